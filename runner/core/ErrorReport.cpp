@@ -1,0 +1,112 @@
+// Error display and runtime-error report: the texts users see when game code fails.
+#include "runner/core/ErrorReport.h"
+
+#include "runner/core/Console.h"
+#include "runner/core/GameState.h"
+#include "runner/core/RuntimeError.h"
+#include "runner/core/StackTrace.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+ExecutionContext g_Execution;
+ErrorDisplayState g_ErrorDisplay;
+
+namespace {
+ErrorNameLookups g_names;
+ErrorDisplayHooks g_hooks;
+std::string g_gameName;
+constexpr size_t kReportLimit = 32767;
+const std::string kHashLine = std::string(92, '#') + "\n";
+const std::string kDashLine = std::string(92, '-') + "\n";
+
+// The action number of a compiled object event is the number its function name ends with.
+int32_t ActionNumberFromName(const char* name, int32_t fallback)
+{
+    if (!name || strncmp(name, "rux_Object", 10) != 0) return fallback;
+    size_t end = strlen(name), start = end;
+    while (start > 0 && isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
+    return start < end ? static_cast<int32_t>(strtol(name + start, nullptr, 10)) : fallback;
+}
+}
+
+void Error_SetNameLookups(const ErrorNameLookups& lookups) { g_names = lookups; }
+void Error_SetDisplayHooks(const ErrorDisplayHooks& hooks) { g_hooks = hooks; }
+void Error_SetGameName(const char* name) { g_gameName = name ? name : ""; }
+
+std::string Error_BuildReport(const char* message, bool fatal)
+{
+    if (!message) message = "";
+    const char* prefix = fatal ? "FATAL " : "";
+    const ExecutionContext& ctx = g_Execution;
+    int32_t action = ActionNumberFromName(ctx.codeName, ctx.actionNumber + 1);
+
+    TErrStreamConsole stack;
+    stack.Output("%s", kDashLine.c_str());
+    for (const StackTraceFrame* f = g_StackTraceHead; f; f = f->previous) {
+        if (f->statement < 0) stack.Output("called from - %s\n", f->name);
+        else stack.Output("called from - %s (line %d)\n", f->name, f->statement);
+    }
+
+    TErrStreamConsole report;
+    report.Output("%s", kHashLine.c_str());
+    if (ctx.eventType == EVENT_TYPE_SHADER) {
+        report.Output("%s%s\n\n\n%s\n\n",
+                      ctx.fragmentShader ? "FATAL ERROR in Fragment Shader compilation\n\nShaderName: "
+                                         : "FATAL ERROR in Vertex Shader compilation\n\nShaderName: ",
+                      ctx.shaderName ? ctx.shaderName : "", message);
+    } else if (ctx.eventType == EVENT_TYPE_TIMELINE) {
+        const char* timeline = g_names.timelineName ? g_names.timelineName(ctx.objectIndex) : nullptr;
+        report.Output("%sERROR in\naction number %d\nat time step%d\nof time line %s:\n\n\n%s\n", prefix, action,
+                      ctx.eventNumber, timeline ? timeline : "<undefined>", message);
+    } else {
+        std::string event = g_names.eventDisplayName ? g_names.eventDisplayName(ctx.eventType, ctx.eventNumber)
+                                                     : std::string("<undefined>");
+        const char* object = g_names.objectName ? g_names.objectName(ctx.objectIndex) : nullptr;
+        report.Output("%sERROR in\naction number %d\nof %s\nfor object %s:\n\n\n%s\n", prefix, action,
+                      event.c_str(), object ? object : "<undefined>", message);
+    }
+    if (ctx.codeName) report.Output("at %s\n", ctx.codeName);
+    report.Output("%s", kHashLine.c_str());
+    std::string text = std::string(report.Text()) + stack.Text();
+    if (text.size() > kReportLimit) text.resize(kReportLimit);
+    return text;
+}
+
+void Error_ReportRuntime(const char* message, bool fatal)
+{
+    std::string report = Error_BuildReport(message, fatal);
+    if (!g_ErrorDisplay.ending) Error_Show(report.c_str(), fatal);
+}
+
+int Error_Show(const char* text, bool abort)
+{
+    if (g_ErrorDisplay.ending) return 0;
+    if (g_ErrorDisplay.abortOnEveryError) abort = true;
+    if (!g_ErrorDisplay.headless) {
+        if (g_hooks.leaveFullScreen) g_hooks.leaveFullScreen();
+        if (g_ErrorDisplay.showErrors && g_hooks.showDialog) {
+            bool chose = g_hooks.showDialog(text, !abort);
+            if (!abort) abort = chose;
+        }
+    }
+    if (g_hooks.clearInput) g_hooks.clearInput();
+    g_ErrorDisplay.lastError = text ? text : "";
+    if (!g_RuntimeErrors.suppressed) Console_Output("ERROR!!! :: %s\n", text ? text : "");
+    g_RuntimeErrors.occurred = true;
+    if (abort) {
+        g_ErrorDisplay.ending = true;
+        PendingRoom = ROOM_ABORT_GAME;
+        if (g_hooks.postQuit) g_hooks.postQuit();
+    }
+    return abort ? 1 : 0;
+}
+
+int Error_MessageBox(const char* text)
+{
+    if (g_hooks.leaveFullScreen) g_hooks.leaveFullScreen();
+    if (!g_ErrorDisplay.headless && g_hooks.messageBox) return g_hooks.messageBox(text, g_gameName.c_str());
+    Console_Output("%s\n", text ? text : "");
+    return 1;
+}

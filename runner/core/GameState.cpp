@@ -1,0 +1,9 @@
+// Process-wide run state shared by the script core and the runner shell.
+#include "runner/core/GameState.h"
+#include "runner/core/StackTrace.h"
+
+int32_t PendingRoom = ROOM_NONE;
+bool ReturnToCallerGame = false;
+StackTraceFrame* g_StackTraceHead = nullptr;
+
+void Builtin_GameEnd() { PendingRoom = ROOM_END_GAME; }

@@ -1,0 +1,17 @@
+// Process-wide run state that the script core reads and the runner shell drives.
+#pragma once
+#include <cstdint>
+
+// Pending room change: -1 none, a room index, or one of the codes below.
+constexpr int32_t ROOM_NONE = -1;
+constexpr int32_t ROOM_END_GAME = -100;
+constexpr int32_t ROOM_RESTART_GAME = -200;
+constexpr int32_t ROOM_LOAD_GAME = -300;
+constexpr int32_t ROOM_ABORT_GAME = -400;
+
+extern int32_t PendingRoom;
+// Set when the running game was started by another game that waits for its return.
+extern bool ReturnToCallerGame;
+
+// Ends the running game at the next room change (the game_end built-in).
+void Builtin_GameEnd();

@@ -1,0 +1,245 @@
+// Script values: copy-on-write arrays, reference counts, growth and release.
+#include "runner/core/GameState.h"
+#include "runner/core/MemoryManager.h"
+#include "runner/core/ScriptValue.h"
+#include "tests/core/ValueTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ScriptValue Real(double r) { return Value_MakeReal(r); }
+
+class ValueTest : public ::testing::Test {
+protected:
+    void SetUp() override { poolBaseline_ = MemoryManager_PoolBlocksInUse(); }
+    void TearDown() override
+    {
+        for (ScriptValue* v : {&a, &b, &c}) Value_Free(v);
+        // Every holder, text and item block the test made is back in its pool.
+        EXPECT_EQ(MemoryManager_PoolBlocksInUse(), poolBaseline_);
+    }
+    ScriptValue a = Value_MakeUndefined(), b = Value_MakeUndefined(), c = Value_MakeUndefined();
+    size_t poolBaseline_ = 0;
+};
+
+TEST_F(ValueTest, StoreIntoSharedCopyLeavesOwnerUnchanged)
+{
+    ScriptValue one = Real(1), two = Real(2);
+    Value_SetIndexed(&a, &one, 0);
+    ASSERT_EQ(a.Kind(), VALUE_ARRAY);
+    EXPECT_EQ(a.arr->owner, &a);
+
+    Value_Assign(&b, &a);
+    RefArray* shared = a.arr;
+    EXPECT_EQ(shared->refCount, 2);
+    EXPECT_EQ(shared->owner, &a); // the copy does not take over ownership
+
+    Value_SetIndexed(&b, &two, 0);
+    EXPECT_NE(b.arr, shared);
+    EXPECT_EQ(shared->refCount, 1);
+    EXPECT_EQ(b.arr->refCount, 1);
+    EXPECT_EQ(b.arr->owner, &b);
+    EXPECT_EQ(a.arr->rows[0].items[0].real, 1.0);
+    EXPECT_EQ(b.arr->rows[0].items[0].real, 2.0);
+}
+
+TEST_F(ValueTest, OwnerWritesInPlaceAndSharersSeeIt)
+{
+    ScriptValue one = Real(1), two = Real(2);
+    Value_SetIndexed(&a, &one, 0);
+    Value_Assign(&b, &a);
+    Value_SetIndexed(&a, &two, 0);
+    EXPECT_EQ(a.arr, b.arr);
+    EXPECT_EQ(b.arr->rows[0].items[0].real, 2.0);
+}
+
+TEST_F(ValueTest, WriteGrowsRowsAndColumnsFillingWithRealZero)
+{
+    ScriptValue seven = Real(7);
+    Value_SetIndexed(&a, &seven, 2 * ARRAY_ROW_STRIDE + 3);
+    RefArray* arr = a.arr;
+    ASSERT_EQ(arr->rowCount, 3);
+    EXPECT_EQ(arr->rows[0].length, 0);
+    EXPECT_EQ(arr->rows[1].length, 0);
+    ASSERT_EQ(arr->rows[2].length, 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(arr->rows[2].items[i].Kind(), VALUE_REAL);
+        EXPECT_EQ(arr->rows[2].items[i].real, 0.0);
+    }
+    EXPECT_EQ(arr->rows[2].items[3].real, 7.0);
+}
+
+TEST(ValueIndex, SplitsByTruncatingDivision)
+{
+    struct Case { int32_t index, row, column; } cases[] = {
+        {0, 0, 0}, {31999, 0, 31999}, {32000, 1, 0}, {64001, 2, 1}, {-1, 0, -1}, {-32001, -1, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ArrayIndex_Row(c.index), c.row) << c.index;
+        EXPECT_EQ(ArrayIndex_Column(c.index), c.column) << c.index;
+    }
+}
+
+TEST_F(ValueTest, NegativeIndexWritesNothing)
+{
+    ScriptValue one = Real(1);
+    g_ArrayOutOfRange = {};
+    EXPECT_EQ(Value_ArrayElementForWrite(&a, -1), nullptr);
+    ASSERT_EQ(a.Kind(), VALUE_ARRAY);
+    EXPECT_EQ(a.arr->rowCount, 0);
+    Value_SetIndexed(&a, &one, -1);
+    EXPECT_EQ(a.arr->rowCount, 0);
+    EXPECT_TRUE(g_ArrayOutOfRange.flag);
+    EXPECT_EQ(g_ArrayOutOfRange.column, -1);
+}
+
+TEST_F(ValueTest, ReleasingSharedArrayOnlyDropsCountAndOwnership)
+{
+    ScriptValue one = Real(1);
+    Value_SetIndexed(&a, &one, 0);
+    Value_Assign(&b, &a);
+    RefArray* shared = a.arr;
+    Value_Free(&a);
+    EXPECT_EQ(shared->refCount, 1);
+    EXPECT_EQ(shared->owner, nullptr);
+    // An ownerless holder is adopted by the next value that reads it.
+    Value_CopyIndexed(&c, &b, 0);
+    EXPECT_EQ(shared->owner, &b);
+}
+
+TEST_F(ValueTest, ReleaseFreesStringsWithTheLastReferenceOnly)
+{
+    size_t before = MemoryManager_PoolBlocksInUse();
+    Value_SetString(&a, "shared text");
+    Value_Assign(&b, &a);
+    EXPECT_EQ(a.str, b.str);
+    EXPECT_EQ(a.str->refCount, 2);
+    size_t held = MemoryManager_PoolBlocksInUse();
+    EXPECT_GT(held, before);
+    Value_Free(&a);
+    EXPECT_EQ(MemoryManager_PoolBlocksInUse(), held);
+    EXPECT_STREQ(Value_GetStringText(&b), "shared text");
+    Value_Free(&b);
+    EXPECT_EQ(MemoryManager_PoolBlocksInUse(), before);
+}
+
+TEST_F(ValueTest, NestedArraysAndStringsAreFreedWithTheirHolder)
+{
+    ScriptValue inner = Value_MakeUndefined(), text = Value_MakeUndefined();
+    Value_SetString(&text, "leaf");
+    Value_SetIndexed(&inner, &text, 5);
+    Value_SetIndexed(&a, &inner, ARRAY_ROW_STRIDE + 1);
+    Value_Free(&inner);
+    Value_Free(&text);
+    ASSERT_EQ(a.arr->rows[1].items[1].Kind(), VALUE_ARRAY);
+    EXPECT_EQ(a.arr->rows[1].items[1].arr->refCount, 1);
+    // TearDown's pool check proves the whole tree is released with a.
+}
+
+TEST_F(ValueTest, SelfAssignmentChangesNothing)
+{
+    Value_SetString(&a, "x");
+    Value_Assign(&a, &a);
+    EXPECT_EQ(a.str->refCount, 1);
+    EXPECT_STREQ(Value_GetStringText(&a), "x");
+    ScriptValue one = Real(1);
+    Value_SetIndexed(&b, &one, 0);
+    Value_SetIndexed(&b, &b, ARRAY_INDEX_NONE);
+    EXPECT_EQ(b.arr->refCount, 1);
+    EXPECT_EQ(b.arr->rows[0].items[0].real, 1.0);
+}
+
+TEST_F(ValueTest, StoringAnElementIntoItsOwnArrayIsSafe)
+{
+    ScriptValue one = Real(1);
+    Value_SetIndexed(&a, &one, 0);
+    // The source lives inside the block that the write grows (and may move).
+    Value_SetIndexed(&a, &a.arr->rows[0].items[0], 100);
+    EXPECT_EQ(a.arr->rows[0].items[100].real, 1.0);
+}
+
+TEST_F(ValueTest, IndexedReadOutOfRangeGivesRealZeroAndTheRecord)
+{
+    ScriptValue one = Real(1);
+    Value_SetIndexed(&a, &one, 0);
+    Value_SetString(&c, "old");
+    g_ArrayOutOfRange = {};
+    EXPECT_FALSE(Value_CopyIndexed(&c, &a, ARRAY_ROW_STRIDE * 3 + 2));
+    EXPECT_EQ(c.Kind(), VALUE_REAL);
+    EXPECT_EQ(c.real, 0.0);
+    EXPECT_TRUE(g_ArrayOutOfRange.flag);
+    EXPECT_EQ(g_ArrayOutOfRange.row, 3);
+    EXPECT_EQ(g_ArrayOutOfRange.column, 2);
+    EXPECT_EQ(g_ArrayOutOfRange.rowCount, 1);
+    EXPECT_EQ(g_ArrayOutOfRange.rowLength, -1);
+    EXPECT_TRUE(Value_CopyIndexed(&c, &a, 0));
+    EXPECT_EQ(c.real, 1.0);
+}
+
+TEST_F(ValueTest, NullStringHolderReadsAsNoText)
+{
+    a.kind = VALUE_STRING;
+    a.flags = 0;
+    a.str = nullptr;
+    EXPECT_EQ(Value_GetStringText(&a), nullptr);
+    Value_Assign(&b, &a);
+    EXPECT_EQ(b.Kind(), VALUE_STRING);
+    EXPECT_EQ(b.str, nullptr);
+}
+
+TEST(ValueRelease, DeletesOwnedPointersOnly)
+{
+    struct Probe : IOwnedObject {
+        explicit Probe(int* count) : count_(count) {}
+        ~Probe() override { ++*count_; }
+        int* count_;
+    };
+    int deleted = 0;
+    ScriptValue owned{}, borrowed{};
+    Probe* kept = new Probe(&deleted);
+    owned.ptr = new Probe(&deleted);
+    owned.kind = VALUE_PTR;
+    owned.flags = VALUE_FLAG_OWNS_POINTER;
+    borrowed.ptr = kept;
+    borrowed.kind = VALUE_PTR;
+    Value_Release(&borrowed);
+    EXPECT_EQ(deleted, 0);
+    Value_Release(&owned);
+    EXPECT_EQ(deleted, 1);
+    delete kept;
+}
+
+TEST_F(ValueTest, ReadingANonArrayElementIsARuntimeError)
+{
+    ErrorCapture capture;
+    ScriptValue one = Real(1);
+    Value_Assign(&a, &one);
+    EXPECT_EQ(Value_ArrayElement(&a, 0), nullptr);
+    EXPECT_NE(capture.text().find("trying to index variable that is not an array"), std::string::npos);
+    capture.reset();
+
+    Value_SetIndexed(&b, &one, 0);
+    EXPECT_EQ(Value_ArrayElement(&b, 2 * ARRAY_ROW_STRIDE), nullptr);
+    EXPECT_NE(capture.text().find("first index out of bounds request 2 maximum size is 1"), std::string::npos);
+    capture.reset();
+    EXPECT_EQ(Value_ArrayElement(&b, 4), nullptr);
+    EXPECT_NE(capture.text().find("second index out of bounds request 0,4 maximum size is 1"), std::string::npos);
+    ASSERT_NE(Value_ArrayElement(&b, 0), nullptr);
+}
+
+TEST(StringHelpers, ConcatDuplicateAndBoundedLength)
+{
+    char* joined = String_Concat("ab", "cd");
+    EXPECT_STREQ(joined, "abcd");
+    char* left = String_Concat(nullptr, "x");
+    EXPECT_STREQ(left, "x");
+    EXPECT_EQ(String_Concat(nullptr, nullptr), nullptr);
+    EXPECT_EQ(String_Duplicate(nullptr), nullptr);
+    EXPECT_EQ(String_BoundedLength("abc\0def", 7), 3u);
+    EXPECT_EQ(String_BoundedLength("abcdef", 4), 4u);
+    MemoryManager_Free(joined);
+    MemoryManager_Free(left);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+// Test support: runs runtime errors as "end this game" and collects what the console printed.
+#pragma once
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
+
+#include <string>
+
+class ErrorCapture {
+public:
+    ErrorCapture()
+    {
+        ReturnToCallerGame = true; // the reporter returns instead of ending the process
+        g_ErrorDisplay = {};
+        g_ErrorDisplay.headless = true;
+        Console_SetListener([](const char* text, void* self) { static_cast<ErrorCapture*>(self)->text_ += text; },
+                            this);
+    }
+    ~ErrorCapture()
+    {
+        Console_SetListener(nullptr, nullptr);
+        ReturnToCallerGame = false;
+        g_ErrorDisplay = {};
+        PendingRoom = ROOM_NONE;
+    }
+    const std::string& text() const { return text_; }
+    // Forgets what was printed and lets the next error be shown (the last one marked the game as ending).
+    void reset()
+    {
+        text_.clear();
+        g_ErrorDisplay.ending = false;
+    }
+
+private:
+    std::string text_;
+};
