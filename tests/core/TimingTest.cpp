@@ -1,0 +1,104 @@
+// Timing: the split of a sleep between the coarse wait and the pumping spin, on an injected clock.
+#include "runner/core/Timing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A clock that moves 100 us per reading; the coarse wait moves it by what was asked.
+struct FakeTime {
+    static inline int64_t now = 0;
+    static inline int64_t step = 100;
+    static inline std::vector<int64_t> blocks;
+    static inline int pumps = 0;
+    static int64_t Clock()
+    {
+        int64_t reading = now;
+        now += step;
+        return reading;
+    }
+    static void Block(int64_t millis)
+    {
+        blocks.push_back(millis);
+        now += millis * 1000;
+    }
+    static void Pump() { ++pumps; }
+};
+
+class TimingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FakeTime::now = 1000000;
+        FakeTime::step = 100;
+        FakeTime::blocks.clear();
+        FakeTime::pumps = 0;
+        Timing_SetClock(FakeTime::Clock);
+        Timing_SetBlock(FakeTime::Block);
+        Runner_PumpMessages = FakeTime::Pump;
+    }
+    void TearDown() override
+    {
+        Timing_SetClock(nullptr);
+        Timing_SetBlock(nullptr);
+        Runner_PumpMessages = nullptr;
+        Timing_SetSleepMargin(10);
+    }
+};
+
+TEST_F(TimingTest, SleepSplitsBetweenBlockingAndSpinning)
+{
+    struct Case { int64_t request; int margin; std::vector<int64_t> blocks; int64_t spanAtLeast; };
+    const Case cases[] = {
+        {1500, 10, {}, 1500},                  // under the margin: spin only
+        {5000000, 10, {2990}, 3000000},        // cut to 3 s
+        {3000000, 10, {2990}, 3000000},
+        {2999999, 10, {2989}, 2999999},
+        {25000, 10, {15}, 25000},
+        {25000, 0, {25}, 25000},
+        {25000, -4, {25}, 25000},              // a negative margin counts as 0
+    };
+    for (const Case& c : cases) {
+        FakeTime::blocks.clear();
+        FakeTime::pumps = 0;
+        Timing_SetSleepMargin(c.margin);
+        int64_t start = FakeTime::now;
+        int64_t last = Timing_Sleep(c.request);
+        EXPECT_EQ(FakeTime::blocks, c.blocks) << c.request;
+        EXPECT_GE(FakeTime::now - start, c.spanAtLeast) << c.request;
+        EXPECT_LT(FakeTime::now - start, c.spanAtLeast + 500) << c.request;   // no oversleep
+        EXPECT_GT(FakeTime::pumps, 0) << c.request;
+        EXPECT_EQ(last, FakeTime::now - FakeTime::step);
+    }
+}
+
+TEST_F(TimingTest, NothingToWaitOrClockRunningBackwards)
+{
+    EXPECT_EQ(Timing_Sleep(0), 0);
+    EXPECT_EQ(Timing_Sleep(-20), 0);
+    EXPECT_EQ(FakeTime::pumps, 0);
+
+    FakeTime::step = -50;   // the clock reads below the start: leave at once
+    Timing_Sleep(1000);
+    EXPECT_EQ(FakeTime::pumps, 1);
+}
+
+TEST_F(TimingTest, ReturnsTheLowWordOfTheClock)
+{
+    FakeTime::now = (int64_t(5) << 32) + 1000;
+    FakeTime::step = 600;
+    EXPECT_EQ(Timing_Sleep(1000), 1000 + 2 * 600);
+}
+
+TEST(TimingReal, ClockRunsForwardAndAShortSleepLastsItsRequest)
+{
+    Timing_Init();
+    int64_t before = Timing_Now();
+    EXPECT_GE(before, 0);
+    Timing_Sleep(1500);
+    EXPECT_GE(Timing_Now() - before, 1500);
+}
+
+}  // namespace
