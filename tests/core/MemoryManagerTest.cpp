@@ -2,6 +2,7 @@
 #include "runner/core/MemoryManager.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/MemoryPoison.h"
 #include "runner/core/ProcessExit.h"
 #include "runner/core/ThreadMark.h"
 
@@ -211,6 +212,26 @@ TEST(MemoryManager, ThreadsShareThePoolsSafely)
     for (auto& thread : threads) thread.join();
     before.ExpectRestored();
 }
+
+#if defined(VEXA_ASAN)
+TEST(MemoryManagerDeathTest, SanitizerCatchesUseAndDoubleFreeOfPoolBlocks)
+{
+    EXPECT_DEATH(
+        {
+            auto* block = static_cast<volatile char*>(MEMORY_ALLOC(24, false));
+            MemoryManager_Free(const_cast<char*>(block));
+            (void)block[3];
+        },
+        "use-after-poison");
+    EXPECT_DEATH(
+        {
+            void* block = MEMORY_ALLOC(24, false);
+            MemoryManager_Free(block);
+            MemoryManager_Free(block);
+        },
+        "use-after-poison");
+}
+#endif
 
 // --- memory log -------------------------------------------------------------------------------------
 
