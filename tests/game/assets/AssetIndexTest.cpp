@@ -8,6 +8,11 @@
 
 namespace {
 
+static_assert(assets::obj_Player == 304);
+static_assert(assets::obj_ControlPanel == 129);
+static_assert(assets::obj_Objective_Controller == 151);
+static_assert(assets::obj_Blockout_Parent == 64);
+static_assert(assets::obi_Ai_Gun == 31);
 static_assert(assets::spr_Button_Highlight == 379);
 static_assert(assets::spr_Base_Blue == 128);
 static_assert(assets::snd_FE_Button_Press == 122);
@@ -46,6 +51,7 @@ TEST(AssetIndex, NameTablesAreSortedWithOneEntryPerIndex) {
 }
 
 TEST(AssetIndex, NameTablesMatchTheConstants) {
+  EXPECT_STREQ(NameOf(assets::object_names, assets::obj_Player), "obj_Player");
   EXPECT_STREQ(NameOf(assets::sprite_names, assets::spr_Button_Highlight), "spr_Button_Highlight");
   EXPECT_STREQ(NameOf(assets::timeline_names, assets::tl_Brief_Cer_3), "tl_Brief_Cer_3");
   EXPECT_STREQ(NameOf(assets::script_names, assets::script::setup_Level), "setup_Level");
