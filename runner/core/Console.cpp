@@ -1,59 +1,98 @@
-// Console: formats log lines and fans them out to standard output, the output file and a listener.
+// Console: formats log lines and fans them out to the terminal, the console's file and a listener.
 #include "runner/core/Console.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <string>
 
+TConsole g_DebugConsole(1);
+TConsole g_OutputConsole(0);
+
 namespace {
+// Worker threads log too; the lock keeps their lines whole.
 std::mutex g_consoleLock;
-FILE* g_outputFile = nullptr;
+std::string g_debugFile;
+std::string g_outputFile;
+bool g_headless = false;
 ConsoleListener g_listener = nullptr;
 void* g_listenerUser = nullptr;
+
+void AppendToFile(const std::string& path, const char* text)
+{
+    if (path.empty()) return;
+    if (FILE* file = fopen(path.c_str(), "a")) {
+        fputs(text, file);
+        fclose(file);
+    }
+}
 }
 
-void Console_OutputV(const char* format, va_list args)
+void TConsole::OutputV(const char* format, va_list args)
 {
-    char small[1024];
-    va_list copy;
-    va_copy(copy, args);
-    int n = vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n < 0) return;
-    std::string big;
-    const char* text = small;
-    if (static_cast<size_t>(n) >= sizeof small) {
-        big.resize(static_cast<size_t>(n) + 1);
-        vsnprintf(big.data(), big.size(), format, args);
-        text = big.c_str();
-    }
+    if (!format) return;
+    char line[kConsoleLineLimit];
+    if (vsnprintf(line, sizeof line, format, args) < 0) return;
     std::lock_guard<std::mutex> lock(g_consoleLock);
-    fputs(text, stdout);
-    fflush(stdout);
-    if (g_outputFile) {
-        fputs(text, g_outputFile);
-        fflush(g_outputFile);
-    }
-    if (g_listener) g_listener(text, g_listenerUser);
+    FILE* terminal = g_headless ? stderr : stdout;
+    fputs(line, terminal);
+    fflush(terminal);
+    AppendToFile(debug_ ? g_debugFile : g_outputFile, line);
+    if (g_listener) g_listener(line, g_listenerUser);
 }
+
+void TConsole::Output(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    OutputV(format, args);
+    va_end(args);
+}
+
+void Console_OutputV(const char* format, va_list args) { g_DebugConsole.OutputV(format, args); }
 
 void Console_Output(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    Console_OutputV(format, args);
+    g_DebugConsole.OutputV(format, args);
     va_end(args);
+}
+
+void Console_GameOutput(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    g_OutputConsole.OutputV(format, args);
+    va_end(args);
+}
+
+void Console_SetDebugOutputFile(const char* path)
+{
+    std::lock_guard<std::mutex> lock(g_consoleLock);
+    g_debugFile = path ? path : "";
+}
+
+void Console_SetGameOutputFile(const char* path)
+{
+    std::lock_guard<std::mutex> lock(g_consoleLock);
+    g_outputFile = path ? path : "";
 }
 
 bool Console_SetOutputFile(const char* path)
 {
+    Console_SetDebugOutputFile(path);
+    Console_SetGameOutputFile(path);
+    if (!path || !*path) return true;
+    FILE* file = fopen(path, "a");
+    if (!file) return false;
+    fclose(file);
+    return true;
+}
+
+void Console_SetHeadless(bool headless)
+{
     std::lock_guard<std::mutex> lock(g_consoleLock);
-    if (g_outputFile) fclose(g_outputFile);
-    g_outputFile = nullptr;
-    if (!path) return true;
-    g_outputFile = fopen(path, "a");
-    return g_outputFile != nullptr;
+    g_headless = headless;
 }
 
 void Console_SetListener(ConsoleListener listener, void* user)

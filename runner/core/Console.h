@@ -1,13 +1,45 @@
-// Console: the one path every log line takes (standard output, then the optional output file).
+// Console: the two log consoles (the runner's debug log and the game's output) every log line takes.
 #pragma once
 #include <cstdarg>
 
-// printf-style log line; text is written as given (callers add their own line ends).
+#include "runner/core/RuntimeError.h"
+
+// A log console: formats a line into 4,096 bytes (longer lines are cut), prints it on standard output
+// (standard error in head-less runs), appends it to its file when one is set and hands it to the listener.
+class TConsole final : public tagIConsole {
+public:
+    explicit TConsole(int debug) : debug_(debug) {}
+    bool Query() override { return true; }
+    void Output(const char* format, ...) override __attribute__((format(printf, 2, 3)));
+    void OutputV(const char* format, va_list args);
+    int IsDebug() const { return debug_; }
+
+private:
+    int debug_; // 1: the debug console ("-debugoutput"); 0: the output console ("-output")
+};
+
+// The runner's own log (start-up steps, loading, warnings).
+extern TConsole g_DebugConsole;
+// The game's messages and the error lines.
+extern TConsole g_OutputConsole;
+
+constexpr int kConsoleLineLimit = 4096;
+
+// printf-style line on the debug console; text is written as given (callers add their own line ends).
 void Console_Output(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Console_OutputV(const char* format, va_list args);
+// printf-style line on the output console.
+void Console_GameOutput(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Appends every later console line to the file as well ("-output" / "-debugoutput"); null stops it.
+// Every later line of the debug console ("-debugoutput") or of the output console ("-output") is also
+// appended to the file, which is opened, written and closed per line; null or empty stops it.
+void Console_SetDebugOutputFile(const char* path);
+void Console_SetGameOutputFile(const char* path);
+// Both files at once; true when the file can be opened for appending (or path is null).
 bool Console_SetOutputFile(const char* path);
+
+// Head-less runs keep standard output clean: console lines go to standard error instead.
+void Console_SetHeadless(bool headless);
 
 // Receives every console line after it is formatted (the debugger link and tests use it); null removes it.
 using ConsoleListener = void (*)(const char* text, void* user);

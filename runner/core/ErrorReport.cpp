@@ -12,6 +12,7 @@
 
 ExecutionContext g_Execution;
 ErrorDisplayState g_ErrorDisplay;
+ErrorForm g_ErrorForm;
 
 namespace {
 ErrorNameLookups g_names;
@@ -67,7 +68,15 @@ std::string Error_BuildReport(const char* message, bool fatal)
         report.Output("%sERROR in\naction number %d\nof %s\nfor object %s:\n\n\n%s\n", prefix, action,
                       event.c_str(), object ? object : "<undefined>", message);
     }
-    if (ctx.codeName) report.Output("at %s\n", ctx.codeName);
+    if (ctx.codeName) {
+        std::string function, lineText;
+        int32_t line = 0;
+        if (g_names.sourcePosition && g_names.sourcePosition(ctx.codeName, &function, &line, &lineText))
+            report.Output(" at %s (line %d) - %s\n", function.empty() ? ctx.codeName : function.c_str(), line,
+                          lineText.c_str());
+        else
+            report.Output("at %s\n", ctx.codeName);
+    }
     report.Output("%s", kHashLine.c_str());
     std::string text = std::string(report.Text()) + stack.Text();
     if (text.size() > kReportLimit) text.resize(kReportLimit);
@@ -86,14 +95,14 @@ int Error_Show(const char* text, bool abort)
     if (g_ErrorDisplay.abortOnEveryError) abort = true;
     if (!g_ErrorDisplay.headless) {
         if (g_hooks.leaveFullScreen) g_hooks.leaveFullScreen();
-        if (g_ErrorDisplay.showErrors && g_hooks.showDialog) {
-            bool chose = g_hooks.showDialog(text, !abort);
+        if (g_ErrorDisplay.showErrors) {
+            bool chose = Error_ShowDialog(text, !abort);
             if (!abort) abort = chose;
         }
     }
     if (g_hooks.clearInput) g_hooks.clearInput();
     g_ErrorDisplay.lastError = text ? text : "";
-    if (!g_RuntimeErrors.suppressed) Console_Output("ERROR!!! :: %s\n", text ? text : "");
+    if (!g_RuntimeErrors.suppressed) Console_GameOutput("ERROR!!! :: %s\n", text ? text : "");
     g_RuntimeErrors.occurred = true;
     if (abort) {
         g_ErrorDisplay.ending = true;
@@ -101,6 +110,40 @@ int Error_Show(const char* text, bool abort)
         if (g_hooks.postQuit) g_hooks.postQuit();
     }
     return abort ? 1 : 0;
+}
+
+std::string Error_FormatDialogText(const char* text)
+{
+    std::string out = "\r\n" + std::string(43, '_') + "\r\n";
+    if (!text) return out;
+    for (const char* p = text; *p; ++p) {
+        char c = *p;
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            // The next line-end byte is taken with this one: a CR LF pair ends one line, not two.
+            if (p[1] == '\r' || p[1] == '\n') ++p;
+        } else if (c == '\t') {
+            out.append(7, ' ');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void Error_CreateForm()
+{
+    g_ErrorForm = {};
+    g_ErrorForm.created = true;
+}
+
+bool Error_ShowDialog(const char* text, bool mayContinue)
+{
+    if (g_hooks.leaveFullScreen) g_hooks.leaveFullScreen();
+    g_ErrorForm.text = Error_FormatDialogText(text);
+    g_ErrorForm.mayContinue = mayContinue;
+    if (!g_hooks.showDialog) return false;
+    return g_hooks.showDialog(g_ErrorForm.text.c_str(), mayContinue);
 }
 
 int Error_MessageBox(const char* text)

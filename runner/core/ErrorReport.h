@@ -24,6 +24,8 @@ struct ErrorNameLookups {
     std::string (*eventDisplayName)(int32_t eventType, int32_t eventNumber) = nullptr;
     const char* (*objectName)(int32_t objectIndex) = nullptr;
     const char* (*timelineName)(int32_t timelineIndex) = nullptr;
+    // The debug information's source position of the running code: function name, line and its text.
+    bool (*sourcePosition)(const char* codeName, std::string* function, int32_t* line, std::string* text) = nullptr;
 };
 void Error_SetNameLookups(const ErrorNameLookups& lookups);
 
@@ -40,7 +42,8 @@ extern ErrorDisplayState g_ErrorDisplay;
 // Platform parts of the display, installed by the window layer; null hooks do nothing.
 struct ErrorDisplayHooks {
     void (*leaveFullScreen)() = nullptr;
-    bool (*showDialog)(const char* text, bool mayContinue) = nullptr; // true when the user chose "Abort"
+    // The modal error dialog over the prepared dialog text; true when the user chose "Abort".
+    bool (*showDialog)(const char* text, bool mayContinue) = nullptr;
     void (*clearInput)() = nullptr;
     void (*postQuit)() = nullptr;
     int (*messageBox)(const char* text, const char* caption) = nullptr;
@@ -53,6 +56,22 @@ void Error_ReportRuntime(const char* message, bool fatal);
 std::string Error_BuildReport(const char* message, bool fatal);
 // Shows, keeps and logs an error text; with abort (or the abort-on-every-error option) ends the game.
 int Error_Show(const char* text, bool abort);
+// The error dialog: leaves full screen, prepares the text, keeps it in the error form and asks the
+// dialog hook; true when the user chose "Abort" (false without a dialog hook).
+bool Error_ShowDialog(const char* text, bool mayContinue);
+// The dialog's form of a text: an underscore line, then each line ended by "\r\n", tabs as seven blanks.
+std::string Error_FormatDialogText(const char* text);
+
+// The error dialog's form: its text and whether it offers "Ignore".
+struct ErrorForm {
+    bool created = false;
+    std::string text;
+    bool mayContinue = false;
+};
+extern ErrorForm g_ErrorForm;
+// Makes the error form once at start-up.
+void Error_CreateForm();
+
 // A topmost OK box with the game's name as caption; head-less runs only log the text.
 int Error_MessageBox(const char* text);
 void Error_SetGameName(const char* name);

@@ -1,12 +1,5 @@
-// Process entry of the runner: prints the banner and hands over to the shell.
-#include "runner/core/Console.h"
+// Process entry of the runner.
+#include "runner/core/ProcessExit.h"
+#include "runner/shell/RestartLoop.h"
 
-int main(int, char**)
-{
-    Console_Output("\n***************************************\n"
-                   "*     Quenzel Labs Runner v%d.%d(%d)[r%d]    *\n"
-                   "***************************************\t \n",
-                   1, 0, 999, 32908);
-    Console_Output("The runner shell is not built yet: no game can be loaded.\n");
-    return 0;
-}
+int main(int argc, char** argv) { Process_Exit(Runner_Main(argc, argv)); }

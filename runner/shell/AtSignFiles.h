@@ -1,0 +1,11 @@
+// Working-folder tidy-up: files whose names hold at signs move into the folders those at signs spell.
+#pragma once
+#include <string>
+
+// Moves every plain file of the folder (not hidden, not read-only, not a folder or link) whose name holds
+// an at sign; returns how many moved.
+int Runner_MoveAtSignFiles(const std::string& folder);
+// Moves one file: each at sign of its name is a folder separator; the folders are created first.
+// A name that would spell an absolute path, climb with "..", or end in an empty name is left alone,
+// and so is a file whose new name already exists. True when the file moved.
+bool Runner_MoveAtSignFile(const std::string& folder, const std::string& name);

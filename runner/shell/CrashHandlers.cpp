@@ -1,0 +1,27 @@
+// Crash handlers of head-less runs: no system dialog or core dump, one line and exit code 1.
+#include "runner/shell/CrashHandlers.h"
+
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+const int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+
+// Runs on the faulting thread in signal context: only async-signal-safe calls.
+void Runner_CrashFilter(int)
+{
+    ssize_t written = write(STDOUT_FILENO, kCrashLine, strlen(kCrashLine));
+    (void)written;
+    _exit(1);
+}
+}
+
+void Runner_InstallCrashHandlers()
+{
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = Runner_CrashFilter;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kFaultSignals) sigaction(signal, &action, nullptr);
+}

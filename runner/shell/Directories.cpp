@@ -1,0 +1,64 @@
+// Folders the runner hands out: computed on first use and cached.
+#include "runner/shell/Directories.h"
+
+#include "runner/core/Console.h"
+#include "runner/shell/RunnerState.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+std::string g_exePath;
+
+// The application-data base: the XDG variable, else its default below the home folder.
+std::string AppDataBase(bool roaming)
+{
+    const char* value = getenv(roaming ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME");
+    if (value && *value) return value;
+    const char* home = getenv("HOME");
+    if (!home || !*home) return "";
+    return std::string(home) + (roaming ? "/.config" : "/.local/share");
+}
+}
+
+const std::string& Runner_GetGameDirectory()
+{
+    std::string& cached = g_Runner.gameDirectory;
+    if (!cached.empty()) return cached;
+    const std::string& path = g_Runner.dataFilePath;
+    size_t cut = path.find_last_of('/');
+    if (cut == std::string::npos) cut = path.find_last_of('\\');
+    cached = cut == std::string::npos ? std::string("/") : path.substr(0, cut) + "/";
+    return cached;
+}
+
+const std::string& Runner_GetSaveDirectory()
+{
+    std::string& cached = g_Runner.saveDirectory;
+    if (!cached.empty() || g_Runner.projectName.empty()) return cached;
+    std::string base = AppDataBase((g_Runner.generalFlags & kGeneralFlagRoamingSave) != 0);
+    if (base.empty()) return cached;
+    cached = base + "/" + g_Runner.projectName + "/";
+    Console_Output("SavePrePend = %s\n", cached.c_str());
+    return cached;
+}
+
+const std::string& Runner_GetExePath()
+{
+    if (g_exePath.empty()) {
+        std::error_code error;
+        std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!error) g_exePath = path.string();
+    }
+    return g_exePath;
+}
+
+std::string Runner_FullPath(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    if (error) return path;
+    return full.lexically_normal().string();
+}

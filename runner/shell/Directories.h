@@ -1,0 +1,16 @@
+// Folders the runner hands out: the game folder, the save folder, the executable's path.
+#pragma once
+#include <string>
+
+// Bit of the general information's flags that puts the save folder under the roaming folder.
+constexpr unsigned kGeneralFlagRoamingSave = 0x2000;
+
+// The data file's folder with a trailing separator; cached until the end of the pass.
+const std::string& Runner_GetGameDirectory();
+// "<base>/<project>/", where the base is $XDG_DATA_HOME (default ~/.local/share), or $XDG_CONFIG_HOME
+// (default ~/.config) for roaming saves; empty while the project name is unknown or no base is found.
+const std::string& Runner_GetSaveDirectory();
+// The executable's full path, cached for the whole process.
+const std::string& Runner_GetExePath();
+// A full path for the name (relative names against the working folder); the file need not exist.
+std::string Runner_FullPath(const std::string& path);

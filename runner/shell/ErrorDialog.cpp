@@ -1,0 +1,63 @@
+// The error dialog and the topmost message box, shown with SDL's message boxes.
+#include "runner/shell/ErrorDialog.h"
+
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/shell/MessagePump.h"
+#include "runner/shell/TestTriggers.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace {
+enum DialogButton { kAbort = 1, kIgnore = 0, kCopy = 1063, kClear = 1064 };
+
+// "Code Error" with "Abort", "Ignore" (only when the error may continue), "Copy" and "Clear".
+// "Copy" and "Clear" act and show the dialog again; a dialog that cannot be shown answers "Ignore"
+// when the error may continue and "Abort" when it may not.
+bool ShowErrorDialog(const char* text, bool mayContinue)
+{
+    if (TestTrigger_Active("dialog")) {
+        Console_Output("Error dialog shown\n");
+        return !mayContinue;
+    }
+    std::string shown = text ? text : "";
+    for (;;) {
+        SDL_MessageBoxButtonData buttons[4];
+        int count = 0;
+        buttons[count++] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kAbort, "Abort"};
+        if (mayContinue) buttons[count++] = {0, kIgnore, "Ignore"};
+        buttons[count++] = {0, kCopy, "Copy"};
+        buttons[count++] = {0, kClear, "Clear"};
+        SDL_MessageBoxData data = {};
+        data.flags = SDL_MESSAGEBOX_ERROR;
+        data.title = "Code Error";
+        data.message = shown.c_str();
+        data.numbuttons = count;
+        data.buttons = buttons;
+        int pressed = -1;
+        if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return !mayContinue;
+        if (pressed == kAbort) return true;
+        if (pressed == kIgnore) return false;
+        if (pressed == kCopy) SDL_SetClipboardText(shown.c_str());
+        if (pressed == kClear) shown.assign(1, ' ');
+    }
+}
+
+int ShowMessageBox(const char* text, const char* caption)
+{
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption ? caption : "", text ? text : "", nullptr) != 0)
+        Console_Output("%s\n", text ? text : "");
+    return 1; // the OK button
+}
+}
+
+void Runner_InstallErrorDisplay()
+{
+    ErrorDisplayHooks hooks;
+    hooks.showDialog = ShowErrorDialog;
+    hooks.postQuit = Runner_PostQuit;
+    hooks.messageBox = ShowMessageBox;
+    Error_SetDisplayHooks(hooks);
+}

@@ -1,0 +1,32 @@
+// Built-in family registration: one step per family, in the order the built-in indices depend on.
+#include "runner/shell/FunctionRegistration.h"
+
+#include "runner/core/Console.h"
+
+namespace {
+struct RegistrationStep {
+    const char* label;
+    void (*registrar)(); // null until the family's subsystem supplies it
+};
+
+// Each family's registrar lives with the family; a step without one only logs its label.
+// "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
+// "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
+// notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
+const RegistrationStep kSteps[] = {
+    {"HighScore..", nullptr}, {"Game..", nullptr},     {"Math..", nullptr},        {"Graphic..", nullptr},
+    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", nullptr},
+    {"3D..", nullptr},        {"Particle..", nullptr}, {"Misc..", nullptr},        {"DS..", nullptr},
+    {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", nullptr},     {"Buffers..", nullptr},
+    {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
+};
+}
+
+void Function_RegisterAll()
+{
+    for (const RegistrationStep& step : kSteps) {
+        Console_Output("%s", step.label);
+        if (step.registrar) step.registrar();
+    }
+    Console_Output("Fini\n");
+}

@@ -1,0 +1,43 @@
+// Per-pass reset: one entry per table that a pass fills; subsystems add theirs to the table below.
+#include "runner/shell/PassReset.h"
+
+#include "runner/core/GameState.h"
+#include "runner/shell/RunnerState.h"
+
+#include <vector>
+
+namespace {
+struct PassReset {
+    const char* name;
+    PassResetFunction reset;
+};
+
+void ResetShellState()
+{
+    g_Runner.quitPosted = false; // a quit posted to the last pass's window went with that window
+    g_Runner.run = false;
+    PendingRoom = ROOM_NONE;
+}
+
+// The resets of the runner's own tables, in start-up order.
+const PassReset kResets[] = {
+    {"shell", ResetShellState},
+};
+
+std::vector<PassReset>& AddedResets()
+{
+    static std::vector<PassReset> added;
+    return added;
+}
+}
+
+void Runner_AddPassReset(const char* name, PassResetFunction reset)
+{
+    if (reset) AddedResets().push_back({name, reset});
+}
+
+void Runner_ResetPassTables()
+{
+    for (const PassReset& entry : kResets) entry.reset();
+    for (const PassReset& entry : AddedResets()) entry.reset();
+}

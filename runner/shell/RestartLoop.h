@@ -1,0 +1,13 @@
+// Process entry and the restart loop: every pass starts the runner, runs one game and shuts down again.
+#pragma once
+#include <string>
+#include <vector>
+
+// The whole life of the process over its arguments (the program path first); returns the exit code.
+int Runner_Main(int argc, char** argv);
+// Runs passes of the restart loop over g_Runner.arguments until one does not ask for another; returns 0.
+int Runner_RunPasses();
+// One pass: probe, parse, start-up, main loop, shut-down, and the next pass's command line.
+void Runner_RunPass();
+// Prepares the next pass: the game another game asked to run, else the game named by "-exit", else none.
+void Runner_BuildRestartCommandLine();

@@ -1,0 +1,27 @@
+// Process-level state of the runner shell: the command line, the data file, the run and restart flags.
+#pragma once
+#include <string>
+#include <vector>
+
+struct RunnerProcessState {
+    std::string commandLine;              // the whole command line as text (the restart text between passes)
+    std::vector<std::string> arguments;   // the same, one token each; what the next parse reads
+    std::string dataFilePath;             // empty: none
+    std::string workingDirectory;         // set from the data file by the loader
+    std::string gameDirectory;            // cached by Runner_GetGameDirectory; dropped every pass
+    std::string saveDirectory;            // cached by Runner_GetSaveDirectory
+    std::string projectName;              // the save-folder name of the general information
+    unsigned generalFlags = 0;            // the general information's flags word
+    bool run = false;                     // the main loop continues while set
+    bool restart = true;                  // another pass of the restart loop is wanted
+    bool firstPass = true;                // cleared at the end of every pass
+    bool quitPosted = false;              // a quit request waits for the next message pump
+    // Launch request of a game that runs another one: the game to run, the game to return to, its save folder.
+    std::string gameToRun;
+    std::string gameToReturnTo;
+    std::string requestedSaveFolder;
+};
+extern RunnerProcessState g_Runner;
+
+// The restarted state as a game reads it: 0 during the first pass of the process, 1 in every later pass.
+int Runner_Restarted();

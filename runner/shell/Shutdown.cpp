@@ -1,0 +1,70 @@
+// Shut-down of one pass: every step is one function, in the order the subsystems depend on each other.
+#include "runner/shell/Shutdown.h"
+
+#include "runner/shell/GameFile.h"
+#include "runner/shell/MessagePump.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/TempDirectory.h"
+
+namespace {
+// End of the run. A step with an empty body waits for its subsystem, which fills it.
+void Finish_Input() {}          // game pads, the recording or playback file, the virtual buttons
+void Finish_SoundHardware() {}  // the older sound layer's hardware
+void Finish_ProfilerReport() {} // the "-profiledump" report
+
+void (*const kFinishSteps[])() = {Finish_Input, Finish_SoundHardware, Finish_ProfilerReport};
+
+void Free_AchievementCache() {} // save the achievement cache
+void Free_Network() {}          // every network socket, then Steam
+void Free_HighScores() {}       // save the high scores when changed
+void Free_Builtins() {}         // the script constants and the built-in function table
+void Free_MotionGrids() {}      // motion-planning grids
+void Free_Rooms() {}
+void Free_Instances() {}
+void Free_CarriedInstances() {} // instances held for the next room
+void Free_EventLists() {}       // the per-event object lists and the collision-pair list
+void Free_Objects() {}
+void Free_Particles() {}        // particle systems and types
+void Free_Sprites() {}          // sprites and their names
+void Free_TempDirectory() { TempDirectory_Clean(); }
+void Free_VertexFormats() {}
+void Free_FrameStats() {}       // print the frame-rate statistics
+void Free_Backgrounds() {}
+void Free_Textures() {}
+void Free_Scripts() {}
+void Free_BuiltinVariables() {}
+void Free_Fonts() {}
+void Free_DrawingState() {}     // the drawing font and colour back to their defaults
+void Free_SteamStrings() {}
+void Free_TextFiles() {}        // close every open text file
+void Free_Timelines() {}
+void Free_GameData() { Runner_FreeGameData(); }
+void Free_SoundTable() {}       // the older sound layer's table
+void Free_Profiler() {}
+void Free_Graphics() {}         // the white texture
+void Free_Window()
+{
+    // The window goes, and with it a quit request posted to it.
+    g_Runner.quitPosted = false;
+}
+void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
+
+void (*const kShutdownSteps[])() = {
+    Free_AchievementCache, Free_Network,     Free_HighScores,    Free_Builtins,       Free_MotionGrids,
+    Free_Rooms,            Free_Instances,   Free_CarriedInstances, Free_EventLists,  Free_Objects,
+    Free_Particles,        Free_Sprites,     Free_TempDirectory, Free_VertexFormats,  Free_FrameStats,
+    Free_Backgrounds,      Free_Textures,    Free_Scripts,       Free_BuiltinVariables, Free_Fonts,
+    Free_DrawingState,     Free_SteamStrings, Free_TextFiles,    Free_Timelines,      Free_GameData,
+    Free_SoundTable,       Free_Profiler,    Free_Graphics,      Free_Window,         Free_WindowSystem,
+};
+}
+
+void Runner_Finish()
+{
+    for (void (*step)() : kFinishSteps) step();
+}
+
+void Runner_Shutdown()
+{
+    for (void (*step)() : kShutdownSteps) step();
+}

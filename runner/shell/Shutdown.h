@@ -1,0 +1,7 @@
+// End of a pass: the end-of-run tidy-up and the shut-down of every subsystem, in their fixed order.
+#pragma once
+
+// Ends the input, stops the older sound layer's hardware, writes the profiler report when asked.
+void Runner_Finish();
+// Frees every subsystem, one step each, in order.
+void Runner_Shutdown();

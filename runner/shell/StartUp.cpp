@@ -1,0 +1,142 @@
+// Start-up of one pass: every step is one function, in the order later steps rely on.
+#include "runner/shell/StartUp.h"
+
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/ThreadMark.h"
+#include "runner/shell/GameFile.h"
+#include "runner/shell/GameRun.h"
+#include "runner/shell/MessagePump.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/TempDirectory.h"
+
+#include <cstdlib>
+
+const char* const kRunnerBanner = "\n***************************************\n"
+                                  "*     Quenzel Labs Runner v%d.%d(%d)[r%d]    *\n"
+                                  "***************************************\t \n";
+
+namespace {
+// Subsystem start-up. A step with an empty body waits for its subsystem, which fills it.
+void Init_ImageTable() {}        // remember the built-in image table (graphics matrices)
+void Init_Clock() {}             // start the clock
+void Init_Crc32Table() {}        // build the CRC-32 table
+void Init_CommonControls() { Runner_InitCommonControls(); }
+void Init_TempDirectory() { TempDirectory_Init(); }
+void Init_CirclePrecision() {}   // circle precision 24 (drawing primitives)
+void Init_ScriptConstants() {}   // build the script constants
+void Init_WindowStates() {}      // clear the window-state table
+void Init_Particles() {}         // start particles
+void Init_CaptionTexts() { Runner_InitCaptionTexts(); }
+void Init_BuiltinVariables() {}  // fill the built-in variable table
+void Init_PathTable() {}         // reset the path table
+void Init_HighScores() {}        // reset the high-score table
+void Init_PendingChanges() {}    // empty the pending object-change and depth-change lists
+void Init_Cameras() {}           // the camera manager and its built-ins
+void Init_PumpMessages() { Runner_PumpMessages(); }
+
+void (*const kSubsystemSteps[])() = {
+    Init_ImageTable,     Init_Clock,           Init_Crc32Table,      Init_CommonControls, Init_TempDirectory,
+    Init_CirclePrecision, Init_ScriptConstants, Init_WindowStates,   Init_Particles,      Init_CaptionTexts,
+    Init_BuiltinVariables, Init_PathTable,     Init_HighScores,      Init_PendingChanges, Init_Cameras,
+    Init_PumpMessages,
+};
+
+// Start-up proper. A step answering false stops it (the pass then shuts down).
+bool Step_Banner()
+{
+    Console_Output(kRunnerBanner, 1, 0, 999, 32908);
+    return true;
+}
+bool Step_MarkMainThread()
+{
+    Thread_MarkMain();
+    return true;
+}
+bool Step_LoadGame()
+{
+    RunnerLoadGame();
+    return true;
+}
+bool Step_CodeLoad()
+{
+    Code_Load();
+    return true;
+}
+bool Step_CreateWindow() { return true; }     // the main window with the general information's size
+bool Step_InitGraphics() { return Runner_InitGraphics(); }
+bool Step_InitInput() { return true; }        // input start-up
+bool Step_PumpMessages()
+{
+    Runner_PumpMessages();
+    return true;
+}
+bool Step_Nothing() { return true; }
+bool Step_StartFrame() { return true; }       // begin the first device frame
+bool Step_ParticleTextures() { return true; } // the particle textures
+bool Step_InitInterpreter() { return true; }  // clear the interpreter's breakpoint table
+bool Step_CreateErrorForm()
+{
+    Error_CreateForm();
+    return true;
+}
+bool Step_PrepareGame()
+{
+    PrepareGame();
+    return true;
+}
+
+struct StartUpStep {
+    const char* log; // logged on the debug console before the step; null logs nothing
+    bool (*run)();
+};
+
+const StartUpStep kStartUpSteps[] = {
+    {nullptr, Step_Banner},
+    {nullptr, Step_MarkMainThread},
+    {nullptr, Step_LoadGame},
+    {"Get Resolution\n", Step_CodeLoad},
+    {"Create Window\n", Step_CreateWindow},
+    {"Init Graphics\n", Step_InitGraphics},
+    {"IO Init\n", Step_InitInput},
+    {"Process Messages\n", Step_PumpMessages},
+    {"Splash!\n", Step_Nothing},
+    {"Start Frame\n", Step_StartFrame},
+    {"Part Create Textures\n", Step_ParticleTextures},
+    {"Debug Init Remote Interface\n", Step_Nothing},
+    {"VM Init\n", Step_InitInterpreter},
+    {"Create Score Form\n", Step_Nothing},
+    {"Create Load Form\n", Step_Nothing},
+    {"Create Error Form\n", Step_CreateErrorForm},
+    {"Do The Work\n", Step_PrepareGame},
+};
+}
+
+bool Runner_InitSubsystems()
+{
+    for (void (*step)() : kSubsystemSteps) step();
+    return true;
+}
+
+void Runner_StartUp()
+{
+    for (const StartUpStep& step : kStartUpSteps) {
+        if (step.log) Console_Output("%s", step.log);
+        if (!step.run()) return;
+    }
+}
+
+bool PrepareGame()
+{
+    srand(2101988);
+    if (!LoadGameData()) {
+        Console_Output("Failed to load the game\n");
+        return false;
+    }
+    // The saved-globals table is cleared here once the variables exist.
+    Console_Output("PrepareGame()\n");
+    if (!Runner_PrepareAssets()) return false;
+    Console_Output("Run_Start\n");
+    Run_Start();
+    return true;
+}

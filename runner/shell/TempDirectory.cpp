@@ -1,0 +1,51 @@
+// The runner's temporary folder: made at start-up, removed with its contents at shut-down.
+#include "runner/shell/TempDirectory.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace {
+std::string g_tempDirectory;
+bool g_ownFolder = false; // true when g_tempDirectory is a folder the runner made
+
+std::string SystemTempFolder()
+{
+    for (const char* name : {"temp", "tmp", "TMPDIR"}) {
+        const char* value = getenv(name);
+        if (value && *value) return value;
+    }
+    return "/tmp";
+}
+}
+
+void TempDirectory_Init()
+{
+    TempDirectory_Clean();
+    std::string base = SystemTempFolder();
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    std::string pattern = base + "/vexa-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (mkdtemp(buffer.data())) {
+        g_tempDirectory = buffer.data();
+        g_ownFolder = true;
+    } else {
+        g_tempDirectory = base;
+        g_ownFolder = false;
+    }
+}
+
+const std::string& TempDirectory_Get() { return g_tempDirectory; }
+
+void TempDirectory_Clean()
+{
+    if (g_ownFolder) {
+        // remove_all does not follow links inside the folder, so nothing outside it is touched.
+        std::error_code error;
+        std::filesystem::remove_all(g_tempDirectory, error);
+    }
+    g_tempDirectory.clear();
+    g_ownFolder = false;
+}

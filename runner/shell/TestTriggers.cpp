@@ -1,0 +1,58 @@
+// Test triggers: read from VEXA_TEST_TRIGGER in test builds only.
+#include "runner/shell/TestTriggers.h"
+
+#include "runner/core/ErrorReport.h"
+#include "runner/core/RuntimeError.h"
+#include "runner/core/StackTrace.h"
+#include "runner/shell/RunnerState.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// The words of the variable; none in builds without triggers or after the first pass.
+std::string Words()
+{
+#ifdef VEXA_TEST_TRIGGERS
+    const char* value = getenv("VEXA_TEST_TRIGGER");
+    if (value && g_Runner.firstPass) return std::string(",") + value + ",";
+#endif
+    return "";
+}
+
+std::string TriggerEventName(int32_t, int32_t) { return "Create Event"; }
+const char* TriggerObjectName(int32_t) { return "obj_TestTrigger"; }
+}
+
+bool TestTrigger_Active(const char* word)
+{
+    return Words().find(std::string(",") + word + ",") != std::string::npos;
+}
+
+std::string TestTrigger_Value(const char* word)
+{
+    std::string words = Words();
+    std::string key = std::string(",") + word + "=";
+    size_t at = words.find(key);
+    if (at == std::string::npos) return "";
+    at += key.size();
+    return words.substr(at, words.find(',', at) - at);
+}
+
+void TestTrigger_GameStart()
+{
+    std::string run = TestTrigger_Value("run");
+    if (!run.empty()) {
+        g_Runner.gameToRun = run;
+        g_Runner.gameToReturnTo = TestTrigger_Value("return");
+    }
+    if (TestTrigger_Active("crash")) raise(SIGSEGV);
+    if (TestTrigger_Active("fatal")) {
+        Error_SetNameLookups({TriggerEventName, TriggerObjectName, nullptr, nullptr});
+        g_Execution = {};
+        g_Execution.codeName = "rux_Object_obj_TestTrigger_Create_0";
+        StackFrameScope frame("rux_Object_obj_TestTrigger_Create_0", 3);
+        Code_RuntimeError("test trigger: fatal error in the Create event");
+    }
+}
