@@ -1,0 +1,58 @@
+// Skeleton: one posed instance of skeleton data (bones, slots, draw order, skin).
+#pragma once
+
+#include "platform/skeleton/Bone.h"
+#include "platform/skeleton/Slot.h"
+
+#include <string_view>
+#include <vector>
+
+namespace skel {
+
+struct Attachment;
+class SkeletonData;
+class Skin;
+
+class Skeleton {
+public:
+    // Made in the setup pose; the data must outlive the skeleton.
+    explicit Skeleton(SkeletonData& data);
+    Skeleton(const Skeleton&) = delete;
+    Skeleton& operator=(const Skeleton&) = delete;
+
+    Bone* root() { return bones.empty() ? nullptr : &bones.front(); }
+
+    void updateWorldTransform();
+    void setToSetupPose();
+    void setBonesToSetupPose();
+    // Setup colours and attachments, and the setup draw order.
+    void setSlotsToSetupPose();
+
+    Bone* findBone(std::string_view name);
+    int findBoneIndex(std::string_view name) const;
+    Slot* findSlot(std::string_view name);
+    int findSlotIndex(std::string_view name) const;
+
+    // Attachments of the old skin that are showing are swapped for the new skin's of the same name;
+    // with no old skin, the setup attachments the new skin has are shown.
+    void setSkin(Skin* newSkin);
+    // Null clears the skin. False (and nothing changes) when no skin has that name.
+    bool setSkinByName(const char* name);
+
+    // Looks in the current skin, then the default skin.
+    Attachment* getAttachment(int slotIndex, std::string_view attachmentName) const;
+    Attachment* getAttachment(std::string_view slotName, std::string_view attachmentName) const;
+    // Null empties the slot. False when the slot, or a named attachment, is not found.
+    bool setAttachment(std::string_view slotName, const char* attachmentName);
+
+    SkeletonData* data;
+    std::vector<Bone> bones; // data order, so a parent comes before its children
+    std::vector<Slot> slots;
+    std::vector<Slot*> drawOrder;
+    Skin* skin = nullptr;
+    float r = 1, g = 1, b = 1, a = 1;
+    float x = 0, y = 0;
+    bool flipX = false, flipY = false;
+};
+
+} // namespace skel

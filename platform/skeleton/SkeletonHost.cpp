@@ -1,0 +1,32 @@
+// The installed host hooks, with a plain disk read until the host installs its own.
+#include "platform/skeleton/SkeletonHost.h"
+
+#include <cstdio>
+
+namespace skel {
+
+namespace {
+HostHooks& installedHooks() {
+    static HostHooks hooks{nullptr, nullptr, readFileFromDisk};
+    return hooks;
+}
+} // namespace
+
+void setHostHooks(HostHooks hooks) { installedHooks() = std::move(hooks); }
+
+const HostHooks& hostHooks() { return installedHooks(); }
+
+std::optional<std::string> readFileFromDisk(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char buffer[16384];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+} // namespace skel

@@ -1,0 +1,18 @@
+// Slot setup pose.
+#include "platform/skeleton/Slot.h"
+
+#include "platform/skeleton/Skeleton.h"
+
+namespace skel {
+
+Slot::Slot(SlotData& slotData, Skeleton& owner, Bone& slotBone) : data(&slotData), skeleton(&owner), bone(&slotBone) {}
+
+void Slot::setToSetupPose() {
+    r = data->r;
+    g = data->g;
+    b = data->b;
+    a = data->a;
+    attachment = data->attachmentName ? skeleton->getAttachment(data->index, *data->attachmentName) : nullptr;
+}
+
+} // namespace skel
