@@ -1,0 +1,115 @@
+// The error display's dialog: when it is asked, what text it gets, and the source position of the report.
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
+#include "runner/core/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DialogLog {
+    int calls = 0;
+    bool mayContinue = false;
+    bool answer = false;
+    std::string text;
+};
+DialogLog g_dialog;
+
+bool RecordDialog(const char* text, bool mayContinue)
+{
+    ++g_dialog.calls;
+    g_dialog.text = text;
+    g_dialog.mayContinue = mayContinue;
+    return g_dialog.answer;
+}
+
+class ErrorDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_dialog = {};
+        g_ErrorDisplay = {};
+        g_RuntimeErrors = {};
+        ErrorDisplayHooks hooks;
+        hooks.showDialog = RecordDialog;
+        Error_SetDisplayHooks(hooks);
+        Console_SetListener([](const char*, void*) {}, nullptr);
+    }
+    void TearDown() override
+    {
+        Error_SetDisplayHooks({});
+        Error_SetNameLookups({});
+        Console_SetListener(nullptr, nullptr);
+        g_ErrorDisplay = {};
+        g_Execution = {};
+        PendingRoom = ROOM_NONE;
+    }
+};
+
+TEST_F(ErrorDisplayTest, DialogIsAskedOnlyWhenErrorsAreShownAndNotHeadless)
+{
+    struct Case {
+        bool headless, showErrors, abort, answer;
+        int calls;
+        bool ends;
+    };
+    const Case cases[] = {
+        {false, true, false, false, 1, false}, // "Ignore"
+        {false, true, false, true, 1, true},   // "Abort" chosen
+        {false, true, true, false, 1, true},   // fatal: no "Ignore" to choose
+        {false, false, true, false, 0, true},  // "-noerrors"
+        {true, true, true, false, 0, true},    // head-less
+        {true, true, false, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.headless << c.showErrors << c.abort << c.answer);
+        g_ErrorDisplay = {};
+        g_ErrorDisplay.headless = c.headless;
+        g_ErrorDisplay.showErrors = c.showErrors;
+        g_dialog = {};
+        g_dialog.answer = c.answer;
+        PendingRoom = ROOM_NONE;
+        EXPECT_EQ(Error_Show("boom", c.abort), c.ends ? 1 : 0);
+        EXPECT_EQ(g_dialog.calls, c.calls);
+        if (c.calls) {
+            EXPECT_EQ(g_dialog.mayContinue, !c.abort);
+        }
+        EXPECT_EQ(g_ErrorDisplay.ending, c.ends);
+        EXPECT_EQ(PendingRoom, c.ends ? ROOM_ABORT_GAME : ROOM_NONE);
+        EXPECT_EQ(g_ErrorDisplay.lastError, "boom");
+    }
+}
+
+TEST_F(ErrorDisplayTest, DialogTextBreaksLinesAndWidensTabs)
+{
+    const std::string rule = "\r\n" + std::string(43, '_') + "\r\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a\r\nb\tc", rule + "a\r\nb       c"},
+        {"one\ntwo\n", rule + "one\r\ntwo\r\n"},
+        {"x\n\n\ny", rule + "x\r\n\r\ny"}, // each line end takes the next line-end byte with it
+        {"", rule},
+    };
+    for (const auto& [text, dialog] : cases) EXPECT_EQ(Error_FormatDialogText(text), dialog) << text;
+    Error_Show("a\r\nb\tc", false);
+    EXPECT_EQ(g_dialog.text, rule + "a\r\nb       c");
+    EXPECT_EQ(g_ErrorForm.text, g_dialog.text);
+    EXPECT_TRUE(g_ErrorForm.mayContinue);
+}
+
+TEST_F(ErrorDisplayTest, ReportGivesTheSourcePositionWhenDebugInformationKnowsIt)
+{
+    g_Execution.codeName = "gml_Object_obj_A_Create_0";
+    EXPECT_NE(Error_BuildReport("m", false).find("\nat gml_Object_obj_A_Create_0\n"), std::string::npos);
+    ErrorNameLookups lookups;
+    lookups.sourcePosition = [](const char*, std::string* function, int32_t* line, std::string* text) {
+        *function = "scr_fire";
+        *line = 12;
+        *text = "x = y / 0;";
+        return true;
+    };
+    Error_SetNameLookups(lookups);
+    EXPECT_NE(Error_BuildReport("m", false).find("\n at scr_fire (line 12) - x = y / 0;\n"), std::string::npos);
+}
+
+} // namespace

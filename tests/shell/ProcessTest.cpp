@@ -1,0 +1,162 @@
+// The runner as a process: banner and missing game, output files, crashes, fatal errors, restart passes, tidy-up.
+#include "tests/shell/ChildProcess.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+const std::string kStars(39, '*');
+const std::string kBanner = "\n" + kStars + "\n*     Quenzel Labs Runner v1.0(999)[r32908]    *\n" + kStars + "\t \n";
+
+using ProcessTest = ChildFolder;
+
+TEST_F(ProcessTest, HeadlessRunWithoutGameLogsBannerAndEndsWithCodeOne)
+{
+    struct Case {
+        const char* name;
+        const char* contents; // null: the file does not exist
+        const char* readLine;
+    };
+    const Case cases[] = {
+        {"missing.win", nullptr, "FAILED to load File "},
+        {"text.win", "not a data file", "Loaded File "},
+        {"empty.win", "", "Loaded File "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.contents) WriteFile(dir_ / c.name, c.contents);
+        ChildResult r = Run({"-headless", "-game", c.name});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, ""); // head-less runs keep standard output clean
+        EXPECT_EQ(r.err.compare(0, kBanner.size(), kBanner), 0) << r.err;
+        EXPECT_NE(r.err.find("RunnerLoadGame: " + Path(c.name) + "\n"), std::string::npos);
+        EXPECT_NE(r.err.find(c.readLine + Path(c.name)), std::string::npos);
+        EXPECT_NE(r.err.find("Unable to find game!!: " + Path(c.name) + "\n"), std::string::npos);
+        EXPECT_EQ(r.err.find("Get Resolution"), std::string::npos);
+    }
+}
+
+TEST_F(ProcessTest, OutputFilesAppendTheirConsolesLines)
+{
+    WriteFile(dir_ / "game.win", EmptyForm());
+    WriteFile(dir_ / "out.txt", "earlier\n");
+    ChildResult r = Run({"-headless", "-output", "out.txt", "-debugoutput", "debug.txt", "-game", "game.win"},
+                        {"VEXA_TEST_TRIGGER=fatal"});
+    EXPECT_EQ(r.exitCode, 1);
+    std::string out = ReadFile(dir_ / "out.txt"), debug = ReadFile(dir_ / "debug.txt");
+    // The game's console: kept what was there, then the error line.
+    EXPECT_EQ(out.compare(0, 8, "earlier\n"), 0);
+    EXPECT_EQ(CountOf(out, "ERROR!!! :: "), 1);
+    EXPECT_EQ(out.find("Quenzel Labs Runner"), std::string::npos);
+    // The runner's own log: every line the terminal got but the error line.
+    EXPECT_EQ(debug.compare(0, kBanner.size(), kBanner), 0);
+    EXPECT_NE(debug.find("Do The Work\n"), std::string::npos);
+    EXPECT_EQ(debug.find("ERROR!!!"), std::string::npos);
+    EXPECT_EQ(r.err, debug + out.substr(8));
+}
+
+TEST_F(ProcessTest, HeadlessCrashPrintsOneLineAndEndsWithCodeOne)
+{
+    WriteFile(dir_ / "game.win", EmptyForm());
+    ChildResult r = Run({"-headless", "-game", "game.win"}, {"VEXA_TEST_TRIGGER=crash"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "Exception detected during the unit tests!\n");
+}
+
+TEST_F(ProcessTest, FatalErrorInCreateEventReportsAndEndsWithCodeOne)
+{
+    WriteFile(dir_ / "game.win", EmptyForm());
+    struct Case {
+        std::vector<std::string> args;
+        bool dialog;
+    };
+    const Case cases[] = {
+        {{"-headless", "-game", "game.win"}, false},
+        {{"-noerrors", "-game", "game.win"}, false},
+        {{"-game", "game.win"}, true},
+    };
+    const std::string hashes(92, '#');
+    const std::string report = "ERROR!!! :: " + hashes + "\nFATAL ERROR in\naction number 0\nof Create Event\n"
+                               "for object obj_TestTrigger:\n\n\ntest trigger: fatal error in the Create event\n"
+                               "at rux_Object_obj_TestTrigger_Create_0\n" + hashes + "\n" + std::string(92, '-') +
+                               "\ncalled from - rux_Object_obj_TestTrigger_Create_0 (line 3)\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        ChildResult r = Run(c.args, {"VEXA_TEST_TRIGGER=fatal,dialog"});
+        EXPECT_EQ(r.exitCode, 1);
+        std::string console = r.out + r.err;
+        EXPECT_NE(console.find(report), std::string::npos) << console;
+        EXPECT_EQ(CountOf(console, "Error dialog shown"), c.dialog ? 1 : 0);
+        EXPECT_EQ(console.find("Entering main loop."), std::string::npos);
+    }
+}
+
+TEST_F(ProcessTest, ExitOptionRunsTheNamedGameInASecondPass)
+{
+    WriteFile(dir_ / "first.win", EmptyForm());
+    WriteFile(dir_ / "second one.win", EmptyForm());
+    ChildResult r = Run({"-headless", "-game", "first.win", "-exit", "second one.win"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(CountOf(r.err, kBanner), 2);
+    size_t first = r.err.find("RunnerLoadGame: " + Path("first.win") + "\n");
+    size_t second = r.err.find("RunnerLoadGame: " + Path("second one.win") + "\n");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_EQ(CountOf(r.err, "Entering main loop."), 2);
+}
+
+TEST_F(ProcessTest, GameThatRunsAnotherGameGetsItBackAfterwards)
+{
+    WriteFile(dir_ / "menu.win", EmptyForm());
+    WriteFile(dir_ / "a \" -game x.win", EmptyForm()); // a quote in the name stays part of the name
+    ChildResult r = Run({"-headless", "-game", "menu.win"},
+                        {"VEXA_TEST_TRIGGER=run=" + Path("a \" -game x.win") + ",return=" + Path("menu.win")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "-game \"" + Path("a \" -game x.win") + "\" -exit \"" + Path("menu.win") + "\"\n");
+    std::vector<size_t> loads;
+    for (const char* name : {"menu.win", "a \" -game x.win"}) {
+        size_t at = r.err.find("RunnerLoadGame: " + Path(name) + "\n");
+        ASSERT_NE(at, std::string::npos) << name;
+        loads.push_back(at);
+    }
+    EXPECT_LT(loads[0], loads[1]);
+    // Third pass: back to the game that asked, through "-exit".
+    EXPECT_EQ(CountOf(r.err, "RunnerLoadGame: " + Path("menu.win") + "\n"), 2);
+    EXPECT_EQ(CountOf(r.err, kBanner), 3);
+    EXPECT_EQ(r.err.find("RunnerLoadGame: " + Path("x.win")), std::string::npos);
+}
+
+TEST_F(ProcessTest, AtSignFilesMoveIntoTheirFoldersButNeverOutOfTheWorkingFolder)
+{
+    std::filesystem::create_directories(dir_ / "inner");
+    for (const char* name : {"a@b@c", "plain", ".hidden@x", "r@o", "@etc@abs", "..@up", "x@..@y", "end@",
+                             "keep@exists"})
+        WriteFile(dir_ / name, name);
+    std::filesystem::create_directories(dir_ / "keep");
+    WriteFile(dir_ / "keep" / "exists", "old");
+    chmod((dir_ / "r@o").c_str(), 0444);
+    Run({"-headless", "-game", "missing.win"});
+    EXPECT_EQ(ReadFile(dir_ / "a" / "b" / "c"), "a@b@c");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "a@b@c"));
+    for (const char* kept : {"plain", ".hidden@x", "r@o", "@etc@abs", "..@up", "x@..@y", "end@", "keep@exists"})
+        EXPECT_TRUE(std::filesystem::exists(dir_ / kept)) << kept;
+    EXPECT_EQ(ReadFile(dir_ / "keep" / "exists"), "old");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "etc"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "up"));
+}
+
+TEST_F(ProcessTest, ShutDownRemovesOnlyTheRunnersOwnTemporaryFolder)
+{
+    WriteFile(dir_ / "game.win", EmptyForm());
+    std::filesystem::create_directories(dir_ / "tmp");
+    WriteFile(dir_ / "tmp" / "someone-elses.txt", "x");
+    ChildResult r = Run({"-headless", "-game", "game.win"}, {"temp=" + Path("tmp")});
+    EXPECT_EQ(r.exitCode, 0);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "tmp"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"someone-elses.txt"});
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The restart loop in-process: the next pass's command line, per-pass resets, ids and the restarted flag.
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
+#include "runner/shell/Directories.h"
+#include "runner/shell/GameRun.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/PassReset.h"
+#include "runner/shell/RestartLoop.h"
+#include "runner/shell/RunnerState.h"
+#include "tests/shell/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stand-in for a table that a pass fills: ids count up until the pass reset empties it.
+std::vector<std::string> g_table;
+int AddToTable(const std::string& name)
+{
+    g_table.push_back(name);
+    return static_cast<int>(g_table.size()) - 1;
+}
+
+struct PassRecord {
+    std::vector<int> ids;
+    int restarted;
+    std::vector<std::string> arguments;
+};
+std::vector<PassRecord> g_passes;
+
+// One frame of the game: fills the table, records what the pass saw, and ends the run.
+void RecordingFrame()
+{
+    PassRecord record;
+    for (const char* name : {"spr_a", "spr_b", "spr_c"}) record.ids.push_back(AddToTable(name));
+    record.restarted = Runner_Restarted();
+    record.arguments = g_Options.argumentList;
+    g_passes.push_back(record);
+    g_Runner.run = false;
+}
+
+class RestartLoopTest : public ChildFolder {
+protected:
+    void SetUp() override
+    {
+        ChildFolder::SetUp();
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        g_passes.clear();
+        g_table.clear();
+        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
+    }
+    void TearDown() override
+    {
+        Runner_SetMainLoopIteration(nullptr);
+        Console_SetListener(nullptr, nullptr);
+        Error_SetDisplayHooks({});
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        g_ErrorDisplay = {};
+        ReturnToCallerGame = false;
+        ChildFolder::TearDown();
+    }
+    std::string log_;
+};
+
+TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
+{
+    static bool once = false;
+    if (!once) Runner_AddPassReset("test table", [] { g_table.clear(); });
+    once = true;
+    WriteFile(dir_ / "first.win", EmptyForm());
+    WriteFile(dir_ / "second.win", EmptyForm());
+    Runner_SetMainLoopIteration(RecordingFrame);
+    g_Runner.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
+    EXPECT_EQ(Runner_RunPasses(), 0);
+
+    ASSERT_EQ(g_passes.size(), 2u);
+    EXPECT_EQ(g_passes[0].ids, g_passes[1].ids);
+    EXPECT_EQ(g_passes[0].ids, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(g_passes[0].restarted, 0);
+    EXPECT_EQ(g_passes[1].restarted, 1);
+    EXPECT_EQ(g_passes[1].arguments, (std::vector<std::string>{"-game", Path("second.win")}));
+    EXPECT_EQ(g_Runner.commandLine, "-game \"" + Path("second.win") + "\"");
+    EXPECT_NE(log_.find("RunnerLoadGame: " + Path("second.win")), std::string::npos);
+    // After the last pass the pass's texts are gone.
+    EXPECT_EQ(g_Runner.dataFilePath, "");
+    EXPECT_EQ(g_Runner.workingDirectory, "");
+    EXPECT_EQ(g_Runner.gameDirectory, "");
+    EXPECT_FALSE(g_Runner.restart);
+}
+
+TEST_F(RestartLoopTest, RestartCommandLineCases)
+{
+    // Nothing asked: the process ends after this pass (a pass clears the flag when it starts).
+    g_Runner.restart = false;
+    Runner_BuildRestartCommandLine();
+    EXPECT_FALSE(g_Runner.restart);
+
+    // A game asked to run another and come back.
+    g_Runner.gameToRun = "/g/other game.win";
+    g_Runner.gameToReturnTo = "/g/menu.win";
+    g_Runner.requestedSaveFolder = "/save/menu/";
+    Runner_BuildRestartCommandLine();
+    EXPECT_TRUE(g_Runner.restart);
+    EXPECT_EQ(g_Runner.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
+    EXPECT_EQ(g_Runner.arguments, (std::vector<std::string>{"-game", "/g/other game.win", "-exit", "/g/menu.win"}));
+    EXPECT_TRUE(ReturnToCallerGame);
+    EXPECT_EQ(g_Runner.saveDirectory, "/save/menu/");
+    EXPECT_TRUE(g_Runner.gameToRun.empty() && g_Runner.gameToReturnTo.empty());
+
+    // "-exit" alone: back to that game, with the error ending and the save folder cleared.
+    g_Runner.restart = false;
+    g_Options.exitGame = "/g/menu.win";
+    g_ErrorDisplay.ending = true;
+    g_Runner.projectName = "Other";
+    Runner_BuildRestartCommandLine();
+    EXPECT_TRUE(g_Runner.restart);
+    EXPECT_EQ(g_Runner.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
+    EXPECT_FALSE(ReturnToCallerGame);
+    EXPECT_FALSE(g_ErrorDisplay.ending);
+    EXPECT_EQ(g_Runner.saveDirectory, "");
+    EXPECT_EQ(g_Runner.projectName, "");
+    EXPECT_EQ(g_Options.exitGame, "");
+}
+
+TEST_F(RestartLoopTest, GameAndSaveFolders)
+{
+    g_Runner.dataFilePath = "/games/vexa/data.win";
+    EXPECT_EQ(Runner_GetGameDirectory(), "/games/vexa/");
+    g_Runner.dataFilePath = "C:\\games\\data.win";
+    EXPECT_EQ(Runner_GetGameDirectory(), "/games/vexa/"); // cached for the pass
+    g_Runner.gameDirectory.clear();
+    EXPECT_EQ(Runner_GetGameDirectory(), "C:\\games/");
+
+    EXPECT_EQ(Runner_GetSaveDirectory(), ""); // no project name yet: nothing cached
+    setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+    g_Runner.projectName = "RezuzadVexa";
+    EXPECT_EQ(Runner_GetSaveDirectory(), Path("data") + "/RezuzadVexa/");
+    EXPECT_NE(log_.find("SavePrePend = " + Path("data") + "/RezuzadVexa/\n"), std::string::npos);
+    g_Runner.saveDirectory.clear();
+    g_Runner.generalFlags = kGeneralFlagRoamingSave;
+    EXPECT_EQ(Runner_GetSaveDirectory(), Path("config") + "/RezuzadVexa/");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace
