@@ -1,0 +1,113 @@
+// Code objects: construction against the compiled-function table, the table and list, and Code_Execute.
+#include "runner/core/CodeObject.h"
+
+#include "runner/core/RuntimeError.h"
+
+#include <vector>
+
+bool g_CodeExecutionEnabled = true;
+
+namespace {
+
+struct CodeState {
+    CodeGameInfo game;
+    CodeInterpreterRun interpreter = nullptr;
+    CCode* listHead = nullptr;
+    int32_t listCount = 0;
+    std::vector<CCode*> table;
+};
+CodeState g_Code;
+
+} // namespace
+
+void Code_SetGameInfo(const CodeGameInfo& info) { g_Code.game = info; }
+const CodeGameInfo& Code_GetGameInfo() { return g_Code.game; }
+void Code_SetInterpreter(CodeInterpreterRun run) { g_Code.interpreter = run; }
+
+CCode::CCode(int32_t index_, int32_t flag) : index(index_)
+{
+    constant = Value_MakeReal(0.0);
+    const CodeGameInfo& game = g_Code.game;
+    if (game.compiled) {
+        if (index_ >= 0 && index_ < game.functionCount) {
+            compiled = &game.functions[index_];
+            name = compiled->name;
+        }
+        sourceText = "";
+    } else {
+        // Bytecode buffers are bound by the interpreter's loader; without one there is nothing to run.
+        sourceText = "";
+    }
+    kind = flag == 1 ? CODE_KIND_CODE_FLAGGED : CODE_KIND_CODE;
+    if (index_ >= 0) {
+        next = g_Code.listHead;
+        g_Code.listHead = this;
+        ++g_Code.listCount;
+        listed_ = true;
+    }
+}
+
+CCode::~CCode()
+{
+    if (listed_) {
+        for (CCode** link = &g_Code.listHead; *link; link = &(*link)->next) {
+            if (*link == this) {
+                *link = next;
+                --g_Code.listCount;
+                break;
+            }
+        }
+    }
+    Value_Release(&constant);
+}
+
+int32_t Code_AddCodeObject(int32_t index, int32_t flag)
+{
+    CCode* code = nullptr;
+    if ((g_Code.game.hasCodeChunk || g_Code.game.compiled) && index != -1) code = new CCode(index, flag);
+    g_Code.table.push_back(code);
+    return static_cast<int32_t>(g_Code.table.size()) - 1;
+}
+
+CCode* Code_GetCodeObject(int32_t position)
+{
+    if (position < 0 || position >= static_cast<int32_t>(g_Code.table.size())) return nullptr;
+    return g_Code.table[position];
+}
+
+int32_t Code_CodeObjectCount() { return static_cast<int32_t>(g_Code.table.size()); }
+CCode* Code_FirstListed() { return g_Code.listHead; }
+int32_t Code_ListedCount() { return g_Code.listCount; }
+
+bool Code_Execute(CInstance* self, CInstance* other, CCode* code, ScriptValue* result, void*)
+{
+    if (!g_CodeExecutionEnabled || !code) return true;
+    g_RuntimeErrors.occurred = false;
+    if (code->kind == CODE_KIND_CODE || code->kind == CODE_KIND_CODE_FLAGGED) {
+        if (code->compiled && code->compiled->function) code->compiled->function(self, other);
+        else if (code->codeBuffer && g_Code.interpreter) g_Code.interpreter(self, other, code, result);
+    } else if (code->kind == CODE_KIND_CONSTANT && result) {
+        Value_Release(result);
+        Value_CopyInto(result, &code->constant);
+    }
+    return true;
+}
+
+bool Code_ExecuteChecked(CInstance* self, CInstance* other, CCode* code, ScriptValue* result, void* thisObject)
+{
+    return Code_Execute(self, other, code, result, thisObject);
+}
+
+bool Code_ExecuteOrError(CInstance* self, CInstance* other, CCode* code, ScriptValue* result, void* thisObject)
+{
+    return Code_Execute(self, other, code, result, thisObject);
+}
+
+void Code_ResetCodeObjects()
+{
+    for (CCode* code : g_Code.table) delete code;
+    g_Code.table.clear();
+    // Objects made outside the table (events' own codes) stay listed until their owners delete them.
+    g_Code.game = {};
+    g_Code.interpreter = nullptr;
+}

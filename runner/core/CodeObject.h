@@ -1,0 +1,79 @@
+// Code objects: one per piece of game code, their table and list, and running them.
+#pragma once
+#include <cstdint>
+
+#include "runner/core/ScriptValue.h"
+
+class CInstance;
+struct VMBuffer;
+
+// A compiled game function, called with self and other.
+using CompiledFunction = void (*)(CInstance* self, CInstance* other);
+struct CompiledFunctionEntry {
+    const char* name;
+    CompiledFunction function;
+};
+
+enum CodeKind : int32_t {
+    CODE_KIND_NONE = 0,
+    CODE_KIND_CODE = 1,
+    CODE_KIND_CODE_FLAGGED = 2, // made with flag 1
+    CODE_KIND_CONSTANT = 3,     // answers its stored constant
+};
+
+class CCode {
+public:
+    CCode(int32_t index, int32_t flag);
+    virtual ~CCode();
+    CCode(const CCode&) = delete;
+    CCode& operator=(const CCode&) = delete;
+
+    CCode* next = nullptr;
+    int32_t kind = CODE_KIND_CODE;
+    int32_t watch = 1;
+    const char* sourceText = nullptr;
+    ScriptValue constant{};
+    VMBuffer* codeBuffer = nullptr; // bytecode games only
+    const char* name = nullptr;
+    int32_t index = -1;
+    const CompiledFunctionEntry* compiled = nullptr;
+    int32_t entryOffset = 0;
+    int32_t localCount = 0;
+    int32_t argumentCount = 0;
+
+private:
+    bool listed_ = false;
+};
+
+// What the loader tells the code objects about the game: its compiled functions (by code index) and
+// whether the data file carries bytecode.
+struct CodeGameInfo {
+    const CompiledFunctionEntry* functions = nullptr;
+    int32_t functionCount = 0;
+    bool compiled = false;
+    bool hasCodeChunk = false;
+};
+void Code_SetGameInfo(const CodeGameInfo& info);
+const CodeGameInfo& Code_GetGameInfo();
+
+// The bytecode interpreter's run of a code buffer; installed by the interpreter, absent in compiled games.
+using CodeInterpreterRun = void (*)(CInstance* self, CInstance* other, CCode* code, ScriptValue* result);
+void Code_SetInterpreter(CodeInterpreterRun run);
+
+// Cleared by "-oldexec": no code runs at all.
+extern bool g_CodeExecutionEnabled;
+
+// The code-object table: positions are the numbers scripts, events and rooms keep for their code.
+int32_t Code_AddCodeObject(int32_t index, int32_t flag);
+CCode* Code_GetCodeObject(int32_t position);
+int32_t Code_CodeObjectCount();
+// The list of code objects with an index, newest first.
+CCode* Code_FirstListed();
+int32_t Code_ListedCount();
+
+bool Code_Execute(CInstance* self, CInstance* other, CCode* code, ScriptValue* result, void* thisObject = nullptr);
+bool Code_ExecuteChecked(CInstance* self, CInstance* other, CCode* code, ScriptValue* result, void* thisObject = nullptr);
+bool Code_ExecuteOrError(CInstance* self, CInstance* other, CCode* code, ScriptValue* result, void* thisObject = nullptr);
+
+// Restart loop: deletes the table's objects and forgets the game's functions.
+void Code_ResetCodeObjects();

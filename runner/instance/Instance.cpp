@@ -1,0 +1,148 @@
+// CInstance: construction with the object's defaults, destruction, copying, and the room's depth-ordered list.
+#include "runner/instance/Instance.h"
+
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/Object.h"
+
+uint64_t g_EventPassNumber = 0;
+InstanceOptions g_InstanceOptions;
+
+namespace {
+InstanceHooks g_Hooks;
+int32_t g_InstanceSlotCount = 0;
+} // namespace
+
+void Instance_SetHooks(const InstanceHooks& hooks) { g_Hooks = hooks; }
+const InstanceHooks& Instance_Hooks() { return g_Hooks; }
+
+bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out)
+{
+    *out = SpriteInfo{};
+    return sprite >= 0 && g_Hooks.spriteInfo && g_Hooks.spriteInfo(sprite, out);
+}
+
+void Instance_SetSlotCount(int32_t count) { g_InstanceSlotCount = count < 0 ? 0 : count; }
+int32_t Instance_SlotCount() { return g_InstanceSlotCount; }
+
+CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool addToObjectLists)
+    : QZObjectBase(g_InstanceSlotCount, VALUE_UNSET)
+{
+    creationNumber = g_EventPassNumber;
+    for (int32_t& a : alarm) a = -1;
+    SetObjectIndex(objectIndex, addToObjectLists);
+    x = xstart = xprevious = x_;
+    y = ystart = yprevious = y_;
+    id = id_;
+    image_index = 0;
+    tableIndex = ObjectTable_Add(this);
+    objectKind = OBJECT_KIND_INSTANCE;
+}
+
+CInstance::~CInstance()
+{
+    LeaveObjectLists();
+    if (physics && g_Hooks.physicsDestroyBody) g_Hooks.physicsDestroyBody(this);
+    physics = nullptr;
+    skeleton = nullptr;
+    ObjectTable_Remove(this);
+    if (g_Hooks.collisionRemove) g_Hooks.collisionRemove(this);
+}
+
+void CInstance::MarkMoved()
+{
+    bboxDirty = true;
+    if (g_Hooks.collisionMarkMoved) g_Hooks.collisionMarkMoved(this);
+}
+
+void CInstance::LeaveObjectLists()
+{
+    // While an object change waits, the instance is still listed under the object it left.
+    if (previousObject) previousObject->RemoveInstance(this);
+    else if (object) object->RemoveInstance(this);
+    previousObject = nullptr;
+}
+
+void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
+{
+    LeaveObjectLists();
+    carriedIntoRoom = false;
+    id = source.id;
+    sprite_index = source.sprite_index;
+    image_index = source.image_index;
+    image_speed = source.image_speed;
+    image_xscale = source.image_xscale;
+    image_yscale = source.image_yscale;
+    image_angle = source.image_angle;
+    image_alpha = source.image_alpha;
+    image_blend = source.image_blend;
+    mask_index = source.mask_index;
+    depth = source.depth;
+    precise = source.precise;
+    x = source.x, y = source.y, xstart = source.xstart, ystart = source.ystart;
+    xprevious = source.xprevious, yprevious = source.yprevious;
+    direction = source.direction, speed = source.speed, friction = source.friction;
+    gravity_direction = source.gravity_direction, gravity = source.gravity;
+    hspeed = source.hspeed, vspeed = source.vspeed;
+    bboxDirty = source.bboxDirty;
+    if (bboxDirty && g_Hooks.collisionMarkMoved) g_Hooks.collisionMarkMoved(this);
+    bboxLeft = source.bboxLeft, bboxTop = source.bboxTop, bboxRight = source.bboxRight, bboxBottom = source.bboxBottom;
+    visible = source.visible, solid = source.solid, persistent = source.persistent;
+    object_index = source.object_index;
+    object = source.object;
+    if (object && addToObjectLists) object->AddInstance(this);
+    for (int32_t i = 0; i < INSTANCE_ALARM_COUNT; ++i) alarm[i] = source.alarm[i];
+    if (source.sparse) {
+        ReleaseVariables();
+        slotCount = source.slotCount;
+        sparse = new ObjectVarMap(8);
+        for (int32_t at = source.sparse->Next(-1); at >= 0; at = source.sparse->Next(at)) {
+            ScriptValue* cell = VarCell_Take();
+            Value_CopyInto(cell, source.sparse->At(at).value);
+            sparse->Insert(source.sparse->At(at).key, cell);
+        }
+    }
+    marked = source.marked;
+    deactivated = source.deactivated;
+    path_index = source.path_index;
+    path_position = source.path_position, path_positionprevious = source.path_positionprevious;
+    path_speed = source.path_speed, path_scale = source.path_scale, path_orientation = source.path_orientation;
+    path_endaction = source.path_endaction;
+    pathXStart = source.pathXStart, pathYStart = source.pathYStart;
+    timeline_index = source.timeline_index;
+    timelinePrevious = source.timelinePrevious, timeline_position = source.timeline_position;
+    timeline_speed = source.timeline_speed;
+    timeline_running = source.timeline_running, timeline_loop = source.timeline_loop;
+    outsideRoom = source.outsideRoom;
+    creationCode = source.creationCode;
+    layerId = source.layerId;
+}
+
+void InstanceList::InsertByDepth(CInstance* instance)
+{
+    ++count;
+    instance->sortDepth = instance->depth;
+    CInstance* after = tail;
+    while (after && after->sortDepth > instance->depth) after = after->previous;
+    instance->previous = after;
+    if (after) {
+        instance->next = after->next;
+        if (after->next) after->next->previous = instance;
+        else tail = instance;
+        after->next = instance;
+    } else {
+        instance->next = head;
+        if (head) head->previous = instance;
+        else tail = instance;
+        head = instance;
+    }
+}
+
+void InstanceList::Remove(CInstance* instance)
+{
+    if (instance->previous) instance->previous->next = instance->next;
+    else if (head == instance) head = instance->next;
+    if (instance->next) instance->next->previous = instance->previous;
+    else if (tail == instance) tail = instance->previous;
+    instance->next = instance->previous = nullptr;
+    --count;
+}

@@ -1,0 +1,122 @@
+// CInstance: one instance of an object in the running room (identity, sprite, motion, box, alarms, path, timeline).
+#pragma once
+#include <cstdint>
+
+#include "runner/instance/ObjectBase.h"
+
+class CObject;
+class CCode;
+class CPhysicsObject;
+class CSkeletonInstance;
+class SaveWriter;
+class SaveReader;
+
+constexpr int32_t INSTANCE_ALARM_COUNT = 12;
+constexpr int32_t INSTANCE_ID_BASE = 100000;
+
+// The event-pass number: every pass takes it and adds 1; an instance keeps the value at its creation.
+extern uint64_t g_EventPassNumber;
+
+// The instance slot count of the compiled game (the global object has at least as many).
+void Instance_SetSlotCount(int32_t count);
+int32_t Instance_SlotCount();
+
+enum class RoomListKind : uint8_t { None, Active, Inactive };
+
+class CInstance final : public QZObjectBase {
+public:
+    CInstance(float x, float y, int32_t id, int32_t objectIndex, bool addToObjectLists);
+    ~CInstance() override;
+
+    ScriptValue* GetVariableRef(int32_t n) override { return GetVariableSlot(n); }
+
+    void CopyFrom(const CInstance& source, bool addToObjectLists);
+    void WriteToBuffer(SaveWriter& out);
+    bool ReadFromBuffer(SaveReader& in, bool joinLists);
+
+    // Geometry and motion (InstanceGeometry.cpp).
+    void Compute_BoundingBox(bool updateTree);
+    void EnsureBoundingBox() { if (bboxDirty) Compute_BoundingBox(true); }
+    void SetImageXScale(float v);
+    void SetImageYScale(float v);
+    void SetImageAngle(float v);
+    void SetMaskIndex(int32_t v);
+    void SetPosition(float x, float y);
+    void ComputeDirectionSpeed();
+    void ComputeHVSpeed();
+    void SetDirection(float d);
+    void SetSpeed(float v);
+    void SetHSpeed(float v);
+    void SetVSpeed(float v);
+    void AddMotion(float direction, float length);
+    void ApplyFrictionGravity();
+    int32_t GetAlarm(int32_t n) const;
+    void SetAlarm(int32_t n, int32_t value);
+    void SetSpriteIndex(int32_t index);
+    void SetObjectIndex(int32_t index, bool addToObjectLists);
+    void ChangeObject(int32_t index);
+    void ApplyObjectChange();
+    int32_t GetImageNumber() const;
+    CSkeletonInstance* GetSkeletonAnimation() { return nullptr; } // skeleton sprites come with the sprite layer
+
+    bool IsLive() const { return !marked && !deactivated; }
+    void MarkMoved();
+
+    bool bboxDirty = true;
+    bool visible = true, solid = false, persistent = false;
+    bool marked = false;      // destroyed; freed by the room's purge
+    bool deactivated = false;
+    bool destroyPerformed = false, carriedIntoRoom = false, createPerformed = false;
+    uint64_t creationNumber = 0;
+    int32_t id = 0;
+    int32_t object_index = 0;
+    CObject* object = nullptr;
+    CPhysicsObject* physics = nullptr;
+    CSkeletonInstance* skeleton = nullptr;
+    int32_t sprite_index = -1;
+    float image_index = 0, image_speed = 1, image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
+    uint32_t image_blend = 0xFFFFFF;
+    int32_t mask_index = -1;
+    bool precise = false;
+    float x = 0, y = 0, xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
+    float direction = 0, speed = 0, friction = 0, gravity_direction = 270, gravity = 0, hspeed = 0, vspeed = 0;
+    int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
+    int32_t alarm[INSTANCE_ALARM_COUNT];
+    int32_t path_index = -1;
+    float path_position = 0, path_positionprevious = 0, path_speed = 0, path_scale = 1, path_orientation = 0;
+    int32_t path_endaction = 0;
+    float pathXStart = 0, pathYStart = 0;
+    int32_t timeline_index = -1;
+    float timelinePrevious = 0, timeline_position = 0, timeline_speed = 1;
+    bool timeline_running = false, timeline_loop = false;
+    bool outsideRoom = false;
+    CCode* creationCode = nullptr;
+    CObject* previousObject = nullptr;
+    int32_t mouseOver = 2;
+    int32_t layerId = -1;
+    bool onLayer = false;
+    // The room's depth-ordered list.
+    CInstance* next = nullptr;
+    CInstance* previous = nullptr;
+    RoomListKind roomList = RoomListKind::None;
+    float depth = 0, sortDepth = 0;
+    // The with-list, used while a with-statement collects its instances.
+    CInstance* withNext = nullptr;
+    CInstance* withPrevious = nullptr;
+    bool withMember = false;
+    int32_t collisionStamp = -1;
+
+private:
+    void LeaveObjectLists();
+    void TakeObjectFields(CObject* from);
+};
+
+// The room's depth-ordered instance list, linked through the instances' next and previous fields.
+struct InstanceList {
+    CInstance* head = nullptr;
+    CInstance* tail = nullptr;
+    int32_t count = 0;
+
+    void InsertByDepth(CInstance* instance);
+    void Remove(CInstance* instance);
+};

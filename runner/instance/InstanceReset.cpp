@@ -1,0 +1,21 @@
+// The instance subsystem's reset.
+#include "runner/instance/InstanceReset.h"
+
+#include "runner/instance/Instance.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/VariableNames.h"
+#include "runner/instance/Variables.h"
+#include "runner/instance/With.h"
+
+void Instance_ResetSubsystem()
+{
+    With_ListClear();
+    Instance_FreeAll();
+    Object_Free();
+    Object_Init();
+    Variable_ResetGlobals();
+    Variable_ResetNames();
+    ObjectTable_Reset();
+    g_EventPassNumber = 0;
+}

@@ -1,0 +1,107 @@
+// Saved-game form of an instance: its fields in a fixed order, then its variable slots.
+#include "runner/core/Console.h"
+#include "runner/core/SaveStream.h"
+#include "runner/instance/Instance.h"
+
+namespace {
+
+// Reads as s32 and f32 in the stream; the reader's failure state carries through every read.
+struct FieldReader {
+    SaveReader& in;
+    int32_t I32()
+    {
+        int32_t v;
+        in.ReadI32(&v);
+        return v;
+    }
+    bool Flag() { return I32() != 0; }
+    float F32()
+    {
+        float v;
+        in.ReadF32(&v);
+        return v;
+    }
+};
+
+} // namespace
+
+void CInstance::WriteToBuffer(SaveWriter& out)
+{
+    EnsureBoundingBox();
+    out.WriteI32(id);
+    out.WriteI32(deactivated);
+    out.WriteI32(object_index);
+    out.WriteI32(sprite_index);
+    for (float v : {image_index, image_speed, image_xscale, image_yscale, image_angle, image_alpha}) out.WriteF32(v);
+    out.WriteU32(image_blend);
+    out.WriteI32(mask_index);
+    out.WriteF32(depth);
+    out.WriteI32(precise);
+    for (float v : {x, y, xstart, ystart, xprevious, yprevious, direction, speed, friction, gravity_direction, gravity,
+                    hspeed, vspeed})
+        out.WriteF32(v);
+    for (int32_t v : {bboxLeft, bboxRight, bboxTop, bboxBottom}) out.WriteI32(v);
+    out.WriteI32(visible);
+    out.WriteI32(solid);
+    out.WriteI32(persistent);
+    for (int32_t a : alarm) out.WriteI32(a);
+    out.WriteI32(marked);
+    out.WriteI32(path_index);
+    for (float v : {path_position, path_positionprevious, path_speed, path_scale, path_orientation}) out.WriteF32(v);
+    out.WriteI32(path_endaction);
+    out.WriteF32(pathXStart);
+    out.WriteF32(pathYStart);
+    out.WriteI32(timeline_index);
+    for (float v : {timelinePrevious, timeline_position, timeline_speed}) out.WriteF32(v);
+    out.WriteI32(timeline_running);
+    out.WriteI32(timeline_loop);
+    out.WriteI32(outsideRoom);
+    if (slotCount != 0) {
+        int32_t count = Instance_SlotCount();
+        out.WriteI32(count);
+        for (int32_t i = 0; i < count; ++i) Value_WriteSaveForm(out, GetVariableSlot(i));
+    }
+}
+
+bool CInstance::ReadFromBuffer(SaveReader& in, bool joinLists)
+{
+    FieldReader r{in};
+    id = r.I32();
+    deactivated = r.Flag();
+    int32_t objectIndex = r.I32();
+    if (in.Failed()) return false;
+    SetObjectIndex(objectIndex, joinLists && !deactivated);
+    sprite_index = r.I32();
+    image_index = r.F32(), image_speed = r.F32(), image_xscale = r.F32(), image_yscale = r.F32();
+    image_angle = r.F32(), image_alpha = r.F32();
+    uint32_t blend;
+    in.ReadU32(&blend);
+    image_blend = blend;
+    mask_index = r.I32();
+    depth = r.F32();
+    precise = r.Flag();
+    float* motion[] = {&x, &y, &xstart, &ystart, &xprevious, &yprevious, &direction, &speed, &friction,
+                       &gravity_direction, &gravity, &hspeed, &vspeed};
+    for (float* v : motion) *v = r.F32();
+    bboxLeft = r.I32(), bboxRight = r.I32(), bboxTop = r.I32(), bboxBottom = r.I32();
+    visible = r.Flag(), solid = r.Flag(), persistent = r.Flag();
+    for (int32_t& a : alarm) a = r.I32();
+    marked = r.Flag();
+    path_index = r.I32();
+    path_position = r.F32(), path_positionprevious = r.F32(), path_speed = r.F32();
+    path_scale = r.F32(), path_orientation = r.F32();
+    path_endaction = r.I32();
+    pathXStart = r.F32(), pathYStart = r.F32();
+    timeline_index = r.I32();
+    timelinePrevious = r.F32(), timeline_position = r.F32(), timeline_speed = r.F32();
+    timeline_running = r.Flag(), timeline_loop = r.Flag(), outsideRoom = r.Flag();
+    if (in.Failed()) return false;
+    if (slotCount != 0) {
+        int32_t stored = r.I32();
+        if (in.Failed() || stored < 0) return false;
+        if (stored != Instance_SlotCount()) Console_Output("WARNING! game_load variable mismatch - unpredictable results!");
+        for (int32_t i = 0; i < stored; ++i)
+            if (!Value_ReadSaveForm(in, GetVariableSlot(i))) return false;
+    }
+    return !in.Failed();
+}

@@ -1,0 +1,63 @@
+// Script objects: numbered variable slots (dense or sparse), the free pool and the object table.
+#pragma once
+#include <cstdint>
+
+#include "runner/core/ScriptValue.h"
+#include "runner/instance/ObjectVarMap.h"
+
+class CVariableList;
+
+enum ObjectKind : int32_t {
+    OBJECT_KIND_PLAIN = 0,
+    OBJECT_KIND_INSTANCE = 1,
+    OBJECT_KIND_ACCESSOR = 2,
+};
+
+struct CInstanceBase {
+    virtual ~CInstanceBase() = default;
+    virtual ScriptValue* GetVariableRef(int32_t n) = 0;
+};
+
+struct QZObjectBase : CInstanceBase {
+    QZObjectBase(int32_t slotCount, uint32_t defaultKind);
+    ~QZObjectBase() override;
+    QZObjectBase(const QZObjectBase&) = delete;
+    QZObjectBase& operator=(const QZObjectBase&) = delete;
+
+    // Slot n: with a slot array n must be below the slot count; otherwise a sparse cell made on first use.
+    ScriptValue* GetVariableSlot(int32_t n);
+    ScriptValue* GetVariableRef(int32_t n) override { return GetVariableSlot(n); }
+
+    // Makes the dense slot array of slotCount values of the default kind.
+    void MakeSlots();
+
+    ScriptValue* slots = nullptr;
+    QZObjectBase* poolNext = nullptr;
+    QZObjectBase* scope = nullptr;
+    int32_t slotCount = 0;
+    int32_t slotCapacity = 0;
+    CVariableList* varList = nullptr; // name-keyed mode only; never made in this game
+    int32_t textMark = 0;
+    int32_t visitMark = 0;
+    int32_t tableIndex = -1;
+    int32_t objectKind = OBJECT_KIND_PLAIN;
+    uint32_t defaultKind = VALUE_UNSET;
+    ObjectVarMap* sparse = nullptr;
+
+protected:
+    // Releases every value, frees the sparse map (cells back to the pool) and the slot array.
+    void ReleaseVariables();
+};
+
+QZObjectBase* QZObjectBase_Alloc(int32_t n, uint32_t kind, bool makeSlots);
+void QZObjectBase_Free(QZObjectBase* object);
+void QZObjectBase_FreePool();
+
+// The object table: every live script object and instance.
+int32_t ObjectTable_Add(QZObjectBase* object);
+void ObjectTable_Remove(QZObjectBase* object);
+QZObjectBase* ObjectTable_Get(int32_t index);
+int32_t ObjectTable_Capacity();
+int32_t ObjectTable_Count();
+// Restart loop: an empty table of 128 entries (objects still registered are forgotten, not freed).
+void ObjectTable_Reset();

@@ -1,0 +1,133 @@
+// The object table: objects by index in a CHash, the object count, lookups, run-time additions and preparing.
+#include "runner/instance/Object.h"
+
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/IntHash.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct ObjectTableState {
+    std::unique_ptr<CHash<CObject>> table = std::make_unique<CHash<CObject>>(512);
+    int32_t count = 0;
+};
+ObjectTableState g_ObjectTable;
+
+} // namespace
+
+void Object_Init()
+{
+    if (g_ObjectTable.table) g_ObjectTable.table->Clear(true);
+    g_ObjectTable.table = std::make_unique<CHash<CObject>>(512);
+    g_ObjectTable.count = 0;
+}
+
+void Object_Insert(CObject* object) { g_ObjectTable.table->Insert(object->index, object); }
+void Object_SetCount(int32_t count) { g_ObjectTable.count = count; }
+int32_t Object_Count() { return g_ObjectTable.count; }
+
+CObject* ObjectHash_Find(int32_t index)
+{
+    return g_ObjectTable.table ? g_ObjectTable.table->Find(index) : nullptr;
+}
+
+CObject* Object_Get(int32_t index) { return ObjectHash_Find(index); }
+bool Object_Exists(int32_t index) { return ObjectHash_Find(index) != nullptr; }
+
+const char* Object_GetName(int32_t index)
+{
+    CObject* object = ObjectHash_Find(index);
+    return object && object->name ? object->name : "<undefined>";
+}
+
+void Object_ForEach(void (*visit)(CObject* object, void* user), void* user)
+{
+    if (!g_ObjectTable.table) return;
+    g_ObjectTable.table->ForEach([&](int32_t, CObject* object) { visit(object, user); });
+}
+
+int32_t Object_Find(const char* name)
+{
+    int32_t found = -1;
+    if (!name || !g_ObjectTable.table) return -1;
+    g_ObjectTable.table->ForEach([&](int32_t index, CObject* object) {
+        if (found < 0 && object->name && std::strcmp(object->name, name) == 0) found = index;
+    });
+    return found;
+}
+
+void Object_LinkParents()
+{
+    Object_ForEach(
+        [](CObject* object, void*) {
+            if (object->parentIndex < 0 || object->parentIndex >= OBJECT_INDEX_LIMIT) return;
+            if (CObject* parent = ObjectHash_Find(object->parentIndex)) object->parent = parent;
+        },
+        nullptr);
+}
+
+bool Object_Prepare()
+{
+    Console_Output("Preparing %d objects:\n", g_ObjectTable.count);
+    bool ok = true;
+    Object_ForEach(
+        [](CObject* object, void* result) {
+            if (!*static_cast<bool*>(result)) return;
+            Console_Output("\tObjects %d: %s\n", object->index, object->name ? object->name : "");
+            g_Execution.objectIndex = object->index;
+            if (!object->Prepare()) *static_cast<bool*>(result) = false;
+        },
+        &ok);
+    if (!ok) return false;
+    Object_LinkParents();
+    return true;
+}
+
+int32_t Object_Add()
+{
+    int32_t index = g_ObjectTable.count;
+    auto* object = new CObject(index);
+    char name[32];
+    std::snprintf(name, sizeof name, "__newobject%d", index);
+    object->SetName(name);
+    Object_Insert(object);
+    ++g_ObjectTable.count;
+    return index;
+}
+
+bool Object_Delete(int32_t index)
+{
+    CObject* doomed = ObjectHash_Find(index);
+    if (!doomed) return true;
+    // Nothing may keep pointing at the freed object: its instances and its children forget it.
+    while (doomed->instances.head) {
+        CInstance* instance = doomed->instances.head->value;
+        doomed->RemoveInstance(instance);
+        instance->object = nullptr;
+    }
+    Object_ForEach(
+        [](CObject* object, void* gone) {
+            if (object->parent == gone) object->parent = nullptr;
+        },
+        doomed);
+    g_ObjectTable.table->DeleteWith(index, true);
+    return true;
+}
+
+void Object_ClearAllInstanceLists()
+{
+    Object_ForEach([](CObject* object, void*) { object->ClearInstanceLists(); }, nullptr);
+}
+
+void Object_Free()
+{
+    if (g_ObjectTable.table) g_ObjectTable.table->Clear(true);
+    g_ObjectTable.count = 0;
+}
+
+void Object_Shutdown() {}

@@ -1,0 +1,128 @@
+// The running room's instances: lists, the hash by id and the step's change lists.
+#include "runner/instance/RoomInstances.h"
+
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/IntHash.h"
+#include "runner/instance/Object.h"
+
+#include <algorithm>
+
+namespace {
+
+struct RoomInstanceState {
+    InstanceList active;
+    InstanceList inactive;
+    CHash<CInstance> byId{512};
+    int32_t lastId = INSTANCE_ID_BASE;
+    StepChangeLists changes;
+};
+RoomInstanceState g_Room;
+
+void AddUnique(std::vector<CInstance*>& list, CInstance* instance)
+{
+    if (std::find(list.begin(), list.end(), instance) == list.end()) list.push_back(instance);
+}
+
+void Forget(std::vector<CInstance*>& list, CInstance* instance)
+{
+    list.erase(std::remove(list.begin(), list.end(), instance), list.end());
+}
+
+void Place(CInstance* instance, RoomListKind kind)
+{
+    if (instance->roomList == kind) return;
+    if (instance->roomList == RoomListKind::Active) g_Room.active.Remove(instance);
+    else if (instance->roomList == RoomListKind::Inactive) g_Room.inactive.Remove(instance);
+    instance->roomList = kind;
+    if (kind == RoomListKind::Active) g_Room.active.InsertByDepth(instance);
+    else if (kind == RoomListKind::Inactive) g_Room.inactive.InsertByDepth(instance);
+}
+
+} // namespace
+
+InstanceList& RoomList_Active() { return g_Room.active; }
+InstanceList& RoomList_Inactive() { return g_Room.inactive; }
+StepChangeLists& RoomList_StepChanges() { return g_Room.changes; }
+
+void Room_SetLastInstanceID(int32_t id) { g_Room.lastId = id; }
+int32_t Room_GetLastInstanceID() { return g_Room.lastId; }
+
+CInstance* RoomList_CreateInstanceDepth(float x, float y, float depth, int32_t objectIndex)
+{
+    auto* instance = new CInstance(x, y, ++g_Room.lastId, objectIndex, true);
+    instance->depth = depth;
+    if (instance->object && instance->object->physics.uses && Instance_Hooks().physicsCreateBody)
+        Instance_Hooks().physicsCreateBody(instance);
+    Place(instance, RoomListKind::Active);
+    g_Room.byId.Insert(instance->id, instance);
+    return instance;
+}
+
+CInstance* RoomList_CreateInstance(float x, float y, int32_t objectIndex)
+{
+    CObject* object = Object_Get(objectIndex);
+    return RoomList_CreateInstanceDepth(x, y, object ? static_cast<float>(object->depth) : 0.0f, objectIndex);
+}
+
+CInstance* Instance_FindById(int32_t id) { return id < 0 ? nullptr : g_Room.byId.Find(id); }
+
+void RoomList_SetActive(CInstance* instance, bool active)
+{
+    if (instance->deactivated == !active) return;
+    instance->deactivated = !active;
+    if (instance->object) {
+        if (active) instance->object->AddInstance(instance);
+        else instance->object->RemoveInstance(instance);
+    }
+    AddUnique(g_Room.changes.activationChanged, instance);
+}
+
+void RoomList_QueueObjectChange(CInstance* instance) { AddUnique(g_Room.changes.objectChanged, instance); }
+void RoomList_QueueDepthChange(CInstance* instance) { AddUnique(g_Room.changes.depthChanged, instance); }
+
+void RoomList_Resort(CInstance* instance)
+{
+    if (instance->roomList != RoomListKind::Active) return;
+    g_Room.active.Remove(instance);
+    instance->roomList = RoomListKind::None;
+    Place(instance, RoomListKind::Active);
+}
+
+void RoomList_ApplyStepChanges()
+{
+    StepChangeLists& c = g_Room.changes;
+    for (CInstance* instance : c.objectChanged) instance->ApplyObjectChange();
+    for (CInstance* instance : c.activationChanged)
+        Place(instance, instance->deactivated ? RoomListKind::Inactive : RoomListKind::Active);
+    for (CInstance* instance : c.depthChanged)
+        if (instance->sortDepth != instance->depth) RoomList_Resort(instance);
+    c = StepChangeLists{};
+}
+
+void RoomList_PurgeDestroyed()
+{
+    for (InstanceList* list : {&g_Room.active, &g_Room.inactive}) {
+        for (CInstance* instance = list->head; instance;) {
+            CInstance* next = instance->next;
+            if (instance->marked) {
+                list->Remove(instance);
+                instance->roomList = RoomListKind::None;
+                g_Room.byId.Delete(instance->id);
+                Forget(g_Room.changes.objectChanged, instance);
+                Forget(g_Room.changes.activationChanged, instance);
+                Forget(g_Room.changes.depthChanged, instance);
+                delete instance;
+            }
+            instance = next;
+        }
+    }
+}
+
+void Instance_FreeAll()
+{
+    g_Room.byId.Clear(true);
+    g_Room.active = InstanceList{};
+    g_Room.inactive = InstanceList{};
+    g_Room.changes = StepChangeLists{};
+    g_Room.lastId = INSTANCE_ID_BASE;
+}

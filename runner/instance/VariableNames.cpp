@@ -1,0 +1,115 @@
+// Variable ids and names.
+#include "runner/instance/VariableNames.h"
+
+#include "runner/instance/Variables.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct NameTables {
+    BuiltinVariableAccess builtins;
+    std::vector<std::string> user;
+    std::vector<std::string> global;   // by slot; empty entries skipped by searches
+    std::vector<std::string> instance; // by slot
+    int32_t formatVersion = 15;
+};
+NameTables g_Names;
+
+int32_t FindIn(const std::vector<std::string>& table, const char* name)
+{
+    if (!name) return -1;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!table[i].empty() && table[i] == name) return static_cast<int32_t>(i);
+    return -1;
+}
+
+const char* NameIn(const std::vector<std::string>& table, int32_t slot)
+{
+    if (slot < 0 || slot >= static_cast<int32_t>(table.size())) return "<unknown variable>";
+    return table[slot].c_str();
+}
+
+void Store(std::vector<std::string>& table, int32_t position, const char* name)
+{
+    if (position < 0 || position >= static_cast<int32_t>(table.size())) return;
+    table[position] = name ? name : "";
+}
+
+} // namespace
+
+void Variable_SetBuiltinAccess(const BuiltinVariableAccess& access) { g_Names.builtins = access; }
+const BuiltinVariableAccess& Variable_BuiltinAccess() { return g_Names.builtins; }
+void Variable_SetFormatVersion(int32_t version) { g_Names.formatVersion = version; }
+
+int32_t Variable_FindUserName(const char* name)
+{
+    int32_t at = FindIn(g_Names.user, name);
+    return at < 0 ? -1 : VARIABLE_USER_BASE + at;
+}
+
+int32_t Variable_AddUserName(const char* name)
+{
+    int32_t found = Variable_FindUserName(name);
+    if (found >= 0) return found;
+    g_Names.user.emplace_back(name ? name : "");
+    return VARIABLE_USER_BASE + static_cast<int32_t>(g_Names.user.size()) - 1;
+}
+
+int32_t Variable_IdFromName(const char* name)
+{
+    if (g_Names.builtins.find) {
+        int32_t id = g_Names.builtins.find(name);
+        if (id >= 0) return id;
+    }
+    return Variable_AddUserName(name);
+}
+
+void Variable_InitNameTables(int32_t globalCount, int32_t instanceCount)
+{
+    g_Names.global.assign(globalCount > 0 ? globalCount : 0, std::string());
+    g_Names.instance.assign(instanceCount > 0 ? instanceCount : 0, std::string());
+}
+
+int32_t Variable_AddName(const char* name, int32_t scope, int32_t position)
+{
+    if (scope == VARIABLE_SCOPE_BUILTIN) return g_Names.builtins.find ? g_Names.builtins.find(name) : -1;
+    if (scope == VARIABLE_SCOPE_GLOBAL) Store(g_Names.global, position, name);
+    else if (scope == VARIABLE_SCOPE_INSTANCE) Store(g_Names.instance, position, name);
+    return VARIABLE_USER_BASE + position;
+}
+
+int32_t Variable_FindGlobalSlot(const char* name) { return FindIn(g_Names.global, name); }
+int32_t Variable_FindInstanceSlot(const char* name) { return FindIn(g_Names.instance, name); }
+
+int32_t Variable_FindSlotByName(const QZObjectBase* object, const char* name)
+{
+    return object == Variable_GlobalObject() ? Variable_FindGlobalSlot(name) : Variable_FindInstanceSlot(name);
+}
+
+const char* Variable_NameOfId(const char*, int32_t scope, int32_t id)
+{
+    if (id < VARIABLE_USER_BASE) {
+        const char* name = g_Names.builtins.name ? g_Names.builtins.name(id) : nullptr;
+        return name ? name : "<unknown built-in variable>";
+    }
+    int32_t slot = id - VARIABLE_USER_BASE;
+    // Compiled games carry no variable chunk: their names are the user-name table's.
+    bool noChunkTables = g_Names.global.empty() && g_Names.instance.empty();
+    if (g_Names.formatVersion <= 14 || noChunkTables) return NameIn(g_Names.user, slot);
+    if (scope == VARIABLE_SCOPE_GLOBAL) return NameIn(g_Names.global, slot);
+    if (scope == -1 || scope == -9 || scope == -11 || scope > VARIABLE_USER_BASE) return NameIn(g_Names.instance, slot);
+    // Locals (-7, -12) come from the function chunk's local-name table, which only bytecode games carry.
+    return "<unknown variable>";
+}
+
+void Variable_ResetNames()
+{
+    BuiltinVariableAccess keep = g_Names.builtins;
+    g_Names = NameTables{};
+    g_Names.builtins = keep;
+}
+
+void Variable_FreeNameTables() {}

@@ -1,0 +1,133 @@
+// Variables of one object and of the global object, the global-declared marks and the globals' save form.
+#include "runner/instance/Variables.h"
+
+#include "runner/core/RuntimeError.h"
+#include "runner/core/SaveStream.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/VariableNames.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kMarkTableSize = 10000;
+
+struct GlobalState {
+    QZObjectBase* global = nullptr;
+    std::vector<uint8_t> marks;
+};
+GlobalState g_Globals;
+
+// The slot of a user id in an object, or null for an id that names no slot of it.
+ScriptValue* UserSlot(QZObjectBase* object, int32_t id)
+{
+    if (!object || id < VARIABLE_USER_BASE) return nullptr;
+    int32_t n = id - VARIABLE_USER_BASE;
+    if (object->slots && n >= object->slotCount) return nullptr;
+    return object->GetVariableSlot(n);
+}
+
+} // namespace
+
+void Variable_InitGlobals(int32_t globalCount, int32_t instanceCount)
+{
+    if (g_Globals.global) QZObjectBase_Free(g_Globals.global);
+    g_Globals.global = QZObjectBase_Alloc(std::max(std::max(globalCount, instanceCount), 0), VALUE_UNSET, true);
+}
+
+QZObjectBase* Variable_GlobalObject() { return g_Globals.global; }
+
+bool Variable_GetValue(CInstance* instance, int32_t id, int32_t index, ScriptValue* out)
+{
+    if (id < VARIABLE_BUILTIN_LIMIT) {
+        const BuiltinVariableAccess& builtins = Variable_BuiltinAccess();
+        return id >= 0 && builtins.get && builtins.get(instance, id, index, out);
+    }
+    ScriptValue* slot = UserSlot(instance, id);
+    return slot && Value_CopyIndexed(out, slot, index);
+}
+
+bool Variable_SetValue(CInstance* instance, int32_t id, int32_t index, const ScriptValue* value)
+{
+    if (id < VARIABLE_BUILTIN_LIMIT) {
+        const BuiltinVariableAccess& builtins = Variable_BuiltinAccess();
+        if (id < 0 || !builtins.set || (builtins.canSet && !builtins.canSet(id))) return false;
+        return builtins.set(instance, id, index, value);
+    }
+    ScriptValue* slot = UserSlot(instance, id);
+    if (!slot) return false;
+    Value_SetIndexed(slot, value, index);
+    return true;
+}
+
+bool Variable_GetGlobal(int32_t id, int32_t index, ScriptValue* out)
+{
+    ScriptValue* slot = UserSlot(g_Globals.global, id);
+    return slot && Value_CopyIndexed(out, slot, index);
+}
+
+void Variable_SetGlobal(int32_t id, int32_t index, const ScriptValue* value)
+{
+    ScriptValue* slot = UserSlot(g_Globals.global, id);
+    if (!slot) return;
+    uint32_t flags = slot->Kind() == VALUE_UNSET ? VALUE_FLAGS_NEW_SLOT : slot->flags;
+    Value_SetIndexed(slot, value, index);
+    slot->flags = flags;
+}
+
+void Variable_InitSaveFlags() { g_Globals.marks.assign(kMarkTableSize, 0); }
+
+uint8_t Variable_IsGlobalMarked(int32_t id)
+{
+    int32_t n = id - VARIABLE_USER_BASE;
+    if (n < 0 || n >= static_cast<int32_t>(g_Globals.marks.size())) return 0;
+    return g_Globals.marks[n];
+}
+
+void Variable_WriteGlobals(SaveWriter& out)
+{
+    QZObjectBase* global = g_Globals.global;
+    int32_t count = global ? global->slotCount : 0;
+    out.WriteI32(count);
+    for (int32_t i = 0; i < count; ++i) Value_WriteSaveForm(out, &global->slots[i]);
+    out.WriteI32(static_cast<int32_t>(g_Globals.marks.size()));
+    for (uint8_t mark : g_Globals.marks) out.WriteI32(mark);
+}
+
+bool Variable_ReadGlobals(SaveReader& in)
+{
+    QZObjectBase* global = g_Globals.global;
+    int32_t running = global ? global->slotCount : 0;
+    int32_t stored;
+    if (!in.ReadI32(&stored) || stored < 0) return false;
+    if (stored != running) Code_RuntimeError("Save game format has changed");
+    // The stored values are read as stored: those past the running count are read and dropped, so the
+    // marks that follow are read from their own place; a stream that runs out stops the reading.
+    for (int32_t i = 0; i < stored; ++i) {
+        if (i < running) {
+            if (!Value_ReadSaveForm(in, &global->slots[i])) return false;
+        } else {
+            ScriptValue dropped = Value_MakeUndefined();
+            bool ok = Value_ReadSaveForm(in, &dropped);
+            Value_Free(&dropped);
+            if (!ok) return false;
+        }
+    }
+    int32_t markCount;
+    if (!in.ReadI32(&markCount) || markCount < 0) return false;
+    std::vector<uint8_t> marks;
+    for (int32_t i = 0; i < markCount; ++i) {
+        int32_t mark;
+        if (!in.ReadI32(&mark)) return false;
+        marks.push_back(mark != 0 ? 1 : 0);
+    }
+    g_Globals.marks.swap(marks);
+    return true;
+}
+
+void Variable_ResetGlobals()
+{
+    if (g_Globals.global) QZObjectBase_Free(g_Globals.global);
+    g_Globals = GlobalState{};
+}
