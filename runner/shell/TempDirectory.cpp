@@ -31,6 +31,9 @@ void TempDirectory_Init()
     if (mkdtemp(buffer.data())) {
         g_tempDirectory = buffer.data();
         g_ownFolder = true;
+        // A fatal error ends the process without the shut-down; the folder still goes.
+        static bool registered = false;
+        if (!registered) registered = atexit(TempDirectory_Clean) == 0;
     } else {
         g_tempDirectory = base;
         g_ownFolder = false;

@@ -151,12 +151,15 @@ TEST_F(ProcessTest, ShutDownRemovesOnlyTheRunnersOwnTemporaryFolder)
     WriteFile(dir_ / "game.win", EmptyForm());
     std::filesystem::create_directories(dir_ / "tmp");
     WriteFile(dir_ / "tmp" / "someone-elses.txt", "x");
-    ChildResult r = Run({"-headless", "-game", "game.win"}, {"temp=" + Path("tmp")});
-    EXPECT_EQ(r.exitCode, 0);
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "tmp"))
-        left.push_back(entry.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"someone-elses.txt"});
+    // A normal end and a fatal error that leaves without the shut-down.
+    for (const char* trigger : {"VEXA_TEST_TRIGGER=", "VEXA_TEST_TRIGGER=fatal"}) {
+        ChildResult r = Run({"-headless", "-game", "game.win"}, {"temp=" + Path("tmp"), trigger});
+        EXPECT_EQ(r.exitCode, std::string(trigger).back() == '=' ? 0 : 1);
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_ / "tmp"))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"someone-elses.txt"}) << trigger;
+    }
 }
 
 } // namespace
