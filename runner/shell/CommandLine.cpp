@@ -154,5 +154,3 @@ void Runner_ParseCommandLine(const std::vector<std::string>& input)
         }
     }
 }
-
-void Runner_ParseCommandLineText(const char* text) { Runner_ParseCommandLine(Runner_SplitCommandLine(text)); }

@@ -12,5 +12,3 @@ std::string Runner_JoinCommandLine(const std::vector<std::string>& tokens);
 
 // Parses the tokens into g_Options and the data-file path of g_Runner (the program path may come first).
 void Runner_ParseCommandLine(const std::vector<std::string>& tokens);
-// The same over command-line text.
-void Runner_ParseCommandLineText(const char* text);
