@@ -1,9 +1,5 @@
 // Cost of one frame of a 50-bone skeleton with 3 tracks: update, apply and world transforms.
-#include "platform/skeleton/AnimationState.h"
-#include "platform/skeleton/AnimationStateData.h"
-#include "platform/skeleton/Atlas.h"
-#include "platform/skeleton/Skeleton.h"
-#include "platform/skeleton/SkeletonJson.h"
+#include "platform/skeleton/SkeletonRuntime.h"
 
 #include <benchmark/benchmark.h>
 
