@@ -1,0 +1,212 @@
+// Built-in function registry: the growable table, lookup by name, resolution at load and the call gate.
+#include "runner/core/BuiltinRegistry.h"
+
+#include "runner/core/CodeObject.h"
+#include "runner/core/Console.h"
+#include "runner/core/MemoryManager.h"
+#include "runner/core/RuntimeError.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+const BuiltinFunctionEntry* g_RunningBuiltin = nullptr;
+
+namespace {
+constexpr const char* kRegistrySource = "Files/Code/Code_Function";
+constexpr int kRegistryLine = 71;
+constexpr int kStackArguments = 16; // arguments copied on the stack; more take a heap block
+
+struct BuiltinTable {
+    BuiltinFunctionEntry* entries = nullptr;
+    int32_t count = 0;
+    int32_t capacity = 0;
+};
+BuiltinTable g_table;
+CallableNameLookups g_lookups;
+ScriptFunctionLookup g_scriptFunction = nullptr;
+// Names the compiled game asked for and nothing had; name k has the number -2 - k.
+std::vector<std::string> g_missingNames;
+
+int32_t MissingNumber(size_t k) { return -2 - static_cast<int32_t>(k); }
+
+// The gate's answer to a number outside the table.
+[[gnu::noinline, gnu::cold]] ScriptValue& CallUnknown(ScriptValue& result, int32_t number)
+{
+    Value_Free(&result);
+    int64_t k = -2 - static_cast<int64_t>(number);
+    if (number <= -2 && k < static_cast<int64_t>(g_missingNames.size()))
+        Code_RuntimeError("call to unknown built-in function %s", g_missingNames[static_cast<size_t>(k)].c_str());
+    else
+        Code_RuntimeError("call to unknown built-in function number %d", number);
+    return result;
+}
+}
+
+int32_t Code_Function_Add(const char* name, BuiltinFunction function, int32_t argumentCount, uint8_t flag)
+{
+    size_t length = name ? strnlen(name, BUILTIN_NAME_SIZE) : 0;
+    if (length == 0 || length >= BUILTIN_NAME_SIZE || !function) {
+        Console_Output("Built-in function not registered (bad name or function): %.63s\n", name ? name : "<null>");
+        return g_table.count;
+    }
+    if (g_table.count >= g_table.capacity) {
+        int32_t capacity = g_table.capacity + BUILTIN_TABLE_GROWTH;
+        void* block = MemoryManager_Realloc(g_table.entries, sizeof(BuiltinFunctionEntry) * capacity, kRegistrySource,
+                                            kRegistryLine);
+        if (!block) {
+            Console_Output("Built-in function not registered (out of memory): %s\n", name);
+            return g_table.count;
+        }
+        g_table.entries = static_cast<BuiltinFunctionEntry*>(block);
+        g_table.capacity = capacity;
+    }
+    BuiltinFunctionEntry& entry = g_table.entries[g_table.count];
+    memset(&entry, 0, sizeof entry);
+    memcpy(entry.name, name, length + 1);
+    entry.function = function;
+    entry.argumentCount = argumentCount;
+    entry.flag = flag;
+    entry.reserved = -1;
+    return ++g_table.count;
+}
+
+int32_t Code_Function_AddTable(const BuiltinRegistration* table, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        Code_Function_Add(table[i].name, table[i].function, table[i].argumentCount, table[i].flag);
+    return g_table.count;
+}
+
+void Code_Function_Replace(const char* name, BuiltinFunction function)
+{
+    if (!name || !function) return;
+    for (int32_t i = 0; i < g_table.count; ++i) {
+        if (strcmp(g_table.entries[i].name, name) == 0) {
+            g_table.entries[i].function = function;
+            return;
+        }
+    }
+}
+
+bool Code_Function_Find(const char* name, int32_t* number)
+{
+    *number = -1;
+    if (!name || !*name) return false;
+    if (g_lookups.scriptFind) {
+        int32_t script = g_lookups.scriptFind(name);
+        if (script >= 0) {
+            *number = CALLABLE_SCRIPT_BASE + script;
+            return true;
+        }
+    }
+    if (g_lookups.extensionFind) {
+        int32_t extension = g_lookups.extensionFind(name);
+        if (extension >= 0) {
+            *number = CALLABLE_EXTENSION_BASE + extension;
+            return true;
+        }
+    }
+    if (!Code_GetGameInfo().compiled && strcmp(name, "script_execute") == 0) {
+        *number = CALLABLE_SCRIPT_EXECUTE;
+        return true;
+    }
+    for (int32_t i = 0; i < g_table.count; ++i) {
+        if (strcmp(g_table.entries[i].name, name) == 0) {
+            *number = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Code_Function_GetInfo(int32_t number, const char** name, BuiltinFunction* function, int32_t* argumentCount,
+                           uint8_t* flag)
+{
+    const BuiltinFunctionEntry* entry = Code_Function_Entry(number);
+    if (!entry) return false;
+    if (name) *name = entry->name;
+    if (function) *function = entry->function;
+    if (argumentCount) *argumentCount = entry->argumentCount;
+    if (flag) *flag = entry->flag;
+    return true;
+}
+
+const BuiltinFunctionEntry* Code_Function_Entry(int32_t number)
+{
+    return number >= 0 && number < g_table.count ? &g_table.entries[number] : nullptr;
+}
+
+int32_t Code_Function_Count() { return g_table.count; }
+int32_t Code_Function_Capacity() { return g_table.capacity; }
+
+void Code_Function_Free()
+{
+    MemoryManager_Free(g_table.entries);
+    g_table = BuiltinTable{};
+    g_missingNames.clear();
+    g_RunningBuiltin = nullptr;
+}
+
+void Code_Function_SetLookups(const CallableNameLookups& lookups) { g_lookups = lookups; }
+
+void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (Code_Function_Find(records[i].name, &records[i].number)) continue;
+        const char* name = records[i].name ? records[i].name : "";
+        size_t k = 0;
+        while (k < g_missingNames.size() && g_missingNames[k] != name) ++k;
+        if (k == g_missingNames.size()) g_missingNames.emplace_back(name);
+        records[i].number = MissingNumber(k);
+    }
+}
+
+ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
+                              ScriptValue** args)
+{
+    if (static_cast<uint32_t>(number) >= static_cast<uint32_t>(g_table.count)) [[unlikely]]
+        return CallUnknown(result, number);
+    const BuiltinFunctionEntry* entry = &g_table.entries[number];
+    if (argc < 0) argc = 0;
+
+    ScriptValue local[kStackArguments];
+    ScriptValue* copied = local;
+    if (argc > kStackArguments) [[unlikely]] {
+        copied = static_cast<ScriptValue*>(MEMORY_ALLOC(sizeof(ScriptValue) * static_cast<size_t>(argc), false));
+        if (!copied) {
+            Code_RuntimeError("%s: out of memory for %d arguments", entry->name, argc);
+            Value_Free(&result);
+            return result;
+        }
+    }
+    for (int32_t i = 0; i < argc; ++i) memcpy(&copied[i], args[i], sizeof(ScriptValue));
+
+    Value_Free(&result);
+    const BuiltinFunctionEntry* previous = g_RunningBuiltin;
+    g_RunningBuiltin = entry;
+    entry->function(result, self, other, argc, copied);
+    g_RunningBuiltin = previous;
+
+    if (copied != local) MemoryManager_Free(copied);
+    return result;
+}
+
+const char* Code_RunningBuiltinName() { return g_RunningBuiltin ? g_RunningBuiltin->name : "<unknown>"; }
+
+void Script_SetFunctionLookup(ScriptFunctionLookup lookup) { g_scriptFunction = lookup; }
+
+ScriptValue& Script_CallByIndex(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t index,
+                                ScriptValue** args)
+{
+    ScriptFunction function = g_scriptFunction ? g_scriptFunction(index) : nullptr;
+    if (!function) {
+        Code_RuntimeError("call to a script that does not exist (index %d)", index);
+        return result;
+    }
+    Value_Release(&result);
+    result.kind = VALUE_REAL;
+    result.real = 0.0;
+    function(self, other, result, argc, args);
+    return result;
+}

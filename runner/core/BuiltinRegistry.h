@@ -1,0 +1,103 @@
+// Built-in function registry and the call gate of compiled code.
+//
+// Families register their built-ins at start-up (Code_Function_Add, or a table through
+// Code_Function_AddTable); an entry's number is its position and stays fixed while the table grows.
+// At load, each built-in name the compiled game uses is resolved to a number (Code_Function_ResolveNames)
+// and compiled code calls through Code_CallBuiltin with that number. The gate records the running
+// built-in, whose name the argument errors print.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "runner/core/ScriptValue.h"
+
+class CInstance;
+
+// A built-in: result (arrives released and undefined), self, other, argument count, arguments (bit copies
+// holding no references: read them, never release them).
+using BuiltinFunction = void (*)(ScriptValue& result, CInstance* self, CInstance* other, int argc, ScriptValue* args);
+
+constexpr size_t BUILTIN_NAME_SIZE = 64; // 63 characters and the terminator
+constexpr int32_t BUILTIN_VARIABLE_ARGS = -1;
+constexpr int32_t BUILTIN_TABLE_GROWTH = 500;
+
+struct BuiltinFunctionEntry {
+    char name[BUILTIN_NAME_SIZE];
+    BuiltinFunction function;
+    int32_t argumentCount; // -1: variable; such built-ins check the count themselves
+    uint8_t flag;          // given at registration, reported by Code_Function_GetInfo
+    int32_t reserved;      // -1
+};
+
+// One line of a family's registration table.
+struct BuiltinRegistration {
+    const char* name;
+    BuiltinFunction function;
+    int32_t argumentCount;
+    uint8_t flag;
+};
+
+// Appends an entry and returns the new count. Duplicates are not looked for (a later one is never found).
+// A null or empty name, a name of 64 characters or more, or a null function is refused: the console gets
+// a line and the count stays.
+int32_t Code_Function_Add(const char* name, BuiltinFunction function, int32_t argumentCount, uint8_t flag);
+// Registers every line of a family's table in order; returns the new count.
+int32_t Code_Function_AddTable(const BuiltinRegistration* table, size_t count);
+template <size_t N>
+int32_t Code_Function_AddTable(const BuiltinRegistration (&table)[N]) { return Code_Function_AddTable(table, N); }
+// The first entry with exactly that name gets the new function; nothing when there is none.
+void Code_Function_Replace(const char* name, BuiltinFunction function);
+
+// Callable-name numbers.
+constexpr int32_t CALLABLE_SCRIPT_BASE = 100000;
+constexpr int32_t CALLABLE_SCRIPT_EXECUTE = 499999; // interpreted games only
+constexpr int32_t CALLABLE_EXTENSION_BASE = 500000;
+
+// The number a name calls: a script (100,000 + index), an extension function (500,000 + id), in an
+// interpreted game "script_execute" (499,999), else the first built-in of that exact name; -1 and false
+// when nothing has the name.
+bool Code_Function_Find(const char* name, int32_t* number);
+// Fills the outputs for 0 <= number < count (any output may be null); otherwise leaves them untouched.
+bool Code_Function_GetInfo(int32_t number, const char** name, BuiltinFunction* function, int32_t* argumentCount,
+                           uint8_t* flag);
+const BuiltinFunctionEntry* Code_Function_Entry(int32_t number); // null outside the table
+int32_t Code_Function_Count();
+int32_t Code_Function_Capacity();
+// Frees the table (count and capacity 0) and forgets the unresolved names; the restart loop fills it again.
+void Code_Function_Free();
+
+// What the name lookup asks of the script table and the extensions; installed by their owners.
+struct CallableNameLookups {
+    int32_t (*scriptFind)(const char* name) = nullptr;    // script index or -1
+    int32_t (*extensionFind)(const char* name) = nullptr; // extension function id or -1
+};
+void Code_Function_SetLookups(const CallableNameLookups& lookups);
+
+// One line of the compiled game's built-in-name table; the loader fills `number`.
+struct BuiltinNameRecord {
+    const char* name;
+    int32_t number;
+};
+// Resolves every record with Code_Function_Find. A name that nothing has gets a number of its own that
+// the gate answers with a runtime error naming it, so a call never reaches a missing entry.
+void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count);
+
+// The gate: copies the arguments (bit for bit), frees `result`, records the entry as running, calls it and
+// restores the previous running built-in. A number that names no entry is a runtime error (naming the
+// function when resolution met its name); `result` is then undefined.
+ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
+                              ScriptValue** args);
+
+// The entry being executed (innermost), or null outside any built-in.
+extern const BuiltinFunctionEntry* g_RunningBuiltin;
+// Its name, or "<unknown>" outside any built-in.
+const char* Code_RunningBuiltinName();
+
+// A compiled script: self, other, result, argument count, pointers to the argument values.
+using ScriptFunction = void (*)(CInstance* self, CInstance* other, ScriptValue& result, int argc, ScriptValue** args);
+// The script table's answer for an index: its compiled function, or null; installed by the script table.
+using ScriptFunctionLookup = ScriptFunction (*)(int32_t index);
+void Script_SetFunctionLookup(ScriptFunctionLookup lookup);
+// Sets result to real 0 and calls the script's function; an index without a script is a runtime error.
+ScriptValue& Script_CallByIndex(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t index,
+                                ScriptValue** args);
