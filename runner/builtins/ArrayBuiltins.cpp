@@ -11,6 +11,16 @@ const RefArray* ArrayOf(const ScriptValue& value)
     return value.Kind() == VALUE_ARRAY ? value.arr : nullptr;
 }
 
+// Copies an element into the result; the argument is a passing copy, so it must not stay the array's owner.
+bool CopyElement(ScriptValue& result, ScriptValue& arrayValue, int32_t index)
+{
+    RefArray* array = arrayValue.Kind() == VALUE_ARRAY ? arrayValue.arr : nullptr;
+    ScriptValue* owner = array ? array->owner : nullptr;
+    bool found = Value_CopyIndexed(&result, &arrayValue, index);
+    if (array && array->owner == &arrayValue) array->owner = owner;
+    return found;
+}
+
 // row * 32000 + column; false when that does not fit the 32-bit flat index.
 bool FlatIndex(int32_t row, int32_t column, int32_t* index)
 {
@@ -82,7 +92,7 @@ VEXA_BUILTIN(F_ArrayGet)
     if (!ArrayOf(args[0])) return;
     int32_t index = Arg_GetInt32(args, 1);
     // The "whole value" marker is an index like any other here: far outside every array.
-    bool found = index != ARRAY_INDEX_NONE && Value_CopyIndexed(&result, &args[0], index);
+    bool found = index != ARRAY_INDEX_NONE && CopyElement(result, args[0], index);
     if (found) return;
     if (index == ARRAY_INDEX_NONE) {
         const RefArray* array = args[0].arr;
@@ -111,7 +121,7 @@ VEXA_BUILTIN(F_ArraySetPost)
     int32_t index = Arg_GetInt32(args, 1);
     // Reading a non-array is the core's fatal error; an element the write creates reads as 0.
     bool wasArray = args[0].Kind() == VALUE_ARRAY;
-    Value_CopyIndexed(&result, &args[0], index);
+    CopyElement(result, args[0], index);
     if (wasArray && args[0].arr) RefArray_SetValue(&args[0], &args[2], index);
 }
 
@@ -119,7 +129,7 @@ VEXA_BUILTIN(F_ArrayGet2D)
 {
     if (argc != 3 || !ArrayOf(args[0])) return;
     int32_t index;
-    if (!Index2D(args, &index) || !Value_CopyIndexed(&result, &args[0], index)) Value_SetReal(&result, 0.0);
+    if (!Index2D(args, &index) || !CopyElement(result, args[0], index)) Value_SetReal(&result, 0.0);
 }
 
 VEXA_BUILTIN(F_ArraySet2D) { Set2D(result, args, argc, false); }
@@ -133,6 +143,6 @@ VEXA_BUILTIN(F_ArraySet2DPost)
         Value_SetReal(&result, 0.0);
         return;
     }
-    Value_CopyIndexed(&result, &args[0], index);
+    CopyElement(result, args[0], index);
     RefArray_SetValue(&args[0], &args[3], index);
 }

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "runner/core/ArgFetch.h"
+
 void Builtin_SetStringBytes(ScriptValue& result, const char* bytes, int32_t length)
 {
     Value_Release(&result);
@@ -12,4 +14,12 @@ void Builtin_SetStringBytes(ScriptValue& result, const char* bytes, int32_t leng
     result.str = holder;
     result.flags = 0;
     result.kind = VALUE_STRING;
+}
+
+
+const char* Builtin_TextArg(const ScriptValue* args, int n)
+{
+    if (args[n].Kind() == VALUE_UNDEFINED) return "";
+    const char* text = Arg_GetString(args, n);
+    return text ? text : "";
 }

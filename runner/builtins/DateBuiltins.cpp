@@ -6,7 +6,6 @@
 #include "runner/builtins/BuiltinDefine.h"
 #include "runner/builtins/DateTime.h"
 #include "runner/core/ArgFetch.h"
-#include "runner/core/BuiltinRegistry.h"
 #include "runner/core/RuntimeError.h"
 
 namespace {
@@ -263,67 +262,61 @@ VEXA_BUILTIN(F_DateDateString) { Text(result, args, "%x"); }
 VEXA_BUILTIN(F_DateTimeString) { Text(result, args, "%X"); }
 
 namespace {
-struct DateBuiltin {
-    const char* name;
-    BuiltinFunction function;
-    int32_t argc;
-};
-
-const DateBuiltin kDateBuiltins[] = {
-    {"date_current_datetime", F_DateCurrentDateTime, 0},
-    {"date_current_date", F_DateCurrentDateTime, 0},
-    {"date_current_time", F_DateCurrentDateTime, 0},
-    {"date_create_datetime", F_DateCreateDateTime, 6},
-    {"date_create_date", F_DateCreateDate, 3},
-    {"date_create_time", F_DateCreateTime, 3},
-    {"date_valid_datetime", F_DateValidDateTime, 6},
-    {"date_valid_date", F_DateValidDate, 3},
-    {"date_valid_time", F_DateValidTime, 3},
-    {"date_inc_year", F_DateIncYear, 2},
-    {"date_inc_month", F_DateIncMonth, 2},
-    {"date_inc_week", F_DateIncWeek, 2},
-    {"date_inc_day", F_DateIncDay, 2},
-    {"date_inc_hour", F_DateIncHour, 2},
-    {"date_inc_minute", F_DateIncMinute, 2},
-    {"date_inc_second", F_DateIncSecond, 2},
-    {"date_get_year", F_DateGetYear, 1},
-    {"date_get_month", F_DateGetMonth, 1},
-    {"date_get_week", F_DateGetWeek, 1},
-    {"date_get_day", F_DateGetDay, 1},
-    {"date_get_hour", F_DateGetHour, 1},
-    {"date_get_minute", F_DateGetMinute, 1},
-    {"date_get_second", F_DateGetSecond, 1},
-    {"date_get_weekday", F_DateGetWeekday, 1},
-    {"date_get_day_of_year", F_DateGetDayOfYear, 1},
-    {"date_get_hour_of_year", F_DateGetHourOfYear, 1},
-    {"date_get_minute_of_year", F_DateGetMinuteOfYear, 1},
-    {"date_get_second_of_year", F_DateGetSecondOfYear, 1},
-    {"date_year_span", F_DateYearSpan, 2},
-    {"date_month_span", F_DateMonthSpan, 2},
-    {"date_week_span", F_DateWeekSpan, 2},
-    {"date_day_span", F_DateDaySpan, 2},
-    {"date_hour_span", F_DateHourSpan, 2},
-    {"date_minute_span", F_DateMinuteSpan, 2},
-    {"date_second_span", F_DateSecondSpan, 2},
-    {"date_compare_datetime", F_DateCompareDateTime, 2},
-    {"date_compare_date", F_DateCompareDate, 2},
-    {"date_compare_time", F_DateCompareTime, 2},
-    {"date_date_of", F_DateDateOf, 1},
-    {"date_time_of", F_DateTimeOf, 1},
-    {"date_datetime_string", F_DateDateTimeString, 1},
-    {"date_date_string", F_DateDateString, 1},
-    {"date_time_string", F_DateTimeString, 1},
-    {"date_leap_year", F_DateLeapYear, 1},
-    {"date_is_today", F_DateIsToday, 1},
-    {"date_set_timezone", F_DateSetTimeZone, 1},
-    {"date_get_timezone", F_DateGetTimeZone, 0},
-    {"date_days_in_month", F_DateDaysInMonth, 1},
-    {"date_days_in_year", F_DateDaysInYear, 1},
+const BuiltinRegistration kDateBuiltins[] = {
+    {"date_current_datetime", F_DateCurrentDateTime, 0, 0},
+    {"date_current_date", F_DateCurrentDateTime, 0, 0},
+    {"date_current_time", F_DateCurrentDateTime, 0, 0},
+    {"date_create_datetime", F_DateCreateDateTime, 6, 0},
+    {"date_create_date", F_DateCreateDate, 3, 0},
+    {"date_create_time", F_DateCreateTime, 3, 0},
+    {"date_valid_datetime", F_DateValidDateTime, 6, 0},
+    {"date_valid_date", F_DateValidDate, 3, 0},
+    {"date_valid_time", F_DateValidTime, 3, 0},
+    {"date_inc_year", F_DateIncYear, 2, 0},
+    {"date_inc_month", F_DateIncMonth, 2, 0},
+    {"date_inc_week", F_DateIncWeek, 2, 0},
+    {"date_inc_day", F_DateIncDay, 2, 0},
+    {"date_inc_hour", F_DateIncHour, 2, 0},
+    {"date_inc_minute", F_DateIncMinute, 2, 0},
+    {"date_inc_second", F_DateIncSecond, 2, 0},
+    {"date_get_year", F_DateGetYear, 1, 0},
+    {"date_get_month", F_DateGetMonth, 1, 0},
+    {"date_get_week", F_DateGetWeek, 1, 0},
+    {"date_get_day", F_DateGetDay, 1, 0},
+    {"date_get_hour", F_DateGetHour, 1, 0},
+    {"date_get_minute", F_DateGetMinute, 1, 0},
+    {"date_get_second", F_DateGetSecond, 1, 0},
+    {"date_get_weekday", F_DateGetWeekday, 1, 0},
+    {"date_get_day_of_year", F_DateGetDayOfYear, 1, 0},
+    {"date_get_hour_of_year", F_DateGetHourOfYear, 1, 0},
+    {"date_get_minute_of_year", F_DateGetMinuteOfYear, 1, 0},
+    {"date_get_second_of_year", F_DateGetSecondOfYear, 1, 0},
+    {"date_year_span", F_DateYearSpan, 2, 0},
+    {"date_month_span", F_DateMonthSpan, 2, 0},
+    {"date_week_span", F_DateWeekSpan, 2, 0},
+    {"date_day_span", F_DateDaySpan, 2, 0},
+    {"date_hour_span", F_DateHourSpan, 2, 0},
+    {"date_minute_span", F_DateMinuteSpan, 2, 0},
+    {"date_second_span", F_DateSecondSpan, 2, 0},
+    {"date_compare_datetime", F_DateCompareDateTime, 2, 0},
+    {"date_compare_date", F_DateCompareDate, 2, 0},
+    {"date_compare_time", F_DateCompareTime, 2, 0},
+    {"date_date_of", F_DateDateOf, 1, 0},
+    {"date_time_of", F_DateTimeOf, 1, 0},
+    {"date_datetime_string", F_DateDateTimeString, 1, 0},
+    {"date_date_string", F_DateDateString, 1, 0},
+    {"date_time_string", F_DateTimeString, 1, 0},
+    {"date_leap_year", F_DateLeapYear, 1, 0},
+    {"date_is_today", F_DateIsToday, 1, 0},
+    {"date_set_timezone", F_DateSetTimeZone, 1, 0},
+    {"date_get_timezone", F_DateGetTimeZone, 0, 0},
+    {"date_days_in_month", F_DateDaysInMonth, 1, 0},
+    {"date_days_in_year", F_DateDaysInYear, 1, 0},
 };
 static_assert(sizeof kDateBuiltins / sizeof kDateBuiltins[0] == 49, "the 49 date built-ins");
 } // namespace
 
 void InitDateFunctions()
 {
-    for (const DateBuiltin& b : kDateBuiltins) Code_Function_Add(b.name, b.function, b.argc);
+    Code_Function_AddTable(kDateBuiltins);
 }

@@ -8,12 +8,6 @@
 
 namespace {
 
-const char* TextArg(ScriptValue* args, int32_t n)
-{
-    const char* text = Arg_GetString(args, n);
-    return text ? text : "";
-}
-
 // Skips `count` characters, stopping at the terminator.
 const char* SkipChars(const char* p, int32_t count)
 {
@@ -34,21 +28,21 @@ int32_t PositionArg(ScriptValue* args, int32_t n)
 
 } // namespace
 
-VEXA_BUILTIN(F_StringLength) { Value_SetReal(&result, UTF8_Length(TextArg(args, 0))); }
+VEXA_BUILTIN(F_StringLength) { Value_SetReal(&result, UTF8_Length(Builtin_TextArg(args, 0))); }
 
-VEXA_BUILTIN(F_StringByteLength) { Value_SetReal(&result, static_cast<double>(strlen(TextArg(args, 0)))); }
+VEXA_BUILTIN(F_StringByteLength) { Value_SetReal(&result, static_cast<double>(strlen(Builtin_TextArg(args, 0)))); }
 
 VEXA_BUILTIN(F_StringPos)
 {
-    const char* search = TextArg(args, 0);
-    const char* text = TextArg(args, 1);
+    const char* search = Builtin_TextArg(args, 0);
+    const char* text = Builtin_TextArg(args, 1);
     Value_SetReal(&result, UTF8_FindIndex(search, text) + 1);
 }
 
 VEXA_BUILTIN(F_StringCount)
 {
-    const char* search = TextArg(args, 0);
-    const char* text = TextArg(args, 1);
+    const char* search = Builtin_TextArg(args, 0);
+    const char* text = Builtin_TextArg(args, 1);
     int32_t count = 0;
     const char* p = text;
     while (*p) {
@@ -62,7 +56,7 @@ VEXA_BUILTIN(F_StringCount)
 
 VEXA_BUILTIN(F_StringCopy)
 {
-    const char* text = TextArg(args, 0);
+    const char* text = Builtin_TextArg(args, 0);
     int32_t skip = PositionArg(args, 1);
     int32_t count = Arg_GetInt32(args, 2);
     const char* from = SkipChars(text, skip);
@@ -72,7 +66,7 @@ VEXA_BUILTIN(F_StringCopy)
 
 VEXA_BUILTIN(F_StringCharAt)
 {
-    const char* p = SkipChars(TextArg(args, 0), PositionArg(args, 1));
+    const char* p = SkipChars(Builtin_TextArg(args, 0), PositionArg(args, 1));
     if (!*p) {
         Value_SetString(&result, "");
         return;
@@ -85,13 +79,13 @@ VEXA_BUILTIN(F_StringCharAt)
 
 VEXA_BUILTIN(F_StringOrdAt)
 {
-    const char* p = SkipChars(TextArg(args, 0), PositionArg(args, 1));
+    const char* p = SkipChars(Builtin_TextArg(args, 0), PositionArg(args, 1));
     Value_SetReal(&result, *p ? UTF8_PeekChar(p) : -1);
 }
 
 VEXA_BUILTIN(F_StringByteAt)
 {
-    const char* text = TextArg(args, 0);
+    const char* text = Builtin_TextArg(args, 0);
     int32_t index = PositionArg(args, 1);
     int32_t length = static_cast<int32_t>(strlen(text));
     // Past the end reads the last byte; an empty text has none and gives 0.
@@ -102,7 +96,7 @@ VEXA_BUILTIN(F_StringByteAt)
 
 VEXA_BUILTIN(F_StringSetByteAt)
 {
-    const char* text = TextArg(args, 0);
+    const char* text = Builtin_TextArg(args, 0);
     int32_t position = Arg_GetInt32(args, 1);
     int32_t byte = Arg_GetInt32(args, 2);
     int32_t length = static_cast<int32_t>(strlen(text));
@@ -120,6 +114,6 @@ VEXA_BUILTIN(F_StringSetByteAt)
 
 VEXA_BUILTIN(F_Ord)
 {
-    const char* text = TextArg(args, 0);
+    const char* text = Builtin_TextArg(args, 0);
     Value_SetReal(&result, *text ? UTF8_PeekChar(text) : 0);
 }

@@ -11,12 +11,6 @@
 
 namespace {
 
-const char* TextArg(ScriptValue* args, int32_t n)
-{
-    const char* text = Arg_GetString(args, n);
-    return text ? text : "";
-}
-
 // Sets the result to the holder's text and frees the holder.
 void SetAndFree(ScriptValue& result, char* holder)
 {
@@ -56,11 +50,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void Replace(ScriptValue& result, ScriptValue* args, bool all)
 {
-    const char* text = Arg_GetString(args, 0);
-    const char* search = TextArg(args, 1);
-    const char* replacement = TextArg(args, 2);
+    const char* text = Builtin_TextArg(args, 0);
+    const char* search = Builtin_TextArg(args, 1);
+    const char* replacement = Builtin_TextArg(args, 2);
     char* holder = nullptr;
-    String_Replace(&holder, text ? text : "", search, replacement, all);
+    String_Replace(&holder, text, search, replacement, all);
     SetAndFree(result, holder);
 }
 
@@ -78,7 +72,7 @@ int32_t ClampFormat(int64_t n)
 
 VEXA_BUILTIN(F_StringDelete)
 {
-    const char* text = TextArg(args, 0);
+    const char* text = Builtin_TextArg(args, 0);
     int32_t position = Arg_GetInt32(args, 1);
     int32_t count = Arg_GetInt32(args, 2);
     int32_t length = static_cast<int32_t>(strlen(text));
@@ -90,8 +84,8 @@ VEXA_BUILTIN(F_StringDelete)
 
 VEXA_BUILTIN(F_StringInsert)
 {
-    const char* inserted = TextArg(args, 0);
-    const char* text = TextArg(args, 1);
+    const char* inserted = Builtin_TextArg(args, 0);
+    const char* text = Builtin_TextArg(args, 1);
     int32_t k = Arg_GetInt32(args, 2) - 1;
     if (k < 0) k = 0;
     const char* split = text;
@@ -106,19 +100,19 @@ VEXA_BUILTIN(F_StringInsert)
 
 VEXA_BUILTIN(F_StringLower)
 {
-    MapCase(result, TextArg(args, 0), [](uint16_t c) { return utf8proc_isupper(c); },
+    MapCase(result, Builtin_TextArg(args, 0), [](uint16_t c) { return utf8proc_isupper(c); },
             [](uint16_t c) { return utf8proc_tolower(c); });
 }
 
 VEXA_BUILTIN(F_StringUpper)
 {
-    MapCase(result, TextArg(args, 0), [](uint16_t c) { return utf8proc_islower(c); },
+    MapCase(result, Builtin_TextArg(args, 0), [](uint16_t c) { return utf8proc_islower(c); },
             [](uint16_t c) { return utf8proc_toupper(c); });
 }
 
 VEXA_BUILTIN(F_StringRepeat)
 {
-    const char* text = TextArg(args, 0);
+    const char* text = Builtin_TextArg(args, 0);
     int32_t count = Arg_GetInt32(args, 1);
     int64_t length = static_cast<int64_t>(strlen(text));
     // A result that a string cannot hold (over 2 GB) is given as the empty string.
@@ -133,11 +127,11 @@ VEXA_BUILTIN(F_StringRepeat)
     SetAndFree(result, out);
 }
 
-VEXA_BUILTIN(F_StringLetters) { Filter(result, TextArg(args, 0), IsLetter); }
-VEXA_BUILTIN(F_StringDigits) { Filter(result, TextArg(args, 0), IsDigit); }
+VEXA_BUILTIN(F_StringLetters) { Filter(result, Builtin_TextArg(args, 0), IsLetter); }
+VEXA_BUILTIN(F_StringDigits) { Filter(result, Builtin_TextArg(args, 0), IsDigit); }
 VEXA_BUILTIN(F_StringLettersDigits)
 {
-    Filter(result, TextArg(args, 0), [](char c) { return IsLetter(c) || IsDigit(c); });
+    Filter(result, Builtin_TextArg(args, 0), [](char c) { return IsLetter(c) || IsDigit(c); });
 }
 
 VEXA_BUILTIN(F_StringReplace) { Replace(result, args, false); }
