@@ -14,6 +14,10 @@ struct CellPool {
     std::vector<ScriptValue*> blocks;
     std::vector<ScriptValue*> free;
     int32_t inUse = 0;
+    ~CellPool()
+    {
+        for (ScriptValue* block : blocks) std::free(block);
+    }
 };
 CellPool g_Cells;
 
@@ -55,7 +59,9 @@ int32_t VarCell_InUse() { return g_Cells.inUse; }
 void VarCell_ResetPool()
 {
     for (ScriptValue* block : g_Cells.blocks) std::free(block);
-    g_Cells = CellPool{};
+    g_Cells.blocks.clear();
+    g_Cells.free.clear();
+    g_Cells.inUse = 0;
 }
 
 ObjectVarMap::~ObjectVarMap() { delete[] entries_; }
