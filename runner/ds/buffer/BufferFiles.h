@@ -1,0 +1,23 @@
+// Where buffer saves and loads go: the save area and the program folder, behind hooks the file services replace.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Read results are engine blocks the caller frees (at least one byte, so an empty file is not a failure).
+struct BufferFileAccess {
+    bool (*saveFileExists)(const char* name);
+    uint8_t* (*readSaveFile)(const char* name, int32_t* length);
+    bool (*writeSaveFile)(const char* name, const void* bytes, int32_t length);
+    bool (*bundleFileExists)(const char* name);
+    uint8_t* (*readBundleFile)(const char* name, int32_t* length);
+};
+// Installs the file services' forms; null goes back to the plain folders below.
+void Buffer_SetFileAccess(const BufferFileAccess* access);
+const BufferFileAccess& Buffer_FileAccess();
+
+// The plain folders: names are resolved under the save root or the program-folder root; an unset root finds
+// nothing and writes nothing.
+void BufferSaveArea_SetRoots(const char* saveRoot, const char* bundleRoot);
+// root + "/" + name with '\' read as '/'; false for an empty root or name, an absolute name (leading separator
+// or drive letter) or a name with a ".." part, which would climb out of the root.
+bool BufferSaveArea_Resolve(const std::string& root, const char* name, std::string* path);

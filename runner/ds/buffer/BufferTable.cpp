@@ -1,0 +1,88 @@
+// The buffer table: a growable array of buffer pointers whose empty slots are null and reused lowest first.
+#include "runner/ds/buffer/BufferTable.h"
+
+#include <vector>
+
+#include "runner/core/ErrorReport.h"
+#include "runner/core/RuntimeError.h"
+
+namespace {
+
+std::vector<IBuffer*> g_Buffers; // its size is the table's capacity
+
+} // namespace
+
+int32_t Buffer_AllocIndex()
+{
+    for (size_t i = 0; i < g_Buffers.size(); ++i)
+        if (!g_Buffers[i]) return static_cast<int32_t>(i);
+    size_t first = g_Buffers.size();
+    g_Buffers.resize(first == 0 ? 32 : first * 2, nullptr);
+    return static_cast<int32_t>(first);
+}
+
+int32_t Buffer_Create(int32_t size, int32_t type, int32_t alignment)
+{
+    if (type < BUFFER_FIXED || type > BUFFER_VBUFFER) {
+        Code_RuntimeError("Unknown buffer type, should be one of buffer_fixed, buffer_grow, buffer_wrap, "
+                          "buffer_fast, buffer_vbuffer");
+        return -1;
+    }
+    int32_t index = Buffer_AllocIndex();
+    if (type == BUFFER_FAST)
+        g_Buffers[index] = new Buffer_Fast(size, type, alignment);
+    else
+        g_Buffers[index] = new Buffer_Standard(size, type, alignment);
+    return index;
+}
+
+int32_t Buffer_CreateEmpty()
+{
+    int32_t index = Buffer_AllocIndex();
+    g_Buffers[index] = new Buffer_Standard();
+    return index;
+}
+
+int32_t Buffer_CreateOver(void* memory, int32_t size, bool owns)
+{
+    int32_t index = Buffer_AllocIndex();
+    auto* buffer = new Buffer_Standard();
+    buffer->InitOverMemory(memory, size, BUFFER_FIXED, 1, owns);
+    g_Buffers[index] = buffer;
+    return index;
+}
+
+IBuffer* Buffer_Get(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= g_Buffers.size()) return nullptr;
+    return g_Buffers[index];
+}
+
+void Buffer_Delete(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= g_Buffers.size()) return;
+    delete g_Buffers[index];
+    g_Buffers[index] = nullptr;
+}
+
+int32_t Buffer_WriteValue(int32_t index, int32_t dataType, const ScriptValue* value)
+{
+    IBuffer* buffer = Buffer_Get(index);
+    if (!buffer) {
+        Error_ReportRuntime("Illegal Buffer Index", false);
+        return -1;
+    }
+    return buffer->Write(dataType, value);
+}
+
+int32_t Buffer_TableCapacity() { return static_cast<int32_t>(g_Buffers.size()); }
+
+void Buffer_ResetTable()
+{
+    for (IBuffer*& buffer : g_Buffers) {
+        delete buffer;
+        buffer = nullptr;
+    }
+    g_Buffers.clear();
+    g_Buffers.shrink_to_fit();
+}
