@@ -1,0 +1,159 @@
+// Data-structure handle tables.
+#include "runner/ds/DSHandles.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "runner/core/ErrorReport.h"
+#include "runner/core/MemoryManager.h"
+#include "runner/ds/DSGrid.h"
+#include "runner/ds/DSList.h"
+#include "runner/ds/DSMap.h"
+#include "runner/ds/DSPriority.h"
+#include "runner/ds/DSQueue.h"
+#include "runner/ds/DSStack.h"
+
+DSHandleTable<CDS_Map> g_DSMaps;
+DSHandleTable<CDS_List> g_DSLists;
+DSHandleTable<CDS_Stack> g_DSStacks;
+DSHandleTable<CDS_Queue> g_DSQueues;
+DSHandleTable<CDS_Grid> g_DSGrids;
+DSHandleTable<CDS_Priority> g_DSPriorities;
+
+namespace {
+
+template <typename T> int32_t AllocSlot(DSHandleTable<T>& table)
+{
+    for (int32_t i = 0; i < table.count; ++i)
+        if (!table.slots[i]) return i;
+    if (table.count >= table.capacity) {
+        int32_t capacity = table.count + 16;
+        void* slots = MEMORY_REALLOC(table.slots, sizeof(T*) * static_cast<size_t>(capacity));
+        if (!slots) return -1;
+        table.slots = static_cast<T**>(slots);
+        memset(static_cast<void*>(table.slots + table.capacity), 0,
+               sizeof(T*) * static_cast<size_t>(capacity - table.capacity));
+        table.capacity = capacity;
+    }
+    return table.count++;
+}
+
+template <typename T> int32_t AllocNew(DSHandleTable<T>& table)
+{
+    int32_t index = AllocSlot(table);
+    if (index >= 0) table.slots[index] = new T();
+    return index;
+}
+
+// Takes the container out of its slot first, so that nested structures naming it cannot reach it again.
+template <typename T> T* Detach(DSHandleTable<T>& table, int32_t index)
+{
+    T* item = table.Get(index);
+    if (item) table.slots[index] = nullptr;
+    return item;
+}
+
+template <typename T> void ResetTable(DSHandleTable<T>& table, void (*freeOne)(int32_t))
+{
+    for (int32_t i = 0; i < table.count; ++i) freeOne(i);
+    MemoryManager_Free(table.slots);
+    table = DSHandleTable<T>();
+}
+
+} // namespace
+
+int32_t DS_AllocListSlot() { return AllocSlot(g_DSLists); }
+int32_t DS_AllocMapSlot() { return AllocSlot(g_DSMaps); }
+
+int32_t DS_AllocGridSlot(int32_t width, int32_t height)
+{
+    int32_t index = AllocSlot(g_DSGrids);
+    if (index >= 0) {
+        auto* grid = new CDS_Grid();
+        grid->Init(width, height);
+        g_DSGrids.slots[index] = grid;
+    }
+    return index;
+}
+
+int32_t DS_AllocStackSlot() { return AllocNew(g_DSStacks); }
+int32_t DS_AllocQueueSlot() { return AllocNew(g_DSQueues); }
+int32_t DS_AllocPrioritySlot() { return AllocNew(g_DSPriorities); }
+
+void DS_StoreList(int32_t index, CDS_List* list)
+{
+    if (g_DSLists.InRange(index)) g_DSLists.slots[index] = list;
+}
+
+void DS_StoreMap(int32_t index, CDS_Map* map)
+{
+    if (g_DSMaps.InRange(index)) g_DSMaps.slots[index] = map;
+}
+
+CDS_Map* DS_GetMap(int32_t index) { return g_DSMaps.Get(index); }
+CDS_List* DS_GetList(int32_t index) { return g_DSLists.Get(index); }
+CDS_Grid* DS_GetGrid(int32_t index) { return g_DSGrids.Get(index); }
+CDS_Stack* DS_GetStack(int32_t index) { return g_DSStacks.Get(index); }
+CDS_Queue* DS_GetQueue(int32_t index) { return g_DSQueues.Get(index); }
+CDS_Priority* DS_GetPriority(int32_t index) { return g_DSPriorities.Get(index); }
+
+bool DS_Exists(int32_t index, int32_t kind)
+{
+    switch (kind) {
+    case DS_KIND_MAP: return g_DSMaps.Get(index) != nullptr;
+    case DS_KIND_LIST: return g_DSLists.Get(index) != nullptr;
+    case DS_KIND_STACK: return g_DSStacks.Get(index) != nullptr;
+    case DS_KIND_QUEUE: return g_DSQueues.Get(index) != nullptr;
+    case DS_KIND_GRID: return g_DSGrids.Get(index) != nullptr;
+    case DS_KIND_PRIORITY: return g_DSPriorities.Get(index) != nullptr;
+    default: return false;
+    }
+}
+
+CDS_Stack** DS_GetStacks(int32_t* count) { *count = g_DSStacks.count; return g_DSStacks.slots; }
+CDS_Queue** DS_GetQueues(int32_t* count) { *count = g_DSQueues.count; return g_DSQueues.slots; }
+CDS_Priority** DS_GetPriorities(int32_t* count) { *count = g_DSPriorities.count; return g_DSPriorities.slots; }
+CDS_Grid** DS_GetGrids(int32_t* count) { *count = g_DSGrids.count; return g_DSGrids.slots; }
+
+void DS_FreeList(int32_t index) { delete Detach(g_DSLists, index); }
+
+void DS_FreeMap(int32_t index)
+{
+    if (CDS_Map* map = Detach(g_DSMaps, index)) {
+        map->Destroy();
+        delete map;
+    }
+}
+
+void DS_FreeGrid(int32_t index)
+{
+    if (CDS_Grid* grid = Detach(g_DSGrids, index)) {
+        grid->Free();
+        delete grid;
+    }
+}
+
+void DS_FreeStack(int32_t index) { delete Detach(g_DSStacks, index); }
+void DS_FreeQueue(int32_t index) { delete Detach(g_DSQueues, index); }
+void DS_FreePriority(int32_t index) { delete Detach(g_DSPriorities, index); }
+
+void DS_DestroyNested(const ScriptValue* marked)
+{
+    double real = marked->real;
+    if (!(std::fabs(real) < 2147483648.0)) return; // NaN or no index at all
+    auto index = static_cast<int32_t>(real);
+    if (marked->kind & KIND_MARK_DSMAP) DS_FreeMap(index);
+    else DS_FreeList(index);
+}
+
+void DS_ReportMissing() { Error_ReportRuntime("Data structure with index does not exist.", false); }
+
+void DS_ResetAll()
+{
+    ResetTable(g_DSLists, DS_FreeList);
+    ResetTable(g_DSMaps, DS_FreeMap);
+    ResetTable(g_DSStacks, DS_FreeStack);
+    ResetTable(g_DSQueues, DS_FreeQueue);
+    ResetTable(g_DSGrids, DS_FreeGrid);
+    ResetTable(g_DSPriorities, DS_FreePriority);
+}

@@ -1,0 +1,84 @@
+// Data-structure handle tables: one table per kind; game code holds indices into them, never the containers.
+#pragma once
+#include <cstdint>
+
+#include "runner/core/ScriptValue.h"
+
+class CDS_List;
+class CDS_Map;
+class CDS_Grid;
+class CDS_Stack;
+class CDS_Queue;
+class CDS_Priority;
+
+// Kind codes of ds_exists (ds_type_map ... ds_type_priority).
+enum DSKind : int32_t {
+    DS_KIND_MAP = 1,
+    DS_KIND_LIST = 2,
+    DS_KIND_STACK = 3,
+    DS_KIND_QUEUE = 4,
+    DS_KIND_GRID = 5,
+    DS_KIND_PRIORITY = 6,
+};
+
+// capacity slots, of which 0 .. count-1 have been handed out; a null slot is empty. Grows by 16, never shrinks.
+template <typename T> struct DSHandleTable {
+    int32_t capacity = 0;
+    T** slots = nullptr;
+    int32_t count = 0;
+
+    T* Get(int32_t index) const { return (index >= 0 && index < count) ? slots[index] : nullptr; }
+    bool InRange(int32_t index) const { return index >= 0 && index < count; }
+};
+
+extern DSHandleTable<CDS_Map> g_DSMaps;
+extern DSHandleTable<CDS_List> g_DSLists;
+extern DSHandleTable<CDS_Stack> g_DSStacks;
+extern DSHandleTable<CDS_Queue> g_DSQueues;
+extern DSHandleTable<CDS_Grid> g_DSGrids;
+extern DSHandleTable<CDS_Priority> g_DSPriorities;
+
+// The lowest empty slot, else a new one at the end (growing the table by 16); stores nothing.
+int32_t DS_AllocListSlot();
+int32_t DS_AllocMapSlot();
+// New containers stored at a picked index.
+int32_t DS_AllocGridSlot(int32_t width, int32_t height);
+int32_t DS_AllocStackSlot();
+int32_t DS_AllocQueueSlot();
+int32_t DS_AllocPrioritySlot();
+// Stores a container in a slot that DS_AllocListSlot / DS_AllocMapSlot handed out.
+void DS_StoreList(int32_t index, CDS_List* list);
+void DS_StoreMap(int32_t index, CDS_Map* map);
+
+// The container of an index, or none (negative, past the table, or an empty slot).
+CDS_Map* DS_GetMap(int32_t index);
+CDS_List* DS_GetList(int32_t index);
+CDS_Grid* DS_GetGrid(int32_t index);
+CDS_Stack* DS_GetStack(int32_t index);
+CDS_Queue* DS_GetQueue(int32_t index);
+CDS_Priority* DS_GetPriority(int32_t index);
+// Whether the index names a live structure of the kind code; unknown codes give false.
+bool DS_Exists(int32_t index, int32_t kind);
+
+// The whole slot arrays, count in *count; callers skip empty slots.
+CDS_Stack** DS_GetStacks(int32_t* count);
+CDS_Queue** DS_GetQueues(int32_t* count);
+CDS_Priority** DS_GetPriorities(int32_t* count);
+CDS_Grid** DS_GetGrids(int32_t* count);
+
+// Empties the slot and frees its container (releasing every value it holds); nothing for an empty slot.
+void DS_FreeList(int32_t index);
+void DS_FreeMap(int32_t index);
+void DS_FreeGrid(int32_t index);
+void DS_FreeStack(int32_t index);
+void DS_FreeQueue(int32_t index);
+void DS_FreePriority(int32_t index);
+
+// Destroys the list or map a marked value names, when it exists (the holder is being cleared).
+void DS_DestroyNested(const ScriptValue* marked);
+
+// The missing-structure report of every built-in that validates an index.
+void DS_ReportMissing();
+
+// Frees every structure and empties all six tables (tests and a full restart of the runner).
+void DS_ResetAll();

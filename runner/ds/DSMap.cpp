@@ -1,0 +1,263 @@
+// Map container over its bucket hash table.
+#include "runner/ds/DSMap.h"
+
+#include "runner/core/MemoryManager.h"
+#include "runner/ds/DSHandles.h"
+#include "runner/ds/DSStorage.h"
+#include "runner/ds/DSValueSeams.h"
+#include "runner/ds/ValueCompare.h"
+
+namespace {
+
+HashTable* HashTable_Create(int32_t buckets)
+{
+    auto* table = static_cast<HashTable*>(MEMORY_ALLOC(sizeof(HashTable), true));
+    if (!table) return nullptr;
+    table->buckets = static_cast<HashBucket*>(MEMORY_ALLOC(sizeof(HashBucket) * static_cast<size_t>(buckets), true));
+    if (!table->buckets) {
+        MemoryManager_Free(table);
+        return nullptr;
+    }
+    table->mask = buckets - 1;
+    return table;
+}
+
+MapEntry* MapEntry_Create(const ScriptValue* key, const ScriptValue* value)
+{
+    auto* entry = static_cast<MapEntry*>(MEMORY_ALLOC(sizeof(MapEntry), true));
+    if (!entry) return nullptr;
+    entry->key = Value_MakeUndefined();
+    entry->value = Value_MakeUndefined();
+    Value_Assign(&entry->key, key);
+    Value_Assign(&entry->value, value);
+    return entry;
+}
+
+void MapEntry_Delete(MapEntry* entry)
+{
+    Value_Free(&entry->key);
+    Value_Free(&entry->value);
+    MemoryManager_Free(entry);
+}
+
+} // namespace
+
+CDS_Map::CDS_Map() { table_ = HashTable_Create(DS_MAP_DEFAULT_BUCKETS); }
+
+CDS_Map::~CDS_Map() { Destroy(); }
+
+void CDS_Map::Create(int32_t n)
+{
+    if (n < 1) n = DS_MAP_DEFAULT_BUCKETS;
+    Destroy();
+    table_ = HashTable_Create(n);
+}
+
+HashNode* CDS_Map::FindNode(const ScriptValue* key, uint32_t hash) const
+{
+    if (!table_) return nullptr;
+    for (HashNode* n = table_->buckets[hash & static_cast<uint32_t>(table_->mask)].first; n; n = n->next)
+        if (n->hash == hash && Value_Compare(&n->entry->key, key, DS_Precision) == 0) return n;
+    return nullptr;
+}
+
+void CDS_Map::InsertCopy(uint32_t hash, const ScriptValue* key, const ScriptValue* value)
+{
+    if (!table_) return;
+    MapEntry* entry = MapEntry_Create(key, value);
+    if (!entry) return;
+    auto* node = static_cast<HashNode*>(MEMORY_ALLOC(sizeof(HashNode), true));
+    if (!node) {
+        MapEntry_Delete(entry);
+        return;
+    }
+    node->hash = hash;
+    node->entry = entry;
+    HashBucket& bucket = table_->buckets[hash & static_cast<uint32_t>(table_->mask)];
+    node->previous = bucket.last;
+    if (bucket.last) bucket.last->next = node;
+    else bucket.first = node;
+    bucket.last = node;
+    ++table_->count;
+}
+
+void CDS_Map::RemoveNode(HashNode* node)
+{
+    HashBucket& bucket = table_->buckets[node->hash & static_cast<uint32_t>(table_->mask)];
+    if (node->previous) node->previous->next = node->next;
+    else bucket.first = node->next;
+    if (node->next) node->next->previous = node->previous;
+    else bucket.last = node->previous;
+    MapEntry_Delete(node->entry);
+    MemoryManager_Free(node);
+    --table_->count;
+}
+
+MapEntry* CDS_Map::Find(const ScriptValue* key) const
+{
+    HashNode* node = FindNode(key, DS_HashKey(key));
+    return node ? node->entry : nullptr;
+}
+
+bool CDS_Map::Add(const ScriptValue* key, const ScriptValue* value)
+{
+    uint32_t hash = DS_HashKey(key);
+    if (FindNode(key, hash)) return false;
+    InsertCopy(hash, key, value);
+    return true;
+}
+
+bool CDS_Map::AddEntry(const char* key, double real, const char* valueText)
+{
+    ScriptValue k = Value_MakeUndefined();
+    ScriptValue v = Value_MakeReal(real);
+    Value_InitString(&k, key);
+    if (valueText) Value_InitString(&v, valueText);
+    bool added = Add(&k, &v);
+    Value_Free(&k);
+    Value_Free(&v);
+    return added;
+}
+
+// A key is the same key only when its hash and its comparison agree, so colliding keys keep their own entries.
+void CDS_Map::Set(const ScriptValue* key, const ScriptValue* value, ScriptValue* previous)
+{
+    uint32_t hash = DS_HashKey(key);
+    HashNode* node = FindNode(key, hash);
+    if (node) {
+        if (previous) Value_Assign(previous, &node->entry->value);
+        Value_Assign(&node->entry->key, key);
+        Value_Assign(&node->entry->value, value);
+        return;
+    }
+    if (previous) Value_Assign(previous, value);
+    InsertCopy(hash, key, value);
+}
+
+bool CDS_Map::Replace(const ScriptValue* key, const ScriptValue* value)
+{
+    if (MapEntry* entry = Find(key)) {
+        Value_Assign(&entry->value, value);
+        return true;
+    }
+    Add(key, value);
+    return false;
+}
+
+bool CDS_Map::Delete(const ScriptValue* key)
+{
+    HashNode* node = FindNode(key, DS_HashKey(key));
+    if (!node) return false;
+    RemoveNode(node);
+    return true;
+}
+
+MapEntry* CDS_Map::FindFirst() const
+{
+    MapEntry* found = nullptr;
+    ForEach([&](MapEntry* e) {
+        found = e;
+        return false;
+    });
+    return found;
+}
+
+MapEntry* CDS_Map::FindLast() const
+{
+    MapEntry* found = nullptr;
+    ForEach([&](MapEntry* e) {
+        found = e;
+        return true;
+    });
+    return found;
+}
+
+MapEntry* CDS_Map::FindNext(const ScriptValue* key) const
+{
+    MapEntry* found = nullptr;
+    bool matched = false;
+    ForEach([&](MapEntry* e) {
+        if (matched) {
+            found = e;
+            return false;
+        }
+        matched = Value_Compare(key, &e->key, DS_Precision) == 0;
+        return true;
+    });
+    return found;
+}
+
+MapEntry* CDS_Map::FindPrevious(const ScriptValue* key) const
+{
+    MapEntry* found = nullptr;
+    MapEntry* last = nullptr;
+    ForEach([&](MapEntry* e) {
+        if (Value_Compare(key, &e->key, DS_Precision) == 0) {
+            found = last;
+            return false;
+        }
+        last = e;
+        return true;
+    });
+    return found;
+}
+
+void CDS_Map::RemoveAll()
+{
+    if (!table_) return;
+    for (int32_t b = table_->mask; b >= 0; --b) {
+        HashBucket& bucket = table_->buckets[b];
+        for (HashNode* n = bucket.first; n;) {
+            HashNode* next = n->next;
+            MapEntry_Delete(n->entry);
+            MemoryManager_Free(n);
+            n = next;
+        }
+        bucket.first = bucket.last = nullptr;
+    }
+    table_->count = 0;
+}
+
+void CDS_Map::Copy(const CDS_Map* source)
+{
+    if (!source || source == this) return;
+    RemoveAll();
+    source->ForEach([&](MapEntry* e) {
+        InsertCopy(DS_HashKey(&e->key), &e->key, &e->value);
+        return true;
+    });
+}
+
+void CDS_Map::Clear()
+{
+    if (clearing_) return; // a marked value names this map: it is already being emptied
+    clearing_ = true;
+    ForEach([](MapEntry* e) {
+        if (DS_IsMarked(&e->value)) {
+            DS_DestroyNested(&e->value);
+            e->value.kind &= 0xFFFFu;
+        }
+        return true;
+    });
+    RemoveAll();
+    clearing_ = false;
+}
+
+void CDS_Map::Destroy()
+{
+    Clear();
+    if (!table_) return;
+    RemoveAll();
+    MemoryManager_Free(table_->buckets);
+    MemoryManager_Free(table_);
+    table_ = nullptr;
+}
+
+void CDS_Map::Mark(void* markTable, int32_t tableSize) const
+{
+    ForEach([&](MapEntry* e) {
+        DS_MarkValue(&e->key, markTable, tableSize);
+        DS_MarkValue(&e->value, markTable, tableSize);
+        return true;
+    });
+}

@@ -1,0 +1,83 @@
+// Map container: values keyed by values in a bucket hash table; entries chain in insertion order per bucket.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runner/core/ScriptValue.h"
+
+struct MapEntry {
+    ScriptValue key;
+    ScriptValue value;
+};
+
+struct HashNode {
+    HashNode* previous;
+    HashNode* next;
+    uint32_t hash;
+    MapEntry* entry;
+};
+
+struct HashBucket {
+    HashNode* first;
+    HashNode* last;
+};
+
+struct HashTable {
+    HashBucket* buckets;
+    int32_t mask;
+    int32_t count;
+};
+
+constexpr int32_t DS_MAP_DEFAULT_BUCKETS = 4096;
+
+class CDS_Map {
+public:
+    CDS_Map();
+    ~CDS_Map();
+    CDS_Map(const CDS_Map&) = delete;
+    CDS_Map& operator=(const CDS_Map&) = delete;
+
+    // Remakes the table with n buckets (mask n - 1); a count below 1 gives the default table.
+    void Create(int32_t n);
+    int32_t Size() const { return table_ ? table_->count : 0; }
+    bool Empty() const { return Size() == 0; }
+    int32_t BucketCount() const { return table_ ? table_->mask + 1 : 0; }
+    MapEntry* Find(const ScriptValue* key) const;
+    bool Exists(const ScriptValue* key) const { return Find(key) != nullptr; }
+    bool Add(const ScriptValue* key, const ScriptValue* value);
+    bool AddEntry(const char* key, double real, const char* valueText = nullptr);
+    void Set(const ScriptValue* key, const ScriptValue* value, ScriptValue* previous = nullptr);
+    bool Replace(const ScriptValue* key, const ScriptValue* value);
+    bool Delete(const ScriptValue* key);
+    MapEntry* FindFirst() const;
+    MapEntry* FindLast() const;
+    MapEntry* FindNext(const ScriptValue* key) const;
+    MapEntry* FindPrevious(const ScriptValue* key) const;
+    void Copy(const CDS_Map* source);
+    // Destroys the lists and maps its marked values name, then removes every entry.
+    void Clear();
+    // Clear and free the table.
+    void Destroy();
+    std::string Write() const;
+    bool Read(const char* text, bool legacy);
+    void Mark(void* markTable, int32_t tableSize) const;
+
+    // Walks every entry in iteration order; the visitor answers false to stop.
+    template <typename F> void ForEach(F&& visit) const
+    {
+        if (!table_) return;
+        for (int32_t b = 0; b <= table_->mask; ++b)
+            for (HashNode* n = table_->buckets[b].first; n; n = n->next)
+                if (!visit(n->entry)) return;
+    }
+    // Files an entry holding copies of key and value under the hash, with no duplicate check.
+    void InsertCopy(uint32_t hash, const ScriptValue* key, const ScriptValue* value);
+    // Removes every entry, releasing keys and values without following marks.
+    void RemoveAll();
+
+private:
+    HashNode* FindNode(const ScriptValue* key, uint32_t hash) const;
+    void RemoveNode(HashNode* node);
+    HashTable* table_ = nullptr;
+    bool clearing_ = false;
+};
