@@ -1,0 +1,143 @@
+// Script constant table: two parallel arrays (names and values) that grow by one per constant.
+#include "runner/core/Constants.h"
+
+#include "runner/core/ConstantTable.h"
+#include "runner/core/ErrorReport.h"
+
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+bool g_ConstantsNoDllCalls = false;
+std::vector<OptionConstant> g_OptionConstants;
+
+namespace {
+struct ConstantTableState {
+    char** names = nullptr;
+    ScriptValue* values = nullptr;
+    int32_t count = 0;
+};
+ConstantTableState g_Constants;
+ResourceNameLookups g_ResourceLookups;
+
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+// Blanks, control characters and every byte from 128 up (signed 8-bit <= 32).
+bool IsTrimmed(char c) { return static_cast<signed char>(c) <= 32; }
+
+void AddFamily(const ConstantFamily& family)
+{
+    for (size_t i = 0; i < family.count; ++i) Code_Constant_AddValue(family.rows[i].name, family.rows[i].value);
+}
+}
+
+void Code_Constant_Init()
+{
+    for (size_t i = 0; i < kBuiltinConstantFamilyCount; ++i) {
+        const ConstantFamily& family = kBuiltinConstantFamilies[i];
+        if (family.always || !g_ConstantsNoDllCalls) AddFamily(family);
+    }
+    AddFamily(kPlatformConstants);
+}
+
+void Code_Constant_Add(const char* name, const ScriptValue* value)
+{
+    int32_t n = g_Constants.count + 1;
+    g_Constants.names = static_cast<char**>(Code_Realloc(g_Constants.names, sizeof(char*) * n, __LINE__));
+    g_Constants.values = static_cast<ScriptValue*>(Code_Realloc(g_Constants.values, sizeof(ScriptValue) * n, __LINE__));
+    g_Constants.count = n;
+    g_Constants.names[n - 1] = String_Duplicate(name ? name : "");
+    ScriptValue* slot = &g_Constants.values[n - 1];
+    *slot = Value_MakeUndefined();
+    Value_CopyInto(slot, value);
+}
+
+void Code_Constant_AddValue(const char* name, double value)
+{
+    ScriptValue v = Value_MakeReal(value);
+    Code_Constant_Add(name, &v);
+}
+
+bool Code_Constant_IsValidName(const char* text)
+{
+    if (!text || !IsNameStart(text[0])) return false;
+    for (const char* p = text + 1; *p; ++p)
+        if (!IsNameChar(*p)) return false;
+    return true;
+}
+
+bool Code_Constant_Define(const char* text)
+{
+    std::string name = text ? text : "";
+    size_t first = 0, last = name.size();
+    while (first < last && IsTrimmed(name[first])) ++first;
+    while (last > first && IsTrimmed(name[last - 1])) --last;
+    name = name.substr(first, last - first);
+    if (Code_Constant_IsValidName(name.c_str())) {
+        Code_Constant_AddValue(name.c_str(), 0.0);
+        return true;
+    }
+    char message[1024];
+    snprintf(message, sizeof message, "Constant name %s  is not valid.", name.c_str());
+    Error_MessageBox(message);
+    return false;
+}
+
+bool Code_Constant_Prepare()
+{
+    for (const OptionConstant& constant : g_OptionConstants)
+        if (!Code_Constant_Define(constant.name.c_str())) return false;
+    return true;
+}
+
+const ScriptValue* Code_Constant_Find(const char* name)
+{
+    if (!name) return nullptr;
+    for (int32_t i = g_Constants.count - 1; i >= 0; --i)
+        if (strcasecmp(g_Constants.names[i], name) == 0) return &g_Constants.values[i];
+    return nullptr;
+}
+
+int32_t Code_Constant_Count() { return g_Constants.count; }
+
+const char* Code_Constant_Name(int32_t index)
+{
+    return index >= 0 && index < g_Constants.count ? g_Constants.names[index] : nullptr;
+}
+
+void Code_Constant_Free()
+{
+    for (int32_t i = 0; i < g_Constants.count; ++i) {
+        Code_Free(g_Constants.names[i]);
+        Value_Release(&g_Constants.values[i]);
+    }
+    Code_Free(g_Constants.names);
+    Code_Free(g_Constants.values);
+    g_Constants = ConstantTableState{};
+}
+
+void Code_SetResourceNameLookups(const ResourceNameLookups& lookups) { g_ResourceLookups = lookups; }
+
+bool Code_ResolveResourceName(const char* name, ScriptValue* out)
+{
+    Value_SetReal(out, -1.0);
+    if (!name) return false;
+    const ResourceNameLookups& l = g_ResourceLookups;
+    int32_t (*const order[])(const char*) = {l.sprite, l.soundLegacy, l.object, l.sound, l.background, l.path,
+                                             l.font,   l.timeline,    l.script, l.room,  l.shader};
+    for (auto lookup : order) {
+        int32_t index = lookup ? lookup(name) : -1;
+        if (index >= 0) {
+            Value_SetReal(out, index);
+            return true;
+        }
+    }
+    for (int32_t i = g_Constants.count - 1; i >= 0; --i) {
+        if (strcmp(g_Constants.names[i], name) == 0) {
+            Value_Release(out);
+            Value_CopyInto(out, &g_Constants.values[i]);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,57 @@
+// Script constants: names with fixed values (instance keywords, colours, key codes, event numbers...).
+//
+// The table keeps the constants in the order they were added; lookups run from the last added to the
+// first, so a later constant hides an earlier one of the same name. It is filled at start-up, extended by
+// the game's options and extensions after load, and emptied at shut-down.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runner/core/ScriptValue.h"
+
+// Set from the command line ("-steam"): the mode without DLL calls leaves out the dll_ constants.
+extern bool g_ConstantsNoDllCalls;
+
+// The constants the game's options name (name and value text pairs, in list order); set by the loader.
+struct OptionConstant {
+    std::string name;
+    std::string value;
+};
+extern std::vector<OptionConstant> g_OptionConstants;
+
+void Code_Constant_Init();
+void Code_Constant_Add(const char* name, const ScriptValue* value);
+void Code_Constant_AddValue(const char* name, double value);
+// Not empty; an ASCII letter or '_' first; then letters, digits and '_'.
+bool Code_Constant_IsValidName(const char* text);
+// Defines the trimmed name with the value 0; an invalid name shows "Constant name %s  is not valid." and
+// answers false.
+bool Code_Constant_Define(const char* text);
+// Defines every constant of the options list in order; the first invalid name answers false.
+bool Code_Constant_Prepare();
+// Case-insensitive, last added first; null when absent.
+const ScriptValue* Code_Constant_Find(const char* name);
+int32_t Code_Constant_Count();
+const char* Code_Constant_Name(int32_t index); // null outside the table
+void Code_Constant_Free();
+
+// Asset-name lookups, in the order a name is resolved; each answers an index or -1. Installed by the
+// owners of the asset tables; an absent one finds nothing.
+struct ResourceNameLookups {
+    int32_t (*sprite)(const char* name) = nullptr;
+    int32_t (*soundLegacy)(const char* name) = nullptr;
+    int32_t (*object)(const char* name) = nullptr;
+    int32_t (*sound)(const char* name) = nullptr;
+    int32_t (*background)(const char* name) = nullptr;
+    int32_t (*path)(const char* name) = nullptr;
+    int32_t (*font)(const char* name) = nullptr;
+    int32_t (*timeline)(const char* name) = nullptr;
+    int32_t (*script)(const char* name) = nullptr;
+    int32_t (*room)(const char* name) = nullptr;
+    int32_t (*shader)(const char* name) = nullptr;
+};
+void Code_SetResourceNameLookups(const ResourceNameLookups& lookups);
+// The number a name stands for: an asset index (exact name), else a constant (exact name, last first);
+// false with `out` the real -1 when neither.
+bool Code_ResolveResourceName(const char* name, ScriptValue* out);
