@@ -8,7 +8,7 @@
 
 namespace {
 
-class Builtins : public BufferTest {
+class BufferBuiltins : public BufferTest {
 protected:
     // Calls a built-in with bit copies of the arguments, as the call gate hands them over.
     ScriptValue& Call(BuiltinFunction f, std::vector<ScriptValue> args)
@@ -35,7 +35,7 @@ protected:
     std::vector<std::unique_ptr<TestValue>> texts_;
 };
 
-TEST_F(Builtins, CreateChecksSizeAlignmentAndType)
+TEST_F(BufferBuiltins, CreateChecksSizeAlignmentAndType)
 {
     Call(F_BUFFER_Create, {R(16), R(BUFFER_GROW), R(3)});
     IBuffer* b = Buffer_Get(static_cast<int32_t>(RealResult()));
@@ -60,7 +60,7 @@ TEST_F(Builtins, CreateChecksSizeAlignmentAndType)
     EXPECT_NE(dynamic_cast<Buffer_Fast*>(Buffer_Get(static_cast<int32_t>(RealResult()))), nullptr);
 }
 
-TEST_F(Builtins, IndicesAreReusedLowestFirstAndTheTableDoubles)
+TEST_F(BufferBuiltins, IndicesAreReusedLowestFirstAndTheTableDoubles)
 {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Buffer_Create(1, BUFFER_FIXED, 1), i);
     EXPECT_EQ(Buffer_TableCapacity(), 32);
@@ -75,7 +75,7 @@ TEST_F(Builtins, IndicesAreReusedLowestFirstAndTheTableDoubles)
     EXPECT_EQ(Call(F_BUFFER_Exists, {R(32)}).real, 1);
 }
 
-TEST_F(Builtins, DeleteRefusesABufferInUse)
+TEST_F(BufferBuiltins, DeleteRefusesABufferInUse)
 {
     int32_t index = Buffer_Create(4, BUFFER_FIXED, 1);
     Buffer_Get(index)->useCount = 1;
@@ -84,7 +84,7 @@ TEST_F(Builtins, DeleteRefusesABufferInUse)
     EXPECT_NE(errors_.text().find("Cannot delete buffer, it's in use"), std::string::npos);
 }
 
-TEST_F(Builtins, WriteReadSeekTellAndSize)
+TEST_F(BufferBuiltins, WriteReadSeekTellAndSize)
 {
     int32_t index = Buffer_Create(4, BUFFER_FIXED, 1);
     EXPECT_EQ(Call(F_BUFFER_Write, {R(index), R(BUFFER_U16), R(513)}).real, 0);
@@ -104,7 +104,7 @@ TEST_F(Builtins, WriteReadSeekTellAndSize)
     EXPECT_EQ(result_.ptr, Buffer_Get(index)->data);
 }
 
-TEST_F(Builtins, ReadOutsideTheBufferReportsAndAnswersZero)
+TEST_F(BufferBuiltins, ReadOutsideTheBufferReportsAndAnswersZero)
 {
     int32_t index = Buffer_Create(4, BUFFER_FIXED, 1);
     Call(F_BUFFER_Seek, {R(index), R(0), R(2)});
@@ -120,7 +120,7 @@ TEST_F(Builtins, ReadOutsideTheBufferReportsAndAnswersZero)
 }
 
 // Every built-in that takes a buffer reports a bad index with its text and answers its preset.
-TEST_F(Builtins, BadIndicesReportTheirTextAndAnswerThePreset)
+TEST_F(BufferBuiltins, BadIndicesReportTheirTextAndAnswerThePreset)
 {
     int32_t deleted = Buffer_Create(4, BUFFER_FIXED, 1);
     Buffer_Delete(deleted);
@@ -168,7 +168,7 @@ TEST_F(Builtins, BadIndicesReportTheirTextAndAnswerThePreset)
     EXPECT_EQ(Call(F_BUFFER_Exists, {R(-1)}).real, 0);
 }
 
-TEST_F(Builtins, CopyRefusesTheSameBufferTwice)
+TEST_F(BufferBuiltins, CopyRefusesTheSameBufferTwice)
 {
     int32_t index = Buffer_Create(4, BUFFER_FIXED, 1);
     memcpy(Buffer_Get(index)->data, "abcd", 4);
@@ -177,7 +177,7 @@ TEST_F(Builtins, CopyRefusesTheSameBufferTwice)
     EXPECT_EQ(memcmp(Buffer_Get(index)->data, "abcd", 4), 0);
 }
 
-TEST_F(Builtins, SaveLoadAndBase64MakeAndFillBuffers)
+TEST_F(BufferBuiltins, SaveLoadAndBase64MakeAndFillBuffers)
 {
     int32_t index = Buffer_Create(3, BUFFER_FIXED, 1);
     memcpy(Buffer_Get(index)->data, "abc", 3);
@@ -210,7 +210,7 @@ TEST_F(Builtins, SaveLoadAndBase64MakeAndFillBuffers)
     EXPECT_EQ(Buffer_Get(3), nullptr); // the new buffer went again
 }
 
-TEST_F(Builtins, WriteValueAndTheBufferOverMemory)
+TEST_F(BufferBuiltins, WriteValueAndTheBufferOverMemory)
 {
     auto* memory = static_cast<uint8_t*>(MEMORY_ALLOC(4, true));
     int32_t index = Buffer_CreateOver(memory, 4, true);

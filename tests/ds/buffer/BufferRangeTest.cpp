@@ -7,7 +7,7 @@
 
 namespace {
 
-using Range = BufferTest;
+using BufferRange = BufferTest;
 
 const uint8_t kTen[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -22,7 +22,7 @@ void PutFile(const std::filesystem::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-TEST_F(Range, CopyIntoEachDestinationType)
+TEST_F(BufferRange, CopyIntoEachDestinationType)
 {
     Buffer_Standard source(10, BUFFER_FIXED, 1);
     memcpy(source.data, kTen, 10);
@@ -51,7 +51,7 @@ TEST_F(Range, CopyIntoEachDestinationType)
     EXPECT_EQ(Bytes(out), (std::vector<uint8_t>{3, 4, 1, 2, 3, 4}));
 }
 
-TEST_F(Range, CopyClampsTheSourceAndRefusesMissingSides)
+TEST_F(BufferRange, CopyClampsTheSourceAndRefusesMissingSides)
 {
     Buffer_Standard source(4, BUFFER_FIXED, 1);
     memcpy(source.data, kTen + 5, 4); // 5 6 7 8
@@ -69,7 +69,7 @@ TEST_F(Range, CopyClampsTheSourceAndRefusesMissingSides)
     EXPECT_EQ(Buffer_CopyMemoryToRaw(memory, 3, source.data, 4, 0, 1, 3, false, false), -1);
 }
 
-TEST_F(Range, CopyFromItselfIntoAGrowingBufferKeepsTheSource)
+TEST_F(BufferRange, CopyFromItselfIntoAGrowingBufferKeepsTheSource)
 {
     Buffer_Standard b(4, BUFFER_GROW, 1);
     memcpy(b.data, kTen + 1, 4);
@@ -77,7 +77,7 @@ TEST_F(Range, CopyFromItselfIntoAGrowingBufferKeepsTheSource)
     EXPECT_EQ(Bytes(b), (std::vector<uint8_t>{1, 2, 3, 4, 1, 2, 3, 4}));
 }
 
-TEST_F(Range, FillOnTheAlignmentGridAndAtAStride)
+TEST_F(BufferRange, FillOnTheAlignmentGridAndAtAStride)
 {
     ScriptValue seven = Value_MakeReal(7);
     Buffer_Standard b(10, BUFFER_FIXED, 4);
@@ -110,7 +110,7 @@ TEST_F(Range, FillOnTheAlignmentGridAndAtAStride)
     EXPECT_EQ(Bytes(small), (std::vector<uint8_t>{0, 0, 0}));
 }
 
-TEST_F(Range, FillWrapsOnAWrapBuffer)
+TEST_F(BufferRange, FillWrapsOnAWrapBuffer)
 {
     Buffer_Standard b(6, BUFFER_WRAP, 1);
     ScriptValue word = Value_MakeReal(0x0201);
@@ -118,7 +118,7 @@ TEST_F(Range, FillWrapsOnAWrapBuffer)
     EXPECT_EQ(Bytes(b), (std::vector<uint8_t>{2, 1, 2, 0, 0, 1}));
 }
 
-TEST_F(Range, ResizeKeepsThePrefixAndResetsAnOutsidePosition)
+TEST_F(BufferRange, ResizeKeepsThePrefixAndResetsAnOutsidePosition)
 {
     Buffer_Standard b(10, BUFFER_FIXED, 1);
     memcpy(b.data, kTen, 10);
@@ -132,7 +132,7 @@ TEST_F(Range, ResizeKeepsThePrefixAndResetsAnOutsidePosition)
     EXPECT_EQ(b.size, 8);
 }
 
-TEST_F(Range, Base64OfKnownContents)
+TEST_F(BufferRange, Base64OfKnownContents)
 {
     Buffer_Standard b(3, BUFFER_FIXED, 1);
     memcpy(b.data, "Man", 3);
@@ -157,7 +157,7 @@ TEST_F(Range, Base64OfKnownContents)
     EXPECT_EQ(Bytes(fixed), (std::vector<uint8_t>{0xEE, 0xEE, 'a', 'b'}));
 }
 
-TEST_F(Range, DigestsOfKnownContents)
+TEST_F(BufferRange, DigestsOfKnownContents)
 {
     Buffer_Standard b(5, BUFFER_FIXED, 1);
     memcpy(b.data, "xabcx", 5);
@@ -187,7 +187,7 @@ TEST_F(Range, DigestsOfKnownContents)
     EXPECT_STREQ(sha1.text(), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
 }
 
-TEST_F(Range, SaveAndLoadRoundTripInTheSaveArea)
+TEST_F(BufferRange, SaveAndLoadRoundTripInTheSaveArea)
 {
     Buffer_Standard b(8, BUFFER_GROW, 1);
     WriteReal(b, BUFFER_U8, 0xAB);
@@ -204,7 +204,7 @@ TEST_F(Range, SaveAndLoadRoundTripInTheSaveArea)
     EXPECT_EQ(Bytes(partial), (std::vector<uint8_t>{0, 'p', 'a', 'y'}));
 }
 
-TEST_F(Range, SaveWritesTheWholeSizeNotOnlyTheUsedPart)
+TEST_F(BufferRange, SaveWritesTheWholeSizeNotOnlyTheUsedPart)
 {
     Buffer_Standard b(6, BUFFER_GROW, 1);
     b.Resize(0);
@@ -215,7 +215,7 @@ TEST_F(Range, SaveWritesTheWholeSizeNotOnlyTheUsedPart)
     EXPECT_EQ(FileText(savePath("whole")).size(), 6u);
 }
 
-TEST_F(Range, LoadLooksInTheSaveAreaThenTheProgramFolder)
+TEST_F(BufferRange, LoadLooksInTheSaveAreaThenTheProgramFolder)
 {
     PutFile(bundlePath("data.bin"), "bundle");
     Buffer_Standard b;
@@ -233,7 +233,7 @@ TEST_F(Range, LoadLooksInTheSaveAreaThenTheProgramFolder)
     EXPECT_EQ(e.Load("missing", 0, -1, 0), 0);
 }
 
-TEST_F(Range, NamesOutsideTheSaveAreaAreRefused)
+TEST_F(BufferRange, NamesOutsideTheSaveAreaAreRefused)
 {
     PutFile(root_ / "outside", "secret");
     Buffer_Standard b(4, BUFFER_FIXED, 1);

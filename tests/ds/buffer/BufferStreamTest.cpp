@@ -6,9 +6,9 @@
 
 namespace {
 
-using Stream = BufferTest;
+using BufferStream = BufferTest;
 
-TEST_F(Stream, AlignmentMovesTheSecondValueOntoTheGrid)
+TEST_F(BufferStream, AlignmentMovesTheSecondValueOntoTheGrid)
 {
     Buffer_Standard b(10, BUFFER_FIXED, 4);
     memset(b.data, 0xAA, 10);
@@ -20,13 +20,13 @@ TEST_F(Stream, AlignmentMovesTheSecondValueOntoTheGrid)
     EXPECT_EQ(reinterpret_cast<uintptr_t>(b.data) % 4, 0u);
 }
 
-TEST_F(Stream, AlignmentRequestsRoundUpToPowersOfTwo)
+TEST_F(BufferStream, AlignmentRequestsRoundUpToPowersOfTwo)
 {
     const std::pair<int32_t, int32_t> cases[] = {{-5, 1}, {0, 1}, {1, 1}, {3, 4}, {100, 128}, {600, 1024}, {5000, 1024}};
     for (auto [request, alignment] : cases) EXPECT_EQ(Buffer_AlignmentFor(request), alignment) << request;
 }
 
-TEST_F(Stream, FixedBufferRefusesAWriteThatDoesNotFit)
+TEST_F(BufferStream, FixedBufferRefusesAWriteThatDoesNotFit)
 {
     Buffer_Standard b(4, BUFFER_FIXED, 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(WriteReal(b, BUFFER_U8, 9), 0);
@@ -40,7 +40,7 @@ TEST_F(Stream, FixedBufferRefusesAWriteThatDoesNotFit)
     EXPECT_EQ(Bytes(partial), std::vector<uint8_t>(4, 0));
 }
 
-TEST_F(Stream, GrowBufferDoublesUntilTheWriteFits)
+TEST_F(BufferStream, GrowBufferDoublesUntilTheWriteFits)
 {
     Buffer_Standard b(4, BUFFER_GROW, 1);
     b.Seek(0, 4);
@@ -50,7 +50,7 @@ TEST_F(Stream, GrowBufferDoublesUntilTheWriteFits)
     EXPECT_EQ(b.position, 12);
 }
 
-TEST_F(Stream, GrowBufferOfSizeZeroGrows)
+TEST_F(BufferStream, GrowBufferOfSizeZeroGrows)
 {
     Buffer_Standard empty; // what loading an empty file leaves
     EXPECT_EQ(WriteReal(empty, BUFFER_U8, 5), 0);
@@ -67,7 +67,7 @@ TEST_F(Stream, GrowBufferOfSizeZeroGrows)
     EXPECT_EQ(resized.size, 4);
 }
 
-TEST_F(Stream, WrapBufferSplitsValuesAcrossTheEnd)
+TEST_F(BufferStream, WrapBufferSplitsValuesAcrossTheEnd)
 {
     Buffer_Standard b(6, BUFFER_WRAP, 1);
     b.Seek(0, 4);
@@ -79,7 +79,7 @@ TEST_F(Stream, WrapBufferSplitsValuesAcrossTheEnd)
     EXPECT_EQ(b.position, 2);
 }
 
-TEST_F(Stream, WrapShiftsTheAlignmentGrid)
+TEST_F(BufferStream, WrapShiftsTheAlignmentGrid)
 {
     // Size 6, alignment 4: after one wrap the grid starts at byte 2 of the next pass (phase 6 mod 4).
     Buffer_Standard b(6, BUFFER_WRAP, 4);
@@ -92,7 +92,7 @@ TEST_F(Stream, WrapShiftsTheAlignmentGrid)
     EXPECT_EQ(b.position, 3);
 }
 
-TEST_F(Stream, TextsAndTheirTerminators)
+TEST_F(BufferStream, TextsAndTheirTerminators)
 {
     Buffer_Standard b(16, BUFFER_FIXED, 1);
     TestValue abc("abc");
@@ -121,7 +121,7 @@ TEST_F(Stream, TextsAndTheirTerminators)
     EXPECT_EQ(b.position, 8);
 }
 
-TEST_F(Stream, StringReadPastTheUsedSizeIsEmptyAndStaysInside)
+TEST_F(BufferStream, StringReadPastTheUsedSizeIsEmptyAndStaysInside)
 {
     Buffer_Standard b(8, BUFFER_GROW, 1);
     WriteReal(b, BUFFER_U8, 'x');
@@ -133,7 +133,7 @@ TEST_F(Stream, StringReadPastTheUsedSizeIsEmptyAndStaysInside)
     EXPECT_EQ(b.position, 13);
 }
 
-TEST_F(Stream, ConversionsOfTheNumericTypes)
+TEST_F(BufferStream, ConversionsOfTheNumericTypes)
 {
     struct Case {
         int32_t type;
@@ -160,7 +160,7 @@ TEST_F(Stream, ConversionsOfTheNumericTypes)
 }
 
 // Every data type, at every alignment, in fixed, grow and wrap buffers, reads back what was written.
-TEST_F(Stream, EveryTypeRoundTripsAtEveryAlignment)
+TEST_F(BufferStream, EveryTypeRoundTripsAtEveryAlignment)
 {
     struct Case {
         int32_t type;
@@ -201,7 +201,7 @@ TEST_F(Stream, EveryTypeRoundTripsAtEveryAlignment)
     }
 }
 
-TEST_F(Stream, ReadsPastTheEnd)
+TEST_F(BufferStream, ReadsPastTheEnd)
 {
     Buffer_Standard fixed(4, BUFFER_FIXED, 1);
     fixed.Seek(0, 2);
@@ -219,7 +219,7 @@ TEST_F(Stream, ReadsPastTheEnd)
     EXPECT_EQ(fast.Read(BUFFER_U16, &out.v), -4);
 }
 
-TEST_F(Stream, FastBufferTakesBytesOnly)
+TEST_F(BufferStream, FastBufferTakesBytesOnly)
 {
     Buffer_Fast b(2, BUFFER_FAST, 4);
     EXPECT_EQ(WriteReal(b, BUFFER_U16, 1), -4);
@@ -234,7 +234,7 @@ TEST_F(Stream, FastBufferTakesBytesOnly)
     EXPECT_EQ(Bytes(b), (std::vector<uint8_t>{0xFF, 2}));
 }
 
-TEST_F(Stream, SeekFromEachBase)
+TEST_F(BufferStream, SeekFromEachBase)
 {
     struct Case {
         int32_t type, start, base, offset, position;
@@ -250,7 +250,7 @@ TEST_F(Stream, SeekFromEachBase)
     }
 }
 
-TEST_F(Stream, PeekAndPokeStayInsideAndLeaveThePosition)
+TEST_F(BufferStream, PeekAndPokeStayInsideAndLeaveThePosition)
 {
     Buffer_Standard b(4, BUFFER_FIXED, 4);
     ScriptValue v = Value_MakeReal(0x0102);
@@ -275,7 +275,7 @@ TEST_F(Stream, PeekAndPokeStayInsideAndLeaveThePosition)
     EXPECT_EQ(out.v.real, 0x0102);
 }
 
-TEST_F(Stream, RawRunsAndStringCopies)
+TEST_F(BufferStream, RawRunsAndStringCopies)
 {
     Buffer_Standard fixed(4, BUFFER_FIXED, 1);
     const uint8_t six[] = {1, 2, 3, 4, 5, 6};
