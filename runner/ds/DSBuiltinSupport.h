@@ -32,5 +32,11 @@ inline void DS_ResultReal(ScriptValue& result, double real) { Value_SetReal(&res
 
 inline void DS_ResultText(ScriptValue& result, const std::string& text) { Value_SetString(&result, text.c_str()); }
 
+// The text of a _read form: none for an undefined argument, else the string fetch (with its type error).
+inline const char* DS_ReadText(const ScriptValue* args)
+{
+    return args[1].Kind() == VALUE_UNDEFINED ? nullptr : Arg_GetString(args, 1);
+}
+
 // The legacy flag of the _read forms exists only with exactly three arguments: an int32 above 0.
 inline bool DS_LegacyFlag(int argc, const ScriptValue* args) { return argc == 3 && Arg_GetInt32(args, 2) > 0; }

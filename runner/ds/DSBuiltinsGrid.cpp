@@ -229,7 +229,7 @@ DS_BUILTIN(F_DsGridRead)
 {
     CDS_Grid* grid = FetchGrid(args);
     if (!grid) return;
-    const char* text = Arg_GetString(args, 1);
+    const char* text = DS_ReadText(args);
     bool legacy = DS_LegacyFlag(argc, args);
     if (text) grid->Read(text, legacy);
 }

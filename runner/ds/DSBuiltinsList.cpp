@@ -124,7 +124,7 @@ DS_BUILTIN(F_DsListRead)
 {
     CDS_List* list = FetchList(args);
     if (!list) return;
-    const char* text = Arg_GetString(args, 1);
+    const char* text = DS_ReadText(args);
     bool legacy = DS_LegacyFlag(argc, args);
     if (text) list->Read(text, legacy);
 }

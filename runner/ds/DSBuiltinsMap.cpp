@@ -164,7 +164,7 @@ DS_BUILTIN(F_DsMapRead)
 {
     CDS_Map* map = FetchMap(args);
     if (!map) return;
-    const char* text = Arg_GetString(args, 1);
+    const char* text = DS_ReadText(args);
     bool legacy = DS_LegacyFlag(argc, args);
     map->Read(text, legacy);
 }

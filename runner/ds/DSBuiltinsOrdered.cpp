@@ -84,7 +84,7 @@ DS_BUILTIN(F_DsStackRead)
 {
     CDS_Stack* s = FetchStack(args);
     if (!s) return;
-    const char* text = Arg_GetString(args, 1);
+    const char* text = DS_ReadText(args);
     bool legacy = DS_LegacyFlag(argc, args);
     if (text) s->Read(text, legacy);
 }
@@ -140,7 +140,7 @@ DS_BUILTIN(F_DsQueueRead)
 {
     CDS_Queue* q = FetchQueue(args);
     if (!q) return;
-    const char* text = Arg_GetString(args, 1);
+    const char* text = DS_ReadText(args);
     bool legacy = DS_LegacyFlag(argc, args);
     if (text) q->Read(text, legacy);
 }
@@ -216,7 +216,7 @@ DS_BUILTIN(F_DsPriorityRead)
 {
     CDS_Priority* p = FetchPriority(args);
     if (!p) return;
-    const char* text = Arg_GetString(args, 1);
+    const char* text = DS_ReadText(args);
     bool legacy = argc == 3 && Arg_GetBool(args, 2);
     if (text) p->Read(text, legacy);
 }

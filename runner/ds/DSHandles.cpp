@@ -142,8 +142,14 @@ void DS_DestroyNested(const ScriptValue* marked)
     double real = marked->real;
     if (!(std::fabs(real) < 2147483648.0)) return; // NaN or no index at all
     auto index = static_cast<int32_t>(real);
-    if (marked->kind & KIND_MARK_DSMAP) DS_FreeMap(index);
-    else DS_FreeList(index);
+    // A structure whose own Clear is running further up (it names itself, directly or through others) stays.
+    if (marked->kind & KIND_MARK_DSMAP) {
+        CDS_Map* map = DS_GetMap(index);
+        if (map && !map->IsClearing()) DS_FreeMap(index);
+    } else {
+        CDS_List* list = DS_GetList(index);
+        if (list && !list->IsClearing()) DS_FreeList(index);
+    }
 }
 
 void DS_ReportMissing() { Error_ReportRuntime("Data structure with index does not exist.", false); }

@@ -31,6 +31,8 @@ public:
     std::string Write() const;
     bool Read(const char* text, bool legacy);
     void Mark(void* markTable, int32_t tableSize) const;
+    // True while its Clear runs (a marked item naming it then leaves it alone).
+    bool IsClearing() const { return clearing_; }
 
 private:
     bool Grow(int32_t capacity);

@@ -61,6 +61,8 @@ public:
     std::string Write() const;
     bool Read(const char* text, bool legacy);
     void Mark(void* markTable, int32_t tableSize) const;
+    // True while its Clear runs (a marked value naming it then leaves it alone).
+    bool IsClearing() const { return clearing_; }
 
     // Walks every entry in iteration order; the visitor answers false to stop.
     template <typename F> void ForEach(F&& visit) const

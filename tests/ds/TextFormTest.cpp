@@ -40,6 +40,8 @@ TEST_F(TextFormTest, EveryContainerRoundTrips)
     Val text = "h\xC3\xA9llo", real = -2.5, i64 = Val::Int64(-(1LL << 40)), i32 = Val::Int32(-7), b = Val::Bool(true);
     Val undefined, empty = "";
     Val array;
+    array.v.kind = VALUE_ARRAY;
+    array.v.arr = RefArray_Create(&array.v);
     RefArray_SetValue(&array.v, &text.v, 0);
     RefArray_SetValue(&array.v, &real.v, ARRAY_ROW_STRIDE + 2);
     const Val* values[] = {std::addressof(text), std::addressof(real),  std::addressof(i64),
@@ -80,7 +82,8 @@ TEST_F(TextFormTest, EveryContainerRoundTrips)
     EXPECT_EQ(grid2.Write(), grid.Write());
     EXPECT_EQ(queue2.HeadIndex(), 1);
     EXPECT_EQ(queue2.TailIndex(), queue.TailIndex());
-    EXPECT_EQ(list2.GetItem(7)->kind, VALUE_ARRAY);
+    ASSERT_EQ(list2.GetItem(7)->kind, VALUE_ARRAY);
+    ASSERT_EQ(list2.GetItem(7)->arr->rowCount, 2);
     EXPECT_EQ(list2.GetItem(7)->arr->rows[1].items[2].real, -2.5);
     EXPECT_EQ(list2.GetItem(5)->kind, VALUE_UNDEFINED);
     EXPECT_EQ(list2.GetItem(4)->kind, VALUE_BOOL);
@@ -111,14 +114,15 @@ TEST_F(TextFormTest, NestedListsAndMapsSurviveAWriteAndRead)
     EXPECT_STREQ(Value_GetStringText(&DS_GetMap(readMap)->Find(&name)->value), "deep");
     const ScriptValue& nested = DS_GetMap(readMap)->Find(&items)->value;
     EXPECT_EQ(nested.kind, KIND_MARK_DSLIST);
-    EXPECT_EQ(DS_GetList(static_cast<int32_t>(nested.real))->GetItem(0)->real, 4);
+    auto deepCopy = static_cast<int32_t>(nested.real);
+    EXPECT_EQ(DS_GetList(deepCopy)->GetItem(0)->real, 4);
     EXPECT_EQ(list->GetItem(1)->kind, VALUE_UNDEFINED);
     EXPECT_NE(errors.text().find("Attempting to WriteValue for unsupported type 1073741824\n"), std::string::npos);
     EXPECT_NE(errors.text().find("Attempting to ReadValue for unsupported type 1073741824\n"), std::string::npos);
 
     Call(F_DsListDestroy, {copy}); // owns what it read
     EXPECT_EQ(DS_GetMap(readMap), nullptr);
-    EXPECT_EQ(DS_GetList(static_cast<int32_t>(nested.real)), nullptr);
+    EXPECT_EQ(DS_GetList(deepCopy), nullptr);
 }
 
 TEST_F(TextFormTest, OlderAndLegacyForms)
