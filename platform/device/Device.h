@@ -1,0 +1,122 @@
+// The GPU device: one OpenGL 3.3 core context that behaves like the fixed-function device the runner draws with.
+//
+// Coordinates follow the runner's conventions: pixel centres on integer positions (the runner's half-pixel
+// projection offset lands quads exactly on pixels), depth 0..1, texture row 0 at the top, and render targets
+// that read back top row first. Values of states use the runner's device numbering (blend factors 1..17,
+// comparisons 1..8, stencil operations 1..8, cull 1 none / 2 clockwise / 3 counter-clockwise).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <climits>
+
+struct SDL_Window;
+struct DevTexture;
+struct DevVertexBuffer;
+
+// Device render states; the runner's state cache sends converted values through Device_SetRenderState.
+enum DevRenderState : int {
+    DevRS_ZEnable, DevRS_FillMode, DevRS_ShadeMode, DevRS_ZWriteEnable, DevRS_AlphaTestEnable,
+    DevRS_SrcBlend, DevRS_DestBlend, DevRS_CullMode, DevRS_ZFunc, DevRS_AlphaRef, DevRS_AlphaFunc,
+    DevRS_AlphaBlendEnable, DevRS_FogEnable, DevRS_FogColor, DevRS_FogTableMode, DevRS_FogStart,
+    DevRS_FogEnd, DevRS_RangeFogEnable, DevRS_Lighting, DevRS_FogVertexMode, DevRS_ColorWriteEnable,
+    DevRS_StencilEnable, DevRS_StencilFail, DevRS_StencilZFail, DevRS_StencilPass, DevRS_StencilFunc,
+    DevRS_StencilRef, DevRS_StencilMask, DevRS_StencilWriteMask, DevRS_NormalizeNormals,
+    DevRS_Count
+};
+// Sampler states per stage: filters take 1 point / 2 linear, addresses 1 wrap / 3 clamp.
+enum DevSamplerState : int { DevSamp_MagFilter, DevSamp_MinFilter, DevSamp_AddressU, DevSamp_AddressV };
+enum : int { DevFilter_Point = 1, DevFilter_Linear = 2, DevAddress_Wrap = 1, DevAddress_Clamp = 3 };
+enum : int { DevMaxStages = 8 };
+
+// Texture formats the device can hold.
+enum class DevFormat { ARGB8, ARGB4, R16F, R32F, D32, D24S8 };
+// Pools: default textures are lost with the device (and made again by the runner), managed ones are kept.
+enum class DevPool { Default, Managed, SystemMem };
+
+// Primitive types: 1 point list, 2 line list, 3 line strip, 4 triangle list, 5 strip, 6 fan.
+enum : int { DevPrim_PointList = 1, DevPrim_LineList, DevPrim_LineStrip, DevPrim_TriangleList,
+             DevPrim_TriangleStrip, DevPrim_TriangleFan };
+// Vertex layout bits (a subset of the flexible vertex codes the runner uses).
+enum : uint32_t { DevFVF_XYZ = 0x002, DevFVF_XYZRHW = 0x004, DevFVF_Normal = 0x010, DevFVF_Diffuse = 0x040,
+                  DevFVF_Tex1 = 0x100 };
+// Lock flags for vertex buffers.
+enum : uint32_t { DevLock_Discard = 0x2000, DevLock_NoOverwrite = 0x1000 };
+
+struct DevCaps {
+    int  maxTextureWidth  = 0;
+    int  maxTextureHeight = 0;
+    bool fogTable         = true;
+    bool fogVertex        = true;
+    int  vertexShaderMajor = 3;
+    int  pixelShaderMajor  = 3;
+    int  renderTargetSlots = 1;
+};
+
+// ---- context ----
+// Makes the context on an SDL window that was made with SDL_WINDOW_OPENGL; false (and a reason) on failure.
+bool        Device_Create(SDL_Window* window, int backWidth, int backHeight, bool vsync, const char** reason);
+void        Device_Destroy();
+bool        Device_Exists();
+const DevCaps& Device_GetCaps();
+// Back-buffer size and swap interval change; the window itself is sized by the window layer.
+bool        Device_Reset(int backWidth, int backHeight, bool vsync);
+void        Device_GetBackBufferSize(int* width, int* height);
+// 0 while usable, 1 lost (not yet resettable), 2 lost and ready for Device_Reset.
+int         Device_TestCooperativeLevel();
+// Test trigger: drops every default-pool texture as a lost device would, until the next Device_Reset.
+void        Device_SimulateLost();
+// Counts Device_SimulateLost losses and Device_Reset calls (tests read them).
+int         Device_ResetCount();
+
+// ---- frame ----
+void        Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);  // flags 1 colour 2 depth 4 stencil
+bool        Device_Present();
+void        Device_SetViewport(int x, int y, int width, int height, float minZ, float maxZ);
+// Reads a rectangle of the current target as 0xAARRGGBB pixels, top row first; false outside the target.
+bool        Device_ReadPixels(int x, int y, int width, int height, uint32_t* out);
+// Draw calls since the last Device_ResetDrawCalls.
+int         Device_DrawCalls();
+void        Device_ResetDrawCalls();
+
+// ---- states ----
+void        Device_SetRenderState(DevRenderState state, uint32_t value);
+uint32_t    Device_GetRenderState(DevRenderState state);
+void        Device_SetSamplerState(int stage, DevSamplerState kind, int value);
+// Stage 0 colour and alpha: modulate texture and vertex colour (true) or the texture alone (false).
+void        Device_SetTextureBlending(bool modulate);
+// Transforms: 0 view, 1 projection, 2 world; 16 floats, row-major, points as row vectors.
+void        Device_SetTransform(int slot, const float* matrix);
+
+// ---- textures ----
+DevTexture* Device_CreateTexture(int width, int height, int levels, DevFormat format, DevPool pool,
+                                 bool renderTarget);
+void        Device_ReleaseTexture(DevTexture* texture);
+// Copies rows into a rectangle of a level; pitch in bytes between source rows.
+bool        Device_UpdateTexture(DevTexture* texture, int level, int x, int y, int width, int height,
+                                 const void* pixels, int pitch);
+void        Device_SetTexture(int stage, DevTexture* texture);
+// Whether the texture's device object is gone (a lost default-pool texture).
+bool        Device_TextureLost(const DevTexture* texture);
+// Makes the device object of a lost texture again (its contents are undefined until updated).
+bool        Device_RestoreTexture(DevTexture* texture);
+void        Device_GetTextureSize(const DevTexture* texture, int* width, int* height);
+// Render targets: null selects the back buffer.
+bool        Device_SetRenderTarget(DevTexture* target);
+DevTexture* Device_GetRenderTarget();
+// Texture switches (binds of a texture other than the previous one) since start.
+int         Device_TextureSwitches();
+
+// ---- vertices ----
+DevVertexBuffer* Device_CreateVertexBuffer(size_t bytes, bool dynamic);
+void        Device_ReleaseVertexBuffer(DevVertexBuffer* buffer);
+void*       Device_LockVertexBuffer(DevVertexBuffer* buffer, size_t offset, size_t bytes, uint32_t flags);
+// Sends the first `written` bytes of the locked range (all of it by default) and unlocks.
+void        Device_UnlockVertexBuffer(DevVertexBuffer* buffer, size_t written = SIZE_MAX);
+void        Device_SetFVF(uint32_t fvf);
+void        Device_SetStreamSource(DevVertexBuffer* buffer, size_t offset, int stride);
+// Draws from the stream source: start vertex and primitive count.
+void        Device_DrawPrimitive(int type, int startVertex, int primitiveCount);
+// Draws from memory with the current FVF.
+void        Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride);
+// Vertex size of a layout code.
+int         Device_FVFSize(uint32_t fvf);

@@ -1,0 +1,69 @@
+// Shared state of the device layer's files: the context, the bound objects and the shader inputs.
+#pragma once
+#include "platform/device/Device.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+struct DevTexture {
+    GLuint    name = 0;
+    GLuint    framebuffer = 0;    // render targets only
+    GLuint    depthStencil = 0;   // render targets only
+    int       width = 0, height = 0, levels = 1;
+    DevFormat format = DevFormat::ARGB8;
+    DevPool   pool = DevPool::Managed;
+    bool      renderTarget = false;
+};
+
+struct DevVertexBuffer {
+    GLuint               name = 0;
+    std::vector<uint8_t> shadow;  // what Lock hands out; Unlock sends the locked range
+    size_t               lockOffset = 0, lockBytes = 0;
+    bool                 locked = false, dynamic = false;
+};
+
+struct DeviceContext {
+    SDL_Window* window = nullptr;
+    void*       gl = nullptr;          // SDL_GLContext
+    DevCaps     caps;
+    int         backWidth = 0, backHeight = 0;
+    bool        lost = false;
+    int         resets = 0;
+    int         drawCalls = 0;
+    int         textureSwitches = 0;
+    uint32_t    renderStates[DevRS_Count] = {};
+    GLuint      samplers[DevMaxStages] = {};
+    DevTexture* stageTexture[DevMaxStages] = {};
+    DevTexture* lastBound = nullptr;
+    DevTexture* target = nullptr;
+    std::vector<DevTexture*> textures;  // every live texture, for lost-device handling
+    int         viewport[4] = {};
+    float       viewportZ[2] = {0.0f, 1.0f};
+    float       transforms[3][16] = {};
+    bool        matricesDirty = true;
+    bool        shaderDirty = true;
+    bool        textureBlending = true;
+    // vertex input
+    GLuint           vao = 0;
+    GLuint           streamBuffer = 0;      // for drawing from memory
+    size_t           streamCapacity = 0;
+    uint32_t         fvf = 0;
+    DevVertexBuffer* source = nullptr;
+    size_t           sourceOffset = 0;
+    int              sourceStride = 0;
+};
+
+extern DeviceContext g_Device;
+
+// Shader program of the fixed-function pipeline.
+bool DeviceShader_Create();
+void DeviceShader_Destroy();
+// Uploads matrices, the pixel-centre and flip adjustment and the fragment states before a draw.
+void DeviceShader_Prepare();
+// Start values of every render state (a new context).
+void DeviceStates_SetDefaults();
+// Sends every render state again (after context creation and reset).
+void DeviceStates_ApplyAll();
+// Front-face winding follows the target's flip.
+void DeviceStates_ApplyCull();

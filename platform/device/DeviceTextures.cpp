@@ -1,0 +1,161 @@
+// Device textures and render targets as GL textures (render targets with a framebuffer and depth-stencil).
+#include "platform/device/DeviceInternal.h"
+
+#include <algorithm>
+
+namespace {
+
+struct FormatInfo {
+    GLint  internal;
+    GLenum format, type;
+    int    bytes;
+};
+
+// Indexed by DevFormat.
+const FormatInfo kFormats[] = {
+    {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, 4},                   // ARGB8: bytes B, G, R, A
+    {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 2},      // ARGB4: A in the top nibble
+    {GL_R16F, GL_RED, GL_HALF_FLOAT, 2},
+    {GL_R32F, GL_RED, GL_FLOAT, 4},
+    {GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT, 4},
+    {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, 4},
+};
+
+const FormatInfo& Info(DevFormat format) { return kFormats[static_cast<int>(format)]; }
+
+bool MakeObjects(DevTexture* t)
+{
+    const FormatInfo& info = Info(t->format);
+    glGenTextures(1, &t->name);
+    glBindTexture(GL_TEXTURE_2D, t->name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t->levels - 1);
+    for (int level = 0; level < t->levels; ++level)
+        glTexImage2D(GL_TEXTURE_2D, level, info.internal, std::max(1, t->width >> level),
+                     std::max(1, t->height >> level), 0, info.format, info.type, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    g_Device.lastBound = nullptr;
+    if (t->renderTarget) {
+        glGenRenderbuffers(1, &t->depthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, t->depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t->width, t->height);
+        glGenFramebuffers(1, &t->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->name, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t->depthStencil);
+        bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, g_Device.target ? g_Device.target->framebuffer : 0);
+        if (!complete) return false;
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+void DropObjects(DevTexture* t)
+{
+    glDeleteTextures(1, &t->name);
+    glDeleteFramebuffers(1, &t->framebuffer);
+    glDeleteRenderbuffers(1, &t->depthStencil);
+    t->name = t->framebuffer = t->depthStencil = 0;
+}
+
+} // namespace
+
+DevTexture* Device_CreateTexture(int width, int height, int levels, DevFormat format, DevPool pool,
+                                 bool renderTarget)
+{
+    const DevCaps& caps = g_Device.caps;
+    if (!g_Device.gl || width <= 0 || height <= 0 || width > caps.maxTextureWidth ||
+        height > caps.maxTextureHeight)
+        return nullptr;
+    while (glGetError() != GL_NO_ERROR) {}
+    auto* t = new DevTexture;
+    t->width = width;
+    t->height = height;
+    t->levels = std::max(1, levels);
+    t->format = format;
+    t->pool = renderTarget ? DevPool::Default : pool;
+    t->renderTarget = renderTarget;
+    if (!MakeObjects(t)) {
+        DropObjects(t);
+        delete t;
+        return nullptr;
+    }
+    g_Device.textures.push_back(t);
+    return t;
+}
+
+void Device_ReleaseTexture(DevTexture* texture)
+{
+    if (!texture) return;
+    for (DevTexture*& bound : g_Device.stageTexture)
+        if (bound == texture) bound = nullptr;
+    if (g_Device.lastBound == texture) g_Device.lastBound = nullptr;
+    if (g_Device.target == texture) Device_SetRenderTarget(nullptr);
+    if (g_Device.gl) DropObjects(texture);
+    auto& list = g_Device.textures;
+    list.erase(std::remove(list.begin(), list.end(), texture), list.end());
+    delete texture;
+}
+
+bool Device_UpdateTexture(DevTexture* texture, int level, int x, int y, int width, int height,
+                          const void* pixels, int pitch)
+{
+    if (!g_Device.gl || !texture || !texture->name || !pixels || level < 0 || level >= texture->levels) return false;
+    int levelWidth = std::max(1, texture->width >> level), levelHeight = std::max(1, texture->height >> level);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > levelWidth || y + height > levelHeight)
+        return false;
+    const FormatInfo& info = Info(texture->format);
+    if (pitch <= 0 || pitch % info.bytes != 0) return false;
+    glBindTexture(GL_TEXTURE_2D, texture->name);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / info.bytes);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, info.format, info.type, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    g_Device.lastBound = texture;
+    glBindTexture(GL_TEXTURE_2D, g_Device.stageTexture[0] ? g_Device.stageTexture[0]->name : 0);
+    g_Device.lastBound = g_Device.stageTexture[0];
+    return true;
+}
+
+void Device_SetTexture(int stage, DevTexture* texture)
+{
+    if (!g_Device.gl || stage < 0 || stage >= DevMaxStages) return;
+    g_Device.stageTexture[stage] = texture;
+    if (texture != g_Device.lastBound && stage == 0) ++g_Device.textureSwitches;
+    glActiveTexture(GL_TEXTURE0 + stage);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->name : 0);
+    glActiveTexture(GL_TEXTURE0);
+    if (stage == 0) g_Device.lastBound = texture;
+}
+
+bool Device_TextureLost(const DevTexture* texture) { return texture && texture->name == 0; }
+
+bool Device_RestoreTexture(DevTexture* texture)
+{
+    if (!g_Device.gl || !texture || texture->name) return texture && texture->name;
+    if (!MakeObjects(texture)) {
+        DropObjects(texture);
+        return false;
+    }
+    return true;
+}
+
+void Device_GetTextureSize(const DevTexture* texture, int* width, int* height)
+{
+    if (width) *width = texture ? texture->width : 0;
+    if (height) *height = texture ? texture->height : 0;
+}
+
+bool Device_SetRenderTarget(DevTexture* target)
+{
+    if (!g_Device.gl) return false;
+    if (target && (!target->renderTarget || !target->framebuffer)) return false;
+    g_Device.target = target;
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);
+    int w = target ? target->width : g_Device.backWidth, h = target ? target->height : g_Device.backHeight;
+    Device_SetViewport(0, 0, w, h, 0.0f, 1.0f);
+    DeviceStates_ApplyCull();
+    g_Device.shaderDirty = true;
+    return true;
+}
+
+DevTexture* Device_GetRenderTarget() { return g_Device.target; }
+int Device_TextureSwitches() { return g_Device.textureSwitches; }

@@ -1,0 +1,141 @@
+// Vertex buffers (a CPU copy handed out by Lock, sent to GL on Unlock) and the draw calls.
+#include "platform/device/DeviceInternal.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const GLenum kPrimitive[7] = {GL_POINTS, GL_POINTS, GL_LINES, GL_LINE_STRIP,
+                              GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN};
+
+int VertexCount(int type, int primitives)
+{
+    switch (type) {
+    case DevPrim_PointList: return primitives;
+    case DevPrim_LineList: return primitives * 2;
+    case DevPrim_LineStrip: return primitives + 1;
+    case DevPrim_TriangleList: return primitives * 3;
+    default: return primitives + 2;
+    }
+}
+
+// Points the attributes at the bound array buffer for the current layout.
+void BindLayout(size_t offset, int stride)
+{
+    uint32_t fvf = g_Device.fvf;
+    size_t at = offset;
+    int positionSize = (fvf & DevFVF_XYZRHW) ? 4 : 3;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
+    at += positionSize * 4;
+    if (fvf & DevFVF_Normal) at += 12;
+    if (fvf & DevFVF_Diffuse) {
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(at));
+        at += 4;
+    } else {
+        glDisableVertexAttribArray(1);
+        glVertexAttrib4f(1, 1, 1, 1, 1);
+    }
+    if (fvf & DevFVF_Tex1) {
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
+    } else {
+        glDisableVertexAttribArray(2);
+        glVertexAttrib2f(2, 0, 0);
+    }
+}
+
+bool Drawable(int type, int primitives) { return g_Device.gl && type >= 1 && type <= 6 && primitives > 0; }
+
+} // namespace
+
+int Device_FVFSize(uint32_t fvf)
+{
+    int size = (fvf & DevFVF_XYZRHW) ? 16 : (fvf & DevFVF_XYZ) ? 12 : 0;
+    if (fvf & DevFVF_Normal) size += 12;
+    if (fvf & DevFVF_Diffuse) size += 4;
+    if (fvf & DevFVF_Tex1) size += 8;
+    return size;
+}
+
+DevVertexBuffer* Device_CreateVertexBuffer(size_t bytes, bool dynamic)
+{
+    if (!g_Device.gl || bytes == 0) return nullptr;
+    auto* buffer = new DevVertexBuffer;
+    buffer->shadow.resize(bytes);
+    buffer->dynamic = dynamic;
+    glGenBuffers(1, &buffer->name);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer->name);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    return buffer;
+}
+
+void Device_ReleaseVertexBuffer(DevVertexBuffer* buffer)
+{
+    if (!buffer) return;
+    if (g_Device.source == buffer) g_Device.source = nullptr;
+    if (g_Device.gl) glDeleteBuffers(1, &buffer->name);
+    delete buffer;
+}
+
+void* Device_LockVertexBuffer(DevVertexBuffer* buffer, size_t offset, size_t bytes, uint32_t flags)
+{
+    if (!buffer || buffer->locked || offset > buffer->shadow.size()) return nullptr;
+    if (bytes == 0 || offset + bytes > buffer->shadow.size()) bytes = buffer->shadow.size() - offset;
+    if ((flags & DevLock_Discard) && g_Device.gl) {
+        // Orphan the store so that the driver never waits for draws still reading the old contents.
+        glBindBuffer(GL_ARRAY_BUFFER, buffer->name);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(buffer->shadow.size()), nullptr, GL_STREAM_DRAW);
+    }
+    buffer->locked = true;
+    buffer->lockOffset = offset;
+    buffer->lockBytes = bytes;
+    return buffer->shadow.data() + offset;
+}
+
+void Device_UnlockVertexBuffer(DevVertexBuffer* buffer, size_t written)
+{
+    if (!buffer || !buffer->locked) return;
+    buffer->locked = false;
+    size_t bytes = std::min(written, buffer->lockBytes);
+    if (!g_Device.gl || bytes == 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer->name);
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(buffer->lockOffset), GLsizeiptr(bytes),
+                    buffer->shadow.data() + buffer->lockOffset);
+}
+
+void Device_SetFVF(uint32_t fvf) { g_Device.fvf = fvf; }
+
+void Device_SetStreamSource(DevVertexBuffer* buffer, size_t offset, int stride)
+{
+    g_Device.source = buffer;
+    g_Device.sourceOffset = offset;
+    g_Device.sourceStride = stride;
+}
+
+void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
+{
+    DevVertexBuffer* source = g_Device.source;
+    if (!Drawable(type, primitiveCount) || !source || source->locked) return;
+    glBindBuffer(GL_ARRAY_BUFFER, source->name);
+    BindLayout(g_Device.sourceOffset, g_Device.sourceStride);
+    DeviceShader_Prepare();
+    glDrawArrays(kPrimitive[type], startVertex, VertexCount(type, primitiveCount));
+    ++g_Device.drawCalls;
+}
+
+void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride)
+{
+    if (!Drawable(type, primitiveCount) || !vertices || stride <= 0) return;
+    size_t bytes = size_t(VertexCount(type, primitiveCount)) * size_t(stride);
+    glBindBuffer(GL_ARRAY_BUFFER, g_Device.streamBuffer);
+    if (bytes > g_Device.streamCapacity) g_Device.streamCapacity = std::max(bytes, g_Device.streamCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g_Device.streamCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices);
+    BindLayout(0, stride);
+    DeviceShader_Prepare();
+    glDrawArrays(kPrimitive[type], 0, VertexCount(type, primitiveCount));
+    ++g_Device.drawCalls;
+}

@@ -1,0 +1,160 @@
+// The window procedure: SDL events become key, character, mouse, focus, sizing and close messages.
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+namespace {
+
+// Modifier keys: the generic key, then the side.
+struct ModifierKey {
+    SDL_Scancode scancode;
+    int          generic, side;
+};
+const ModifierKey kModifiers[] = {
+    {SDL_SCANCODE_LSHIFT, VK_SHIFT, VK_LSHIFT},   {SDL_SCANCODE_RSHIFT, VK_SHIFT, VK_RSHIFT},
+    {SDL_SCANCODE_LCTRL, VK_CONTROL, VK_LCONTROL}, {SDL_SCANCODE_RCTRL, VK_CONTROL, VK_RCONTROL},
+    {SDL_SCANCODE_LALT, VK_MENU, VK_LMENU},        {SDL_SCANCODE_RALT, VK_MENU, VK_RMENU},
+};
+
+const ModifierKey* FindModifier(SDL_Scancode scancode)
+{
+    for (const ModifierKey& key : kModifiers)
+        if (key.scancode == scancode) return &key;
+    return nullptr;
+}
+
+void KeyDown(int vk, bool repeat)
+{
+    if (g_Window.hooks.keyDown && vk) g_Window.hooks.keyDown(vk, repeat);
+}
+
+void KeyUp(int vk)
+{
+    if (g_Window.hooks.keyUp && vk) g_Window.hooks.keyUp(vk);
+}
+
+int Translate(SDL_Scancode scancode)
+{
+    return g_Window.hooks.translateKey ? g_Window.hooks.translateKey(int(scancode)) : 0;
+}
+
+void OnKey(const SDL_KeyboardEvent& key)
+{
+    bool down = key.type == SDL_KEYDOWN;
+    SDL_Scancode code = key.keysym.scancode;
+    if (const ModifierKey* modifier = FindModifier(code)) {
+        if (down) {
+            KeyDown(modifier->generic, key.repeat != 0);
+            KeyDown(modifier->side, key.repeat != 0);
+        } else {
+            KeyUp(modifier->generic);
+            KeyUp(modifier->side);
+        }
+        return;
+    }
+    bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (down && alt && code == SDL_SCANCODE_F4) {
+        // Alt+F4 ends a game started by another game; a game on its own closes its window.
+        if (g_Window.hooks.endChildGame && g_Window.hooks.endChildGame()) {
+            KeyDown(VK_F4, key.repeat != 0);
+        } else if (g_Window.hooks.quit) {
+            g_Window.hooks.quit();
+        }
+        return;
+    }
+    if (down && alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) &&
+        g_Window.allowFullscreenSwitch && g_Window.hooks.toggleFullscreen && key.repeat == 0)
+        g_Window.hooks.toggleFullscreen();
+    int vk = Translate(code);
+    if (down)
+        KeyDown(vk, key.repeat != 0);
+    else
+        KeyUp(vk);
+}
+
+void OnButton(const SDL_MouseButtonEvent& button)
+{
+    int which = button.button == SDL_BUTTON_RIGHT ? 2 : button.button == SDL_BUTTON_MIDDLE ? 3 : 1;
+    if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_RIGHT && button.button != SDL_BUTTON_MIDDLE)
+        return;
+    bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    if (down) {
+        if (++g_Window.captureCount == 1) SDL_CaptureMouse(SDL_TRUE);
+    } else if (--g_Window.captureCount < 1) {
+        g_Window.captureCount = 0;
+        SDL_CaptureMouse(SDL_FALSE);
+    }
+    if (g_Window.hooks.mouseButton) g_Window.hooks.mouseButton(which, down, button.x, button.y);
+}
+
+void OnWindowEvent(const SDL_WindowEvent& window)
+{
+    switch (window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // Restored and maximised sizes request a reset; a minimised window reports no size here.
+        if (g_Window.fullscreen) break;
+        g_Window.clientWidth = window.data1;
+        g_Window.clientHeight = window.data2;
+        if (g_Window.hooks.resized) {
+            bool empty = window.data1 <= 0 || window.data2 <= 0;
+            g_Window.hooks.resized(empty ? -1 : window.data1, empty ? -1 : window.data2);
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: g_Window.focus = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        g_Window.focus = false;
+        if (g_Window.hooks.pauseRequest) g_Window.hooks.pauseRequest();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        if (g_Window.hooks.quit) g_Window.hooks.quit();
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+bool Window_Proc(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: OnKey(event.key); return true;
+    case SDL_TEXTINPUT: {
+        // One character message per UTF-8 sequence.
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(event.text.text);
+        while (*p) {
+            uint32_t cp = *p++;
+            int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
+            if (extra) cp &= 0x3Fu >> extra;
+            for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) cp = (cp << 6) | (*p++ & 0x3F);
+            if (g_Window.hooks.character) g_Window.hooks.character(cp);
+        }
+        return true;
+    }
+    case SDL_MOUSEMOTION:
+        if (g_Window.hooks.mouseMove) g_Window.hooks.mouseMove(event.motion.x, event.motion.y);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: OnButton(event.button); return true;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.y != 0 && g_Window.hooks.mouseWheel) g_Window.hooks.mouseWheel(event.wheel.y > 0);
+        return true;
+    case SDL_WINDOWEVENT: OnWindowEvent(event.window); return true;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+        if (g_Window.hooks.deviceChange) g_Window.hooks.deviceChange();
+        return true;
+    case SDL_QUIT:
+        if (g_Window.hooks.quit) g_Window.hooks.quit();
+        return true;
+    default: return false;
+    }
+}
+
+void Window_PumpEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Window_Proc(event);
+}

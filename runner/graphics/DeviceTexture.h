@@ -1,0 +1,70 @@
+// Device textures: one record per GPU texture (pages, pixel textures, render targets), with its pixel buffer,
+// its pending source for on-demand creation, and the list of every record.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct DevTexture;
+
+enum : uint32_t { DeviceTexture_Drawn = 1u, DeviceTexture_PoolDefault = 1u << 16, DeviceTexture_PoolManaged = 1u << 17 };
+enum : int { GR_TextureFlag_RenderTarget = 2 };
+
+struct DeviceTexture {
+    int            kind = 6;
+    uint32_t       packedSize = 0;   // bits 0..12 width-1, 13..25 height-1, 26..31 levels-1
+    uint32_t       flags = 0;
+    DevTexture*    texture = nullptr;
+    uint8_t*       pixelAlloc = nullptr;
+    uint8_t*       pixels = nullptr; // pixelAlloc rounded up to 16 bytes
+    const uint8_t* source = nullptr; // encoded image or "RAW " block
+    size_t         sourceSize = 0;
+    uint8_t*       ownedSource = nullptr;  // a copy of the image kept to re-create a lost texture
+    bool           renderTarget = false;
+    DeviceTexture* next = nullptr;
+
+    int Width() const { return int(packedSize & 0x1FFF) + 1; }
+    int Height() const { return int((packedSize >> 13) & 0x1FFF) + 1; }
+    int Levels() const { return int(packedSize >> 26) + 1; }
+};
+
+// Out record of the creation calls (callers read width and height).
+struct TextureImageInfo {
+    int width = 0, height = 0, depth = 0, mipLevels = 0, kind = 0, resourceType = -1, fileFormat = 0;
+};
+
+// Settings of this layer.
+struct DeviceTextureSettings {
+    bool onDemand = false;       // "CreateTexturesOnDemand"
+    bool compress = false;       // "-compresstextures" (no compressed formats here: accepted and ignored)
+    int  globalScale = 1;        // texture_global_scale
+    bool legacyInterface = false;// managed pool with the plain interface, default pool otherwise
+};
+extern DeviceTextureSettings g_TextureSettings;
+
+// Hooks to the render-target stack and surfaces: forget a record everywhere it is referenced.
+extern void (*g_DeviceTextureForgetHook)(DeviceTexture* record);
+
+DeviceTexture* DeviceTexture_List();
+void           DeviceTexture_Init(DeviceTexture* record, int width, int height, int levels);
+void           DeviceTexture_InitFromD3D(DeviceTexture* record, DevTexture* texture, int width, int height,
+                                         int levels, int kind);
+
+int            GR_D3D_MaxTextureSize();
+DeviceTexture* GR_D3D_CreateTexture(int width, int height, int flags, int kind);
+DeviceTexture* GR_D3D_CreateTextureFromPixels(const uint32_t* pixels, int width, int height, TextureImageInfo* info);
+DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, TextureImageInfo* info, int kind);
+void           SetupD3DTexture(DeviceTexture* record);
+void           GR_D3D_EnsureTexture(DeviceTexture* record);
+void           GR_D3D_PrefetchTexture(DeviceTexture* record);
+void           GR_D3D_UnloadTexture(DeviceTexture* record);
+void           GR_D3D_UnloadAllTextures();
+void           GR_D3D_FreeTexture(DeviceTexture* record);
+bool           GR_D3D_UploadPixels(DeviceTexture* record, int level, int width, int height, const void* pixels);
+bool           GR_D3D_UpdatePixelsRect(DeviceTexture* record, int x, int y, int width, int height);
+void           GR_D3D_ResolveRenderTarget(DeviceTexture* record);
+void           GR_D3D_SetTexture(int stage, DeviceTexture* record);
+void           GR_D3D_SetPoolFlags(DeviceTexture* record, int pool);
+// After a device reset: makes again every texture the device lost, from its pixels or its source.
+void           GR_D3D_RestoreLostTextures();
+// The smallest power of two not below the side, cut to the maximum texture size.
+int            GR_D3D_TextureSide(int side);

@@ -1,0 +1,224 @@
+// Device start-up, reset and shut-down, and the Graphics_Init / Graphics_Shutdown entry of the runner.
+#include "runner/graphics/GraphicsDevice.h"
+
+#include "platform/device/Device.h"
+#include "platform/window/Window.h"
+#include "runner/core/Console.h"
+#include "runner/core/ProcessExit.h"
+#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/GraphicsStates.h"
+#include "runner/graphics/TextureTable.h"
+#include "runner/graphics/VertexBatch.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+GraphicsDevice g_GraphicsDevice;
+GraphicsHooks  g_GraphicsHooks;
+
+namespace {
+
+const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+void PopAllTargets()
+{
+    if (g_GraphicsHooks.popAllRenderTargets) g_GraphicsHooks.popAllRenderTargets();
+    Device_SetRenderTarget(nullptr);
+}
+
+void SetView2D(int width, int height)
+{
+    if (g_GraphicsHooks.setView2D) g_GraphicsHooks.setView2D(0, 0, width, height, 0.0f);
+}
+
+} // namespace
+
+bool GR_D3D_CreateDevice(void* window, int width, int height, uint32_t flags)
+{
+    GraphicsDevice& d = g_GraphicsDevice;
+    // The GL device is the extended kind: textures live in the default pool and come back after a loss.
+    d.legacyInterface = false;
+    g_TextureSettings.legacyInterface = false;
+    d.vsyncRequested = (flags & GR_Flag_Vsync) != 0;
+    d.defaultInterpolation = (flags & GR_Flag_Interpolate) != 0;
+    d.keepAspect = (flags & GR_Flag_KeepAspect) != 0;
+    d.fullscreen = (flags & GR_Flag_Fullscreen) != 0;
+    if (d.fullscreen) Window_GetScreenSize(&width, &height);
+    Console_Output("Selected Resolution: %dx%d\n", width, height);
+    Console_Output("Creating D3D device - ARGB=32bit, D24S8, SwapEffect=Copy, %s\n",
+                   (flags & GR_Flag_SoftwareVP) ? "Software vertex processing" : "Hardware vertex processing");
+    const char* reason = nullptr;
+    if (!Device_Create(static_cast<SDL_Window*>(window), width, height, d.vsyncRequested && !d.alternateSync, &reason)) {
+        Console_Output("%s\n", reason ? reason : "");
+        Console_Output("Failed to create Direct3D Device. Please check that your drivers are up-to-date. "
+                       "Alternatively try switching your computer to a lower resolution to reduce graphics "
+                       "memory requirements.\n");
+        Process_Exit(-1);
+    }
+    Console_Output("Creating screen render target\n");
+    d.exists = true;
+    d.backWidth = width;
+    d.backHeight = height;
+    d.multisampleMask = 0;  // no multisampled targets on this device
+    d.renderTargetSlots = std::min(4, Device_GetCaps().renderTargetSlots);
+    d.requestedWidth = d.requestedHeight = -1;
+    Console_Output("Graphics initialisation end...\n");
+    return true;
+}
+
+bool GR_D3D_Init(void* window, int width, int height, uint32_t flags)
+{
+    GraphicsDevice& d = g_GraphicsDevice;
+    d.initFlags = flags;
+    int clientW = width, clientH = height;
+    Window_GetClientSize(&clientW, &clientH);
+    d.renderWidth = std::min(width, clientW);
+    d.renderHeight = std::min(height, clientH);
+    d.clientWidth = clientW;
+    d.clientHeight = clientH;
+    d.lastWindowedWidth = width;
+    d.lastWindowedHeight = height;
+    if (!GR_D3D_CreateDevice(window, d.renderWidth, d.renderHeight, flags)) return false;
+    std::memcpy(d.view, kIdentity, sizeof kIdentity);
+    std::memcpy(d.projection, kIdentity, sizeof kIdentity);
+    GR_D3D_SetTransform(2, kIdentity);
+    Texture_FreeAll();
+    g_States.Reset();
+    GR_RestoreDeviceState();
+    d.frameDepth = 1;  // the clear acts inside a frame only
+    GR_D3D_Clear(0, 1.0f, 0, 7);
+    d.frameDepth = 0;
+    GR_D3D_SetViewport(0, 0, d.backWidth, d.backHeight);
+    SetView2D(d.backWidth, d.backHeight);
+    if (d.whiteTextureId < 0) {
+        uint32_t white = 0xFFFFFFFFu;
+        d.whiteTextureId = Texture_Create(1, 1, &white, 4);
+        d.whiteTexture = Texture_GetDeviceTexture(d.whiteTextureId);
+    }
+    return true;
+}
+
+bool GR_D3D_ResetDevice()
+{
+    GraphicsDevice& d = g_GraphicsDevice;
+    if (!d.fullscreen && d.pendingWidth > 0) {
+        if (d.requestedWidth < 0) {
+            d.requestedWidth = d.pendingWidth;
+            d.requestedHeight = d.pendingHeight;
+        }
+        d.pendingWidth = d.pendingHeight = -1;
+    }
+    PopAllTargets();
+    if (!d.exists) return false;
+    int width = d.requestedWidth > 0 ? d.requestedWidth : d.backWidth;
+    int height = d.requestedHeight > 0 ? d.requestedHeight : d.backHeight;
+    if (d.fullscreen) {
+        Window_GetScreenSize(&width, &height);
+    } else if (d.requestedWidth <= 0) {
+        width = d.lastWindowedWidth > 0 ? d.lastWindowedWidth : width;
+        height = d.lastWindowedHeight > 0 ? d.lastWindowedHeight : height;
+    }
+    Window_SetFullscreenState(d.fullscreen);
+    if (!Device_Reset(width, height, d.vsyncRequested)) {
+        Console_Output("Reset() Failed: %X\n", 0x88760868u);
+        return false;
+    }
+    d.backWidth = width;
+    d.backHeight = height;
+    if (!d.fullscreen) {
+        d.lastWindowedWidth = width;
+        d.lastWindowedHeight = height;
+        d.clientWidth = width;
+        d.clientHeight = height;
+        Window_SetClientSize(width, height, !d.windowPlaced);
+    }
+    GR_D3D_RestoreLostTextures();
+    GR_SetRenderSize(width, height);
+    d.windowPlaced = false;
+    int depth = d.frameDepth;
+    d.frameDepth = 1;
+    GR_D3D_Clear(0, 1.0f, 0, 7);
+    d.frameDepth = depth;
+    d.requestedWidth = d.requestedHeight = -1;
+    GR_RestoreDeviceState();
+    return true;
+}
+
+bool GR_ResetDevice()
+{
+    if (g_GraphicsHooks.freeAllSurfaces) g_GraphicsHooks.freeAllSurfaces();
+    return GR_D3D_ResetDevice();
+}
+
+void GR_D3D_LeaveFullscreen()
+{
+    GraphicsDevice& d = g_GraphicsDevice;
+    Window_ShowPending();
+    if (!d.fullscreen) return;
+    d.fullscreen = false;
+    bool open = d.frameDepth == 1;
+    if (open) End_Frame(false);
+    GR_D3D_ResetDevice();
+    if (open) Start_Frame();
+}
+
+void GR_FreeWhiteTexture()
+{
+    GraphicsDevice& d = g_GraphicsDevice;
+    if (d.whiteTextureId >= 0) Texture_Delete(d.whiteTextureId);
+    d.whiteTextureId = -1;
+    d.whiteTexture = nullptr;
+    if (g_GraphicsHooks.freeAllSurfaces) g_GraphicsHooks.freeAllSurfaces();
+    GR_FreeBatchBuffers();
+    GR_D3D_Shutdown();
+}
+
+void GR_D3D_Shutdown()
+{
+    GraphicsDevice& d = g_GraphicsDevice;
+    PopAllTargets();
+    // Textures still listed lose their device objects with the context.
+    for (DeviceTexture* record = DeviceTexture_List(); record; record = record->next) {
+        Device_ReleaseTexture(record->texture);
+        record->texture = nullptr;
+    }
+    Device_Destroy();
+    d.exists = false;
+    d.pendingWidth = d.pendingHeight = -1;
+}
+
+void GR_FinishInit() {}
+
+void GR_PrintFrameStats()
+{
+    Console_Output("Draw calls: %d\n", g_Batch.stats.drawCalls);
+}
+
+void GR_OnWindowResized(int width, int height)
+{
+    GraphicsDevice& d = g_GraphicsDevice;
+    if (d.fullscreen) return;
+    d.windowPlaced = true;
+    d.requestedWidth = width > 0 && height > 0 ? width : -1;
+    d.requestedHeight = width > 0 && height > 0 ? height : -1;
+    d.resetCountdown = 10;
+}
+
+bool Graphics_Init(int width, int height, uint32_t flags)
+{
+    if (!Window_GetHandle() && !Window_Create(width, height, flags)) return false;
+    WindowHooks hooks = g_Window.hooks;
+    hooks.resized = GR_OnWindowResized;
+    Window_SetHooks(hooks);
+    return GR_D3D_Init(Window_GetHandle(), width, height, flags);
+}
+
+void Graphics_Shutdown()
+{
+    if (g_GraphicsDevice.exists) GR_FreeWhiteTexture();
+    Texture_Shutdown();
+    Window_Destroy();
+}

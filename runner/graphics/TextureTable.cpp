@@ -1,0 +1,90 @@
+// The texture table: ids, the entries' sizes and reciprocals, creation from pixels, images and pages.
+#include "runner/graphics/TextureTable.h"
+
+#include "runner/graphics/DeviceTexture.h"
+
+#include <vector>
+
+namespace {
+std::vector<Texture*> s_Table;
+
+bool Valid(int id) { return id >= 0 && size_t(id) < s_Table.size() && s_Table[id] && s_Table[id]->valid; }
+
+int Store(DeviceTexture* record, int width, int height)
+{
+    int id = Texture_Alloc();
+    Texture* t = s_Table[id];
+    *t = Texture{};
+    t->texture = record;
+    t->width = int16_t(width);
+    t->height = int16_t(height);
+    t->oneOverWidth = 1.0f / float(record->Width());
+    t->oneOverHeight = 1.0f / float(record->Height());
+    t->valid = true;
+    return id;
+}
+} // namespace
+
+int Texture_Alloc()
+{
+    for (size_t i = 0; i < s_Table.size(); ++i)
+        if (!s_Table[i]->valid) return int(i);
+    s_Table.push_back(new Texture);
+    return int(s_Table.size() - 1);
+}
+
+int Texture_Create(int width, int height, const void* data, size_t size)
+{
+    if (!data || width <= 0 || height <= 0) return -1;
+    TextureImageInfo info;
+    DeviceTexture* record = size == size_t(width) * height * 4
+                                ? GR_D3D_CreateTextureFromPixels(static_cast<const uint32_t*>(data), width, height, &info)
+                                : GR_D3D_CreateTextureFromMemory(data, size, &info, 6);
+    if (!record) return -1;
+    return Store(record, width, height);
+}
+
+int Texture_AddDeviceTexture(DeviceTexture* record, int width, int height)
+{
+    if (!record || width <= 0 || height <= 0) return -1;
+    int id = Store(record, width, height);
+    s_Table[id]->oneOverWidth = 1.0f / float(width);
+    s_Table[id]->oneOverHeight = 1.0f / float(height);
+    return id;
+}
+
+int Texture_LoadPage(const void* image, size_t size, uint32_t)
+{
+    TextureImageInfo info;
+    DeviceTexture* record = GR_D3D_CreateTextureFromMemory(image, size, &info, 0);
+    if (!record) return -1;
+    // The image sits in the top-left of a larger texture: reciprocals of the device texture's size.
+    return Store(record, info.width, info.height);
+}
+
+bool Texture_Exists(int id) { return Valid(id); }
+Texture* Texture_Get(int id) { return Valid(id) ? s_Table[id] : nullptr; }
+DeviceTexture* Texture_GetDeviceTexture(int id) { return Valid(id) ? s_Table[id]->texture : nullptr; }
+
+void Texture_Delete(int id)
+{
+    if (!Valid(id)) return;
+    GR_D3D_FreeTexture(s_Table[id]->texture);
+    s_Table[id]->texture = nullptr;
+    s_Table[id]->valid = false;
+}
+
+float Texture_GetWidth(int id) { return Valid(id) ? float(s_Table[id]->width) * s_Table[id]->oneOverWidth : 1.0f; }
+float Texture_GetHeight(int id) { return Valid(id) ? float(s_Table[id]->height) * s_Table[id]->oneOverHeight : 1.0f; }
+
+void Texture_FreeAll()
+{
+    for (Texture* t : s_Table) delete t;
+    s_Table.clear();
+}
+
+void Texture_Shutdown()
+{
+    for (size_t i = 0; i < s_Table.size(); ++i) Texture_Delete(int(i));
+    Texture_FreeAll();
+}

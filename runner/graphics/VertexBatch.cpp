@@ -1,0 +1,251 @@
+// The batch: continue a run with a compare and a pointer bump, flush on any change, and the three buffer methods.
+#include "runner/graphics/VertexBatch.h"
+
+#include "platform/device/Device.h"
+#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/VertexBufferD3D.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+BatchState g_Batch;
+
+namespace {
+
+bool Continuable(int type) { return type == PR_POINTLIST || type == PR_LINELIST || type == PR_TRIANGLELIST; }
+
+int PrimitiveCount(int type, int n)
+{
+    switch (type) {
+    case PR_LINELIST: return n / 2;
+    case PR_LINESTRIP: return n - 1;
+    case PR_TRIANGLELIST: return n / 3;
+    case PR_TRIANGLESTRIP:
+    case PR_TRIANGLEFAN: return n - 2;
+    default: return n;
+    }
+}
+
+void DrawBatch(int vertices)
+{
+    int primitives = PrimitiveCount(g_Batch.type, vertices);
+    if (g_Batch.type >= PR_TRIANGLELIST) g_Batch.stats.trianglesThisFrame += std::max(0, primitives);
+    if (primitives <= 0) return;
+    if (g_Batch.method == 2) {
+        Device_SetFVF(g_Batch.fvf);
+        Device_DrawPrimitiveUP(g_Batch.type, primitives, g_Batch.array, g_Batch.vertexSize);
+    } else {
+        VertexBufferD3D* record = g_Batch.record;
+        record->Unlock();
+        Device_SetFVF(g_Batch.fvf);
+        size_t offset = (record->flags & VB_CountsBytes) ? size_t(record->lockStart)
+                                                          : size_t(record->lockStart) * record->vertexSize;
+        Device_SetStreamSource(record->buffer, offset, g_Batch.vertexSize);
+        Device_DrawPrimitive(g_Batch.type, 0, primitives);
+    }
+    ++g_Batch.stats.drawCalls;
+}
+
+void EmptyBatch()
+{
+    g_Batch.type = -1;
+    g_Batch.cannotContinue = true;
+    g_Batch.texture = nullptr;
+    g_Batch.format = 0;
+    g_Batch.arrayCount = 0;
+}
+
+} // namespace
+
+uint32_t GR_FormatToFVF(int format)
+{
+    switch (format) {
+    case 16: return DevFVF_XYZ | DevFVF_Diffuse;
+    case 24: return DevFVF_XYZ | DevFVF_Diffuse | DevFVF_Tex1;
+    case 36: return DevFVF_XYZ | DevFVF_Normal | DevFVF_Diffuse | DevFVF_Tex1;
+    default: return uint32_t(format);
+    }
+}
+
+int GR_FormatVertexSize(int format)
+{
+    if (format == 16 || format == 24 || format == 36) return format;
+    return Device_FVFSize(uint32_t(format));
+}
+
+void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count)
+{
+    BatchState& b = g_Batch;
+    if (count <= 0 || count > GR_MaxBatchVertices()) return nullptr;
+    if (texture == b.texture && type == b.type && format == b.format && g_States.DirtyMask() == 0 &&
+        !b.cannotContinue) {
+        if (b.method == 2) {
+            if ((b.arrayCount + count) * b.vertexSize <= b.arrayCapacity) {
+                uint8_t* at = b.array + size_t(b.arrayCount) * b.vertexSize;
+                b.arrayCount += count;
+                return at;
+            }
+        } else if (VertexBufferD3D* r = b.record) {
+            bool bytes = (r->flags & VB_CountsBytes) != 0;
+            int add = bytes ? count * b.vertexSize : count;
+            if (r->used + add <= r->capacity) {
+                uint8_t* at = r->data + size_t(r->used - r->lockStart) * (bytes ? 1 : b.vertexSize);
+                r->used += add;
+                return at;
+            }
+        }
+    }
+
+    GraphicsFlush();
+    b.type = type;
+    b.texture = texture;
+    b.format = format;
+    b.fvf = GR_FormatToFVF(format);
+    b.vertexSize = GR_FormatVertexSize(format);
+    if (b.vertexSize <= 0) {
+        EmptyBatch();
+        return nullptr;
+    }
+    int need = count * b.vertexSize;
+
+    if (b.method == 2) {
+        if (b.arrayCapacity < need || !b.array) {
+            std::free(b.array);
+            while (b.arrayCapacity < need) b.arrayCapacity *= 2;
+            b.array = static_cast<uint8_t*>(std::malloc(size_t(b.arrayCapacity)));
+        }
+        b.cannotContinue = !Continuable(type);
+        b.arrayCount = count;
+        b.data = b.array;
+        return b.array;
+    }
+
+    VertexBufferD3D* r = nullptr;
+    if (b.method == 0) {
+        if (b.single && b.singleSize < need) {
+            VertexBuffer_Destroy(b.single);
+            b.single = nullptr;
+        }
+        if (!b.single) {
+            while (b.singleSize < need) b.singleSize *= 2;
+            b.single = VertexBufferD3D::Create(0, 1, b.singleSize, VB_Dynamic | VB_CountsBytes);
+            if (!b.single) return nullptr;
+            b.single->frame = g_BatchFrame - 7;
+        }
+        r = b.single;
+        if (r->used + need > r->capacity) {
+            r->Unlock();
+            r->used = 0;
+        }
+    } else {
+        for (VertexBufferD3D* it = VertexBuffer_ListHead(); it; it = it->next) {
+            if ((it->flags & VB_CountsBytes) || it->fvf != b.fvf || it->capacity - it->used < count) continue;
+            if (it->frame + 4 < g_BatchFrame) {
+                r = it;
+                break;
+            }
+        }
+        if (!r) {
+            r = VertexBufferD3D::Create(b.fvf, b.vertexSize, std::max(count, b.smallestCapacity), VB_Dynamic);
+            if (!r) return nullptr;
+            r->frame = g_BatchFrame - 7;
+        }
+    }
+    if (b.record && b.record != r) b.record->Unlock();
+    b.record = r;
+    r->Lock();
+    if (!r->data) {
+        EmptyBatch();
+        return nullptr;
+    }
+    b.data = r->data;
+    b.cannotContinue = !Continuable(type);
+    bool bytes = (r->flags & VB_CountsBytes) != 0;
+    uint8_t* at = r->data + size_t(r->used - r->lockStart) * (bytes ? 1 : b.vertexSize);
+    r->used += bytes ? need : count;
+    return at;
+}
+
+void GR_UnallocVerts(int count)
+{
+    BatchState& b = g_Batch;
+    if (count <= 0 || b.type < 0) return;
+    if (b.method == 2) {
+        b.arrayCount = std::max(0, b.arrayCount - count);
+    } else if (VertexBufferD3D* r = b.record) {
+        int remove = (r->flags & VB_CountsBytes) ? count * b.vertexSize : count;
+        r->used = std::max(r->lockStart, r->used - remove);
+    }
+}
+
+void GraphicsFlush()
+{
+    BatchState& b = g_Batch;
+    if (b.type >= 0) {
+        int vertices = 0;
+        if (b.method == 2) {
+            vertices = b.arrayCount;
+        } else if (VertexBufferD3D* r = b.record) {
+            vertices = (r->flags & VB_CountsBytes) ? (r->used - r->lockStart) / b.vertexSize : r->used - r->lockStart;
+        }
+        b.stats.largestBatch = std::max(b.stats.largestBatch, vertices);
+        GR_D3D_SetTexture(0, b.texture);
+        DrawBatch(vertices);
+        if (b.method != 2 && b.record && !(b.record->flags & VB_CountsBytes) && b.freshRegions)
+            b.record->used = b.record->capacity;
+        EmptyBatch();
+    }
+    g_States.Apply();
+}
+
+void GR_EndFrameBuffers()
+{
+    g_Batch.stats.trianglesThisFrame = 0;
+    for (VertexBufferD3D* r = VertexBuffer_ListHead(); r; r = r->next) {
+        r->Unlock();
+        if (r->flags & VB_LockedThisFrame) {
+            r->frame = g_BatchFrame;
+            if (!(r->flags & VB_CountsBytes)) r->used = 0;
+            r->flags &= ~VB_LockedThisFrame;
+        }
+    }
+    ++g_BatchFrame;
+    g_Batch.record = nullptr;
+    EmptyBatch();
+    if (g_Batch.freshRegions) g_Batch.smallestCapacity = 4096;
+}
+
+void GR_DrawVertexBuffer(int type, int vertexCount, DeviceTexture* texture, VertexBufferD3D* record)
+{
+    if (!record || vertexCount <= 0) return;
+    GraphicsFlush();
+    GR_D3D_SetTexture(0, texture);
+    record->Unlock();
+    Device_SetFVF(record->fvf);
+    Device_SetStreamSource(record->buffer, size_t(record->lockStart) * record->vertexSize, record->vertexSize);
+    Device_DrawPrimitive(type, 0, PrimitiveCount(type, vertexCount));
+    ++g_Batch.stats.drawCalls;
+}
+
+void GR_FreeBatchBuffers()
+{
+    while (VertexBufferD3D* r = VertexBuffer_ListHead()) VertexBuffer_Destroy(r);
+    std::free(g_Batch.array);
+    BatchState fresh;
+    fresh.method = g_Batch.method;
+    g_Batch = fresh;
+}
+
+void GR_SetVertexBufferMethod(int method)
+{
+    GraphicsFlush();
+    if (method < 0 || method > 2) method = 0;
+    g_Batch.method = method;
+    g_Batch.record = nullptr;
+}
+
+void GR_Batch_ForgetTexture(DeviceTexture* texture)
+{
+    if (texture && g_Batch.texture == texture) g_Batch.texture = nullptr;
+}

@@ -1,0 +1,60 @@
+// Vertex batching: drawing code asks for room for N vertices of one primitive type, texture and format;
+// runs that match are appended to one batch and drawn with a single call when something breaks the run.
+#pragma once
+#include <cstdint>
+
+struct DeviceTexture;
+struct VertexBufferD3D;
+
+// Primitive types: 1 point list, 2 line list, 3 line strip, 4 triangle list, 5 triangle strip, 6 fan.
+enum : int { PR_POINTLIST = 1, PR_LINELIST, PR_LINESTRIP, PR_TRIANGLELIST, PR_TRIANGLESTRIP, PR_TRIANGLEFAN };
+
+struct BatchStats {
+    int drawCalls = 0;        // since the counter was last cleared
+    int trianglesThisFrame = 0;
+    int largestBatch = 0;     // vertices
+};
+
+struct BatchState {
+    int              type = -1;
+    DeviceTexture*   texture = nullptr;
+    int              format = 0;
+    int              vertexSize = 0;
+    uint32_t         fvf = 0;
+    bool             cannotContinue = true;
+    VertexBufferD3D* record = nullptr;
+    uint8_t*         data = nullptr;
+    // method 2
+    uint8_t*         array = nullptr;
+    int              arrayCapacity = 294912;
+    int              arrayCount = 0;
+    // method 0
+    VertexBufferD3D* single = nullptr;
+    int              singleSize = 294912;
+    // method 1
+    int              smallestCapacity = 16384;
+    int              method = 0;
+    bool             freshRegions = false;  // the fresh-vertex-region workaround
+    BatchStats       stats;
+};
+extern BatchState g_Batch;
+
+void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count);
+void  GR_UnallocVerts(int count);
+void  GraphicsFlush();
+void  GR_EndFrameBuffers();
+void  GR_DrawVertexBuffer(int type, int vertexCount, DeviceTexture* texture, VertexBufferD3D* record);
+void  GR_FreeBatchBuffers();
+// Selects method 0 (one ring buffer), 1 (a pool of buffers) or 2 (system memory), after a flush.
+void  GR_SetVertexBufferMethod(int method);
+// A texture about to go: a batch drawing with it loses its texture.
+void  GR_Batch_ForgetTexture(DeviceTexture* texture);
+
+inline int GR_MaxBatchVertices() { return 65536; }
+inline int GR_MaxVertexBufferBytes() { return 65536 * 36; }
+inline bool GR_VertexBufferCapsA() { return true; }
+inline bool GR_VertexBufferCapsB() { return true; }
+
+// The FVF code and vertex size a format argument (16, 24, 36 or an FVF code) stands for.
+uint32_t GR_FormatToFVF(int format);
+int      GR_FormatVertexSize(int format);

@@ -1,0 +1,39 @@
+// Vertex-buffer records: one per device vertex buffer, in one list in creation order (batching and frozen buffers).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct DevVertexBuffer;
+
+enum : uint32_t { VB_Locked = 1, VB_Dynamic = 2, VB_LockedThisFrame = 4, VB_CountsBytes = 8 };
+
+struct VertexBufferD3D {
+    VertexBufferD3D* prev = nullptr;
+    VertexBufferD3D* next = nullptr;
+    uint32_t         flags = 0;
+    DevVertexBuffer* buffer = nullptr;
+    uint32_t         fvf = 0;
+    int              vertexSize = 0;
+    int              lockStart = 0;
+    int              used = 0;       // vertices, or bytes with VB_CountsBytes
+    int              capacity = 0;
+    uint8_t*         data = nullptr; // locked pointer
+    int64_t          frame = 0;
+
+    // Creates the device buffer; a failure is the fatal runtime error. Flags: VB_Dynamic, VB_CountsBytes.
+    static VertexBufferD3D* Create(uint32_t fvf, int vertexSize, int capacity, uint32_t flags);
+    void Lock();
+    void Unlock();
+    void Upload(const void* data, size_t bytes);
+    void Release();
+    int  CapacityBytes() const { return (flags & VB_CountsBytes) ? capacity : capacity * vertexSize; }
+};
+
+VertexBufferD3D* VertexBuffer_ListHead();
+// Unlinks the record, releases its device buffer and deletes it.
+void VertexBuffer_Destroy(VertexBufferD3D* record);
+// The frame number the batching keeps (VertexBatch advances it).
+extern int64_t g_BatchFrame;
+// Statistics: buffers and their total bytes.
+extern int g_VertexBufferCount;
+extern int64_t g_VertexBufferBytes;
