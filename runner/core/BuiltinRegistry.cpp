@@ -15,7 +15,7 @@ const BuiltinFunctionEntry* g_RunningBuiltin = nullptr;
 namespace {
 constexpr const char* kRegistrySource = "Files/Code/Code_Function";
 constexpr int kRegistryLine = 71;
-constexpr int kStackArguments = 16; // arguments copied on the stack; more take a heap block
+constexpr uint32_t kStackArguments = 16; // arguments copied on the stack; more take a heap block
 
 struct BuiltinTable {
     BuiltinFunctionEntry* entries = nullptr;
@@ -39,6 +39,46 @@ int32_t MissingNumber(size_t k) { return -2 - static_cast<int32_t>(k); }
         Code_RuntimeError("call to unknown built-in function %s", g_missingNames[static_cast<size_t>(k)].c_str());
     else
         Code_RuntimeError("call to unknown built-in function number %d", number);
+    return result;
+}
+
+// The gate's last step: a fresh result, the entry recorded as running around the call.
+inline ScriptValue& CallEntry(const BuiltinFunctionEntry* entry, CInstance* self, CInstance* other,
+                              ScriptValue& result, int32_t argc, ScriptValue* copied)
+{
+    Value_Free(&result);
+    const BuiltinFunctionEntry* previous = g_RunningBuiltin;
+    g_RunningBuiltin = entry;
+    entry->function(result, self, other, argc, copied);
+    g_RunningBuiltin = previous;
+    return result;
+}
+
+// CallEntry kept out of line, so the gate's common path makes no call before the built-in's.
+[[gnu::noinline]] ScriptValue& CallEntryReleasing(const BuiltinFunctionEntry* entry, CInstance* self, CInstance* other,
+                                                  ScriptValue& result, int32_t argc, ScriptValue* copied)
+{
+    return CallEntry(entry, self, other, result, argc, copied);
+}
+
+// The gate for more arguments than it keeps on its stack (a negative count is taken as none).
+[[gnu::noinline]] ScriptValue& CallWithHeapArguments(CInstance* self, CInstance* other, ScriptValue& result,
+                                                     int32_t argc, int32_t number, ScriptValue** args)
+{
+    const BuiltinFunctionEntry* entry = &g_table.entries[number];
+    if (argc < 0) {
+        ScriptValue none[1];
+        return CallEntry(entry, self, other, result, 0, none);
+    }
+    auto* copied = static_cast<ScriptValue*>(MEMORY_ALLOC(sizeof(ScriptValue) * static_cast<size_t>(argc), false));
+    if (!copied) {
+        Code_RuntimeError("%s: out of memory for %d arguments", entry->name, argc);
+        Value_Free(&result);
+        return result;
+    }
+    for (int32_t i = 0; i < argc; ++i) memcpy(&copied[i], args[i], sizeof(ScriptValue));
+    CallEntry(entry, self, other, result, argc, copied);
+    MemoryManager_Free(copied);
     return result;
 }
 }
@@ -167,28 +207,21 @@ ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& re
 {
     if (static_cast<uint32_t>(number) >= static_cast<uint32_t>(g_table.count)) [[unlikely]]
         return CallUnknown(result, number);
+    if (static_cast<uint32_t>(argc) > kStackArguments) [[unlikely]] // many arguments, or a negative count
+        return CallWithHeapArguments(self, other, result, argc, number, args);
     const BuiltinFunctionEntry* entry = &g_table.entries[number];
-    if (argc < 0) argc = 0;
 
-    ScriptValue local[kStackArguments];
-    ScriptValue* copied = local;
-    if (argc > kStackArguments) [[unlikely]] {
-        copied = static_cast<ScriptValue*>(MEMORY_ALLOC(sizeof(ScriptValue) * static_cast<size_t>(argc), false));
-        if (!copied) {
-            Code_RuntimeError("%s: out of memory for %d arguments", entry->name, argc);
-            Value_Free(&result);
-            return result;
-        }
-    }
+    ScriptValue copied[kStackArguments];
     for (int32_t i = 0; i < argc; ++i) memcpy(&copied[i], args[i], sizeof(ScriptValue));
-
-    Value_Free(&result);
+    if (((result.kind - 1) & KIND_MASK) < 3) [[unlikely]] // a result still holding a string or array
+        return CallEntryReleasing(entry, self, other, result, argc, copied);
+    result.i64 = 0;
+    result.flags = 0;
+    result.kind = VALUE_UNDEFINED;
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
     entry->function(result, self, other, argc, copied);
     g_RunningBuiltin = previous;
-
-    if (copied != local) MemoryManager_Free(copied);
     return result;
 }
 

@@ -1,0 +1,86 @@
+// The call gate of compiled code against calling the same built-in directly: the gate's own cost.
+#include "runner/core/ArgFetch.h"
+#include "runner/core/BuiltinRegistry.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A typical small built-in: two numeric arguments in, a real out.
+[[gnu::noinline]] void Builtin_Max2(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue* args)
+{
+    double a = Arg_GetReal(args, 0), b = Arg_GetReal(args, 1);
+    Value_SetReal(&result, a > b ? a : b);
+}
+
+// A built-in with no arguments: the gate's fixed cost stands alone.
+[[gnu::noinline]] void Builtin_Zero(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue*)
+{
+    Value_SetReal(&result, 0);
+}
+
+struct Registered {
+    int32_t max2, zero;
+    Registered()
+    {
+        Code_Function_Free();
+        max2 = Code_Function_Add("max2", Builtin_Max2, 2, 0) - 1;
+        zero = Code_Function_Add("zero", Builtin_Zero, 0, 0) - 1;
+    }
+};
+const Registered& Numbers()
+{
+    static Registered registered;
+    return registered;
+}
+
+void BM_DirectMax2(benchmark::State& state)
+{
+    ScriptValue args[2] = {Value_MakeReal(1.5), Value_MakeReal(2.5)};
+    ScriptValue result = Value_MakeUndefined();
+    BuiltinFunction volatile function = Builtin_Max2; // called through a pointer, as a registry entry is
+    for (auto _ : state) {
+        Value_Free(&result); // the caller's share of what the gate does: a fresh result
+        function(result, nullptr, nullptr, 2, args);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_DirectMax2);
+
+void BM_GateMax2(benchmark::State& state)
+{
+    int32_t number = Numbers().max2;
+    ScriptValue a = Value_MakeReal(1.5), b = Value_MakeReal(2.5);
+    ScriptValue* args[2] = {&a, &b};
+    ScriptValue result = Value_MakeUndefined();
+    for (auto _ : state) {
+        Code_CallBuiltin(nullptr, nullptr, result, 2, number, args);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_GateMax2);
+
+void BM_DirectZero(benchmark::State& state)
+{
+    ScriptValue result = Value_MakeUndefined();
+    BuiltinFunction volatile function = Builtin_Zero;
+    for (auto _ : state) {
+        Value_Free(&result);
+        function(result, nullptr, nullptr, 0, nullptr);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_DirectZero);
+
+void BM_GateZero(benchmark::State& state)
+{
+    int32_t number = Numbers().zero;
+    ScriptValue result = Value_MakeUndefined();
+    for (auto _ : state) {
+        Code_CallBuiltin(nullptr, nullptr, result, 0, number, nullptr);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_GateZero);
+
+} // namespace

@@ -1,0 +1,241 @@
+// Built-in registry and call gate: growth, lookup, resolution of the game's names, and the running built-in.
+#include "runner/core/ArgFetch.h"
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/CodeObject.h"
+#include "tests/core/operators/OperatorTestSupport.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BuiltinRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override { Code_Function_Free(); }
+    void TearDown() override
+    {
+        Code_Function_Free();
+        Code_Function_SetLookups({});
+        Code_SetGameInfo({});
+    }
+};
+
+void Noop(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {}
+void Other(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {}
+
+TEST_F(BuiltinRegistryTest, GrowsBy500WithStablePositions)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 1001; ++i) names.push_back("fn_" + std::to_string(i));
+    for (int i = 0; i < 1001; ++i) {
+        ASSERT_EQ(Code_Function_Add(names[i].c_str(), Noop, i % 3 - 1, static_cast<uint8_t>(i & 1)), i + 1);
+        if (i == 0) {
+            EXPECT_EQ(Code_Function_Capacity(), 500);
+        }
+        if (i == 500) {
+            EXPECT_EQ(Code_Function_Capacity(), 1000);
+        }
+    }
+    EXPECT_EQ(Code_Function_Capacity(), 1500);
+    for (int i : {0, 499, 500, 999, 1000}) {
+        int32_t number = -5;
+        ASSERT_TRUE(Code_Function_Find(names[i].c_str(), &number));
+        EXPECT_EQ(number, i);
+        const BuiltinFunctionEntry* entry = Code_Function_Entry(i);
+        EXPECT_STREQ(entry->name, names[i].c_str());
+        EXPECT_EQ(entry->argumentCount, i % 3 - 1);
+        EXPECT_EQ(entry->flag, i & 1);
+        EXPECT_EQ(entry->reserved, -1);
+    }
+}
+
+TEST_F(BuiltinRegistryTest, FindsExactNamesFirstEntryFirst)
+{
+    Code_Function_Add("draw_text", Noop, 3, 0);
+    Code_Function_Add("draw_text_ext", Noop, 5, 0);
+    Code_Function_Add("draw_text", Other, 3, 1); // a duplicate is never reached
+    int32_t number = 7;
+    EXPECT_TRUE(Code_Function_Find("draw_text", &number));
+    EXPECT_EQ(number, 0);
+    const char* const missingNames[] = {"Draw_Text", "draw_tex", "draw_text ", "", nullptr};
+    for (const char* missing : missingNames) {
+        EXPECT_FALSE(Code_Function_Find(missing, &number));
+        EXPECT_EQ(number, -1);
+    }
+    Code_Function_Replace("draw_text", Other);
+    BuiltinFunction function = nullptr;
+    ASSERT_TRUE(Code_Function_GetInfo(0, nullptr, &function, nullptr, nullptr));
+    EXPECT_EQ(function, Other);
+    Code_Function_Replace("absent", Noop); // nothing happens
+
+    // GetInfo past the end leaves the outputs untouched.
+    const char* name = "kept";
+    int32_t count = 42;
+    uint8_t flag = 9;
+    EXPECT_FALSE(Code_Function_GetInfo(Code_Function_Count(), &name, &function, &count, &flag));
+    EXPECT_FALSE(Code_Function_GetInfo(-1, &name, &function, &count, &flag));
+    EXPECT_STREQ(name, "kept");
+    EXPECT_EQ(count, 42);
+    EXPECT_EQ(flag, 9);
+}
+
+TEST_F(BuiltinRegistryTest, RefusesNamesThatDoNotFit)
+{
+    std::string longest(63, 'a'), tooLong(64, 'b');
+    EXPECT_EQ(Code_Function_Add(longest.c_str(), Noop, 0, 0), 1);
+    EXPECT_EQ(Code_Function_Add(tooLong.c_str(), Noop, 0, 0), 1);
+    EXPECT_EQ(Code_Function_Add("", Noop, 0, 0), 1);
+    EXPECT_EQ(Code_Function_Add(nullptr, Noop, 0, 0), 1);
+    EXPECT_EQ(Code_Function_Add("no_function", nullptr, 0, 0), 1);
+    int32_t number;
+    EXPECT_TRUE(Code_Function_Find(longest.c_str(), &number));
+}
+
+TEST_F(BuiltinRegistryTest, ScriptsAndExtensionsComeBeforeBuiltins)
+{
+    Code_Function_Add("script_execute", Noop, -1, 0);
+    Code_Function_Add("shared_name", Noop, 0, 0);
+    Code_Function_Add("ext_name", Noop, 0, 0);
+    CallableNameLookups lookups;
+    lookups.scriptFind = [](const char* name) { return strcmp(name, "shared_name") == 0 ? 4 : -1; };
+    lookups.extensionFind = [](const char* name) { return strcmp(name, "ext_name") == 0 ? 2 : -1; };
+    Code_Function_SetLookups(lookups);
+
+    int32_t number;
+    ASSERT_TRUE(Code_Function_Find("shared_name", &number));
+    EXPECT_EQ(number, 100004);
+    ASSERT_TRUE(Code_Function_Find("ext_name", &number));
+    EXPECT_EQ(number, 500002);
+
+    CodeGameInfo info;
+    info.compiled = true;
+    Code_SetGameInfo(info);
+    ASSERT_TRUE(Code_Function_Find("script_execute", &number));
+    EXPECT_EQ(number, 0);
+    info.compiled = false;
+    Code_SetGameInfo(info);
+    ASSERT_TRUE(Code_Function_Find("script_execute", &number));
+    EXPECT_EQ(number, 499999);
+}
+
+// Built-ins that look at the gate's bookkeeping.
+std::vector<std::string> g_seen;
+int32_t g_inner = -1;
+void RecordRunning(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    g_seen.push_back(Code_RunningBuiltinName());
+    g_seen.push_back(std::to_string(argc) + ":" + std::to_string(result.Kind()));
+    if (argc > 0) g_seen.push_back(std::to_string(Arg_GetReal(args, argc - 1)));
+    Value_SetReal(&result, 11);
+}
+// Calls the inner built-in, then reads a bad argument of its own.
+void Outer(ScriptValue& result, CInstance* self, CInstance* other, int, ScriptValue* args)
+{
+    ScriptValue inner = Value_MakeUndefined();
+    ScriptValue* innerArgs[1] = {&args[0]};
+    Code_CallBuiltin(self, other, inner, 1, g_inner, innerArgs);
+    g_seen.push_back(Code_RunningBuiltinName());
+    Arg_GetReal(args, 1);
+    Value_Free(&inner);
+    Value_SetReal(&result, 1);
+}
+void Inner(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args)
+{
+    g_seen.push_back(Code_RunningBuiltinName());
+    Arg_GetInt32(args, 0);
+}
+
+TEST_F(BuiltinRegistryTest, GateRecordsTheRunningBuiltinAndFreesTheResult)
+{
+    int32_t number = Code_Function_Add("record_running", RecordRunning, -1, 0) - 1;
+    ValueScope s;
+    ScriptValue* result = s.String("old result");
+    ScriptValue* a = s.Real(1.5);
+    ScriptValue* b = s.String("text");
+    ScriptValue* args[20];
+    for (ScriptValue*& p : args) p = a;
+    args[1] = b;
+    g_seen.clear();
+    ScriptValue& returned = Code_CallBuiltin(nullptr, nullptr, *result, 2, number, args);
+    EXPECT_EQ(&returned, result);
+    EXPECT_EQ(result->real, 11);
+    EXPECT_EQ(b->str->refCount, 1); // arguments are bit copies
+    EXPECT_EQ(g_RunningBuiltin, nullptr);
+    // More arguments than the gate keeps on its stack.
+    Code_CallBuiltin(nullptr, nullptr, *result, 20, number, args);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"record_running", "2:5", "nan", "record_running", "20:5",
+                                                "1.500000"}));
+}
+
+TEST_F(BuiltinRegistryTest, ArgumentErrorsNameTheInnermostBuiltin)
+{
+    int32_t outer = Code_Function_Add("outer_fn", Outer, 2, 0) - 1;
+    g_inner = Code_Function_Add("inner_fn", Inner, 1, 0) - 1;
+    ValueScope s;
+    ScriptValue* result = s.Undefined();
+    ScriptValue* args[2] = {s.Undefined(), s.Of(VALUE_NULL)};
+    g_seen.clear();
+    ErrorCapture capture;
+    Code_CallBuiltin(nullptr, nullptr, *result, 2, outer, args);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"inner_fn", "outer_fn"}));
+    const std::string& text = capture.text();
+    size_t first = text.find("inner_fn argument 1 incorrect type (5) expecting a Number (QZLI32)");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(g_RunningBuiltin, nullptr);
+}
+
+TEST_F(BuiltinRegistryTest, OuterNameIsCurrentAgainAfterTheInnerCall)
+{
+    int32_t outer = Code_Function_Add("outer_fn", Outer, 2, 0) - 1;
+    g_inner = Code_Function_Add("inner_fn", Inner, 1, 0) - 1;
+    ValueScope s;
+    ScriptValue* result = s.Undefined();
+    ScriptValue* args[2] = {s.Real(3), s.Of(VALUE_NULL)}; // the inner call is fine, the outer read is not
+    EXPECT_EQ(ErrorOf([&] { Code_CallBuiltin(nullptr, nullptr, *result, 2, outer, args); }),
+              "outer_fn argument 2 incorrect type (12) expecting a Number (QZLR)");
+}
+
+TEST_F(BuiltinRegistryTest, NamesTheGameLacksReportWhenCalled)
+{
+    Code_Function_Add("known", RecordRunning, 0, 0);
+    BuiltinNameRecord names[] = {{"known", 99}, {"not_a_builtin", 99}, {"also_missing", 99}, {"not_a_builtin", 99}};
+    Code_Function_ResolveNames(names, 4);
+    EXPECT_EQ(names[0].number, 0);
+    EXPECT_LT(names[1].number, -1);
+    EXPECT_NE(names[2].number, names[1].number);
+    EXPECT_EQ(names[3].number, names[1].number);
+    int32_t number;
+    EXPECT_FALSE(Code_Function_Find("not_a_builtin", &number)); // lookups still say "none"
+
+    ValueScope s;
+    ScriptValue* result = s.String("old");
+    EXPECT_EQ(ErrorOf([&] { Code_CallBuiltin(nullptr, nullptr, *result, 0, names[1].number, nullptr); }),
+              "call to unknown built-in function not_a_builtin");
+    EXPECT_EQ(result->Kind(), VALUE_UNDEFINED);
+    for (int32_t bad : {-1, Code_Function_Count(), 100003, INT32_MIN})
+        EXPECT_EQ(ErrorOf([&] { Code_CallBuiltin(nullptr, nullptr, *result, 0, bad, nullptr); }),
+                  "call to unknown built-in function number " + std::to_string(bad));
+}
+
+TEST_F(BuiltinRegistryTest, ScriptCallByIndex)
+{
+    Script_SetFunctionLookup([](int32_t index) -> ScriptFunction {
+        if (index != 3) return nullptr;
+        return [](CInstance*, CInstance*, ScriptValue& result, int argc, ScriptValue** args) {
+            EXPECT_EQ(result.Kind(), VALUE_REAL);
+            EXPECT_EQ(result.real, 0.0);
+            Value_SetReal(&result, argc + args[0]->real);
+        };
+    });
+    ValueScope s;
+    ScriptValue* result = s.String("old");
+    ScriptValue* args[1] = {s.Real(5)};
+    Script_CallByIndex(nullptr, nullptr, *result, 1, 3, args);
+    EXPECT_EQ(result->real, 6);
+    EXPECT_EQ(ErrorOf([&] { Script_CallByIndex(nullptr, nullptr, *result, 1, 4, args); }),
+              "call to a script that does not exist (index 4)");
+    Script_SetFunctionLookup(nullptr);
+}
+
+} // namespace
