@@ -2,6 +2,7 @@
 #include "runner/shell/FunctionRegistration.h"
 
 #include "runner/core/Console.h"
+#include "runner/shell/HighScore.h"
 
 namespace {
 struct RegistrationStep {
@@ -14,7 +15,7 @@ struct RegistrationStep {
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
 // notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
-    {"HighScore..", nullptr}, {"Game..", nullptr},     {"Math..", nullptr},        {"Graphic..", nullptr},
+    {"HighScore..", HighScore_LoadDefault}, {"Game..", nullptr},     {"Math..", nullptr},        {"Graphic..", nullptr},
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", nullptr},
     {"3D..", nullptr},        {"Particle..", nullptr}, {"Misc..", nullptr},        {"DS..", nullptr},
     {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", nullptr},     {"Buffers..", nullptr},

@@ -1,39 +1,26 @@
-// The game's data file: read whole into memory for the loaders.
+// The game's data file: located, read whole into memory, with its options and debug information.
 #include "runner/shell/GameFile.h"
 
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
+#include "runner/core/MemoryManager.h"
 #include "runner/core/ProcessExit.h"
-#include "runner/shell/Options.h"
+#include "runner/shell/ChunkWalker.h"
+#include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/Directories.h"
+#include "runner/shell/OptionsIni.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/SaveFiles.h"
+#include "runner/shell/Win32Support.h"
 
 #include <cstdio>
 #include <cstring>
 
 LoadedGameData g_GameData;
+DebugInfoTables g_DebugInfo;
 
 namespace {
-// Whole file, or false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
-{
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bytes->clear();
-    uint8_t block[65536];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, file)) > 0) bytes->insert(bytes->end(), block, block + n);
-    bool ok = !ferror(file);
-    fclose(file);
-    return ok;
-}
-
-// "FORM" in either byte order.
-bool HasFormHeader(const std::vector<uint8_t>& bytes)
-{
-    return bytes.size() >= 4 && (memcmp(bytes.data(), "FORM", 4) == 0 || memcmp(bytes.data(), "MROF", 4) == 0);
-}
-
 // The end of a game whose data cannot be found: the process, or only the game when another game waits.
 bool GameNotFound()
 {
@@ -43,27 +30,106 @@ bool GameNotFound()
     }
     Process_Exit(1);
 }
+
+// "options.ini" in the data file's folder (always joined with '/'); none without a separator.
+void OpenOptionsIni(const std::string& source)
+{
+    size_t cut = source.rfind('/');
+    if (cut == std::string::npos) cut = source.rfind('\\');
+    if (cut == std::string::npos) return;
+    g_GameData.optionsIniPath = source.substr(0, cut) + "/options.ini";
+    const std::string& path = g_GameData.optionsIniPath;
+    Console_Output("Checking if INIFile %s Exists\n", path.c_str());
+    if (!File_Exists(path)) {
+        Console_Output("!!!!No INI File %s\n", path.c_str());
+        return;
+    }
+    auto ini = std::make_unique<IniFile>();
+    ini->Open(path.c_str(), true);
+    // The virtual buttons (section "IO_VIRTUAL_BUTTONS") are read by the input layer from this document.
+    Runner_ReadOptionsIni(*ini);
+    Runner_SetOptionsIni(std::move(ini));
+}
+
+void LoadDebugInfoFile(const std::string& source)
+{
+    size_t dot = source.rfind('.');
+    if (dot == std::string::npos) return;
+    g_GameData.debugInfoPath = source.substr(0, dot) + ".qzdebug";
+    if (!File_Exists(g_GameData.debugInfoPath)) return;
+    if (File_ReadWhole(g_GameData.debugInfoPath, &g_GameData.debugInfo))
+        DebugInfo_Load(g_GameData.debugInfo.data(), g_GameData.debugInfo.size());
+}
+}
+
+bool DebugInfo_Load(const uint8_t* data, size_t size)
+{
+    g_DebugInfo = DebugInfoTables{};
+    Chunk_Walk(data, size, [](const ChunkBody& body) {
+        Console_Output("Process Chunk: %s   %d\n", body.tag, static_cast<int>(body.size));
+        if (body.size < 4) return;
+        ChunkBody past = body;
+        past.offset += 4;
+        past.size -= 4;
+        if (memcmp(body.tag, "DBGI", 4) == 0) g_DebugInfo.codeObjects = past;
+        else if (memcmp(body.tag, "SCPT", 4) == 0) g_DebugInfo.scripts = past;
+        else if (memcmp(body.tag, "INST", 4) == 0) {
+            g_DebugInfo.instances = past;
+            g_DebugInfo.instanceCount = static_cast<int32_t>(ChunkReader::Word(body.data()));
+        }
+    });
+    return true;
 }
 
 bool RunnerLoadGame()
 {
     const std::string& path = g_Runner.dataFilePath;
     Console_Output("RunnerLoadGame: %s\n", path.empty() ? "(null)" : path.c_str());
-    // No open-file dialog exists yet: a run without a data file ends as a head-less one does.
-    if (path.empty()) return GameNotFound();
-    g_GameData.source = path;
-    Console_Output("RunnerLoadGame() - %s\n", path.c_str());
-    g_Runner.workingDirectory = path.substr(0, path.find_last_of('/') + 1);
+    CompiledGame_LinkLoad();
+    const CompiledGameLink* link = CompiledGame_Link();
+    g_GameData.data = nullptr;
+    g_GameData.size = 0;
 
-    Console_Output("Reading File %s\n", path.c_str());
-    bool read = ReadWholeFile(path, &g_GameData.bytes);
-    if (read) Console_Output("Loaded File %s(%d)\n", path.c_str(), static_cast<int>(g_GameData.bytes.size()));
-    else Console_Output("FAILED to load File %s\n", path.c_str());
+    std::string source;
+    if (link->data) {
+        source = Runner_GetExePath();
+    } else if (!path.empty()) {
+        // The program folder first, else the save area.
+        source = File_Exists(path) || !SaveFile_Exists(path) ? path : SaveFile_Resolve(path);
+    } else {
+        // No open-file dialog on this platform: a run without a data file ends as a head-less one does.
+        return GameNotFound();
+    }
+    g_GameData.source = source;
+    Console_Output("RunnerLoadGame() - %s\n", source.c_str());
+    g_Runner.workingDirectory = source.substr(0, source.find_last_of('/') + 1);
 
-    if (read && HasFormHeader(g_GameData.bytes)) {
+    OpenOptionsIni(source);
+    LoadDebugInfoFile(source);
+
+    Console_Output("Reading File %s\n", source.c_str());
+    bool read = false;
+    if (link->data) {
+        g_GameData.data = link->data;
+        g_GameData.size = link->dataSize;
+        read = true;
+    } else {
+        MemoryManager_PushContext("WAD file");
+        read = File_ReadWhole(source, &g_GameData.bytes);
+        MemoryManager_PopContext();
+        if (read) Console_Output("Loaded File %s(%d)\n", source.c_str(), static_cast<int>(g_GameData.bytes.size()));
+        else Console_Output("FAILED to load File %s\n", source.c_str());
+        g_GameData.data = g_GameData.bytes.data();
+        g_GameData.size = g_GameData.bytes.size();
+    }
+
+    // Data that is not a chunk container is no game either: it is refused like missing data.
+    if (read && Chunk_HasFormHeader(g_GameData.data, g_GameData.size)) {
         Console_Output("IFF wad found\n");
     } else {
         g_GameData.bytes.clear();
+        g_GameData.data = nullptr;
+        g_GameData.size = 0;
         char text[4200];
         snprintf(text, sizeof text, "Unable to find game!!: %s", path.c_str());
         Error_MessageBox(text);
@@ -77,5 +143,11 @@ void Runner_FreeGameData()
 {
     g_GameData.bytes.clear();
     g_GameData.bytes.shrink_to_fit();
+    g_GameData.data = nullptr;
+    g_GameData.size = 0;
     g_GameData.source.clear();
+    g_GameData.debugInfo.clear();
+    g_DebugInfo = DebugInfoTables{};
+    Runner_SetOptionsIni(nullptr);
+    CompiledGame_LinkFree();
 }

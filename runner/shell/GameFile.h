@@ -1,19 +1,39 @@
-// The game's data file as the start-up reads it: located, read whole, checked for its "FORM" header.
+// The game's data file as the start-up reads it: located (or embedded in the compiled game), read whole,
+// with "options.ini" and the debug-information file beside it.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "runner/shell/ChunkBody.h"
+
 struct LoadedGameData {
-    std::vector<uint8_t> bytes; // the whole data file
+    std::vector<uint8_t> bytes; // the whole data file, when read from disk
+    const uint8_t* data = nullptr; // the data the loaders walk (the bytes, or the embedded file)
+    size_t size = 0;
     std::string source;         // where it was read from
     std::string firstDataPath;  // the first data path of the process (kept across passes)
+    std::string optionsIniPath;
+    std::string debugInfoPath;
+    std::vector<uint8_t> debugInfo; // the ".qzdebug" file's contents
 };
 extern LoadedGameData g_GameData;
 
-// Reads the data file named by the data-file path whole. No name (head-less), no data, or data without
-// the "FORM" header shows "Unable to find game!!: %s" and ends the process with code 1, or, in a game
-// started by another game, ends that game (pending room -100) and returns false.
+// What the debug-information file gives (each body past its first word; size 0: none).
+struct DebugInfoTables {
+    ChunkBody codeObjects; // DBGI
+    ChunkBody scripts;     // SCPT
+    ChunkBody instances;   // INST
+    int32_t instanceCount = 0;
+};
+extern DebugInfoTables g_DebugInfo;
+
+// Reads the data file named by the data-file path whole (or takes the compiled game's embedded one).
+// No name (head-less), no data, or data without the "FORM" header shows "Unable to find game!!: %s" and
+// ends the process with code 1, or, in a game started by another game, ends that game (pending room
+// -100) and returns false.
 bool RunnerLoadGame();
-// Forgets the loaded data (shut-down).
+// Keeps the chunks of a ".qzdebug" file when its container matches its size; true.
+bool DebugInfo_Load(const uint8_t* data, size_t size);
+// Forgets the loaded data, the link record and the debug information (shut-down).
 void Runner_FreeGameData();

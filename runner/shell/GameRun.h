@@ -1,6 +1,21 @@
-// Stand-ins of the game's run (code pre-pass, chunk walk, graphics start, prepare steps, main loop, game
-// end) until the loaders and the main loop exist; each is one call of the start-up or the restart loop.
+// The game's run (code pre-pass, chunk walk, graphics start, prepare steps, main loop, game end); each is
+// one call of the start-up or the restart loop. The graphics, prepare and loop steps are stand-ins.
 #pragma once
+#include <cstdint>
+
+#include "runner/shell/ChunkBody.h"
+
+// What the code pre-pass keeps of the bytecode chunks (each empty when the file has none).
+struct CodePrePass {
+    bool codePresent = false;
+    ChunkBody code;          // CODE: a count and the entry offsets
+    int32_t codeCount = 0;
+    ChunkBody strings;       // STRG: a count and the string offsets
+    int32_t stringCount = 0;
+    ChunkBody variables;     // VARI
+    int32_t variableWords = 0;
+};
+extern CodePrePass g_CodePrePass;
 
 // The pre-pass over the loaded data: the general information and the built-in registration.
 void Code_Load();

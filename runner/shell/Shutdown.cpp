@@ -4,6 +4,7 @@
 #include "runner/shell/GameFile.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/HighScore.h"
 #include "runner/shell/TempDirectory.h"
 
 namespace {
@@ -16,7 +17,7 @@ void (*const kFinishSteps[])() = {Finish_Input, Finish_SoundHardware, Finish_Pro
 
 void Free_AchievementCache() {} // save the achievement cache
 void Free_Network() {}          // every network socket, then Steam
-void Free_HighScores() {}       // save the high scores when changed
+void Free_HighScores() { HighScore_SaveIfChanged(); }
 void Free_Builtins() {}         // the script constants and the built-in function table
 void Free_MotionGrids() {}      // motion-planning grids
 void Free_Rooms() {}

@@ -6,6 +6,7 @@
 #include "runner/core/ThreadMark.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/GameRun.h"
+#include "runner/shell/HighScore.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TempDirectory.h"
@@ -30,7 +31,7 @@ void Init_Particles() {}         // start particles
 void Init_CaptionTexts() { Runner_InitCaptionTexts(); }
 void Init_BuiltinVariables() {}  // fill the built-in variable table
 void Init_PathTable() {}         // reset the path table
-void Init_HighScores() {}        // reset the high-score table
+void Init_HighScores() { HighScore_Init(); }
 void Init_PendingChanges() {}    // empty the pending object-change and depth-change lists
 void Init_Cameras() {}           // the camera manager and its built-ins
 void Init_PumpMessages() { Runner_PumpMessages(); }

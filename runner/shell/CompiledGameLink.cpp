@@ -1,0 +1,54 @@
+// The compiled game's link record and its name binding.
+#include "runner/shell/CompiledGameLink.h"
+
+#include "runner/instance/VariableNames.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+CompiledGameLinkFill g_fill = nullptr;
+std::unique_ptr<CompiledGameLink> g_link;
+BuiltinIndexLookup g_builtinLookup = nullptr;
+}
+
+void Runner_SetCompiledGameLink(CompiledGameLinkFill fill) { g_fill = fill; }
+
+void CompiledGame_LinkLoad()
+{
+    g_link = std::make_unique<CompiledGameLink>();
+    if (g_fill) g_fill(g_link.get());
+    if (g_link->functionCount < 0 || !g_link->functions) g_link->functionCount = 0;
+}
+
+const CompiledGameLink* CompiledGame_Link()
+{
+    if (!g_link) CompiledGame_LinkLoad();
+    return g_link.get();
+}
+
+void CompiledGame_LinkFree() { g_link.reset(); }
+
+void CompiledGame_SetBuiltinLookup(BuiltinIndexLookup lookup) { g_builtinLookup = lookup; }
+
+void CompiledGame_BindNames()
+{
+    const CompiledGameLink* link = CompiledGame_Link();
+    if (link->variableNames)
+        for (CompiledNameRecord* r = link->variableNames; r->name; ++r) r->id = Variable_IdFromName(r->name);
+    if (link->builtinNames) {
+        for (CompiledNameRecord* r = link->builtinNames; r->name; ++r) {
+            int32_t index = -1;
+            if (!g_builtinLookup || !g_builtinLookup(r->name, &index)) index = -1;
+            r->id = index;
+        }
+    }
+}
+
+const CompiledFunctionRecord* CompiledGame_FindFunction(const char* name)
+{
+    const CompiledGameLink* link = CompiledGame_Link();
+    for (int32_t i = 0; i < link->functionCount; ++i)
+        if (link->functions[i].name && strcmp(link->functions[i].name, name) == 0) return &link->functions[i];
+    return nullptr;
+}

@@ -1,0 +1,107 @@
+// The general-information chunk: field by field, as far as the format version asks.
+#include "runner/shell/GeneralInfo.h"
+
+#include "runner/core/Console.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/RunnerState.h"
+
+GeneralState g_General;
+
+namespace {
+// Where the room order's count word lies, by format version.
+size_t RoomOrderOffset(int version)
+{
+    struct Place {
+        int fromVersion;
+        size_t offset;
+    };
+    static const Place kPlaces[] = {{14, 128}, {13, 124}, {12, 120}, {11, 112}, {10, 104}, {8, 100}, {0, 36}};
+    for (const Place& p : kPlaces)
+        if (version >= p.fromVersion) return p.offset;
+    return 36;
+}
+}
+
+bool GeneralInfo_Parse(const ChunkBody& body, GeneralInfo* info)
+{
+    ChunkReader r(body);
+    GeneralInfo g;
+    g.body = body;
+    g.buildFlags = r.u8(0);
+    g.formatVersion = r.u8(1);
+    g.gameName = r.string(4);
+    g.configName = r.string(8);
+    g.lastInstanceId = r.i32(12);
+    g.lastTileId = r.i32(16);
+    g.gameId = r.i32(20);
+    for (int i = 0; i < 4; ++i) g.identifier[i] = r.u32(24 + 4 * i);
+    g.projectName = r.string(40);
+    g.frameClockSwitch = r.i32(44);
+    const int version = g.formatVersion;
+    if (version >= 8) {
+        g.windowWidth = r.i32(60);
+        g.windowHeight = r.i32(64);
+        g.infoFlags = r.u32(68);
+    }
+    if (version >= 10) {
+        const char* display = r.string(100);
+        if (display) g.displayName = display;
+    }
+    if (version >= 11) g.keptValue = r.i32(104);
+    if (version >= 12) g.featureMask = r.u64(112);
+    if (version >= 13) g.steamAppId = r.i32(120);
+
+    size_t orderAt = RoomOrderOffset(version);
+    uint32_t count = r.u32(orderAt);
+    if (!r.ok() || !r.fits(orderAt + 4, size_t(count) * 4)) return false;
+    g.roomOrder.resize(count);
+    for (uint32_t i = 0; i < count; ++i) g.roomOrder[i] = r.i32(orderAt + 4 + 4 * size_t(i));
+    if (version >= 14 && g.frameClockSwitch >= 2) {
+        g.gameSpeed = r.f32(orderAt + 4 + 4 * size_t(count) + 40);
+        g.gameSpeedRead = true;
+    }
+    if (!r.ok()) return false;
+    *info = std::move(g);
+    return true;
+}
+
+bool GeneralInfo_ReadEarly(const ChunkBody& body, int32_t formatLevel)
+{
+    GeneralInfo info;
+    if (!GeneralInfo_Parse(body, &info)) return false;
+    if (g_Options.inAWindow) info.infoFlags &= ~kInfoFlagFullScreen;
+    g_General.info = std::move(info);
+    g_General.newBytecode = g_General.info.formatVersion >= 15;
+    g_General.formatLevel = formatLevel;
+    g_RunnerGlobals.gameId = g_General.info.gameId;
+    g_Runner.projectName = g_General.info.projectName ? g_General.info.projectName : "";
+    g_Runner.generalFlags = g_General.info.infoFlags;
+    if (g_General.info.infoFlags & kInfoFlagNoDllBuiltins) g_Options.noDllBuiltins = true;
+    return true;
+}
+
+bool Runner_LoadGEN8(const ChunkBody& body)
+{
+    GeneralInfo info;
+    if (!GeneralInfo_Parse(body, &info)) {
+        Console_Output("The general information is corrupt\n");
+        return false;
+    }
+    if (g_Options.inAWindow) info.infoFlags &= ~kInfoFlagFullScreen;
+    // The pre-pass's fields (project name, configuration) stay as it read them.
+    g_General.info = std::move(info);
+    g_General.newBytecode = g_General.info.formatVersion >= 15;
+    if (g_General.formatLevel == 0) g_General.formatLevel = 800;
+    g_RunnerGlobals.gameId = g_General.info.gameId;
+    g_Runner.generalFlags = g_General.info.infoFlags;
+    return true;
+}
+
+bool Runner_LoadGEN7(const ChunkBody& body)
+{
+    g_General.formatLevel = 700;
+    return Runner_LoadGEN8(body);
+}
+
+void GeneralInfo_Reset() { g_General = GeneralState{}; }

@@ -1,0 +1,125 @@
+// The high-score table, its ordering and its little-endian "HISC" file.
+#include "runner/shell/HighScore.h"
+
+#include "runner/shell/SaveFiles.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+struct Place {
+    std::optional<std::string> name; // none: loaded without a name
+    int32_t score = 0;
+};
+Place g_places[kHighScorePlaces];
+bool g_changed = false;
+std::string g_emptyName = "<nobody>";
+
+constexpr uint32_t kMaxNameLength = 256;
+constexpr uint8_t kPadding = 0xF0;
+
+void PutWord(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+uint32_t Word(const std::vector<uint8_t>& in, size_t at)
+{
+    return uint32_t(in[at]) | uint32_t(in[at + 1]) << 8 | uint32_t(in[at + 2]) << 16 | uint32_t(in[at + 3]) << 24;
+}
+
+bool Valid(int place) { return place >= 1 && place <= kHighScorePlaces; }
+}
+
+void HighScore_Init()
+{
+    for (Place& p : g_places) p = Place{g_emptyName, 0};
+}
+
+void HighScore_Clear() { HighScore_Init(); }
+
+void HighScore_SetPlace(int place, const char* name, int32_t score)
+{
+    if (!Valid(place)) return;
+    g_places[place - 1] = Place{std::string(name ? name : ""), score};
+}
+
+int32_t HighScore_Value(int place) { return Valid(place) ? g_places[place - 1].score : 0; }
+
+const char* HighScore_Name(int place)
+{
+    if (!Valid(place) || !g_places[place - 1].name) return "";
+    return g_places[place - 1].name->c_str();
+}
+
+bool HighScore_HasName(int place) { return Valid(place) && g_places[place - 1].name.has_value(); }
+
+void HighScore_Add(const char* name, int32_t score)
+{
+    int found = 0;
+    while (found < kHighScorePlaces && g_places[found].score >= score) ++found;
+    if (found == kHighScorePlaces) return;
+    for (int i = kHighScorePlaces - 1; i > found; --i) g_places[i] = std::move(g_places[i - 1]);
+    g_places[found] = Place{std::string(name ? name : ""), score};
+    g_changed = true;
+}
+
+void HighScore_Show() {}
+
+bool HighScore_Changed() { return g_changed; }
+
+void HighScore_SetEmptyName(const char* name) { g_emptyName = name ? name : ""; }
+
+void HighScore_Save(const std::string& path)
+{
+    std::vector<uint8_t> out = {'H', 'I', 'S', 'C'};
+    PutWord(out, 0);
+    for (const Place& p : g_places) {
+        if (!p.name) {
+            PutWord(out, 0);
+            PutWord(out, 0);
+            continue;
+        }
+        PutWord(out, uint32_t(p.name->size()));
+        out.insert(out.end(), p.name->begin(), p.name->end());
+        while (out.size() % 4) out.push_back(kPadding);
+        PutWord(out, uint32_t(p.score));
+    }
+    uint32_t total = uint32_t(out.size());
+    for (int i = 0; i < 4; ++i) out[4 + i] = uint8_t(total >> (8 * i));
+    SaveFile_Write(path, out.data(), out.size());
+    g_changed = false;
+}
+
+void HighScore_Load(const std::string& path)
+{
+    g_changed = false;
+    std::vector<uint8_t> in;
+    if (!SaveFile_Read(path, &in) || in.size() < 8 || in[0] != 'H' || in[1] != 'I' || in[2] != 'S' || in[3] != 'C')
+        return;
+    if (Word(in, 4) > in.size()) return;
+    size_t at = 8;
+    for (Place& p : g_places) {
+        p.name.reset();
+        if (in.size() - at < 4) return;
+        int32_t length = int32_t(Word(in, at));
+        at += 4;
+        if (length < 0 || uint32_t(length) > kMaxNameLength) return;
+        if (length > 0) {
+            size_t padded = (size_t(length) + 3) & ~size_t(3);
+            if (in.size() - at < padded) return;
+            p.name = std::string(in.begin() + at, in.begin() + at + length);
+            at += padded;
+        }
+        if (in.size() - at < 4) return;
+        p.score = int32_t(Word(in, at));
+        at += 4;
+    }
+}
+
+void HighScore_LoadDefault() { HighScore_Load(kHighScoreFile); }
+
+void HighScore_SaveIfChanged()
+{
+    if (g_changed) HighScore_Save(kHighScoreFile);
+}
