@@ -1,7 +1,10 @@
-// CEvent: binding an event's code object.
+// CEvent: binding an event's code object and running it.
 #include "runner/instance/Event.h"
 
 #include "runner/core/CodeObject.h"
+
+CurrentEvent g_CurrentEvent;
+bool g_ArgumentRelative = false;
 
 CEvent::~CEvent() { delete code; }
 
@@ -14,4 +17,15 @@ bool CEvent::LoadFromChunk(int32_t index)
     codeIndex = index;
     code = new CCode(index, 0);
     return true;
+}
+
+bool CEvent::Execute(CInstance* self, CInstance* other)
+{
+    bool relative = g_ArgumentRelative;
+    g_ArgumentRelative = false;
+    ScriptValue result = Value_MakeUndefined();
+    bool ok = Code_ExecuteOrError(self, other, code, &result);
+    Value_Release(&result);
+    g_ArgumentRelative = relative;
+    return ok;
 }

@@ -1,0 +1,13 @@
+// Display names of events and keys, as runtime-error reports show them. Formatted answers live in shared
+// buffers until the next call of the same function; fixed answers are constant texts.
+#pragma once
+#include <cstdint>
+
+const char* Event_Name(int32_t type, int32_t subtype);
+const char* Event_KeyName(int32_t key);
+const char* Event_MouseName(int32_t subtype);
+const char* Event_OtherName(int32_t subtype);
+const char* Event_AsyncName(int32_t subtype);
+
+// Installs the event, object and timeline names into the runtime-error report.
+void Event_InstallErrorNames();

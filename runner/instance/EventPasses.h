@@ -1,0 +1,16 @@
+// The per-frame event passes of the frame step. In order the step calls: HandleStep(1), then after the
+// network poll Event_HandleTimelines (when an instance runs a timeline), HandleAlarm, Event_HandleKeyboard,
+// Event_HandleJoystick, HandleMouse, HandleStep(0), the movement pass, HandleOther, Event_HandleAsync,
+// the collision pass and HandleStep(2); after each it applies RoomList_ApplyStepChanges and stops the
+// frame when a room change is pending.
+#pragma once
+#include <cstdint>
+
+enum StepKind : int32_t { STEP_NORMAL = 0, STEP_BEGIN = 1, STEP_END = 2 };
+
+void HandleAlarm();
+void HandleStep(int32_t kind);
+void Event_HandleTimelines();
+// Whether any live instance of the room runs a timeline (the frame step asks before the timeline pass).
+bool Event_AnyTimelineRunning();
+void HandleOther();

@@ -1,0 +1,153 @@
+// Performing events: handler lookup, the nesting guard, the current event and the room-change filter.
+#include "runner/instance/EventPerform.h"
+
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/EventRoom.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
+
+namespace {
+
+EventRoomHooks g_RoomHooks;
+
+// Keeps the error report's view of the running event in step with the current event.
+void SetCurrent(int32_t object, int32_t type, int32_t number)
+{
+    g_CurrentEvent.object = object;
+    g_CurrentEvent.type = type;
+    g_CurrentEvent.number = number;
+    g_Execution.objectIndex = object;
+    g_Execution.eventType = type;
+    g_Execution.eventNumber = number;
+}
+
+struct SavedEvent {
+    int32_t object, type, number;
+    SavedEvent() : object(g_CurrentEvent.object), type(g_CurrentEvent.type), number(g_CurrentEvent.number) {}
+    void Restore() const { SetCurrent(object, type, number); }
+};
+
+// Walks the chain from the object; out follows it. A chain longer than the table has met a parent loop.
+CEvent* FindInChain(int32_t objectIndex, int32_t type, int32_t subtype, int32_t* out)
+{
+    *out = objectIndex;
+    int32_t steps = Object_Count() + 1;
+    for (CObject* object = Object_Get(objectIndex); object && steps-- > 0;) {
+        if (CEvent* event = object->GetEvent(type, subtype)) return event;
+        if (type < 0 || type >= EVENT_TYPE_COUNT || subtype < 0) return nullptr;
+        if (object->parentIndex < 0) return nullptr;
+        *out = object->parentIndex;
+        object = Object_Get(object->parentIndex);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Event_SetRoomHooks(const EventRoomHooks& hooks) { g_RoomHooks = hooks; }
+const EventRoomHooks& Event_RoomHooks() { return g_RoomHooks; }
+
+bool Event_CurrentRoom(EventRoomInfo* out)
+{
+    *out = EventRoomInfo{};
+    return g_RoomHooks.current && g_RoomHooks.current(out);
+}
+
+CEvent* Event_FindHandler(int32_t objectIndex, int32_t type, int32_t subtype, int32_t* handlerObject)
+{
+    int32_t out = objectIndex;
+    CEvent* event = FindInChain(objectIndex, type, subtype, &out);
+    if (!event && type == EVENT_COLLISION) {
+        const CObject* other = Object_Get(subtype);
+        int32_t steps = Object_Count() + 1;
+        for (const CObject* ancestor = other && other->parentIndex >= 0 ? Object_Get(other->parentIndex) : nullptr;
+             ancestor && !event && steps-- > 0;
+             ancestor = ancestor->parentIndex >= 0 ? Object_Get(ancestor->parentIndex) : nullptr)
+            event = FindInChain(objectIndex, type, ancestor->index, &out);
+    }
+    if (handlerObject) *handlerObject = out;
+    return event;
+}
+
+void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    int32_t owner = objectIndex;
+    CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
+    if (!event) return;
+    if (++g_CurrentEvent.depth > EVENT_MAX_DEPTH) {
+        Error_ReportRuntime("PerformEvent recursion depth failure - check for infinite loops, check objects for parenting",
+                            true);
+        --g_CurrentEvent.depth;
+        return;
+    }
+    SavedEvent saved;
+    SetCurrent(owner, type, subtype);
+    event->Execute(self, other);
+    --g_CurrentEvent.depth;
+    saved.Restore();
+}
+
+bool Event_PassesRoomChangeFilter(const CInstance* self, int32_t type)
+{
+    if (PendingRoom == ROOM_NONE) return true;
+    if (type != EVENT_CREATE && type != EVENT_DESTROY && type != EVENT_ALARM && type != EVENT_OTHER) return false;
+    EventRoomInfo room;
+    bool roomPersistent = Event_CurrentRoom(&room) && room.persistent;
+    return self->persistent || roomPersistent;
+}
+
+void PerformEvent(CInstance* self, CInstance* other, int32_t type, int32_t subtype)
+{
+    if (!self || !Event_PassesRoomChangeFilter(self, type)) return;
+    Event_PerformCore(self, other, self->object_index, type, subtype);
+}
+
+void Event_PerformObject(CInstance* self, CInstance* other, int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    if (!self || !Event_PassesRoomChangeFilter(self, type)) return;
+    Event_PerformCore(self, other, objectIndex, type, subtype);
+}
+
+void Event_PerformAll(int32_t type, int32_t subtype)
+{
+    EventRoomInfo room;
+    if (PendingRoom != ROOM_NONE || !Event_CurrentRoom(&room)) return;
+    for (CInstance* instance = RoomList_Active().head; instance;) {
+        CInstance* next = instance->next;
+        if (instance->IsLive() && Event_PassesRoomChangeFilter(instance, type))
+            Event_PerformCore(instance, instance, instance->object_index, type, subtype);
+        instance = next;
+    }
+}
+
+void Event_PerformTimelineMoment(CInstance* self, CInstance* other, int32_t timelineIndex, int32_t moment)
+{
+    if (PendingRoom != ROOM_NONE) return;
+    CTimeLine* timeline = TimeLine_Data(timelineIndex);
+    if (!timeline || moment < 0 || moment >= timeline->GetMomentCount()) return;
+    TimeLineEntry entry = timeline->GetMomentEntry(moment);
+    if (entry.IsEmpty()) return;
+    SavedEvent saved;
+    SetCurrent(timelineIndex, EVENT_TIMELINE_MOMENT, timeline->GetMomentTime(moment));
+    if (entry.IsScript()) {
+        ScriptValue result = Value_MakeUndefined();
+        Script_Perform(entry.ScriptIndex(), self, other, 0, &result, nullptr);
+        Value_Release(&result);
+    } else {
+        entry.Event()->Execute(self, other);
+    }
+    saved.Restore();
+}
+
+void Event_Inherited(CInstance* self, CInstance* other)
+{
+    if (g_CurrentEvent.type < 0 || g_CurrentEvent.type >= EVENT_TYPE_COUNT) return;
+    const CObject* owner = Object_Get(g_CurrentEvent.object);
+    if (!owner || owner->parentIndex < 0) return;
+    Event_PerformObject(self, other, owner->parentIndex, g_CurrentEvent.type, g_CurrentEvent.number);
+}

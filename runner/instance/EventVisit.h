@@ -1,0 +1,35 @@
+// The visit rule shared by the event passes: the listed objects' instances that are live and not newer
+// than the pass.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "runner/instance/EventLists.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/Object.h"
+
+// Takes the pass number for a pass or sub-pass.
+inline uint64_t Event_TakePassNumber() { return g_EventPassNumber++; }
+
+inline bool Event_Visitable(const CInstance* instance, uint64_t pass)
+{
+    return !instance->marked && !instance->deactivated && instance->creationNumber <= pass;
+}
+
+// Calls visit(instance) for every visitable instance of every object listed for (type, subtype).
+// An object's instances are taken before any of them is performed: a handler that deactivates or
+// changes an instance unlinks it from its object's list at once, and the walk must not follow that link.
+template <typename Visit>
+void Event_VisitListed(int32_t type, int32_t subtype, uint64_t pass, Visit&& visit)
+{
+    const EventObjectList& list = Event_ObjectList(type, subtype);
+    std::vector<CInstance*> taken;
+    for (int32_t i = 0; i < list.count; ++i) {
+        CObject* object = Object_Get(list.objects[i]);
+        if (!object) continue;
+        taken.clear();
+        for (SLinkedList::Node* node = object->instances.head; node; node = node->next) taken.push_back(node->value);
+        for (CInstance* instance : taken)
+            if (Event_Visitable(instance, pass)) visit(instance);
+    }
+}

@@ -1,0 +1,161 @@
+// The keyboard, joystick and mouse passes over the input state.
+#include "runner/instance/EventInput.h"
+
+#include "runner/instance/Event.h"
+#include "runner/instance/EventPerform.h"
+#include "runner/instance/EventVisit.h"
+
+EventInputState g_EventInput;
+
+namespace {
+
+EventInputHooks g_InputHooks;
+
+void PerformOnListed(int32_t type, int32_t subtype)
+{
+    Event_VisitListed(type, subtype, Event_TakePassNumber(),
+                      [=](CInstance* instance) { PerformEvent(instance, instance, type, subtype); });
+}
+
+bool UnderMouse(CInstance* instance)
+{
+    return g_InputHooks.collisionPoint &&
+           g_InputHooks.collisionPoint(instance, float(g_EventInput.mouseX), float(g_EventInput.mouseY), true);
+}
+
+// Mouse subtypes of the joystick events; their list counts decide whether the pass ever runs.
+constexpr int32_t kJoystickRanges[][2] = {{16, 19}, {21, 28}, {31, 34}, {36, 43}};
+
+} // namespace
+
+void Event_SetInputHooks(const EventInputHooks& hooks) { g_InputHooks = hooks; }
+
+void Event_HandleKeyboardKey(int32_t subtype) { PerformOnListed(EVENT_KEYBOARD, subtype); }
+void Event_HandleKeyPress(int32_t subtype) { PerformOnListed(EVENT_KEYPRESS, subtype); }
+void Event_HandleKeyRelease(int32_t subtype) { PerformOnListed(EVENT_KEYRELEASE, subtype); }
+
+void Event_HandleKeyboard()
+{
+    const EventInputState& in = g_EventInput;
+    bool anyHeld = false, anyPressed = false, anyReleased = false;
+    for (int32_t key = 8; key <= 255; ++key) {
+        if (in.keyHeld[key] || in.keyPressed[key]) {
+            anyHeld = true;
+            Event_HandleKeyboardKey(key);
+            if (in.keyPressed[key]) {
+                anyPressed = true;
+                Event_HandleKeyPress(key);
+            }
+        }
+        if (in.keyReleased[key]) {
+            anyReleased = true;
+            Event_HandleKeyRelease(key);
+        }
+    }
+    Event_HandleKeyboardKey(anyHeld ? 1 : 0);
+    Event_HandleKeyPress(anyPressed ? 1 : 0);
+    Event_HandleKeyRelease(anyReleased ? 1 : 0);
+}
+
+void Joystick_Detect()
+{
+    EventInputState& in = g_EventInput;
+    if (in.joystickUsed == 0) return;
+    for (int32_t device = 0; device < 2; ++device) {
+        JoystickReading reading;
+        bool answered = g_InputHooks.joystickQuery && g_InputHooks.joystickQuery(device, &reading);
+        if (answered) in.joystickDetection |= 1u << device;
+        else in.joystickDetection &= ~(1u << device);
+    }
+}
+
+void Event_HandleJoystick()
+{
+    EventInputState& in = g_EventInput;
+    if (in.noDirectInput) return;
+    if (in.joystickUsed < 0) {
+        int32_t sum = 0;
+        for (const auto& range : kJoystickRanges)
+            for (int32_t s = range[0]; s <= range[1]; ++s) sum += Event_ObjectList(EVENT_MOUSE, s).count;
+        in.joystickUsed = sum > 0 ? 1 : 0;
+    }
+    if (in.joystickUsed == 0) return;
+    if (in.joystickDetection & 0x10000) {
+        in.joystickDetection &= ~0x10000u;
+        Joystick_Detect();
+    }
+    for (int32_t device = 0; device < 2; ++device) {
+        JoystickReading r;
+        if (!(in.joystickDetection & (1u << device)) || !g_InputHooks.joystickQuery ||
+            !g_InputHooks.joystickQuery(device, &r))
+            continue;
+        const int32_t base = device == 0 ? 16 : 31;
+        if (r.x < 20000) Event_HandleMouseGlobal(base);
+        if (r.x > 44000) Event_HandleMouseGlobal(base + 1);
+        if (r.y < 20000) Event_HandleMouseGlobal(base + 2);
+        if (r.y > 44000) Event_HandleMouseGlobal(base + 3);
+        for (int32_t k = 1; k <= 8; ++k)
+            if (r.buttons & (1u << (k - 1))) Event_HandleMouseGlobal(base + 4 + k);
+    }
+}
+
+void Event_HandleMouseLocal(int32_t subtype)
+{
+    Event_VisitListed(EVENT_MOUSE, subtype, Event_TakePassNumber(), [=](CInstance* instance) {
+        if (UnderMouse(instance)) PerformEvent(instance, instance, EVENT_MOUSE, subtype);
+    });
+}
+
+void Event_HandleMouseGlobal(int32_t subtype) { PerformOnListed(EVENT_MOUSE, subtype); }
+
+void Event_HandleMouseEnterLeave()
+{
+    const uint64_t pass = Event_TakePassNumber();
+    for (int32_t subtype : {10, 11}) {
+        Event_VisitListed(EVENT_MOUSE, subtype, pass, [=](CInstance* instance) {
+            // Stamped with the pass so that an object with both events updates its instances once.
+            if (instance->creationNumber == pass) return;
+            instance->creationNumber = pass;
+            int32_t c = UnderMouse(instance) ? 1 : 2;
+            instance->mouseOver = c | ((c ^ (instance->mouseOver & 3)) << 2);
+        });
+    }
+    Event_VisitListed(EVENT_MOUSE, 10, Event_TakePassNumber(), [](CInstance* instance) {
+        if ((instance->mouseOver & 5) == 5) PerformEvent(instance, instance, EVENT_MOUSE, 10);
+    });
+    Event_VisitListed(EVENT_MOUSE, 11, Event_TakePassNumber(), [](CInstance* instance) {
+        if ((instance->mouseOver & 10) == 10) PerformEvent(instance, instance, EVENT_MOUSE, 11);
+    });
+}
+
+void HandleMouse()
+{
+    EventInputState& in = g_EventInput;
+    if (!in.windowVisible) return;
+    in.mousePreviousX = in.mouseX;
+    in.mousePreviousY = in.mouseY;
+    if (g_InputHooks.mousePosition) g_InputHooks.mousePosition(&in.mouseX, &in.mouseY);
+    bool anyHeld = false;
+    for (int32_t b = 1; b <= 3; ++b) {
+        if (!in.buttonHeld[b - 1] && !in.buttonPressed[b - 1]) continue;
+        anyHeld = true;
+        Event_HandleMouseLocal(b - 1);
+        Event_HandleMouseGlobal(b + 49);
+    }
+    if (!anyHeld) Event_HandleMouseLocal(3);
+    for (int32_t b = 1; b <= 3; ++b) {
+        if (!in.buttonPressed[b - 1]) continue;
+        Event_HandleMouseLocal(b + 3);
+        Event_HandleMouseGlobal(12);
+        Event_HandleMouseGlobal(b + 52);
+    }
+    for (int32_t b = 1; b <= 3; ++b) {
+        if (!in.buttonReleased[b - 1]) continue;
+        Event_HandleMouseLocal(b + 6);
+        Event_HandleMouseGlobal(13);
+        Event_HandleMouseGlobal(b + 55);
+    }
+    Event_HandleMouseEnterLeave();
+    if (in.wheelUp) Event_HandleMouseGlobal(60);
+    if (in.wheelDown) Event_HandleMouseGlobal(61);
+}
