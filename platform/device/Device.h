@@ -118,5 +118,8 @@ void        Device_SetStreamSource(DevVertexBuffer* buffer, size_t offset, int s
 void        Device_DrawPrimitive(int type, int startVertex, int primitiveCount);
 // Draws from memory with the current FVF.
 void        Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride);
+// Whether draws reach the driver (on by default); benchmarks switch it off to time the runner's side alone,
+// since the software rasteriser does on the CPU what a GPU does elsewhere. Vertices are still sent.
+void        Device_SetSubmitDraws(bool submit);
 // Vertex size of a layout code.
 int         Device_FVFSize(uint32_t fvf);

@@ -16,8 +16,12 @@ struct DevTexture {
     bool      renderTarget = false;
 };
 
+// A discard lock moves to the next of a few stores instead of orphaning one, so that the driver neither
+// waits for draws still reading the old contents nor allocates a fresh store every time.
+enum : int { DevVertexStores = 4 };
 struct DevVertexBuffer {
-    GLuint               name = 0;
+    GLuint               names[DevVertexStores] = {};
+    int                  current = 0;
     std::vector<uint8_t> shadow;  // what Lock hands out; Unlock sends the locked range
     size_t               lockOffset = 0, lockBytes = 0;
     bool                 locked = false, dynamic = false;
@@ -31,6 +35,7 @@ struct DeviceContext {
     bool        lost = false;
     int         resets = 0;
     int         drawCalls = 0;
+    bool        submitDraws = true;
     int         textureSwitches = 0;
     uint32_t    renderStates[DevRS_Count] = {};
     GLuint      samplers[DevMaxStages] = {};

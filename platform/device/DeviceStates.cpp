@@ -109,8 +109,8 @@ void DeviceStates_ApplyCull()
         glDisable(GL_CULL_FACE);
         return;
     }
-    // Screen winding: the back buffer is seen with y up (winding reversed), render targets are drawn flipped.
-    glFrontFace(g_Device.target ? GL_CW : GL_CCW);
+    // Front faces run clockwise on screen; render targets are drawn flipped, which reverses the winding.
+    glFrontFace(g_Device.target ? GL_CCW : GL_CW);
     glEnable(GL_CULL_FACE);
     glCullFace(cull == 2 ? GL_FRONT : GL_BACK);
 }

@@ -51,6 +51,8 @@ bool Drawable(int type, int primitives) { return g_Device.gl && type >= 1 && typ
 
 } // namespace
 
+void Device_SetSubmitDraws(bool submit) { g_Device.submitDraws = submit; }
+
 int Device_FVFSize(uint32_t fvf)
 {
     int size = (fvf & DevFVF_XYZRHW) ? 16 : (fvf & DevFVF_XYZ) ? 12 : 0;
@@ -66,9 +68,12 @@ DevVertexBuffer* Device_CreateVertexBuffer(size_t bytes, bool dynamic)
     auto* buffer = new DevVertexBuffer;
     buffer->shadow.resize(bytes);
     buffer->dynamic = dynamic;
-    glGenBuffers(1, &buffer->name);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer->name);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    int stores = dynamic ? DevVertexStores : 1;
+    glGenBuffers(stores, buffer->names);
+    for (int i = 0; i < stores; ++i) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer->names[i]);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    }
     return buffer;
 }
 
@@ -76,7 +81,7 @@ void Device_ReleaseVertexBuffer(DevVertexBuffer* buffer)
 {
     if (!buffer) return;
     if (g_Device.source == buffer) g_Device.source = nullptr;
-    if (g_Device.gl) glDeleteBuffers(1, &buffer->name);
+    if (g_Device.gl) glDeleteBuffers(buffer->dynamic ? DevVertexStores : 1, buffer->names);
     delete buffer;
 }
 
@@ -84,11 +89,7 @@ void* Device_LockVertexBuffer(DevVertexBuffer* buffer, size_t offset, size_t byt
 {
     if (!buffer || buffer->locked || offset > buffer->shadow.size()) return nullptr;
     if (bytes == 0 || offset + bytes > buffer->shadow.size()) bytes = buffer->shadow.size() - offset;
-    if ((flags & DevLock_Discard) && g_Device.gl) {
-        // Orphan the store so that the driver never waits for draws still reading the old contents.
-        glBindBuffer(GL_ARRAY_BUFFER, buffer->name);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(buffer->shadow.size()), nullptr, GL_STREAM_DRAW);
-    }
+    if ((flags & DevLock_Discard) && buffer->dynamic) buffer->current = (buffer->current + 1) % DevVertexStores;
     buffer->locked = true;
     buffer->lockOffset = offset;
     buffer->lockBytes = bytes;
@@ -101,7 +102,7 @@ void Device_UnlockVertexBuffer(DevVertexBuffer* buffer, size_t written)
     buffer->locked = false;
     size_t bytes = std::min(written, buffer->lockBytes);
     if (!g_Device.gl || bytes == 0) return;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer->name);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer->names[buffer->current]);
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(buffer->lockOffset), GLsizeiptr(bytes),
                     buffer->shadow.data() + buffer->lockOffset);
 }
@@ -119,10 +120,10 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
 {
     DevVertexBuffer* source = g_Device.source;
     if (!Drawable(type, primitiveCount) || !source || source->locked) return;
-    glBindBuffer(GL_ARRAY_BUFFER, source->name);
+    glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
     BindLayout(g_Device.sourceOffset, g_Device.sourceStride);
     DeviceShader_Prepare();
-    glDrawArrays(kPrimitive[type], startVertex, VertexCount(type, primitiveCount));
+    if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], startVertex, VertexCount(type, primitiveCount));
     ++g_Device.drawCalls;
 }
 
@@ -136,6 +137,6 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices);
     BindLayout(0, stride);
     DeviceShader_Prepare();
-    glDrawArrays(kPrimitive[type], 0, VertexCount(type, primitiveCount));
+    if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], 0, VertexCount(type, primitiveCount));
     ++g_Device.drawCalls;
 }

@@ -18,7 +18,7 @@ protected:
     {
         GraphicsTest::SetUp();
         page = MakeTexture(0xFFFFFFFFu);
-        other = MakeTexture(0xFF0000FFu);
+        other = MakeTexture(0xFFFF0000u);  // red
         startTriangles = g_Batch.stats.trianglesThisFrame;
     }
     void TearDown() override

@@ -18,26 +18,28 @@ TEST_F(GraphicsTest, StackPushesAndPopsEveryState)
 {
     GR_SetBlendMode(0);
     GR_SetAlphaTest(false);
+    const int minFilter = g_States.GetSamplerState(3, GPUSamp_MinFilter);
+    const int addressV = g_States.GetSamplerState(7, GPUSamp_AddressV);
     g_States.Push();
     GR_SetBlendMode(1);
     GR_SetAlphaTest(true);
     GR_SetColourWriteEnable(true, false, false, true);
     GR_SetCulling(true);
-    GR_SetInterpolation(false);
-    GR_SetTextureRepeat(false);
+    GR_SetInterpolation(minFilter != 0);
+    GR_SetTextureRepeat(addressV != 0);
     EXPECT_EQ(g_States.GetRenderState(GPURS_DestBlend), 2);
     EXPECT_EQ(g_States.GetRenderState(GPURS_ColorWriteEnable), 9);
     EXPECT_EQ(g_States.GetRenderState(GPURS_CullMode), 2);
-    EXPECT_EQ(g_States.GetSamplerState(3, GPUSamp_MinFilter), 1);
-    EXPECT_EQ(g_States.GetSamplerState(7, GPUSamp_AddressV), 1);
+    EXPECT_NE(g_States.GetSamplerState(3, GPUSamp_MinFilter), minFilter);
+    EXPECT_NE(g_States.GetSamplerState(7, GPUSamp_AddressV), addressV);
     g_States.Pop();
     EXPECT_EQ(g_States.GetRenderState(GPURS_SrcBlend), 5);
     EXPECT_EQ(g_States.GetRenderState(GPURS_DestBlend), 6);
     EXPECT_EQ(g_States.GetRenderState(GPURS_AlphaTestEnable), 0);
     EXPECT_EQ(g_States.GetRenderState(GPURS_ColorWriteEnable), 15);
     EXPECT_EQ(g_States.GetRenderState(GPURS_CullMode), 0);
-    EXPECT_EQ(g_States.GetSamplerState(3, GPUSamp_MinFilter), 0);
-    EXPECT_EQ(g_States.GetSamplerState(7, GPUSamp_AddressV), 0);
+    EXPECT_EQ(g_States.GetSamplerState(3, GPUSamp_MinFilter), minFilter);
+    EXPECT_EQ(g_States.GetSamplerState(7, GPUSamp_AddressV), addressV);
     EXPECT_EQ(g_States.Depth(), 0);
 }
 

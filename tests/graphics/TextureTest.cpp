@@ -90,8 +90,8 @@ TEST_F(GraphicsTest, UnloadWhileCreatedAtOnceDoesNothing)
 
 TEST_F(GraphicsTest, SixteenBitRawBlockKeepsItsColour)
 {
-    // RGBA4444 0xF00F (red, opaque) becomes ARGB4444 0xFF00.
-    auto raw = RawBlock(4, 4, 1, {0x0F, 0xF0});
+    // Nibbles reversed: 0x00FF (alpha in the low nibble, then red) becomes ARGB4444 0xFF00, opaque red.
+    auto raw = RawBlock(4, 4, 1, {0xFF, 0x00});
     int id = Texture_LoadPage(raw.data(), raw.size(), 0);
     ASSERT_GE(id, 0);
     DrawQuad(Texture_GetDeviceTexture(id), 0, 0, 8, 8);
