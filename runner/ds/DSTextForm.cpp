@@ -199,9 +199,9 @@ void DS_ReadValueNested(ScriptValue* value, DSStream& stream, int32_t mode, int3
     }
     if (mode == DS_READ_OLDER) {
         // The older form carries no payload for other kinds; kinds that would hold a reference read as undefined.
-        uint32_t kind = word & KIND_MASK;
-        bool plain = kind == VALUE_REAL || kind == VALUE_BOOL || kind == VALUE_INT32 || kind == VALUE_INT64 ||
-                     kind == VALUE_UNDEFINED || kind == VALUE_NULL || kind == VALUE_PTR;
+        bool marked = (word & 0xFFFFu) == 0 && word > 0x3FFFFFFFu;
+        bool plain = marked || word == VALUE_BOOL || word == VALUE_INT32 || word == VALUE_INT64 ||
+                     word == VALUE_UNDEFINED || word == VALUE_PTR;
         if (plain) value->kind = word;
         return;
     }
