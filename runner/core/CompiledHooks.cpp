@@ -1,0 +1,87 @@
+// The compiled-code hooks: their registration table and the bodies that need no name-keyed objects.
+#include "runner/core/CompiledHooks.h"
+
+#include "runner/core/ArgFetch.h"
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/ErrorReport.h"
+
+namespace {
+void JS_ReportTestFailure(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    const char* text = argc > 0 ? Arg_GetString(args, 0) : "";
+    Error_ReportRuntime(text ? text : "", true);
+}
+
+void JS_Hook_TypeOf(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    const char* name = "undefined";
+    switch (argc > 0 ? args[0].Kind() : VALUE_UNDEFINED) {
+    case VALUE_REAL: case VALUE_INT32: case VALUE_INT64: name = "number"; break;
+    case VALUE_STRING: name = "string"; break;
+    case VALUE_UNDEFINED: case VALUE_UNSET: name = "undefined"; break;
+    case VALUE_OBJECT: case VALUE_NULL: name = "object"; break; // callable objects come with the object model
+    case VALUE_BOOL: name = "boolean"; break;
+    default: name = "[[unknown]]"; break;
+    }
+    Value_SetString(&result, name);
+}
+
+// The argument is a bit copy whose references belong to the caller: only the copy is cleared, so the
+// caller's value is never released twice.
+void JS_Hook_Delete(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    if (argc > 0) args[0] = Value_MakeUndefined();
+}
+
+void JS_Hook_NewRuxArray(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    Value_Free(&result);
+    result.kind = VALUE_ARRAY;
+    result.arr = RefArray_Create(&result);
+    for (int i = argc - 1; i >= 0; --i) Value_SetIndexed(&result, &args[i], i);
+}
+
+void ReportIteratorImbalance()
+{
+    Error_ReportRuntime("For-in loop stack inbalance - expecting the iterator to be on top of the stack at this point", true);
+}
+void JS_Hook_ForInIteratorGetNext(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    if (argc < 1 || args[0].Kind() != VALUE_ITERATOR) ReportIteratorImbalance();
+}
+void JS_Hook_ForInIteratorDelete(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    if (argc < 1 || args[0].Kind() == VALUE_UNDEFINED) return;
+    if (args[0].Kind() != VALUE_ITERATOR) ReportIteratorImbalance();
+}
+// No interpreter call record exists without bytecode: the try hooks have nothing to push or pop.
+void DoesNothing(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {}
+
+const BuiltinRegistration kHooks[] = {
+    {"$ERROR", JS_ReportTestFailure, 1, 1},
+    {"ERROR", JS_ReportTestFailure, 1, 1},
+    {"testFailed", JS_ReportTestFailure, 1, 1},
+    {"@@typeof@@", JS_Hook_TypeOf, 1, 1},
+    {"@@new@@", DoesNothing, 1, 1},
+    {"@@delete@@", JS_Hook_Delete, 1, 1},
+    {"@@try_hook@@", DoesNothing, 2, 1},
+    {"@@try_unhook@@", DoesNothing, 0, 1},
+    {"@@throw@@", DoesNothing, 1, 1},
+    {"@@finish_catch@@", DoesNothing, 0, 1},
+    {"@@finish_finally@@", DoesNothing, 0, 1},
+    {"@@script_ref@@", DoesNothing, 0, 1},
+    {"@@instanceof@@", DoesNothing, 2, 1},
+    {"@@This@@", DoesNothing, 0, 1},
+    {"@@Other@@", DoesNothing, 0, 1},
+    {"@@GlobalScope@@", DoesNothing, 0, 1},
+    {"@@NewRUXArray@@", JS_Hook_NewRuxArray, 0, 1},
+    {"@@NewArray@@", DoesNothing, 0, 1},
+    {"@@NewObject@@", DoesNothing, 0, 1},
+    {"@@NewProperty@@", DoesNothing, 0, 1},
+    {"@@ForInIterator@@", DoesNothing, 0, 1},
+    {"@@ForInIteratorGetNext@@", JS_Hook_ForInIteratorGetNext, 0, 1},
+    {"@@ForInIteratorDelete@@", JS_Hook_ForInIteratorDelete, 0, 1},
+};
+}
+
+void JS_RegisterHooks() { Code_Function_AddTable(kHooks); }

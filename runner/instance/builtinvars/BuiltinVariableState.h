@@ -1,0 +1,143 @@
+// State the built-in variables read and write while its owners (rooms, views, input, frame clock, physics,
+// layers, the script runner) are not built: plain fields with their defaults, and hooks for what another
+// subsystem does. An absent hook answers "nothing to read or write".
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runner/core/ScriptValue.h"
+
+class CInstance;
+
+constexpr int32_t ROOM_SLOT_COUNT = 8; // background slots and views of a room
+
+struct RoomBackgroundSlot {
+    bool visible = false, foreground = false, htiled = false, vtiled = false;
+    int32_t index = -1;
+    int32_t blend = 0xFFFFFF;
+    float x = 0, y = 0, hspeed = 0, vspeed = 0, xscale = 1, yscale = 1, alpha = 1;
+};
+
+struct RoomView {
+    bool visible = false;
+    float xview = 0, yview = 0, wview = 640, hview = 480, angle = 0;
+    int32_t xport = 0, yport = 0, wport = 640, hport = 480;
+    int32_t hborder = 32, vborder = 32, hspeed = -1, vspeed = -1;
+    int32_t object = -1, surfaceId = -1, camera = -1;
+};
+
+// The fields of the running room that the variables address.
+struct RoomVariableFields {
+    std::string caption;
+    bool hasCaption = false;
+    int32_t speed = 30;
+    int32_t width = 640, height = 480;
+    bool persistent = false;
+    uint32_t colour = 0;
+    bool showColour = true;
+    RoomBackgroundSlot backgrounds[ROOM_SLOT_COUNT];
+    bool viewsEnabled = false;
+    RoomView views[ROOM_SLOT_COUNT];
+};
+
+constexpr int32_t INPUT_MOUSE_DEVICES = 10;
+constexpr int32_t INPUT_TEXT_LIMIT = 1024;
+
+struct InputVariableState {
+    int32_t mouseButton[INPUT_MOUSE_DEVICES] = {};
+    int32_t mouseLastButton[INPUT_MOUSE_DEVICES] = {};
+    int32_t heldKey = 0;
+    int32_t lastKey = 0;
+    uint16_t lastChar = 0;
+    std::u16string typed; // at most INPUT_TEXT_LIMIT characters
+};
+
+// The physics variables, in table order; the physics layer answers them by this number.
+enum PhysicsVariable : int32_t {
+    PHY_ROTATION, PHY_POSITION_X, PHY_POSITION_Y, PHY_ANGULAR_VELOCITY, PHY_LINEAR_VELOCITY_X,
+    PHY_LINEAR_VELOCITY_Y, PHY_SPEED_X, PHY_SPEED_Y, PHY_ANGULAR_DAMPING, PHY_LINEAR_DAMPING, PHY_BULLET,
+    PHY_FIXED_ROTATION, PHY_ACTIVE, PHY_MASS, PHY_INERTIA, PHY_COM_X, PHY_COM_Y, PHY_SPEED, PHY_DYNAMIC,
+    PHY_KINEMATIC, PHY_SLEEPING, PHY_POSITION_XPREVIOUS, PHY_POSITION_YPREVIOUS, PHY_COLLISION_POINTS,
+    PHY_COLLISION_X, PHY_COLLISION_Y, PHY_COL_NORMAL_X, PHY_COL_NORMAL_Y, PHY_VARIABLE_COUNT
+};
+
+struct BuiltinVariableHooks {
+    // Physics (body, world scale, contacts): false when there is nothing to read or write.
+    bool (*physicsGet)(CInstance* self, PhysicsVariable which, int32_t index, double* out) = nullptr;
+    bool (*physicsSet)(CInstance* self, PhysicsVariable which, double value) = nullptr;
+    // Layers of the running room.
+    bool (*layerExists)(int32_t id) = nullptr;
+    bool (*layerIsDynamic)(int32_t id) = nullptr;
+    void (*layerAddInstance)(int32_t id, CInstance* instance) = nullptr;    // sets the on-layer flag
+    void (*layerRemoveInstance)(CInstance* instance) = nullptr;              // clears it
+    void (*layerDepthChanged)(CInstance* instance) = nullptr;               // after a depth change
+    // Events and rooms.
+    void (*performAll)(int32_t type, int32_t subtype) = nullptr;           // Event_PerformAll
+    void (*gotoRoom)(int32_t room) = nullptr;                               // Command_GotoRoom
+    // Newer data format: the frame clock.
+    double (*frameClockGetFPS)() = nullptr;
+    void (*frameClockSetFPS)(double fps) = nullptr;
+    // Mouse position in room coordinates through view 0.
+    double (*mouseRoomX)() = nullptr;
+    double (*mouseRoomY)() = nullptr;
+    // The graphics device's multisample levels (sum of 2, 4, 8, 16 available).
+    int32_t (*displayAA)() = nullptr;
+    // Size of a background (Part of the sprite layer); false when the index names none.
+    bool (*backgroundSize)(int32_t index, int32_t* width, int32_t* height) = nullptr;
+};
+
+struct BuiltinVariableState {
+    // The argument frame of the running script.
+    ScriptValue** arguments = nullptr;
+    int32_t argumentCount = 0;
+    bool argumentRelative = false;
+    bool debugModeOff = false; // bit 0 of the general information's first byte
+    bool newerDataFormat = false;
+    // Rooms: the running room is null when there is none.
+    RoomVariableFields* room = nullptr;
+    int32_t roomCurrent = 0, roomFirst = 0, roomLast = 0;
+    int32_t transitionKind = 0;
+    // Score, lives, health and their display.
+    int32_t score = 0, lives = -1;
+    double health = 100;
+    bool showScore = true, showLives = false, showHealth = false, captionInUse = false;
+    ScriptValue captionScore{}, captionLives{}, captionHealth{}; // strings, set by Variable_InitCaptions
+    // Game identity and folders.
+    int32_t gameId = 0;
+    std::string displayName, projectName, saveDirectory, workingDirectory, tempDirectory, exePath;
+    bool workingDirectorySet = false;
+    // Input: this frame's copy (read) and the live copy the window procedure writes.
+    InputVariableState input, liveInput;
+    int32_t cursorSprite = -1;
+    // Frame statistics.
+    int32_t fps = 0;
+    float fpsReal = 0;
+    int64_t deltaTime = 0;
+    int32_t viewCurrent = 0;
+    int32_t asyncLoad = -1;
+    int32_t applicationSurface = -1;
+    // Errors of game code.
+    bool errorOccurred = false;
+    ScriptValue errorLast{}; // string
+    // Platform.
+    int32_t osVersion = -1;
+    int32_t browserWidth = 0, browserHeight = 0;
+};
+
+extern BuiltinVariableState g_BuiltinState;
+extern BuiltinVariableHooks g_BuiltinHooks;
+
+// The running script's arguments; returns the frame it replaces so the caller can put it back.
+struct ArgumentFrame {
+    ScriptValue** values;
+    int32_t count;
+};
+ArgumentFrame Variable_SetArgumentFrame(ScriptValue** values, int32_t count);
+
+// The folder of the game file, up to and including its last separator; made once per pass.
+void Variable_InitWorkingDirectory(const char* gameFilePath);
+// Caption texts and the last error text: defaults at start-up, freed at shut-down.
+void Variable_InitCaptions();
+void Variable_FreeCaptions();
+// Start of a pass: every field and hook back to its default (the running room is left to its owner).
+void Variable_ResetBuiltinState();

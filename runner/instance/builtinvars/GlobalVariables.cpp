@@ -1,0 +1,410 @@
+// Global built-in variables (ids 84-201) and the platform variables (202-207); accessors ignore the instance.
+#include "runner/instance/builtinvars/BuiltinVariableTables.h"
+
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/Timing.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/builtinvars/GlobalVariableAccessors.h"
+
+#include <ctime>
+
+namespace {
+BuiltinVariableState& S() { return g_BuiltinState; }
+
+template <auto Value>
+bool GetConst(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, Value); }
+template <auto BuiltinVariableState::*F>
+bool GetState(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, static_cast<double>(S().*F)); }
+template <bool BuiltinVariableState::*F>
+bool SetStateFlag(CInstance*, int32_t, const ScriptValue* v)
+{
+    S().*F = Var_FlagOneOrMore(v);
+    return true;
+}
+template <const std::string BuiltinVariableState::*F>
+bool GetStateText(CInstance*, int32_t, ScriptValue* out) { return Var_PutString(out, (S().*F).c_str()); }
+
+// Arguments of the running script.
+bool GetArgument(CInstance*, int32_t index, ScriptValue* out)
+{
+    if (index < 0 || index >= S().argumentCount || !S().arguments) {
+        Error_ReportRuntime("illegal access of argument, argument is not provided to script", true);
+        return false;
+    }
+    Value_Assign(out, S().arguments[index]);
+    return true;
+}
+// The caller's array holds exactly the argument count: a write past it has nowhere to go and is refused.
+bool SetArgument(CInstance*, int32_t index, const ScriptValue* v)
+{
+    int32_t n = Var_Element(index, 16);
+    if (n >= S().argumentCount || !S().arguments) return false;
+    Value_Assign(S().arguments[n], v);
+    return true;
+}
+template <int N>
+bool GetArgumentN(CInstance*, int32_t index, ScriptValue* out)
+{
+    if (N >= S().argumentCount || !S().arguments) {
+        Value_Free(out);
+        return true;
+    }
+    if (!Value_CopyIndexed(out, S().arguments[N], index)) Value_Free(out);
+    return true;
+}
+template <int N>
+bool SetArgumentN(CInstance*, int32_t index, const ScriptValue* v)
+{
+    if (N >= S().argumentCount || !S().arguments) return false;
+    if (index == ARRAY_INDEX_NONE) Value_Assign(S().arguments[N], v);
+    else Value_SetIndexed(S().arguments[N], v, index);
+    return true;
+}
+
+bool GetArgumentCount(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().argumentCount); }
+bool GetDebugMode(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().debugModeOff ? 0 : 1); }
+bool GetPointer(ScriptValue* out, void* p)
+{
+    Value_Release(out);
+    out->flags = 0;
+    out->kind = VALUE_PTR;
+    out->ptr = p;
+    return true;
+}
+bool GetPointerInvalid(CInstance*, int32_t, ScriptValue* out) { return GetPointer(out, reinterpret_cast<void*>(intptr_t(-1))); }
+bool GetPointerNull(CInstance*, int32_t, ScriptValue* out) { return GetPointer(out, nullptr); }
+bool GetUndefined(CInstance*, int32_t, ScriptValue* out)
+{
+    Value_Free(out);
+    return true;
+}
+bool GetNull(CInstance*, int32_t, ScriptValue* out)
+{
+    Value_Free(out);
+    out->kind = VALUE_NULL;
+    return true;
+}
+
+bool SetRoom(CInstance*, int32_t, const ScriptValue* v)
+{
+    if (!g_BuiltinHooks.gotoRoom) return false;
+    g_BuiltinHooks.gotoRoom(Var_Rounded(v));
+    return true;
+}
+bool SetTransitionKind(CInstance*, int32_t, const ScriptValue* v)
+{
+    S().transitionKind = Var_Rounded(v);
+    Console_Output("BUG: Room transitions don't function well - setting to 0 - look at Variable_BuiltIn SV_TransitionKind() .\n");
+    S().transitionKind = 0;
+    return true;
+}
+bool SetIgnored(CInstance*, int32_t, const ScriptValue*) { return true; }
+bool SetScore(CInstance*, int32_t, const ScriptValue* v)
+{
+    S().score = Var_Rounded(v);
+    return true;
+}
+// Reaching 0 or less from above 0 performs the "no more" Other event on every instance, once.
+bool SetLives(CInstance*, int32_t, const ScriptValue* v)
+{
+    int32_t before = S().lives;
+    S().lives = Var_Rounded(v);
+    if (before > 0 && S().lives <= 0 && g_BuiltinHooks.performAll) g_BuiltinHooks.performAll(7, 6);
+    return true;
+}
+bool SetHealth(CInstance*, int32_t, const ScriptValue* v)
+{
+    double before = S().health;
+    S().health = Var_Real(v);
+    if (before > 0 && S().health <= 0 && g_BuiltinHooks.performAll) g_BuiltinHooks.performAll(7, 9);
+    return true;
+}
+bool GetEmptyText(CInstance*, int32_t, ScriptValue* out) { return Var_PutString(out, ""); }
+bool GetProgramDirectory(CInstance*, int32_t, ScriptValue* out)
+{
+    const std::string& exe = S().exePath;
+    size_t cut = exe.find_last_of("/\\");
+    std::string dir = cut == std::string::npos ? "" : exe.substr(0, cut + 1);
+    if (!dir.empty()) dir.pop_back();
+    return Var_PutString(out, dir.c_str());
+}
+bool GetInstanceCount(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, RoomList_Active().count); }
+bool GetInstanceId(CInstance*, int32_t index, ScriptValue* out)
+{
+    int32_t id = -4;
+    if (index >= 0 && index < RoomList_Active().count) {
+        CInstance* walk = RoomList_Active().head;
+        for (int32_t i = 0; walk && i < index; ++i) walk = walk->next;
+        if (walk) id = walk->id;
+    }
+    return Var_PutReal(out, id);
+}
+
+bool GetBackgroundSize(int32_t index, bool height, ScriptValue* out)
+{
+    RoomBackgroundSlot* slot = Var_Slot(index);
+    if (!slot) return false;
+    int32_t w = 0, h = 0;
+    if (!g_BuiltinHooks.backgroundSize || !g_BuiltinHooks.backgroundSize(slot->index, &w, &h)) w = h = 0;
+    return Var_PutReal(out, height ? h : w);
+}
+bool GetBackgroundWidth(CInstance*, int32_t index, ScriptValue* out) { return GetBackgroundSize(index, false, out); }
+bool GetBackgroundHeight(CInstance*, int32_t index, ScriptValue* out) { return GetBackgroundSize(index, true, out); }
+
+bool GetMouseX(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_BuiltinHooks.mouseRoomX ? g_BuiltinHooks.mouseRoomX() : 0); }
+bool GetMouseY(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_BuiltinHooks.mouseRoomY ? g_BuiltinHooks.mouseRoomY() : 0); }
+// Input: reads take this frame's copy; writes outside the accepted range are ignored.
+bool GetMouseButton(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().input.mouseButton[0]); }
+bool SetMouseButton(CInstance*, int32_t, const ScriptValue* v)
+{
+    int32_t b = Var_Rounded(v);
+    if (b >= 1 && b <= 3) S().input.mouseButton[0] = b;
+    return true;
+}
+bool GetMouseLastButton(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().input.mouseLastButton[0]); }
+bool SetMouseLastButton(CInstance*, int32_t, const ScriptValue* v)
+{
+    int32_t b = Var_Rounded(v);
+    if (b >= 1 && b <= 3) S().input.mouseLastButton[0] = b;
+    return true;
+}
+bool GetKeyboardKey(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().input.heldKey); }
+bool SetKeyboardKey(CInstance*, int32_t, const ScriptValue* v)
+{
+    int32_t k = Var_Rounded(v);
+    if (k >= 0 && k <= 255) S().input.heldKey = k;
+    return true;
+}
+bool GetKeyboardLastKey(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().input.lastKey); }
+bool SetKeyboardLastKey(CInstance*, int32_t, const ScriptValue* v)
+{
+    S().input.lastKey = S().liveInput.lastKey = Var_Rounded(v);
+    S().liveInput.heldKey = 0;
+    return true;
+}
+std::string EncodeUtf8(const std::u16string& text)
+{
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+// Decodes at most `limit` characters; a broken sequence takes its lead byte as a character.
+std::u16string DecodeUtf8(const char* text, size_t limit)
+{
+    std::u16string out;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p && out.size() < limit) {
+        uint32_t c = *p;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        int i = 1;
+        uint32_t code = extra ? (c & (0x3F >> extra)) : c;
+        for (; i <= extra && (p[i] & 0xC0) == 0x80; ++i) code = (code << 6) | (p[i] & 0x3F);
+        if (i <= extra) code = c, i = 1;
+        out += static_cast<char16_t>(code);
+        p += i;
+    }
+    return out;
+}
+bool GetKeyboardLastChar(CInstance*, int32_t, ScriptValue* out)
+{
+    return Var_PutString(out, EncodeUtf8(std::u16string(1, S().input.lastChar)).c_str() + (S().input.lastChar == 0));
+}
+bool SetKeyboardLastChar(CInstance*, int32_t, const ScriptValue* v)
+{
+    const char* text = v->Kind() == VALUE_STRING ? Value_GetStringText(v) : nullptr;
+    if (!text) return true;
+    uint16_t c = static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(text[0])));
+    S().input.lastChar = S().liveInput.lastChar = c;
+    return true;
+}
+bool GetKeyboardString(CInstance*, int32_t, ScriptValue* out) { return Var_PutString(out, EncodeUtf8(S().input.typed).c_str()); }
+bool SetKeyboardString(CInstance*, int32_t, const ScriptValue* v)
+{
+    const char* text = v->Kind() == VALUE_STRING ? Value_GetStringText(v) : nullptr;
+    S().input.typed = text ? DecodeUtf8(text, INPUT_TEXT_LIMIT) : std::u16string();
+    S().liveInput.typed = S().input.typed;
+    return true;
+}
+bool SetCursorSprite(CInstance*, int32_t, const ScriptValue* v)
+{
+    S().cursorSprite = Var_Rounded(v);
+    return true;
+}
+bool SetShowScore(CInstance*, int32_t, const ScriptValue* v)
+{
+    S().showScore = Var_FlagOneOrMore(v);
+    S().captionInUse = true;
+    return true;
+}
+// Caption texts and the last error: reads share the text; only a string is taken on writing.
+template <ScriptValue BuiltinVariableState::*F>
+bool GetSharedText(CInstance*, int32_t, ScriptValue* out)
+{
+    if ((S().*F).Kind() != VALUE_STRING) return Var_PutString(out, "");
+    Value_Assign(out, &(S().*F));
+    return true;
+}
+template <ScriptValue BuiltinVariableState::*F>
+bool SetSharedText(CInstance*, int32_t, const ScriptValue* v)
+{
+    if (v->Kind() != VALUE_STRING) return false;
+    Value_Assign(&(S().*F), v);
+    return true;
+}
+bool GetCurrentTime(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, (double)(Timing_Now() / 1000)); }
+template <int Field>
+bool GetDateField(CInstance*, int32_t, ScriptValue* out)
+{
+    time_t now = time(nullptr);
+    struct tm t {};
+    localtime_r(&now, &t);
+    const int fields[] = {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday, t.tm_hour, t.tm_min, t.tm_sec};
+    return Var_PutReal(out, fields[Field]);
+}
+bool GetEventType(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.eventType); }
+bool GetEventNumber(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.eventNumber); }
+bool GetEventObject(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.objectIndex); }
+bool GetEventAction(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.actionNumber); }
+bool SetErrorOccurred(CInstance*, int32_t, const ScriptValue* v)
+{
+    S().errorOccurred = Var_Real(v) >= 0.5;
+    return true;
+}
+
+#define SLOT(name, T, field) {name, GetSlotField<T, &RoomBackgroundSlot::field>, SetSlotField<T, &RoomBackgroundSlot::field>}
+#define VIEW(name, T, field) {name, GetViewField<T, &RoomView::field>, SetViewField<T, &RoomView::field>}
+#define ARG(n) {"argument" #n, GetArgumentN<n>, SetArgumentN<n>}
+#define DATE(name, n) {name, GetDateField<n>, nullptr}
+
+const BuiltinVariableRow kGlobalRows[] = {
+    {"argument_relative", GetState<&BuiltinVariableState::argumentRelative>, nullptr},
+    {"argument", GetArgument, SetArgument},
+    ARG(0), ARG(1), ARG(2), ARG(3), ARG(4), ARG(5), ARG(6), ARG(7),
+    ARG(8), ARG(9), ARG(10), ARG(11), ARG(12), ARG(13), ARG(14), ARG(15),
+    {"argument_count", GetArgumentCount, nullptr},
+    {"debug_mode", GetDebugMode, nullptr},
+    {"pointer_invalid", GetPointerInvalid, nullptr},
+    {"pointer_null", GetPointerNull, nullptr},
+    {"undefined", GetUndefined, nullptr},
+    {"null", GetNull, nullptr},
+    {"room", GetState<&BuiltinVariableState::roomCurrent>, SetRoom},
+    {"room_first", GetState<&BuiltinVariableState::roomFirst>, nullptr},
+    {"room_last", GetState<&BuiltinVariableState::roomLast>, nullptr},
+    {"transition_kind", GetState<&BuiltinVariableState::transitionKind>, SetTransitionKind},
+    {"transition_steps", GetConst<0>, SetIgnored},
+    {"score", GetState<&BuiltinVariableState::score>, SetScore},
+    {"lives", GetState<&BuiltinVariableState::lives>, SetLives},
+    {"health", GetState<&BuiltinVariableState::health>, SetHealth},
+    {"game_id", GetState<&BuiltinVariableState::gameId>, nullptr},
+    {"game_guid", GetEmptyText, nullptr},
+    {"game_display_name", GetStateText<&BuiltinVariableState::displayName>, nullptr},
+    {"game_project_name", GetStateText<&BuiltinVariableState::projectName>, nullptr},
+    {"game_save_id", GetStateText<&BuiltinVariableState::saveDirectory>, nullptr},
+    {"working_directory", GetStateText<&BuiltinVariableState::workingDirectory>, nullptr},
+    {"temp_directory", GetStateText<&BuiltinVariableState::tempDirectory>, nullptr},
+    {"program_directory", GetProgramDirectory, nullptr},
+    {"instance_count", GetInstanceCount, nullptr},
+    {"instance_id", GetInstanceId, nullptr},
+    {"room_width", GetRoomWidth, SetRoomWidth},
+    {"room_height", GetRoomHeight, SetRoomHeight},
+    {"room_caption", GetRoomCaption, SetRoomCaption},
+    {"room_speed", GetRoomSpeed, SetRoomSpeed},
+    {"room_persistent", GetRoomPersistent, SetRoomPersistent},
+    {"background_color", GetBackgroundColour, SetBackgroundColour},
+    {"background_showcolor", GetBackgroundShowColour, SetBackgroundShowColour},
+    {"background_colour", GetBackgroundColour, SetBackgroundColour},
+    {"background_showcolour", GetBackgroundShowColour, SetBackgroundShowColour},
+    SLOT("background_visible", bool, visible),
+    SLOT("background_foreground", bool, foreground),
+    SLOT("background_index", int32_t, index),
+    SLOT("background_x", float, x),
+    SLOT("background_y", float, y),
+    {"background_width", GetBackgroundWidth, nullptr},
+    {"background_height", GetBackgroundHeight, nullptr},
+    SLOT("background_htiled", bool, htiled),
+    SLOT("background_vtiled", bool, vtiled),
+    SLOT("background_xscale", float, xscale),
+    SLOT("background_yscale", float, yscale),
+    SLOT("background_hspeed", float, hspeed),
+    SLOT("background_vspeed", float, vspeed),
+    SLOT("background_blend", int32_t, blend),
+    SLOT("background_alpha", float, alpha),
+    {"view_enabled", GetViewEnabled, SetViewEnabled},
+    {"view_current", GetState<&BuiltinVariableState::viewCurrent>, nullptr},
+    VIEW("view_visible", bool, visible),
+    VIEW("view_xview", float, xview),
+    VIEW("view_yview", float, yview),
+    VIEW("view_wview", float, wview),
+    VIEW("view_hview", float, hview),
+    VIEW("view_xport", int32_t, xport),
+    VIEW("view_yport", int32_t, yport),
+    VIEW("view_wport", int32_t, wport),
+    VIEW("view_hport", int32_t, hport),
+    VIEW("view_angle", float, angle),
+    VIEW("view_hborder", int32_t, hborder),
+    VIEW("view_vborder", int32_t, vborder),
+    VIEW("view_hspeed", int32_t, hspeed),
+    VIEW("view_vspeed", int32_t, vspeed),
+    VIEW("view_object", int32_t, object),
+    VIEW("view_surface_id", int32_t, surfaceId),
+    VIEW("view_camera", int32_t, camera),
+    {"mouse_x", GetMouseX, nullptr},
+    {"mouse_y", GetMouseY, nullptr},
+    {"mouse_button", GetMouseButton, SetMouseButton},
+    {"mouse_lastbutton", GetMouseLastButton, SetMouseLastButton},
+    {"keyboard_key", GetKeyboardKey, SetKeyboardKey},
+    {"keyboard_lastkey", GetKeyboardLastKey, SetKeyboardLastKey},
+    {"keyboard_lastchar", GetKeyboardLastChar, SetKeyboardLastChar},
+    {"keyboard_string", GetKeyboardString, SetKeyboardString},
+    {"cursor_sprite", GetState<&BuiltinVariableState::cursorSprite>, SetCursorSprite},
+    {"show_score", GetState<&BuiltinVariableState::showScore>, SetShowScore},
+    {"show_lives", GetState<&BuiltinVariableState::showLives>, SetStateFlag<&BuiltinVariableState::showLives>},
+    {"show_health", GetState<&BuiltinVariableState::showHealth>, SetStateFlag<&BuiltinVariableState::showHealth>},
+    {"caption_score", GetSharedText<&BuiltinVariableState::captionScore>, SetSharedText<&BuiltinVariableState::captionScore>},
+    {"caption_lives", GetSharedText<&BuiltinVariableState::captionLives>, SetSharedText<&BuiltinVariableState::captionLives>},
+    {"caption_health", GetSharedText<&BuiltinVariableState::captionHealth>, SetSharedText<&BuiltinVariableState::captionHealth>},
+    {"fps", GetState<&BuiltinVariableState::fps>, nullptr},
+    {"fps_real", GetState<&BuiltinVariableState::fpsReal>, nullptr},
+    {"current_time", GetCurrentTime, nullptr},
+    DATE("current_year", 0), DATE("current_month", 1), DATE("current_day", 2), DATE("current_weekday", 3),
+    DATE("current_hour", 4), DATE("current_minute", 5), DATE("current_second", 6),
+    {"event_type", GetEventType, nullptr},
+    {"event_number", GetEventNumber, nullptr},
+    {"event_object", GetEventObject, nullptr},
+    {"event_action", GetEventAction, nullptr},
+    {"secure_mode", GetConst<0>, nullptr},
+    {"error_occurred", GetState<&BuiltinVariableState::errorOccurred>, SetErrorOccurred},
+    {"error_last", GetSharedText<&BuiltinVariableState::errorLast>, SetSharedText<&BuiltinVariableState::errorLast>},
+    {"application_surface", GetState<&BuiltinVariableState::applicationSurface>, nullptr},
+};
+static_assert(sizeof(kGlobalRows) / sizeof(kGlobalRows[0]) == 118, "118 global variables");
+
+const BuiltinVariableRow kPlatformRows[] = {
+    {"os_type", GetConst<0>, nullptr},
+    {"os_device", GetConst<-1>, nullptr},
+    {"os_version", GetState<&BuiltinVariableState::osVersion>, nullptr},
+    {"os_browser", GetConst<-1>, nullptr},
+    {"browser_width", GetState<&BuiltinVariableState::browserWidth>, nullptr},
+    {"browser_height", GetState<&BuiltinVariableState::browserHeight>, nullptr},
+};
+}
+
+void Variable_RegisterGlobalBuiltins()
+{
+    Variable_RegisterBuiltinTable(kGlobalRows);
+    Variable_RegisterPlatformBuiltins();
+}
+
+void Variable_RegisterPlatformBuiltins() { Variable_RegisterBuiltinTable(kPlatformRows); }

@@ -1,0 +1,260 @@
+// Reads and writes of the built-in variables, row by row, and the setters that do more than store.
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/CompiledHooks.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/instance/builtinvars/BuiltinVariableTables.h"
+#include "tests/core/ValueTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+std::vector<std::pair<int32_t, int32_t>> g_Performed;
+
+class VariableRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Variable_FreeBuiltinTable();
+        InitBuiltinVariables();
+        Variable_ResetBuiltinState();
+        g_BuiltinState.room = &room;
+        g_BuiltinHooks = {};
+        g_BuiltinHooks.performAll = [](int32_t type, int32_t subtype) { g_Performed.push_back({type, subtype}); };
+        g_Performed.clear();
+    }
+    void TearDown() override
+    {
+        g_BuiltinState.room = nullptr;
+        Variable_ResetBuiltinState();
+        g_BuiltinHooks = {};
+        Variable_FreeBuiltinTable();
+    }
+    bool Set(const char* name, double d, int32_t index = ARRAY_INDEX_NONE)
+    {
+        ScriptValue v = Value_MakeReal(d);
+        return Variable_SetBuiltin(&inst, Variable_FindBuiltin(name), index, &v);
+    }
+    double Get(const char* name, int32_t index = ARRAY_INDEX_NONE)
+    {
+        ScriptValue out = Value_MakeReal(-99999);
+        EXPECT_TRUE(Variable_GetBuiltin(&inst, Variable_FindBuiltin(name), index, &out)) << name;
+        return out.real;
+    }
+    std::string GetText(const char* name)
+    {
+        ScriptValue out = Value_MakeUndefined();
+        EXPECT_TRUE(Variable_GetBuiltin(&inst, Variable_FindBuiltin(name), ARRAY_INDEX_NONE, &out));
+        std::string text = out.Kind() == VALUE_STRING ? Value_GetStringText(&out) : "<not a string>";
+        Value_Free(&out);
+        return text;
+    }
+    RoomVariableFields room;
+    CInstance inst{0, 0, 100001, 0, false};
+};
+
+// Every settable row of plain storage: the written value reads back after its conversion.
+TEST_F(VariableRowsTest, StoredRowsReadBackTheirConversion)
+{
+    const struct {
+        const char* name;
+        double written, read;
+    } rows[] = {
+        {"x", 3.5, 3.5}, {"y", -2, -2}, {"xprevious", 0.1, 0.1f}, {"ystart", 7, 7}, {"friction", 0.25, 0.25},
+        {"gravity_direction", 90, 90}, {"solid", -1, 1}, {"solid", 0.4, 0}, {"visible", 0, 0},
+        {"timeline_running", -1, 0}, {"timeline_running", 0.6, 1}, {"timeline_loop", 2, 1},
+        {"image_index", 25.5, 25.5}, {"image_alpha", 3, 3}, {"image_blend", 255.5, 256}, {"image_speed", 0.5, 0.5},
+        {"path_position", 1.5, 1}, {"path_positionprevious", -1, 0}, {"path_endaction", 2.5, 2},
+        {"timeline_index", 3, 3}, {"depth", -100, -100}, {"score", 2.5, 2}, {"room_width", 800.5, 800},
+        {"room_height", 601.5, 602}, {"room_persistent", 1, 1}, {"background_color", 255, 255},
+        {"background_showcolour", 0, 0}, {"view_enabled", 1, 1}, {"cursor_sprite", 4, 4}, {"show_lives", 1, 1},
+        {"error_occurred", 0.49, 0}, {"error_occurred", 0.5, 1}, {"transition_kind", 5, 0},
+        {"transition_steps", 9, 0}, {"health", 50, 50},
+    };
+    ErrorCapture capture;
+    for (const auto& r : rows) {
+        EXPECT_TRUE(Set(r.name, r.written)) << r.name;
+        EXPECT_DOUBLE_EQ(Get(r.name), r.read) << r.name << " = " << r.written;
+    }
+    EXPECT_NE(capture.text().find("BUG: Room transitions don't function well"), std::string::npos);
+    EXPECT_EQ(Get("background_colour"), 255); // twins share one accessor
+}
+
+TEST_F(VariableRowsTest, ArrayRowsTakeOutOfRangeIndicesAsElementZero)
+{
+    for (int32_t index : {ARRAY_INDEX_NONE, -1, 12}) {
+        EXPECT_TRUE(Set("alarm", 40 + index % 7, index));
+        EXPECT_EQ(inst.alarm[0], 40 + index % 7);
+    }
+    EXPECT_TRUE(Set("alarm", 9, 11));
+    EXPECT_EQ(Get("alarm", 11), 9);
+    for (int32_t index : {ARRAY_INDEX_NONE, 9, -3}) {
+        EXPECT_TRUE(Set("view_xview", 100 + index % 5, index));
+        EXPECT_EQ(room.views[0].xview, 100 + index % 5);
+    }
+    EXPECT_TRUE(Set("view_wport", 320.5, 7));
+    EXPECT_EQ(room.views[7].wport, 320);
+    EXPECT_TRUE(Set("background_htiled", 1, 3));
+    EXPECT_TRUE(room.backgrounds[3].htiled);
+}
+
+TEST_F(VariableRowsTest, MotionRowsStayCoupled)
+{
+    Set("hspeed", 3);
+    Set("vspeed", 4);
+    EXPECT_NEAR(Get("speed"), 5, 1e-5);
+    EXPECT_NEAR(Get("direction"), 306.87, 0.01);
+    Set("direction", 450);
+    EXPECT_NEAR(Get("direction"), 90, 1e-5);
+}
+
+TEST_F(VariableRowsTest, ImageSingleFreezesAndReleasesTheAnimation)
+{
+    Set("image_single", 2);
+    EXPECT_EQ(inst.image_index, 2);
+    EXPECT_EQ(inst.image_speed, 0);
+    EXPECT_EQ(Get("image_single"), 2);
+    Set("image_single", -1);
+    EXPECT_EQ(inst.image_speed, 1);
+    EXPECT_EQ(Get("image_single"), -1);
+}
+
+TEST_F(VariableRowsTest, LivesAndHealthPerformTheirOtherEventOnceOnReachingZero)
+{
+    Set("lives", 3);
+    Set("lives", 0);
+    Set("lives", 0);
+    Set("lives", -1);
+    ASSERT_EQ(g_Performed.size(), 1u);
+    EXPECT_EQ(g_Performed[0], std::make_pair(7, 6));
+    Set("health", 0.5);
+    Set("health", 0);
+    Set("health", -5);
+    ASSERT_EQ(g_Performed.size(), 2u);
+    EXPECT_EQ(g_Performed[1], std::make_pair(7, 9));
+}
+
+TEST_F(VariableRowsTest, RoomSpeedRefusesZeroOrLessWithTheMessage)
+{
+    ErrorCapture capture;
+    EXPECT_FALSE(Set("room_speed", 0.4));
+    EXPECT_NE(capture.text().find("Trying to set the room speed to a value <= 0."), std::string::npos);
+    EXPECT_EQ(room.speed, 30);
+    EXPECT_TRUE(Set("room_speed", 59.9));
+    EXPECT_EQ(Get("room_speed"), 59);
+    g_BuiltinState.room = nullptr;
+    EXPECT_EQ(Get("room_speed"), 30);
+}
+
+TEST_F(VariableRowsTest, InputRowsIgnoreValuesOutsideTheirRange)
+{
+    Set("mouse_button", 2);
+    Set("mouse_button", 4);
+    EXPECT_EQ(Get("mouse_button"), 2);
+    Set("keyboard_key", 65);
+    Set("keyboard_key", 300);
+    Set("keyboard_key", -1);
+    EXPECT_EQ(Get("keyboard_key"), 65);
+    ScriptValue text = Value_MakeUndefined();
+    Value_SetString(&text, std::string(2000, 'a').c_str());
+    EXPECT_TRUE(Variable_SetBuiltin(&inst, Variable_FindBuiltin("keyboard_string"), ARRAY_INDEX_NONE, &text));
+    EXPECT_EQ(GetText("keyboard_string").size(), 1024u);
+    Value_SetString(&text, "Qx");
+    Variable_SetBuiltin(&inst, Variable_FindBuiltin("keyboard_lastchar"), ARRAY_INDEX_NONE, &text);
+    EXPECT_EQ(GetText("keyboard_lastchar"), "Q");
+    Value_Free(&text);
+}
+
+TEST_F(VariableRowsTest, CaptionsShareStringsAndRefuseOtherKinds)
+{
+    EXPECT_EQ(GetText("caption_score"), "Score: ");
+    ScriptValue text = Value_MakeUndefined();
+    Value_SetString(&text, "Points: ");
+    EXPECT_TRUE(Variable_SetBuiltin(&inst, Variable_FindBuiltin("caption_score"), ARRAY_INDEX_NONE, &text));
+    EXPECT_EQ(text.str->refCount, 2);
+    Value_Free(&text);
+    EXPECT_FALSE(Set("caption_score", 5));
+    EXPECT_EQ(GetText("caption_score"), "Points: ");
+    EXPECT_TRUE(Set("room_caption", 5));
+    EXPECT_EQ(GetText("room_caption"), "");
+}
+
+TEST_F(VariableRowsTest, ArgumentsReadWithinTheFrameOnly)
+{
+    ScriptValue a0 = Value_MakeReal(10), a1 = Value_MakeReal(11);
+    ScriptValue* frame[] = {&a0, &a1};
+    ArgumentFrame previous = Variable_SetArgumentFrame(frame, 2);
+    EXPECT_EQ(Get("argument1"), 11);
+    EXPECT_EQ(Get("argument", 1), 11);
+    EXPECT_EQ(Get("argument_count"), 2);
+    ScriptValue out = Value_MakeReal(1);
+    EXPECT_TRUE(Variable_GetBuiltin(&inst, Variable_FindBuiltin("argument3"), ARRAY_INDEX_NONE, &out));
+    EXPECT_EQ(out.Kind(), VALUE_UNDEFINED);
+    EXPECT_TRUE(Set("argument", 5, 0));
+    EXPECT_EQ(a0.real, 5);
+    EXPECT_FALSE(Set("argument3", 5)); // past the caller's array
+    {
+        ErrorCapture capture;
+        EXPECT_FALSE(Variable_GetBuiltin(&inst, Variable_FindBuiltin("argument"), 3, &out));
+        EXPECT_NE(capture.text().find("illegal access of argument, argument is not provided to script"),
+                  std::string::npos);
+    }
+    Variable_SetArgumentFrame(previous.values, previous.count);
+}
+
+TEST_F(VariableRowsTest, PhysicsAndInstanceIdWithoutStateReadNothingOrNoone)
+{
+    ScriptValue out = Value_MakeReal(42);
+    EXPECT_FALSE(Variable_GetBuiltin(&inst, Variable_FindBuiltin("phy_mass"), ARRAY_INDEX_NONE, &out));
+    EXPECT_EQ(out.real, 42);
+    EXPECT_FALSE(Set("phy_rotation", 3));
+    EXPECT_EQ(Get("instance_id"), -4);
+    EXPECT_EQ(Get("instance_id", 0), -4);
+    EXPECT_EQ(Get("webgl_enabled"), 1);
+    EXPECT_EQ(Get("os_device"), -1);
+}
+
+TEST(CompiledHooksTest, RegisteredAfterTheOtherFamiliesInOrder)
+{
+    Code_Function_Free();
+    Code_Function_Add("other_family", [](ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {}, 0, 0);
+    JS_RegisterHooks();
+    const char* expected[] = {"$ERROR", "ERROR", "testFailed", "@@typeof@@", "@@new@@", "@@delete@@",
+                              "@@try_hook@@", "@@try_unhook@@", "@@throw@@", "@@finish_catch@@",
+                              "@@finish_finally@@", "@@script_ref@@", "@@instanceof@@", "@@This@@", "@@Other@@",
+                              "@@GlobalScope@@", "@@NewRUXArray@@", "@@NewArray@@", "@@NewObject@@",
+                              "@@NewProperty@@", "@@ForInIterator@@", "@@ForInIteratorGetNext@@",
+                              "@@ForInIteratorDelete@@"};
+    ASSERT_EQ(Code_Function_Count(), 24);
+    for (int i = 0; i < 23; ++i) {
+        const BuiltinFunctionEntry* e = Code_Function_Entry(i + 1);
+        EXPECT_STREQ(e->name, expected[i]);
+        EXPECT_EQ(e->flag, 1);
+    }
+    int32_t number = -1;
+    ASSERT_TRUE(Code_Function_Find("@@typeof@@", &number));
+    ScriptValue result = Value_MakeUndefined();
+    const struct {
+        ScriptValue value;
+        const char* type;
+    } cases[] = {{Value_MakeReal(1), "number"}, {Value_MakeUndefined(), "undefined"}};
+    for (const auto& c : cases) {
+        ScriptValue arg = c.value;
+        ScriptValue* args[] = {&arg};
+        Code_CallBuiltin(nullptr, nullptr, result, 1, number, args);
+        EXPECT_STREQ(Value_GetStringText(&result), c.type);
+    }
+    ASSERT_TRUE(Code_Function_Find("@@NewRUXArray@@", &number));
+    ScriptValue a = Value_MakeReal(7), b = Value_MakeReal(8);
+    ScriptValue* items[] = {&a, &b};
+    Code_CallBuiltin(nullptr, nullptr, result, 2, number, items);
+    ASSERT_EQ(result.Kind(), VALUE_ARRAY);
+    EXPECT_EQ(result.arr->rows[0].length, 2);
+    EXPECT_EQ(result.arr->rows[0].items[1].real, 8);
+    Value_Free(&result);
+    Code_Function_Free();
+}
+}
