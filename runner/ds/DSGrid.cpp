@@ -80,7 +80,7 @@ void CDS_Grid::CombineCell(int32_t op, ScriptValue* cell, const ScriptValue* val
         } else if (cellText || valueText) {
             Value_Assign(cell, value);
         } else {
-            double sum = DS_ArgReal(cell, 0) + DS_ArgReal(value, 0);
+            double sum = DS_ArgReal(cell) + DS_ArgReal(value);
             uint32_t flags = cell->flags;
             Value_SetReal(cell, sum);
             cell->flags = flags;
@@ -89,7 +89,7 @@ void CDS_Grid::CombineCell(int32_t op, ScriptValue* cell, const ScriptValue* val
     case DS_GRID_MULTIPLY:
         if (cellText || valueText) break;
         {
-            double product = DS_ArgReal(cell, 0) * DS_ArgReal(value, 0);
+            double product = DS_ArgReal(cell) * DS_ArgReal(value);
             uint32_t flags = cell->flags;
             Value_SetReal(cell, product);
             cell->flags = flags;

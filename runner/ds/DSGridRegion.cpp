@@ -123,7 +123,7 @@ void CDS_Grid::GetSum(ScriptValue* out, int32_t x1, int32_t y1, int32_t x2, int3
 {
     double sum = 0;
     VisitBox(RegionBox(x1, y1, x2, y2), [&](int32_t x, int32_t y) {
-        sum += DS_ArgReal(Cell(x, y), 0);
+        sum += DS_ArgReal(Cell(x, y));
         return true;
     });
     Value_SetReal(out, sum);

@@ -114,3 +114,30 @@ TEST_F(HandlesTest, PrecisionBuiltinSetsTheMagnitude)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DSRegistration, RegistersTheFamiliesAndSwapsTheGridAccessors)
+{
+    Code_Function_Free();
+    DS_RegisterBuiltins();
+    EXPECT_EQ(Code_Function_Count(), 126); // the four secure map built-ins come with the file family
+    int32_t number = -1;
+    ASSERT_TRUE(Code_Function_Find("ds_grid_get", &number));
+    BuiltinFunction f = nullptr;
+    int32_t args = 0;
+    Code_Function_GetInfo(number, nullptr, &f, &args, nullptr);
+    EXPECT_EQ(f, F_DsGridGet);
+    EXPECT_EQ(args, 3);
+    DS_SelectGridAccessors(false);
+    Code_Function_GetInfo(number, nullptr, &f, &args, nullptr);
+    EXPECT_EQ(f, F_DsGridGetFast);
+    EXPECT_EQ(args, 3);
+    DS_SelectGridAccessors(true);
+    const char* name = nullptr;
+    Code_Function_GetInfo(0, &name, nullptr, nullptr, nullptr);
+    EXPECT_STREQ(name, "ds_set_precision");
+    Code_Function_Free();
+}
+
+} // namespace
