@@ -36,10 +36,11 @@ bool GeneralInfo_Parse(const ChunkBody& body, GeneralInfo* info)
     g.lastTileId = r.i32(16);
     g.gameId = r.i32(20);
     for (int i = 0; i < 4; ++i) g.identifier[i] = r.u32(24 + 4 * i);
-    g.projectName = r.string(40);
-    g.frameClockSwitch = r.i32(44);
     const int version = g.formatVersion;
+    // Before version 8 the room order lies where these fields would be.
     if (version >= 8) {
+        g.projectName = r.string(40);
+        g.frameClockSwitch = r.i32(44);
         g.windowWidth = r.i32(60);
         g.windowHeight = r.i32(64);
         g.infoFlags = r.u32(68);

@@ -1,0 +1,125 @@
+// The container walk and the dispatcher: unknown, empty, skipped and truncated chunks, the length check.
+#include <gtest/gtest.h>
+
+#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/ChunkWalker.h"
+#include "runner/shell/GeneralInfo.h"
+#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tests/shell/gamefile/LogCapture.h"
+
+#include <cstring>
+
+using namespace fixtures;
+
+namespace {
+
+int g_spriteCalls = 0;
+bool CountSprites(const ChunkBody&)
+{
+    ++g_spriteCalls;
+    return true;
+}
+
+class ChunkWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_spriteCalls = 0;
+        ASSERT_TRUE(Chunk_SetLoader("SPRT", CountSprites));
+    }
+    void TearDown() override { Chunk_ClearLoaders(); }
+};
+
+std::vector<uint8_t> FileWith(const std::vector<std::pair<std::string, uint32_t>>& chunks)
+{
+    DataFileWriter file;
+    writeGeneralChunk(file, {});
+    for (const auto& [tag, words] : chunks) {
+        ChunkWriter& c = file.chunk(tag);
+        for (uint32_t i = 0; i < words; ++i) c.u32(i);
+    }
+    return file.build();
+}
+
+TEST_F(ChunkWalk, OnlyKnownTagsOfTheTableCanBeFilled)
+{
+    EXPECT_FALSE(Chunk_SetLoader("ABCD", CountSprites));
+    EXPECT_FALSE(Chunk_SetLoader("GEN8", CountSprites)); // read by the dispatcher itself
+    EXPECT_FALSE(Chunk_SetLoader("STRG", CountSprites)); // always skipped
+    EXPECT_TRUE(Chunk_SetLoader("ROOM", CountSprites));
+}
+
+TEST_F(ChunkWalk, EmptyChunksAreSkippedWithoutTheirLoader)
+{
+    std::vector<uint8_t> file = FileWith({{"SPRT", 0}, {"HELP", 3}, {"STAT", 1}, {"SPRT", 2}});
+    LogCapture log;
+    EXPECT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
+    EXPECT_EQ(g_spriteCalls, 1);
+    EXPECT_TRUE(log.has("Process Chunk: SPRT   0\n"));
+    EXPECT_TRUE(log.has("Process Chunk: SPRT   8\n"));
+    EXPECT_FALSE(log.has("unknown"));
+}
+
+TEST_F(ChunkWalk, UnknownTagIsLoggedTheWalkGoesOnAndTheLoadFails)
+{
+    std::vector<uint8_t> file = FileWith({{"ABCD", 1}, {"SPRT", 1}});
+    LogCapture log;
+    EXPECT_FALSE(Runner_ProcessChunks(file.data(), file.size()));
+    // The tag's four bytes read as a little-endian number.
+    EXPECT_TRUE(log.has("unknown Chunk ABCD:1145258561\n")) << log.text();
+    EXPECT_EQ(g_spriteCalls, 1);
+}
+
+TEST_F(ChunkWalk, ContainerLengthMustMatchTheSize)
+{
+    std::vector<uint8_t> file = FileWith({{"SPRT", 1}});
+    struct Case {
+        const char* name;
+        int64_t lengthDelta;
+        size_t cut;
+    };
+    const Case cases[] = {{"length too small", -4, 0}, {"length too large", +4, 0}, {"file cut short", 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bad = file;
+        uint32_t length = uint32_t(int64_t(ChunkReader::Word(&bad[4])) + c.lengthDelta);
+        memcpy(&bad[4], &length, 4);
+        bad.resize(bad.size() - c.cut);
+        g_spriteCalls = 0;
+        int visited = 0;
+        EXPECT_EQ(Chunk_Walk(bad.data(), bad.size(), [&](const ChunkBody&) { ++visited; }), ChunkWalkResult::NotContainer);
+        EXPECT_EQ(visited, 0);
+        EXPECT_FALSE(Runner_ProcessChunks(bad.data(), bad.size()));
+        EXPECT_EQ(g_spriteCalls, 0);
+    }
+}
+
+TEST_F(ChunkWalk, ChunkRunningPastTheEndStopsTheWalk)
+{
+    std::vector<uint8_t> file = FileWith({{"SPRT", 1}, {"SPRT", 4}});
+    size_t body, size;
+    ASSERT_TRUE(locateChunk(file, "SPRT", &body, &size));
+    // The second chunk claims more than is left.
+    size_t second = body + size;
+    uint32_t huge = 0xFFFFFFF0;
+    memcpy(&file[second + 4], &huge, 4);
+    std::vector<std::string> tags;
+    EXPECT_EQ(Chunk_Walk(file.data(), file.size(), [&](const ChunkBody& b) { tags.push_back(b.tag); }),
+              ChunkWalkResult::Truncated);
+    EXPECT_EQ(tags.back(), "SPRT");
+    LogCapture log;
+    EXPECT_FALSE(Runner_ProcessChunks(file.data(), file.size()));
+    EXPECT_EQ(g_spriteCalls, 1);
+    EXPECT_TRUE(log.has("The data ends inside a chunk\n"));
+}
+
+TEST_F(ChunkWalk, HeaderOnlyContainerWalksNothing)
+{
+    const uint8_t empty[8] = {'F', 'O', 'R', 'M', 0, 0, 0, 0};
+    EXPECT_TRUE(Runner_ProcessChunks(empty, sizeof empty));
+    const uint8_t text[] = "not a data file";
+    EXPECT_FALSE(Runner_ProcessChunks(text, sizeof text));
+}
+
+} // namespace

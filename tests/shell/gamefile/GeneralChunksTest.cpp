@@ -1,0 +1,189 @@
+// The general-information, options and language chunks read back through the chunk walk.
+#include <gtest/gtest.h>
+
+#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/Language.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/OptionsChunk.h"
+#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tests/shell/gamefile/LogCapture.h"
+
+#include <cstring>
+
+using namespace fixtures;
+
+namespace {
+
+class GeneralChunks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GeneralInfo_Reset();
+        g_Options.inAWindow = false;
+    }
+    void TearDown() override { g_Options.inAWindow = false; }
+    bool Load(const std::vector<uint8_t>& file)
+    {
+        file_ = file;
+        return Runner_ProcessChunks(file_.data(), file_.size());
+    }
+    std::vector<uint8_t> file_;
+};
+
+TEST_F(GeneralChunks, FieldsReadBackFromAFullHeader)
+{
+    GeneralDef general;
+    general.frameClockSwitch = 2; // the game speed is read only with the frame clock
+    general.gameSpeed = 50;
+    general.roomOrder = {4, 0, 2};
+    general.minimumBodySize = 672;
+    OptionsDef options;
+    options.constants = {{"VersionMajor", "3"}, {"VersionMinor", "14"}, {"Colour", "red"}};
+    LanguageDef languages;
+    languages.entryNames = {"hello", "bye"};
+    languages.languages = {{"English", "GB", {"Hello", "Bye"}}, {"Deutsch", "DE", {"Hallo", "Tschuess"}}};
+    ASSERT_TRUE(Load(buildGeneralFile(general, options, languages)));
+
+    const GeneralInfo& g = g_General.info;
+    EXPECT_STREQ(g.gameName, "Rezuzad Vexa");
+    EXPECT_STREQ(g.configName, "Default");
+    EXPECT_STREQ(g.projectName, "RezuzadVexa");
+    EXPECT_STREQ(g.displayName, "Rezuzad Vexa");
+    EXPECT_EQ(g.formatVersion, 15);
+    EXPECT_EQ(g.windowWidth, 1280);
+    EXPECT_EQ(g.windowHeight, 720);
+    EXPECT_EQ(g.infoFlags, 0x890u);
+    EXPECT_EQ(g.lastInstanceId, 125903);
+    EXPECT_EQ(g.gameId, 1234);
+    EXPECT_EQ(g.featureMask, 0x4u);
+    EXPECT_EQ(g.roomOrder, (std::vector<int32_t>{4, 0, 2}));
+    EXPECT_TRUE(g.gameSpeedRead);
+    EXPECT_FLOAT_EQ(g.gameSpeed, 50);
+    EXPECT_TRUE(g_General.newBytecode);
+    EXPECT_FALSE(g_General.debugMode());
+
+    // Flag word 0xCC7A04: new audio on, cursor off, Alt+Enter on, R-tree and abort-on-error off.
+    EXPECT_EQ(g_GameOptions.newAudio, 1);
+    EXPECT_EQ(g_GameOptions.showCursor, 0);
+    EXPECT_EQ(g_GameOptions.altEnterFullScreen, 1);
+    EXPECT_EQ(g_GameOptions.instanceRTree, 0);
+    EXPECT_EQ(g_GameOptions.abortOnError, 0);
+    EXPECT_EQ(g_GameOptions.unsetVariableValue, 1);
+    EXPECT_EQ(g_GameOptions.windowColour, 0x123456);
+    EXPECT_EQ(g_GameOptions.resolution, 3);
+    EXPECT_EQ(g_GameOptions.versionMajor, 3);
+    EXPECT_EQ(g_GameOptions.versionMinor, 14);
+    ASSERT_EQ(g_GameOptions.constantNames.size(), 3u);
+    EXPECT_EQ(g_GameOptions.constantValues[2], "red");
+
+    ASSERT_EQ(g_Languages.languages.size(), 2u);
+    EXPECT_EQ(g_Languages.current, 0);
+    EXPECT_STREQ(g_Languages.entryNames[1], "bye");
+    EXPECT_STREQ(g_Languages.languages[1].region, "DE");
+    EXPECT_STREQ(g_Languages.languages[1].strings[0], "Hallo");
+}
+
+TEST_F(GeneralChunks, FormatVersionPicksTheFields)
+{
+    struct Case {
+        uint8_t version;
+        uint32_t flags;
+        bool inAWindow;
+        int32_t width, height;
+        uint32_t expectFlags;
+    };
+    const Case cases[] = {
+        {15, 0x890, true, 1280, 720, 0x890}, // bit 0 already clear
+        {15, 0x891, true, 1280, 720, 0x890}, // "-inawindow" clears full screen
+        {15, 0x891, false, 1280, 720, 0x891},
+        {7, 0x891, false, 800, 480, 0x2},    // no window fields: the defaults stay
+        {10, 0x20, false, 1280, 720, 0x20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.version));
+        g_Options.inAWindow = c.inAWindow;
+        GeneralDef general;
+        general.formatVersion = c.version;
+        general.flags = c.flags;
+        general.roomOrder = {7, 8};
+        ASSERT_TRUE(Load(buildGeneralFile(general)));
+        EXPECT_EQ(g_General.info.windowWidth, c.width);
+        EXPECT_EQ(g_General.info.windowHeight, c.height);
+        EXPECT_EQ(g_General.info.infoFlags, c.expectFlags);
+        EXPECT_EQ(g_General.info.roomOrder, (std::vector<int32_t>{7, 8}));
+        EXPECT_FALSE(g_General.info.gameSpeedRead); // frame clock off
+    }
+}
+
+TEST_F(GeneralChunks, OptionsOfAnotherVersionAreRefusedAndTheWalkGoesOn)
+{
+    OptionsDef options;
+    options.layoutVersion = 3;
+    options.flags = 0x200000; // would set abort on every error
+    LogCapture log;
+    ASSERT_TRUE(Load(buildGeneralFile({}, options)));
+    EXPECT_EQ(g_GameOptions.abortOnError, 0);
+    EXPECT_EQ(g_GameOptions.showCursor, 1);
+    EXPECT_EQ(g_GameOptions.windowColour, 0xFFFFFF);
+}
+
+TEST_F(GeneralChunks, WordLayoutReadsOneWordPerOption)
+{
+    OptionsDef options;
+    options.flagLayout = false;
+    options.words.assign(35, 0);
+    options.words[4] = 0;          // show the cursor: off
+    options.words[8] = 0xABCDEF;   // window colour
+    options.words[22] = 7;         // freeze when the focus is lost (non-zero = on)
+    options.words[32] = 1;         // abort on every error
+    options.constants = {{"VersionMajor", "9"}};
+    ASSERT_TRUE(Load(buildGeneralFile({}, options)));
+    EXPECT_EQ(g_GameOptions.showCursor, 0);
+    EXPECT_EQ(g_GameOptions.windowColour, 0xABCDEF);
+    EXPECT_EQ(g_GameOptions.freezeOnLostFocus, 1);
+    EXPECT_EQ(g_GameOptions.abortOnError, 1);
+    EXPECT_EQ(g_GameOptions.option17, 0);
+    EXPECT_EQ(g_GameOptions.versionMajor, 9);
+}
+
+TEST_F(GeneralChunks, NoLanguagesWhenACountIsZero)
+{
+    LanguageDef none; // {1, 0, 0}
+    ASSERT_TRUE(Load(buildGeneralFile({}, {}, none)));
+    EXPECT_EQ(g_Languages.current, -1);
+    EXPECT_TRUE(g_Languages.languages.empty());
+}
+
+// Bodies whose counts or offsets point outside the data fail the load, never read past it.
+TEST_F(GeneralChunks, CorruptCountsAndOffsetsFailTheLoad)
+{
+    struct Case {
+        const char* tag;
+        size_t at;      // body offset of the word to overwrite
+        uint32_t value;
+    };
+    const Case cases[] = {
+        {"GEN8", 128, 0x40000000}, // room order count far beyond the body
+        {"GEN8", 4, 0xFFFFFFF0},   // game name offset outside the file
+        {"OPTN", 60, 0x10000000},  // constant count
+        {"LANG", 4, 0x7FFFFFFF},   // language count
+        {"LANG", 8, 0x40000000},   // entry count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " @" + std::to_string(c.at));
+        LanguageDef languages;
+        languages.entryNames = {"a"};
+        languages.languages = {{"English", "GB", {"A"}}};
+        std::vector<uint8_t> file = buildGeneralFile({}, {}, languages);
+        size_t body, size;
+        ASSERT_TRUE(locateChunk(file, c.tag, &body, &size));
+        memcpy(&file[body + c.at], &c.value, 4);
+        LogCapture log;
+        EXPECT_FALSE(Load(file));
+        EXPECT_TRUE(log.has(std::string("Chunk ") + c.tag + " failed to load\n")) << log.text();
+    }
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+// Collects the debug console's lines while a test runs.
+#pragma once
+#include <string>
+
+#include "runner/core/Console.h"
+
+class LogCapture {
+public:
+    LogCapture() { Console_SetListener([](const char* text, void* user) { static_cast<std::string*>(user)->append(text); }, &log_); }
+    ~LogCapture() { Console_SetListener(nullptr, nullptr); }
+    const std::string& text() const { return log_; }
+    bool has(const std::string& line) const { return log_.find(line) != std::string::npos; }
+
+private:
+    std::string log_;
+};

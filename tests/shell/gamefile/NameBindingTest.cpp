@@ -1,0 +1,74 @@
+// The compiled game's variable names get their built-in or user ids, its built-in names their indices.
+#include <gtest/gtest.h>
+
+#include "runner/instance/VariableNames.h"
+#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/CompiledGameLink.h"
+#include "tests/fixtures/GeneralChunkWriter.h"
+
+#include <cstring>
+
+namespace {
+
+CompiledNameRecord g_variables[] = {{"x", -7}, {"hp", -7}, {"speed", -7}, {"hp", -7}, {nullptr, 0}};
+CompiledNameRecord g_builtins[] = {{"draw_self", -7}, {"no_such_builtin", -7}, {"abs", -7}, {nullptr, 0}};
+void Script_Main() {}
+const CompiledFunctionRecord g_functions[] = {{"rux_Script_main", Script_Main}};
+
+void FillLink(CompiledGameLink* link)
+{
+    link->globalSlotCount = 189;
+    link->instanceSlotCount = 2702;
+    link->functionCount = 1;
+    link->variableNames = g_variables;
+    link->builtinNames = g_builtins;
+    link->functions = g_functions;
+}
+
+int32_t FindBuiltinVariable(const char* name)
+{
+    if (strcmp(name, "x") == 0) return 3;
+    if (strcmp(name, "speed") == 0) return 12;
+    return -1;
+}
+
+bool FindBuiltin(const char* name, int32_t* index)
+{
+    static const char* const kTable[] = {"abs", "sign", "draw_self"};
+    for (int32_t i = 0; i < 3; ++i)
+        if (strcmp(kTable[i], name) == 0) return (*index = i), true;
+    *index = -1;
+    return false;
+}
+
+TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
+{
+    Variable_ResetNames();
+    BuiltinVariableAccess access;
+    access.find = FindBuiltinVariable;
+    Variable_SetBuiltinAccess(access);
+    Runner_SetCompiledGameLink(FillLink);
+    CompiledGame_SetBuiltinLookup(FindBuiltin);
+    CompiledGame_LinkLoad();
+
+    std::vector<uint8_t> file = fixtures::buildGeneralFile();
+    ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
+
+    EXPECT_EQ(g_variables[0].id, 3);  // built-in
+    EXPECT_EQ(g_variables[2].id, 12); // built-in
+    EXPECT_GE(g_variables[1].id, VARIABLE_USER_BASE);
+    EXPECT_EQ(g_variables[3].id, g_variables[1].id); // one name, one id
+    EXPECT_EQ(g_builtins[0].id, 2);
+    EXPECT_EQ(g_builtins[1].id, -1);
+    EXPECT_EQ(g_builtins[2].id, 0);
+    ASSERT_NE(CompiledGame_FindFunction("rux_Script_main"), nullptr);
+    EXPECT_EQ(CompiledGame_FindFunction("rux_Script_main")->function, Script_Main);
+    EXPECT_EQ(CompiledGame_FindFunction("rux_Script_other"), nullptr);
+
+    Runner_SetCompiledGameLink(nullptr);
+    CompiledGame_SetBuiltinLookup(nullptr);
+    CompiledGame_LinkFree();
+    Variable_SetBuiltinAccess({});
+}
+
+} // namespace
