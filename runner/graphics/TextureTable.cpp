@@ -3,17 +3,18 @@
 
 #include "runner/graphics/DeviceTexture.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
-std::vector<Texture*> s_Table;
+std::vector<std::unique_ptr<Texture>> s_Table;
 
 bool Valid(int id) { return id >= 0 && size_t(id) < s_Table.size() && s_Table[id] && s_Table[id]->valid; }
 
 int Store(DeviceTexture* record, int width, int height)
 {
     int id = Texture_Alloc();
-    Texture* t = s_Table[id];
+    Texture* t = s_Table[id].get();
     *t = Texture{};
     t->texture = record;
     t->width = int16_t(width);
@@ -29,7 +30,7 @@ int Texture_Alloc()
 {
     for (size_t i = 0; i < s_Table.size(); ++i)
         if (!s_Table[i]->valid) return int(i);
-    s_Table.push_back(new Texture);
+    s_Table.push_back(std::make_unique<Texture>());
     return int(s_Table.size() - 1);
 }
 
@@ -63,7 +64,7 @@ int Texture_LoadPage(const void* image, size_t size, uint32_t)
 }
 
 bool Texture_Exists(int id) { return Valid(id); }
-Texture* Texture_Get(int id) { return Valid(id) ? s_Table[id] : nullptr; }
+Texture* Texture_Get(int id) { return Valid(id) ? s_Table[id].get() : nullptr; }
 DeviceTexture* Texture_GetDeviceTexture(int id) { return Valid(id) ? s_Table[id]->texture : nullptr; }
 
 void Texture_Delete(int id)
@@ -79,7 +80,6 @@ float Texture_GetHeight(int id) { return Valid(id) ? float(s_Table[id]->height) 
 
 void Texture_FreeAll()
 {
-    for (Texture* t : s_Table) delete t;
     s_Table.clear();
 }
 
