@@ -123,3 +123,48 @@ TEST_F(ChunkWalk, HeaderOnlyContainerWalksNothing)
 }
 
 } // namespace
+
+// "options.ini" beside the data file is opened and read when the game is loaded.
+#include "runner/shell/GameFile.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/OptionsIni.h"
+#include "runner/shell/RunnerState.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+TEST(GameFileLoad, OptionsIniBesideTheDataFileIsRead)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("vexa-gamefile-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::vector<uint8_t> data = buildGeneralFile();
+    std::ofstream(dir / "game.win", std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
+    std::ofstream(dir / "options.ini") << "[Windows]\nSleepMargin=4\n[DEFAULT]\nTrace=1\n[IO_VIRTUAL_BUTTONS]\nCount=0\n";
+    g_Options = RunnerOptions{};
+    g_Options.sleepMargin = 2;
+    g_Options.sleepMarginGiven = true; // "-sleepmargin 2" wins over the key
+    g_Runner.dataFilePath = (dir / "game.win").string();
+    LogCapture log;
+    ASSERT_TRUE(RunnerLoadGame());
+    EXPECT_TRUE(log.has("Checking if INIFile " + (dir / "options.ini").string() + " Exists\n"));
+    EXPECT_TRUE(log.has("IFF wad found\n"));
+    ASSERT_NE(Runner_OptionsIni(), nullptr);
+    EXPECT_NE(Runner_OptionsIni()->FindSection("IO_VIRTUAL_BUTTONS"), nullptr);
+    EXPECT_EQ(g_Options.sleepMargin, 2);
+    EXPECT_TRUE(g_Options.trace);
+    EXPECT_EQ(g_GameData.size, data.size());
+
+    Runner_FreeGameData();
+    fs::remove(dir / "options.ini");
+    LogCapture second;
+    ASSERT_TRUE(RunnerLoadGame());
+    EXPECT_TRUE(second.has("!!!!No INI File " + (dir / "options.ini").string() + "\n"));
+    EXPECT_EQ(Runner_OptionsIni(), nullptr);
+    Runner_FreeGameData();
+    g_Runner.dataFilePath.clear();
+    g_Options = RunnerOptions{};
+    fs::remove_all(dir);
+}
+} // namespace

@@ -1,0 +1,82 @@
+// The system layer: path splitting, folder creation and deletion, attributes, programs, locks.
+#include <gtest/gtest.h>
+
+#include "runner/shell/Win32Support.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+TEST(Win32Paths, Splitting)
+{
+    EXPECT_EQ(File_ExtractDir("a\\b/c/d.txt"), "a");  // a backslash wins over later slashes
+    EXPECT_EQ(File_ExtractDir("a/b/c.txt"), "a/b");
+    EXPECT_EQ(File_ExtractDir("/top"), "");
+    EXPECT_EQ(File_ExtractDir("name"), "");
+    EXPECT_EQ(File_ExtractName("a/b/c.txt"), "c.txt");
+    EXPECT_EQ(File_ExtractExt("a/b.c/d.tar.gz"), ".gz");
+    EXPECT_EQ(File_ExtractExt("a.b/none"), "");
+}
+
+TEST(Win32Folders, CreateAttributesAndDelete)
+{
+    fs::path root = fs::temp_directory_path() / ("vexa-w32-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    std::string deep = (root / "one" / "two").string() + "\\";
+    EXPECT_TRUE(File_CreateDirectory(deep));
+    EXPECT_TRUE(File_DirectoryExists((root / "one" / "two").string()));
+    std::string drive = "C:";
+    EXPECT_TRUE(File_CreateDirectory(drive));
+    std::string empty;
+    EXPECT_FALSE(File_CreateDirectory(empty));
+
+    fs::path hidden = root / "one" / ".secret";
+    std::ofstream(hidden) << "x";
+    chmod(hidden.c_str(), 0444);
+    if (geteuid() != 0) {
+        EXPECT_EQ(File_GetAttributes(hidden.string()), kFileAttrReadOnly | kFileAttrHidden);
+    }
+    EXPECT_EQ(File_GetAttributes((root / "one").string()) & kFileAttrFolder, kFileAttrFolder);
+    EXPECT_EQ(File_GetAttributes((root / "none").string()), 0);
+    EXPECT_TRUE(File_Exists(hidden.string()));
+
+    EXPECT_TRUE(Directory_Delete(root.string()));
+    EXPECT_FALSE(fs::exists(root));
+    EXPECT_FALSE(Directory_Delete(root.string()));
+}
+
+TEST(Win32Process, RunsWithoutAShellAndWaits)
+{
+    fs::path marker = fs::temp_directory_path() / ("vexa-run-" + std::to_string(getpid()) + " x;y");
+    // The text reaches the program as words: the ';' is never a command separator.
+    EXPECT_TRUE(Process_Run("touch", ("\"" + marker.string() + "\"").c_str(), nullptr, true));
+    EXPECT_TRUE(fs::exists(marker));
+    fs::remove(marker);
+    EXPECT_FALSE(Process_Run("", nullptr, nullptr, false));
+    EXPECT_FALSE(Process_Run("/no/such/program", nullptr, nullptr, true));
+}
+
+TEST(Win32Threads, ThreadRunsAndTheLockIsRecursive)
+{
+    static CMutex lock("TestLock");
+    static int counter = 0;
+    CThread thread;
+    ASSERT_TRUE(thread.Start([](CThread*) {
+        lock.Lock();
+        lock.Lock();
+        ++counter;
+        lock.Unlock();
+        lock.Unlock();
+        return 0;
+    }, nullptr));
+    thread.Join();
+    EXPECT_FALSE(thread.Running());
+    EXPECT_EQ(counter, 1);
+    EXPECT_STREQ(lock.Name(), "TestLock");
+}
+
+} // namespace
