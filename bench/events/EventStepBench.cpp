@@ -1,0 +1,51 @@
+// One Step pass over many instances of 10 objects, each object with an empty Step event.
+#include <benchmark/benchmark.h>
+
+#include "runner/core/CodeObject.h"
+#include "runner/instance/EventLists.h"
+#include "runner/instance/EventPasses.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/InstanceReset.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/Variables.h"
+
+namespace {
+
+void EmptyStep(CInstance*, CInstance*) {}
+const CompiledFunctionEntry kFunctions[] = {{"rux_Object_obj_Step_0", EmptyStep}};
+
+void StepPass(benchmark::State& state)
+{
+    Instance_ResetSubsystem();
+    Instance_SetSlotCount(4);
+    Variable_InitGlobals(4, 4);
+    CodeGameInfo game;
+    game.compiled = true;
+    game.functions = kFunctions;
+    game.functionCount = 1;
+    Code_SetGameInfo(game);
+    constexpr int32_t kObjects = 10;
+    for (int32_t i = 0; i < kObjects; ++i) {
+        auto* object = new CObject(i);
+        object->MakeEvent(EVENT_STEP, STEP_NORMAL)->LoadFromChunk(0);
+        Object_Insert(object);
+    }
+    Object_SetCount(kObjects);
+    Object_LinkParents();
+    Object_BuildEventLists();
+    const int64_t count = state.range(0);
+    for (int64_t i = 0; i < count; ++i) RoomList_CreateInstanceDepth(float(i % 640), float(i % 480), 0, int32_t(i % kObjects));
+
+    for (auto _ : state) HandleStep(STEP_NORMAL);
+    state.SetItemsProcessed(state.iterations() * count);
+
+    Event_ResetLists();
+    Instance_ResetSubsystem();
+    Code_ResetCodeObjects();
+}
+
+} // namespace
+
+BENCHMARK(StepPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
