@@ -1,6 +1,7 @@
 // Built-in family registration: one step per family, in the order the built-in indices depend on.
 #include "runner/shell/FunctionRegistration.h"
 
+#include "runner/core/CompiledHooks.h"
 #include "runner/core/Console.h"
 #include "runner/shell/HighScore.h"
 
@@ -29,5 +30,6 @@ void Function_RegisterAll()
         Console_Output("%s", step.label);
         if (step.registrar) step.registrar();
     }
+    JS_RegisterHooks(); // the compiled-code hooks come after every family
     Console_Output("Fini\n");
 }

@@ -1,7 +1,10 @@
 // Per-pass reset: one entry per table that a pass fills; subsystems add theirs to the table below.
 #include "runner/shell/PassReset.h"
 
+#include "runner/core/BuiltinVariables.h"
+#include "runner/core/Constants.h"
 #include "runner/core/GameState.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerState.h"
 
 #include <vector>
@@ -22,6 +25,9 @@ void ResetShellState()
 // The resets of the runner's own tables, in start-up order.
 const PassReset kResets[] = {
     {"shell", ResetShellState},
+    {"script constants", Code_Constant_Free},
+    {"built-in variables", Variable_FreeBuiltinTable},
+    {"built-in variable state", Variable_ResetBuiltinState},
 };
 
 std::vector<PassReset>& AddedResets()

@@ -2,12 +2,15 @@
 #include "runner/shell/StartUp.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ThreadMark.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/HighScore.h"
+#include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/MessagePump.h"
+#include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TempDirectory.h"
 
@@ -25,11 +28,15 @@ void Init_Crc32Table() {}        // build the CRC-32 table
 void Init_CommonControls() { Runner_InitCommonControls(); }
 void Init_TempDirectory() { TempDirectory_Init(); }
 void Init_CirclePrecision() {}   // circle precision 24 (drawing primitives)
-void Init_ScriptConstants() {}   // build the script constants
+void Init_ScriptConstants()
+{
+    g_ConstantsNoDllCalls = g_Options.noDllBuiltins;
+    Code_Constant_Init();
+}
 void Init_WindowStates() {}      // clear the window-state table
 void Init_Particles() {}         // start particles
 void Init_CaptionTexts() { Runner_InitCaptionTexts(); }
-void Init_BuiltinVariables() {}  // fill the built-in variable table
+void Init_BuiltinVariables() { InitBuiltinVariables(); }
 void Init_PathTable() {}         // reset the path table
 void Init_HighScores() { HighScore_Init(); }
 void Init_PendingChanges() {}    // empty the pending object-change and depth-change lists
