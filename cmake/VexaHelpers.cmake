@@ -14,10 +14,11 @@ function(vexa_library name)
   endif()
 endfunction()
 
-# vexa_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder.
+# vexa_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder
+# (sub-folders with their own CMakeLists.txt are programs of their own).
 function(vexa_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
