@@ -1,0 +1,25 @@
+// Fuzzes the data file's chunk walk and the loaders the dispatcher reads (GEN8, OPTN, LANG, GLOB, OBJT):
+// any bytes, wrapped or not in a container whose length matches, must load or fail without a bad read.
+#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/GeneralInfo.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // A copy of exactly the input's size, so any read past it is caught.
+    std::vector<uint8_t> file(data, data + size);
+    GeneralInfo_Reset();
+    Runner_ProcessChunks(file.data(), file.size());
+    // Also as a container's contents, with its length made to match, so the chunks behind it are reached.
+    if (size >= 8 && std::memcmp(data, "FORM", 4) != 0) {
+        std::vector<uint8_t> wrapped = {'F', 'O', 'R', 'M'};
+        uint32_t length = uint32_t(size);
+        for (int i = 0; i < 4; ++i) wrapped.push_back(uint8_t(length >> (8 * i)));
+        wrapped.insert(wrapped.end(), data, data + size);
+        Runner_ProcessChunks(wrapped.data(), wrapped.size());
+    }
+    return 0;
+}
