@@ -3,6 +3,10 @@
 
 #include "runner/core/CompiledHooks.h"
 #include "runner/core/Console.h"
+#include "runner/builtins/DateTime.h"
+#include "runner/builtins/MathBuiltins.h"
+#include "runner/ds/DSBuiltins.h"
+#include "runner/ds/buffer/BufferBuiltins.h"
 #include "runner/shell/HighScore.h"
 
 namespace {
@@ -14,12 +18,12 @@ struct RegistrationStep {
 // Each family's registrar lives with the family; a step without one only logs its label.
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
-// notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
+// notifications; "Misc.." holds the date built-ins until the rest of its family exists; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
-    {"HighScore..", HighScore_LoadDefault}, {"Game..", nullptr},     {"Math..", nullptr},        {"Graphic..", nullptr},
+    {"HighScore..", HighScore_LoadDefault}, {"Game..", nullptr},     {"Math..", InitMathFunctions},        {"Graphic..", nullptr},
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", nullptr},
-    {"3D..", nullptr},        {"Particle..", nullptr}, {"Misc..", nullptr},        {"DS..", nullptr},
-    {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", nullptr},     {"Buffers..", nullptr},
+    {"3D..", nullptr},        {"Particle..", nullptr}, {"Misc..", InitDateFunctions},        {"DS..", DS_RegisterBuiltins},
+    {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", nullptr},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
 };
 }

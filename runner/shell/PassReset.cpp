@@ -1,9 +1,13 @@
 // Per-pass reset: one entry per table that a pass fills; subsystems add theirs to the table below.
 #include "runner/shell/PassReset.h"
 
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Constants.h"
 #include "runner/core/GameState.h"
+#include "runner/ds/DSHandles.h"
+#include "runner/ds/buffer/BufferTable.h"
+#include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerState.h"
 
@@ -28,6 +32,10 @@ const PassReset kResets[] = {
     {"script constants", Code_Constant_Free},
     {"built-in variables", Variable_FreeBuiltinTable},
     {"built-in variable state", Variable_ResetBuiltinState},
+    {"built-in functions", Code_Function_Free},
+    {"instances and objects", Instance_ResetSubsystem},
+    {"data structures", DS_ResetAll},
+    {"buffers", Buffer_ResetTable},
 };
 
 std::vector<PassReset>& AddedResets()

@@ -5,10 +5,14 @@
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ThreadMark.h"
+#include "runner/core/ValueSave.h"
+#include "runner/ds/buffer/BufferFiles.h"
+#include "runner/instance/EventNames.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/HighScore.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
+#include "runner/shell/Directories.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -22,6 +26,12 @@ const char* const kRunnerBanner = "\n***************************************\n"
 
 namespace {
 // Subsystem start-up. A step with an empty body waits for its subsystem, which fills it.
+// Connects the script core to the layers above it: the value save form and the names in error reports.
+void Init_RuntimeHooks()
+{
+    Value_InstallSaveForm();
+    Event_InstallErrorNames();
+}
 void Init_ImageTable() {}        // remember the built-in image table (graphics matrices)
 void Init_Clock() {}             // start the clock
 void Init_Crc32Table() {}        // build the CRC-32 table
@@ -44,7 +54,7 @@ void Init_Cameras() {}           // the camera manager and its built-ins
 void Init_PumpMessages() { Runner_PumpMessages(); }
 
 void (*const kSubsystemSteps[])() = {
-    Init_ImageTable,     Init_Clock,           Init_Crc32Table,      Init_CommonControls, Init_TempDirectory,
+    Init_RuntimeHooks,   Init_ImageTable,     Init_Clock,           Init_Crc32Table,      Init_CommonControls, Init_TempDirectory,
     Init_CirclePrecision, Init_ScriptConstants, Init_WindowStates,   Init_Particles,      Init_CaptionTexts,
     Init_BuiltinVariables, Init_PathTable,     Init_HighScores,      Init_PendingChanges, Init_Cameras,
     Init_PumpMessages,
@@ -64,6 +74,7 @@ bool Step_MarkMainThread()
 bool Step_LoadGame()
 {
     RunnerLoadGame();
+    BufferSaveArea_SetRoots(Runner_GetSaveDirectory().c_str(), Runner_GetGameDirectory().c_str());
     return true;
 }
 bool Step_CodeLoad()
