@@ -59,6 +59,20 @@ public:
     int32_t GetImageNumber() const;
     CSkeletonInstance* GetSkeletonAnimation() { return nullptr; } // skeleton sprites come with the sprite layer
 
+    // Shape tests (CollisionTests.cpp); precise asks for the per-pixel stage.
+    bool CollisionPoint(float px, float py, bool precise);
+    bool CollisionRectangle(float x1, float y1, float x2, float y2, bool precise);
+    bool CollisionEllipse(float x1, float y1, float x2, float y2, bool precise);
+    bool CollisionLine(float x1, float y1, float x2, float y2, bool precise);
+    bool CollisionSkeleton(CInstance* other, bool precise);
+
+    // Path following (PathMotion.cpp); AdvancePath answers true when an end was reached.
+    void StartPath(int32_t path, float speed, float scale, float orientation, bool relative, int32_t endAction);
+    bool AdvancePath();
+    void SetPathPosition(float v);
+    void SetPathPositionPrevious(float v);
+    void SetPathSpeed(float v) { path_speed = v; }
+
     bool IsLive() const { return !marked && !deactivated; }
     void MarkMoved();
 

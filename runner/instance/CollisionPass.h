@@ -1,0 +1,12 @@
+// The collision pass of each frame: pairs of instances whose objects collide, their Collision events, and
+// the solid response. Pair mode: every instance of one object of a pair against every instance of the other.
+#pragma once
+
+class CInstance;
+struct CollisionPair;
+
+void HandleCollision();
+// One pair of objects of the pair list: each visitable instance of the first against each of the second.
+void Collision_PerformObjectPair(const CollisionPair& pair);
+// The events of a colliding (a, b) with solid instances put back to their previous positions.
+void Collision_Response(CInstance* a, CInstance* b);

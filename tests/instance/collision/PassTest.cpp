@@ -1,0 +1,151 @@
+// The collision pass in pair mode: events of both instances, the solid response, destroyed partners,
+// objects colliding with their own kind.
+#include "tests/instance/events/EventTestSupport.h"
+
+#include "runner/instance/CollisionPass.h"
+
+namespace {
+
+class CollisionPassTest : public EventWorld {
+protected:
+    void SetUp() override
+    {
+        EventWorld::SetUp();
+        TestSprites()[0] = MakeSprite(10, 10, 0, 0);
+    }
+    CInstance* Moved(int32_t object, float fromX, float toX, float y = 0)
+    {
+        CInstance* inst = Create(object, fromX, y);
+        inst->xprevious = fromX;
+        inst->yprevious = y;
+        inst->SetPosition(toX, y);
+        return inst;
+    }
+    std::vector<std::string> log;
+    void Log(CObject* object, int32_t otherObject)
+    {
+        On(object, EVENT_COLLISION, otherObject, [this](CInstance* self, CInstance* other) {
+            log.push_back(std::to_string(self->id) + ">" + std::to_string(other->id) + "@" +
+                          std::to_string(int(self->x)));
+        });
+    }
+};
+
+TEST_F(CollisionPassTest, SolidPairGetsEventsAtPreviousPositionsAndStaysBack)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    CObject* b = AddObject(1, -1, 0, 0);
+    Log(a, 1);
+    Log(b, 0);
+    Object_BuildEventLists();
+    CInstance* left = Moved(0, 0, 6);
+    CInstance* right = Moved(1, 20, 14);
+    left->solid = true;
+    left->hspeed = 6;
+    right->hspeed = -6;
+
+    HandleCollision();
+    const std::string l = std::to_string(left->id), r = std::to_string(right->id);
+    EXPECT_EQ(log, (std::vector<std::string>{l + ">" + r + "@0", r + ">" + l + "@20"}));
+    // The retried move (x + hspeed) still overlaps: both end at their previous positions.
+    EXPECT_EQ(left->x, 0);
+    EXPECT_EQ(right->x, 20);
+}
+
+TEST_F(CollisionPassTest, SolidRetryKeepsAMoveThatNoLongerOverlaps)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    AddObject(1, -1, 0, 0);
+    On(a, EVENT_COLLISION, 1, [](CInstance* self, CInstance*) { self->hspeed = -3; });
+    Object_BuildEventLists();
+    CInstance* left = Moved(0, 0, 6);
+    CInstance* right = Create(1, 14, 0);
+    right->solid = true;
+    HandleCollision();
+    EXPECT_EQ(left->x, -3); // put back to 0, then moved by the speed the event left
+    EXPECT_EQ(right->x, 14);
+}
+
+TEST_F(CollisionPassTest, NonSolidPairKeepsPositionsAndGetsOneEventEachPerFrame)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    CObject* b = AddObject(1, -1, 0, 0);
+    Log(a, 1);
+    Log(b, 0);
+    Object_BuildEventLists();
+    CInstance* left = Moved(0, 0, 6);
+    CInstance* right = Moved(1, 20, 14);
+    HandleCollision();
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(left->x, 6);
+    EXPECT_EQ(right->x, 14);
+}
+
+TEST_F(CollisionPassTest, DestroyedPartnerIsNotTestedAgain)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    AddObject(1, -1, 0, 0);
+    int events = 0;
+    On(a, EVENT_COLLISION, 1, [&](CInstance*, CInstance* other) {
+        ++events;
+        other->marked = true;
+    });
+    Object_BuildEventLists();
+    Create(0, 0, 0);
+    Create(0, 2, 0);
+    Create(1, 5, 0);
+    HandleCollision();
+    EXPECT_EQ(events, 1);
+}
+
+TEST_F(CollisionPassTest, InstanceMovedByAnEventIsTestedAtItsNewPlace)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    AddObject(1, -1, 0, 0);
+    std::vector<CInstance*> met;
+    CInstance* far = nullptr;
+    On(a, EVENT_COLLISION, 1, [&](CInstance*, CInstance* other) {
+        met.push_back(other);
+        if (met.size() == 1) far->SetPosition(3, 0);
+    });
+    Object_BuildEventLists();
+    Create(0, 0, 0);
+    CInstance* near = Create(1, 5, 0);
+    far = Create(1, 100, 0);
+    HandleCollision();
+    EXPECT_EQ(met, (std::vector<CInstance*>{near, far}));
+}
+
+TEST_F(CollisionPassTest, OwnKindIsHandledTwiceInBothOrders)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    Log(a, 0);
+    Object_BuildEventLists();
+    CInstance* p = Create(0, 0, 0);
+    CInstance* q = Create(0, 5, 0);
+    Create(0, 100, 0); // touches neither
+    HandleCollision();
+    const std::string ps = std::to_string(p->id), qs = std::to_string(q->id);
+    EXPECT_EQ(log, (std::vector<std::string>{ps + ">" + qs + "@0", qs + ">" + ps + "@5", qs + ">" + ps + "@5",
+                                             ps + ">" + qs + "@0"}));
+}
+
+TEST_F(CollisionPassTest, InheritedHandlerAndNewInstancesWaitForTheNextPass)
+{
+    CObject* parent = AddObject(0);
+    AddObject(1, 0, 0, 0); // child of 0, answers through its parent
+    AddObject(2, -1, 0, 0);
+    int events = 0;
+    On(parent, EVENT_COLLISION, 2, [&](CInstance*, CInstance*) {
+        if (++events == 1) Create(2, 0, 0); // newer than the pass: not visited in it
+    });
+    Object_BuildEventLists();
+    Create(1, 0, 0);
+    Create(2, 3, 0);
+    HandleCollision();
+    EXPECT_EQ(events, 1);
+    HandleCollision();
+    EXPECT_EQ(events, 3);
+}
+
+} // namespace
