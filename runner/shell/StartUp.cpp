@@ -8,6 +8,8 @@
 #include "runner/core/ValueSave.h"
 #include "runner/ds/buffer/BufferFiles.h"
 #include "runner/instance/EventNames.h"
+#include "runner/instance/EventPerform.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/HighScore.h"
@@ -31,6 +33,7 @@ void Init_RuntimeHooks()
 {
     Value_InstallSaveForm();
     Event_InstallErrorNames();
+    g_BuiltinHooks.performAll = Event_PerformAll; // lives reaching 0 and the like
 }
 void Init_ImageTable() {}        // remember the built-in image table (graphics matrices)
 void Init_Clock() {}             // start the clock
