@@ -1,10 +1,12 @@
 // The compiled game's link record and its name binding.
 #include "runner/shell/CompiledGameLink.h"
 
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/instance/VariableNames.h"
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 CompiledGameLinkFill g_fill = nullptr;
@@ -36,7 +38,14 @@ void CompiledGame_BindNames()
     const CompiledGameLink* link = CompiledGame_Link();
     if (link->variableNames)
         for (CompiledNameRecord* r = link->variableNames; r->name; ++r) r->id = Variable_IdFromName(r->name);
-    if (link->builtinNames) {
+    if (link->builtinNames && !g_builtinLookup) {
+        // The registry's own resolution: a name it lacks gets a number that the call gate reports by name.
+        std::vector<BuiltinNameRecord> records;
+        for (CompiledNameRecord* r = link->builtinNames; r->name; ++r) records.push_back({r->name, -1});
+        Code_Function_ResolveNames(records.data(), records.size());
+        CompiledNameRecord* r = link->builtinNames;
+        for (const BuiltinNameRecord& record : records) (r++)->id = record.number;
+    } else if (link->builtinNames) {
         for (CompiledNameRecord* r = link->builtinNames; r->name; ++r) {
             int32_t index = -1;
             if (!g_builtinLookup || !g_builtinLookup(r->name, &index)) index = -1;

@@ -45,7 +45,8 @@ const CompiledGameLink* CompiledGame_Link();
 // Frees the link record (Runner_FreeGameData).
 void CompiledGame_LinkFree();
 
-// The built-in registry's name lookup (table index, or -1 and false); the registry installs it.
+// Built-in names bind through the registry (a name it lacks gets a number the call gate reports by name);
+// a lookup installed here takes its place (table index, or -1 and false), for tests.
 using BuiltinIndexLookup = bool (*)(const char* name, int32_t* index);
 void CompiledGame_SetBuiltinLookup(BuiltinIndexLookup lookup);
 

@@ -1,6 +1,7 @@
 // The compiled game's variable names get their built-in or user ids, its built-in names their indices.
 #include <gtest/gtest.h>
 
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/CompiledGameLink.h"
@@ -69,6 +70,31 @@ TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
     CompiledGame_SetBuiltinLookup(nullptr);
     CompiledGame_LinkFree();
     Variable_SetBuiltinAccess({});
+}
+
+void Builtin_Nothing(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {}
+
+TEST(NameBinding, BuiltinNamesBindThroughTheRegistryByDefault)
+{
+    Code_Function_Free();
+    Code_Function_Add("draw_self", Builtin_Nothing, 0, 0);
+    Code_Function_Add("abs", Builtin_Nothing, 1, 0);
+    int32_t drawSelf = -1, abs = -1;
+    ASSERT_TRUE(Code_Function_Find("draw_self", &drawSelf));
+    ASSERT_TRUE(Code_Function_Find("abs", &abs));
+    Runner_SetCompiledGameLink(FillLink);
+    CompiledGame_LinkLoad();
+    CompiledGame_BindNames();
+
+    EXPECT_EQ(g_builtins[0].id, drawSelf);
+    EXPECT_EQ(g_builtins[2].id, abs);
+    // A name the registry lacks gets a number of its own that no entry has, so a call reports it by name.
+    EXPECT_LT(g_builtins[1].id, 0);
+    EXPECT_NE(g_builtins[1].id, -1);
+
+    Runner_SetCompiledGameLink(nullptr);
+    CompiledGame_LinkFree();
+    Code_Function_Free();
 }
 
 } // namespace
