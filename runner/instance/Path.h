@@ -83,3 +83,5 @@ int32_t Path_Duplicate(int32_t index);
 bool Path_Assign(int32_t target, int32_t source);
 void Path_Free();
 void Path_Reset();
+// Before the data file is loaded: every path destroyed, the table empty.
+void Path_Init();

@@ -99,3 +99,4 @@ bool Path_Assign(int32_t target, int32_t source)
 
 void Path_Free() { g_Paths.clear(); }
 void Path_Reset() { g_Paths.clear(); }
+void Path_Init() { g_Paths.clear(); }

@@ -1,0 +1,43 @@
+// Motion grids: a rectangle of the room cut into free or blocked cells, and the breadth-first path search
+// between two points over them. A bad grid index makes every operation do nothing.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CInstance;
+class CPath;
+
+// Cell (i, j) (column, row) is stored at i * vertical + j; 0 free, -1 blocked, positive during a search.
+class CGrid {
+public:
+    CGrid(int32_t left, int32_t top, int32_t hcells, int32_t vcells, int32_t cellWidth, int32_t cellHeight);
+    virtual ~CGrid() = default;
+
+    bool InRange(int32_t i, int32_t j) const { return i >= 0 && i < hcells && j >= 0 && j < vcells; }
+    int32_t& Cell(int32_t i, int32_t j) { return cells[size_t(i) * vcells + j]; }
+    void SetRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t value);
+    void AddInstance(CInstance* instance, bool precise);
+    bool FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal);
+
+    int32_t left, top, cellWidth, cellHeight, hcells, vcells;
+    std::vector<int32_t> cells;
+
+private:
+    bool CellOf(int32_t x, int32_t y, int32_t* i, int32_t* j) const;
+    void ColumnRange(int32_t a, int32_t b, int32_t* from, int32_t* to) const;
+    void RowRange(int32_t a, int32_t b, int32_t* from, int32_t* to) const;
+};
+
+int32_t MotionGrid_Create(int32_t left, int32_t top, int32_t hcells, int32_t vcells, int32_t cellWidth, int32_t cellHeight);
+void MotionGrid_Destroy(int32_t grid);
+void MotionGrid_FreeAll();
+void MotionGrid_ClearAll(int32_t grid);
+void MotionGrid_ClearCell(int32_t grid, int32_t i, int32_t j);
+void MotionGrid_AddCell(int32_t grid, int32_t i, int32_t j);
+int32_t MotionGrid_GetCell(int32_t grid, int32_t i, int32_t j);
+void MotionGrid_ClearRectangle(int32_t grid, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void MotionGrid_AddRectangle(int32_t grid, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void MotionGrid_AddInstances(int32_t grid, CInstance* instance, bool precise);
+bool MotionGrid_Path(int32_t grid, int32_t path, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal);
+void MotionGrid_ToDSGrid(int32_t grid, int32_t dsGrid);
