@@ -70,6 +70,18 @@ TEST_F(Grids, TableCellsAndRectanglesClamp)
     MotionGrid_AddRectangle(-1, 0, 0, 10, 10); // bad grid: nothing
 }
 
+TEST_F(Grids, NonPositiveSizesGiveASafeGrid)
+{
+    int32_t empty = MotionGrid_Create(0, 0, -3, 2, 10, 10);
+    MotionGrid_AddRectangle(empty, 0, 0, 100, 100);
+    EXPECT_EQ(MotionGrid_GetCell(empty, 0, 0), -1);
+    EXPECT_FALSE(MotionGrid_Path(empty, path, 0, 0, 5, 5, true));
+    int32_t flat = MotionGrid_Create(0, 0, 2, 2, 0, -4); // cell sizes below 1 count as 1
+    MotionGrid_AddRectangle(flat, 1, 1, 1, 1);
+    EXPECT_EQ(MotionGrid_GetCell(flat, 1, 1), -1);
+    EXPECT_TRUE(MotionGrid_Path(flat, path, 0, 0, 1, 0, false));
+}
+
 TEST_F(Grids, InstancesBlockTheCellsOfTheirBox)
 {
     TestSprites()[0] = MakeSprite(15, 5, 0, 0);
