@@ -24,6 +24,13 @@ public:
         *out = static_cast<int32_t>(v);
         return true;
     }
+    bool F32(size_t offset, float* out) const
+    {
+        uint32_t v;
+        if (!U32(offset, &v)) return false;
+        std::memcpy(out, &v, 4);
+        return true;
+    }
     // A NUL-terminated text at the offset; null for offset 0 or a text that runs off the file.
     const char* Text(uint32_t offset) const
     {

@@ -2,53 +2,13 @@
 #include "runner/instance/ObjectLoad.h"
 
 #include "runner/core/Console.h"
+#include "runner/instance/ChunkWords.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/Object.h"
 
 #include <cstring>
 
 namespace {
-
-// Reads 32-bit little-endian words at absolute offsets of the file; any read outside it fails.
-class FileWords {
-public:
-    explicit FileWords(const DataChunk& chunk) : data_(chunk.file), size_(chunk.fileSize) {}
-
-    bool U32(size_t offset, uint32_t* out) const
-    {
-        if (!data_ || offset > size_ || size_ - offset < 4) return false;
-        const uint8_t* p = data_ + offset;
-        *out = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-        return true;
-    }
-    bool I32(size_t offset, int32_t* out) const
-    {
-        uint32_t v;
-        if (!U32(offset, &v)) return false;
-        *out = static_cast<int32_t>(v);
-        return true;
-    }
-    bool F32(size_t offset, float* out) const
-    {
-        uint32_t v;
-        if (!U32(offset, &v)) return false;
-        std::memcpy(out, &v, 4);
-        return true;
-    }
-    // A NUL-terminated text starting at the offset; null for offset 0 or a text that runs off the file.
-    const char* Text(uint32_t offset) const
-    {
-        if (offset == 0 || offset >= size_) return nullptr;
-        if (!std::memchr(data_ + offset, 0, size_ - offset)) return nullptr;
-        return reinterpret_cast<const char*>(data_ + offset);
-    }
-    // Whether count words from the offset lie inside the file.
-    bool Fits(size_t offset, uint64_t count) const { return offset <= size_ && (size_ - offset) / 4 >= count; }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-};
 
 bool Fail(int32_t index, const char* what)
 {
@@ -57,7 +17,7 @@ bool Fail(int32_t index, const char* what)
 }
 
 // Words 8 and on: the physics settings (format 6 and later); returns the offset after the points.
-bool LoadPhysics(const FileWords& words, size_t record, int32_t version, CObject* object, size_t* after)
+bool LoadPhysics(const ChunkWords& words, size_t record, int32_t version, CObject* object, size_t* after)
 {
     ObjectPhysics& p = object->physics;
     int32_t uses = 0, sensor = 0, count = 0;
@@ -92,7 +52,7 @@ bool LoadPhysics(const FileWords& words, size_t record, int32_t version, CObject
 }
 
 // The event-type list: per type an offset of {count, event offsets}; per event {subtype, action count, actions}.
-bool LoadEvents(const FileWords& words, size_t list, CObject* object)
+bool LoadEvents(const ChunkWords& words, size_t list, CObject* object)
 {
     uint32_t typeCount;
     if (!words.U32(list, &typeCount) || !words.Fits(list + 4, typeCount)) return false;
@@ -118,7 +78,7 @@ bool LoadEvents(const FileWords& words, size_t list, CObject* object)
     return true;
 }
 
-bool LoadRecord(const FileWords& words, size_t record, int32_t version, CObject* object)
+bool LoadRecord(const ChunkWords& words, size_t record, int32_t version, CObject* object)
 {
     object->Clear();
     int32_t w[8];
@@ -142,7 +102,7 @@ bool LoadRecord(const FileWords& words, size_t record, int32_t version, CObject*
 
 bool Object_Load(const DataChunk& chunk)
 {
-    FileWords words(chunk);
+    ChunkWords words(chunk);
     uint32_t count;
     if (!words.U32(chunk.bodyOffset, &count) || chunk.bodySize < 4 || (chunk.bodySize - 4) / 4 < count)
         return Fail(-1, "the object list");
