@@ -185,7 +185,7 @@ const ConstantRow kGamePadControls[] = {
     {"gp_axisrv", 32788},
 };
 
-// Event types (Part 3.105)
+// Event types
 const ConstantRow kEventTypes[] = {
     {"ev_create", 0},
     {"ev_destroy", 1},
