@@ -3,6 +3,7 @@
 #pragma once
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ScriptValue.h"
+#include "runner/core/ValueText.h"
 #include "tests/core/ValueTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +79,14 @@ std::string ErrorOf(F step)
     if (at == std::string::npos) return text;
     size_t end = text.find('\n', at + 4);
     return text.substr(at + 4, end == std::string::npos ? std::string::npos : end - (at + 4));
+}
+
+// The text a value converts to, as string() and the console show it.
+inline std::string TextOf(ScriptValue* v)
+{
+    TextBuffer buffer{};
+    Value_ToText(&buffer, v);
+    std::string text = buffer.start ? buffer.start : "";
+    TextBuffer_Free(&buffer);
+    return text;
 }

@@ -8,15 +8,6 @@
 
 namespace {
 
-std::string TextOf(ScriptValue* v)
-{
-    TextBuffer buffer{};
-    Value_ToText(&buffer, v);
-    std::string text = buffer.start ? buffer.start : "";
-    TextBuffer_Free(&buffer);
-    return text;
-}
-
 TEST(ValueSave, RoundTripKeepsKindsTextsAndNestedArrays)
 {
     ValueScope s;
