@@ -5,9 +5,12 @@ if(VEXA_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${VEXA_CCACHE})
 endif()
 
-find_program(VEXA_MOLD mold)
-if(VEXA_MOLD)
-  add_link_options(-fuse-ld=mold)
+# lld links fast and lays out read-only-after-relocation segments correctly; the
+# mold of this distribution can emit a protected range that reaches an unmapped
+# page for some layouts, and the program then fails to load.
+find_program(VEXA_LLD ld.lld)
+if(VEXA_LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
