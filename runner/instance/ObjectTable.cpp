@@ -27,7 +27,12 @@ void Object_Init()
     g_ObjectTable.count = 0;
 }
 
-void Object_Insert(CObject* object) { g_ObjectTable.table->Insert(object->index, object); }
+// An object already at that index (a data file that carries the object list twice) is replaced and freed.
+void Object_Insert(CObject* object)
+{
+    if (ObjectHash_Find(object->index)) Object_Delete(object->index);
+    g_ObjectTable.table->Insert(object->index, object);
+}
 void Object_SetCount(int32_t count) { g_ObjectTable.count = count; }
 int32_t Object_Count() { return g_ObjectTable.count; }
 

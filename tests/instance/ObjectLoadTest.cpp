@@ -143,6 +143,17 @@ TEST_F(ObjectLoad, ParentThatNamesNoObjectIsReportedNotFollowed)
     EXPECT_EQ(i->object, o);
 }
 
+// A file that carries the object list twice: the second list replaces the first (the sanitizer build
+// catches the first list's objects if they leak).
+TEST_F(ObjectLoad, SecondObjectListReplacesTheFirst)
+{
+    ASSERT_TRUE(Load({Def("first"), Def("second")}));
+    ASSERT_TRUE(Load({Def("again")}));
+    ASSERT_NE(Object_Get(0), nullptr);
+    EXPECT_STREQ(Object_Get(0)->name, "again");
+    EXPECT_EQ(Object_Count(), 1);
+}
+
 TEST_F(ObjectLoad, RecordsOutsideTheFileFailTheLoad)
 {
     ObjectDef a = Def("a");
