@@ -66,6 +66,26 @@ CInstance* RoomList_CreateInstance(float x, float y, int32_t objectIndex)
 
 CInstance* Instance_FindById(int32_t id) { return id < 0 ? nullptr : g_Room.byId.Find(id); }
 
+void RoomList_AddToIdHash(CInstance* instance)
+{
+    if (!g_Room.byId.Find(instance->id)) g_Room.byId.Insert(instance->id, instance);
+}
+
+void RoomList_RemoveFromIdHash(CInstance* instance)
+{
+    if (g_Room.byId.Find(instance->id) == instance) g_Room.byId.Delete(instance->id);
+}
+
+void RoomList_ClearIdHash() { g_Room.byId.Clear(false); }
+
+void RoomList_Forget(CInstance* instance)
+{
+    RoomList_RemoveFromIdHash(instance);
+    Forget(g_Room.changes.objectChanged, instance);
+    Forget(g_Room.changes.activationChanged, instance);
+    Forget(g_Room.changes.depthChanged, instance);
+}
+
 void RoomList_SetActive(CInstance* instance, bool active)
 {
     if (instance->deactivated == !active) return;

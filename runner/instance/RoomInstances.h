@@ -25,6 +25,12 @@ void Room_SetLastInstanceID(int32_t id);
 int32_t Room_GetLastInstanceID();
 
 CInstance* Instance_FindById(int32_t id);
+// The id hash on its own, for rooms that keep their instances between visits and for saved games.
+void RoomList_AddToIdHash(CInstance* instance);      // unless the id is already there
+void RoomList_RemoveFromIdHash(CInstance* instance); // only when the id maps to this instance
+void RoomList_ClearIdHash();                         // forgets every entry, deletes nothing
+// Drops an instance from the id hash and the step's change lists (before it is deleted).
+void RoomList_Forget(CInstance* instance);
 
 // Deactivates or activates at once (flag and object lists); the room lists follow when the step changes apply.
 void RoomList_SetActive(CInstance* instance, bool active);

@@ -10,6 +10,7 @@
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/room/RoomTable.h"
 
 #include <vector>
 
@@ -33,6 +34,7 @@ const PassReset kResets[] = {
     {"built-in variables", Variable_FreeBuiltinTable},
     {"built-in variable state", Variable_ResetBuiltinState},
     {"built-in functions", Code_Function_Free},
+    {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
     {"instances and objects", Instance_ResetSubsystem},
     {"data structures", DS_ResetAll},
     {"buffers", Buffer_ResetTable},

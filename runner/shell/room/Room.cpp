@@ -1,0 +1,323 @@
+// CRoom: defaults, the instance lists (own or live), making, deleting, purging and activating instances,
+// copying a template into a running room, and scrolling.
+#include "runner/shell/room/Room.h"
+
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/room/RoomTable.h"
+
+namespace {
+RoomHooks g_RoomHooks;
+
+void CreatePhysicsBody(CInstance* instance)
+{
+    if (instance->object && instance->object->physics.uses && Instance_Hooks().physicsCreateBody)
+        Instance_Hooks().physicsCreateBody(instance);
+}
+
+// Blend and alpha of a record colour: low 24 bits, top 8 bits / 255.
+int32_t BlendOf(uint32_t colour) { return static_cast<int32_t>(colour & 0xFFFFFF); }
+float AlphaOf(uint32_t colour) { return static_cast<float>(colour >> 24) / 255.0f; }
+}
+
+void Room_SetHooks(const RoomHooks& hooks) { g_RoomHooks = hooks; }
+const RoomHooks& Room_Hooks() { return g_RoomHooks; }
+
+CRoom::CRoom() { Clear(); }
+
+CRoom::~CRoom()
+{
+    if (IsCurrent()) Room_SetCurrent(-1, nullptr);
+    Clear();
+}
+
+void CRoom::Clear()
+{
+    FreeInstances();
+    if (physicsWorld && g_RoomHooks.physicsDestroyWorld) g_RoomHooks.physicsDestroyWorld(physicsWorld);
+    physicsWorld = nullptr;
+    if (layers && g_RoomHooks.layersFree) g_RoomHooks.layersFree(this);
+    layers = nullptr;
+
+    static_cast<RoomVariableFields&>(*this) = RoomVariableFields{};
+    colour = 0xC0C0C0;
+    for (RoomBackgroundSlot& slot : backgrounds) slot.htiled = slot.vtiled = true;
+    cachedTile = -1;
+    clearWindow = false;
+    clearDisplayBuffer = false;
+    creationCodeText.clear();
+    creationCodeIndex = -1;
+    creationCode = nullptr;
+    physicsWorldOn = false;
+    gravityX = 0, gravityY = 10, metresPerPixel = 0.1f;
+    idsToCreate.clear();
+    hasRecord = false;
+    roomFormat = 0;
+    tiles.clear();
+    instanceRecords.clear();
+    tileRecords.clear();
+}
+
+void CRoom::InitNew()
+{
+    Clear();
+    hasRecord = true;
+    madeAtRunTime = true;
+    speed = 30;
+}
+
+bool CRoom::IsCurrent() const { return Room_Current() == this; }
+InstanceList& CRoom::Active() { return IsCurrent() ? RoomList_Active() : m_Active; }
+InstanceList& CRoom::Inactive() { return IsCurrent() ? RoomList_Inactive() : m_Inactive; }
+
+void CRoom::TakeLiveLists()
+{
+    m_Active = RoomList_Active();
+    m_Inactive = RoomList_Inactive();
+    RoomList_Active() = InstanceList{};
+    RoomList_Inactive() = InstanceList{};
+}
+
+void CRoom::GiveLiveLists()
+{
+    // Instances made while no room was current join this room's lists first, so none is lost.
+    for (InstanceList* live : {&RoomList_Active(), &RoomList_Inactive()}) {
+        InstanceList& own = live == &RoomList_Active() ? m_Active : m_Inactive;
+        while (CInstance* instance = live->head) {
+            live->Remove(instance);
+            own.InsertByDepth(instance);
+        }
+    }
+    RoomList_Active() = m_Active;
+    RoomList_Inactive() = m_Inactive;
+    m_Active = InstanceList{};
+    m_Inactive = InstanceList{};
+}
+
+void CRoom::Link(CInstance* instance, bool active)
+{
+    (active ? Active() : Inactive()).InsertByDepth(instance);
+    instance->roomList = active ? RoomListKind::Active : RoomListKind::Inactive;
+}
+
+void CRoom::Unlink(CInstance* instance)
+{
+    if (instance->roomList == RoomListKind::Active) Active().Remove(instance);
+    else if (instance->roomList == RoomListKind::Inactive) Inactive().Remove(instance);
+    instance->roomList = RoomListKind::None;
+}
+
+void CRoom::FreeInstances()
+{
+    for (InstanceList* list : {&Active(), &Inactive()}) {
+        for (CInstance* instance = list->head; instance;) {
+            CInstance* next = instance->next;
+            if (instance->onLayer && g_BuiltinHooks.layerRemoveInstance) g_BuiltinHooks.layerRemoveInstance(instance);
+            RoomList_Forget(instance);
+            instance->roomList = RoomListKind::None;
+            delete instance;
+            instance = next;
+        }
+        *list = InstanceList{};
+    }
+}
+
+CInstance* CRoom::CreateInstanceDepth(float x, float y, float depth, int32_t objectIndex)
+{
+    int32_t id = Room_GetLastInstanceID() + 1;
+    Room_SetLastInstanceID(id);
+    auto* instance = new CInstance(x, y, id, objectIndex, true);
+    instance->depth = depth;
+    CreatePhysicsBody(instance);
+    Link(instance, true);
+    RoomList_AddToIdHash(instance);
+    if (g_General.frameClockOn() && g_RoomHooks.layerPlaceInstance) g_RoomHooks.layerPlaceInstance(this, instance);
+    instance->MarkMoved();
+    return instance;
+}
+
+CInstance* CRoom::CreateInstance(float x, float y, int32_t objectIndex)
+{
+    CObject* object = Object_Get(objectIndex);
+    return CreateInstanceDepth(x, y, object ? static_cast<float>(object->depth) : 0.0f, objectIndex);
+}
+
+CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t objectIndex)
+{
+    if (!g_BuiltinHooks.layerExists || !g_BuiltinHooks.layerExists(layer)) return nullptr;
+    CObject* object = Object_Get(objectIndex);
+    int32_t id = Room_GetLastInstanceID() + 1;
+    Room_SetLastInstanceID(id);
+    auto* instance = new CInstance(x, y, id, objectIndex, true);
+    instance->depth = object ? static_cast<float>(object->depth) : 0.0f;
+    CreatePhysicsBody(instance);
+    Link(instance, true);
+    RoomList_AddToIdHash(instance);
+    if (g_BuiltinHooks.layerAddInstance) g_BuiltinHooks.layerAddInstance(layer, instance);
+    instance->MarkMoved();
+    return instance;
+}
+
+void CRoom::DeleteInstance(CInstance* instance)
+{
+    if (!instance) return;
+    if (instance->onLayer && g_BuiltinHooks.layerRemoveInstance) g_BuiltinHooks.layerRemoveInstance(instance);
+    RoomList_Forget(instance);
+    Unlink(instance);
+    delete instance;
+}
+
+void CRoom::DeleteAllInstances()
+{
+    while (CInstance* instance = Active().head) DeleteInstance(instance);
+}
+
+void CRoom::DeleteAllInactive()
+{
+    while (CInstance* instance = Inactive().head) DeleteInstance(instance);
+}
+
+void CRoom::PurgeDestroyed()
+{
+    for (InstanceList* list : {&Active(), &Inactive()}) {
+        for (CInstance* instance = list->head; instance;) {
+            CInstance* next = instance->next;
+            if (instance->marked) DeleteInstance(instance);
+            instance = next;
+        }
+    }
+}
+
+void CRoom::ApplyActivations()
+{
+    // The object lists follow a deactivation at once (RoomList_SetActive); only the room lists move here.
+    for (CInstance* instance = Inactive().head; instance;) {
+        CInstance* next = instance->next;
+        if (!instance->deactivated) {
+            Unlink(instance);
+            Link(instance, true);
+        }
+        instance = next;
+    }
+    for (CInstance* instance = Active().head; instance;) {
+        CInstance* next = instance->next;
+        if (instance->deactivated) {
+            Unlink(instance);
+            Link(instance, false);
+        }
+        instance = next;
+    }
+    if (IsCurrent()) RoomList_StepChanges().activationChanged.clear();
+}
+
+void CRoom::UpdateLayers()
+{
+    if (g_RoomHooks.layersUpdate) g_RoomHooks.layersUpdate(this);
+}
+
+void CRoom::ScrollBackgrounds()
+{
+    for (RoomBackgroundSlot& slot : backgrounds) {
+        slot.x += slot.hspeed;
+        slot.y += slot.vspeed;
+    }
+}
+
+void CRoom::LeaveKept()
+{
+    for (CInstance* instance = Active().head; instance; instance = instance->next) {
+        if (!instance->IsLive() || instance->persistent) continue;
+        if (instance->object) instance->object->RemoveInstance(instance);
+        if (instance->onLayer && g_BuiltinHooks.layerRemoveInstance) g_BuiltinHooks.layerRemoveInstance(instance);
+        RoomList_RemoveFromIdHash(instance);
+    }
+}
+
+void CRoom::EnterKept()
+{
+    for (CInstance* instance = Active().head; instance; instance = instance->next) {
+        if (instance->deactivated) continue;
+        if (instance->object) instance->object->AddInstance(instance);
+        RoomList_AddToIdHash(instance);
+        if (g_General.frameClockOn() && g_RoomHooks.layerPlaceInstance) g_RoomHooks.layerPlaceInstance(this, instance);
+    }
+}
+
+void CRoom::CopyInstancesOf(CRoom* source)
+{
+    for (bool active : {true, false}) {
+        for (CInstance* from = (active ? source->Active() : source->Inactive()).head; from; from = from->next) {
+            auto* copy = new CInstance(from->x, from->y, from->id, from->object_index, false);
+            copy->CopyFrom(*from, active && !from->deactivated);
+            Link(copy, active);
+            RoomList_AddToIdHash(copy);
+        }
+    }
+}
+
+void CRoom::CreatePlacedInstances(const CRoom* source)
+{
+    for (const RoomInstanceRecord& record : source->instanceRecords) {
+        if (record.objectIndex < 0) continue;
+        auto* instance = new CInstance(static_cast<float>(record.x), static_cast<float>(record.y), record.id,
+                                       record.objectIndex, true);
+        instance->creationCode = record.creationCode;
+        instance->image_xscale = record.xscale;
+        instance->image_yscale = record.yscale;
+        instance->image_blend = static_cast<uint32_t>(BlendOf(record.colour));
+        instance->image_alpha = AlphaOf(record.colour);
+        instance->image_angle = record.rotation;
+        instance->bboxDirty = true;
+        CreatePhysicsBody(instance);
+        if (g_RoomHooks.layerFindInstanceLayer) instance->layerId = g_RoomHooks.layerFindInstanceLayer(source, record.id);
+        Link(instance, true);
+        RoomList_AddToIdHash(instance);
+        instance->MarkMoved();
+        idsToCreate.push_back(record.id);
+    }
+    for (const RoomTileRecord& record : source->tileRecords) {
+        RoomTile tile;
+        tile.x = static_cast<float>(record.x), tile.y = static_cast<float>(record.y);
+        tile.background = record.background;
+        tile.left = record.left, tile.top = record.top, tile.width = record.width, tile.height = record.height;
+        tile.depth = static_cast<float>(record.depth);
+        tile.id = record.id;
+        tile.xscale = record.xscale, tile.yscale = record.yscale;
+        tile.blend = BlendOf(record.colour);
+        tile.alpha = AlphaOf(record.colour);
+        tile.visible = true;
+        tiles.push_back(tile);
+    }
+}
+
+void CRoom::CopyFrom(CRoom* source, bool createInstances)
+{
+    Clear();
+    if (!source) return;
+    static_cast<RoomVariableFields&>(*this) = static_cast<const RoomVariableFields&>(*source);
+    clearWindow = source->clearWindow;
+    clearDisplayBuffer = source->clearDisplayBuffer;
+    creationCodeText = source->creationCodeText;
+    creationCodeIndex = source->creationCodeIndex;
+    creationCode = source->creationCode;
+    physicsWorldOn = source->physicsWorldOn;
+    gravityX = source->gravityX, gravityY = source->gravityY, metresPerPixel = source->metresPerPixel;
+    roomFormat = source->roomFormat;
+    if (g_General.frameClockOn())
+        for (RoomView& view : views)
+            view.camera = view.camera >= 0 && g_RoomHooks.cameraCopy ? g_RoomHooks.cameraCopy(view.camera) : -1;
+    if (source->physicsWorld && g_RoomHooks.physicsCopyWorld) physicsWorld = g_RoomHooks.physicsCopyWorld(source->physicsWorld);
+
+    // A run-time room owns its record; a running copy of a loaded room reads the template's. Both are kept
+    // as copies here, so a template edited later does not change a room already made from it.
+    hasRecord = source->hasRecord;
+    instanceRecords = source->instanceRecords;
+    tileRecords = source->tileRecords;
+
+    if (createInstances && source->hasRecord) CreatePlacedInstances(source);
+    else if (!createInstances && !madeAtRunTime) tiles = source->tiles;
+    CopyInstancesOf(source);
+    if (g_RoomHooks.layersCopy) g_RoomHooks.layersCopy(this, source);
+}
