@@ -6,6 +6,7 @@
 #include "platform/window/Window.h"
 #include "runner/core/Timing.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/transform/ViewTransform.h"
 
 #include <algorithm>
 #include <cstring>
@@ -147,6 +148,10 @@ void GR_D3D_SetViewport(int x, int y, int width, int height)
 {
     g_GraphicsDevice.viewportWidth = width;
     g_GraphicsDevice.viewportHeight = height;
+    g_View.viewportX = x;
+    g_View.viewportY = y;
+    g_View.viewportWidth = width;
+    g_View.viewportHeight = height;
     Device_SetViewport(x, y, width, height, 0.0f, 1.0f);
 }
 

@@ -10,6 +10,9 @@
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/transform/ViewTransform.h"
 
 #include <SDL.h>
 
@@ -209,6 +212,9 @@ void GR_OnWindowResized(int width, int height)
 
 bool Graphics_Init(int width, int height, uint32_t flags)
 {
+    GR_InstallViewHooks();
+    GR_InstallSurfaceHooks();
+    GR_InitCirclePrecision();
     if (!Window_GetHandle() && !Window_Create(width, height, flags)) return false;
     WindowHooks hooks = g_Window.hooks;
     hooks.resized = GR_OnWindowResized;

@@ -54,6 +54,40 @@ int Texture_AddDeviceTexture(DeviceTexture* record, int width, int height)
     return id;
 }
 
+int Texture_CreateBlank(int width, int height, bool renderTarget, bool withDepth, int specialKind)
+{
+    int flags = renderTarget ? (withDepth ? 10 : 2) : 0;
+    int kind = specialKind == 1 ? 12 : specialKind == 2 ? 13 : 6;
+    DeviceTexture* record = GR_D3D_CreateTexture(width, height, flags, kind);
+    if (record) return Store(record, width, height);
+    int id = Texture_Alloc();
+    Texture* t = s_Table[id].get();
+    *t = Texture{};
+    t->width = int16_t(width);
+    t->height = int16_t(height);
+    t->valid = true;
+    return id;
+}
+
+int Texture_CreateFromAlpha8(int width, int height, const uint8_t* alpha)
+{
+    if (!alpha || width <= 0 || height <= 0) return -1;
+    std::vector<uint32_t> pixels(size_t(width) * height);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint32_t(alpha[i]) << 24 | 0xFFFFFFu;
+    DeviceTexture* record = GR_D3D_CreateTexture(width, height, 0, 6);
+    if (!record) return -1;
+    int id = Store(record, width, height);
+    if (!GR_D3D_UploadPixels(record, 0, width, height, pixels.data())) {
+        Texture_Delete(id);
+        return -1;
+    }
+    return id;
+}
+
+// The device keeps every texture resident: preloading and priorities have nothing to change.
+void Texture_Preload(int id) { (void)id; }
+void Texture_SetPriority(int id, int priority) { (void)id, (void)priority; }
+
 int Texture_LoadPage(const void* image, size_t size, uint32_t)
 {
     TextureImageInfo info;

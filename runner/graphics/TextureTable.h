@@ -17,6 +17,13 @@ int            Texture_Alloc();
 // Raw 32-bit pixels when size == width x height x 4, else an encoded image; -1 when nothing could be made.
 int            Texture_Create(int width, int height, const void* data, size_t size);
 int            Texture_AddDeviceTexture(DeviceTexture* record, int width, int height);
+// An empty texture (render target, with a depth-stencil, special kinds 1 and 2 ask for formats 12 and 13).
+// Always an id; its device texture is null (reciprocals 1) when the device refused to make it.
+int            Texture_CreateBlank(int width, int height, bool renderTarget, bool withDepth, int specialKind);
+// Each byte of the map becomes a white pixel with that alpha; -1 when it cannot be made.
+int            Texture_CreateFromAlpha8(int width, int height, const uint8_t* alpha);
+void           Texture_Preload(int id);
+void           Texture_SetPriority(int id, int priority);
 // A page image of the data file (PNG or "RAW "); size is an upper bound. -1 for a bad image.
 int            Texture_LoadPage(const void* image, size_t size, uint32_t flags);
 bool           Texture_Exists(int id);

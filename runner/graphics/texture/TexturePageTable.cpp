@@ -1,0 +1,162 @@
+// The texture-page entry table: TPAG records read from the data file by offset, run-time entries, handles,
+// and the TPAG and TXTR chunks (page images to textures, page numbers to texture ids).
+#include "runner/graphics/texture/TexturePage.h"
+
+#include "runner/core/Console.h"
+#include "runner/graphics/TextureTable.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+struct PageTable {
+    const uint8_t* file = nullptr;
+    size_t fileSize = 0;
+    std::vector<std::unique_ptr<TexturePageEntry>> entries;  // index = handle - base; null when removed
+    std::unordered_map<uint32_t, TexturePageEntry*> byOffset;
+    std::vector<TexturePageEntry*> tpag;  // the TPAG chunk's entries in order
+    std::vector<int> pageIds;             // texture ids of the TXTR pages
+};
+PageTable s_Pages;
+
+uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+int16_t Half(const uint8_t* p) { return int16_t(uint16_t(p[0] | p[1] << 8)); }
+
+bool Fits(size_t size, size_t at, size_t width) { return at <= size && width <= size - at; }
+
+TexturePageEntry* Store(const TexturePageEntry& entry)
+{
+    auto owned = std::make_unique<TexturePageEntry>(entry);
+    owned->handle = TexturePage_HandleBase + int32_t(s_Pages.entries.size());
+    s_Pages.entries.push_back(std::move(owned));
+    return s_Pages.entries.back().get();
+}
+
+// The counted list of u32 words that opens both chunks; false when it runs past the body.
+bool CountedList(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t bodySize, uint32_t* count)
+{
+    if (!Fits(fileSize, bodyOffset, bodySize) || bodySize < 4) return false;
+    *count = Word(file + bodyOffset);
+    return *count <= (bodySize - 4) / 4;
+}
+
+} // namespace
+
+TexturePageEntry* TexturePage_FromOffset(const uint8_t* file, size_t fileSize, uint32_t offset)
+{
+    if (!file || offset == 0 || !Fits(fileSize, offset, 22)) return nullptr;
+    if (file != s_Pages.file || fileSize != s_Pages.fileSize) {
+        if (s_Pages.file) TexturePage_Reset();
+        s_Pages.file = file;
+        s_Pages.fileSize = fileSize;
+    }
+    auto found = s_Pages.byOffset.find(offset);
+    if (found != s_Pages.byOffset.end()) return found->second;
+    const uint8_t* p = file + offset;
+    TexturePageEntry e;
+    int16_t* fields[11] = {&e.sourceX, &e.sourceY, &e.sourceWidth, &e.sourceHeight, &e.targetX, &e.targetY,
+                           &e.targetWidth, &e.targetHeight, &e.boundingWidth, &e.boundingHeight, &e.texture};
+    for (int i = 0; i < 11; ++i) *fields[i] = Half(p + 2 * i);
+    TexturePageEntry* stored = Store(e);
+    s_Pages.byOffset[offset] = stored;
+    return stored;
+}
+
+TexturePageEntry* TexturePage_Add(const TexturePageEntry& entry) { return Store(entry); }
+
+void TexturePage_Remove(TexturePageEntry* entry)
+{
+    if (!entry || TexturePage_FromHandle(entry->handle) != entry) return;
+    for (auto it = s_Pages.byOffset.begin(); it != s_Pages.byOffset.end(); ++it)
+        if (it->second == entry) {
+            s_Pages.byOffset.erase(it);
+            break;
+        }
+    for (TexturePageEntry*& listed : s_Pages.tpag)
+        if (listed == entry) listed = nullptr;
+    s_Pages.entries[size_t(entry->handle - TexturePage_HandleBase)].reset();
+}
+
+int32_t TexturePage_Handle(const TexturePageEntry* entry) { return entry ? entry->handle : -1; }
+
+TexturePageEntry* TexturePage_FromHandle(int64_t handle)
+{
+    int64_t index = handle - TexturePage_HandleBase;
+    if (index < 0 || uint64_t(index) >= s_Pages.entries.size()) return nullptr;
+    return s_Pages.entries[size_t(index)].get();
+}
+
+void TexturePage_Reset() { s_Pages = PageTable{}; }
+
+bool TexturePage_LoadTable(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t bodySize)
+{
+    uint32_t count = 0;
+    if (!CountedList(file, fileSize, bodyOffset, bodySize, &count)) {
+        Console_Output("Texture page table runs past its chunk\n");
+        return false;
+    }
+    std::vector<TexturePageEntry*> table;
+    table.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t offset = Word(file + bodyOffset + 4 + 4 * size_t(i));
+        TexturePageEntry* entry = TexturePage_FromOffset(file, fileSize, offset);
+        if (!entry) {
+            Console_Output("Texture page entry %u lies outside the file\n", i);
+            return false;
+        }
+        table.push_back(entry);
+    }
+    s_Pages.tpag = std::move(table);
+    return true;
+}
+
+size_t TexturePage_TableCount() { return s_Pages.tpag.size(); }
+TexturePageEntry* TexturePage_TableEntry(size_t index) { return index < s_Pages.tpag.size() ? s_Pages.tpag[index] : nullptr; }
+
+bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t bodySize,
+                       TexturePageLoader loader)
+{
+    if (!loader) loader = Texture_LoadPage;
+    uint32_t count = 0;
+    if (!CountedList(file, fileSize, bodyOffset, bodySize, &count)) {
+        Console_Output("Texture chunk runs past its end\n");
+        return false;
+    }
+    std::vector<int> ids;
+    ids.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t record = Word(file + bodyOffset + 4 + 4 * size_t(i));
+        if (record == 0 || !Fits(fileSize, record, 8)) {
+            Console_Output("Texture page %u lies outside the file\n", i);
+            return false;
+        }
+        uint32_t flags = Word(file + record), image = Word(file + record + 4);
+        if (image == 0 || image >= fileSize) {
+            Console_Output("Texture page %u image lies outside the file\n", i);
+            return false;
+        }
+        // The chunk's length bounds the image; so does the end of the file.
+        size_t size = std::min(bodySize, fileSize - image);
+        int id = loader(file + image, size, flags & 1);
+        if (id < 0) Console_Output("Texture page %u could not be made\n", i);
+        ids.push_back(id);
+    }
+    s_Pages.pageIds = ids;
+    std::unordered_set<TexturePageEntry*> fixed;
+    for (TexturePageEntry* entry : s_Pages.tpag) {
+        if (!entry || !fixed.insert(entry).second) continue;
+        if (entry->texture < 0 || uint32_t(entry->texture) >= count) {
+            Console_Output("what!!!!\n");
+            continue;
+        }
+        entry->texture = int16_t(uint16_t(uint32_t(ids[size_t(entry->texture)]) & 0xFFFF));
+    }
+    return true;
+}
+
+size_t Texture_PageCount() { return s_Pages.pageIds.size(); }
+int Texture_PageId(size_t page) { return page < s_Pages.pageIds.size() ? s_Pages.pageIds[page] : -1; }

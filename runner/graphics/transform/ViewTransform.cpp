@@ -1,0 +1,334 @@
+// The 2D view area, projections, the world transform and its stack, the viewport and the cull rectangle.
+#include "runner/graphics/transform/ViewTransform.h"
+
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/GraphicsStates.h"
+#include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/transform/Matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+ViewState g_View;
+
+namespace {
+
+constexpr float kFarZ = 32000.0f, kNearZ = 1.0f, kEyeZ = -16000.0f;
+
+void SetView(const float* m)
+{
+    GR_D3D_SetTransform(0, m);
+    GR_MarkViewCullDirty();
+}
+
+// The projection and its kind (read by the fog range), then the fog range again.
+void SetProjection(const float* m, bool orthographic, float nearZ, float farZ)
+{
+    g_StateFlags.orthographic = orthographic;
+    g_StateFlags.nearPlane = nearZ;
+    g_StateFlags.farPlane = farZ;
+    GR_D3D_SetTransform(1, m);
+    GR_UpdateFogRange();
+    GR_MarkViewCullDirty();
+}
+
+void SetWorld(const float* m)
+{
+    GR_D3D_SetTransform(2, m);
+    GR_MarkViewCullDirty();
+}
+
+void AddWorld(const float* m)
+{
+    float out[16];
+    Matrix_Multiply(out, g_GraphicsDevice.world, m);
+    SetWorld(out);
+}
+
+// A look-at from (cx, cy, eyeZ) towards (cx, cy, 0) with the up vector of the angle.
+void LookDown(float cx, float cy, float eyeZ, float angle)
+{
+    float r = Matrix_DegToRad(-angle);
+    float m[16];
+    Matrix_BuildLookAt(m, {cx, cy, eyeZ}, {cx, cy, 0.0f}, {float(std::sin(r)), float(std::cos(r)), 0.0f});
+    SetView(m);
+}
+
+void AxisRotation(float* m, float x, float y, float z, float angle)
+{
+    Vec3 axis{x, y, z};
+    Matrix_BuildRotationAxis(m, &axis, -double(angle));
+}
+
+void SetView2DHook(int x, int y, int width, int height, float angle)
+{
+    GR_SetViewArea(float(x), float(y), float(width), float(height), angle);
+}
+
+} // namespace
+
+void GR_InstallViewHooks() { g_GraphicsHooks.setView2D = SetView2DHook; }
+
+void GR_ResetViewState()
+{
+    bool newer = g_View.newerFormat;
+    g_View = ViewState{};
+    g_View.newerFormat = newer;
+}
+
+bool GR_Set3DMode(bool on)
+{
+    if (g_StateFlags.mode3D != on) {
+        GraphicsFlush();
+        g_StateFlags.mode3D = on;
+        g_StateFlags.perspective = on;
+        GR_SetHidden(on);
+    }
+    return true;
+}
+
+void GR_SetPerspective(bool on) { g_StateFlags.perspective = on; }
+
+void GR_SetDepth(float z)
+{
+    g_View.depth = (g_StateFlags.mode3D || g_View.newerFormat) ? std::clamp(z, -16000.0f, 16000.0f) : 0.0f;
+}
+
+void GR_SetProjection(float fx, float fy, float fz, float tx, float ty, float tz, float ux, float uy, float uz)
+{
+    float m[16];
+    Matrix_BuildLookAt(m, {fx, fy, fz}, {tx, ty, tz}, {ux, uy, uz});
+    SetView(m);
+}
+
+void GR_SetProjectionExt(float fx, float fy, float fz, float tx, float ty, float tz, float ux, float uy, float uz,
+                         float angle, float aspect, float nearZ, float farZ)
+{
+    GR_SetProjection(fx, fy, fz, tx, ty, tz, ux, uy, uz);
+    float m[16];
+    Matrix_BuildPerspectiveFOV(m, Matrix_DegToRad(angle), aspect, nearZ, farZ);
+    SetProjection(m, false, nearZ, farZ);
+    g_View.orthoView = false;
+}
+
+void GR_SetProjectionOrtho(float x, float y, float w, float h, float angle)
+{
+    LookDown(x + w / 2, y + h / 2, kEyeZ, angle);
+    float m[16];
+    Matrix_BuildOrtho(m, w, -h, kNearZ, kFarZ);
+    SetProjection(m, true, kNearZ, kFarZ);
+    g_View.orthoView = true;
+}
+
+void GR_SetProjectionPerspective(float x, float y, float w, float h, float angle)
+{
+    LookDown(x + w / 2, y + h / 2, -w, angle);
+    float m[16];
+    Matrix_BuildPerspective(m, 1.0f, h / w, kNearZ, kFarZ);
+    SetProjection(m, false, kNearZ, kFarZ);
+    g_View.orthoView = false;
+}
+
+void GR_TransformSetIdentity()
+{
+    float m[16];
+    Matrix_Identity(m);
+    SetWorld(m);
+}
+
+void GR_TransformSetTranslation(float x, float y, float z)
+{
+    float m[16];
+    Matrix_BuildTranslation(m, x, y, z);
+    SetWorld(m);
+}
+
+void GR_TransformSetScaling(float x, float y, float z)
+{
+    float m[16];
+    Matrix_BuildScaling(m, x, y, z);
+    SetWorld(m);
+}
+
+void GR_TransformSetRotationX(float angle)
+{
+    float m[16];
+    Matrix_BuildRotationX(m, angle);
+    SetWorld(m);
+}
+
+void GR_TransformSetRotationY(float angle)
+{
+    float m[16];
+    Matrix_BuildRotationY(m, angle);
+    SetWorld(m);
+}
+
+void GR_TransformSetRotationZ(float angle)
+{
+    float m[16];
+    Matrix_BuildRotationZ(m, angle);
+    SetWorld(m);
+}
+
+void GR_TransformSetRotationAxis(float x, float y, float z, float angle)
+{
+    float m[16];
+    AxisRotation(m, x, y, z, angle);
+    SetWorld(m);
+}
+
+void GR_TransformAddTranslation(float x, float y, float z)
+{
+    float m[16];
+    Matrix_BuildTranslation(m, x, y, z);
+    AddWorld(m);
+}
+
+void GR_TransformAddScaling(float x, float y, float z)
+{
+    float m[16];
+    Matrix_BuildScaling(m, x, y, z);
+    AddWorld(m);
+}
+
+void GR_TransformAddRotationX(float angle)
+{
+    float m[16];
+    Matrix_BuildRotationX(m, angle);
+    AddWorld(m);
+}
+
+void GR_TransformAddRotationY(float angle)
+{
+    float m[16];
+    Matrix_BuildRotationY(m, angle);
+    AddWorld(m);
+}
+
+void GR_TransformAddRotationZ(float angle)
+{
+    float m[16];
+    Matrix_BuildRotationZ(m, angle);
+    AddWorld(m);
+}
+
+void GR_TransformAddRotationAxis(float x, float y, float z, float angle)
+{
+    float m[16];
+    AxisRotation(m, x, y, z, angle);
+    AddWorld(m);
+}
+
+void GR_TransformStackClear() { g_View.worldTop = -1; }
+bool GR_TransformStackEmpty() { return g_View.worldTop < 0; }
+
+bool GR_TransformStackPush()
+{
+    if (g_View.worldTop >= GR_WorldStackSize - 1) return false;
+    ++g_View.worldTop;
+    std::memcpy(g_View.worldStack[g_View.worldTop], g_GraphicsDevice.world, 16 * sizeof(float));
+    return true;
+}
+
+bool GR_TransformStackPop()
+{
+    if (g_View.worldTop < 0) return false;
+    SetWorld(g_View.worldStack[g_View.worldTop]);
+    --g_View.worldTop;
+    return true;
+}
+
+bool GR_TransformStackTop()
+{
+    if (g_View.worldTop < 0) return false;
+    SetWorld(g_View.worldStack[g_View.worldTop]);
+    return true;
+}
+
+bool GR_TransformStackDiscard()
+{
+    if (g_View.worldTop < 0) return false;
+    --g_View.worldTop;
+    return true;
+}
+
+void GR_TransformVertex(float* x, float* y, float* z) { Matrix_TransformPoint(g_GraphicsDevice.world, x, y, z); }
+
+void GR_SetViewport(int x, int y, int width, int height)
+{
+    if (!g_GraphicsDevice.exists) return;
+    GraphicsFlush();
+    g_View.viewportX = x;
+    g_View.viewportY = y;
+    g_View.viewportWidth = width;
+    g_View.viewportHeight = height;
+    GR_D3D_SetViewport(x, y, width, height);
+}
+
+void GR_SetViewRectFromArea(float x, float y, float w, float h, float angle)
+{
+    ViewState& v = g_View;
+    if (std::fabs(angle) < 0.001f) {
+        v.viewLeft = int(x - 0.999f);
+        v.viewTop = int(y - 0.999f);
+        v.viewRight = int(x + w + 0.999f);
+        v.viewBottom = int(y + h + 0.999f);
+    } else {
+        float r = Matrix_DegToRad(angle);
+        float s = std::fabs(std::sin(r)), c = std::fabs(std::cos(r));
+        float W = c * w + s * h, H = s * w + c * h;
+        v.viewLeft = int(x + (w - W) / 2);
+        v.viewTop = int(y + (h - H) / 2);
+        v.viewRight = int(x + (W + w) / 2);
+        v.viewBottom = int(y + (H + h) / 2);
+    }
+    GR_MarkViewCullDirty();
+}
+
+void GR_SetViewArea(float x, float y, float w, float h, float angle)
+{
+    ViewState& v = g_View;
+    v.areaX = x;
+    v.areaY = y;
+    v.areaWidth = w;
+    v.areaHeight = h;
+    v.areaAngle = angle;
+    GR_SetViewRectFromArea(x, y, w, h, angle);
+    float m[16];
+    if (g_StateFlags.mode3D && g_StateFlags.perspective) {
+        LookDown(x + w / 2, y + h / 2, -w, angle);
+        Matrix_BuildPerspective(m, 1.0f, h / w, kNearZ, kFarZ);
+        SetProjection(m, false, kNearZ, kFarZ);
+    } else {
+        LookDown(x + w / 2, y + h / 2, kEyeZ, angle);
+        Matrix_BuildOrtho(m, w, g_StateFlags.mode3D ? h : -h, kNearZ, kFarZ);
+        SetProjection(m, true, kNearZ, kFarZ);
+    }
+}
+
+void GR_MarkViewCullDirty() { g_View.cullDirty = true; }
+
+void GR_UpdateViewCullRect()
+{
+    ViewState& v = g_View;
+    if (!v.cullDirty) return;
+    float inv[16];
+    Matrix_Identity(inv);
+    Matrix_Inverse(g_GraphicsDevice.world, inv);
+    const float corners[4][2] = {{float(v.viewLeft), float(v.viewTop)},
+                                 {float(v.viewRight), float(v.viewTop)},
+                                 {float(v.viewRight), float(v.viewBottom)},
+                                 {float(v.viewLeft), float(v.viewBottom)}};
+    for (int i = 0; i < 4; ++i) {
+        float px = corners[i][0], py = corners[i][1];
+        int x = int(px * inv[0] + py * inv[4] + inv[12]);
+        int y = int(px * inv[1] + py * inv[5] + inv[13]);
+        if (i == 0 || x < v.cullMinX) v.cullMinX = x;
+        if (i == 0 || y < v.cullMinY) v.cullMinY = y;
+        if (i == 0 || x > v.cullMaxX) v.cullMaxX = x;
+        if (i == 0 || y > v.cullMaxY) v.cullMaxY = y;
+    }
+    v.cullDirty = false;
+}
