@@ -1,0 +1,132 @@
+// Mouse mapping through the views and back: side-by-side ports, rotated views, the fall-back to the room.
+#include "platform/window/Window.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/display/WindowBackends.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/view/AppSurface.h"
+#include "runner/graphics/view/Camera.h"
+#include "runner/graphics/view/ViewMouse.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ViewMouse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ViewMouse_ClearAll();
+        AppSurface_ResetState();
+        GR_ResetViewState();
+        g_Window.clientWidth = 640;
+        g_Window.clientHeight = 240;
+        g_GraphicsDevice.backWidth = 640;
+        g_GraphicsDevice.backHeight = 240;
+        g_AppSurface.width = 640;
+        g_AppSurface.height = 240;
+        g_CameraHooks.roomSize = [](int32_t* w, int32_t* h) {
+            *w = 2000;
+            *h = 1000;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        ViewMouse_ClearAll();
+        g_CameraHooks = CameraHooks{};
+        g_WindowInputHooks = WindowInputHooks{};
+        g_AppSurface = ApplicationSurface{};
+    }
+    static void SetView(int i, float vx, float vy, float vw, float vh, float px, float py, float pw, float ph,
+                        float angle = 0)
+    {
+        ViewMouseRecord& r = g_ViewMouse[i];
+        r.active = true;
+        r.viewX = vx, r.viewY = vy, r.viewWidth = vw, r.viewHeight = vh;
+        r.portX = px, r.portY = py, r.portWidth = pw, r.portHeight = ph;
+        r.angle = angle;
+    }
+};
+
+TEST_F(ViewMouse, SideBySideViewsMapThroughThePortUnderTheMouse)
+{
+    SetView(0, 0, 0, 320, 240, 0, 0, 320, 240);
+    SetView(1, 1000, 500, 160, 120, 320, 0, 320, 240);  // the right half, at half scale
+    int x = 0, y = 0;
+    Window_MouseToViews(400, 100, &x, &y);
+    EXPECT_EQ(x, 1040);
+    EXPECT_EQ(y, 550);
+    Window_MouseToViews(100, 50, &x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 50);
+    // Outside every port: the lowest-index view's mapping stands.
+    Window_MouseToViews(100, 300, &x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 300);
+    // A view drawing to its own surface is no candidate.
+    g_ViewMouse[1].surfaceId = 4;
+    Window_MouseToViews(400, 100, &x, &y);
+    EXPECT_EQ(x, 400);
+}
+
+TEST_F(ViewMouse, AnglesBelowAHundredthDoNotRotateAndHalfATurnFlips)
+{
+    SetView(0, 0, 0, 100, 100, 0, 0, 100, 100, 0.005f);
+    int x = -1, y = -1;
+    ASSERT_TRUE(Window_MouseToView(0, 10, 20, &x, &y));
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 20);
+    g_ViewMouse[0].angle = 180;
+    ASSERT_TRUE(Window_MouseToView(0, 0, 0, &x, &y));
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 100);
+    // Room to screen goes the other way round.
+    int sx = 0, sy = 0;
+    GR_RoomToScreen(0, 100, 100, &sx, &sy);
+    EXPECT_EQ(sx, 0);
+    EXPECT_EQ(sy, 0);
+    g_ViewMouse[0].angle = 0;
+    g_ViewMouse[0].viewX = 50;
+    GR_RoomToScreen(0, 60.5f, 10, &sx, &sy);
+    EXPECT_EQ(sx, 10);  // 10.5 to the even 10
+    EXPECT_FALSE(Window_MouseToView(1, 0, 0, &x, &y));
+    EXPECT_FALSE(Window_MouseToView(40, 0, 0, &x, &y));
+}
+
+TEST_F(ViewMouse, WithoutViewsTheWindowScalesToTheRoom)
+{
+    int x = 0, y = 0;
+    Window_MouseToViews(320, 120, &x, &y);
+    EXPECT_EQ(x, 1000);
+    EXPECT_EQ(y, 500);
+    g_CameraHooks = CameraHooks{};  // no room: the window position as it is
+    g_WindowInputHooks.mousePosition = [](int, int* mx, int* my) {
+        *mx = 7;
+        *my = 9;
+        return true;
+    };
+    EXPECT_EQ(Window_GetViewsMouseX(0), 7);
+    EXPECT_EQ(Window_GetViewsMouseY(0), 9);
+    EXPECT_EQ(Window_GetViewsMouseX(10), 0);
+}
+
+TEST_F(ViewMouse, KeptAspectLetterboxesThePicture)
+{
+    g_GraphicsDevice.keepAspect = true;
+    g_AppSurface.width = 320;
+    g_AppSurface.height = 240;  // 4:3 in a 640 x 240 window: 320 wide, centred
+    int l = 0, t = 0, r = 0, b = 0;
+    GR_GetAppSurfaceRect(&l, &t, &r, &b);
+    EXPECT_EQ(l, 160);
+    EXPECT_EQ(r, 480);
+    EXPECT_EQ(t, 0);
+    EXPECT_EQ(b, 240);
+    g_AppSurfaceState.enabledThisFrame = false;
+    GR_GetAppSurfaceRect(&l, &t, &r, &b);
+    EXPECT_EQ(l, 0);
+    EXPECT_EQ(r, 640);
+    g_GraphicsDevice.keepAspect = false;
+}
+
+} // namespace
