@@ -1,0 +1,70 @@
+// Test support: a clean instance subsystem and room table per test, and ROOM chunks built with the writer.
+#pragma once
+#include "tests/instance/InstanceTestSupport.h"
+
+#include "runner/core/CodeObject.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
+#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tests/fixtures/RoomChunkWriter.h"
+
+#include <cstring>
+#include <vector>
+
+class RoomWorld : public InstanceWorld {
+protected:
+    void SetUp() override
+    {
+        InstanceWorld::SetUp();
+        Room_FreeAll();
+        CodeGameInfo game;
+        game.compiled = true; // creation code indices become code objects
+        Code_SetGameInfo(game);
+    }
+    void TearDown() override
+    {
+        Room_FreeAll(); // rooms delete their instances before the instance subsystem goes
+        g_BuiltinHooks = {};
+        InstanceWorld::TearDown();
+        Code_ResetCodeObjects();
+    }
+
+    // The ROOM chunk of a file holding only it.
+    ChunkBody Build(const std::vector<fixtures::RoomDef>& rooms)
+    {
+        fixtures::DataFileWriter file;
+        fixtures::writeRoomChunk(file, rooms);
+        bytes_ = file.build();
+        return Body();
+    }
+    ChunkBody Body()
+    {
+        ChunkBody body;
+        body.file = bytes_.data();
+        body.fileSize = bytes_.size();
+        EXPECT_TRUE(fixtures::locateChunk(bytes_, "ROOM", &body.offset, &body.size));
+        std::memcpy(body.tag, "ROOM", 4);
+        return body;
+    }
+    bool Load(const std::vector<fixtures::RoomDef>& rooms) { return Room_Load(Build(rooms)); }
+
+    // A running copy of a loaded room, made current.
+    CRoom* Enter(int32_t index)
+    {
+        auto* room = new CRoom();
+        room->CopyFrom(Room_Data(index), true);
+        Room_SetRunning(index, room);
+        Room_SetCurrent(index, room);
+        return room;
+    }
+
+    static fixtures::RoomDef Def(const char* name)
+    {
+        fixtures::RoomDef d;
+        d.name = name;
+        return d;
+    }
+
+    std::vector<uint8_t> bytes_;
+};
