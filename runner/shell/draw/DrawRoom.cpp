@@ -1,0 +1,216 @@
+// The room draw pass (DrawRoom): the application surface kept alive and sized, Pre-Draw, the views, Post-Draw,
+// the surface-stack check, the copy to the window, the GUI events and the cursor.
+#include "runner/shell/draw/DrawPass.h"
+
+#include "platform/window/Window.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/GraphicsStates.h"
+#include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/display/WindowBackends.h"
+#include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/transform/Matrix.h"
+#include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/view/AppSurface.h"
+#include "runner/graphics/view/Camera.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
+
+DrawPassHooks g_DrawPassHooks;
+int32_t       g_CursorImage = 0;
+
+namespace {
+
+constexpr int32_t EV_DRAW = 8, EV_PRE_DRAW = 76, EV_POST_DRAW = 77, EV_GUI_BEGIN = 74, EV_GUI = 64, EV_GUI_END = 75;
+
+ViewRect CurrentViewRect() { return {g_View.viewLeft, g_View.viewTop, g_View.viewRight, g_View.viewBottom}; }
+
+int BackWidth() { return g_GraphicsDevice.backWidth; }
+int BackHeight() { return g_GraphicsDevice.backHeight; }
+
+void WindowViewArea()
+{
+    GR_SetViewport(0, 0, BackWidth(), BackHeight());
+    GR_SetViewArea(0, 0, float(BackWidth()), float(BackHeight()), 0);
+}
+
+// Step 1: the application surface exists with its size, or is gone while disabled.
+void KeepApplicationSurface()
+{
+    AppSurfaceState& s = g_AppSurfaceState;
+    if (s.enabled) {
+        if (!s.enabledLastFrame) {
+            g_AppSurface.width = s.savedWidth;
+            g_AppSurface.height = s.savedHeight;
+        }
+        if (g_AppSurface.id < 0 || !Surface_Exists(g_AppSurface.id)) {
+            // A surface that never had a size takes the render size the room set up.
+            if (g_AppSurface.width <= 0 || g_AppSurface.height <= 0) {
+                g_AppSurface.width = g_GraphicsDevice.renderWidth > 0 ? g_GraphicsDevice.renderWidth : BackWidth();
+                g_AppSurface.height = g_GraphicsDevice.renderHeight > 0 ? g_GraphicsDevice.renderHeight : BackHeight();
+            }
+            int width = g_AppSurface.width, height = g_AppSurface.height;
+            g_AppSurface.id = Surface_Create(width, height, -1);
+            g_AppSurface.width = width;
+            g_AppSurface.height = height;
+            g_RecordedScreen.width = width;
+            g_RecordedScreen.height = height;
+        }
+        if (s.resizePending) {
+            s.resizePending = false;
+            Surface_Resize(g_AppSurface.id, s.requestedWidth, s.requestedHeight);
+            g_AppSurface.width = s.requestedWidth;
+            g_AppSurface.height = s.requestedHeight;
+        }
+    } else {
+        g_AppSurface.width = BackWidth();
+        g_AppSurface.height = BackHeight();
+        if (g_AppSurface.id >= 0 && Surface_Exists(g_AppSurface.id)) Surface_Free(g_AppSurface.id, true);
+        g_AppSurface.id = kNoApplicationSurface;
+    }
+    s.enabledLastFrame = s.enabled;
+    s.enabledThisFrame = s.enabled;
+    g_BuiltinState.applicationSurface = g_AppSurface.id;
+}
+
+bool AppSurfaceInUse() { return g_AppSurfaceState.enabledThisFrame && Surface_Exists(g_AppSurface.id); }
+
+// Step 8: every visible view draws the room into its port (or its own surface).
+void DrawViews(CRoom* room)
+{
+    if (room->clearWindow) GR_DrawClear(g_WindowBackend.colour & 0xFFFFFFu);
+    for (int32_t i = 0; i < ROOM_SLOT_COUNT; ++i) {
+        g_BuiltinState.viewCurrent = i;
+        const RoomView& view = room->views[i];
+        if (!view.visible) continue;
+        ViewScale saved = g_ViewScale;
+        bool ownSurface = view.surfaceId != -1 && Surface_Exists(view.surfaceId);
+        if (ownSurface) {
+            GraphicsFlush();
+            ownSurface = Surface_SetTarget(0, view.surfaceId);
+            if (ownSurface) GR_SetViewport(0, 0, Surface_GetWidth(view.surfaceId), Surface_GetHeight(view.surfaceId));
+        }
+        if (!ownSurface) {
+            GR_SetViewport(int(float(view.xport) * g_ViewScale.sx), int(float(view.yport) * g_ViewScale.sy),
+                           int(float(view.wport) * g_ViewScale.sx), int(float(view.hport) * g_ViewScale.sy));
+        }
+        CCamera* camera = nullptr;
+        if (g_View.newerFormat) {
+            g_CameraManager.SetActiveCamera(view.camera);
+            camera = g_CameraManager.GetCamera(view.camera);
+            if (camera) {
+                camera->BeginView();
+                camera->Apply();
+            }
+        } else {
+            GR_SetViewArea(view.xview, view.yview, view.wview, view.hview, view.angle);
+        }
+        DrawTheRoom(CurrentViewRect());
+        if (ownSurface) Surface_ResetTarget();
+        g_ViewScale = saved;
+        if (g_View.newerFormat) {
+            if (CCamera* active = g_CameraManager.GetActiveCamera()) active->EndView();
+            g_CameraManager.SetActiveCamera(-1);
+        }
+    }
+    GraphicsFlush();
+}
+
+void DrawCursor()
+{
+    int32_t sprite = g_BuiltinState.cursorSprite;
+    const DrawPassHooks& h = g_DrawPassHooks;
+    if (sprite < 0 || !h.spriteExists || !h.spriteExists(sprite) || !h.spriteDraw) return;
+    float view[16];
+    Matrix_BuildTranslation(view, -float(BackWidth()) / 2, -float(BackHeight()) / 2, 16000.0f);
+    GR_D3D_SetTransform(0, view);
+    bool ortho = g_View.orthoView;
+    g_View.orthoView = true;
+    int mx = Window_GetMouseX(), my = Window_GetMouseY();
+    h.spriteDraw(sprite, g_CursorImage, float(mx), float(my), 1, 1, 0, 0xFFFFFF, 1);
+    g_View.orthoView = ortho;
+}
+
+} // namespace
+
+void DrawPass_Reset()
+{
+    g_CursorImage = 0;
+}
+
+void DrawRoom()
+{
+    CRoom* room = Room_Current();
+    if (!room) return;
+    KeepApplicationSurface();
+    bool saved3D = g_StateFlags.mode3D;
+    if (g_View.newerFormat) g_StateFlags.mode3D = false;
+    const ViewRect window{0, 0, BackWidth(), BackHeight()};
+    GR_SetViewport(0, 0, BackWidth(), BackHeight());
+    if (g_View.newerFormat) Camera_SetDefaultView(0, 0, float(BackWidth()), float(BackHeight()), 0);
+    else GR_SetViewArea(0, 0, float(BackWidth()), float(BackHeight()), 0);
+    g_ViewScale = ViewScale{};
+
+    // Pre-Draw to the window; a clear asked for but not done by it is done before Post-Draw.
+    bool clearAsked = room->clearDisplayBuffer && AppSurfaceInUse();
+    bool cleared = DrawRoom_PerformEventChecked(window, EV_DRAW, EV_PRE_DRAW, clearAsked);
+    bool deferredClear = clearAsked && !cleared;
+    if (g_View.newerFormat) g_StateFlags.mode3D = saved3D;
+
+    bool intoSurface = AppSurfaceInUse() && Surface_SetTarget(0, g_AppSurface.id);
+    Views_Update(room);
+    if (!room->layers) {
+        bool sorted = true;
+        for (size_t i = 1; i < room->tiles.size() && sorted; ++i) sorted = room->tiles[i].depth <= room->tiles[i - 1].depth;
+        if (!sorted) room->SortTiles();
+    }
+    if (room->viewsEnabled) {
+        DrawViews(room);
+    } else {
+        g_BuiltinState.viewCurrent = 0;
+        GraphicsFlush();
+        GR_SetViewport(0, 0, g_AppSurface.width, g_AppSurface.height);
+        if (g_View.newerFormat) Camera_SetDefaultView(0, 0, float(room->width), float(room->height), 0);
+        else GR_SetViewArea(0, 0, float(room->width), float(room->height), 0);
+        DrawTheRoom(CurrentViewRect());
+    }
+    if (intoSurface) Surface_ResetTarget();
+
+    // Post-Draw to the window.
+    bool savedPost3D = g_StateFlags.mode3D;
+    g_StateFlags.mode3D = false;
+    WindowViewArea();
+    ViewScale savedScale = g_ViewScale;
+    g_ViewScale = ViewScale{};
+    if (deferredClear) GR_D3D_Clear(g_WindowBackend.colour, 1.0f, 0, 7);
+    DrawRoom_PerformEvent(window, EV_DRAW, EV_POST_DRAW);
+
+    if (!Surface_CheckStackBalanced()) {
+        // The picture, the GUI and the cursor wait for a balanced stack; the mode and the view index are
+        // put back all the same.
+        g_StateFlags.mode3D = saved3D;
+        g_BuiltinState.viewCurrent = 0;
+        return;
+    }
+    g_ViewScale = savedScale;
+    if (g_AppSurfaceState.drawEnabled && AppSurfaceInUse())
+        AppSurface_DrawScaled(g_AppSurface.id, 0, 0, BackWidth(), BackHeight(), g_GraphicsDevice.keepAspect, true);
+
+    g_StateFlags.mode3D = savedPost3D;
+    bool savedPerspective = g_StateFlags.perspective;
+    GR_Set3DMode(false);
+    GR_SetDepth(0);
+
+    g_GUI.drawing = true;
+    GR_SetupGUIProjection();
+    DrawRoom_PerformEvent(CurrentViewRect(), EV_DRAW, EV_GUI_BEGIN);
+    DrawRoom_PerformEvent(CurrentViewRect(), EV_DRAW, EV_GUI);
+    DrawRoom_PerformEvent(CurrentViewRect(), EV_DRAW, EV_GUI_END);
+    g_GUI.drawing = false;
+
+    DrawCursor();
+    GR_Set3DMode(saved3D);
+    g_StateFlags.perspective = savedPerspective;
+    g_BuiltinState.viewCurrent = 0;
+}

@@ -1,0 +1,216 @@
+// Drawing the room through one view: the clear, Draw Begin, the legacy backgrounds, tiles, instances and
+// particle systems merged by depth, Draw End; and the draw-event walks the whole pass uses.
+#include "runner/shell/draw/DrawPass.h"
+
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/GraphicsStates.h"
+#include "runner/graphics/display/WindowBackends.h"
+#include "runner/graphics/transform/ViewTransform.h"
+#include "runner/instance/EventPerform.h"
+#include "runner/instance/Object.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t EV_DRAW = 8, EV_DRAW_NORMAL = 0, EV_DRAW_BEGIN = 72, EV_DRAW_END = 73;
+constexpr double kNoParticles = -1e9;
+constexpr float kDepthLimit = 11000.0f;
+
+void SetViewRect(const ViewRect& rect)
+{
+    g_View.viewLeft = rect.left;
+    g_View.viewTop = rect.top;
+    g_View.viewRight = rect.right;
+    g_View.viewBottom = rect.bottom;
+    GR_MarkViewCullDirty();
+}
+
+bool Drawable(const CInstance* instance) { return instance->IsLive() && instance->visible; }
+
+bool HasEvent(const CInstance* instance, int32_t type, int32_t subtype)
+{
+    return instance->object && instance->object->FindEventInherited(type, subtype) != nullptr;
+}
+
+// The next drawable instance at or before `from`, walking towards lower depths.
+CInstance* DrawableFrom(CInstance* from)
+{
+    while (from && !Drawable(from)) from = from->previous;
+    return from;
+}
+
+double ParticleMaxDepth() { return g_DrawPassHooks.particleMaxDepth ? g_DrawPassHooks.particleMaxDepth() : kNoParticles; }
+double ParticleBelow(double depth)
+{
+    return g_DrawPassHooks.particleNextDepthBelow ? g_DrawPassHooks.particleNextDepthBelow(depth) : kNoParticles;
+}
+void DrawParticles(double depth)
+{
+    if (g_DrawPassHooks.particleDrawAtDepth) g_DrawPassHooks.particleDrawAtDepth(depth);
+}
+
+bool TileVisibleIn(const RoomTile& tile, const ViewRect& rect)
+{
+    float x0 = tile.x, x1 = tile.x + float(tile.width) * tile.xscale;
+    float y0 = tile.y, y1 = tile.y + float(tile.height) * tile.yscale;
+    float minX = std::min(x0, x1), maxX = std::max(x0, x1), minY = std::min(y0, y1), maxY = std::max(y0, y1);
+    return !(float(rect.right) < minX || float(rect.bottom) < minY || float(rect.left) > maxX || float(rect.top) > maxY);
+}
+
+void DrawTile(const RoomTile& tile, const ViewRect& rect)
+{
+    GR_SetDepth(std::min(tile.depth, kDepthLimit));
+    if (!TileVisibleIn(tile, rect) || !g_DrawPassHooks.backgroundDrawPart) return;
+    if (g_DrawPassHooks.backgroundExists && !g_DrawPassHooks.backgroundExists(tile.background)) return;
+    g_DrawPassHooks.backgroundDrawPart(tile.background, float(tile.left), float(tile.top), float(tile.width),
+                                       float(tile.height), tile.x, tile.y, tile.xscale, tile.yscale,
+                                       uint32_t(tile.blend), tile.alpha);
+}
+
+void DrawBackgrounds(const CRoom& room, const ViewRect& rect, bool foregrounds)
+{
+    if (!g_DrawPassHooks.backgroundDrawTiled) return;
+    for (const RoomBackgroundSlot& slot : room.backgrounds) {
+        if (!slot.visible || slot.foreground != foregrounds) continue;
+        if (!g_DrawPassHooks.backgroundExists || !g_DrawPassHooks.backgroundExists(slot.index)) continue;
+        g_DrawPassHooks.backgroundDrawTiled(slot.index, slot.x, slot.y, slot.xscale, slot.yscale, slot.htiled,
+                                            slot.vtiled, float(rect.left), float(rect.top),
+                                            float(rect.right - rect.left), float(rect.bottom - rect.top),
+                                            uint32_t(slot.blend), slot.alpha);
+    }
+}
+
+// The merge of instances, tiles (when given) and particle systems in decreasing depth.
+void LegacyMerge(const ViewRect& rect, const std::vector<RoomTile>* tiles, bool alwaysSetDepth)
+{
+    CRoom* room = Room_Current();
+    if (!room) return;
+    CInstance* instance = DrawableFrom(room->Active().tail);
+    size_t tileIndex = 0;
+    auto nextTile = [&]() -> const RoomTile* {
+        if (!tiles) return nullptr;
+        while (tileIndex < tiles->size() && !(*tiles)[tileIndex].visible) ++tileIndex;
+        return tileIndex < tiles->size() ? &(*tiles)[tileIndex] : nullptr;
+    };
+    double particle = ParticleMaxDepth();
+    bool setDepth = alwaysSetDepth || g_StateFlags.mode3D;
+    for (;;) {
+        const RoomTile* tile = nextTile();
+        if (!instance && !tile && !(particle > -1e8)) break;
+        double instanceDepth = instance ? instance->depth : -HUGE_VAL;
+        double tileDepth = tile ? tile->depth : -HUGE_VAL;
+        if (particle > -1e8 && particle > instanceDepth && particle >= tileDepth) {
+            if (setDepth) GR_SetDepth(std::min(float(particle), kDepthLimit));
+            DrawParticles(particle);
+            particle = ParticleBelow(particle);
+        } else if (instance && !(tile && tileDepth > instanceDepth)) {
+            if (setDepth) GR_SetDepth(std::min(instance->depth, kDepthLimit));
+            DrawRoom_DrawInstance(instance, false);
+            instance = DrawableFrom(instance->previous);
+        } else {
+            // Tiles are only merged by the all-kinds walk, which always sets the depth.
+            DrawTile(*tile, rect);
+            ++tileIndex;
+        }
+    }
+}
+
+} // namespace
+
+void DrawRoom_DrawInstance(CInstance* instance, bool truncateImage)
+{
+    if (!instance || !Drawable(instance) || !instance->object) return;
+    if (HasEvent(instance, EV_DRAW, EV_DRAW_NORMAL)) {
+        PerformEvent(instance, instance, EV_DRAW, EV_DRAW_NORMAL);
+        return;
+    }
+    const DrawPassHooks& h = g_DrawPassHooks;
+    if (!h.spriteExists || !h.spriteExists(instance->sprite_index)) return;
+    if (h.setDrawnInstance) h.setDrawnInstance(instance);
+    bool simple = instance->image_xscale == 1 && instance->image_yscale == 1 && instance->image_angle == 0 &&
+                  instance->image_blend == 0xFFFFFF && instance->image_alpha == 1;
+    if (simple && h.spriteDrawSimple) {
+        float image = truncateImage ? std::trunc(instance->image_index) : std::floor(instance->image_index);
+        h.spriteDrawSimple(instance->sprite_index, int32_t(image), instance->x, instance->y);
+    } else if (!simple && h.spriteDraw) {
+        h.spriteDraw(instance->sprite_index, int32_t(instance->image_index), instance->x, instance->y,
+                     instance->image_xscale, instance->image_yscale, instance->image_angle, instance->image_blend,
+                     instance->image_alpha);
+    }
+    if (h.setDrawnInstance) h.setDrawnInstance(nullptr);
+}
+
+bool DrawRoom_PerformEventChecked(const ViewRect& rect, int32_t type, int32_t subtype, bool clear)
+{
+    SetViewRect(rect);
+    CRoom* room = Room_Current();
+    if (!room) return false;
+    bool cleared = false;
+    // Back to front: the walk goes from the highest depth down, as the drawing does.
+    for (CInstance* instance = room->Active().tail; instance;) {
+        CInstance* previous = instance->previous;
+        if (Drawable(instance) && HasEvent(instance, type, subtype)) {
+            if (clear && !cleared) {
+                GR_D3D_Clear(g_WindowBackend.colour, 1.0f, 0, 7);
+                cleared = true;
+            }
+            PerformEvent(instance, instance, type, subtype);
+        }
+        instance = previous;
+    }
+    return cleared;
+}
+
+void DrawRoom_PerformEvent(const ViewRect& rect, int32_t type, int32_t subtype)
+{
+    DrawRoom_PerformEventChecked(rect, type, subtype, false);
+}
+
+void DrawRoom_LegacyAll(const ViewRect& rect)
+{
+    CRoom* room = Room_Current();
+    LegacyMerge(rect, room ? &room->tiles : nullptr, true);
+}
+
+void DrawRoom_LegacyNoTiles(const ViewRect& rect) { LegacyMerge(rect, nullptr, false); }
+
+void DrawRoom_LegacyInstancesOnly()
+{
+    CRoom* room = Room_Current();
+    if (!room) return;
+    for (CInstance* instance = room->Active().tail; instance;) {
+        CInstance* previous = instance->previous;
+        if (Drawable(instance)) {
+            if (g_StateFlags.mode3D) GR_SetDepth(instance->depth);
+            DrawRoom_DrawInstance(instance, true);
+        }
+        instance = previous;
+    }
+}
+
+void DrawTheRoom(const ViewRect& rect)
+{
+    CRoom* room = Room_Current();
+    if (!room) return;
+    SetViewRect(rect);
+    uint32_t flags = (g_StateFlags.mode3D || g_View.newerFormat) ? 2u : 0u;
+    if (room->showColour) flags |= 1u;
+    if (flags) GR_D3D_Clear(room->colour | 0xFF000000u, 1.0f, 0, flags | 6u);
+    DrawRoom_PerformEvent(rect, EV_DRAW, EV_DRAW_BEGIN);
+    GR_SetDepth(12000.0f);
+    DrawBackgrounds(*room, rect, false);
+    bool anyTile = !room->tiles.empty();
+    bool anyInstance = room->Active().count != 0;
+    if (anyTile) DrawRoom_LegacyAll(rect);
+    else if (anyInstance && ParticleMaxDepth() > kNoParticles) DrawRoom_LegacyNoTiles(rect);
+    else if (anyInstance) DrawRoom_LegacyInstancesOnly();
+    else DrawRoom_LegacyAll(rect);
+    GR_SetDepth(-12000.0f);
+    DrawBackgrounds(*room, rect, true);
+    GR_SetDepth(-13000.0f);
+    DrawRoom_PerformEvent(rect, EV_DRAW, EV_DRAW_END);
+}
