@@ -26,10 +26,13 @@ inline bool EnsureDevice()
     return ok;
 }
 
-// Row-vector projection from pixels (y down) to clip space.
+// Row-vector projection from pixels (y down) to clip space, with identity view and world.
 inline void SetPixelProjection(int width, int height)
 {
     float m[16] = {2.0f / width, 0, 0, 0, 0, -2.0f / height, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    GR_D3D_SetTransform(0, identity);
+    GR_D3D_SetTransform(2, identity);
     GR_D3D_SetViewport(0, 0, width, height);
     GR_D3D_SetTransform(1, m);
 }

@@ -1,0 +1,23 @@
+// TXTR through the graphics loaders: the TPAG table kept by the walk is read first (TPAG comes before
+// TXTR in a data file), then the pages are made and the entries' page numbers become texture ids.
+#include "runner/shell/GraphicsChunks.h"
+
+#include "runner/graphics/texture/TexturePage.h"
+#include "runner/shell/ChunkDispatch.h"
+
+namespace {
+
+bool LoadTextures(const ChunkBody& body)
+{
+    const ChunkBody& pages = g_Walk.texturePages;
+    if (pages.size != 0 && !TexturePage_LoadTable(pages.file, pages.fileSize, pages.offset, pages.size)) return false;
+    return Texture_LoadChunk(body.file, body.fileSize, body.offset, body.size);
+}
+
+} // namespace
+
+void Graphics_InstallChunkLoaders()
+{
+    TexturePage_Reset();
+    Chunk_SetLoader("TXTR", LoadTextures);
+}

@@ -1,0 +1,59 @@
+// The shared device, a frame per test drawn through the 2D view area, the batch held in system memory so
+// that tests can read the vertices a call wrote, and error capture.
+#pragma once
+#include "tests/graphics/GraphicsFixture.h"
+
+#include "runner/core/ErrorReport.h"
+#include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/transform/ViewTransform.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+struct BatchVertex16 {
+    float    x, y, z;
+    uint32_t colour;
+};
+
+class GfxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(EnsureDevice());
+        g_ErrorDisplay.headless = true;
+        g_ErrorDisplay.lastError.clear();
+        g_ErrorDisplay.ending = false;
+        g_States.Reset();
+        GR_RestoreDeviceState();
+        GR_ResetDrawState();
+        GR_ResetViewState();
+        GR_SetVertexBufferMethod(2);
+        ASSERT_TRUE(Start_Frame());
+        GR_SetViewport(0, 0, kWidth, kHeight);
+        GR_SetViewArea(0, 0, kWidth, kHeight, 0);
+        GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
+        GraphicsFlush();
+        Device_ResetDrawCalls();
+    }
+    void TearDown() override
+    {
+        while (Surface_StackDepth() > 0 && Surface_ResetTarget()) {
+        }
+        Surface_ClearStack();
+        End_Frame(false);
+        Surface_FreeAll();
+        GR_SetVertexBufferMethod(0);
+    }
+
+    // The vertices of the pending batch (method 2 keeps them in one array), as records of type T.
+    template <typename T>
+    std::vector<T> Pending() const
+    {
+        std::vector<T> out(size_t(g_Batch.arrayCount));
+        if (!out.empty()) std::memcpy(out.data(), g_Batch.array, out.size() * sizeof(T));
+        return out;
+    }
+    int PendingType() const { return g_Batch.type; }
+};

@@ -1,0 +1,254 @@
+// Texture pages: the TPAG and TXTR chunks (bounds, page numbers to texture ids) and the quads drawn from
+// page entries and whole textures.
+#include "GfxFixture.h"
+
+#include "runner/graphics/TextureTable.h"
+#include "runner/graphics/texture/TexturePage.h"
+#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/GraphicsChunks.h"
+#include "tests/fixtures/TexturePageChunkWriter.h"
+
+#include <cstring>
+
+namespace {
+
+using fixtures::TexturePageEntryDef;
+
+// An 8 x 4 page: the left half red, the right half green (R, G, B, A bytes).
+std::vector<uint8_t> HalfAndHalfPage()
+{
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            static const uint8_t red[4] = {255, 0, 0, 255}, green[4] = {0, 255, 0, 255};
+            const uint8_t* c = x < 4 ? red : green;
+            rgba.insert(rgba.end(), c, c + 4);
+        }
+    return fixtures::RawRgbaBlock(8, 4, rgba);
+}
+
+struct Body {
+    size_t offset = 0, size = 0;
+};
+
+// Where a chunk's body lies in a built file.
+Body FindChunk(const std::vector<uint8_t>& file, const char* tag)
+{
+    for (size_t at = 8; at + 8 <= file.size();) {
+        uint32_t length = uint32_t(file[at + 4]) | uint32_t(file[at + 5]) << 8 | uint32_t(file[at + 6]) << 16 |
+                          uint32_t(file[at + 7]) << 24;
+        if (std::memcmp(&file[at], tag, 4) == 0) return {at + 8, length};
+        at += 8 + length;
+    }
+    return {};
+}
+
+class GfxTexturePage : public GfxTest {
+protected:
+    void SetUp() override
+    {
+        GfxTest::SetUp();
+        TexturePage_Reset();
+    }
+    void TearDown() override
+    {
+        for (size_t i = 0; i < Texture_PageCount(); ++i) Texture_Delete(Texture_PageId(i));
+        TexturePage_Reset();
+        g_CornerIdEnabled = false;
+        GfxTest::TearDown();
+    }
+
+    // Builds TPAG with the entries and TXTR with the half-and-half page, then loads both.
+    bool Load(const std::vector<TexturePageEntryDef>& entries)
+    {
+        fixtures::DataFileWriter writer;
+        fixtures::writeTexturePageChunk(writer, entries);
+        fixtures::writeTextureChunk(writer, {{0, HalfAndHalfPage()}});
+        file_ = writer.build();
+        Body tpag = FindChunk(file_, "TPAG"), txtr = FindChunk(file_, "TXTR");
+        return TexturePage_LoadTable(file_.data(), file_.size(), tpag.offset, tpag.size) &&
+               Texture_LoadChunk(file_.data(), file_.size(), txtr.offset, txtr.size);
+    }
+
+    std::vector<uint8_t> file_;
+};
+
+// The green half as a trimmed frame: 4 x 4 drawn 2 right and 1 down inside a 10 x 8 frame.
+const TexturePageEntryDef kGreenFrame{4, 0, 4, 4, 2, 1, 4, 4, 10, 8, 0};
+
+TEST_F(GfxTexturePage, ChunksTurnPageNumbersIntoTextureIds)
+{
+    ASSERT_TRUE(Load({kGreenFrame, {0, 0, 4, 4, 0, 0, 4, 4, 4, 4, 7}}));
+    ASSERT_EQ(TexturePage_TableCount(), 2u);
+    ASSERT_EQ(Texture_PageCount(), 1u);
+    TexturePageEntry* e = TexturePage_TableEntry(0);
+    EXPECT_EQ(e->texture, Texture_PageId(0));
+    EXPECT_EQ(e->sourceX, 4);
+    EXPECT_EQ(e->boundingWidth, 10);
+    EXPECT_EQ(TexturePage_TableEntry(1)->texture, 7);  // no page 7: "what!!!!" and left as it was
+    // The same record offset gives the same entry; handles find it again.
+    EXPECT_EQ(TexturePage_FromHandle(TexturePage_Handle(e)), e);
+    EXPECT_EQ(TexturePage_FromHandle(5), nullptr);
+    EXPECT_EQ(TexturePage_FromHandle(TexturePage_HandleBase + 99), nullptr);
+}
+
+TEST_F(GfxTexturePage, EntryDrawsThePagesPixelsAtItsTrimmedPlace)
+{
+    ASSERT_TRUE(Load({kGreenFrame}));
+    TexturePageEntry* e = TexturePage_TableEntry(0);
+    ASSERT_TRUE(TexturePageEntry_DrawSimple(e, 10, 10));
+    GraphicsFlush();
+    EXPECT_EQ(PixelAt(12, 11), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(15, 14), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(11, 11), 0xFF000000u);
+    EXPECT_EQ(PixelAt(16, 14), 0xFF000000u);
+    EXPECT_EQ(PixelAt(12, 15), 0xFF000000u);
+
+    // Scaled by 2 about the frame's origin (5, 4): the trimmed image starts at (2 - 5) x 2 from the anchor.
+    ASSERT_TRUE(TexturePageEntry_DrawExt(e, 5, 4, 40, 20, 2, 2, 0, 0xFFFFFF, 1));
+    GraphicsFlush();
+    EXPECT_EQ(PixelAt(34, 14), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(41, 21), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(33, 14), 0xFF000000u);
+    EXPECT_EQ(PixelAt(42, 22), 0xFF000000u);
+}
+
+TEST_F(GfxTexturePage, PartsAreCutToTheTrimmedImage)
+{
+    ASSERT_TRUE(Load({kGreenFrame}));
+    TexturePageEntry* e = TexturePage_TableEntry(0);
+    // From frame x 0: the 2 trimmed columns are skipped and the drawing moves right by them.
+    ASSERT_TRUE(TexturePageEntry_DrawPart(e, 0, 1, 4, 2, 20, 20, 1, 1, 0, 0xFFFFFF, 1));
+    auto v = Pending<Vertex24>();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_FLOAT_EQ(v[0].x, 22);  // top-left
+    EXPECT_FLOAT_EQ(v[1].x, 24);  // top-right: 2 columns left
+    EXPECT_FLOAT_EQ(v[2].y, 22);  // bottom-left: 2 rows
+    GraphicsFlush();
+    EXPECT_EQ(PixelAt(22, 20), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(23, 21), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(24, 20), 0xFF000000u);
+    // Wholly outside the trimmed image: nothing, and still true.
+    EXPECT_TRUE(TexturePageEntry_DrawPart(e, 7, 0, 3, 3, 0, 0, 1, 1, 0, 0xFFFFFF, 1));
+    EXPECT_EQ(Pending<Vertex24>().size(), 0u);
+    EXPECT_FALSE(TexturePageEntry_DrawPart(nullptr, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0xFFFFFF, 1));
+}
+
+TEST_F(GfxTexturePage, ZeroTargetSizeIsDrawnAndKeptAsOne)
+{
+    TexturePageEntryDef thin = kGreenFrame;
+    thin.targetWidth = 0;
+    ASSERT_TRUE(Load({thin}));
+    TexturePageEntry* e = TexturePage_TableEntry(0);
+    ASSERT_TRUE(TexturePageEntry_DrawSimple(e, 0, 0));
+    EXPECT_EQ(e->targetWidth, 1);
+    auto v = Pending<Vertex24>();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_FLOAT_EQ(v[1].x - v[0].x, 1.0f);
+}
+
+TEST_F(GfxTexturePage, CornerTagsMarkEachCorner)
+{
+    ASSERT_TRUE(Load({kGreenFrame}));
+    g_CornerIdEnabled = true;
+    ASSERT_TRUE(TexturePageEntry_DrawExt(TexturePage_TableEntry(0), 0, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1));
+    auto v = Pending<Vertex24>();
+    ASSERT_EQ(v.size(), 6u);
+    // Order top-left, top-right, bottom-right, bottom-right, bottom-left, top-left.
+    EXPECT_EQ(v[0].colour & 0x10001, 0u);
+    EXPECT_EQ(v[1].colour & 0x10001, 0x1u);
+    EXPECT_EQ(v[2].colour & 0x10001, 0x10000u);
+    EXPECT_EQ(v[4].colour & 0x10001, 0x10001u);
+    EXPECT_EQ(v[5].colour, v[0].colour);
+    EXPECT_EQ(v[0].colour & 0xFFFEFFFE, 0xFFFEFFFEu);  // the other bits keep the colour
+    GraphicsFlush();
+    ASSERT_TRUE(TexturePageEntry_DrawTiled(TexturePage_TableEntry(0), 0, 0, 0, 0, 1, 1, true, false, 0, 0, 20, 8,
+                                           0xFFFFFF, 1));
+    auto t = Pending<Vertex24>();
+    ASSERT_FALSE(t.empty());
+    // Turned one corner: bottom-left, top-left, top-right, top-right, bottom-right, bottom-left.
+    EXPECT_EQ(t[0].colour & 0x10001, 0u);
+    EXPECT_EQ(t[1].colour & 0x10001, 0x1u);
+    EXPECT_EQ(t[2].colour & 0x10001, 0x10000u);
+    EXPECT_EQ(t[4].colour & 0x10001, 0x10001u);
+}
+
+TEST_F(GfxTexturePage, TilingCoversTheViewAndScaleZeroDrawsNothing)
+{
+    ASSERT_TRUE(Load({kGreenFrame}));
+    TexturePageEntry* e = TexturePage_TableEntry(0);
+    EXPECT_TRUE(TexturePageEntry_DrawTiled(e, 0, 0, 3, 0, 0, 1, true, true, 0, 0, 64, 48, 0xFFFFFF, 1));
+    EXPECT_EQ(Pending<Vertex24>().size(), 0u);
+    // Across a 64-wide view with a step of 10: trunc((64 + 9) / 10 + 2) = 9 columns, one row.
+    ASSERT_TRUE(TexturePageEntry_DrawTiled(e, 0, 0, 3, 30, 1, 1, true, false, 0, 0, 64, 48, 0xFFFFFF, 1));
+    auto v = Pending<Vertex24>();
+    EXPECT_EQ(v.size(), 9u * 6u);
+    GraphicsFlush();
+    // Columns start at 3 - 10: each trimmed image 2 to the right of its column.
+    for (int x : {5, 15, 25, 35, 45, 55}) EXPECT_EQ(PixelAt(x, 32), 0xFF00FF00u) << x;
+    EXPECT_EQ(PixelAt(4, 32), 0xFF000000u);
+    EXPECT_EQ(PixelAt(9, 32), 0xFF000000u);
+
+    // A whole texture tiled: tiles of the texture's size from round(x) mod size.
+    const uint32_t pixels[4] = {0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u};
+    int id = Texture_Create(2, 2, pixels, sizeof pixels);
+    GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
+    ASSERT_TRUE(Texture_DrawTiled(id, 0, 0, 1, 0, 2, 2, true, true, 0, 0, 64, 48, 0xFFFFFF, 1));
+    GraphicsFlush();
+    EXPECT_EQ(PixelAt(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(63, 47), 0xFFFF0000u);
+    EXPECT_TRUE(Texture_DrawTiled(id, 0, 0, 0, 0, 0, 1, true, true, 0, 0, 64, 48, 0xFFFFFF, 1));
+    Texture_Delete(id);
+}
+
+TEST_F(GfxTexturePage, OffsetsOutsideTheFileAreRefused)
+{
+    ASSERT_TRUE(Load({kGreenFrame}));
+    std::vector<uint8_t> file = file_;
+    Body tpag = FindChunk(file, "TPAG"), txtr = FindChunk(file, "TXTR");
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) file[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    struct Case {
+        const char* name;
+        size_t at;
+        uint32_t value;
+        bool tpag;
+    };
+    const Case cases[] = {
+        {"TPAG count past the body", tpag.offset, 1000, true},
+        {"TPAG record past the file", tpag.offset + 4, uint32_t(file.size() - 10), true},
+        {"TPAG record offset 0", tpag.offset + 4, 0, true},
+        {"TXTR count past the body", txtr.offset, 0x40000000u, false},
+        {"TXTR record past the file", txtr.offset + 4, uint32_t(file.size() - 4), false},
+        {"TXTR image past the file", txtr.offset + 12, uint32_t(file.size()), false},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> saved = file;
+        put(c.at, c.value);
+        TexturePage_Reset();
+        bool ok = c.tpag ? TexturePage_LoadTable(file.data(), file.size(), tpag.offset, tpag.size)
+                         : Texture_LoadChunk(file.data(), file.size(), txtr.offset, txtr.size);
+        EXPECT_FALSE(ok) << c.name;
+        file = saved;
+    }
+    EXPECT_EQ(TexturePage_FromOffset(file.data(), file.size(), uint32_t(file.size() - 21)), nullptr);
+    // A chunk body that does not lie in the file is refused too.
+    EXPECT_FALSE(TexturePage_LoadTable(file.data(), file.size(), file.size() - 2, 8));
+}
+
+TEST_F(GfxTexturePage, TheChunkWalkLoadsTheTextures)
+{
+    fixtures::DataFileWriter writer;
+    fixtures::writeTexturePageChunk(writer, {kGreenFrame});
+    fixtures::writeTextureChunk(writer, {{0, HalfAndHalfPage()}});
+    file_ = writer.build();
+    Graphics_InstallChunkLoaders();
+    ASSERT_TRUE(Runner_ProcessChunks(file_.data(), file_.size()));
+    ASSERT_EQ(TexturePage_TableCount(), 1u);
+    EXPECT_EQ(TexturePage_TableEntry(0)->texture, Texture_PageId(0));
+    EXPECT_TRUE(Texture_Exists(Texture_PageId(0)));
+    Chunk_ClearLoaders();
+}
+
+} // namespace
