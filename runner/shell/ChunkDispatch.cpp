@@ -1,6 +1,9 @@
 // The chunk dispatcher's tag table, the resets before the walk, and the walk itself.
 #include "runner/shell/ChunkDispatch.h"
 
+#include "runner/assets/BackgroundTable.h"
+#include "runner/assets/PreciseCollision.h"
+#include "runner/assets/SpriteTable.h"
 #include "runner/core/Console.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/instance/Object.h"
@@ -68,6 +71,17 @@ bool LoadObjects(const ChunkBody& body)
     return Object_Load(chunk);
 }
 
+bool LoadSprites(const ChunkBody& body)
+{
+    Sprite_InstallInstanceHooks(); // instances read sprite boxes and masks through these
+    return Sprite_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
+}
+
+bool LoadBackgrounds(const ChunkBody& body)
+{
+    return Background_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
+}
+
 // Audio loaders pick the audio layer themselves (the options' new-audio flag), so one entry per tag.
 ChunkEntry g_table[] = {
     {"GEN8", EntryKind::Own, Runner_LoadGEN8},
@@ -79,8 +93,8 @@ ChunkEntry g_table[] = {
     {"SOND", EntryKind::Seam, nullptr},
     {"AGRP", EntryKind::Seam, nullptr},
     {"AUDO", EntryKind::Seam, nullptr},
-    {"SPRT", EntryKind::Seam, nullptr},
-    {"BGND", EntryKind::Seam, nullptr},
+    {"SPRT", EntryKind::Seam, LoadSprites},
+    {"BGND", EntryKind::Seam, LoadBackgrounds},
     {"PATH", EntryKind::Seam, nullptr},
     {"SCPT", EntryKind::Seam, nullptr},
     {"GLOB", EntryKind::Own, LoadGlobalInit},
@@ -112,13 +126,20 @@ ChunkEntry* FindEntry(const char* tag)
     return nullptr;
 }
 
+void InstallBuiltinResets()
+{
+    if (ChunkEntry* sprites = FindEntry("SPRT")) sprites->reset = Sprite_FreeAll;
+    if (ChunkEntry* backgrounds = FindEntry("BGND")) backgrounds->reset = Background_DeleteAll;
+    if (ChunkEntry* objects = FindEntry("OBJT")) objects->reset = Object_Init;
+}
+
 void InstallBuiltinLoaders()
 {
     static bool installed = false;
     if (installed) return;
     installed = true;
     for (ChunkEntry& e : g_table) e.loader = e.builtin;
-    if (ChunkEntry* objects = FindEntry("OBJT")) objects->reset = Object_Init;
+    InstallBuiltinResets();
 }
 
 void ResetBeforeWalk()
@@ -147,7 +168,7 @@ void Chunk_ClearLoaders()
         e.loader = e.builtin;
         e.reset = nullptr;
     }
-    if (ChunkEntry* objects = FindEntry("OBJT")) objects->reset = Object_Init;
+    InstallBuiltinResets();
 }
 
 bool Runner_ProcessChunks(const uint8_t* data, size_t size)

@@ -1,0 +1,275 @@
+// CSprite: clearing, the SPRT record, own textures and frame entries, texture handles, boxes and the culling radius.
+#include "runner/assets/Sprite.h"
+
+#include "runner/graphics/TextureTable.h"
+#include "runner/graphics/texture/TexturePage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Bounds-checked little-endian words of the loaded data file.
+struct FileWords {
+    const uint8_t* file;
+    size_t size;
+    bool ok = true;
+    bool fits(size_t at, size_t width) const { return at <= size && width <= size - at; }
+    int32_t i32(size_t at)
+    {
+        if (!fits(at, 4)) {
+            ok = false;
+            return 0;
+        }
+        const uint8_t* p = file + at;
+        return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    }
+    float f32(size_t at)
+    {
+        int32_t bits = i32(at);
+        float v;
+        memcpy(&v, &bits, 4);
+        return v;
+    }
+};
+
+} // namespace
+
+CSprite::~CSprite() { Clear(); }
+
+void CSprite::FreeOwnEntries()
+{
+    if (ownEntries && entries)
+        for (TexturePageEntry* e : *entries) TexturePage_Remove(e);
+    if (ownEntries) entries.reset();
+    ownEntries = false;
+}
+
+void CSprite::FreeTextures()
+{
+    for (int32_t& id : textures) {
+        if (id >= 0) Texture_Delete(id);
+        id = -1;
+    }
+}
+
+void CSprite::Clear()
+{
+    // The skeleton runtime's wrapper is not part of this library: a skeleton sprite holds only its record.
+    skeleton = nullptr;
+    FreeOwnEntries();
+    bitmaps.clear();
+    FreeTextures();
+    textures.clear();
+    frameCount = 0;
+    bboxLeft = bboxTop = bboxRight = bboxBottom = 0;
+    width = height = 1;
+    transparent = true;
+    smooth = false;
+    preload = true;
+    bboxMode = SpriteBBox_Automatic;
+    precise = true;
+    xOrigin = yOrigin = 0;
+    entries.reset();
+    FreeMasks();
+    storedMaskCount = 0;
+    storedMasks = nullptr;
+    name = nullptr;
+    kind = SpriteKind_Bitmap;
+    vectorFromFile = false;
+}
+
+bool CSprite::Load(const SpriteRecord& record)
+{
+    Clear();
+    FileWords w{record.file, record.fileSize};
+    size_t at = record.offset;
+    width = w.i32(at + 4);
+    height = w.i32(at + 8);
+    bboxLeft = w.i32(at + 12);
+    bboxRight = w.i32(at + 16);
+    bboxBottom = w.i32(at + 20);
+    bboxTop = w.i32(at + 24);
+    transparent = w.i32(at + 28) != 0;
+    smooth = w.i32(at + 32) != 0;
+    preload = w.i32(at + 36) != 0;
+    bboxMode = w.i32(at + 40);
+    precise = w.i32(at + 44) != 0;
+    xOrigin = w.i32(at + 48);
+    yOrigin = w.i32(at + 52);
+    int32_t n = w.i32(at + 56);
+    if (!w.ok) return false;
+
+    size_t block = at + 60;
+    if (n == -1) {
+        kind = w.i32(at + 64);
+        block = at + 68;
+        if (record.newerFormat) {
+            playbackSpeed = w.f32(at + 68);
+            block = at + 72;
+        }
+        n = 0;
+    } else if (n < 0) {
+        return false;
+    }
+    if (!w.ok) return false;
+
+    if (kind == SpriteKind_Vector) {
+        // The vector data block is read by the vector-sprite layer; here the sprite only knows its kind.
+        vectorFromFile = true;
+        return true;
+    }
+    if (kind == SpriteKind_Skeleton) {
+        frameCount = kSkeletonFrameCount;
+        return true;
+    }
+    if (kind != SpriteKind_Bitmap) return false;
+
+    if (record.newerFormat && n == 0 && w.i32(at + 56) == -1) {
+        n = w.i32(block);
+        block += 4;
+        if (!w.ok || n < 0) return false;
+    }
+    if (!w.fits(block, (size_t(n) + 1) * 4)) return false;
+    frameCount = n;
+    entries = std::make_shared<std::vector<TexturePageEntry*>>(size_t(n), nullptr);
+    for (int32_t i = 0; i < n; ++i) {
+        uint32_t offset = uint32_t(w.i32(block + 4 * size_t(i)));
+        if (offset == 0) continue;
+        TexturePageEntry* entry = TexturePage_FromOffset(record.file, record.fileSize, offset);
+        if (!entry) return false;
+        (*entries)[size_t(i)] = entry;
+    }
+    block += 4 * size_t(n);
+    int32_t m = w.i32(block);
+    if (!w.ok || m < 0) return false;
+    if (m >= 1) {
+        // The packed masks must lie inside the file before anything reads them.
+        if (width <= 0 || height <= 0) return false;
+        uint64_t bytes = uint64_t(m) * uint64_t(height) * ((uint64_t(width) + 7) / 8);
+        if (!w.fits(block + 4, bytes > SIZE_MAX ? SIZE_MAX : size_t(bytes))) return false;
+        storedMaskCount = m;
+        storedMasks = record.file + block + 4;
+    }
+    ComputeCullRadius();
+    return true;
+}
+
+void CSprite::ComputeCullRadius()
+{
+    float best = 0;
+    const float corners[4][2] = {{0, 0}, {float(width), 0}, {0, float(height)}, {float(width), float(height)}};
+    for (const auto& c : corners) {
+        float dx = c[0] - float(xOrigin), dy = c[1] - float(yOrigin);
+        float d = std::ceil(std::sqrt(dx * dx + dy * dy));
+        if (d > best) best = d;
+    }
+    cullRadius = best < 2147483647.0f ? int32_t(best) : 2147483647;
+}
+
+void CSprite::CreateTextures()
+{
+    FreeTextures();
+    if (SharesEntries()) return;
+    textures.assign(size_t(frameCount > 0 ? frameCount : 0), -1);
+    for (size_t i = 0; i < textures.size() && i < bitmaps.size(); ++i) {
+        const CBitmap32* b = bitmaps[i].get();
+        if (!b || !b->IsValid()) continue;
+        textures[i] = Texture_Create(b->GetWidth(), b->GetHeight(), b->GetBits(), b->GetByteSize());
+    }
+}
+
+void CSprite::MakeFrameEntries()
+{
+    if (SharesEntries()) return;
+    FreeOwnEntries();
+    entries = std::make_shared<std::vector<TexturePageEntry*>>();
+    for (size_t i = 0; i < bitmaps.size(); ++i) {
+        const CBitmap32* b = bitmaps[i].get();
+        TexturePageEntry e;
+        auto w = int16_t(b ? b->GetWidth() : 0), h = int16_t(b ? b->GetHeight() : 0);
+        e.sourceWidth = e.targetWidth = e.boundingWidth = w;
+        e.sourceHeight = e.targetHeight = e.boundingHeight = h;
+        e.texture = int16_t(i < textures.size() ? textures[i] : -1);
+        entries->push_back(TexturePage_Add(e));
+    }
+    ownEntries = true;
+}
+
+int32_t CSprite::WrapFrame(int32_t frame) const
+{
+    if (frameCount < 1) return -1;
+    int32_t f = frame % frameCount;
+    return f < 0 ? f + frameCount : f;
+}
+
+int64_t CSprite::GetTexture(int32_t frame) const
+{
+    if (kind != SpriteKind_Bitmap || frameCount < 1) return -1;
+    int32_t f = WrapFrame(frame);
+    if (SharesEntries()) {
+        TexturePageEntry* e = size_t(f) < entries->size() ? (*entries)[size_t(f)] : nullptr;
+        return e ? TexturePage_Handle(e) : -1;
+    }
+    return size_t(f) < textures.size() ? textures[size_t(f)] : -1;
+}
+
+TexturePageEntry* CSprite::GetFrameEntry(int32_t frame) const
+{
+    int32_t f = WrapFrame(frame);
+    if (f < 0 || !entries || size_t(f) >= entries->size()) return nullptr;
+    return (*entries)[size_t(f)];
+}
+
+int32_t CSprite::GetFrameTextureId(int32_t frame) const
+{
+    int32_t f = WrapFrame(frame);
+    return f >= 0 && size_t(f) < textures.size() ? textures[size_t(f)] : -1;
+}
+
+void CSprite::ComputeBoundingBox()
+{
+    ComputeCullRadius();
+    if (bboxMode == SpriteBBox_Manual) return;
+    if (bboxMode == SpriteBBox_FullImage || !transparent) {
+        bboxLeft = bboxTop = 0;
+        bboxRight = width - 1;
+        bboxBottom = height - 1;
+        return;
+    }
+    if (kind == SpriteKind_Vector) {
+        if (frameCount == 0) bboxLeft = bboxTop = bboxRight = bboxBottom = 0;
+        return;
+    }
+    if (bitmaps.empty() && SharesEntries()) return;
+    bboxLeft = width - 1;
+    bboxTop = height - 1;
+    bboxRight = 0;
+    bboxBottom = 0;
+    // A wholly clear frame yields the starting box, which widens nothing.
+    for (const auto& b : bitmaps) {
+        if (!b || !b->IsValid()) continue;
+        BitmapBox box = b->GetBoundingBox();
+        bboxLeft = std::min(bboxLeft, box.left);
+        bboxTop = std::min(bboxTop, box.top);
+        bboxRight = std::max(bboxRight, box.right);
+        bboxBottom = std::max(bboxBottom, box.bottom);
+    }
+}
+
+void CSprite::SetBoundingBoxMode(int32_t mode)
+{
+    if (mode < 0 || mode > 2 || mode == bboxMode) return;
+    bboxMode = mode;
+    ComputeBoundingBox();
+}
+
+void CSprite::SetBoundingBox(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (bboxMode != SpriteBBox_Manual) return;
+    bboxLeft = left;
+    bboxTop = top;
+    bboxRight = right;
+    bboxBottom = bottom;
+}

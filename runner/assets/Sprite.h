@@ -1,0 +1,119 @@
+// CSprite: the animated image asset. A sprite from the data file draws its frames from texture-page entries
+// inside the loaded file; a sprite made at run time keeps each frame as a CBitmap32 with a texture and a
+// whole-texture page entry of its own. Kinds: 0 bitmap, 1 vector, 2 skeleton.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runner/graphics/bitmap/Bitmap32.h"
+
+struct TexturePageEntry;
+class TBitmap;
+class CSkeletonSprite;
+
+enum : int32_t { SpriteKind_Bitmap = 0, SpriteKind_Vector = 1, SpriteKind_Skeleton = 2 };
+enum : int32_t { SpriteBBox_Automatic = 0, SpriteBBox_FullImage = 1, SpriteBBox_Manual = 2 };
+constexpr int32_t kSkeletonFrameCount = 2147483647;
+
+// Where a SPRT record lies and how to read it.
+struct SpriteRecord {
+    const uint8_t* file = nullptr;
+    size_t fileSize = 0;
+    size_t offset = 0;
+    bool newerFormat = false; // the frame-clock data format: playback speed and frame count in the block
+};
+
+// Options shared by the loaders that build a sprite from an image.
+struct SpriteImageOptions {
+    int32_t frames = 1;
+    bool precise = false, removeBackground = false, smooth = false;
+    int32_t xOrigin = 0, yOrigin = 0;
+    bool keepAlpha = false;
+};
+
+class CSprite {
+public:
+    CSprite() = default;
+    virtual ~CSprite();
+    CSprite(const CSprite&) = delete;
+    CSprite& operator=(const CSprite&) = delete;
+
+    // Fills the sprite from its SPRT record; false when the record does not lie inside the file.
+    bool Load(const SpriteRecord& record);
+    void Clear();
+
+    void CreateTextures();
+    void MakeFrameEntries();
+    void FreeTextures();
+    // The frame's texture handle: a page-entry handle for data-file frames, else the own texture id; -1 when none.
+    int64_t GetTexture(int32_t frame) const;
+    // The entry a frame draws through (own whole-texture entries included); null when none.
+    TexturePageEntry* GetFrameEntry(int32_t frame) const;
+    int32_t GetFrameTextureId(int32_t frame) const;
+    // Frame index reduced into 0..frame count-1 (negative remainders wrap); -1 with no frames.
+    int32_t WrapFrame(int32_t frame) const;
+
+    void ComputeBoundingBox();
+    void SetBoundingBoxMode(int32_t mode);
+    void SetBoundingBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void ComputeCullRadius();
+
+    bool LoadFromFile(const char* path, const SpriteImageOptions& options);
+    bool LoadPNG(const uint8_t* data, size_t size, const SpriteImageOptions& options);
+    bool LoadJPEG(const uint8_t* data, size_t size, const SpriteImageOptions& options);
+    bool LoadGIF(const uint8_t* data, size_t size, const SpriteImageOptions& options);
+    bool LoadFromPixels(const uint32_t* pixels, int32_t width, int32_t height, const SpriteImageOptions& options);
+    void LoadStrip(const class IBitmapLoader& loader, bool removeBackground, bool smooth, int32_t frames, bool keepAlpha);
+    void SetFromBitmap(const TBitmap& bitmap, bool precise, bool transparent, bool smooth, bool preload, int32_t xOrigin,
+                       int32_t yOrigin, bool keepAlpha);
+    void AddFrameFromBitmap(const TBitmap& bitmap, bool removeBackground, bool smooth, bool keepAlpha);
+    void Merge(const CSprite& other);
+    void SetAlphaFromSprite(const CSprite& other);
+    void Assign(const CSprite& other);
+    bool CopyFramesToBitmaps();
+    TBitmap* GetFrameBitmap(int32_t frame) const;
+    BitmapBox GetFrameBounds(int32_t frame) const;
+
+    // Collision masks.
+    void UnpackMasks();
+    void FreeMasks();
+    void MakePreciseMasks();
+    void SetPrecise(bool precise);
+    void SetCollisionMask(bool separate, int32_t bboxMode, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                          int32_t kind, uint32_t tolerance);
+    void BuildCollisionMask(const std::vector<uint8_t>* previous, std::vector<uint8_t>* target, const CBitmap32& frame,
+                            int32_t kind, uint32_t tolerance) const;
+    void LoadVectorMasks(const uint8_t* const* runs, const int32_t* runLengths, int32_t count);
+    // The byte mask of a frame (reduced modulo the mask count); null without masks.
+    const uint8_t* FrameMask(int32_t frame) const;
+
+    bool HasBitmaps() const { return !bitmaps.empty(); }
+    // Frame entries that come from the data file (or a copy sharing them), not made from own textures.
+    bool SharesEntries() const { return entries && !entries->empty() && !ownEntries; }
+
+    int32_t bboxMode = SpriteBBox_Automatic;
+    int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
+    int32_t frameCount = 0;
+    int32_t width = 1, height = 1;
+    int32_t xOrigin = 0, yOrigin = 0;
+    int32_t cullRadius = 0;
+    bool precise = true, masksUnpacked = false, transparent = true, smooth = false, preload = true;
+    bool ownEntries = false;
+    std::vector<std::vector<uint8_t>> masks;        // unpacked: width x height bytes each, 1 solid
+    std::vector<std::unique_ptr<CBitmap32>> bitmaps; // own frame images
+    std::vector<int32_t> textures;                   // own texture per frame, -1 for none
+    std::shared_ptr<std::vector<TexturePageEntry*>> entries; // one per frame, null for a frame without a page
+    CSkeletonSprite* skeleton = nullptr;
+    const char* name = nullptr;                      // owned by the sprite table
+    int32_t storedMaskCount = 0;
+    const uint8_t* storedMasks = nullptr;            // packed, inside the data file
+    float playbackSpeed = 30.0f;
+    int32_t kind = SpriteKind_Bitmap;
+    bool vectorFromFile = false;
+
+private:
+    void Rebuild();
+    void FreeOwnEntries();
+};

@@ -1,0 +1,288 @@
+// The sprite table and its name map; SPRT loading and the run-time sprite back-ends.
+#include "runner/assets/SpriteTable.h"
+
+#include "runner/assets/AssetFiles.h"
+#include "runner/assets/NameMap.h"
+#include "runner/assets/Sprite.h"
+#include "runner/core/Console.h"
+#include "runner/graphics/bitmap/ImageDecode.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+bool (*g_AssetUrlGet)(const char* url, SpriteUrlRequest* request, bool background) = nullptr;
+
+namespace {
+
+struct SpriteTable {
+    std::vector<std::unique_ptr<CSprite>> sprites;
+    std::vector<std::unique_ptr<std::string>> names; // null for an empty or deleted slot
+};
+SpriteTable g_Sprites;
+CNameMap g_NameMap(128);
+
+uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Sprites.sprites.size(); }
+
+const char* SlotName(int32_t index) { return g_Sprites.names[size_t(index)] ? g_Sprites.names[size_t(index)]->c_str() : nullptr; }
+
+// Appends a slot named "__newsprite%d" holding a new empty sprite; the new index.
+int32_t NewSlot()
+{
+    int32_t index = int32_t(g_Sprites.sprites.size());
+    g_Sprites.names.push_back(std::make_unique<std::string>("__newsprite" + std::to_string(index)));
+    g_Sprites.sprites.push_back(std::make_unique<CSprite>());
+    g_Sprites.sprites.back()->name = SlotName(index);
+    g_NameMap.Insert(SlotName(index), index);
+    return index;
+}
+
+// Gives back the last slot after a failed add, so the next add takes the same index and name.
+void DropLastSlot()
+{
+    int32_t index = int32_t(g_Sprites.sprites.size()) - 1;
+    if (index < 0) return;
+    if (const char* name = SlotName(index)) g_NameMap.Remove(name);
+    g_Sprites.sprites.pop_back();
+    g_Sprites.names.pop_back();
+}
+
+CSprite* SlotSprite(int32_t index)
+{
+    auto& slot = g_Sprites.sprites[size_t(index)];
+    if (!slot) slot = std::make_unique<CSprite>();
+    return slot.get();
+}
+
+SpriteImageOptions Options(int32_t frames, bool precise, bool removeBackground, bool smooth, int32_t xOrigin, int32_t yOrigin,
+                           bool keepAlpha)
+{
+    SpriteImageOptions o;
+    o.frames = frames;
+    o.precise = precise;
+    o.removeBackground = removeBackground;
+    o.smooth = smooth;
+    o.xOrigin = xOrigin;
+    o.yOrigin = yOrigin;
+    o.keepAlpha = keepAlpha;
+    return o;
+}
+
+bool StartDownload(const char* url, int32_t index, int32_t frames, bool precise, bool removeBackground, bool smooth,
+                   bool preload, int32_t xOrigin, int32_t yOrigin)
+{
+    auto* request = new SpriteUrlRequest{index, frames, xOrigin, yOrigin,
+                                         int32_t(precise) | int32_t(removeBackground) << 1 | int32_t(smooth) << 2 |
+                                             int32_t(preload) << 3};
+    if (g_AssetUrlGet && g_AssetUrlGet(url, request, false)) return true;
+    delete request;
+    return false;
+}
+
+// Loads an image file into a slot's sprite; the sprite's name field points at the slot's name again.
+bool LoadSlot(int32_t index, const char* path, const SpriteImageOptions& options)
+{
+    CSprite* sprite = SlotSprite(index);
+    bool ok = sprite->LoadFromFile(path, options);
+    sprite->name = SlotName(index);
+    return ok;
+}
+
+} // namespace
+
+bool Sprite_Load(const SpriteChunk& chunk)
+{
+    Sprite_FreeAll();
+    if (!chunk.file || chunk.bodyOffset > chunk.fileSize || chunk.bodySize > chunk.fileSize - chunk.bodyOffset ||
+        chunk.bodySize < 4)
+        return false;
+    const uint8_t* body = chunk.file + chunk.bodyOffset;
+    uint32_t count = Word(body);
+    if (count > (chunk.bodySize - 4) / 4) return false;
+    g_Sprites.sprites.resize(count);
+    g_Sprites.names.resize(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t offset = Word(body + 4 + 4 * size_t(i));
+        if (offset == 0) continue;
+        if (offset >= chunk.fileSize) {
+            Console_Output("Sprite %u: record lies outside the data file\n", i);
+            return false;
+        }
+        auto sprite = std::make_unique<CSprite>();
+        SpriteRecord record{chunk.file, chunk.fileSize, offset, chunk.newerFormat};
+        if (!sprite->Load(record)) {
+            Console_Output("Sprite %u: record lies outside the data file\n", i);
+            return false;
+        }
+        uint32_t nameOffset = Word(chunk.file + offset);
+        const char* text = "";
+        if (nameOffset != 0) {
+            if (nameOffset >= chunk.fileSize || !memchr(chunk.file + nameOffset, 0, chunk.fileSize - nameOffset)) {
+                Console_Output("Sprite %u: name lies outside the data file\n", i);
+                return false;
+            }
+            text = reinterpret_cast<const char*>(chunk.file + nameOffset);
+        }
+        g_Sprites.names[i] = std::make_unique<std::string>(text);
+        g_NameMap.Insert(SlotName(int32_t(i)), int32_t(i));
+        sprite->name = SlotName(int32_t(i));
+        g_Sprites.sprites[i] = std::move(sprite);
+    }
+    return true;
+}
+
+void Sprite_FreeAll()
+{
+    g_Sprites.sprites.clear();
+    g_Sprites.names.clear();
+    g_NameMap.Init(g_NameMap.Capacity());
+}
+
+void Sprite_Shutdown()
+{
+    for (auto& s : g_Sprites.sprites)
+        if (s) s->FreeTextures();
+    Sprite_FreeAll();
+}
+
+void Sprite_ShutdownHook() {}
+
+void Sprite_InitTextures()
+{
+    for (auto& s : g_Sprites.sprites)
+        if (s && s->HasBitmaps() && !s->SharesEntries()) {
+            s->CreateTextures();
+            s->MakeFrameEntries();
+        }
+}
+
+int32_t Sprite_Count() { return int32_t(g_Sprites.sprites.size()); }
+bool Sprite_Exists(int32_t index) { return InRange(index) && g_Sprites.sprites[size_t(index)]; }
+CSprite* Sprite_Get(int32_t index) { return InRange(index) ? g_Sprites.sprites[size_t(index)].get() : nullptr; }
+
+const char* Sprite_GetName(int32_t index)
+{
+    const char* name = Sprite_Exists(index) ? SlotName(index) : nullptr;
+    return name ? name : "<undefined>";
+}
+
+int32_t Sprite_Find(const char* name)
+{
+    if (!name) return -1;
+    int32_t index = g_NameMap.Find(name);
+    return Sprite_Exists(index) ? index : -1;
+}
+
+int32_t Sprite_Add(const char* path, int32_t frames, bool precise, bool removeBackground, bool smooth, bool preload,
+                   int32_t xOrigin, int32_t yOrigin)
+{
+    if (!path) return -1;
+    int32_t index = NewSlot();
+    if (Asset_IsUrl(path)) {
+        StartDownload(path, index, frames, precise, removeBackground, smooth, preload, xOrigin, yOrigin);
+        return index;
+    }
+    // Vector sprite files (".qzs") are read by the vector-sprite layer; without it they are tried as images.
+    if (!Asset_FileExists(path) ||
+        !LoadSlot(index, path, Options(frames, precise, removeBackground, smooth, xOrigin, yOrigin, !removeBackground))) {
+        DropLastSlot();
+        return -1;
+    }
+    return index;
+}
+
+int32_t Sprite_AddAlpha(const char* path, int32_t frames, bool precise, bool, int32_t xOrigin, int32_t yOrigin)
+{
+    if (!Asset_FileExists(path)) return -1;
+    int32_t index = NewSlot();
+    if (!LoadSlot(index, path, Options(frames, precise, true, false, xOrigin, yOrigin, true))) {
+        DropLastSlot();
+        return -1;
+    }
+    return index;
+}
+
+bool Sprite_Replace(int32_t index, const char* path, int32_t frames, bool precise, bool removeBackground, bool smooth,
+                    bool preload, int32_t xOrigin, int32_t yOrigin)
+{
+    if (!InRange(index) || !path) return false;
+    if (Asset_IsUrl(path)) {
+        SlotSprite(index);
+        StartDownload(path, index, frames, precise, removeBackground, smooth, preload, xOrigin, yOrigin);
+        return false;
+    }
+    if (!Asset_FileExists(path)) return false;
+    bool ok = LoadSlot(index, path, Options(frames, precise, removeBackground, smooth, xOrigin, yOrigin, !removeBackground));
+    if (const char* name = SlotName(index)) g_NameMap.Insert(name, index);
+    return ok;
+}
+
+bool Sprite_ReplaceAlpha(int32_t index, const char* path, int32_t frames, bool precise, bool, int32_t xOrigin, int32_t yOrigin)
+{
+    if (!InRange(index) || !Asset_FileExists(path)) return false;
+    return LoadSlot(index, path, Options(frames, precise, true, false, xOrigin, yOrigin, true));
+}
+
+int32_t Sprite_AddEmpty() { return NewSlot(); }
+
+int32_t Sprite_Duplicate(int32_t index)
+{
+    if (!Sprite_Exists(index)) return -1;
+    int32_t copyIndex = NewSlot();
+    CSprite* source = g_Sprites.sprites[size_t(index)].get();
+    CSprite* copy = g_Sprites.sprites[size_t(copyIndex)].get();
+    copy->Assign(*source);
+    copy->name = SlotName(copyIndex);
+    if (!copy->HasBitmaps() && copy->CopyFramesToBitmaps()) {
+        // Now a run-time sprite of its own: its own textures and entries, and masks from its pixels.
+        copy->entries.reset();
+        copy->CreateTextures();
+        copy->MakeFrameEntries();
+        copy->MakePreciseMasks();
+    }
+    return copyIndex;
+}
+
+bool Sprite_Assign(int32_t destination, int32_t source)
+{
+    if (!Sprite_Exists(source) || !InRange(destination)) return false;
+    if (destination == source) return true;
+    CSprite* target = SlotSprite(destination);
+    target->Assign(*g_Sprites.sprites[size_t(source)]);
+    target->name = SlotName(destination);
+    return true;
+}
+
+bool Sprite_Delete(int32_t index)
+{
+    if (!Sprite_Exists(index)) return false;
+    g_Sprites.sprites[size_t(index)]->Clear();
+    g_Sprites.sprites[size_t(index)].reset();
+    if (const char* name = SlotName(index)) g_NameMap.Remove(name);
+    g_Sprites.names[size_t(index)].reset();
+    return true;
+}
+
+int32_t Sprite_AddUrlDone(const SpriteUrlRequest& request, const char* url, int32_t httpStatus, const uint8_t* bytes,
+                          size_t size, AssetUrlResult* out)
+{
+    out->id = request.index;
+    out->httpStatus = httpStatus;
+    out->status = size > 0 ? 0 : -1;
+    if (httpStatus != 200 || size == 0 || !Sprite_Exists(request.index)) return 60;
+    SpriteImageOptions o = Options(request.frames, request.flags & 1, request.flags & 2, request.flags & 4, request.xOrigin,
+                                   request.yOrigin, !(request.flags & 2));
+    CSprite* sprite = g_Sprites.sprites[size_t(request.index)].get();
+    bool ok = (Image_IsJPEG(bytes, size) && sprite->LoadJPEG(bytes, size, o)) ||
+              (Image_IsGIF(bytes, size) && sprite->LoadGIF(bytes, size, o)) ||
+              (Image_IsPNG(bytes, size) && sprite->LoadPNG(bytes, size, o));
+    sprite->name = SlotName(request.index);
+    if (!ok) Console_Output("Failed to decode data in Sprite_Add %s\n", url ? url : "");
+    return 60;
+}
+
+void Sprite_AddUrlFree(SpriteUrlRequest* request) { delete request; }
