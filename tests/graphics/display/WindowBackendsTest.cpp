@@ -5,6 +5,8 @@
 #include "platform/window/Window.h"
 #include "runner/graphics/GraphicsDevice.h"
 
+#include "tests/graphics/display/DisplayDevice.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,8 +15,7 @@ class WindowBackends : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static bool ok = Graphics_Init(64, 48, 0);
-        ASSERT_TRUE(ok);
+        ASSERT_TRUE(EnsureDisplayDevice());
         Window_ResetState();
         g_GraphicsDevice.resetCountdown = 0;
         g_GraphicsDevice.requestedWidth = g_GraphicsDevice.requestedHeight = -1;
