@@ -33,6 +33,7 @@ struct EventInputHooks {
     bool (*joystickQuery)(int32_t device, JoystickReading* out) = nullptr;
 };
 void Event_SetInputHooks(const EventInputHooks& hooks);
+const EventInputHooks& Event_GetInputHooks();
 
 void Event_HandleKeyboard();
 void Event_HandleKeyboardKey(int32_t subtype);

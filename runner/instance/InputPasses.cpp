@@ -29,6 +29,7 @@ constexpr int32_t kJoystickRanges[][2] = {{16, 19}, {21, 28}, {31, 34}, {36, 43}
 } // namespace
 
 void Event_SetInputHooks(const EventInputHooks& hooks) { g_InputHooks = hooks; }
+const EventInputHooks& Event_GetInputHooks() { return g_InputHooks; }
 
 void Event_HandleKeyboardKey(int32_t subtype) { PerformOnListed(EVENT_KEYBOARD, subtype); }
 void Event_HandleKeyPress(int32_t subtype) { PerformOnListed(EVENT_KEYPRESS, subtype); }

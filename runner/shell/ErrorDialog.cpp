@@ -5,6 +5,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/TestTriggers.h"
+#include "runner/shell/input/Input.h"
 
 #include <SDL.h>
 
@@ -59,5 +60,6 @@ void Runner_InstallErrorDisplay()
     hooks.showDialog = ShowErrorDialog;
     hooks.postQuit = Runner_PostQuit;
     hooks.messageBox = ShowMessageBox;
+    hooks.clearInput = IO_Clear;
     Error_SetDisplayHooks(hooks);
 }

@@ -8,6 +8,8 @@
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/buffer/BufferBuiltins.h"
 #include "runner/shell/HighScore.h"
+#include "runner/shell/input/Gamepad.h"
+#include "runner/shell/input/InputBuiltins.h"
 
 namespace {
 struct RegistrationStep {
@@ -21,9 +23,9 @@ struct RegistrationStep {
 // notifications; "Misc.." holds the date built-ins until the rest of its family exists; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", nullptr},     {"Math..", InitMathFunctions},        {"Graphic..", nullptr},
-    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", nullptr},
+    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", InitInputFunctions},
     {"3D..", nullptr},        {"Particle..", nullptr}, {"Misc..", InitDateFunctions},        {"DS..", DS_RegisterBuiltins},
-    {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", nullptr},     {"Buffers..", Buffer_RegisterBuiltins},
+    {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
 };
 }

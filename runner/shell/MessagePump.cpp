@@ -2,6 +2,7 @@
 #include "runner/shell/MessagePump.h"
 
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/input/Input.h"
 
 void Runner_PumpMessages()
 {
@@ -14,9 +15,6 @@ void Runner_PumpMessages()
 
 void Runner_PostQuit() { g_Runner.quitPosted = true; }
 
-void Runner_InitCommonControls()
-{
-    // The input subsystem's live pointer-state records are cleared here.
-}
+void Runner_InitCommonControls() { IO_ClearLivePointers(); }
 
 void Runner_ShutdownGdiplus() {}

@@ -13,6 +13,7 @@
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
+#include "runner/shell/input/Input.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/Shutdown.h"
@@ -94,7 +95,7 @@ void Runner_RunPass()
 
     Runner_StartUp();
     while (g_Runner.run) {
-        // The live pointer-state records are copied for the virtual buttons here.
+        IO_CopyPointerRecords(); // the snapshot the virtual buttons read
         MainLoop_Iteration();
         Runner_PumpMessages();
     }

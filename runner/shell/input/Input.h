@@ -1,10 +1,25 @@
-// Keyboard, mouse, virtual-button and game-pad input of the runner: the per-step frame tables and their upkeep.
+// Keyboard, mouse, virtual-button and game-pad input of the runner: start and end of a run, the per-step
+// update and what the main loop calls around it.
 #pragma once
 
-// Copies the live key and mouse tables to the frame tables and updates the virtual buttons and game pads; call at
-// the start of every step, before the event passes read input.
+// Clears all input, makes the key map the identity, opens the record or playback file, makes the
+// virtual-button table (with the buttons of "options.ini"), starts the game pads and connects the window's
+// input messages and the readers of the event passes and built-in variables to the input state.
+void IO_Init();
+// Shuts the game pads down, closes the record or playback file and frees the virtual-button table.
+void IO_End();
+// Turns the live input into this step's frame input, polls the game pads and hit-tests the virtual buttons;
+// call at the start of every step, before the event passes read input.
 void IO_Update();
+// Forgets all keyboard and mouse input (both copies).
+void IO_Clear();
+// Copies the live pointer records into the per-frame copy the virtual buttons read (before every frame).
+void IO_CopyPointerRecords();
+// Clears the live pointer records (start-up).
+void IO_ClearLivePointers();
 // Draws the visible virtual buttons on top of the frame.
 void VirtualButtons_Draw();
-// Queues a "gamepad discovered" asynchronous event for every pad already connected (run once at game start).
+// Posts a "gamepad discovered" asynchronous event for every connected pad (game restart).
 void Gamepad_AnnounceAll();
+// The window's device-change message: looks for pads that arrived or left.
+void Gamepad_OnDeviceChange();

@@ -1,0 +1,154 @@
+// Recording and replaying the frame input, one fixed-size little-endian frame per step.
+#include "runner/shell/input/InputRecord.h"
+
+#include "runner/instance/EventInput.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/input/IOState.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+FILE* g_File = nullptr;
+bool g_Record = false, g_Playback = false;
+
+// Writes or reads the fields in file order; one routine for both keeps the two layouts the same.
+class FrameCodec {
+public:
+    explicit FrameCodec(uint8_t* bytes) : p_(bytes) {}
+    template <typename T>
+    void Put(T v)
+    {
+        for (size_t i = 0; i < sizeof(T); ++i) *p_++ = uint8_t(uint64_t(v) >> (8 * i));
+    }
+    template <typename T>
+    T Get()
+    {
+        uint64_t v = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) v |= uint64_t(*p_++) << (8 * i);
+        return T(v);
+    }
+    void PutBytes(const void* data, size_t n)
+    {
+        std::memcpy(p_, data, n);
+        p_ += n;
+    }
+    void GetBytes(void* data, size_t n)
+    {
+        std::memcpy(data, p_, n);
+        p_ += n;
+    }
+    void PutFlags(const bool* flags, size_t n)
+    {
+        for (size_t i = 0; i < n; ++i) *p_++ = flags[i] ? 1 : 0;
+    }
+    void GetFlags(bool* flags, size_t n)
+    {
+        for (size_t i = 0; i < n; ++i) flags[i] = *p_++ != 0;
+    }
+
+private:
+    uint8_t* p_;
+};
+
+void EncodeFrame(uint8_t* bytes)
+{
+    const InputVariableState& in = g_BuiltinState.input;
+    const EventInputState& ev = g_EventInput;
+    FrameCodec c(bytes);
+    c.Put<uint16_t>(in.lastChar);
+    for (int32_t i = 0; i <= IO_TEXT_LIMIT; ++i) c.Put<uint16_t>(size_t(i) < in.typed.size() ? uint16_t(in.typed[size_t(i)]) : 0);
+    c.Put<int32_t>(in.lastKey);
+    c.Put<int32_t>(in.heldKey);
+    c.PutBytes(ev.keyHeld, IO_KEY_COUNT);
+    c.PutBytes(ev.keyReleased, IO_KEY_COUNT);
+    c.PutBytes(ev.keyPressed, IO_KEY_COUNT);
+    for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) c.Put<int32_t>(in.mouseLastButton[d]);
+    for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) c.Put<int32_t>(in.mouseButton[d]);
+    for (auto* flag : {IO_FrameButtonDown, IO_FrameButtonReleased, IO_FrameButtonPressed})
+        for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d)
+            for (int32_t b = 1; b <= IO_BUTTON_COUNT; ++b) c.Put<uint8_t>(flag(d, b) ? 1 : 0);
+    for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) c.Put<uint8_t>(IO_FrameWheelUp(d) ? 1 : 0);
+    for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) c.Put<uint8_t>(IO_FrameWheelDown(d) ? 1 : 0);
+    c.Put<int32_t>(g_IO.cursorScreenX);
+    c.Put<int32_t>(g_IO.cursorScreenY);
+    c.Put<int32_t>(g_IO.mouseX);
+    c.Put<int32_t>(g_IO.mouseY);
+}
+
+void DecodeFrame(uint8_t* bytes)
+{
+    InputVariableState& in = g_BuiltinState.input;
+    EventInputState& ev = g_EventInput;
+    FrameCodec c(bytes);
+    in.lastChar = c.Get<uint16_t>();
+    in.typed.clear();
+    bool ended = false;
+    for (int32_t i = 0; i <= IO_TEXT_LIMIT; ++i) {
+        uint16_t unit = c.Get<uint16_t>();
+        ended |= unit == 0 || i == IO_TEXT_LIMIT;
+        if (!ended) in.typed.push_back(char16_t(unit));
+    }
+    in.lastKey = c.Get<int32_t>();
+    in.heldKey = c.Get<int32_t>();
+    c.GetBytes(ev.keyHeld, IO_KEY_COUNT);
+    c.GetBytes(ev.keyReleased, IO_KEY_COUNT);
+    c.GetBytes(ev.keyPressed, IO_KEY_COUNT);
+    for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) in.mouseLastButton[d] = c.Get<int32_t>();
+    for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) in.mouseButton[d] = c.Get<int32_t>();
+    for (auto* flag : {IO_FrameButtonDown, IO_FrameButtonReleased, IO_FrameButtonPressed})
+        for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d)
+            for (int32_t b = 1; b <= IO_BUTTON_COUNT; ++b) flag(d, b) = c.Get<uint8_t>() != 0;
+    for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) IO_FrameWheelUp(d) = c.Get<uint8_t>() != 0;
+    for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) IO_FrameWheelDown(d) = c.Get<uint8_t>() != 0;
+    g_IO.cursorScreenX = c.Get<int32_t>();
+    g_IO.cursorScreenY = c.Get<int32_t>();
+    g_IO.mouseX = g_IO.deviceX[0] = c.Get<int32_t>();
+    g_IO.mouseY = g_IO.deviceY[0] = c.Get<int32_t>();
+}
+
+} // namespace
+
+void IO_OpenRecording()
+{
+    IO_CloseRecording();
+    g_Record = g_Options.record && !g_Options.recordFile.empty();
+    g_Playback = g_Options.playback && !g_Options.playbackFile.empty();
+    if (g_Playback) g_Record = false;
+    if (!g_Record && !g_Playback) return;
+    g_File = std::fopen(g_Playback ? g_Options.playbackFile.c_str() : g_Options.recordFile.c_str(), g_Playback ? "rb" : "w+b");
+    if (!g_File) {
+        g_Record = g_Playback = false;
+        return;
+    }
+    std::setvbuf(g_File, nullptr, _IONBF, 0);
+}
+
+void IO_CloseRecording()
+{
+    if (g_File) std::fclose(g_File);
+    g_File = nullptr;
+    g_Record = g_Playback = false;
+}
+
+bool IO_Recording() { return g_Record; }
+bool IO_PlayingBack() { return g_Playback; }
+
+void IO_RecordFrame()
+{
+    if (!g_Record || !g_File) return;
+    uint8_t bytes[IO_RECORD_FRAME_BYTES];
+    EncodeFrame(bytes);
+    std::fwrite(bytes, 1, sizeof bytes, g_File);
+    std::fflush(g_File);
+}
+
+void IO_PlaybackFrame()
+{
+    if (!g_Playback || !g_File) return;
+    uint8_t bytes[IO_RECORD_FRAME_BYTES];
+    if (std::fread(bytes, 1, sizeof bytes, g_File) != sizeof bytes) return; // past the end: an empty frame
+    DecodeFrame(bytes);
+}

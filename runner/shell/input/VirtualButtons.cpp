@@ -1,0 +1,251 @@
+// On-screen virtual buttons: the options section, the hit test against the pointer records, drawing and the
+// saved-game block.
+#include "runner/shell/input/VirtualButtons.h"
+
+#include "runner/core/Constants.h"
+#include "runner/core/ValueConversion.h"
+#include "runner/ds/buffer/IBuffer.h"
+#include "runner/instance/EventInput.h"
+#include "runner/shell/IniFile.h"
+#include "runner/shell/input/IOState.h"
+#include "runner/shell/input/Input.h"
+#include "runner/shell/input/InputHooks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+VirtualButtonTable g_VirtualButtons;
+
+namespace {
+
+bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
+
+// A script constant's value truncated to 8 bits; 0 when no constant has the name.
+int32_t ConstantByte(const char* name)
+{
+    const ScriptValue* value = Code_Constant_Find(name);
+    if (!value) return 0;
+    ScriptValue copy = *value;
+    return int32_t(int64_t(Value_ToReal(&copy))) & 0xFF;
+}
+
+int32_t ParseKey(const char* text)
+{
+    if (!text || !*text) return 0;
+    if (StartsWith(text, "VK_")) return ConstantByte(text);
+    if (StartsWith(text, "MB_") || std::isspace(static_cast<unsigned char>(text[0]))) return 0;
+    return static_cast<unsigned char>(text[0]);
+}
+
+int32_t ParseButton(const char* text)
+{
+    return text && StartsWith(text, "MB_") ? ConstantByte(text) : 0;
+}
+
+int32_t ReadInt(IniFile& ini, const char* section, const char* key)
+{
+    const char* text = ini.ReadString(section, key, nullptr);
+    return text ? std::atoi(text) : 0;
+}
+
+void Press(uint8_t* pressed, uint8_t* down, uint8_t* released, bool now, bool changed)
+{
+    if (now && changed) *pressed = 1;
+    if (now && !changed) *down = 1;
+    if (!now && changed) *released = 1;
+}
+
+void PressButton(int32_t button, bool now, bool changed)
+{
+    if (button < 1 || button > IO_BUTTON_COUNT) return;
+    if (now && changed) IO_FrameButtonPressed(0, button) = true;
+    if (now && !changed) IO_FrameButtonDown(0, button) = true;
+    if (!now && changed) IO_FrameButtonReleased(0, button) = true;
+}
+
+bool ReadS32(IBuffer* buffer, int32_t* out)
+{
+    ScriptValue value{};
+    if (buffer->Read(6 /* s32 */, &value) != 0) return false;
+    *out = int32_t(int64_t(Value_ToReal(&value)));
+    return true;
+}
+
+bool ReadS16(IBuffer* buffer, uint16_t* out)
+{
+    ScriptValue value{};
+    if (buffer->Read(4 /* s16 */, &value) != 0) return false;
+    *out = uint16_t(int16_t(int64_t(Value_ToReal(&value))));
+    return true;
+}
+
+void WriteInt(IBuffer* buffer, int32_t dataType, int32_t v)
+{
+    ScriptValue value = Value_MakeReal(double(v));
+    buffer->Write(dataType, &value);
+}
+
+bool ReadSlot(IBuffer* buffer, VirtualButton* slot)
+{
+    int32_t* fields[] = {&slot->left, &slot->top, &slot->right, &slot->bottom, &slot->width,
+                         &slot->height, &slot->u, &slot->v, &slot->key, &slot->mouseButton};
+    if (!ReadS16(buffer, &slot->flags) || !ReadS16(buffer, &slot->index)) return false;
+    for (int32_t* field : fields)
+        if (!ReadS32(buffer, field)) return false;
+    return true;
+}
+
+} // namespace
+
+void VirtualButtons_Create()
+{
+    g_VirtualButtons = VirtualButtonTable{};
+    g_VirtualButtons.slots.resize(VIRTUAL_BUTTON_SLOTS);
+    g_VirtualButtons.capacity = VIRTUAL_BUTTON_SLOTS;
+    for (int32_t i = 0; i < VIRTUAL_BUTTON_SLOTS; ++i) g_VirtualButtons.slots[i].index = uint16_t(i);
+}
+
+void VirtualButtons_Free() { g_VirtualButtons = VirtualButtonTable{}; }
+
+void VirtualButtons_LoadOptions(IniFile& ini)
+{
+    int32_t count = ReadInt(ini, "IO_VIRTUAL_BUTTONS", "NUM_BUTTONS");
+    if (const char* texture = ini.ReadString("IO_VIRTUAL_BUTTONS", "TEXTURE", nullptr))
+        g_VirtualButtons.texture = texture;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t free = VirtualButton_FindFree();
+        if (free < 0) continue;
+        char section[32];
+        std::snprintf(section, sizeof section, "IO_BUTTON_%d", i);
+        VirtualButton& b = g_VirtualButtons.slots[free];
+        b.left = ReadInt(ini, section, "X");
+        b.top = ReadInt(ini, section, "Y");
+        b.width = ReadInt(ini, section, "W");
+        b.height = ReadInt(ini, section, "H");
+        b.u = ReadInt(ini, section, "U");
+        b.v = ReadInt(ini, section, "V");
+        b.right = int32_t(int64_t(b.left) + b.width);
+        b.bottom = int32_t(int64_t(b.top) + b.height);
+        b.key = ParseKey(ini.ReadString(section, "KEY", nullptr));
+        b.mouseButton = ParseButton(ini.ReadString(section, "BUTTON", nullptr));
+        b.flags = VIRTUAL_BUTTON_IN_USE;
+    }
+}
+
+int32_t VirtualButton_FindFree()
+{
+    int32_t n = std::min<int32_t>(g_VirtualButtons.capacity, int32_t(g_VirtualButtons.slots.size()));
+    for (int32_t i = 0; i < n; ++i)
+        if (g_VirtualButtons.slots[i].flags == 0) return i;
+    return -1;
+}
+
+void VirtualButton_Delete(int32_t slot)
+{
+    if (slot >= 0 && slot < g_VirtualButtons.capacity && slot < int32_t(g_VirtualButtons.slots.size()))
+        g_VirtualButtons.slots[slot].flags = 0;
+}
+
+void VirtualButtons_ReleaseAll()
+{
+    for (VirtualButton& b : g_VirtualButtons.slots) b.flags = 0;
+}
+
+void VirtualButtons_Update()
+{
+    VirtualButtonTable& table = g_VirtualButtons;
+    if (table.slots.empty()) return;
+    static const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    float m[16];
+    std::memcpy(m, kIdentity, sizeof m);
+    const InputDisplayHooks& hooks = IO_DisplayHooks();
+    if (hooks.windowToGui && !hooks.windowToGui(m)) std::memcpy(m, kIdentity, sizeof m);
+    // Only the first 32 slots have a bit in the mask: later ones are drawn but never hit.
+    const int32_t hittable = std::min<int32_t>(32, int32_t(table.slots.size()));
+    uint32_t mask = 0;
+    for (PointerRecord& pointer : g_IO.framePointers) {
+        if (!(pointer.state & 0x80000000u)) continue;
+        float x = float(pointer.x), y = float(pointer.y);
+        int32_t gx = int32_t(m[4] * y + m[0] * x + m[12]);
+        int32_t gy = int32_t(m[5] * y + m[1] * x + m[13]);
+        for (int32_t j = 0; j < hittable; ++j) {
+            const VirtualButton& b = table.slots[j];
+            if ((b.flags & VIRTUAL_BUTTON_IN_USE) && b.left <= gx && gx < b.right && b.top <= gy && gy < b.bottom)
+                mask |= 1u << j;
+        }
+        pointer.state = 0;
+    }
+    const uint32_t changed = table.previousMask ^ mask;
+    for (int32_t j = 0; j < hittable; ++j) {
+        const VirtualButton& b = table.slots[j];
+        if (!(b.flags & VIRTUAL_BUTTON_IN_USE)) continue;
+        bool now = (mask >> j) & 1, ch = (changed >> j) & 1;
+        if (b.key > 0 && b.key < IO_KEY_COUNT) {
+            Press(&g_EventInput.keyPressed[b.key], &g_EventInput.keyHeld[b.key], &g_EventInput.keyReleased[b.key], now, ch);
+        } else if (b.key == 0) {
+            PressButton(b.mouseButton, now, ch);
+        }
+    }
+    table.previousMask = mask;
+}
+
+void VirtualButtons_Draw()
+{
+    const VirtualButtonTable& table = g_VirtualButtons;
+    bool anyVisible = false;
+    for (const VirtualButton& b : table.slots) anyVisible |= (b.flags & VIRTUAL_BUTTON_VISIBLE) != 0;
+    const InputDisplayHooks& hooks = IO_DisplayHooks();
+    if (!anyVisible || !hooks.drawOverlayTriangles) return;
+    GuiDisplayMetrics d;
+    if (hooks.guiMetrics) hooks.guiMetrics(&d);
+    const float guiW = float(d.guiWidth >= 0 ? d.guiWidth : d.backBufferWidth);
+    const float guiH = float(d.guiHeight >= 0 ? d.guiHeight : d.backBufferHeight);
+    const float displayW = float(d.backBufferWidth - 2 * d.surfaceLeft);
+    const float displayH = float(d.backBufferHeight - 2 * d.surfaceTop);
+    if (guiW <= 0 || guiH <= 0) return;
+    std::vector<OverlayVertex> vertices;
+    for (const VirtualButton& b : table.slots) {
+        if (!(b.flags & VIRTUAL_BUTTON_VISIBLE)) continue;
+        auto px = [&](int32_t gx) { return float(gx) / guiW * displayW + float(d.surfaceLeft); };
+        auto py = [&](int32_t gy) { return float(gy) / guiH * displayH + float(d.surfaceTop); };
+        const float l = px(b.left), r = px(b.right), t = py(b.top), bo = py(b.bottom);
+        const float corners[6][2] = {{l, t}, {r, t}, {r, bo}, {r, bo}, {l, bo}, {l, t}};
+        for (const auto& c : corners) vertices.push_back(OverlayVertex{c[0], c[1], 0.5f, 0xFFFFFFFFu, 0, 0});
+    }
+    hooks.drawOverlayTriangles(vertices.data(), int32_t(vertices.size()));
+}
+
+void VirtualButtons_Save(IBuffer* buffer)
+{
+    const VirtualButtonTable& table = g_VirtualButtons;
+    WriteInt(buffer, 6, VIRTUAL_BUTTON_SAVE_MARKER);
+    WriteInt(buffer, 6, table.capacity);
+    for (int32_t i = 0; i < table.capacity && i < int32_t(table.slots.size()); ++i) {
+        const VirtualButton& b = table.slots[i];
+        WriteInt(buffer, 4, int16_t(b.flags));
+        WriteInt(buffer, 4, int16_t(b.index));
+        for (int32_t v : {b.left, b.top, b.right, b.bottom, b.width, b.height, b.u, b.v, b.key, b.mouseButton})
+            WriteInt(buffer, 6, v);
+    }
+}
+
+bool VirtualButtons_Load(IBuffer* buffer)
+{
+    int32_t marker = 0, count = 0;
+    if (!ReadS32(buffer, &marker) || marker != VIRTUAL_BUTTON_SAVE_MARKER) return false;
+    if (!ReadS32(buffer, &count)) return false;
+    if (g_VirtualButtons.slots.empty()) VirtualButtons_Create();
+    // A count above the table's size keeps the table's size; the extra slots are read past and dropped.
+    const int32_t kept = std::clamp(count, 0, VIRTUAL_BUTTON_SLOTS);
+    for (int32_t i = 0; i < std::max(count, 0); ++i) {
+        VirtualButton slot;
+        if (!ReadSlot(buffer, &slot)) return false;
+        if (i < kept) g_VirtualButtons.slots[i] = slot;
+    }
+    for (int32_t i = kept; i < VIRTUAL_BUTTON_SLOTS; ++i) g_VirtualButtons.slots[i].flags = 0;
+    g_VirtualButtons.capacity = kept;
+    return true;
+}
