@@ -5,8 +5,6 @@
 #include <chrono>
 #include <thread>
 
-PumpMessagesFn Runner_PumpMessages = nullptr;
-
 namespace {
 
 constexpr int64_t kMaxSleep = 3000000;
@@ -15,6 +13,7 @@ std::atomic<int64_t> g_start{0};
 int g_sleepMarginMillis = 10;
 TimingClockFn g_clock = nullptr;
 TimingBlockFn g_block = nullptr;
+PumpMessagesFn g_pump = nullptr;
 
 int64_t SteadyMicros()
 {
@@ -47,7 +46,7 @@ int64_t Timing_Sleep(int64_t micros)
     if (blockMillis > 0) Block(blockMillis);
     int64_t now;
     do {
-        if (Runner_PumpMessages) Runner_PumpMessages();
+        if (g_pump) g_pump();
         now = Timing_Now();
     } while (now < start + micros && now >= start);
     return static_cast<int64_t>(static_cast<uint32_t>(now));
@@ -61,3 +60,4 @@ int Timing_GetSleepMargin() { return g_sleepMarginMillis; }
 
 void Timing_SetClock(TimingClockFn clock) { g_clock = clock; }
 void Timing_SetBlock(TimingBlockFn block) { g_block = block; }
+void Timing_SetPump(PumpMessagesFn pump) { g_pump = pump; }

@@ -16,9 +16,10 @@ int64_t Timing_Wait(int64_t micros);
 void    Timing_SetSleepMargin(int millis);
 int     Timing_GetSleepMargin();
 
-// Removes and dispatches pending window messages; installed by the window layer, null until then.
+// The message pump the spin calls (the shell installs Runner_PumpMessages when the clock starts);
+// null pumps nothing.
 using PumpMessagesFn = void (*)();
-extern PumpMessagesFn Runner_PumpMessages;
+void    Timing_SetPump(PumpMessagesFn pump);
 
 // Seams for tests: a clock in microseconds that replaces the real one, and the coarse wait in
 // milliseconds; null restores the real ones.

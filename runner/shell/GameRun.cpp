@@ -1,23 +1,31 @@
-// The game's run: the code pre-pass and the chunk walk over the loaded data; stand-ins of the graphics
-// start, the prepare steps and the main loop, whose run ends after its first frame.
+// The game's run: the code pre-pass and the chunk walk over the loaded data (with the compiled game's
+// functions bound to the code objects); stand-ins of the graphics start and the prepare steps.
 #include "runner/shell/GameRun.h"
 
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/ChunkWalker.h"
+#include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/FunctionRegistration.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/RunnerState.h"
-#include "runner/shell/TestTriggers.h"
+#include "runner/shell/loop/CodeBinding.h"
 
 #include <cstring>
+#include <vector>
 
 CodePrePass g_CodePrePass;
 
 namespace {
-MainLoopIterationFunction g_iteration = nullptr;
+// The link's function table bound to the code objects and scripts before the walk makes them.
+void BindCompiledFunctions()
+{
+    const CompiledGameLink* link = CompiledGame_Link();
+    std::vector<LinkedFunction> table;
+    for (int32_t i = 0; i < link->functionCount; ++i) table.push_back({link->functions[i].name, link->functions[i].function});
+    Code_BindCompiledTable(table.data(), link->functionCount, link->functions != nullptr, g_CodePrePass.codePresent);
+}
 
 // A chunk of a count and that many words (CODE entries, STRG strings): the count, when the words fit.
 bool CountedList(const ChunkBody& body, int32_t* count)
@@ -73,28 +81,8 @@ bool LoadGameData()
 {
     Console_Output("LoadGameData()\n");
     if (!g_GameData.data) return false;
+    BindCompiledFunctions();
     return Runner_ProcessChunks(g_GameData.data, g_GameData.size);
 }
 
 bool Runner_PrepareAssets() { return true; }
-
-void Run_Start()
-{
-    g_Runner.run = true;
-    TestTrigger_GameStart();
-    Console_Output("Entering main loop.\n");
-}
-
-void MainLoop_Iteration()
-{
-    if (g_iteration) {
-        g_iteration();
-        return;
-    }
-    PendingRoom = ROOM_END_GAME;
-    g_Runner.run = false;
-}
-
-void Game_End() {}
-
-void Runner_SetMainLoopIteration(MainLoopIterationFunction iteration) { g_iteration = iteration; }

@@ -1,9 +1,11 @@
 // The game's run (code pre-pass, chunk walk, graphics start, prepare steps, main loop, game end); each is
-// one call of the start-up or the restart loop. The graphics, prepare and loop steps are stand-ins.
+// one call of the start-up or the restart loop. The graphics and prepare steps are stand-ins.
 #pragma once
 #include <cstdint>
 
 #include "runner/shell/ChunkBody.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "runner/shell/loop/RoomLifecycle.h"
 
 // What the code pre-pass keeps of the bytecode chunks (each empty when the file has none).
 struct CodePrePass {
@@ -21,17 +23,8 @@ extern CodePrePass g_CodePrePass;
 void Code_Load();
 // Graphics start-up; false stops the start-up proper.
 bool Runner_InitGraphics();
-// The chunk walk over the loaded data.
+// The chunk walk over the loaded data; the compiled game's functions are bound to the code objects first.
 bool LoadGameData();
 // The prepare steps after the walk.
 bool Runner_PrepareAssets();
-// Starts the game (its first room) and sets the run flag.
-void Run_Start();
-// One frame of the main loop.
-void MainLoop_Iteration();
-// The game-end events, once the loop has ended.
-void Game_End();
-
-// Replaces the frame that the main loop runs (null: the stand-in, which ends the run: no rooms exist yet).
-using MainLoopIterationFunction = void (*)();
-void Runner_SetMainLoopIteration(MainLoopIterationFunction iteration);
+// Run_Start, MainLoop_Iteration and Game_End are the main loop's (loop/MainLoop.h, loop/RoomLifecycle.h).

@@ -6,6 +6,7 @@
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/TempDirectory.h"
+#include "runner/shell/loop/RoomLifecycle.h"
 
 namespace {
 // End of the run. A step with an empty body waits for its subsystem, which fills it.
@@ -22,7 +23,7 @@ void Free_Builtins() {}         // the script constants and the built-in functio
 void Free_MotionGrids() {}      // motion-planning grids
 void Free_Rooms() {}
 void Free_Instances() {}
-void Free_CarriedInstances() {} // instances held for the next room
+void Free_CarriedInstances() { Room_FreeCarried(); } // instances held for the next room
 void Free_EventLists() {}       // the per-event object lists and the collision-pair list
 void Free_Objects() {}
 void Free_Particles() {}        // particle systems and types

@@ -5,6 +5,7 @@
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ThreadMark.h"
+#include "runner/core/Timing.h"
 #include "runner/core/ValueSave.h"
 #include "runner/ds/buffer/BufferFiles.h"
 #include "runner/instance/EventNames.h"
@@ -19,6 +20,7 @@
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TempDirectory.h"
+#include "runner/shell/loop/GameStep.h"
 
 #include <cstdlib>
 
@@ -36,7 +38,11 @@ void Init_RuntimeHooks()
     g_BuiltinHooks.performAll = Event_PerformAll; // lives reaching 0 and the like
 }
 void Init_ImageTable() {}        // remember the built-in image table (graphics matrices)
-void Init_Clock() {}             // start the clock
+void Init_Clock()
+{
+    Timing_Init();
+    Timing_SetPump(Runner_PumpMessages); // the frame wait spins through the message pump
+}
 void Init_Crc32Table() {}        // build the CRC-32 table
 void Init_CommonControls() { Runner_InitCommonControls(); }
 void Init_TempDirectory() { TempDirectory_Init(); }
@@ -52,7 +58,7 @@ void Init_CaptionTexts() { Runner_InitCaptionTexts(); }
 void Init_BuiltinVariables() { InitBuiltinVariables(); }
 void Init_PathTable() {}         // reset the path table
 void Init_HighScores() { HighScore_Init(); }
-void Init_PendingChanges() {}    // empty the pending object-change and depth-change lists
+void Init_PendingChanges() { MainLoop_ClearPendingLists(); }
 void Init_Cameras() {}           // the camera manager and its built-ins
 void Init_PumpMessages() { Runner_PumpMessages(); }
 

@@ -37,13 +37,13 @@ protected:
         FakeTime::pumps = 0;
         Timing_SetClock(FakeTime::Clock);
         Timing_SetBlock(FakeTime::Block);
-        Runner_PumpMessages = FakeTime::Pump;
+        Timing_SetPump(FakeTime::Pump);
     }
     void TearDown() override
     {
         Timing_SetClock(nullptr);
         Timing_SetBlock(nullptr);
-        Runner_PumpMessages = nullptr;
+        Timing_SetPump(nullptr);
         Timing_SetSleepMargin(10);
     }
 };

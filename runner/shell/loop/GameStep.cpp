@@ -1,0 +1,212 @@
+// The game step and what runs between its passes.
+#include "runner/shell/loop/GameStep.h"
+
+#include "runner/core/GameState.h"
+#include "runner/core/Timing.h"
+#include "runner/instance/AsyncPass.h"
+#include "runner/instance/CollisionPass.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/EventInput.h"
+#include "runner/instance/EventPasses.h"
+#include "runner/instance/EventPerform.h"
+#include "runner/instance/EventVisit.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/OptionsChunk.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/input/Input.h"
+#include "runner/shell/loop/FrameClock.h"
+#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
+
+#include <cmath>
+
+StepClock g_StepClock;
+
+namespace {
+
+constexpr int32_t kOtherAnimationEnd = 7;
+constexpr int32_t kOtherEndOfPath = 8;
+
+// What the upkeep before the passes noticed.
+struct StepSurvey {
+    bool anyTimeline = false;
+    bool anyPath = false;
+};
+
+StepSurvey UpdateInstances(CRoom* room)
+{
+    StepSurvey survey;
+    for (CInstance* instance = room->Active().head; instance;) {
+        CInstance* next = instance->next;
+        if (instance->IsLive()) {
+            instance->xprevious = instance->x;
+            instance->yprevious = instance->y;
+            instance->path_positionprevious = instance->path_position;
+            MainLoop_AdvanceImageIndex(instance);
+            survey.anyTimeline |= instance->timeline_running;
+            survey.anyPath |= instance->path_index >= 0;
+        }
+        instance = next;
+    }
+    return survey;
+}
+
+void NetworkPass()
+{
+    if (g_MainLoopHooks.networkPoll) g_MainLoopHooks.networkPoll();
+}
+
+bool g_stepPhysicsWorld = false; // set by the motion pass: the collision pass does not run then
+bool g_stepAnyTimeline = false;
+bool g_stepAnyPath = false;
+
+void TimelinePass()
+{
+    if (g_stepAnyTimeline) Event_HandleTimelines();
+}
+void BeginStepPass() { HandleStep(STEP_BEGIN); }
+void StepPass() { HandleStep(STEP_NORMAL); }
+void EndStepPass() { HandleStep(STEP_END); }
+void MotionPass() { g_stepPhysicsWorld = HandleInstanceMovement(g_stepAnyPath); }
+void CollisionPass()
+{
+    if (!g_stepPhysicsWorld) HandleCollision();
+}
+
+// The passes in their order; after each the deferred changes apply and a pending room change ends the step.
+void (*const kPasses[])() = {
+    BeginStepPass, NetworkPass,   TimelinePass, HandleAlarm, Event_HandleKeyboard, Event_HandleJoystick,
+    HandleMouse,   StepPass,      MotionPass,   HandleOther, Event_HandleAsync,    CollisionPass,
+    EndStepPass,
+};
+
+} // namespace
+
+void MainLoop_ApplyObjectChanges()
+{
+    StepChangeLists& changes = RoomList_StepChanges();
+    std::vector<CInstance*> changed;
+    changed.swap(changes.objectChanged);
+    for (CInstance* instance : changed) instance->ApplyObjectChange();
+}
+
+void MainLoop_ApplyDepthChanges()
+{
+    StepChangeLists& changes = RoomList_StepChanges();
+    std::vector<CInstance*> changed;
+    changed.swap(changes.depthChanged);
+    // All are unlinked first, so that each re-insertion sees only the instances already in order.
+    std::vector<CInstance*> moved;
+    for (CInstance* instance : changed) {
+        if (instance->marked || instance->roomList != RoomListKind::Active) continue;
+        RoomList_Active().Remove(instance);
+        moved.push_back(instance);
+    }
+    for (CInstance* instance : moved) RoomList_Active().InsertByDepth(instance);
+}
+
+void UpdateActiveLists()
+{
+    MainLoop_ApplyObjectChanges();
+    MainLoop_ApplyDepthChanges();
+    // What is left of the step's lists is the activations.
+    RoomList_ApplyStepChanges();
+}
+
+void MainLoop_ClearPendingLists()
+{
+    StepChangeLists& changes = RoomList_StepChanges();
+    changes.objectChanged.clear();
+    changes.depthChanged.clear();
+}
+
+void MainLoop_AdvanceImageIndex(CInstance* instance)
+{
+    if (g_General.frameClockOn()) {
+        double rate = g_GameClock.GetFPS();
+        SpriteInfo sprite;
+        if (Sprite_GetInfo(instance->sprite_index, &sprite) && rate != 0) {
+            // Sprite speeds are in frames per second; without one the image steps once per frame.
+            double speed = g_MainLoopHooks.spriteSpeed ? g_MainLoopHooks.spriteSpeed(instance->sprite_index) : rate;
+            instance->image_index += static_cast<float>(speed / rate * instance->image_speed);
+        }
+    } else {
+        instance->image_index += instance->image_speed;
+    }
+    int32_t count = instance->GetImageNumber();
+    if (static_cast<int32_t>(instance->image_index) >= count) instance->image_index -= static_cast<float>(count);
+    else if (instance->image_index < 0) instance->image_index += static_cast<float>(count);
+    else return;
+    PerformEvent(instance, instance, EVENT_OTHER, kOtherAnimationEnd);
+}
+
+bool HandleInstanceMovement(bool anyInstanceOnPath)
+{
+    CRoom* room = Room_Current();
+    if (!room) return false;
+    if (room->HasPhysicsWorld()) {
+        double rate = g_General.frameClockOn() ? g_GameClock.GetFPS() : room->speed;
+        if (g_MainLoopHooks.physicsStep) g_MainLoopHooks.physicsStep(room, rate, anyInstanceOnPath);
+        return true;
+    }
+    uint64_t pass = Event_TakePassNumber();
+    for (CInstance* instance = room->Active().head; instance;) {
+        CInstance* next = instance->next;
+        if (instance->IsLive()) {
+            instance->ApplyFrictionGravity();
+            if (instance->AdvancePath() && instance->creationNumber <= pass)
+                PerformEvent(instance, instance, EVENT_OTHER, kOtherEndOfPath);
+            instance->SetPosition(instance->x + instance->hspeed, instance->y + instance->vspeed);
+        }
+        instance = next;
+    }
+    return false;
+}
+
+void DoAStep()
+{
+    int64_t now = Timing_Now();
+    g_StepClock.delta = now - g_StepClock.start;
+    g_StepClock.start = now;
+    g_BuiltinState.deltaTime = g_StepClock.delta;
+
+    if (g_MainLoopHooks.collectGarbage) g_MainLoopHooks.collectGarbage();
+    if (g_MainLoopHooks.applyQueuedLoad) g_MainLoopHooks.applyQueuedLoad();
+
+    IO_Update();
+    if (g_MainLoopHooks.servicesUpdate) g_MainLoopHooks.servicesUpdate();
+
+    // While the window is inactive and the game freezes then, input is read but no time passes.
+    if (g_GameOptions.freezeOnLostFocus && g_MainLoopHooks.windowActive && !g_MainLoopHooks.windowActive()) return;
+
+    CRoom* room = Room_Current();
+    if (!room) return;
+    StepSurvey survey = UpdateInstances(room);
+    g_stepAnyTimeline = survey.anyTimeline;
+    g_stepAnyPath = survey.anyPath;
+    g_stepPhysicsWorld = false;
+    room->UpdateLayers();
+
+    for (void (*pass)() : kPasses) {
+        pass();
+        UpdateActiveLists();
+        if (PendingRoom != ROOM_NONE) return;
+    }
+
+    if (g_MainLoopHooks.particlesUpdate) g_MainLoopHooks.particlesUpdate();
+
+    room->PurgeDestroyed();
+    if (g_RunnerGlobals.drawEventEnabled) {
+        if (g_MainLoopHooks.drawRoom) g_MainLoopHooks.drawRoom();
+        UpdateActiveLists();
+    }
+
+    room->ScrollBackgrounds();
+    UpdateActiveLists();
+    ++g_RunnerGlobals.stepCounter;
+}

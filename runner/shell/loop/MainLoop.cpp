@@ -1,0 +1,173 @@
+// The main loop: Run_Start, the frame pacing and the per-frame handling of the pending room code.
+#include "runner/shell/loop/MainLoop.h"
+
+#include "runner/core/Console.h"
+#include "runner/core/GameState.h"
+#include "runner/core/MemoryManager.h"
+#include "runner/core/Timing.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/MessagePump.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/OptionsIni.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/TestTriggers.h"
+#include "runner/shell/input/Input.h"
+#include "runner/shell/loop/FrameClock.h"
+#include "runner/shell/loop/GameStep.h"
+#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
+
+#include <cstdlib>
+
+MainLoopState g_MainLoop;
+MainLoopHooks g_MainLoopHooks;
+
+namespace {
+constexpr int64_t kSecond = 1000000;
+constexpr int32_t kRateWithoutRoom = 60;
+MainLoopIterationFunction g_iteration = nullptr;
+
+void ProfilerFrameEnd()
+{
+    if (g_MainLoopHooks.profilerFrameEnd) g_MainLoopHooks.profilerFrameEnd();
+}
+}
+
+int32_t MainLoop_TargetRate()
+{
+    if (g_General.frameClockOn())
+        return g_GameClock.rate > 0 ? static_cast<int32_t>(g_GameClock.GetFPS()) : kRateWithoutRoom;
+    CRoom* room = Room_Current();
+    if (!room) return kRateWithoutRoom;
+    if (room->speed <= 0) room->speed = 1;
+    return room->speed;
+}
+
+int64_t MainLoop_FrameWait(int32_t rate, int64_t elapsed)
+{
+    if (rate <= 0) return 0;
+    int64_t wait = kSecond / rate - elapsed;
+    if (wait < 0) return 0;
+    return wait > kSecond ? kSecond : wait;
+}
+
+void MainLoop_Begin()
+{
+    g_MainLoop.frameStart = g_MainLoop.secondStart = Timing_Now();
+    g_MainLoop.frameCounter = 0;
+    g_MainLoop.framesPerSecond = 0;
+    g_BuiltinState.fps = 0;
+    Runner_PumpMessages();
+    Console_Output("**********************************.\n");
+    Console_Output("Entering main loop.\n");
+    Console_Output("**********************************.\n");
+    g_StepClock.start = Timing_Now();
+}
+
+void Run_Start()
+{
+    TestTrigger_GameStart();
+    if (!g_Runner.run) {
+        g_Runner.run = true;
+        Game_Start();
+    }
+    g_Runner.run = true;
+    g_RunnerGlobals.debuggerPaused = false;
+    Timing_SetSleepMargin(g_Options.sleepMargin);
+    MainLoop_Begin();
+    if (g_MainLoop.waitForDebugger) {
+        g_RunnerGlobals.debuggerPaused = true;
+        if (g_MainLoopHooks.profilerStart) g_MainLoopHooks.profilerStart(nullptr, 0);
+        Console_GameOutput("...Waiting for debugger to connect...\n");
+    } else if (!g_Options.profileDumpFile.empty() && g_MainLoopHooks.profilerStart) {
+        g_MainLoopHooks.profilerStart(g_Options.profileDumpFile.c_str(), g_Options.profileDumpFrames);
+    }
+}
+
+int64_t MainLoop_Iteration()
+{
+    if (g_iteration) {
+        g_iteration();
+        return kRateWithoutRoom;
+    }
+    if (g_MainLoopHooks.profilerFrameBegin) g_MainLoopHooks.profilerFrameBegin();
+    MemoryManager_NextFrame();
+
+    // A clock that went back moves the frame start with it rather than giving a negative wait.
+    int64_t now = Timing_Now();
+    if (now < g_MainLoop.frameStart) g_MainLoop.frameStart = now;
+    if (g_General.frameClockOn()) g_GameClock.Tick();
+    int32_t rate = MainLoop_TargetRate();
+    g_MainLoop.targetFramesPerSecond = rate;
+
+    int64_t elapsed = now - g_MainLoop.frameStart;
+    int64_t wait = g_General.frameClockOn() && g_GameClock.rate <= 0 ? 0 : MainLoop_FrameWait(rate, elapsed);
+    if (g_MainLoop.frameWaitEnabled) {
+        if (g_Options.manualVSync || g_IniSettings.alternateSyncMethod) wait = 0;
+        Timing_Wait(wait);
+    }
+    // A quit request pumped during the wait ends the frame before its step.
+    if (!g_Runner.run) {
+        ProfilerFrameEnd();
+        return kRateWithoutRoom;
+    }
+
+    g_MainLoop.frameStart = Timing_Now();
+    if (g_MainLoop.frameStart < g_MainLoop.secondStart) g_MainLoop.secondStart = g_MainLoop.frameStart;
+    if (g_MainLoop.frameStart / kSecond > g_MainLoop.secondStart / kSecond) {
+        g_MainLoop.framesPerSecond = g_MainLoop.frameCounter;
+        g_BuiltinState.fps = g_MainLoop.framesPerSecond;
+        g_MainLoop.frameCounter = 0;
+        g_MainLoop.secondStart = g_MainLoop.frameStart;
+    }
+    ++g_MainLoop.frameCounter;
+
+    if (g_MainLoopHooks.soundTick) g_MainLoopHooks.soundTick();
+
+    if (!g_RunnerGlobals.debuggerPaused) {
+        if (g_MainLoop.displayChangeCountdown > 1) {
+            GR_ApplyRequestedSize();
+            --g_MainLoop.displayChangeCountdown;
+        } else if (g_MainLoop.displayChangeCountdown == 1) {
+            GR_ResetDevice();
+            g_MainLoop.displayChangeCountdown = 0;
+        }
+        Start_Frame();
+        DoAStep();
+        VirtualButtons_Draw();
+        // A frame that ends with a switch to another room is not shown.
+        End_Frame(PendingRoom < 0 && g_RunnerGlobals.drawEventEnabled);
+
+        if (!g_Runner.gameToRun.empty()) PendingRoom = ROOM_ABORT_GAME;
+        switch (PendingRoom) {
+        case ROOM_END_GAME:
+        case ROOM_ABORT_GAME:
+            g_Runner.run = false;
+            return kRateWithoutRoom;
+        case ROOM_RESTART_GAME:
+            Game_End();
+            Gamepad_AnnounceAll();
+            Game_Start();
+            srand(2101988);
+            break;
+        case ROOM_NONE:
+            break;
+        default:
+            // A code that names no room and no action is dropped, so that the events run again.
+            if (PendingRoom >= 0) SwitchRoom(PendingRoom);
+            else PendingRoom = ROOM_NONE;
+            break;
+        }
+    }
+    ProfilerFrameEnd();
+    if (g_MainLoopHooks.debugTick) g_MainLoopHooks.debugTick();
+    if (g_General.frameClockOn()) return static_cast<int64_t>(g_GameClock.GetFPS());
+    return MainLoop_TargetRate();
+}
+
+void Runner_SetMainLoopIteration(MainLoopIterationFunction iteration) { g_iteration = iteration; }

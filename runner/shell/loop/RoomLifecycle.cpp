@@ -1,0 +1,263 @@
+// Game start and end, entering and leaving rooms, and the persistent instances carried between rooms.
+#include "runner/shell/loop/RoomLifecycle.h"
+
+#include "runner/core/CodeObject.h"
+#include "runner/core/Console.h"
+#include "runner/core/GameState.h"
+#include "runner/core/MemoryManager.h"
+#include "runner/core/ProcessExit.h"
+#include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/GraphicsStates.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/EventLists.h"
+#include "runner/instance/EventPerform.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/OptionsChunk.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kOtherGameStart = 2;
+constexpr int32_t kOtherGameEnd = 3;
+constexpr int32_t kOtherRoomStart = 4;
+constexpr int32_t kOtherRoomEnd = 5;
+constexpr size_t kCarriedStart = 10;
+
+// Copies of the persistent instances of the room being left; owning.
+std::vector<std::unique_ptr<CInstance>> g_carried;
+
+// Joins an instance to the current room's active list by depth and to the id hash.
+void AttachToCurrentRoom(CInstance* instance)
+{
+    instance->roomList = RoomListKind::Active;
+    RoomList_Active().InsertByDepth(instance);
+    RoomList_AddToIdHash(instance);
+}
+
+// A carried instance enters the room: it takes over an instance of the same id the room kept, else a new one.
+void PlaceCarried(CRoom* room, const CInstance& carried)
+{
+    CInstance* instance = Instance_FindById(carried.id);
+    if (instance) {
+        instance->CopyFrom(carried, true);
+        if (instance->object && instance->object->physics.uses && Instance_Hooks().physicsCreateBody)
+            Instance_Hooks().physicsCreateBody(instance);
+    } else {
+        instance = new CInstance(carried.x, carried.y, carried.id, carried.object_index, true);
+        instance->CopyFrom(carried, true);
+        AttachToCurrentRoom(instance);
+        if (Room_Hooks().layerPlaceInstance) Room_Hooks().layerPlaceInstance(room, instance);
+    }
+    instance->carriedIntoRoom = true;
+}
+
+void RunCode(CInstance* self, CCode* code)
+{
+    ScriptValue result = Value_MakeReal(0.0);
+    Code_Execute(self, self, code, &result);
+    Value_Release(&result);
+}
+
+// The placed instances of a fresh room get their Create event, then their own creation code.
+void CreatePlacedInstances(CRoom* room)
+{
+    std::vector<int32_t> ids;
+    ids.swap(room->idsToCreate);
+    for (int32_t id : ids) {
+        CInstance* instance = Instance_FindById(id);
+        if (!instance) continue;
+        if (instance->carriedIntoRoom) {
+            instance->carriedIntoRoom = false;
+            continue;
+        }
+        if (instance->marked) continue;
+        PerformEvent(instance, instance, EVENT_CREATE, 0);
+        if (instance->creationCode) RunCode(instance, instance->creationCode);
+        instance->createPerformed = true;
+    }
+}
+
+// The room's creation code runs on a stand-in instance (id 0, object 0) that is deleted afterwards.
+void RunRoomCreationCode(CRoom* room)
+{
+    auto self = std::make_unique<CInstance>(0.0f, 0.0f, 0, 0, false);
+    RunCode(self.get(), room->creationCode);
+}
+
+void ResetGameWideState()
+{
+    g_BuiltinState.score = 0;
+    g_BuiltinState.lives = -1;
+    g_BuiltinState.cursorSprite = -1;
+    g_BuiltinState.transitionKind = 0;
+    g_RunnerGlobals.score = 0;
+    g_RunnerGlobals.lives = -1;
+    g_RunnerGlobals.cursorSprite = -1;
+    g_RunnerGlobals.transitionKind = 0;
+    g_RunnerGlobals.stepCounter = 0;
+}
+
+} // namespace
+
+int32_t Room_CarriedCount() { return static_cast<int32_t>(g_carried.size()); }
+
+void Room_FreeCarried() { g_carried.clear(); }
+
+void Room_Start(int32_t roomIndex, bool gameStart)
+{
+    PendingRoom = ROOM_NONE;
+    // At game start the input state is cleared here (IO_Clear) once the input layer has it.
+    if (g_MainLoopHooks.particlesClearEffects) g_MainLoopHooks.particlesClearEffects();
+
+    if (roomIndex >= Room_RunningCount()) Room_SetRunningCount(roomIndex + 1);
+    CRoom* room = Room_Running(roomIndex);
+    bool fresh = room == nullptr;
+    if (fresh) {
+        room = new CRoom();
+        room->CopyFrom(Room_Data(roomIndex), true);
+        Room_SetRunning(roomIndex, room);
+        Room_SetCurrent(roomIndex, room);
+    } else {
+        // A persistent room entered again: its instances join their objects and the id hash again.
+        Room_SetCurrent(roomIndex, room);
+        for (CInstance* instance = room->Active().head; instance; instance = instance->next) {
+            if (instance->object) instance->object->AddInstance(instance);
+            RoomList_AddToIdHash(instance);
+        }
+    }
+    if (g_MainLoopHooks.viewsSetup) g_MainLoopHooks.viewsSetup();
+
+    std::vector<std::unique_ptr<CInstance>> carried;
+    carried.swap(g_carried);
+    for (const std::unique_ptr<CInstance>& copy : carried) PlaceCarried(room, *copy);
+    carried.clear();
+
+    if (fresh) CreatePlacedInstances(room);
+    room->PurgeDestroyed();
+
+    if (gameStart) {
+        Event_PerformAll(EVENT_OTHER, kOtherGameStart);
+        room->PurgeDestroyed();
+    }
+    if (fresh && room->creationCode) {
+        RunRoomCreationCode(room);
+        // A head-less run (the tests' runs) ends once the first room creation code has run.
+        if (g_Options.headless) Process_Exit(0);
+    }
+    Event_PerformAll(EVENT_OTHER, kOtherRoomStart);
+    room->PurgeDestroyed();
+}
+
+void Room_End(bool gameEnd)
+{
+    CRoom* room = Room_Current();
+    if (!room) return;
+    room->PurgeDestroyed();
+
+    // The pending room code is hidden while the room-end and game-end events run.
+    int32_t pending = PendingRoom;
+    PendingRoom = ROOM_NONE;
+    Event_PerformAll(EVENT_OTHER, kOtherRoomEnd);
+    room->PurgeDestroyed();
+    if (gameEnd) {
+        Event_PerformAll(EVENT_OTHER, kOtherGameEnd);
+        room->PurgeDestroyed();
+    }
+    PendingRoom = pending;
+    // The virtual buttons are released here (VirtualButtons_ReleaseAll) once the input layer has it.
+
+    g_carried.clear();
+    g_carried.reserve(kCarriedStart);
+    for (CInstance* instance = room->Active().head; instance; instance = instance->next) {
+        if (!instance->persistent || instance->marked || instance->deactivated) continue;
+        auto copy = std::make_unique<CInstance>(instance->x, instance->y, instance->id, instance->object_index, false);
+        copy->CopyFrom(*instance, false);
+        g_carried.push_back(std::move(copy));
+        instance->marked = true;
+    }
+    room->PurgeDestroyed();
+
+    int32_t index = Room_CurrentIndex();
+    if (room->persistent) {
+        // The room keeps its instances for the next visit, outside their objects' lists and the id hash.
+        for (CInstance* instance = room->Active().head; instance; instance = instance->next) {
+            if (!instance->IsLive() || instance->persistent) continue;
+            if (instance->object) instance->object->RemoveInstance(instance);
+            RoomList_RemoveFromIdHash(instance);
+        }
+        Room_SetCurrent(-1, nullptr);
+    } else {
+        Room_SetCurrent(-1, nullptr);
+        Room_DeleteRunning(index);
+    }
+    RoomList_StepChanges().activationChanged.clear();
+}
+
+void SwitchRoom(int32_t roomIndex)
+{
+    if (!Room_Exists(roomIndex)) {
+        // Game code reports a missing room itself; a code that names none is dropped here.
+        Console_Output("SwitchRoom to a room that does not exist: %d\n", static_cast<int>(roomIndex));
+        PendingRoom = ROOM_NONE;
+        return;
+    }
+    MemoryManager_LogEvent("SwitchRoom to %s", Room_GetName(roomIndex));
+    Room_End(false);
+    Room_Start(roomIndex, false);
+}
+
+void Game_Start()
+{
+    Object_BuildEventLists();
+    ResetGameWideState();
+    if (g_MainLoopHooks.extensionsInit && !g_MainLoopHooks.extensionsInit()) return;
+    if (g_MainLoopHooks.setCursor) g_MainLoopHooks.setCursor(g_GameOptions.showCursor != 0);
+    GR_SetInterpolation(g_GraphicsDevice.defaultInterpolation);
+
+    Room_FreeRunning();
+    Room_SetRunningCount(Room_Number());
+    g_carried.clear();
+
+    if (!g_MainLoop.waitForDebugger) {
+        int32_t first = Room_First();
+        if (!Room_Exists(first)) {
+            // Nothing to play: the game ends at the first frame.
+            Console_Output("The game has no room to start in\n");
+            PendingRoom = ROOM_END_GAME;
+        } else {
+            PendingRoom = first;
+            Room_Start(first, true);
+            // The first room asked for another room while it started: the switch happens before the first frame.
+            if (PendingRoom >= 0 && Room_Exists(PendingRoom)) {
+                MemoryManager_LogEvent("SwitchRoom to %s", Room_GetName(PendingRoom));
+                Room_End(false);
+                Room_Start(PendingRoom, false);
+            }
+        }
+    }
+    MemoryManager_ReportTotal();
+}
+
+void Game_End()
+{
+    Room_End(true);
+    Room_FreeRunning();
+    if (g_MainLoopHooks.extensionsFinal && !g_MainLoopHooks.extensionsFinal()) return;
+    if (g_MainLoopHooks.setCursor) g_MainLoopHooks.setCursor(true);
+    if (g_MainLoopHooks.audioStopAll) g_MainLoopHooks.audioStopAll();
+    if (g_MainLoopHooks.resetDrawState) g_MainLoopHooks.resetDrawState();
+    g_States.Reset();
+    if (g_MainLoopHooks.collectGarbage) g_MainLoopHooks.collectGarbage();
+}

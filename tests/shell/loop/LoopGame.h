@@ -1,0 +1,213 @@
+// Test support for the main loop: a small game of compiled functions that log what runs (bound through
+// the compiled-game link), its data file made with the fixture writers, and a whole run of the runner
+// in-process on a clock that only the run advances.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
+#include "runner/core/ProcessExit.h"
+#include "runner/core/Timing.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/TimeLine.h"
+#include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/RestartLoop.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/shell/room/RoomTable.h"
+#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tests/fixtures/RoomChunkWriter.h"
+
+namespace loopgame {
+
+using Handler = std::function<void(CInstance* self, CInstance* other)>;
+constexpr int kSlots = 64;
+
+inline std::vector<Handler>& Handlers()
+{
+    static std::vector<Handler> handlers;
+    return handlers;
+}
+
+template <int N>
+void Trampoline(CInstance* self, CInstance* other)
+{
+    if (N < static_cast<int>(Handlers().size()) && Handlers()[N]) Handlers()[N](self, other);
+}
+
+template <int... N>
+const CompiledFunctionRecord* MakeTable(std::integer_sequence<int, N...>)
+{
+    static const CompiledFunctionRecord table[] = {
+        {"rux_Test", reinterpret_cast<void (*)()>(&Trampoline<N>)}...};
+    return table;
+}
+
+inline void Fill(CompiledGameLink* link)
+{
+    link->functions = MakeTable(std::make_integer_sequence<int, kSlots>{});
+    link->functionCount = kSlots;
+}
+
+// What the exit hook throws, so that a run that ends the process comes back to the test.
+struct ProcessEnded {
+    int code;
+};
+
+// The clock: every reading moves it on by a little, every coarse wait by what it asked.
+struct FakeClock {
+    static inline int64_t now = 0;
+    static int64_t Read() { return now += 50; }
+    static void Block(int64_t millis) { now += millis * 1000; }
+};
+
+// Events of the runner that the tests end runs with.
+struct RunState {
+    static inline int frames = 0;
+    static inline int frameLimit = 200;
+};
+
+} // namespace loopgame
+
+class LoopGame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        loopgame::Handlers().clear();
+        log.clear();
+        Runner_SetCompiledGameLink(loopgame::Fill);
+        loopgame::FakeClock::now = 1000000;
+        Timing_SetClock(loopgame::FakeClock::Read);
+        Timing_SetBlock(loopgame::FakeClock::Block);
+        Process_SetExitHook([](int code) { throw loopgame::ProcessEnded{code}; });
+        loopgame::RunState::frames = 0;
+        loopgame::RunState::frameLimit = 200;
+        // The frame service runs once at the end of every frame: it counts frames and stops a run that
+        // would not end by itself.
+        g_MainLoopHooks = MainLoopHooks{};
+        g_MainLoopHooks.debugTick = [] {
+            if (++loopgame::RunState::frames >= loopgame::RunState::frameLimit) g_Runner.run = false;
+        };
+        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
+        dir = std::filesystem::temp_directory_path() /
+              ("vexa-loop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        general.roomOrder = {};
+        general.lastInstanceId = 100100; // instances made at run time come after the placed ones
+    }
+    void TearDown() override
+    {
+        // A run that ended the process skipped the shut-down: what it held for the next room goes now.
+        Room_FreeCarried();
+        Runner_SetCompiledGameLink(nullptr);
+        Timing_SetClock(nullptr);
+        Timing_SetBlock(nullptr);
+        Process_SetExitHook(nullptr);
+        Console_SetListener(nullptr, nullptr);
+        Error_SetDisplayHooks({});
+        Instance_SetHooks({});
+        TimeLine_Free();
+        g_MainLoopHooks = MainLoopHooks{};
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        g_ErrorDisplay = {};
+        PendingRoom = ROOM_NONE;
+        std::error_code error;
+        std::filesystem::remove_all(dir, error);
+    }
+
+    // A code index whose compiled function runs the handler.
+    int32_t Code(loopgame::Handler handler)
+    {
+        loopgame::Handlers().push_back(std::move(handler));
+        int32_t index = static_cast<int32_t>(loopgame::Handlers().size()) - 1;
+        EXPECT_LT(index, loopgame::kSlots);
+        return index;
+    }
+    // A code index that logs the text (followed by the instance id when withId is set).
+    int32_t Logs(const std::string& text, bool withId = false)
+    {
+        return Code([this, text, withId](CInstance* self, CInstance*) {
+            log.push_back(withId ? text + " " + std::to_string(self->id) : text);
+        });
+    }
+
+    // Builds the data file and runs the runner on it; answers the process exit code (0 when the passes
+    // returned).
+    int Run(const std::vector<std::string>& options = {})
+    {
+        fixtures::DataFileWriter file;
+        fixtures::writeGeneralChunk(file, general);
+        fixtures::writeObjectChunk(file, objects);
+        fixtures::writeRoomChunk(file, rooms);
+        std::string path = (dir / "game.win").string();
+        EXPECT_TRUE(file.writeTo(path));
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        loopgame::RunState::frames = 0;
+        g_Runner.arguments = {"vexa"};
+        g_Runner.arguments.insert(g_Runner.arguments.end(), options.begin(), options.end());
+        g_Runner.arguments.insert(g_Runner.arguments.end(), {"-game", path});
+        try {
+            return Runner_RunPasses();
+        } catch (const loopgame::ProcessEnded& ended) {
+            return ended.code;
+        }
+    }
+
+    // An object with events {type, subtype, code index}.
+    int32_t AddObject(const std::string& name, std::vector<fixtures::ObjectEventDef> events, bool persistent = false)
+    {
+        fixtures::ObjectDef object;
+        object.name = name;
+        object.persistent = persistent;
+        object.events = std::move(events);
+        objects.push_back(object);
+        return static_cast<int32_t>(objects.size()) - 1;
+    }
+    int32_t AddRoom(const std::string& name, std::vector<fixtures::RoomInstanceDef> instances, int32_t code = -1)
+    {
+        fixtures::RoomDef room;
+        room.name = name;
+        room.instances = std::move(instances);
+        room.code = code;
+        rooms.push_back(room);
+        general.roomOrder.push_back(static_cast<int32_t>(rooms.size()) - 1);
+        return static_cast<int32_t>(rooms.size()) - 1;
+    }
+    static fixtures::RoomInstanceDef Placed(int32_t object, int32_t id, int32_t code = -1, int32_t x = 0, int32_t y = 0)
+    {
+        fixtures::RoomInstanceDef placed;
+        placed.object = object;
+        placed.id = id;
+        placed.code = code;
+        placed.x = x;
+        placed.y = y;
+        return placed;
+    }
+
+    fixtures::GeneralDef general;
+    std::vector<fixtures::ObjectDef> objects;
+    std::vector<fixtures::RoomDef> rooms;
+    std::vector<std::string> log;
+    std::string console;
+    std::filesystem::path dir;
+};
+
+// Event kinds of the object writer.
+constexpr int32_t kCreate = 0, kAlarm = 2, kStep = 3, kOther = 7;
+constexpr int32_t kStepNormal = 0, kStepBegin = 1, kStepEnd = 2;
+constexpr int32_t kGameStart = 2, kGameEnd = 3, kRoomStart = 4, kRoomEnd = 5, kAnimationEnd = 7, kOutsideRoom = 0;

@@ -1,0 +1,177 @@
+// Frame pacing on an injected clock: the frame wait, its split between the timer and the spin, the room
+// speed that paces, frames per second, and the frame clock.
+#include <gtest/gtest.h>
+
+#include "runner/core/GameState.h"
+#include "runner/core/Timing.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/loop/FrameClock.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
+
+#include <vector>
+
+namespace {
+
+// One microsecond per reading; the timer moves the clock by what it was asked.
+struct PreciseClock {
+    static inline int64_t now = 0;
+    static inline std::vector<int64_t> blocks;
+    static int64_t Read() { return now++; }
+    static void Block(int64_t millis)
+    {
+        blocks.push_back(millis);
+        now += millis * 1000;
+    }
+};
+
+class PacingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PreciseClock::now = 5000000;
+        PreciseClock::blocks.clear();
+        Timing_SetClock(PreciseClock::Read);
+        Timing_SetBlock(PreciseClock::Block);
+        Timing_SetSleepMargin(10);
+        g_Runner.run = true;
+        PendingRoom = ROOM_NONE;
+        Room_SetCurrent(0, &room_);
+        MainLoop_Begin();
+    }
+    void TearDown() override
+    {
+        Room_SetCurrent(-1, nullptr);
+        Timing_SetClock(nullptr);
+        Timing_SetBlock(nullptr);
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        g_MainLoop = MainLoopState{};
+    }
+    CRoom room_;
+};
+
+TEST(FrameWaitTest, OneFrameLessTheElapsedTimeWithinZeroAndOneSecond)
+{
+    struct Case {
+        int32_t rate;
+        int64_t elapsed, wait;
+    };
+    const Case cases[] = {
+        {60, 4000, 12666}, // truncated
+        {60, 0, 16666},
+        {60, 20000, 0},    // a step longer than the frame: the next frame starts at once
+        {30, 33333, 0},
+        {1, 0, 1000000},
+        {1, -500000, 1000000}, // never more than a second
+        {0, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MainLoop_FrameWait(c.rate, c.elapsed), c.wait) << c.rate << " " << c.elapsed;
+}
+
+TEST_F(PacingTest, IterationSleepsOnTheTimerAndSpinsTheRest)
+{
+    struct Case {
+        const char* name;
+        int32_t speed;
+        int64_t elapsed;
+        bool manualVSync;
+        int32_t pacedSpeed;
+        std::vector<int64_t> blocks;
+        int64_t wait;
+    };
+    const Case cases[] = {
+        // 12,666 us: the timer sleeps the 2 ms beyond the 10 ms margin, the rest is spun.
+        {"speed 60 after a 4 ms step", 60, 4000, false, 60, {2}, 12666},
+        {"speed 0 paces at 1", 0, 0, false, 1, {990}, 1000000},
+        {"speed below 0 paces at 1", -30, 0, false, 1, {990}, 1000000},
+        {"late frame", 60, 30000, false, 60, {}, 0},
+        {"manual vertical sync", 60, 4000, true, 60, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        room_.speed = c.speed;
+        g_Options.manualVSync = c.manualVSync;
+        PreciseClock::blocks.clear();
+        g_MainLoop.frameStart = PreciseClock::now - c.elapsed;
+        int64_t begun = PreciseClock::now;
+        MainLoop_Iteration();
+        EXPECT_EQ(room_.speed, c.pacedSpeed); // corrected in the room itself
+        EXPECT_EQ(g_MainLoop.targetFramesPerSecond, c.pacedSpeed);
+        EXPECT_EQ(PreciseClock::blocks, c.blocks);
+        // The frame starts when the wait is over: a few clock readings after it.
+        EXPECT_GE(g_MainLoop.frameStart - begun, c.wait);
+        EXPECT_LT(g_MainLoop.frameStart - begun, c.wait + 8);
+    }
+}
+
+TEST_F(PacingTest, ClockGoingBackStartsTheFrameAtOnce)
+{
+    room_.speed = 60;
+    g_MainLoop.frameStart = PreciseClock::now + 50000;
+    MainLoop_Iteration();
+    EXPECT_EQ(PreciseClock::blocks, (std::vector<int64_t>{6})); // a whole frame from now, no negative wait
+}
+
+TEST_F(PacingTest, FramesPerSecondReadsZeroUntilTheFirstWholeSecondHasPassed)
+{
+    room_.speed = 60;
+    int frames = 0;
+    while (g_BuiltinState.fps == 0 && frames < 100) {
+        MainLoop_Iteration();
+        ++frames;
+    }
+    // The frame that opens the next second publishes the count of the one before.
+    EXPECT_GE(frames, 60);
+    EXPECT_LE(frames, 61);
+    EXPECT_GE(g_BuiltinState.fps, 59);
+    EXPECT_LE(g_BuiltinState.fps, 61);
+}
+
+TEST_F(PacingTest, QuitDuringTheWaitEndsTheFrameBeforeItsStep)
+{
+    room_.speed = 60;
+    MainLoop_Iteration();
+    int64_t steps = g_RunnerGlobals.stepCounter;
+    int32_t counted = g_MainLoop.frameCounter;
+    Timing_SetPump([] { g_Runner.run = false; });
+    MainLoop_Iteration();
+    Timing_SetPump(nullptr);
+    EXPECT_EQ(g_RunnerGlobals.stepCounter, steps);
+    EXPECT_EQ(g_MainLoop.frameCounter, counted);
+}
+
+TEST(FrameClockTest, FixedRateRealTimeAndTheDefault)
+{
+    PreciseClock::now = 1000;
+    Timing_SetClock(PreciseClock::Read);
+    FrameClock clock;
+    EXPECT_EQ(clock.GetFPS(), 30); // nothing measured yet
+
+    clock.SetFPS(50);
+    int64_t start = clock.lastStamp;
+    clock.Tick();
+    clock.Tick();
+    EXPECT_EQ(clock.lastStamp - start, 40000); // two frames of the fixed rate, whatever the clock read
+    EXPECT_EQ(clock.total, 40000);
+    EXPECT_EQ(clock.GetFPS(), 50);
+
+    clock.SetFPS(0); // real time
+    EXPECT_EQ(clock.lastStamp, 0);
+    EXPECT_EQ(clock.total, 0);
+    clock.Tick();
+    PreciseClock::now += 24999;
+    clock.paused = true;
+    int64_t total = clock.total;
+    clock.Tick();
+    EXPECT_EQ(clock.lastDelta, 25000);
+    EXPECT_EQ(clock.GetFPS(), 40);
+    EXPECT_EQ(clock.total, total); // a paused clock adds nothing
+    Timing_SetClock(nullptr);
+}
+
+} // namespace
