@@ -1,5 +1,6 @@
 // Fuzzes the ROOM chunk loader: any bytes, read as a ROOM body whose offsets point into the same bytes, must
 // load or fail without a bad read; the rooms that load are entered (placed instances and tiles made) and freed.
+#include "runner/core/CodeObject.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
@@ -29,5 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Room_FreeAll();
     Instance_ResetSubsystem();
+    Code_ResetCodeObjects();
     return 0;
 }
