@@ -1,0 +1,78 @@
+// The graphics and 3D family registrars and the parts this library supplies.
+#include "runner/graphics/builtins/GraphicsFamily.h"
+
+#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/builtins/DrawStateBuiltins.h"
+#include "runner/graphics/builtins/GraphicsBuiltin.h"
+#include "runner/graphics/builtins/MatrixBuiltins.h"
+#include "runner/graphics/builtins/ShapeBuiltins.h"
+#include "runner/graphics/builtins/SurfaceBuiltins.h"
+#include "runner/graphics/transform/ViewTransform.h"
+
+namespace {
+
+using Registrar = void (*)();
+
+Registrar s_GraphicsParts[GraphicsPart_Count] = {
+    nullptr, DrawState_RegisterBuiltins, Shape_RegisterBuiltins, nullptr, Surface_RegisterBuiltins, nullptr, nullptr, nullptr,
+};
+
+GFX_BUILTIN(F_DrawFlush) { GraphicsFlush(); }
+
+GFX_BUILTIN(F_DrawTextureFlush)
+{
+    GraphicsFlush();
+    GR_D3D_UnloadAllTextures();
+}
+
+const BuiltinRegistration kFlushBuiltins[] = {
+    {"draw_texture_flush", F_DrawTextureFlush, 0, 0},
+    {"draw_flush", F_DrawFlush, 0, 0},
+};
+
+void RegisterMatricesAndFlushes()
+{
+    Matrix_RegisterBuiltins();
+    Code_Function_AddTable(kFlushBuiltins);
+}
+
+Registrar s_3DParts[Graphics3DPart_Count] = {
+    nullptr, Transform_RegisterOlderBuiltins, nullptr, RegisterMatricesAndFlushes, MatrixStack_RegisterBuiltins, nullptr,
+};
+
+void Run(Registrar registrar)
+{
+    if (registrar) registrar();
+}
+
+} // namespace
+
+void GraphicsFamily_SetPart(GraphicsFamilyPart part, void (*registrar)())
+{
+    if (part >= 0 && part < GraphicsPart_Count) s_GraphicsParts[part] = registrar;
+}
+
+void Graphics3DFamily_SetPart(Graphics3DPart part, void (*registrar)())
+{
+    if (part >= 0 && part < Graphics3DPart_Count) s_3DParts[part] = registrar;
+}
+
+void InitGraphicFunctions()
+{
+    for (Registrar registrar : s_GraphicsParts) Run(registrar);
+}
+
+void Init3DFunctions()
+{
+    if (!g_View.newerFormat) {
+        Run(s_3DParts[Graphics3DPart_OlderModes]);
+        Run(s_3DParts[Graphics3DPart_OlderTransforms]);
+        Run(s_3DParts[Graphics3DPart_OlderModelsLights]);
+    }
+    Run(s_3DParts[Graphics3DPart_Matrices]);
+    if (g_View.newerFormat) {
+        Run(s_3DParts[Graphics3DPart_MatrixStack]);
+        Run(s_3DParts[Graphics3DPart_NewerGpuLights]);
+    }
+}

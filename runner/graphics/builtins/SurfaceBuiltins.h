@@ -1,0 +1,10 @@
+// Surface built-ins and the screen and surface savers.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+void Surface_RegisterBuiltins();
+// In place over 32-bit pixels: bytes 0 and 2 exchanged (blue, green, red, alpha to red, green, blue, alpha),
+// and byte 3 set to 255.
+void Pixels_SwapRedBlue(uint32_t* pixels, size_t count);
+void Pixels_SetOpaque(uint32_t* pixels, size_t count);
