@@ -130,6 +130,7 @@ void IO_Init()
     Gamepad_Init();
     ConnectWindow();
     ConnectReaders();
+    IO_ConnectGraphics();
 }
 
 void IO_End()

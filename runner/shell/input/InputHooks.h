@@ -28,6 +28,9 @@ struct InputDisplayHooks {
     void (*drawOverlayTriangles)(const OverlayVertex* vertices, int32_t count) = nullptr;
 };
 void IO_SetDisplayHooks(const InputDisplayHooks& hooks);
+// Fills the hooks that are still empty from the graphics layer (the views, the GUI set-up) and gives the
+// window back-ends the device positions; the overlay drawing stays with the overlay's owner.
+void IO_ConnectGraphics();
 const InputDisplayHooks& IO_DisplayHooks();
 
 // Device 0..9's mouse position in room coordinates (mouse_x, mouse_y, the mouse events); (0, 0) for others.
