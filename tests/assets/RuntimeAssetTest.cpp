@@ -5,6 +5,8 @@
 #include "runner/assets/Background.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteDraw.h"
+#include "runner/assets/SpriteSurface.h"
+#include "runner/graphics/surface/Surface.h"
 #include "runner/ds/buffer/BufferFiles.h"
 #include "runner/graphics/bitmap/Bitmap.h"
 
@@ -228,6 +230,44 @@ TEST_F(RuntimeAssets, DuplicatesOfDataFileAssetsOwnTheirPixels)
     EXPECT_EQ(small->frameCount, 3);
     EXPECT_EQ(small->bitmaps[2]->GetWidth(), 8);
     EXPECT_EQ(small->bitmaps[2]->Pixel(0, 0), kBlue);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RuntimeAssets, SpriteFromSurfaceHasItsPixels)
+{
+    int surface = Surface_Create(16, 8, -1);
+    ASSERT_TRUE(Surface_Exists(surface));
+    ASSERT_TRUE(Surface_SetTarget(0, surface));
+    GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 1); // colour 0xAABBGGRR: opaque red
+    // The top-left 8 x 4 green, through a viewport, so the rows' order shows.
+    GR_D3D_SetViewport(0, 0, 8, 4);
+    GR_D3D_Clear(0xFF00FF00u, 1.0f, 0, 1);
+    GraphicsFlush();
+    ASSERT_TRUE(Surface_ResetTarget());
+    std::unique_ptr<TBitmap> grab(Sprite_BitmapFromSurface(surface, 4, 2, 100, 100));
+    ASSERT_NE(grab, nullptr);
+    EXPECT_EQ(grab->GetWidth(), 12); // clipped to the surface
+    EXPECT_EQ(grab->GetHeight(), 6);
+    int32_t index = Sprite_AddEmpty();
+    CSprite* s = Sprite_Get(index);
+    s->SetFromBitmap(*grab, false, false, false, true, 1, 1, true);
+    ASSERT_EQ(s->frameCount, 1);
+    EXPECT_EQ(s->width, 12);
+    EXPECT_EQ(s->bitmaps[0]->Pixel(0, 0), kGreen); // surface (4, 2)
+    EXPECT_EQ(s->bitmaps[0]->Pixel(3, 1), kGreen); // surface (7, 3)
+    EXPECT_EQ(s->bitmaps[0]->Pixel(4, 1), kRed);
+    EXPECT_EQ(s->bitmaps[0]->Pixel(0, 2), kRed);
+    EXPECT_EQ(s->bitmaps[0]->Pixel(11, 5), kRed);
+    // A second grab appended as a frame is resized to the sprite's size.
+    std::unique_ptr<TBitmap> small(Sprite_BitmapFromSurface(surface, 0, 0, 2, 2));
+    s->AddFrameFromBitmap(*small, false, false, true);
+    EXPECT_EQ(s->frameCount, 2);
+    EXPECT_EQ(s->bitmaps[1]->GetWidth(), 12);
+    EXPECT_EQ(Sprite_BitmapFromSurface(-7, 0, 0, 4, 4), nullptr);
+    Surface_Free(surface, true);
 }
 
 } // namespace

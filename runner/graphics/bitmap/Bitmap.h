@@ -54,6 +54,7 @@ public:
 
     int32_t Pitch() const { return pitch_; }
     int32_t Changes() const { return changes_; }
+    int32_t Reserved() const { return reserved_; }
     const uint8_t* Pixels() const { return pixels_; }
     size_t BlockSize() const { return blockSize_; }
 
