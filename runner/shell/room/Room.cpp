@@ -225,26 +225,6 @@ void CRoom::ScrollBackgrounds()
     }
 }
 
-void CRoom::LeaveKept()
-{
-    for (CInstance* instance = Active().head; instance; instance = instance->next) {
-        if (!instance->IsLive() || instance->persistent) continue;
-        if (instance->object) instance->object->RemoveInstance(instance);
-        if (instance->onLayer && g_BuiltinHooks.layerRemoveInstance) g_BuiltinHooks.layerRemoveInstance(instance);
-        RoomList_RemoveFromIdHash(instance);
-    }
-}
-
-void CRoom::EnterKept()
-{
-    for (CInstance* instance = Active().head; instance; instance = instance->next) {
-        if (instance->deactivated) continue;
-        if (instance->object) instance->object->AddInstance(instance);
-        RoomList_AddToIdHash(instance);
-        if (g_General.frameClockOn() && g_RoomHooks.layerPlaceInstance) g_RoomHooks.layerPlaceInstance(this, instance);
-    }
-}
-
 void CRoom::CopyInstancesOf(CRoom* source)
 {
     for (bool active : {true, false}) {

@@ -71,10 +71,6 @@ public:
     // Makes this room a copy of the source (Clear first); with createInstances the placed instances and
     // tiles of the source's record are made. The source's own instances are copied as well.
     void CopyFrom(CRoom* source, bool createInstances);
-    // A persistent room being left: its live, non-persistent instances leave their objects' lists, their
-    // layers and the id hash, and stay in the room's list. EnterKept puts them back on the next visit.
-    void LeaveKept();
-    void EnterKept();
 
     // New instances with the next instance id, in the active list and the id hash; no event is performed.
     CInstance* CreateInstance(float x, float y, int32_t objectIndex);

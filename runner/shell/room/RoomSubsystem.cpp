@@ -1,8 +1,9 @@
 // Connects the rooms to the rest of the runner: the ROOM chunk loader, the room variable's room change,
-// the event passes' view of the current room, and the per-pass reset.
+// the event passes' view of the current room, the step's queued saved-game load, and the per-pass reset.
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/loop/LoopHooks.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomCommands.h"
 #include "runner/shell/room/RoomTable.h"
@@ -44,6 +45,7 @@ void Room_InstallSubsystem()
     hooks.current = CurrentRoomInfo;
     hooks.viewRect = ViewRect;
     Event_SetRoomHooks(hooks);
+    g_MainLoopHooks.applyQueuedLoad = Game_ApplyQueuedLoad;
 }
 
 void Room_ResetPass()

@@ -71,7 +71,7 @@ void Room_SetCurrent(int32_t index, CRoom* room);
 void Room_FreeAll();
 
 // Connects the rooms to the runner: the ROOM chunk loader (with its reset), the room-change hook of the
-// room variable, and the event passes' view of the current room.
+// room variable, the event passes' view of the current room, and the step's queued saved-game load.
 void Room_InstallSubsystem();
 // Per-pass reset: frees every room and installs the subsystem again (the built-in hooks were reset).
 void Room_ResetPass();

@@ -12,6 +12,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/SaveFiles.h"
+#include "runner/shell/loop/LoopHooks.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -148,6 +149,7 @@ bool Game_LoadRooms(SaveReader& in)
     CRoom* current = Room_Running(g_LoadedRoomIndex);
     // The current room's instances joined their objects' lists and the id hash as they were read.
     Room_SetCurrent(g_LoadedRoomIndex, current);
+    if (g_MainLoopHooks.viewsSetup) g_MainLoopHooks.viewsSetup();
     return true;
 }
 

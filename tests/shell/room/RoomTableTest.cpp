@@ -2,6 +2,7 @@
 #include "tests/shell/room/RoomTestSupport.h"
 
 #include "runner/core/GameState.h"
+#include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomCommands.h"
 #include "tests/core/ValueTestSupport.h"
 
@@ -96,27 +97,27 @@ TEST_F(RoomTable, PersistentRoomKeepsItsInstancesForTheNextVisit)
     keep.instances[1].id = 100011;
     AddObject(0);
     ASSERT_TRUE(Load({keep, Def("rm_other")}));
-    CRoom* room = Enter(0);
+    Room_SetRunningCount(Room_Number());
+    Room_Start(0, false);
+    CRoom* room = Room_Current();
     CInstance* moved = Instance_FindById(100010);
     ASSERT_NE(moved, nullptr);
     moved->x = 77;
     Instance_FindById(100011)->marked = true;
-    room->PurgeDestroyed();
 
-    room->LeaveKept();
-    Enter(1);
-    EXPECT_FALSE(room->IsCurrent());
+    SwitchRoom(1);
+    EXPECT_EQ(Room_Running(0), room); // kept, with its instance outside the id hash and the object lists
+    EXPECT_EQ(room->Active().head, moved);
+    EXPECT_EQ(room->Active().count, 1);
     EXPECT_EQ(Instance_FindById(100010), nullptr);
     EXPECT_EQ(Object_Get(0)->instances.count, 0);
     EXPECT_EQ(RoomList_Active().count, 0);
-    EXPECT_EQ(room->Active().head, moved);
 
-    Room_DeleteRunning(1);
-    Room_SetCurrent(0, room);
-    room->EnterKept();
+    SwitchRoom(0);
+    EXPECT_EQ(Room_Current(), room);
+    EXPECT_EQ(Room_Running(1), nullptr); // the other room was not persistent
     EXPECT_EQ(Instance_FindById(100010), moved);
     EXPECT_EQ(moved->x, 77);
-    EXPECT_EQ(Instance_FindById(100011), nullptr);
     EXPECT_EQ(Object_Get(0)->instances.count, 1);
     EXPECT_EQ(RoomList_Active().count, 1);
     EXPECT_EQ(g_BuiltinState.room, room);

@@ -34,9 +34,10 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
 {
     // A persistent room visited earlier keeps an instance; room 3 is current with two instances and a tile.
     CRoom* kept = Enter(1);
-    kept->CreateInstance(5, 6, 0)->persistent = false;
-    int32_t keptId = RoomList_Active().head->id;
-    kept->LeaveKept();
+    CInstance* away = kept->CreateInstance(5, 6, 0);
+    int32_t keptId = away->id;
+    Object_Get(0)->RemoveInstance(away); // as a persistent room keeps it while the game is elsewhere
+    RoomList_RemoveFromIdHash(away);
     CRoom* room3 = Enter(3);
     room3->caption = "three", room3->hasCaption = true;
     room3->backgrounds[2].index = 9;
