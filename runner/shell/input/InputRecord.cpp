@@ -5,6 +5,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/input/IOState.h"
+#include "runner/shell/input/Input.h"
 
 #include <cstdio>
 #include <cstring>
@@ -149,6 +150,10 @@ void IO_PlaybackFrame()
 {
     if (!g_Playback || !g_File) return;
     uint8_t bytes[IO_RECORD_FRAME_BYTES];
-    if (std::fread(bytes, 1, sizeof bytes, g_File) != sizeof bytes) return; // past the end: an empty frame
+    // Past the end every frame is empty: keys held in the last recorded frame do not stay down.
+    if (std::fread(bytes, 1, sizeof bytes, g_File) != sizeof bytes) {
+        IO_Clear();
+        return;
+    }
     DecodeFrame(bytes);
 }

@@ -9,14 +9,14 @@ namespace {
 TEST(KeyTable, ScancodesBecomeVirtualKeys)
 {
     const struct {
-        SDL_Scancode scancode;
+        int scancode;
         int vk;
     } cases[] = {
         {SDL_SCANCODE_A, 65},     {SDL_SCANCODE_Z, 90},        {SDL_SCANCODE_1, 49},       {SDL_SCANCODE_0, 48},
         {SDL_SCANCODE_F1, 112},   {SDL_SCANCODE_F12, 123},     {SDL_SCANCODE_LEFT, 37},    {SDL_SCANCODE_DOWN, 40},
         {SDL_SCANCODE_RETURN, 13}, {SDL_SCANCODE_KP_ENTER, 13}, {SDL_SCANCODE_ESCAPE, 27}, {SDL_SCANCODE_SPACE, 32},
         {SDL_SCANCODE_KP_0, 96},  {SDL_SCANCODE_KP_9, 105},    {SDL_SCANCODE_DELETE, 46},  {SDL_SCANCODE_LSHIFT, 160},
-        {SDL_SCANCODE_MUTE, 0},   {SDL_Scancode(-1), 0},       {SDL_Scancode(SDL_NUM_SCANCODES), 0},
+        {SDL_SCANCODE_MUTE, 0},   {-1, 0},                     {SDL_NUM_SCANCODES, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Window_TranslateScancode(c.scancode), c.vk) << "scancode " << c.scancode;
 }
