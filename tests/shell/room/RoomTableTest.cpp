@@ -1,6 +1,7 @@
 // The room table and order, rooms made at run time, room changes, persistent rooms and legacy tiles.
 #include "tests/shell/room/RoomTestSupport.h"
 
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/core/GameState.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomCommands.h"
@@ -31,6 +32,31 @@ TEST_F(RoomTable, OrderNeighboursAnswerMinusOneAtTheEndsAndOutside)
     EXPECT_EQ(Room_Last(), 4);
     EXPECT_EQ(g_BuiltinState.roomFirst, 3);
     EXPECT_EQ(g_BuiltinState.roomLast, 4);
+}
+
+TEST_F(RoomTable, NeighbourBuiltinsAnswerMinusOneForMissingRoomsAndTheEnds)
+{
+    ASSERT_TRUE(Load({Def("rm_a"), Def("rm_b"), Def("rm_c")}));
+    Room_SetOrder({0, 1, 2});
+    Code_Function_Free();
+    Room_RegisterBuiltins();
+    auto call = [](const char* name, double room) {
+        int32_t number;
+        BuiltinFunction function = nullptr;
+        EXPECT_TRUE(Code_Function_Find(name, &number));
+        Code_Function_GetInfo(number, nullptr, &function, nullptr, nullptr);
+        ScriptValue result = Value_MakeUndefined();
+        ScriptValue arg = Value_MakeReal(room);
+        function(result, nullptr, nullptr, 1, &arg);
+        return result.real;
+    };
+    EXPECT_EQ(call("room_next", 0), 1);
+    EXPECT_EQ(call("room_next", 2), -1);
+    EXPECT_EQ(call("room_next", 7), -1);
+    EXPECT_EQ(call("room_previous", 2), 1);
+    EXPECT_EQ(call("room_previous", 0), -1);
+    EXPECT_EQ(call("room_previous", -1), -1);
+    Code_Function_Free();
 }
 
 TEST_F(RoomTable, RoomsMadeAtRunTimeAreNamedByTheRoomCount)
