@@ -5,6 +5,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSMap.h"
+#include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 
 namespace {
@@ -52,6 +53,8 @@ TEST(GamepadObject, ButtonsAndDirectionsAgainstTheThreshold)
     EXPECT_TRUE(pad.ButtonReleased(1));
 }
 
+Uint16 g_Rumble[2] = {};
+
 class Gamepads : public InputTest {
 protected:
     void TearDown() override
@@ -59,12 +62,17 @@ protected:
         for (int index : attached_) SDL_JoystickDetachVirtual(index);
         InputTest::TearDown();
         g_Options.noDirectInput = false;
+        g_General.info.featureMask = ~uint64_t(0);
     }
 
     // Attaches a virtual device and lets the window see the arrival; returns an SDL handle to drive it.
     SDL_Joystick* Attach(bool controller)
     {
         SDL_VirtualJoystickDesc desc{};
+        desc.Rumble = [](void*, Uint16 low, Uint16 high) {
+            g_Rumble[0] = low, g_Rumble[1] = high;
+            return 0;
+        };
         desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
         desc.type = controller ? SDL_JOYSTICK_TYPE_GAMECONTROLLER : SDL_JOYSTICK_TYPE_UNKNOWN;
         desc.naxes = controller ? SDL_CONTROLLER_AXIS_MAX : 2;
@@ -210,6 +218,25 @@ TEST_F(Gamepads, PluggingAndUnpluggingPostSystemEvents)
     Attach(true);
     Gamepad_AnnounceAll();
     EXPECT_EQ(PostedEvents(), (Events{{"gamepad discovered", 0}, {"gamepad discovered", 0}}));
+}
+
+TEST_F(Gamepads, VibrationReachesTheControllerAtTheNextPoll)
+{
+    Attach(true);
+    g_Rumble[0] = g_Rumble[1] = 1;
+    Call("gamepad_set_vibration", {0, 0.5, 1});
+    Step();
+    EXPECT_EQ(g_Rumble[0], 32767);
+    EXPECT_EQ(g_Rumble[1], 65535);
+}
+
+TEST_F(Gamepads, ControllersNeedTheirFeatureBit)
+{
+    g_General.info.featureMask = 0;
+    Attach(true);
+    Step();
+    EXPECT_EQ(Call("gamepad_is_connected", {0}), 0);
+    EXPECT_EQ(Async_FirstRequest(), nullptr);
 }
 
 TEST_F(Gamepads, JoystickHatsAreDirections)

@@ -1,6 +1,7 @@
 // Mouse input: buttons and their checks, the wheel, and the position through the window and the views.
 #include "InputTestSupport.h"
 
+#include "runner/graphics/view/Camera.h"
 #include "runner/instance/EventInput.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
@@ -100,6 +101,23 @@ TEST_F(Mouse, PositionMapsThroughTheViews)
     IO_MouseRoomPosition(10, &x, &y);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
+}
+
+TEST_F(Mouse, WithARoomAndNoViewsTheWindowScalesToTheRoom)
+{
+    const CameraHooks savedCameras = g_CameraHooks;
+    const int savedW = g_Window.clientWidth, savedH = g_Window.clientHeight;
+    g_CameraHooks.roomSize = [](int32_t* w, int32_t* h) {
+        *w = 1280, *h = 960;
+        return true;
+    };
+    g_Window.clientWidth = 640, g_Window.clientHeight = 480;
+    Move(100, 50);
+    Step();
+    EXPECT_EQ(g_BuiltinHooks.mouseRoomX(), 200);
+    EXPECT_EQ(g_BuiltinHooks.mouseRoomY(), 100);
+    g_CameraHooks = savedCameras;
+    g_Window.clientWidth = savedW, g_Window.clientHeight = savedH;
 }
 
 TEST_F(Mouse, MouseWaitReturnsAtTheNextButton)
