@@ -124,7 +124,7 @@ public:
     // Fields beyond the ones the room variables address (RoomVariableFields).
     int32_t cachedTile = -1;
     bool clearWindow = false;        // clear the window with the window colour before the views
-    bool clearDisplayBuffer = true;  // inverse of ROOM_FLAG_KEEP_DISPLAY_BUFFER
+    bool clearDisplayBuffer = false; // inverse of ROOM_FLAG_KEEP_DISPLAY_BUFFER
     std::string creationCodeText;
     int32_t creationCodeIndex = -1;
     CCode* creationCode = nullptr;   // shared with the template (the code table owns it)

@@ -1,6 +1,8 @@
 // The ROOM chunk: records read field by field, running copies built from them, corrupt chunks refused.
 #include "tests/shell/room/RoomTestSupport.h"
 
+#include "runner/shell/ChunkDispatch.h"
+
 using fixtures::RoomDef;
 
 namespace {
@@ -152,6 +154,18 @@ TEST_F(RoomChunk, CorruptOrTruncatedChunksAreRefused)
     EXPECT_FALSE(Room_Load(body));
     body = Build({room});
     EXPECT_TRUE(Room_Load(body));
+}
+
+TEST_F(RoomChunk, TheWalkHandsTheChunkToTheRoomLoaderOnceInstalled)
+{
+    Build({Def("rm_a"), Def("rm_b")});
+    Room_InstallSubsystem();
+    EXPECT_TRUE(Runner_ProcessChunks(bytes_.data(), bytes_.size()));
+    EXPECT_EQ(Room_Find("rm_b"), 1);
+
+    bytes_[Body().offset] = 0xFF; // a room count past the chunk fails the load
+    EXPECT_FALSE(Runner_ProcessChunks(bytes_.data(), bytes_.size()));
+    Chunk_ClearLoaders();
 }
 
 } // namespace
