@@ -7,11 +7,21 @@
 #include "runner/builtins/MathBuiltins.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/buffer/BufferBuiltins.h"
+#include "runner/graphics/builtins/GraphicsFamily.h"
+#include "runner/graphics/transform/ViewTransform.h"
+#include "runner/shell/GeneralInfo.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/input/Gamepad.h"
 #include "runner/shell/input/InputBuiltins.h"
 
 namespace {
+// The data format read from the general information decides which half of the 3D family exists.
+void Init3DFamily()
+{
+    g_View.newerFormat = g_General.frameClockOn();
+    Init3DFunctions();
+}
+
 struct RegistrationStep {
     const char* label;
     void (*registrar)(); // null until the family's subsystem supplies it
@@ -22,9 +32,9 @@ struct RegistrationStep {
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
 // notifications; "Misc.." holds the date built-ins until the rest of its family exists; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
-    {"HighScore..", HighScore_LoadDefault}, {"Game..", nullptr},     {"Math..", InitMathFunctions},        {"Graphic..", nullptr},
+    {"HighScore..", HighScore_LoadDefault}, {"Game..", nullptr},     {"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFunctions},
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", InitInputFunctions},
-    {"3D..", nullptr},        {"Particle..", nullptr}, {"Misc..", InitDateFunctions},        {"DS..", DS_RegisterBuiltins},
+    {"3D..", Init3DFamily},   {"Particle..", nullptr}, {"Misc..", InitDateFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
 };
