@@ -1,12 +1,15 @@
-// The message pump: quit requests now; the window's messages join when the main window exists.
+// The message pump: the window's messages, then quit requests.
 #include "runner/shell/MessagePump.h"
 
+#include "platform/window/Window.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/input/Input.h"
 
+#include <SDL.h>
+
 void Runner_PumpMessages()
 {
-    // Window events are dispatched here once the window layer exists.
+    if (SDL_WasInit(SDL_INIT_EVENTS)) Window_PumpEvents(); // keys, mouse and pads reach the live input state
     if (g_Runner.quitPosted) {
         g_Runner.quitPosted = false;
         g_Runner.run = false;
