@@ -174,7 +174,7 @@ TEST_F(RuntimeAssets, MissingAndUndecodableFilesGiveTheSlotBack)
 TEST_F(RuntimeAssets, OversizedBackgroundBecomesABluePlaceholder)
 {
     ConsoleCapture console;
-    Write("bundle", "wide.png", EncodePng(10000, 300, std::vector<uint8_t>(10000 * 300 * 4, 0x80), PNG_FORMAT_RGBA));
+    Write("bundle", "wide.png", EncodePng(10000, 300, std::vector<uint8_t>(10000 * 300, 0x80), PNG_FORMAT_GRAY));
     int32_t index = Background_Add("wide.png", false, false, true);
     ASSERT_GE(index, 0);
     CBackground* b = Background_Get(index);

@@ -90,6 +90,21 @@ TEST_F(SpriteDrawing, SimpleStretchedAndPartDraws)
     ExpectPixels({{40, 30, kRed}, {47, 37, kRed}, {48, 30, kBlack}, {40, 38, kBlack}}, "part");
 }
 
+TEST_F(SpriteDrawing, TiledGeneralAndFreeCorners)
+{
+    // Frame 1 (blue) tiled over the room from x, y in both directions fills the window.
+    Sprite_DrawTiled(box_, 1, 3, 5, 1, 1, true, true, 0, 0, float(kWidth), float(kHeight), 0xFFFFFF, 1);
+    ExpectPixels({{0, 0, kBlue}, {63, 47, kBlue}, {30, 20, kBlue}}, "tiled");
+    GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
+    // The general draw of the green quarter (0, 0, 8, 8) with white corners lands at x, y.
+    Sprite_DrawGeneral(box_, 0, 0, 0, 8, 8, 30, 30, 1, 1, 0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 1);
+    ExpectPixels({{30, 30, kGreen}, {37, 37, kGreen}, {38, 38, kBlack}}, "general");
+    GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
+    // Free corners: the whole frame onto a 32 x 16 rectangle.
+    Sprite_DrawPos(box_, 0, 10, 10, 42, 10, 42, 26, 10, 26, 0xFFFFFF, 1);
+    ExpectPixels({{11, 11, kGreen}, {25, 17, kGreen}, {27, 19, kRed}, {41, 25, kRed}, {43, 20, kBlack}}, "free corners");
+}
+
 TEST_F(SpriteDrawing, CulledExactlyBeyondTheRadius)
 {
     // Radius 12: visible while left - x <= 12 (and the other three sides alike).
