@@ -9,6 +9,7 @@
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/GraphicsChunks.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -35,6 +36,7 @@ const PassReset kResets[] = {
     {"built-in variable state", Variable_ResetBuiltinState},
     {"built-in functions", Code_Function_Free},
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
+    {"texture pages", Graphics_InstallChunkLoaders},
     {"instances and objects", Instance_ResetSubsystem},
     {"data structures", DS_ResetAll},
     {"buffers", Buffer_ResetTable},
