@@ -1,6 +1,7 @@
 // The chunk dispatcher's tag table, the resets before the walk, and the walk itself.
 #include "runner/shell/ChunkDispatch.h"
 
+#include "runner/assets/AssetDraw.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
@@ -9,6 +10,7 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/ObjectLoad.h"
 #include "runner/shell/ChunkWalker.h"
+#include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Language.h"
@@ -71,14 +73,27 @@ bool LoadObjects(const ChunkBody& body)
     return Object_Load(chunk);
 }
 
+// The sprite and background layers' hooks for instances and the room draw pass, installed with their tables.
+void InstallAssetHooks()
+{
+    Sprite_InstallInstanceHooks();
+    g_DrawPassHooks.spriteExists = Sprite_Exists;
+    g_DrawPassHooks.spriteDraw = Sprite_DrawIndexed;
+    g_DrawPassHooks.spriteDrawSimple = Sprite_DrawSimpleIndexed;
+    g_DrawPassHooks.backgroundExists = Background_Exists;
+    g_DrawPassHooks.backgroundDrawTiled = Background_DrawTiledIndexed;
+    g_DrawPassHooks.backgroundDrawPart = Background_DrawPartIndexed;
+}
+
 bool LoadSprites(const ChunkBody& body)
 {
-    Sprite_InstallInstanceHooks(); // instances read sprite boxes and masks through these
+    InstallAssetHooks();
     return Sprite_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
 }
 
 bool LoadBackgrounds(const ChunkBody& body)
 {
+    InstallAssetHooks();
     return Background_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
 }
 

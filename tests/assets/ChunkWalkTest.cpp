@@ -1,0 +1,54 @@
+// SPRT and BGND read by the chunk dispatcher's walk of a whole file: the tables fill, the frames draw from
+// the pages TXTR made, and the room draw pass and the instances reach the assets through their hooks.
+#include "AssetTestSupport.h"
+
+#include "runner/assets/Sprite.h"
+#include "runner/instance/CollisionPrecise.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/GraphicsChunks.h"
+#include "runner/shell/draw/DrawPass.h"
+
+using namespace assettest;
+
+namespace {
+
+class AssetWalk : public AssetDrawTest {
+protected:
+    void TearDown() override
+    {
+        g_DrawPassHooks = DrawPassHooks{};
+        Instance_SetHooks({});
+        Collision_SetPreciseHooks({});
+        Chunk_ClearLoaders();
+        AssetDrawTest::TearDown();
+    }
+};
+
+TEST_F(AssetWalk, DispatcherLoadsAndHooksDraw)
+{
+    Graphics_InstallChunkLoaders();
+    std::vector<uint8_t> file = DrawingFile();
+    ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
+    ASSERT_EQ(Sprite_Count(), 3);
+    EXPECT_EQ(Sprite_Find("spr_Box"), 0);
+    EXPECT_EQ(Background_Find("bg_Red"), 0);
+    SpriteInfo info;
+    ASSERT_TRUE(Sprite_GetInfo(0, &info));
+    EXPECT_EQ(info.frameCount, 2);
+    EXPECT_EQ(info.xorigin, 8);
+    ASSERT_NE(g_DrawPassHooks.spriteDraw, nullptr);
+    EXPECT_TRUE(g_DrawPassHooks.spriteExists(0));
+    EXPECT_FALSE(g_DrawPassHooks.spriteExists(2));
+    g_DrawPassHooks.spriteDraw(0, 1, 20, 20, 1, 1, 0, 0xFFFFFF, 1);
+    g_DrawPassHooks.backgroundDrawPart(0, 0, 0, 8, 8, 40, 30, 1, 1, 0xFFFFFF, 1);
+    g_DrawPassHooks.spriteDraw(7, 0, 20, 20, 1, 1, 0, 0xFFFFFF, 1); // no such sprite: nothing
+    GraphicsFlush();
+    EXPECT_EQ(PixelAt(20, 20), kBlue);
+    EXPECT_EQ(PixelAt(44, 34), kGreen);
+    // A second walk empties the tables first.
+    ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
+    EXPECT_EQ(Sprite_Count(), 3);
+}
+
+} // namespace
