@@ -4,6 +4,8 @@
 #include "tests/graphics/GraphicsFixture.h"
 
 #include "runner/core/ErrorReport.h"
+#include "runner/graphics/builtins/GraphicsFamily.h"
+#include "runner/graphics/builtins/MatrixBuiltins.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
@@ -11,6 +13,17 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+// The graphics and 3D families, and the newer half of the 3D family too, registered once per program.
+inline void RegisterGraphicsFamiliesOnce()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    InitGraphicFunctions();
+    Init3DFunctions();
+    MatrixStack_RegisterBuiltins();
+}
 
 struct BatchVertex16 {
     float    x, y, z;

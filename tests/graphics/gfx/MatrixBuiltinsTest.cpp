@@ -13,20 +13,11 @@
 
 namespace {
 
-void RegisterOnce()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    InitGraphicFunctions();
-    Init3DFunctions();
-    MatrixStack_RegisterBuiltins();  // the newer half, so that its built-ins can be called here too
-}
 
 // A built-in's result as the reals of its first row (or one real), released afterwards.
 std::vector<double> Call(const char* name, std::vector<ScriptValue> args)
 {
-    RegisterOnce();
+    RegisterGraphicsFamiliesOnce();
     int32_t number = -1;
     EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
     std::vector<ScriptValue*> pointers;
