@@ -40,9 +40,8 @@ CSprite::~CSprite() { Clear(); }
 
 void CSprite::FreeOwnEntries()
 {
-    if (ownEntries && entries)
-        for (TexturePageEntry* e : *entries) TexturePage_Remove(e);
     if (ownEntries) entries.reset();
+    ownEntryStore.clear();
     ownEntries = false;
 }
 
@@ -192,7 +191,8 @@ void CSprite::MakeFrameEntries()
         e.sourceWidth = e.targetWidth = e.boundingWidth = w;
         e.sourceHeight = e.targetHeight = e.boundingHeight = h;
         e.texture = int16_t(i < textures.size() ? textures[i] : -1);
-        entries->push_back(TexturePage_Add(e));
+        ownEntryStore.push_back(std::make_unique<TexturePageEntry>(e));
+        entries->push_back(ownEntryStore.back().get());
     }
     ownEntries = true;
 }

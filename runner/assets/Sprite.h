@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "runner/graphics/bitmap/Bitmap32.h"
+#include "runner/graphics/texture/TexturePage.h"
 
-struct TexturePageEntry;
 class TBitmap;
 class CSkeletonSprite;
 
@@ -105,6 +105,9 @@ public:
     std::vector<std::unique_ptr<CBitmap32>> bitmaps; // own frame images
     std::vector<int32_t> textures;                   // own texture per frame, -1 for none
     std::shared_ptr<std::vector<TexturePageEntry*>> entries; // one per frame, null for a frame without a page
+    // Whole-texture entries of own frames, held by the sprite itself (not by the page table, which is emptied
+    // for every data file while run-time sprites may still be alive).
+    std::vector<std::unique_ptr<TexturePageEntry>> ownEntryStore;
     CSkeletonSprite* skeleton = nullptr;
     const char* name = nullptr;                      // owned by the sprite table
     int32_t storedMaskCount = 0;

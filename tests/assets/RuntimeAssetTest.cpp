@@ -271,3 +271,21 @@ TEST_F(RuntimeAssets, SpriteFromSurfaceHasItsPixels)
 }
 
 } // namespace
+
+namespace {
+
+// The page table is emptied for every data file; run-time sprites made before keep drawing and are freed
+// safely afterwards (their whole-texture entries are their own).
+TEST_F(RuntimeAssets, RunTimeSpritesOutliveThePageTable)
+{
+    Write("bundle", "dot.png", EncodePng(2, 2, {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}, PNG_FORMAT_RGBA));
+    CSprite* s = Sprite_Get(Sprite_Add("dot.png", 1, false, false, false, true, 0, 0));
+    ASSERT_NE(s, nullptr);
+    TexturePage_Reset();
+    SpriteDraw(s, 0, 30, 30, 4, 4, 0, 0xFFFFFF, 1);
+    GraphicsFlush();
+    EXPECT_EQ(PixelAt(32, 32), kBlue);
+    Sprite_FreeAll();
+}
+
+} // namespace
