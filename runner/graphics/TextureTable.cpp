@@ -2,6 +2,8 @@
 #include "runner/graphics/TextureTable.h"
 
 #include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/bitmap/Bitmap32.h"
+#include "runner/graphics/surface/Surface.h"
 
 #include <memory>
 #include <vector>
@@ -43,6 +45,12 @@ int Texture_Create(int width, int height, const void* data, size_t size)
                                 : GR_D3D_CreateTextureFromMemory(data, size, &info, 6);
     if (!record) return -1;
     return Store(record, width, height);
+}
+
+int Texture_CreateFromBitmap(const CBitmap32* bitmap)
+{
+    if (!bitmap || !bitmap->IsValid()) return -1;
+    return Texture_Create(bitmap->GetWidth(), bitmap->GetHeight(), bitmap->GetBits(), bitmap->GetByteSize());
 }
 
 int Texture_AddDeviceTexture(DeviceTexture* record, int width, int height)
@@ -121,4 +129,5 @@ void Texture_Shutdown()
 {
     for (size_t i = 0; i < s_Table.size(); ++i) Texture_Delete(int(i));
     Texture_FreeAll();
+    Surface_FreeAll();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct DeviceTexture;
+class CBitmap32;
 
 struct Texture {
     DeviceTexture* texture = nullptr;
@@ -16,6 +17,8 @@ struct Texture {
 int            Texture_Alloc();
 // Raw 32-bit pixels when size == width x height x 4, else an encoded image; -1 when nothing could be made.
 int            Texture_Create(int width, int height, const void* data, size_t size);
+// A texture of a bitmap's size and pixels; -1 for a null or empty bitmap.
+int            Texture_CreateFromBitmap(const CBitmap32* bitmap);
 int            Texture_AddDeviceTexture(DeviceTexture* record, int width, int height);
 // An empty texture (render target, with a depth-stencil, special kinds 1 and 2 ask for formats 12 and 13).
 // Always an id; its device texture is null (reciprocals 1) when the device refused to make it.
@@ -35,5 +38,5 @@ float          Texture_GetWidth(int id);
 float          Texture_GetHeight(int id);
 // Frees the table without touching device textures.
 void           Texture_FreeAll();
-// Frees every valid entry's device texture, then the table.
+// Frees every valid entry's device texture, then the table, and empties the surface table.
 void           Texture_Shutdown();

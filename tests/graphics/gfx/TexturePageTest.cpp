@@ -3,6 +3,7 @@
 #include "GfxFixture.h"
 
 #include "runner/graphics/TextureTable.h"
+#include "runner/graphics/bitmap/Bitmap32.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GraphicsChunks.h"
@@ -249,6 +250,27 @@ TEST_F(GfxTexturePage, TheChunkWalkLoadsTheTextures)
     EXPECT_EQ(TexturePage_TableEntry(0)->texture, Texture_PageId(0));
     EXPECT_TRUE(Texture_Exists(Texture_PageId(0)));
     Chunk_ClearLoaders();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GfxTexturePage, BitmapTexturesKeepTheBitmapsSize)
+{
+    const uint32_t pixels[3] = {0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu};
+    CBitmap32 bitmap;
+    bitmap.InitFromPixels(pixels, 3, 1);
+    int id = Texture_CreateFromBitmap(&bitmap);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(Texture_Get(id)->width, 3);
+    EXPECT_FLOAT_EQ(Texture_GetWidth(id), 3.0f / 4.0f);  // on a power-of-two texture
+    ASSERT_TRUE(Texture_DrawSimple(id, 2, 2));
+    GraphicsFlush();
+    EXPECT_EQ(PixelAt(4, 2), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(5, 2), 0xFF000000u);
+    Texture_Delete(id);
+    EXPECT_EQ(Texture_CreateFromBitmap(nullptr), -1);
 }
 
 } // namespace
