@@ -7,6 +7,8 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 SAMPLE     ?= $(BUILD)/sample/data.win
 GAME_ARGS  ?=
+# Under CI there is no one to close the runner: it runs head-less and ends once the first room code has run.
+RUN_FLAGS  ?= $(if $(CI),-headless,)
 TEST_ENV   = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null TZ=UTC
 
 .PHONY: deps configure build run test test-asan fuzz bench clean
@@ -24,9 +26,9 @@ build: configure
 
 # Runs the runner on GAME_ARGS, or on the bundled sample game file when no data file is named.
 run: build
-	@if [ -n "$(GAME_ARGS)" ]; then $(BUILD)/vexa $(GAME_ARGS); \
-	elif [ -f "$(SAMPLE)" ]; then $(BUILD)/vexa -game "$(SAMPLE)"; \
-	else $(BUILD)/vexa; fi
+	@if [ -n "$(GAME_ARGS)" ]; then $(BUILD)/vexa $(RUN_FLAGS) $(GAME_ARGS); \
+	elif [ -f "$(SAMPLE)" ]; then $(BUILD)/vexa $(RUN_FLAGS) -game "$(SAMPLE)"; \
+	else $(BUILD)/vexa $(RUN_FLAGS); fi
 
 test: build
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)

@@ -1,6 +1,7 @@
 // Code objects: construction against the compiled-function table, the table and list, and Code_Execute.
 #include "runner/core/CodeObject.h"
 
+#include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 
 #include <vector>
@@ -84,8 +85,12 @@ bool Code_Execute(CInstance* self, CInstance* other, CCode* code, ScriptValue* r
     if (!g_CodeExecutionEnabled || !code) return true;
     g_RuntimeErrors.occurred = false;
     if (code->kind == CODE_KIND_CODE || code->kind == CODE_KIND_CODE_FLAGGED) {
+        // The runtime-error report names the code object that runs.
+        const char* outerName = g_Execution.codeName;
+        g_Execution.codeName = code->name;
         if (code->compiled && code->compiled->function) code->compiled->function(self, other);
         else if (code->codeBuffer && g_Code.interpreter) g_Code.interpreter(self, other, code, result);
+        g_Execution.codeName = outerName;
     } else if (code->kind == CODE_KIND_CONSTANT && result) {
         Value_Release(result);
         Value_CopyInto(result, &code->constant);

@@ -79,6 +79,7 @@ void Run_Start()
     g_Runner.run = true;
     g_RunnerGlobals.debuggerPaused = false;
     Timing_SetSleepMargin(g_Options.sleepMargin);
+    g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_MainLoop.targetFramesPerSecond); };
     MainLoop_Begin();
     if (g_MainLoop.waitForDebugger) {
         g_RunnerGlobals.debuggerPaused = true;
@@ -130,12 +131,14 @@ int64_t MainLoop_Iteration()
     if (g_MainLoopHooks.soundTick) g_MainLoopHooks.soundTick();
 
     if (!g_RunnerGlobals.debuggerPaused) {
-        if (g_MainLoop.displayChangeCountdown > 1) {
+        // Display and window changes count down to a device reset (the graphics device keeps the count).
+        int& countdown = g_GraphicsDevice.resetCountdown;
+        if (countdown > 1) {
             GR_ApplyRequestedSize();
-            --g_MainLoop.displayChangeCountdown;
-        } else if (g_MainLoop.displayChangeCountdown == 1) {
+            --countdown;
+        } else if (countdown == 1) {
             GR_ResetDevice();
-            g_MainLoop.displayChangeCountdown = 0;
+            countdown = 0;
         }
         Start_Frame();
         DoAStep();

@@ -10,7 +10,6 @@ struct MainLoopState {
     int32_t framesPerSecond = 0;  // read by fps
     int32_t targetFramesPerSecond = 0;
     bool frameWaitEnabled = true; // the remote debugger may switch the wait off
-    int32_t displayChangeCountdown = 0;
     bool waitForDebugger = false;
 };
 extern MainLoopState g_MainLoop;

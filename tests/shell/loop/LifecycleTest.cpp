@@ -2,6 +2,7 @@
 // frames, the head-less end, game end and restart, persistent instances and persistent rooms.
 #include "tests/shell/loop/LoopGame.h"
 
+#include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/room/RoomCommands.h"
 
@@ -30,7 +31,14 @@ TEST_F(LoopGame, FirstRoomThatGoesToTheSecondRunsTheStartEventsInOrder)
         log.push_back("room 0 code");
         Command_GotoRoom(1);
     });
-    AddRoom("rm_first", {Placed(a, 100001, Logs("code of", true)), Placed(a, 100002, Logs("code of", true))}, goesOn);
+    // The first instance's code destroys the third, which then gets no Create event and runs no code.
+    int32_t destroysThird = Code([this](CInstance* self, CInstance*) {
+        log.push_back("code of " + std::to_string(self->id));
+        Instance_FindById(100004)->marked = true;
+    });
+    AddRoom("rm_first", {Placed(a, 100001, destroysThird), Placed(a, 100002, Logs("code of", true)),
+                         Placed(a, 100004, Logs("code of", true))},
+            goesOn);
     AddRoom("rm_second", {Placed(b, 100003)});
 
     EXPECT_EQ(Run(), 0);

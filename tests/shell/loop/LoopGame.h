@@ -48,16 +48,24 @@ void Trampoline(CInstance* self, CInstance* other)
 }
 
 template <int... N>
-const CompiledFunctionRecord* MakeTable(std::integer_sequence<int, N...>)
+CompiledFunctionRecord* MakeTable(std::integer_sequence<int, N...>)
 {
-    static const CompiledFunctionRecord table[] = {
-        {"rux_Test", reinterpret_cast<void (*)()>(&Trampoline<N>)}...};
+    static CompiledFunctionRecord table[] = {{"rux_Test", reinterpret_cast<void (*)()>(&Trampoline<N>)}...};
     return table;
+}
+inline CompiledFunctionRecord* Table() { return MakeTable(std::make_integer_sequence<int, kSlots>{}); }
+
+// The names the table gives its functions (the runtime-error report shows them).
+inline std::vector<std::string>& Names()
+{
+    static std::vector<std::string> names(kSlots, "rux_Test");
+    return names;
 }
 
 inline void Fill(CompiledGameLink* link)
 {
-    link->functions = MakeTable(std::make_integer_sequence<int, kSlots>{});
+    for (int i = 0; i < kSlots; ++i) Table()[i].name = Names()[i].c_str();
+    link->functions = Table();
     link->functionCount = kSlots;
 }
 
@@ -86,6 +94,7 @@ protected:
     void SetUp() override
     {
         loopgame::Handlers().clear();
+        loopgame::Names().assign(loopgame::kSlots, "rux_Test");
         log.clear();
         Runner_SetCompiledGameLink(loopgame::Fill);
         loopgame::FakeClock::now = 1000000;
@@ -129,12 +138,13 @@ protected:
         std::filesystem::remove_all(dir, error);
     }
 
-    // A code index whose compiled function runs the handler.
-    int32_t Code(loopgame::Handler handler)
+    // A code index whose compiled function (of that name) runs the handler.
+    int32_t Code(loopgame::Handler handler, const std::string& name = "rux_Test")
     {
         loopgame::Handlers().push_back(std::move(handler));
         int32_t index = static_cast<int32_t>(loopgame::Handlers().size()) - 1;
         EXPECT_LT(index, loopgame::kSlots);
+        if (index < loopgame::kSlots) loopgame::Names()[index] = name;
         return index;
     }
     // A code index that logs the text (followed by the instance id when withId is set).

@@ -37,6 +37,7 @@ protected:
         PreciseClock::blocks.clear();
         Timing_SetClock(PreciseClock::Read);
         Timing_SetBlock(PreciseClock::Block);
+        Timing_SetPump(nullptr);
         Timing_SetSleepMargin(10);
         g_Runner.run = true;
         PendingRoom = ROOM_NONE;
