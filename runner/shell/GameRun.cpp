@@ -10,6 +10,7 @@
 #include "runner/shell/FunctionRegistration.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/GeneralInfo.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/loop/CodeBinding.h"
 
 #include <cstring>
@@ -75,7 +76,7 @@ void Code_Load()
     if (corrupt) Console_Output("The data file is corrupt\n");
 }
 
-bool Runner_InitGraphics() { return true; }
+bool Runner_InitGraphics() { return Graphics_StartGame(); }
 
 bool LoadGameData()
 {

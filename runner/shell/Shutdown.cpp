@@ -6,6 +6,7 @@
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/TempDirectory.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 
 namespace {
@@ -43,7 +44,7 @@ void Free_Timelines() {}
 void Free_GameData() { Runner_FreeGameData(); }
 void Free_SoundTable() {}       // the older sound layer's table
 void Free_Profiler() {}
-void Free_Graphics() {}         // the white texture
+void Free_Graphics() { Graphics_EndGame(); } // the white texture, textures, surfaces, device and window
 void Free_Window()
 {
     // The window goes, and with it a quit request posted to it.

@@ -20,6 +20,8 @@
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TempDirectory.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
+#include "runner/graphics/display/WindowBackends.h"
 #include "runner/shell/loop/GameStep.h"
 
 #include <cstdlib>
@@ -52,14 +54,14 @@ void Init_ScriptConstants()
     g_ConstantsNoDllCalls = g_Options.noDllBuiltins;
     Code_Constant_Init();
 }
-void Init_WindowStates() {}      // clear the window-state table
+void Init_WindowStates() { Window_ResetState(); }
 void Init_Particles() {}         // start particles
 void Init_CaptionTexts() { Runner_InitCaptionTexts(); }
 void Init_BuiltinVariables() { InitBuiltinVariables(); }
 void Init_PathTable() {}         // reset the path table
 void Init_HighScores() { HighScore_Init(); }
 void Init_PendingChanges() { MainLoop_ClearPendingLists(); }
-void Init_Cameras() {}           // the camera manager and its built-ins
+void Init_Cameras() { Views_InitSubsystem(); } // the camera manager, its built-ins and the draw pass hooks
 void Init_PumpMessages() { Runner_PumpMessages(); }
 
 void (*const kSubsystemSteps[])() = {

@@ -1,0 +1,125 @@
+// Graphics start-up and shut-down of a pass, and the hooks that let the main loop and input reach the
+// draw pass, the views and the GUI projection.
+#include "runner/shell/draw/GraphicsStartUp.h"
+
+#include "platform/window/Window.h"
+#include "runner/core/Console.h"
+#include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/display/WindowBackends.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/transform/Matrix.h"
+#include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/view/AppSurface.h"
+#include "runner/graphics/view/Camera.h"
+#include "runner/graphics/view/CameraBuiltins.h"
+#include "runner/graphics/view/ViewMouse.h"
+#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/draw/DrawPass.h"
+#include "runner/shell/draw/DrawPassInstall.h"
+#include "runner/shell/input/InputHooks.h"
+#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/room/RoomTable.h"
+
+#include <cstring>
+
+namespace {
+
+void DrawRoomWhenDrawing()
+{
+    if (g_GraphicsDevice.exists) DrawRoom();
+}
+
+void SetupViewsOfCurrentRoom()
+{
+    if (g_GraphicsDevice.exists) Views_Setup(Room_Current());
+}
+
+bool WindowToGui(float matrix[16])
+{
+    std::memcpy(matrix, g_GUI.inverse, sizeof g_GUI.inverse);
+    return true;
+}
+
+bool GuiMetrics(GuiDisplayMetrics* out)
+{
+    out->guiWidth = g_GUI.width;
+    out->guiHeight = g_GUI.height;
+    out->backBufferWidth = g_GraphicsDevice.backWidth;
+    out->backBufferHeight = g_GraphicsDevice.backHeight;
+    int right = 0, bottom = 0;
+    GR_GetAppSurfaceRect(&out->surfaceLeft, &out->surfaceTop, &right, &bottom);
+    return true;
+}
+
+// Window-space triangles over the whole back buffer, with the states and matrices put back after.
+void DrawOverlayTriangles(const OverlayVertex* vertices, int32_t count)
+{
+    GraphicsDevice& d = g_GraphicsDevice;
+    if (!d.exists || !vertices || count <= 0) return;
+    GraphicsFlush();
+    float savedView[16], savedProj[16], view[16], proj[16];
+    GR_D3D_GetTransform(0, savedView);
+    GR_D3D_GetTransform(1, savedProj);
+    Matrix_BuildTranslation(view, -float(d.backWidth) / 2, -float(d.backHeight) / 2, 1.0f);
+    Matrix_BuildOrtho(proj, float(d.backWidth), -float(d.backHeight), 0.0f, 32000.0f);
+    GR_D3D_SetTransform(0, view);
+    GR_D3D_SetTransform(1, proj);
+    g_States.Push();
+    g_States.SetRenderState(GPURS_CullMode, 0);
+    g_States.SetRenderState(GPURS_ZEnable, 0);
+    g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
+    if (void* room = GR_AllocVerts(PR_TRIANGLELIST, d.whiteTexture, 24, count))
+        std::memcpy(room, vertices, sizeof(OverlayVertex) * size_t(count));
+    GraphicsFlush();
+    g_States.Pop();
+    GR_D3D_SetTransform(0, savedView);
+    // The saved projection already carries the half-pixel offset.
+    bool halfPixel = d.halfPixel;
+    d.halfPixel = false;
+    GR_D3D_SetTransform(1, savedProj);
+    d.halfPixel = halfPixel;
+}
+
+} // namespace
+
+void Views_InitSubsystem()
+{
+    Camera_InitSubsystem();
+    InitCameraFunctions();
+    AppSurface_ResetState();
+    ViewMouse_ClearAll();
+    DrawPass_Reset();
+    DrawPass_Install();
+    g_MainLoopHooks.drawRoom = DrawRoomWhenDrawing;
+    g_MainLoopHooks.viewsSetup = SetupViewsOfCurrentRoom;
+    InputDisplayHooks input = IO_DisplayHooks();
+    input.viewsMouse = Window_GetViewsMouse;
+    input.windowToGui = WindowToGui;
+    input.guiMetrics = GuiMetrics;
+    input.drawOverlayTriangles = DrawOverlayTriangles;
+    IO_SetDisplayHooks(input);
+    g_WindowInputHooks.mousePosition = IO_GetDeviceMouse;
+}
+
+bool Graphics_StartGame()
+{
+    g_View.newerFormat = g_General.frameClockOn();
+    if (g_Options.headless) return true;
+    const GeneralInfo& info = g_General.info;
+    Console_Output("GR_D3D_Init()\n");
+    if (!Graphics_Init(info.windowWidth, info.windowHeight, info.infoFlags)) return false;
+    Console_Output("Background_InitTextures()\n");
+    Console_Output("Sprite_InitTextures()\n");
+    Console_Output("Font_InitTextures()\n");
+    GR_FinishInit();
+    return true;
+}
+
+void Graphics_EndGame()
+{
+    if (g_GraphicsDevice.exists || Window_GetHandle()) Graphics_Shutdown();
+    g_AppSurface = ApplicationSurface{};
+}

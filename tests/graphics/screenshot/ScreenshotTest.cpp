@@ -1,0 +1,92 @@
+// The runner on a one-room game under a virtual X server: the window it shows has the room's colour.
+#include "tests/fixtures/DataFileWriter.h"
+#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tests/fixtures/RoomChunkWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Screen {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    uint32_t At(int x, int y) const
+    {
+        size_t i = (size_t(y) * width + x) * 3;
+        return uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2];
+    }
+};
+
+bool ReadPpm(const std::string& path, Screen* screen)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    if (!(in >> magic >> screen->width >> screen->height >> maxValue) || magic != "P6" || maxValue != 255) return false;
+    in.get();
+    screen->rgb.resize(size_t(screen->width) * screen->height * 3);
+    return bool(in.read(reinterpret_cast<char*>(screen->rgb.data()), std::streamsize(screen->rgb.size())));
+}
+
+std::vector<uint8_t> OneRoomGame(uint32_t colour)
+{
+    fixtures::DataFileWriter file;
+    fixtures::GeneralDef general;
+    general.gameName = general.displayName = "Screenshot";
+    general.width = 160;
+    general.height = 120;
+    general.roomOrder = {0};
+    fixtures::writeGeneralChunk(file, general);
+    fixtures::writeOptionsChunk(file, fixtures::OptionsDef{});
+    fixtures::writeLanguageChunk(file, fixtures::LanguageDef{});
+    fixtures::RoomDef room;
+    room.name = "rm_Screenshot";
+    room.width = 160;
+    room.height = 120;
+    room.colour = colour;
+    fixtures::writeRoomChunk(file, {room});
+    return file.build();
+}
+
+TEST(Screenshot, WindowShowsTheRoomColour)
+{
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    std::string pattern = ::testing::TempDir() + "/vexa_screenshot_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::string game = pattern + "/game.win", shot = pattern + "/screen.ppm";
+    {
+        std::vector<uint8_t> bytes = OneRoomGame(0x3080C0);  // script colour: red 0xC0, green 0x80, blue 0x30
+        std::ofstream out(game, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    // The runner draws into a 160 x 120 window centred on a 320 x 240 screen; the capture waits for its first
+    // frame, then the runner is killed. Display numbers start apart so that runs in parallel rarely meet.
+    std::string display = std::to_string(100 + getpid() % 500);
+    std::string command = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null timeout 60 xvfb-run -a -n " +
+                          display + " -s '-screen 0 320x240x24' sh -c '\"" VEXA_RUNNER "\" -game \"" + game +
+                          "\" > /dev/null 2>&1 & runner=$!; \"" VEXA_CAPTURE "\" \"" + shot +
+                          "\"; status=$?; kill -9 $runner; wait $runner; exit $status'";
+    int status = std::system(command.c_str());
+    Screen screen;
+    bool read = ReadPpm(shot, &screen);
+    std::remove(game.c_str());
+    std::remove(shot.c_str());
+    rmdir(pattern.c_str());
+    ASSERT_EQ(status, 0) << command;
+    ASSERT_TRUE(read);
+    ASSERT_EQ(screen.width, 320);
+    ASSERT_EQ(screen.height, 240);
+    EXPECT_EQ(screen.At(160, 120), 0xC08030u);
+    EXPECT_EQ(screen.At(81, 61), 0xC08030u);    // the window's corners
+    EXPECT_EQ(screen.At(239, 179), 0xC08030u);
+    EXPECT_NE(screen.At(10, 10), 0xC08030u);    // outside the window
+}
+
+} // namespace
