@@ -2,6 +2,7 @@
 #include "runner/graphics/bitmap/ImageDecode.h"
 
 #include "runner/core/Console.h"
+#include "runner/graphics/DeviceTexture.h"
 
 #include <png.h>
 
@@ -12,7 +13,8 @@
 namespace {
 
 std::unique_ptr<PngReader> g_Shared;
-int32_t g_TextureScale = 1;
+
+int32_t TextureScale() { return g_TextureSettings.globalScale < 1 ? 1 : g_TextureSettings.globalScale; }
 
 struct ReadContext {
     PngReader* reader;
@@ -141,8 +143,6 @@ bool ReadPNG_Info(PngReader* reader)
     return ok;
 }
 
-void PNG_SetTextureScale(int32_t scale) { g_TextureScale = scale < 1 ? 1 : scale; }
-
 const uint32_t* PNG_LoadScaled(const void* data, size_t size, int32_t* width, int32_t* height, bool scale)
 {
     if (!g_Shared) {
@@ -154,7 +154,7 @@ const uint32_t* PNG_LoadScaled(const void* data, size_t size, int32_t* width, in
             return nullptr;
         }
         if (scale)
-            for (int32_t s = g_TextureScale; s >= 2 && reader->width >= 2 && reader->height >= 2; s /= 2) Halve(reader.get());
+            for (int32_t s = TextureScale(); s >= 2 && reader->width >= 2 && reader->height >= 2; s /= 2) Halve(reader.get());
         g_Shared = std::move(reader);
     }
     *width = g_Shared->width;
@@ -175,7 +175,7 @@ bool PNG_GetSize(const void* data, size_t size, int32_t* width, int32_t* height,
         *width = *height = -1;
         return false;
     }
-    int32_t divisor = scale ? g_TextureScale : 1;
+    int32_t divisor = scale ? TextureScale() : 1;
     *width = reader.width / divisor;
     *height = reader.height / divisor;
     return true;
