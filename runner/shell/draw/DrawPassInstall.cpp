@@ -1,6 +1,6 @@
-// Connects the draw pass to the runner: the room size the cameras and the mouse mapping read, the asset
-// layer's sprite and background drawers, and the surface stack's hooks into the GUI projection and the
-// default camera.
+// Connects the draw pass to the runner: the room size the cameras and the mouse mapping read, the cameras of
+// rooms in the newer data format, the asset layer's sprite and background drawers, and the surface stack's
+// hooks into the GUI projection and the default camera.
 #include "runner/shell/draw/DrawPassInstall.h"
 
 #include "runner/assets/Background.h"
@@ -47,10 +47,32 @@ DrawPassHooks AssetDrawers()
     return h;
 }
 
+// Newer data format: each view of a loaded room gets a camera, and each running copy a copy of it.
+int32_t CameraForView(const RoomView& view)
+{
+    CameraViewRecord record;
+    record.xview = int32_t(view.xview), record.yview = int32_t(view.yview);
+    record.wview = int32_t(view.wview), record.hview = int32_t(view.hview);
+    record.hspeed = view.hspeed, record.vspeed = view.vspeed;
+    record.hborder = view.hborder, record.vborder = view.vborder;
+    record.object = view.object;
+    return g_CameraManager.CreateFromRoomView(record)->GetID();
+}
+
+int32_t CameraCopy(int32_t camera)
+{
+    CCamera* copy = g_CameraManager.CloneCamera(camera);
+    return copy ? copy->GetID() : -1;
+}
+
 } // namespace
 
 void DrawPass_Install()
 {
+    RoomHooks rooms = Room_Hooks();
+    rooms.cameraForView = CameraForView;
+    rooms.cameraCopy = CameraCopy;
+    Room_SetHooks(rooms);
     g_CameraHooks.roomSize = CurrentRoomSize;
     g_DrawPassHooks = AssetDrawers();
     GR_InstallViewPassHooks();

@@ -189,7 +189,7 @@ void DrawRoom()
     if (!Surface_CheckStackBalanced()) {
         // The picture, the GUI and the cursor wait for a balanced stack; the mode and the view index are
         // put back all the same.
-        g_StateFlags.mode3D = saved3D;
+        g_StateFlags.mode3D = savedPost3D;
         g_BuiltinState.viewCurrent = 0;
         return;
     }
@@ -210,7 +210,7 @@ void DrawRoom()
     g_GUI.drawing = false;
 
     DrawCursor();
-    GR_Set3DMode(saved3D);
+    GR_Set3DMode(savedPost3D);
     g_StateFlags.perspective = savedPerspective;
     g_BuiltinState.viewCurrent = 0;
 }

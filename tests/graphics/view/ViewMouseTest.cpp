@@ -129,4 +129,29 @@ TEST_F(ViewMouse, KeptAspectLetterboxesThePicture)
     g_GraphicsDevice.keepAspect = false;
 }
 
+TEST_F(ViewMouse, GuiSizeScalesThePictureAndItsInverseMapsTheWindowBack)
+{
+    float view[16], inverse[16], xs = 0, ys = 0, xo = 0, yo = 0;
+    GR_GetGUIMatrices(view, inverse, &xs, &ys, &xo, &yo);  // unset: window pixels
+    EXPECT_EQ(xs, 1.0f);
+    EXPECT_EQ(xo, -320.0f);
+    Display_SetGUISize(320, 120);
+    GR_GetGUIMatrices(view, inverse, &xs, &ys, &xo, &yo);
+    EXPECT_EQ(xs, 2.0f);
+    EXPECT_EQ(ys, 2.0f);
+    EXPECT_EQ(view[0], 2.0f);
+    EXPECT_EQ(view[12], -320.0f);
+    EXPECT_EQ(view[14], 1.0f);
+    // The window's bottom-right corner is the GUI's.
+    EXPECT_FLOAT_EQ(640 * inverse[0] + inverse[12], 320.0f);
+    EXPECT_FLOAT_EQ(240 * inverse[5] + inverse[13], 120.0f);
+    Display_SetGUIMaximise(true, 1.5f, 0.5f, true, 10, 20);
+    GR_GetGUIMatrices(view, inverse, &xs, &ys, &xo, &yo);
+    EXPECT_EQ(g_GUI.width, -1);
+    EXPECT_EQ(xs, 1.5f);
+    EXPECT_EQ(ys, 0.5f);
+    EXPECT_EQ(xo, -310.0f);
+    EXPECT_EQ(yo, -100.0f);
+}
+
 } // namespace
