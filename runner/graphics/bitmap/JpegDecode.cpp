@@ -72,6 +72,8 @@ bool Decode(const uint8_t* data, size_t size, std::vector<uint32_t>* out, int32_
     do header = jpeg_read_header(&info, FALSE);
     while (header == JPEG_HEADER_TABLES_ONLY);
     if (header != JPEG_HEADER_OK) longjmp(errors.jump, 1);
+    // Checked before decompression starts, which may allocate buffers of the whole image.
+    if (int64_t(info.image_width) * info.image_height > kMaxDecodedPixels) longjmp(errors.jump, 1);
     jpeg_start_decompress(&info);
     int32_t w = int32_t(info.output_width), h = int32_t(info.output_height), components = info.output_components;
     if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxDecodedPixels || (components != 1 && components != 3 && components != 4))

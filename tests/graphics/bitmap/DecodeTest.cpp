@@ -165,6 +165,29 @@ TEST(GifDecode, TransparentIndexAndOpaqueImages)
     EXPECT_EQ(opaque[1], 0xFF00FF00u);
 }
 
+// The image descriptor follows the 6-byte header, the 7-byte screen descriptor and the global map.
+size_t ImageDescAt(size_t mapEntries) { return 6 + 7 + 3 * mapEntries; }
+
+TEST(GifDecode, InterlacedRowsAndOversizedImages)
+{
+    // Rows of an interlaced image arrive in pass order 0, 4, 2, 6, 1, 3, 5, 7; each row's index is its row.
+    std::vector<uint8_t> map;
+    for (int i = 0; i < 8; ++i) map.insert(map.end(), {uint8_t(i * 30), 0, 0});
+    auto file = EncodeGif(1, 8, {0, 4, 2, 6, 1, 3, 5, 7}, map, -1);
+    ASSERT_EQ(file[ImageDescAt(8)], 0x2C);
+    file[ImageDescAt(8) + 9] |= 0x40; // interlaced
+    int32_t w, h;
+    auto pixels = GIF_Decode(file.data(), file.size(), &w, &h);
+    ASSERT_EQ(pixels.size(), 8u);
+    for (uint32_t y = 0; y < 8; ++y) EXPECT_EQ(pixels[y], 0xFF000000u | (y * 30) << 16) << y;
+    // An image descriptor of 65535 x 65535 is refused before its raster is allocated.
+    auto big = EncodeGif(2, 2, {0, 1, 1, 0}, {1, 2, 3, 4, 5, 6}, -1);
+    ASSERT_EQ(big[ImageDescAt(2)], 0x2C);
+    for (size_t i = 5; i < 9; ++i) big[ImageDescAt(2) + i] = 0xFF;
+    EXPECT_TRUE(GIF_Decode(big.data(), big.size(), &w, &h).empty());
+    EXPECT_EQ(w, -1);
+}
+
 TEST(GifDecode, TruncatedAndForeignDataFail)
 {
     auto file = EncodeGif(4, 4, std::vector<uint8_t>(16, 2), {0, 0, 0, 1, 1, 1, 2, 2, 2}, -1);
