@@ -111,6 +111,7 @@ bool Graphics_StartGame()
     const GeneralInfo& info = g_General.info;
     Console_Output("GR_D3D_Init()\n");
     if (!Graphics_Init(info.windowWidth, info.windowHeight, info.infoFlags)) return false;
+    Window_SetCaptionText(info.displayName);  // the window's title is the game's display name
     Console_Output("Background_InitTextures()\n");
     Console_Output("Sprite_InitTextures()\n");
     Console_Output("Font_InitTextures()\n");
