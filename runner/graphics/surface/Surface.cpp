@@ -222,8 +222,9 @@ bool Surface_SetTarget(int slot, int id)
     GraphicsFlush();
     if (s_States.size() * 14 > 496) return false;
     if (slot != 0) {
+        if (!GR_D3D_SetRenderTarget(slot, record)) return false;
         s_SlotIds[slot] = id;
-        return GR_D3D_SetRenderTarget(slot, record);
+        return true;
     }
     StateLevel level;
     const ViewState& v = g_View;

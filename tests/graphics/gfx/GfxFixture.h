@@ -43,6 +43,7 @@ protected:
         GR_ResetDrawState();
         GR_ResetViewState();
         GR_SetVertexBufferMethod(2);
+        Device_SetSubmitDraws(true);
         ASSERT_TRUE(Start_Frame());
         GR_SetViewport(0, 0, kWidth, kHeight);
         GR_SetViewArea(0, 0, kWidth, kHeight, 0);
@@ -69,4 +70,6 @@ protected:
         return out;
     }
     int PendingType() const { return g_Batch.type; }
+    // Gives back the pending vertices, so that the next flush draws nothing.
+    void DropPending() const { GR_UnallocVerts(g_Batch.arrayCount); }
 };

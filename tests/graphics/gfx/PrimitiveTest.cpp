@@ -188,17 +188,37 @@ TEST_F(GfxPrimitive, GradientRectangleAndRoundRectangle)
 
 TEST_F(GfxPrimitive, HealthBarAmounts)
 {
-    // Amount 0: only the back and its border; amount 150: the whole bar in the max colour.
+    // The vertices are what is checked here: they need not reach the driver.
+    Device_SetSubmitDraws(false);
+    // Amount 0: the back, then its black border, and nothing more.
     GR_DrawHealthbar(0, 0, 19, 9, 0, kBlue, kRed, 0x808080, kGreen, 0, true, true);
-    GraphicsFlush();
-    EXPECT_EQ(PixelAt(10, 5), 0xFF0000FFu);
+    EXPECT_EQ(Device_DrawCalls(), 1);  // the back went when the border came
+    ASSERT_EQ(PendingType(), PR_LINESTRIP);
+    EXPECT_EQ(Pending<Vertex24>()[0].colour, 0xFF000000u);
+    DropPending();
+    // Above 100: the whole bar in the max colour.
     GR_DrawHealthbar(0, 20, 19, 29, 150, kBlue, kRed, 0x808080, kGreen, 0, true, false);
-    GraphicsFlush();
-    EXPECT_EQ(PixelAt(10, 25), 0xFF00FF00u);
-    GR_DrawHealthbar(30, 0, 49, 9, 50, kBlue, kRed, kGreen, kGreen, 0, true, false);
-    GraphicsFlush();
-    EXPECT_EQ(PixelAt(33, 5), 0xFF00FF00u);  // half: the mid colour on the left half
-    EXPECT_EQ(PixelAt(47, 5), 0xFF0000FFu);
+    auto full = Pending<Vertex24>();
+    ASSERT_EQ(full.size(), 5u);
+    EXPECT_FLOAT_EQ(full[2].x, 20.01f);
+    EXPECT_EQ(full[0].colour, 0xFF00FF00u);
+    DropPending();
+    // Half, kept to the right edge: from 9.5 to the right, in the mid colour.
+    GR_DrawHealthbar(0, 0, 19, 9, 50, kBlue, kRed, 0x808080, kGreen, 1, false, false);
+    auto half = Pending<Vertex24>();
+    ASSERT_EQ(half.size(), 5u);
+    EXPECT_FLOAT_EQ(half[0].x, 9.5f);
+    EXPECT_FLOAT_EQ(half[2].x, 20.01f);
+    EXPECT_EQ(half[0].colour, 0xFF808080u);
+    DropPending();
+    // A quarter, kept to the top: a quarter of the height, half-way from the min to the mid colour.
+    GR_DrawHealthbar(0, 0, 19, 8, 25, kBlue, 0x000000, 0x808080, kGreen, 2, false, false);
+    auto quarter = Pending<Vertex24>();
+    ASSERT_EQ(quarter.size(), 5u);
+    EXPECT_FLOAT_EQ(quarter[2].y, 3.01f);  // 2 high, the offset, then 0.01 past the whole edge
+    EXPECT_EQ(quarter[0].colour, 0xFF404040u);
+    DropPending();
+    Device_SetSubmitDraws(true);
 }
 
 TEST_F(GfxPrimitive, UserPrimitivesDrawOnlyWholePrimitives)
