@@ -10,6 +10,7 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,6 +26,17 @@ inline void RegisterGraphicsFamiliesOnce()
     MatrixStack_RegisterBuiltins();
 }
 
+// The device for this program. The software rasteriser draws on the calling thread: reading pixels back
+// needs no worker threads, and a program with fewer threads leaves the leak check at exit less to stop.
+inline bool EnsureGfxDevice()
+{
+    static bool ok = [] {
+        setenv("LP_NUM_THREADS", "0", 0);
+        return EnsureDevice();
+    }();
+    return ok;
+}
+
 struct BatchVertex16 {
     float    x, y, z;
     uint32_t colour;
@@ -34,7 +46,7 @@ class GfxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(EnsureDevice());
+        ASSERT_TRUE(EnsureGfxDevice());
         g_ErrorDisplay.headless = true;
         g_ErrorDisplay.lastError.clear();
         g_ErrorDisplay.ending = false;

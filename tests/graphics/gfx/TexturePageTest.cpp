@@ -9,6 +9,7 @@
 #include "runner/shell/GraphicsChunks.h"
 #include "tests/fixtures/TexturePageChunkWriter.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -271,6 +272,45 @@ TEST_F(GfxTexturePage, BitmapTexturesKeepTheBitmapsSize)
     EXPECT_EQ(PixelAt(5, 2), 0xFF000000u);
     Texture_Delete(id);
     EXPECT_EQ(Texture_CreateFromBitmap(nullptr), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GfxTexturePage, GeneralAndFreeCornerQuads)
+{
+    ASSERT_TRUE(Load({kGreenFrame}));
+    TexturePageEntry* e = TexturePage_TableEntry(0);
+    const Texture* page = Texture_Get(e->texture);
+    // Four corner colours, the alpha rounded (0.5 x 255 = 127.5 gives 128).
+    ASSERT_TRUE(TexturePageEntry_DrawGeneral(e, 3, 1, 2, 2, 10, 10, 1, 1, 0, 0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0.5f));
+    auto v = Pending<Vertex24>();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0].colour, 0x80FF0000u);
+    EXPECT_EQ(v[1].colour, 0x8000FF00u);
+    EXPECT_EQ(v[2].colour, 0x800000FFu);
+    EXPECT_EQ(v[4].colour, 0x80FFFFFFu);
+    // Frame (3, 1) is (1, 0) inside the trimmed image: u from source x 4 + 1.
+    EXPECT_FLOAT_EQ(v[0].u, 5 * page->oneOverWidth);
+    EXPECT_FLOAT_EQ(v[0].x, 10);
+    EXPECT_FLOAT_EQ(v[2].x, 12);
+    GraphicsFlush();
+
+    ASSERT_TRUE(TexturePageEntry_DrawPos(e, 1, 1, 9, 2, 8, 9, 0, 8, 0xFFFFFF, 1));
+    auto p = Pending<Vertex24>();
+    ASSERT_EQ(p.size(), 6u);
+    EXPECT_FLOAT_EQ(p[1].x, 9);  // top-right where it was put, no target offset
+    EXPECT_FLOAT_EQ(p[2].y, 9);  // bottom-right
+    EXPECT_FLOAT_EQ(p[4].x, 0);  // bottom-left
+    EXPECT_FLOAT_EQ(p[2].u, 8 * page->oneOverWidth);
+    GraphicsFlush();
+
+    // Turned a quarter (radians): the right edge goes up the screen.
+    ASSERT_TRUE(TexturePageEntry_DrawExt(e, 0, 0, 20, 20, 1, 1, float(M_PI / 2), 0xFFFFFF, 1));
+    auto r = Pending<Vertex24>();
+    EXPECT_NEAR(r[0].x, 20 + 1, 1e-4);  // the top-left corner (2, 1) turned: x + py, y - px
+    EXPECT_NEAR(r[0].y, 20 - 2, 1e-4);
 }
 
 } // namespace
