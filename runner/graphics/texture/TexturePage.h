@@ -22,8 +22,8 @@ struct TexturePageEntry {
 enum : int32_t { TexturePage_HandleBase = 0x100000 };
 
 // The entry of a TPAG record at a file offset, read once (the same entry for the same offset of the same
-// file); null for offset 0 or a record that does not lie wholly inside the file. A different file empties
-// the table first.
+// file); null for offset 0 or a record that does not lie wholly inside the file. A different file drops
+// the entries read from the last one first (run-time entries stay).
 TexturePageEntry* TexturePage_FromOffset(const uint8_t* file, size_t fileSize, uint32_t offset);
 // A run-time entry (whole-texture frames of sprites made by game code); stays until removed or reset.
 TexturePageEntry* TexturePage_Add(const TexturePageEntry& entry);

@@ -17,6 +17,7 @@ struct PageTable {
     const uint8_t* file = nullptr;
     size_t fileSize = 0;
     std::vector<std::unique_ptr<TexturePageEntry>> entries;  // index = handle - base; null when removed
+    std::vector<bool> fromFile;                               // read from the data file (not run-time)
     std::unordered_map<uint32_t, TexturePageEntry*> byOffset;
     std::vector<TexturePageEntry*> tpag;  // the TPAG chunk's entries in order
     std::vector<int> pageIds;             // texture ids of the TXTR pages
@@ -28,12 +29,23 @@ int16_t Half(const uint8_t* p) { return int16_t(uint16_t(p[0] | p[1] << 8)); }
 
 bool Fits(size_t size, size_t at, size_t width) { return at <= size && width <= size - at; }
 
-TexturePageEntry* Store(const TexturePageEntry& entry)
+TexturePageEntry* Store(const TexturePageEntry& entry, bool fromFile)
 {
     auto owned = std::make_unique<TexturePageEntry>(entry);
     owned->handle = TexturePage_HandleBase + int32_t(s_Pages.entries.size());
     s_Pages.entries.push_back(std::move(owned));
+    s_Pages.fromFile.push_back(fromFile);
     return s_Pages.entries.back().get();
+}
+
+// The entries of the last data file go; run-time entries stay, and no handle is given out again.
+void DropFileEntries()
+{
+    for (size_t i = 0; i < s_Pages.entries.size(); ++i)
+        if (s_Pages.fromFile[i]) s_Pages.entries[i].reset();
+    s_Pages.byOffset.clear();
+    s_Pages.tpag.clear();
+    s_Pages.pageIds.clear();
 }
 
 // The counted list of u32 words that opens both chunks; false when it runs past the body.
@@ -50,7 +62,7 @@ TexturePageEntry* TexturePage_FromOffset(const uint8_t* file, size_t fileSize, u
 {
     if (!file || offset == 0 || !Fits(fileSize, offset, 22)) return nullptr;
     if (file != s_Pages.file || fileSize != s_Pages.fileSize) {
-        if (s_Pages.file) TexturePage_Reset();
+        DropFileEntries();
         s_Pages.file = file;
         s_Pages.fileSize = fileSize;
     }
@@ -61,12 +73,12 @@ TexturePageEntry* TexturePage_FromOffset(const uint8_t* file, size_t fileSize, u
     int16_t* fields[11] = {&e.sourceX, &e.sourceY, &e.sourceWidth, &e.sourceHeight, &e.targetX, &e.targetY,
                            &e.targetWidth, &e.targetHeight, &e.boundingWidth, &e.boundingHeight, &e.texture};
     for (int i = 0; i < 11; ++i) *fields[i] = Half(p + 2 * i);
-    TexturePageEntry* stored = Store(e);
+    TexturePageEntry* stored = Store(e, true);
     s_Pages.byOffset[offset] = stored;
     return stored;
 }
 
-TexturePageEntry* TexturePage_Add(const TexturePageEntry& entry) { return Store(entry); }
+TexturePageEntry* TexturePage_Add(const TexturePageEntry& entry) { return Store(entry, false); }
 
 void TexturePage_Remove(TexturePageEntry* entry)
 {

@@ -314,3 +314,27 @@ TEST_F(GfxTexturePage, GeneralAndFreeCornerQuads)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GfxTexturePage, ANewFileKeepsRunTimeEntries)
+{
+    ASSERT_TRUE(Load({kGreenFrame}));
+    TexturePageEntry* fromFile = TexturePage_TableEntry(0);
+    int32_t fileHandle = TexturePage_Handle(fromFile);
+    TexturePageEntry own;
+    own.sourceWidth = own.targetWidth = 3;
+    TexturePageEntry* runTime = TexturePage_Add(own);
+    int32_t runTimeHandle = TexturePage_Handle(runTime);
+    // Another file: its records are read afresh, the old file's entries are gone, the run-time one stays.
+    std::vector<uint8_t> other = file_;
+    TexturePageEntry* again = TexturePage_FromOffset(other.data(), other.size(), 8 + 4 + 4);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TexturePage_FromHandle(fileHandle), nullptr);
+    EXPECT_EQ(TexturePage_FromHandle(runTimeHandle), runTime);
+    EXPECT_EQ(runTime->sourceWidth, 3);
+    EXPECT_NE(TexturePage_Handle(again), fileHandle);
+    EXPECT_EQ(TexturePage_TableCount(), 0u);
+}
+
+} // namespace
