@@ -13,6 +13,7 @@
 #include "runner/shell/HighScore.h"
 #include "runner/shell/input/Gamepad.h"
 #include "runner/shell/input/InputBuiltins.h"
+#include "runner/shell/room/RoomCommands.h"
 
 namespace {
 // The data format read from the general information decides which half of the 3D family exists.
@@ -32,7 +33,7 @@ struct RegistrationStep {
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
 // notifications; "Misc.." holds the date built-ins until the rest of its family exists; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
-    {"HighScore..", HighScore_LoadDefault}, {"Game..", nullptr},     {"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFunctions},
+    {"HighScore..", HighScore_LoadDefault}, {"Game..", Room_RegisterBuiltins},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFunctions},
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", InitInputFunctions},
     {"3D..", Init3DFamily},   {"Particle..", nullptr}, {"Misc..", InitDateFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},

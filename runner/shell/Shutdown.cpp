@@ -1,17 +1,27 @@
 // Shut-down of one pass: every step is one function, in the order the subsystems depend on each other.
 #include "runner/shell/Shutdown.h"
 
+#include "runner/assets/BackgroundTable.h"
+#include "runner/assets/SpriteTable.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/instance/MotionGrid.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/TempDirectory.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
+#include "runner/shell/input/Input.h"
 #include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/shell/room/RoomTable.h"
 
 namespace {
 // End of the run. A step with an empty body waits for its subsystem, which fills it.
-void Finish_Input() {}          // game pads, the recording or playback file, the virtual buttons
+void Finish_Input() { IO_End(); } // game pads, the recording or playback file, the virtual buttons
 void Finish_SoundHardware() {}  // the older sound layer's hardware
 void Finish_ProfilerReport() {} // the "-profiledump" report
 
@@ -21,26 +31,26 @@ void Free_AchievementCache() {} // save the achievement cache
 void Free_Network() {}          // every network socket, then Steam
 void Free_HighScores() { HighScore_SaveIfChanged(); }
 void Free_Builtins() {}         // the script constants and the built-in function table
-void Free_MotionGrids() {}      // motion-planning grids
-void Free_Rooms() {}
-void Free_Instances() {}
+void Free_MotionGrids() { MotionGrid_FreeAll(); }
+void Free_Rooms() { Room_FreeAll(); }
+void Free_Instances() { Instance_FreeAll(); }
 void Free_CarriedInstances() { Room_FreeCarried(); } // instances held for the next room
 void Free_EventLists() {}       // the per-event object lists and the collision-pair list
-void Free_Objects() {}
+void Free_Objects() { Object_Free(); }
 void Free_Particles() {}        // particle systems and types
-void Free_Sprites() {}          // sprites and their names
+void Free_Sprites() { Sprite_Shutdown(); } // sprites and their names
 void Free_TempDirectory() { TempDirectory_Clean(); }
 void Free_VertexFormats() {}
 void Free_FrameStats() {}       // print the frame-rate statistics
-void Free_Backgrounds() {}
-void Free_Textures() {}
-void Free_Scripts() {}
+void Free_Backgrounds() { Background_Shutdown(); }
+void Free_Textures() { Surface_FreeAll(); } // surfaces; the device textures go with the device
+void Free_Scripts() { Script_Free(); }
 void Free_BuiltinVariables() {}
 void Free_Fonts() {}
 void Free_DrawingState() {}     // the drawing font and colour back to their defaults
 void Free_SteamStrings() {}
 void Free_TextFiles() {}        // close every open text file
-void Free_Timelines() {}
+void Free_Timelines() { TimeLine_Free(); }
 void Free_GameData() { Runner_FreeGameData(); }
 void Free_SoundTable() {}       // the older sound layer's table
 void Free_Profiler() {}

@@ -22,6 +22,7 @@
 #include "runner/shell/TempDirectory.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/graphics/display/WindowBackends.h"
+#include "runner/shell/input/Input.h"
 #include "runner/shell/loop/GameStep.h"
 
 #include <cstdlib>
@@ -95,7 +96,11 @@ bool Step_CodeLoad()
 }
 bool Step_CreateWindow() { return true; }     // the main window with the general information's size
 bool Step_InitGraphics() { return Runner_InitGraphics(); }
-bool Step_InitInput() { return true; }        // input start-up
+bool Step_InitInput()                           // input start-up: tables, window hooks, game pads
+{
+    IO_Init();
+    return true;
+}
 bool Step_PumpMessages()
 {
     Runner_PumpMessages();

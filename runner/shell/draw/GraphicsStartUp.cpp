@@ -2,6 +2,8 @@
 // draw pass, the views and the GUI projection.
 #include "runner/shell/draw/GraphicsStartUp.h"
 
+#include "runner/assets/BackgroundTable.h"
+#include "runner/assets/SpriteTable.h"
 #include "platform/window/Window.h"
 #include "runner/core/Console.h"
 #include "runner/graphics/GPUStateManager.h"
@@ -113,7 +115,9 @@ bool Graphics_StartGame()
     if (!Graphics_Init(info.windowWidth, info.windowHeight, info.infoFlags)) return false;
     Window_SetCaptionText(info.displayName);  // the window's title is the game's display name
     Console_Output("Background_InitTextures()\n");
+    Background_InitTextures();
     Console_Output("Sprite_InitTextures()\n");
+    Sprite_InitTextures();
     Console_Output("Font_InitTextures()\n");
     GR_FinishInit();
     return true;

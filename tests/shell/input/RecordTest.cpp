@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +29,9 @@ protected:
         InitGamepadFunctions();
         IO_Init();
     }
-    std::string path_ = (std::filesystem::temp_directory_path() / "vexa_input_record.bin").string();
+    // One file per process: the tests of this suite run in parallel processes.
+    std::string path_ =
+        (std::filesystem::temp_directory_path() / ("vexa_input_record_" + std::to_string(getpid()) + ".bin")).string();
 };
 
 TEST_F(Recording, PlaybackReplaysTheRecordedFramesThenNothing)
