@@ -71,6 +71,12 @@ void MainLoop_Begin()
 
 void Run_Start()
 {
+    // The game clock of the newer data format runs at the general information's game speed; the room
+    // speed variable reads and sets it then.
+    g_GameClock = FrameClock{};
+    if (g_General.frameClockOn() && g_General.info.gameSpeedRead) g_GameClock.SetFPS(g_General.info.gameSpeed);
+    g_BuiltinHooks.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
+    g_BuiltinHooks.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
     TestTrigger_GameStart();
     if (!g_Runner.run) {
         g_Runner.run = true;

@@ -18,7 +18,9 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/Shutdown.h"
 #include "runner/shell/loop/LoopHooks.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/room/Room.h"
@@ -96,6 +98,17 @@ void RunRoomCreationCode(CRoom* room)
     RunCode(self.get(), room->creationCode);
 }
 
+// Nothing of the game runs after this; the pass is tidied up as a finished one would be (input ended,
+// high scores saved, tables freed), so that the process leaves nothing behind.
+[[noreturn]] void EndHeadlessRun()
+{
+    Room_FreeCarried();
+    Runner_ResetPassTables();
+    Runner_Finish();
+    Runner_Shutdown();
+    Process_Exit(0);
+}
+
 void ResetGameWideState()
 {
     g_BuiltinState.score = 0;
@@ -154,7 +167,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
     if (fresh && room->creationCode) {
         RunRoomCreationCode(room);
         // A head-less run (the tests' runs) ends once the first room creation code has run.
-        if (g_Options.headless) Process_Exit(0);
+        if (g_Options.headless) EndHeadlessRun();
     }
     Event_PerformAll(EVENT_OTHER, kOtherRoomStart);
     room->PurgeDestroyed();

@@ -15,7 +15,7 @@ TEST_F(LoopGame, FatalErrorInACreateEventReportsAndEndsTheProcessWithCodeOne)
                                            }, "rux_Object_obj_Bomb_Create_0")}});
     AddRoom("rm", {Placed(bomb, 100001, Logs("creation code")), Placed(bomb, 100002)});
 
-    EXPECT_EQ(Run({"-headless"}), 1);
+    EXPECT_EQ(Run({}, true), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"create"}));
     const std::string hashes(92, '#');
     const std::string report = "ERROR!!! :: " + hashes + "\nFATAL ERROR in\naction number 0\nof Create Event\n"

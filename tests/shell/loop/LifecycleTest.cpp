@@ -59,7 +59,7 @@ TEST_F(LoopGame, HeadlessRunEndsOnceTheFirstRoomCreationCodeHasRun)
     AddRoom("rm_without_code", {Placed(a, 100001)});
     AddRoom("rm_with_code", {Placed(a, 100002)}, Logs("room 1 code"));
 
-    EXPECT_EQ(Run({"-headless"}), 0);
+    EXPECT_EQ(Run({}, true), 0);
     // The first room has no code; the second room's code is the first to run, and the run ends there.
     EXPECT_EQ(log, (Strings{"room start", "room 1 code"}));
 }

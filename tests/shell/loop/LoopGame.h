@@ -20,6 +20,7 @@
 #include "runner/instance/TimeLine.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/loop/LoopHooks.h"
@@ -119,8 +120,10 @@ protected:
     }
     void TearDown() override
     {
-        // A run that ended the process skipped the shut-down: what it held for the next room goes now.
+        // A run that ended the process skipped the shut-down: what it held for the next room goes now, and
+        // the tables of the last pass with it.
         Room_FreeCarried();
+        Runner_ResetPassTables();
         Runner_SetCompiledGameLink(nullptr);
         Timing_SetClock(nullptr);
         Timing_SetBlock(nullptr);
@@ -156,9 +159,15 @@ protected:
     }
 
     // Builds the data file and runs the runner on it; answers the process exit code (0 when the passes
-    // returned).
-    int Run(const std::vector<std::string>& options = {})
+    // returned). Every run starts head-less (no window, no dialogs); unless the test asks for the head-less
+    // end, the game start (the extensions' step) leaves head-less mode, so that the game plays on past the
+    // first room creation code.
+    int Run(const std::vector<std::string>& options = {}, bool headlessEnd = false)
     {
+        g_MainLoopHooks.extensionsInit = headlessEnd ? nullptr : +[] {
+            g_Options.headless = false;
+            return true;
+        };
         fixtures::DataFileWriter file;
         fixtures::writeGeneralChunk(file, general);
         fixtures::writeObjectChunk(file, objects);
@@ -168,7 +177,7 @@ protected:
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         loopgame::RunState::frames = 0;
-        g_Runner.arguments = {"vexa"};
+        g_Runner.arguments = {"vexa", "-headless"};
         g_Runner.arguments.insert(g_Runner.arguments.end(), options.begin(), options.end());
         g_Runner.arguments.insert(g_Runner.arguments.end(), {"-game", path});
         try {

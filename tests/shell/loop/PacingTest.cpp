@@ -5,6 +5,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
@@ -108,6 +109,31 @@ TEST_F(PacingTest, IterationSleepsOnTheTimerAndSpinsTheRest)
         EXPECT_GE(g_MainLoop.frameStart - begun, c.wait);
         EXPECT_LT(g_MainLoop.frameStart - begun, c.wait + 8);
     }
+}
+
+TEST_F(PacingTest, FrameClockPacesTheNewerDataFormat)
+{
+    room_.speed = 60; // not read with the frame clock
+    g_General.info.frameClockSwitch = 2;
+    struct Case {
+        double rate;
+        std::vector<int64_t> blocks;
+        int32_t target;
+    };
+    const Case cases[] = {
+        {50, {10}, 50}, // 20,000 us less the 10 ms margin on the timer
+        {0, {}, 60},    // real time: no wait at all
+    };
+    for (const Case& c : cases) {
+        g_GameClock.SetFPS(c.rate);
+        PreciseClock::blocks.clear();
+        g_MainLoop.frameStart = PreciseClock::now;
+        MainLoop_Iteration();
+        EXPECT_EQ(PreciseClock::blocks, c.blocks) << c.rate;
+        EXPECT_EQ(g_MainLoop.targetFramesPerSecond, c.target) << c.rate;
+    }
+    GeneralInfo_Reset();
+    g_GameClock = FrameClock{};
 }
 
 TEST_F(PacingTest, ClockGoingBackStartsTheFrameAtOnce)
