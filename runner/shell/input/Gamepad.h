@@ -59,6 +59,11 @@ private:
 
 // The pad table: 4 controller slots, then 8 joystick slots unless -nodirectinput.
 struct GamepadTable {
+    // The pads are the table's own, also when the process ends without a shut-down (a fatal error).
+    ~GamepadTable()
+    {
+        for (CGamepad* pad : pads) delete pad;
+    }
     std::vector<CGamepad*> pads;
     bool controllersSupported = false; // the controller library answered
     bool warned = false;               // the missing-library warning was printed
