@@ -21,6 +21,8 @@
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/Shutdown.h"
+#include "runner/shell/input/Input.h"
+#include "runner/shell/input/VirtualButtons.h"
 #include "runner/shell/loop/LoopHooks.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/room/Room.h"
@@ -131,7 +133,7 @@ void Room_FreeCarried() { g_carried.clear(); }
 void Room_Start(int32_t roomIndex, bool gameStart)
 {
     PendingRoom = ROOM_NONE;
-    // At game start the input state is cleared here (IO_Clear) once the input layer has it.
+    if (gameStart) IO_Clear();
     if (g_MainLoopHooks.particlesClearEffects) g_MainLoopHooks.particlesClearEffects();
 
     if (roomIndex >= Room_RunningCount()) Room_SetRunningCount(roomIndex + 1);
@@ -189,7 +191,7 @@ void Room_End(bool gameEnd)
         room->PurgeDestroyed();
     }
     PendingRoom = pending;
-    // The virtual buttons are released here (VirtualButtons_ReleaseAll) once the input layer has it.
+    VirtualButtons_ReleaseAll();
 
     g_carried.clear();
     g_carried.reserve(kCarriedStart);
