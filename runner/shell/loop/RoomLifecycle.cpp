@@ -148,7 +148,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
         // A persistent room entered again: its instances join their objects and the id hash again.
         Room_SetCurrent(roomIndex, room);
         for (CInstance* instance = room->Active().head; instance; instance = instance->next) {
-            if (instance->object) instance->object->AddInstance(instance);
+            if (instance->object && !instance->deactivated) instance->object->AddInstance(instance);
             RoomList_AddToIdHash(instance);
         }
     }
