@@ -5,6 +5,8 @@
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/assets/Sprite.h"
+#include "runner/shell/loop/LoopHooks.h"
 #include "runner/core/Console.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/instance/Object.h"
@@ -83,6 +85,11 @@ void InstallAssetHooks()
     g_DrawPassHooks.backgroundExists = Background_Exists;
     g_DrawPassHooks.backgroundDrawTiled = Background_DrawTiledIndexed;
     g_DrawPassHooks.backgroundDrawPart = Background_DrawPartIndexed;
+    // Frame-clock animation advances by the sprite's own playback speed.
+    g_MainLoopHooks.spriteSpeed = [](int32_t index) {
+        const CSprite* sprite = Sprite_Get(index);
+        return sprite ? double(sprite->playbackSpeed) : 0.0;
+    };
 }
 
 bool LoadSprites(const ChunkBody& body)

@@ -1,6 +1,8 @@
 // Per-pass reset: one entry per table that a pass fills; subsystems add theirs to the table below.
 #include "runner/shell/PassReset.h"
 
+#include "runner/core/CodeObject.h"
+
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Constants.h"
@@ -38,6 +40,7 @@ const PassReset kResets[] = {
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
     {"texture pages", Graphics_InstallChunkLoaders},
     {"instances and objects", Instance_ResetSubsystem},
+    {"code objects", Code_ResetCodeObjects}, // after the rooms, whose creation codes live in this table
     {"data structures", DS_ResetAll},
     {"buffers", Buffer_ResetTable},
 };

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// The application surface's id while none exists.
-constexpr int32_t kNoApplicationSurface = static_cast<int32_t>(0xFEEEDEAD);
+#include "runner/graphics/surface/Surface.h" // kNoApplicationSurface
 
 struct RunnerGlobals {
     bool debuggerPaused = false;

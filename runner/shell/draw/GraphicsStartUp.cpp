@@ -9,6 +9,7 @@
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/builtins/DrawStateBuiltins.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/Matrix.h"
@@ -19,6 +20,7 @@
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/draw/DrawPassInstall.h"
 #include "runner/shell/input/InputHooks.h"
@@ -96,6 +98,7 @@ void Views_InitSubsystem()
     DrawPass_Reset();
     DrawPass_Install();
     g_MainLoopHooks.drawRoom = DrawRoomWhenDrawing;
+    g_DrawStateHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
     g_MainLoopHooks.viewsSetup = SetupViewsOfCurrentRoom;
     InputDisplayHooks input = IO_DisplayHooks();
     input.viewsMouse = Window_GetViewsMouse;

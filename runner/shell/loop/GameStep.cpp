@@ -16,6 +16,7 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/LoopHooks.h"
@@ -209,4 +210,5 @@ void DoAStep()
     room->ScrollBackgrounds();
     UpdateActiveLists();
     ++g_RunnerGlobals.stepCounter;
+    ++g_CursorImage; // the cursor sprite animates one image per step
 }
