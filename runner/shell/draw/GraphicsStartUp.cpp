@@ -41,23 +41,6 @@ void SetupViewsOfCurrentRoom()
     if (g_GraphicsDevice.exists) Views_Setup(Room_Current());
 }
 
-bool WindowToGui(float matrix[16])
-{
-    std::memcpy(matrix, g_GUI.inverse, sizeof g_GUI.inverse);
-    return true;
-}
-
-bool GuiMetrics(GuiDisplayMetrics* out)
-{
-    out->guiWidth = g_GUI.width;
-    out->guiHeight = g_GUI.height;
-    out->backBufferWidth = g_GraphicsDevice.backWidth;
-    out->backBufferHeight = g_GraphicsDevice.backHeight;
-    int right = 0, bottom = 0;
-    GR_GetAppSurfaceRect(&out->surfaceLeft, &out->surfaceTop, &right, &bottom);
-    return true;
-}
-
 // Window-space triangles over the whole back buffer, with the states and matrices put back after.
 void DrawOverlayTriangles(const OverlayVertex* vertices, int32_t count)
 {
@@ -100,13 +83,10 @@ void Views_InitSubsystem()
     g_MainLoopHooks.drawRoom = DrawRoomWhenDrawing;
     g_DrawStateHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
     g_MainLoopHooks.viewsSetup = SetupViewsOfCurrentRoom;
+    // Input connects the views mouse, the GUI transform and the sizes itself; the overlay drawing is ours.
     InputDisplayHooks input = IO_DisplayHooks();
-    input.viewsMouse = Window_GetViewsMouse;
-    input.windowToGui = WindowToGui;
-    input.guiMetrics = GuiMetrics;
     input.drawOverlayTriangles = DrawOverlayTriangles;
     IO_SetDisplayHooks(input);
-    g_WindowInputHooks.mousePosition = IO_GetDeviceMouse;
 }
 
 bool Graphics_StartGame()
