@@ -3,7 +3,6 @@
 
 #include "runner/core/CompiledHooks.h"
 #include "runner/core/Console.h"
-#include "runner/builtins/DateTime.h"
 #include "runner/builtins/MathBuiltins.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/buffer/BufferBuiltins.h"
@@ -13,7 +12,8 @@
 #include "runner/shell/HighScore.h"
 #include "runner/shell/input/Gamepad.h"
 #include "runner/shell/input/InputBuiltins.h"
-#include "runner/shell/room/RoomCommands.h"
+#include "runner/shell/builtins/GameControlBuiltins.h"
+#include "runner/shell/builtins/MiscBuiltins.h"
 
 namespace {
 // The data format read from the general information decides which half of the 3D family exists.
@@ -23,6 +23,10 @@ void Init3DFamily()
     Init3DFunctions();
 }
 
+// The game family: the room and game control built-ins (the motion, collision and instance built-ins
+// come before them).
+void InitGameFunctions() { InitGameControlFunctions(); }
+
 struct RegistrationStep {
     const char* label;
     void (*registrar)(); // null until the family's subsystem supplies it
@@ -31,11 +35,11 @@ struct RegistrationStep {
 // Each family's registrar lives with the family; a step without one only logs its label.
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
-// notifications; "Misc.." holds the date built-ins until the rest of its family exists; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
+// notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
-    {"HighScore..", HighScore_LoadDefault}, {"Game..", Room_RegisterBuiltins},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFunctions},
+    {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFunctions},
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", InitInputFunctions},
-    {"3D..", Init3DFamily},   {"Particle..", nullptr}, {"Misc..", InitDateFunctions},        {"DS..", DS_RegisterBuiltins},
+    {"3D..", Init3DFamily},   {"Particle..", nullptr}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
 };

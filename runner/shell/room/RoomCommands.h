@@ -7,6 +7,3 @@ void Command_GotoRoom(int32_t room);
 void Command_GotoPreviousRoom();
 void Command_GotoNextRoom();
 void Command_RestartRoom();
-
-// The built-ins that change rooms and save and load games (room_goto, room_next, game_save, ...).
-void Room_RegisterBuiltins();

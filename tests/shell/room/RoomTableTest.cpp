@@ -4,6 +4,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/GameState.h"
 #include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/shell/builtins/GameControlBuiltins.h"
 #include "runner/shell/room/RoomCommands.h"
 #include "tests/core/ValueTestSupport.h"
 
@@ -39,7 +40,7 @@ TEST_F(RoomTable, NeighbourBuiltinsAnswerMinusOneForMissingRoomsAndTheEnds)
     ASSERT_TRUE(Load({Def("rm_a"), Def("rm_b"), Def("rm_c")}));
     Room_SetOrder({0, 1, 2});
     Code_Function_Free();
-    Room_RegisterBuiltins();
+    InitGameControlFunctions();
     auto call = [](const char* name, double room) {
         int32_t number;
         BuiltinFunction function = nullptr;

@@ -1,0 +1,23 @@
+// The miscellaneous family: performing events, alarms, debug output, variables reached by name, the dates
+// and the game speed. InitMiscFunctions registers them in the family's fixed order.
+#pragma once
+#include <cstdint>
+
+struct ScriptValue;
+
+void InitMiscFunctions();
+
+// The groups of the family, in the order InitMiscFunctions registers them.
+void Misc_RegisterEventBuiltins();    // event_inherited, event_perform, event_user, event_perform_object
+void Misc_RegisterDebugBuiltins();    // show_debug_message, show_debug_overlay, debug_event
+void Misc_RegisterAlarmBuiltins();    // alarm_set, alarm_get
+void Misc_RegisterVariableBuiltins(); // the 14 variable_global_* and variable_local_* built-ins
+void Misc_RegisterSpeedBuiltins();    // game_set_speed, game_get_speed
+
+// show_debug_message: the value's text and a newline on the game's output console. Compiled code calls it
+// directly wherever game code writes a debug message.
+void Builtin_ShowDebugMessage(const ScriptValue* value);
+
+// Option bits of the debug overlay; show_debug_overlay sets and clears the timing bit, the overlay reads it.
+constexpr uint32_t kDebugOverlayTiming = 2; // the timing bars and the frames-per-second line
+extern uint32_t DebugOverlay_Options;

@@ -1,0 +1,38 @@
+// Test support: calls a built-in by name through the call gate with a given self, as compiled code does,
+// and collects what the consoles print.
+#pragma once
+#include "tests/builtins/BuiltinTestSupport.h"
+
+#include "runner/core/Console.h"
+
+// Calls the built-in of that name on self (also other), then releases the arguments.
+inline Result CallOn(CInstance* self, const char* name, std::initializer_list<ScriptValue> list)
+{
+    std::vector<ScriptValue> args(list);
+    std::vector<ScriptValue*> pointers;
+    for (ScriptValue& a : args) pointers.push_back(&a);
+    int32_t number = -1;
+    Result result;
+    EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
+    if (number >= 0)
+        Code_CallBuiltin(self, self, result.value(), static_cast<int32_t>(args.size()), number,
+                         pointers.empty() ? nullptr : pointers.data());
+    for (ScriptValue& a : args) Value_Free(&a);
+    return result;
+}
+
+// Every console line while it lives.
+class ConsoleCapture {
+public:
+    ConsoleCapture()
+    {
+        Console_SetListener([](const char* text, void* self) { static_cast<ConsoleCapture*>(self)->text_ += text; },
+                            this);
+    }
+    ~ConsoleCapture() { Console_SetListener(nullptr, nullptr); }
+    const std::string& text() const { return text_; }
+    void clear() { text_.clear(); }
+
+private:
+    std::string text_;
+};
