@@ -68,6 +68,7 @@ TEST_F(MiscBuiltins, EventBuiltinsRunTheHandlersOfSelf)
     CallOn(self, "event_perform_object", {Num(3), Num(EVENT_STEP), Num(1)});
     CallOn(self, "event_perform", {Num(EVENT_STEP), Num(0)});
     CallOn(self, "event_perform", {Num(EVENT_STEP), Num(7)}); // no handler: nothing runs
+    CallOn(self, "event_perform_object", {Num(99), Num(EVENT_STEP), Num(0)}); // no such object
     CallOn(self, "event_inherited", {});                       // outside any event: nothing runs
     EXPECT_EQ(log, (std::vector<std::string>{"user 3", "alarm 2", "other's step", "child step", "base step"}));
 }
