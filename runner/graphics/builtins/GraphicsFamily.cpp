@@ -3,6 +3,7 @@
 
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/builtins/DisplayWindowBuiltins.h"
 #include "runner/graphics/builtins/DrawStateBuiltins.h"
 #include "runner/graphics/builtins/GraphicsBuiltin.h"
 #include "runner/graphics/builtins/MatrixBuiltins.h"
@@ -15,7 +16,7 @@ namespace {
 using Registrar = void (*)();
 
 Registrar s_GraphicsParts[GraphicsPart_Count] = {
-    nullptr, DrawState_RegisterBuiltins, Shape_RegisterBuiltins, nullptr, Surface_RegisterBuiltins, nullptr, nullptr, nullptr,
+    DisplayWindow_RegisterBuiltins, DrawState_RegisterBuiltins, Shape_RegisterBuiltins, nullptr, Surface_RegisterBuiltins, nullptr, nullptr, nullptr,
 };
 
 GFX_BUILTIN(F_DrawFlush) { GraphicsFlush(); }
