@@ -13,6 +13,7 @@
 #include "runner/shell/input/Gamepad.h"
 #include "runner/shell/input/InputBuiltins.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
+#include "runner/shell/builtins/GraphicsParts.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct RegistrationStep {
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
 // notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
-    {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFunctions},
+    {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", InitInputFunctions},
     {"3D..", Init3DFamily},   {"Particle..", nullptr}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
