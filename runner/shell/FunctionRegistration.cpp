@@ -8,6 +8,7 @@
 #include "runner/ds/buffer/BufferBuiltins.h"
 #include "runner/graphics/builtins/GraphicsFamily.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/instance/builtins/InstanceBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/input/Gamepad.h"
@@ -24,9 +25,13 @@ void Init3DFamily()
     Init3DFunctions();
 }
 
-// The game family: the room and game control built-ins (the motion, collision and instance built-ins
-// come before them).
-void InitGameFunctions() { InitGameControlFunctions(); }
+// The game family: the motion, planning, collision and instance built-ins (instance_create only for the
+// older data format), then the room and game control built-ins.
+void InitGameFunctions()
+{
+    InitInstanceGameFunctions(g_General.frameClockOn());
+    InitGameControlFunctions();
+}
 
 struct RegistrationStep {
     const char* label;
