@@ -67,6 +67,7 @@ struct BuiltinVariableHooks {
     bool (*physicsSet)(CInstance* self, PhysicsVariable which, double value) = nullptr;
     // Layers of the running room.
     bool (*layerExists)(int32_t id) = nullptr;
+    int32_t (*layerFindByName)(const char* name) = nullptr;                 // the layer's id, or -1
     bool (*layerIsDynamic)(int32_t id) = nullptr;
     void (*layerAddInstance)(int32_t id, CInstance* instance) = nullptr;    // sets the on-layer flag
     void (*layerRemoveInstance)(CInstance* instance) = nullptr;              // clears it
