@@ -14,6 +14,7 @@
 #include "runner/shell/input/Gamepad.h"
 #include "runner/shell/input/InputBuiltins.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
+#include "runner/shell/builtins/InstanceLayerBuiltins.h"
 #include "runner/shell/builtins/GraphicsParts.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 
@@ -30,6 +31,7 @@ void Init3DFamily()
 void InitGameFunctions()
 {
     InitInstanceGameFunctions(g_General.frameClockOn());
+    InitInstanceLayerFunctions();
     InitGameControlFunctions();
 }
 
