@@ -52,7 +52,8 @@ std::string Error_BuildReport(const char* message, bool fatal)
 
     TErrStreamConsole report;
     report.Output("%s", kHashLine.c_str());
-    if (ctx.eventType == EVENT_TYPE_SHADER) {
+    // The shader heading needs the shader's context: outside any event the type reads -1 as well.
+    if (ctx.eventType == EVENT_TYPE_SHADER && ctx.shaderName) {
         report.Output("%s%s\n\n\n%s\n\n",
                       ctx.fragmentShader ? "FATAL ERROR in Fragment Shader compilation\n\nShaderName: "
                                          : "FATAL ERROR in Vertex Shader compilation\n\nShaderName: ",

@@ -67,6 +67,22 @@ TEST_F(RuntimeErrorTest, HeadingForTimelineMomentsAndActionNumberFromTheCodeName
     EXPECT_NE(report.find("for object <undefined>:"), std::string::npos);
 }
 
+TEST_F(RuntimeErrorTest, ShaderHeadingOnlyForAShaderAndNotOutsideEvents)
+{
+    g_Execution.eventType = EVENT_TYPE_SHADER;
+    g_Execution.shaderName = "sh_Glow";
+    g_Execution.fragmentShader = true;
+    EXPECT_NE(Error_BuildReport("no main", true).find("FATAL ERROR in Fragment Shader compilation\n\nShaderName: sh_Glow"),
+              std::string::npos);
+    // After the last event the running type is back at -1 with no shader: a plain, non-fatal report.
+    g_Execution = {};
+    g_Execution.eventType = EVENT_TYPE_SHADER;
+    std::string report = Error_BuildReport("soft", false);
+    EXPECT_EQ(report.find("Shader"), std::string::npos) << report;
+    EXPECT_NE(report.find("ERROR in\naction number"), std::string::npos) << report;
+    EXPECT_EQ(report.find("FATAL"), std::string::npos) << report;
+}
+
 TEST_F(RuntimeErrorTest, FatalErrorEndsOnlyTheGameWhenACallerWaits)
 {
     ErrorCapture capture; // sets the return-to-caller flag
