@@ -237,6 +237,8 @@ void MotionGrid_AddRectangle(int32_t grid, int32_t x1, int32_t y1, int32_t x2, i
     if (CGrid* g = GridAt(grid)) g->SetRectangle(x1, y1, x2, y2, -1);
 }
 
+const CGrid* MotionGrid_Get(int32_t grid) { return GridAt(grid); }
+
 void MotionGrid_AddInstances(int32_t grid, CInstance* instance, bool precise)
 {
     if (CGrid* g = GridAt(grid)) g->AddInstance(instance, precise);

@@ -29,6 +29,8 @@ private:
     void RowRange(int32_t a, int32_t b, int32_t* from, int32_t* to) const;
 };
 
+// The grid of that index, or null.
+const CGrid* MotionGrid_Get(int32_t grid);
 int32_t MotionGrid_Create(int32_t left, int32_t top, int32_t hcells, int32_t vcells, int32_t cellWidth, int32_t cellHeight);
 void MotionGrid_Destroy(int32_t grid);
 void MotionGrid_FreeAll();
