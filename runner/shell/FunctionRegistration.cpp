@@ -7,6 +7,7 @@
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/buffer/BufferBuiltins.h"
 #include "runner/graphics/builtins/GraphicsFamily.h"
+#include "runner/graphics/builtins/MotionGridDraw.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/builtins/InstanceBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
@@ -27,11 +28,13 @@ void Init3DFamily()
 }
 
 // The game family: the motion, planning, collision and instance built-ins (instance_create only for the
-// older data format), then the room and game control built-ins.
+// older data format), the layer form of creation and the grid drawing, then the room and game control
+// built-ins.
 void InitGameFunctions()
 {
     InitInstanceGameFunctions(g_General.frameClockOn());
     InitInstanceLayerFunctions();
+    InitMotionGridDrawFunctions();
     InitGameControlFunctions();
 }
 
