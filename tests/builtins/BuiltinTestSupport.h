@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runner/builtins/DateTime.h"
+#include "tests/core/CallByName.h"
 #include "runner/builtins/MathBuiltins.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/ScriptValue.h"
@@ -63,16 +64,8 @@ private:
 // Calls the built-in of that name with the arguments, which it then releases.
 inline Result Call(const char* name, std::initializer_list<ScriptValue> list)
 {
-    std::vector<ScriptValue> args(list);
-    std::vector<ScriptValue*> pointers;
-    for (ScriptValue& a : args) pointers.push_back(&a);
-    int32_t number = -1;
     Result result;
-    EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
-    if (number >= 0)
-        Code_CallBuiltin(nullptr, nullptr, result.value(), static_cast<int32_t>(args.size()), number,
-                         pointers.empty() ? nullptr : pointers.data());
-    for (ScriptValue& a : args) Value_Free(&a);
+    result.value() = CallBuiltinByName(name, std::vector<ScriptValue>(list));
     return result;
 }
 

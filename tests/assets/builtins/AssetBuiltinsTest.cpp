@@ -2,6 +2,7 @@
 // backgrounds: frame choice, scale and rotation about the origin, alpha, tiling across the room, the
 // missing-asset and unsupported-kind reports, and texture values with their UV arrays.
 #include "tests/assets/AssetTestSupport.h"
+#include "tests/core/CallByName.h"
 
 #include "runner/assets/Sprite.h"
 #include "runner/assets/builtins/SpriteDrawBuiltins.h"
@@ -32,15 +33,7 @@ ScriptValue CallValue(const char* name, std::vector<ScriptValue> args, CInstance
         return true;
     }();
     (void)registered;
-    int32_t number = -1;
-    EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
-    std::vector<ScriptValue*> pointers;
-    for (ScriptValue& a : args) pointers.push_back(&a);
-    ScriptValue result = Value_MakeUndefined();
-    if (number >= 0)
-        Code_CallBuiltin(self, self, result, int32_t(args.size()), number, pointers.empty() ? nullptr : pointers.data());
-    for (ScriptValue& a : args) Value_Free(&a);
-    return result;
+    return CallBuiltinByName(name, std::move(args), self, self);
 }
 
 void Call(const char* name, std::vector<ScriptValue> args, CInstance* self = nullptr)

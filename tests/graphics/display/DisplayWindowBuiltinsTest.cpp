@@ -1,6 +1,7 @@
 // Display and window built-ins through the call gate on the offscreen window: the stored renderer options and
 // the reset request, mode requests, the window state they read back and the visible rectangles.
 #include "runner/core/BuiltinRegistry.h"
+#include "tests/core/CallByName.h"
 #include "runner/core/ScriptValue.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/VertexBatch.h"
@@ -28,15 +29,7 @@ ScriptValue CallValue(const char* name, std::vector<ScriptValue> args)
         return true;
     }();
     (void)registered;
-    int32_t number = -1;
-    EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
-    std::vector<ScriptValue*> pointers;
-    for (ScriptValue& a : args) pointers.push_back(&a);
-    ScriptValue result = Value_MakeUndefined();
-    if (number >= 0)
-        Code_CallBuiltin(nullptr, nullptr, result, int32_t(args.size()), number, pointers.empty() ? nullptr : pointers.data());
-    for (ScriptValue& a : args) Value_Free(&a);
-    return result;
+    return CallBuiltinByName(name, std::move(args));
 }
 
 // The real result (NaN for another kind).

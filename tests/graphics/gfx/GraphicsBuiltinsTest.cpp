@@ -1,5 +1,6 @@
 // The colour, shape and surface built-ins of the graphics family, called through the call gate.
 #include "GfxFixture.h"
+#include "tests/core/CallByName.h"
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/graphics/TextureTable.h"
@@ -30,15 +31,9 @@ ScriptValue S(const char* text)
 double Call(const char* name, std::vector<ScriptValue> args)
 {
     RegisterGraphicsFamiliesOnce();
-    int32_t number = -1;
-    EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
-    std::vector<ScriptValue*> pointers;
-    for (ScriptValue& a : args) pointers.push_back(&a);
-    ScriptValue result = Value_MakeUndefined();
-    Code_CallBuiltin(nullptr, nullptr, result, int32_t(args.size()), number, pointers.empty() ? nullptr : pointers.data());
+    ScriptValue result = CallBuiltinByName(name, std::move(args));
     double out = result.Kind() == VALUE_REAL ? result.real : result.Kind() == VALUE_PTR ? double(intptr_t(result.ptr)) : NAN;
     Value_Free(&result);
-    for (ScriptValue& a : args) Value_Free(&a);
     return out;
 }
 

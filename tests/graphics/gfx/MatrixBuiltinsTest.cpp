@@ -1,5 +1,6 @@
 // The transform, matrix and frustum built-ins called through the call gate, as compiled code calls them.
 #include "GfxFixture.h"
+#include "tests/core/CallByName.h"
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Console.h"
@@ -18,18 +19,12 @@ namespace {
 std::vector<double> Call(const char* name, std::vector<ScriptValue> args)
 {
     RegisterGraphicsFamiliesOnce();
-    int32_t number = -1;
-    EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
-    std::vector<ScriptValue*> pointers;
-    for (ScriptValue& a : args) pointers.push_back(&a);
-    ScriptValue result = Value_MakeUndefined();
-    Code_CallBuiltin(nullptr, nullptr, result, int32_t(args.size()), number, pointers.empty() ? nullptr : pointers.data());
+    ScriptValue result = CallBuiltinByName(name, std::move(args));
     std::vector<double> out;
     if (result.Kind() == VALUE_REAL) out.push_back(result.real);
     if (result.Kind() == VALUE_ARRAY && result.arr && result.arr->rowCount > 0)
         for (int i = 0; i < result.arr->rows[0].length; ++i) out.push_back(result.arr->rows[0].items[i].real);
     Value_Free(&result);
-    for (ScriptValue& a : args) Value_Free(&a);
     return out;
 }
 

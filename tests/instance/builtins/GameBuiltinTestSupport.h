@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runner/core/BuiltinRegistry.h"
+#include "tests/core/CallByName.h"
 #include "runner/core/ScriptValue.h"
 #include "runner/instance/CommandInstance.h"
 #include "runner/instance/builtins/InstanceBuiltins.h"
@@ -37,17 +38,8 @@ protected:
     // Calls the built-in with self and other; the result is kept in `result` until the next call.
     ScriptValue& Call(const char* name, CInstance* self, std::initializer_list<ScriptValue> list, CInstance* other = nullptr)
     {
-        std::vector<ScriptValue> args(list);
-        std::vector<ScriptValue*> pointers;
-        for (ScriptValue& a : args) pointers.push_back(&a);
-        int32_t number = -1;
         Value_Free(&result);
-        result = Value_MakeUndefined();
-        EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
-        if (number >= 0)
-            Code_CallBuiltin(self, other, result, static_cast<int32_t>(args.size()), number,
-                             pointers.empty() ? nullptr : pointers.data());
-        for (ScriptValue& a : args) Value_Free(&a);
+        result = CallBuiltinByName(name, std::vector<ScriptValue>(list), self, other);
         return result;
     }
     double Real(const char* name, CInstance* self, std::initializer_list<ScriptValue> list, CInstance* other = nullptr)

@@ -2,22 +2,15 @@
 // and collects what the consoles print.
 #pragma once
 #include "tests/builtins/BuiltinTestSupport.h"
+#include "tests/core/CallByName.h"
 
 #include "runner/core/Console.h"
 
 // Calls the built-in of that name on self (also other), then releases the arguments.
 inline Result CallOn(CInstance* self, const char* name, std::initializer_list<ScriptValue> list)
 {
-    std::vector<ScriptValue> args(list);
-    std::vector<ScriptValue*> pointers;
-    for (ScriptValue& a : args) pointers.push_back(&a);
-    int32_t number = -1;
     Result result;
-    EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
-    if (number >= 0)
-        Code_CallBuiltin(self, self, result.value(), static_cast<int32_t>(args.size()), number,
-                         pointers.empty() ? nullptr : pointers.data());
-    for (ScriptValue& a : args) Value_Free(&a);
+    result.value() = CallBuiltinByName(name, std::vector<ScriptValue>(list), self, self);
     return result;
 }
 

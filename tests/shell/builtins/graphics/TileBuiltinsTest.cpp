@@ -1,6 +1,7 @@
 // Legacy tile built-ins through the call gate, on the tiles of a running room: ids, getters and setters, the
 // missing-tile reports, the id arrays and the layer operations with their exclusive right and bottom edges.
 #include "tests/shell/room/RoomTestSupport.h"
+#include "tests/core/CallByName.h"
 
 #include "runner/assets/BackgroundTable.h"
 #include "runner/core/BuiltinRegistry.h"
@@ -22,15 +23,7 @@ ScriptValue CallValue(const char* name, std::vector<ScriptValue> args)
         return true;
     }();
     (void)registered;
-    int32_t number = -1;
-    EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
-    std::vector<ScriptValue*> pointers;
-    for (ScriptValue& a : args) pointers.push_back(&a);
-    ScriptValue result = Value_MakeUndefined();
-    if (number >= 0)
-        Code_CallBuiltin(nullptr, nullptr, result, int32_t(args.size()), number, pointers.empty() ? nullptr : pointers.data());
-    for (ScriptValue& a : args) Value_Free(&a);
-    return result;
+    return CallBuiltinByName(name, std::move(args));
 }
 
 double Call(const char* name, std::vector<ScriptValue> args)

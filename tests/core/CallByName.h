@@ -1,0 +1,24 @@
+// Calls a built-in by name through the call gate, as compiled code does. The arguments are released after
+// the call; the result is the caller's to release.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/ScriptValue.h"
+
+inline ScriptValue CallBuiltinByName(const char* name, std::vector<ScriptValue> args, CInstance* self = nullptr,
+                                     CInstance* other = nullptr)
+{
+    int32_t number = -1;
+    EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
+    std::vector<ScriptValue*> pointers;
+    for (ScriptValue& a : args) pointers.push_back(&a);
+    ScriptValue result = Value_MakeUndefined();
+    if (number >= 0)
+        Code_CallBuiltin(self, other, result, static_cast<int32_t>(args.size()), number,
+                         pointers.empty() ? nullptr : pointers.data());
+    for (ScriptValue& a : args) Value_Free(&a);
+    return result;
+}
