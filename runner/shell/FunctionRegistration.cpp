@@ -3,6 +3,7 @@
 
 #include "runner/core/CompiledHooks.h"
 #include "runner/core/Console.h"
+#include "runner/assets/builtins/ResourceBuiltins.h"
 #include "runner/builtins/MathBuiltins.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/buffer/BufferBuiltins.h"
@@ -49,7 +50,7 @@ struct RegistrationStep {
 // notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
-    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", nullptr},    {"Interaction..", InitInputFunctions},
+    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFunctions},    {"Interaction..", InitInputFunctions},
     {"3D..", Init3DFamily},   {"Particle..", nullptr}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
