@@ -11,6 +11,7 @@
 #include "runner/graphics/builtins/MotionGridDraw.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/builtins/InstanceBuiltins.h"
+#include "runner/instance/builtins/ResourceTableBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/input/Gamepad.h"
@@ -39,6 +40,13 @@ void InitGameFunctions()
     InitGameControlFunctions();
 }
 
+// The resource family: sprites and backgrounds, then paths, scripts and timelines.
+void InitResourceFamily()
+{
+    InitResourceFunctions();
+    InitResourceTableFunctions();
+}
+
 struct RegistrationStep {
     const char* label;
     void (*registrar)(); // null until the family's subsystem supplies it
@@ -50,7 +58,7 @@ struct RegistrationStep {
 // notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
-    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFunctions},    {"Interaction..", InitInputFunctions},
+    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFamily},    {"Interaction..", InitInputFunctions},
     {"3D..", Init3DFamily},   {"Particle..", nullptr}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
