@@ -11,6 +11,7 @@
 #include "runner/graphics/builtins/MotionGridDraw.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/builtins/InstanceBuiltins.h"
+#include "runner/instance/builtins/ObjectResourceBuiltins.h"
 #include "runner/instance/builtins/ResourceTableBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/HighScore.h"
@@ -40,11 +41,13 @@ void InitGameFunctions()
     InitGameControlFunctions();
 }
 
-// The resource family: sprites and backgrounds, then paths, scripts and timelines.
+// The resource family: sprites and backgrounds, then paths, scripts and timelines, then objects (their
+// depth built-ins only for the older data format).
 void InitResourceFamily()
 {
     InitResourceFunctions();
     InitResourceTableFunctions();
+    InitObjectResourceFunctions(g_General.frameClockOn());
 }
 
 struct RegistrationStep {

@@ -1,0 +1,98 @@
+// Object resource built-ins through the call gate: fields and flags with their missing-object answers,
+// the parent chain with its refusals, and deleting.
+#include "tests/core/CallByName.h"
+
+#include "runner/core/ErrorReport.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/builtins/ObjectResourceBuiltins.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+ScriptValue N(double v) { return Value_MakeReal(v); }
+
+double Real(const char* name, std::vector<double> values)
+{
+    static bool registered = [] {
+        InitObjectResourceFunctions(false);
+        return true;
+    }();
+    (void)registered;
+    std::vector<ScriptValue> args;
+    for (double v : values) args.push_back(N(v));
+    ScriptValue r = CallBuiltinByName(name, std::move(args));
+    double out = r.Kind() == VALUE_REAL ? r.real : NAN;
+    Value_Free(&r);
+    return out;
+}
+
+class ObjectResourceBuiltins : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Object_Free();
+        g_ErrorDisplay.headless = true;
+        g_ErrorDisplay.lastError.clear();
+        for (double& o : objects_) o = Real("object_add", {});
+    }
+    void TearDown() override { Object_Free(); }
+    std::string TakeError()
+    {
+        std::string e = g_ErrorDisplay.lastError;
+        g_ErrorDisplay.lastError.clear();
+        return e;
+    }
+    double objects_[3] = {};
+};
+
+TEST_F(ObjectResourceBuiltins, FieldsAndFlagsWithTheMissingObjectAnswers)
+{
+    double a = objects_[0];
+    Real("object_set_sprite", {a, 4});
+    Real("object_set_depth", {a, -7});
+    Real("object_set_solid", {a, 1});
+    Real("object_set_visible", {a, 0});
+    Real("object_set_collisions", {a, 1});
+    EXPECT_EQ(Real("object_get_sprite", {a}), 4);
+    EXPECT_EQ(Real("object_get_depth", {a}), -7);
+    EXPECT_EQ(Real("object_get_solid", {a}), 1);
+    EXPECT_EQ(Real("object_get_visible", {a}), 0);
+    EXPECT_EQ(Real("object_get_persistent", {a}), 0);
+    EXPECT_TRUE(ObjectHash_Find(int32_t(a))->flags & 0x10);
+    for (const char* getter : {"object_get_sprite", "object_get_depth", "object_get_mask", "object_get_parent"})
+        EXPECT_EQ(Real(getter, {500}), -1) << getter;
+    for (const char* getter : {"object_get_solid", "object_get_visible", "object_get_physics", "object_exists"})
+        EXPECT_EQ(Real(getter, {500}), 0) << getter;
+}
+
+TEST_F(ObjectResourceBuiltins, ParentChainRefusesMissingParentsAndCycles)
+{
+    double a = objects_[0], b = objects_[1], c = objects_[2];
+    Real("object_set_parent", {b, a});
+    Real("object_set_parent", {c, b});
+    EXPECT_EQ(Real("object_get_parent", {c}), b);
+    EXPECT_EQ(Real("object_is_ancestor", {c, a}), 1);
+    EXPECT_EQ(Real("object_is_ancestor", {a, c}), 0);
+    EXPECT_EQ(Real("object_is_ancestor", {a, -1}), 1) << "the chain's end counts";
+    EXPECT_EQ(Real("object_is_ancestor", {500, -1}), 0);
+
+    Real("object_set_parent", {a, c});
+    EXPECT_NE(TakeError().find("Creating a cycle in the parent relation."), std::string::npos);
+    EXPECT_EQ(Real("object_get_parent", {a}), -1);
+    Real("object_set_parent", {a, 400});
+    EXPECT_NE(TakeError().find("Setting a non-existing parent."), std::string::npos);
+    Real("object_set_parent", {a, a});
+    EXPECT_EQ(Real("object_get_parent", {a}), -1);
+    Real("object_set_parent", {c, -5});
+    EXPECT_EQ(Real("object_get_parent", {c}), -1);
+
+    EXPECT_EQ(Real("object_delete", {b}), 1);
+    EXPECT_EQ(Real("object_exists", {b}), 0);
+    EXPECT_EQ(Real("object_delete", {b}), 0);
+    EXPECT_NE(TakeError().find("Trying to delete non-existing object."), std::string::npos);
+}
+
+} // namespace
