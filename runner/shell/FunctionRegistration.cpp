@@ -21,6 +21,7 @@
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
 #include "runner/shell/builtins/GraphicsParts.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
+#include "runner/shell/builtins/RoomResourceBuiltins.h"
 
 namespace {
 // The data format read from the general information decides which half of the 3D family exists.
@@ -42,12 +43,13 @@ void InitGameFunctions()
 }
 
 // The resource family: sprites and backgrounds, then paths, scripts and timelines, then objects (their
-// depth built-ins only for the older data format).
+// depth built-ins only for the older data format), then rooms.
 void InitResourceFamily()
 {
     InitResourceFunctions();
     InitResourceTableFunctions();
     InitObjectResourceFunctions(g_General.frameClockOn());
+    InitRoomResourceFunctions();
 }
 
 struct RegistrationStep {
