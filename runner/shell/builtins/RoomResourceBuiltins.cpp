@@ -4,7 +4,13 @@
 #include "runner/assets/BackgroundTable.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
+#include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/Path.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
+#include "runner/assets/SpriteTable.h"
 #include "runner/core/ScriptValue.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
@@ -62,6 +68,78 @@ ROOM_BUILTIN(F_RoomSetBackgroundColour)
 ROOM_BUILTIN(F_RoomSetViewEnabled)
 {
     if (CRoom* r = RoomArg(args)) r->viewsEnabled = Arg_GetBool(args, 1);
+}
+
+// room_set_background (room, slot, visible, foreground, background, x, y, tile x, tile y, speed x, speed y,
+// alpha): slots 0..7, scales back to 1.
+ROOM_BUILTIN(F_RoomSetBackground)
+{
+    CRoom* r = RoomArg(args);
+    int32_t slot = Arg_GetInt32(args, 1);
+    if (!r || slot < 0 || slot >= ROOM_SLOT_COUNT) return;
+    RoomBackgroundSlot& b = r->backgrounds[slot];
+    b.visible = Arg_GetBool(args, 2);
+    b.foreground = Arg_GetBool(args, 3);
+    b.index = Arg_GetInt32(args, 4);
+    b.x = Arg_GetFloat(args, 5);
+    b.y = Arg_GetFloat(args, 6);
+    b.htiled = Arg_GetBool(args, 7);
+    b.vtiled = Arg_GetBool(args, 8);
+    b.hspeed = Arg_GetFloat(args, 9);
+    b.vspeed = Arg_GetFloat(args, 10);
+    b.alpha = Arg_GetFloat(args, 11);
+    b.xscale = b.yscale = 1;
+}
+
+// room_set_view (room, view, visible, view x, y, w, h, port x, y, w, h, border x, y, speed x, y, object):
+// views 0..7, the view rectangle as reals and the rest as integers.
+ROOM_BUILTIN(F_RoomSetView)
+{
+    CRoom* r = RoomArg(args);
+    int32_t view = Arg_GetInt32(args, 1);
+    if (!r || view < 0 || view >= ROOM_SLOT_COUNT) return;
+    RoomView& v = r->views[view];
+    v.visible = Arg_GetBool(args, 2);
+    v.xview = Arg_GetFloat(args, 3);
+    v.yview = Arg_GetFloat(args, 4);
+    v.wview = Arg_GetFloat(args, 5);
+    v.hview = Arg_GetFloat(args, 6);
+    v.xport = Arg_GetInt32(args, 7);
+    v.yport = Arg_GetInt32(args, 8);
+    v.wport = Arg_GetInt32(args, 9);
+    v.hport = Arg_GetInt32(args, 10);
+    v.hborder = Arg_GetInt32(args, 11);
+    v.vborder = Arg_GetInt32(args, 12);
+    v.hspeed = Arg_GetInt32(args, 13);
+    v.vspeed = Arg_GetInt32(args, 14);
+    v.object = Arg_GetInt32(args, 15);
+}
+
+// asset_get_index: the asset or constant of that name, -1 when none.
+ROOM_BUILTIN(F_AssetGetIndex)
+{
+    ScriptValue found = Value_MakeUndefined();
+    const char* name = Arg_GetString(args, 0);
+    if (name && Code_ResolveResourceName(name, &found) && found.Kind() == VALUE_REAL) return Real(result, found.real);
+    Value_Free(&found);
+    Real(result, -1);
+}
+
+// asset_get_type: the kind of the first table holding the name, in a fixed order (sounds, fonts and
+// shaders have no table in this runner).
+ROOM_BUILTIN(F_AssetGetType)
+{
+    const char* name = Arg_GetString(args, 0);
+    if (!name) return Real(result, -1);
+    struct Lookup {
+        int32_t (*find)(const char* name);
+        int32_t kind;
+    };
+    const Lookup order[] = {{Object_Find, 0},   {Sprite_Find, 1}, {Background_Find, 4}, {Path_Find, 5},
+                            {TimeLine_Find, 8}, {Script_Find, 6}, {Room_Find, 3}};
+    for (const Lookup& l : order)
+        if (l.find(name) >= 0) return Real(result, l.kind);
+    Real(result, -1);
 }
 
 ROOM_BUILTIN(F_RoomAdd) { Real(result, Room_Add()); }
@@ -122,6 +200,8 @@ const BuiltinRegistration kFunctions[] = {
     {"room_set_code", F_RoomSetCode, 2, 1},
     {"room_set_background_color", F_RoomSetBackgroundColour, 3, 1},
     {"room_set_background_colour", F_RoomSetBackgroundColour, 3, 1},
+    {"room_set_background", F_RoomSetBackground, 12, 1},
+    {"room_set_view", F_RoomSetView, 16, 1},
     {"room_set_view_enabled", F_RoomSetViewEnabled, 2, 1},
     {"room_add", F_RoomAdd, 0, 1},
     {"room_duplicate", F_RoomDuplicate, 1, 1},
@@ -131,6 +211,8 @@ const BuiltinRegistration kFunctions[] = {
     {"room_tile_add", F_RoomTileAdd, 9, 1},
     {"room_tile_add_ext", F_RoomTileAdd, 12, 1},
     {"room_tile_clear", F_RoomTileClear, 1, 1},
+    {"asset_get_index", F_AssetGetIndex, 1, 1},
+    {"asset_get_type", F_AssetGetType, 1, 1},
 };
 
 } // namespace

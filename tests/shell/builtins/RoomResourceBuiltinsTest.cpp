@@ -115,4 +115,34 @@ TEST_F(RoomResourceBuiltins, PlacedInstancesAndTilesWithTheirChecks)
     EXPECT_TRUE(r->tileRecords.empty());
 }
 
+TEST_F(RoomResourceBuiltins, BackgroundSlotsAndViewsAndAssetTypes)
+{
+    std::vector<ScriptValue> slot = {N(room_), N(3), N(1), N(1), N(background_), N(5), N(6), N(1), N(0), N(2), N(0), N(0.5)};
+    Real("room_set_background", std::move(slot));
+    const CRoom* r = Room_Data(int32_t(room_));
+    const RoomBackgroundSlot& b = r->backgrounds[3];
+    EXPECT_TRUE(b.visible && b.foreground && b.htiled && !b.vtiled);
+    EXPECT_EQ(b.index, background_);
+    EXPECT_EQ(b.x, 5);
+    EXPECT_EQ(b.alpha, 0.5f);
+    EXPECT_EQ(b.xscale, 1);
+
+    std::vector<ScriptValue> view = {N(room_), N(1), N(1), N(10.5), N(20), N(320), N(240), N(0), N(0), N(640), N(480),
+                                     N(16), N(16), N(-1), N(-1), N(7)};
+    Real("room_set_view", std::move(view));
+    EXPECT_TRUE(r->views[1].visible);
+    EXPECT_EQ(r->views[1].xview, 10.5f);
+    EXPECT_EQ(r->views[1].wport, 640);
+    EXPECT_EQ(r->views[1].object, 7);
+    std::vector<ScriptValue> outside = {N(room_), N(8), N(1), N(1), N(1), N(1), N(1), N(1), N(1), N(1), N(1), N(1)};
+    Real("room_set_background", std::move(outside)); // slot 8 does not exist: nothing
+
+    struct Case {
+        std::string name;
+        double type;
+    };
+    const Case cases[] = {{Room_GetName(int32_t(room_)), 3}, {Background_GetName(background_), 4}, {"no_such_asset", -1}};
+    for (const Case& c : cases) EXPECT_EQ(Real("asset_get_type", {S(c.name.c_str())}), c.type) << c.name;
+}
+
 } // namespace
