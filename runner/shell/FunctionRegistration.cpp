@@ -43,13 +43,13 @@ void InitGameFunctions()
 }
 
 // The resource family: sprites and backgrounds, then paths, scripts and timelines, then objects (their
-// depth built-ins only for the older data format), then rooms.
+// depth built-ins only for the older data format), then rooms (the camera query only for the newer).
 void InitResourceFamily()
 {
     InitResourceFunctions();
     InitResourceTableFunctions();
     InitObjectResourceFunctions(g_General.frameClockOn());
-    InitRoomResourceFunctions();
+    InitRoomResourceFunctions(g_General.frameClockOn());
 }
 
 struct RegistrationStep {

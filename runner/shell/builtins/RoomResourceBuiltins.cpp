@@ -142,6 +142,14 @@ ROOM_BUILTIN(F_AssetGetType)
     Real(result, -1);
 }
 
+// The camera id of view 0..7 of an existing room, else -1.
+ROOM_BUILTIN(F_RoomGetCamera)
+{
+    const CRoom* r = RoomArg(args);
+    int32_t view = Arg_GetInt32(args, 1);
+    Real(result, r && view >= 0 && view < ROOM_SLOT_COUNT ? r->views[view].camera : -1);
+}
+
 ROOM_BUILTIN(F_RoomAdd) { Real(result, Room_Add()); }
 ROOM_BUILTIN(F_RoomDuplicate) { Real(result, Room_Duplicate(Arg_GetInt32(args, 0))); }
 ROOM_BUILTIN(F_RoomAssign)
@@ -215,6 +223,14 @@ const BuiltinRegistration kFunctions[] = {
     {"asset_get_type", F_AssetGetType, 1, 1},
 };
 
+const BuiltinRegistration kCameraFunctions[] = {
+    {"room_get_camera", F_RoomGetCamera, 2, 1},
+};
+
 } // namespace
 
-void InitRoomResourceFunctions() { Code_Function_AddTable(kFunctions); }
+void InitRoomResourceFunctions(bool frameClockOn)
+{
+    Code_Function_AddTable(kFunctions);
+    if (frameClockOn) Code_Function_AddTable(kCameraFunctions);
+}

@@ -17,7 +17,7 @@ namespace {
 double Real(const char* name, std::vector<ScriptValue> args)
 {
     static bool registered = [] {
-        InitRoomResourceFunctions();
+        InitRoomResourceFunctions(true);
         return true;
     }();
     (void)registered;
@@ -136,6 +136,10 @@ TEST_F(RoomResourceBuiltins, BackgroundSlotsAndViewsAndAssetTypes)
     EXPECT_EQ(r->views[1].object, 7);
     std::vector<ScriptValue> outside = {N(room_), N(8), N(1), N(1), N(1), N(1), N(1), N(1), N(1), N(1), N(1), N(1)};
     Real("room_set_background", std::move(outside)); // slot 8 does not exist: nothing
+    Room_Data(int32_t(room_))->views[2].camera = 5;
+    EXPECT_EQ(Real("room_get_camera", {N(room_), N(2)}), 5);
+    EXPECT_EQ(Real("room_get_camera", {N(room_), N(8)}), -1);
+    EXPECT_EQ(Real("room_get_camera", {N(99), N(0)}), -1);
 
     struct Case {
         std::string name;
