@@ -395,4 +395,8 @@ const BuiltinRegistration kFunctions[] = {
 
 } // namespace
 
-void InitResourceFunctions() { Code_Function_AddTable(kFunctions); }
+void InitResourceFunctions()
+{
+    Code_Function_AddTable(kFunctions);
+    InitResidencyFunctions();
+}

@@ -4,3 +4,5 @@
 
 // Registers the sprite and background resource built-ins (once, in the resource step of start-up).
 void InitResourceFunctions();
+// The texture-residency part (prefetch and flush); InitResourceFunctions registers it after the others.
+void InitResidencyFunctions();

@@ -6,7 +6,11 @@
 
 #include "runner/assets/Background.h"
 #include "runner/assets/Sprite.h"
+#include "runner/assets/builtins/AssetBuiltin.h"
 #include "runner/assets/builtins/ResourceBuiltins.h"
+#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/TextureTable.h"
+#include "runner/graphics/texture/TexturePage.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
@@ -57,6 +61,11 @@ protected:
         ASSERT_TRUE(LoadAssetChunks(file_));
         g_ErrorDisplay.headless = true;
         g_ErrorDisplay.lastError.clear();
+    }
+    void TearDown() override
+    {
+        g_TextureSettings.onDemand = false;
+        AssetDrawTest::TearDown();
     }
     std::string TakeError()
     {
@@ -227,6 +236,46 @@ TEST_F(ResourceBuiltins, UnsupportedNamesLogAndAnswerMinusOne)
         EXPECT_EQ(Real(name, {N(0)}), -1) << name;
         EXPECT_NE(console.text.find("unsupported function"), std::string::npos) << name;
     }
+}
+
+// The device texture behind frame 0 of a sprite (through its page entry).
+DeviceTexture* FrameTexture(int32_t sprite)
+{
+    const TexturePageEntry* entry = TexturePage_FromHandle(Sprite_Get(sprite)->GetTexture(0));
+    return entry ? Texture_GetDeviceTexture(entry->texture) : nullptr;
+}
+
+TEST_F(ResourceBuiltins, PrefetchAndFlushMoveTexturesAndReportMissingSprites)
+{
+    // Residency moves only when textures are made on demand.
+    DeviceTexture* page = FrameTexture(0);
+    ASSERT_NE(page, nullptr);
+    g_TextureSettings.onDemand = true;
+    EXPECT_EQ(Real("sprite_flush", {N(0)}), 0);
+    EXPECT_EQ(page->texture, nullptr);
+    EXPECT_EQ(Real("background_flush", {N(0)}), 0) << "background_flush prefetches";
+    EXPECT_NE(page->texture, nullptr);
+    Real("sprite_flush", {N(0)});
+    EXPECT_EQ(Real("sprite_prefetch", {N(0)}), 0);
+    EXPECT_NE(page->texture, nullptr);
+
+    {
+        ConsoleCapture console;
+        EXPECT_EQ(Real("sprite_prefetch", {N(9)}), 0);
+        EXPECT_EQ(Real("sprite_prefetch_multi", {N(0)}), -1);
+        double ids[] = {0, 9};
+        ScriptValue row = Value_MakeUndefined();
+        AssetBuiltin_SetRow(row, ids, 2);
+        EXPECT_EQ(Real("sprite_flush_multi", {row}), 0);
+        EXPECT_EQ(page->texture, nullptr);
+        EXPECT_NE(console.text.find("sprite_prefetch: Sprite id 9 not found\n"), std::string::npos) << console.text;
+        EXPECT_NE(console.text.find("sprite_prefetch_multi: parameter should be array of sprite indices\n"), std::string::npos);
+        EXPECT_NE(console.text.find("sprite_flush_multi: Sprite id 9 not found\n"), std::string::npos);
+    }
+    Sprite_Get(1)->kind = SpriteKind_Vector;
+    EXPECT_EQ(Real("sprite_prefetch", {N(1)}), -1);
+    Sprite_Get(1)->kind = SpriteKind_Bitmap;
+    Real("sprite_prefetch", {N(0)});
 }
 
 } // namespace
