@@ -146,8 +146,10 @@ bool CSprite::Load(const SpriteRecord& record)
     if (m >= 1) {
         // The packed masks must lie inside the file before anything reads them.
         if (width <= 0 || height <= 0) return false;
-        uint64_t bytes = uint64_t(m) * uint64_t(height) * ((uint64_t(width) + 7) / 8);
-        if (!w.fits(block + 4, bytes > SIZE_MAX ? SIZE_MAX : size_t(bytes))) return false;
+        // One mask is below 2^59 bytes; the count is checked by division so the product cannot wrap.
+        uint64_t perMask = uint64_t(height) * ((uint64_t(width) + 7) / 8);
+        size_t room = block + 4 <= record.fileSize ? record.fileSize - (block + 4) : 0;
+        if (block + 4 > record.fileSize || uint64_t(m) > room / perMask) return false;
         storedMaskCount = m;
         storedMasks = record.file + block + 4;
     }

@@ -179,6 +179,13 @@ TEST_F(SpriteLoad, RecordsOutsideTheFileFailTheLoad)
         TexturePage_Reset();
         EXPECT_FALSE(Sprite_Load({bad.data(), bad.size(), at, size, false})) << c.what;
     }
+    // Mask sizes whose product wraps at 64 bits (2^30 masks of 2^30 rows of 16 bytes) still do not fit.
+    std::vector<uint8_t> wraps = good;
+    put(wraps, record + 4, 128);
+    put(wraps, record + 8, 1u << 30);
+    put(wraps, record + 64, 1u << 30);
+    TexturePage_Reset();
+    EXPECT_FALSE(Sprite_Load({wraps.data(), wraps.size(), at, size, false}));
     TexturePage_Reset();
     EXPECT_TRUE(Sprite_Load({good.data(), good.size(), at, size, false}));
 }
