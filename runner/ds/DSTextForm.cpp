@@ -53,18 +53,21 @@ void WriteMarked(DSStream& stream, const ScriptValue* value)
     else DS_WriteListRecord(stream, static_cast<const CDS_List*>(nested));
 }
 
+// An array that holds itself (directly or through inner arrays) writes as empty where it recurs.
 void WriteArray(DSStream& stream, const RefArray* array)
 {
-    if (!array) {
+    if (!array || OnWritePath(array)) {
         stream.WriteInteger(0);
         return;
     }
+    DS_WritePathEnter(array);
     stream.WriteInteger(array->rowCount);
     for (int32_t r = 0; r < array->rowCount; ++r) {
         const RefArrayRow& row = array->rows[r];
         stream.WriteInteger(row.length);
         for (int32_t i = 0; i < row.length; ++i) DS_WriteValue(stream, &row.items[i]);
     }
+    DS_WritePathLeave();
 }
 
 void ReadArray(ScriptValue* value, DSStream& stream, int32_t mode, int32_t depth)

@@ -125,6 +125,26 @@ TEST_F(TextFormTest, NestedListsAndMapsSurviveAWriteAndRead)
     EXPECT_EQ(DS_GetList(deepCopy), nullptr);
 }
 
+TEST_F(TextFormTest, AnArrayHoldingItselfWritesOnce)
+{
+    Val one = 1.0, zero = 0.0;
+    Val array;
+    array.v.kind = VALUE_ARRAY;
+    array.v.arr = RefArray_Create(&array.v);
+    RefArray_SetValue(&array.v, &one.v, 0);
+    RefArray_SetValue(&array.v, &array.v, 1); // element 1 is the array itself
+    CDS_List list, copy;
+    list.Add(&array.v);
+    ASSERT_TRUE(copy.Read(list.Write().c_str(), false));
+    const ScriptValue* item = copy.GetItem(0);
+    ASSERT_EQ(item->kind, VALUE_ARRAY);
+    ASSERT_EQ(item->arr->rows[0].length, 2);
+    EXPECT_EQ(item->arr->rows[0].items[0].real, 1.0);
+    EXPECT_EQ(item->arr->rows[0].items[1].kind, VALUE_ARRAY);
+    EXPECT_EQ(item->arr->rows[0].items[1].arr->rowCount, 0) << "where it recurs it is written empty";
+    RefArray_SetValue(&array.v, &zero.v, 1); // breaks the cycle so the array can be freed
+}
+
 TEST_F(TextFormTest, OlderAndLegacyForms)
 {
     // Marker 301: strings, reals and arrays as now; other kinds keep their word without a payload.
