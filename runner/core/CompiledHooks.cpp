@@ -3,13 +3,14 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
-#include "runner/core/ErrorReport.h"
+#include "runner/core/RuntimeError.h"
 
 namespace {
 void JS_ReportTestFailure(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
 {
+    // A runtime error like any other: suppressed during a watch, else the run ends with exit code 1.
     const char* text = argc > 0 ? Arg_GetString(args, 0) : "";
-    Error_ReportRuntime(text ? text : "", true);
+    Code_RuntimeError("%s", text ? text : "");
 }
 
 void JS_Hook_TypeOf(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
@@ -43,7 +44,7 @@ void JS_Hook_NewRuxArray(ScriptValue& result, CInstance*, CInstance*, int argc, 
 
 void ReportIteratorImbalance()
 {
-    Error_ReportRuntime("For-in loop stack inbalance - expecting the iterator to be on top of the stack at this point", true);
+    Code_RuntimeError("For-in loop stack inbalance - expecting the iterator to be on top of the stack at this point");
 }
 void JS_Hook_ForInIteratorGetNext(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
 {

@@ -4,6 +4,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
+#include "runner/core/RuntimeError.h"
 #include "tests/core/ValueTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,32 @@ TEST_F(VariableRowsTest, StoredRowsReadBackTheirConversion)
     }
     EXPECT_NE(capture.text().find("BUG: Room transitions don't function well"), std::string::npos);
     EXPECT_EQ(Get("background_colour"), 255); // twins share one accessor
+}
+
+// Every row, with and without a running room: reads give a value of the row's kind or refuse, writes of a
+// number are taken or refused, and neither needs state that is not there.
+TEST_F(VariableRowsTest, EveryRowReadsAndWritesWithoutAnyOtherState)
+{
+    ErrorCapture capture;
+    for (RoomVariableFields* current : {&room, static_cast<RoomVariableFields*>(nullptr)}) {
+        g_BuiltinState.room = current;
+        for (int32_t id = 0; id < Variable_BuiltinCount(); ++id) {
+            SCOPED_TRACE(Variable_BuiltinName(id));
+            ScriptValue out = Value_MakeUndefined();
+            if (Variable_GetBuiltin(&inst, id, ARRAY_INDEX_NONE, &out)) {
+                const uint32_t kind = out.Kind();
+                EXPECT_TRUE(kind == VALUE_REAL || kind == VALUE_STRING || kind == VALUE_PTR ||
+                            kind == VALUE_UNDEFINED || kind == VALUE_NULL)
+                    << kind;
+            }
+            Value_Free(&out);
+            ScriptValue one = Value_MakeReal(1);
+            bool taken = Variable_SetBuiltin(&inst, id, ARRAY_INDEX_NONE, &one);
+            if (!Variable_BuiltinCanSet(id)) EXPECT_FALSE(taken);
+            capture.reset();
+        }
+    }
+    g_BuiltinState.room = &room;
 }
 
 TEST_F(VariableRowsTest, ArrayRowsTakeOutOfRangeIndicesAsElementZero)
@@ -222,16 +249,20 @@ TEST(CompiledHooksTest, RegisteredAfterTheOtherFamiliesInOrder)
     Code_Function_Free();
     Code_Function_Add("other_family", [](ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {}, 0, 0);
     JS_RegisterHooks();
-    const char* expected[] = {"$ERROR", "ERROR", "testFailed", "@@typeof@@", "@@new@@", "@@delete@@",
-                              "@@try_hook@@", "@@try_unhook@@", "@@throw@@", "@@finish_catch@@",
-                              "@@finish_finally@@", "@@script_ref@@", "@@instanceof@@", "@@This@@", "@@Other@@",
-                              "@@GlobalScope@@", "@@NewRUXArray@@", "@@NewArray@@", "@@NewObject@@",
-                              "@@NewProperty@@", "@@ForInIterator@@", "@@ForInIteratorGetNext@@",
-                              "@@ForInIteratorDelete@@"};
+    const struct {
+        const char* name;
+        int32_t argumentCount;
+    } expected[] = {{"$ERROR", 1}, {"ERROR", 1}, {"testFailed", 1}, {"@@typeof@@", 1}, {"@@new@@", 1},
+                    {"@@delete@@", 1}, {"@@try_hook@@", 2}, {"@@try_unhook@@", 0}, {"@@throw@@", 1},
+                    {"@@finish_catch@@", 0}, {"@@finish_finally@@", 0}, {"@@script_ref@@", 0},
+                    {"@@instanceof@@", 2}, {"@@This@@", 0}, {"@@Other@@", 0}, {"@@GlobalScope@@", 0},
+                    {"@@NewRUXArray@@", 0}, {"@@NewArray@@", 0}, {"@@NewObject@@", 0}, {"@@NewProperty@@", 0},
+                    {"@@ForInIterator@@", 0}, {"@@ForInIteratorGetNext@@", 0}, {"@@ForInIteratorDelete@@", 0}};
     ASSERT_EQ(Code_Function_Count(), 24);
     for (int i = 0; i < 23; ++i) {
         const BuiltinFunctionEntry* e = Code_Function_Entry(i + 1);
-        EXPECT_STREQ(e->name, expected[i]);
+        EXPECT_STREQ(e->name, expected[i].name);
+        EXPECT_EQ(e->argumentCount, expected[i].argumentCount) << expected[i].name;
         EXPECT_EQ(e->flag, 1);
     }
     int32_t number = -1;
@@ -255,6 +286,53 @@ TEST(CompiledHooksTest, RegisteredAfterTheOtherFamiliesInOrder)
     EXPECT_EQ(result.arr->rows[0].length, 2);
     EXPECT_EQ(result.arr->rows[0].items[1].real, 8);
     Value_Free(&result);
+    Code_Function_Free();
+}
+
+// The failure hooks raise ordinary runtime errors: reported with the whole text, and only flagged while
+// errors are suppressed.
+TEST(CompiledHooksTest, FailureHooksRaiseRuntimeErrors)
+{
+    Code_Function_Free();
+    JS_RegisterHooks();
+    ScriptValue text = Value_MakeUndefined();
+    Value_SetString(&text, "assertion 3 failed");
+    ScriptValue real = Value_MakeReal(1);
+    const struct {
+        const char* hook;
+        ScriptValue* argument;
+        const char* message;
+    } cases[] = {
+        {"testFailed", &text, "assertion 3 failed"},
+        {"$ERROR", &text, "assertion 3 failed"},
+        {"@@ForInIteratorGetNext@@", &real,
+         "For-in loop stack inbalance - expecting the iterator to be on top of the stack at this point"},
+        {"@@ForInIteratorDelete@@", &real,
+         "For-in loop stack inbalance - expecting the iterator to be on top of the stack at this point"},
+    };
+    for (const auto& c : cases) {
+        int32_t number = -1;
+        ASSERT_TRUE(Code_Function_Find(c.hook, &number)) << c.hook;
+        ScriptValue result = Value_MakeUndefined();
+        ScriptValue* args[] = {c.argument};
+        {
+            ErrorCapture capture;
+            Code_CallBuiltin(nullptr, nullptr, result, 1, number, args);
+            EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.hook << ": " << capture.text();
+            EXPECT_EQ(PendingRoom, ROOM_END_GAME) << c.hook; // the runtime error's return-to-caller path
+        }
+        {
+            ErrorCapture capture;
+            g_RuntimeErrors = {};
+            g_RuntimeErrors.suppressed = true;
+            Code_CallBuiltin(nullptr, nullptr, result, 1, number, args);
+            EXPECT_TRUE(g_RuntimeErrors.occurred) << c.hook;
+            EXPECT_EQ(capture.text(), "") << c.hook;
+            g_RuntimeErrors = {};
+        }
+        Value_Free(&result);
+    }
+    Value_Free(&text);
     Code_Function_Free();
 }
 }
