@@ -25,6 +25,7 @@ inline void DS_ResultLookup(ScriptValue& result, const ScriptValue* value)
 {
     if (!value) return;
     Value_Assign(&result, value);
+    if (result.kind & 0xFF000000u) result.flags &= 0xFFu; // the mark's structure tag goes with the mark
     result.kind &= 0x00FFFFFFu;
 }
 

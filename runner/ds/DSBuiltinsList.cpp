@@ -14,6 +14,7 @@ void MarkItem(ScriptValue& result, const ScriptValue* args, uint32_t mark)
     ScriptValue* item = list->GetItem(Arg_GetInt32(args, 1));
     if (!item) return;
     item->kind |= mark;
+    DS_TagNested(item);
     DS_ResultLookup(result, item);
 }
 } // namespace

@@ -33,6 +33,7 @@ void AddNested(ScriptValue& result, const ScriptValue* args, bool isMap, bool re
     }
     ScriptValue marked = v;
     marked.kind |= isMap ? KIND_MARK_DSMAP : KIND_MARK_DSLIST;
+    DS_TagNested(&marked);
     bool done = replace ? map->Replace(&args[1], &marked) : map->Add(&args[1], &marked);
     if (done) DS_ResultReal(result, 1);
 }

@@ -22,6 +22,11 @@ DSHandleTable<CDS_Priority> g_DSPriorities;
 
 namespace {
 
+// Serials live in the upper 24 bits of a marked value's flags word; 0 means untagged.
+constexpr uint32_t kSerialShift = 8;
+constexpr uint32_t kSerialMask = 0xFFFFFFu;
+uint32_t g_NextSerial = 0;
+
 template <typename T> int32_t AllocSlot(DSHandleTable<T>& table)
 {
     for (int32_t i = 0; i < table.count; ++i)
@@ -31,6 +36,9 @@ template <typename T> int32_t AllocSlot(DSHandleTable<T>& table)
         void* slots = MEMORY_REALLOC(table.slots, sizeof(T*) * static_cast<size_t>(capacity));
         if (!slots) return -1;
         table.slots = static_cast<T**>(slots);
+        void* serials = MEMORY_REALLOC(table.serials, sizeof(uint32_t) * static_cast<size_t>(capacity));
+        if (!serials) return -1;
+        table.serials = static_cast<uint32_t*>(serials);
         memset(static_cast<void*>(table.slots + table.capacity), 0,
                sizeof(T*) * static_cast<size_t>(capacity - table.capacity));
         table.capacity = capacity;
@@ -38,10 +46,19 @@ template <typename T> int32_t AllocSlot(DSHandleTable<T>& table)
     return table.count++;
 }
 
+// Stores a container in a slot, with a new serial.
+template <typename T> void Store(DSHandleTable<T>& table, int32_t index, T* item)
+{
+    table.slots[index] = item;
+    g_NextSerial = (g_NextSerial + 1) & kSerialMask;
+    if (g_NextSerial == 0) g_NextSerial = 1; // 0 marks an untagged value
+    table.serials[index] = g_NextSerial;
+}
+
 template <typename T> int32_t AllocNew(DSHandleTable<T>& table)
 {
     int32_t index = AllocSlot(table);
-    if (index >= 0) table.slots[index] = new T();
+    if (index >= 0) Store(table, index, new T());
     return index;
 }
 
@@ -57,6 +74,7 @@ template <typename T> void ResetTable(DSHandleTable<T>& table, void (*freeOne)(i
 {
     for (int32_t i = 0; i < table.count; ++i) freeOne(i);
     MemoryManager_Free(table.slots);
+    MemoryManager_Free(table.serials);
     table = DSHandleTable<T>();
 }
 
@@ -71,7 +89,7 @@ int32_t DS_AllocGridSlot(int32_t width, int32_t height)
     if (index >= 0) {
         auto* grid = new CDS_Grid();
         grid->Init(width, height);
-        g_DSGrids.slots[index] = grid;
+        Store(g_DSGrids, index, grid);
     }
     return index;
 }
@@ -82,12 +100,12 @@ int32_t DS_AllocPrioritySlot() { return AllocNew(g_DSPriorities); }
 
 void DS_StoreList(int32_t index, CDS_List* list)
 {
-    if (g_DSLists.InRange(index)) g_DSLists.slots[index] = list;
+    if (g_DSLists.InRange(index)) Store(g_DSLists, index, list);
 }
 
 void DS_StoreMap(int32_t index, CDS_Map* map)
 {
-    if (g_DSMaps.InRange(index)) g_DSMaps.slots[index] = map;
+    if (g_DSMaps.InRange(index)) Store(g_DSMaps, index, map);
 }
 
 CDS_Map* DS_GetMap(int32_t index) { return g_DSMaps.Get(index); }
@@ -137,19 +155,46 @@ void DS_FreeStack(int32_t index) { delete Detach(g_DSStacks, index); }
 void DS_FreeQueue(int32_t index) { delete Detach(g_DSQueues, index); }
 void DS_FreePriority(int32_t index) { delete Detach(g_DSPriorities, index); }
 
-void DS_DestroyNested(const ScriptValue* marked)
+namespace {
+
+// The index a marked value names, or -1 for NaN and values outside the index range.
+int32_t NestedIndex(const ScriptValue* marked)
 {
     double real = marked->real;
-    if (!(std::fabs(real) < 2147483648.0)) return; // NaN or no index at all
-    auto index = static_cast<int32_t>(real);
-    // A structure whose own Clear is running further up (it names itself, directly or through others) stays.
+    return std::fabs(real) < 2147483648.0 ? static_cast<int32_t>(real) : -1;
+}
+
+// Whether the value's tag (when it has one) names the structure now at its index.
+template <typename T> bool TagMatches(const DSHandleTable<T>& table, int32_t index, const ScriptValue* marked)
+{
+    uint32_t tag = marked->flags >> kSerialShift;
+    return tag == 0 || tag == table.serials[index];
+}
+
+} // namespace
+
+void DS_DestroyNested(const ScriptValue* marked)
+{
+    int32_t index = NestedIndex(marked);
+    // A structure whose own Clear is running further up (it names itself, directly or through others) stays;
+    // so does one that took the index over after the structure the value was tagged with was destroyed.
     if (marked->kind & KIND_MARK_DSMAP) {
         CDS_Map* map = DS_GetMap(index);
-        if (map && !map->IsClearing()) DS_FreeMap(index);
+        if (map && !map->IsClearing() && TagMatches(g_DSMaps, index, marked)) DS_FreeMap(index);
     } else {
         CDS_List* list = DS_GetList(index);
-        if (list && !list->IsClearing()) DS_FreeList(index);
+        if (list && !list->IsClearing() && TagMatches(g_DSLists, index, marked)) DS_FreeList(index);
     }
+}
+
+void DS_TagNested(ScriptValue* marked)
+{
+    int32_t index = NestedIndex(marked);
+    bool isMap = (marked->kind & KIND_MARK_DSMAP) != 0;
+    uint32_t serial = 0;
+    if (isMap ? DS_GetMap(index) != nullptr : DS_GetList(index) != nullptr)
+        serial = isMap ? g_DSMaps.serials[index] : g_DSLists.serials[index];
+    marked->flags = (marked->flags & ((1u << kSerialShift) - 1)) | (serial << kSerialShift);
 }
 
 void DS_ReportMissing() { Error_ReportRuntime("Data structure with index does not exist.", false); }

@@ -26,6 +26,8 @@ template <typename T> struct DSHandleTable {
     int32_t capacity = 0;
     T** slots = nullptr;
     int32_t count = 0;
+    // Per slot, the serial of the container stored there last (tells a reused index from the old one).
+    uint32_t* serials = nullptr;
 
     T* Get(int32_t index) const { return (index >= 0 && index < count) ? slots[index] : nullptr; }
     bool InRange(int32_t index) const { return index >= 0 && index < count; }
@@ -74,8 +76,11 @@ void DS_FreeStack(int32_t index);
 void DS_FreeQueue(int32_t index);
 void DS_FreePriority(int32_t index);
 
-// Destroys the list or map a marked value names, when it exists (the holder is being cleared).
+// Destroys the list or map a marked value names, when it exists (the holder is being cleared). A value
+// tagged by DS_TagNested destroys only the structure it was tagged with, not a later one at the same index.
 void DS_DestroyNested(const ScriptValue* marked);
+// Records in a marked value's flags word which structure its index names now.
+void DS_TagNested(ScriptValue* marked);
 
 // The missing-structure report of every built-in that validates an index.
 void DS_ReportMissing();

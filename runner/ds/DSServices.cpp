@@ -112,7 +112,10 @@ void DS_ListAddMap(int32_t list, int32_t map)
     }
     ScriptValue v = Value_MakeReal(map);
     l->Add(&v);
-    if (ScriptValue* item = l->GetItem(l->Size() - 1)) item->kind |= KIND_MARK_DSMAP;
+    if (ScriptValue* item = l->GetItem(l->Size() - 1)) {
+        item->kind |= KIND_MARK_DSMAP;
+        DS_TagNested(item);
+    }
 }
 
 int32_t DS_CreateMapFromList(int32_t n, ...)

@@ -122,6 +122,7 @@ void ReadMarked(ScriptValue* value, DSStream& stream, uint32_t word, int32_t dep
     }
     value->real = index;
     value->kind = word;
+    DS_TagNested(value);
 }
 
 } // namespace

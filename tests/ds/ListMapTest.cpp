@@ -133,6 +133,45 @@ TEST_F(ListTest, ClearDestroysMarkedStructuresDeleteDoesNot)
     EXPECT_NE(DS_GetMap(mapB), nullptr);
 }
 
+// Two holders of one nested map: after the first destroys it and the index goes to a new map, clearing the
+// second holder must not destroy that unrelated map.
+TEST_F(ListTest, AStaleNestedIndexLeavesTheStructureNowAtThatIndex)
+{
+    int32_t first = Call(F_DsListCreate, {}).real();
+    int32_t nested = Call(F_DsMapCreate, {}).real();
+    Call(F_DsListAdd, {first, nested});
+    Call(F_DsListMarkAsMap, {first, 0});
+    int32_t second = Call(F_DsListCreate, {}).real();
+    Call(F_DsListCopy, {second, first});
+    int32_t holder = Call(F_DsMapCreate, {}).real();
+    int32_t inner = Call(F_DsListCreate, {}).real();
+    Call(F_DsMapAddList, {holder, "k", inner});
+    int32_t holderCopy = Call(F_DsMapCreate, {}).real();
+    Call(F_DsMapCopy, {holderCopy, holder});
+
+    Call(F_DsListDestroy, {first});
+    Call(F_DsMapDestroy, {holder});
+    EXPECT_EQ(DS_GetMap(nested), nullptr);
+    EXPECT_EQ(DS_GetList(inner), nullptr);
+    int32_t newMap = Call(F_DsMapCreate, {}).real();
+    Call(F_DsListCreate, {}); // takes the lower index that `first` left
+    int32_t newList = Call(F_DsListCreate, {}).real();
+    ASSERT_EQ(newMap, nested);
+    ASSERT_EQ(newList, inner);
+
+    Call(F_DsListClear, {second});
+    Call(F_DsMapDestroy, {holderCopy});
+    EXPECT_NE(DS_GetMap(newMap), nullptr);
+    EXPECT_NE(DS_GetList(newList), nullptr);
+
+    // A value read back from a lookup is a plain real again, and marking it anew names the structure there now.
+    Call(F_DsListAdd, {second, newMap});
+    Call(F_DsListMarkAsMap, {second, 0});
+    EXPECT_EQ(Call(F_DsListFindValue, {second, 0}).v.flags, 0u);
+    Call(F_DsListDestroy, {second});
+    EXPECT_EQ(DS_GetMap(newMap), nullptr);
+}
+
 TEST_F(ListTest, SelfAndCyclicNestingIsDestroyedOnce)
 {
     int32_t a = Call(F_DsListCreate, {}).real();
