@@ -1,5 +1,5 @@
 // The whole start-up registration: every built-in name is registered once, and the room and game control
-// built-ins sit in the game family ahead of the maths.
+// built-ins sit in the game family ahead of the maths; the compiled-code hooks come last.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -26,6 +26,11 @@ TEST(Registration, EveryBuiltinNameIsRegisteredOnce)
     EXPECT_TRUE(Code_Function_Find("date_current_datetime", &date));
     EXPECT_LT(sleep, abs);
     EXPECT_LT(misc, date);
+    // The compiled-code hooks close the table, after every family.
+    const int32_t count = Code_Function_Count();
+    ASSERT_GT(count, 23);
+    EXPECT_STREQ(Code_Function_Entry(count - 23)->name, "$ERROR");
+    EXPECT_STREQ(Code_Function_Entry(count - 1)->name, "@@ForInIteratorDelete@@");
     Code_Function_Free();
 }
 
