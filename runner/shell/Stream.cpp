@@ -127,8 +127,11 @@ int64_t CStream::ReadString(char** text)
     if (Remaining(4)) length = ReadInteger();
     else if (position_ < size_) position_ = size_;
     if (length <= 0) return 0;
-    *text = new char[size_t(length) + 1]();
-    return ReadBuffer(*text, length);
+    // The length comes from the data: never allocate for more bytes than the stream still holds.
+    int64_t available = position_ < size_ ? size_ - position_ : 0;
+    int64_t kept = std::min<int64_t>(length, available);
+    *text = new char[size_t(kept) + 1]();
+    return ReadBuffer(*text, kept);
 }
 
 void CStream::WriteString(const char* text)

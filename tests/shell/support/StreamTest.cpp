@@ -36,6 +36,18 @@ TEST(Stream, EncodingsAndHexText)
     EXPECT_EQ(text, nullptr);
 }
 
+TEST(Stream, StringLengthBeyondTheDataReadsWhatIsThere)
+{
+    // A corrupt length word must not make the reader allocate for it (2 GB here).
+    CStream s;
+    s.ConvertFromHex("F0FFFF7F6162");
+    char* text = nullptr;
+    EXPECT_EQ(s.ReadString(&text), 2);
+    EXPECT_STREQ(text, "ab");
+    delete[] text;
+    EXPECT_EQ(s.GetPosition(), s.GetSize());
+}
+
 TEST(Stream, GrowthSeekAndEmptyCases)
 {
     CStream s;
