@@ -8,6 +8,9 @@
 namespace {
 const int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 
+// A stack overflow leaves no stack for the handler: it runs on a stack of its own.
+alignas(16) char g_handlerStack[64 * 1024];
+
 // Runs on the faulting thread in signal context: only async-signal-safe calls.
 void Runner_CrashFilter(int)
 {
@@ -19,9 +22,15 @@ void Runner_CrashFilter(int)
 
 void Runner_InstallCrashHandlers()
 {
+    stack_t stack;
+    memset(&stack, 0, sizeof stack);
+    stack.ss_sp = g_handlerStack;
+    stack.ss_size = sizeof g_handlerStack;
+    sigaltstack(&stack, nullptr);
     struct sigaction action;
     memset(&action, 0, sizeof action);
     action.sa_handler = Runner_CrashFilter;
+    action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (int signal : kFaultSignals) sigaction(signal, &action, nullptr);
 }

@@ -22,6 +22,15 @@ std::string Words()
 }
 
 std::string TriggerEventName(int32_t, int32_t) { return "Create Event"; }
+
+// Recursion without end, as runaway game code does; the frame is used after the call so it cannot be folded.
+int Overflow(int depth)
+{
+    if (depth < 0) return 0; // never: the stack runs out first
+    volatile char frame[1024];
+    frame[depth % sizeof frame] = char(depth);
+    return Overflow(depth + 1) + frame[(depth + 1) % sizeof frame];
+}
 const char* TriggerObjectName(int32_t) { return "obj_TestTrigger"; }
 }
 
@@ -48,6 +57,7 @@ void TestTrigger_GameStart()
         g_Runner.gameToReturnTo = TestTrigger_Value("return");
     }
     if (TestTrigger_Active("crash")) raise(SIGSEGV);
+    if (TestTrigger_Active("overflow")) Overflow(0);
     if (TestTrigger_Active("fatal")) {
         Error_SetNameLookups({TriggerEventName, TriggerObjectName, nullptr, nullptr});
         g_Execution = {};

@@ -1,7 +1,12 @@
 // The runner as a process: banner and missing game, output files, crashes, fatal errors, restart passes, tidy-up.
 #include "tests/shell/ChildProcess.h"
 
+#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tests/fixtures/ObjectChunkWriter.h"
+
 #include <sys/stat.h>
+
+#include <cstring>
 
 namespace {
 
@@ -36,6 +41,35 @@ TEST_F(ProcessTest, HeadlessRunWithoutGameLogsBannerAndEndsWithCodeOne)
     }
 }
 
+TEST_F(ProcessTest, CorruptDataFileFailsTheLoadAndShutsDown)
+{
+    const std::vector<uint8_t> good = fixtures::buildGeneralFile();
+    size_t body = 0, size = 0;
+    ASSERT_TRUE(fixtures::locateChunk(good, "GEN8", &body, &size));
+    struct Case {
+        const char* name;
+        size_t at; // the word to overwrite; 0: cut the file short instead
+        uint32_t value;
+    };
+    const Case cases[] = {
+        {"cut short", 0, 0},
+        {"container length too large", 4, uint32_t(good.size())},
+        {"room order count beyond the chunk", body + 128, 0x40000000},
+        {"game name offset outside the file", body + 4, 0xFFFFFFF0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = good;
+        if (c.at) memcpy(&bytes[c.at], &c.value, 4);
+        else bytes.resize(bytes.size() - 5);
+        WriteFile(dir_ / "game.win", std::string(bytes.begin(), bytes.end()));
+        ChildResult r = Run({"-headless", "-game", "game.win"});
+        EXPECT_LT(r.exitCode, 128); // ended, not killed by a signal
+        EXPECT_NE(r.err.find("Failed to load the game\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Entering main loop."), std::string::npos);
+    }
+}
+
 TEST_F(ProcessTest, OutputFilesAppendTheirConsolesLines)
 {
     WriteFile(dir_ / "game.win", EmptyForm());
@@ -58,9 +92,13 @@ TEST_F(ProcessTest, OutputFilesAppendTheirConsolesLines)
 TEST_F(ProcessTest, HeadlessCrashPrintsOneLineAndEndsWithCodeOne)
 {
     WriteFile(dir_ / "game.win", EmptyForm());
-    ChildResult r = Run({"-headless", "-game", "game.win"}, {"VEXA_TEST_TRIGGER=crash"});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "Exception detected during the unit tests!\n");
+    // A fault signal, and a stack overflow, which leaves the handler no stack of the game's own.
+    for (const char* trigger : {"VEXA_TEST_TRIGGER=crash", "VEXA_TEST_TRIGGER=overflow"}) {
+        SCOPED_TRACE(trigger);
+        ChildResult r = Run({"-headless", "-game", "game.win"}, {trigger});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "Exception detected during the unit tests!\n");
+    }
 }
 
 TEST_F(ProcessTest, FatalErrorInCreateEventReportsAndEndsWithCodeOne)
