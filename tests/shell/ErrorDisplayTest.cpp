@@ -99,8 +99,8 @@ TEST_F(ErrorDisplayTest, DialogTextBreaksLinesAndWidensTabs)
 
 TEST_F(ErrorDisplayTest, ReportGivesTheSourcePositionWhenDebugInformationKnowsIt)
 {
-    g_Execution.codeName = "gml_Object_obj_A_Create_0";
-    EXPECT_NE(Error_BuildReport("m", false).find("\nat gml_Object_obj_A_Create_0\n"), std::string::npos);
+    g_Execution.codeName = "rux_Object_obj_A_Create_0";
+    EXPECT_NE(Error_BuildReport("m", false).find("\nat rux_Object_obj_A_Create_0\n"), std::string::npos);
     ErrorNameLookups lookups;
     lookups.sourcePosition = [](const char*, std::string* function, int32_t* line, std::string* text) {
         *function = "scr_fire";

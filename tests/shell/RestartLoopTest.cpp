@@ -1,4 +1,6 @@
 // The restart loop in-process: the next pass's command line, per-pass resets, ids and the restarted flag.
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/BuiltinVariables.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
@@ -8,6 +10,10 @@
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/RunnerState.h"
+#include "tests/core/CallByName.h"
+#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tests/fixtures/RoomChunkWriter.h"
 #include "tests/shell/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +30,7 @@ int AddToTable(const std::string& name)
 
 struct PassRecord {
     std::vector<int> ids;
+    std::vector<double> runnerIds; // the runner's own tables, as the game sees them
     int restarted;
     std::vector<std::string> arguments;
 };
@@ -34,6 +41,22 @@ void RecordingFrame()
 {
     PassRecord record;
     for (const char* name : {"spr_a", "spr_b", "spr_c"}) record.ids.push_back(AddToTable(name));
+    // Built-in functions and variables, then what game code makes: an instance, a list, a buffer.
+    int32_t number = -1;
+    Code_Function_Find("instance_create", &number);
+    record.runnerIds = {double(Code_Function_Count()), double(number), double(Variable_BuiltinCount()),
+                        double(Variable_FindBuiltin("hspeed"))};
+    struct Made {
+        const char* name;
+        std::vector<ScriptValue> args;
+    };
+    for (const Made& m : {Made{"instance_create", {Value_MakeReal(8), Value_MakeReal(8), Value_MakeReal(0)}},
+                          Made{"ds_list_create", {}},
+                          Made{"buffer_create", {Value_MakeReal(16), Value_MakeReal(1), Value_MakeReal(1)}}}) {
+        ScriptValue made = CallBuiltinByName(m.name, m.args);
+        record.runnerIds.push_back(made.real);
+        Value_Free(&made);
+    }
     record.restarted = Runner_Restarted();
     record.arguments = g_Options.argumentList;
     g_passes.push_back(record);
@@ -53,6 +76,7 @@ protected:
     }
     void TearDown() override
     {
+        Runner_ResetPassTables(); // what the last pass made goes with it
         Runner_SetMainLoopIteration(nullptr);
         Console_SetListener(nullptr, nullptr);
         Error_SetDisplayHooks({});
@@ -70,8 +94,20 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     static bool once = false;
     if (!once) Runner_AddPassReset("test table", [] { g_table.clear(); });
     once = true;
-    WriteFile(dir_ / "first.win", EmptyForm());
-    WriteFile(dir_ / "second.win", EmptyForm());
+    // One game with an object and a room that places it, under two names.
+    fixtures::DataFileWriter file;
+    fixtures::GeneralDef general;
+    general.roomOrder = {0};
+    fixtures::writeGeneralChunk(file, general);
+    fixtures::ObjectDef object;
+    object.name = "obj_a";
+    fixtures::writeObjectChunk(file, {object});
+    fixtures::RoomDef room;
+    room.name = "rm_a";
+    room.instances = {fixtures::RoomInstanceDef{}};
+    fixtures::writeRoomChunk(file, {room});
+    ASSERT_TRUE(file.writeTo(Path("first.win")));
+    ASSERT_TRUE(file.writeTo(Path("second.win")));
     Runner_SetMainLoopIteration(RecordingFrame);
     g_Runner.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
     EXPECT_EQ(Runner_RunPasses(), 0);
@@ -79,6 +115,12 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     ASSERT_EQ(g_passes.size(), 2u);
     EXPECT_EQ(g_passes[0].ids, g_passes[1].ids);
     EXPECT_EQ(g_passes[0].ids, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(g_passes[0].runnerIds, g_passes[1].runnerIds);
+    ASSERT_EQ(g_passes[0].runnerIds.size(), 7u);
+    EXPECT_GT(g_passes[0].runnerIds[0], 0);  // the built-ins were registered
+    EXPECT_GE(g_passes[0].runnerIds[1], 0);
+    EXPECT_GE(g_passes[0].runnerIds[3], 0);
+    EXPECT_GT(g_passes[0].runnerIds[4], 0);  // the new instance's id
     EXPECT_EQ(g_passes[0].restarted, 0);
     EXPECT_EQ(g_passes[1].restarted, 1);
     EXPECT_EQ(g_passes[1].arguments, (std::vector<std::string>{"-game", Path("second.win")}));
