@@ -56,7 +56,8 @@ bool File_CreateDirectory(std::string& path)
 {
     if (path.empty()) return false;
     if (path.back() == '\\' || path.back() == '/') path.pop_back();
-    if (path.size() < 3) return true;
+    // A bare drive ("C:") names no folder to make; other short names ("ab") are folders like any other.
+    if (path.size() == 2 && path[1] == ':') return true;
     if (File_DirectoryExists(path)) return true;
     std::string parent = File_ExtractDir(path);
     if (parent == path) return true;

@@ -33,6 +33,12 @@ TEST(Win32Folders, CreateAttributesAndDelete)
     EXPECT_TRUE(File_CreateDirectory(drive));
     std::string empty;
     EXPECT_FALSE(File_CreateDirectory(empty));
+    // Short relative names are folders too: a file under one can be written.
+    fs::path cwd = fs::current_path();
+    fs::current_path(root);
+    EXPECT_TRUE(File_CreateDirectoryOfPath("ab/c\\file.txt"));
+    EXPECT_TRUE(fs::is_directory(root / "ab" / "c"));
+    fs::current_path(cwd);
 
     fs::path hidden = root / "one" / ".secret";
     std::ofstream(hidden) << "x";
