@@ -3,6 +3,7 @@
 
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/TextureTable.h"
+#include "runner/graphics/surface/Surface.h"
 
 namespace {
 
@@ -68,6 +69,28 @@ TEST_F(BatchTest, TextureChangeFlushesTheBatch)
     EXPECT_EQ(Device_DrawCalls(), 2);
     EXPECT_EQ(PixelAt(4, 4), 0xFFFFFFFFu);
     EXPECT_EQ(PixelAt(14, 4), 0xFFFF0000u);  // the second texture's red, not the first's white
+}
+
+TEST_F(BatchTest, TargetChangeFlushesTheBatch)
+{
+    // The quad batched for the screen reaches the screen, not the surface set after it, and the one batched
+    // for the surface stays in the surface when the screen comes back.
+    int surface = Surface_Create(16, 16, -1);
+    ASSERT_GE(surface, 0);
+    DrawQuad(Page(), 0, 0, 8, 8);
+    ASSERT_TRUE(Surface_SetTarget(0, surface));
+    EXPECT_EQ(Device_DrawCalls(), 1);
+    GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
+    DrawQuad(Texture_GetDeviceTexture(other), 0, 0, 4, 4);
+    ASSERT_TRUE(Surface_ResetTarget());
+    EXPECT_EQ(Device_DrawCalls(), 2);
+    EXPECT_EQ(PixelAt(4, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(PixelAt(2, 2), 0xFFFFFFFFu);  // the surface's red quad never reached the screen
+    std::vector<uint32_t> pixels;
+    ASSERT_TRUE(Surface_ReadPixels(surface, 0, 0, 16, 16, &pixels));
+    EXPECT_EQ(pixels[2 * 16 + 2], 0xFFFF0000u);
+    EXPECT_EQ(pixels[6 * 16 + 6], 0xFF000000u);
+    Surface_Free(surface, false);
 }
 
 TEST_F(BatchTest, StripsAreNeverContinued)

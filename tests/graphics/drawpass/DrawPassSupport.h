@@ -22,6 +22,7 @@
 
 #include <png.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -55,6 +56,32 @@ inline bool ReadPng(const std::string& path, Picture* picture)
     picture->height = int(image.height);
     picture->pixels.assign(size_t(image.width) * image.height, 0);
     return png_image_finish_read(&image, nullptr, picture->pixels.data(), 0, nullptr) != 0;
+}
+
+inline std::string ReferencePath(const char* name)
+{
+    return std::string(VEXA_SOURCE_DIR) + "/tests/graphics/drawpass/reference/" + name;
+}
+
+// Compares with a committed picture within one level per channel; VEXA_UPDATE_REFERENCES=1 writes it instead.
+inline void ExpectMatchesReference(const Picture& picture, const char* name)
+{
+    std::string path = ReferencePath(name);
+    if (const char* update = std::getenv("VEXA_UPDATE_REFERENCES"); update && *update == '1') {
+        ASSERT_TRUE(WritePng(path, picture));
+        return;
+    }
+    Picture reference;
+    ASSERT_TRUE(ReadPng(path, &reference)) << path;
+    ASSERT_EQ(reference.width, picture.width);
+    ASSERT_EQ(reference.height, picture.height);
+    int differing = 0;
+    for (size_t i = 0; i < picture.pixels.size(); ++i)
+        for (int shift = 0; shift <= 16; shift += 8) {
+            int a = int(picture.pixels[i] >> shift & 0xFF), b = int(reference.pixels[i] >> shift & 0xFF);
+            if (std::abs(a - b) > 1) ++differing;
+        }
+    EXPECT_EQ(differing, 0) << name;
 }
 
 class DrawPassWorld : public EventWorld {

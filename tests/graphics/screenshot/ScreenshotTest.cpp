@@ -55,9 +55,31 @@ std::vector<uint8_t> OneRoomGame(uint32_t colour)
     return file.build();
 }
 
+// Runs the runner on a game file under a virtual X server of the given size and captures the screen once the
+// runner's first frame shows; the runner is then killed.
+void RunAndCapture(const std::string& game, const std::string& shot, int screenWidth, int screenHeight, Screen* screen)
+{
+    // Display numbers start apart so that runs in parallel rarely meet.
+    std::string display = std::to_string(100 + getpid() % 500);
+    std::string size = std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
+    std::string command = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null timeout 60 xvfb-run -a -n " +
+                          display + " -s '-screen 0 " + size + "x24' sh -c '\"" VEXA_RUNNER "\" -game \"" + game +
+                          "\" > /dev/null 2>&1 & runner=$!; \"" VEXA_CAPTURE "\" \"" + shot +
+                          "\"; status=$?; kill -9 $runner; wait $runner; exit $status'";
+    int status = std::system(command.c_str());
+    bool read = ReadPpm(shot, screen);
+    std::remove(shot.c_str());
+    ASSERT_EQ(status, 0) << command;
+    ASSERT_TRUE(read);
+    ASSERT_EQ(screen->width, screenWidth);
+    ASSERT_EQ(screen->height, screenHeight);
+}
+
+bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
 TEST(Screenshot, WindowShowsTheRoomColour)
 {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    if (!HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
     std::string pattern = ::testing::TempDir() + "/vexa_screenshot_XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     std::string game = pattern + "/game.win", shot = pattern + "/screen.ppm";
@@ -66,27 +88,33 @@ TEST(Screenshot, WindowShowsTheRoomColour)
         std::ofstream out(game, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    // The runner draws into a 160 x 120 window centred on a 320 x 240 screen; the capture waits for its first
-    // frame, then the runner is killed. Display numbers start apart so that runs in parallel rarely meet.
-    std::string display = std::to_string(100 + getpid() % 500);
-    std::string command = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null timeout 60 xvfb-run -a -n " +
-                          display + " -s '-screen 0 320x240x24' sh -c '\"" VEXA_RUNNER "\" -game \"" + game +
-                          "\" > /dev/null 2>&1 & runner=$!; \"" VEXA_CAPTURE "\" \"" + shot +
-                          "\"; status=$?; kill -9 $runner; wait $runner; exit $status'";
-    int status = std::system(command.c_str());
+    // The runner draws into a 160 x 120 window centred on a 320 x 240 screen.
     Screen screen;
-    bool read = ReadPpm(shot, &screen);
+    RunAndCapture(game, shot, 320, 240, &screen);
     std::remove(game.c_str());
-    std::remove(shot.c_str());
     rmdir(pattern.c_str());
-    ASSERT_EQ(status, 0) << command;
-    ASSERT_TRUE(read);
-    ASSERT_EQ(screen.width, 320);
-    ASSERT_EQ(screen.height, 240);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(screen.At(160, 120), 0xC08030u);
     EXPECT_EQ(screen.At(81, 61), 0xC08030u);    // the window's corners
     EXPECT_EQ(screen.At(239, 179), 0xC08030u);
     EXPECT_NE(screen.At(10, 10), 0xC08030u);    // outside the window
+}
+
+TEST(Screenshot, SampleGameShowsItsWindow)
+{
+    if (!HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    std::string pattern = ::testing::TempDir() + "/vexa_sample_shot_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::string shot = pattern + "/screen.ppm";
+    // The bundled sample's first room: 640 x 480 in the default room colour, centred on an 800 x 600 screen.
+    Screen screen;
+    RunAndCapture(VEXA_SAMPLE, shot, 800, 600, &screen);
+    rmdir(pattern.c_str());
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(screen.At(400, 300), 0xC0C0C0u);
+    EXPECT_EQ(screen.At(81, 61), 0xC0C0C0u);
+    EXPECT_EQ(screen.At(719, 539), 0xC0C0C0u);
+    EXPECT_NE(screen.At(10, 10), 0xC0C0C0u);
 }
 
 } // namespace
