@@ -85,6 +85,7 @@ void Runner_BuildRestartCommandLine()
 void Runner_RunPass()
 {
     g_Runner.restart = false;
+    g_Runner.gameFailed = false;
     Runner_ResetPassTables();
     ProbeDataWin();
     Runner_ParseCommandLine(g_Runner.arguments);
@@ -113,7 +114,7 @@ int Runner_RunPasses()
         Runner_RunPass();
         g_Runner.firstPass = false;
     } while (g_Runner.restart);
-    return 0;
+    return g_Runner.gameFailed ? 1 : 0;
 }
 
 int Runner_Main(int argc, char** argv)

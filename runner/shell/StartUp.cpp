@@ -19,6 +19,7 @@
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/RunnerState.h"
 #include "runner/shell/TempDirectory.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/graphics/display/WindowBackends.h"
@@ -117,7 +118,8 @@ bool Step_CreateErrorForm()
 }
 bool Step_PrepareGame()
 {
-    PrepareGame();
+    // A game that cannot be loaded or prepared never runs; the process reports it in its exit code.
+    g_Runner.gameFailed = !PrepareGame();
     return true;
 }
 

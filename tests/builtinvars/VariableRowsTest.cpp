@@ -103,7 +103,9 @@ TEST_F(VariableRowsTest, EveryRowReadsAndWritesWithoutAnyOtherState)
             Value_Free(&out);
             ScriptValue one = Value_MakeReal(1);
             bool taken = Variable_SetBuiltin(&inst, id, ARRAY_INDEX_NONE, &one);
-            if (!Variable_BuiltinCanSet(id)) EXPECT_FALSE(taken);
+            if (!Variable_BuiltinCanSet(id)) {
+                EXPECT_FALSE(taken);
+            }
             capture.reset();
         }
     }

@@ -64,7 +64,7 @@ TEST_F(ProcessTest, CorruptDataFileFailsTheLoadAndShutsDown)
         else bytes.resize(bytes.size() - 5);
         WriteFile(dir_ / "game.win", std::string(bytes.begin(), bytes.end()));
         ChildResult r = Run({"-headless", "-game", "game.win"});
-        EXPECT_LT(r.exitCode, 128); // ended, not killed by a signal
+        EXPECT_EQ(r.exitCode, 1); // a failure, ended cleanly (not by a signal)
         EXPECT_NE(r.err.find("Failed to load the game\n"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Entering main loop."), std::string::npos);
     }
