@@ -2,7 +2,10 @@
 // filtering and wrap on drawn pixels.
 #include "GraphicsFixture.h"
 
+#include "runner/core/Console.h"
 #include "runner/graphics/TextureTable.h"
+
+#include <string>
 
 TEST_F(GraphicsTest, StateBackToDeviceValueClearsDirtyBit)
 {
@@ -49,15 +52,21 @@ TEST_F(GraphicsTest, StackOverflowAndUnderflowKeepTheStack)
         g_States.SetRenderState(GPURS_AlphaRef, i);
         g_States.Push();
     }
+    std::string log;
+    Console_SetListener([](const char* line, void* user) { *static_cast<std::string*>(user) += line; }, &log);
     g_States.SetRenderState(GPURS_AlphaRef, 33);
     g_States.Push();  // logs and changes nothing
+    EXPECT_EQ(log, "GPU state stack has run out of space\n");
     EXPECT_EQ(g_States.Depth(), 32);
     g_States.Pop();
     EXPECT_EQ(g_States.GetRenderState(GPURS_AlphaRef), 32);
     while (g_States.Depth() > 0) g_States.Pop();
     EXPECT_EQ(g_States.GetRenderState(GPURS_AlphaRef), 1);
     g_States.SetRenderState(GPURS_AlphaRef, 50);
+    log.clear();
     g_States.Pop();  // below the bottom: entry 0 again
+    Console_SetListener(nullptr, nullptr);
+    EXPECT_EQ(log, "Attempting to drop below bottom of GPU state stack\n");
     EXPECT_EQ(g_States.GetRenderState(GPURS_AlphaRef), 1);
     EXPECT_EQ(g_States.Depth(), 0);
 }
