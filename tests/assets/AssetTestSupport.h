@@ -95,7 +95,7 @@ inline std::vector<uint8_t> DrawingFile()
     return w.build();
 }
 
-// Each test: a frame with the view area 0,0 .. 64,48, culling on (no orthographic flag).
+// Each test: a frame with the view area 0,0 .. 64,48, culling on (the orthographic flag starts off).
 class AssetDrawTest : public GraphicsTest {
 protected:
     void SetUp() override
@@ -103,7 +103,6 @@ protected:
         GraphicsTest::SetUp();
         GR_ResetViewState();
         GR_SetViewArea(0, 0, float(kWidth), float(kHeight), 0);
-        g_View.orthoView = false;
     }
     void TearDown() override
     {

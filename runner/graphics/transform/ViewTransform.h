@@ -13,8 +13,9 @@ struct ViewState {
     // The view rectangle seen through the inverse world matrix.
     int   cullMinX = 0, cullMinY = 0, cullMaxX = 0, cullMaxY = 0;
     bool  cullDirty = true;
-    // On after an orthographic projection, off after the perspective ones (sprite culling reads it).
-    bool  orthoView = true;
+    // On after an orthographic projection set by game code, off after the perspective ones; while it is on,
+    // sprites are drawn without the cull test. Room views draw with it off, so their sprites are culled.
+    bool  orthoView = false;
     int   viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
     float depth = 0;  // z of 2D drawing
     // The newer data format: depth values are kept in 2D and views draw through cameras.
