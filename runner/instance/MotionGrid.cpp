@@ -166,6 +166,9 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
             for (int32_t k = 0; k < (diagonal ? 8 : 4) && !moved; ++k) {
                 int32_t ni = i + kSteps[k][0], nj = j + kSteps[k][1];
                 if (at(ni, nj) != want) continue;
+                // A diagonal neighbour one step nearer may have been reached past a blocked corner by
+                // another route; the search never steps that way, so neither does the path.
+                if (k >= 4 && (at(ni, j) < 0 || at(i, nj) < 0)) continue;
                 i = ni, j = nj, moved = true;
             }
             if (!moved) break; // cannot happen with a consistent flood; guards the loop

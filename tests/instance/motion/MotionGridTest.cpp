@@ -132,6 +132,15 @@ TEST_F(Grids, DiagonalsNeverCutABlockedCorner)
     MotionGrid_AddCell(g, 0, 1);
     EXPECT_FALSE(MotionGrid_Path(g, path, 5, 5, 15, 15, true));
     EXPECT_TRUE(AllCellsAtMostZero(g, 2, 2));
+
+    // . . . # # #   Backtracking from G, the first neighbour one step nearer in the search order is the
+    // . . . . . .   diagonal (2,3) past the blocked corner (1,3); the path takes the next one, (2,1).
+    // . . . # S .
+    // G # . . . .
+    g = MotionGrid_Create(0, 0, 6, 4, 10, 10);
+    for (auto [i, j] : {std::pair{1, 3}, {3, 0}, {3, 2}, {4, 0}, {5, 0}}) MotionGrid_AddCell(g, i, j);
+    ASSERT_TRUE(MotionGrid_Path(g, path, 45, 25, 5, 35, true));
+    EXPECT_EQ(Points(), (PointList{{45, 25}, {45, 15}, {35, 15}, {25, 15}, {15, 25}, {5, 25}, {5, 35}}));
 }
 
 TEST_F(Grids, LargeOpenGridGrowsTheQueue)
@@ -152,6 +161,13 @@ TEST_F(Grids, CopyIntoADsGridChecksIndexAndSize)
     ErrorCapture errors;
     MotionGrid_ToDSGrid(g, 5);
     EXPECT_NE(errors.text().find("Invalid source or destination grid"), std::string::npos);
+    errors.reset();
+    MotionGrid_ToDSGrid(g, DS_AllocGridSlot(3, 2));
+    EXPECT_NE(errors.text().find("Error, grid sizes do not match (mp_grid_to_ds_grid) "), std::string::npos);
+    int32_t target = DS_AllocGridSlot(2, 3);
+    MotionGrid_ToDSGrid(g, target);
+    EXPECT_EQ(DS_GetGrid(target)->Cell(1, 2)->real, -1);
+    EXPECT_EQ(DS_GetGrid(target)->Cell(0, 2)->real, 0);
     DS_ResetAll();
 }
 
