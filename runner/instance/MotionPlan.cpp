@@ -89,6 +89,9 @@ bool Motion_LinearPath(CInstance* self, int32_t pathIndex, float gx, float gy, f
 {
     CPath* path = Path_Data(pathIndex);
     if (!self || !path || !(step > 0)) return false;
+    // A goal that is not a finite point would make every step land on a position that is not a number,
+    // which never compares equal to the last one: the loop would grow the path without end.
+    if (!std::isfinite(gx) || !std::isfinite(gy)) return false;
     SavedPose saved(self);
     StartPlannedPath(path);
     for (;;) {
@@ -149,6 +152,8 @@ bool Motion_PotentialPath(CInstance* self, int32_t pathIndex, float gx, float gy
 {
     CPath* path = Path_Data(pathIndex);
     if (!self || !path || !(lengthFactor >= 1) || !(step > 0)) return false;
+    // An infinite goal gives an infinite length limit that the growing path never passes.
+    if (!std::isfinite(gx) || !std::isfinite(gy)) return false;
     SavedPose saved(self);
     StartPlannedPath(path);
     path->AddPoint(self->x, self->y, 100);

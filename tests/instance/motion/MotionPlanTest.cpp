@@ -82,6 +82,10 @@ TEST_F(Planning, LinearPathRecordsStepsOrOnlyTheStart)
     EXPECT_EQ(p->GetPoint(3).x, 12);
     EXPECT_FALSE(p->Closed());
     EXPECT_EQ(mover->x, 0); // put back
+    // A goal that is no finite point is unreachable at once (the steps toward it would never end).
+    EXPECT_FALSE(Motion_LinearPath(mover, path, NAN, 0, 5, QUERY_ALL, false));
+    EXPECT_FALSE(Motion_LinearPath(mover, path, 0, INFINITY, 5, QUERY_ALL, false));
+    EXPECT_EQ(mover->x, 0);
 
     Wall(12, 0);
     EXPECT_FALSE(Motion_LinearPath(mover, path, 100, 0, 5, QUERY_ALL, false));
@@ -129,6 +133,8 @@ TEST_F(Planning, PotentialPathReachesOrGivesUp)
     int32_t path = Path_Add();
     EXPECT_TRUE(Motion_PotentialPath(mover, path, 20, 0, 4, 2, QUERY_ALL, false));
     EXPECT_EQ(Path_Data(path)->GetPoint(Path_Data(path)->PointCount() - 1).x, 20);
+    EXPECT_EQ(mover->x, 0);
+    EXPECT_FALSE(Motion_PotentialPath(mover, path, INFINITY, 0, 4, 2, QUERY_ALL, false)); // would walk forever
     EXPECT_EQ(mover->x, 0);
 
     // Boxed in: only turns, so the loop ends after 101 passes without progress.
