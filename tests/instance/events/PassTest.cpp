@@ -2,6 +2,7 @@
 // asynchronous delivery.
 #include "tests/instance/events/EventTestSupport.h"
 
+#include "runner/ds/DSMap.h"
 #include "runner/ds/DSServices.h"
 
 namespace {
@@ -194,8 +195,23 @@ struct TestRequest : HTTP_REQ_CONTEXT {
 TEST_F(Passes, EachAsyncResultHasItsOwnMapDestroyedAfterItsEvent)
 {
     CObject* a = AddObject(0);
-    std::vector<std::pair<int32_t, int32_t>> seen; // map index, whether it existed in the event
-    On(a, EVENT_OTHER, 62, [&](CInstance*, CInstance*) { seen.emplace_back(g_AsyncLoad, DS_GetMap(g_AsyncLoad) != nullptr); });
+    struct Seen {
+        int32_t map;
+        double id, status; // -1 when the map or the key is missing
+    };
+    std::vector<Seen> seen;
+    auto entry = [](int32_t map, const char* key) {
+        CDS_Map* m = DS_GetMap(map);
+        if (!m) return -1.0;
+        ScriptValue k;
+        Value_InitString(&k, key);
+        MapEntry* e = m->Find(&k);
+        Value_Release(&k);
+        return e ? e->value.real : -1.0;
+    };
+    On(a, EVENT_OTHER, 62, [&](CInstance*, CInstance*) {
+        seen.push_back({g_AsyncLoad, entry(g_AsyncLoad, "id"), entry(g_AsyncLoad, "status")});
+    });
     Create(0);
     Object_BuildEventLists();
     int deleted = 0;
@@ -207,11 +223,14 @@ TEST_F(Passes, EachAsyncResultHasItsOwnMapDestroyedAfterItsEvent)
     Async_AddRequest(progress);
 
     Event_HandleAsync();
+    // Each event reads its own request's map (the progress map with status 1); none outlives its event.
     ASSERT_EQ(seen.size(), 3u);
-    for (const auto& s : seen) {
-        EXPECT_GE(s.first, 0);
-        EXPECT_TRUE(s.second);
-        EXPECT_EQ(DS_GetMap(s.first), nullptr);
+    const double wantId[] = {1, 2, 3}, wantStatus[] = {-1, -1, 1};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i].map, 0);
+        EXPECT_EQ(seen[i].id, wantId[i]) << i;
+        EXPECT_EQ(seen[i].status, wantStatus[i]) << i;
+        EXPECT_EQ(DS_GetMap(seen[i].map), nullptr);
     }
     EXPECT_EQ(deleted, 2);
     EXPECT_EQ(g_AsyncLoad, -1);
