@@ -140,7 +140,8 @@ void MainLoop_AdvanceImageIndex(CInstance* instance)
         instance->image_index += instance->image_speed;
     }
     int32_t count = instance->GetImageNumber();
-    if (static_cast<int32_t>(instance->image_index) >= count) instance->image_index -= static_cast<float>(count);
+    // Compared as a truncated float: an index beyond the integer range has no int32 value to convert to.
+    if (std::trunc(instance->image_index) >= static_cast<float>(count)) instance->image_index -= static_cast<float>(count);
     else if (instance->image_index < 0) instance->image_index += static_cast<float>(count);
     else return;
     PerformEvent(instance, instance, EVENT_OTHER, kOtherAnimationEnd);

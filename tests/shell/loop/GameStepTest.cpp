@@ -43,12 +43,15 @@ TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)
         int32_t sprite;
         float speed;
         Strings expected; // the image index each step sees, "end" where the animation ended first
+        float start = 0;
     };
     const Case cases[] = {
         {"forwards", 0, 1, {"1", "2", "3", "end", "0"}},
         {"backwards from 0", 0, -0.5f, {"end", "3.5", "3", "2.5", "2"}},
         // Without a sprite the image count is 0: every step wraps by nothing and ends the animation.
         {"no sprite", -1, 1, {"end", "1", "end", "2", "end", "3", "end", "4"}},
+        // Past the integer range: still n or more, so it wraps (by less than the float's spacing) and ends.
+        {"beyond int32", 0, 0, {"end", "3000000000", "end", "3000000000", "end", "3000000000", "end", "3000000000"}, 3e9f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,11 +60,11 @@ TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)
         general.roomOrder.clear();
         log.clear();
         loopgame::RunState::frameLimit = 4;
-        float speed = c.speed;
+        float speed = c.speed, start = c.start;
         int32_t sprite = c.sprite;
-        int32_t create = Code([speed, sprite](CInstance* self, CInstance*) {
+        int32_t create = Code([speed, sprite, start](CInstance* self, CInstance*) {
             self->SetSpriteIndex(sprite);
-            self->image_index = 0;
+            self->image_index = start;
             self->image_speed = speed;
         });
         int32_t step = Code([this](CInstance* self, CInstance*) {
