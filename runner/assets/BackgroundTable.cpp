@@ -20,7 +20,6 @@ struct BackgroundTable {
 };
 BackgroundTable g_Backgrounds;
 
-uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Backgrounds.backgrounds.size(); }
 
@@ -50,26 +49,19 @@ void StartDownload(const char* url, int32_t index, bool removeBackground, bool s
 bool Background_Load(const BackgroundChunk& chunk)
 {
     Background_DeleteAll();
-    if (!chunk.file || chunk.bodyOffset > chunk.fileSize || chunk.bodySize > chunk.fileSize - chunk.bodyOffset ||
-        chunk.bodySize < 4)
-        return false;
-    const uint8_t* body = chunk.file + chunk.bodyOffset;
-    uint32_t count = Word(body);
-    if (count > (chunk.bodySize - 4) / 4) return false;
-    g_Backgrounds.backgrounds.resize(count);
-    g_Backgrounds.names.resize(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        uint32_t offset = Word(body + 4 + 4 * size_t(i));
+    std::vector<uint32_t> offsets;
+    if (!AssetChunk_RecordOffsets(chunk, &offsets)) return false;
+    g_Backgrounds.backgrounds.resize(offsets.size());
+    g_Backgrounds.names.resize(offsets.size());
+    for (uint32_t i = 0; i < offsets.size(); ++i) {
+        uint32_t offset = offsets[i];
         if (offset == 0) continue;
         auto background = std::make_unique<CBackground>();
-        uint32_t nameOffset = offset <= chunk.fileSize - 4 ? Word(chunk.file + offset) : 0;
-        bool nameOk = nameOffset == 0 ||
-                      (nameOffset < chunk.fileSize && memchr(chunk.file + nameOffset, 0, chunk.fileSize - nameOffset));
-        if (!background->Load({chunk.file, chunk.fileSize, offset, chunk.newerFormat}) || !nameOk) {
+        const char* text = AssetChunk_RecordName(chunk, offset);
+        if (!background->Load({chunk.file, chunk.fileSize, offset, chunk.newerFormat}) || !text) {
             Console_Output("Background %u: record lies outside the data file\n", i);
             return false;
         }
-        const char* text = nameOffset ? reinterpret_cast<const char*>(chunk.file + nameOffset) : "";
         g_Backgrounds.names[i] = std::make_unique<std::string>(text);
         g_Backgrounds.backgrounds[i] = std::move(background);
     }

@@ -4,16 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runner/assets/AssetChunk.h"
+
 class CBackground;
 struct SpriteUrlRequest;
 struct AssetUrlResult;
 
-struct BackgroundChunk {
-    const uint8_t* file = nullptr;
-    size_t fileSize = 0;
-    size_t bodyOffset = 0, bodySize = 0;
-    bool newerFormat = false;
-};
+using BackgroundChunk = AssetChunk;
 
 bool Background_Load(const BackgroundChunk& chunk);
 void Background_InitTextures();

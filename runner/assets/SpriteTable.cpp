@@ -24,7 +24,6 @@ struct SpriteTable {
 SpriteTable g_Sprites;
 CNameMap g_NameMap(128);
 
-uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Sprites.sprites.size(); }
 
@@ -97,35 +96,22 @@ bool LoadSlot(int32_t index, const char* path, const SpriteImageOptions& options
 bool Sprite_Load(const SpriteChunk& chunk)
 {
     Sprite_FreeAll();
-    if (!chunk.file || chunk.bodyOffset > chunk.fileSize || chunk.bodySize > chunk.fileSize - chunk.bodyOffset ||
-        chunk.bodySize < 4)
-        return false;
-    const uint8_t* body = chunk.file + chunk.bodyOffset;
-    uint32_t count = Word(body);
-    if (count > (chunk.bodySize - 4) / 4) return false;
-    g_Sprites.sprites.resize(count);
-    g_Sprites.names.resize(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        uint32_t offset = Word(body + 4 + 4 * size_t(i));
+    std::vector<uint32_t> offsets;
+    if (!AssetChunk_RecordOffsets(chunk, &offsets)) return false;
+    g_Sprites.sprites.resize(offsets.size());
+    g_Sprites.names.resize(offsets.size());
+    for (uint32_t i = 0; i < offsets.size(); ++i) {
+        uint32_t offset = offsets[i];
         if (offset == 0) continue;
-        if (offset >= chunk.fileSize) {
-            Console_Output("Sprite %u: record lies outside the data file\n", i);
-            return false;
-        }
         auto sprite = std::make_unique<CSprite>();
-        SpriteRecord record{chunk.file, chunk.fileSize, offset, chunk.newerFormat};
-        if (!sprite->Load(record)) {
+        if (offset >= chunk.fileSize || !sprite->Load({chunk.file, chunk.fileSize, offset, chunk.newerFormat})) {
             Console_Output("Sprite %u: record lies outside the data file\n", i);
             return false;
         }
-        uint32_t nameOffset = Word(chunk.file + offset);
-        const char* text = "";
-        if (nameOffset != 0) {
-            if (nameOffset >= chunk.fileSize || !memchr(chunk.file + nameOffset, 0, chunk.fileSize - nameOffset)) {
-                Console_Output("Sprite %u: name lies outside the data file\n", i);
-                return false;
-            }
-            text = reinterpret_cast<const char*>(chunk.file + nameOffset);
+        const char* text = AssetChunk_RecordName(chunk, offset);
+        if (!text) {
+            Console_Output("Sprite %u: name lies outside the data file\n", i);
+            return false;
         }
         g_Sprites.names[i] = std::make_unique<std::string>(text);
         g_NameMap.Insert(SlotName(int32_t(i)), int32_t(i));

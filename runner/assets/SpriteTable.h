@@ -4,14 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runner/assets/AssetChunk.h"
+
 class CSprite;
 
-struct SpriteChunk {
-    const uint8_t* file = nullptr;
-    size_t fileSize = 0;
-    size_t bodyOffset = 0, bodySize = 0;
-    bool newerFormat = false;
-};
+using SpriteChunk = AssetChunk;
 
 // Reads the SPRT chunk into the (emptied) table; false when the list or a record lies outside the file.
 bool Sprite_Load(const SpriteChunk& chunk);
