@@ -20,7 +20,6 @@ struct BackgroundTable {
 };
 BackgroundTable g_Backgrounds;
 
-
 bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Backgrounds.backgrounds.size(); }
 
 int32_t NewSlot()

@@ -24,7 +24,6 @@ struct SpriteTable {
 SpriteTable g_Sprites;
 CNameMap g_NameMap(128);
 
-
 bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Sprites.sprites.size(); }
 
 const char* SlotName(int32_t index) { return g_Sprites.names[size_t(index)] ? g_Sprites.names[size_t(index)]->c_str() : nullptr; }
