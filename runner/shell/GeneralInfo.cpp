@@ -2,6 +2,7 @@
 #include "runner/shell/GeneralInfo.h"
 
 #include "runner/core/Console.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
@@ -75,7 +76,7 @@ bool GeneralInfo_ReadEarly(const ChunkBody& body, int32_t formatLevel)
     g_General.info = std::move(info);
     g_General.newBytecode = g_General.info.formatVersion >= 15;
     g_General.formatLevel = formatLevel;
-    g_RunnerGlobals.gameId = g_General.info.gameId;
+    g_BuiltinState.gameId = g_General.info.gameId;
     g_Runner.projectName = g_General.info.projectName ? g_General.info.projectName : "";
     g_Runner.generalFlags = g_General.info.infoFlags;
     if (g_General.info.infoFlags & kInfoFlagNoDllBuiltins) g_Options.noDllBuiltins = true;
@@ -94,7 +95,7 @@ bool Runner_LoadGEN8(const ChunkBody& body)
     g_General.info = std::move(info);
     g_General.newBytecode = g_General.info.formatVersion >= 15;
     if (g_General.formatLevel == 0) g_General.formatLevel = 800;
-    g_RunnerGlobals.gameId = g_General.info.gameId;
+    g_BuiltinState.gameId = g_General.info.gameId;
     g_Runner.generalFlags = g_General.info.infoFlags;
     return true;
 }

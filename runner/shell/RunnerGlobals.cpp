@@ -13,19 +13,8 @@ void Runner_InitCaptionTexts()
 
 void Runner_FreeCaptionTexts()
 {
-    RunnerGlobals& globals = g_RunnerGlobals;
-    globals.captionScore.clear();
-    globals.captionLives.clear();
-    globals.captionHealth.clear();
     // The queued saved-game name and the global script object go here when their owners exist.
     g_Runner.dataFilePath.clear();
     g_Runner.workingDirectory.clear();
     g_Runner.gameDirectory.clear();
-    globals.gameId = 0;
-    globals.gameIdentifier.clear();
-    globals.applicationSurface = kNoApplicationSurface;
-    globals.applicationSurfaceWidth = -1;
-    globals.applicationSurfaceHeight = -1;
-    globals.applicationSurfaceResizePending = false;
-    globals.applicationSurfaceAutoDraw = true;
 }

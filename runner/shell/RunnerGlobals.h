@@ -1,40 +1,18 @@
-// Game-wide runner values (score, lives, health and their captions, the application surface) and their defaults.
+// Game-wide runner values of the shell (pause, step counter, draw-event switch) and their defaults.
 #pragma once
 #include <cstdint>
-#include <string>
 
-#include "runner/graphics/surface/Surface.h" // kNoApplicationSurface
-
+// The score, lives, health, captions, cursor sprite, game id and application surface that game code reads
+// and writes live in the built-in variable state (and the surface in the graphics layer): one owner each.
 struct RunnerGlobals {
     bool debuggerPaused = false;
-    int32_t transitionKind = 0;
-    double score = 0;
-    bool showScore = true;
-    bool scoreDisplaySet = false;
-    double lives = -1;
-    bool showLives = false;
-    double health = 100;
-    bool showHealth = false;
-    int32_t cursorSprite = -1;
     int64_t stepCounter = 0;
     bool drawEventEnabled = true;
-    int32_t viewCurrent = 0;
-    int32_t gameId = 0;
-    std::string gameIdentifier;
-    std::string captionScore = "Score: '";
-    std::string captionLives = "Lives: ";
-    std::string captionHealth = "Health: ";
-    // The application surface: none yet; its size comes with the general information.
-    int32_t applicationSurface = kNoApplicationSurface;
-    int32_t applicationSurfaceWidth = -1;
-    int32_t applicationSurfaceHeight = -1;
-    bool applicationSurfaceResizePending = false;
-    bool applicationSurfaceAutoDraw = true;
 };
 extern RunnerGlobals g_RunnerGlobals;
 
 // Sets the game-wide defaults above (and the run flag to 0) at start-up.
 void Runner_InitCaptionTexts();
-// End of a pass: frees the captions and the process texts of the pass (data-file path, working folder,
-// cached game folder) and puts the game id and the application surface back to their defaults.
+// End of a pass: drops the process texts of the pass (data-file path, working folder, cached game folder);
+// the captions go with the built-in variable state.
 void Runner_FreeCaptionTexts();

@@ -117,10 +117,6 @@ void ResetGameWideState()
     g_BuiltinState.lives = -1;
     g_BuiltinState.cursorSprite = -1;
     g_BuiltinState.transitionKind = 0;
-    g_RunnerGlobals.score = 0;
-    g_RunnerGlobals.lives = -1;
-    g_RunnerGlobals.cursorSprite = -1;
-    g_RunnerGlobals.transitionKind = 0;
     g_RunnerGlobals.stepCounter = 0;
 }
 

@@ -1,6 +1,7 @@
 // The general-information, options and language chunks read back through the chunk walk.
 #include <gtest/gtest.h>
 
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Language.h"
@@ -57,6 +58,7 @@ TEST_F(GeneralChunks, FieldsReadBackFromAFullHeader)
     EXPECT_EQ(g.infoFlags, 0x890u);
     EXPECT_EQ(g.lastInstanceId, 125903);
     EXPECT_EQ(g.gameId, 1234);
+    EXPECT_EQ(g_BuiltinState.gameId, 1234); // what game_id reads
     EXPECT_EQ(g.featureMask, 0x4u);
     EXPECT_EQ(g.roomOrder, (std::vector<int32_t>{4, 0, 2}));
     EXPECT_TRUE(g.gameSpeedRead);
