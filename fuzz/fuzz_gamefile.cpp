@@ -1,5 +1,6 @@
-// Fuzzes the data file's chunk walk and the loaders the dispatcher reads (GEN8, OPTN, LANG, GLOB, OBJT):
-// any bytes, wrapped or not in a container whose length matches, must load or fail without a bad read.
+// Fuzzes the data file's chunk walk and the loaders the dispatcher reads (GEN8, OPTN, LANG, PATH, SCPT,
+// GLOB, TMLN, OBJT): any bytes, wrapped or not in a container whose length matches, must load or fail
+// without a bad read.
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
 

@@ -11,6 +11,9 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/ObjectLoad.h"
+#include "runner/instance/Path.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/CompiledGameLink.h"
@@ -64,7 +67,7 @@ bool KeepTexturePages(const ChunkBody& body)
     return true;
 }
 
-bool LoadObjects(const ChunkBody& body)
+DataChunk ToDataChunk(const ChunkBody& body)
 {
     DataChunk chunk;
     chunk.file = body.file;
@@ -72,8 +75,13 @@ bool LoadObjects(const ChunkBody& body)
     chunk.bodyOffset = body.offset;
     chunk.bodySize = body.size;
     chunk.formatVersion = g_General.info.formatVersion;
-    return Object_Load(chunk);
+    return chunk;
 }
+
+bool LoadObjects(const ChunkBody& body) { return Object_Load(ToDataChunk(body)); }
+bool LoadPaths(const ChunkBody& body) { return Path_Load(ToDataChunk(body)); }
+bool LoadScripts(const ChunkBody& body) { return Script_Load(ToDataChunk(body)); }
+bool LoadTimeLines(const ChunkBody& body) { return TimeLine_Load(ToDataChunk(body)); }
 
 // The sprite and background layers' hooks for instances and the room draw pass, installed with their tables.
 void InstallAssetHooks()
@@ -117,12 +125,12 @@ ChunkEntry g_table[] = {
     {"AUDO", EntryKind::Seam, nullptr},
     {"SPRT", EntryKind::Seam, LoadSprites},
     {"BGND", EntryKind::Seam, LoadBackgrounds},
-    {"PATH", EntryKind::Seam, nullptr},
-    {"SCPT", EntryKind::Seam, nullptr},
+    {"PATH", EntryKind::Seam, LoadPaths},
+    {"SCPT", EntryKind::Seam, LoadScripts},
     {"GLOB", EntryKind::Own, LoadGlobalInit},
     {"SHDR", EntryKind::Seam, nullptr},
     {"FONT", EntryKind::Seam, nullptr},
-    {"TMLN", EntryKind::Seam, nullptr},
+    {"TMLN", EntryKind::Seam, LoadTimeLines},
     {"OBJT", EntryKind::Seam, LoadObjects},
     {"ROOM", EntryKind::Seam, nullptr},
     {"TPAG", EntryKind::Own, KeepTexturePages},
@@ -152,6 +160,9 @@ void InstallBuiltinResets()
 {
     if (ChunkEntry* sprites = FindEntry("SPRT")) sprites->reset = Sprite_FreeAll;
     if (ChunkEntry* backgrounds = FindEntry("BGND")) backgrounds->reset = Background_DeleteAll;
+    if (ChunkEntry* paths = FindEntry("PATH")) paths->reset = Path_Init;
+    if (ChunkEntry* scripts = FindEntry("SCPT")) scripts->reset = Script_FreeTable;
+    if (ChunkEntry* timelines = FindEntry("TMLN")) timelines->reset = TimeLine_Init;
     if (ChunkEntry* objects = FindEntry("OBJT")) objects->reset = Object_Init;
 }
 

@@ -1,5 +1,5 @@
 // The game's run: the code pre-pass and the chunk walk over the loaded data (with the compiled game's
-// functions bound to the code objects); stand-ins of the graphics start and the prepare steps.
+// functions bound to the code objects) and the graphics start.
 #include "runner/shell/GameRun.h"
 
 #include "runner/core/Console.h"
@@ -85,5 +85,3 @@ bool LoadGameData()
     BindCompiledFunctions();
     return Runner_ProcessChunks(g_GameData.data, g_GameData.size);
 }
-
-bool Runner_PrepareAssets() { return true; }

@@ -2,6 +2,7 @@
 #include "runner/shell/OptionsChunk.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/Constants.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 
@@ -110,6 +111,7 @@ void Option_SetDefaults()
     g_GameOptions.constantNames.clear();
     g_GameOptions.constantValues.clear();
     g_GameOptions.versionMajor = g_GameOptions.versionMinor = 0;
+    g_OptionConstants.clear();
 }
 
 bool Option_Load(const ChunkBody& body)
@@ -131,5 +133,9 @@ bool Option_Load(const ChunkBody& body)
     }
     if (g_Options.inAWindow) o.fullScreen = 0;
     g_GameOptions = std::move(o);
+    // The constants' prepare step defines these names once the walk is over.
+    g_OptionConstants.clear();
+    for (size_t i = 0; i < g_GameOptions.constantNames.size(); ++i)
+        g_OptionConstants.push_back({g_GameOptions.constantNames[i], g_GameOptions.constantValues[i]});
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,10 @@
 #include "runner/shell/room/RoomTable.h"
 #include "tests/fixtures/GeneralChunkWriter.h"
 #include "tests/fixtures/ObjectChunkWriter.h"
+#include "tests/fixtures/PathChunkWriter.h"
 #include "tests/fixtures/RoomChunkWriter.h"
+#include "tests/fixtures/ScriptChunkWriter.h"
+#include "tests/fixtures/TimelineChunkWriter.h"
 
 namespace loopgame {
 
@@ -170,6 +174,11 @@ protected:
         };
         fixtures::DataFileWriter file;
         fixtures::writeGeneralChunk(file, general);
+        if (optionsChunk) fixtures::writeOptionsChunk(file, *optionsChunk);
+        if (!paths.empty()) fixtures::writePathChunk(file, paths);
+        if (!scripts.empty()) fixtures::writeScriptChunk(file, scripts);
+        if (!globalInit.empty()) fixtures::writeGlobalInitChunk(file, globalInit);
+        if (!timelines.empty()) fixtures::writeTimelineChunk(file, timelines);
         fixtures::writeObjectChunk(file, objects);
         fixtures::writeRoomChunk(file, rooms);
         std::string path = (dir / "game.win").string();
@@ -219,6 +228,11 @@ protected:
     }
 
     fixtures::GeneralDef general;
+    std::optional<fixtures::OptionsDef> optionsChunk;
+    std::vector<fixtures::PathDef> paths;
+    std::vector<fixtures::ScriptDef> scripts;
+    std::vector<int32_t> globalInit;
+    std::vector<fixtures::TimelineDef> timelines;
     std::vector<fixtures::ObjectDef> objects;
     std::vector<fixtures::RoomDef> rooms;
     std::vector<std::string> log;

@@ -1,0 +1,61 @@
+// The prepare steps after the chunk walk: each is logged, and the first that fails shows its message and
+// keeps the game from starting.
+#include "runner/shell/GameRun.h"
+
+#include "runner/core/Console.h"
+#include "runner/core/Constants.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
+#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/room/RoomTable.h"
+
+namespace {
+// No extension packages and no sound layer are loaded by this runner: their steps have nothing to prepare.
+bool PrepareExtensions() { return true; }
+bool PrepareSounds() { return true; }
+
+bool PrepareScripts()
+{
+    // The walk kept the global initialisation code (GLOB); the scripts run it once they are bound.
+    Script_SetGlobalInit(g_Walk.globalInitCodes);
+    return Script_Prepare();
+}
+
+bool PrepareRooms()
+{
+    Room_Prepare();
+    return true;
+}
+
+struct PrepareStep {
+    const char* log;
+    bool (*run)();
+    const char* failure;
+};
+
+const PrepareStep kPrepareSteps[] = {
+    {"Extension_Prepare() \n", PrepareExtensions, "Failed to prepare extension packages."},
+    {"Code_Constant_Prepare() \n", Code_Constant_Prepare, "Failed to define the constants."},
+    {"Script_Prepare() \n", PrepareScripts, "Failed to compile the scripts."},
+    {"TimeLine_Prepare() \n", TimeLine_Prepare, "Failed to compile the actions in the time lines."},
+    {"Object_Prepare() \n", Object_Prepare, "Failed to compile the actions in the objects."},
+    {"Room_Prepare() \n", PrepareRooms, "Failed to compile the actions in the objects."},
+    {"Sound_Prepare() \n", PrepareSounds, "Failed to prepare the sounds."},
+};
+} // namespace
+
+bool Runner_PrepareAssets()
+{
+    for (const PrepareStep& step : kPrepareSteps) {
+        Console_Output("%s", step.log);
+        if (!step.run()) {
+            Error_MessageBox(step.failure);
+            return false;
+        }
+    }
+    Console_Output("InitGraphics() \n");
+    Console_Output("Finished PrepareGame() \n");
+    return true;
+}
