@@ -1,9 +1,12 @@
 // The five precise tests over sprite masks, and the hooks that plug them into the instance collision tests.
 #include "runner/assets/PreciseCollision.h"
 
+#include "runner/assets/Background.h"
+#include "runner/assets/BackgroundTable.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,10 +221,21 @@ bool HookSpriteInfo(int32_t index, SpriteInfo* out)
     return true;
 }
 
+// background_width and background_height, and the stretch of a room's background slots.
+bool HookBackgroundSize(int32_t index, int32_t* width, int32_t* height)
+{
+    const CBackground* background = Background_Get(index);
+    if (!background) return false;
+    *width = background->GetWidth();
+    *height = background->GetHeight();
+    return true;
+}
+
 } // namespace
 
 void Sprite_InstallInstanceHooks()
 {
+    g_BuiltinHooks.backgroundSize = HookBackgroundSize;
     InstanceHooks hooks = Instance_Hooks();
     hooks.spriteInfo = HookSpriteInfo;
     Instance_SetHooks(hooks);

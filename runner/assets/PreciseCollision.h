@@ -24,5 +24,6 @@ bool Sprite_PreciseCollisionEllipse(CSprite* sprite, int32_t frame, const Precis
 bool Sprite_PreciseCollisionLine(CSprite* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y, float xscale,
                                  float yscale, float angle, int32_t lx1, int32_t ly1, int32_t lx2, int32_t ly2);
 
-// Gives the instance layer the sprite table's fields and the precise tests.
+// Gives the instance layer the sprite table's fields and the precise tests, and the built-in variables
+// the backgrounds' sizes.
 void Sprite_InstallInstanceHooks();

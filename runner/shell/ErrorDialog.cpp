@@ -3,6 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/graphics/GraphicsDevice.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/TestTriggers.h"
 #include "runner/shell/input/Input.h"
@@ -57,6 +58,7 @@ int ShowMessageBox(const char* text, const char* caption)
 void Runner_InstallErrorDisplay()
 {
     ErrorDisplayHooks hooks;
+    hooks.leaveFullScreen = GR_D3D_LeaveFullscreen; // a dialog never opens behind a full-screen window
     hooks.showDialog = ShowErrorDialog;
     hooks.postQuit = Runner_PostQuit;
     hooks.messageBox = ShowMessageBox;

@@ -5,6 +5,7 @@
 #include "runner/assets/Sprite.h"
 #include "runner/instance/CollisionPrecise.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GraphicsChunks.h"
 #include "runner/shell/draw/DrawPass.h"
@@ -18,6 +19,7 @@ protected:
     void TearDown() override
     {
         g_DrawPassHooks = DrawPassHooks{};
+        g_BuiltinHooks = BuiltinVariableHooks{};
         Instance_SetHooks({});
         Collision_SetPreciseHooks({});
         Chunk_ClearLoaders();
@@ -45,6 +47,14 @@ TEST_F(AssetWalk, DispatcherLoadsAndHooksDraw)
     g_DrawPassHooks.spriteDraw(7, 0, 20, 20, 1, 1, 0, 0xFFFFFF, 1); // no such sprite: nothing
     GraphicsFlush();
     EXPECT_EQ(PixelAt(20, 20), kBlue);
+    // background_width and background_height (and the stretch of room slots) read the loaded sizes.
+    ASSERT_NE(g_BuiltinHooks.backgroundSize, nullptr);
+    int32_t width = 0, height = 0;
+    EXPECT_TRUE(g_BuiltinHooks.backgroundSize(0, &width, &height));
+    EXPECT_EQ(width, 16);
+    EXPECT_EQ(height, 16);
+    EXPECT_FALSE(g_BuiltinHooks.backgroundSize(7, &width, &height));
+    EXPECT_FALSE(g_BuiltinHooks.backgroundSize(-1, &width, &height));
     EXPECT_EQ(PixelAt(44, 34), kGreen);
     // A second walk empties the tables first.
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));

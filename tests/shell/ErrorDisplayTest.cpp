@@ -3,6 +3,8 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/shell/ErrorDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,22 @@ TEST_F(ErrorDisplayTest, ReportGivesTheSourcePositionWhenDebugInformationKnowsIt
     };
     Error_SetNameLookups(lookups);
     EXPECT_NE(Error_BuildReport("m", false).find("\n at scr_fire (line 12) - x = y / 0;\n"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The runner's own display first takes a full-screen game back to a window, so that no dialog or message
+// box opens behind it.
+TEST_F(ErrorDisplayTest, RunnerDisplayLeavesFullScreenBeforeAMessageBox)
+{
+    Runner_InstallErrorDisplay();
+    g_ErrorDisplay.headless = true; // the box itself answers at once
+    g_GraphicsDevice.fullscreen = true;
+    EXPECT_EQ(Error_MessageBox("saved"), 1);
+    EXPECT_FALSE(g_GraphicsDevice.fullscreen);
+    g_GraphicsDevice = GraphicsDevice{};
 }
 
 } // namespace

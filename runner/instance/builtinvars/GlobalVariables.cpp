@@ -1,13 +1,12 @@
 // Global built-in variables (ids 84-201) and the platform variables (202-207); accessors ignore the instance.
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 
+#include "runner/builtins/DateTime.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/Timing.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
-
-#include <ctime>
 
 namespace {
 BuiltinVariableState& S() { return g_BuiltinState; }
@@ -267,10 +266,10 @@ bool GetCurrentTime(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(
 template <int Field>
 bool GetDateField(CInstance*, int32_t, ScriptValue* out)
 {
-    time_t now = time(nullptr);
-    struct tm t {};
-    localtime_r(&now, &t);
-    const int fields[] = {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday, t.tm_hour, t.tm_min, t.tm_sec};
+    // The current time in local time or in UTC, as the date built-ins' time-zone setting says.
+    DateFields t;
+    if (!Date_Now(&t)) t = DateFields{};
+    const int fields[] = {t.year, t.month, t.day, t.weekday, t.hour, t.minute, t.second};
     return Var_PutReal(out, fields[Field]);
 }
 bool GetEventType(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.eventType); }

@@ -7,6 +7,7 @@
 #include "platform/window/Window.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/EventInput.h"
+#include "runner/instance/Instance.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsIni.h"
@@ -76,6 +77,10 @@ void ConnectReaders()
     EventInputHooks events = Event_GetInputHooks();
     events.mousePosition = [](int32_t* x, int32_t* y) { IO_MouseRoomPosition(0, x, y); };
     events.joystickQuery = JoystickQuery;
+    // The mouse pass finds the instances under the mouse by their own collision shapes.
+    events.collisionPoint = [](CInstance* instance, float x, float y, bool precise) {
+        return instance->CollisionPoint(x, y, precise);
+    };
     Event_SetInputHooks(events);
     g_EventInput.noDirectInput = g_Options.noDirectInput;
     g_BuiltinHooks.mouseRoomX = [] {

@@ -3,6 +3,12 @@
 
 #include "runner/graphics/view/Camera.h"
 #include "runner/instance/EventInput.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/InstanceReset.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 namespace {
@@ -125,6 +131,39 @@ TEST_F(Mouse, MouseWaitReturnsAtTheNextButton)
     Button(SDL_BUTTON_MIDDLE, true, 0, 0);
     Call("mouse_wait");
     EXPECT_EQ(IO_LiveLastButton(), 3);
+}
+
+// Input start-up gives the mouse pass the instances' own shapes: an instance is under the mouse where its
+// sprite's box is.
+TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
+{
+    Instance_ResetSubsystem();
+    InstanceHooks hooks;
+    hooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
+        if (sprite != 0) return false;
+        *out = SpriteInfo{};
+        out->width = out->height = 10;
+        out->bboxRight = out->bboxBottom = 9;
+        out->frameCount = 1;
+        return true;
+    };
+    Instance_SetHooks(hooks);
+    Instance_SetSlotCount(4);
+    Variable_InitGlobals(4, 4);
+    auto* object = new CObject(0);
+    object->spriteIndex = 0;
+    Object_Insert(object);
+    Object_SetCount(1);
+    Object_LinkParents();
+    CInstance* instance = RoomList_CreateInstance(20, 30, 0);
+    auto underMouse = Event_GetInputHooks().collisionPoint;
+    ASSERT_NE(underMouse, nullptr);
+    EXPECT_TRUE(underMouse(instance, 25, 35, true));
+    EXPECT_TRUE(underMouse(instance, 29, 39, true));
+    EXPECT_FALSE(underMouse(instance, 30, 35, true));
+    EXPECT_FALSE(underMouse(instance, 5, 5, true));
+    Instance_ResetSubsystem();
+    Instance_SetHooks({});
 }
 
 } // namespace
