@@ -10,6 +10,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/builtins/DrawStateBuiltins.h"
+#include "runner/graphics/draw/PngWriter.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/Matrix.h"
@@ -21,6 +22,7 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/SaveFiles.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/draw/DrawPassInstall.h"
 #include "runner/shell/input/InputHooks.h"
@@ -83,6 +85,11 @@ void Views_InitSubsystem()
     g_MainLoopHooks.drawRoom = DrawRoomWhenDrawing;
     g_DrawStateHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
     g_MainLoopHooks.viewsSetup = SetupViewsOfCurrentRoom;
+    // Saved pictures (screen_save, surface_save...) go to the save area like every other written file.
+    g_PngWriterHooks.resolveSavePath = [](const char* name, std::string* path) {
+        *path = SaveFile_Resolve(name);
+        return true;
+    };
     // Input connects the views mouse, the GUI transform and the sizes itself; the overlay drawing is ours.
     InputDisplayHooks input = IO_DisplayHooks();
     input.drawOverlayTriangles = DrawOverlayTriangles;
