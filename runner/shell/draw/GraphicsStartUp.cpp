@@ -19,6 +19,7 @@
 #include "runner/graphics/view/Camera.h"
 #include "runner/graphics/view/CameraBuiltins.h"
 #include "runner/graphics/view/ViewMouse.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -85,6 +86,7 @@ void Views_InitSubsystem()
     g_MainLoopHooks.drawRoom = DrawRoomWhenDrawing;
     g_DrawStateHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
     g_MainLoopHooks.viewsSetup = SetupViewsOfCurrentRoom;
+    g_BuiltinHooks.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
     // Saved pictures (screen_save, surface_save...) go to the save area like every other written file.
     g_PngWriterHooks.resolveSavePath = [](const char* name, std::string* path) {
         *path = SaveFile_Resolve(name);

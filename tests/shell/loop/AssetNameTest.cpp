@@ -1,0 +1,47 @@
+// Names of the game's assets resolve to their indices during a run (asset_get_index and the script core's
+// name look-ups), ahead of constants; a name that is neither gives -1.
+#include "tests/shell/loop/LoopGame.h"
+
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/Constants.h"
+
+namespace {
+
+TEST_F(LoopGame, AssetNamesResolveToTheirIndicesDuringARun)
+{
+    std::vector<std::pair<std::string, double>> found;
+    int32_t callable = -2;
+    int32_t looks = Code([&](CInstance*, CInstance*) {
+        for (const char* name : {"obj_Second", "rm_Only", "path_Line", "scr_Helper", "tl_Clock", "c_white", "nothing"}) {
+            ScriptValue value = Value_MakeUndefined();
+            Code_ResolveResourceName(name, &value);
+            found.emplace_back(name, value.Kind() == VALUE_REAL ? value.real : -100);
+            Value_Free(&value);
+        }
+        Code_Function_Find("scr_Helper", &callable);
+        Builtin_GameEnd();
+    });
+    int32_t a = AddObject("obj_First", {{kCreate, 0, looks}});
+    AddObject("obj_Second", {});
+    AddRoom("rm_Only", {Placed(a, 100001)});
+    fixtures::PathDef path;
+    path.name = "path_Line";
+    paths = {path};
+    fixtures::ScriptDef helper;
+    helper.name = "scr_Helper";
+    helper.codeIndex = Logs("helper");
+    fixtures::ScriptDef other;
+    other.name = "scr_Other";
+    other.codeIndex = Logs("other");
+    scripts = {other, helper};
+    fixtures::TimelineDef clock;
+    clock.name = "tl_Clock";
+    timelines = {clock};
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, double>>{{"obj_Second", 1}, {"rm_Only", 0}, {"path_Line", 0},
+                                                                   {"scr_Helper", 1}, {"tl_Clock", 0},
+                                                                   {"c_white", 16777215}, {"nothing", -1}}));
+    EXPECT_EQ(callable, CALLABLE_SCRIPT_BASE + 1);
+}
+
+} // namespace
