@@ -8,12 +8,14 @@
 #include "runner/assets/Sprite.h"
 #include "runner/shell/loop/LoopHooks.h"
 #include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/ObjectLoad.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/instance/Variables.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/CompiledGameLink.h"
@@ -48,7 +50,9 @@ bool LoadOptions(const ChunkBody& body)
         Console_Output("Options chunk of an unknown version ignored\n");
         return true;
     }
-    return Option_Load(body);
+    if (!Option_Load(body)) return false;
+    g_ErrorDisplay.abortOnEveryError = g_GameOptions.abortOnError != 0;
+    return true;
 }
 
 bool LoadGlobalInit(const ChunkBody& body)
@@ -180,8 +184,16 @@ void ResetBeforeWalk()
     for (const char* tag : kResetOrder)
         if (ChunkEntry* e = FindEntry(tag); e && e->reset) e->reset();
     Option_SetDefaults();
+    g_ErrorDisplay.abortOnEveryError = false;
     Language_Reset();
     g_Walk = WalkState{};
+}
+
+// The global object, with room for the larger of the compiled game's global and instance slot counts.
+void CreateGlobalObject()
+{
+    const CompiledGameLink* link = CompiledGame_Link();
+    Variable_InitGlobals(link->globalSlotCount, link->instanceSlotCount);
 }
 }
 
@@ -209,6 +221,7 @@ bool Runner_ProcessChunks(const uint8_t* data, size_t size)
     InstallBuiltinLoaders();
     Console_Output("initialise everything!\n");
     ResetBeforeWalk();
+    CreateGlobalObject();
 
     bool ok = true;
     ChunkWalkResult walked = Chunk_Walk(data, size, [&](const ChunkBody& body) {

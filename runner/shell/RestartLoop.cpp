@@ -1,6 +1,7 @@
 // Process entry and the restart loop.
 #include "runner/shell/RestartLoop.h"
 
+#include "runner/core/CodeObject.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
@@ -89,6 +90,7 @@ void Runner_RunPass()
     Runner_ResetPassTables();
     ProbeDataWin();
     Runner_ParseCommandLine(g_Runner.arguments);
+    g_CodeExecutionEnabled = g_Options.codeExecution; // "-oldexec" runs no code at all
     if (g_Options.headless) Runner_InstallCrashHandlers();
     if (!g_Runner.dataFilePath.empty()) g_Runner.dataFilePath = Runner_FullPath(g_Runner.dataFilePath);
     Runner_InstallErrorDisplay();
@@ -124,5 +126,7 @@ int Runner_Main(int argc, char** argv)
     SetNextArguments(std::move(tokens));
     MemoryManager_Init(g_Runner.commandLine.c_str());
     Runner_MoveAtSignFiles(".");
-    return Runner_RunPasses();
+    int code = Runner_RunPasses();
+    MemoryManager_Shutdown();
+    return code;
 }

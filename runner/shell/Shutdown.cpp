@@ -3,9 +3,15 @@
 
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/BuiltinVariables.h"
+#include "runner/core/Constants.h"
 #include "runner/graphics/surface/Surface.h"
+#include "runner/instance/EventLists.h"
 #include "runner/instance/MotionGrid.h"
 #include "runner/instance/Object.h"
+#include "runner/instance/ObjectBase.h"
+#include "runner/instance/Path.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
@@ -30,13 +36,26 @@ void (*const kFinishSteps[])() = {Finish_Input, Finish_SoundHardware, Finish_Pro
 void Free_AchievementCache() {} // save the achievement cache
 void Free_Network() {}          // every network socket, then Steam
 void Free_HighScores() { HighScore_SaveIfChanged(); }
-void Free_Builtins() {}         // the script constants and the built-in function table
-void Free_MotionGrids() { MotionGrid_FreeAll(); }
+void Free_Builtins()
+{
+    Code_Constant_Free();
+    Code_Function_Free();
+}
+void Free_MotionGrids()
+{
+    MotionGrid_FreeAll();
+    Path_Free(); // the path table goes with the grids
+}
 void Free_Rooms() { Room_FreeAll(); }
 void Free_Instances() { Instance_FreeAll(); }
 void Free_CarriedInstances() { Room_FreeCarried(); } // instances held for the next room
-void Free_EventLists() {}       // the per-event object lists and the collision-pair list
-void Free_Objects() { Object_Free(); }
+void Free_EventLists() { Event_ResetLists(); } // the per-event object lists and the collision-pair list
+void Free_Objects()
+{
+    Object_Free();
+    Object_Shutdown();
+    QZObjectBase_FreePool(); // the instances are gone: nothing holds the pooled script objects any more
+}
 void Free_Particles() {}        // particle systems and types
 void Free_Sprites() { Sprite_Shutdown(); } // sprites and their names
 void Free_TempDirectory() { TempDirectory_Clean(); }
@@ -45,7 +64,7 @@ void Free_FrameStats() {}       // print the frame-rate statistics
 void Free_Backgrounds() { Background_Shutdown(); }
 void Free_Textures() { Surface_FreeAll(); } // surfaces; the device textures go with the device
 void Free_Scripts() { Script_Free(); }
-void Free_BuiltinVariables() {}
+void Free_BuiltinVariables() { Variable_FreeBuiltinTable(); }
 void Free_Fonts() {}
 void Free_DrawingState() {}     // the drawing font and colour back to their defaults
 void Free_SteamStrings() {}

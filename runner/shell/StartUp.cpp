@@ -4,15 +4,19 @@
 #include "runner/core/Console.h"
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/core/Hashing.h"
 #include "runner/core/ThreadMark.h"
 #include "runner/core/Timing.h"
 #include "runner/core/ValueSave.h"
 #include "runner/ds/buffer/BufferFiles.h"
 #include "runner/instance/EventNames.h"
 #include "runner/instance/EventPerform.h"
+#include "runner/instance/Path.h"
+#include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/GameRun.h"
+#include "runner/shell/GeneralInfo.h"
 #include "runner/shell/HighScore.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/Directories.h"
@@ -47,9 +51,14 @@ void Init_Clock()
     Timing_Init();
     Timing_SetPump(Runner_PumpMessages); // the frame wait spins through the message pump
 }
-void Init_Crc32Table() {}        // build the CRC-32 table
+void Init_Crc32Table() { CRC32_InitTable(); }
 void Init_CommonControls() { Runner_InitCommonControls(); }
-void Init_TempDirectory() { TempDirectory_Init(); }
+void Init_TempDirectory()
+{
+    TempDirectory_Init();
+    g_BuiltinState.tempDirectory = TempDirectory_Get(); // temp_directory reads its own copy
+    g_BuiltinState.exePath = Runner_GetExePath();
+}
 void Init_CirclePrecision() {}   // circle precision 24 (drawing primitives)
 void Init_ScriptConstants()
 {
@@ -60,7 +69,7 @@ void Init_WindowStates() { Window_ResetState(); }
 void Init_Particles() {}         // start particles
 void Init_CaptionTexts() { Runner_InitCaptionTexts(); }
 void Init_BuiltinVariables() { InitBuiltinVariables(); }
-void Init_PathTable() {}         // reset the path table
+void Init_PathTable() { Path_Reset(); }
 void Init_HighScores() { HighScore_Init(); }
 void Init_PendingChanges() { MainLoop_ClearPendingLists(); }
 void Init_Cameras() { Views_InitSubsystem(); } // the camera manager, its built-ins and the draw pass hooks
@@ -86,13 +95,24 @@ bool Step_MarkMainThread()
 }
 bool Step_LoadGame()
 {
-    RunnerLoadGame();
-    BufferSaveArea_SetRoots(Runner_GetSaveDirectory().c_str(), Runner_GetGameDirectory().c_str());
+    if (RunnerLoadGame()) Variable_InitWorkingDirectory(g_GameData.source.c_str());
     return true;
+}
+// What the general information tells the built-in variables and the save area: the save folder is named
+// after the project, so it is known only once the pre-pass has read the general information.
+void PublishGeneralInfo()
+{
+    g_BuiltinState.displayName = g_General.info.displayName ? g_General.info.displayName : "";
+    g_BuiltinState.projectName = g_Runner.projectName;
+    g_BuiltinState.saveDirectory = Runner_GetSaveDirectory();
+    g_BuiltinState.newerDataFormat = g_General.frameClockOn();
+    g_BuiltinState.debugModeOff = !g_General.debugMode();
+    BufferSaveArea_SetRoots(Runner_GetSaveDirectory().c_str(), Runner_GetGameDirectory().c_str());
 }
 bool Step_CodeLoad()
 {
     Code_Load();
+    PublishGeneralInfo();
     return true;
 }
 bool Step_CreateWindow() { return true; }     // the main window with the general information's size
@@ -170,7 +190,7 @@ bool PrepareGame()
         Console_Output("Failed to load the game\n");
         return false;
     }
-    // The saved-globals table is cleared here once the variables exist.
+    Variable_InitSaveFlags(); // the global-declared marks that saved games carry after the globals
     Console_Output("PrepareGame()\n");
     if (!Runner_PrepareAssets()) return false;
     Console_Output("Run_Start\n");
