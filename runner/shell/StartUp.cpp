@@ -103,6 +103,7 @@ bool Step_LoadGame()
 void PublishGeneralInfo()
 {
     g_BuiltinState.displayName = g_General.info.displayName ? g_General.info.displayName : "";
+    Error_SetGameName(g_BuiltinState.displayName.c_str()); // the caption of the runner's message boxes
     g_BuiltinState.projectName = g_Runner.projectName;
     g_BuiltinState.saveDirectory = Runner_GetSaveDirectory();
     g_BuiltinState.newerDataFormat = g_General.frameClockOn();

@@ -72,6 +72,17 @@ TEST_F(PassState, GameFolderAndGeneralInformationReachTheBuiltinVariablesAndTheS
             log.push_back(std::string(name) + "=" + Builtin(self, name));
         temp = Builtin(self, "temp_directory") == TempDirectory_Get() ? TempDirectory_Get() : "<differs>";
         log.push_back(Buffer_FileAccess().writeSaveFile("probe.txt", "x", 1) ? "saved" : "not saved");
+        // A message box shown by the runner carries the display name as its caption.
+        static std::string caption;
+        ErrorDisplayHooks hooks;
+        hooks.messageBox = [](const char*, const char* title) {
+            caption = title;
+            return 1;
+        };
+        Error_SetDisplayHooks(hooks);
+        g_ErrorDisplay.headless = false;
+        Error_MessageBox("hello");
+        log.push_back("caption=" + caption);
         Builtin_GameEnd();
     });
     AddRoom("rm_first", {}, code);
@@ -80,7 +91,7 @@ TEST_F(PassState, GameFolderAndGeneralInformationReachTheBuiltinVariablesAndTheS
     std::string save = (dir / "save" / "ProjectX").string() + "/";
     EXPECT_EQ(log, (Strings{"working_directory=" + dir.string() + "/", "game_display_name=Shown Name",
                             "game_project_name=ProjectX", "game_save_id=" + save, "program_directory=" + ExeFolder(),
-                            "debug_mode=0", "saved"}));
+                            "debug_mode=0", "saved", "caption=Shown Name"}));
     EXPECT_FALSE(temp.empty());
     EXPECT_NE(temp, "<differs>");
     EXPECT_TRUE(std::filesystem::exists(save + "probe.txt"));
