@@ -1,6 +1,7 @@
 // Reads and writes of the built-in variables, row by row, and the setters that do more than store.
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CompiledHooks.h"
+#include "runner/instance/AsyncPass.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
@@ -244,6 +245,14 @@ TEST_F(VariableRowsTest, PhysicsAndInstanceIdWithoutStateReadNothingOrNoone)
     EXPECT_EQ(Get("instance_id", 0), -4);
     EXPECT_EQ(Get("webgl_enabled"), 1);
     EXPECT_EQ(Get("os_device"), -1);
+}
+
+TEST_F(VariableRowsTest, AsyncLoadNamesTheMapOfTheEventBeingDelivered)
+{
+    EXPECT_EQ(Get("async_load"), -1);
+    g_AsyncLoad = 7; // what the asynchronous pass sets around each event
+    EXPECT_EQ(Get("async_load"), 7);
+    g_AsyncLoad = -1;
 }
 
 TEST(CompiledHooksTest, RegisteredAfterTheOtherFamiliesInOrder)

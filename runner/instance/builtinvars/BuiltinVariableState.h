@@ -115,7 +115,6 @@ struct BuiltinVariableState {
     float fpsReal = 0;
     int64_t deltaTime = 0;
     int32_t viewCurrent = 0;
-    int32_t asyncLoad = -1;
     int32_t applicationSurface = -1;
     // Errors of game code.
     bool errorOccurred = false;

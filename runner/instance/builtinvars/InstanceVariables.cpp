@@ -1,6 +1,7 @@
 // Instance built-in variables: the first 84 rows of the built-in table, over the fields of CInstance.
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 
+#include "runner/instance/AsyncPass.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
@@ -149,7 +150,8 @@ bool SetClampedUnit(CInstance* self, int32_t, const ScriptValue* v)
     return true;
 }
 
-bool GetAsyncLoad(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_BuiltinState.asyncLoad); }
+// The asynchronous pass owns the map of the event being delivered (-1 outside such an event).
+bool GetAsyncLoad(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_AsyncLoad); }
 
 template <PhysicsVariable Which>
 bool GetPhysics(CInstance* self, int32_t index, ScriptValue* out)
