@@ -1,6 +1,9 @@
 // Fuzzes the data file's chunk walk and the loaders the dispatcher reads (GEN8, OPTN, LANG, PATH, SCPT,
 // GLOB, TMLN, OBJT): any bytes, wrapped or not in a container whose length matches, must load or fail
 // without a bad read.
+#include "runner/instance/Path.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
 
@@ -22,5 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         wrapped.insert(wrapped.end(), data, data + size);
         Runner_ProcessChunks(wrapped.data(), wrapped.size());
     }
+    // The tables of raw pointers are emptied here, as the runner's shut-down does, so nothing outlives the input.
+    Script_Free();
+    TimeLine_Free();
+    Path_Free();
     return 0;
 }
