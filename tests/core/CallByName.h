@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "runner/core/BuiltinRegistry.h"
@@ -21,4 +22,12 @@ inline ScriptValue CallBuiltinByName(const char* name, std::vector<ScriptValue> 
                          pointers.empty() ? nullptr : pointers.data());
     for (ScriptValue& a : args) Value_Free(&a);
     return result;
+}
+
+// The real a built-in answered (NaN for any other kind); frees the result.
+inline double RealResult(ScriptValue result)
+{
+    double out = result.Kind() == VALUE_REAL ? result.real : NAN;
+    Value_Free(&result);
+    return out;
 }

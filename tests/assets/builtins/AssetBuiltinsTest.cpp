@@ -44,10 +44,7 @@ void Call(const char* name, std::vector<ScriptValue> args, CInstance* self = nul
 
 double Real(const char* name, std::vector<ScriptValue> args)
 {
-    ScriptValue r = CallValue(name, std::move(args));
-    double out = r.Kind() == VALUE_REAL ? r.real : NAN;
-    Value_Free(&r);
-    return out;
+    return RealResult(CallValue(name, std::move(args)));
 }
 
 // A texture value as a number (-2 for a result that is not a pointer).

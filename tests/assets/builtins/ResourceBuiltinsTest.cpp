@@ -37,10 +37,7 @@ ScriptValue CallValue(const char* name, std::vector<ScriptValue> args)
 
 double Real(const char* name, std::vector<ScriptValue> args)
 {
-    ScriptValue r = CallValue(name, std::move(args));
-    double out = r.Kind() == VALUE_REAL ? r.real : NAN;
-    Value_Free(&r);
-    return out;
+    return RealResult(CallValue(name, std::move(args)));
 }
 
 std::string Text(const char* name, std::vector<ScriptValue> args)

@@ -35,10 +35,7 @@ ScriptValue CallValue(const char* name, std::vector<ScriptValue> args)
 // The real result (NaN for another kind).
 double Call(const char* name, std::vector<ScriptValue> args)
 {
-    ScriptValue r = CallValue(name, std::move(args));
-    double out = r.Kind() == VALUE_REAL ? r.real : NAN;
-    Value_Free(&r);
-    return out;
+    return RealResult(CallValue(name, std::move(args)));
 }
 
 class DisplayWindowBuiltins : public ::testing::Test {

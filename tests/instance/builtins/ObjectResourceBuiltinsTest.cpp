@@ -23,10 +23,7 @@ double Real(const char* name, std::vector<double> values)
     (void)registered;
     std::vector<ScriptValue> args;
     for (double v : values) args.push_back(N(v));
-    ScriptValue r = CallBuiltinByName(name, std::move(args));
-    double out = r.Kind() == VALUE_REAL ? r.real : NAN;
-    Value_Free(&r);
-    return out;
+    return RealResult(CallBuiltinByName(name, std::move(args)));
 }
 
 class ObjectResourceBuiltins : public ::testing::Test {

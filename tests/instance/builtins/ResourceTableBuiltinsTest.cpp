@@ -23,10 +23,7 @@ double Real(const char* name, std::vector<ScriptValue> args)
         return true;
     }();
     (void)registered;
-    ScriptValue r = CallBuiltinByName(name, std::move(args));
-    double out = r.Kind() == VALUE_REAL ? r.real : NAN;
-    Value_Free(&r);
-    return out;
+    return RealResult(CallBuiltinByName(name, std::move(args)));
 }
 
 class ResourceTableBuiltins : public ::testing::Test {

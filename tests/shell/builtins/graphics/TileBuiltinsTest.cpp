@@ -28,10 +28,7 @@ ScriptValue CallValue(const char* name, std::vector<ScriptValue> args)
 
 double Call(const char* name, std::vector<ScriptValue> args)
 {
-    ScriptValue r = CallValue(name, std::move(args));
-    double out = r.Kind() == VALUE_REAL ? r.real : NAN;
-    Value_Free(&r);
-    return out;
+    return RealResult(CallValue(name, std::move(args)));
 }
 
 // An id array result; `undefined` is set when the result stayed undefined.
