@@ -76,7 +76,6 @@ bool Room_Load(const ChunkBody& body)
         }
         g_Rooms.names[i] = room->name;
     }
-    Room_Prepare();
     return true;
 }
 
