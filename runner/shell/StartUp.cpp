@@ -25,6 +25,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/TempDirectory.h"
+#include "runner/shell/Wiring.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/shell/input/Input.h"
@@ -172,6 +173,7 @@ const StartUpStep kStartUpSteps[] = {
 
 bool Runner_InitSubsystems()
 {
+    Runner_WireUpCalls();
     for (void (*step)() : kSubsystemSteps) step();
     return true;
 }
