@@ -4,15 +4,12 @@
 
 #include <random>
 
-#include "runner/core/CodeObject.h"
+#include "bench/support/InstanceBenchSupport.h"
 #include "runner/instance/CollisionPass.h"
 #include "runner/instance/Event.h"
-#include "runner/instance/EventLists.h"
 #include "runner/instance/InstanceHooks.h"
-#include "runner/instance/InstanceReset.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
-#include "runner/instance/Variables.h"
 
 namespace {
 
@@ -32,17 +29,10 @@ bool SquareSprite(int32_t sprite, SpriteInfo* out)
 
 void CollisionPass(benchmark::State& state)
 {
-    Instance_ResetSubsystem();
+    bench::StartInstanceWorld(kFunctions);
     InstanceHooks hooks;
     hooks.spriteInfo = SquareSprite;
     Instance_SetHooks(hooks);
-    Instance_SetSlotCount(4);
-    Variable_InitGlobals(4, 4);
-    CodeGameInfo game;
-    game.compiled = true;
-    game.functions = kFunctions;
-    game.functionCount = 1;
-    Code_SetGameInfo(game);
     for (int32_t i = 0; i < 2; ++i) {
         auto* object = new CObject(i);
         object->spriteIndex = 0;
@@ -63,10 +53,8 @@ void CollisionPass(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["hits"] = double(g_Hits) / double(state.iterations());
 
-    Event_ResetLists();
-    Instance_ResetSubsystem();
+    bench::EndInstanceWorld();
     Instance_SetHooks({});
-    Code_ResetCodeObjects();
 }
 
 } // namespace

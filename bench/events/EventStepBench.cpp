@@ -1,14 +1,11 @@
 // One Step pass over many instances of 10 objects, each object with an empty Step event.
 #include <benchmark/benchmark.h>
 
-#include "runner/core/CodeObject.h"
-#include "runner/instance/EventLists.h"
-#include "runner/instance/EventPasses.h"
+#include "bench/support/InstanceBenchSupport.h"
 #include "runner/instance/Event.h"
-#include "runner/instance/InstanceReset.h"
+#include "runner/instance/EventPasses.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
-#include "runner/instance/Variables.h"
 
 namespace {
 
@@ -17,14 +14,7 @@ const CompiledFunctionEntry kFunctions[] = {{"rux_Object_obj_Step_0", EmptyStep}
 
 void StepPass(benchmark::State& state)
 {
-    Instance_ResetSubsystem();
-    Instance_SetSlotCount(4);
-    Variable_InitGlobals(4, 4);
-    CodeGameInfo game;
-    game.compiled = true;
-    game.functions = kFunctions;
-    game.functionCount = 1;
-    Code_SetGameInfo(game);
+    bench::StartInstanceWorld(kFunctions);
     constexpr int32_t kObjects = 10;
     for (int32_t i = 0; i < kObjects; ++i) {
         auto* object = new CObject(i);
@@ -40,9 +30,7 @@ void StepPass(benchmark::State& state)
     for (auto _ : state) HandleStep(STEP_NORMAL);
     state.SetItemsProcessed(state.iterations() * count);
 
-    Event_ResetLists();
-    Instance_ResetSubsystem();
-    Code_ResetCodeObjects();
+    bench::EndInstanceWorld();
 }
 
 } // namespace

@@ -233,17 +233,28 @@ bool HookBackgroundSize(int32_t index, int32_t* width, int32_t* height)
 
 } // namespace
 
-void Sprite_InstallInstanceHooks()
+bool Sprite_InstanceInfo(int32_t sprite, SpriteInfo* out) { return HookSpriteInfo(sprite, out); }
+bool Background_Size(int32_t background, int32_t* width, int32_t* height)
 {
-    g_BuiltinHooks.backgroundSize = HookBackgroundSize;
-    InstanceHooks hooks = Instance_Hooks();
-    hooks.spriteInfo = HookSpriteInfo;
-    Instance_SetHooks(hooks);
+    return HookBackgroundSize(background, width, height);
+}
+
+CollisionPreciseHooks Sprite_PreciseTests()
+{
     CollisionPreciseHooks precise;
     precise.point = HookPoint;
     precise.rectangle = HookRectangle;
     precise.ellipse = HookEllipse;
     precise.line = HookLine;
     precise.pair = HookPair;
-    Collision_SetPreciseHooks(precise);
+    return precise;
+}
+
+void Sprite_InstallInstanceHooks()
+{
+    g_BuiltinHooks.backgroundSize = Background_Size;
+    InstanceHooks hooks = Instance_Hooks();
+    hooks.spriteInfo = Sprite_InstanceInfo;
+    Instance_SetHooks(hooks);
+    Collision_SetPreciseHooks(Sprite_PreciseTests());
 }

@@ -24,6 +24,12 @@ bool Sprite_PreciseCollisionEllipse(CSprite* sprite, int32_t frame, const Precis
 bool Sprite_PreciseCollisionLine(CSprite* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y, float xscale,
                                  float yscale, float angle, int32_t lx1, int32_t ly1, int32_t lx2, int32_t ly2);
 
-// Gives the instance layer the sprite table's fields and the precise tests, and the built-in variables
-// the backgrounds' sizes.
+// What the instance layer asks of sprites and backgrounds (the wiring step hands these up): a sprite's
+// fields, a background's size, and the precise tests.
+struct SpriteInfo;
+bool Sprite_InstanceInfo(int32_t sprite, SpriteInfo* out);
+bool Background_Size(int32_t background, int32_t* width, int32_t* height);
+CollisionPreciseHooks Sprite_PreciseTests();
+// All three installed at once. Only the chunk dispatcher still calls this, on each sprite or background
+// chunk; the wiring step fills the same fields, and this goes once the dispatcher no longer calls it.
 void Sprite_InstallInstanceHooks();

@@ -21,6 +21,8 @@ void Sprite_InitTextures();
 int32_t Sprite_Count();
 bool Sprite_Exists(int32_t index);
 CSprite* Sprite_Get(int32_t index);
+// The sprite's own playback speed, which frame-clock animation advances by; 0 for no such sprite.
+double Sprite_PlaybackSpeed(int32_t index);
 const char* Sprite_GetName(int32_t index);
 int32_t Sprite_Find(const char* name);
 

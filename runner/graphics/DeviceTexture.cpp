@@ -5,13 +5,13 @@
 #include "runner/core/Console.h"
 #include "runner/graphics/TextureImage.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/surface/Surface.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 DeviceTextureSettings g_TextureSettings;
-void (*g_DeviceTextureForgetHook)(DeviceTexture* record) = nullptr;
 
 namespace {
 
@@ -70,7 +70,7 @@ bool MakeFromImage(DeviceTexture* record, const uint8_t* data, size_t size)
 void Forget(DeviceTexture* record)
 {
     GR_Batch_ForgetTexture(record);
-    if (g_DeviceTextureForgetHook) g_DeviceTextureForgetHook(record);
+    GR_RenderTargets_Forget(record); // the render-target stack drops it too
 }
 
 void ReleaseDevice(DeviceTexture* record)

@@ -41,9 +41,6 @@ struct DeviceTextureSettings {
 };
 extern DeviceTextureSettings g_TextureSettings;
 
-// Hooks to the render-target stack and surfaces: forget a record everywhere it is referenced.
-extern void (*g_DeviceTextureForgetHook)(DeviceTexture* record);
-
 DeviceTexture* DeviceTexture_List();
 void           DeviceTexture_Init(DeviceTexture* record, int width, int height, int levels);
 void           DeviceTexture_InitFromD3D(DeviceTexture* record, DevTexture* texture, int width, int height,

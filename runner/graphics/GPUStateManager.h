@@ -17,6 +17,8 @@ enum GPURenderState : int {
 };
 // Sampler kinds: filters 0 linear / other point; addresses 0 wrap / other clamp.
 enum GPUSamplerKind : int { GPUSamp_MagFilter = 0, GPUSamp_MinFilter = 1, GPUSamp_AddressU = 2, GPUSamp_AddressV = 3 };
+// The sampler values: filters (the two filter kinds) and addressing (the two address kinds).
+enum GPUSamplerValue : int { GPUSamp_Linear = 0, GPUSamp_Point = 1, GPUSamp_Wrap = 0, GPUSamp_Clamp = 1 };
 
 struct RenderStateInfo {
     const char* key;        // name in the gpu-state map, null for none

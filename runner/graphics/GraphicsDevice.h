@@ -2,6 +2,7 @@
 // the cached transforms and the render size. Other graphics code draws between Start_Frame and End_Frame.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct DeviceTexture;
 
@@ -34,16 +35,14 @@ struct GraphicsDevice {
 };
 extern GraphicsDevice g_GraphicsDevice;
 
-// Neighbouring parts that are not in this library reach in through these hooks (null: nothing to do).
+// The graphics library's one up-call table: what it needs of the shell above it. Filled by the wiring step
+// (runner/shell/Wiring.cpp); an absent hook answers the default noted beside it.
 struct GraphicsHooks {
-    void (*freeAllSurfaces)() = nullptr;        // before every reset; invalidates the application surface
-    void (*popAllRenderTargets)() = nullptr;    // every render-target level
-    void (*reduceTargetStackToBase)() = nullptr;
-    void (*debugOverlayStartFrame)() = nullptr;
-    void (*debugOverlayDrawFrame)() = nullptr;
-    void (*setView2D)(int x, int y, int width, int height, float angle) = nullptr;
-    int  (*targetFrameRate)() = nullptr;        // the main loop's frame rate, for present pacing
-    void (*shaderMatricesChanged)() = nullptr;  // a shader is current and wants the matrices
+    int  (*targetFrameRate)() = nullptr;                      // the main loop's frame rate (60), for present pacing
+    bool (*roomSize)(int32_t* width, int32_t* height) = nullptr; // the running room's size (false: no room)
+    void (*setDrawEvents)(bool on) = nullptr;                 // draw_enable_drawevent switches the draw events
+    // Where a written picture goes in the save area (absent: the name as given); false refuses the write.
+    bool (*resolveSavePath)(const char* name, std::string* path) = nullptr;
 };
 extern GraphicsHooks g_GraphicsHooks;
 
@@ -65,7 +64,9 @@ bool End_Frame(bool present);
 bool GR_D3D_StartFrame();
 bool GR_D3D_EndFrame();
 bool GR_D3D_Present();
-// colour 0xAABBGGRR; flags bit 0 colour, 1 depth, 2 stencil.
+// colour 0xAABBGGRR; flags a set of the clear flags below.
+enum : uint32_t { GR_Clear_Colour = 1, GR_Clear_Depth = 2, GR_Clear_Stencil = 4,
+                  GR_Clear_All = GR_Clear_Colour | GR_Clear_Depth | GR_Clear_Stencil };
 void GR_D3D_Clear(uint32_t colour, float depth, uint32_t stencil, uint32_t flags);
 void GR_D3D_SetTransform(int slot, const float* matrix);
 void GR_D3D_GetTransform(int slot, float* matrix);

@@ -6,6 +6,7 @@
 #include "platform/window/Window.h"
 #include "runner/core/Timing.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ void Multiply(const float* a, const float* b, float* out)
 
 void PopAllTargets()
 {
-    if (g_GraphicsHooks.popAllRenderTargets) g_GraphicsHooks.popAllRenderTargets();
+    GR_D3D_PopAllRenderTargets();
     Device_SetRenderTarget(nullptr);
 }
 
@@ -60,7 +61,6 @@ bool GR_D3D_StartFrame()
     if (Device_TestCooperativeLevel() != 0) GR_ResetDevice();  // the frame goes on whatever the result
     PopAllTargets();
     Window_GetClientSize(&d.clientWidth, &d.clientHeight);
-    if (g_GraphicsHooks.debugOverlayStartFrame) g_GraphicsHooks.debugOverlayStartFrame();
     d.frameDepth = 1;
     return true;
 }
@@ -70,10 +70,9 @@ bool GR_D3D_EndFrame()
     GraphicsDevice& d = g_GraphicsDevice;
     if (!d.exists || d.frameDepth != 1) return false;
     GraphicsFlush();
-    if (g_GraphicsHooks.debugOverlayDrawFrame) g_GraphicsHooks.debugOverlayDrawFrame();
     d.frameDepth = 0;
     GraphicsFlush();
-    if (g_GraphicsHooks.reduceTargetStackToBase) g_GraphicsHooks.reduceTargetStackToBase();
+    GR_D3D_ReduceRenderTargetsToBase();
     GraphicsFlush();
     GR_EndFrameBuffers();
     PopAllTargets();
@@ -114,7 +113,7 @@ void GR_D3D_Clear(uint32_t colour, float depth, uint32_t stencil, uint32_t flags
     if (!d.exists || flags == 0 || d.frameDepth != 1) return;
     GraphicsFlush();
     uint32_t argb = (colour & 0xFF00FF00u) | ((colour & 0xFF) << 16) | ((colour >> 16) & 0xFF);
-    Device_Clear(flags & 7, argb, depth, stencil);
+    Device_Clear(flags & GR_Clear_All, argb, depth, stencil);
 }
 
 void GR_D3D_SetTransform(int slot, const float* matrix)
@@ -134,7 +133,6 @@ void GR_D3D_SetTransform(int slot, const float* matrix)
     Multiply(d.world, d.view, d.worldView);
     Multiply(d.worldView, d.projection, d.worldViewProjection);
     Device_SetTransform(slot, stored);
-    if (g_GraphicsHooks.shaderMatricesChanged) g_GraphicsHooks.shaderMatricesChanged();
 }
 
 void GR_D3D_GetTransform(int slot, float* matrix)
@@ -169,7 +167,7 @@ void GR_SetRenderSize(int width, int height)
         GraphicsFlush();
         GR_D3D_SetViewport(0, 0, width, height);
     }
-    if (g_GraphicsHooks.setView2D) g_GraphicsHooks.setView2D(0, 0, width, height, 0.0f);
+    GR_SetViewArea(0.0f, 0.0f, float(width), float(height), 0.0f);
 }
 
 void GR_GetRenderSize(int* width, int* height)

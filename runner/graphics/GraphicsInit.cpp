@@ -28,14 +28,11 @@ const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 void PopAllTargets()
 {
-    if (g_GraphicsHooks.popAllRenderTargets) g_GraphicsHooks.popAllRenderTargets();
+    GR_D3D_PopAllRenderTargets();
     Device_SetRenderTarget(nullptr);
 }
 
-void SetView2D(int width, int height)
-{
-    if (g_GraphicsHooks.setView2D) g_GraphicsHooks.setView2D(0, 0, width, height, 0.0f);
-}
+void SetView2D(int width, int height) { GR_SetViewArea(0.0f, 0.0f, float(width), float(height), 0.0f); }
 
 } // namespace
 
@@ -92,7 +89,7 @@ bool GR_D3D_Init(void* window, int width, int height, uint32_t flags)
     g_States.Reset();
     GR_RestoreDeviceState();
     d.frameDepth = 1;  // the clear acts inside a frame only
-    GR_D3D_Clear(0, 1.0f, 0, 7);
+    GR_D3D_Clear(0, 1.0f, 0, GR_Clear_All);
     d.frameDepth = 0;
     GR_D3D_SetViewport(0, 0, d.backWidth, d.backHeight);
     SetView2D(d.backWidth, d.backHeight);
@@ -143,7 +140,7 @@ bool GR_D3D_ResetDevice()
     d.windowPlaced = false;
     int depth = d.frameDepth;
     d.frameDepth = 1;
-    GR_D3D_Clear(0, 1.0f, 0, 7);
+    GR_D3D_Clear(0, 1.0f, 0, GR_Clear_All);
     d.frameDepth = depth;
     d.requestedWidth = d.requestedHeight = -1;
     GR_RestoreDeviceState();
@@ -152,7 +149,7 @@ bool GR_D3D_ResetDevice()
 
 bool GR_ResetDevice()
 {
-    if (g_GraphicsHooks.freeAllSurfaces) g_GraphicsHooks.freeAllSurfaces();
+    Surface_FreeAll();
     return GR_D3D_ResetDevice();
 }
 
@@ -174,7 +171,7 @@ void GR_FreeWhiteTexture()
     if (d.whiteTextureId >= 0) Texture_Delete(d.whiteTextureId);
     d.whiteTextureId = -1;
     d.whiteTexture = nullptr;
-    if (g_GraphicsHooks.freeAllSurfaces) g_GraphicsHooks.freeAllSurfaces();
+    Surface_FreeAll();
     GR_FreeBatchBuffers();
     GR_D3D_Shutdown();
 }
@@ -212,8 +209,6 @@ void GR_OnWindowResized(int width, int height)
 
 bool Graphics_Init(int width, int height, uint32_t flags)
 {
-    GR_InstallViewHooks();
-    GR_InstallSurfaceHooks();
     GR_InitCirclePrecision();
     if (!Window_GetHandle() && !Window_Create(width, height, flags)) return false;
     WindowHooks hooks = g_Window.hooks;

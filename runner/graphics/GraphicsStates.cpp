@@ -117,8 +117,8 @@ void GR_SetInterpolationExt(int stage, bool linear)
 {
     if (stage < 0 || stage > 7) return;
     g_StateFlags.linear[stage] = linear;
-    g_States.SetSamplerState(stage, GPUSamp_MagFilter, linear ? 0 : 1);
-    g_States.SetSamplerState(stage, GPUSamp_MinFilter, linear ? 0 : 1);
+    g_States.SetSamplerState(stage, GPUSamp_MagFilter, linear ? GPUSamp_Linear : GPUSamp_Point);
+    g_States.SetSamplerState(stage, GPUSamp_MinFilter, linear ? GPUSamp_Linear : GPUSamp_Point);
 }
 
 void GR_SetInterpolation(bool linear)
@@ -132,8 +132,8 @@ void GR_SetTextureRepeatExt(int stage, bool repeat)
 {
     if (stage < 0 || stage > 7) return;
     g_StateFlags.repeat[stage] = repeat;
-    g_States.SetSamplerState(stage, GPUSamp_AddressU, repeat ? 0 : 1);
-    g_States.SetSamplerState(stage, GPUSamp_AddressV, repeat ? 0 : 1);
+    g_States.SetSamplerState(stage, GPUSamp_AddressU, repeat ? GPUSamp_Wrap : GPUSamp_Clamp);
+    g_States.SetSamplerState(stage, GPUSamp_AddressV, repeat ? GPUSamp_Wrap : GPUSamp_Clamp);
 }
 
 void GR_SetTextureRepeat(bool repeat)

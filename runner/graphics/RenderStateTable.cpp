@@ -118,10 +118,10 @@ void GR_D3D_SetRenderState(int id, int value)
 void GR_D3D_SetSamplerState(int stage, int kind, int value)
 {
     if (stage < 0 || stage > 7 || kind < 0 || kind > 3) return;
-    if (kind <= 1)
-        Device_SetSamplerState(stage, DevSamplerState(kind), value == 0 ? DevFilter_Linear : DevFilter_Point);
+    if (kind <= GPUSamp_MinFilter)
+        Device_SetSamplerState(stage, DevSamplerState(kind), value == GPUSamp_Linear ? DevFilter_Linear : DevFilter_Point);
     else
-        Device_SetSamplerState(stage, DevSamplerState(kind), value == 0 ? DevAddress_Wrap : DevAddress_Clamp);
+        Device_SetSamplerState(stage, DevSamplerState(kind), value == GPUSamp_Wrap ? DevAddress_Wrap : DevAddress_Clamp);
 }
 
 void GR_D3D_EnableNormalize() { Device_SetRenderState(DevRS_NormalizeNormals, 1); }

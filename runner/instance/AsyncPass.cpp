@@ -12,17 +12,21 @@ int32_t g_AsyncLoad = -1;
 namespace {
 
 HTTP_REQ_CONTEXT* g_RequestHead = nullptr;
-AsyncHooks g_AsyncHooks;
 
 // Delivers subtype n with the map in async_load, then destroys the map: it lives as long as the event.
 void Deliver(int32_t subtype)
 {
-    if (subtype >= 60) Event_PerformOtherAll(subtype);
+    if (subtype >= OTHER_ASYNC_IMAGE_LOADED) Event_PerformOtherAll(subtype);
     if (g_AsyncLoad >= 0 && DS_GetMap(g_AsyncLoad)) DS_DestroyMap(g_AsyncLoad);
     g_AsyncLoad = -1;
 }
 
-bool IsAsyncSubtype(int32_t n) { return (n >= 60 && n <= 64) || n == 67 || (n >= 69 && n <= 75); }
+bool IsAsyncSubtype(int32_t n)
+{
+    return (n >= OTHER_ASYNC_IMAGE_LOADED && n <= OTHER_ASYNC_DIALOG + 1) || // 64 has no name of its own
+           n == OTHER_ASYNC_CLOUD ||
+           (n >= OTHER_ASYNC_STEAM && n <= OTHER_ASYNC_SYSTEM);
+}
 
 void Unlink(HTTP_REQ_CONTEXT* request, HTTP_REQ_CONTEXT* previous)
 {
@@ -51,8 +55,6 @@ void Async_FreeRequests()
     }
 }
 
-void Async_SetHooks(const AsyncHooks& hooks) { g_AsyncHooks = hooks; }
-
 void Event_PerformOtherAll(int32_t subtype)
 {
     if (!IsAsyncSubtype(subtype)) return;
@@ -66,13 +68,11 @@ int32_t Async_BuildProgressMap(HTTP_REQ_CONTEXT* request, void*, int32_t* asyncL
     *asyncLoad = DS_CreateMapFromList(5, "id", double(request->id), nullptr, "status", 1.0, nullptr, "url", 0.0,
                                       request->url.c_str(), "contentLength", double(request->expected), nullptr,
                                       "sizeDownloaded", double(request->received), nullptr);
-    return 62;
+    return OTHER_ASYNC_HTTP;
 }
 
 void Event_HandleAsync()
 {
-    if (g_AsyncHooks.runQueuedCallbacks) g_AsyncHooks.runQueuedCallbacks();
-    if (g_AsyncHooks.reapThreads) g_AsyncHooks.reapThreads();
     HTTP_REQ_CONTEXT* previous = nullptr;
     for (HTTP_REQ_CONTEXT* request = g_RequestHead; request;) {
         HTTP_REQ_CONTEXT* next = request->next;

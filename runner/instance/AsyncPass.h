@@ -36,13 +36,6 @@ HTTP_REQ_CONTEXT* Async_FirstRequest();
 // Deletes every request (shut-down and tests).
 void Async_FreeRequests();
 
-// What the pass gives its turn to first: queued script callbacks of the platform services, and the
-// collection of finished HTTP worker threads. Null hooks do nothing.
-struct AsyncHooks {
-    void (*runQueuedCallbacks)() = nullptr;
-    void (*reapThreads)() = nullptr;
-};
-void Async_SetHooks(const AsyncHooks& hooks);
 
 void Event_HandleAsync();
 // Other event n (asynchronous subtypes 60-64, 67, 69-75 only) on every listed instance.

@@ -68,40 +68,27 @@ void SnapshotBoxes(const std::vector<CInstance*>& instances, std::vector<BoxEntr
     }
 }
 
-// Instances whose box may have changed during the events of one response, reported through the
-// instances' move hook while the pass runs; past the limit the whole array is refreshed.
+// Instances whose box may have changed during the events of one response, reported by the instances
+// (Collision_NoteMoved) while the pass runs; past the limit the whole array is refreshed.
 constexpr size_t kMovedLimit = 16;
 struct MoveWatch {
     CInstance* moved[kMovedLimit];
     size_t count = 0;
     bool overflow = false;
-    void (*chained)(CInstance*) = nullptr;
+    bool watching = false;
 };
 MoveWatch g_Watch;
 
-void WatchMove(CInstance* instance)
-{
-    if (g_Watch.count < kMovedLimit) g_Watch.moved[g_Watch.count++] = instance;
-    else g_Watch.overflow = true;
-    if (g_Watch.chained) g_Watch.chained(instance);
-}
-
-// Installs the move hook for the pass and restores the previous hooks afterwards.
+// Watches the moves for the pass and stops (or goes back to the outer watch) afterwards.
 class MoveWatchScope {
 public:
-    MoveWatchScope() : saved_(Instance_Hooks())
-    {
-        InstanceHooks hooks = saved_;
-        g_Watch.chained = saved_.collisionMarkMoved;
-        hooks.collisionMarkMoved = WatchMove;
-        Instance_SetHooks(hooks);
-    }
-    ~MoveWatchScope() { Instance_SetHooks(saved_); }
+    MoveWatchScope() : outer_(g_Watch.watching) { g_Watch.watching = true; }
+    ~MoveWatchScope() { g_Watch.watching = outer_; }
     MoveWatchScope(const MoveWatchScope&) = delete;
     MoveWatchScope& operator=(const MoveWatchScope&) = delete;
 
 private:
-    InstanceHooks saved_;
+    bool outer_;
 };
 
 void RefreshMoved(const std::vector<CInstance*>& instances, std::vector<BoxEntry>& boxes)
@@ -158,6 +145,13 @@ void Collision_PerformObjectPair(const CollisionPair& pair)
             own = {a->bboxLeft, a->bboxTop, a->bboxRight, a->bboxBottom};
         }
     }
+}
+
+void Collision_NoteMoved(CInstance* instance)
+{
+    if (!g_Watch.watching) return;
+    if (g_Watch.count < kMovedLimit) g_Watch.moved[g_Watch.count++] = instance;
+    else g_Watch.overflow = true;
 }
 
 void HandleCollision()

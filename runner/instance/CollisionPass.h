@@ -6,6 +6,8 @@ class CInstance;
 struct CollisionPair;
 
 void HandleCollision();
+// An instance's box may have changed: the running pass looks at it again before its next pair.
+void Collision_NoteMoved(CInstance* instance);
 // One pair of objects of the pair list: each visitable instance of the first against each of the second.
 void Collision_PerformObjectPair(const CollisionPair& pair);
 // The events of a colliding (a, b) with solid instances put back to their previous positions.

@@ -142,16 +142,16 @@ void HandleOther()
     Event_CurrentRoom(&info);
     const Box room{0, 0, info.width, info.height};
 
-    Event_VisitListed(EVENT_OTHER, 0, Event_TakePassNumber(), [&](CInstance* instance) {
+    Event_VisitListed(EVENT_OTHER, OTHER_OUTSIDE_ROOM, Event_TakePassNumber(), [&](CInstance* instance) {
         if (Touches(instance, room)) {
             instance->outsideRoom = false;
         } else if (!instance->outsideRoom) {
             instance->outsideRoom = true;
-            PerformEvent(instance, instance, EVENT_OTHER, 0);
+            PerformEvent(instance, instance, EVENT_OTHER, OTHER_OUTSIDE_ROOM);
         }
     });
-    Event_VisitListed(EVENT_OTHER, 1, Event_TakePassNumber(), [&](CInstance* instance) {
-        if (!WhollyInside(instance, room)) PerformEvent(instance, instance, EVENT_OTHER, 1);
+    Event_VisitListed(EVENT_OTHER, OTHER_BOUNDARY, Event_TakePassNumber(), [&](CInstance* instance) {
+        if (!WhollyInside(instance, room)) PerformEvent(instance, instance, EVENT_OTHER, OTHER_BOUNDARY);
     });
 
     Box views[8];
@@ -159,14 +159,14 @@ void HandleOther()
     int32_t viewCount = ViewRects(views, numbers);
     uint64_t outsidePass = Event_TakePassNumber();
     for (int32_t i = 0; i < viewCount; ++i) {
-        int32_t subtype = 40 + numbers[i];
+        int32_t subtype = OTHER_OUTSIDE_VIEW0 + numbers[i];
         Event_VisitListed(EVENT_OTHER, subtype, outsidePass, [&](CInstance* instance) {
             if (!Touches(instance, views[i])) PerformEvent(instance, instance, EVENT_OTHER, subtype);
         });
     }
     uint64_t boundaryPass = Event_TakePassNumber();
     for (int32_t i = 0; i < viewCount; ++i) {
-        int32_t subtype = 50 + numbers[i];
+        int32_t subtype = OTHER_BOUNDARY_VIEW0 + numbers[i];
         Event_VisitListed(EVENT_OTHER, subtype, boundaryPass, [&](CInstance* instance) {
             if (!WhollyInside(instance, views[i])) PerformEvent(instance, instance, EVENT_OTHER, subtype);
         });

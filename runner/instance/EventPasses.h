@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-enum StepKind : int32_t { STEP_NORMAL = 0, STEP_BEGIN = 1, STEP_END = 2 };
+#include "runner/instance/Event.h" // the step kinds
 
 void HandleAlarm();
 void HandleStep(int32_t kind);

@@ -24,7 +24,15 @@ bool UnderMouse(CInstance* instance)
 }
 
 // Mouse subtypes of the joystick events; their list counts decide whether the pass ever runs.
-constexpr int32_t kJoystickRanges[][2] = {{16, 19}, {21, 28}, {31, 34}, {36, 43}};
+constexpr int32_t kJoystickRanges[][2] = {{MOUSE_JOYSTICK1, MOUSE_JOYSTICK1 + 3},
+                                          {MOUSE_JOYSTICK1 + 5, MOUSE_JOYSTICK1 + 12},
+                                          {MOUSE_JOYSTICK2, MOUSE_JOYSTICK2 + 3},
+                                          {MOUSE_JOYSTICK2 + 5, MOUSE_JOYSTICK2 + 12}};
+
+// The mouse-over word of an instance: bit 0 under the mouse, bit 1 not under it, bits 2-3 the bits that
+// changed in this pass. Entered: now over and changed; left: now not over and changed.
+constexpr int32_t kOver = 1, kNotOver = 2;
+constexpr int32_t kEntered = kOver | (kOver << 2), kLeft = kNotOver | (kNotOver << 2);
 
 } // namespace
 
@@ -90,7 +98,7 @@ void Event_HandleJoystick()
         if (!(in.joystickDetection & (1u << device)) || !g_InputHooks.joystickQuery ||
             !g_InputHooks.joystickQuery(device, &r))
             continue;
-        const int32_t base = device == 0 ? 16 : 31;
+        const int32_t base = device == 0 ? MOUSE_JOYSTICK1 : MOUSE_JOYSTICK2;
         if (r.x < 20000) Event_HandleMouseGlobal(base);
         if (r.x > 44000) Event_HandleMouseGlobal(base + 1);
         if (r.y < 20000) Event_HandleMouseGlobal(base + 2);
@@ -112,20 +120,20 @@ void Event_HandleMouseGlobal(int32_t subtype) { PerformOnListed(EVENT_MOUSE, sub
 void Event_HandleMouseEnterLeave()
 {
     const uint64_t pass = Event_TakePassNumber();
-    for (int32_t subtype : {10, 11}) {
+    for (int32_t subtype : {MOUSE_ENTER, MOUSE_LEAVE}) {
         Event_VisitListed(EVENT_MOUSE, subtype, pass, [=](CInstance* instance) {
             // Stamped with the pass so that an object with both events updates its instances once.
             if (instance->creationNumber == pass) return;
             instance->creationNumber = pass;
-            int32_t c = UnderMouse(instance) ? 1 : 2;
-            instance->mouseOver = c | ((c ^ (instance->mouseOver & 3)) << 2);
+            int32_t c = UnderMouse(instance) ? kOver : kNotOver;
+            instance->mouseOver = c | ((c ^ (instance->mouseOver & (kOver | kNotOver))) << 2);
         });
     }
-    Event_VisitListed(EVENT_MOUSE, 10, Event_TakePassNumber(), [](CInstance* instance) {
-        if ((instance->mouseOver & 5) == 5) PerformEvent(instance, instance, EVENT_MOUSE, 10);
+    Event_VisitListed(EVENT_MOUSE, MOUSE_ENTER, Event_TakePassNumber(), [](CInstance* instance) {
+        if ((instance->mouseOver & kEntered) == kEntered) PerformEvent(instance, instance, EVENT_MOUSE, MOUSE_ENTER);
     });
-    Event_VisitListed(EVENT_MOUSE, 11, Event_TakePassNumber(), [](CInstance* instance) {
-        if ((instance->mouseOver & 10) == 10) PerformEvent(instance, instance, EVENT_MOUSE, 11);
+    Event_VisitListed(EVENT_MOUSE, MOUSE_LEAVE, Event_TakePassNumber(), [](CInstance* instance) {
+        if ((instance->mouseOver & kLeft) == kLeft) PerformEvent(instance, instance, EVENT_MOUSE, MOUSE_LEAVE);
     });
 }
 
@@ -140,23 +148,23 @@ void HandleMouse()
     for (int32_t b = 1; b <= 3; ++b) {
         if (!in.buttonHeld[b - 1] && !in.buttonPressed[b - 1]) continue;
         anyHeld = true;
-        Event_HandleMouseLocal(b - 1);
-        Event_HandleMouseGlobal(b + 49);
+        Event_HandleMouseLocal(MOUSE_LEFT_BUTTON + b - 1);
+        Event_HandleMouseGlobal(MOUSE_GLOBAL_LEFT_BUTTON + b - 1);
     }
-    if (!anyHeld) Event_HandleMouseLocal(3);
+    if (!anyHeld) Event_HandleMouseLocal(MOUSE_NO_BUTTON);
     for (int32_t b = 1; b <= 3; ++b) {
         if (!in.buttonPressed[b - 1]) continue;
-        Event_HandleMouseLocal(b + 3);
-        Event_HandleMouseGlobal(12);
-        Event_HandleMouseGlobal(b + 52);
+        Event_HandleMouseLocal(MOUSE_LEFT_PRESSED + b - 1);
+        Event_HandleMouseGlobal(MOUSE_GLOBAL_PRESSED);
+        Event_HandleMouseGlobal(MOUSE_GLOBAL_LEFT_PRESSED + b - 1);
     }
     for (int32_t b = 1; b <= 3; ++b) {
         if (!in.buttonReleased[b - 1]) continue;
-        Event_HandleMouseLocal(b + 6);
-        Event_HandleMouseGlobal(13);
-        Event_HandleMouseGlobal(b + 55);
+        Event_HandleMouseLocal(MOUSE_LEFT_RELEASED + b - 1);
+        Event_HandleMouseGlobal(MOUSE_GLOBAL_RELEASED);
+        Event_HandleMouseGlobal(MOUSE_GLOBAL_LEFT_RELEASED + b - 1);
     }
     Event_HandleMouseEnterLeave();
-    if (in.wheelUp) Event_HandleMouseGlobal(60);
-    if (in.wheelDown) Event_HandleMouseGlobal(61);
+    if (in.wheelUp) Event_HandleMouseGlobal(MOUSE_WHEEL_UP);
+    if (in.wheelDown) Event_HandleMouseGlobal(MOUSE_WHEEL_DOWN);
 }

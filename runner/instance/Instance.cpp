@@ -1,6 +1,7 @@
 // CInstance: construction with the object's defaults, destruction, copying, and the room's depth-ordered list.
 #include "runner/instance/Instance.h"
 
+#include "runner/instance/CollisionPass.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 
@@ -9,16 +10,23 @@ InstanceOptions g_InstanceOptions;
 
 namespace {
 InstanceHooks g_Hooks;
+bool (*g_SpriteInfoTestSeam)(int32_t sprite, SpriteInfo* out) = nullptr;
 int32_t g_InstanceSlotCount = 0;
 } // namespace
 
 void Instance_SetHooks(const InstanceHooks& hooks) { g_Hooks = hooks; }
 const InstanceHooks& Instance_Hooks() { return g_Hooks; }
+void Instance_SetSpriteInfoTestSeam(bool (*spriteInfo)(int32_t sprite, SpriteInfo* out))
+{
+    g_SpriteInfoTestSeam = spriteInfo;
+}
 
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out)
 {
     *out = SpriteInfo{};
-    return sprite >= 0 && g_Hooks.spriteInfo && g_Hooks.spriteInfo(sprite, out);
+    if (sprite < 0) return false;
+    if (g_SpriteInfoTestSeam) return g_SpriteInfoTestSeam(sprite, out);
+    return g_Hooks.spriteInfo && g_Hooks.spriteInfo(sprite, out);
 }
 
 void Instance_SetSlotCount(int32_t count) { g_InstanceSlotCount = count < 0 ? 0 : count; }
@@ -45,13 +53,12 @@ CInstance::~CInstance()
     physics = nullptr;
     skeleton = nullptr;
     ObjectTable_Remove(this);
-    if (g_Hooks.collisionRemove) g_Hooks.collisionRemove(this);
 }
 
 void CInstance::MarkMoved()
 {
     bboxDirty = true;
-    if (g_Hooks.collisionMarkMoved) g_Hooks.collisionMarkMoved(this);
+    Collision_NoteMoved(this);
 }
 
 void CInstance::LeaveObjectLists()
@@ -84,7 +91,7 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     gravity_direction = source.gravity_direction, gravity = source.gravity;
     hspeed = source.hspeed, vspeed = source.vspeed;
     bboxDirty = source.bboxDirty;
-    if (bboxDirty && g_Hooks.collisionMarkMoved) g_Hooks.collisionMarkMoved(this);
+    if (bboxDirty) Collision_NoteMoved(this);
     bboxLeft = source.bboxLeft, bboxTop = source.bboxTop, bboxRight = source.bboxRight, bboxBottom = source.bboxBottom;
     visible = source.visible, solid = source.solid, persistent = source.persistent;
     object_index = source.object_index;

@@ -38,9 +38,8 @@ int32_t Truncate(float v)
 
 } // namespace
 
-void CInstance::Compute_BoundingBox(bool updateTree)
+void CInstance::Compute_BoundingBox(bool /*updateTree: for the collision tree, which is not built yet*/)
 {
-    int32_t oldBox[4] = {bboxLeft, bboxTop, bboxRight, bboxBottom};
     SpriteInfo sprite;
     bool found = Sprite_GetInfo(mask_index >= 0 ? mask_index : sprite_index, &sprite);
     if (!found) {
@@ -73,7 +72,6 @@ void CInstance::Compute_BoundingBox(bool updateTree)
         precise = sprite.precise;
     }
     bboxDirty = false;
-    if (updateTree && Instance_Hooks().collisionTreeMove) Instance_Hooks().collisionTreeMove(this, oldBox);
 }
 
 void CInstance::SetImageXScale(float v)

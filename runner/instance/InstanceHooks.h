@@ -1,5 +1,6 @@
-// What instances ask of subsystems built later (sprites, the collision tree, physics) and the game options
-// they read; every hook may be absent, which answers "no sprite" or does nothing.
+// What instances ask of the libraries above them (sprites, physics) and the game options they read. The
+// table is filled by the wiring step (runner/shell/Wiring.cpp); an absent hook answers "no sprite" or does
+// nothing.
 #pragma once
 #include <cstdint>
 
@@ -18,16 +19,15 @@ struct SpriteInfo {
 struct InstanceHooks {
     // Fills the info of an existing sprite; false when the index names none.
     bool (*spriteInfo)(int32_t sprite, SpriteInfo* out) = nullptr;
-    // The collision tree: a move to report, a box to move in the tree, an instance that leaves it.
-    void (*collisionMarkMoved)(CInstance* instance) = nullptr;
-    void (*collisionTreeMove)(CInstance* instance, const int32_t oldBox[4]) = nullptr;
-    void (*collisionRemove)(CInstance* instance) = nullptr;
     // Physics: the instance's body is made from its object's settings, and destroyed.
     void (*physicsCreateBody)(CInstance* instance) = nullptr;
     void (*physicsDestroyBody)(CInstance* instance) = nullptr;
 };
 void Instance_SetHooks(const InstanceHooks& hooks);
 const InstanceHooks& Instance_Hooks();
+// Tests only: sprite fields that win over the wired table, for whole-game runs whose start wires it
+// (null: the table's).
+void Instance_SetSpriteInfoTestSeam(bool (*spriteInfo)(int32_t sprite, SpriteInfo* out));
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out);
 
 // Game options that instances read (options flag 0x4000000: the collision tree, with truncating boxes).

@@ -1,6 +1,7 @@
 // Variable ids and names.
 #include "runner/instance/VariableNames.h"
 
+#include "runner/core/BuiltinVariables.h"
 #include "runner/instance/Variables.h"
 
 #include <cstring>
@@ -10,7 +11,6 @@
 namespace {
 
 struct NameTables {
-    BuiltinVariableAccess builtins;
     std::vector<std::string> user;
     std::vector<std::string> global;   // by slot; empty entries skipped by searches
     std::vector<std::string> instance; // by slot
@@ -40,8 +40,6 @@ void Store(std::vector<std::string>& table, int32_t position, const char* name)
 
 } // namespace
 
-void Variable_SetBuiltinAccess(const BuiltinVariableAccess& access) { g_Names.builtins = access; }
-const BuiltinVariableAccess& Variable_BuiltinAccess() { return g_Names.builtins; }
 void Variable_SetFormatVersion(int32_t version) { g_Names.formatVersion = version; }
 
 int32_t Variable_FindUserName(const char* name)
@@ -60,10 +58,8 @@ int32_t Variable_AddUserName(const char* name)
 
 int32_t Variable_IdFromName(const char* name)
 {
-    if (g_Names.builtins.find) {
-        int32_t id = g_Names.builtins.find(name);
-        if (id >= 0) return id;
-    }
+    int32_t id = Variable_FindBuiltin(name);
+    if (id >= 0) return id;
     return Variable_AddUserName(name);
 }
 
@@ -75,7 +71,7 @@ void Variable_InitNameTables(int32_t globalCount, int32_t instanceCount)
 
 int32_t Variable_AddName(const char* name, int32_t scope, int32_t position)
 {
-    if (scope == VARIABLE_SCOPE_BUILTIN) return g_Names.builtins.find ? g_Names.builtins.find(name) : -1;
+    if (scope == VARIABLE_SCOPE_BUILTIN) return Variable_FindBuiltin(name);
     if (scope == VARIABLE_SCOPE_GLOBAL) Store(g_Names.global, position, name);
     else if (scope == VARIABLE_SCOPE_INSTANCE) Store(g_Names.instance, position, name);
     return VARIABLE_USER_BASE + position;
@@ -92,8 +88,7 @@ int32_t Variable_FindSlotByName(const QZObjectBase* object, const char* name)
 const char* Variable_NameOfId(const char*, int32_t scope, int32_t id)
 {
     if (id < VARIABLE_USER_BASE) {
-        const char* name = g_Names.builtins.name ? g_Names.builtins.name(id) : nullptr;
-        return name ? name : "<unknown built-in variable>";
+        return Variable_BuiltinEntry(id) ? Variable_BuiltinName(id) : "<unknown built-in variable>";
     }
     int32_t slot = id - VARIABLE_USER_BASE;
     // Compiled games carry no variable chunk: their names are the user-name table's.
@@ -107,9 +102,7 @@ const char* Variable_NameOfId(const char*, int32_t scope, int32_t id)
 
 void Variable_ResetNames()
 {
-    BuiltinVariableAccess keep = g_Names.builtins;
     g_Names = NameTables{};
-    g_Names.builtins = keep;
 }
 
 void Variable_FreeNameTables() {}

@@ -1,5 +1,5 @@
-// Variable ids and names: the user-name table, the name tables of the data file, and the seam of the
-// built-in variable registry (ids below 10,000) that the registry fills.
+// Variable ids and names: the user-name table and the name tables of the data file. Ids below 10,000 are
+// the built-in variable registry's (runner/core/BuiltinVariables.h), asked directly.
 #pragma once
 #include <cstdint>
 
@@ -16,17 +16,6 @@ enum VariableScope : int32_t {
     VARIABLE_SCOPE_GLOBAL = -5,
     VARIABLE_SCOPE_BUILTIN = -6,
 };
-
-// The built-in variable registry by id; absent entries answer "nothing to read or write".
-struct BuiltinVariableAccess {
-    int32_t (*find)(const char* name) = nullptr; // id, or -1
-    const char* (*name)(int32_t id) = nullptr;   // null for no such entry
-    bool (*canSet)(int32_t id) = nullptr;
-    bool (*get)(CInstance* self, int32_t id, int32_t index, ScriptValue* out) = nullptr;
-    bool (*set)(CInstance* self, int32_t id, int32_t index, const ScriptValue* value) = nullptr;
-};
-void Variable_SetBuiltinAccess(const BuiltinVariableAccess& access);
-const BuiltinVariableAccess& Variable_BuiltinAccess();
 
 int32_t Variable_IdFromName(const char* name);
 int32_t Variable_AddUserName(const char* name);

@@ -1,6 +1,7 @@
 // Variables of one object and of the global object, the global-declared marks and the globals' save form.
 #include "runner/instance/Variables.h"
 
+#include "runner/core/BuiltinVariables.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/SaveStream.h"
 #include "runner/instance/Instance.h"
@@ -41,8 +42,7 @@ QZObjectBase* Variable_GlobalObject() { return g_Globals.global; }
 bool Variable_GetValue(CInstance* instance, int32_t id, int32_t index, ScriptValue* out)
 {
     if (id < VARIABLE_BUILTIN_LIMIT) {
-        const BuiltinVariableAccess& builtins = Variable_BuiltinAccess();
-        return id >= 0 && builtins.get && builtins.get(instance, id, index, out);
+        return id >= 0 && Variable_GetBuiltin(instance, id, index, out);
     }
     ScriptValue* slot = UserSlot(instance, id);
     return slot && Value_CopyIndexed(out, slot, index);
@@ -51,9 +51,8 @@ bool Variable_GetValue(CInstance* instance, int32_t id, int32_t index, ScriptVal
 bool Variable_SetValue(CInstance* instance, int32_t id, int32_t index, const ScriptValue* value)
 {
     if (id < VARIABLE_BUILTIN_LIMIT) {
-        const BuiltinVariableAccess& builtins = Variable_BuiltinAccess();
-        if (id < 0 || !builtins.set || (builtins.canSet && !builtins.canSet(id))) return false;
-        return builtins.set(instance, id, index, value);
+        if (id < 0 || !Variable_BuiltinCanSet(id)) return false;
+        return Variable_SetBuiltin(instance, id, index, value);
     }
     ScriptValue* slot = UserSlot(instance, id);
     if (!slot) return false;

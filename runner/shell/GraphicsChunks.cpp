@@ -18,6 +18,5 @@ bool LoadTextures(const ChunkBody& body)
 
 void Graphics_InstallChunkLoaders()
 {
-    TexturePage_Reset();
     Chunk_SetLoader("TXTR", LoadTextures);
 }

@@ -9,6 +9,8 @@
 #include "runner/core/GameState.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/buffer/BufferTable.h"
+#include "runner/assets/AssetsReset.h"
+#include "runner/graphics/GraphicsReset.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GraphicsChunks.h"
@@ -39,7 +41,9 @@ const PassReset kResets[] = {
     {"built-in variable state", Variable_ResetBuiltinState},
     {"built-in functions", Code_Function_Free},
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
-    {"texture pages", Graphics_InstallChunkLoaders},
+    {"graphics", Graphics_Reset},
+    {"texture page loader", Graphics_InstallChunkLoaders},
+    {"assets", Assets_Reset},
     {"instances and objects", Instance_ResetSubsystem},
     {"code objects", Code_ResetCodeObjects}, // after the rooms, whose creation codes live in this table
     {"data structures", DS_ResetAll},

@@ -44,7 +44,6 @@ void Init_RuntimeHooks()
 {
     Value_InstallSaveForm();
     Event_InstallErrorNames();
-    g_BuiltinHooks.performAll = Event_PerformAll; // lives reaching 0 and the like
 }
 void Init_ImageTable() {}        // remember the built-in image table (graphics matrices)
 void Init_Clock()

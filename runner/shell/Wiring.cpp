@@ -1,20 +1,98 @@
 // The wiring step: one function per lower library, each filling that library's up-call table.
 #include "runner/shell/Wiring.h"
 
+#include "runner/assets/PreciseCollision.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/instance/CollisionPrecise.h"
+#include "runner/instance/EventRoom.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/SaveFiles.h"
+#include "runner/shell/loop/FrameClock.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomCommands.h"
+#include "runner/shell/room/RoomTable.h"
+
+#include <string>
+
 namespace {
+
+// What the event passes see of the running room.
+bool CurrentRoomInfo(EventRoomInfo* out)
+{
+    CRoom* room = Room_Current();
+    if (!room) return false;
+    out->persistent = room->persistent;
+    out->width = room->width;
+    out->height = room->height;
+    return true;
+}
+
+bool ViewRect(int32_t index, int32_t rect[4])
+{
+    CRoom* room = Room_Current();
+    if (!room || !room->viewsEnabled || index < 0 || index >= ROOM_SLOT_COUNT) return false;
+    const RoomView& view = room->views[index];
+    if (!view.visible) return false;
+    rect[0] = static_cast<int32_t>(view.xview);
+    rect[1] = static_cast<int32_t>(view.yview);
+    rect[2] = static_cast<int32_t>(view.xview + view.wview);
+    rect[3] = static_cast<int32_t>(view.yview + view.hview);
+    return true;
+}
+
+bool CurrentRoomSize(int32_t* width, int32_t* height)
+{
+    CRoom* room = Room_Current();
+    if (!room) return false;
+    *width = room->width;
+    *height = room->height;
+    return true;
+}
+
 // Script core: what the value layer and the error reports need of instances, events and the shell.
 void Wire_Core() {}
 
 // Data structures and buffers.
 void Wire_DataStructures() {}
 
-// Instances, objects and events: what they need of sprites, rooms, input and the subsystems above.
-void Wire_Instance() {}
+// Instances, objects and events: sprites and backgrounds (assets), the running room, the frame clock and
+// the device's multisampling (shell and graphics). Physics and layers fill theirs when they come.
+void Wire_Instance()
+{
+    InstanceHooks hooks = Instance_Hooks();
+    hooks.spriteInfo = Sprite_InstanceInfo;
+    Instance_SetHooks(hooks);
+    Collision_SetPreciseHooks(Sprite_PreciseTests());
 
-// Graphics: what the device, surfaces and views need of the shell.
-void Wire_Graphics() {}
+    EventRoomHooks room;
+    room.current = CurrentRoomInfo;
+    room.viewRect = ViewRect;
+    Event_SetRoomHooks(room);
 
-// Sprites, backgrounds and fonts.
+    g_BuiltinHooks.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
+    g_BuiltinHooks.gotoRoom = Command_GotoRoom;       // room = n
+    g_BuiltinHooks.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
+    g_BuiltinHooks.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
+    g_BuiltinHooks.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
+}
+
+// Graphics: the main loop's frame rate, the running room's size, the draw-event switch and the save area.
+void Wire_Graphics()
+{
+    g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_MainLoop.targetFramesPerSecond); };
+    g_GraphicsHooks.roomSize = CurrentRoomSize;
+    g_GraphicsHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
+    // Saved pictures (screen_save, surface_save...) go to the save area like every other written file.
+    g_GraphicsHooks.resolveSavePath = [](const char* name, std::string* path) {
+        *path = SaveFile_Resolve(name);
+        return true;
+    };
+}
+
+// Sprites, backgrounds and fonts: nothing reaches up yet (the URL sprite loads wait for the services).
 void Wire_Assets() {}
 }
 

@@ -6,6 +6,7 @@
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "tests/fixtures/BackgroundChunkWriter.h"
@@ -121,6 +122,20 @@ protected:
         GraphicsFlush();
         return Device_DrawCalls() > 0;
     }
+};
+
+// The drawing file's sprites and backgrounds loaded, with errors kept for the test to read.
+class LoadedAssetsTest : public AssetDrawTest {
+protected:
+    void SetUp() override
+    {
+        AssetDrawTest::SetUp();
+        file_ = DrawingFile();
+        ASSERT_TRUE(LoadAssetChunks(file_));
+        g_ErrorDisplay.headless = true;
+        g_ErrorDisplay.lastError.clear();
+    }
+    std::vector<uint8_t> file_;
 };
 
 } // namespace assettest

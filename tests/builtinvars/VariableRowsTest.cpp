@@ -14,7 +14,6 @@
 #include <vector>
 
 namespace {
-std::vector<std::pair<int32_t, int32_t>> g_Performed;
 
 class VariableRowsTest : public ::testing::Test {
 protected:
@@ -25,8 +24,6 @@ protected:
         Variable_ResetBuiltinState();
         g_BuiltinState.room = &room;
         g_BuiltinHooks = {};
-        g_BuiltinHooks.performAll = [](int32_t type, int32_t subtype) { g_Performed.push_back({type, subtype}); };
-        g_Performed.clear();
     }
     void TearDown() override
     {
@@ -150,21 +147,6 @@ TEST_F(VariableRowsTest, ImageSingleFreezesAndReleasesTheAnimation)
     Set("image_single", -1);
     EXPECT_EQ(inst.image_speed, 1);
     EXPECT_EQ(Get("image_single"), -1);
-}
-
-TEST_F(VariableRowsTest, LivesAndHealthPerformTheirOtherEventOnceOnReachingZero)
-{
-    Set("lives", 3);
-    Set("lives", 0);
-    Set("lives", 0);
-    Set("lives", -1);
-    ASSERT_EQ(g_Performed.size(), 1u);
-    EXPECT_EQ(g_Performed[0], std::make_pair(7, 6));
-    Set("health", 0.5);
-    Set("health", 0);
-    Set("health", -5);
-    ASSERT_EQ(g_Performed.size(), 2u);
-    EXPECT_EQ(g_Performed[1], std::make_pair(7, 9));
 }
 
 TEST_F(VariableRowsTest, RoomSpeedRefusesZeroOrLessWithTheMessage)

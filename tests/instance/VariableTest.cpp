@@ -2,7 +2,9 @@
 #include "tests/instance/InstanceTestSupport.h"
 
 #include "runner/core/SaveStream.h"
+#include "runner/core/BuiltinVariables.h"
 #include "runner/instance/VariableNames.h"
+#include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "tests/core/ValueTestSupport.h"
 
 namespace {
@@ -110,29 +112,29 @@ TEST_F(InstanceWorld, GlobalSlotGetsFlagsSevenOnItsFirstWriteOnly)
     EXPECT_FALSE(Variable_GetGlobal(50000, ARRAY_INDEX_NONE, &v));
 }
 
-TEST_F(InstanceWorld, BuiltinIdsGoThroughTheRegistrySeam)
+TEST_F(InstanceWorld, BuiltinIdsGoThroughTheRegistry)
 {
     AddObject(0);
     CInstance* a = Create(0);
     ScriptValue out = Value_MakeUndefined();
+    Variable_FreeBuiltinTable();
     EXPECT_FALSE(Variable_GetValue(a, 3, ARRAY_INDEX_NONE, &out)); // nothing registered yet
-    BuiltinVariableAccess access;
-    access.get = [](CInstance* self, int32_t id, int32_t, ScriptValue* o) {
-        Value_SetReal(o, self->x + id);
-        return true;
-    };
-    access.canSet = [](int32_t id) { return id != 3; };
-    access.set = [](CInstance* self, int32_t, int32_t, const ScriptValue* v) {
-        self->x = static_cast<float>(v->real);
-        return true;
-    };
-    Variable_SetBuiltinAccess(access);
+    EXPECT_EQ(Variable_IdFromName("x"), VARIABLE_USER_BASE);       // so the name is a user name
+    Variable_ResetNames();
+    InitBuiltinVariables();
+    const int32_t x = Variable_FindBuiltin("x"), id = Variable_FindBuiltin("id");
+    ASSERT_GE(x, 0);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(Variable_IdFromName("x"), x);
+    EXPECT_STREQ(Variable_NameOfId("", VARIABLE_SCOPE_INSTANCE, x), "x");
     ScriptValue v = Value_MakeReal(10);
-    EXPECT_FALSE(Variable_SetValue(a, 3, ARRAY_INDEX_NONE, &v)); // read-only: refused silently
-    EXPECT_TRUE(Variable_SetValue(a, 4, ARRAY_INDEX_NONE, &v));
-    EXPECT_TRUE(Variable_GetValue(a, 3, ARRAY_INDEX_NONE, &out));
-    EXPECT_EQ(out.real, 13);
-    Variable_SetBuiltinAccess({});
+    EXPECT_FALSE(Variable_SetValue(a, id, ARRAY_INDEX_NONE, &v)); // read-only: refused silently
+    EXPECT_TRUE(Variable_SetValue(a, x, ARRAY_INDEX_NONE, &v));
+    EXPECT_EQ(a->x, 10);
+    EXPECT_TRUE(Variable_GetValue(a, x, ARRAY_INDEX_NONE, &out));
+    EXPECT_EQ(out.real, 10);
+    Variable_FreeBuiltinTable();
+    Variable_ResetNames();
 }
 
 TEST_F(InstanceWorld, NamesOfIds)

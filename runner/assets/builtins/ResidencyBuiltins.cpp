@@ -74,21 +74,28 @@ const RefArrayRow* RowArg(const char* name, const ScriptValue& value)
 ASSET_BUILTIN(F_SpritePrefetch) { result = Value_MakeReal(Sprite("sprite_prefetch", Arg_GetInt32(args, 0), Action::Prefetch) ? 0 : -1); }
 ASSET_BUILTIN(F_SpriteFlush) { result = Value_MakeReal(Sprite("sprite_flush", Arg_GetInt32(args, 0), Action::Flush) ? 0 : -1); }
 
-template <Action A>
-ASSET_BUILTIN(F_SpriteMulti)
+// Runs each index of the array argument through one (false stops the walk), skipping entries that are
+// not numbers with a console line; 0 when the walk went through, -1 otherwise.
+template <typename Each>
+ScriptValue ForEachIndex(const char* name, const ScriptValue& array, Each one)
 {
-    const char* name = A == Action::Prefetch ? "sprite_prefetch_multi" : "sprite_flush_multi";
-    result = Value_MakeReal(-1);
-    const RefArrayRow* row = RowArg(name, args[0]);
-    if (!row) return;
+    const RefArrayRow* row = RowArg(name, array);
+    if (!row) return Value_MakeReal(-1);
     for (int32_t i = 0; i < row->length; ++i) {
         if (row->items[i].Kind() != VALUE_REAL) {
             Console_Output("%s: array entry %d has wrong type\n", name, i);
             continue;
         }
-        if (!Sprite(name, int32_t(row->items[i].real), A)) return;
+        if (!one(int32_t(row->items[i].real))) return Value_MakeReal(-1);
     }
-    result = Value_MakeReal(0);
+    return Value_MakeReal(0);
+}
+
+template <Action A>
+ASSET_BUILTIN(F_SpriteMulti)
+{
+    const char* name = A == Action::Prefetch ? "sprite_prefetch_multi" : "sprite_flush_multi";
+    result = ForEachIndex(name, args[0], [name](int32_t index) { return Sprite(name, index, A); });
 }
 
 ASSET_BUILTIN(F_BackgroundPrefetch)
@@ -100,17 +107,10 @@ ASSET_BUILTIN(F_BackgroundPrefetch)
 ASSET_BUILTIN(F_BackgroundMulti)
 {
     const char* name = "background_prefetch_multi";
-    result = Value_MakeReal(-1);
-    const RefArrayRow* row = RowArg(name, args[0]);
-    if (!row) return;
-    for (int32_t i = 0; i < row->length; ++i) {
-        if (row->items[i].Kind() != VALUE_REAL) {
-            Console_Output("%s: array entry %d has wrong type\n", name, i);
-            continue;
-        }
-        Background(name, int32_t(row->items[i].real));
-    }
-    result = Value_MakeReal(0);
+    result = ForEachIndex(name, args[0], [name](int32_t index) {
+        Background(name, index);
+        return true;
+    });
 }
 
 const BuiltinRegistration kFunctions[] = {

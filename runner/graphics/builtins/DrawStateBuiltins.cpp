@@ -14,7 +14,6 @@
 #include <algorithm>
 
 VectorSpriteAA g_VectorSpriteAA;
-DrawStateHooks g_DrawStateHooks;
 
 namespace {
 
@@ -65,7 +64,7 @@ GFX_BUILTIN(F_DrawGetPixel) { Real(result, PixelThroughView(args) & 0xFFFFFF); }
 
 GFX_BUILTIN(F_DrawEnableDrawEvent)
 {
-    if (g_DrawStateHooks.setDrawEvents) g_DrawStateHooks.setDrawEvents(B(args, 0));
+    if (g_GraphicsHooks.setDrawEvents) g_GraphicsHooks.setDrawEvents(B(args, 0));
 }
 
 GFX_BUILTIN(F_DrawEnableSwfAA) { g_VectorSpriteAA.enabled = B(args, 0); }

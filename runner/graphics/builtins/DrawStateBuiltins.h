@@ -7,10 +7,4 @@ struct VectorSpriteAA {
 };
 extern VectorSpriteAA g_VectorSpriteAA;
 
-// What these built-ins reach outside the graphics library; null hooks do nothing.
-struct DrawStateHooks {
-    void (*setDrawEvents)(bool on) = nullptr;  // draw_enable_drawevent
-};
-extern DrawStateHooks g_DrawStateHooks;
-
 void DrawState_RegisterBuiltins();

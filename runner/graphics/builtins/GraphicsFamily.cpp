@@ -15,7 +15,7 @@ namespace {
 
 using Registrar = void (*)();
 
-Registrar s_GraphicsParts[GraphicsPart_Count] = {
+const Registrar kGraphicsParts[GraphicsPart_Count] = {
     DisplayWindow_RegisterBuiltins, DrawState_RegisterBuiltins, Shape_RegisterBuiltins, nullptr, Surface_RegisterBuiltins, nullptr, nullptr, nullptr,
 };
 
@@ -38,7 +38,7 @@ void RegisterMatricesAndFlushes()
     Code_Function_AddTable(kFlushBuiltins);
 }
 
-Registrar s_3DParts[Graphics3DPart_Count] = {
+const Registrar k3DParts[Graphics3DPart_Count] = {
     nullptr, Transform_RegisterOlderBuiltins, nullptr, RegisterMatricesAndFlushes, MatrixStack_RegisterBuiltins, nullptr,
 };
 
@@ -49,31 +49,26 @@ void Run(Registrar registrar)
 
 } // namespace
 
-void GraphicsFamily_SetPart(GraphicsFamilyPart part, void (*registrar)())
+void GraphicsFamily_RegisterPart(GraphicsFamilyPart part)
 {
-    if (part >= 0 && part < GraphicsPart_Count) s_GraphicsParts[part] = registrar;
-}
-
-void Graphics3DFamily_SetPart(Graphics3DPart part, void (*registrar)())
-{
-    if (part >= 0 && part < Graphics3DPart_Count) s_3DParts[part] = registrar;
+    if (part >= 0 && part < GraphicsPart_Count) Run(kGraphicsParts[part]);
 }
 
 void InitGraphicFunctions()
 {
-    for (Registrar registrar : s_GraphicsParts) Run(registrar);
+    for (Registrar registrar : kGraphicsParts) Run(registrar);
 }
 
 void Init3DFunctions()
 {
     if (!g_View.newerFormat) {
-        Run(s_3DParts[Graphics3DPart_OlderModes]);
-        Run(s_3DParts[Graphics3DPart_OlderTransforms]);
-        Run(s_3DParts[Graphics3DPart_OlderModelsLights]);
+        Run(k3DParts[Graphics3DPart_OlderModes]);
+        Run(k3DParts[Graphics3DPart_OlderTransforms]);
+        Run(k3DParts[Graphics3DPart_OlderModelsLights]);
     }
-    Run(s_3DParts[Graphics3DPart_Matrices]);
+    Run(k3DParts[Graphics3DPart_Matrices]);
     if (g_View.newerFormat) {
-        Run(s_3DParts[Graphics3DPart_MatrixStack]);
-        Run(s_3DParts[Graphics3DPart_NewerGpuLights]);
+        Run(k3DParts[Graphics3DPart_MatrixStack]);
+        Run(k3DParts[Graphics3DPart_NewerGpuLights]);
     }
 }

@@ -1,6 +1,6 @@
 // The registrars of the graphics family and the 3D family. Each family is a fixed sequence of parts, one per
-// group of built-ins; the parts kept outside the graphics library are filled in by their owners before the
-// families register (an empty part registers nothing).
+// group of built-ins. The parts kept outside the graphics library are registered by the shell, which runs
+// the family in part order and calls their owners directly (this library's slot for them is empty).
 #pragma once
 
 enum GraphicsFamilyPart : int {
@@ -25,10 +25,9 @@ enum Graphics3DPart : int {
     Graphics3DPart_Count
 };
 
-void GraphicsFamily_SetPart(GraphicsFamilyPart part, void (*registrar)());
-void Graphics3DFamily_SetPart(Graphics3DPart part, void (*registrar)());
-
-// The graphics family, in part order.
+// One part of the graphics family as this library supplies it (nothing for the parts kept outside it).
+void GraphicsFamily_RegisterPart(GraphicsFamilyPart part);
+// The parts this library supplies, in part order.
 void InitGraphicFunctions();
 // The 3D family: the older half with the older data format (g_View.newerFormat clear), the matrices always,
 // the newer half with the newer format.

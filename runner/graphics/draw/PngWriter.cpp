@@ -2,6 +2,7 @@
 #include "runner/graphics/draw/PngWriter.h"
 
 #include "runner/core/Console.h"
+#include "runner/graphics/GraphicsDevice.h"
 
 #include <png.h>
 
@@ -11,7 +12,6 @@
 #include <system_error>
 #include <vector>
 
-PngWriterHooks g_PngWriterHooks;
 
 namespace {
 
@@ -64,7 +64,7 @@ bool write_png_file(const char* name, const uint8_t* pixels, int width, int heig
 {
     if (!name || !pixels || width <= 0 || height <= 0) return false;
     std::string path = name;
-    if (g_PngWriterHooks.resolveSavePath && !g_PngWriterHooks.resolveSavePath(name, &path)) return false;
+    if (g_GraphicsHooks.resolveSavePath && !g_GraphicsHooks.resolveSavePath(name, &path)) return false;
     if (path.size() > 2048) return false;
     std::error_code error;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();

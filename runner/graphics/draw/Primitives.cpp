@@ -135,13 +135,13 @@ float GR_GetAlpha() { return float(g_Draw.alpha) / 255.0f; }
 void GR_DrawClear(uint32_t colour)
 {
     GraphicsFlush();
-    GR_D3D_Clear(colour & 0xFFFFFF, 1.0f, 0, 7);
+    GR_D3D_Clear(colour & 0xFFFFFF, 1.0f, 0, GR_Clear_All);
 }
 
 void GR_DrawClearAlpha(uint32_t colour, float alpha)
 {
     GraphicsFlush();
-    GR_D3D_Clear((colour & 0xFFFFFF) | uint32_t(Colour_AlphaToByte(alpha)) << 24, 1.0f, 0, 7);
+    GR_D3D_Clear((colour & 0xFFFFFF) | uint32_t(Colour_AlphaToByte(alpha)) << 24, 1.0f, 0, GR_Clear_All);
 }
 
 void GR_DrawPoint(float x, float y) { GR_DrawPointColour(x, y, GR_GetColour() & 0xFFFFFF); }

@@ -10,14 +10,13 @@
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/view/AppSurface.h"
+#include "runner/graphics/view/Camera.h"
 
 #include <cmath>
 #include <list>
 
 ApplicationSurface g_AppSurface;
-SurfaceHooks       g_SurfaceHooks;
-
-void GR_RenderTargets_Forget(DeviceTexture* record);
 
 namespace {
 
@@ -47,8 +46,9 @@ float Radians(float degrees) { return float(double(degrees) * 3.1415926535897932
 
 void SetArea(float x, float y, float w, float h, float angle)
 {
-    if (g_View.newerFormat && g_SurfaceHooks.setDefaultCameraView)
-        g_SurfaceHooks.setDefaultCameraView(x, y, w, h, angle);
+    // The newer data format points the default camera at the area instead of setting the view area.
+    if (g_View.newerFormat)
+        Camera_SetDefaultView(x, y, w, h, angle);
     else
         GR_SetViewArea(x, y, w, h, angle);
 }
@@ -93,17 +93,7 @@ bool BoundAnywhere(int id)
     return false;
 }
 
-void ForgetTexture(DeviceTexture* record) { GR_RenderTargets_Forget(record); }
-
 } // namespace
-
-void GR_InstallSurfaceHooks()
-{
-    g_GraphicsHooks.freeAllSurfaces = Surface_FreeAll;
-    g_GraphicsHooks.popAllRenderTargets = GR_D3D_PopAllRenderTargets;
-    g_GraphicsHooks.reduceTargetStackToBase = GR_D3D_ReduceRenderTargetsToBase;
-    g_DeviceTextureForgetHook = ForgetTexture;
-}
 
 int Surface_Create(int width, int height, int id) { return CreateWith(width, height, id, false, 0); }
 int Surface_CreateSpecial(int width, int height, int id, int kind) { return CreateWith(width, height, id, true, kind); }
@@ -272,8 +262,8 @@ bool Surface_ResetTarget()
     s_States.pop_back();
     for (int i = 0; i < GR_RenderTargetSlots; ++i) s_SlotIds[i] = level.slots[i];
     g_View.orthoView = level.orthoView;
-    if (g_SurfaceHooks.drawingGUI && g_SurfaceHooks.drawingGUI()) {
-        if (g_SurfaceHooks.setupGUIProjection) g_SurfaceHooks.setupGUIProjection();
+    if (g_GUI.drawing) {
+        GR_SetupGUIProjection();
     } else {
         GR_SetViewport(level.viewport[0], level.viewport[1], level.viewport[2], level.viewport[3]);
         SetArea(float(level.area[0]), float(level.area[1]), float(level.area[2]), float(level.area[3]), level.angle);

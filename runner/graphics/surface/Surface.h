@@ -22,19 +22,7 @@ struct ApplicationSurface {
 };
 extern ApplicationSurface g_AppSurface;
 
-// Neighbours reached from here; null hooks are skipped.
-struct SurfaceHooks {
-    bool (*drawingGUI)() = nullptr;            // true while the GUI events draw
-    void (*setupGUIProjection)() = nullptr;    // the GUI's window-space projection
-    // The newer data format points the default camera at the area instead of setting the view area.
-    void (*setDefaultCameraView)(float x, float y, float width, float height, float angle) = nullptr;
-};
-extern SurfaceHooks g_SurfaceHooks;
-
 enum : int { GR_RenderTargetSlots = 4, GR_RenderTargetLevels = 8, GR_SurfaceStateLevels = 36 };
-
-// Installs the freeing, target-stack and texture-forget hooks of the device (Graphics_Init calls it).
-void GR_InstallSurfaceHooks();
 
 // Table. A negative id asks for a new id; an existing id reuses its entry (-1 when it has none).
 int      Surface_Create(int width, int height, int id);
@@ -75,6 +63,8 @@ void Surface_ClearStack();
 bool GR_D3D_PushRenderTargets();
 bool GR_D3D_PopRenderTargets();
 void GR_D3D_PopAllRenderTargets();
+// A freed texture record leaves every level of the render-target stack.
+void GR_RenderTargets_Forget(DeviceTexture* record);
 bool GR_D3D_SetRenderTarget(int slot, DeviceTexture* texture);
 int  GR_D3D_RenderTargetDepth();
 // The frame end's reduction of the stack to its base level.

@@ -84,7 +84,3 @@ bool TexturePageEntry_DrawTiled(TexturePageEntry* entry, float xOrigin, float yO
 // edges; device colours per corner.
 void GR_DrawQuad(DeviceTexture* texture, float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                  float y4, float u0, float v0, float u1, float v1, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
-
-// Whether a view draws through a camera that is not plain 2D (the tiled entry then draws once). Installed
-// by the cameras; null: never.
-extern bool (*g_TiledDrawThroughCamera)();

@@ -11,7 +11,6 @@
 #include <cmath>
 
 bool g_CornerIdEnabled = false;
-bool (*g_TiledDrawThroughCamera)() = nullptr;
 
 namespace {
 
@@ -298,7 +297,7 @@ bool TexturePageEntry_DrawTiled(TexturePageEntry* e, float xOrigin, float yOrigi
     Texture* t = PageOf(e);
     if (!t) return false;
     if (xScale < 0.0001f || yScale < 0.0001f) return true;
-    if ((g_View.newerFormat && g_TiledDrawThroughCamera && g_TiledDrawThroughCamera()) || (!tileX && !tileY))
+    if (!tileX && !tileY)
         return TexturePageEntry_DrawExt(e, xOrigin, yOrigin, x, y, xScale, yScale, 0, colour, alpha);
     FixTarget(e);
     float stepX = e->boundingWidth * xScale, stepY = e->boundingHeight * yScale;

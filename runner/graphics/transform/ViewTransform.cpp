@@ -61,14 +61,7 @@ void AxisRotation(float* m, float x, float y, float z, float angle)
     Matrix_BuildRotationAxis(m, &axis, -double(angle));
 }
 
-void SetView2DHook(int x, int y, int width, int height, float angle)
-{
-    GR_SetViewArea(float(x), float(y), float(width), float(height), angle);
-}
-
 } // namespace
-
-void GR_InstallViewHooks() { g_GraphicsHooks.setView2D = SetView2DHook; }
 
 void GR_ResetViewState()
 {

@@ -25,8 +25,6 @@ struct ViewState {
 };
 extern ViewState g_View;
 
-// Installs GR_SetViewArea as the device's 2D-view hook (Graphics_Init calls it through the hook table).
-void GR_InstallViewHooks();
 // Back to start-up values (tests and the restart loop).
 void GR_ResetViewState();
 

@@ -18,25 +18,12 @@ ViewScale       g_ViewScale;
 GUIState        g_GUI;
 RecordedScreen  g_RecordedScreen;
 
-namespace {
-
-bool DrawingGUI() { return g_GUI.drawing; }
-
-} // namespace
-
 void AppSurface_ResetState()
 {
     g_AppSurfaceState = AppSurfaceState{};
     g_ViewScale = ViewScale{};
     g_GUI = GUIState{};
     g_RecordedScreen = RecordedScreen{};
-}
-
-void GR_InstallViewPassHooks()
-{
-    g_SurfaceHooks.drawingGUI = DrawingGUI;
-    g_SurfaceHooks.setupGUIProjection = GR_SetupGUIProjection;
-    g_SurfaceHooks.setDefaultCameraView = Camera_SetDefaultView;
 }
 
 void AppSurface_Enable(bool on)

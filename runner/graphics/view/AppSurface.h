@@ -42,8 +42,6 @@ extern RecordedScreen g_RecordedScreen;
 
 // Back to the start-up state (tests and the restart loop).
 void AppSurface_ResetState();
-// Installs the surface stack's hooks into the GUI projection and the default camera (start-up).
-void GR_InstallViewPassHooks();
 
 // Back-ends of application_surface_enable, _draw_enable and _is_enabled, and of surface_resize on it.
 void AppSurface_Enable(bool on);

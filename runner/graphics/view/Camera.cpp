@@ -17,7 +17,6 @@
 
 CCameraManager g_CameraManager;
 int32_t g_DefaultCamera = -1;
-CameraHooks g_CameraHooks;
 
 namespace {
 
@@ -134,7 +133,7 @@ void CCamera::Update()
         if (!instance) return;
         instance->EnsureBoundingBox();
         int32_t roomW = 0, roomH = 0;
-        if (!g_CameraHooks.roomSize || !g_CameraHooks.roomSize(&roomW, &roomH)) return;
+        if (!g_GraphicsHooks.roomSize || !g_GraphicsHooks.roomSize(&roomW, &roomH)) return;
         View_Follow(std::floor(instance->x), std::floor(instance->y), viewWidth, viewHeight, borderX, borderY, speedX,
                     speedY, roomW, roomH, &viewX, &viewY);
     } else if (!viewChanged) {

@@ -90,12 +90,6 @@ private:
 extern CCameraManager g_CameraManager;
 extern int32_t g_DefaultCamera;
 
-// What cameras ask of the running room: its size (false without a room).
-struct CameraHooks {
-    bool (*roomSize)(int32_t* width, int32_t* height) = nullptr;
-};
-extern CameraHooks g_CameraHooks;
-
 // The camera made when the data file starts loading; its id.
 int32_t Camera_CreateDefault();
 // Points the default camera at a rectangle and makes it the active camera.

@@ -2,6 +2,7 @@
 #include "runner/graphics/view/ViewMouse.h"
 
 #include "platform/window/Window.h"
+#include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
@@ -20,7 +21,7 @@ int Rint(double v) { return int(std::nearbyint(v)); }
 
 bool RoomSize(int32_t* width, int32_t* height)
 {
-    return g_CameraHooks.roomSize && g_CameraHooks.roomSize(width, height);
+    return g_GraphicsHooks.roomSize && g_GraphicsHooks.roomSize(width, height);
 }
 
 // The picture's left and top offsets in the window.

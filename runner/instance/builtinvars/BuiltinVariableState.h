@@ -73,7 +73,6 @@ struct BuiltinVariableHooks {
     void (*layerRemoveInstance)(CInstance* instance) = nullptr;              // clears it
     void (*layerDepthChanged)(CInstance* instance) = nullptr;               // after a depth change
     // Events and rooms.
-    void (*performAll)(int32_t type, int32_t subtype) = nullptr;           // Event_PerformAll
     void (*gotoRoom)(int32_t room) = nullptr;                               // Command_GotoRoom
     // Newer data format: the frame clock.
     double (*frameClockGetFPS)() = nullptr;

@@ -5,6 +5,8 @@
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/Timing.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/EventPerform.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
 
@@ -109,14 +111,14 @@ bool SetLives(CInstance*, int32_t, const ScriptValue* v)
 {
     int32_t before = S().lives;
     S().lives = Var_Rounded(v);
-    if (before > 0 && S().lives <= 0 && g_BuiltinHooks.performAll) g_BuiltinHooks.performAll(7, 6);
+    if (before > 0 && S().lives <= 0) Event_PerformAll(EVENT_OTHER, OTHER_NO_MORE_LIVES);
     return true;
 }
 bool SetHealth(CInstance*, int32_t, const ScriptValue* v)
 {
     double before = S().health;
     S().health = Var_Real(v);
-    if (before > 0 && S().health <= 0 && g_BuiltinHooks.performAll) g_BuiltinHooks.performAll(7, 9);
+    if (before > 0 && S().health <= 0) Event_PerformAll(EVENT_OTHER, OTHER_NO_MORE_HEALTH);
     return true;
 }
 bool GetEmptyText(CInstance*, int32_t, ScriptValue* out) { return Var_PutString(out, ""); }

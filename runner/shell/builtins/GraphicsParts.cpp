@@ -1,4 +1,4 @@
-// Fills the graphics family's slots that the asset and room built-ins supply.
+// Registers the graphics family in part order, with the parts that the asset and room built-ins supply.
 #include "runner/shell/builtins/GraphicsParts.h"
 
 #include "runner/assets/builtins/SpriteDrawBuiltins.h"
@@ -6,15 +6,14 @@
 #include "runner/graphics/builtins/GraphicsFamily.h"
 #include "runner/shell/builtins/TileBuiltins.h"
 
-void GraphicsFamily_InstallOuterParts()
-{
-    GraphicsFamily_SetPart(GraphicsPart_SpritesText, SpriteDraw_RegisterBuiltins);
-    GraphicsFamily_SetPart(GraphicsPart_Textures, Texture_RegisterBuiltins);
-    GraphicsFamily_SetPart(GraphicsPart_Tiles, Tile_RegisterBuiltins);
-}
-
 void InitGraphicFamily()
 {
-    GraphicsFamily_InstallOuterParts();
-    InitGraphicFunctions();
+    for (int part = 0; part < GraphicsPart_Count; ++part) {
+        switch (part) {
+        case GraphicsPart_SpritesText: SpriteDraw_RegisterBuiltins(); break;
+        case GraphicsPart_Textures: Texture_RegisterBuiltins(); break;
+        case GraphicsPart_Tiles: Tile_RegisterBuiltins(); break;
+        default: GraphicsFamily_RegisterPart(GraphicsFamilyPart(part)); break;
+        }
+    }
 }

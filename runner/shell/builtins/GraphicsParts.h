@@ -2,7 +2,5 @@
 // the texture built-ins (assets), the legacy tiles (rooms).
 #pragma once
 
-// Fills those parts' slots of the graphics family; call before InitGraphicFunctions.
-void GraphicsFamily_InstallOuterParts();
-// The slots filled, then the whole family registered.
+// The whole family registered in part order, these parts among the graphics library's own.
 void InitGraphicFamily();

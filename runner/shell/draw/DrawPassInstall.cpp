@@ -15,15 +15,6 @@
 
 namespace {
 
-bool CurrentRoomSize(int32_t* width, int32_t* height)
-{
-    CRoom* room = Room_Current();
-    if (!room) return false;
-    *width = room->width;
-    *height = room->height;
-    return true;
-}
-
 // The sprite and background drawers of the asset layer.
 DrawPassHooks AssetDrawers()
 {
@@ -73,7 +64,5 @@ void DrawPass_Install()
     rooms.cameraForView = CameraForView;
     rooms.cameraCopy = CameraCopy;
     Room_SetHooks(rooms);
-    g_CameraHooks.roomSize = CurrentRoomSize;
     g_DrawPassHooks = AssetDrawers();
-    GR_InstallViewPassHooks();
 }

@@ -13,6 +13,7 @@
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/graphics/view/Camera.h"
+#include "runner/instance/Event.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
@@ -21,8 +22,6 @@ DrawPassHooks g_DrawPassHooks;
 int32_t       g_CursorImage = 0;
 
 namespace {
-
-constexpr int32_t EV_DRAW = 8, EV_PRE_DRAW = 76, EV_POST_DRAW = 77, EV_GUI_BEGIN = 74, EV_GUI = 64, EV_GUI_END = 75;
 
 ViewRect CurrentViewRect() { return {g_View.viewLeft, g_View.viewTop, g_View.viewRight, g_View.viewBottom}; }
 
@@ -154,7 +153,7 @@ void DrawRoom()
 
     // Pre-Draw to the window; a clear asked for but not done by it is done before Post-Draw.
     bool clearAsked = room->clearDisplayBuffer && AppSurfaceInUse();
-    bool cleared = DrawRoom_PerformEventChecked(window, EV_DRAW, EV_PRE_DRAW, clearAsked);
+    bool cleared = DrawRoom_PerformEventChecked(window, EVENT_DRAW, DRAW_PRE, clearAsked);
     bool deferredClear = clearAsked && !cleared;
     if (g_View.newerFormat) g_StateFlags.mode3D = saved3D;
 
@@ -183,8 +182,8 @@ void DrawRoom()
     WindowViewArea();
     ViewScale savedScale = g_ViewScale;
     g_ViewScale = ViewScale{};
-    if (deferredClear) GR_D3D_Clear(g_WindowBackend.colour, 1.0f, 0, 7);
-    DrawRoom_PerformEvent(window, EV_DRAW, EV_POST_DRAW);
+    if (deferredClear) GR_D3D_Clear(g_WindowBackend.colour, 1.0f, 0, GR_Clear_All);
+    DrawRoom_PerformEvent(window, EVENT_DRAW, DRAW_POST);
 
     if (!Surface_CheckStackBalanced()) {
         // The picture, the GUI and the cursor wait for a balanced stack; the mode and the view index are
@@ -204,9 +203,9 @@ void DrawRoom()
 
     g_GUI.drawing = true;
     GR_SetupGUIProjection();
-    DrawRoom_PerformEvent(CurrentViewRect(), EV_DRAW, EV_GUI_BEGIN);
-    DrawRoom_PerformEvent(CurrentViewRect(), EV_DRAW, EV_GUI);
-    DrawRoom_PerformEvent(CurrentViewRect(), EV_DRAW, EV_GUI_END);
+    DrawRoom_PerformEvent(CurrentViewRect(), EVENT_DRAW, DRAW_GUI_BEGIN);
+    DrawRoom_PerformEvent(CurrentViewRect(), EVENT_DRAW, DRAW_GUI);
+    DrawRoom_PerformEvent(CurrentViewRect(), EVENT_DRAW, DRAW_GUI_END);
     g_GUI.drawing = false;
 
     DrawCursor();

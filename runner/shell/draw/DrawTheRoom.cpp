@@ -6,6 +6,7 @@
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Object.h"
 #include "runner/shell/room/Room.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t EV_DRAW = 8, EV_DRAW_NORMAL = 0, EV_DRAW_BEGIN = 72, EV_DRAW_END = 73;
 constexpr double kNoParticles = -1e9;
 constexpr float kDepthLimit = 11000.0f;
 
@@ -124,8 +124,8 @@ void LegacyMerge(const ViewRect& rect, const std::vector<RoomTile>* tiles, bool 
 void DrawRoom_DrawInstance(CInstance* instance, bool truncateImage)
 {
     if (!instance || !Drawable(instance) || !instance->object) return;
-    if (HasEvent(instance, EV_DRAW, EV_DRAW_NORMAL)) {
-        PerformEvent(instance, instance, EV_DRAW, EV_DRAW_NORMAL);
+    if (HasEvent(instance, EVENT_DRAW, DRAW_NORMAL)) {
+        PerformEvent(instance, instance, EVENT_DRAW, DRAW_NORMAL);
         return;
     }
     const DrawPassHooks& h = g_DrawPassHooks;
@@ -155,7 +155,7 @@ bool DrawRoom_PerformEventChecked(const ViewRect& rect, int32_t type, int32_t su
         CInstance* previous = instance->previous;
         if (Drawable(instance) && HasEvent(instance, type, subtype)) {
             if (clear && !cleared) {
-                GR_D3D_Clear(g_WindowBackend.colour, 1.0f, 0, 7);
+                GR_D3D_Clear(g_WindowBackend.colour, 1.0f, 0, GR_Clear_All);
                 cleared = true;
             }
             PerformEvent(instance, instance, type, subtype);
@@ -197,10 +197,10 @@ void DrawTheRoom(const ViewRect& rect)
     CRoom* room = Room_Current();
     if (!room) return;
     SetViewRect(rect);
-    uint32_t flags = (g_StateFlags.mode3D || g_View.newerFormat) ? 2u : 0u;
-    if (room->showColour) flags |= 1u;
-    if (flags) GR_D3D_Clear(room->colour | 0xFF000000u, 1.0f, 0, flags | 6u);
-    DrawRoom_PerformEvent(rect, EV_DRAW, EV_DRAW_BEGIN);
+    uint32_t flags = (g_StateFlags.mode3D || g_View.newerFormat) ? GR_Clear_Depth : 0u;
+    if (room->showColour) flags |= GR_Clear_Colour;
+    if (flags) GR_D3D_Clear(room->colour | 0xFF000000u, 1.0f, 0, flags | GR_Clear_Depth | GR_Clear_Stencil);
+    DrawRoom_PerformEvent(rect, EVENT_DRAW, DRAW_BEGIN);
     GR_SetDepth(12000.0f);
     DrawBackgrounds(*room, rect, false);
     bool anyTile = !room->tiles.empty();
@@ -212,5 +212,5 @@ void DrawTheRoom(const ViewRect& rect)
     GR_SetDepth(-12000.0f);
     DrawBackgrounds(*room, rect, true);
     GR_SetDepth(-13000.0f);
-    DrawRoom_PerformEvent(rect, EV_DRAW, EV_DRAW_END);
+    DrawRoom_PerformEvent(rect, EVENT_DRAW, DRAW_END);
 }

@@ -84,17 +84,10 @@ void Views_InitSubsystem()
     DrawPass_Reset();
     DrawPass_Install();
     g_MainLoopHooks.drawRoom = DrawRoomWhenDrawing;
-    g_DrawStateHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
     g_MainLoopHooks.viewsSetup = SetupViewsOfCurrentRoom;
     // The game start shows or hides the cursor as the options say; a run without a window is always active.
     g_MainLoopHooks.setCursor = [](bool visible) { Window_SetCursor(visible ? 0 : -1); };
     g_MainLoopHooks.windowActive = [] { return !Window_GetHandle() || g_Window.focus; };
-    g_BuiltinHooks.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
-    // Saved pictures (screen_save, surface_save...) go to the save area like every other written file.
-    g_PngWriterHooks.resolveSavePath = [](const char* name, std::string* path) {
-        *path = SaveFile_Resolve(name);
-        return true;
-    };
     // Input connects the views mouse, the GUI transform and the sizes itself; the overlay drawing is ours.
     InputDisplayHooks input = IO_DisplayHooks();
     input.drawOverlayTriangles = DrawOverlayTriangles;

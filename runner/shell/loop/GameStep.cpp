@@ -30,9 +30,6 @@ StepClock g_StepClock;
 
 namespace {
 
-constexpr int32_t kOtherAnimationEnd = 7;
-constexpr int32_t kOtherEndOfPath = 8;
-
 // What the upkeep before the passes noticed.
 struct StepSurvey {
     bool anyTimeline = false;
@@ -144,7 +141,7 @@ void MainLoop_AdvanceImageIndex(CInstance* instance)
     if (std::trunc(instance->image_index) >= static_cast<float>(count)) instance->image_index -= static_cast<float>(count);
     else if (instance->image_index < 0) instance->image_index += static_cast<float>(count);
     else return;
-    PerformEvent(instance, instance, EVENT_OTHER, kOtherAnimationEnd);
+    PerformEvent(instance, instance, EVENT_OTHER, OTHER_ANIMATION_END);
 }
 
 bool HandleInstanceMovement(bool anyInstanceOnPath)
@@ -162,7 +159,7 @@ bool HandleInstanceMovement(bool anyInstanceOnPath)
         if (instance->IsLive()) {
             instance->ApplyFrictionGravity();
             if (instance->AdvancePath() && instance->creationNumber <= pass)
-                PerformEvent(instance, instance, EVENT_OTHER, kOtherEndOfPath);
+                PerformEvent(instance, instance, EVENT_OTHER, OTHER_END_OF_PATH);
             instance->SetPosition(instance->x + instance->hspeed, instance->y + instance->vspeed);
         }
         instance = next;

@@ -77,8 +77,6 @@ void Run_Start()
     // speed variable reads and sets it then.
     g_GameClock = FrameClock{};
     if (g_General.frameClockOn() && g_General.info.gameSpeedRead) g_GameClock.SetFPS(g_General.info.gameSpeed);
-    g_BuiltinHooks.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
-    g_BuiltinHooks.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
     TestTrigger_GameStart();
     if (!g_Runner.run) {
         g_Runner.run = true;
@@ -87,7 +85,6 @@ void Run_Start()
     g_Runner.run = true;
     g_RunnerGlobals.debuggerPaused = false;
     Timing_SetSleepMargin(g_Options.sleepMargin);
-    g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_MainLoop.targetFramesPerSecond); };
     // Closing the window ends the loop at the next message pump.
     if (!g_Window.hooks.quit) g_Window.hooks.quit = Runner_PostQuit;
     MainLoop_Begin();

@@ -33,10 +33,6 @@
 
 namespace {
 
-constexpr int32_t kOtherGameStart = 2;
-constexpr int32_t kOtherGameEnd = 3;
-constexpr int32_t kOtherRoomStart = 4;
-constexpr int32_t kOtherRoomEnd = 5;
 constexpr size_t kCarriedStart = 10;
 
 // Copies of the persistent instances of the room being left; owning.
@@ -159,7 +155,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
     room->PurgeDestroyed();
 
     if (gameStart) {
-        Event_PerformAll(EVENT_OTHER, kOtherGameStart);
+        Event_PerformAll(EVENT_OTHER, OTHER_GAME_START);
         room->PurgeDestroyed();
     }
     if (fresh && room->creationCode) {
@@ -167,7 +163,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
         // A head-less run (the tests' runs) ends once the first room creation code has run.
         if (g_Options.headless) EndHeadlessRun();
     }
-    Event_PerformAll(EVENT_OTHER, kOtherRoomStart);
+    Event_PerformAll(EVENT_OTHER, OTHER_ROOM_START);
     room->PurgeDestroyed();
 }
 
@@ -180,10 +176,10 @@ void Room_End(bool gameEnd)
     // The pending room code is hidden while the room-end and game-end events run.
     int32_t pending = PendingRoom;
     PendingRoom = ROOM_NONE;
-    Event_PerformAll(EVENT_OTHER, kOtherRoomEnd);
+    Event_PerformAll(EVENT_OTHER, OTHER_ROOM_END);
     room->PurgeDestroyed();
     if (gameEnd) {
-        Event_PerformAll(EVENT_OTHER, kOtherGameEnd);
+        Event_PerformAll(EVENT_OTHER, OTHER_GAME_END);
         room->PurgeDestroyed();
     }
     PendingRoom = pending;

@@ -1,7 +1,5 @@
-// Connects the rooms to the rest of the runner: the ROOM chunk loader, the room variable's room change,
-// the event passes' view of the current room, the step's queued saved-game load, and the per-pass reset.
-#include "runner/instance/EventRoom.h"
-#include "runner/instance/builtinvars/BuiltinVariableState.h"
+// Connects the rooms to the rest of the runner: the ROOM chunk loader, the step's queued saved-game load,
+// and the per-pass reset.
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/loop/LoopHooks.h"
 #include "runner/shell/room/Room.h"
@@ -10,29 +8,6 @@
 #include "runner/shell/room/SavedGame.h"
 
 namespace {
-bool CurrentRoomInfo(EventRoomInfo* out)
-{
-    CRoom* room = Room_Current();
-    if (!room) return false;
-    out->persistent = room->persistent;
-    out->width = room->width;
-    out->height = room->height;
-    return true;
-}
-
-bool ViewRect(int32_t index, int32_t rect[4])
-{
-    CRoom* room = Room_Current();
-    if (!room || !room->viewsEnabled || index < 0 || index >= ROOM_SLOT_COUNT) return false;
-    const RoomView& view = room->views[index];
-    if (!view.visible) return false;
-    rect[0] = static_cast<int32_t>(view.xview);
-    rect[1] = static_cast<int32_t>(view.yview);
-    rect[2] = static_cast<int32_t>(view.xview + view.wview);
-    rect[3] = static_cast<int32_t>(view.yview + view.hview);
-    return true;
-}
-
 // Before every chunk walk the templates of the last file go (a running game has ended by then).
 void ResetBeforeWalk() { Room_FreeAll(); }
 }
@@ -40,11 +15,6 @@ void ResetBeforeWalk() { Room_FreeAll(); }
 void Room_InstallSubsystem()
 {
     Chunk_SetLoader("ROOM", Room_Load, ResetBeforeWalk);
-    g_BuiltinHooks.gotoRoom = Command_GotoRoom;
-    EventRoomHooks hooks;
-    hooks.current = CurrentRoomInfo;
-    hooks.viewRect = ViewRect;
-    Event_SetRoomHooks(hooks);
     g_MainLoopHooks.applyQueuedLoad = Game_ApplyQueuedLoad;
 }
 

@@ -76,15 +76,12 @@ ScriptValue PtrValue(int64_t v)
     return p;
 }
 
-class AssetBuiltins : public AssetDrawTest {
+class AssetBuiltins : public LoadedAssetsTest {
 protected:
     void SetUp() override
     {
-        AssetDrawTest::SetUp();
-        file_ = DrawingFile();
-        ASSERT_TRUE(LoadAssetChunks(file_));
-        g_ErrorDisplay.headless = true;
-        g_ErrorDisplay.lastError.clear();
+        LoadedAssetsTest::SetUp();
+        if (HasFatalFailure()) return;
         room_.width = kWidth;
         room_.height = kHeight;
         g_BuiltinState.room = &room_;
@@ -94,16 +91,15 @@ protected:
     {
         g_BuiltinState.room = nullptr;
         g_View.newerFormat = false;
-        AssetDrawTest::TearDown();
+        LoadedAssetsTest::TearDown();
     }
-    void Clear() { GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7); }
+    void Clear() { GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All); }
     void Expect(std::initializer_list<std::pair<std::pair<int, int>, uint32_t>> probes, const char* what)
     {
         GraphicsFlush();
         for (const auto& p : probes)
             EXPECT_EQ(PixelAt(p.first.first, p.first.second), p.second) << what << " at " << p.first.first << "," << p.first.second;
     }
-    std::vector<uint8_t> file_;
     RoomVariableFields room_;
 };
 

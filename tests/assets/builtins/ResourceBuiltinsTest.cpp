@@ -49,20 +49,12 @@ std::string Text(const char* name, std::vector<ScriptValue> args)
     return out;
 }
 
-class ResourceBuiltins : public AssetDrawTest {
+class ResourceBuiltins : public LoadedAssetsTest {
 protected:
-    void SetUp() override
-    {
-        AssetDrawTest::SetUp();
-        file_ = DrawingFile();
-        ASSERT_TRUE(LoadAssetChunks(file_));
-        g_ErrorDisplay.headless = true;
-        g_ErrorDisplay.lastError.clear();
-    }
     void TearDown() override
     {
         g_TextureSettings.onDemand = false;
-        AssetDrawTest::TearDown();
+        LoadedAssetsTest::TearDown();
     }
     std::string TakeError()
     {
@@ -70,7 +62,6 @@ protected:
         g_ErrorDisplay.lastError.clear();
         return e;
     }
-    std::vector<uint8_t> file_;
 };
 
 TEST_F(ResourceBuiltins, SpriteGettersAnswerTheFieldOrMinusOneForAMissingSprite)

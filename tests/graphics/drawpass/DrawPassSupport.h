@@ -12,7 +12,10 @@
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/graphics/view/Camera.h"
 #include "runner/graphics/view/ViewMouse.h"
+#include "runner/instance/CollisionPrecise.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/Wiring.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/draw/DrawPassInstall.h"
 #include "runner/shell/room/Room.h"
@@ -93,6 +96,12 @@ protected:
         ASSERT_TRUE(device);
         Room_FreeAll();
         Room_InstallSubsystem();
+        // The real rooms and views, with the test's sprites kept.
+        const InstanceHooks sprites = Instance_Hooks();
+        const CollisionPreciseHooks precise = Collision_PreciseHooks();
+        Runner_WireUpCalls();
+        Instance_SetHooks(sprites);
+        Collision_SetPreciseHooks(precise);
         Camera_InitSubsystem();
         AppSurface_ResetState();
         Window_ResetState();

@@ -1,5 +1,6 @@
 // The PNG writer: what it writes decodes with libpng to the same RGBA bytes, alpha kept.
 #include "runner/graphics/draw/PngWriter.h"
+#include "runner/graphics/GraphicsDevice.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -51,16 +52,16 @@ TEST(GfxPngWriter, RefusedNamesAndBadInput)
     EXPECT_FALSE(write_png_file(TempName("zero.png").c_str(), pixel, 0, 1));
     EXPECT_FALSE(write_png_file(nullptr, pixel, 1, 1));
     // The save-area hook decides where a name goes, and may refuse it.
-    g_PngWriterHooks.resolveSavePath = [](const char*, std::string*) { return false; };
+    g_GraphicsHooks.resolveSavePath = [](const char*, std::string*) { return false; };
     EXPECT_FALSE(write_png_file(TempName("refused.png").c_str(), pixel, 1, 1));
-    g_PngWriterHooks.resolveSavePath = [](const char* name, std::string* path) {
+    g_GraphicsHooks.resolveSavePath = [](const char* name, std::string* path) {
         *path = TempName(name);
         return true;
     };
     ASSERT_TRUE(write_png_file("redirected.png", pixel, 1, 1));
     int w = 0, h = 0;
     EXPECT_EQ(Decode(TempName("redirected.png"), &w, &h), std::vector<uint8_t>(pixel, pixel + 4));
-    g_PngWriterHooks = {};
+    g_GraphicsHooks.resolveSavePath = nullptr;
     std::remove(TempName("redirected.png").c_str());
     rmdir((std::string(VEXA_BINARY_DIR) + "/gfx_png_" + std::to_string(getpid())).c_str());
 }

@@ -5,6 +5,7 @@
 #include "runner/core/ScriptValue.h"
 #include "runner/graphics/transform/Matrix.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/Camera.h"
 #include "runner/graphics/view/CameraBuiltins.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -29,7 +30,7 @@ protected:
         g_ErrorDisplay.headless = true;
         GR_ResetViewState();
         g_BuiltinState.room = &room;
-        g_CameraHooks.roomSize = [](int32_t* w, int32_t* h) {
+        g_GraphicsHooks.roomSize = [](int32_t* w, int32_t* h) {
             *w = 1000;
             *h = 800;
             return true;
@@ -38,7 +39,7 @@ protected:
     void TearDown() override
     {
         g_BuiltinState.room = nullptr;
-        g_CameraHooks = CameraHooks{};
+        g_GraphicsHooks.roomSize = nullptr;
         g_CameraManager.Clear();
         Code_Function_Free();
     }

@@ -25,7 +25,7 @@ protected:
         g_GraphicsDevice.backHeight = 240;
         g_AppSurface.width = 640;
         g_AppSurface.height = 240;
-        g_CameraHooks.roomSize = [](int32_t* w, int32_t* h) {
+        g_GraphicsHooks.roomSize = [](int32_t* w, int32_t* h) {
             *w = 2000;
             *h = 1000;
             return true;
@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         ViewMouse_ClearAll();
-        g_CameraHooks = CameraHooks{};
+        g_GraphicsHooks.roomSize = nullptr;
         g_WindowInputHooks = WindowInputHooks{};
         g_AppSurface = ApplicationSurface{};
     }
@@ -100,7 +100,7 @@ TEST_F(ViewMouse, WithoutViewsTheWindowScalesToTheRoom)
     Window_MouseToViews(320, 120, &x, &y);
     EXPECT_EQ(x, 1000);
     EXPECT_EQ(y, 500);
-    g_CameraHooks = CameraHooks{};  // no room: the window position as it is
+    g_GraphicsHooks.roomSize = nullptr;  // no room: the window position as it is
     g_WindowInputHooks.mousePosition = [](int, int* mx, int* my) {
         *mx = 7;
         *my = 9;

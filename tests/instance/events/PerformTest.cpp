@@ -3,6 +3,8 @@
 #include "tests/instance/events/EventTestSupport.h"
 
 #include "runner/instance/EventNames.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "tests/core/ValueTestSupport.h"
 
 namespace {
@@ -135,6 +137,28 @@ TEST_F(Perform, PerformAllSkipsDeadInstancesAndNeedsARoom)
     Event_SetRoomHooks({});
     Event_PerformAll(EVENT_OTHER, 4);
     EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(Perform, LivesAndHealthPerformTheirOtherEventOnceOnReachingZero)
+{
+    Variable_FreeBuiltinTable();
+    InitBuiltinVariables();
+    Variable_ResetBuiltinState();
+    CObject* a = AddObject(0);
+    std::vector<int32_t> performed;
+    On(a, EVENT_OTHER, OTHER_NO_MORE_LIVES, [&](CInstance*, CInstance*) { performed.push_back(OTHER_NO_MORE_LIVES); });
+    On(a, EVENT_OTHER, OTHER_NO_MORE_HEALTH, [&](CInstance*, CInstance*) { performed.push_back(OTHER_NO_MORE_HEALTH); });
+    CInstance* self = Create(0);
+    auto set = [self](const char* name, double d) {
+        ScriptValue v = Value_MakeReal(d);
+        Variable_SetBuiltin(self, Variable_FindBuiltin(name), ARRAY_INDEX_NONE, &v);
+    };
+    for (double lives : {3.0, 0.0, 0.0, -1.0}) set("lives", lives);
+    EXPECT_EQ(performed, (std::vector<int32_t>{OTHER_NO_MORE_LIVES}));
+    for (double health : {0.5, 0.0, -5.0}) set("health", health);
+    EXPECT_EQ(performed, (std::vector<int32_t>{OTHER_NO_MORE_LIVES, OTHER_NO_MORE_HEALTH}));
+    Variable_ResetBuiltinState();
+    Variable_FreeBuiltinTable();
 }
 
 TEST_F(Perform, EventListsFollowInheritanceAndKeyLimit)

@@ -31,7 +31,6 @@ protected:
     void TearDown() override
     {
         Code_Function_Free();
-        Variable_SetBuiltinAccess({});
         Variable_FreeBuiltinTable();
         Variable_ResetNames();
         InstanceWorld::TearDown();

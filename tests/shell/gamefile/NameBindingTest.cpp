@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "runner/core/BuiltinRegistry.h"
+#include "runner/core/BuiltinVariables.h"
 #include "runner/instance/VariableNames.h"
+#include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "tests/fixtures/GeneralChunkWriter.h"
@@ -26,12 +28,6 @@ void FillLink(CompiledGameLink* link)
     link->functions = g_functions;
 }
 
-int32_t FindBuiltinVariable(const char* name)
-{
-    if (strcmp(name, "x") == 0) return 3;
-    if (strcmp(name, "speed") == 0) return 12;
-    return -1;
-}
 
 bool FindBuiltin(const char* name, int32_t* index)
 {
@@ -45,9 +41,9 @@ bool FindBuiltin(const char* name, int32_t* index)
 TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
 {
     Variable_ResetNames();
-    BuiltinVariableAccess access;
-    access.find = FindBuiltinVariable;
-    Variable_SetBuiltinAccess(access);
+    InitBuiltinVariables();
+    ASSERT_GE(Variable_FindBuiltin("x"), 0);
+    ASSERT_GE(Variable_FindBuiltin("speed"), 0);
     Runner_SetCompiledGameLink(FillLink);
     CompiledGame_SetBuiltinLookup(FindBuiltin);
     CompiledGame_LinkLoad();
@@ -55,8 +51,8 @@ TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
     std::vector<uint8_t> file = fixtures::buildGeneralFile();
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
 
-    EXPECT_EQ(g_variables[0].id, 3);  // built-in
-    EXPECT_EQ(g_variables[2].id, 12); // built-in
+    EXPECT_EQ(g_variables[0].id, Variable_FindBuiltin("x"));     // built-in
+    EXPECT_EQ(g_variables[2].id, Variable_FindBuiltin("speed")); // built-in
     EXPECT_GE(g_variables[1].id, VARIABLE_USER_BASE);
     EXPECT_EQ(g_variables[3].id, g_variables[1].id); // one name, one id
     EXPECT_EQ(g_builtins[0].id, 2);
@@ -69,7 +65,7 @@ TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
     Runner_SetCompiledGameLink(nullptr);
     CompiledGame_SetBuiltinLookup(nullptr);
     CompiledGame_LinkFree();
-    Variable_SetBuiltinAccess({});
+    Variable_FreeBuiltinTable();
 }
 
 void Builtin_Nothing(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {}

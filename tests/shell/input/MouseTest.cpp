@@ -1,6 +1,7 @@
 // Mouse input: buttons and their checks, the wheel, and the position through the window and the views.
 #include "InputTestSupport.h"
 
+#include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/Camera.h"
 #include "runner/instance/EventInput.h"
 #include "runner/instance/Instance.h"
@@ -111,9 +112,9 @@ TEST_F(Mouse, PositionMapsThroughTheViews)
 
 TEST_F(Mouse, WithARoomAndNoViewsTheWindowScalesToTheRoom)
 {
-    const CameraHooks savedCameras = g_CameraHooks;
+    const auto savedRoomSize = g_GraphicsHooks.roomSize;
     const int savedW = g_Window.clientWidth, savedH = g_Window.clientHeight;
-    g_CameraHooks.roomSize = [](int32_t* w, int32_t* h) {
+    g_GraphicsHooks.roomSize = [](int32_t* w, int32_t* h) {
         *w = 1280, *h = 960;
         return true;
     };
@@ -122,7 +123,7 @@ TEST_F(Mouse, WithARoomAndNoViewsTheWindowScalesToTheRoom)
     Step();
     EXPECT_EQ(g_BuiltinHooks.mouseRoomX(), 200);
     EXPECT_EQ(g_BuiltinHooks.mouseRoomY(), 100);
-    g_CameraHooks = savedCameras;
+    g_GraphicsHooks.roomSize = savedRoomSize;
     g_Window.clientWidth = savedW, g_Window.clientHeight = savedH;
 }
 

@@ -19,14 +19,13 @@ std::map<int32_t, SpriteInfo>& Sprites()
 
 void InstallSprites()
 {
-    InstanceHooks hooks;
-    hooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
+    // The game start wires the real sprite table; the seam wins over it.
+    Instance_SetSpriteInfoTestSeam([](int32_t sprite, SpriteInfo* out) {
         auto it = Sprites().find(sprite);
         if (it == Sprites().end()) return false;
         *out = it->second;
         return true;
-    };
-    Instance_SetHooks(hooks);
+    });
 }
 
 TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)

@@ -135,6 +135,7 @@ protected:
         Console_SetListener(nullptr, nullptr);
         Error_SetDisplayHooks({});
         Instance_SetHooks({});
+        Instance_SetSpriteInfoTestSeam(nullptr);
         TimeLine_Free();
         g_MainLoopHooks = MainLoopHooks{};
         g_Runner = RunnerProcessState{};

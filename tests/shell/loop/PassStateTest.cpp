@@ -10,6 +10,7 @@
 #include "runner/ds/buffer/BufferFiles.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/Path.h"
+#include "runner/core/BuiltinVariables.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 #include "runner/shell/TempDirectory.h"
@@ -25,7 +26,7 @@ using Strings = std::vector<std::string>;
 // A built-in variable's value as text (strings as they are, numbers as integers).
 std::string Builtin(CInstance* self, const char* name)
 {
-    int32_t id = Variable_BuiltinAccess().find ? Variable_BuiltinAccess().find(name) : -1;
+    int32_t id = Variable_FindBuiltin(name);
     ScriptValue value = Value_MakeUndefined();
     if (id < 0 || !Variable_GetValue(self, id, ARRAY_INDEX_NONE, &value)) return "<none>";
     std::string text = value.Kind() == VALUE_STRING ? Value_GetStringText(&value) : std::to_string(int64_t(value.real));

@@ -5,6 +5,7 @@
 #include "runner/core/GameState.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
+#include "runner/shell/Wiring.h"
 #include "runner/shell/room/RoomCommands.h"
 #include "tests/core/ValueTestSupport.h"
 
@@ -107,8 +108,8 @@ TEST_F(RoomTable, GotoChecksTheRoomAndTheOrderEnds)
     Command_GotoNextRoom();
     EXPECT_EQ(PendingRoom, 1);
 
-    // The room variable goes through the same command.
-    Room_InstallSubsystem();
+    // The room variable goes through the same command, once the wiring step has connected it.
+    Runner_WireUpCalls();
     ASSERT_NE(g_BuiltinHooks.gotoRoom, nullptr);
     g_BuiltinHooks.gotoRoom(-3);
     EXPECT_EQ(PendingRoom, ROOM_ABORT_GAME);

@@ -1,0 +1,35 @@
+// Shared set-up of the instance benchmarks: a fresh instance world whose code objects call the given
+// compiled functions, and its tear-down.
+#pragma once
+#include <cstdint>
+
+#include "runner/core/CodeObject.h"
+#include "runner/instance/EventLists.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/InstanceReset.h"
+#include "runner/instance/Variables.h"
+
+namespace bench {
+
+// Empty instance tables with four variable slots, and code index i bound to functions[i].
+template <int32_t N>
+void StartInstanceWorld(const CompiledFunctionEntry (&functions)[N])
+{
+    Instance_ResetSubsystem();
+    Instance_SetSlotCount(4);
+    Variable_InitGlobals(4, 4);
+    CodeGameInfo game;
+    game.compiled = true;
+    game.functions = functions;
+    game.functionCount = N;
+    Code_SetGameInfo(game);
+}
+
+inline void EndInstanceWorld()
+{
+    Event_ResetLists();
+    Instance_ResetSubsystem();
+    Code_ResetCodeObjects();
+}
+
+} // namespace bench
