@@ -1,9 +1,7 @@
-// Connects the rooms to the rest of the runner: the ROOM chunk loader, the room variable's room change,
-// the event passes' view of the current room, the step's queued saved-game load, and the per-pass reset.
+// What the instance library asks of the rooms (the room variable's room change, the event passes' view of
+// the current room), filled by the wiring step; and the rooms' per-pass reset.
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/loop/LoopHooks.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomCommands.h"
 #include "runner/shell/room/RoomTable.h"
@@ -32,25 +30,19 @@ bool ViewRect(int32_t index, int32_t rect[4])
     rect[3] = static_cast<int32_t>(view.yview + view.hview);
     return true;
 }
-
-// Before every chunk walk the templates of the last file go (a running game has ended by then).
-void ResetBeforeWalk() { Room_FreeAll(); }
 }
 
-void Room_InstallSubsystem()
+void Room_WireUpCalls()
 {
-    Chunk_SetLoader("ROOM", Room_Load, ResetBeforeWalk);
     g_BuiltinHooks.gotoRoom = Command_GotoRoom;
     EventRoomHooks hooks;
     hooks.current = CurrentRoomInfo;
     hooks.viewRect = ViewRect;
     Event_SetRoomHooks(hooks);
-    g_MainLoopHooks.applyQueuedLoad = Game_ApplyQueuedLoad;
 }
 
 void Room_ResetPass()
 {
     Game_ClearQueuedLoad();
     Room_FreeAll();
-    Room_InstallSubsystem();
 }

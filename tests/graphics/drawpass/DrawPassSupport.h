@@ -92,7 +92,7 @@ protected:
         static bool device = Graphics_Init(kWindowWidth, kWindowHeight, 0);
         ASSERT_TRUE(device);
         Room_FreeAll();
-        Room_InstallSubsystem();
+        Room_WireUpCalls();
         Camera_InitSubsystem();
         AppSurface_ResetState();
         Window_ResetState();

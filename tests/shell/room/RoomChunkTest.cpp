@@ -159,13 +159,12 @@ TEST_F(RoomChunk, CorruptOrTruncatedChunksAreRefused)
 TEST_F(RoomChunk, TheWalkHandsTheChunkToTheRoomLoaderOnceInstalled)
 {
     Build({Def("rm_a"), Def("rm_b")});
-    Room_InstallSubsystem();
+    Room_WireUpCalls();
     EXPECT_TRUE(Runner_ProcessChunks(bytes_.data(), bytes_.size()));
     EXPECT_EQ(Room_Find("rm_b"), 1);
 
     bytes_[Body().offset] = 0xFF; // a room count past the chunk fails the load
     EXPECT_FALSE(Runner_ProcessChunks(bytes_.data(), bytes_.size()));
-    Chunk_ClearLoaders();
 }
 
 } // namespace

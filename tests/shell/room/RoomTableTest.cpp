@@ -108,7 +108,7 @@ TEST_F(RoomTable, GotoChecksTheRoomAndTheOrderEnds)
     EXPECT_EQ(PendingRoom, 1);
 
     // The room variable goes through the same command.
-    Room_InstallSubsystem();
+    Room_WireUpCalls();
     ASSERT_NE(g_BuiltinHooks.gotoRoom, nullptr);
     g_BuiltinHooks.gotoRoom(-3);
     EXPECT_EQ(PendingRoom, ROOM_ABORT_GAME);
