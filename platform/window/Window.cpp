@@ -14,6 +14,15 @@ void InitVideo()
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
 }
 
+// The GL driver is loaded once for the process and kept. Left to the window, it would be loaded with every
+// window and unloaded with it (every pass of the restart loop): what the driver keeps allocated for the
+// process then outlives its code and reads as a leak of an unloaded module, once per pass.
+void KeepGLDriverLoaded()
+{
+    static bool loaded = false;
+    if (!loaded) loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 void ApplyLimits()
 {
     if (!g_Window.handle) return;
@@ -68,6 +77,7 @@ bool Window_Create(int width, int height, uint32_t flags)
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    KeepGLDriverLoaded();
     uint32_t style = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
                      (g_Window.fullscreen ? uint32_t(SDL_WINDOW_FULLSCREEN_DESKTOP) : g_Window.windowedStyle);
     g_Window.handle = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, g_Window.clientWidth,

@@ -1,12 +1,10 @@
-// The chunk dispatcher's tag table, the resets before the walk, and the walk itself.
+// The chunk dispatcher: one constant table of tags, each with its loader and the reset of the table it fills.
 #include "runner/shell/ChunkDispatch.h"
 
-#include "runner/assets/AssetDraw.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/Sprite.h"
-#include "runner/shell/loop/LoopHooks.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
@@ -17,11 +15,12 @@
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/Variables.h"
 #include "runner/shell/ChunkWalker.h"
-#include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/GeneralInfo.h"
+#include "runner/shell/GraphicsChunks.h"
 #include "runner/shell/Language.h"
 #include "runner/shell/OptionsChunk.h"
+#include "runner/shell/room/RoomTable.h"
 
 #include <cstring>
 
@@ -29,17 +28,16 @@ WalkState g_Walk;
 
 namespace {
 enum class EntryKind {
-    Own,  // read by the dispatcher's own loader; not replaceable
-    Seam, // the owning subsystem fills it; unfilled, the chunk is accepted unread
-    Skip, // never read by the walk
+    Own,   // read by the dispatcher itself
+    Owner, // read by the subsystem that owns the table; no loader yet: the chunk is accepted unread
+    Skip,  // never read by the walk
 };
 
 struct ChunkEntry {
     const char tag[5];
     EntryKind kind;
-    ChunkLoader builtin; // the table's own loader (Own, or a Seam's loader as built)
-    ChunkLoader loader = nullptr;
-    ChunkReset reset = nullptr;
+    ChunkLoader loader;
+    ChunkReset reset; // empties the owner's table before every walk, in table order
 };
 
 bool LoadOptions(const ChunkBody& body)
@@ -71,118 +69,76 @@ bool KeepTexturePages(const ChunkBody& body)
     return true;
 }
 
-DataChunk ToDataChunk(const ChunkBody& body)
-{
-    DataChunk chunk;
-    chunk.file = body.file;
-    chunk.fileSize = body.fileSize;
-    chunk.bodyOffset = body.offset;
-    chunk.bodySize = body.size;
-    chunk.formatVersion = g_General.info.formatVersion;
-    return chunk;
-}
-
-bool LoadObjects(const ChunkBody& body) { return Object_Load(ToDataChunk(body)); }
-bool LoadPaths(const ChunkBody& body) { return Path_Load(ToDataChunk(body)); }
-bool LoadScripts(const ChunkBody& body) { return Script_Load(ToDataChunk(body)); }
-bool LoadTimeLines(const ChunkBody& body) { return TimeLine_Load(ToDataChunk(body)); }
-
-// The sprite and background layers' hooks for instances and the room draw pass, installed with their tables.
-void InstallAssetHooks()
-{
-    Sprite_InstallInstanceHooks();
-    g_DrawPassHooks.spriteExists = Sprite_Exists;
-    g_DrawPassHooks.spriteDraw = Sprite_DrawIndexed;
-    g_DrawPassHooks.spriteDrawSimple = Sprite_DrawSimpleIndexed;
-    g_DrawPassHooks.backgroundExists = Background_Exists;
-    g_DrawPassHooks.backgroundDrawTiled = Background_DrawTiledIndexed;
-    g_DrawPassHooks.backgroundDrawPart = Background_DrawPartIndexed;
-    // Frame-clock animation advances by the sprite's own playback speed.
-    g_MainLoopHooks.spriteSpeed = [](int32_t index) {
-        const CSprite* sprite = Sprite_Get(index);
-        return sprite ? double(sprite->playbackSpeed) : 0.0;
-    };
-}
+bool LoadObjects(const ChunkBody& body) { return Object_Load(Chunk_ToDataChunk(body)); }
+bool LoadPaths(const ChunkBody& body) { return Path_Load(Chunk_ToDataChunk(body)); }
+bool LoadScripts(const ChunkBody& body) { return Script_Load(Chunk_ToDataChunk(body)); }
+bool LoadTimeLines(const ChunkBody& body) { return TimeLine_Load(Chunk_ToDataChunk(body)); }
 
 bool LoadSprites(const ChunkBody& body)
 {
-    InstallAssetHooks();
     return Sprite_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
 }
 
 bool LoadBackgrounds(const ChunkBody& body)
 {
-    InstallAssetHooks();
     return Background_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
 }
 
 // Audio loaders pick the audio layer themselves (the options' new-audio flag), so one entry per tag.
-ChunkEntry g_table[] = {
-    {"GEN8", EntryKind::Own, Runner_LoadGEN8},
-    {"GEN7", EntryKind::Own, Runner_LoadGEN7},
-    {"GENL", EntryKind::Own, Runner_LoadGEN7},
-    {"OPTN", EntryKind::Own, LoadOptions},
-    {"LANG", EntryKind::Own, Language_Load},
-    {"EXTN", EntryKind::Seam, nullptr},
-    {"SOND", EntryKind::Seam, nullptr},
-    {"AGRP", EntryKind::Seam, nullptr},
-    {"AUDO", EntryKind::Seam, nullptr},
-    {"SPRT", EntryKind::Seam, LoadSprites},
-    {"BGND", EntryKind::Seam, LoadBackgrounds},
-    {"PATH", EntryKind::Seam, LoadPaths},
-    {"SCPT", EntryKind::Seam, LoadScripts},
-    {"GLOB", EntryKind::Own, LoadGlobalInit},
-    {"SHDR", EntryKind::Seam, nullptr},
-    {"FONT", EntryKind::Seam, nullptr},
-    {"TMLN", EntryKind::Seam, LoadTimeLines},
-    {"OBJT", EntryKind::Seam, LoadObjects},
-    {"ROOM", EntryKind::Seam, nullptr},
-    {"TPAG", EntryKind::Own, KeepTexturePages},
-    {"CODE", EntryKind::Seam, nullptr},
-    {"FUNC", EntryKind::Seam, nullptr},
-    {"TXTR", EntryKind::Seam, nullptr},
-    {"STRG", EntryKind::Skip, nullptr},
-    {"VARI", EntryKind::Skip, nullptr},
-    {"DAFL", EntryKind::Skip, nullptr},
-    {"HELP", EntryKind::Skip, nullptr},
-    {"RASP", EntryKind::Skip, nullptr},
-    {"PSPS", EntryKind::Skip, nullptr},
-    {"STAT", EntryKind::Skip, nullptr},
+const ChunkEntry kTable[] = {
+    {"GEN8", EntryKind::Own, Runner_LoadGEN8, nullptr},
+    {"GEN7", EntryKind::Own, Runner_LoadGEN7, nullptr},
+    {"GENL", EntryKind::Own, Runner_LoadGEN7, nullptr},
+    {"OPTN", EntryKind::Own, LoadOptions, nullptr},
+    {"LANG", EntryKind::Own, Language_Load, nullptr},
+    {"EXTN", EntryKind::Owner, nullptr, nullptr},
+    {"SOND", EntryKind::Owner, nullptr, nullptr},
+    {"AGRP", EntryKind::Owner, nullptr, nullptr},
+    {"AUDO", EntryKind::Owner, nullptr, nullptr},
+    {"SPRT", EntryKind::Owner, LoadSprites, Sprite_FreeAll},
+    {"BGND", EntryKind::Owner, LoadBackgrounds, Background_DeleteAll},
+    {"PATH", EntryKind::Owner, LoadPaths, Path_Init},
+    {"SCPT", EntryKind::Owner, LoadScripts, Script_FreeTable},
+    {"GLOB", EntryKind::Own, LoadGlobalInit, nullptr},
+    {"SHDR", EntryKind::Owner, nullptr, nullptr},
+    {"FONT", EntryKind::Owner, nullptr, nullptr},
+    {"TMLN", EntryKind::Owner, LoadTimeLines, TimeLine_Init},
+    {"OBJT", EntryKind::Owner, LoadObjects, Object_Init},
+    {"ROOM", EntryKind::Owner, Room_Load, Room_FreeAll}, // the templates of the last file go
+    {"TPAG", EntryKind::Own, KeepTexturePages, nullptr},
+    {"CODE", EntryKind::Owner, nullptr, nullptr},
+    {"FUNC", EntryKind::Owner, nullptr, nullptr},
+    {"TXTR", EntryKind::Owner, Graphics_LoadTextureChunk, nullptr},
+    {"STRG", EntryKind::Skip, nullptr, nullptr},
+    {"VARI", EntryKind::Skip, nullptr, nullptr},
+    {"DAFL", EntryKind::Skip, nullptr, nullptr},
+    {"HELP", EntryKind::Skip, nullptr, nullptr},
+    {"RASP", EntryKind::Skip, nullptr, nullptr},
+    {"PSPS", EntryKind::Skip, nullptr, nullptr},
+    {"STAT", EntryKind::Skip, nullptr, nullptr},
 };
+constexpr size_t kTableSize = sizeof kTable / sizeof kTable[0];
 
-// The asset tables are emptied in this order before every walk.
-const char* const kResetOrder[] = {"SOND", "SPRT", "BGND", "PATH", "SCPT", "FONT", "TMLN", "OBJT", "ROOM"};
+// Tests replace an owner's loader here; empty in a run of the runner.
+ChunkLoader g_testLoaders[kTableSize] = {};
 
-ChunkEntry* FindEntry(const char* tag)
+const ChunkEntry* FindEntry(const char* tag)
 {
-    for (ChunkEntry& e : g_table)
+    for (const ChunkEntry& e : kTable)
         if (memcmp(e.tag, tag, 4) == 0 && tag[4] == 0) return &e;
     return nullptr;
 }
 
-void InstallBuiltinResets()
+ChunkLoader LoaderOf(const ChunkEntry& e)
 {
-    if (ChunkEntry* sprites = FindEntry("SPRT")) sprites->reset = Sprite_FreeAll;
-    if (ChunkEntry* backgrounds = FindEntry("BGND")) backgrounds->reset = Background_DeleteAll;
-    if (ChunkEntry* paths = FindEntry("PATH")) paths->reset = Path_Init;
-    if (ChunkEntry* scripts = FindEntry("SCPT")) scripts->reset = Script_FreeTable;
-    if (ChunkEntry* timelines = FindEntry("TMLN")) timelines->reset = TimeLine_Init;
-    if (ChunkEntry* objects = FindEntry("OBJT")) objects->reset = Object_Init;
-}
-
-void InstallBuiltinLoaders()
-{
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    for (ChunkEntry& e : g_table) e.loader = e.builtin;
-    InstallBuiltinResets();
+    ChunkLoader test = g_testLoaders[&e - kTable];
+    return test ? test : e.loader;
 }
 
 void ResetBeforeWalk()
 {
-    for (const char* tag : kResetOrder)
-        if (ChunkEntry* e = FindEntry(tag); e && e->reset) e->reset();
+    for (const ChunkEntry& e : kTable)
+        if (e.reset) e.reset();
     Option_SetDefaults();
     g_ErrorDisplay.abortOnEveryError = false;
     Language_Reset();
@@ -197,28 +153,32 @@ void CreateGlobalObject()
 }
 }
 
-bool Chunk_SetLoader(const char* tag, ChunkLoader loader, ChunkReset reset)
+DataChunk Chunk_ToDataChunk(const ChunkBody& body)
 {
-    InstallBuiltinLoaders();
-    ChunkEntry* e = tag ? FindEntry(tag) : nullptr;
-    if (!e || e->kind != EntryKind::Seam) return false;
-    e->loader = loader;
-    e->reset = reset;
+    DataChunk chunk;
+    chunk.file = body.file;
+    chunk.fileSize = body.fileSize;
+    chunk.bodyOffset = body.offset;
+    chunk.bodySize = body.size;
+    chunk.formatVersion = g_General.info.formatVersion;
+    return chunk;
+}
+
+bool Chunk_SetTestLoader(const char* tag, ChunkLoader loader)
+{
+    const ChunkEntry* e = tag ? FindEntry(tag) : nullptr;
+    if (!e || e->kind != EntryKind::Owner) return false;
+    g_testLoaders[e - kTable] = loader;
     return true;
 }
 
-void Chunk_ClearLoaders()
+void Chunk_ClearTestLoaders()
 {
-    for (ChunkEntry& e : g_table) {
-        e.loader = e.builtin;
-        e.reset = nullptr;
-    }
-    InstallBuiltinResets();
+    for (ChunkLoader& loader : g_testLoaders) loader = nullptr;
 }
 
 bool Runner_ProcessChunks(const uint8_t* data, size_t size)
 {
-    InstallBuiltinLoaders();
     Console_Output("initialise everything!\n");
     ResetBeforeWalk();
     CreateGlobalObject();
@@ -226,15 +186,16 @@ bool Runner_ProcessChunks(const uint8_t* data, size_t size)
     bool ok = true;
     ChunkWalkResult walked = Chunk_Walk(data, size, [&](const ChunkBody& body) {
         Console_Output("Process Chunk: %s   %d\n", body.tag, static_cast<int>(body.size));
-        ChunkEntry* e = FindEntry(body.tag);
+        const ChunkEntry* e = FindEntry(body.tag);
         if (!e) {
             Console_Output("unknown Chunk %s:%d\n", body.tag, static_cast<int32_t>(ChunkReader::Word(body.file + body.offset - 8)));
             ok = false;
             return;
         }
-        if (body.size == 0 || e->kind == EntryKind::Skip || !e->loader) return;
+        ChunkLoader loader = LoaderOf(*e);
+        if (body.size == 0 || e->kind == EntryKind::Skip || !loader) return;
         MemoryManager_PushContext(e->tag);
-        bool loaded = e->loader(body);
+        bool loaded = loader(body);
         MemoryManager_PopContext();
         if (!loaded) {
             Console_Output("Chunk %s failed to load\n", e->tag);

@@ -1,8 +1,6 @@
-// The chunk dispatcher: one table of tags, each handed to the loader of the subsystem that owns it.
-//
-// A subsystem fills its table entry with Chunk_SetLoader (at start-up, before the walk); an entry that
-// no one has filled yet accepts its chunk unread. An entry may also name a reset that empties the
-// subsystem's table before every walk (run in the fixed order the walk needs).
+// The chunk dispatcher: one constant table of tags, each with the loader of the subsystem that owns it and
+// the reset that empties that subsystem's table before every walk (run in table order). A tag whose owner
+// has no loader yet accepts its chunk unread.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +12,15 @@
 using ChunkLoader = bool (*)(const ChunkBody& body);
 using ChunkReset = void (*)();
 
-// Fills the entry of a tag the table knows ("SPRT", "ROOM", ...); false for any other tag, or for one
-// the dispatcher reads itself (GEN8, OPTN, LANG, GLOB, TPAG) or always skips.
-bool Chunk_SetLoader(const char* tag, ChunkLoader loader, ChunkReset reset = nullptr);
-// Back to the table as built (tests).
-void Chunk_ClearLoaders();
+// Test seam: replaces the loader of a tag a subsystem owns ("SPRT", "ROOM", ...); false for any other tag,
+// or for one the dispatcher reads itself (GEN8, OPTN, LANG, GLOB, TPAG) or always skips. Tests only.
+bool Chunk_SetTestLoader(const char* tag, ChunkLoader loader);
+// Back to the table's own loaders.
+void Chunk_ClearTestLoaders();
+
+struct DataChunk;
+// The chunk as the instance library's loaders read it (with the data file's format version).
+DataChunk Chunk_ToDataChunk(const ChunkBody& body);
 
 // What the walk keeps of the chunks it reads itself.
 struct WalkState {

@@ -5,18 +5,9 @@
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkDispatch.h"
 
-namespace {
-
-bool LoadTextures(const ChunkBody& body)
+bool Graphics_LoadTextureChunk(const ChunkBody& body)
 {
     const ChunkBody& pages = g_Walk.texturePages;
     if (pages.size != 0 && !TexturePage_LoadTable(pages.file, pages.fileSize, pages.offset, pages.size)) return false;
     return Texture_LoadChunk(body.file, body.fileSize, body.offset, body.size);
-}
-
-} // namespace
-
-void Graphics_InstallChunkLoaders()
-{
-    Chunk_SetLoader("TXTR", LoadTextures);
 }

@@ -1,6 +1,7 @@
-// The graphics chunk loaders in the dispatcher's table: TXTR (with the TPAG table the dispatcher keeps).
+// The graphics chunk loader in the dispatcher's table: TXTR (with the TPAG table the dispatcher keeps).
 #pragma once
 
-// Fills the TXTR entry of the chunk table; call once per pass before the walk (Graphics_Reset has emptied
-// the texture-page entries of the last file).
-void Graphics_InstallChunkLoaders();
+struct ChunkBody;
+
+// Reads the kept TPAG table, then makes the pages of TXTR; false when either is corrupt.
+bool Graphics_LoadTextureChunk(const ChunkBody& body);

@@ -1,4 +1,4 @@
-// Per-pass reset: one entry per table that a pass fills; subsystems add theirs to the table below.
+// Per-pass reset: one row per library (or table of the shell), run in order at the start of every pass.
 #include "runner/shell/PassReset.h"
 
 #include "runner/core/CodeObject.h"
@@ -13,11 +13,8 @@
 #include "runner/graphics/GraphicsReset.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/GraphicsChunks.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
-
-#include <vector>
 
 namespace {
 struct PassReset {
@@ -33,7 +30,7 @@ void ResetShellState()
     g_CodeExecutionEnabled = true; // until the pass's command line says "-oldexec"
 }
 
-// The resets of the runner's own tables, in start-up order.
+// The resets in start-up order; each library adds its one row here.
 const PassReset kResets[] = {
     {"shell", ResetShellState},
     {"script constants", Code_Constant_Free},
@@ -42,7 +39,6 @@ const PassReset kResets[] = {
     {"built-in functions", Code_Function_Free},
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
     {"graphics", Graphics_Reset},
-    {"texture page loader", Graphics_InstallChunkLoaders},
     {"assets", Assets_Reset},
     {"instances and objects", Instance_ResetSubsystem},
     {"code objects", Code_ResetCodeObjects}, // after the rooms, whose creation codes live in this table
@@ -50,20 +46,13 @@ const PassReset kResets[] = {
     {"buffers", Buffer_ResetTable},
 };
 
-std::vector<PassReset>& AddedResets()
-{
-    static std::vector<PassReset> added;
-    return added;
-}
+PassResetFunction g_testReset = nullptr;
 }
 
-void Runner_AddPassReset(const char* name, PassResetFunction reset)
-{
-    if (reset) AddedResets().push_back({name, reset});
-}
+void Runner_SetTestPassReset(PassResetFunction reset) { g_testReset = reset; }
 
 void Runner_ResetPassTables()
 {
     for (const PassReset& entry : kResets) entry.reset();
-    for (const PassReset& entry : AddedResets()) entry.reset();
+    if (g_testReset) g_testReset();
 }

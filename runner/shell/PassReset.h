@@ -3,7 +3,7 @@
 
 using PassResetFunction = void (*)();
 
-// Adds a reset that runs at the start of every later pass, after the resets already added.
-void Runner_AddPassReset(const char* name, PassResetFunction reset);
-// Runs the shell's own resets, then the added ones, in order.
+// Test seam: one more reset, run after the table's (tests only; null: none).
+void Runner_SetTestPassReset(PassResetFunction reset);
+// Runs every library's reset in the table's order.
 void Runner_ResetPassTables();

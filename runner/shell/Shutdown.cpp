@@ -6,6 +6,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Constants.h"
+#include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/MotionGrid.h"
@@ -60,7 +61,10 @@ void Free_Particles() {}        // particle systems and types
 void Free_Sprites() { Sprite_Shutdown(); } // sprites and their names
 void Free_TempDirectory() { TempDirectory_Clean(); }
 void Free_VertexFormats() {}
-void Free_FrameStats() {}       // print the frame-rate statistics
+void Free_FrameStats()          // print the frame statistics of a run that had a device
+{
+    if (g_GraphicsDevice.exists) GR_PrintFrameStats();
+}
 void Free_Backgrounds() { Background_Shutdown(); }
 void Free_Textures() { Surface_FreeAll(); } // surfaces; the device textures go with the device
 void Free_Scripts() { Script_Free(); }

@@ -27,7 +27,9 @@
 #include "runner/shell/TempDirectory.h"
 #include "runner/shell/Wiring.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
+#include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"
+#include "runner/graphics/draw/Primitives.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/loop/GameStep.h"
 
@@ -59,7 +61,7 @@ void Init_TempDirectory()
     g_BuiltinState.tempDirectory = TempDirectory_Get(); // temp_directory reads its own copy
     g_BuiltinState.exePath = Runner_GetExePath();
 }
-void Init_CirclePrecision() {}   // circle precision 24 (drawing primitives)
+void Init_CirclePrecision() { GR_InitCirclePrecision(); } // circle precision 24 (drawing primitives)
 void Init_ScriptConstants()
 {
     g_ConstantsNoDllCalls = g_Options.noDllBuiltins;
@@ -129,7 +131,11 @@ bool Step_PumpMessages()
     return true;
 }
 bool Step_Nothing() { return true; }
-bool Step_StartFrame() { return true; }       // begin the first device frame
+bool Step_StartFrame()                          // begin the first device frame (none without a device)
+{
+    Start_Frame();
+    return true;
+}
 bool Step_ParticleTextures() { return true; } // the particle textures
 bool Step_InitInterpreter() { return true; }  // clear the interpreter's breakpoint table
 bool Step_CreateErrorForm()

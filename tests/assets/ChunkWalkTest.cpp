@@ -7,7 +7,9 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/GraphicsChunks.h"
+#include "runner/assets/AssetDraw.h"
+#include "runner/assets/PreciseCollision.h"
+#include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/draw/DrawPass.h"
 
 using namespace assettest;
@@ -18,18 +20,17 @@ class AssetWalk : public AssetDrawTest {
 protected:
     void TearDown() override
     {
-        g_DrawPassHooks = DrawPassHooks{};
         g_BuiltinHooks = BuiltinVariableHooks{};
         Instance_SetHooks({});
         Collision_SetPreciseHooks({});
-        Chunk_ClearLoaders();
         AssetDrawTest::TearDown();
     }
 };
 
 TEST_F(AssetWalk, DispatcherLoadsAndHooksDraw)
 {
-    Graphics_InstallChunkLoaders();
+    TexturePage_Reset();
+    Sprite_InstallInstanceHooks(); // the wiring step's part for instances
     std::vector<uint8_t> file = DrawingFile();
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
     ASSERT_EQ(Sprite_Count(), 3);
@@ -39,12 +40,11 @@ TEST_F(AssetWalk, DispatcherLoadsAndHooksDraw)
     ASSERT_TRUE(Sprite_GetInfo(0, &info));
     EXPECT_EQ(info.frameCount, 2);
     EXPECT_EQ(info.xorigin, 8);
-    ASSERT_NE(g_DrawPassHooks.spriteDraw, nullptr);
-    EXPECT_TRUE(g_DrawPassHooks.spriteExists(0));
-    EXPECT_FALSE(g_DrawPassHooks.spriteExists(2));
-    g_DrawPassHooks.spriteDraw(0, 1, 20, 20, 1, 1, 0, 0xFFFFFF, 1);
-    g_DrawPassHooks.backgroundDrawPart(0, 0, 0, 8, 8, 40, 30, 1, 1, 0xFFFFFF, 1);
-    g_DrawPassHooks.spriteDraw(7, 0, 20, 20, 1, 1, 0, 0xFFFFFF, 1); // no such sprite: nothing
+    EXPECT_TRUE(Sprite_Exists(0));
+    EXPECT_FALSE(Sprite_Exists(2));
+    Sprite_DrawIndexed(0, 1, 20, 20, 1, 1, 0, 0xFFFFFF, 1);
+    Background_DrawPartIndexed(0, 0, 0, 8, 8, 40, 30, 1, 1, 0xFFFFFF, 1);
+    Sprite_DrawIndexed(7, 0, 20, 20, 1, 1, 0, 0xFFFFFF, 1); // no such sprite: nothing
     GraphicsFlush();
     EXPECT_EQ(PixelAt(20, 20), kBlue);
     // background_width and background_height (and the stretch of room slots) read the loaded sizes.

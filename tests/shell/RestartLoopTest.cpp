@@ -77,6 +77,7 @@ protected:
     void TearDown() override
     {
         Runner_ResetPassTables(); // what the last pass made goes with it
+        Runner_SetTestPassReset(nullptr);
         Runner_SetMainLoopIteration(nullptr);
         Console_SetListener(nullptr, nullptr);
         Error_SetDisplayHooks({});
@@ -91,9 +92,7 @@ protected:
 
 TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
 {
-    static bool once = false;
-    if (!once) Runner_AddPassReset("test table", [] { g_table.clear(); });
-    once = true;
+    Runner_SetTestPassReset([] { g_table.clear(); });
     // One game with an object and a room that places it, under two names.
     fixtures::DataFileWriter file;
     fixtures::GeneralDef general;

@@ -8,32 +8,24 @@
 
 class CInstance;
 class CRoom;
+struct RoomTile;
 
 // The view rectangle (room coordinates) an event walk or a view draws through.
 struct ViewRect {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// What the pass asks of the sprite, background and particle layers; an absent hook draws nothing.
-struct DrawPassHooks {
-    bool (*spriteExists)(int32_t sprite) = nullptr;
-    void (*spriteDrawSimple)(int32_t sprite, int32_t image, float x, float y) = nullptr;
-    void (*spriteDraw)(int32_t sprite, int32_t image, float x, float y, float xScale, float yScale, float angle,
-                       uint32_t blend, float alpha) = nullptr;
-    void (*setDrawnInstance)(CInstance* instance) = nullptr;  // the instance being drawn, null after
-    bool (*backgroundExists)(int32_t background) = nullptr;
-    void (*backgroundDrawTiled)(int32_t background, float x, float y, float xScale, float yScale, bool tileX,
-                                bool tileY, float left, float top, float width, float height, uint32_t blend,
-                                float alpha) = nullptr;
-    void (*backgroundDrawPart)(int32_t background, float left, float top, float width, float height, float x,
-                               float y, float xScale, float yScale, uint32_t blend, float alpha) = nullptr;
-    // Particle systems drawn automatically: their highest depth, the next lower one (-1e9 for none), and
-    // drawing those within 0.01 of a depth.
+// Test seam of the legacy merge: tests see the order of the tiles and stand in for particle systems (the
+// particle library, once built, is called directly). Only tests install it; empty, tiles draw through the
+// asset layer and there are no particle systems.
+struct DrawPassTestSeam {
+    void (*drawTile)(const RoomTile& tile) = nullptr; // instead of drawing the tile
+    // Particle systems: their highest depth, the next lower one (-1e9 for none), drawing those at a depth.
     double (*particleMaxDepth)() = nullptr;
     double (*particleNextDepthBelow)(double depth) = nullptr;
     void (*particleDrawAtDepth)(double depth) = nullptr;
 };
-extern DrawPassHooks g_DrawPassHooks;
+extern DrawPassTestSeam g_DrawPassTestSeam;
 
 // The cursor sprite's image counter (the game step advances it once per step).
 extern int32_t g_CursorImage;

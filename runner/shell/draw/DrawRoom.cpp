@@ -3,6 +3,8 @@
 #include "runner/shell/draw/DrawPass.h"
 
 #include "platform/window/Window.h"
+#include "runner/assets/AssetDraw.h"
+#include "runner/assets/SpriteTable.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/VertexBatch.h"
@@ -18,7 +20,7 @@
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
-DrawPassHooks g_DrawPassHooks;
+DrawPassTestSeam g_DrawPassTestSeam;
 int32_t       g_CursorImage = 0;
 
 namespace {
@@ -119,15 +121,14 @@ void DrawViews(CRoom* room)
 void DrawCursor()
 {
     int32_t sprite = g_BuiltinState.cursorSprite;
-    const DrawPassHooks& h = g_DrawPassHooks;
-    if (sprite < 0 || !h.spriteExists || !h.spriteExists(sprite) || !h.spriteDraw) return;
+    if (sprite < 0 || !Sprite_Exists(sprite)) return;
     float view[16];
     Matrix_BuildTranslation(view, -float(BackWidth()) / 2, -float(BackHeight()) / 2, 16000.0f);
     GR_D3D_SetTransform(0, view);
     bool ortho = g_View.orthoView;
     g_View.orthoView = true;
     int mx = Window_GetMouseX(), my = Window_GetMouseY();
-    h.spriteDraw(sprite, g_CursorImage, float(mx), float(my), 1, 1, 0, 0xFFFFFF, 1);
+    Sprite_DrawIndexed(sprite, g_CursorImage, float(mx), float(my), 1, 1, 0, 0xFFFFFF, 1);
     g_View.orthoView = ortho;
 }
 

@@ -2,6 +2,8 @@
 // particle systems merged by depth, Draw End; and the draw-event walks the whole pass uses.
 #include "runner/shell/draw/DrawPass.h"
 
+#include "runner/assets/AssetDraw.h"
+#include "runner/assets/SpriteTable.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/display/WindowBackends.h"
@@ -43,14 +45,17 @@ CInstance* DrawableFrom(CInstance* from)
     return from;
 }
 
-double ParticleMaxDepth() { return g_DrawPassHooks.particleMaxDepth ? g_DrawPassHooks.particleMaxDepth() : kNoParticles; }
+double ParticleMaxDepth()
+{
+    return g_DrawPassTestSeam.particleMaxDepth ? g_DrawPassTestSeam.particleMaxDepth() : kNoParticles;
+}
 double ParticleBelow(double depth)
 {
-    return g_DrawPassHooks.particleNextDepthBelow ? g_DrawPassHooks.particleNextDepthBelow(depth) : kNoParticles;
+    return g_DrawPassTestSeam.particleNextDepthBelow ? g_DrawPassTestSeam.particleNextDepthBelow(depth) : kNoParticles;
 }
 void DrawParticles(double depth)
 {
-    if (g_DrawPassHooks.particleDrawAtDepth) g_DrawPassHooks.particleDrawAtDepth(depth);
+    if (g_DrawPassTestSeam.particleDrawAtDepth) g_DrawPassTestSeam.particleDrawAtDepth(depth);
 }
 
 bool TileVisibleIn(const RoomTile& tile, const ViewRect& rect)
@@ -64,23 +69,23 @@ bool TileVisibleIn(const RoomTile& tile, const ViewRect& rect)
 void DrawTile(const RoomTile& tile, const ViewRect& rect)
 {
     GR_SetDepth(std::min(tile.depth, kDepthLimit));
-    if (!TileVisibleIn(tile, rect) || !g_DrawPassHooks.backgroundDrawPart) return;
-    if (g_DrawPassHooks.backgroundExists && !g_DrawPassHooks.backgroundExists(tile.background)) return;
-    g_DrawPassHooks.backgroundDrawPart(tile.background, float(tile.left), float(tile.top), float(tile.width),
-                                       float(tile.height), tile.x, tile.y, tile.xscale, tile.yscale,
-                                       uint32_t(tile.blend), tile.alpha);
+    if (!TileVisibleIn(tile, rect)) return;
+    if (g_DrawPassTestSeam.drawTile) {
+        g_DrawPassTestSeam.drawTile(tile);
+        return;
+    }
+    Background_DrawPartIndexed(tile.background, float(tile.left), float(tile.top), float(tile.width),
+                               float(tile.height), tile.x, tile.y, tile.xscale, tile.yscale, uint32_t(tile.blend),
+                               tile.alpha);
 }
 
 void DrawBackgrounds(const CRoom& room, const ViewRect& rect, bool foregrounds)
 {
-    if (!g_DrawPassHooks.backgroundDrawTiled) return;
     for (const RoomBackgroundSlot& slot : room.backgrounds) {
         if (!slot.visible || slot.foreground != foregrounds) continue;
-        if (!g_DrawPassHooks.backgroundExists || !g_DrawPassHooks.backgroundExists(slot.index)) continue;
-        g_DrawPassHooks.backgroundDrawTiled(slot.index, slot.x, slot.y, slot.xscale, slot.yscale, slot.htiled,
-                                            slot.vtiled, float(rect.left), float(rect.top),
-                                            float(rect.right - rect.left), float(rect.bottom - rect.top),
-                                            uint32_t(slot.blend), slot.alpha);
+        Background_DrawTiledIndexed(slot.index, slot.x, slot.y, slot.xscale, slot.yscale, slot.htiled, slot.vtiled,
+                                    float(rect.left), float(rect.top), float(rect.right - rect.left),
+                                    float(rect.bottom - rect.top), uint32_t(slot.blend), slot.alpha);
     }
 }
 
@@ -128,20 +133,17 @@ void DrawRoom_DrawInstance(CInstance* instance, bool truncateImage)
         PerformEvent(instance, instance, EVENT_DRAW, DRAW_NORMAL);
         return;
     }
-    const DrawPassHooks& h = g_DrawPassHooks;
-    if (!h.spriteExists || !h.spriteExists(instance->sprite_index)) return;
-    if (h.setDrawnInstance) h.setDrawnInstance(instance);
+    if (!Sprite_Exists(instance->sprite_index)) return;
     bool simple = instance->image_xscale == 1 && instance->image_yscale == 1 && instance->image_angle == 0 &&
                   instance->image_blend == 0xFFFFFF && instance->image_alpha == 1;
-    if (simple && h.spriteDrawSimple) {
+    if (simple) {
         float image = truncateImage ? std::trunc(instance->image_index) : std::floor(instance->image_index);
-        h.spriteDrawSimple(instance->sprite_index, int32_t(image), instance->x, instance->y);
-    } else if (!simple && h.spriteDraw) {
-        h.spriteDraw(instance->sprite_index, int32_t(instance->image_index), instance->x, instance->y,
-                     instance->image_xscale, instance->image_yscale, instance->image_angle, instance->image_blend,
-                     instance->image_alpha);
+        Sprite_DrawSimpleIndexed(instance->sprite_index, int32_t(image), instance->x, instance->y);
+    } else {
+        Sprite_DrawIndexed(instance->sprite_index, int32_t(instance->image_index), instance->x, instance->y,
+                           instance->image_xscale, instance->image_yscale, instance->image_angle,
+                           instance->image_blend, instance->image_alpha);
     }
-    if (h.setDrawnInstance) h.setDrawnInstance(nullptr);
 }
 
 bool DrawRoom_PerformEventChecked(const ViewRect& rect, int32_t type, int32_t subtype, bool clear)

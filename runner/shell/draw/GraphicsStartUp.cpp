@@ -25,24 +25,12 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/SaveFiles.h"
 #include "runner/shell/draw/DrawPass.h"
-#include "runner/shell/draw/DrawPassInstall.h"
 #include "runner/shell/input/InputHooks.h"
-#include "runner/shell/loop/LoopHooks.h"
 #include "runner/shell/room/RoomTable.h"
 
 #include <cstring>
 
 namespace {
-
-void DrawRoomWhenDrawing()
-{
-    if (g_GraphicsDevice.exists) DrawRoom();
-}
-
-void SetupViewsOfCurrentRoom()
-{
-    if (g_GraphicsDevice.exists) Views_Setup(Room_Current());
-}
 
 // Window-space triangles over the whole back buffer, with the states and matrices put back after.
 void DrawOverlayTriangles(const OverlayVertex* vertices, int32_t count)
@@ -82,17 +70,25 @@ void Views_InitSubsystem()
     AppSurface_ResetState();
     ViewMouse_ClearAll();
     DrawPass_Reset();
-    DrawPass_Install();
-    g_MainLoopHooks.drawRoom = DrawRoomWhenDrawing;
-    g_MainLoopHooks.viewsSetup = SetupViewsOfCurrentRoom;
-    // The game start shows or hides the cursor as the options say; a run without a window is always active.
-    g_MainLoopHooks.setCursor = [](bool visible) { Window_SetCursor(visible ? 0 : -1); };
-    g_MainLoopHooks.windowActive = [] { return !Window_GetHandle() || g_Window.focus; };
     // Input connects the views mouse, the GUI transform and the sizes itself; the overlay drawing is ours.
     InputDisplayHooks input = IO_DisplayHooks();
     input.drawOverlayTriangles = DrawOverlayTriangles;
     IO_SetDisplayHooks(input);
 }
+
+void DrawRoom_WhenDrawing()
+{
+    if (g_GraphicsDevice.exists) DrawRoom();
+}
+
+void Views_SetupCurrentRoom()
+{
+    if (g_GraphicsDevice.exists) Views_Setup(Room_Current());
+}
+
+void Runner_SetCursorVisible(bool visible) { Window_SetCursor(visible ? 0 : -1); }
+
+bool Runner_WindowActive() { return !Window_GetHandle() || g_Window.focus; }
 
 bool Graphics_StartGame()
 {

@@ -4,6 +4,7 @@
 
 #include "runner/core/Constants.h"
 #include "runner/core/ValueConversion.h"
+#include "runner/core/SaveStream.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/instance/EventInput.h"
 #include "runner/shell/IniFile.h"
@@ -86,16 +87,6 @@ void WriteInt(IBuffer* buffer, int32_t dataType, int32_t v)
 {
     ScriptValue value = Value_MakeReal(double(v));
     buffer->Write(dataType, &value);
-}
-
-bool ReadSlot(IBuffer* buffer, VirtualButton* slot)
-{
-    int32_t* fields[] = {&slot->left, &slot->top, &slot->right, &slot->bottom, &slot->width,
-                         &slot->height, &slot->u, &slot->v, &slot->key, &slot->mouseButton};
-    if (!ReadS16(buffer, &slot->flags) || !ReadS16(buffer, &slot->index)) return false;
-    for (int32_t* field : fields)
-        if (!ReadS32(buffer, field)) return false;
-    return true;
 }
 
 } // namespace
@@ -218,34 +209,73 @@ void VirtualButtons_Draw()
     hooks.drawOverlayTriangles(vertices.data(), int32_t(vertices.size()));
 }
 
-void VirtualButtons_Save(IBuffer* buffer)
+namespace {
+// The block's layout, once for both streams: the marker, the slot count, then each slot's flags and index
+// (16-bit) and its ten 32-bit fields.
+template <class PutShort, class PutInt>
+void WriteBlock(PutShort putShort, PutInt putInt)
 {
     const VirtualButtonTable& table = g_VirtualButtons;
-    WriteInt(buffer, 6, VIRTUAL_BUTTON_SAVE_MARKER);
-    WriteInt(buffer, 6, table.capacity);
+    putInt(VIRTUAL_BUTTON_SAVE_MARKER);
+    putInt(table.capacity);
     for (int32_t i = 0; i < table.capacity && i < int32_t(table.slots.size()); ++i) {
         const VirtualButton& b = table.slots[i];
-        WriteInt(buffer, 4, int16_t(b.flags));
-        WriteInt(buffer, 4, int16_t(b.index));
-        for (int32_t v : {b.left, b.top, b.right, b.bottom, b.width, b.height, b.u, b.v, b.key, b.mouseButton})
-            WriteInt(buffer, 6, v);
+        putShort(int16_t(b.flags));
+        putShort(int16_t(b.index));
+        for (int32_t v : {b.left, b.top, b.right, b.bottom, b.width, b.height, b.u, b.v, b.key, b.mouseButton}) putInt(v);
     }
 }
 
-bool VirtualButtons_Load(IBuffer* buffer)
+template <class GetShort, class GetInt>
+bool ReadBlock(GetShort getShort, GetInt getInt)
 {
     int32_t marker = 0, count = 0;
-    if (!ReadS32(buffer, &marker) || marker != VIRTUAL_BUTTON_SAVE_MARKER) return false;
-    if (!ReadS32(buffer, &count)) return false;
+    if (!getInt(&marker) || marker != VIRTUAL_BUTTON_SAVE_MARKER) return false;
+    if (!getInt(&count)) return false;
     if (g_VirtualButtons.slots.empty()) VirtualButtons_Create();
     // A count above the table's size keeps the table's size; the extra slots are read past and dropped.
     const int32_t kept = std::clamp(count, 0, VIRTUAL_BUTTON_SLOTS);
     for (int32_t i = 0; i < std::max(count, 0); ++i) {
         VirtualButton slot;
-        if (!ReadSlot(buffer, &slot)) return false;
+        int32_t* fields[] = {&slot.left, &slot.top, &slot.right, &slot.bottom, &slot.width,
+                             &slot.height, &slot.u, &slot.v, &slot.key, &slot.mouseButton};
+        if (!getShort(&slot.flags) || !getShort(&slot.index)) return false;
+        for (int32_t* field : fields)
+            if (!getInt(field)) return false;
         if (i < kept) g_VirtualButtons.slots[i] = slot;
     }
     for (int32_t i = kept; i < VIRTUAL_BUTTON_SLOTS; ++i) g_VirtualButtons.slots[i].flags = 0;
     g_VirtualButtons.capacity = kept;
     return true;
+}
+} // namespace
+
+void VirtualButtons_Save(IBuffer* buffer)
+{
+    WriteBlock([buffer](int32_t v) { WriteInt(buffer, 4, v); }, [buffer](int32_t v) { WriteInt(buffer, 6, v); });
+}
+
+bool VirtualButtons_Load(IBuffer* buffer)
+{
+    return ReadBlock([buffer](uint16_t* out) { return ReadS16(buffer, out); },
+                     [buffer](int32_t* out) { return ReadS32(buffer, out); });
+}
+
+// The saved game's stream holds 32-bit words only: the 16-bit fields take a word each there.
+void VirtualButtons_Save(SaveWriter& out)
+{
+    auto put = [&out](int32_t v) { out.WriteI32(v); };
+    WriteBlock(put, put);
+}
+
+bool VirtualButtons_Load(SaveReader& in)
+{
+    return ReadBlock(
+        [&in](uint16_t* out) {
+            int32_t v = 0;
+            if (!in.ReadI32(&v)) return false;
+            *out = uint16_t(int16_t(v));
+            return true;
+        },
+        [&in](int32_t* out) { return in.ReadI32(out); });
 }

@@ -7,6 +7,8 @@
 
 class IBuffer;
 class IniFile;
+class SaveReader;
+class SaveWriter;
 
 constexpr int32_t VIRTUAL_BUTTON_SLOTS = 128;
 constexpr uint16_t VIRTUAL_BUTTON_IN_USE = 1;
@@ -46,3 +48,6 @@ void VirtualButtons_Update();
 // The saved-game block; the load answers false when the marker is wrong or the block is cut short.
 void VirtualButtons_Save(IBuffer* buffer);
 bool VirtualButtons_Load(IBuffer* buffer);
+// The same block in a saved game (every field a 32-bit word there).
+void VirtualButtons_Save(SaveWriter& out);
+bool VirtualButtons_Load(SaveReader& in);

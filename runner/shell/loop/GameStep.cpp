@@ -1,6 +1,8 @@
 // The game step and what runs between its passes.
 #include "runner/shell/loop/GameStep.h"
 
+#include "runner/assets/Sprite.h"
+#include "runner/assets/SpriteTable.h"
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
 #include "runner/instance/AsyncPass.h"
@@ -17,12 +19,13 @@
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
-#include "runner/shell/loop/LoopHooks.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
+#include "runner/shell/room/SavedGame.h"
 
 #include <cmath>
 
@@ -54,10 +57,7 @@ StepSurvey UpdateInstances(CRoom* room)
     return survey;
 }
 
-void NetworkPass()
-{
-    if (g_MainLoopHooks.networkPoll) g_MainLoopHooks.networkPoll();
-}
+void NetworkPass() {} // the network poll, once the services are built
 
 bool g_stepPhysicsWorld = false; // set by the motion pass: the collision pass does not run then
 bool g_stepAnyTimeline = false;
@@ -130,7 +130,8 @@ void MainLoop_AdvanceImageIndex(CInstance* instance)
         SpriteInfo sprite;
         if (Sprite_GetInfo(instance->sprite_index, &sprite) && rate != 0) {
             // Sprite speeds are in frames per second; without one the image steps once per frame.
-            double speed = g_MainLoopHooks.spriteSpeed ? g_MainLoopHooks.spriteSpeed(instance->sprite_index) : rate;
+            const CSprite* drawn = Sprite_Get(instance->sprite_index);
+            double speed = drawn ? double(drawn->playbackSpeed) : 0.0;
             instance->image_index += static_cast<float>(speed / rate * instance->image_speed);
         }
     } else {
@@ -150,7 +151,8 @@ bool HandleInstanceMovement(bool anyInstanceOnPath)
     if (!room) return false;
     if (room->HasPhysicsWorld()) {
         double rate = g_General.frameClockOn() ? g_GameClock.GetFPS() : room->speed;
-        if (g_MainLoopHooks.physicsStep) g_MainLoopHooks.physicsStep(room, rate, anyInstanceOnPath);
+        (void)rate; // the physics world steps here at the rate, once it is built
+        (void)anyInstanceOnPath;
         return true;
     }
     uint64_t pass = Event_TakePassNumber();
@@ -174,14 +176,12 @@ void DoAStep()
     g_StepClock.start = now;
     g_BuiltinState.deltaTime = g_StepClock.delta;
 
-    if (g_MainLoopHooks.collectGarbage) g_MainLoopHooks.collectGarbage();
-    if (g_MainLoopHooks.applyQueuedLoad) g_MainLoopHooks.applyQueuedLoad();
+    Game_ApplyQueuedLoad();
 
     IO_Update();
-    if (g_MainLoopHooks.servicesUpdate) g_MainLoopHooks.servicesUpdate();
 
     // While the window is inactive and the game freezes then, input is read but no time passes.
-    if (g_GameOptions.freezeOnLostFocus && g_MainLoopHooks.windowActive && !g_MainLoopHooks.windowActive()) return;
+    if (g_GameOptions.freezeOnLostFocus && !Runner_WindowActive()) return;
 
     CRoom* room = Room_Current();
     if (!room) return;
@@ -197,11 +197,9 @@ void DoAStep()
         if (PendingRoom != ROOM_NONE) return;
     }
 
-    if (g_MainLoopHooks.particlesUpdate) g_MainLoopHooks.particlesUpdate();
-
     room->PurgeDestroyed();
     if (g_RunnerGlobals.drawEventEnabled) {
-        if (g_MainLoopHooks.drawRoom) g_MainLoopHooks.drawRoom();
+        DrawRoom_WhenDrawing();
         UpdateActiveLists();
     }
 

@@ -18,7 +18,7 @@
 #include "runner/shell/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/GameStep.h"
-#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
@@ -26,17 +26,12 @@
 #include <cstdlib>
 
 MainLoopState g_MainLoop;
-MainLoopHooks g_MainLoopHooks;
+MainLoopTestSeam g_MainLoopTestSeam;
 
 namespace {
 constexpr int64_t kSecond = 1000000;
 constexpr int32_t kRateWithoutRoom = 60;
 MainLoopIterationFunction g_iteration = nullptr;
-
-void ProfilerFrameEnd()
-{
-    if (g_MainLoopHooks.profilerFrameEnd) g_MainLoopHooks.profilerFrameEnd();
-}
 }
 
 int32_t MainLoop_TargetRate()
@@ -90,10 +85,7 @@ void Run_Start()
     MainLoop_Begin();
     if (g_MainLoop.waitForDebugger) {
         g_RunnerGlobals.debuggerPaused = true;
-        if (g_MainLoopHooks.profilerStart) g_MainLoopHooks.profilerStart(nullptr, 0);
         Console_GameOutput("...Waiting for debugger to connect...\n");
-    } else if (!g_Options.profileDumpFile.empty() && g_MainLoopHooks.profilerStart) {
-        g_MainLoopHooks.profilerStart(g_Options.profileDumpFile.c_str(), g_Options.profileDumpFrames);
     }
 }
 
@@ -103,7 +95,6 @@ int64_t MainLoop_Iteration()
         g_iteration();
         return kRateWithoutRoom;
     }
-    if (g_MainLoopHooks.profilerFrameBegin) g_MainLoopHooks.profilerFrameBegin();
     MemoryManager_NextFrame();
 
     // A clock that went back moves the frame start with it rather than giving a negative wait.
@@ -120,10 +111,7 @@ int64_t MainLoop_Iteration()
         Timing_Wait(wait);
     }
     // A quit request pumped during the wait ends the frame before its step.
-    if (!g_Runner.run) {
-        ProfilerFrameEnd();
-        return kRateWithoutRoom;
-    }
+    if (!g_Runner.run) return kRateWithoutRoom;
 
     g_MainLoop.frameStart = Timing_Now();
     if (g_MainLoop.frameStart < g_MainLoop.secondStart) g_MainLoop.secondStart = g_MainLoop.frameStart;
@@ -134,8 +122,6 @@ int64_t MainLoop_Iteration()
         g_MainLoop.secondStart = g_MainLoop.frameStart;
     }
     ++g_MainLoop.frameCounter;
-
-    if (g_MainLoopHooks.soundTick) g_MainLoopHooks.soundTick();
 
     if (!g_RunnerGlobals.debuggerPaused) {
         // Display and window changes count down to a device reset (the graphics device keeps the count).
@@ -174,8 +160,7 @@ int64_t MainLoop_Iteration()
             break;
         }
     }
-    ProfilerFrameEnd();
-    if (g_MainLoopHooks.debugTick) g_MainLoopHooks.debugTick();
+    if (g_MainLoopTestSeam.frameEnd) g_MainLoopTestSeam.frameEnd();
     if (g_General.frameClockOn()) return static_cast<int64_t>(g_GameClock.GetFPS());
     return MainLoop_TargetRate();
 }

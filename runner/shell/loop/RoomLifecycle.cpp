@@ -9,6 +9,7 @@
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
+#include "runner/graphics/draw/Primitives.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/EventPerform.h"
@@ -21,9 +22,10 @@
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/Shutdown.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/input/VirtualButtons.h"
-#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
@@ -58,7 +60,6 @@ void PlaceCarried(CRoom* room, const CInstance& carried)
         instance = new CInstance(carried.x, carried.y, carried.id, carried.object_index, true);
         instance->CopyFrom(carried, true);
         AttachToCurrentRoom(instance);
-        if (Room_Hooks().layerPlaceInstance) Room_Hooks().layerPlaceInstance(room, instance);
     }
     instance->carriedIntoRoom = true;
 }
@@ -126,7 +127,6 @@ void Room_Start(int32_t roomIndex, bool gameStart)
 {
     PendingRoom = ROOM_NONE;
     if (gameStart) IO_Clear();
-    if (g_MainLoopHooks.particlesClearEffects) g_MainLoopHooks.particlesClearEffects();
 
     if (roomIndex >= Room_RunningCount()) Room_SetRunningCount(roomIndex + 1);
     CRoom* room = Room_Running(roomIndex);
@@ -144,7 +144,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
             RoomList_AddToIdHash(instance);
         }
     }
-    if (g_MainLoopHooks.viewsSetup) g_MainLoopHooks.viewsSetup();
+    Views_SetupCurrentRoom();
 
     std::vector<std::unique_ptr<CInstance>> carried;
     carried.swap(g_carried);
@@ -229,8 +229,8 @@ void Game_Start()
 {
     Object_BuildEventLists();
     ResetGameWideState();
-    if (g_MainLoopHooks.extensionsInit && !g_MainLoopHooks.extensionsInit()) return;
-    if (g_MainLoopHooks.setCursor) g_MainLoopHooks.setCursor(g_GameOptions.showCursor != 0);
+    if (g_MainLoopTestSeam.gameStart) g_MainLoopTestSeam.gameStart();
+    Runner_SetCursorVisible(g_GameOptions.showCursor != 0);
     GR_SetInterpolation(g_GraphicsDevice.defaultInterpolation);
 
     Room_FreeRunning();
@@ -261,10 +261,7 @@ void Game_End()
 {
     Room_End(true);
     Room_FreeRunning();
-    if (g_MainLoopHooks.extensionsFinal && !g_MainLoopHooks.extensionsFinal()) return;
-    if (g_MainLoopHooks.setCursor) g_MainLoopHooks.setCursor(true);
-    if (g_MainLoopHooks.audioStopAll) g_MainLoopHooks.audioStopAll();
-    if (g_MainLoopHooks.resetDrawState) g_MainLoopHooks.resetDrawState();
+    Runner_SetCursorVisible(true);
+    GR_ResetDrawState(); // the drawing colour and alpha back to their defaults
     g_States.Reset();
-    if (g_MainLoopHooks.collectGarbage) g_MainLoopHooks.collectGarbage();
 }

@@ -2,6 +2,7 @@
 // copying a template into a running room, and scrolling.
 #include "runner/shell/room/Room.h"
 
+#include "runner/graphics/view/Camera.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
@@ -9,8 +10,6 @@
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
-RoomHooks g_RoomHooks;
-
 void CreatePhysicsBody(CInstance* instance)
 {
     if (instance->object && instance->object->physics.uses && Instance_Hooks().physicsCreateBody)
@@ -22,8 +21,22 @@ int32_t BlendOf(uint32_t colour) { return static_cast<int32_t>(colour & 0xFFFFFF
 float AlphaOf(uint32_t colour) { return static_cast<float>(colour >> 24) / 255.0f; }
 }
 
-void Room_SetHooks(const RoomHooks& hooks) { g_RoomHooks = hooks; }
-const RoomHooks& Room_Hooks() { return g_RoomHooks; }
+int32_t Room_CameraForView(const RoomView& view)
+{
+    CameraViewRecord record;
+    record.xview = int32_t(view.xview), record.yview = int32_t(view.yview);
+    record.wview = int32_t(view.wview), record.hview = int32_t(view.hview);
+    record.hspeed = view.hspeed, record.vspeed = view.vspeed;
+    record.hborder = view.hborder, record.vborder = view.vborder;
+    record.object = view.object;
+    return g_CameraManager.CreateFromRoomView(record)->GetID();
+}
+
+int32_t Room_CameraCopy(int32_t camera)
+{
+    CCamera* copy = g_CameraManager.CloneCamera(camera);
+    return copy ? copy->GetID() : -1;
+}
 
 CRoom::CRoom() { Clear(); }
 
@@ -36,9 +49,7 @@ CRoom::~CRoom()
 void CRoom::Clear()
 {
     FreeInstances();
-    if (physicsWorld && g_RoomHooks.physicsDestroyWorld) g_RoomHooks.physicsDestroyWorld(physicsWorld);
-    physicsWorld = nullptr;
-    if (layers && g_RoomHooks.layersFree) g_RoomHooks.layersFree(this);
+    physicsWorld = nullptr; // no world is made until the physics library comes
     layers = nullptr;
 
     static_cast<RoomVariableFields&>(*this) = RoomVariableFields{};
@@ -133,7 +144,6 @@ CInstance* CRoom::CreateInstanceDepth(float x, float y, float depth, int32_t obj
     CreatePhysicsBody(instance);
     Link(instance, true);
     RoomList_AddToIdHash(instance);
-    if (g_General.frameClockOn() && g_RoomHooks.layerPlaceInstance) g_RoomHooks.layerPlaceInstance(this, instance);
     instance->MarkMoved();
     return instance;
 }
@@ -214,7 +224,7 @@ void CRoom::ApplyActivations()
 
 void CRoom::UpdateLayers()
 {
-    if (g_RoomHooks.layersUpdate) g_RoomHooks.layersUpdate(this);
+    // The room's layers update here once the layer library is built.
 }
 
 void CRoom::ScrollBackgrounds()
@@ -251,7 +261,6 @@ void CRoom::CreatePlacedInstances(const CRoom* source)
         instance->image_angle = record.rotation;
         instance->bboxDirty = true;
         CreatePhysicsBody(instance);
-        if (g_RoomHooks.layerFindInstanceLayer) instance->layerId = g_RoomHooks.layerFindInstanceLayer(source, record.id);
         Link(instance, true);
         RoomList_AddToIdHash(instance);
         instance->MarkMoved();
@@ -287,8 +296,7 @@ void CRoom::CopyFrom(CRoom* source, bool createInstances)
     roomFormat = source->roomFormat;
     if (g_General.frameClockOn())
         for (RoomView& view : views)
-            view.camera = view.camera >= 0 && g_RoomHooks.cameraCopy ? g_RoomHooks.cameraCopy(view.camera) : -1;
-    if (source->physicsWorld && g_RoomHooks.physicsCopyWorld) physicsWorld = g_RoomHooks.physicsCopyWorld(source->physicsWorld);
+            view.camera = view.camera >= 0 ? Room_CameraCopy(view.camera) : -1;
 
     // A run-time room owns its record; a running copy of a loaded room reads the template's. Both are kept
     // as copies here, so a template edited later does not change a room already made from it.
@@ -299,5 +307,4 @@ void CRoom::CopyFrom(CRoom* source, bool createInstances)
     if (createInstances && source->hasRecord) CreatePlacedInstances(source);
     else if (!createInstances && !madeAtRunTime) tiles = source->tiles;
     CopyInstancesOf(source);
-    if (g_RoomHooks.layersCopy) g_RoomHooks.layersCopy(this, source);
 }

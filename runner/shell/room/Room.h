@@ -32,27 +32,10 @@ constexpr int32_t ROOM_VIEW_RECORD_SIZE = 56;
 constexpr int32_t ROOM_INSTANCE_RECORD_SIZE = 36;
 constexpr int32_t ROOM_TILE_RECORD_SIZE = 48;
 
-// What rooms ask of subsystems built elsewhere (physics worlds, layers, cameras). Every hook may be
-// absent: no world object is made (the room keeps its physics settings), no layers, no cameras.
-struct RoomHooks {
-    // Physics worlds.
-    CPhysicsWorld* (*physicsCreateWorld)(float metresPerPixel, int32_t speed, float gravityX, float gravityY) = nullptr;
-    CPhysicsWorld* (*physicsCopyWorld)(const CPhysicsWorld* source) = nullptr;
-    void (*physicsDestroyWorld)(CPhysicsWorld* world) = nullptr;
-    // Layers: read a room's layer list (offset in the file), copy and free a room's layers, place an
-    // instance on the layer of its depth or id, and the layer that lists a placed instance's id (-1 none).
-    bool (*layersLoad)(CRoom* room, const DataChunk& file, uint32_t layerListOffset) = nullptr;
-    void (*layersCopy)(CRoom* destination, const CRoom* source) = nullptr;
-    void (*layersFree)(CRoom* room) = nullptr;
-    void (*layersUpdate)(CRoom* room) = nullptr;
-    void (*layerPlaceInstance)(CRoom* room, CInstance* instance) = nullptr;
-    int32_t (*layerFindInstanceLayer)(const CRoom* room, int32_t instanceId) = nullptr;
-    // Cameras of the newer data format: a camera for a view as loaded, a copy of one (ids; -1 none).
-    int32_t (*cameraForView)(const RoomView& view) = nullptr;
-    int32_t (*cameraCopy)(int32_t camera) = nullptr;
-};
-void Room_SetHooks(const RoomHooks& hooks);
-const RoomHooks& Room_Hooks();
+// A camera for a view of a room as loaded, and a copy of one for a running room (newer data format; ids,
+// -1 for none).
+int32_t Room_CameraForView(const RoomView& view);
+int32_t Room_CameraCopy(int32_t camera);
 
 class CRoom : public RoomVariableFields {
 public:

@@ -107,10 +107,6 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
         gravityX = real(76);
         gravityY = real(80);
         metresPerPixel = real(84);
-        if (physicsWorldOn && Room_Hooks().physicsCreateWorld) {
-            int32_t stepRate = g_General.frameClockOn() ? static_cast<int32_t>(g_General.info.gameSpeed) : speed;
-            physicsWorld = Room_Hooks().physicsCreateWorld(metresPerPixel, stepRate, gravityX, gravityY);
-        }
     }
 
     RecordWalk list{words};
@@ -150,7 +146,7 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
         view.hspeed = list.I(r, 11), view.vspeed = list.I(r, 12);
         view.object = list.I(r, 13);
         view.angle = 0;
-        if (g_General.frameClockOn() && Room_Hooks().cameraForView) view.camera = Room_Hooks().cameraForView(view);
+        if (g_General.frameClockOn()) view.camera = Room_CameraForView(view);
     }
 
     if (!list.Open(recordOffset + 48, ROOM_INSTANCE_RECORD_SIZE / 4)) return false;
@@ -185,7 +181,7 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
     if (roomFormat > 1) {
         uint32_t layerList;
         if (!words.U32(recordOffset + ROOM_RECORD_SIZE, &layerList)) return false;
-        if (Room_Hooks().layersLoad && !Room_Hooks().layersLoad(this, file, layerList)) return false;
+        (void)layerList; // the room's layers, read once the layer library is built
     }
     return true;
 }

@@ -138,7 +138,6 @@ bool CRoom::ReadFromBuffer(SaveReader& in, bool isCurrentRoom)
             Link(instance, active);
             if (isCurrentRoom) {
                 RoomList_AddToIdHash(instance);
-                if (g_General.frameClockOn() && Room_Hooks().layerPlaceInstance) Room_Hooks().layerPlaceInstance(this, instance);
             }
         }
     }

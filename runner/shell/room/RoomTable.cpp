@@ -7,6 +7,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GeneralInfo.h"
+#include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/room/Room.h"
 
@@ -50,12 +51,7 @@ int32_t Append(CRoom* room)
 bool Room_Load(const ChunkBody& body)
 {
     FreeTemplates();
-    DataChunk chunk;
-    chunk.file = body.file;
-    chunk.fileSize = body.fileSize;
-    chunk.bodyOffset = body.offset;
-    chunk.bodySize = body.size;
-    chunk.formatVersion = g_General.info.formatVersion;
+    DataChunk chunk = Chunk_ToDataChunk(body);
     uint32_t count;
     if (!ChunkWords_ListCount(chunk, &count)) {
         Console_Output("ROOM chunk: the room count does not fit the chunk\n");

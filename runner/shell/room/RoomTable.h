@@ -70,8 +70,5 @@ void Room_SetCurrent(int32_t index, CRoom* room);
 // Shut-down: no current room, every room deleted, the order and the names freed, the step counter 0.
 void Room_FreeAll();
 
-// Connects the rooms to the runner: the ROOM chunk loader (with its reset), the room-change hook of the
-// room variable, the event passes' view of the current room, and the step's queued saved-game load.
-void Room_InstallSubsystem();
-// Per-pass reset: frees every room and installs the subsystem again (the built-in hooks were reset).
+// Per-pass reset: drops a queued saved-game load and frees every room.
 void Room_ResetPass();

@@ -12,7 +12,8 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/SaveFiles.h"
-#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
+#include "runner/shell/input/VirtualButtons.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -25,7 +26,6 @@ struct LoadQueue {
     int32_t made = -1;   // a buffer Game_Load made for it, deleted afterwards
 };
 LoadQueue g_Queue;
-SavedGameHooks g_SaveHooks;
 int32_t g_LoadedRoomIndex = -1; // the current room index of the header being applied
 
 const char* CaptionText(const ScriptValue& caption)
@@ -55,8 +55,6 @@ void DeleteMadeBuffer(int32_t made)
     if (made >= 0) Buffer_Delete(made);
 }
 }
-
-void Game_SetSaveHooks(const SavedGameHooks& hooks) { g_SaveHooks = hooks; }
 
 void Game_SaveGlobals(SaveWriter& out)
 {
@@ -149,7 +147,7 @@ bool Game_LoadRooms(SaveReader& in)
     CRoom* current = Room_Running(g_LoadedRoomIndex);
     // The current room's instances joined their objects' lists and the id hash as they were read.
     Room_SetCurrent(g_LoadedRoomIndex, current);
-    if (g_MainLoopHooks.viewsSetup) g_MainLoopHooks.viewsSetup();
+    Views_SetupCurrentRoom();
     return true;
 }
 
@@ -158,7 +156,7 @@ void Game_WriteSave(SaveWriter& out)
     Game_SaveGlobals(out);
     Variable_WriteGlobals(out);
     Game_SaveRooms(out);
-    if (g_SaveHooks.writeVirtualButtons) g_SaveHooks.writeVirtualButtons(out);
+    VirtualButtons_Save(out);
 }
 
 bool Game_ReadSave(SaveReader& in)
@@ -166,7 +164,7 @@ bool Game_ReadSave(SaveReader& in)
     if (!Game_LoadGlobals(in)) return false;
     if (!Variable_ReadGlobals(in)) return false;
     if (!Game_LoadRooms(in)) return false;
-    if (g_SaveHooks.readVirtualButtons && !g_SaveHooks.readVirtualButtons(in)) return false;
+    if (!VirtualButtons_Load(in)) return false;
     return true;
 }
 

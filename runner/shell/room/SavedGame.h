@@ -32,9 +32,3 @@ bool Game_LoadRooms(SaveReader& in);
 // Drops a queued load (and a buffer made for it): the pass reset.
 void Game_ClearQueuedLoad();
 
-// The virtual buttons' part of a saved game (the input layer installs it; absent, nothing is written or read).
-struct SavedGameHooks {
-    void (*writeVirtualButtons)(SaveWriter& out) = nullptr;
-    bool (*readVirtualButtons)(SaveReader& in) = nullptr;
-};
-void Game_SetSaveHooks(const SavedGameHooks& hooks);

@@ -17,7 +17,6 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/Wiring.h"
 #include "runner/shell/draw/DrawPass.h"
-#include "runner/shell/draw/DrawPassInstall.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 #include "tests/fixtures/ObjectChunkWriter.h"
@@ -95,7 +94,6 @@ protected:
         static bool device = Graphics_Init(kWindowWidth, kWindowHeight, 0);
         ASSERT_TRUE(device);
         Room_FreeAll();
-        Room_InstallSubsystem();
         // The real rooms and views, with the test's sprites kept.
         const InstanceHooks sprites = Instance_Hooks();
         const CollisionPreciseHooks precise = Collision_PreciseHooks();
@@ -107,7 +105,6 @@ protected:
         Window_ResetState();
         GR_ResetDrawState();
         ViewMouse_ClearAll();
-        DrawPass_Install();
         g_ErrorDisplay = ErrorDisplayState{};
         g_ErrorDisplay.headless = true;
         g_BuiltinState.viewCurrent = 0;

@@ -186,15 +186,12 @@ DrawRecord g_Record;
 TEST_F(DrawPassWorld, LegacyMergeDrawsTilesInstancesAndParticlesFromTheBackDown)
 {
     g_Record = {};
-    DrawPassHooks hooks;
-    hooks.backgroundExists = [](int32_t) { return true; };
-    hooks.backgroundDrawPart = [](int32_t, float, float, float, float, float x, float, float, float, uint32_t, float) {
-        g_Record.order.push_back("tile" + std::to_string(int(x)));
-    };
+    DrawPassTestSeam hooks;
+    hooks.drawTile = [](const RoomTile& tile) { g_Record.order.push_back("tile" + std::to_string(int(tile.x))); };
     hooks.particleMaxDepth = [] { return 25.0; };
     hooks.particleNextDepthBelow = [](double) { return -1e9; };
     hooks.particleDrawAtDepth = [](double depth) { g_Record.order.push_back("particles" + std::to_string(int(depth))); };
-    g_DrawPassHooks = hooks;
+    g_DrawPassTestSeam = hooks;
     CObject* back = AddObject(0, -1, 50);
     CObject* front = AddObject(1, -1, 0);
     On(back, 8, 0, [](CInstance*, CInstance*) { g_Record.order.push_back("inst50"); });
@@ -206,7 +203,7 @@ TEST_F(DrawPassWorld, LegacyMergeDrawsTilesInstancesAndParticlesFromTheBackDown)
     CRoom* room = Enter({def});
     room->tiles[2].visible = true;
     DrawFrame();
-    g_DrawPassHooks = DrawPassHooks{};
+    g_DrawPassTestSeam = DrawPassTestSeam{};
     // Equal depths: the instance before the tile; the tile outside the view is not drawn.
     EXPECT_EQ(g_Record.order, (std::vector<std::string>{"tile2", "inst50", "tile3", "particles25", "inst0", "tile1"}));
 }

@@ -6,7 +6,6 @@
 #include "runner/graphics/bitmap/Bitmap32.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/GraphicsChunks.h"
 #include "tests/fixtures/TexturePageChunkWriter.h"
 
 #include <cmath>
@@ -245,12 +244,11 @@ TEST_F(GfxTexturePage, TheChunkWalkLoadsTheTextures)
     fixtures::writeTexturePageChunk(writer, {kGreenFrame});
     fixtures::writeTextureChunk(writer, {{0, HalfAndHalfPage()}});
     file_ = writer.build();
-    Graphics_InstallChunkLoaders();
+    TexturePage_Reset();
     ASSERT_TRUE(Runner_ProcessChunks(file_.data(), file_.size()));
     ASSERT_EQ(TexturePage_TableCount(), 1u);
     EXPECT_EQ(TexturePage_TableEntry(0)->texture, Texture_PageId(0));
     EXPECT_TRUE(Texture_Exists(Texture_PageId(0)));
-    Chunk_ClearLoaders();
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)
     fourFrames.width = fourFrames.height = 8;
     fourFrames.frameCount = 4;
     Sprites()[0] = fourFrames;
-    InstallSprites();
+    loopgame::RunState::afterWiring = InstallSprites;
 
     struct Case {
         const char* name;

@@ -24,7 +24,7 @@
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/RunnerState.h"
-#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
@@ -90,6 +90,9 @@ struct FakeClock {
 struct RunState {
     static inline int frames = 0;
     static inline int frameLimit = 200;
+    static inline bool headlessEnd = false;
+    // Test hooks that replace what the pass's wiring step filled; installed at the game start.
+    static inline void (*afterWiring)() = nullptr;
 };
 
 } // namespace loopgame
@@ -108,10 +111,11 @@ protected:
         Process_SetExitHook([](int code) { throw loopgame::ProcessEnded{code}; });
         loopgame::RunState::frames = 0;
         loopgame::RunState::frameLimit = 200;
+        loopgame::RunState::afterWiring = nullptr;
         // The frame service runs once at the end of every frame: it counts frames and stops a run that
         // would not end by itself.
-        g_MainLoopHooks = MainLoopHooks{};
-        g_MainLoopHooks.debugTick = [] {
+        g_MainLoopTestSeam = MainLoopTestSeam{};
+        g_MainLoopTestSeam.frameEnd = [] {
             if (++loopgame::RunState::frames >= loopgame::RunState::frameLimit) g_Runner.run = false;
         };
         Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
@@ -137,7 +141,7 @@ protected:
         Instance_SetHooks({});
         Instance_SetSpriteInfoTestSeam(nullptr);
         TimeLine_Free();
-        g_MainLoopHooks = MainLoopHooks{};
+        g_MainLoopTestSeam = MainLoopTestSeam{};
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
@@ -165,13 +169,14 @@ protected:
 
     // Builds the data file and runs the runner on it; answers the process exit code (0 when the passes
     // returned). Every run starts head-less (no window, no dialogs); unless the test asks for the head-less
-    // end, the game start (the extensions' step) leaves head-less mode, so that the game plays on past the
+    // end, the game start (through the loop's test seam) leaves head-less mode, so that the game plays on past the
     // first room creation code.
     int Run(const std::vector<std::string>& options = {}, bool headlessEnd = false)
     {
-        g_MainLoopHooks.extensionsInit = headlessEnd ? nullptr : +[] {
-            g_Options.headless = false;
-            return true;
+        loopgame::RunState::headlessEnd = headlessEnd;
+        g_MainLoopTestSeam.gameStart = [] {
+            if (loopgame::RunState::afterWiring) loopgame::RunState::afterWiring();
+            if (!loopgame::RunState::headlessEnd) g_Options.headless = false;
         };
         fixtures::DataFileWriter file;
         fixtures::writeGeneralChunk(file, general);

@@ -156,16 +156,14 @@ TEST_F(RoomChunk, CorruptOrTruncatedChunksAreRefused)
     EXPECT_TRUE(Room_Load(body));
 }
 
-TEST_F(RoomChunk, TheWalkHandsTheChunkToTheRoomLoaderOnceInstalled)
+TEST_F(RoomChunk, TheWalkHandsTheChunkToTheRoomLoader)
 {
     Build({Def("rm_a"), Def("rm_b")});
-    Room_InstallSubsystem();
     EXPECT_TRUE(Runner_ProcessChunks(bytes_.data(), bytes_.size()));
     EXPECT_EQ(Room_Find("rm_b"), 1);
 
     bytes_[Body().offset] = 0xFF; // a room count past the chunk fails the load
     EXPECT_FALSE(Runner_ProcessChunks(bytes_.data(), bytes_.size()));
-    Chunk_ClearLoaders();
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+// Steps of a whole pass with a window and a device: what start-up prepares before the first frame, and
+// what game end and shut-down put back or report.
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/GraphicsStates.h"
+#include "runner/graphics/draw/Primitives.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/PassReset.h"
+#include "runner/shell/RestartLoop.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tests/fixtures/RoomChunkWriter.h"
+#include "tests/shell/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the first frame saw of the state start-up left.
+struct FirstFrame {
+    int frameDepth = -1;
+    int circlePrecision = -1;
+};
+FirstFrame g_first;
+
+// One frame: records the state, then draws as game code would (colour, alpha, blend) and ends the run.
+void OneFrame()
+{
+    g_first.frameDepth = g_GraphicsDevice.frameDepth;
+    g_first.circlePrecision = g_Draw.circlePrecision;
+    GR_SetColour(0x0000FF);
+    GR_SetAlpha(0.25f);
+    GR_SetBlendMode(1);
+    g_Runner.run = false;
+}
+
+class PassSteps : public ChildFolder {
+protected:
+    void SetUp() override
+    {
+        ChildFolder::SetUp();
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        g_first = FirstFrame{};
+        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
+    }
+    void TearDown() override
+    {
+        Runner_ResetPassTables();
+        Runner_SetMainLoopIteration(nullptr);
+        Console_SetListener(nullptr, nullptr);
+        Error_SetDisplayHooks({});
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        g_ErrorDisplay = {};
+        GR_ResetDrawState();
+        ChildFolder::TearDown();
+    }
+    // Runs one pass with a window on a game of one room.
+    void RunOnePass()
+    {
+        fixtures::DataFileWriter file;
+        fixtures::GeneralDef general;
+        general.roomOrder = {0};
+        fixtures::writeGeneralChunk(file, general);
+        fixtures::writeObjectChunk(file, {});
+        fixtures::RoomDef room;
+        room.name = "rm_a";
+        fixtures::writeRoomChunk(file, {room});
+        ASSERT_TRUE(file.writeTo(Path("game.win")));
+        Runner_SetMainLoopIteration(OneFrame);
+        g_Runner.arguments = {"vexa", "-noerrors", "-game", Path("game.win")};
+        EXPECT_EQ(Runner_RunPasses(), 0);
+    }
+    std::string log_;
+};
+
+TEST_F(PassSteps, StartUpSetsTheCirclePrecisionAndOpensTheFirstDeviceFrame)
+{
+    GR_SetCirclePrecision(8); // left by an earlier pass's game
+    RunOnePass();
+    EXPECT_EQ(g_first.circlePrecision, 24);
+    EXPECT_EQ(g_first.frameDepth, 1);
+}
+
+TEST_F(PassSteps, GameEndResetsTheDrawStateAndShutDownPrintsTheFrameStatistics)
+{
+    g_States.Reset();
+    const int normalSource = g_States.GetRenderState(GPURS_SrcBlend);
+    RunOnePass(); // the frame draws in a colour, an alpha and the additive blend
+    EXPECT_EQ(GR_GetColour(), 0xFF000000u); // opaque black
+    EXPECT_FLOAT_EQ(GR_GetAlpha(), 1.0f);
+    EXPECT_EQ(g_States.GetRenderState(GPURS_SrcBlend), normalSource);
+    EXPECT_NE(log_.find("Draw calls: "), std::string::npos);
+}
+
+} // namespace
