@@ -1,0 +1,101 @@
+// A Step body written with the game-code kit against the same body written on the runner's raw API:
+// four instance variables read and written, one built-in call, one comparison. The kit's cost is the
+// ratio of the two in the same run.
+#include "game/kit/Kit.h"
+#include "runner/core/ArgFetch.h"
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/ValueConversion.h"
+#include "runner/core/ValueOperators.h"
+#include "runner/ds/ValueCompare.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/Variables.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+[[gnu::noinline]] void Builtin_Max(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue* args)
+{
+    double a = Arg_GetReal(args, 0), b = Arg_GetReal(args, 1);
+    Value_SetReal(&result, a > b ? a : b);
+}
+
+// One instance, the built-in registered and the kit's names bound to it.
+struct World {
+    CInstance* instance;
+    int32_t max;
+    World()
+    {
+        Code_Function_Free();
+        max = Code_Function_Add("max", Builtin_Max, 2, 0) - 1;
+        for (CompiledNameRecord* r = kit::BuiltinNameTable(); r->name; ++r)
+            if (!Code_Function_Find(r->name, &r->id)) r->id = -1;
+        Variable_InitGlobals(kit::GlobalSlotCount(), kit::InstanceSlotCount());
+        instance = new CInstance(0, 0, 100001, -1, false);
+        for (const char* name : {"text_Line", "first_Char", "new_Line", "point"})
+            Value_SetReal(instance->GetVariableRef(kit::SlotOfName(name)), 1);
+    }
+};
+World& TheWorld()
+{
+    static World world;
+    return world;
+}
+
+// The body on the raw API: slots by number, the call gate with its resolved index, the value routines.
+[[gnu::noinline]] void RawStep(CInstance* self, CInstance* other, int32_t max)
+{
+    StackFrameScope frame("rux_Object_obj_Bench_Step_0", -1);
+    ScriptValue* a = self->GetVariableRef(kit::vars::text_Line.Slot());
+    ScriptValue* b = self->GetVariableRef(kit::vars::first_Char.Slot());
+    ScriptValue* c = self->GetVariableRef(kit::vars::new_Line.Slot());
+    ScriptValue* d = self->GetVariableRef(kit::vars::point.Slot());
+    ScriptValue sum = Value_MakeUndefined();
+    Value_Add(&sum, a, b);
+    Value_Assign(a, &sum);
+    Value_Release(&sum);
+    frame.SetStatement(2);
+    ScriptValue result = Value_MakeUndefined();
+    ScriptValue* args[2] = {c, d};
+    Code_CallBuiltin(self, other, result, 2, max, args);
+    Value_Assign(b, &result);
+    frame.SetStatement(3);
+    ScriptValue limit = Value_MakeReal(1e9);
+    if (Value_Compare(a, &limit, 1e-10) > 0) {
+        Value_SetReal(a, 0);
+        Value_SetReal(c, 0);
+    } else {
+        Value_SetReal(d, Value_ToReal(d) + 1);
+    }
+    Value_Free(&result);
+}
+
+// The same body with the kit, as game code writes it.
+[[gnu::noinline]] void KitStep(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Bench_Step_0", self, other);
+    text_Line = text_Line + first_Char;
+    first_Char = max(new_Line, point);
+    if (text_Line > 1e9) {
+        text_Line = 0;
+        new_Line = 0;
+    } else {
+        point += 1;
+    }
+}
+
+void BM_RawStep(benchmark::State& state)
+{
+    World& world = TheWorld();
+    for (auto _ : state) RawStep(world.instance, world.instance, world.max);
+}
+BENCHMARK(BM_RawStep);
+
+void BM_KitStep(benchmark::State& state)
+{
+    World& world = TheWorld();
+    for (auto _ : state) KitStep(world.instance, world.instance);
+}
+BENCHMARK(BM_KitStep);
+
+} // namespace
