@@ -31,7 +31,10 @@ struct World {
         for (CompiledNameRecord* r = kit::BuiltinNameTable(); r->name; ++r)
             if (!Code_Function_Find(r->name, &r->id)) r->id = -1;
         Variable_InitGlobals(kit::GlobalSlotCount(), kit::InstanceSlotCount());
+        // Instances hold the link's instance slots, as the loaded game's do.
+        Instance_SetSlotCount(kit::InstanceSlotCount());
         instance = new CInstance(0, 0, 100001, -1, false);
+        instance->MakeSlots();
         for (const char* name : {"text_Line", "first_Char", "new_Line", "point"})
             Value_SetReal(instance->GetVariableRef(kit::SlotOfName(name)), 1);
     }
@@ -42,32 +45,34 @@ World& TheWorld()
     return world;
 }
 
-// The body on the raw API: slots by number, the call gate with its resolved index, the value routines.
+// The body on the raw API as compiled code writes it: each access of a variable fetches its slot, the
+// call gate takes the resolved index, the value routines do the rest.
 [[gnu::noinline]] void RawStep(CInstance* self, CInstance* other, int32_t max)
 {
+    const int32_t a = kit::vars::text_Line.Slot(), b = kit::vars::first_Char.Slot();
+    const int32_t c = kit::vars::new_Line.Slot(), d = kit::vars::point.Slot();
     StackFrameScope frame("rux_Object_obj_Bench_Step_0", -1);
-    ScriptValue* a = self->GetVariableRef(kit::vars::text_Line.Slot());
-    ScriptValue* b = self->GetVariableRef(kit::vars::first_Char.Slot());
-    ScriptValue* c = self->GetVariableRef(kit::vars::new_Line.Slot());
-    ScriptValue* d = self->GetVariableRef(kit::vars::point.Slot());
+    // text_Line = text_Line + first_Char
     ScriptValue sum = Value_MakeUndefined();
-    Value_Add(&sum, a, b);
-    Value_Assign(a, &sum);
-    Value_Release(&sum);
+    Value_Add(&sum, self->GetVariableRef(a), self->GetVariableRef(b));
+    Value_Assign(self->GetVariableRef(a), &sum);
+    Value_Free(&sum);
+    // first_Char = max(new_Line, point)
     frame.SetStatement(2);
     ScriptValue result = Value_MakeUndefined();
-    ScriptValue* args[2] = {c, d};
+    ScriptValue* args[2] = {self->GetVariableRef(c), self->GetVariableRef(d)};
     Code_CallBuiltin(self, other, result, 2, max, args);
-    Value_Assign(b, &result);
-    frame.SetStatement(3);
-    ScriptValue limit = Value_MakeReal(1e9);
-    if (Value_Compare(a, &limit, 1e-10) > 0) {
-        Value_SetReal(a, 0);
-        Value_SetReal(c, 0);
-    } else {
-        Value_SetReal(d, Value_ToReal(d) + 1);
-    }
+    Value_Assign(self->GetVariableRef(b), &result);
     Value_Free(&result);
+    // if (text_Line > 1e9) { text_Line = 0; new_Line = 0; } else point += 1;
+    ScriptValue limit = Value_MakeReal(1e9);
+    if (Value_Compare(self->GetVariableRef(a), &limit, 1e-10) > 0) {
+        Value_SetReal(self->GetVariableRef(a), 0);
+        Value_SetReal(self->GetVariableRef(c), 0);
+    } else {
+        ScriptValue one = Value_MakeReal(1);
+        Value_AddAssign(self->GetVariableRef(d), &one);
+    }
 }
 
 // The same body with the kit, as game code writes it.

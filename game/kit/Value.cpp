@@ -43,13 +43,6 @@ Element::operator Value() const { return Get(); }
 
 Value::Value(const char* text) { Value_InitString(&v_, text); }
 
-Value Value::Copy(const ScriptValue* raw)
-{
-    Value v;
-    Value_CopyInto(&v.v_, raw);
-    return v;
-}
-
 Value Value::Adopt(ScriptValue raw)
 {
     Value v;

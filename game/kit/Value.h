@@ -38,7 +38,13 @@ public:
     Value(const std::string& text) : Value(text.c_str()) {}
     Value(const Element& element) : Value(element.Get()) {}
     // A copy of the runner's value (strings and arrays gain a reference).
-    static Value Copy(const ScriptValue* raw);
+    static Value Copy(const ScriptValue* raw)
+    {
+        Value v;
+        if (raw->Kind() == VALUE_REAL) v.v_ = *raw;
+        else Value_CopyInto(&v.v_, raw);
+        return v;
+    }
     // Takes over the runner's value, which must not be released by anyone else.
     static Value Adopt(ScriptValue raw);
 

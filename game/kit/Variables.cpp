@@ -7,6 +7,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
+#include "runner/core/ValueOperators.h"
 
 namespace kit {
 
@@ -27,6 +28,24 @@ InstanceVar::operator Value() const
 const InstanceVar& InstanceVar::operator=(const Value& value) const
 {
     if (ScriptValue* ref = Ref()) Value_Assign(ref, value.Raw());
+    return *this;
+}
+
+const InstanceVar& InstanceVar::operator+=(const Value& right) const
+{
+    if (ScriptValue* ref = Ref()) {
+        if (ref->Kind() == VALUE_REAL && right.Kind() == VALUE_REAL) ref->real += right.Raw()->real;
+        else Value_AddAssign(ref, right.Raw());
+    }
+    return *this;
+}
+
+const InstanceVar& InstanceVar::operator-=(const Value& right) const
+{
+    if (ScriptValue* ref = Ref()) {
+        if (ref->Kind() == VALUE_REAL && right.Kind() == VALUE_REAL) ref->real -= right.Raw()->real;
+        else Value_Assign(ref, (Value::Copy(ref) - right).Raw());
+    }
     return *this;
 }
 

@@ -31,8 +31,9 @@ public:
     const InstanceVar& operator=(const Value& value) const;
     const InstanceVar& operator=(const InstanceVar& value) const { return *this = Value(value); }
     Element operator[](const Value& index) const;
-    const InstanceVar& operator+=(const Value& right) const { return *this = Value(*this) + right; }
-    const InstanceVar& operator-=(const Value& right) const { return *this = Value(*this) - right; }
+    // In place on the variable's own value (one look-up).
+    const InstanceVar& operator+=(const Value& right) const;
+    const InstanceVar& operator-=(const Value& right) const;
     const InstanceVar& operator++() const { return *this += 1; }
     const InstanceVar& operator--() const { return *this -= 1; }
 
