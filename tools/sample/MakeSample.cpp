@@ -1,6 +1,7 @@
 // Writes the bundled sample game file with the tests' data-file writer: a game header, two objects and two
-// rooms with placed instances. The first room has creation code (a code index past the end of the game's function table), so a head-less run ends
-// once it has run; otherwise the runner keeps playing the first room until it is closed.
+// rooms with placed instances. The first room has creation code (a code index past the end of the game's
+// function table, so it runs nothing), so a head-less run ends once it has run; otherwise the runner keeps
+// playing the first room until it is closed.
 #include "tests/fixtures/GeneralChunkWriter.h"
 #include "tests/fixtures/ObjectChunkWriter.h"
 #include "tests/fixtures/RoomChunkWriter.h"
