@@ -39,7 +39,6 @@ Value Element::Get() const
     return element ? Value::Copy(element) : Value();
 }
 
-Element::operator Value() const { return Get(); }
 
 Value::Value(const char* text) { Value_InitString(&v_, text); }
 

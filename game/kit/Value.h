@@ -20,7 +20,6 @@ public:
     Element& operator=(const Value& value);
     Element& operator=(const Element& other);
     Value Get() const;
-    operator Value() const;
 
 private:
     ScriptValue* target_;

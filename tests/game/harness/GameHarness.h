@@ -143,7 +143,9 @@ protected:
     }
     void TearDown() override
     {
+        // A run that ended the process skipped the shut-down: its scripts and tables go here.
         Room_FreeCarried();
+        Script_Free();
         Runner_ResetPassTables();
         Runner_SetCompiledGameLink(nullptr);
         Timing_SetClock(nullptr);
