@@ -1,20 +1,22 @@
-// The compiled game's link record: its function table, in code-index order. The game's scripts, object
-// events, timeline moments and room code join the table as they are written; until then it is empty, and
-// code that a data file names past its end runs nothing.
+// The compiled game's link record: the function table in code-index order, the variable-name table with
+// the slot counts, the built-in-name table and the head of the script call stack.
 #include "game/CompiledGame.h"
 
-#include "runner/shell/CompiledGameLink.h"
+#include "game/kit/Builtins.h"
+#include "game/kit/Functions.h"
+#include "game/kit/GameVariables.h"
+#include "runner/core/StackTrace.h"
 
-namespace {
-// One entry holds the table's place; the count leaves it out.
-const CompiledFunctionRecord kFunctions[] = {{nullptr, nullptr}};
-constexpr int kFunctionCount = 0;
-
-void FillLink(CompiledGameLink* link)
+void Game_FillLink(CompiledGameLink* link)
 {
-    link->functions = kFunctions;
-    link->functionCount = kFunctionCount;
+    const std::vector<CompiledFunctionRecord>& functions = kit::FunctionTable();
+    link->functions = functions.data();
+    link->functionCount = static_cast<int32_t>(functions.size());
+    link->variableNames = kit::VariableNameTable();
+    link->builtinNames = kit::BuiltinNameTable();
+    link->globalSlotCount = kit::GlobalSlotCount();
+    link->instanceSlotCount = kit::InstanceSlotCount();
+    link->callStackHead = &g_StackTraceHead;
 }
-} // namespace
 
-void Game_InstallCompiledCode() { Runner_SetCompiledGameLink(FillLink); }
+void Game_InstallCompiledCode() { Runner_SetCompiledGameLink(Game_FillLink); }

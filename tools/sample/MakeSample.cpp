@@ -1,6 +1,7 @@
 // Writes the bundled sample game file with the tests' data-file writer: a game header, two objects and two
-// rooms with placed instances. The first room has creation code (code index 0), so a head-less run ends
-// once it has run; otherwise the runner keeps playing the first room until it is closed.
+// rooms with placed instances. The first room has creation code (a code index past the end of the game's
+// function table, so it runs nothing), so a head-less run ends once it has run; otherwise the runner keeps
+// playing the first room until it is closed.
 #include "tests/fixtures/GeneralChunkWriter.h"
 #include "tests/fixtures/ObjectChunkWriter.h"
 #include "tests/fixtures/RoomChunkWriter.h"
@@ -40,7 +41,7 @@ std::vector<uint8_t> BuildSample()
     fixtures::RoomDef title;
     title.name = "rm_sample_title";
     title.caption = "Vexa Sample";
-    title.code = 0;
+    title.code = 1000000; // past the end of any game's function table: runs nothing
     title.instances = {Placed(0, 100001, 320, 240), Placed(1, 100002, 100, 100), Placed(1, 100003, 540, 380)};
     fixtures::RoomDef field;
     field.name = "rm_sample_field";

@@ -1,0 +1,137 @@
+// Variables by name: user variables of self, other and global through their slot constants, built-in
+// variables through their ids, and the variables of another instance or object through of(target).
+//
+//   text_Line = "a";            self's instance variable (the bare name means self)
+//   other.text_Line             the other instance's
+//   global.mission_Keys         a global variable
+//   x, self.x, alarm[0]         built-in variables of self
+//   of(obj_Coin)[text_Line]     the first live instance of obj_Coin (reads) or every one of them (writes)
+#pragma once
+#include <cstdint>
+
+#include "game/kit/Value.h"
+
+class CInstance;
+
+namespace kit {
+
+enum class Who : uint8_t { Self, Other };
+
+// An instance variable of self or other, by slot.
+class InstanceVar {
+public:
+    constexpr explicit InstanceVar(int32_t slot, Who who = Who::Self) : slot_(slot), who_(who) {}
+    constexpr InstanceVar(const InstanceVar&) = default;
+    int32_t Slot() const { return slot_; }
+    // The variable's own value in its instance; null when there is no such instance.
+    ScriptValue* Ref() const;
+
+    operator Value() const;
+    explicit operator bool() const { return static_cast<bool>(Value(*this)); }
+    const InstanceVar& operator=(const Value& value) const;
+    const InstanceVar& operator=(const InstanceVar& value) const { return *this = Value(value); }
+    Element operator[](const Value& index) const;
+    // In place on the variable's own value (one look-up).
+    const InstanceVar& operator+=(const Value& right) const;
+    const InstanceVar& operator-=(const Value& right) const;
+    const InstanceVar& operator++() const { return *this += 1; }
+    const InstanceVar& operator--() const { return *this -= 1; }
+
+private:
+    int32_t slot_;
+    Who who_;
+};
+
+// A global variable, by slot.
+class GlobalVar {
+public:
+    constexpr explicit GlobalVar(int32_t slot) : slot_(slot) {}
+    constexpr GlobalVar(const GlobalVar&) = default;
+    int32_t Slot() const { return slot_; }
+    ScriptValue* Ref() const;
+
+    operator Value() const;
+    explicit operator bool() const { return static_cast<bool>(Value(*this)); }
+    const GlobalVar& operator=(const Value& value) const;
+    const GlobalVar& operator=(const GlobalVar& value) const { return *this = Value(value); }
+    Element operator[](const Value& index) const;
+    const GlobalVar& operator+=(const Value& right) const { return *this = Value(*this) + right; }
+    const GlobalVar& operator-=(const Value& right) const { return *this = Value(*this) - right; }
+
+private:
+    int32_t slot_;
+};
+
+// One element (or the whole value, index ARRAY_INDEX_NONE) of a built-in variable of an instance.
+class BuiltinElement {
+public:
+    BuiltinElement(int32_t entry, CInstance* instance, int32_t index) : entry_(entry), instance_(instance), index_(index) {}
+    operator Value() const;
+    explicit operator bool() const { return static_cast<bool>(Value(*this)); }
+    const BuiltinElement& operator=(const Value& value) const;
+    const BuiltinElement& operator+=(const Value& right) const { return *this = Value(*this) + right; }
+    const BuiltinElement& operator-=(const Value& right) const { return *this = Value(*this) - right; }
+
+private:
+    int32_t entry_;
+    CInstance* instance_;
+    int32_t index_;
+};
+
+// A built-in variable (x, alarm, room_speed, ...) of self or other, by its entry in the variable-name
+// table, whose id the loader binds.
+class BuiltinVar {
+public:
+    constexpr explicit BuiltinVar(int32_t entry, Who who = Who::Self) : entry_(entry), who_(who) {}
+    constexpr BuiltinVar(const BuiltinVar&) = default;
+    int32_t Entry() const { return entry_; }
+    int32_t Id() const;
+
+    operator Value() const { return Whole(); }
+    explicit operator bool() const { return static_cast<bool>(Value(*this)); }
+    const BuiltinVar& operator=(const Value& value) const;
+    const BuiltinVar& operator=(const BuiltinVar& value) const { return *this = Value(value); }
+    BuiltinElement operator[](const Value& index) const;
+    const BuiltinVar& operator+=(const Value& right) const { return *this = Value(*this) + right; }
+    const BuiltinVar& operator-=(const Value& right) const { return *this = Value(*this) - right; }
+
+private:
+    BuiltinElement Whole() const;
+    int32_t entry_;
+    Who who_;
+};
+
+// A variable of another instance (an instance id) or object (an object index): reads take the first live
+// instance, writes go to every one; nothing found reads as undefined and writes nothing.
+class TargetVar {
+public:
+    TargetVar(int32_t target, int32_t slotOrId, bool builtin, int32_t index = ARRAY_INDEX_NONE)
+        : target_(target), slotOrId_(slotOrId), builtin_(builtin), index_(index) {}
+    operator Value() const;
+    explicit operator bool() const { return static_cast<bool>(Value(*this)); }
+    const TargetVar& operator=(const Value& value) const;
+    const TargetVar& operator+=(const Value& right) const { return *this = Value(*this) + right; }
+    TargetVar operator[](const Value& index) const;
+
+private:
+    int32_t target_;
+    int32_t slotOrId_;
+    bool builtin_;
+    int32_t index_;
+};
+
+class Target {
+public:
+    explicit Target(int32_t target) : target_(target) {}
+    TargetVar operator[](const InstanceVar& var) const { return TargetVar(target_, var.Slot(), false); }
+    TargetVar operator[](const BuiltinVar& var) const { return TargetVar(target_, var.Id(), true); }
+
+private:
+    int32_t target_;
+};
+inline Target of(const Value& target) { return Target(IndexOf(target)); }
+
+// The instance behind self or other now.
+CInstance* InstanceOf(Who who);
+
+} // namespace kit

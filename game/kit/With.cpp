@@ -1,0 +1,22 @@
+// The with-block over With_Begin, With_Next and With_End on the kit's self and other.
+#include "game/kit/With.h"
+
+namespace kit {
+
+WithScope::WithScope(const Value& target)
+    : passes_(With_Begin(&it_, &g_Context.self, &g_Context.other, IndexOf(target)))
+{
+}
+
+WithScope::~WithScope() { With_End(&it_, &g_Context.self, &g_Context.other); }
+
+bool WithScope::Next()
+{
+    if (!started_) {
+        started_ = true;
+        return passes_ > 0;
+    }
+    return With_Next(&it_, &g_Context.self);
+}
+
+} // namespace kit

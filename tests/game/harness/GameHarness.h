@@ -1,0 +1,267 @@
+// The game-test harness: the runner in-process on a small data file (one room, one instance of the
+// harness object), with the game's compiled code linked, for a number of steps with drawing through the
+// SDL offscreen driver. The test's callbacks run as the harness instance's Create and Step events, where
+// they call scripts by name, read and write variables by name and check what the game did; built-ins can
+// be spied on. The head-less end after the first room code is left out, so the game plays on.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/CompiledGame.h"
+#include "game/kit/Functions.h"
+#include "game/kit/GameVariables.h"
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
+#include "runner/core/ProcessExit.h"
+#include "runner/core/Timing.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/Variables.h"
+#include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/PassReset.h"
+#include "runner/shell/RestartLoop.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/shell/room/RoomTable.h"
+#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tests/fixtures/RoomChunkWriter.h"
+#include "tests/fixtures/ScriptChunkWriter.h"
+
+namespace harness {
+
+// What the exit hook throws, so that a run that ends the process comes back to the test.
+struct ProcessEnded {
+    int code;
+};
+
+// One call of a spied built-in: its name and its arguments' texts.
+struct SpiedCall {
+    std::string name;
+    std::vector<std::string> args;
+};
+
+struct State {
+    std::vector<CompiledFunctionRecord> table;
+    std::function<void()> create, step;
+    int steps = 0, frames = 0;
+    std::vector<std::string> spyNames;
+    std::map<std::string, BuiltinFunction> originals;
+    std::vector<SpiedCall> calls;
+};
+inline State& The()
+{
+    static State state;
+    return state;
+}
+
+inline void Spy(ScriptValue& result, CInstance* self, CInstance* other, int argc, ScriptValue* args)
+{
+    std::string name = Code_RunningBuiltinName();
+    SpiedCall call{name, {}};
+    for (int i = 0; i < argc; ++i) call.args.push_back(kit::Value::Copy(&args[i]).Text());
+    The().calls.push_back(call);
+    auto original = The().originals.find(name);
+    if (original != The().originals.end() && original->second) original->second(result, self, other, argc, args);
+}
+
+// The registry is filled again on every pass: the spies go in at the harness instance's creation.
+inline void InstallSpies()
+{
+    for (const std::string& name : The().spyNames) {
+        int32_t number = -1;
+        if (!Code_Function_Find(name.c_str(), &number)) continue;
+        BuiltinFunction function = nullptr;
+        Code_Function_GetInfo(number, nullptr, &function, nullptr, nullptr);
+        if (function != Spy) The().originals[name] = function;
+        Code_Function_Replace(name.c_str(), Spy);
+    }
+}
+
+inline void HarnessCreate(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Harness_Create_0", self, other);
+    InstallSpies();
+    if (The().create) The().create();
+}
+
+inline void HarnessStep(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Harness_Step_0", self, other);
+    if (The().step) The().step();
+}
+
+// The game's link with the harness object's two events after the game's own functions.
+inline void Fill(CompiledGameLink* link)
+{
+    Game_FillLink(link);
+    State& s = The();
+    s.table.assign(link->functions, link->functions + link->functionCount);
+    s.table.push_back({"rux_Object_obj_Harness_Create_0", reinterpret_cast<CompiledFunction>(&HarnessCreate)});
+    s.table.push_back({"rux_Object_obj_Harness_Step_0", reinterpret_cast<CompiledFunction>(&HarnessStep)});
+    link->functions = s.table.data();
+    link->functionCount = static_cast<int32_t>(s.table.size());
+}
+
+} // namespace harness
+
+class GameHarness : public ::testing::Test {
+protected:
+    static int64_t ReadClock() { return clock_ += 50; }
+    static void BlockClock(int64_t millis) { clock_ += millis * 1000; }
+
+    void SetUp() override
+    {
+        harness::The() = harness::State{};
+        Runner_SetCompiledGameLink(harness::Fill);
+        clock_ = 1000000;
+        Timing_SetClock(ReadClock);
+        Timing_SetBlock(BlockClock);
+        Process_SetExitHook([](int code) { throw harness::ProcessEnded{code}; });
+        g_MainLoopHooks = MainLoopHooks{};
+        g_MainLoopHooks.debugTick = [] {
+            if (++harness::The().frames >= harness::The().steps) g_Runner.run = false;
+        };
+        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
+        dir = std::filesystem::temp_directory_path() /
+              ("vexa-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        // A run that ended the process skipped the shut-down: its scripts and tables go here.
+        Room_FreeCarried();
+        Script_Free();
+        Runner_ResetPassTables();
+        Runner_SetCompiledGameLink(nullptr);
+        Timing_SetClock(nullptr);
+        Timing_SetBlock(nullptr);
+        Process_SetExitHook(nullptr);
+        Console_SetListener(nullptr, nullptr);
+        Error_SetDisplayHooks({});
+        g_MainLoopHooks = MainLoopHooks{};
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        g_ErrorDisplay = {};
+        PendingRoom = ROOM_NONE;
+        harness::The() = harness::State{};
+        std::error_code error;
+        std::filesystem::remove_all(dir, error);
+    }
+
+    // The test's code, run as the harness instance's Create event and as its Step event (every step).
+    void OnCreate(std::function<void()> code) { harness::The().create = std::move(code); }
+    void OnStep(std::function<void()> code) { harness::The().step = std::move(code); }
+    // Records every call of the built-in (and still runs it).
+    void SpyOn(const std::string& name) { harness::The().spyNames.push_back(name); }
+    const std::vector<harness::SpiedCall>& SpiedCalls() const { return harness::The().calls; }
+
+    // A text file in the game's program folder (the working directory).
+    void WriteFile(const std::string& name, const std::string& text)
+    {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
+
+    // Runs the game for that many steps; answers the process exit code (0 when the passes returned).
+    int Run(int steps = 1)
+    {
+        harness::The().steps = steps;
+        harness::The().frames = 0;
+        g_MainLoopHooks.extensionsInit = +[] {
+            g_Options.headless = false; // no head-less end after the first room code
+            return true;
+        };
+        std::vector<fixtures::ScriptDef> scripts;
+        for (const CompiledFunctionRecord& record : kit::FunctionTable()) {
+            std::string name = record.name;
+            if (name.rfind("rux_Script_", 0) == 0)
+                scripts.push_back({true, name.substr(11), kit::CodeIndexOf(record.name)});
+        }
+        int32_t base = static_cast<int32_t>(kit::FunctionTable().size());
+        fixtures::ObjectDef object;
+        object.name = "obj_Harness";
+        object.events = {{0, 0, base}, {3, 0, base + 1}};
+        fixtures::RoomDef room;
+        room.name = "rm_Harness";
+        fixtures::RoomInstanceDef placed;
+        placed.object = 0;
+        placed.id = 100001;
+        room.instances = {placed};
+        fixtures::GeneralDef general;
+        general.roomOrder = {0};
+        general.lastInstanceId = 100100;
+
+        fixtures::DataFileWriter file;
+        fixtures::writeGeneralChunk(file, general);
+        if (!scripts.empty()) fixtures::writeScriptChunk(file, scripts);
+        fixtures::writeObjectChunk(file, {object});
+        fixtures::writeRoomChunk(file, {room});
+        std::string path = (dir / "game.win").string();
+        EXPECT_TRUE(file.writeTo(path));
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        g_Runner.arguments = {"vexa", "-headless", "-game", path};
+        try {
+            return Runner_RunPasses();
+        } catch (const harness::ProcessEnded& ended) {
+            return ended.code;
+        }
+    }
+
+    // Inside a callback: a script by name through the script table, with arguments; its result.
+    static kit::Value CallScript(const std::string& name, std::vector<kit::Value> args = {})
+    {
+        int32_t index = Script_Find(name.c_str());
+        EXPECT_GE(index, 0) << name;
+        std::vector<ScriptValue> raw;
+        raw.reserve(args.size());
+        for (kit::Value& arg : args) {
+            raw.push_back(Value_MakeUndefined());
+            Value_CopyInto(&raw.back(), arg.Raw()); // Script_Perform releases its arguments
+        }
+        kit::Value result;
+        Script_Perform(index, kit::g_Context.self, kit::g_Context.other, static_cast<int32_t>(raw.size()), result.Raw(),
+                       raw.data());
+        return result;
+    }
+    // Inside a callback: the harness instance's variable, or a global one, by name.
+    static kit::Value Instance(const std::string& name) { return kit::Value::Copy(InstanceSlot(name)); }
+    static void SetInstance(const std::string& name, const kit::Value& value) { Value_Assign(InstanceSlot(name), value.Raw()); }
+    static kit::Value Global(const std::string& name) { return kit::Value::Copy(GlobalSlot(name)); }
+    static void SetGlobal(const std::string& name, const kit::Value& value) { Value_Assign(GlobalSlot(name), value.Raw()); }
+
+    std::string console;
+    std::filesystem::path dir;
+
+private:
+    static ScriptValue* InstanceSlot(const std::string& name)
+    {
+        static ScriptValue none = Value_MakeUndefined();
+        int32_t slot = kit::SlotOfName(name.c_str());
+        EXPECT_GE(slot, 0) << name;
+        return slot >= 0 && kit::g_Context.self ? kit::g_Context.self->GetVariableRef(slot) : &none;
+    }
+    static ScriptValue* GlobalSlot(const std::string& name)
+    {
+        static ScriptValue none = Value_MakeUndefined();
+        int32_t slot = kit::SlotOfName(name.c_str());
+        EXPECT_GE(slot, 0) << name;
+        QZObjectBase* global = Variable_GlobalObject();
+        return slot >= 0 && global ? global->GetVariableRef(slot) : &none;
+    }
+    static inline int64_t clock_ = 0;
+};

@@ -1,0 +1,14 @@
+// The kit tests' own scripts, callable directly.
+#pragma once
+#include "game/kit/Functions.h"
+
+DECLARE_SCRIPT(kit_test_Add)
+DECLARE_SCRIPT(kit_test_Caller)
+DECLARE_SCRIPT(kit_test_Variables)
+DECLARE_SCRIPT(kit_test_With)
+DECLARE_SCRIPT(kit_test_ReturnFromWith)
+DECLARE_SCRIPT(kit_test_Inner)
+DECLARE_SCRIPT(kit_test_Outer)
+
+// The harness object's index in the harness data file.
+inline constexpr int obj_Harness_Kit = 0;
