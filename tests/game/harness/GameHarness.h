@@ -32,7 +32,7 @@
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/RunnerState.h"
-#include "runner/shell/loop/LoopHooks.h"
+#include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
@@ -131,8 +131,8 @@ protected:
         Timing_SetClock(ReadClock);
         Timing_SetBlock(BlockClock);
         Process_SetExitHook([](int code) { throw harness::ProcessEnded{code}; });
-        g_MainLoopHooks = MainLoopHooks{};
-        g_MainLoopHooks.debugTick = [] {
+        g_MainLoopTestSeam = MainLoopTestSeam{};
+        g_MainLoopTestSeam.frameEnd = [] {
             if (++harness::The().frames >= harness::The().steps) g_Runner.run = false;
         };
         Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
@@ -153,7 +153,7 @@ protected:
         Process_SetExitHook(nullptr);
         Console_SetListener(nullptr, nullptr);
         Error_SetDisplayHooks({});
-        g_MainLoopHooks = MainLoopHooks{};
+        g_MainLoopTestSeam = MainLoopTestSeam{};
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
@@ -181,9 +181,8 @@ protected:
     {
         harness::The().steps = steps;
         harness::The().frames = 0;
-        g_MainLoopHooks.extensionsInit = +[] {
+        g_MainLoopTestSeam.gameStart = [] {
             g_Options.headless = false; // no head-less end after the first room code
-            return true;
         };
         std::vector<fixtures::ScriptDef> scripts;
         for (const CompiledFunctionRecord& record : kit::FunctionTable()) {
