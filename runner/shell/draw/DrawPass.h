@@ -14,7 +14,7 @@ struct ViewRect {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// What the pass asks of the sprite, background and particle layers; an absent hook draws nothing.
+// What the pass asks of the sprite and background layers; an absent hook draws nothing.
 struct DrawPassHooks {
     bool (*spriteExists)(int32_t sprite) = nullptr;
     void (*spriteDrawSimple)(int32_t sprite, int32_t image, float x, float y) = nullptr;
@@ -27,11 +27,6 @@ struct DrawPassHooks {
                                 float alpha) = nullptr;
     void (*backgroundDrawPart)(int32_t background, float left, float top, float width, float height, float x,
                                float y, float xScale, float yScale, uint32_t blend, float alpha) = nullptr;
-    // Particle systems drawn automatically: their highest depth, the next lower one (-1e9 for none), and
-    // drawing those within 0.01 of a depth.
-    double (*particleMaxDepth)() = nullptr;
-    double (*particleNextDepthBelow)(double depth) = nullptr;
-    void (*particleDrawAtDepth)(double depth) = nullptr;
 };
 extern DrawPassHooks g_DrawPassHooks;
 

@@ -8,6 +8,7 @@
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Object.h"
+#include "runner/physics/particles/Particles.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -43,15 +44,9 @@ CInstance* DrawableFrom(CInstance* from)
     return from;
 }
 
-double ParticleMaxDepth() { return g_DrawPassHooks.particleMaxDepth ? g_DrawPassHooks.particleMaxDepth() : kNoParticles; }
-double ParticleBelow(double depth)
-{
-    return g_DrawPassHooks.particleNextDepthBelow ? g_DrawPassHooks.particleNextDepthBelow(depth) : kNoParticles;
-}
-void DrawParticles(double depth)
-{
-    if (g_DrawPassHooks.particleDrawAtDepth) g_DrawPassHooks.particleDrawAtDepth(depth);
-}
+double ParticleMaxDepth() { return ParticleSystem_MaxDepth(); }
+double ParticleBelow(double depth) { return ParticleSystem_NextDepthBelow(depth); }
+void DrawParticles(double depth) { ParticleSystem_DrawAtDepth(depth); }
 
 bool TileVisibleIn(const RoomTile& tile, const ViewRect& rect)
 {

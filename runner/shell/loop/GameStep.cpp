@@ -13,6 +13,7 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/physics/particles/Particles.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -200,7 +201,7 @@ void DoAStep()
         if (PendingRoom != ROOM_NONE) return;
     }
 
-    if (g_MainLoopHooks.particlesUpdate) g_MainLoopHooks.particlesUpdate();
+    ParticleSystem_UpdateAll();
 
     room->PurgeDestroyed();
     if (g_RunnerGlobals.drawEventEnabled) {
