@@ -27,10 +27,16 @@ struct QuadVertex {
 
 double Triangle(double k) { return (k > 2 ? 4 - k : k) - 1; }
 
-void DrawShape(const ParticleSystem& s, const Particle& p, const ParticleType& t, float size, double angle)
+// What a type draws with, looked up once per run of particles of one type.
+struct TypeSource {
+    const ParticleType* type = nullptr;
+    CSprite* sprite = nullptr;
+    DeviceTexture* texture = nullptr;
+};
+
+void DrawShape(const ParticleSystem& s, const Particle& p, const ParticleType& t, DeviceTexture* texture, float size,
+               double angle)
 {
-    if (t.shape < 0 || t.shape >= PT_SHAPE_COUNT) return;
-    DeviceTexture* texture = Texture_GetDeviceTexture(g_Particles.shapeTextures[t.shape]);
     if (!texture) return;
     double hw = 32.0 * t.xScale * size, hh = 32.0 * t.yScale * size;
     double cx = std::trunc(double(p.x) + s.xOffset), cy = std::trunc(double(p.y) + s.yOffset);
@@ -58,15 +64,21 @@ void DrawShape(const ParticleSystem& s, const Particle& p, const ParticleType& t
     }
 }
 
-// Draws one particle; false when it was skipped.
-void DrawParticle(const ParticleSystem& s, const Particle& p, const ParticleType& t)
+void LookUp(TypeSource& source, const ParticleType& t)
 {
-    double angleWobble = Triangle(double((p.age + 2 * int64_t(p.seed)) % 16) * 0.25);
-    double angle = p.angle + (t.orientationRelative ? p.direction : 0.0f) + t.orientationWiggle * angleWobble;
-    double sizeWobble = Triangle(double((int64_t(p.seed) + p.age) % 16) * 0.25);
-    float size = float(p.size + t.sizeWiggle * sizeWobble);
-    if (Sprite_Exists(t.sprite)) {
-        CSprite* sprite = Sprite_Get(t.sprite);
+    source.type = &t;
+    source.sprite = Sprite_Exists(t.sprite) ? Sprite_Get(t.sprite) : nullptr;
+    source.texture = t.shape >= 0 && t.shape < PT_SHAPE_COUNT ? Texture_GetDeviceTexture(g_Particles.shapeTextures[t.shape])
+                                                              : nullptr;
+}
+
+void DrawParticle(const ParticleSystem& s, const Particle& p, const ParticleType& t, const TypeSource& source)
+{
+    double angle = p.angle + (t.orientationRelative ? p.direction : 0.0f);
+    if (t.orientationWiggle != 0) angle += t.orientationWiggle * Triangle(double((p.age + 2 * int64_t(p.seed)) % 16) * 0.25);
+    float size = p.size;
+    if (t.sizeWiggle != 0) size = float(p.size + t.sizeWiggle * Triangle(double((int64_t(p.seed) + p.age) % 16) * 0.25));
+    if (CSprite* sprite = source.sprite) {
         int32_t frames = sprite->frameCount;
         if (frames <= 0) return;
         int32_t frame = p.startFrame;
@@ -75,13 +87,14 @@ void DrawParticle(const ParticleSystem& s, const Particle& p, const ParticleType
                    p.colour, p.alpha);
         return;
     }
-    DrawShape(s, p, t, size, angle);
+    DrawShape(s, p, t, source.texture, size, angle);
 }
 
 void DrawSystem(const ParticleSystem& s)
 {
     bool interpolation = GR_GetInterpolation();
     bool additive = false;
+    TypeSource source;
     const size_t n = s.particles.size();
     for (size_t k = 0; k < n; ++k) {
         const Particle& p = s.particles[s.oldToNew ? k : n - 1 - k];
@@ -91,7 +104,8 @@ void DrawSystem(const ParticleSystem& s)
             GR_SetBlendMode(t->additive ? 1 : 0);
             additive = t->additive;
         }
-        DrawParticle(s, p, *t);
+        if (source.type != t) LookUp(source, *t);
+        DrawParticle(s, p, *t, source);
     }
     GR_SetBlendMode(0);
     GR_SetInterpolation(interpolation);

@@ -54,13 +54,25 @@ void Age(int32_t system, ParticleSystem& s)
                       s.particles.end());
 }
 
+// The type of a run of particles, looked up again only when the index changes.
+struct TypeCache {
+    int32_t index = -1;
+    const ParticleType* type = nullptr;
+    const ParticleType* Of(int32_t i)
+    {
+        if (i != index) index = i, type = ParticleType_Get(i);
+        return type;
+    }
+};
+
 // The triangle wave of a phase in [0, 4): -1 at 0, 1 at 2, back to -1 at 4.
 double Triangle(double k) { return (k > 2 ? 4 - k : k) - 1; }
 
 void Move(ParticleSystem& s)
 {
+    TypeCache types;
     for (Particle& p : s.particles) {
-        const ParticleType* t = ParticleType_Get(p.type);
+        const ParticleType* t = types.Of(p.type);
         if (!t) continue;
         p.speed = std::max(0.0f, p.speed + t->speedIncrement);
         p.direction += t->directionIncrement;
@@ -69,6 +81,9 @@ void Move(ParticleSystem& s)
             double g = t->gravityAmount, gd = t->gravityDirection * kDegToRad, d = p.direction * kDegToRad;
             double vx = p.speed * std::cos(d) + g * std::cos(gd);
             double vy = -p.speed * std::sin(d) - g * std::sin(gd);
+            // The rounding left by the trigonometry when gravity cancels the motion counts as none.
+            if (std::fabs(vx) < 1e-6) vx = 0;
+            if (std::fabs(vy) < 1e-6) vy = 0;
             double direction = p.direction;
             if (vx != 0) {
                 double a = std::atan2(vy, vx) / kDegToRad;
@@ -82,10 +97,10 @@ void Move(ParticleSystem& s)
             p.direction = float(direction);
             p.speed = float(std::sqrt(vx * vx + vy * vy));
         }
-        double w = Triangle(double((p.age + 3 * int64_t(p.seed)) % 24) / 6.0);
-        double w2 = Triangle(double((p.age + 4 * int64_t(p.seed)) % 20) / 5.0);
-        double direction = (p.direction + t->directionWiggle * w) * kDegToRad;
-        double speed = p.speed + t->speedWiggle * w2;
+        double direction = p.direction, speed = p.speed;
+        if (t->directionWiggle != 0) direction += t->directionWiggle * Triangle(double((p.age + 3 * int64_t(p.seed)) % 24) / 6.0);
+        if (t->speedWiggle != 0) speed += t->speedWiggle * Triangle(double((p.age + 4 * int64_t(p.seed)) % 20) / 5.0);
+        direction *= kDegToRad;
         p.x = float(p.x + std::cos(direction) * speed);
         p.y = float(p.y - std::sin(direction) * speed);
     }
@@ -109,8 +124,9 @@ void UpdateColour(Particle& p, const ParticleType& t)
 
 void UpdateAppearance(ParticleSystem& s)
 {
+    TypeCache types;
     for (Particle& p : s.particles) {
-        const ParticleType* t = ParticleType_Get(p.type);
+        const ParticleType* t = types.Of(p.type);
         if (!t) continue;
         p.size = std::max(0.0f, p.size + t->sizeIncrement);
         UpdateColour(p, *t);
