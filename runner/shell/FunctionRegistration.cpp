@@ -16,6 +16,7 @@
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/builtins/InstanceBuiltins.h"
 #include "runner/instance/builtins/ObjectResourceBuiltins.h"
+#include "runner/physics/particles/ParticleBuiltins.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Script.h"
@@ -86,7 +87,7 @@ struct RegistrationStep {
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFamily},    {"Interaction..", InitInputFunctions},
-    {"3D..", Init3DFamily},   {"Particle..", nullptr}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
+    {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
 };

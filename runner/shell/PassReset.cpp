@@ -13,6 +13,7 @@
 #include "runner/graphics/GraphicsReset.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/physics/particles/Particles.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -44,6 +45,7 @@ const PassReset kResets[] = {
     {"code objects", Code_ResetCodeObjects}, // after the rooms, whose creation codes live in this table
     {"data structures", DS_ResetAll},
     {"buffers", Buffer_ResetTable},
+    {"particles", Particle_ResetAll},
 };
 
 PassResetFunction g_testReset = nullptr;

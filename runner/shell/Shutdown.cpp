@@ -16,6 +16,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/physics/particles/Particles.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerState.h"
@@ -57,7 +58,7 @@ void Free_Objects()
     Object_Shutdown();
     QZObjectBase_FreePool(); // the instances are gone: nothing holds the pooled script objects any more
 }
-void Free_Particles() {}        // particle systems and types
+void Free_Particles() { Particle_Shutdown(); } // particle systems, types and shape textures
 void Free_Sprites() { Sprite_Shutdown(); } // sprites and their names
 void Free_TempDirectory() { TempDirectory_Clean(); }
 void Free_VertexFormats() {}

@@ -14,6 +14,8 @@
 #include "runner/instance/Path.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/graphics/builtinimages/BuiltinImageTable.h"
+#include "runner/physics/particles/Particles.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/GeneralInfo.h"
@@ -47,7 +49,7 @@ void Init_RuntimeHooks()
     Value_InstallSaveForm();
     Event_InstallErrorNames();
 }
-void Init_ImageTable() {}        // remember the built-in image table (graphics matrices)
+void Init_ImageTable() { BuiltinImages_Install(); }
 void Init_Clock()
 {
     Timing_Init();
@@ -68,7 +70,7 @@ void Init_ScriptConstants()
     Code_Constant_Init();
 }
 void Init_WindowStates() { Window_ResetState(); }
-void Init_Particles() {}         // start particles
+void Init_Particles() { Particle_ResetAll(); }
 void Init_CaptionTexts() { Runner_InitCaptionTexts(); }
 void Init_BuiltinVariables() { InitBuiltinVariables(); }
 void Init_PathTable() { Path_Reset(); }
@@ -136,7 +138,11 @@ bool Step_StartFrame()                          // begin the first device frame 
     Start_Frame();
     return true;
 }
-bool Step_ParticleTextures() { return true; } // the particle textures
+bool Step_ParticleTextures()
+{
+    Particle_CreateTextures();
+    return true;
+}
 bool Step_InitInterpreter() { return true; }  // clear the interpreter's breakpoint table
 bool Step_CreateErrorForm()
 {

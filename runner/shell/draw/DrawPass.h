@@ -15,15 +15,10 @@ struct ViewRect {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Test seam of the legacy merge: tests see the order of the tiles and stand in for particle systems (the
-// particle library, once built, is called directly). Only tests install it; empty, tiles draw through the
-// asset layer and there are no particle systems.
+// Test seam of the legacy merge: tests see the order of the tiles. Only tests install it; empty, tiles draw
+// through the asset layer.
 struct DrawPassTestSeam {
     void (*drawTile)(const RoomTile& tile) = nullptr; // instead of drawing the tile
-    // Particle systems: their highest depth, the next lower one (-1e9 for none), drawing those at a depth.
-    double (*particleMaxDepth)() = nullptr;
-    double (*particleNextDepthBelow)(double depth) = nullptr;
-    void (*particleDrawAtDepth)(double depth) = nullptr;
 };
 extern DrawPassTestSeam g_DrawPassTestSeam;
 

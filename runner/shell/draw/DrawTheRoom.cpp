@@ -11,6 +11,7 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Object.h"
+#include "runner/physics/particles/Particles.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -45,18 +46,9 @@ CInstance* DrawableFrom(CInstance* from)
     return from;
 }
 
-double ParticleMaxDepth()
-{
-    return g_DrawPassTestSeam.particleMaxDepth ? g_DrawPassTestSeam.particleMaxDepth() : kNoParticles;
-}
-double ParticleBelow(double depth)
-{
-    return g_DrawPassTestSeam.particleNextDepthBelow ? g_DrawPassTestSeam.particleNextDepthBelow(depth) : kNoParticles;
-}
-void DrawParticles(double depth)
-{
-    if (g_DrawPassTestSeam.particleDrawAtDepth) g_DrawPassTestSeam.particleDrawAtDepth(depth);
-}
+double ParticleMaxDepth() { return ParticleSystem_MaxDepth(); }
+double ParticleBelow(double depth) { return ParticleSystem_NextDepthBelow(depth); }
+void DrawParticles(double depth) { ParticleSystem_DrawAtDepth(depth); }
 
 bool TileVisibleIn(const RoomTile& tile, const ViewRect& rect)
 {

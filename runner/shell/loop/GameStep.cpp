@@ -15,6 +15,7 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/physics/particles/Particles.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -196,6 +197,8 @@ void DoAStep()
         UpdateActiveLists();
         if (PendingRoom != ROOM_NONE) return;
     }
+
+    ParticleSystem_UpdateAll();
 
     room->PurgeDestroyed();
     if (g_RunnerGlobals.drawEventEnabled) {

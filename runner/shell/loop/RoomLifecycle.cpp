@@ -17,6 +17,7 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/physics/particles/ParticleEffects.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
@@ -127,6 +128,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
 {
     PendingRoom = ROOM_NONE;
     if (gameStart) IO_Clear();
+    Effect_Clear();
 
     if (roomIndex >= Room_RunningCount()) Room_SetRunningCount(roomIndex + 1);
     CRoom* room = Room_Running(roomIndex);

@@ -1,7 +1,13 @@
 // The room draw pass on the offscreen device: a room drawn through a following view against its reference
 // picture, side-by-side views, the application surface's life, the surface-stack check, the GUI in window
-// space and the order of the legacy merge.
+// space and the order of the legacy merge with a real particle system.
 #include "tests/graphics/drawpass/DrawPassSupport.h"
+
+#include "runner/graphics/TextureTable.h"
+#include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/builtinimages/BuiltinImageTable.h"
+#include "runner/physics/particles/ParticleRecords.h"
+#include "runner/physics/particles/Particles.h"
 
 namespace {
 
@@ -183,19 +189,36 @@ struct DrawRecord {
 };
 DrawRecord g_Record;
 
+// Records the particle system once its quad is the batch in waiting.
+void NoteParticles()
+{
+    if (g_Batch.type < 0 || g_Batch.texture != Texture_GetDeviceTexture(g_Particles.shapeTextures[2])) return;
+    g_Record.order.push_back("particles25");
+    GraphicsFlush();
+}
+
 TEST_F(DrawPassWorld, LegacyMergeDrawsTilesInstancesAndParticlesFromTheBackDown)
 {
     g_Record = {};
     DrawPassTestSeam hooks;
-    hooks.drawTile = [](const RoomTile& tile) { g_Record.order.push_back("tile" + std::to_string(int(tile.x))); };
-    hooks.particleMaxDepth = [] { return 25.0; };
-    hooks.particleNextDepthBelow = [](double) { return -1e9; };
-    hooks.particleDrawAtDepth = [](double depth) { g_Record.order.push_back("particles" + std::to_string(int(depth))); };
+    hooks.drawTile = [](const RoomTile& tile) {
+        NoteParticles();
+        g_Record.order.push_back("tile" + std::to_string(int(tile.x)));
+    };
     g_DrawPassTestSeam = hooks;
+    // A particle system at depth 25 holding one square particle: its quad waits in the batch on the
+    // square's texture until the next thing drawn.
+    BuiltinImages_Install();
+    Particle_CreateTextures();
+    int32_t system = ParticleSystem_Create();
+    ParticleSystem_SetDepth(system, 25);
+    int32_t type = ParticleType_Create();
+    ParticleType_SetShape(type, 2);
+    ParticleSystem_CreateParticles(system, 10, 10, type, 1);
     CObject* back = AddObject(0, -1, 50);
     CObject* front = AddObject(1, -1, 0);
-    On(back, 8, 0, [](CInstance*, CInstance*) { g_Record.order.push_back("inst50"); });
-    On(front, 8, 0, [](CInstance*, CInstance*) { g_Record.order.push_back("inst0"); });
+    On(back, 8, 0, [](CInstance*, CInstance*) { NoteParticles(), g_Record.order.push_back("inst50"); });
+    On(front, 8, 0, [](CInstance*, CInstance*) { NoteParticles(), g_Record.order.push_back("inst0"); });
     fixtures::RoomDef def = RoomOf(kWindowWidth, kWindowHeight, 0);
     def.instances = {{0, 0, 1, 100001}, {0, 0, 0, 100002}};
     def.tiles = {{1, 0, 0, 0, 0, 16, 16, -100, 10000001}, {2, 0, 0, 0, 0, 16, 16, 100, 10000002},
@@ -204,6 +227,7 @@ TEST_F(DrawPassWorld, LegacyMergeDrawsTilesInstancesAndParticlesFromTheBackDown)
     room->tiles[2].visible = true;
     DrawFrame();
     g_DrawPassTestSeam = DrawPassTestSeam{};
+    Particle_Shutdown();
     // Equal depths: the instance before the tile; the tile outside the view is not drawn.
     EXPECT_EQ(g_Record.order, (std::vector<std::string>{"tile2", "inst50", "tile3", "particles25", "inst0", "tile1"}));
 }
