@@ -11,6 +11,7 @@
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/physics/PhysicsFixture.h"
 #include "runner/shell/GraphicsChunks.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
@@ -44,6 +45,7 @@ const PassReset kResets[] = {
     {"code objects", Code_ResetCodeObjects}, // after the rooms, whose creation codes live in this table
     {"data structures", DS_ResetAll},
     {"buffers", Buffer_ResetTable},
+    {"physics fixtures", PhysicsFixture_Reset},
 };
 
 std::vector<PassReset>& AddedResets()

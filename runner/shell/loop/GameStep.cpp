@@ -13,6 +13,7 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/physics/PhysicsWorld.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -153,7 +154,7 @@ bool HandleInstanceMovement(bool anyInstanceOnPath)
     if (!room) return false;
     if (room->HasPhysicsWorld()) {
         double rate = g_General.frameClockOn() ? g_GameClock.GetFPS() : room->speed;
-        if (g_MainLoopHooks.physicsStep) g_MainLoopHooks.physicsStep(room, rate, anyInstanceOnPath);
+        PhysicsWorldUpdate(room->physicsWorld, rate, anyInstanceOnPath);
         return true;
     }
     uint64_t pass = Event_TakePassNumber();

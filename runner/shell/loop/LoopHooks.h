@@ -23,8 +23,6 @@ struct MainLoopHooks {
     // Particle systems: the per-step update, and clearing the two built-in effect systems.
     void (*particlesUpdate)() = nullptr;
     void (*particlesClearEffects)() = nullptr;
-    // Steps the room's physics world at the rate; anyPath tells whether an instance follows a path.
-    void (*physicsStep)(CRoom* room, double rate, bool anyPath) = nullptr;
     // Sound: the per-frame tick and stopping everything at game end.
     void (*soundTick)() = nullptr;
     void (*audioStopAll)() = nullptr;

@@ -5,17 +5,16 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/physics/InstanceBody.h"
+#include "runner/physics/PhysicsWorld.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
 RoomHooks g_RoomHooks;
 
-void CreatePhysicsBody(CInstance* instance)
-{
-    if (instance->object && instance->object->physics.uses && Instance_Hooks().physicsCreateBody)
-        Instance_Hooks().physicsCreateBody(instance);
-}
+// Bodies go into the world of the room that makes the instance (a room being built is not current yet).
+void CreatePhysicsBody(CInstance* instance, CPhysicsWorld* world) { Physics_CreateInstanceBody(instance, world); }
 
 // Blend and alpha of a record colour: low 24 bits, top 8 bits / 255.
 int32_t BlendOf(uint32_t colour) { return static_cast<int32_t>(colour & 0xFFFFFF); }
@@ -36,7 +35,7 @@ CRoom::~CRoom()
 void CRoom::Clear()
 {
     FreeInstances();
-    if (physicsWorld && g_RoomHooks.physicsDestroyWorld) g_RoomHooks.physicsDestroyWorld(physicsWorld);
+    delete physicsWorld;
     physicsWorld = nullptr;
     if (layers && g_RoomHooks.layersFree) g_RoomHooks.layersFree(this);
     layers = nullptr;
@@ -130,7 +129,7 @@ CInstance* CRoom::CreateInstanceDepth(float x, float y, float depth, int32_t obj
     Room_SetLastInstanceID(id);
     auto* instance = new CInstance(x, y, id, objectIndex, true);
     instance->depth = depth;
-    CreatePhysicsBody(instance);
+    CreatePhysicsBody(instance, physicsWorld);
     Link(instance, true);
     RoomList_AddToIdHash(instance);
     if (g_General.frameClockOn() && g_RoomHooks.layerPlaceInstance) g_RoomHooks.layerPlaceInstance(this, instance);
@@ -152,7 +151,7 @@ CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t o
     Room_SetLastInstanceID(id);
     auto* instance = new CInstance(x, y, id, objectIndex, true);
     instance->depth = object ? static_cast<float>(object->depth) : 0.0f;
-    CreatePhysicsBody(instance);
+    CreatePhysicsBody(instance, physicsWorld);
     Link(instance, true);
     RoomList_AddToIdHash(instance);
     if (g_BuiltinHooks.layerAddInstance) g_BuiltinHooks.layerAddInstance(layer, instance);
@@ -250,7 +249,7 @@ void CRoom::CreatePlacedInstances(const CRoom* source)
         instance->image_alpha = AlphaOf(record.colour);
         instance->image_angle = record.rotation;
         instance->bboxDirty = true;
-        CreatePhysicsBody(instance);
+        CreatePhysicsBody(instance, physicsWorld);
         if (g_RoomHooks.layerFindInstanceLayer) instance->layerId = g_RoomHooks.layerFindInstanceLayer(source, record.id);
         Link(instance, true);
         RoomList_AddToIdHash(instance);
@@ -288,7 +287,7 @@ void CRoom::CopyFrom(CRoom* source, bool createInstances)
     if (g_General.frameClockOn())
         for (RoomView& view : views)
             view.camera = view.camera >= 0 && g_RoomHooks.cameraCopy ? g_RoomHooks.cameraCopy(view.camera) : -1;
-    if (source->physicsWorld && g_RoomHooks.physicsCopyWorld) physicsWorld = g_RoomHooks.physicsCopyWorld(source->physicsWorld);
+    if (source->physicsWorld) physicsWorld = new CPhysicsWorld(*source->physicsWorld);
 
     // A run-time room owns its record; a running copy of a loaded room reads the template's. Both are kept
     // as copies here, so a template edited later does not change a room already made from it.

@@ -32,13 +32,9 @@ constexpr int32_t ROOM_VIEW_RECORD_SIZE = 56;
 constexpr int32_t ROOM_INSTANCE_RECORD_SIZE = 36;
 constexpr int32_t ROOM_TILE_RECORD_SIZE = 48;
 
-// What rooms ask of subsystems built elsewhere (physics worlds, layers, cameras). Every hook may be
-// absent: no world object is made (the room keeps its physics settings), no layers, no cameras.
+// What rooms ask of subsystems built elsewhere (layers, cameras). Every hook may be absent: no layers,
+// no cameras.
 struct RoomHooks {
-    // Physics worlds.
-    CPhysicsWorld* (*physicsCreateWorld)(float metresPerPixel, int32_t speed, float gravityX, float gravityY) = nullptr;
-    CPhysicsWorld* (*physicsCopyWorld)(const CPhysicsWorld* source) = nullptr;
-    void (*physicsDestroyWorld)(CPhysicsWorld* world) = nullptr;
     // Layers: read a room's layer list (offset in the file), copy and free a room's layers, place an
     // instance on the layer of its depth or id, and the layer that lists a placed instance's id (-1 none).
     bool (*layersLoad)(CRoom* room, const DataChunk& file, uint32_t layerListOffset) = nullptr;
@@ -131,7 +127,7 @@ public:
     bool physicsWorldOn = false;
     float gravityX = 0, gravityY = 10, metresPerPixel = 0.1f;
     std::vector<int32_t> idsToCreate; // placed instances still to receive their Create event
-    CPhysicsWorld* physicsWorld = nullptr;
+    CPhysicsWorld* physicsWorld = nullptr; // owned
     bool madeAtRunTime = false;
     bool hasRecord = false;
     int32_t roomFormat = 0;
