@@ -4,6 +4,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
+#include "runner/instance/Event.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"

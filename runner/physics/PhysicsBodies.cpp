@@ -15,6 +15,29 @@ namespace {
 float Usable(float v) { return Shape_Finite(v) ? v : 0.0f; }
 float Damping(float v) { return Shape_Finite(v) && v > 0 ? v : 0.0f; }
 
+// The library sums the fixtures' mass data and moves the inertia to the centre of mass, then requires it
+// to stay above zero: the same sums in the same precision, with a margin.
+bool MassStaysPositive(const b2FixtureDef& def, b2Body* body)
+{
+    b2MassData add;
+    def.shape->ComputeMass(&add, def.density);
+    float mass = add.mass, inertia = add.I;
+    b2Vec2 centre = add.mass * add.center;
+    for (b2Fixture* f = body && body->GetType() == b2_dynamicBody ? body->GetFixtureList() : nullptr; f; f = f->GetNext()) {
+        if (f->GetDensity() == 0) continue;
+        b2MassData md;
+        f->GetMassData(&md);
+        mass += md.mass;
+        centre += md.mass * md.center;
+        inertia += md.I;
+    }
+    if (!Shape_Finite(mass) || !Shape_Finite(inertia) || !Shape_Finite(centre.x) || !Shape_Finite(centre.y)) return false;
+    if (mass <= 0 || inertia <= 0) return true; // the library keeps no inertia then
+    centre *= 1.0f / mass;
+    const float shifted = inertia - mass * b2Dot(centre, centre);
+    return Shape_Finite(shifted) && shifted > 1e-5f * inertia;
+}
+
 bool RefuseBody(const CInstance* instance, const char* reason)
 {
     char message[512];
@@ -54,6 +77,8 @@ int32_t CPhysicsWorld::CreateBody(const CPhysicsFixture& record, CInstance* inst
     def.filter.maskBits = 0xFFFF;
     def.userData.pointer = s < 0 ? 0 : (static_cast<uintptr_t>(slots[s].categoryBits) << 32) | slots[s].maskBits;
 
+    if (def.density > 0 && !MassStaysPositive(def, instance->physics ? instance->physics->body : nullptr))
+        return RefuseBody(instance, "its mass or inertia is not usable"), -1;
     if (instance->physics) {
         b2Fixture* fixture = instance->physics->body->CreateFixture(&def);
         return instance->physics->AddFixture(fixture);
