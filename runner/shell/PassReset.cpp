@@ -13,6 +13,7 @@
 #include "runner/graphics/GraphicsReset.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/physics/PhysicsFixture.h"
 #include "runner/physics/particles/Particles.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
@@ -46,6 +47,7 @@ const PassReset kResets[] = {
     {"data structures", DS_ResetAll},
     {"buffers", Buffer_ResetTable},
     {"particles", Particle_ResetAll},
+    {"physics fixtures", PhysicsFixture_Reset},
 };
 
 PassResetFunction g_testReset = nullptr;

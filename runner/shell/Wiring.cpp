@@ -7,6 +7,10 @@
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/physics/InstanceBody.h"
+#include "runner/physics/PhysicsVariables.h"
+#include "runner/physics/PhysicsWorld.h"
+#include "runner/shell/GeneralInfo.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/SaveFiles.h"
 #include "runner/shell/loop/FrameClock.h"
@@ -58,14 +62,35 @@ void Wire_Core() {}
 // Data structures and buffers.
 void Wire_DataStructures() {}
 
-// Instances, objects and events: sprites and backgrounds (assets), the running room, the frame clock and
-// the device's multisampling (shell and graphics). Physics and layers fill theirs when they come.
+// The current room's physics world and its frame rate (the frame clock's in the newer data format).
+CPhysicsWorld* CurrentPhysicsWorld()
+{
+    CRoom* room = Room_Current();
+    return room ? room->physicsWorld : nullptr;
+}
+int32_t CurrentRoomRate()
+{
+    CRoom* room = Room_Current();
+    if (!room) return 0;
+    return Physics_WholeRate(g_General.frameClockOn() ? g_GameClock.GetFPS() : room->speed);
+}
+
+// Instances, objects and events: sprites and backgrounds (assets), the running room, the physics world of
+// the current room, the frame clock and the device's multisampling (shell and graphics).
 void Wire_Instance()
 {
     InstanceHooks hooks = Instance_Hooks();
     hooks.spriteInfo = Sprite_InstanceInfo;
+    hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, CurrentPhysicsWorld()); };
+    hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
     Instance_SetHooks(hooks);
     Collision_SetPreciseHooks(Sprite_PreciseTests());
+    g_BuiltinHooks.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t, double* out) {
+        return Physics_GetVariable(self, which, CurrentPhysicsWorld(), CurrentRoomRate(), out);
+    };
+    g_BuiltinHooks.physicsSet = [](CInstance* self, PhysicsVariable which, double value) {
+        return Physics_SetVariable(self, which, CurrentPhysicsWorld(), CurrentRoomRate(), value);
+    };
 
     EventRoomHooks room;
     room.current = CurrentRoomInfo;

@@ -16,6 +16,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/particles/Particles.h"
+#include "runner/physics/PhysicsWorld.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -152,8 +153,7 @@ bool HandleInstanceMovement(bool anyInstanceOnPath)
     if (!room) return false;
     if (room->HasPhysicsWorld()) {
         double rate = g_General.frameClockOn() ? g_GameClock.GetFPS() : room->speed;
-        (void)rate; // the physics world steps here at the rate, once it is built
-        (void)anyInstanceOnPath;
+        PhysicsWorldUpdate(room->physicsWorld, rate, anyInstanceOnPath);
         return true;
     }
     uint64_t pass = Event_TakePassNumber();

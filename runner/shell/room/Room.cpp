@@ -6,15 +6,14 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/physics/InstanceBody.h"
+#include "runner/physics/PhysicsWorld.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
-void CreatePhysicsBody(CInstance* instance)
-{
-    if (instance->object && instance->object->physics.uses && Instance_Hooks().physicsCreateBody)
-        Instance_Hooks().physicsCreateBody(instance);
-}
+// Bodies go into the world of the room that makes the instance (a room being built is not current yet).
+void CreatePhysicsBody(CInstance* instance, CPhysicsWorld* world) { Physics_CreateInstanceBody(instance, world); }
 
 // Blend and alpha of a record colour: low 24 bits, top 8 bits / 255.
 int32_t BlendOf(uint32_t colour) { return static_cast<int32_t>(colour & 0xFFFFFF); }
@@ -49,7 +48,8 @@ CRoom::~CRoom()
 void CRoom::Clear()
 {
     FreeInstances();
-    physicsWorld = nullptr; // no world is made until the physics library comes
+    delete physicsWorld;
+    physicsWorld = nullptr;
     layers = nullptr;
 
     static_cast<RoomVariableFields&>(*this) = RoomVariableFields{};
@@ -141,7 +141,7 @@ CInstance* CRoom::CreateInstanceDepth(float x, float y, float depth, int32_t obj
     Room_SetLastInstanceID(id);
     auto* instance = new CInstance(x, y, id, objectIndex, true);
     instance->depth = depth;
-    CreatePhysicsBody(instance);
+    CreatePhysicsBody(instance, physicsWorld);
     Link(instance, true);
     RoomList_AddToIdHash(instance);
     instance->MarkMoved();
@@ -162,7 +162,7 @@ CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t o
     Room_SetLastInstanceID(id);
     auto* instance = new CInstance(x, y, id, objectIndex, true);
     instance->depth = object ? static_cast<float>(object->depth) : 0.0f;
-    CreatePhysicsBody(instance);
+    CreatePhysicsBody(instance, physicsWorld);
     Link(instance, true);
     RoomList_AddToIdHash(instance);
     if (g_BuiltinHooks.layerAddInstance) g_BuiltinHooks.layerAddInstance(layer, instance);
@@ -260,7 +260,7 @@ void CRoom::CreatePlacedInstances(const CRoom* source)
         instance->image_alpha = AlphaOf(record.colour);
         instance->image_angle = record.rotation;
         instance->bboxDirty = true;
-        CreatePhysicsBody(instance);
+        CreatePhysicsBody(instance, physicsWorld);
         Link(instance, true);
         RoomList_AddToIdHash(instance);
         instance->MarkMoved();
@@ -297,6 +297,7 @@ void CRoom::CopyFrom(CRoom* source, bool createInstances)
     if (g_General.frameClockOn())
         for (RoomView& view : views)
             view.camera = view.camera >= 0 ? Room_CameraCopy(view.camera) : -1;
+    if (source->physicsWorld) physicsWorld = new CPhysicsWorld(*source->physicsWorld);
 
     // A run-time room owns its record; a running copy of a loaded room reads the template's. Both are kept
     // as copies here, so a template edited later does not change a room already made from it.

@@ -114,7 +114,7 @@ public:
     bool physicsWorldOn = false;
     float gravityX = 0, gravityY = 10, metresPerPixel = 0.1f;
     std::vector<int32_t> idsToCreate; // placed instances still to receive their Create event
-    CPhysicsWorld* physicsWorld = nullptr;
+    CPhysicsWorld* physicsWorld = nullptr; // owned
     bool madeAtRunTime = false;
     bool hasRecord = false;
     int32_t roomFormat = 0;

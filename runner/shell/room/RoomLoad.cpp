@@ -4,6 +4,7 @@
 
 #include "runner/core/CodeObject.h"
 #include "runner/instance/ChunkWords.h"
+#include "runner/physics/PhysicsWorld.h"
 #include "runner/shell/GeneralInfo.h"
 
 namespace {
@@ -107,6 +108,10 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
         gravityX = real(76);
         gravityY = real(80);
         metresPerPixel = real(84);
+        if (physicsWorldOn) {
+            int32_t stepRate = g_General.frameClockOn() ? static_cast<int32_t>(g_General.info.gameSpeed) : speed;
+            physicsWorld = PhysicsWorld_CreateForRoom(metresPerPixel, stepRate, gravityX, gravityY);
+        }
     }
 
     RecordWalk list{words};
