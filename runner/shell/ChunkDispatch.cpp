@@ -3,6 +3,7 @@
 
 #include "runner/assets/AssetDraw.h"
 #include "runner/assets/BackgroundTable.h"
+#include "runner/assets/FontTable.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/Sprite.h"
@@ -116,6 +117,11 @@ bool LoadBackgrounds(const ChunkBody& body)
     return Background_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
 }
 
+bool LoadFonts(const ChunkBody& body)
+{
+    return Font_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
+}
+
 // Audio loaders pick the audio layer themselves (the options' new-audio flag), so one entry per tag.
 ChunkEntry g_table[] = {
     {"GEN8", EntryKind::Own, Runner_LoadGEN8},
@@ -133,7 +139,7 @@ ChunkEntry g_table[] = {
     {"SCPT", EntryKind::Seam, LoadScripts},
     {"GLOB", EntryKind::Own, LoadGlobalInit},
     {"SHDR", EntryKind::Seam, nullptr},
-    {"FONT", EntryKind::Seam, nullptr},
+    {"FONT", EntryKind::Seam, LoadFonts},
     {"TMLN", EntryKind::Seam, LoadTimeLines},
     {"OBJT", EntryKind::Seam, LoadObjects},
     {"ROOM", EntryKind::Seam, nullptr},
@@ -166,6 +172,7 @@ void InstallBuiltinResets()
     if (ChunkEntry* backgrounds = FindEntry("BGND")) backgrounds->reset = Background_DeleteAll;
     if (ChunkEntry* paths = FindEntry("PATH")) paths->reset = Path_Init;
     if (ChunkEntry* scripts = FindEntry("SCPT")) scripts->reset = Script_FreeTable;
+    if (ChunkEntry* fonts = FindEntry("FONT")) fonts->reset = Font_Init;
     if (ChunkEntry* timelines = FindEntry("TMLN")) timelines->reset = TimeLine_Init;
     if (ChunkEntry* objects = FindEntry("OBJT")) objects->reset = Object_Init;
 }

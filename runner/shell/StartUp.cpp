@@ -1,6 +1,7 @@
 // Start-up of one pass: every step is one function, in the order later steps rely on.
 #include "runner/shell/StartUp.h"
 
+#include "runner/assets/BuiltinImageTable.h"
 #include "runner/core/Console.h"
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
@@ -46,7 +47,7 @@ void Init_RuntimeHooks()
     Event_InstallErrorNames();
     g_BuiltinHooks.performAll = Event_PerformAll; // lives reaching 0 and the like
 }
-void Init_ImageTable() {}        // remember the built-in image table (graphics matrices)
+void Init_ImageTable() { BuiltinImage_InitTable(); } // remember the built-in image table
 void Init_Clock()
 {
     Timing_Init();

@@ -31,8 +31,6 @@ struct MainLoopHooks {
     // Extensions' initialisation and finalisation functions; false stops the game start or end.
     bool (*extensionsInit)() = nullptr;
     bool (*extensionsFinal)() = nullptr;
-    // The drawing font and colour back to their defaults.
-    void (*resetDrawState)() = nullptr;
     // The window cursor: the default one, or none.
     void (*setCursor)(bool visible) = nullptr;
     // Whether the main window is the active window (null: it is).
