@@ -24,6 +24,7 @@ void CFontKV::Reset()
     alphaImage.clear();
     glyphs.clear();
     ownGlyphs.clear();
+    dense_ = false;
     entry = nullptr;
     size = 12;
     bold = italic = false;
@@ -48,6 +49,7 @@ void CFontKV::PointGlyphsAtOwn()
 {
     glyphs.resize(ownGlyphs.size());
     for (size_t i = 0; i < ownGlyphs.size(); ++i) glyphs[i] = &ownGlyphs[i];
+    IndexGlyphs();
 }
 
 void CFontKV::Load(const char* face, uint32_t pointSize, uint32_t isBold, uint32_t isItalic, uint32_t firstWord,
@@ -69,6 +71,7 @@ void CFontKV::Load(const char* face, uint32_t pointSize, uint32_t isBold, uint32
     scaleY = yscale;
     SetFaceName(face);
     glyphs.assign(records, records + count);
+    IndexGlyphs();
     for (const FontGlyph* g : glyphs) lineHeight = std::max<int32_t>(lineHeight, g->height);
 }
 
@@ -136,21 +139,35 @@ CFontKV::CFontKV(int32_t spriteIndex, const std::vector<uint16_t>& characters, b
     last = first + int32_t(ownGlyphs.size());
 }
 
+void CFontKV::IndexGlyphs()
+{
+    dense_ = !glyphs.empty();
+    denseFirst_ = dense_ ? glyphs[0]->character : 0;
+    for (size_t i = 0; dense_ && i < glyphs.size(); ++i) dense_ = glyphs[i]->character == glyphs[0]->character + i;
+}
+
 const FontGlyph* CFontKV::Lookup(uint16_t character) const
 {
+    if (dense_) {
+        size_t i = size_t(character - glyphs[0]->character);
+        return character >= glyphs[0]->character && i < glyphs.size() ? glyphs[i] : nullptr;
+    }
     auto at = std::lower_bound(glyphs.begin(), glyphs.end(), character,
                                [](const FontGlyph* g, uint16_t c) { return g->character < c; });
     return at != glyphs.end() && (*at)->character == character ? *at : nullptr;
 }
 
-const FontGlyph* CFontKV::FindGlyph(uint16_t character)
+const FontGlyph* CFontKV::FindGlyphSlow(uint16_t character)
 {
     const FontGlyph* g = Lookup(character);
     if (!g && character != kMissingGlyphCharacter) g = Lookup(kMissingGlyphCharacter);
     if (!g || !face) return g;
     size_t index = size_t(g - ownGlyphs.data());
     if (g->x == -1 && g->y == -1) CacheGlyph(index);
-    if (index < glyphSlots.size() && glyphSlots[index]) glyphSlots[index]->lastFrame = g_BatchFrame;
+    if (index < glyphSlots.size() && glyphSlots[index]) {
+        MoveToFront(glyphSlots[index]); // a use keeps the glyph from being the next one evicted
+        glyphSlots[index]->lastFrame = g_BatchFrame;
+    }
     return g;
 }
 

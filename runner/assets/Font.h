@@ -64,7 +64,12 @@ public:
     void Reset();
 
     // The glyph of a character, else the U+25AF glyph, else null. FreeType glyphs are cached on the way.
-    const FontGlyph* FindGlyph(uint16_t character);
+    const FontGlyph* FindGlyph(uint16_t character)
+    {
+        if (dense_ && !face && character >= denseFirst_ && size_t(character - denseFirst_) < glyphs.size())
+            return glyphs[size_t(character - denseFirst_)];
+        return FindGlyphSlow(character);
+    }
     int32_t CharWidth(uint16_t character);
     // Sum of the shifts of a zero-terminated wide text (unscaled); 0 for none.
     int32_t TextWidth(const uint16_t* text);
@@ -108,11 +113,17 @@ public:
 
 private:
     const FontGlyph* Lookup(uint16_t character) const;
+    const FontGlyph* FindGlyphSlow(uint16_t character);
+    // Whether the glyph table holds one glyph per code from its first code on (looked up by index then).
+    void IndexGlyphs();
+    bool dense_ = false;
+    uint16_t denseFirst_ = 0;
     void SetFaceName(const char* name);
     void PointGlyphsAtOwn();
     // FontFreeType.cpp
     void SetUpFreeType(const char* fileName);
     void CacheGlyph(size_t index);
+    void MoveToFront(GlyphCacheSlot* slot);
     void FreeFace();
 };
 

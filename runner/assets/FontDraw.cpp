@@ -5,6 +5,7 @@
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteDraw.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/assets/TextLayout.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/display/ColourHSV.h"
@@ -12,6 +13,7 @@
 #include "runner/graphics/transform/ViewTransform.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -40,22 +42,29 @@ uint32_t Tag(uint32_t colour, int corner)
 }
 
 // Writes the quad TL, TR, BR, BR, BL, TL; false when the batch has no room.
-bool Emit(const GlyphSource& src, const FontGlyph& g, const Point p[4], uint32_t colour)
+// What every quad of a line shares: the texture's scale factors, the depth and the tagged corner colours.
+struct LineConstants {
+    float pageX, pageY, uvBleed, texelX, texelY, z;
+    uint32_t colours[4];
+};
+
+LineConstants ConstantsOf(const GlyphSource& src, uint32_t colour)
 {
-    auto* v = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, src.texture->texture, 24, 6));
-    if (!v) return false;
-    float u0 = (src.pageX + g.x - src.uvBleed) * src.texture->oneOverWidth;
-    float v0 = (src.pageY + g.y - src.uvBleed) * src.texture->oneOverHeight;
-    float u1 = (src.pageX + g.x + g.width + src.uvBleed) * src.texture->oneOverWidth;
-    float v1 = (src.pageY + g.y + g.height + src.uvBleed) * src.texture->oneOverHeight;
-    float z = g_View.depth;
-    v[0] = {p[0].x, p[0].y, z, Tag(colour, 0), u0, v0};
-    v[1] = {p[1].x, p[1].y, z, Tag(colour, 1), u1, v0};
-    v[2] = {p[2].x, p[2].y, z, Tag(colour, 2), u1, v1};
-    v[3] = v[2];
-    v[4] = {p[3].x, p[3].y, z, Tag(colour, 3), u0, v1};
-    v[5] = v[0];
-    return true;
+    LineConstants k{src.pageX, src.pageY, src.uvBleed, src.texture->oneOverWidth, src.texture->oneOverHeight,
+                    g_View.depth, {}};
+    for (int i = 0; i < 4; ++i) k.colours[i] = Tag(colour, i);
+    return k;
+}
+
+// The quad is made in locals and copied once, so that no store into the batch forces a reload.
+void Write(Vertex* v, const LineConstants& k, const FontGlyph& g, const Point p[4])
+{
+    float u0 = (k.pageX + g.x - k.uvBleed) * k.texelX, v0 = (k.pageY + g.y - k.uvBleed) * k.texelY;
+    float u1 = (k.pageX + g.x + g.width + k.uvBleed) * k.texelX, v1 = (k.pageY + g.y + g.height + k.uvBleed) * k.texelY;
+    const Vertex quad[6] = {{p[0].x, p[0].y, k.z, k.colours[0], u0, v0}, {p[1].x, p[1].y, k.z, k.colours[1], u1, v0},
+                            {p[2].x, p[2].y, k.z, k.colours[2], u1, v1}, {p[2].x, p[2].y, k.z, k.colours[2], u1, v1},
+                            {p[3].x, p[3].y, k.z, k.colours[3], u0, v1}, {p[0].x, p[0].y, k.z, k.colours[0], u0, v0}};
+    std::memcpy(v, quad, sizeof quad);
 }
 
 // A FreeType glyph the cache could not take has no rectangle to draw from.
@@ -106,7 +115,16 @@ void CFontKV::DrawTransformed(float x, float y, const uint16_t* text, float xsca
     }
     GlyphSource src = SourceOf(*this);
     if (!src.texture) return;
-    uint32_t colour = g_Draw.colour;
+    const LineConstants k = ConstantsOf(src, g_Draw.colour);
+    // Without a glyph cache nothing flushes the batch inside a line: the whole line's room is taken at once
+    // and what missing glyphs leave is given back.
+    Vertex* room = nullptr;
+    int reserved = 0, written = 0;
+    if (!face) {
+        reserved = 6 * Text_WideLength(text);
+        room = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, src.texture->texture, 24, reserved));
+        if (!room) return;
+    }
     for (; *text; ++text) {
         const FontGlyph* g = FindGlyph(*text);
         if (!g) continue;
@@ -118,11 +136,15 @@ void CFontKV::DrawTransformed(float x, float y, const uint16_t* text, float xsca
             p[1] = {tl.x + w * c - bleed, tl.y - w * s - bleed};
             p[2] = {tl.x + w * c + h * s + bleed, tl.y - w * s + h * c + bleed};
             p[3] = {tl.x + h * s + bleed, tl.y + h * c + bleed};
-            if (!Emit(src, *g, p, colour)) return;
+            Vertex* v = room ? room + written : static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, src.texture->texture, 24, 6));
+            if (!v) return;
+            Write(v, k, *g, p);
+            written += 6;
         }
         penX += g->shift * xscale * c;
         penY -= g->shift * xscale * s;
     }
+    if (room) GR_UnallocVerts(reserved - written);
 }
 
 namespace {

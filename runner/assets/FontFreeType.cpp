@@ -200,19 +200,25 @@ void CFontKV::SetUpFreeType(const char* fileName)
     bleed = 0.0f;
 }
 
+void CFontKV::MoveToFront(GlyphCacheSlot* slot)
+{
+    GlyphCache& c = cache;
+    if (slot == c.mostRecent) return;
+    slot->previous->next = slot->next;
+    if (slot->next) slot->next->previous = slot->previous;
+    else c.leastRecent = slot->previous;
+    slot->previous = nullptr;
+    slot->next = c.mostRecent;
+    c.mostRecent->previous = slot;
+    c.mostRecent = slot;
+}
+
 void CFontKV::CacheGlyph(size_t index)
 {
     GlyphCache& c = cache;
     GlyphCacheSlot* slot = c.leastRecent;
     if (!slot || index >= ownGlyphs.size()) return;
-    if (slot != c.mostRecent) { // to the most recently used end
-        c.leastRecent = slot->previous;
-        c.leastRecent->next = nullptr;
-        slot->previous = nullptr;
-        slot->next = c.mostRecent;
-        c.mostRecent->previous = slot;
-        c.mostRecent = slot;
-    }
+    MoveToFront(slot);
     if (FontGlyph* old = slot->glyph) {
         // Vertices batched this frame may still read the cell.
         if (slot->lastFrame == g_BatchFrame) GraphicsFlush();

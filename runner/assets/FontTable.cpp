@@ -18,7 +18,8 @@ struct FontTableState {
     std::vector<std::unique_ptr<std::string>> names;
     const uint8_t* codeTable = nullptr;          // 256 little-endian uint16 at the end of the FONT chunk
 };
-FontTableState g_Fonts;
+// Never destroyed: fonts hold textures of the texture table, which may go first at process exit.
+FontTableState& g_Fonts = *new FontTableState;
 
 constexpr size_t kRecordSize = 44;
 constexpr size_t kCodeTableSize = 512;

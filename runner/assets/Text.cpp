@@ -20,16 +20,19 @@ void MakeDefaultFont()
     t.debugImage = BuiltinImage_Get(BuiltinImage_DebugFont);
     const BuiltinImage* image = t.debugImage;
     if (!image || !image->rectangles || image->rectangleCount < 105) {
-        t.defaultFont = std::make_unique<CFontKV>(); // no image: a font without glyphs
+        t.defaultFont = new CFontKV(); // no image: a font without glyphs
         return;
     }
     int32_t texture = Texture_Create(256, 128, image->png, image->pngSize);
-    t.defaultFont = std::make_unique<CFontKV>(image->rectangles, 32, 136, texture);
+    t.defaultFont = new CFontKV(image->rectangles, 32, 136, texture);
 }
+
+// One layout at a time (main thread): its buffers are kept between calls.
+TStringList g_Lines;
 
 struct Block {
     CFontKV* font;
-    TStringList lines;
+    TStringList& lines = g_Lines;
     int32_t separation;
 };
 
@@ -40,11 +43,12 @@ void Lay(Block* b, const char* text, int32_t separation, int32_t wrapWidth)
     b->separation = separation < 0 ? b->font->LineHeight() : separation;
 }
 
-// The start of a line for the horizontal alignment (the width halved toward zero).
-float AlignedX(float x, int32_t width)
+// The start of a line for the horizontal alignment (the width halved toward zero); left alignment does not
+// measure the line.
+float AlignedX(float x, CFontKV* font, const uint16_t* line)
 {
-    if (g_TextState.halign == 1) return x - float(width / 2);
-    if (g_TextState.halign == 2) return x - float(width);
+    if (g_TextState.halign == 1) return x - float(font->TextWidth(line) / 2);
+    if (g_TextState.halign == 2) return x - float(font->TextWidth(line));
     return x;
 }
 
@@ -105,7 +109,8 @@ void Text_ResetState()
 
 void Text_Shutdown()
 {
-    g_TextState.defaultFont.reset();
+    delete g_TextState.defaultFont;
+    g_TextState.defaultFont = nullptr;
     g_TextState.debugImage = nullptr;
     Text_ResetState();
 }
@@ -114,13 +119,13 @@ CFontKV* Text_FontInUse()
 {
     if (CFontKV* font = Font_Get(g_TextState.currentFont)) return font;
     if (!g_TextState.defaultFont) MakeDefaultFont();
-    return g_TextState.defaultFont.get();
+    return g_TextState.defaultFont;
 }
 
 int32_t Text_Width(const char* text, int32_t wrapWidth)
 {
     CFontKV* font = Text_FontInUse();
-    TStringList lines;
+    TStringList& lines = g_Lines;
     Text_BreakLines(font, text, wrapWidth, &lines);
     int32_t widest = 0;
     for (int32_t i = 0; i < lines.Count(); ++i) widest = std::max(widest, font->TextWidth(lines.Line(i)));
@@ -142,7 +147,7 @@ void Text_Draw(float x, float y, const char* text, int32_t separation, int32_t w
     y = BlockTop(y, b);
     for (int32_t i = 0; i < b.lines.Count(); ++i, y += float(b.separation)) {
         const uint16_t* line = b.lines.Line(i);
-        if (*line) b.font->Draw(AlignedX(x, b.font->TextWidth(line)), y, line);
+        if (*line) b.font->Draw(AlignedX(x, b.font, line), y, line);
     }
 }
 
@@ -165,7 +170,7 @@ void Text_DrawColour(float x, float y, const char* text, int32_t separation, int
     y = BlockTop(y, b);
     for (int32_t i = 0; i < b.lines.Count(); ++i, y += float(b.separation)) {
         const uint16_t* line = b.lines.Line(i);
-        if (*line) b.font->DrawColour(AlignedX(x, b.font->TextWidth(line)), y, line, c1, c2, c3, c4, alpha);
+        if (*line) b.font->DrawColour(AlignedX(x, b.font, line), y, line, c1, c2, c3, c4, alpha);
     }
 }
 

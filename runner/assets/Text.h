@@ -2,7 +2,6 @@
 // drawing whole blocks of lines (plain, transformed and in four corner colours). Main thread only.
 #pragma once
 #include <cstdint>
-#include <memory>
 
 class CFontKV;
 struct BuiltinImage;
@@ -11,7 +10,7 @@ struct TextState {
     int32_t currentFont = -1; // -1: the built-in default font
     int32_t halign = 0;       // 0 left, 1 centre, 2 right
     int32_t valign = 0;       // 0 top, 1 middle, 2 bottom
-    std::unique_ptr<CFontKV> defaultFont; // made on first need
+    CFontKV* defaultFont = nullptr; // owned; made on first need, deleted by Text_Shutdown
     const BuiltinImage* debugImage = nullptr; // the image the default font was made from
 };
 extern TextState g_TextState;

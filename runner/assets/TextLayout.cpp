@@ -4,6 +4,8 @@
 #include "runner/assets/Font.h"
 #include "runner/builtins/Utf8.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int32_t kNoWrap = 10000000;
@@ -13,7 +15,12 @@ constexpr uint16_t CR = 13, LF = 10, Space = 32;
 void Decode(const char* text, std::vector<uint16_t>* out)
 {
     out->clear();
+    out->reserve(strlen(text) + 1);
     while (*text) {
+        if (uint8_t(*text) < 0x80 && *text != '\\' && *text != '#') { // plain ASCII
+            out->push_back(uint16_t(*text++));
+            continue;
+        }
         if (text[0] == '\\' && text[1] == '#') {
             out->push_back('#');
             text += 2;

@@ -135,7 +135,7 @@ TEST_F(TextDraw, DrawTextDrawsTheValueTextAndABadFontIndexSelectsTheDefaultFont)
     GR_UnallocVerts(g_Batch.arrayCount);
     CallBuiltinByName("draw_set_font", {Value_MakeReal(42)});
     EXPECT_EQ(g_TextState.currentFont, -1);
-    EXPECT_EQ(Text_FontInUse(), g_TextState.defaultFont.get());
+    EXPECT_EQ(Text_FontInUse(), g_TextState.defaultFont);
     Code_Function_Free();
 }
 

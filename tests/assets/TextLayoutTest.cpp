@@ -126,7 +126,7 @@ TEST_F(TextLayout, FontChoiceFallsBackToTheDefaultFont)
     EXPECT_EQ(g_TextState.currentFont, -1);
     CFontKV* fallback = Text_FontInUse();
     ASSERT_NE(fallback, nullptr);
-    EXPECT_EQ(fallback, g_TextState.defaultFont.get());
+    EXPECT_EQ(fallback, g_TextState.defaultFont);
     EXPECT_STREQ(fallback->faceName.data(), "debug");
     EXPECT_EQ(fallback->glyphs.size(), 105u);
     EXPECT_EQ(fallback->first, 32);
