@@ -2,6 +2,7 @@
 #include "runner/shell/ChunkDispatch.h"
 
 #include "runner/assets/BackgroundTable.h"
+#include "runner/assets/FontTable.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/Sprite.h"
@@ -84,6 +85,11 @@ bool LoadBackgrounds(const ChunkBody& body)
     return Background_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
 }
 
+bool LoadFonts(const ChunkBody& body)
+{
+    return Font_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
+}
+
 // Audio loaders pick the audio layer themselves (the options' new-audio flag), so one entry per tag.
 const ChunkEntry kTable[] = {
     {"GEN8", EntryKind::Own, Runner_LoadGEN8, nullptr},
@@ -101,7 +107,7 @@ const ChunkEntry kTable[] = {
     {"SCPT", EntryKind::Owner, LoadScripts, Script_FreeTable},
     {"GLOB", EntryKind::Own, LoadGlobalInit, nullptr},
     {"SHDR", EntryKind::Owner, nullptr, nullptr},
-    {"FONT", EntryKind::Owner, nullptr, nullptr},
+    {"FONT", EntryKind::Owner, LoadFonts, Font_Init},
     {"TMLN", EntryKind::Owner, LoadTimeLines, TimeLine_Init},
     {"OBJT", EntryKind::Owner, LoadObjects, Object_Init},
     {"ROOM", EntryKind::Owner, Room_Load, Room_FreeAll}, // the templates of the last file go

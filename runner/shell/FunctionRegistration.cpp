@@ -2,6 +2,7 @@
 #include "runner/shell/FunctionRegistration.h"
 
 #include "runner/assets/BackgroundTable.h"
+#include "runner/assets/FontTable.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CompiledHooks.h"
@@ -61,6 +62,7 @@ void InitResourceFamily()
     names.sprite = Sprite_Find;
     names.object = Object_Find;
     names.background = Background_Find;
+    names.font = Font_Find;
     names.path = Path_Find;
     names.timeline = TimeLine_Find;
     names.script = Script_Find;

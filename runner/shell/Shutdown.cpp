@@ -2,6 +2,8 @@
 #include "runner/shell/Shutdown.h"
 
 #include "runner/assets/BackgroundTable.h"
+#include "runner/assets/FontTable.h"
+#include "runner/assets/Text.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
@@ -70,8 +72,8 @@ void Free_Backgrounds() { Background_Shutdown(); }
 void Free_Textures() { Surface_FreeAll(); } // surfaces; the device textures go with the device
 void Free_Scripts() { Script_Free(); }
 void Free_BuiltinVariables() { Variable_FreeBuiltinTable(); }
-void Free_Fonts() {}
-void Free_DrawingState() {}     // the drawing font and colour back to their defaults
+void Free_Fonts() { Font_Free(); }
+void Free_DrawingState() { Text_Shutdown(); } // the default font, the drawing font and colour back to their defaults
 void Free_SteamStrings() {}
 void Free_TextFiles() {}        // close every open text file
 void Free_Timelines() { TimeLine_Free(); }

@@ -1,6 +1,7 @@
 // Start-up of one pass: every step is one function, in the order later steps rely on.
 #include "runner/shell/StartUp.h"
 
+#include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/core/Console.h"
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"

@@ -3,6 +3,8 @@
 // it receives.
 #include "runner/assets/builtins/ResourceBuiltins.h"
 
+#include "runner/assets/builtins/FontBuiltins.h"
+
 #include "runner/assets/Background.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/Sprite.h"
@@ -398,5 +400,6 @@ const BuiltinRegistration kFunctions[] = {
 void InitResourceFunctions()
 {
     Code_Function_AddTable(kFunctions);
+    InitFontFunctions();
     InitResidencyFunctions();
 }

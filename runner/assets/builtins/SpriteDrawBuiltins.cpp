@@ -8,6 +8,7 @@
 #include "runner/assets/SpriteDraw.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/builtins/AssetBuiltin.h"
+#include "runner/assets/builtins/TextBuiltins.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/transform/ViewTransform.h"
@@ -334,4 +335,8 @@ void Builtin_DrawSpritePart(CInstance* self, int32_t sprite, int32_t subimg, flo
         Sprite_DrawPart(s, DirectFrame(self, subimg), left, top, w, h, x, y, 1, 1, kWhite, GR_GetAlpha());
 }
 
-void SpriteDraw_RegisterBuiltins() { Code_Function_AddTable(kSpriteDrawBuiltins); }
+void SpriteDraw_RegisterBuiltins()
+{
+    Code_Function_AddTable(kSpriteDrawBuiltins);
+    Text_RegisterBuiltins();
+}

@@ -2,6 +2,7 @@
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
 
 #include "runner/assets/BackgroundTable.h"
+#include "runner/assets/FontTable.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Constants.h"
@@ -125,8 +126,8 @@ ROOM_BUILTIN(F_AssetGetIndex)
     Real(result, -1);
 }
 
-// asset_get_type: the kind of the first table holding the name, in a fixed order (sounds, fonts and
-// shaders have no table in this runner).
+// asset_get_type: the kind of the first table holding the name, in a fixed order (sounds and shaders have
+// no table in this runner).
 ROOM_BUILTIN(F_AssetGetType)
 {
     const char* name = Arg_GetString(args, 0);
@@ -136,7 +137,7 @@ ROOM_BUILTIN(F_AssetGetType)
         int32_t kind;
     };
     const Lookup order[] = {{Object_Find, 0},   {Sprite_Find, 1}, {Background_Find, 4}, {Path_Find, 5},
-                            {TimeLine_Find, 8}, {Script_Find, 6}, {Room_Find, 3}};
+                            {Font_Find, 7},     {TimeLine_Find, 8}, {Script_Find, 6}, {Room_Find, 3}};
     for (const Lookup& l : order)
         if (l.find(name) >= 0) return Real(result, l.kind);
     Real(result, -1);

@@ -2,6 +2,7 @@
 // draw pass, the views and the GUI projection.
 #include "runner/shell/draw/GraphicsStartUp.h"
 
+#include "runner/assets/FontTable.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/SpriteTable.h"
 #include "platform/window/Window.h"
@@ -103,6 +104,7 @@ bool Graphics_StartGame()
     Console_Output("Sprite_InitTextures()\n");
     Sprite_InitTextures();
     Console_Output("Font_InitTextures()\n");
+    Font_InitTextures();
     GR_FinishInit();
     return true;
 }

@@ -1,6 +1,7 @@
 // Game start and end, entering and leaving rooms, and the persistent instances carried between rooms.
 #include "runner/shell/loop/RoomLifecycle.h"
 
+#include "runner/assets/Text.h"
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
@@ -265,5 +266,6 @@ void Game_End()
     Room_FreeRunning();
     Runner_SetCursorVisible(true);
     GR_ResetDrawState(); // the drawing colour and alpha back to their defaults
+    Text_ResetState();   // the font and the text alignment
     g_States.Reset();
 }
