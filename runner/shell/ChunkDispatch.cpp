@@ -6,6 +6,7 @@
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/Sprite.h"
+#include "runner/audio/AudioChunks.h"
 #include "runner/shell/loop/LoopHooks.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
@@ -116,6 +117,15 @@ bool LoadBackgrounds(const ChunkBody& body)
     return Background_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
 }
 
+// The audio engine takes SOND and AUDO while the options' audio-engine bit is set; the older sound layer
+// would take them otherwise (not part of this runner: the chunks are then accepted unread).
+AudioChunk ToAudioChunk(const ChunkBody& body) { return {body.file, body.fileSize, body.offset, body.size}; }
+bool LoadSounds(const ChunkBody& body) { return !g_GameOptions.newAudio || Audio_Load(ToAudioChunk(body)); }
+bool LoadAudio(const ChunkBody& body)
+{
+    return !g_GameOptions.newAudio || Audio_WAVs(ToAudioChunk(body), body.file, body.fileSize, 0);
+}
+
 // Audio loaders pick the audio layer themselves (the options' new-audio flag), so one entry per tag.
 ChunkEntry g_table[] = {
     {"GEN8", EntryKind::Own, Runner_LoadGEN8},
@@ -124,9 +134,9 @@ ChunkEntry g_table[] = {
     {"OPTN", EntryKind::Own, LoadOptions},
     {"LANG", EntryKind::Own, Language_Load},
     {"EXTN", EntryKind::Seam, nullptr},
-    {"SOND", EntryKind::Seam, nullptr},
+    {"SOND", EntryKind::Seam, LoadSounds},
     {"AGRP", EntryKind::Seam, nullptr},
-    {"AUDO", EntryKind::Seam, nullptr},
+    {"AUDO", EntryKind::Seam, LoadAudio},
     {"SPRT", EntryKind::Seam, LoadSprites},
     {"BGND", EntryKind::Seam, LoadBackgrounds},
     {"PATH", EntryKind::Seam, LoadPaths},
@@ -162,6 +172,7 @@ ChunkEntry* FindEntry(const char* tag)
 
 void InstallBuiltinResets()
 {
+    if (ChunkEntry* sounds = FindEntry("SOND")) sounds->reset = Audio_FreeSounds;
     if (ChunkEntry* sprites = FindEntry("SPRT")) sprites->reset = Sprite_FreeAll;
     if (ChunkEntry* backgrounds = FindEntry("BGND")) backgrounds->reset = Background_DeleteAll;
     if (ChunkEntry* paths = FindEntry("PATH")) paths->reset = Path_Init;

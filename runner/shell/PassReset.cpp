@@ -2,6 +2,7 @@
 #include "runner/shell/PassReset.h"
 
 #include "runner/core/CodeObject.h"
+#include "runner/audio/SoundHardware.h"
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
@@ -44,6 +45,7 @@ const PassReset kResets[] = {
     {"code objects", Code_ResetCodeObjects}, // after the rooms, whose creation codes live in this table
     {"data structures", DS_ResetAll},
     {"buffers", Buffer_ResetTable},
+    {"audio", Sound_ResetPass},
 };
 
 std::vector<PassReset>& AddedResets()

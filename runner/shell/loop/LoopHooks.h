@@ -25,9 +25,6 @@ struct MainLoopHooks {
     void (*particlesClearEffects)() = nullptr;
     // Steps the room's physics world at the rate; anyPath tells whether an instance follows a path.
     void (*physicsStep)(CRoom* room, double rate, bool anyPath) = nullptr;
-    // Sound: the per-frame tick and stopping everything at game end.
-    void (*soundTick)() = nullptr;
-    void (*audioStopAll)() = nullptr;
     // Extensions' initialisation and finalisation functions; false stops the game start or end.
     bool (*extensionsInit)() = nullptr;
     bool (*extensionsFinal)() = nullptr;

@@ -1,6 +1,7 @@
 // Game start and end, entering and leaving rooms, and the persistent instances carried between rooms.
 #include "runner/shell/loop/RoomLifecycle.h"
 
+#include "runner/audio/AudioVoice.h"
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
@@ -267,7 +268,7 @@ void Game_End()
     Room_FreeRunning();
     if (g_MainLoopHooks.extensionsFinal && !g_MainLoopHooks.extensionsFinal()) return;
     if (g_MainLoopHooks.setCursor) g_MainLoopHooks.setCursor(true);
-    if (g_MainLoopHooks.audioStopAll) g_MainLoopHooks.audioStopAll();
+    Audio_StopAll(true);
     if (g_MainLoopHooks.resetDrawState) g_MainLoopHooks.resetDrawState();
     g_States.Reset();
     if (g_MainLoopHooks.collectGarbage) g_MainLoopHooks.collectGarbage();
