@@ -27,9 +27,11 @@ ALuint DecompressOgg(AudioSoundAsset* sound)
     vorbis_info* info = ov_info(&c.decoder, -1);
     int bytesPerFrame = info && info->channels == 1 ? 2 : 4;
     ogg_int64_t frames = ov_pcm_total(&c.decoder, -1);
-    int64_t expected = frames > 0 ? int64_t(frames) * bytesPerFrame : 0;
+    // A stream may claim any total: it is checked before it is multiplied.
+    bool fits = frames > 0 && frames <= kMaxDecodedOggBytes / bytesPerFrame;
+    int64_t expected = fits ? int64_t(frames) * bytesPerFrame : (frames > 0 ? INT64_MAX : 0);
     char* block = nullptr;
-    if (expected > 0 && expected <= kMaxDecodedOggBytes)
+    if (fits)
         block = static_cast<char*>(MEMORY_ALLOC(size_t(expected), false));
     if (!block) {
         Console_Output("ERROR: failed to allocate buffer of %d bytes for sound %s\n", int(expected > INT32_MAX ? INT32_MAX : expected), name);
@@ -71,7 +73,8 @@ void Ogg_ProbeSound(AudioSoundAsset* sound)
     vorbis_info* info = ov_info(&c.decoder, -1);
     ogg_int64_t total = ov_pcm_total(&c.decoder, -1);
     if (!info || info->rate <= 0) return;
-    sound->length = total == OV_EINVAL ? 0.0f : float(double(total) / double(info->rate));
+    if (total < 0) total = 0; // OV_EINVAL: the decoder cannot tell
+    sound->length = float(double(total) / double(info->rate));
     sound->sampleRate = int32_t(info->rate);
     sound->channels = info->channels;
     sound->sampleCount = total;

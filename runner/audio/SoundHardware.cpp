@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alut.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "runner/audio/AudioEngine.h"
@@ -63,6 +64,9 @@ void SoundHardware::Tick()
 
 void Sound_StartHardware(bool noAudio, bool engineFlag)
 {
+    // A process that ends without its shut-down (a fatal error) still joins the threads and closes the device.
+    static bool stopAtExit = (std::atexit(Sound_StopHardware), true);
+    (void)stopAtExit;
     Sound_StopHardware();
     g_Audio.disabled = noAudio;
     g_Audio.engineFlag = engineFlag;

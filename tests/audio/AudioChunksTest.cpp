@@ -177,6 +177,26 @@ TEST_F(AudioChunksTest, BadOggDataGivesNoBufferAndALog)
     EXPECT_TRUE(log.has("opening ogg stream for bad.ogg\n"));
 }
 
+TEST_F(AudioChunksTest, DecoderRefusesAStreamClaimingAVastLength)
+{
+    StartEngine();
+    struct Case {
+        uint64_t granule;
+    } cases[] = {{uint64_t(kMaxDecodedOggBytes)}, {0x7FFFFFFFFFFFull}, {0x3FFFFFFFFFFFFFFFull}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.granule);
+        // Several audio pages, so that the last one alone sets the total.
+        std::vector<uint8_t> many = fixtures::oggFile(kRate, 1, fixtures::noisyTone(kRate, 1, kRate, 300));
+        std::vector<uint8_t> ogg = fixtures::oggWithFinalGranule(many, c.granule);
+        SoundFile f = BuildSounds({fixtures::sound("vast", 103, 0, "vast.ogg")}, {fixtures::entry(ogg)});
+        ConsoleLines log;
+        ASSERT_TRUE(LoadSounds(f));
+        Audio_Prepare();
+        EXPECT_EQ(Audio_GetSound(0)->alBuffer, 0u);
+        EXPECT_TRUE(log.has("ERROR: failed to allocate buffer of ")) << log.text();
+    }
+}
+
 TEST_F(AudioChunksTest, SoundTableStopsAtItsIdRange)
 {
     StartEngine();

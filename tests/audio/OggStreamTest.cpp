@@ -17,13 +17,7 @@ protected:
         std::vector<uint8_t> ogg = fixtures::oggFile(kRate, channels, fixtures::sineTone(kRate, channels, int32_t(seconds * kRate), 441, 0.6));
         if (edit) {
             // A noisy tone spans many pages; one damaged byte in the middle drops a page: a hole in the stream.
-            std::vector<int16_t> noisy = fixtures::sineTone(kRate, channels, int32_t(seconds * kRate), 441, 0.3);
-            uint32_t x = 1;
-            for (int16_t& v : noisy) {
-                x = x * 1664525u + 1013904223u;
-                v = int16_t(v + int16_t((x >> 16) & 0x3FFF) - 0x2000);
-            }
-            ogg = fixtures::oggFile(kRate, channels, noisy);
+            ogg = fixtures::oggFile(kRate, channels, fixtures::noisyTone(kRate, channels, int32_t(seconds * kRate), 441));
             ogg[ogg.size() / 2] ^= 0xFF;
             *edit = ogg;
         }
