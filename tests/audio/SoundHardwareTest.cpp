@@ -6,7 +6,10 @@
 #include "runner/audio/AudioStream.h"
 #include "runner/audio/AudioVoice.h"
 #include "runner/ds/buffer/BufferFiles.h"
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/Constants.h"
 #include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/FunctionRegistration.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/Options.h"
 #include "tests/fixtures/GeneralChunkWriter.h"
@@ -143,6 +146,13 @@ TEST_F(SoundHardwareTest, PrepareStepStartsTheDeviceThenTheEngineThenTheSounds)
     ConsoleLines log;
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
     EXPECT_EQ(Audio_FindSoundIndex("snd_b"), 1);
+    // Game code's name look-ups reach the sound table.
+    Code_Function_Free();
+    Function_RegisterAll();
+    ScriptValue found;
+    ASSERT_TRUE(Code_ResolveResourceName("snd_b", &found));
+    EXPECT_EQ(found.real, 1.0);
+    Code_Function_Free();
     EXPECT_EQ(alcGetCurrentContext(), nullptr); // nothing opened before the prepare step
     g_Options.audioOff = false;
     ASSERT_TRUE(Runner_PrepareAssets());
