@@ -6,6 +6,7 @@
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/Sprite.h"
+#include "runner/audio/AudioChunks.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
@@ -85,6 +86,15 @@ bool LoadBackgrounds(const ChunkBody& body)
     return Background_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
 }
 
+// The audio engine takes SOND and AUDO while the options' audio-engine bit is set; the older sound layer
+// would take them otherwise (not part of this runner: the chunks are then accepted unread).
+AudioChunk ToAudioChunk(const ChunkBody& body) { return {body.file, body.fileSize, body.offset, body.size}; }
+bool LoadSounds(const ChunkBody& body) { return !g_GameOptions.newAudio || Audio_Load(ToAudioChunk(body)); }
+bool LoadAudio(const ChunkBody& body)
+{
+    return !g_GameOptions.newAudio || Audio_WAVs(ToAudioChunk(body), body.file, body.fileSize, 0);
+}
+
 bool LoadFonts(const ChunkBody& body)
 {
     return Font_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
@@ -98,9 +108,9 @@ const ChunkEntry kTable[] = {
     {"OPTN", EntryKind::Own, LoadOptions, nullptr},
     {"LANG", EntryKind::Own, Language_Load, nullptr},
     {"EXTN", EntryKind::Owner, nullptr, nullptr},
-    {"SOND", EntryKind::Owner, nullptr, nullptr},
+    {"SOND", EntryKind::Owner, LoadSounds, Audio_FreeSounds},
     {"AGRP", EntryKind::Owner, nullptr, nullptr},
-    {"AUDO", EntryKind::Owner, nullptr, nullptr},
+    {"AUDO", EntryKind::Owner, LoadAudio, nullptr},
     {"SPRT", EntryKind::Owner, LoadSprites, Sprite_FreeAll},
     {"BGND", EntryKind::Owner, LoadBackgrounds, Background_DeleteAll},
     {"PATH", EntryKind::Owner, LoadPaths, Path_Init},

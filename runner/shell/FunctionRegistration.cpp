@@ -4,6 +4,7 @@
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/FontTable.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/audio/AudioSound.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CompiledHooks.h"
 #include "runner/core/Constants.h"
@@ -61,6 +62,7 @@ void InitResourceFamily()
     ResourceNameLookups names;
     names.sprite = Sprite_Find;
     names.object = Object_Find;
+    names.sound = Audio_FindSoundIndex;
     names.background = Background_Find;
     names.font = Font_Find;
     names.path = Path_Find;

@@ -2,6 +2,7 @@
 #include "runner/shell/PassReset.h"
 
 #include "runner/core/CodeObject.h"
+#include "runner/audio/SoundHardware.h"
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
@@ -48,6 +49,7 @@ const PassReset kResets[] = {
     {"buffers", Buffer_ResetTable},
     {"particles", Particle_ResetAll},
     {"physics fixtures", PhysicsFixture_Reset},
+    {"audio", Sound_ResetPass},
 };
 
 PassResetFunction g_testReset = nullptr;

@@ -2,6 +2,8 @@
 // keeps the game from starting.
 #include "runner/shell/GameRun.h"
 
+#include "runner/audio/AudioChunks.h"
+#include "runner/audio/SoundHardware.h"
 #include "runner/core/Console.h"
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
@@ -9,12 +11,21 @@
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/OptionsChunk.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
-// No extension packages and no sound layer are loaded by this runner: their steps have nothing to prepare.
+// No extension packages are loaded by this runner: their step has nothing to prepare.
 bool PrepareExtensions() { return true; }
-bool PrepareSounds() { return true; }
+
+// The device and the audio engine start, then the sounds of group 0 get their buffers.
+bool PrepareSounds()
+{
+    Sound_StartHardware(g_Options.audioOff, g_GameOptions.newAudio != 0);
+    Audio_Prepare();
+    return true;
+}
 
 bool PrepareScripts()
 {

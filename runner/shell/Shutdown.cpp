@@ -5,6 +5,7 @@
 #include "runner/assets/FontTable.h"
 #include "runner/assets/Text.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/audio/SoundHardware.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Constants.h"
@@ -32,7 +33,7 @@
 namespace {
 // End of the run. A step with an empty body waits for its subsystem, which fills it.
 void Finish_Input() { IO_End(); } // game pads, the recording or playback file, the virtual buttons
-void Finish_SoundHardware() {}  // the older sound layer's hardware
+void Finish_SoundHardware() { Sound_StopHardware(); } // the audio engine, its threads, the device
 void Finish_ProfilerReport() {} // the "-profiledump" report
 
 void (*const kFinishSteps[])() = {Finish_Input, Finish_SoundHardware, Finish_ProfilerReport};

@@ -119,3 +119,17 @@ bool BufferSaveArea_Resolve(const std::string& root, const char* name, std::stri
     *path += relative;
     return true;
 }
+
+bool BufferSaveArea_FindFile(const char* name, bool alsoSaveArea, std::string* path)
+{
+    std::string found;
+    if (alsoSaveArea && BufferSaveArea_Resolve(g_SaveRoot, name, &found) && IsRegularFile(found)) {
+        *path = found;
+        return true;
+    }
+    if (BufferSaveArea_Resolve(g_BundleRoot, name, &found) && IsRegularFile(found)) {
+        *path = found;
+        return true;
+    }
+    return false;
+}

@@ -21,3 +21,6 @@ void BufferSaveArea_SetRoots(const char* saveRoot, const char* bundleRoot);
 // root + "/" + name with '\' read as '/'; false for an empty root or name, an absolute name (leading separator
 // or drive letter) or a name with a ".." part, which would climb out of the root.
 bool BufferSaveArea_Resolve(const std::string& root, const char* name, std::string* path);
+// The full path of an existing file of that name: the save area first, then the program folder (when
+// `alsoSaveArea` is false, the program folder only). False when neither holds it or the name would climb out.
+bool BufferSaveArea_FindFile(const char* name, bool alsoSaveArea, std::string* path);

@@ -1,5 +1,6 @@
 // The main loop: Run_Start, the frame pacing and the per-frame handling of the pending room code.
 #include "runner/shell/loop/MainLoop.h"
+#include "runner/audio/SoundHardware.h"
 
 #include "platform/window/Window.h"
 #include "runner/core/Console.h"
@@ -122,6 +123,8 @@ int64_t MainLoop_Iteration()
         g_MainLoop.secondStart = g_MainLoop.frameStart;
     }
     ++g_MainLoop.frameCounter;
+
+    SoundTick();
 
     if (!g_RunnerGlobals.debuggerPaused) {
         // Display and window changes count down to a device reset (the graphics device keeps the count).

@@ -2,6 +2,7 @@
 #include "runner/shell/loop/RoomLifecycle.h"
 
 #include "runner/assets/Text.h"
+#include "runner/audio/AudioVoice.h"
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
@@ -265,6 +266,7 @@ void Game_End()
     Room_End(true);
     Room_FreeRunning();
     Runner_SetCursorVisible(true);
+    Audio_StopAll(true);
     GR_ResetDrawState(); // the drawing colour and alpha back to their defaults
     Text_ResetState();   // the font and the text alignment
     g_States.Reset();

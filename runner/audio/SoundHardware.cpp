@@ -1,0 +1,100 @@
+// Device start-up with freealut (or a context a test provides), the engine's start and stop, SoundTick.
+#include "runner/audio/SoundHardware.h"
+
+#include <AL/al.h>
+#include <AL/alut.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "runner/audio/AudioEngine.h"
+#include "runner/audio/AudioState.h"
+#include "runner/core/Console.h"
+
+namespace {
+std::unique_ptr<SoundHardware> g_Hardware;
+bool g_SeamInstalled = false;
+ALCcontext* g_SeamContext = nullptr;
+
+void ReportError()
+{
+    if (ALenum error = alGetError(); error != AL_NO_ERROR) Console_Output("AL Error : %08x(%d)\n", unsigned(error), int(error));
+    if (ALenum error = alutGetError(); error != ALUT_ERROR_NO_ERROR) Console_Output("ALUT Error : %s\n", alutGetErrorString(error));
+}
+}
+
+void SoundHardware_TestSeam_ProvideContext(bool use, ALCcontext* context)
+{
+    g_SeamInstalled = use;
+    g_SeamContext = use ? context : nullptr;
+}
+
+void SoundHardware::Init()
+{
+    if (g_Audio.disabled) return;
+    started = true;
+    if (g_SeamInstalled) {
+        alcMakeContextCurrent(g_SeamContext);
+        alutInitWithoutContext(nullptr, nullptr); // freealut's file-image buffers on the given context
+        ownsContext = false;
+    } else {
+        int argc = 0;
+        char empty[] = "";
+        char* argv[] = {empty};
+        ownsContext = alutInit(&argc, argv) == AL_TRUE;
+    }
+    ReportError();
+}
+
+void SoundHardware::Quit()
+{
+    if (g_Audio.disabled || !started) return;
+    Audio_Shutdown();
+    alutExit();
+    alutGetError();
+    if (!ownsContext && g_SeamInstalled) alcMakeContextCurrent(nullptr);
+    started = false;
+}
+
+void SoundHardware::Tick()
+{
+    if (g_Audio.disabled) return;
+    Audio_CheckError("SoundHardware::Tick");
+}
+
+void Sound_StartHardware(bool noAudio, bool engineFlag)
+{
+    // A process that ends without its shut-down (a fatal error) still joins the threads and closes the device.
+    static bool stopAtExit = (std::atexit(Sound_StopHardware), true);
+    (void)stopAtExit;
+    Sound_StopHardware();
+    g_Audio.disabled = noAudio;
+    g_Audio.engineFlag = engineFlag;
+    g_Hardware = std::make_unique<SoundHardware>();
+    g_Hardware->Init();
+    Audio_Init(g_Hardware.get());
+}
+
+void Sound_StopHardware()
+{
+    if (!g_Hardware) return;
+    g_Hardware->Quit();
+    g_Hardware.reset();
+}
+
+void SoundTick()
+{
+    if (g_Audio.disabled) return;
+    if (g_Hardware) g_Hardware->Tick();
+    Audio_Tick();
+}
+
+SoundHardware* Sound_Hardware() { return g_Hardware.get(); }
+
+void Sound_ResetPass()
+{
+    Sound_StopHardware();
+    Audio_ResetTables();
+    g_Audio.disabled = false;
+    g_Audio.engineFlag = false;
+}

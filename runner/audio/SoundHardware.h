@@ -1,0 +1,30 @@
+// The sound back end: opens the OpenAL device and context at the sounds prepare step, starts the audio
+// engine on it, drives it once per frame (SoundTick) and releases everything at the end of the run.
+#pragma once
+#include <AL/alc.h>
+
+struct SoundHardware {
+    float masterVolume = 1.0f;
+    bool started = false;
+    bool ownsContext = false; // alutInit made the context (else a test provided it)
+
+    void Init();
+    void Quit();
+    void Tick();
+};
+
+// The sounds prepare step: the back end, then the engine. `noAudio` is "-noaudio"; `engineFlag` the
+// options' audio-engine bit.
+void Sound_StartHardware(bool noAudio, bool engineFlag);
+// The end of the run: the engine's shut-down (its threads joined), then the device and context.
+void Sound_StopHardware();
+// Once per frame from the main loop.
+void SoundTick();
+SoundHardware* Sound_Hardware(); // null before the start and after the stop
+
+// Test seam: the next starts use this context (already made current by the test, or null for a run
+// with no device) instead of opening the default device. Installed only by tests; `use` false removes it.
+void SoundHardware_TestSeam_ProvideContext(bool use, ALCcontext* context);
+
+// Per-pass reset: stops the back end and empties the sound tables (the next voice id is kept).
+void Sound_ResetPass();
