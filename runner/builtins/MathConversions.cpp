@@ -8,7 +8,6 @@
 #include "runner/core/ValueConversion.h"
 #include "runner/core/ValueText.h"
 
-double Math_Epsilon = 1e-10;
 
 char* Value_ToNewText(ScriptValue* value)
 {

@@ -1,14 +1,11 @@
 // Per-pass reset: one entry per table that a pass fills; subsystems add theirs to the table below.
 #include "runner/shell/PassReset.h"
 
+#include "runner/builtins/BuiltinsState.h"
 #include "runner/core/CodeObject.h"
-
-#include "runner/core/BuiltinRegistry.h"
-#include "runner/core/BuiltinVariables.h"
-#include "runner/core/Constants.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/GameState.h"
-#include "runner/ds/DSHandles.h"
-#include "runner/ds/buffer/BufferTable.h"
+#include "runner/ds/DSState.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GraphicsChunks.h"
@@ -34,16 +31,13 @@ void ResetShellState()
 // The resets of the runner's own tables, in start-up order.
 const PassReset kResets[] = {
     {"shell", ResetShellState},
-    {"script constants", Code_Constant_Free},
-    {"built-in variables", Variable_FreeBuiltinTable},
     {"built-in variable state", Variable_ResetBuiltinState},
-    {"built-in functions", Code_Function_Free},
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
     {"texture pages", Graphics_InstallChunkLoaders},
     {"instances and objects", Instance_ResetSubsystem},
-    {"code objects", Code_ResetCodeObjects}, // after the rooms, whose creation codes live in this table
-    {"data structures", DS_ResetAll},
-    {"buffers", Buffer_ResetTable},
+    {"data structures and buffers", DS_Reset},
+    {"built-in families", Builtins_Reset},
+    {"script core", Core_Reset}, // last: the rooms' creation codes live in its code objects
 };
 
 std::vector<PassReset>& AddedResets()

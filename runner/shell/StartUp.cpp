@@ -7,9 +7,7 @@
 #include "runner/core/Hashing.h"
 #include "runner/core/ThreadMark.h"
 #include "runner/core/Timing.h"
-#include "runner/core/ValueSave.h"
 #include "runner/ds/buffer/BufferFiles.h"
-#include "runner/instance/EventNames.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Variables.h"
@@ -39,19 +37,12 @@ const char* const kRunnerBanner = "\n***************************************\n"
 
 namespace {
 // Subsystem start-up. A step with an empty body waits for its subsystem, which fills it.
-// Connects the script core to the layers above it: the value save form and the names in error reports.
 void Init_RuntimeHooks()
 {
-    Value_InstallSaveForm();
-    Event_InstallErrorNames();
     g_BuiltinHooks.performAll = Event_PerformAll; // lives reaching 0 and the like
 }
 void Init_ImageTable() {}        // remember the built-in image table (graphics matrices)
-void Init_Clock()
-{
-    Timing_Init();
-    Timing_SetPump(Runner_PumpMessages); // the frame wait spins through the message pump
-}
+void Init_Clock() { Timing_Init(); }
 void Init_Crc32Table() { CRC32_InitTable(); }
 void Init_CommonControls() { Runner_InitCommonControls(); }
 void Init_TempDirectory()

@@ -2,6 +2,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/shell/Directories.h"
@@ -72,14 +73,14 @@ protected:
         g_Options = RunnerOptions{};
         g_passes.clear();
         g_table.clear();
-        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
+        Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
     }
     void TearDown() override
     {
         Runner_ResetPassTables(); // what the last pass made goes with it
         Runner_SetMainLoopIteration(nullptr);
-        Console_SetListener(nullptr, nullptr);
-        Error_SetDisplayHooks({});
+        Console_SetListenerTestSeam(nullptr, nullptr);
+        g_CoreUpCalls = {};
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
