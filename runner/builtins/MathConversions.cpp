@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "runner/builtins/MathBuiltins.h"
-#include "runner/builtins/Utf8.h"
+#include "runner/core/Utf8.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/core/ValueText.h"
