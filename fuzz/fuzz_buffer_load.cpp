@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint8_t opCount = data[7];
     g_File = data + 8;
     g_FileSize = static_cast<int32_t>(size - 8);
-    Buffer_SetFileAccess(&kMemoryFiles);
+    Buffer_SetFileAccessTestSeam(&kMemoryFiles);
 
     IBuffer* b = type == BUFFER_FAST ? static_cast<IBuffer*>(new Buffer_Fast(initialSize, type, alignment))
                                      : new Buffer_Standard(initialSize, type, alignment);
@@ -80,6 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     b->Copy(srcOffset, count, &copy, dstOffset);
     Value_Free(&out);
     delete b;
-    Buffer_SetFileAccess(nullptr);
+    Buffer_SetFileAccessTestSeam(nullptr);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/SaveStream.h"
-#include "runner/core/ValueSave.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/Object.h"
@@ -24,7 +23,6 @@ void SetUpGame()
     g_ErrorDisplay = {};
     g_ErrorDisplay.headless = true;
     PendingRoom = ROOM_NONE;
-    Value_InstallSaveForm();
     Instance_SetSlotCount(4);
     Variable_InitGlobals(4, 4);
     Variable_InitSaveFlags();

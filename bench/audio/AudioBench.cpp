@@ -54,7 +54,7 @@ struct Loopback {
     std::vector<int16_t> out = std::vector<int16_t>(kFrames16ms * 2);
 };
 
-void Quiet() { Console_SetListener([](const char*, void*) {}, nullptr); }
+void Quiet() { Console_SetListenerTestSeam([](const char*, void*) {}, nullptr); }
 
 void BM_EngineTickAndRender128Voices(benchmark::State& state)
 {

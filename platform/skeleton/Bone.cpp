@@ -60,4 +60,15 @@ void Bone::updateWorldTransform() {
     }
 }
 
+bool Bone::transformVertices(std::span<const float> local, std::span<float> world) const {
+    if (world.size() < local.size()) return false;
+    const float x0 = skeleton->x + worldX, y0 = skeleton->y + worldY;
+    for (size_t i = 0; i + 1 < local.size(); i += 2) {
+        const float vx = local[i], vy = local[i + 1];
+        world[i] = vx * m00 + vy * m01 + x0;
+        world[i + 1] = vx * m10 + vy * m11 + y0;
+    }
+    return true;
+}
+
 } // namespace skel

@@ -1,6 +1,7 @@
 // Bones: setup data, posed values and world transforms (y grows upward unless switched down).
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace skel {
@@ -26,6 +27,10 @@ struct Bone {
     // Makes y grow downward in every world transform computed afterwards.
     static void setYDown(bool yDown);
     static bool yDown();
+
+    // Local (x, y) pairs to skeleton-world positions through this bone's world transform; false when the
+    // output is shorter than the input.
+    bool transformVertices(std::span<const float> local, std::span<float> world) const;
 
     BoneData* data;
     Skeleton* skeleton;

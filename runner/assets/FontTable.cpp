@@ -4,7 +4,7 @@
 #include "runner/assets/Font.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteTable.h"
-#include "runner/builtins/Utf8.h"
+#include "runner/core/Utf8.h"
 
 #include <cstdio>
 #include <cstring>

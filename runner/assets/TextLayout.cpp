@@ -2,7 +2,7 @@
 #include "runner/assets/TextLayout.h"
 
 #include "runner/assets/Font.h"
-#include "runner/builtins/Utf8.h"
+#include "runner/core/Utf8.h"
 
 #include <cstring>
 

@@ -5,9 +5,7 @@
 #include <cmath>
 #include <ctime>
 
-uint8_t DateTimeZoneSetting = 1;
 
-void Date_Reset() { DateTimeZoneSetting = 1; }
 
 double Date_SecondsToValue(int64_t seconds)
 {

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "runner/builtins/BuiltinsState.h"
+
 // Calendar fields as game code sees them: month 1..12, weekday 0 (Sunday) .. 6, day of the year 0..365.
 struct DateFields {
     int32_t year = 0;
@@ -16,10 +18,6 @@ struct DateFields {
     bool daylightSaving = false;
 };
 
-// 1 = local time, 0 = UTC; local at start.
-extern uint8_t DateTimeZoneSetting;
-// Back to local time (the state at start).
-void Date_Reset();
 
 double  Date_SecondsToValue(int64_t seconds);
 // False for a value whose seconds do not fit a 64-bit count (NaN, infinities, far out).

@@ -2,6 +2,7 @@
 // the comparison tolerance and the value conversions; plus the typed entry points compiled code calls.
 #pragma once
 #include "runner/builtins/BuiltinDefine.h"
+#include "runner/builtins/BuiltinsState.h"
 
 // Pi as a single-precision value: every degree-radian conversion uses it.
 constexpr double MATH_PI_F = 3.1415927410125732;
@@ -13,10 +14,6 @@ float  Builtin_LengthdirY(float length, float direction);
 
 // Sort comparator of two reals: 0 when their difference is 0, -1 when it is negative, else 1.
 int Math_CompareReals(const void* a, const void* b);
-
-// Real-comparison tolerance: two reals are equal when their difference is at most this (1e-10 at start;
-// written only by math_set_epsilon).
-extern double Math_Epsilon;
 
 // A new text (free with Code_Free) holding the value's text form.
 char* Value_ToNewText(ScriptValue* value);

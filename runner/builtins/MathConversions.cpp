@@ -3,12 +3,11 @@
 #include <cstring>
 
 #include "runner/builtins/MathBuiltins.h"
-#include "runner/builtins/Utf8.h"
+#include "runner/core/Utf8.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/core/ValueText.h"
 
-double Math_Epsilon = 1e-10;
 
 char* Value_ToNewText(ScriptValue* value)
 {

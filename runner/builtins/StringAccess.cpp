@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "runner/builtins/StringBuiltins.h"
-#include "runner/builtins/Utf8.h"
+#include "runner/core/Utf8.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/ErrorReport.h"
 
@@ -71,7 +71,7 @@ VEXA_BUILTIN(F_StringCharAt)
         Value_SetString(&result, "");
         return;
     }
-    char buffer[4] = {};
+    char buffer[5] = {}; // a character of up to 4 bytes and the terminator
     char* out = buffer;
     UTF8_EncodeChar(&out, UTF8_PeekChar(p));
     Value_SetString(&result, buffer);
@@ -80,7 +80,7 @@ VEXA_BUILTIN(F_StringCharAt)
 VEXA_BUILTIN(F_StringOrdAt)
 {
     const char* p = SkipChars(Builtin_TextArg(args, 0), PositionArg(args, 1));
-    Value_SetReal(&result, *p ? UTF8_PeekChar(p) : -1);
+    Value_SetReal(&result, *p ? double(UTF8_PeekChar(p)) : -1.0);
 }
 
 VEXA_BUILTIN(F_StringByteAt)

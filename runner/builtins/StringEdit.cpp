@@ -6,7 +6,7 @@
 #include <utf8proc.h>
 
 #include "runner/builtins/StringBuiltins.h"
-#include "runner/builtins/Utf8.h"
+#include "runner/core/Utf8.h"
 #include "runner/core/ArgFetch.h"
 
 namespace {
@@ -22,10 +22,10 @@ void SetAndFree(ScriptValue& result, char* holder)
 template <typename Test, typename Map>
 void MapCase(ScriptValue& result, const char* text, Test test, Map map)
 {
-    auto mapped = [&](uint16_t c) -> uint16_t {
+    auto mapped = [&](uint32_t c) -> uint32_t {
         if (!test(c)) return c;
         utf8proc_int32_t m = map(c);
-        return (m >= 0 && m <= 0xFFFF) ? static_cast<uint16_t>(m) : c;
+        return (m >= 0 && m <= 0x10FFFF) ? static_cast<uint32_t>(m) : c;
     };
     int32_t size = 0;
     for (const char* p = text; *p;) size += UTF8_CharSize(mapped(UTF8_DecodeChar(&p)));
@@ -100,14 +100,14 @@ VEXA_BUILTIN(F_StringInsert)
 
 VEXA_BUILTIN(F_StringLower)
 {
-    MapCase(result, Builtin_TextArg(args, 0), [](uint16_t c) { return utf8proc_isupper(c); },
-            [](uint16_t c) { return utf8proc_tolower(c); });
+    MapCase(result, Builtin_TextArg(args, 0), [](uint32_t c) { return utf8proc_isupper(c); },
+            [](uint32_t c) { return utf8proc_tolower(c); });
 }
 
 VEXA_BUILTIN(F_StringUpper)
 {
-    MapCase(result, Builtin_TextArg(args, 0), [](uint16_t c) { return utf8proc_islower(c); },
-            [](uint16_t c) { return utf8proc_toupper(c); });
+    MapCase(result, Builtin_TextArg(args, 0), [](uint32_t c) { return utf8proc_islower(c); },
+            [](uint32_t c) { return utf8proc_toupper(c); });
 }
 
 VEXA_BUILTIN(F_StringRepeat)
@@ -159,19 +159,13 @@ VEXA_BUILTIN(F_StringFormat)
 VEXA_BUILTIN(F_Chr)
 {
     int32_t n = Arg_GetInt32(args, 0);
-    unsigned char bytes[4] = {};
-    if (n <= 127) {
-        bytes[0] = static_cast<unsigned char>(n & 0x7F);
-    } else if (n <= 2047) {
-        bytes[0] = static_cast<unsigned char>(0xC0 | (n >> 6));
-        bytes[1] = static_cast<unsigned char>(0x80 | (n & 0x3F));
-    } else {
-        uint32_t c = static_cast<uint32_t>(n) & 0xFFFF;
-        bytes[0] = static_cast<unsigned char>(0xE0 | (c >> 12));
-        bytes[1] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-        bytes[2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    }
-    Value_SetString(&result, reinterpret_cast<const char*>(bytes));
+    // Up to U+10FFFF as it is; a negative number keeps its low 7 bits and a larger one its low 16.
+    uint32_t c = n <= 127 ? static_cast<uint32_t>(n & 0x7F) : n <= 0x10FFFF ? static_cast<uint32_t>(n)
+                                                                            : static_cast<uint32_t>(n) & 0xFFFF;
+    char bytes[5] = {};
+    char* w = bytes;
+    UTF8_EncodeChar(&w, c);
+    Value_SetString(&result, bytes);
 }
 
 VEXA_BUILTIN(F_AnsiChar)

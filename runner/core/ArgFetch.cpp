@@ -2,7 +2,6 @@
 #include "runner/core/ArgFetch.h"
 
 #include "runner/core/BuiltinRegistry.h"
-#include "runner/core/ObjectModelHooks.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/ScriptValue.h"
 #include "runner/core/TextToNumber.h"

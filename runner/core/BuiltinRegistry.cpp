@@ -3,6 +3,7 @@
 
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/RuntimeError.h"
 
@@ -23,8 +24,6 @@ struct BuiltinTable {
     int32_t capacity = 0;
 };
 BuiltinTable g_table;
-CallableNameLookups g_lookups;
-ScriptFunctionLookup g_scriptFunction = nullptr;
 // Names the compiled game asked for and nothing had; name k has the number -2 - k.
 std::vector<std::string> g_missingNames;
 
@@ -61,22 +60,35 @@ inline ScriptValue& CallEntry(const BuiltinFunctionEntry* entry, CInstance* self
     return CallEntry(entry, self, other, result, argc, copied);
 }
 
-// The gate for more arguments than it keeps on its stack (a negative count is taken as none).
+// Argument slots past the ones given, up to the registered count: a built-in reading them finds unset values.
+inline void FillMissingArguments(ScriptValue* copied, int32_t argc, int32_t slots)
+{
+    for (int32_t i = argc; i < slots; ++i) {
+        copied[i].i64 = 0;
+        copied[i].flags = 0;
+        copied[i].kind = VALUE_UNSET;
+    }
+}
+
+// The gate for more argument slots than it keeps on its stack (a negative count is taken as none).
 [[gnu::noinline]] ScriptValue& CallWithHeapArguments(CInstance* self, CInstance* other, ScriptValue& result,
                                                      int32_t argc, int32_t number, ScriptValue** args)
 {
     const BuiltinFunctionEntry* entry = &g_table.entries[number];
-    if (argc < 0) {
+    if (argc < 0) argc = 0;
+    int32_t slots = entry->argumentCount > argc ? entry->argumentCount : argc;
+    if (slots == 0) {
         ScriptValue none[1];
         return CallEntry(entry, self, other, result, 0, none);
     }
-    auto* copied = static_cast<ScriptValue*>(MEMORY_ALLOC(sizeof(ScriptValue) * static_cast<size_t>(argc), false));
+    auto* copied = static_cast<ScriptValue*>(MEMORY_ALLOC(sizeof(ScriptValue) * static_cast<size_t>(slots), false));
     if (!copied) {
-        Code_RuntimeError("%s: out of memory for %d arguments", entry->name, argc);
+        Code_RuntimeError("%s: out of memory for %d arguments", entry->name, slots);
         Value_Free(&result);
         return result;
     }
     for (int32_t i = 0; i < argc; ++i) memcpy(&copied[i], args[i], sizeof(ScriptValue));
+    FillMissingArguments(copied, argc, slots);
     CallEntry(entry, self, other, result, argc, copied);
     MemoryManager_Free(copied);
     return result;
@@ -133,17 +145,10 @@ bool Code_Function_Find(const char* name, int32_t* number)
 {
     *number = -1;
     if (!name || !*name) return false;
-    if (g_lookups.scriptFind) {
-        int32_t script = g_lookups.scriptFind(name);
+    if (g_CoreUpCalls.names.script) {
+        int32_t script = g_CoreUpCalls.names.script(name);
         if (script >= 0) {
             *number = CALLABLE_SCRIPT_BASE + script;
-            return true;
-        }
-    }
-    if (g_lookups.extensionFind) {
-        int32_t extension = g_lookups.extensionFind(name);
-        if (extension >= 0) {
-            *number = CALLABLE_EXTENSION_BASE + extension;
             return true;
         }
     }
@@ -188,8 +193,6 @@ void Code_Function_Free()
     g_RunningBuiltin = nullptr;
 }
 
-void Code_Function_SetLookups(const CallableNameLookups& lookups) { g_lookups = lookups; }
-
 void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
@@ -207,12 +210,14 @@ ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& re
 {
     if (static_cast<uint32_t>(number) >= static_cast<uint32_t>(g_table.count)) [[unlikely]]
         return CallUnknown(result, number);
-    if (static_cast<uint32_t>(argc) > kStackArguments) [[unlikely]] // many arguments, or a negative count
-        return CallWithHeapArguments(self, other, result, argc, number, args);
     const BuiltinFunctionEntry* entry = &g_table.entries[number];
+    // Many arguments, a negative count, or a registered count past the stack's slots.
+    if (static_cast<uint32_t>(argc) > kStackArguments || entry->argumentCount > static_cast<int32_t>(kStackArguments))
+        [[unlikely]] return CallWithHeapArguments(self, other, result, argc, number, args);
 
     ScriptValue copied[kStackArguments];
     for (int32_t i = 0; i < argc; ++i) memcpy(&copied[i], args[i], sizeof(ScriptValue));
+    FillMissingArguments(copied, argc, entry->argumentCount);
     if (((result.kind - 1) & KIND_MASK) < 3) [[unlikely]] // a result still holding a string or array
         return CallEntryReleasing(entry, self, other, result, argc, copied);
     result.i64 = 0;
@@ -226,20 +231,3 @@ ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& re
 }
 
 const char* Code_RunningBuiltinName() { return g_RunningBuiltin ? g_RunningBuiltin->name : "<unknown>"; }
-
-void Script_SetFunctionLookup(ScriptFunctionLookup lookup) { g_scriptFunction = lookup; }
-
-ScriptValue& Script_CallByIndex(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t index,
-                                ScriptValue** args)
-{
-    ScriptFunction function = g_scriptFunction ? g_scriptFunction(index) : nullptr;
-    if (!function) {
-        Code_RuntimeError("call to a script that does not exist (index %d)", index);
-        return result;
-    }
-    Value_Release(&result);
-    result.kind = VALUE_REAL;
-    result.real = 0.0;
-    function(self, other, result, argc, args);
-    return result;
-}

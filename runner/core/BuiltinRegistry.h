@@ -51,9 +51,8 @@ void Code_Function_Replace(const char* name, BuiltinFunction function);
 // Callable-name numbers.
 constexpr int32_t CALLABLE_SCRIPT_BASE = 100000;
 constexpr int32_t CALLABLE_SCRIPT_EXECUTE = 499999; // interpreted games only
-constexpr int32_t CALLABLE_EXTENSION_BASE = 500000;
 
-// The number a name calls: a script (100,000 + index), an extension function (500,000 + id), in an
+// The number a name calls: a script (100,000 + index; g_CoreUpCalls.names.script asks the table), in an
 // interpreted game "script_execute" (499,999), else the first built-in of that exact name; -1 and false
 // when nothing has the name.
 bool Code_Function_Find(const char* name, int32_t* number);
@@ -66,13 +65,6 @@ int32_t Code_Function_Capacity();
 // Frees the table (count and capacity 0) and forgets the unresolved names; the restart loop fills it again.
 void Code_Function_Free();
 
-// What the name lookup asks of the script table and the extensions; installed by their owners.
-struct CallableNameLookups {
-    int32_t (*scriptFind)(const char* name) = nullptr;    // script index or -1
-    int32_t (*extensionFind)(const char* name) = nullptr; // extension function id or -1
-};
-void Code_Function_SetLookups(const CallableNameLookups& lookups);
-
 // One line of the compiled game's built-in-name table; the loader fills `number`.
 struct BuiltinNameRecord {
     const char* name;
@@ -82,8 +74,9 @@ struct BuiltinNameRecord {
 // the gate answers with a runtime error naming it, so a call never reaches a missing entry.
 void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count);
 
-// The gate: copies the arguments (bit for bit), frees `result`, records the entry as running, calls it and
-// restores the previous running built-in. A number that names no entry is a runtime error (naming the
+// The gate: copies the arguments (bit for bit), fills the slots past them up to the registered count with
+// unset values (the built-in still gets the given count), frees `result`, records the entry as running,
+// calls it and restores the previous running built-in. A number that names no entry is a runtime error (naming the
 // function when resolution met its name); `result` is then undefined.
 ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
                               ScriptValue** args);
@@ -92,12 +85,3 @@ ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& re
 extern const BuiltinFunctionEntry* g_RunningBuiltin;
 // Its name, or "<unknown>" outside any built-in.
 const char* Code_RunningBuiltinName();
-
-// A compiled script: self, other, result, argument count, pointers to the argument values.
-using ScriptFunction = void (*)(CInstance* self, CInstance* other, ScriptValue& result, int argc, ScriptValue** args);
-// The script table's answer for an index: its compiled function, or null; installed by the script table.
-using ScriptFunctionLookup = ScriptFunction (*)(int32_t index);
-void Script_SetFunctionLookup(ScriptFunctionLookup lookup);
-// Sets result to real 0 and calls the script's function; an index without a script is a runtime error.
-ScriptValue& Script_CallByIndex(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t index,
-                                ScriptValue** args);

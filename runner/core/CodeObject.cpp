@@ -12,7 +12,6 @@ namespace {
 
 struct CodeState {
     CodeGameInfo game;
-    CodeInterpreterRun interpreter = nullptr;
     CCode* listHead = nullptr;
     int32_t listCount = 0;
     std::vector<CCode*> table;
@@ -23,7 +22,6 @@ CodeState g_Code;
 
 void Code_SetGameInfo(const CodeGameInfo& info) { g_Code.game = info; }
 const CodeGameInfo& Code_GetGameInfo() { return g_Code.game; }
-void Code_SetInterpreter(CodeInterpreterRun run) { g_Code.interpreter = run; }
 
 CCode::CCode(int32_t index_, int32_t flag) : index(index_)
 {
@@ -89,7 +87,6 @@ bool Code_Execute(CInstance* self, CInstance* other, CCode* code, ScriptValue* r
         const char* outerName = g_Execution.codeName;
         g_Execution.codeName = code->name;
         if (code->compiled && code->compiled->function) code->compiled->function(self, other);
-        else if (code->codeBuffer && g_Code.interpreter) g_Code.interpreter(self, other, code, result);
         g_Execution.codeName = outerName;
     } else if (code->kind == CODE_KIND_CONSTANT && result) {
         Value_Release(result);
@@ -114,5 +111,4 @@ void Code_ResetCodeObjects()
     g_Code.table.clear();
     // Objects made outside the table (events' own codes) stay listed until their owners delete them.
     g_Code.game = {};
-    g_Code.interpreter = nullptr;
 }

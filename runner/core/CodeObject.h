@@ -56,10 +56,6 @@ struct CodeGameInfo {
 void Code_SetGameInfo(const CodeGameInfo& info);
 const CodeGameInfo& Code_GetGameInfo();
 
-// The bytecode interpreter's run of a code buffer; installed by the interpreter, absent in compiled games.
-using CodeInterpreterRun = void (*)(CInstance* self, CInstance* other, CCode* code, ScriptValue* result);
-void Code_SetInterpreter(CodeInterpreterRun run);
-
 // Cleared by "-oldexec": no code runs at all.
 extern bool g_CodeExecutionEnabled;
 

@@ -95,7 +95,7 @@ void Console_SetHeadless(bool headless)
     g_headless = headless;
 }
 
-void Console_SetListener(ConsoleListener listener, void* user)
+void Console_SetListenerTestSeam(ConsoleListener listener, void* user)
 {
     std::lock_guard<std::mutex> lock(g_consoleLock);
     g_listener = listener;

@@ -41,6 +41,6 @@ bool Console_SetOutputFile(const char* path);
 // Head-less runs keep standard output clean: console lines go to standard error instead.
 void Console_SetHeadless(bool headless);
 
-// Receives every console line after it is formatted (the debugger link and tests use it); null removes it.
+// Test seam: receives every console line after it is formatted; null removes it.
 using ConsoleListener = void (*)(const char* text, void* user);
-void Console_SetListener(ConsoleListener listener, void* user);
+void Console_SetListenerTestSeam(ConsoleListener listener, void* user);

@@ -2,6 +2,7 @@
 #include "runner/core/Constants.h"
 
 #include "runner/core/ConstantTable.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 
 #include <cstdio>
@@ -18,7 +19,6 @@ struct ConstantTableState {
     int32_t count = 0;
 };
 ConstantTableState g_Constants;
-ResourceNameLookups g_ResourceLookups;
 
 bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
@@ -116,15 +116,13 @@ void Code_Constant_Free()
     g_Constants = ConstantTableState{};
 }
 
-void Code_SetResourceNameLookups(const ResourceNameLookups& lookups) { g_ResourceLookups = lookups; }
-
 bool Code_ResolveResourceName(const char* name, ScriptValue* out)
 {
     Value_SetReal(out, -1.0);
     if (!name) return false;
-    const ResourceNameLookups& l = g_ResourceLookups;
-    int32_t (*const order[])(const char*) = {l.sprite, l.soundLegacy, l.object, l.sound, l.background, l.path,
-                                             l.font,   l.timeline,    l.script, l.room,  l.shader};
+    const ResourceNameLookups& l = g_CoreUpCalls.names;
+    int32_t (*const order[])(const char*) = {l.sprite, l.object, l.sound, l.background, l.path,
+                                             l.font,   l.timeline, l.script, l.room};
     for (auto lookup : order) {
         int32_t index = lookup ? lookup(name) : -1;
         if (index >= 0) {

@@ -36,22 +36,6 @@ int32_t Code_Constant_Count();
 const char* Code_Constant_Name(int32_t index); // null outside the table
 void Code_Constant_Free();
 
-// Asset-name lookups, in the order a name is resolved; each answers an index or -1. Installed by the
-// owners of the asset tables; an absent one finds nothing.
-struct ResourceNameLookups {
-    int32_t (*sprite)(const char* name) = nullptr;
-    int32_t (*soundLegacy)(const char* name) = nullptr;
-    int32_t (*object)(const char* name) = nullptr;
-    int32_t (*sound)(const char* name) = nullptr;
-    int32_t (*background)(const char* name) = nullptr;
-    int32_t (*path)(const char* name) = nullptr;
-    int32_t (*font)(const char* name) = nullptr;
-    int32_t (*timeline)(const char* name) = nullptr;
-    int32_t (*script)(const char* name) = nullptr;
-    int32_t (*room)(const char* name) = nullptr;
-    int32_t (*shader)(const char* name) = nullptr;
-};
-void Code_SetResourceNameLookups(const ResourceNameLookups& lookups);
-// The number a name stands for: an asset index (exact name), else a constant (exact name, last first);
+// The number a name stands for: an asset index (exact name, through g_CoreUpCalls.names), else a constant (exact name, last first);
 // false with `out` the real -1 when neither.
 bool Code_ResolveResourceName(const char* name, ScriptValue* out);

@@ -2,6 +2,7 @@
 #include "runner/core/ErrorReport.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/StackTrace.h"
@@ -15,8 +16,6 @@ ErrorDisplayState g_ErrorDisplay;
 ErrorForm g_ErrorForm;
 
 namespace {
-ErrorNameLookups g_names;
-ErrorDisplayHooks g_hooks;
 std::string g_gameName;
 constexpr size_t kReportLimit = 32767;
 const std::string kHashLine = std::string(92, '#') + "\n";
@@ -32,8 +31,6 @@ int32_t ActionNumberFromName(const char* name, int32_t fallback)
 }
 }
 
-void Error_SetNameLookups(const ErrorNameLookups& lookups) { g_names = lookups; }
-void Error_SetDisplayHooks(const ErrorDisplayHooks& hooks) { g_hooks = hooks; }
 void Error_SetGameName(const char* name) { g_gameName = name ? name : ""; }
 
 std::string Error_BuildReport(const char* message, bool fatal)
@@ -41,6 +38,7 @@ std::string Error_BuildReport(const char* message, bool fatal)
     if (!message) message = "";
     const char* prefix = fatal ? "FATAL " : "";
     const ExecutionContext& ctx = g_Execution;
+    const ErrorNameLookups& names = g_CoreUpCalls.errorNames;
     int32_t action = ActionNumberFromName(ctx.codeName, ctx.actionNumber + 1);
 
     TErrStreamConsole stack;
@@ -59,25 +57,17 @@ std::string Error_BuildReport(const char* message, bool fatal)
                                          : "FATAL ERROR in Vertex Shader compilation\n\nShaderName: ",
                       ctx.shaderName ? ctx.shaderName : "", message);
     } else if (ctx.eventType == EVENT_TYPE_TIMELINE) {
-        const char* timeline = g_names.timelineName ? g_names.timelineName(ctx.objectIndex) : nullptr;
+        const char* timeline = names.timelineName ? names.timelineName(ctx.objectIndex) : nullptr;
         report.Output("%sERROR in\naction number %d\nat time step%d\nof time line %s:\n\n\n%s\n", prefix, action,
                       ctx.eventNumber, timeline ? timeline : "<undefined>", message);
     } else {
-        std::string event = g_names.eventDisplayName ? g_names.eventDisplayName(ctx.eventType, ctx.eventNumber)
+        std::string event = names.eventDisplayName ? names.eventDisplayName(ctx.eventType, ctx.eventNumber)
                                                      : std::string("<undefined>");
-        const char* object = g_names.objectName ? g_names.objectName(ctx.objectIndex) : nullptr;
+        const char* object = names.objectName ? names.objectName(ctx.objectIndex) : nullptr;
         report.Output("%sERROR in\naction number %d\nof %s\nfor object %s:\n\n\n%s\n", prefix, action,
                       event.c_str(), object ? object : "<undefined>", message);
     }
-    if (ctx.codeName) {
-        std::string function, lineText;
-        int32_t line = 0;
-        if (g_names.sourcePosition && g_names.sourcePosition(ctx.codeName, &function, &line, &lineText))
-            report.Output(" at %s (line %d) - %s\n", function.empty() ? ctx.codeName : function.c_str(), line,
-                          lineText.c_str());
-        else
-            report.Output("at %s\n", ctx.codeName);
-    }
+    if (ctx.codeName) report.Output("at %s\n", ctx.codeName);
     report.Output("%s", kHashLine.c_str());
     std::string text = std::string(report.Text()) + stack.Text();
     if (text.size() > kReportLimit) text.resize(kReportLimit);
@@ -92,23 +82,24 @@ void Error_ReportRuntime(const char* message, bool fatal)
 
 int Error_Show(const char* text, bool abort)
 {
+    const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
     if (g_ErrorDisplay.ending) return 0;
     if (g_ErrorDisplay.abortOnEveryError) abort = true;
     if (!g_ErrorDisplay.headless) {
-        if (g_hooks.leaveFullScreen) g_hooks.leaveFullScreen();
+        if (hooks.leaveFullScreen) hooks.leaveFullScreen();
         if (g_ErrorDisplay.showErrors) {
             bool chose = Error_ShowDialog(text, !abort);
             if (!abort) abort = chose;
         }
     }
-    if (g_hooks.clearInput) g_hooks.clearInput();
+    if (hooks.clearInput) hooks.clearInput();
     g_ErrorDisplay.lastError = text ? text : "";
     if (!g_RuntimeErrors.suppressed) Console_GameOutput("ERROR!!! :: %s\n", text ? text : "");
     g_RuntimeErrors.occurred = true;
     if (abort) {
         g_ErrorDisplay.ending = true;
         PendingRoom = ROOM_ABORT_GAME;
-        if (g_hooks.postQuit) g_hooks.postQuit();
+        if (hooks.postQuit) hooks.postQuit();
     }
     return abort ? 1 : 0;
 }
@@ -140,17 +131,19 @@ void Error_CreateForm()
 
 bool Error_ShowDialog(const char* text, bool mayContinue)
 {
-    if (g_hooks.leaveFullScreen) g_hooks.leaveFullScreen();
+    const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
+    if (hooks.leaveFullScreen) hooks.leaveFullScreen();
     g_ErrorForm.text = Error_FormatDialogText(text);
     g_ErrorForm.mayContinue = mayContinue;
-    if (!g_hooks.showDialog) return false;
-    return g_hooks.showDialog(g_ErrorForm.text.c_str(), mayContinue);
+    if (!hooks.showDialog) return false;
+    return hooks.showDialog(g_ErrorForm.text.c_str(), mayContinue);
 }
 
 int Error_MessageBox(const char* text)
 {
-    if (g_hooks.leaveFullScreen) g_hooks.leaveFullScreen();
-    if (!g_ErrorDisplay.headless && g_hooks.messageBox) return g_hooks.messageBox(text, g_gameName.c_str());
+    const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
+    if (hooks.leaveFullScreen) hooks.leaveFullScreen();
+    if (!g_ErrorDisplay.headless && hooks.messageBox) return hooks.messageBox(text, g_gameName.c_str());
     Console_Output("%s\n", text ? text : "");
     return 1;
 }

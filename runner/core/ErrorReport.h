@@ -19,16 +19,6 @@ struct ExecutionContext {
 };
 extern ExecutionContext g_Execution;
 
-// Names the report asks of the instance subsystem (which installs them); defaults answer "<undefined>".
-struct ErrorNameLookups {
-    std::string (*eventDisplayName)(int32_t eventType, int32_t eventNumber) = nullptr;
-    const char* (*objectName)(int32_t objectIndex) = nullptr;
-    const char* (*timelineName)(int32_t timelineIndex) = nullptr;
-    // The debug information's source position of the running code: function name, line and its text.
-    bool (*sourcePosition)(const char* codeName, std::string* function, int32_t* line, std::string* text) = nullptr;
-};
-void Error_SetNameLookups(const ErrorNameLookups& lookups);
-
 // Settings and state of the error display.
 struct ErrorDisplayState {
     bool headless = false;       // no dialogs at all
@@ -39,17 +29,6 @@ struct ErrorDisplayState {
 };
 extern ErrorDisplayState g_ErrorDisplay;
 
-// Platform parts of the display, installed by the window layer; null hooks do nothing.
-struct ErrorDisplayHooks {
-    void (*leaveFullScreen)() = nullptr;
-    // The modal error dialog over the prepared dialog text; true when the user chose "Abort".
-    bool (*showDialog)(const char* text, bool mayContinue) = nullptr;
-    void (*clearInput)() = nullptr;
-    void (*postQuit)() = nullptr;
-    int (*messageBox)(const char* text, const char* caption) = nullptr;
-};
-void Error_SetDisplayHooks(const ErrorDisplayHooks& hooks);
-
 // Builds the report (heading, position, call stack) and shows it unless an error is already ending the game.
 void Error_ReportRuntime(const char* message, bool fatal);
 // Builds the report text alone (tests and the debugger link use it).
@@ -57,7 +36,7 @@ std::string Error_BuildReport(const char* message, bool fatal);
 // Shows, keeps and logs an error text; with abort (or the abort-on-every-error option) ends the game.
 int Error_Show(const char* text, bool abort);
 // The error dialog: leaves full screen, prepares the text, keeps it in the error form and asks the
-// dialog hook; true when the user chose "Abort" (false without a dialog hook).
+// window's dialog (g_CoreUpCalls); true when the user chose "Abort" (false without a dialog).
 bool Error_ShowDialog(const char* text, bool mayContinue);
 // The dialog's form of a text: an underscore line, then each line ended by "\r\n", tabs as seven blanks.
 std::string Error_FormatDialogText(const char* text);

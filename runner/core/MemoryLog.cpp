@@ -11,8 +11,10 @@
 // the file when it would fill.
 #include "runner/core/MemoryLog.h"
 
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Console.h"
 #include "runner/core/Hashing.h"
+#include "runner/core/StackTrace.h"
 #include "runner/core/ThreadMark.h"
 
 #include <cstdint>
@@ -27,7 +29,7 @@ constexpr size_t kRecordCapacity = 16384;
 constexpr size_t kMaxFileName = 2048;
 constexpr int kMaxLabels = 31;
 constexpr size_t kMaxEventText = 511;
-constexpr int kMaxFrames = 2048;   // more than a record can carry, so the record's limit is the one that bites
+constexpr uint32_t kMaxFrames = 2048; // more than a record can carry, so the record's limit is the one that bites
 
 // Names are told apart by their hash alone; 0 marks an empty slot.
 struct NameEntry {
@@ -50,9 +52,6 @@ size_t g_nameCount;
 const char* g_labels[kMaxLabels];
 int g_labelDepth;
 
-MemoryLogBuiltinHook g_builtinHook;
-MemoryLogFramesHook g_framesHook;
-MemoryLogFrame g_frames[kMaxFrames];
 
 void PutU32(unsigned char* at, uint32_t value)
 {
@@ -172,8 +171,7 @@ int32_t NameId(const char* text)
 
 const char* ContextName()
 {
-    if (g_builtinHook)
-        if (const char* name = g_builtinHook()) return name;
+    if (g_RunningBuiltin) return g_RunningBuiltin->name;
     if (g_labelDepth > 0) return g_labels[(g_labelDepth < kMaxLabels ? g_labelDepth : kMaxLabels) - 1];
     return nullptr;
 }
@@ -217,16 +215,15 @@ void MemoryLog_Alloc(const void* block, size_t size)
 
     bool marked = Thread_IsMarked();
     RecordWord(static_cast<uint32_t>(NameId(marked ? ContextName() : nullptr)));
-    int frames = 0;
-    if (marked && g_framesHook) {
-        frames = g_framesHook(g_frames, kMaxFrames);
-        if (frames < 0) frames = 0;
-        if (frames > kMaxFrames) frames = kMaxFrames;
-    }
-    RecordWord(static_cast<uint32_t>(frames));
-    for (int i = 0; i < frames; ++i) {
-        int32_t id = NameId(g_frames[i].scriptName);
-        RecordPair(static_cast<uint32_t>(id), static_cast<uint32_t>(g_frames[i].line));
+    // The script frames, innermost first.
+    uint32_t frames = 0;
+    if (marked)
+        for (const StackTraceFrame* f = g_StackTraceHead; f && frames < kMaxFrames; f = f->previous) ++frames;
+    RecordWord(frames);
+    const StackTraceFrame* frame = g_StackTraceHead;
+    for (uint32_t i = 0; i < frames; ++i, frame = frame->previous) {
+        int32_t id = NameId(frame->name);
+        RecordPair(static_cast<uint32_t>(id), static_cast<uint32_t>(frame->statement));
     }
     WriteRecord("ALLC", g_record, g_recordFill);
     g_reentered = false;
@@ -261,12 +258,6 @@ void MemoryLog_Close()
     g_nameCapacity = 0;
     g_nameCount = 0;
     g_open = false;
-}
-
-void MemoryLog_SetHooks(MemoryLogBuiltinHook builtinName, MemoryLogFramesHook scriptFrames)
-{
-    g_builtinHook = builtinName;
-    g_framesHook = scriptFrames;
 }
 
 int MemoryLog_PushContext(const char* label)

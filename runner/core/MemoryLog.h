@@ -16,6 +16,5 @@ void MemoryLog_Event(const char* text);
 // Writes out what is buffered and closes the log.
 void MemoryLog_Close();
 
-void MemoryLog_SetHooks(MemoryLogBuiltinHook builtinName, MemoryLogFramesHook scriptFrames);
 int  MemoryLog_PushContext(const char* label);
 void MemoryLog_PopContext();

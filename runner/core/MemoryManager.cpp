@@ -285,9 +285,3 @@ void MemoryManager_Shutdown()
     LockGuard guard;
     MemoryLog_Close();
 }
-
-void MemoryManager_SetLogHooks(MemoryLogBuiltinHook builtinName, MemoryLogFramesHook scriptFrames)
-{
-    LockGuard guard;
-    MemoryLog_SetHooks(builtinName, scriptFrames);
-}

@@ -1,4 +1,5 @@
-// Memory manager: five pools of small blocks, guarded C-heap blocks above 128 bytes, and the "-memlog" log.
+// Memory manager: five pools of small blocks, guarded C-heap blocks above 128 bytes, and the "-memlog" log
+// (whose allocation records carry the running built-in and the script frames of the marked thread).
 //
 // Blocks of 1..128 bytes come from pools of 8, 16, 32, 64 and 128 bytes and carry no header. Larger blocks
 // come from the C heap behind a 16-byte header {size, guard, guard, 0} (so the caller's bytes stay 16-byte
@@ -45,17 +46,6 @@ void MemoryManager_NextFrame();
 void MemoryManager_OnMainLoop();
 // Writes out and closes the memory log (a later MemoryManager_Init may open a new one).
 void MemoryManager_Shutdown();
-
-// What the memory log asks of the interpreter and the call gate; both are null until they install them.
-struct MemoryLogFrame {
-    const char* scriptName;
-    int32_t line;   // -1 without debug information
-};
-// The name of the built-in function now running, or null.
-using MemoryLogBuiltinHook = const char* (*)();
-// Fills up to `capacity` frames from the innermost script outward and returns how many it wrote.
-using MemoryLogFramesHook = int (*)(MemoryLogFrame* frames, int capacity);
-void MemoryManager_SetLogHooks(MemoryLogBuiltinHook builtinName, MemoryLogFramesHook scriptFrames);
 
 #define MEMORY_ALLOC(size, clear) MemoryManager_Alloc((size), __FILE__, __LINE__, (clear))
 #define MEMORY_REALLOC(block, size) MemoryManager_Realloc((block), (size), __FILE__, __LINE__)

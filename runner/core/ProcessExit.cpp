@@ -8,7 +8,7 @@ namespace {
 ProcessExitHook g_exitHook = nullptr;
 }
 
-void Process_SetExitHook(ProcessExitHook hook) { g_exitHook = hook; }
+void Process_SetExitTestSeam(ProcessExitHook hook) { g_exitHook = hook; }
 
 void Process_Exit(int code)
 {

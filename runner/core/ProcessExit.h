@@ -1,9 +1,9 @@
 // The one way the runner ends the process, so that tests can observe exit codes.
 #pragma once
 
-// Flushes the console streams and ends the process with the code; a hook installed by a test
-// is called first and may end the process its own way (it must not return into the caller).
+// Flushes the console streams and ends the process with the code; a test seam, when set, is called
+// first and may end the process its own way (it must not return into the caller).
 [[noreturn]] void Process_Exit(int code);
 
 using ProcessExitHook = void (*)(int code);
-void Process_SetExitHook(ProcessExitHook hook);
+void Process_SetExitTestSeam(ProcessExitHook hook);

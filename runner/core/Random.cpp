@@ -45,6 +45,8 @@ int32_t Random_SetSeed(int32_t seed)
     return seed;
 }
 
+void Random_Reset() { g_random = MakeSeeded(0); }
+
 int32_t Random_GetSeed() { return g_random.seed; }
 
 void Random_UseOldVersion(bool old) { g_random.mask = old ? kMaskOld : kMaskNew; }

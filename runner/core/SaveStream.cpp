@@ -1,7 +1,5 @@
-// Save streams: typed little-endian fields over a byte vector, and the value save form behind a seam.
+// Save streams: typed little-endian fields over a byte vector.
 #include "runner/core/SaveStream.h"
-
-#include "runner/core/ScriptValue.h"
 
 #include <cstring>
 
@@ -100,55 +98,3 @@ bool SaveReader::ReadString(std::string* out)
     pos_ += n + 1;
     return true;
 }
-
-namespace {
-
-// Kind, then a real's payload or a string's text; arrays and the other kinds carry what the full form
-// carries for them only once the value-conversion code installs it.
-bool WriteBasicForm(SaveWriter& out, const ScriptValue* value)
-{
-    uint32_t kind = value->Kind();
-    out.WriteI32(static_cast<int32_t>(kind));
-    if (kind == VALUE_REAL) out.WriteF64(value->real);
-    else if (kind == VALUE_STRING) out.WriteString(value->str ? value->str->text : nullptr);
-    else if (kind == VALUE_ARRAY) out.WriteI32(0);
-    return true;
-}
-
-bool ReadBasicForm(SaveReader& in, ScriptValue* value)
-{
-    int32_t kind;
-    if (!in.ReadI32(&kind)) return false;
-    if (kind == VALUE_REAL) {
-        double real;
-        if (!in.ReadF64(&real)) return false;
-        Value_SetReal(value, real);
-    } else if (kind == VALUE_STRING) {
-        std::string text;
-        if (!in.ReadString(&text)) return false;
-        Value_SetString(value, text.c_str());
-    } else if (kind == VALUE_ARRAY) {
-        int32_t rows;
-        if (!in.ReadI32(&rows) || rows != 0) return false;
-        Value_Free(value);
-        value->kind = VALUE_ARRAY;
-        value->arr = RefArray_Create(value);
-    } else {
-        Value_Release(value);
-        value->kind = static_cast<uint32_t>(kind) & KIND_MASK;
-    }
-    return true;
-}
-
-ValueSaveForm g_SaveForm = {WriteBasicForm, ReadBasicForm};
-
-} // namespace
-
-void Value_SetSaveForm(const ValueSaveForm& form)
-{
-    g_SaveForm.write = form.write ? form.write : WriteBasicForm;
-    g_SaveForm.read = form.read ? form.read : ReadBasicForm;
-}
-
-bool Value_WriteSaveForm(SaveWriter& out, const ScriptValue* value) { return g_SaveForm.write(out, value); }
-bool Value_ReadSaveForm(SaveReader& in, ScriptValue* value) { return g_SaveForm.read(in, value); }

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-struct ScriptValue;
-
 // Appends typed fields at the end of its bytes.
 class SaveWriter {
 public:
@@ -47,13 +45,3 @@ private:
     size_t pos_ = 0;
     bool failed_ = false;
 };
-
-// The value save form (kind, then the payload), installed by the value-conversion code; until then the
-// forms below are used. Both answer false when the stream cannot hold or give the value.
-struct ValueSaveForm {
-    bool (*write)(SaveWriter& out, const ScriptValue* value) = nullptr;
-    bool (*read)(SaveReader& in, ScriptValue* value) = nullptr;
-};
-void Value_SetSaveForm(const ValueSaveForm& form);
-bool Value_WriteSaveForm(SaveWriter& out, const ScriptValue* value);
-bool Value_ReadSaveForm(SaveReader& in, ScriptValue* value);

@@ -1,7 +1,6 @@
 // Text to number: the string grammar of ToNumber, and ToNumber over every kind of value.
 #include "runner/core/TextToNumber.h"
 
-#include "runner/core/ObjectModelHooks.h"
 #include "runner/core/ScriptValue.h"
 #include "runner/core/WhiteSpace.h"
 
@@ -103,18 +102,7 @@ int JS_ToNumber(ScriptValue* out, ScriptValue* value)
     case VALUE_NULL: setReal(0.0); return JS_STATUS_DONE;
     case VALUE_UNDEFINED: setReal(JS_NaN()); return JS_STATUS_DONE;
     case VALUE_STRING: setReal(JS_TextToNumber(Value_GetStringText(value))); return JS_STATUS_DONE;
-    case VALUE_OBJECT: {
-        auto toPrimitive = ObjectModel_Hooks().toPrimitive;
-        if (!toPrimitive) return JS_STATUS_FAILED;
-        ScriptValue primitive = Value_MakeUndefined();
-        int status = toPrimitive(&primitive, value, VALUE_REAL);
-        if (status == JS_STATUS_DONE) {
-            if (primitive.Kind() == VALUE_OBJECT) status = JS_STATUS_FAILED; // no primitive after all
-            else status = JS_ToNumber(out, &primitive);
-        }
-        Value_Free(&primitive);
-        return status;
-    }
+    case VALUE_OBJECT: return JS_STATUS_FAILED;
     default: return JS_STATUS_DONE;
     }
 }

@@ -1,6 +1,8 @@
 // Timing: the microsecond clock and the precise sleep that paces frames while keeping the window responsive.
 #include "runner/core/Timing.h"
 
+#include "runner/core/CoreUpCalls.h"
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -13,7 +15,6 @@ std::atomic<int64_t> g_start{0};
 int g_sleepMarginMillis = 10;
 TimingClockFn g_clock = nullptr;
 TimingBlockFn g_block = nullptr;
-PumpMessagesFn g_pump = nullptr;
 
 int64_t SteadyMicros()
 {
@@ -46,7 +47,7 @@ int64_t Timing_Sleep(int64_t micros)
     if (blockMillis > 0) Block(blockMillis);
     int64_t now;
     do {
-        if (g_pump) g_pump();
+        if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
         now = Timing_Now();
     } while (now < start + micros && now >= start);
     return static_cast<int64_t>(static_cast<uint32_t>(now));
@@ -58,6 +59,5 @@ int64_t Timing_Wait(int64_t micros) { return Timing_Sleep(micros); }
 void Timing_SetSleepMargin(int millis) { g_sleepMarginMillis = millis < 0 ? 0 : millis; }
 int Timing_GetSleepMargin() { return g_sleepMarginMillis; }
 
-void Timing_SetClock(TimingClockFn clock) { g_clock = clock; }
-void Timing_SetBlock(TimingBlockFn block) { g_block = block; }
-void Timing_SetPump(PumpMessagesFn pump) { g_pump = pump; }
+void Timing_SetClockTestSeam(TimingClockFn clock) { g_clock = clock; }
+void Timing_SetBlockTestSeam(TimingBlockFn block) { g_block = block; }

@@ -7,7 +7,7 @@ void    Timing_Init();
 // Microseconds since Timing_Init; any thread may read it.
 int64_t Timing_Now();
 // Waits the request (cut to 3 s; 0 or less returns 0 at once): a plain sleep for all but the sleep margin,
-// then a spin that pumps window messages. Returns the low 32 bits of the last clock reading.
+// then a spin that pumps window messages (g_CoreUpCalls.pumpMessages). Returns the low 32 bits of the last clock reading.
 int64_t Timing_Sleep(int64_t micros);
 // Timing_Sleep under the name the main loop and the graphics code use.
 int64_t Timing_Wait(int64_t micros);
@@ -16,14 +16,9 @@ int64_t Timing_Wait(int64_t micros);
 void    Timing_SetSleepMargin(int millis);
 int     Timing_GetSleepMargin();
 
-// The message pump the spin calls (the shell installs Runner_PumpMessages when the clock starts);
-// null pumps nothing.
-using PumpMessagesFn = void (*)();
-void    Timing_SetPump(PumpMessagesFn pump);
-
 // Seams for tests: a clock in microseconds that replaces the real one, and the coarse wait in
 // milliseconds; null restores the real ones.
 using TimingClockFn = int64_t (*)();
 using TimingBlockFn = void (*)(int64_t millis);
-void    Timing_SetClock(TimingClockFn clock);
-void    Timing_SetBlock(TimingBlockFn block);
+void    Timing_SetClockTestSeam(TimingClockFn clock);
+void    Timing_SetBlockTestSeam(TimingBlockFn block);

@@ -120,9 +120,3 @@ bool ReadForm(ScriptValue* value, SaveReader& in, int depth)
 bool Value_WriteSave(const ScriptValue* value, SaveWriter& out) { return WriteForm(value, out); }
 
 bool Value_ReadSave(ScriptValue* value, SaveReader& in) { return ReadForm(value, in, 0); }
-
-void Value_InstallSaveForm()
-{
-    Value_SetSaveForm({[](SaveWriter& out, const ScriptValue* v) { return Value_WriteSave(v, out); },
-                       [](SaveReader& in, ScriptValue* v) { return Value_ReadSave(v, in); }});
-}

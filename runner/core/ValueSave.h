@@ -13,6 +13,3 @@ bool Value_WriteSave(const ScriptValue* value, SaveWriter& out);
 // then holds what was read so far). Kinds whose payload would be a pointer come back with a null payload.
 bool Value_ReadSave(ScriptValue* value, SaveReader& in);
 constexpr int VALUE_SAVE_MAX_DEPTH = 64;
-
-// Makes the saved-game code use this form (SaveStream's Value_WriteSaveForm and Value_ReadSaveForm).
-void Value_InstallSaveForm();

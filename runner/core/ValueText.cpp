@@ -2,7 +2,6 @@
 #include "runner/core/ValueText.h"
 
 #include "runner/core/MemoryManager.h"
-#include "runner/core/ObjectModelHooks.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/ScriptValue.h"
 
@@ -59,21 +58,10 @@ void AppendArray(TextBuffer* buffer, ScriptValue* value)
     TextBuffer_Append(buffer, " }");
 }
 
+// Without a script object model an object has no "toString": only a null object gives a text.
 void AppendObject(TextBuffer* buffer, ScriptValue* value)
 {
-    if (!value->obj) {
-        TextBuffer_Append(buffer, "null");
-        return;
-    }
-    auto callToString = ObjectModel_Hooks().callToString;
-    if (!callToString) return;
-    ScriptValue result;
-    result.i64 = 0;
-    result.flags = 0;
-    result.kind = VALUE_UNSET;
-    if (callToString(value->obj, &result) && result.Kind() == VALUE_STRING)
-        TextBuffer_Append(buffer, Value_GetStringText(&result));
-    Value_Free(&result);
+    if (!value->obj) TextBuffer_Append(buffer, "null");
 }
 }
 

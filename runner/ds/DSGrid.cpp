@@ -11,8 +11,6 @@
 #include "runner/ds/DSValueSeams.h"
 #include "runner/ds/ValueCompare.h"
 
-bool g_DSReleaseMode = false;
-
 void CDS_Grid::Init(int32_t width, int32_t height)
 {
     cells_ = nullptr;
@@ -160,9 +158,4 @@ void CDS_Grid::Shuffle()
         int32_t y1 = Random_Int(height_), y2 = Random_Int(height_);
         if (x1 != x2 || y1 != y2) DS_SwapValues(Cell(x1, y1), Cell(x2, y2));
     }
-}
-
-void CDS_Grid::Mark(void* markTable, int32_t tableSize) const
-{
-    for (int32_t i = 0; i < width_ * height_; ++i) DS_MarkValue(&cells_[i], markTable, tableSize);
 }

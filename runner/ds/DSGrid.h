@@ -4,12 +4,10 @@
 #include <string>
 
 #include "runner/core/ScriptValue.h"
+#include "runner/ds/DSState.h"
 
 // Operation codes of the combining operations.
 enum DSGridOp : int32_t { DS_GRID_SET = 1, DS_GRID_ADD = 2, DS_GRID_MULTIPLY = 3 };
-
-// Changes only the warnings of the maximum and minimum searches.
-extern bool g_DSReleaseMode;
 
 class CDS_Grid {
 public:
@@ -60,7 +58,6 @@ public:
     void Shuffle();
     std::string Write() const;
     bool Read(const char* text, bool legacy);
-    void Mark(void* markTable, int32_t tableSize) const;
 
     // Clipped cell box of a region or a disk, visited x outer, y inner.
     struct Box {

@@ -207,4 +207,5 @@ void DS_ResetAll()
     ResetTable(g_DSQueues, DS_FreeQueue);
     ResetTable(g_DSGrids, DS_FreeGrid);
     ResetTable(g_DSPriorities, DS_FreePriority);
+    g_NextSerial = 0;
 }

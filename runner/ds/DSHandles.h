@@ -85,5 +85,5 @@ void DS_TagNested(ScriptValue* marked);
 // The missing-structure report of every built-in that validates an index.
 void DS_ReportMissing();
 
-// Frees every structure and empties all six tables (tests and a full restart of the runner).
+// Frees every structure and empties all six tables; the serials start again (part of DS_Reset).
 void DS_ResetAll();

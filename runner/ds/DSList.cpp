@@ -7,7 +7,6 @@
 #include "runner/core/Random.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSStorage.h"
-#include "runner/ds/DSValueSeams.h"
 #include "runner/ds/ValueCompare.h"
 
 CDS_List::~CDS_List()
@@ -122,11 +121,6 @@ void CDS_List::Clear()
     }
     length_ = 0;
     clearing_ = false;
-}
-
-void CDS_List::Mark(void* markTable, int32_t tableSize) const
-{
-    for (int32_t i = 0; i < length_; ++i) DS_MarkValue(&items_[i], markTable, tableSize);
 }
 
 bool DSListAccess::Resize(CDS_List* list, int32_t length)

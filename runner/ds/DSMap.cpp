@@ -4,7 +4,6 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSStorage.h"
-#include "runner/ds/DSValueSeams.h"
 #include "runner/ds/ValueCompare.h"
 
 namespace {
@@ -251,13 +250,4 @@ void CDS_Map::Destroy()
     MemoryManager_Free(table_->buckets);
     MemoryManager_Free(table_);
     table_ = nullptr;
-}
-
-void CDS_Map::Mark(void* markTable, int32_t tableSize) const
-{
-    ForEach([&](MapEntry* e) {
-        DS_MarkValue(&e->key, markTable, tableSize);
-        DS_MarkValue(&e->value, markTable, tableSize);
-        return true;
-    });
 }

@@ -60,7 +60,6 @@ public:
     void Destroy();
     std::string Write() const;
     bool Read(const char* text, bool legacy);
-    void Mark(void* markTable, int32_t tableSize) const;
     // True while its Clear runs (a marked value naming it then leaves it alone).
     bool IsClearing() const { return clearing_; }
 

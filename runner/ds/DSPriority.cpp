@@ -2,7 +2,6 @@
 #include "runner/ds/DSPriority.h"
 
 #include "runner/ds/DSStorage.h"
-#include "runner/ds/DSValueSeams.h"
 #include "runner/ds/ValueCompare.h"
 
 bool CDS_Priority::Reserve(int32_t capacity)
@@ -111,12 +110,6 @@ void CDS_Priority::Clear()
     DS_FreeValues(&values_, valueCapacity_);
     DS_FreeValues(&priorities_, priorityCapacity_);
     count_ = valueCapacity_ = priorityCapacity_ = 0;
-}
-
-void CDS_Priority::Mark(void* markTable, int32_t tableSize) const
-{
-    for (int32_t i = 0; i < valueCapacity_; ++i) DS_MarkValue(&values_[i], markTable, tableSize);
-    for (int32_t i = 0; i < priorityCapacity_; ++i) DS_MarkValue(&priorities_[i], markTable, tableSize);
 }
 
 bool DSPriorityAccess::Resize(CDS_Priority* queue, int32_t count)

@@ -28,7 +28,6 @@ public:
     void Clear();
     std::string Write() const;
     bool Read(const char* text, bool legacy);
-    void Mark(void* markTable, int32_t tableSize) const;
 
 private:
     friend struct DSPriorityAccess;

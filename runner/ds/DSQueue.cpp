@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "runner/ds/DSStorage.h"
-#include "runner/ds/DSValueSeams.h"
 
 CDS_Queue::~CDS_Queue() { DS_FreeValues(&items_, allocated_); }
 
@@ -58,9 +57,4 @@ void CDS_Queue::Clear()
     for (int32_t i = 0; i < allocated_; ++i) Value_Free(&items_[i]);
     for (int32_t i = 0; i < allocated_; ++i) DS_SetZero(&items_[i]);
     tail_ = head_ = capacity_ = 0;
-}
-
-void CDS_Queue::Mark(void* markTable, int32_t tableSize) const
-{
-    for (int32_t i = 0; i < capacity_; ++i) DS_MarkValue(&items_[i], markTable, tableSize);
 }

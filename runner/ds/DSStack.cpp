@@ -2,7 +2,6 @@
 #include "runner/ds/DSStack.h"
 
 #include "runner/ds/DSStorage.h"
-#include "runner/ds/DSValueSeams.h"
 
 void CDS_Stack::Push(const ScriptValue* value)
 {
@@ -35,9 +34,4 @@ void CDS_Stack::Clear()
 {
     DS_FreeValues(&items_, capacity_);
     count_ = capacity_ = 0;
-}
-
-void CDS_Stack::Mark(void* markTable, int32_t tableSize) const
-{
-    for (int32_t i = 0; i < count_; ++i) DS_MarkValue(&items_[i], markTable, tableSize);
 }

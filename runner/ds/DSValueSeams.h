@@ -1,4 +1,4 @@
-// What the containers ask of the value conversions and of the collector.
+// What the containers ask of the value conversions.
 #pragma once
 #include <cstdint>
 
@@ -8,8 +8,3 @@
 double DS_ArgReal(const ScriptValue* v);
 // A value read as a real the way the value conversion does ("REAL argument incorrect type %d").
 double DS_ValueToReal(const ScriptValue* v);
-
-// The collector's marking of one value (objects and object references); installed by the collector.
-using DSMarkValueHook = void (*)(const ScriptValue* value, void* markTable, int32_t tableSize);
-void DS_SetMarkValueHook(DSMarkValueHook hook);
-void DS_MarkValue(const ScriptValue* value, void* markTable, int32_t tableSize);

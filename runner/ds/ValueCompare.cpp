@@ -7,7 +7,6 @@
 #include "runner/core/Hashing.h"
 #include "runner/ds/DSValueSeams.h"
 
-double DS_Precision = 1e-08;
 
 namespace {
 

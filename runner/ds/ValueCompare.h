@@ -3,9 +3,7 @@
 #include <cstdint>
 
 #include "runner/core/ScriptValue.h"
-
-// Tolerance for reals in every data-structure comparison; 1e-08 at start, changed only by DS_SetPrecision.
-extern double DS_Precision;
+#include "runner/ds/DSState.h"
 
 // -1, 0 or 1 by the pair of kinds; reals are equal when their difference is within epsilon.
 int32_t Value_Compare(const ScriptValue* a, const ScriptValue* b, double epsilon);

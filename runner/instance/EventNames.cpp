@@ -1,10 +1,8 @@
 // Display names of events, keys, mouse, other and asynchronous subtypes.
 #include "runner/instance/EventNames.h"
 
-#include "runner/core/ErrorReport.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/Object.h"
-#include "runner/instance/TimeLine.h"
 
 #include <cstdio>
 
@@ -76,8 +74,6 @@ constexpr NamedCode kKeyEventPrefixes[] = {
     {EVENT_KEYRELEASE, "Key Release Event for "},
 };
 
-std::string ReportEventName(int32_t type, int32_t subtype) { return Event_Name(type, subtype); }
-
 } // namespace
 
 const char* Event_KeyName(int32_t key)
@@ -125,13 +121,4 @@ const char* Event_Name(int32_t type, int32_t subtype)
         return out;
     }
     return "<Unknown Event>";
-}
-
-void Event_InstallErrorNames()
-{
-    ErrorNameLookups names;
-    names.eventDisplayName = ReportEventName;
-    names.objectName = Object_GetName;
-    names.timelineName = TimeLine_GetName;
-    Error_SetNameLookups(names);
 }

@@ -8,6 +8,3 @@ const char* Event_KeyName(int32_t key);
 const char* Event_MouseName(int32_t subtype);
 const char* Event_OtherName(int32_t subtype);
 const char* Event_AsyncName(int32_t subtype);
-
-// Installs the event, object and timeline names into the runtime-error report.
-void Event_InstallErrorNames();

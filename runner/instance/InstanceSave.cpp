@@ -1,6 +1,7 @@
 // Saved-game form of an instance: its fields in a fixed order, then its variable slots.
 #include "runner/core/Console.h"
 #include "runner/core/SaveStream.h"
+#include "runner/core/ValueSave.h"
 #include "runner/instance/Instance.h"
 
 namespace {
@@ -59,7 +60,7 @@ void CInstance::WriteToBuffer(SaveWriter& out)
     if (slotCount != 0) {
         int32_t count = Instance_SlotCount();
         out.WriteI32(count);
-        for (int32_t i = 0; i < count; ++i) Value_WriteSaveForm(out, GetVariableSlot(i));
+        for (int32_t i = 0; i < count; ++i) Value_WriteSave(GetVariableSlot(i), out);
     }
 }
 
@@ -101,7 +102,7 @@ bool CInstance::ReadFromBuffer(SaveReader& in, bool joinLists)
         if (in.Failed() || stored < 0) return false;
         if (stored != Instance_SlotCount()) Console_Output("WARNING! game_load variable mismatch - unpredictable results!");
         for (int32_t i = 0; i < stored; ++i)
-            if (!Value_ReadSaveForm(in, GetVariableSlot(i))) return false;
+            if (!Value_ReadSave(GetVariableSlot(i), in)) return false;
     }
     return !in.Failed();
 }

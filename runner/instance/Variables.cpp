@@ -4,6 +4,7 @@
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/SaveStream.h"
+#include "runner/core/ValueSave.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/VariableNames.h"
 
@@ -89,7 +90,7 @@ void Variable_WriteGlobals(SaveWriter& out)
     QZObjectBase* global = g_Globals.global;
     int32_t count = global ? global->slotCount : 0;
     out.WriteI32(count);
-    for (int32_t i = 0; i < count; ++i) Value_WriteSaveForm(out, &global->slots[i]);
+    for (int32_t i = 0; i < count; ++i) Value_WriteSave(&global->slots[i], out);
     out.WriteI32(static_cast<int32_t>(g_Globals.marks.size()));
     for (uint8_t mark : g_Globals.marks) out.WriteI32(mark);
 }
@@ -105,10 +106,10 @@ bool Variable_ReadGlobals(SaveReader& in)
     // marks that follow are read from their own place; a stream that runs out stops the reading.
     for (int32_t i = 0; i < stored; ++i) {
         if (i < running) {
-            if (!Value_ReadSaveForm(in, &global->slots[i])) return false;
+            if (!Value_ReadSave(&global->slots[i], in)) return false;
         } else {
             ScriptValue dropped = Value_MakeUndefined();
-            bool ok = Value_ReadSaveForm(in, &dropped);
+            bool ok = Value_ReadSave(&dropped, in);
             Value_Free(&dropped);
             if (!ok) return false;
         }

@@ -2,11 +2,7 @@
 #include "runner/shell/ErrorDialog.h"
 
 #include "runner/core/Console.h"
-#include "runner/core/ErrorReport.h"
-#include "runner/graphics/GraphicsDevice.h"
-#include "runner/shell/MessagePump.h"
 #include "runner/shell/TestTriggers.h"
-#include "runner/shell/input/Input.h"
 
 #include <SDL.h>
 
@@ -14,11 +10,11 @@
 
 namespace {
 enum DialogButton { kAbort = 1, kIgnore = 0, kCopy = 1063, kClear = 1064 };
+}
 
-// "Code Error" with "Abort", "Ignore" (only when the error may continue), "Copy" and "Clear".
 // "Copy" and "Clear" act and show the dialog again; a dialog that cannot be shown answers "Ignore"
 // when the error may continue and "Abort" when it may not.
-bool ShowErrorDialog(const char* text, bool mayContinue)
+bool Runner_ShowErrorDialog(const char* text, bool mayContinue)
 {
     if (TestTrigger_Active("dialog")) {
         Console_Output("Error dialog shown\n");
@@ -47,21 +43,9 @@ bool ShowErrorDialog(const char* text, bool mayContinue)
     }
 }
 
-int ShowMessageBox(const char* text, const char* caption)
+int Runner_ShowMessageBox(const char* text, const char* caption)
 {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption ? caption : "", text ? text : "", nullptr) != 0)
         Console_Output("%s\n", text ? text : "");
     return 1; // the OK button
-}
-}
-
-void Runner_InstallErrorDisplay()
-{
-    ErrorDisplayHooks hooks;
-    hooks.leaveFullScreen = GR_D3D_LeaveFullscreen; // a dialog never opens behind a full-screen window
-    hooks.showDialog = ShowErrorDialog;
-    hooks.postQuit = Runner_PostQuit;
-    hooks.messageBox = ShowMessageBox;
-    hooks.clearInput = IO_Clear;
-    Error_SetDisplayHooks(hooks);
 }

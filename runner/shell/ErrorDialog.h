@@ -1,5 +1,8 @@
 // The error display's platform parts: the error dialog and the message box over SDL, the quit request.
 #pragma once
 
-// Installs the error display's hooks (dialog, message box, quit request); head-less runs never call them.
-void Runner_InstallErrorDisplay();
+// "Code Error" with "Abort", "Ignore" (only when the error may continue), "Copy" and "Clear"; true for
+// "Abort". Head-less runs never show it.
+bool Runner_ShowErrorDialog(const char* text, bool mayContinue);
+// A topmost OK box; the text goes to the console when no box can be shown.
+int Runner_ShowMessageBox(const char* text, const char* caption);

@@ -1,13 +1,8 @@
 // Built-in family registration: one step per family, in the order the built-in indices depend on.
 #include "runner/shell/FunctionRegistration.h"
 
-#include "runner/assets/BackgroundTable.h"
-#include "runner/assets/FontTable.h"
-#include "runner/assets/SpriteTable.h"
-#include "runner/audio/AudioSound.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CompiledHooks.h"
-#include "runner/core/Constants.h"
 #include "runner/core/Console.h"
 #include "runner/assets/builtins/ResourceBuiltins.h"
 #include "runner/builtins/MathBuiltins.h"
@@ -19,10 +14,6 @@
 #include "runner/instance/builtins/InstanceBuiltins.h"
 #include "runner/instance/builtins/ObjectResourceBuiltins.h"
 #include "runner/physics/particles/ParticleBuiltins.h"
-#include "runner/instance/Object.h"
-#include "runner/instance/Path.h"
-#include "runner/instance/Script.h"
-#include "runner/instance/TimeLine.h"
 #include "runner/instance/builtins/ResourceTableBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/HighScore.h"
@@ -33,7 +24,6 @@
 #include "runner/shell/builtins/GraphicsParts.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
-#include "runner/shell/room/RoomTable.h"
 
 namespace {
 // The data format read from the general information decides which half of the 3D family exists.
@@ -58,21 +48,6 @@ void InitGameFunctions()
 // depth built-ins only for the older data format), then rooms (the camera query only for the newer).
 void InitResourceFamily()
 {
-    // asset_get_index and the name look-ups of the script core reach the asset tables by exact name.
-    ResourceNameLookups names;
-    names.sprite = Sprite_Find;
-    names.object = Object_Find;
-    names.sound = Audio_FindSoundIndex;
-    names.background = Background_Find;
-    names.font = Font_Find;
-    names.path = Path_Find;
-    names.timeline = TimeLine_Find;
-    names.script = Script_Find;
-    names.room = Room_Find;
-    Code_SetResourceNameLookups(names);
-    CallableNameLookups callables = {};
-    callables.scriptFind = Script_Find;
-    Code_Function_SetLookups(callables);
     InitResourceFunctions();
     InitResourceTableFunctions();
     InitObjectResourceFunctions(g_General.frameClockOn());

@@ -9,7 +9,6 @@
 #include "runner/shell/CommandLine.h"
 #include "runner/shell/CrashHandlers.h"
 #include "runner/shell/Directories.h"
-#include "runner/shell/ErrorDialog.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
@@ -93,7 +92,6 @@ void Runner_RunPass()
     g_CodeExecutionEnabled = g_Options.codeExecution; // "-oldexec" runs no code at all
     if (g_Options.headless) Runner_InstallCrashHandlers();
     if (!g_Runner.dataFilePath.empty()) g_Runner.dataFilePath = Runner_FullPath(g_Runner.dataFilePath);
-    Runner_InstallErrorDisplay();
     if (!Runner_InitSubsystems()) return;
 
     Runner_StartUp();

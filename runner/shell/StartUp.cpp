@@ -8,9 +8,7 @@
 #include "runner/core/Hashing.h"
 #include "runner/core/ThreadMark.h"
 #include "runner/core/Timing.h"
-#include "runner/core/ValueSave.h"
 #include "runner/ds/buffer/BufferFiles.h"
-#include "runner/instance/EventNames.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Variables.h"
@@ -44,18 +42,8 @@ const char* const kRunnerBanner = "\n***************************************\n"
 
 namespace {
 // Subsystem start-up. A step with an empty body waits for its subsystem, which fills it.
-// Connects the script core to the layers above it: the value save form and the names in error reports.
-void Init_RuntimeHooks()
-{
-    Value_InstallSaveForm();
-    Event_InstallErrorNames();
-}
 void Init_ImageTable() { BuiltinImages_Install(); }
-void Init_Clock()
-{
-    Timing_Init();
-    Timing_SetPump(Runner_PumpMessages); // the frame wait spins through the message pump
-}
+void Init_Clock() { Timing_Init(); }
 void Init_Crc32Table() { CRC32_InitTable(); }
 void Init_CommonControls() { Runner_InitCommonControls(); }
 void Init_TempDirectory()
@@ -81,7 +69,7 @@ void Init_Cameras() { Views_InitSubsystem(); } // the camera manager, its built-
 void Init_PumpMessages() { Runner_PumpMessages(); }
 
 void (*const kSubsystemSteps[])() = {
-    Init_RuntimeHooks,   Init_ImageTable,     Init_Clock,           Init_Crc32Table,      Init_CommonControls, Init_TempDirectory,
+    Init_ImageTable,     Init_Clock,           Init_Crc32Table,      Init_CommonControls, Init_TempDirectory,
     Init_CirclePrecision, Init_ScriptConstants, Init_WindowStates,   Init_Particles,      Init_CaptionTexts,
     Init_BuiltinVariables, Init_PathTable,     Init_HighScores,      Init_PendingChanges, Init_Cameras,
     Init_PumpMessages,

@@ -1,6 +1,7 @@
 // Test triggers: read from VEXA_TEST_TRIGGER in test builds only.
 #include "runner/shell/TestTriggers.h"
 
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/StackTrace.h"
@@ -59,7 +60,7 @@ void TestTrigger_GameStart()
     if (TestTrigger_Active("crash")) raise(SIGSEGV);
     if (TestTrigger_Active("overflow")) Overflow(0);
     if (TestTrigger_Active("fatal")) {
-        Error_SetNameLookups({TriggerEventName, TriggerObjectName, nullptr, nullptr});
+        g_CoreUpCalls.errorNames = {TriggerEventName, TriggerObjectName, nullptr};
         g_Execution = {};
         g_Execution.codeName = "rux_Object_obj_TestTrigger_Create_0";
         StackFrameScope frame("rux_Object_obj_TestTrigger_Create_0", 3);

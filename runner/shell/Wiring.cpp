@@ -1,18 +1,31 @@
 // The wiring step: one function per lower library, each filling that library's up-call table.
 #include "runner/shell/Wiring.h"
 
+#include "runner/assets/BackgroundTable.h"
+#include "runner/assets/FontTable.h"
 #include "runner/assets/PreciseCollision.h"
+#include "runner/assets/SpriteTable.h"
+#include "runner/audio/AudioSound.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/instance/CollisionPrecise.h"
+#include "runner/instance/EventNames.h"
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/Path.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsVariables.h"
 #include "runner/physics/PhysicsWorld.h"
+#include "runner/shell/ErrorDialog.h"
 #include "runner/shell/GeneralInfo.h"
+#include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/SaveFiles.h"
+#include "runner/shell/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/room/Room.h"
@@ -56,11 +69,35 @@ bool CurrentRoomSize(int32_t* width, int32_t* height)
     return true;
 }
 
-// Script core: what the value layer and the error reports need of instances, events and the shell.
-void Wire_Core() {}
+// Script core: asset names for asset_get_index and the callable names, the names and the dialogs of the
+// error report, and the message pump of the frame wait.
+void Wire_Core()
+{
+    ResourceNameLookups& names = g_CoreUpCalls.names;
+    names.sprite = Sprite_Find;
+    names.object = Object_Find;
+    names.sound = Audio_FindSoundIndex;
+    names.background = Background_Find;
+    names.path = Path_Find;
+    names.font = Font_Find;
+    names.timeline = TimeLine_Find;
+    names.script = Script_Find;
+    names.room = Room_Find;
 
-// Data structures and buffers.
-void Wire_DataStructures() {}
+    ErrorNameLookups& errorNames = g_CoreUpCalls.errorNames;
+    errorNames.eventDisplayName = [](int32_t type, int32_t subtype) { return std::string(Event_Name(type, subtype)); };
+    errorNames.objectName = Object_GetName;
+    errorNames.timelineName = TimeLine_GetName;
+
+    ErrorDisplayHooks& display = g_CoreUpCalls.errorDisplay;
+    display.leaveFullScreen = GR_D3D_LeaveFullscreen; // a dialog never opens behind a full-screen window
+    display.showDialog = Runner_ShowErrorDialog;
+    display.clearInput = IO_Clear;
+    display.postQuit = Runner_PostQuit;
+    display.messageBox = Runner_ShowMessageBox;
+
+    g_CoreUpCalls.pumpMessages = Runner_PumpMessages; // the frame wait spins through the message pump
+}
 
 // The current room's physics world and its frame rate (the frame clock's in the newer data format).
 CPhysicsWorld* CurrentPhysicsWorld()
@@ -124,7 +161,6 @@ void Wire_Assets() {}
 void Runner_WireUpCalls()
 {
     Wire_Core();
-    Wire_DataStructures();
     Wire_Instance();
     Wire_Graphics();
     Wire_Assets();

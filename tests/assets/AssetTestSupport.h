@@ -45,9 +45,9 @@ struct ConsoleCapture {
     std::string text;
     ConsoleCapture()
     {
-        Console_SetListener([](const char* line, void* user) { static_cast<ConsoleCapture*>(user)->text += line; }, this);
+        Console_SetListenerTestSeam([](const char* line, void* user) { static_cast<ConsoleCapture*>(user)->text += line; }, this);
     }
-    ~ConsoleCapture() { Console_SetListener(nullptr, nullptr); }
+    ~ConsoleCapture() { Console_SetListenerTestSeam(nullptr, nullptr); }
 };
 
 // Loads the chunks of a built file in file order (SPRT and BGND before TPAG and TXTR, as in a game's file).

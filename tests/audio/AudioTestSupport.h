@@ -34,9 +34,9 @@ class ConsoleLines {
 public:
     ConsoleLines() : main_(std::this_thread::get_id())
     {
-        Console_SetListener([](const char* text, void* user) { static_cast<ConsoleLines*>(user)->Add(text); }, this);
+        Console_SetListenerTestSeam([](const char* text, void* user) { static_cast<ConsoleLines*>(user)->Add(text); }, this);
     }
-    ~ConsoleLines() { Console_SetListener(nullptr, nullptr); }
+    ~ConsoleLines() { Console_SetListenerTestSeam(nullptr, nullptr); }
     std::string text()
     {
         std::lock_guard<std::mutex> g(m_);

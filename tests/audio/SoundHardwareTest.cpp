@@ -12,6 +12,7 @@
 #include "runner/shell/FunctionRegistration.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/Wiring.h"
 #include "tests/fixtures/GeneralChunkWriter.h"
 
 #include <cstdio>
@@ -146,9 +147,8 @@ TEST_F(SoundHardwareTest, PrepareStepStartsTheDeviceThenTheEngineThenTheSounds)
     ConsoleLines log;
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
     EXPECT_EQ(Audio_FindSoundIndex("snd_b"), 1);
-    // Game code's name look-ups reach the sound table.
-    Code_Function_Free();
-    Function_RegisterAll();
+    // Game code's name look-ups reach the sound table, once the wiring step has connected them.
+    Runner_WireUpCalls();
     ScriptValue found;
     ASSERT_TRUE(Code_ResolveResourceName("snd_b", &found));
     EXPECT_EQ(found.real, 1.0);

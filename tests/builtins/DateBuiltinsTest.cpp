@@ -9,8 +9,8 @@ namespace {
 
 class DateBuiltins : public BuiltinTest {
 protected:
-    void SetUp() override { Date_Reset(); }
-    void TearDown() override { Date_Reset(); }
+    void SetUp() override { Builtins_Reset(); }
+    void TearDown() override { Builtins_Reset(); }
     static double Make(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
     {
         return Real("date_create_datetime", {Num(y), Num(mo), Num(d), Num(h), Num(mi), Num(s)});

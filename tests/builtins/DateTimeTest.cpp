@@ -23,7 +23,7 @@ TEST(DateTime, SecondsAndValuesRoundTrip)
 
 TEST(DateTime, SplitAndJoin)
 {
-    Date_Reset();
+    Builtins_Reset();
     DateFields f;
     ASSERT_TRUE(Date_Split(1485820800, true, &f)); // 31 January 2017
     EXPECT_EQ(f.year, 2017);

@@ -1,6 +1,7 @@
 // String built-ins through the call gate: characters, not bytes; 1-based positions; the listed edge cases.
 #include <clocale>
 
+#include "runner/core/Utf8.h"
 #include "tests/builtins/BuiltinTestSupport.h"
 #include "tests/core/ValueTestSupport.h"
 
@@ -59,6 +60,42 @@ TEST_F(StringBuiltins, CopyCharAndOrd)
     EXPECT_EQ(Real("string_ord_at", {Undef(), Num(1)}), -1);
     EXPECT_EQ(Real("ord", {Str("")}), 0);
     EXPECT_EQ(Real("ord", {Str(kE)}), 233);
+}
+
+// The typed-text form (UTF-16, as keyboard_string keeps it) and the string built-ins read a text as the
+// same characters, four-byte ones included.
+TEST_F(StringBuiltins, TypedTextAndStringBuiltinsAgreeOnCharacters)
+{
+    const struct {
+        const char* text;
+        std::vector<uint32_t> characters;
+    } cases[] = {
+        {"abc", {'a', 'b', 'c'}},
+        {"\xC3\xA9\xE2\x82\xAC", {0xE9, 0x20AC}},
+        {"a\xF0\x9F\x98\x80" "b", {'a', 0x1F600, 'b'}},
+        {"\xF4\x8F\xBF\xBF", {0x10FFFF}},
+    };
+    for (const auto& c : cases) {
+        std::u16string typed = UTF8_ToUtf16(c.text, 1024);
+        EXPECT_EQ(UTF8_FromUtf16(typed), c.text);
+        EXPECT_EQ(Real("string_length", {Str(c.text)}), double(c.characters.size())) << c.text;
+        std::string rebuilt;
+        size_t unit = 0;
+        for (size_t i = 0; i < c.characters.size(); ++i) {
+            uint32_t character = c.characters[i];
+            EXPECT_EQ(Real("string_ord_at", {Str(c.text), Num(double(i + 1))}), double(character)) << c.text;
+            // The UTF-16 form holds the same character, as one unit or a surrogate pair.
+            uint32_t fromTyped = typed[unit++];
+            if (fromTyped >= 0xD800 && fromTyped < 0xDC00)
+                fromTyped = 0x10000 + ((fromTyped - 0xD800) << 10) + (typed[unit++] - 0xDC00u);
+            EXPECT_EQ(fromTyped, character) << c.text;
+            std::string one = Text("chr", {Num(double(character))});
+            EXPECT_EQ(Text("string_char_at", {Str(c.text), Num(double(i + 1))}), one) << c.text;
+            rebuilt += one;
+        }
+        EXPECT_EQ(unit, typed.size());
+        EXPECT_EQ(rebuilt, c.text);
+    }
 }
 
 TEST_F(StringBuiltins, SetByteAt)
@@ -149,7 +186,8 @@ TEST_F(StringBuiltins, CharacterCodes)
         double code;
         const char* expected;
     } cases[] = {
-        {65, "A"}, {233, "\xC3\xA9"}, {8364, "\xE2\x82\xAC"}, {0, ""}, {-191, "A"}, {65536 + 65, "\xE0\x81\x81"},
+        {65, "A"}, {233, "\xC3\xA9"}, {8364, "\xE2\x82\xAC"}, {0, ""}, {-191, "A"}, {65536 + 65, "\xF0\x90\x81\x81"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"}, {0x110000 + 8364, "\xE2\x82\xAC"}, // past U+10FFFF: the low 16 bits
     };
     for (const Case& c : cases) EXPECT_EQ(Text("chr", {Num(c.code)}), c.expected) << c.code;
     EXPECT_EQ(Text("ansi_char", {Num(200)}), "\xC8");

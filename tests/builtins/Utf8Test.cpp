@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "runner/builtins/Utf8.h"
 #include "runner/core/ScriptValue.h"
+#include "runner/core/Utf8.h"
 
 namespace {
 
@@ -20,29 +20,29 @@ TEST(Utf8, DecodesByLeadByteAndEncodesBack)
 {
     struct Case {
         const char* bytes;
-        uint16_t character;
+        uint32_t character;
         int32_t size;
     } cases[] = {
         {"A", 'A', 1},
         {"\xC3\xA9", 0xE9, 2},
         {"\xE2\x82\xAC", 0x20AC, 3},
         {"\xEF\xBF\xBF", 0xFFFF, 3},
+        {"\xF0\x9F\x98\x80", 0x1F600, 4},
+        {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
     };
     for (const Case& c : cases) {
         const char* p = c.bytes;
         EXPECT_EQ(UTF8_DecodeChar(&p), c.character);
         EXPECT_EQ(p - c.bytes, c.size);
         EXPECT_EQ(UTF8_CharSize(c.character), c.size);
-        char out[4] = {};
+        char out[5] = {};
         char* w = out;
         UTF8_EncodeChar(&w, c.character);
         EXPECT_EQ(w - out, c.size);
         EXPECT_EQ(std::string(out), c.bytes);
     }
-    // A four-byte sequence reads as a three-byte one; a continuation byte as a lead.
-    const char* four = "\xF0\x9F\x98\x80";
-    EXPECT_EQ(UTF8_DecodeChar(&four), static_cast<uint16_t>(((0xF0 & 0x0F) << 12) | (0x1F << 6) | 0x18));
-    EXPECT_EQ(UTF8_PeekChar("\x80\x80"), 0);
+    // A continuation byte reads as a lead.
+    EXPECT_EQ(UTF8_PeekChar("\x80\x80"), 0u);
 }
 
 TEST(Utf8, CutSequencesNeverPassTheTerminator)

@@ -1,4 +1,5 @@
 // Script constants: the built-in set, both lookups, definitions from the options list and the DLL mode.
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/Constants.h"
 #include "tests/core/ValueTestSupport.h"
 
@@ -11,7 +12,7 @@ protected:
     void TearDown() override
     {
         Code_Constant_Free();
-        Code_SetResourceNameLookups({});
+        g_CoreUpCalls.names = {};
         g_OptionConstants.clear();
         g_ConstantsNoDllCalls = false;
     }
@@ -62,9 +63,7 @@ TEST_F(ConstantsTest, FindIgnoresCaseWhileResolveDoesNot)
 TEST_F(ConstantsTest, AssetsComeBeforeConstantsAndLaterConstantsHideEarlier)
 {
     Code_Constant_Init();
-    ResourceNameLookups lookups;
-    lookups.object = [](const char* name) { return strcmp(name, "c_red") == 0 ? 4 : -1; };
-    Code_SetResourceNameLookups(lookups);
+    g_CoreUpCalls.names.object = [](const char* name) { return strcmp(name, "c_red") == 0 ? 4 : -1; };
     ScriptValue out = Value_MakeUndefined();
     EXPECT_TRUE(Code_ResolveResourceName("c_red", &out));
     EXPECT_EQ(out.real, 4);

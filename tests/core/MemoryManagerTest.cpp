@@ -1,9 +1,11 @@
 // Memory manager: pool choice, guarded heap blocks, foreign pointers, reallocation, threads and the log.
 #include "runner/core/MemoryManager.h"
 
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Console.h"
 #include "runner/core/MemoryPoison.h"
 #include "runner/core/ProcessExit.h"
+#include "runner/core/StackTrace.h"
 #include "runner/core/ThreadMark.h"
 
 #include <gtest/gtest.h>
@@ -170,8 +172,8 @@ void CollectConsole(const char* text, void* user) { static_cast<std::string*>(us
 TEST(MemoryManager, ReallocOfAForeignPointerEndsTheProcess)
 {
     std::string console;
-    Console_SetListener(CollectConsole, &console);
-    Process_SetExitHook(ThrowOnExit);
+    Console_SetListenerTestSeam(CollectConsole, &console);
+    Process_SetExitTestSeam(ThrowOnExit);
     void* foreign = std::malloc(32);
     int code = 0;
     try {
@@ -179,8 +181,8 @@ TEST(MemoryManager, ReallocOfAForeignPointerEndsTheProcess)
     } catch (const ExitCalled& e) {
         code = e.code;
     }
-    Process_SetExitHook(nullptr);
-    Console_SetListener(nullptr, nullptr);
+    Process_SetExitTestSeam(nullptr);
+    Console_SetListenerTestSeam(nullptr, nullptr);
     std::free(foreign);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(console, "Why are we reallocing a block that we didn't alloc?!\n");
@@ -270,45 +272,48 @@ std::string AddressField(const void* block)
     return Words({uint32_t(address >> 32), uint32_t(address)});
 }
 
-const char* g_builtinName = nullptr;
-int g_frameCount = 0;
-const char* BuiltinName() { return g_builtinName; }
-int ScriptFrames(MemoryLogFrame* frames, int capacity)
+// A built-in that allocates, run through the call gate so that it is the running built-in.
+void* g_allocated = nullptr;
+void AllocatingBuiltin(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) { g_allocated = MEMORY_ALLOC(20, false); }
+
+// Script frames as compiled functions link them: `count` frames, innermost "scr_inner" at statement 10.
+template <typename Body> void InScripts(int count, Body body)
 {
-    int n = std::min(g_frameCount, capacity);
-    for (int i = 0; i < n; ++i) frames[i] = {i % 2 ? "scr_outer" : "scr_inner", 10 + i};
-    return n;
+    if (count == 0) return body();
+    StackFrameScope frame(count % 2 ? "scr_inner" : "scr_outer", 10 + count - 1);
+    InScripts(count - 1, body);
 }
 
 class MemoryLogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Code_Function_Free();
+        builtin = Code_Function_Add("draw_text", AllocatingBuiltin, 0, 0) - 1; // before the log opens
         path = ::testing::TempDir() + "memlog_" + std::to_string(getpid()) + ".bin";
         std::string commandLine = "vexa -game data.win -memlog " + path + " -headless";
         MemoryManager_Init(commandLine.c_str());
         Thread_MarkMain();
-        MemoryManager_SetLogHooks(BuiltinName, ScriptFrames);
     }
     void TearDown() override
     {
-        MemoryManager_SetLogHooks(nullptr, nullptr);
         Thread_ClearMark();
-        g_builtinName = nullptr;
-        g_frameCount = 0;
         MemoryManager_Shutdown();
+        Code_Function_Free();
         std::remove(path.c_str());
     }
+    int32_t builtin = -1;
     std::string path;
 };
 
 TEST_F(MemoryLogTest, WritesNamesAllocationsFreesAndEvents)
 {
-    g_builtinName = "draw_text";
-    g_frameCount = 2;
-    void* first = MEMORY_ALLOC(20, false);
-    g_builtinName = nullptr;
-    g_frameCount = 0;
+    // Two script frames, the inner one calling draw_text.
+    InScripts(2, [&] {
+        ScriptValue result = Value_MakeUndefined();
+        Code_CallBuiltin(nullptr, nullptr, result, 0, builtin, nullptr);
+    });
+    void* first = g_allocated;
     EXPECT_EQ(MemoryManager_PushContext("RoomLoad"), 1);
     void* second = MEMORY_ALLOC(300, false);
     MemoryManager_PopContext();
@@ -354,11 +359,10 @@ TEST_F(MemoryLogTest, FileNameEndsAtTheFirstSpace)
 TEST_F(MemoryLogTest, RecordPastItsBufferDropsTheRest)
 {
     std::string console;
-    Console_SetListener(CollectConsole, &console);
-    g_frameCount = 2100;   // 24 + 2100 x 8 bytes: more than a record holds
-    void* block = MEMORY_ALLOC(1, false);
-    g_frameCount = 0;
-    Console_SetListener(nullptr, nullptr);
+    Console_SetListenerTestSeam(CollectConsole, &console);
+    void* block = nullptr;
+    InScripts(2100, [&] { block = MEMORY_ALLOC(1, false); }); // 24 + 2048 x 8 bytes: more than a record holds
+    Console_SetListenerTestSeam(nullptr, nullptr);
     MemoryManager_Free(block);
     MemoryManager_Shutdown();
     EXPECT_NE(console.find("block too big (> 16384 bytes)\n"), std::string::npos);

@@ -1,4 +1,5 @@
 // Runtime errors: the report's text, suppression, the return-to-caller game and the process exit.
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
@@ -22,13 +23,13 @@ class RuntimeErrorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Error_SetNameLookups({EventName, ObjectName, TimelineName});
+        g_CoreUpCalls.errorNames = {EventName, ObjectName, TimelineName};
         g_Execution = {};
         g_Execution.objectIndex = 4;
     }
     void TearDown() override
     {
-        Error_SetNameLookups({});
+        g_CoreUpCalls.errorNames = {};
         g_Execution = {};
         g_StackTraceHead = nullptr;
         g_RuntimeErrors = {};
@@ -140,9 +141,9 @@ TEST(ErrorConsole, GrowsPastItsFirstCapacity)
 // A built-in called from a script called from an event: the report, then exit code 1.
 void FailInsideBuiltin()
 {
-    Console_SetListener([](const char* text, void*) { fputs(text, stderr); }, nullptr);
+    Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
     g_ErrorDisplay.headless = true;
-    Error_SetNameLookups({EventName, ObjectName, TimelineName});
+    g_CoreUpCalls.errorNames = {EventName, ObjectName, TimelineName};
     g_Execution = {};
     g_Execution.objectIndex = 4;
     StackFrameScope event("rux_Object_obj_A_Create_0", 2);

@@ -1,4 +1,5 @@
 // Timing: the split of a sleep between the coarse wait and the pumping spin, on an injected clock.
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/Timing.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +36,15 @@ protected:
         FakeTime::step = 100;
         FakeTime::blocks.clear();
         FakeTime::pumps = 0;
-        Timing_SetClock(FakeTime::Clock);
-        Timing_SetBlock(FakeTime::Block);
-        Timing_SetPump(FakeTime::Pump);
+        Timing_SetClockTestSeam(FakeTime::Clock);
+        Timing_SetBlockTestSeam(FakeTime::Block);
+        g_CoreUpCalls.pumpMessages = FakeTime::Pump;
     }
     void TearDown() override
     {
-        Timing_SetClock(nullptr);
-        Timing_SetBlock(nullptr);
-        Timing_SetPump(nullptr);
+        Timing_SetClockTestSeam(nullptr);
+        Timing_SetBlockTestSeam(nullptr);
+        g_CoreUpCalls.pumpMessages = nullptr;
         Timing_SetSleepMargin(10);
     }
 };

@@ -13,12 +13,12 @@ public:
         ReturnToCallerGame = true; // the reporter returns instead of ending the process
         g_ErrorDisplay = {};
         g_ErrorDisplay.headless = true;
-        Console_SetListener([](const char* text, void* self) { static_cast<ErrorCapture*>(self)->text_ += text; },
+        Console_SetListenerTestSeam([](const char* text, void* self) { static_cast<ErrorCapture*>(self)->text_ += text; },
                             this);
     }
     ~ErrorCapture()
     {
-        Console_SetListener(nullptr, nullptr);
+        Console_SetListenerTestSeam(nullptr, nullptr);
         ReturnToCallerGame = false;
         g_ErrorDisplay = {};
         PendingRoom = ROOM_NONE;

@@ -53,7 +53,7 @@ TEST_F(GraphicsTest, StackOverflowAndUnderflowKeepTheStack)
         g_States.Push();
     }
     std::string log;
-    Console_SetListener([](const char* line, void* user) { *static_cast<std::string*>(user) += line; }, &log);
+    Console_SetListenerTestSeam([](const char* line, void* user) { *static_cast<std::string*>(user) += line; }, &log);
     g_States.SetRenderState(GPURS_AlphaRef, 33);
     g_States.Push();  // logs and changes nothing
     EXPECT_EQ(log, "GPU state stack has run out of space\n");
@@ -65,7 +65,7 @@ TEST_F(GraphicsTest, StackOverflowAndUnderflowKeepTheStack)
     g_States.SetRenderState(GPURS_AlphaRef, 50);
     log.clear();
     g_States.Pop();  // below the bottom: entry 0 again
-    Console_SetListener(nullptr, nullptr);
+    Console_SetListenerTestSeam(nullptr, nullptr);
     EXPECT_EQ(log, "Attempting to drop below bottom of GPU state stack\n");
     EXPECT_EQ(g_States.GetRenderState(GPURS_AlphaRef), 1);
     EXPECT_EQ(g_States.Depth(), 0);

@@ -25,11 +25,11 @@ protected:
     {
         base_ = (std::filesystem::temp_directory_path() / ("vexa-console-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(base_);
-        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &heard_);
+        Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &heard_);
     }
     void TearDown() override
     {
-        Console_SetListener(nullptr, nullptr);
+        Console_SetListenerTestSeam(nullptr, nullptr);
         Console_SetOutputFile(nullptr);
         std::filesystem::remove_all(base_);
     }

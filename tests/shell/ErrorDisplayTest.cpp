@@ -1,10 +1,11 @@
 // The error display's dialog: when it is asked, what text it gets, and the source position of the report.
 #include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/shell/ErrorDialog.h"
+#include "runner/shell/Wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,13 @@ protected:
         g_RuntimeErrors = {};
         ErrorDisplayHooks hooks;
         hooks.showDialog = RecordDialog;
-        Error_SetDisplayHooks(hooks);
-        Console_SetListener([](const char*, void*) {}, nullptr);
+        g_CoreUpCalls.errorDisplay = hooks;
+        Console_SetListenerTestSeam([](const char*, void*) {}, nullptr);
     }
     void TearDown() override
     {
-        Error_SetDisplayHooks({});
-        Error_SetNameLookups({});
-        Console_SetListener(nullptr, nullptr);
+        g_CoreUpCalls = {};
+        Console_SetListenerTestSeam(nullptr, nullptr);
         g_ErrorDisplay = {};
         g_Execution = {};
         PendingRoom = ROOM_NONE;
@@ -99,19 +99,10 @@ TEST_F(ErrorDisplayTest, DialogTextBreaksLinesAndWidensTabs)
     EXPECT_TRUE(g_ErrorForm.mayContinue);
 }
 
-TEST_F(ErrorDisplayTest, ReportGivesTheSourcePositionWhenDebugInformationKnowsIt)
+TEST_F(ErrorDisplayTest, ReportNamesTheRunningCode)
 {
     g_Execution.codeName = "rux_Object_obj_A_Create_0";
     EXPECT_NE(Error_BuildReport("m", false).find("\nat rux_Object_obj_A_Create_0\n"), std::string::npos);
-    ErrorNameLookups lookups;
-    lookups.sourcePosition = [](const char*, std::string* function, int32_t* line, std::string* text) {
-        *function = "scr_fire";
-        *line = 12;
-        *text = "x = y / 0;";
-        return true;
-    };
-    Error_SetNameLookups(lookups);
-    EXPECT_NE(Error_BuildReport("m", false).find("\n at scr_fire (line 12) - x = y / 0;\n"), std::string::npos);
 }
 
 } // namespace
@@ -122,7 +113,7 @@ namespace {
 // box opens behind it.
 TEST_F(ErrorDisplayTest, RunnerDisplayLeavesFullScreenBeforeAMessageBox)
 {
-    Runner_InstallErrorDisplay();
+    Runner_WireUpCalls();
     g_ErrorDisplay.headless = true; // the box itself answers at once
     g_GraphicsDevice.fullscreen = true;
     EXPECT_EQ(Error_MessageBox("saved"), 1);

@@ -1,5 +1,6 @@
 // Steps of a whole pass with a window and a device: what start-up prepares before the first frame, and
 // what game end and shut-down put back or report.
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/graphics/GPUStateManager.h"
@@ -46,14 +47,14 @@ protected:
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_first = FirstFrame{};
-        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
+        Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
     }
     void TearDown() override
     {
         Runner_ResetPassTables();
         Runner_SetMainLoopIteration(nullptr);
-        Console_SetListener(nullptr, nullptr);
-        Error_SetDisplayHooks({});
+        Console_SetListenerTestSeam(nullptr, nullptr);
+        g_CoreUpCalls.errorDisplay = {};
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};

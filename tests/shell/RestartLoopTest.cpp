@@ -2,8 +2,10 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
+#include "runner/ds/ValueCompare.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/Options.h"
@@ -33,6 +35,7 @@ struct PassRecord {
     std::vector<double> runnerIds; // the runner's own tables, as the game sees them
     int restarted;
     std::vector<std::string> arguments;
+    std::vector<double> settings; // the maths epsilon, the data-structure precision and the date zone
 };
 std::vector<PassRecord> g_passes;
 
@@ -59,6 +62,12 @@ void RecordingFrame()
     }
     record.restarted = Runner_Restarted();
     record.arguments = g_Options.argumentList;
+    // What the pass starts with, then changed for the next pass to start over.
+    record.settings = {RealResult(CallBuiltinByName("math_get_epsilon", {})), DS_Precision,
+                       RealResult(CallBuiltinByName("date_get_timezone", {}))};
+    for (const char* setter : {"math_set_epsilon", "ds_set_precision"})
+        RealResult(CallBuiltinByName(setter, {Value_MakeReal(0.5)}));
+    RealResult(CallBuiltinByName("date_set_timezone", {Value_MakeReal(1)}));
     g_passes.push_back(record);
     g_Runner.run = false;
 }
@@ -72,15 +81,15 @@ protected:
         g_Options = RunnerOptions{};
         g_passes.clear();
         g_table.clear();
-        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
+        Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
     }
     void TearDown() override
     {
         Runner_ResetPassTables(); // what the last pass made goes with it
         Runner_SetTestPassReset(nullptr);
         Runner_SetMainLoopIteration(nullptr);
-        Console_SetListener(nullptr, nullptr);
-        Error_SetDisplayHooks({});
+        Console_SetListenerTestSeam(nullptr, nullptr);
+        g_CoreUpCalls = {};
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
@@ -120,6 +129,8 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     EXPECT_GE(g_passes[0].runnerIds[1], 0);
     EXPECT_GE(g_passes[0].runnerIds[3], 0);
     EXPECT_GT(g_passes[0].runnerIds[4], 0);  // the new instance's id
+    EXPECT_EQ(g_passes[0].settings, (std::vector<double>{1e-10, 1e-08, 0})); // 0: timezone_local
+    EXPECT_EQ(g_passes[1].settings, g_passes[0].settings);
     EXPECT_EQ(g_passes[0].restarted, 0);
     EXPECT_EQ(g_passes[1].restarted, 1);
     EXPECT_EQ(g_passes[1].arguments, (std::vector<std::string>{"-game", Path("second.win")}));

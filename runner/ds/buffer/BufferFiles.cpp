@@ -90,7 +90,7 @@ BufferFileAccess g_Access = kPlainAccess;
 
 } // namespace
 
-void Buffer_SetFileAccess(const BufferFileAccess* access) { g_Access = access ? *access : kPlainAccess; }
+void Buffer_SetFileAccessTestSeam(const BufferFileAccess* access) { g_Access = access ? *access : kPlainAccess; }
 
 const BufferFileAccess& Buffer_FileAccess() { return g_Access; }
 

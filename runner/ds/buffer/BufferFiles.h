@@ -1,4 +1,4 @@
-// Where buffer saves and loads go: the save area and the program folder, behind hooks the file services replace.
+// Where buffer saves and loads go: the save area and the program folder (tests may put other files behind them).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,8 +11,8 @@ struct BufferFileAccess {
     bool (*bundleFileExists)(const char* name);
     uint8_t* (*readBundleFile)(const char* name, int32_t* length);
 };
-// Installs the file services' forms; null goes back to the plain folders below.
-void Buffer_SetFileAccess(const BufferFileAccess* access);
+// Test seam: files of the test's own in place of the folders; null goes back to the plain folders below.
+void Buffer_SetFileAccessTestSeam(const BufferFileAccess* access);
 const BufferFileAccess& Buffer_FileAccess();
 
 // The plain folders: names are resolved under the save root or the program-folder root; an unset root finds

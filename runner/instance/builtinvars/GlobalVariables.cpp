@@ -7,6 +7,7 @@
 #include "runner/core/Timing.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
+#include "runner/core/Utf8.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
 
@@ -184,40 +185,8 @@ bool SetKeyboardLastKey(CInstance*, int32_t, const ScriptValue* v)
     S().liveInput.heldKey = 0;
     return true;
 }
-std::string EncodeUtf8(const std::u16string& text)
-{
-    std::string out;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-// Decodes at most `limit` characters; a broken sequence takes its lead byte as a character.
-std::u16string DecodeUtf8(const char* text, size_t limit)
-{
-    std::u16string out;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p && out.size() < limit) {
-        uint32_t c = *p;
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        int i = 1;
-        uint32_t code = extra ? (c & (0x3F >> extra)) : c;
-        for (; i <= extra && (p[i] & 0xC0) == 0x80; ++i) code = (code << 6) | (p[i] & 0x3F);
-        if (i <= extra) code = c, i = 1;
-        out += static_cast<char16_t>(code);
-        p += i;
-    }
-    return out;
-}
+std::string EncodeUtf8(const std::u16string& text) { return UTF8_FromUtf16(text); }
+std::u16string DecodeUtf8(const char* text, size_t limit) { return UTF8_ToUtf16(text, limit); }
 bool GetKeyboardLastChar(CInstance*, int32_t, ScriptValue* out)
 {
     return Var_PutString(out, EncodeUtf8(std::u16string(1, S().input.lastChar)).c_str() + (S().input.lastChar == 0));

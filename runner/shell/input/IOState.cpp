@@ -2,7 +2,7 @@
 // tables, clearing, and the readers and writers of game code.
 #include "runner/shell/input/IOState.h"
 
-#include "runner/builtins/Utf8.h"
+#include "runner/core/Utf8.h"
 #include "runner/instance/EventInput.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 

@@ -296,7 +296,7 @@ TEST(AssetBuiltinsDeathTest, GlobalTextureScaleThatIsNotAPowerOfTwoIsFatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     g_ErrorDisplay.headless = true;
-    Console_SetListener([](const char* text, void*) { fputs(text, stderr); }, nullptr);
+    Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
     for (double scale : {3.0, 0.0, -2.0})
         EXPECT_EXIT(Call("texture_global_scale", {N(scale)}), ::testing::ExitedWithCode(1),
                     "texture global scale needs to be a positive power of 2 integer") << scale;

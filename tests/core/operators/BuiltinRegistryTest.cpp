@@ -2,6 +2,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreUpCalls.h"
 #include "tests/core/operators/OperatorTestSupport.h"
 
 #include <cstring>
@@ -16,7 +17,7 @@ protected:
     void TearDown() override
     {
         Code_Function_Free();
-        Code_Function_SetLookups({});
+        g_CoreUpCalls.names = {};
         Code_SetGameInfo({});
     }
 };
@@ -92,21 +93,15 @@ TEST_F(BuiltinRegistryTest, RefusesNamesThatDoNotFit)
     EXPECT_TRUE(Code_Function_Find(longest.c_str(), &number));
 }
 
-TEST_F(BuiltinRegistryTest, ScriptsAndExtensionsComeBeforeBuiltins)
+TEST_F(BuiltinRegistryTest, ScriptsComeBeforeBuiltins)
 {
     Code_Function_Add("script_execute", Noop, -1, 0);
     Code_Function_Add("shared_name", Noop, 0, 0);
-    Code_Function_Add("ext_name", Noop, 0, 0);
-    CallableNameLookups lookups;
-    lookups.scriptFind = [](const char* name) { return strcmp(name, "shared_name") == 0 ? 4 : -1; };
-    lookups.extensionFind = [](const char* name) { return strcmp(name, "ext_name") == 0 ? 2 : -1; };
-    Code_Function_SetLookups(lookups);
+    g_CoreUpCalls.names.script = [](const char* name) { return strcmp(name, "shared_name") == 0 ? 4 : -1; };
 
     int32_t number;
     ASSERT_TRUE(Code_Function_Find("shared_name", &number));
     EXPECT_EQ(number, 100004);
-    ASSERT_TRUE(Code_Function_Find("ext_name", &number));
-    EXPECT_EQ(number, 500002);
 
     CodeGameInfo info;
     info.compiled = true;
@@ -168,6 +163,46 @@ TEST_F(BuiltinRegistryTest, GateRecordsTheRunningBuiltinAndFreesTheResult)
                                                 "1.500000"}));
 }
 
+// What a built-in saw: its count and the kind of every slot up to its registered count.
+int g_seenArgc = 0;
+std::vector<uint32_t> g_seenKinds;
+template <int Registered> void RecordKinds(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    g_seenArgc = argc;
+    g_seenKinds.clear();
+    for (int i = 0; i < Registered; ++i) g_seenKinds.push_back(args[i].Kind());
+}
+
+// A built-in called with fewer arguments than it is registered for reads unset values in the missing slots,
+// whether the gate keeps them on its stack or in a block; it still gets the count it was given.
+TEST_F(BuiltinRegistryTest, SlotsPastTheGivenArgumentsUpToTheRegisteredCountAreUnset)
+{
+    int32_t three = Code_Function_Add("takes_three", RecordKinds<3>, 3, 0) - 1;
+    int32_t twenty = Code_Function_Add("takes_twenty", RecordKinds<20>, 20, 0) - 1;
+    ValueScope s;
+    ScriptValue* result = s.Undefined();
+    ScriptValue* real = s.Real(4);
+    ScriptValue* args[20];
+    for (ScriptValue*& p : args) p = real;
+    struct Case {
+        int32_t number;
+        int32_t argc;
+        int registered;
+    };
+    const Case cases[] = {{three, 3, 3}, {three, 1, 3}, {three, 0, 3},
+                          {twenty, 20, 20}, {twenty, 2, 20}, {twenty, 17, 20}, {twenty, 0, 20}};
+    for (const Case& c : cases) {
+        // A call with every slot given first leaves reals where the gate's copies live.
+        Code_CallBuiltin(nullptr, nullptr, *result, c.registered, c.number, args);
+        Code_CallBuiltin(nullptr, nullptr, *result, c.argc, c.number, args);
+        EXPECT_EQ(g_seenArgc, c.argc);
+        ASSERT_EQ(g_seenKinds.size(), size_t(c.registered));
+        for (int i = 0; i < c.registered; ++i)
+            EXPECT_EQ(g_seenKinds[i], i < c.argc ? VALUE_REAL : VALUE_UNSET)
+                << "registered " << c.registered << ", given " << c.argc << ", slot " << i;
+    }
+}
+
 TEST_F(BuiltinRegistryTest, ArgumentErrorsNameTheInnermostBuiltin)
 {
     int32_t outer = Code_Function_Add("outer_fn", Outer, 2, 0) - 1;
@@ -216,26 +251,6 @@ TEST_F(BuiltinRegistryTest, NamesTheGameLacksReportWhenCalled)
     for (int32_t bad : {-1, Code_Function_Count(), 100003, INT32_MIN})
         EXPECT_EQ(ErrorOf([&] { Code_CallBuiltin(nullptr, nullptr, *result, 0, bad, nullptr); }),
                   "call to unknown built-in function number " + std::to_string(bad));
-}
-
-TEST_F(BuiltinRegistryTest, ScriptCallByIndex)
-{
-    Script_SetFunctionLookup([](int32_t index) -> ScriptFunction {
-        if (index != 3) return nullptr;
-        return [](CInstance*, CInstance*, ScriptValue& result, int argc, ScriptValue** args) {
-            EXPECT_EQ(result.Kind(), VALUE_REAL);
-            EXPECT_EQ(result.real, 0.0);
-            Value_SetReal(&result, argc + args[0]->real);
-        };
-    });
-    ValueScope s;
-    ScriptValue* result = s.String("old");
-    ScriptValue* args[1] = {s.Real(5)};
-    Script_CallByIndex(nullptr, nullptr, *result, 1, 3, args);
-    EXPECT_EQ(result->real, 6);
-    EXPECT_EQ(ErrorOf([&] { Script_CallByIndex(nullptr, nullptr, *result, 1, 4, args); }),
-              "call to a script that does not exist (index 4)");
-    Script_SetFunctionLookup(nullptr);
 }
 
 } // namespace

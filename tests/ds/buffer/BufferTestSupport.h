@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         Buffer_ResetTable();
-        Buffer_SetFileAccess(nullptr);
+        Buffer_SetFileAccessTestSeam(nullptr);
         std::string pattern = (std::filesystem::temp_directory_path() / "vexa_buffer_XXXXXX").string();
         root_ = mkdtemp(pattern.data());
         std::filesystem::create_directories(root_ / "save");

@@ -18,6 +18,7 @@
 #include "game/CompiledGame.h"
 #include "game/kit/Functions.h"
 #include "game/kit/GameVariables.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
@@ -128,14 +129,14 @@ protected:
         harness::The() = harness::State{};
         Runner_SetCompiledGameLink(harness::Fill);
         clock_ = 1000000;
-        Timing_SetClock(ReadClock);
-        Timing_SetBlock(BlockClock);
-        Process_SetExitHook([](int code) { throw harness::ProcessEnded{code}; });
+        Timing_SetClockTestSeam(ReadClock);
+        Timing_SetBlockTestSeam(BlockClock);
+        Process_SetExitTestSeam([](int code) { throw harness::ProcessEnded{code}; });
         g_MainLoopTestSeam = MainLoopTestSeam{};
         g_MainLoopTestSeam.frameEnd = [] {
             if (++harness::The().frames >= harness::The().steps) g_Runner.run = false;
         };
-        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
+        Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
         dir = std::filesystem::temp_directory_path() /
               ("vexa-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                std::to_string(getpid()));
@@ -148,11 +149,11 @@ protected:
         Script_Free();
         Runner_ResetPassTables();
         Runner_SetCompiledGameLink(nullptr);
-        Timing_SetClock(nullptr);
-        Timing_SetBlock(nullptr);
-        Process_SetExitHook(nullptr);
-        Console_SetListener(nullptr, nullptr);
-        Error_SetDisplayHooks({});
+        Timing_SetClockTestSeam(nullptr);
+        Timing_SetBlockTestSeam(nullptr);
+        Process_SetExitTestSeam(nullptr);
+        Console_SetListenerTestSeam(nullptr, nullptr);
+        g_CoreUpCalls.errorDisplay = {};
         g_MainLoopTestSeam = MainLoopTestSeam{};
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};

@@ -153,7 +153,7 @@ TEST_F(GfxMatrixBuiltins, MatrixStack)
 // Fatal errors end the game (the process exits with 1).
 void CallFatal(const char* name, std::vector<ScriptValue> args)
 {
-    Console_SetListener([](const char* text, void*) { fputs(text, stderr); }, nullptr);
+    Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
     g_ErrorDisplay.headless = true;
     Call(name, std::move(args));
 }
@@ -176,7 +176,7 @@ TEST(GfxMatrixBuiltinsDeathTest, FatalArgumentErrors)
                 ::testing::ExitedWithCode(1), "can't have width or height of zero");
     EXPECT_EXIT(
         {
-            Console_SetListener([](const char* text, void*) { fputs(text, stderr); }, nullptr);
+            Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
             Call("matrix_stack_clear", {});
             for (int i = 0; i < 50; ++i) Call("matrix_stack_push", {});
             CallFatal("matrix_stack_push", {});

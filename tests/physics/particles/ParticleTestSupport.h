@@ -21,9 +21,9 @@ struct ConsoleCapture {
     std::string text;
     ConsoleCapture()
     {
-        Console_SetListener([](const char* line, void* user) { static_cast<ConsoleCapture*>(user)->text += line; }, this);
+        Console_SetListenerTestSeam([](const char* line, void* user) { static_cast<ConsoleCapture*>(user)->text += line; }, this);
     }
-    ~ConsoleCapture() { Console_SetListener(nullptr, nullptr); }
+    ~ConsoleCapture() { Console_SetListenerTestSeam(nullptr, nullptr); }
     int Count(const std::string& needle) const
     {
         int n = 0;

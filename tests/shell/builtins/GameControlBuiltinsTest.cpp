@@ -148,8 +148,8 @@ void FakeBlock(int64_t millis)
 
 TEST_F(GameControl, SleepWaitsAtMostThreeSeconds)
 {
-    Timing_SetClock(FakeClock);
-    Timing_SetBlock(FakeBlock);
+    Timing_SetClockTestSeam(FakeClock);
+    Timing_SetBlockTestSeam(FakeBlock);
     int margin = Timing_GetSleepMargin();
     Timing_SetSleepMargin(10);
     struct Case {
@@ -166,8 +166,8 @@ TEST_F(GameControl, SleepWaitsAtMostThreeSeconds)
         EXPECT_LT(g_fakeNow, c.waited + 1000);
     }
     Timing_SetSleepMargin(margin);
-    Timing_SetClock(nullptr);
-    Timing_SetBlock(nullptr);
+    Timing_SetClockTestSeam(nullptr);
+    Timing_SetBlockTestSeam(nullptr);
 }
 
 } // namespace

@@ -19,10 +19,10 @@ class ConsoleCapture {
 public:
     ConsoleCapture()
     {
-        Console_SetListener([](const char* text, void* self) { static_cast<ConsoleCapture*>(self)->text_ += text; },
+        Console_SetListenerTestSeam([](const char* text, void* self) { static_cast<ConsoleCapture*>(self)->text_ += text; },
                             this);
     }
-    ~ConsoleCapture() { Console_SetListener(nullptr, nullptr); }
+    ~ConsoleCapture() { Console_SetListenerTestSeam(nullptr, nullptr); }
     const std::string& text() const { return text_; }
     void clear() { text_.clear(); }
 

@@ -6,8 +6,8 @@
 
 class LogCapture {
 public:
-    LogCapture() { Console_SetListener([](const char* text, void* user) { static_cast<std::string*>(user)->append(text); }, &log_); }
-    ~LogCapture() { Console_SetListener(nullptr, nullptr); }
+    LogCapture() { Console_SetListenerTestSeam([](const char* text, void* user) { static_cast<std::string*>(user)->append(text); }, &log_); }
+    ~LogCapture() { Console_SetListenerTestSeam(nullptr, nullptr); }
     const std::string& text() const { return log_; }
     bool has(const std::string& line) const { return log_.find(line) != std::string::npos; }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/ProcessExit.h"
@@ -106,9 +107,9 @@ protected:
         log.clear();
         Runner_SetCompiledGameLink(loopgame::Fill);
         loopgame::FakeClock::now = 1000000;
-        Timing_SetClock(loopgame::FakeClock::Read);
-        Timing_SetBlock(loopgame::FakeClock::Block);
-        Process_SetExitHook([](int code) { throw loopgame::ProcessEnded{code}; });
+        Timing_SetClockTestSeam(loopgame::FakeClock::Read);
+        Timing_SetBlockTestSeam(loopgame::FakeClock::Block);
+        Process_SetExitTestSeam([](int code) { throw loopgame::ProcessEnded{code}; });
         loopgame::RunState::frames = 0;
         loopgame::RunState::frameLimit = 200;
         loopgame::RunState::afterWiring = nullptr;
@@ -118,7 +119,7 @@ protected:
         g_MainLoopTestSeam.frameEnd = [] {
             if (++loopgame::RunState::frames >= loopgame::RunState::frameLimit) g_Runner.run = false;
         };
-        Console_SetListener([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
+        Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
         dir = std::filesystem::temp_directory_path() /
               ("vexa-loop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                std::to_string(getpid()));
@@ -133,11 +134,11 @@ protected:
         Room_FreeCarried();
         Runner_ResetPassTables();
         Runner_SetCompiledGameLink(nullptr);
-        Timing_SetClock(nullptr);
-        Timing_SetBlock(nullptr);
-        Process_SetExitHook(nullptr);
-        Console_SetListener(nullptr, nullptr);
-        Error_SetDisplayHooks({});
+        Timing_SetClockTestSeam(nullptr);
+        Timing_SetBlockTestSeam(nullptr);
+        Process_SetExitTestSeam(nullptr);
+        Console_SetListenerTestSeam(nullptr, nullptr);
+        g_CoreUpCalls = {};
         Instance_SetHooks({});
         Instance_SetSpriteInfoTestSeam(nullptr);
         TimeLine_Free();

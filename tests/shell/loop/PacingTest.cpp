@@ -2,6 +2,7 @@
 // speed that paces, frames per second, and the frame clock.
 #include <gtest/gtest.h>
 
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -36,9 +37,9 @@ protected:
     {
         PreciseClock::now = 5000000;
         PreciseClock::blocks.clear();
-        Timing_SetClock(PreciseClock::Read);
-        Timing_SetBlock(PreciseClock::Block);
-        Timing_SetPump(nullptr);
+        Timing_SetClockTestSeam(PreciseClock::Read);
+        Timing_SetBlockTestSeam(PreciseClock::Block);
+        g_CoreUpCalls.pumpMessages = nullptr;
         Timing_SetSleepMargin(10);
         g_Runner.run = true;
         PendingRoom = ROOM_NONE;
@@ -48,8 +49,8 @@ protected:
     void TearDown() override
     {
         Room_SetCurrent(-1, nullptr);
-        Timing_SetClock(nullptr);
-        Timing_SetBlock(nullptr);
+        Timing_SetClockTestSeam(nullptr);
+        Timing_SetBlockTestSeam(nullptr);
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_MainLoop = MainLoopState{};
@@ -165,9 +166,9 @@ TEST_F(PacingTest, QuitDuringTheWaitEndsTheFrameBeforeItsStep)
     MainLoop_Iteration();
     int64_t steps = g_RunnerGlobals.stepCounter;
     int32_t counted = g_MainLoop.frameCounter;
-    Timing_SetPump([] { g_Runner.run = false; });
+    g_CoreUpCalls.pumpMessages = [] { g_Runner.run = false; };
     MainLoop_Iteration();
-    Timing_SetPump(nullptr);
+    g_CoreUpCalls.pumpMessages = nullptr;
     EXPECT_EQ(g_RunnerGlobals.stepCounter, steps);
     EXPECT_EQ(g_MainLoop.frameCounter, counted);
 }
@@ -175,7 +176,7 @@ TEST_F(PacingTest, QuitDuringTheWaitEndsTheFrameBeforeItsStep)
 TEST(FrameClockTest, FixedRateRealTimeAndTheDefault)
 {
     PreciseClock::now = 1000;
-    Timing_SetClock(PreciseClock::Read);
+    Timing_SetClockTestSeam(PreciseClock::Read);
     FrameClock clock;
     EXPECT_EQ(clock.GetFPS(), 30); // nothing measured yet
 
@@ -198,7 +199,7 @@ TEST(FrameClockTest, FixedRateRealTimeAndTheDefault)
     EXPECT_EQ(clock.lastDelta, 25000);
     EXPECT_EQ(clock.GetFPS(), 40);
     EXPECT_EQ(clock.total, total); // a paused clock adds nothing
-    Timing_SetClock(nullptr);
+    Timing_SetClockTestSeam(nullptr);
 }
 
 } // namespace

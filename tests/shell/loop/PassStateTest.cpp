@@ -6,6 +6,7 @@
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Constants.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/SaveStream.h"
 #include "runner/ds/buffer/BufferFiles.h"
 #include "runner/instance/EventLists.h"
@@ -80,7 +81,7 @@ TEST_F(PassState, GameFolderAndGeneralInformationReachTheBuiltinVariablesAndTheS
             caption = title;
             return 1;
         };
-        Error_SetDisplayHooks(hooks);
+        g_CoreUpCalls.errorDisplay = hooks;
         g_ErrorDisplay.headless = false;
         Error_MessageBox("hello");
         log.push_back("caption=" + caption);

@@ -1,5 +1,5 @@
 // UTF-8 text routines shared by the whole runner: 16-bit characters of 1 to 3 bytes, searching and editing.
-#include "runner/builtins/Utf8.h"
+#include "runner/core/Utf8.h"
 
 #include <cstring>
 #include <string>
@@ -13,6 +13,7 @@ namespace {
 inline int32_t LeadLength(unsigned char lead)
 {
     if (lead < 0x80) return 1;
+    if ((lead & 0xF8) == 0xF0) return 4;
     return (lead & 0x20) ? 3 : 2;
 }
 
@@ -48,13 +49,13 @@ static char* String_FromBytes(const char* bytes, size_t n)
     return out;
 }
 
-uint16_t UTF8_PeekChar(const char* position)
+uint32_t UTF8_PeekChar(const char* position)
 {
     const char* p = position;
     return UTF8_DecodeChar(&p);
 }
 
-uint16_t UTF8_DecodeChar(const char** cursor)
+uint32_t UTF8_DecodeChar(const char** cursor)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(*cursor);
     unsigned lead = *p++;
@@ -63,7 +64,7 @@ uint16_t UTF8_DecodeChar(const char** cursor)
     if (n == 1) {
         value = lead;
     } else {
-        value = (n == 2) ? (lead & 0x1F) : (lead & 0x0F);
+        value = n == 2 ? (lead & 0x1F) : n == 3 ? (lead & 0x0F) : (lead & 0x07);
         for (int32_t i = 1; i < n; ++i) {
             unsigned b = *p;
             if (b) ++p; // a sequence cut short by the terminator stops there
@@ -71,16 +72,21 @@ uint16_t UTF8_DecodeChar(const char** cursor)
         }
     }
     *cursor = reinterpret_cast<const char*>(p);
-    return static_cast<uint16_t>(value);
+    return value;
 }
 
-void UTF8_EncodeChar(char** cursor, uint16_t character)
+void UTF8_EncodeChar(char** cursor, uint32_t character)
 {
     auto* p = reinterpret_cast<unsigned char*>(*cursor);
     if (character < 0x80) {
         *p++ = static_cast<unsigned char>(character);
     } else if (character < 0x800) {
         *p++ = static_cast<unsigned char>(0xC0 | (character >> 6));
+        *p++ = static_cast<unsigned char>(0x80 | (character & 0x3F));
+    } else if (character >= 0x10000) {
+        *p++ = static_cast<unsigned char>(0xF0 | ((character >> 18) & 0x07));
+        *p++ = static_cast<unsigned char>(0x80 | ((character >> 12) & 0x3F));
+        *p++ = static_cast<unsigned char>(0x80 | ((character >> 6) & 0x3F));
         *p++ = static_cast<unsigned char>(0x80 | (character & 0x3F));
     } else {
         *p++ = static_cast<unsigned char>(0xE0 | (character >> 12));
@@ -90,10 +96,41 @@ void UTF8_EncodeChar(char** cursor, uint16_t character)
     *cursor = reinterpret_cast<char*>(p);
 }
 
-int32_t UTF8_CharSize(uint16_t character)
+int32_t UTF8_CharSize(uint32_t character)
 {
     if (character < 0x80) return 1;
-    return character < 0x800 ? 2 : 3;
+    return character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+}
+
+std::u16string UTF8_ToUtf16(const char* text, size_t limit)
+{
+    std::u16string out;
+    for (size_t n = 0; text && *text && n < limit; ++n) {
+        uint32_t c = UTF8_DecodeChar(&text);
+        if (c < 0x10000) {
+            out += static_cast<char16_t>(c);
+        } else {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 | ((c >> 10) & 0x3FF));
+            out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+        }
+    }
+    return out;
+}
+
+std::string UTF8_FromUtf16(const std::u16string& text)
+{
+    std::string out;
+    char bytes[4];
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00u);
+        char* w = bytes;
+        UTF8_EncodeChar(&w, c);
+        out.append(bytes, static_cast<size_t>(w - bytes));
+    }
+    return out;
 }
 
 int32_t UTF8_Length(const char* text)

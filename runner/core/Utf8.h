@@ -1,16 +1,24 @@
-// UTF-8 text routines shared by the whole runner: 16-bit characters of 1 to 3 bytes, searching and editing.
+// UTF-8 text routines shared by the whole runner: the one decoder and encoder of characters up to U+10FFFF,
+// the UTF-16 forms of a text, searching and editing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
-// The lead byte alone decides a character's length (below 0x80 one byte, bit 5 clear two, set three).
-// Nothing is validated, but no routine steps over a terminator: a sequence cut short by the end of the
-// text decodes with the missing bytes as zero bits and ends there.
+// The lead byte alone decides a character's length (below 0x80 one byte, 0xF0..0xF7 four, else bit 5
+// clear two, set three). Nothing is validated, but no routine steps over a terminator: a sequence cut short
+// by the end of the text decodes with the missing bytes as zero bits and ends there.
 
-uint16_t UTF8_PeekChar(const char* position);
-uint16_t UTF8_DecodeChar(const char** cursor);
-// Writes 1 to 3 bytes (no terminator) and moves the cursor past them.
-void UTF8_EncodeChar(char** cursor, uint16_t character);
-int32_t UTF8_CharSize(uint16_t character);
+uint32_t UTF8_PeekChar(const char* position);
+uint32_t UTF8_DecodeChar(const char** cursor);
+// Writes 1 to 4 bytes (no terminator) and moves the cursor past them.
+void UTF8_EncodeChar(char** cursor, uint32_t character);
+int32_t UTF8_CharSize(uint32_t character);
+
+// A text as UTF-16 units (characters past U+FFFF as surrogate pairs), at most `limit` characters; and back
+// (a surrogate pair joins into its character).
+std::u16string UTF8_ToUtf16(const char* text, size_t limit);
+std::string UTF8_FromUtf16(const std::u16string& text);
 // Characters before the terminator; 0 for no text.
 int32_t UTF8_Length(const char* text);
 // 0 when the first n characters match or both texts end together; else the first differing character of a

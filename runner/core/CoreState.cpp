@@ -1,0 +1,24 @@
+// The script core's reset, and its up-call table.
+#include "runner/core/CoreState.h"
+
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/BuiltinVariables.h"
+#include "runner/core/CodeObject.h"
+#include "runner/core/Constants.h"
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/Random.h"
+#include "runner/core/RuntimeError.h"
+
+CoreUpCalls g_CoreUpCalls;
+
+void Core_Reset()
+{
+    Code_ResetCodeObjects();
+    Code_Constant_Free();
+    Variable_FreeBuiltinTable();
+    Code_Function_Free();
+    g_Execution = ExecutionContext{};
+    g_RuntimeErrors = RuntimeErrorState{};
+    Random_Reset();
+}

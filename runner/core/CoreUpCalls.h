@@ -1,0 +1,46 @@
+// The script core's one up-call table: what the core needs of the libraries above it (the asset and script
+// tables, event and object names, the window's dialogs, the message pump). The wiring step fills it once
+// per pass; tests fill the fields their fixture needs. A null field finds nothing or does nothing.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Asset tables by exact name, each answering an index or -1. A resource name is tried in this order; the
+// built-in registry asks `script` for the callable names.
+struct ResourceNameLookups {
+    int32_t (*sprite)(const char* name) = nullptr;
+    int32_t (*object)(const char* name) = nullptr;
+    int32_t (*sound)(const char* name) = nullptr;
+    int32_t (*background)(const char* name) = nullptr;
+    int32_t (*path)(const char* name) = nullptr;
+    int32_t (*font)(const char* name) = nullptr;
+    int32_t (*timeline)(const char* name) = nullptr;
+    int32_t (*script)(const char* name) = nullptr;
+    int32_t (*room)(const char* name) = nullptr;
+};
+
+// Names the runtime-error report shows; absent ones read "<undefined>".
+struct ErrorNameLookups {
+    std::string (*eventDisplayName)(int32_t eventType, int32_t eventNumber) = nullptr;
+    const char* (*objectName)(int32_t objectIndex) = nullptr;
+    const char* (*timelineName)(int32_t timelineIndex) = nullptr;
+};
+
+// Platform parts of the error display.
+struct ErrorDisplayHooks {
+    void (*leaveFullScreen)() = nullptr;
+    // The modal error dialog over the prepared dialog text; true when the user chose "Abort".
+    bool (*showDialog)(const char* text, bool mayContinue) = nullptr;
+    void (*clearInput)() = nullptr;
+    void (*postQuit)() = nullptr;
+    int (*messageBox)(const char* text, const char* caption) = nullptr;
+};
+
+struct CoreUpCalls {
+    ResourceNameLookups names;
+    ErrorNameLookups errorNames;
+    ErrorDisplayHooks errorDisplay;
+    // The message pump the end of a frame wait spins through.
+    void (*pumpMessages)() = nullptr;
+};
+extern CoreUpCalls g_CoreUpCalls;

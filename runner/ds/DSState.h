@@ -1,0 +1,15 @@
+// The data-structure library's settings and its one reset. The rest of its state is its tables: the
+// container handle tables (DSHandles.h) and the buffer table (buffer/BufferTable.h), with the save-area
+// roots of the buffer files (buffer/BufferFiles.h).
+#pragma once
+
+constexpr double DS_PRECISION_DEFAULT = 1e-08;
+
+// Tolerance for reals in every data-structure comparison; changed only by DS_SetPrecision.
+extern double DS_Precision;
+
+// Changes only the warnings of the grids' maximum and minimum searches.
+extern bool g_DSReleaseMode;
+
+// Frees every container and buffer, forgets the save-area roots and puts the settings back to their start.
+void DS_Reset();
