@@ -1,14 +1,17 @@
 // The wiring step: one function per lower library, each filling that library's up-call table.
 #include "runner/shell/Wiring.h"
 
+#include "platform/window/Window.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/instance/CollisionPrecise.h"
-#include "runner/instance/EventRoom.h"
+#include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/instance/input/IOState.h"
+#include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/SaveFiles.h"
+#include "runner/shell/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/room/Room.h"
@@ -58,25 +61,41 @@ void Wire_Core() {}
 // Data structures and buffers.
 void Wire_DataStructures() {}
 
-// Instances, objects and events: sprites and backgrounds (assets), the running room, the frame clock and
-// the device's multisampling (shell and graphics). Physics and layers fill theirs when they come.
+// The platform window: its messages go to the input state (instance/input), its requests to the graphics
+// device (a user resize) and the message pump (the window closed).
+void Wire_Window()
+{
+    WindowHooks hooks;
+    hooks.keyDown = IO_OnKeyDown;
+    hooks.keyUp = IO_OnKeyUp;
+    hooks.character = IO_OnCharacter;
+    hooks.mouseMove = IO_OnMouseMove;
+    hooks.mouseButton = IO_OnMouseButton;
+    hooks.mouseWheel = IO_OnWheel;
+    hooks.deviceChange = Gamepad_OnDeviceChange;
+    hooks.resized = GR_OnWindowResized;
+    hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
+    Window_SetHooks(hooks);
+}
+
+// Instances, objects and events: sprites and backgrounds (assets), the running room, the frame clock, the
+// device's multisampling and the views that map the mouse (shell and graphics). Physics and layers fill
+// theirs when they come.
 void Wire_Instance()
 {
-    InstanceHooks hooks = Instance_Hooks();
+    InstanceHooks& hooks = g_InstanceHooks;
     hooks.spriteInfo = Sprite_InstanceInfo;
-    Instance_SetHooks(hooks);
-    Collision_SetPreciseHooks(Sprite_PreciseTests());
+    hooks.precise = Sprite_PreciseTests();
+    hooks.room.current = CurrentRoomInfo;
+    hooks.room.viewRect = ViewRect;
+    hooks.mouseToRoom = Window_GetViewsMouse; // mouse_x, mouse_y, the mouse pass
 
-    EventRoomHooks room;
-    room.current = CurrentRoomInfo;
-    room.viewRect = ViewRect;
-    Event_SetRoomHooks(room);
-
-    g_BuiltinHooks.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
-    g_BuiltinHooks.gotoRoom = Command_GotoRoom;       // room = n
-    g_BuiltinHooks.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
-    g_BuiltinHooks.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
-    g_BuiltinHooks.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
+    BuiltinVariableHooks& variables = hooks.variables;
+    variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
+    variables.gotoRoom = Command_GotoRoom;       // room = n
+    variables.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
+    variables.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
+    variables.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
 }
 
 // Graphics: the main loop's frame rate, the running room's size, the draw-event switch and the save area.
@@ -98,6 +117,7 @@ void Wire_Assets() {}
 
 void Runner_WireUpCalls()
 {
+    Wire_Window();
     Wire_Core();
     Wire_DataStructures();
     Wire_Instance();

@@ -1,7 +1,6 @@
 // The main loop: Run_Start, the frame pacing and the per-frame handling of the pending room code.
 #include "runner/shell/loop/MainLoop.h"
 
-#include "platform/window/Window.h"
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
@@ -80,8 +79,6 @@ void Run_Start()
     g_Runner.run = true;
     g_RunnerGlobals.debuggerPaused = false;
     Timing_SetSleepMargin(g_Options.sleepMargin);
-    // Closing the window ends the loop at the next message pump.
-    if (!g_Window.hooks.quit) g_Window.hooks.quit = Runner_PostQuit;
     MainLoop_Begin();
     if (g_MainLoop.waitForDebugger) {
         g_RunnerGlobals.debuggerPaused = true;

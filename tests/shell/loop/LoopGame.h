@@ -138,7 +138,7 @@ protected:
         Process_SetExitHook(nullptr);
         Console_SetListener(nullptr, nullptr);
         Error_SetDisplayHooks({});
-        Instance_SetHooks({});
+        g_InstanceHooks = InstanceHooks{};
         Instance_SetSpriteInfoTestSeam(nullptr);
         TimeLine_Free();
         g_MainLoopTestSeam = MainLoopTestSeam{};
