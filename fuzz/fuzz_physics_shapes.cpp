@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return sprite == 0;
         };
         hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
-        Instance_SetHooks(hooks);
+        g_InstanceHooks = hooks;
         g_ErrorDisplay.headless = true;
         ready = true;
     }

@@ -30,9 +30,7 @@ bool SquareSprite(int32_t sprite, SpriteInfo* out)
 void CollisionPass(benchmark::State& state)
 {
     bench::StartInstanceWorld(kFunctions);
-    InstanceHooks hooks;
-    hooks.spriteInfo = SquareSprite;
-    Instance_SetHooks(hooks);
+    g_InstanceHooks.spriteInfo = SquareSprite;
     for (int32_t i = 0; i < 2; ++i) {
         auto* object = new CObject(i);
         object->spriteIndex = 0;
@@ -54,7 +52,7 @@ void CollisionPass(benchmark::State& state)
     state.counters["hits"] = double(g_Hits) / double(state.iterations());
 
     bench::EndInstanceWorld();
-    Instance_SetHooks({});
+    g_InstanceHooks.spriteInfo = nullptr;
 }
 
 } // namespace

@@ -47,7 +47,7 @@ void BuildRunner(CPhysicsWorld* world)
     InstanceHooks hooks;
     hooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) { return *out = SpriteInfo{}, sprite == 0; };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
-    Instance_SetHooks(hooks);
+    g_InstanceHooks = hooks;
     for (int32_t index : {0, 1}) {
         auto* object = new CObject(index);
         object->spriteIndex = 0;

@@ -11,9 +11,9 @@ enum : int { VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12, VK_F4 = 0x73, V
              VK_LSHIFT = 0xA0, VK_RSHIFT = 0xA1, VK_LCONTROL = 0xA2, VK_RCONTROL = 0xA3,
              VK_LMENU = 0xA4, VK_RMENU = 0xA5 };
 
-// Where the procedure hands input and requests on; any hook may be null.
+// The window's one up-call table: where the procedure hands input and requests on (filled by the runner's
+// wiring step); any hook may be null.
 struct WindowHooks {
-    int  (*translateKey)(int sdlScancode) = nullptr;  // SDL scancode -> virtual key, 0 for none
     void (*keyDown)(int vk, bool repeat) = nullptr;
     void (*keyUp)(int vk) = nullptr;
     void (*character)(uint32_t codepoint) = nullptr;
@@ -21,10 +21,7 @@ struct WindowHooks {
     void (*mouseButton)(int button, bool down, int x, int y) = nullptr;  // 1 left, 2 right, 3 middle
     void (*mouseWheel)(bool up) = nullptr;
     void (*deviceChange)() = nullptr;                 // a game pad arrived or left
-    void (*pauseRequest)() = nullptr;                 // the window lost activation
     void (*resized)(int width, int height) = nullptr; // the user sized the window (client size, -1 for none)
-    void (*toggleFullscreen)() = nullptr;             // Alt+Enter while the switch is allowed
-    bool (*endChildGame)() = nullptr;                 // Alt+F4: true when a game started by another ended
     void (*quit)() = nullptr;                         // the window was closed
 };
 

@@ -1,6 +1,8 @@
 // The window procedure: SDL events become key, character, mouse, focus, sizing and close messages.
 #include "platform/window/Window.h"
 
+#include "platform/window/KeyTable.h"
+
 #include <SDL.h>
 
 namespace {
@@ -33,10 +35,7 @@ void KeyUp(int vk)
     if (g_Window.hooks.keyUp && vk) g_Window.hooks.keyUp(vk);
 }
 
-int Translate(SDL_Scancode scancode)
-{
-    return g_Window.hooks.translateKey ? g_Window.hooks.translateKey(int(scancode)) : 0;
-}
+int Translate(SDL_Scancode scancode) { return Window_TranslateScancode(int(scancode)); }
 
 void OnKey(const SDL_KeyboardEvent& key)
 {
@@ -54,17 +53,10 @@ void OnKey(const SDL_KeyboardEvent& key)
     }
     bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     if (down && alt && code == SDL_SCANCODE_F4) {
-        // Alt+F4 ends a game started by another game; a game on its own closes its window.
-        if (g_Window.hooks.endChildGame && g_Window.hooks.endChildGame()) {
-            KeyDown(VK_F4, key.repeat != 0);
-        } else if (g_Window.hooks.quit) {
-            g_Window.hooks.quit();
-        }
+        // Alt+F4 closes the window.
+        if (g_Window.hooks.quit) g_Window.hooks.quit();
         return;
     }
-    if (down && alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) &&
-        g_Window.allowFullscreenSwitch && g_Window.hooks.toggleFullscreen && key.repeat == 0)
-        g_Window.hooks.toggleFullscreen();
     int vk = Translate(code);
     if (down)
         KeyDown(vk, key.repeat != 0);
@@ -103,7 +95,6 @@ void OnWindowEvent(const SDL_WindowEvent& window)
     case SDL_WINDOWEVENT_FOCUS_GAINED: g_Window.focus = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         g_Window.focus = false;
-        if (g_Window.hooks.pauseRequest) g_Window.hooks.pauseRequest();
         break;
     case SDL_WINDOWEVENT_CLOSE:
         if (g_Window.hooks.quit) g_Window.hooks.quit();

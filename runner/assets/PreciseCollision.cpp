@@ -250,11 +250,9 @@ CollisionPreciseHooks Sprite_PreciseTests()
     return precise;
 }
 
-void Sprite_InstallInstanceHooks()
+void Sprite_InstallInstanceHooksTestSeam()
 {
-    g_BuiltinHooks.backgroundSize = Background_Size;
-    InstanceHooks hooks = Instance_Hooks();
-    hooks.spriteInfo = Sprite_InstanceInfo;
-    Instance_SetHooks(hooks);
-    Collision_SetPreciseHooks(Sprite_PreciseTests());
+    g_InstanceHooks.variables.backgroundSize = Background_Size;
+    g_InstanceHooks.spriteInfo = Sprite_InstanceInfo;
+    g_InstanceHooks.precise = Sprite_PreciseTests();
 }

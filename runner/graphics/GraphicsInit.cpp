@@ -211,9 +211,6 @@ bool Graphics_Init(int width, int height, uint32_t flags)
 {
     GR_InitCirclePrecision();
     if (!Window_GetHandle() && !Window_Create(width, height, flags)) return false;
-    WindowHooks hooks = g_Window.hooks;
-    hooks.resized = GR_OnWindowResized;
-    Window_SetHooks(hooks);
     return GR_D3D_Init(Window_GetHandle(), width, height, flags);
 }
 

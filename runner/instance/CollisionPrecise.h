@@ -1,5 +1,6 @@
-// The second stage of the collision tests: per-pixel and skeleton tests, supplied by the sprite layer.
-// Every hook may be absent; an absent hook answers that the bounding boxes suffice (a hit).
+// The second stage of the collision tests: per-pixel and skeleton tests, supplied by the sprite layer through
+// the instance up-calls (InstanceHooks.h). Every hook may be absent; an absent hook answers that the bounding
+// boxes suffice (a hit).
 #pragma once
 #include <cstdint>
 
@@ -25,5 +26,3 @@ struct CollisionPreciseHooks {
     bool (*line)(const CollisionPose& pose, int32_t x1, int32_t y1, int32_t x2, int32_t y2) = nullptr;
     bool (*pair)(const CollisionPose& a, const CollisionPose& b) = nullptr;
 };
-void Collision_SetPreciseHooks(const CollisionPreciseHooks& hooks);
-const CollisionPreciseHooks& Collision_PreciseHooks();

@@ -9,8 +9,6 @@
 
 namespace {
 
-CollisionPreciseHooks g_PreciseHooks;
-
 // Rounds to the nearest integer, ties to even; out-of-range values clamp.
 int32_t Nearest(double v)
 {
@@ -62,9 +60,6 @@ bool BoxesOverlap(const CInstance* a, const CInstance* b)
 
 } // namespace
 
-void Collision_SetPreciseHooks(const CollisionPreciseHooks& hooks) { g_PreciseHooks = hooks; }
-const CollisionPreciseHooks& Collision_PreciseHooks() { return g_PreciseHooks; }
-
 bool EllipseContainsPoint(const CollisionBox& e, double px, double py)
 {
     int32_t mx = static_cast<int32_t>((int64_t(e.right) + e.left) / 2), rx = static_cast<int32_t>((int64_t(e.right) - e.left) / 2);
@@ -80,7 +75,7 @@ bool CInstance::CollisionPoint(float px, float py, bool precise)
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
     if (!precise || !sprite.precise) return true;
-    auto hook = g_PreciseHooks.point;
+    auto hook = g_InstanceHooks.precise.point;
     return !hook || hook(PoseOf(this, false), Nearest(px), Nearest(py));
 }
 
@@ -92,7 +87,7 @@ bool CInstance::CollisionRectangle(float x1, float y1, float x2, float y2, bool 
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
-    auto hook = g_PreciseHooks.rectangle;
+    auto hook = g_InstanceHooks.precise.rectangle;
     return !hook || hook(PoseOf(this, false), {Nearest(minx), Nearest(miny), Nearest(maxx), Nearest(maxy)});
 }
 
@@ -111,7 +106,7 @@ bool CInstance::CollisionEllipse(float x1, float y1, float x2, float y2, bool pr
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
-    auto hook = g_PreciseHooks.ellipse;
+    auto hook = g_InstanceHooks.precise.ellipse;
     return !hook || hook(PoseOf(this, false), e);
 }
 
@@ -138,7 +133,7 @@ bool CInstance::CollisionLine(float x1, float y1, float x2, float y2, bool preci
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
-    auto hook = g_PreciseHooks.line;
+    auto hook = g_InstanceHooks.precise.line;
     return !hook || hook(PoseOf(this, false), Nearest(ax), Nearest(ay), Nearest(bx), Nearest(by));
 }
 
@@ -151,7 +146,7 @@ bool CInstance::CollisionSkeleton(CInstance* other, bool precise)
     if (!CollisionSprite(other, &otherSprite)) return false;
     bool ownPrecise = Sprite_GetInfo(sprite_index, &ownSprite) && ownSprite.precise;
     if (!precise || (!ownPrecise && !otherSprite.precise)) return true;
-    auto hook = g_PreciseHooks.pair;
+    auto hook = g_InstanceHooks.precise.pair;
     return !hook || hook(PoseOf(this, false), PoseOf(other, false));
 }
 
@@ -166,7 +161,7 @@ bool Collision_Instance(CInstance* self, CInstance* other, bool precise)
     SpriteInfo a, b;
     if (!CollisionSprite(self, &a) || !CollisionSprite(other, &b)) return false;
     if (!precise || (!a.precise && !b.precise)) return true;
-    auto hook = g_PreciseHooks.pair;
+    auto hook = g_InstanceHooks.precise.pair;
     bool truncate = g_InstanceOptions.collisionTree;
     return !hook || hook(PoseOf(self, truncate), PoseOf(other, truncate));
 }

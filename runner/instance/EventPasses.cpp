@@ -123,7 +123,7 @@ bool WhollyInside(CInstance* instance, const Box& area)
 // Views 0..7 that take part, with their rectangles.
 int32_t ViewRects(Box views[8], int32_t numbers[8])
 {
-    const EventRoomHooks& hooks = Event_RoomHooks();
+    const EventRoomHooks& hooks = g_InstanceHooks.room;
     int32_t n = 0;
     for (int32_t v = 0; v < 8 && hooks.viewRect; ++v) {
         int32_t r[4];

@@ -4,7 +4,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/instance/Event.h"
-#include "runner/instance/EventRoom.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-EventRoomHooks g_RoomHooks;
 
 // Keeps the error report's view of the running event in step with the current event.
 void SetCurrent(int32_t object, int32_t type, int32_t number)
@@ -49,13 +48,10 @@ CEvent* FindInChain(int32_t objectIndex, int32_t type, int32_t subtype, int32_t*
 
 } // namespace
 
-void Event_SetRoomHooks(const EventRoomHooks& hooks) { g_RoomHooks = hooks; }
-const EventRoomHooks& Event_RoomHooks() { return g_RoomHooks; }
-
 bool Event_CurrentRoom(EventRoomInfo* out)
 {
     *out = EventRoomInfo{};
-    return g_RoomHooks.current && g_RoomHooks.current(out);
+    return g_InstanceHooks.room.current && g_InstanceHooks.room.current(out);
 }
 
 CEvent* Event_FindHandler(int32_t objectIndex, int32_t type, int32_t subtype, int32_t* handlerObject)

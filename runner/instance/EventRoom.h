@@ -1,4 +1,4 @@
-// What the event passes ask of the running room (the room subsystem installs it): whether a room runs,
+// What the event passes ask of the running room (part of the instance up-calls, InstanceHooks.h): whether a room runs,
 // its persistence and size, and the rectangles of its views. Without hooks no room is running.
 #pragma once
 #include <cstdint>
@@ -15,7 +15,5 @@ struct EventRoomHooks {
     // (views disabled or the view not visible).
     bool (*viewRect)(int32_t view, int32_t rect[4]) = nullptr;
 };
-void Event_SetRoomHooks(const EventRoomHooks& hooks);
-const EventRoomHooks& Event_RoomHooks();
 // The current room's info; false when no room is running.
 bool Event_CurrentRoom(EventRoomInfo* out);

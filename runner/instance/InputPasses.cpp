@@ -1,15 +1,14 @@
 // The keyboard, joystick and mouse passes over the input state.
 #include "runner/instance/EventInput.h"
 
+#include "platform/window/PadDevices.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventVisit.h"
-
-EventInputState g_EventInput;
+#include "runner/instance/Instance.h"
+#include "runner/instance/input/IOState.h"
 
 namespace {
-
-EventInputHooks g_InputHooks;
 
 void PerformOnListed(int32_t type, int32_t subtype)
 {
@@ -17,10 +16,10 @@ void PerformOnListed(int32_t type, int32_t subtype)
                       [=](CInstance* instance) { PerformEvent(instance, instance, type, subtype); });
 }
 
+// The mouse pass finds the instances under the mouse by their own collision shapes.
 bool UnderMouse(CInstance* instance)
 {
-    return g_InputHooks.collisionPoint &&
-           g_InputHooks.collisionPoint(instance, float(g_EventInput.mouseX), float(g_EventInput.mouseY), true);
+    return instance->CollisionPoint(float(g_IO.roomMouseX), float(g_IO.roomMouseY), true);
 }
 
 // Mouse subtypes of the joystick events; their list counts decide whether the pass ever runs.
@@ -36,16 +35,13 @@ constexpr int32_t kEntered = kOver | (kOver << 2), kLeft = kNotOver | (kNotOver 
 
 } // namespace
 
-void Event_SetInputHooks(const EventInputHooks& hooks) { g_InputHooks = hooks; }
-const EventInputHooks& Event_GetInputHooks() { return g_InputHooks; }
-
 void Event_HandleKeyboardKey(int32_t subtype) { PerformOnListed(EVENT_KEYBOARD, subtype); }
 void Event_HandleKeyPress(int32_t subtype) { PerformOnListed(EVENT_KEYPRESS, subtype); }
 void Event_HandleKeyRelease(int32_t subtype) { PerformOnListed(EVENT_KEYRELEASE, subtype); }
 
 void Event_HandleKeyboard()
 {
-    const EventInputState& in = g_EventInput;
+    const IOState& in = g_IO;
     bool anyHeld = false, anyPressed = false, anyReleased = false;
     for (int32_t key = 8; key <= 255; ++key) {
         if (in.keyHeld[key] || in.keyPressed[key]) {
@@ -68,11 +64,11 @@ void Event_HandleKeyboard()
 
 void Joystick_Detect()
 {
-    EventInputState& in = g_EventInput;
+    IOState& in = g_IO;
     if (in.joystickUsed == 0) return;
     for (int32_t device = 0; device < 2; ++device) {
-        JoystickReading reading;
-        bool answered = g_InputHooks.joystickQuery && g_InputHooks.joystickQuery(device, &reading);
+        ClassicJoystickReading reading;
+        bool answered = PadDevices_ClassicRead(device, &reading);
         if (answered) in.joystickDetection |= 1u << device;
         else in.joystickDetection &= ~(1u << device);
     }
@@ -80,7 +76,7 @@ void Joystick_Detect()
 
 void Event_HandleJoystick()
 {
-    EventInputState& in = g_EventInput;
+    IOState& in = g_IO;
     if (in.noDirectInput) return;
     if (in.joystickUsed < 0) {
         int32_t sum = 0;
@@ -94,10 +90,8 @@ void Event_HandleJoystick()
         Joystick_Detect();
     }
     for (int32_t device = 0; device < 2; ++device) {
-        JoystickReading r;
-        if (!(in.joystickDetection & (1u << device)) || !g_InputHooks.joystickQuery ||
-            !g_InputHooks.joystickQuery(device, &r))
-            continue;
+        ClassicJoystickReading r;
+        if (!(in.joystickDetection & (1u << device)) || !PadDevices_ClassicRead(device, &r)) continue;
         const int32_t base = device == 0 ? MOUSE_JOYSTICK1 : MOUSE_JOYSTICK2;
         if (r.x < 20000) Event_HandleMouseGlobal(base);
         if (r.x > 44000) Event_HandleMouseGlobal(base + 1);
@@ -139,32 +133,32 @@ void Event_HandleMouseEnterLeave()
 
 void HandleMouse()
 {
-    EventInputState& in = g_EventInput;
+    IOState& in = g_IO;
     if (!in.windowVisible) return;
-    in.mousePreviousX = in.mouseX;
-    in.mousePreviousY = in.mouseY;
-    if (g_InputHooks.mousePosition) g_InputHooks.mousePosition(&in.mouseX, &in.mouseY);
+    in.roomMousePreviousX = in.roomMouseX;
+    in.roomMousePreviousY = in.roomMouseY;
+    IO_MouseRoomPosition(0, &in.roomMouseX, &in.roomMouseY);
     bool anyHeld = false;
     for (int32_t b = 1; b <= 3; ++b) {
-        if (!in.buttonHeld[b - 1] && !in.buttonPressed[b - 1]) continue;
+        if (!in.buttonDown[0][b - 1] && !in.buttonPressed[0][b - 1]) continue;
         anyHeld = true;
         Event_HandleMouseLocal(MOUSE_LEFT_BUTTON + b - 1);
         Event_HandleMouseGlobal(MOUSE_GLOBAL_LEFT_BUTTON + b - 1);
     }
     if (!anyHeld) Event_HandleMouseLocal(MOUSE_NO_BUTTON);
     for (int32_t b = 1; b <= 3; ++b) {
-        if (!in.buttonPressed[b - 1]) continue;
+        if (!in.buttonPressed[0][b - 1]) continue;
         Event_HandleMouseLocal(MOUSE_LEFT_PRESSED + b - 1);
         Event_HandleMouseGlobal(MOUSE_GLOBAL_PRESSED);
         Event_HandleMouseGlobal(MOUSE_GLOBAL_LEFT_PRESSED + b - 1);
     }
     for (int32_t b = 1; b <= 3; ++b) {
-        if (!in.buttonReleased[b - 1]) continue;
+        if (!in.buttonReleased[0][b - 1]) continue;
         Event_HandleMouseLocal(MOUSE_LEFT_RELEASED + b - 1);
         Event_HandleMouseGlobal(MOUSE_GLOBAL_RELEASED);
         Event_HandleMouseGlobal(MOUSE_GLOBAL_LEFT_RELEASED + b - 1);
     }
     Event_HandleMouseEnterLeave();
-    if (in.wheelUp) Event_HandleMouseGlobal(MOUSE_WHEEL_UP);
-    if (in.wheelDown) Event_HandleMouseGlobal(MOUSE_WHEEL_DOWN);
+    if (in.wheelUp[0]) Event_HandleMouseGlobal(MOUSE_WHEEL_UP);
+    if (in.wheelDown[0]) Event_HandleMouseGlobal(MOUSE_WHEEL_DOWN);
 }

@@ -8,14 +8,13 @@
 uint64_t g_EventPassNumber = 0;
 InstanceOptions g_InstanceOptions;
 
+InstanceHooks g_InstanceHooks;
+
 namespace {
-InstanceHooks g_Hooks;
 bool (*g_SpriteInfoTestSeam)(int32_t sprite, SpriteInfo* out) = nullptr;
 int32_t g_InstanceSlotCount = 0;
 } // namespace
 
-void Instance_SetHooks(const InstanceHooks& hooks) { g_Hooks = hooks; }
-const InstanceHooks& Instance_Hooks() { return g_Hooks; }
 void Instance_SetSpriteInfoTestSeam(bool (*spriteInfo)(int32_t sprite, SpriteInfo* out))
 {
     g_SpriteInfoTestSeam = spriteInfo;
@@ -26,7 +25,7 @@ bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out)
     *out = SpriteInfo{};
     if (sprite < 0) return false;
     if (g_SpriteInfoTestSeam) return g_SpriteInfoTestSeam(sprite, out);
-    return g_Hooks.spriteInfo && g_Hooks.spriteInfo(sprite, out);
+    return g_InstanceHooks.spriteInfo && g_InstanceHooks.spriteInfo(sprite, out);
 }
 
 void Instance_SetSlotCount(int32_t count) { g_InstanceSlotCount = count < 0 ? 0 : count; }
@@ -49,7 +48,7 @@ CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool 
 CInstance::~CInstance()
 {
     LeaveObjectLists();
-    if (physics && g_Hooks.physicsDestroyBody) g_Hooks.physicsDestroyBody(this);
+    if (physics && g_InstanceHooks.physicsDestroyBody) g_InstanceHooks.physicsDestroyBody(this);
     physics = nullptr;
     skeleton = nullptr;
     ObjectTable_Remove(this);

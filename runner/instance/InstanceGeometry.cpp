@@ -238,7 +238,7 @@ void CInstance::ChangeObject(int32_t index)
     persistent = object->Persistent();
     SetSpriteIndex(object->spriteIndex);
     RoomList_QueueDepthChange(this);
-    const InstanceHooks& hooks = Instance_Hooks();
+    const InstanceHooks& hooks = g_InstanceHooks;
     if (physics && hooks.physicsDestroyBody) hooks.physicsDestroyBody(this);
     if (object->physics.uses && hooks.physicsCreateBody) hooks.physicsCreateBody(this);
     MarkMoved();

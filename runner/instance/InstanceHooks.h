@@ -1,10 +1,14 @@
-// What instances ask of the libraries above them (sprites, physics) and the game options they read. The
-// table is filled by the wiring step (runner/shell/Wiring.cpp); an absent hook answers "no sprite" or does
-// nothing.
+// What instances ask of the libraries above them (sprites, rooms, views, the frame clock, physics, layers) and
+// the game options they read. The one table is filled by the wiring step (runner/shell/Wiring.cpp); an absent
+// hook answers "nothing there" or does nothing.
 #pragma once
 #include <cstdint>
 
+#include "runner/instance/CollisionPrecise.h"
+#include "runner/instance/EventRoom.h"
+
 class CInstance;
+enum PhysicsVariable : int32_t; // builtinvars/BuiltinVariableState.h
 
 // The fields of a sprite that geometry reads.
 struct SpriteInfo {
@@ -16,15 +20,45 @@ struct SpriteInfo {
     int32_t kind = 0; // 2: skeleton
 };
 
+// The built-in variables' up-calls.
+struct BuiltinVariableHooks {
+    // Physics (body, world scale, contacts): false when there is nothing to read or write.
+    bool (*physicsGet)(CInstance* self, PhysicsVariable which, int32_t index, double* out) = nullptr;
+    bool (*physicsSet)(CInstance* self, PhysicsVariable which, double value) = nullptr;
+    // Layers of the running room.
+    bool (*layerExists)(int32_t id) = nullptr;
+    int32_t (*layerFindByName)(const char* name) = nullptr;                 // the layer's id, or -1
+    bool (*layerIsDynamic)(int32_t id) = nullptr;
+    void (*layerAddInstance)(int32_t id, CInstance* instance) = nullptr;    // sets the on-layer flag
+    void (*layerRemoveInstance)(CInstance* instance) = nullptr;              // clears it
+    void (*layerDepthChanged)(CInstance* instance) = nullptr;               // after a depth change
+    // Rooms: room = n.
+    void (*gotoRoom)(int32_t room) = nullptr;
+    // Newer data format: the frame clock.
+    double (*frameClockGetFPS)() = nullptr;
+    void (*frameClockSetFPS)(double fps) = nullptr;
+    // The graphics device's multisample levels (sum of 2, 4, 8, 16 available).
+    int32_t (*displayAA)() = nullptr;
+    // Size of a background; false when the index names none.
+    bool (*backgroundSize)(int32_t index, int32_t* width, int32_t* height) = nullptr;
+};
+
+// The instance library's one up-call table.
 struct InstanceHooks {
     // Fills the info of an existing sprite; false when the index names none.
     bool (*spriteInfo)(int32_t sprite, SpriteInfo* out) = nullptr;
     // Physics: the instance's body is made from its object's settings, and destroyed.
     void (*physicsCreateBody)(CInstance* instance) = nullptr;
     void (*physicsDestroyBody)(CInstance* instance) = nullptr;
+    // The per-pixel tests on sprite masks.
+    CollisionPreciseHooks precise;
+    // The running room, as the event passes see it.
+    EventRoomHooks room;
+    // A window position of mouse device 0..9 mapped to the room through the views (in place).
+    void (*mouseToRoom)(int* x, int* y, int device) = nullptr;
+    BuiltinVariableHooks variables;
 };
-void Instance_SetHooks(const InstanceHooks& hooks);
-const InstanceHooks& Instance_Hooks();
+extern InstanceHooks g_InstanceHooks;
 // Tests only: sprite fields that win over the wired table, for whole-game runs whose start wires it
 // (null: the table's).
 void Instance_SetSpriteInfoTestSeam(bool (*spriteInfo)(int32_t sprite, SpriteInfo* out));

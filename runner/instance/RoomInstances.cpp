@@ -51,8 +51,8 @@ CInstance* RoomList_CreateInstanceDepth(float x, float y, float depth, int32_t o
 {
     auto* instance = new CInstance(x, y, ++g_Room.lastId, objectIndex, true);
     instance->depth = depth;
-    if (instance->object && instance->object->physics.uses && Instance_Hooks().physicsCreateBody)
-        Instance_Hooks().physicsCreateBody(instance);
+    if (instance->object && instance->object->physics.uses && g_InstanceHooks.physicsCreateBody)
+        g_InstanceHooks.physicsCreateBody(instance);
     Place(instance, RoomListKind::Active);
     g_Room.byId.Insert(instance->id, instance);
     return instance;

@@ -31,7 +31,7 @@ const CompiledGameLink* CompiledGame_Link()
 
 void CompiledGame_LinkFree() { g_link.reset(); }
 
-void CompiledGame_SetBuiltinLookup(BuiltinIndexLookup lookup) { g_builtinLookup = lookup; }
+void CompiledGame_SetBuiltinLookupTestSeam(BuiltinIndexLookup lookup) { g_builtinLookup = lookup; }
 
 void CompiledGame_BindNames()
 {

@@ -45,10 +45,10 @@ const CompiledGameLink* CompiledGame_Link();
 // Frees the link record (Runner_FreeGameData).
 void CompiledGame_LinkFree();
 
-// Built-in names bind through the registry (a name it lacks gets a number the call gate reports by name);
-// a lookup installed here takes its place (table index, or -1 and false), for tests.
+// Built-in names bind through the registry (a name it lacks gets a number the call gate reports by name).
+// Tests only: a lookup installed here takes its place (table index, or -1 and false).
 using BuiltinIndexLookup = bool (*)(const char* name, int32_t* index);
-void CompiledGame_SetBuiltinLookup(BuiltinIndexLookup lookup);
+void CompiledGame_SetBuiltinLookupTestSeam(BuiltinIndexLookup lookup);
 
 // Writes every variable name's id (built-in or user) and every built-in name's table index (-1 when the
 // registry has no such name or is not installed).

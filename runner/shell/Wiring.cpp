@@ -1,6 +1,7 @@
 // The wiring step: one function per lower library, each filling that library's up-call table.
 #include "runner/shell/Wiring.h"
 
+#include "platform/window/Window.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/FontTable.h"
 #include "runner/assets/PreciseCollision.h"
@@ -8,15 +9,15 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/instance/CollisionPrecise.h"
+#include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/EventNames.h"
-#include "runner/instance/EventRoom.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsVariables.h"
 #include "runner/physics/PhysicsWorld.h"
@@ -69,6 +70,36 @@ bool CurrentRoomSize(int32_t* width, int32_t* height)
     return true;
 }
 
+// The current room's physics world and its frame rate (the frame clock's in the newer data format).
+CPhysicsWorld* CurrentPhysicsWorld()
+{
+    CRoom* room = Room_Current();
+    return room ? room->physicsWorld : nullptr;
+}
+int32_t CurrentRoomRate()
+{
+    CRoom* room = Room_Current();
+    if (!room) return 0;
+    return Physics_WholeRate(g_General.frameClockOn() ? g_GameClock.GetFPS() : room->speed);
+}
+
+// The platform window: its messages go to the input state (instance/input), its requests to the graphics
+// device (a user resize) and the message pump (the window closed).
+void Wire_Window()
+{
+    WindowHooks hooks;
+    hooks.keyDown = IO_OnKeyDown;
+    hooks.keyUp = IO_OnKeyUp;
+    hooks.character = IO_OnCharacter;
+    hooks.mouseMove = IO_OnMouseMove;
+    hooks.mouseButton = IO_OnMouseButton;
+    hooks.mouseWheel = IO_OnWheel;
+    hooks.deviceChange = Gamepad_OnDeviceChange;
+    hooks.resized = GR_OnWindowResized;
+    hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
+    Window_SetHooks(hooks);
+}
+
 // Script core: asset names for asset_get_index and the callable names, the names and the dialogs of the
 // error report, and the message pump of the frame wait.
 void Wire_Core()
@@ -99,46 +130,31 @@ void Wire_Core()
     g_CoreUpCalls.pumpMessages = Runner_PumpMessages; // the frame wait spins through the message pump
 }
 
-// The current room's physics world and its frame rate (the frame clock's in the newer data format).
-CPhysicsWorld* CurrentPhysicsWorld()
-{
-    CRoom* room = Room_Current();
-    return room ? room->physicsWorld : nullptr;
-}
-int32_t CurrentRoomRate()
-{
-    CRoom* room = Room_Current();
-    if (!room) return 0;
-    return Physics_WholeRate(g_General.frameClockOn() ? g_GameClock.GetFPS() : room->speed);
-}
-
-// Instances, objects and events: sprites and backgrounds (assets), the running room, the physics world of
-// the current room, the frame clock and the device's multisampling (shell and graphics).
+// Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,
+// the frame clock, the device's multisampling and the views that map the mouse (shell and graphics).
 void Wire_Instance()
 {
-    InstanceHooks hooks = Instance_Hooks();
+    InstanceHooks& hooks = g_InstanceHooks;
     hooks.spriteInfo = Sprite_InstanceInfo;
+    hooks.precise = Sprite_PreciseTests();
+    hooks.room.current = CurrentRoomInfo;
+    hooks.room.viewRect = ViewRect;
+    hooks.mouseToRoom = Window_GetViewsMouse; // mouse_x, mouse_y, the mouse pass
     hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, CurrentPhysicsWorld()); };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
-    Instance_SetHooks(hooks);
-    Collision_SetPreciseHooks(Sprite_PreciseTests());
-    g_BuiltinHooks.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t, double* out) {
+
+    BuiltinVariableHooks& variables = hooks.variables;
+    variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
+    variables.gotoRoom = Command_GotoRoom;       // room = n
+    variables.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
+    variables.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
+    variables.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
+    variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t, double* out) {
         return Physics_GetVariable(self, which, CurrentPhysicsWorld(), CurrentRoomRate(), out);
     };
-    g_BuiltinHooks.physicsSet = [](CInstance* self, PhysicsVariable which, double value) {
+    variables.physicsSet = [](CInstance* self, PhysicsVariable which, double value) {
         return Physics_SetVariable(self, which, CurrentPhysicsWorld(), CurrentRoomRate(), value);
     };
-
-    EventRoomHooks room;
-    room.current = CurrentRoomInfo;
-    room.viewRect = ViewRect;
-    Event_SetRoomHooks(room);
-
-    g_BuiltinHooks.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
-    g_BuiltinHooks.gotoRoom = Command_GotoRoom;       // room = n
-    g_BuiltinHooks.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
-    g_BuiltinHooks.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
-    g_BuiltinHooks.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
 }
 
 // Graphics: the main loop's frame rate, the running room's size, the draw-event switch and the save area.
@@ -160,6 +176,7 @@ void Wire_Assets() {}
 
 void Runner_WireUpCalls()
 {
+    Wire_Window();
     Wire_Core();
     Wire_Instance();
     Wire_Graphics();

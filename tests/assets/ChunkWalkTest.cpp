@@ -20,9 +20,7 @@ class AssetWalk : public AssetDrawTest {
 protected:
     void TearDown() override
     {
-        g_BuiltinHooks = BuiltinVariableHooks{};
-        Instance_SetHooks({});
-        Collision_SetPreciseHooks({});
+        g_InstanceHooks = InstanceHooks{};
         AssetDrawTest::TearDown();
     }
 };
@@ -30,7 +28,7 @@ protected:
 TEST_F(AssetWalk, DispatcherLoadsAndHooksDraw)
 {
     TexturePage_Reset();
-    Sprite_InstallInstanceHooks(); // the wiring step's part for instances
+    Sprite_InstallInstanceHooksTestSeam(); // the wiring step's part for instances
     std::vector<uint8_t> file = DrawingFile();
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
     ASSERT_EQ(Sprite_Count(), 3);
@@ -48,13 +46,13 @@ TEST_F(AssetWalk, DispatcherLoadsAndHooksDraw)
     GraphicsFlush();
     EXPECT_EQ(PixelAt(20, 20), kBlue);
     // background_width and background_height (and the stretch of room slots) read the loaded sizes.
-    ASSERT_NE(g_BuiltinHooks.backgroundSize, nullptr);
+    ASSERT_NE(g_InstanceHooks.variables.backgroundSize, nullptr);
     int32_t width = 0, height = 0;
-    EXPECT_TRUE(g_BuiltinHooks.backgroundSize(0, &width, &height));
+    EXPECT_TRUE(g_InstanceHooks.variables.backgroundSize(0, &width, &height));
     EXPECT_EQ(width, 16);
     EXPECT_EQ(height, 16);
-    EXPECT_FALSE(g_BuiltinHooks.backgroundSize(7, &width, &height));
-    EXPECT_FALSE(g_BuiltinHooks.backgroundSize(-1, &width, &height));
+    EXPECT_FALSE(g_InstanceHooks.variables.backgroundSize(7, &width, &height));
+    EXPECT_FALSE(g_InstanceHooks.variables.backgroundSize(-1, &width, &height));
     EXPECT_EQ(PixelAt(44, 34), kGreen);
     // A second walk empties the tables first.
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));

@@ -28,7 +28,7 @@ protected:
     {
         InstanceWorld::SetUp();
         Sprite_FreeAll();
-        Sprite_InstallInstanceHooks();
+        Sprite_InstallInstanceHooksTestSeam();
         upper_ = AddSprite(Triangle(true), 8, 8);
         lower_ = AddSprite(Triangle(false), 8, 8);
         AddObject(0, -1, 0, upper_);
@@ -38,7 +38,7 @@ protected:
     {
         Sprite_FreeAll();
         InstanceWorld::TearDown();
-        Collision_SetPreciseHooks({});
+        g_InstanceHooks.precise = {};
     }
     static int32_t AddSprite(const std::vector<uint32_t>& pixels, int32_t w, int32_t h)
     {

@@ -3,6 +3,7 @@
 #include "runner/core/CompiledHooks.h"
 #include "runner/instance/AsyncPass.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/core/RuntimeError.h"
@@ -23,13 +24,13 @@ protected:
         InitBuiltinVariables();
         Variable_ResetBuiltinState();
         g_BuiltinState.room = &room;
-        g_BuiltinHooks = {};
+        g_InstanceHooks.variables = {};
     }
     void TearDown() override
     {
         g_BuiltinState.room = nullptr;
         Variable_ResetBuiltinState();
-        g_BuiltinHooks = {};
+        g_InstanceHooks.variables = {};
         Variable_FreeBuiltinTable();
     }
     bool Set(const char* name, double d, int32_t index = ARRAY_INDEX_NONE)

@@ -25,14 +25,12 @@ protected:
     {
         Instance_ResetSubsystem();
         TestSprites().clear();
-        InstanceHooks hooks;
-        hooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
+        g_InstanceHooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
             auto it = TestSprites().find(sprite);
             if (it == TestSprites().end()) return false;
             *out = it->second;
             return true;
         };
-        Instance_SetHooks(hooks);
         g_InstanceOptions = {};
         Instance_SetSlotCount(kSlots);
         Variable_InitGlobals(kSlots, kSlots);
@@ -41,7 +39,7 @@ protected:
     void TearDown() override
     {
         Instance_ResetSubsystem();
-        Instance_SetHooks({});
+        g_InstanceHooks = InstanceHooks{};
     }
 
     // An object with the given parent; parents are linked as the loader links them.

@@ -32,10 +32,9 @@ protected:
     {
         InstanceWorld::SetUp();
         PhysicsFixture_Reset();
-        InstanceHooks hooks = Instance_Hooks();
+        InstanceHooks& hooks = g_InstanceHooks;
         hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, TestPhysicsWorld()); };
         hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
-        Instance_SetHooks(hooks);
         TestSprites()[kSprite] = MakeSprite(16, 16, 8, 8);
         g_ErrorDisplay.headless = true;
         ClearErrors();

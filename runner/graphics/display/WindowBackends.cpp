@@ -5,11 +5,11 @@
 #include "platform/window/WindowPlace.h"
 #include "runner/core/Console.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/instance/input/IOState.h"
 
 #include <algorithm>
 
 WindowBackendState g_WindowBackend;
-WindowInputHooks   g_WindowInputHooks;
 
 namespace {
 
@@ -156,7 +156,7 @@ int Window_GetVisibleRects(double x1, double y1, double x2, double y2, std::vect
 void Window_GetDeviceMouse(int device, int* x, int* y)
 {
     int mx = 0, my = 0;
-    if (device >= 0 && device <= 9 && g_WindowInputHooks.mousePosition) g_WindowInputHooks.mousePosition(device, &mx, &my);
+    if (device >= 0 && device <= 9) IO_GetDeviceMouse(device, &mx, &my);
     if (x) *x = mx;
     if (y) *y = my;
 }

@@ -13,12 +13,6 @@ struct WindowBackendState {
 };
 extern WindowBackendState g_WindowBackend;
 
-// Where the window back-ends read the input layer: the window position of a mouse device (0..9).
-struct WindowInputHooks {
-    bool (*mousePosition)(int device, int* x, int* y) = nullptr;
-};
-extern WindowInputHooks g_WindowInputHooks;
-
 // Clears the window state (start-up of every pass): caption, colour and cursor.
 void Window_ResetState();
 
@@ -51,7 +45,7 @@ int  Window_GetVisibleRects(double x1, double y1, double x2, double y2, std::vec
 // Device 0's mouse position in the client area.
 int  Window_GetMouseX();
 int  Window_GetMouseY();
-// A device's mouse position in the client area (0, 0 for a device above 9 or without input).
+// A device's mouse position in the client area, as the input state holds it (0, 0 for a device above 9).
 void Window_GetDeviceMouse(int device, int* x, int* y);
 // Moves the pointer to a client point, only while the window is active.
 void Window_SetMouse(int x, int y);

@@ -1,10 +1,9 @@
-// State and hooks behind the built-in variables, with their pass lifecycle.
+// State behind the built-in variables, with their pass lifecycle.
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 #include "runner/core/Console.h"
 
 BuiltinVariableState g_BuiltinState;
-BuiltinVariableHooks g_BuiltinHooks;
 
 ArgumentFrame Variable_SetArgumentFrame(ScriptValue** values, int32_t count)
 {

@@ -1,6 +1,6 @@
-// State the built-in variables read and write while its owners (rooms, views, input, frame clock, physics,
-// layers, the script runner) are not built: plain fields with their defaults, and hooks for what another
-// subsystem does. An absent hook answers "nothing to read or write".
+// State the built-in variables read and write while its owners (rooms, views, frame clock, physics, layers,
+// the script runner) are not built: plain fields with their defaults. What another subsystem does goes
+// through the instance up-calls (InstanceHooks.h); input is the input state's (input/IOState.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -40,18 +40,6 @@ struct RoomVariableFields {
     RoomView views[ROOM_SLOT_COUNT];
 };
 
-constexpr int32_t INPUT_MOUSE_DEVICES = 10;
-constexpr int32_t INPUT_TEXT_LIMIT = 1024;
-
-struct InputVariableState {
-    int32_t mouseButton[INPUT_MOUSE_DEVICES] = {};
-    int32_t mouseLastButton[INPUT_MOUSE_DEVICES] = {};
-    int32_t heldKey = 0;
-    int32_t lastKey = 0;
-    uint16_t lastChar = 0;
-    std::u16string typed; // at most INPUT_TEXT_LIMIT characters
-};
-
 // The physics variables, in table order; the physics layer answers them by this number.
 enum PhysicsVariable : int32_t {
     PHY_ROTATION, PHY_POSITION_X, PHY_POSITION_Y, PHY_ANGULAR_VELOCITY, PHY_LINEAR_VELOCITY_X,
@@ -59,31 +47,6 @@ enum PhysicsVariable : int32_t {
     PHY_FIXED_ROTATION, PHY_ACTIVE, PHY_MASS, PHY_INERTIA, PHY_COM_X, PHY_COM_Y, PHY_SPEED, PHY_DYNAMIC,
     PHY_KINEMATIC, PHY_SLEEPING, PHY_POSITION_XPREVIOUS, PHY_POSITION_YPREVIOUS, PHY_COLLISION_POINTS,
     PHY_COLLISION_X, PHY_COLLISION_Y, PHY_COL_NORMAL_X, PHY_COL_NORMAL_Y, PHY_VARIABLE_COUNT
-};
-
-struct BuiltinVariableHooks {
-    // Physics (body, world scale, contacts): false when there is nothing to read or write.
-    bool (*physicsGet)(CInstance* self, PhysicsVariable which, int32_t index, double* out) = nullptr;
-    bool (*physicsSet)(CInstance* self, PhysicsVariable which, double value) = nullptr;
-    // Layers of the running room.
-    bool (*layerExists)(int32_t id) = nullptr;
-    int32_t (*layerFindByName)(const char* name) = nullptr;                 // the layer's id, or -1
-    bool (*layerIsDynamic)(int32_t id) = nullptr;
-    void (*layerAddInstance)(int32_t id, CInstance* instance) = nullptr;    // sets the on-layer flag
-    void (*layerRemoveInstance)(CInstance* instance) = nullptr;              // clears it
-    void (*layerDepthChanged)(CInstance* instance) = nullptr;               // after a depth change
-    // Events and rooms.
-    void (*gotoRoom)(int32_t room) = nullptr;                               // Command_GotoRoom
-    // Newer data format: the frame clock.
-    double (*frameClockGetFPS)() = nullptr;
-    void (*frameClockSetFPS)(double fps) = nullptr;
-    // Mouse position in room coordinates through view 0.
-    double (*mouseRoomX)() = nullptr;
-    double (*mouseRoomY)() = nullptr;
-    // The graphics device's multisample levels (sum of 2, 4, 8, 16 available).
-    int32_t (*displayAA)() = nullptr;
-    // Size of a background (Part of the sprite layer); false when the index names none.
-    bool (*backgroundSize)(int32_t index, int32_t* width, int32_t* height) = nullptr;
 };
 
 struct BuiltinVariableState {
@@ -106,8 +69,6 @@ struct BuiltinVariableState {
     int32_t gameId = 0;
     std::string displayName, projectName, saveDirectory, workingDirectory, tempDirectory, exePath;
     bool workingDirectorySet = false;
-    // Input: this frame's copy (read) and the live copy the window procedure writes.
-    InputVariableState input, liveInput;
     int32_t cursorSprite = -1;
     // Frame statistics.
     int32_t fps = 0;
@@ -124,7 +85,6 @@ struct BuiltinVariableState {
 };
 
 extern BuiltinVariableState g_BuiltinState;
-extern BuiltinVariableHooks g_BuiltinHooks;
 
 // The running script's arguments; returns the frame it replaces so the caller can put it back.
 struct ArgumentFrame {
@@ -138,5 +98,5 @@ void Variable_InitWorkingDirectory(const char* gameFilePath);
 // Caption texts and the last error text: defaults at start-up, freed at shut-down.
 void Variable_InitCaptions();
 void Variable_FreeCaptions();
-// Start of a pass: every field and hook back to its default (the running room is left to its owner).
+// Start of a pass: every field back to its default (the running room is left to its owner).
 void Variable_ResetBuiltinState();

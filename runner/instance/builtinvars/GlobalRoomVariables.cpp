@@ -2,6 +2,7 @@
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
 
 #include "runner/core/ErrorReport.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/VariableConversions.h"
 
@@ -29,8 +30,8 @@ bool SetRoomCaption(CInstance*, int32_t, const ScriptValue* v)
 
 bool GetRoomSpeed(CInstance*, int32_t, ScriptValue* out)
 {
-    if (g_BuiltinState.newerDataFormat && g_BuiltinHooks.frameClockGetFPS)
-        return Var_PutReal(out, g_BuiltinHooks.frameClockGetFPS());
+    if (g_BuiltinState.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS)
+        return Var_PutReal(out, g_InstanceHooks.variables.frameClockGetFPS());
     return Var_PutReal(out, Room() ? Room()->speed : 30);
 }
 bool SetRoomSpeed(CInstance*, int32_t, const ScriptValue* v)
@@ -41,8 +42,8 @@ bool SetRoomSpeed(CInstance*, int32_t, const ScriptValue* v)
         return false;
     }
     if (g_BuiltinState.newerDataFormat) {
-        if (g_BuiltinHooks.frameClockSetFPS) g_BuiltinHooks.frameClockSetFPS(d);
-        return g_BuiltinHooks.frameClockSetFPS != nullptr;
+        if (g_InstanceHooks.variables.frameClockSetFPS) g_InstanceHooks.variables.frameClockSetFPS(d);
+        return g_InstanceHooks.variables.frameClockSetFPS != nullptr;
     }
     if (!Room()) return false;
     Room()->speed = Real_TruncToInt32(d);

@@ -8,8 +8,10 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/core/Utf8.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
+#include "runner/instance/input/IOState.h"
 
 namespace {
 BuiltinVariableState& S() { return g_BuiltinState; }
@@ -90,8 +92,8 @@ bool GetNull(CInstance*, int32_t, ScriptValue* out)
 
 bool SetRoom(CInstance*, int32_t, const ScriptValue* v)
 {
-    if (!g_BuiltinHooks.gotoRoom) return false;
-    g_BuiltinHooks.gotoRoom(Var_Rounded(v));
+    if (!g_InstanceHooks.variables.gotoRoom) return false;
+    g_InstanceHooks.variables.gotoRoom(Var_Rounded(v));
     return true;
 }
 bool SetTransitionKind(CInstance*, int32_t, const ScriptValue* v)
@@ -148,63 +150,63 @@ bool GetBackgroundSize(int32_t index, bool height, ScriptValue* out)
     RoomBackgroundSlot* slot = Var_Slot(index);
     if (!slot) return false;
     int32_t w = 0, h = 0;
-    if (!g_BuiltinHooks.backgroundSize || !g_BuiltinHooks.backgroundSize(slot->index, &w, &h)) w = h = 0;
+    if (!g_InstanceHooks.variables.backgroundSize || !g_InstanceHooks.variables.backgroundSize(slot->index, &w, &h)) w = h = 0;
     return Var_PutReal(out, height ? h : w);
 }
 bool GetBackgroundWidth(CInstance*, int32_t index, ScriptValue* out) { return GetBackgroundSize(index, false, out); }
 bool GetBackgroundHeight(CInstance*, int32_t index, ScriptValue* out) { return GetBackgroundSize(index, true, out); }
 
-bool GetMouseX(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_BuiltinHooks.mouseRoomX ? g_BuiltinHooks.mouseRoomX() : 0); }
-bool GetMouseY(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_BuiltinHooks.mouseRoomY ? g_BuiltinHooks.mouseRoomY() : 0); }
+double MouseRoom(bool y)
+{
+    int32_t x = 0, yy = 0;
+    IO_MouseRoomPosition(0, &x, &yy);
+    return y ? yy : x;
+}
+bool GetMouseX(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, MouseRoom(false)); }
+bool GetMouseY(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, MouseRoom(true)); }
 // Input: reads take this frame's copy; writes outside the accepted range are ignored.
-bool GetMouseButton(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().input.mouseButton[0]); }
+bool GetMouseButton(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, IO_MouseButton(0)); }
 bool SetMouseButton(CInstance*, int32_t, const ScriptValue* v)
 {
-    int32_t b = Var_Rounded(v);
-    if (b >= 1 && b <= 3) S().input.mouseButton[0] = b;
+    IO_SetMouseButton(Var_Rounded(v), 0);
     return true;
 }
-bool GetMouseLastButton(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().input.mouseLastButton[0]); }
+bool GetMouseLastButton(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, IO_MouseLastButton(0)); }
 bool SetMouseLastButton(CInstance*, int32_t, const ScriptValue* v)
 {
-    int32_t b = Var_Rounded(v);
-    if (b >= 1 && b <= 3) S().input.mouseLastButton[0] = b;
+    IO_SetMouseLastButton(Var_Rounded(v), 0);
     return true;
 }
-bool GetKeyboardKey(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().input.heldKey); }
+bool GetKeyboardKey(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, IO_GetKey()); }
 bool SetKeyboardKey(CInstance*, int32_t, const ScriptValue* v)
 {
-    int32_t k = Var_Rounded(v);
-    if (k >= 0 && k <= 255) S().input.heldKey = k;
+    IO_SetKey(Var_Rounded(v));
     return true;
 }
-bool GetKeyboardLastKey(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().input.lastKey); }
+bool GetKeyboardLastKey(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, IO_GetLastKey()); }
 bool SetKeyboardLastKey(CInstance*, int32_t, const ScriptValue* v)
 {
-    S().input.lastKey = S().liveInput.lastKey = Var_Rounded(v);
-    S().liveInput.heldKey = 0;
+    IO_SetLastKey(Var_Rounded(v));
     return true;
 }
 std::string EncodeUtf8(const std::u16string& text) { return UTF8_FromUtf16(text); }
 std::u16string DecodeUtf8(const char* text, size_t limit) { return UTF8_ToUtf16(text, limit); }
 bool GetKeyboardLastChar(CInstance*, int32_t, ScriptValue* out)
 {
-    return Var_PutString(out, EncodeUtf8(std::u16string(1, S().input.lastChar)).c_str() + (S().input.lastChar == 0));
+    return Var_PutString(out, EncodeUtf8(std::u16string(1, IO_GetLastChar())).c_str() + (IO_GetLastChar() == 0));
 }
 bool SetKeyboardLastChar(CInstance*, int32_t, const ScriptValue* v)
 {
     const char* text = v->Kind() == VALUE_STRING ? Value_GetStringText(v) : nullptr;
     if (!text) return true;
-    uint16_t c = static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(text[0])));
-    S().input.lastChar = S().liveInput.lastChar = c;
+    IO_SetLastChar(text[0]);
     return true;
 }
-bool GetKeyboardString(CInstance*, int32_t, ScriptValue* out) { return Var_PutString(out, EncodeUtf8(S().input.typed).c_str()); }
+bool GetKeyboardString(CInstance*, int32_t, ScriptValue* out) { return Var_PutString(out, EncodeUtf8(IO_GetTyped()).c_str()); }
 bool SetKeyboardString(CInstance*, int32_t, const ScriptValue* v)
 {
     const char* text = v->Kind() == VALUE_STRING ? Value_GetStringText(v) : nullptr;
-    S().input.typed = text ? DecodeUtf8(text, INPUT_TEXT_LIMIT) : std::u16string();
-    S().liveInput.typed = S().input.typed;
+    IO_SetTyped(text ? DecodeUtf8(text, IO_TEXT_LIMIT) : std::u16string());
     return true;
 }
 bool SetCursorSprite(CInstance*, int32_t, const ScriptValue* v)

@@ -75,7 +75,7 @@ bool SetDepth(CInstance* self, int32_t, const ScriptValue* v)
     float depth = Var_Float(v);
     if (depth == self->depth) return true;
     self->depth = depth;
-    if (g_BuiltinHooks.layerDepthChanged) g_BuiltinHooks.layerDepthChanged(self);
+    if (g_InstanceHooks.variables.layerDepthChanged) g_InstanceHooks.variables.layerDepthChanged(self);
     RoomList_QueueDepthChange(self);
     return true;
 }
@@ -157,18 +157,18 @@ template <PhysicsVariable Which>
 bool GetPhysics(CInstance* self, int32_t index, ScriptValue* out)
 {
     double d = 0;
-    if (!g_BuiltinHooks.physicsGet || !g_BuiltinHooks.physicsGet(self, Which, index, &d)) return false;
+    if (!g_InstanceHooks.variables.physicsGet || !g_InstanceHooks.variables.physicsGet(self, Which, index, &d)) return false;
     return Var_PutReal(out, d);
 }
 template <PhysicsVariable Which>
 bool SetPhysics(CInstance* self, int32_t, const ScriptValue* v)
 {
-    return g_BuiltinHooks.physicsSet && g_BuiltinHooks.physicsSet(self, Which, Var_Real(v));
+    return g_InstanceHooks.variables.physicsSet && g_InstanceHooks.variables.physicsSet(self, Which, Var_Real(v));
 }
 
 bool GetDisplayAA(CInstance*, int32_t, ScriptValue* out)
 {
-    return Var_PutReal(out, g_BuiltinHooks.displayAA ? g_BuiltinHooks.displayAA() : 0);
+    return Var_PutReal(out, g_InstanceHooks.variables.displayAA ? g_InstanceHooks.variables.displayAA() : 0);
 }
 bool GetDeltaTime(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, (double)g_BuiltinState.deltaTime); }
 bool GetWebGL(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, 1); }
@@ -177,24 +177,24 @@ bool GetLayer(CInstance* self, int32_t, ScriptValue* out)
 {
     if (!self) return false;
     int32_t id = self->layerId;
-    bool shown = self->onLayer && g_BuiltinHooks.layerExists && g_BuiltinHooks.layerExists(id) &&
-                 !(g_BuiltinHooks.layerIsDynamic && g_BuiltinHooks.layerIsDynamic(id));
+    bool shown = self->onLayer && g_InstanceHooks.variables.layerExists && g_InstanceHooks.variables.layerExists(id) &&
+                 !(g_InstanceHooks.variables.layerIsDynamic && g_InstanceHooks.variables.layerIsDynamic(id));
     return Var_PutReal(out, shown ? id : -1);
 }
 bool SetLayer(CInstance* self, int32_t, const ScriptValue* v)
 {
     if (!self) return false;
     if (self->onLayer) {
-        if (g_BuiltinHooks.layerRemoveInstance && g_BuiltinHooks.layerExists && g_BuiltinHooks.layerExists(self->layerId)) {
-            g_BuiltinHooks.layerRemoveInstance(self);
+        if (g_InstanceHooks.variables.layerRemoveInstance && g_InstanceHooks.variables.layerExists && g_InstanceHooks.variables.layerExists(self->layerId)) {
+            g_InstanceHooks.variables.layerRemoveInstance(self);
         } else {
             self->onLayer = false;
             self->layerId = -1;
         }
     }
     self->layerId = Real_TruncToInt32(Var_Real(v));
-    if (g_BuiltinHooks.layerExists && g_BuiltinHooks.layerExists(self->layerId) && g_BuiltinHooks.layerAddInstance)
-        g_BuiltinHooks.layerAddInstance(self->layerId, self);
+    if (g_InstanceHooks.variables.layerExists && g_InstanceHooks.variables.layerExists(self->layerId) && g_InstanceHooks.variables.layerAddInstance)
+        g_InstanceHooks.variables.layerAddInstance(self->layerId, self);
     return true;
 }
 

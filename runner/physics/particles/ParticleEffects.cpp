@@ -2,6 +2,7 @@
 #include "runner/physics/particles/ParticleEffects.h"
 
 #include "runner/core/Random.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/physics/particles/Particles.h"
@@ -181,8 +182,8 @@ void EnsureSystem(int32_t* index, float depth)
 double Effect_TimeFactor()
 {
     double s = g_BuiltinState.room ? g_BuiltinState.room->speed : 0;
-    if (g_BuiltinState.newerDataFormat && g_BuiltinHooks.frameClockGetFPS)
-        s = std::trunc(g_BuiltinHooks.frameClockGetFPS());
+    if (g_BuiltinState.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS)
+        s = std::trunc(g_InstanceHooks.variables.frameClockGetFPS());
     double r = g_BuiltinState.fps;
     if (!(s > 30 && r > 30)) return 1;
     return s / r <= 1.2 ? 30 / s : 30 / r;

@@ -10,6 +10,7 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
@@ -28,7 +29,7 @@ bool CheckObject(int32_t objectIndex)
 CInstance* CreateOnLayer(int32_t objectIndex, float x, float y, int32_t layer)
 {
     CRoom* room = Room_Current();
-    bool exists = g_BuiltinHooks.layerExists && g_BuiltinHooks.layerExists(layer);
+    bool exists = g_InstanceHooks.variables.layerExists && g_InstanceHooks.variables.layerExists(layer);
     CInstance* instance = room && exists ? room->CreateInstanceLayer(x, y, layer, objectIndex) : nullptr;
     if (!instance) {
         Console_Output("%s", kNoLayer);
@@ -68,7 +69,7 @@ CInstance* Command_CreateInstanceLayer(int32_t objectIndex, float x, float y, in
 CInstance* Command_CreateInstanceLayerName(int32_t objectIndex, float x, float y, const char* name)
 {
     if (!CheckObject(objectIndex)) return nullptr;
-    int32_t layer = name && g_BuiltinHooks.layerFindByName ? g_BuiltinHooks.layerFindByName(name) : -1;
+    int32_t layer = name && g_InstanceHooks.variables.layerFindByName ? g_InstanceHooks.variables.layerFindByName(name) : -1;
     return CreateOnLayer(objectIndex, x, y, layer);
 }
 

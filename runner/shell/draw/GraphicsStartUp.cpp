@@ -1,5 +1,5 @@
-// Graphics start-up and shut-down of a pass, and the hooks that let the main loop and input reach the
-// draw pass, the views and the GUI projection.
+// Graphics start-up and shut-down of a pass, and what the main loop and input call of the draw pass and the
+// views.
 #include "runner/shell/draw/GraphicsStartUp.h"
 
 #include "runner/assets/FontTable.h"
@@ -26,15 +26,21 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/SaveFiles.h"
 #include "runner/shell/draw/DrawPass.h"
-#include "runner/shell/input/InputHooks.h"
+#include "runner/shell/input/InputGraphics.h"
 #include "runner/shell/room/RoomTable.h"
 
 #include <cstring>
 
-namespace {
+void Views_InitSubsystem()
+{
+    Camera_InitSubsystem();
+    InitCameraFunctions();
+    AppSurface_ResetState();
+    ViewMouse_ClearAll();
+    DrawPass_Reset();
+}
 
-// Window-space triangles over the whole back buffer, with the states and matrices put back after.
-void DrawOverlayTriangles(const OverlayVertex* vertices, int32_t count)
+void DrawPass_OverlayTriangles(const OverlayVertex* vertices, int32_t count)
 {
     GraphicsDevice& d = g_GraphicsDevice;
     if (!d.exists || !vertices || count <= 0) return;
@@ -60,21 +66,6 @@ void DrawOverlayTriangles(const OverlayVertex* vertices, int32_t count)
     d.halfPixel = false;
     GR_D3D_SetTransform(1, savedProj);
     d.halfPixel = halfPixel;
-}
-
-} // namespace
-
-void Views_InitSubsystem()
-{
-    Camera_InitSubsystem();
-    InitCameraFunctions();
-    AppSurface_ResetState();
-    ViewMouse_ClearAll();
-    DrawPass_Reset();
-    // Input connects the views mouse, the GUI transform and the sizes itself; the overlay drawing is ours.
-    InputDisplayHooks input = IO_DisplayHooks();
-    input.drawOverlayTriangles = DrawOverlayTriangles;
-    IO_SetDisplayHooks(input);
 }
 
 void DrawRoom_WhenDrawing()

@@ -1,9 +1,10 @@
 // The graphics side of the runner's start-up and shut-down: the camera table and its built-ins, the window
 // and device for the game, and their release; and what the main loop asks of the draw pass and the window.
 #pragma once
+#include <cstdint>
 
 // Start-up of every pass, after the built-in variables: the camera table with the default camera, the
-// camera built-ins, and every hook of the draw pass.
+// camera built-ins, the application surface, the views mouse records and the draw pass.
 void Views_InitSubsystem();
 // The window and the device with the general information's size and flags; a head-less run makes neither.
 // False when the device cannot be made.
@@ -11,6 +12,10 @@ bool Graphics_StartGame();
 // Shut-down: textures, surfaces, the device and the window.
 void Graphics_EndGame();
 
+struct OverlayVertex;
+// Window-space triangles over the whole back buffer (the virtual buttons), with the states and matrices put
+// back after; nothing without a device.
+void DrawPass_OverlayTriangles(const OverlayVertex* vertices, int32_t count);
 // The room draw pass, when there is a device to draw with.
 void DrawRoom_WhenDrawing();
 // The views of the room just entered (room start and saved-game load), when there is a device.

@@ -2,17 +2,17 @@
 // update and what the main loop calls around it.
 #pragma once
 
-// Clears all input, makes the key map the identity, opens the record or playback file, makes the
-// virtual-button table (with the buttons of "options.ini"), starts the game pads and connects the window's
-// input messages and the readers of the event passes and built-in variables to the input state.
+#include "runner/instance/input/IOState.h" // IO_Clear and the state the update fills
+
+// Resets the input state (all input cleared, the key map the identity), opens the record or playback file,
+// makes the virtual-button table (with the buttons of "options.ini") and starts the game pads. The window's
+// messages reach the input state through the wiring step.
 void IO_Init();
 // Shuts the game pads down, closes the record or playback file and frees the virtual-button table.
 void IO_End();
 // Turns the live input into this step's frame input, polls the game pads and hit-tests the virtual buttons;
 // call at the start of every step, before the event passes read input.
 void IO_Update();
-// Forgets all keyboard and mouse input (both copies).
-void IO_Clear();
 // Copies the live pointer records into the per-frame copy the virtual buttons read (before every frame).
 void IO_CopyPointerRecords();
 // Clears the live pointer records (start-up).

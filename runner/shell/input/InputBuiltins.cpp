@@ -6,12 +6,11 @@
 #include "platform/window/Window.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
-#include "runner/instance/EventInput.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerState.h"
-#include "runner/shell/input/IOState.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/shell/input/Input.h"
 
 #include <SDL.h>
@@ -76,11 +75,11 @@ void KeyboardCheck(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* arg
 }
 void KeyboardCheckPressed(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
 {
-    SetReal(r, CheckTable(g_EventInput.keyPressed, Arg_GetInt32(args, 0)));
+    SetReal(r, CheckTable(g_IO.keyPressed, Arg_GetInt32(args, 0)));
 }
 void KeyboardCheckReleased(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
 {
-    SetReal(r, CheckTable(g_EventInput.keyReleased, Arg_GetInt32(args, 0)));
+    SetReal(r, CheckTable(g_IO.keyReleased, Arg_GetInt32(args, 0)));
 }
 
 void KeyboardSetMap(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args)
@@ -199,7 +198,7 @@ const BuiltinRegistration kInputBuiltins[] = {
 
 } // namespace
 
-uint8_t Builtin_KeyboardCheck(int32_t key) { return CheckTable(g_EventInput.keyHeld, key); }
+uint8_t Builtin_KeyboardCheck(int32_t key) { return CheckTable(g_IO.keyHeld, key); }
 
 bool Mouse_CheckButton(int32_t button, int32_t device) { return CheckButton(IO_ButtonDown, button, device); }
 bool Mouse_CheckButtonPressed(int32_t button, int32_t device) { return CheckButton(IO_ButtonPressed, button, device); }

@@ -1,10 +1,8 @@
 // Recording and replaying the frame input, one fixed-size little-endian frame per step.
 #include "runner/shell/input/InputRecord.h"
 
-#include "runner/instance/EventInput.h"
-#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/Options.h"
-#include "runner/shell/input/IOState.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/shell/input/Input.h"
 
 #include <cstdio>
@@ -56,8 +54,8 @@ private:
 
 void EncodeFrame(uint8_t* bytes)
 {
-    const InputVariableState& in = g_BuiltinState.input;
-    const EventInputState& ev = g_EventInput;
+    const IOKeys& in = g_IO.frame;
+    const IOState& ev = g_IO;
     FrameCodec c(bytes);
     c.Put<uint16_t>(in.lastChar);
     for (int32_t i = 0; i <= IO_TEXT_LIMIT; ++i) c.Put<uint16_t>(size_t(i) < in.typed.size() ? uint16_t(in.typed[size_t(i)]) : 0);
@@ -81,8 +79,8 @@ void EncodeFrame(uint8_t* bytes)
 
 void DecodeFrame(uint8_t* bytes)
 {
-    InputVariableState& in = g_BuiltinState.input;
-    EventInputState& ev = g_EventInput;
+    IOKeys& in = g_IO.frame;
+    IOState& ev = g_IO;
     FrameCodec c(bytes);
     in.lastChar = c.Get<uint16_t>();
     in.typed.clear();

@@ -6,11 +6,11 @@
 #include "runner/core/ValueConversion.h"
 #include "runner/core/SaveStream.h"
 #include "runner/ds/buffer/IBuffer.h"
-#include "runner/instance/EventInput.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/shell/IniFile.h"
-#include "runner/shell/input/IOState.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
-#include "runner/shell/input/InputHooks.h"
+#include "runner/shell/input/InputGraphics.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +21,8 @@
 VirtualButtonTable g_VirtualButtons;
 
 namespace {
+
+void (*g_DrawTestSeam)(const OverlayVertex* vertices, int32_t count) = nullptr;
 
 bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
@@ -149,11 +151,8 @@ void VirtualButtons_Update()
 {
     VirtualButtonTable& table = g_VirtualButtons;
     if (table.slots.empty()) return;
-    static const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     float m[16];
-    std::memcpy(m, kIdentity, sizeof m);
-    const InputDisplayHooks& hooks = IO_DisplayHooks();
-    if (hooks.windowToGui && !hooks.windowToGui(m)) std::memcpy(m, kIdentity, sizeof m);
+    IO_WindowToGui(m);
     // Only the first 32 slots have a bit in the mask: later ones are drawn but never hit.
     const int32_t hittable = std::min<int32_t>(32, int32_t(table.slots.size()));
     uint32_t mask = 0;
@@ -175,7 +174,7 @@ void VirtualButtons_Update()
         if (!(b.flags & VIRTUAL_BUTTON_IN_USE)) continue;
         bool now = (mask >> j) & 1, ch = (changed >> j) & 1;
         if (b.key > 0 && b.key < IO_KEY_COUNT) {
-            Press(&g_EventInput.keyPressed[b.key], &g_EventInput.keyHeld[b.key], &g_EventInput.keyReleased[b.key], now, ch);
+            Press(&g_IO.keyPressed[b.key], &g_IO.keyHeld[b.key], &g_IO.keyReleased[b.key], now, ch);
         } else if (b.key == 0) {
             PressButton(b.mouseButton, now, ch);
         }
@@ -183,15 +182,19 @@ void VirtualButtons_Update()
     table.previousMask = mask;
 }
 
+void VirtualButtons_SetDrawTestSeam(void (*draw)(const OverlayVertex* vertices, int32_t count))
+{
+    g_DrawTestSeam = draw;
+}
+
 void VirtualButtons_Draw()
 {
     const VirtualButtonTable& table = g_VirtualButtons;
     bool anyVisible = false;
     for (const VirtualButton& b : table.slots) anyVisible |= (b.flags & VIRTUAL_BUTTON_VISIBLE) != 0;
-    const InputDisplayHooks& hooks = IO_DisplayHooks();
-    if (!anyVisible || !hooks.drawOverlayTriangles) return;
+    if (!anyVisible) return;
     GuiDisplayMetrics d;
-    if (hooks.guiMetrics) hooks.guiMetrics(&d);
+    IO_GuiMetrics(&d);
     const float guiW = float(d.guiWidth >= 0 ? d.guiWidth : d.backBufferWidth);
     const float guiH = float(d.guiHeight >= 0 ? d.guiHeight : d.backBufferHeight);
     const float displayW = float(d.backBufferWidth - 2 * d.surfaceLeft);
@@ -206,7 +209,8 @@ void VirtualButtons_Draw()
         const float corners[6][2] = {{l, t}, {r, t}, {r, bo}, {r, bo}, {l, bo}, {l, t}};
         for (const auto& c : corners) vertices.push_back(OverlayVertex{c[0], c[1], 0.5f, 0xFFFFFFFFu, 0, 0});
     }
-    hooks.drawOverlayTriangles(vertices.data(), int32_t(vertices.size()));
+    if (g_DrawTestSeam) g_DrawTestSeam(vertices.data(), int32_t(vertices.size()));
+    else DrawPass_OverlayTriangles(vertices.data(), int32_t(vertices.size()));
 }
 
 namespace {

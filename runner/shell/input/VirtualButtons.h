@@ -51,3 +51,7 @@ bool VirtualButtons_Load(IBuffer* buffer);
 // The same block in a saved game (every field a 32-bit word there).
 void VirtualButtons_Save(SaveWriter& out);
 bool VirtualButtons_Load(SaveReader& in);
+
+struct OverlayVertex;
+// Tests only: takes the virtual buttons' triangles in place of the draw pass (null: the draw pass).
+void VirtualButtons_SetDrawTestSeam(void (*draw)(const OverlayVertex* vertices, int32_t count));

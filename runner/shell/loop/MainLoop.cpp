@@ -2,7 +2,6 @@
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/audio/SoundHardware.h"
 
-#include "platform/window/Window.h"
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
@@ -81,8 +80,6 @@ void Run_Start()
     g_Runner.run = true;
     g_RunnerGlobals.debuggerPaused = false;
     Timing_SetSleepMargin(g_Options.sleepMargin);
-    // Closing the window ends the loop at the next message pump.
-    if (!g_Window.hooks.quit) g_Window.hooks.quit = Runner_PostQuit;
     MainLoop_Begin();
     if (g_MainLoop.waitForDebugger) {
         g_RunnerGlobals.debuggerPaused = true;

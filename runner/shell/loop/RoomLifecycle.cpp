@@ -16,6 +16,7 @@
 #include "runner/instance/EventLists.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -57,8 +58,8 @@ void PlaceCarried(CRoom* room, const CInstance& carried)
     CInstance* instance = Instance_FindById(carried.id);
     if (instance) {
         instance->CopyFrom(carried, true);
-        if (instance->object && instance->object->physics.uses && Instance_Hooks().physicsCreateBody)
-            Instance_Hooks().physicsCreateBody(instance);
+        if (instance->object && instance->object->physics.uses && g_InstanceHooks.physicsCreateBody)
+            g_InstanceHooks.physicsCreateBody(instance);
     } else {
         instance = new CInstance(carried.x, carried.y, carried.id, carried.object_index, true);
         instance->CopyFrom(carried, true);

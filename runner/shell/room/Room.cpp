@@ -125,7 +125,7 @@ void CRoom::FreeInstances()
     for (InstanceList* list : {&Active(), &Inactive()}) {
         for (CInstance* instance = list->head; instance;) {
             CInstance* next = instance->next;
-            if (instance->onLayer && g_BuiltinHooks.layerRemoveInstance) g_BuiltinHooks.layerRemoveInstance(instance);
+            if (instance->onLayer && g_InstanceHooks.variables.layerRemoveInstance) g_InstanceHooks.variables.layerRemoveInstance(instance);
             RoomList_Forget(instance);
             instance->roomList = RoomListKind::None;
             delete instance;
@@ -156,7 +156,7 @@ CInstance* CRoom::CreateInstance(float x, float y, int32_t objectIndex)
 
 CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t objectIndex)
 {
-    if (!g_BuiltinHooks.layerExists || !g_BuiltinHooks.layerExists(layer)) return nullptr;
+    if (!g_InstanceHooks.variables.layerExists || !g_InstanceHooks.variables.layerExists(layer)) return nullptr;
     CObject* object = Object_Get(objectIndex);
     int32_t id = Room_GetLastInstanceID() + 1;
     Room_SetLastInstanceID(id);
@@ -165,7 +165,7 @@ CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t o
     CreatePhysicsBody(instance, physicsWorld);
     Link(instance, true);
     RoomList_AddToIdHash(instance);
-    if (g_BuiltinHooks.layerAddInstance) g_BuiltinHooks.layerAddInstance(layer, instance);
+    if (g_InstanceHooks.variables.layerAddInstance) g_InstanceHooks.variables.layerAddInstance(layer, instance);
     instance->MarkMoved();
     return instance;
 }
@@ -173,7 +173,7 @@ CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t o
 void CRoom::DeleteInstance(CInstance* instance)
 {
     if (!instance) return;
-    if (instance->onLayer && g_BuiltinHooks.layerRemoveInstance) g_BuiltinHooks.layerRemoveInstance(instance);
+    if (instance->onLayer && g_InstanceHooks.variables.layerRemoveInstance) g_InstanceHooks.variables.layerRemoveInstance(instance);
     RoomList_Forget(instance);
     Unlink(instance);
     delete instance;

@@ -5,6 +5,7 @@
 #include "runner/core/CodeObject.h"
 #include "runner/instance/ChunkWords.h"
 #include "runner/physics/PhysicsWorld.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/shell/GeneralInfo.h"
 
 namespace {
@@ -131,7 +132,7 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
         slot.blend = 0xFFFFFF;
         slot.alpha = 1;
         int32_t bw = 0, bh = 0;
-        if (list.I(r, 9) != 0 && g_BuiltinHooks.backgroundSize && g_BuiltinHooks.backgroundSize(slot.index, &bw, &bh)) {
+        if (list.I(r, 9) != 0 && g_InstanceHooks.variables.backgroundSize && g_InstanceHooks.variables.backgroundSize(slot.index, &bw, &bh)) {
             if (bw > 0) slot.xscale = static_cast<float>(width) / static_cast<float>(bw);
             if (bh > 0) slot.yscale = static_cast<float>(height) / static_cast<float>(bh);
         }

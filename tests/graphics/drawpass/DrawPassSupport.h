@@ -95,11 +95,11 @@ protected:
         ASSERT_TRUE(device);
         Room_FreeAll();
         // The real rooms and views, with the test's sprites kept.
-        const InstanceHooks sprites = Instance_Hooks();
-        const CollisionPreciseHooks precise = Collision_PreciseHooks();
+        const auto spriteInfo = g_InstanceHooks.spriteInfo;
+        const CollisionPreciseHooks precise = g_InstanceHooks.precise;
         Runner_WireUpCalls();
-        Instance_SetHooks(sprites);
-        Collision_SetPreciseHooks(precise);
+        g_InstanceHooks.spriteInfo = spriteInfo;
+        g_InstanceHooks.precise = precise;
         Camera_InitSubsystem();
         AppSurface_ResetState();
         Window_ResetState();

@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override
     {
-        Collision_SetPreciseHooks({});
+        g_InstanceHooks.precise = {};
         GameBuiltins::TearDown();
     }
     double Id(CInstance* inst) { return inst->id; }
@@ -86,7 +86,7 @@ TEST_F(Queries, PreciseShapesAskTheMask)
     hooks.point = [](const CollisionPose& pose, int32_t px, int32_t) { return px < pose.x + 8; };
     hooks.rectangle = [](const CollisionPose& pose, const CollisionBox& r) { return r.left < pose.x + 8; };
     hooks.pair = [](const CollisionPose& a, const CollisionPose& b) { return a.x < b.x ? b.x < a.x + 8 : a.x < b.x + 8; };
-    Collision_SetPreciseHooks(hooks);
+    g_InstanceHooks.precise = hooks;
     TestSprites()[kBox].precise = true;
     CInstance* a = Create(0, 0, 0);
     EXPECT_EQ(Real("collision_point", nullptr, {Num(12), Num(5), Num(0), Num(1), Num(0)}), kNoone);

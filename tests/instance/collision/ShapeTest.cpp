@@ -96,7 +96,7 @@ TEST_F(BoxShapes, PreciseStageAsksTheHookOnlyForPreciseSprites)
     CollisionPreciseHooks hooks;
     hooks.point = [](const CollisionPose& pose, int32_t px, int32_t) { return ++calls, pose.x == 10 && px < 15; };
     hooks.pair = [](const CollisionPose&, const CollisionPose&) { return ++calls, false; };
-    Collision_SetPreciseHooks(hooks);
+    g_InstanceHooks.precise = hooks;
     CInstance* inst = Create(0, 10, 0);
     EXPECT_TRUE(inst->CollisionPoint(17, 5, true)); // not precise: the box suffices
     EXPECT_EQ(calls, 0);
@@ -109,7 +109,7 @@ TEST_F(BoxShapes, PreciseStageAsksTheHookOnlyForPreciseSprites)
     EXPECT_FALSE(Collision_Instance(inst, other, true));
     EXPECT_TRUE(Collision_Instance(inst, other, false));
     EXPECT_EQ(calls, 3);
-    Collision_SetPreciseHooks({});
+    g_InstanceHooks.precise = {};
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "runner/instance/EventPasses.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventRoom.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "tests/instance/InstanceTestSupport.h"
@@ -62,18 +64,17 @@ protected:
         TestRoom() = EventRoomInfo{};
         TestRoom().width = 640;
         TestRoom().height = 480;
-        EventRoomHooks room;
-        room.current = [](EventRoomInfo* out) {
+        g_InstanceHooks.room = {};
+        g_InstanceHooks.room.current = [](EventRoomInfo* out) {
             *out = TestRoom();
             return true;
         };
-        Event_SetRoomHooks(room);
         ResetEvents();
     }
     void TearDown() override
     {
         ResetEvents();
-        Event_SetRoomHooks({});
+        g_InstanceHooks.room = {};
         InstanceWorld::TearDown();
         Code_ResetCodeObjects();
     }
@@ -85,8 +86,7 @@ protected:
         Async_FreeRequests();
         DS_ResetAll();
         g_CurrentEvent = CurrentEvent{};
-        g_EventInput = EventInputState{};
-        Event_SetInputHooks({});
+        IO_Reset();
         g_AsyncLoad = -1;
         PendingRoom = ROOM_NONE;
     }

@@ -170,8 +170,8 @@ TEST_F(Passes, KeyPressDeliversKeyAnyKeyAndNoRelease)
             });
     Create(0);
     Object_BuildEventLists();
-    g_EventInput.keyPressed[13] = 1;
-    g_EventInput.keyHeld[13] = 1;
+    g_IO.keyPressed[13] = 1;
+    g_IO.keyHeld[13] = 1;
     Event_HandleKeyboard();
     EXPECT_EQ(log, (std::vector<std::string>{"kb13", "press13", "kb1", "press1", "release0"}));
 }

@@ -138,7 +138,7 @@ TEST_F(Perform, PerformAllSkipsDeadInstancesAndNeedsARoom)
     PendingRoom = 2;
     Event_PerformAll(EVENT_OTHER, 4);
     PendingRoom = ROOM_NONE;
-    Event_SetRoomHooks({});
+    g_InstanceHooks.room = {};
     Event_PerformAll(EVENT_OTHER, 4);
     EXPECT_TRUE(ids.empty());
 }

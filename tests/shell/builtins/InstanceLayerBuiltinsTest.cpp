@@ -2,6 +2,7 @@
 // missing-layer and missing-object answers.
 #include <cstring>
 
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
 #include "runner/shell/room/Room.h"
@@ -23,9 +24,9 @@ protected:
     {
         GameBuiltins::SetUp();
         Room_FreeAll();
-        g_BuiltinHooks.layerExists = [](int32_t id) { return id == kLayer; };
-        g_BuiltinHooks.layerFindByName = [](const char* name) { return std::strcmp(name, "Instances") == 0 ? kLayer : -1; };
-        g_BuiltinHooks.layerAddInstance = [](int32_t id, CInstance* instance) {
+        g_InstanceHooks.variables.layerExists = [](int32_t id) { return id == kLayer; };
+        g_InstanceHooks.variables.layerFindByName = [](const char* name) { return std::strcmp(name, "Instances") == 0 ? kLayer : -1; };
+        g_InstanceHooks.variables.layerAddInstance = [](int32_t id, CInstance* instance) {
             instance->onLayer = true;
             instance->layerId = id;
         };
@@ -37,7 +38,7 @@ protected:
     void TearDown() override
     {
         Room_FreeAll();
-        g_BuiltinHooks = {};
+        g_InstanceHooks.variables = {};
         GameBuiltins::TearDown();
     }
 };

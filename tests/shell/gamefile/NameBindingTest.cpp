@@ -45,7 +45,7 @@ TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
     ASSERT_GE(Variable_FindBuiltin("x"), 0);
     ASSERT_GE(Variable_FindBuiltin("speed"), 0);
     Runner_SetCompiledGameLink(FillLink);
-    CompiledGame_SetBuiltinLookup(FindBuiltin);
+    CompiledGame_SetBuiltinLookupTestSeam(FindBuiltin);
     CompiledGame_LinkLoad();
 
     std::vector<uint8_t> file = fixtures::buildGeneralFile();
@@ -63,7 +63,7 @@ TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
     EXPECT_EQ(CompiledGame_FindFunction("rux_Script_other"), nullptr);
 
     Runner_SetCompiledGameLink(nullptr);
-    CompiledGame_SetBuiltinLookup(nullptr);
+    CompiledGame_SetBuiltinLookupTestSeam(nullptr);
     CompiledGame_LinkFree();
     Variable_FreeBuiltinTable();
 }

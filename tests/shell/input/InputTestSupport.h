@@ -13,11 +13,12 @@
 #include "runner/core/ValueConversion.h"
 #include "runner/instance/AsyncPass.h"
 #include "runner/shell/PassReset.h"
+#include "runner/shell/Wiring.h"
 #include "runner/shell/input/Gamepad.h"
-#include "runner/shell/input/IOState.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/input/InputBuiltins.h"
-#include "runner/shell/input/InputHooks.h"
+#include "runner/shell/input/InputGraphics.h"
 
 class InputTest : public ::testing::Test {
 protected:
@@ -28,7 +29,7 @@ protected:
         Code_Constant_Init();
         InitInputFunctions();
         InitGamepadFunctions();
-        IO_SetDisplayHooks(InputDisplayHooks{});
+        Runner_WireUpCalls();
         IO_Init();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         IO_Update(); // the run's first update copies the frame state over the live state
@@ -38,7 +39,6 @@ protected:
     {
         IO_End();
         Async_FreeRequests();
-        IO_SetDisplayHooks(InputDisplayHooks{});
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 

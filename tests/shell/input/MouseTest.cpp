@@ -3,6 +3,7 @@
 
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/Camera.h"
+#include "runner/core/BuiltinVariables.h"
 #include "runner/instance/EventInput.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
@@ -11,10 +12,22 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/instance/builtinvars/BuiltinVariableTables.h"
 
 namespace {
 
 using Mouse = InputTest;
+
+// A built-in variable's value as game code reads it.
+double Variable(const char* name)
+{
+    if (Variable_FindBuiltin(name) < 0) InitBuiltinVariables();
+    ScriptValue value{};
+    EXPECT_TRUE(Variable_GetBuiltin(nullptr, Variable_FindBuiltin(name), ARRAY_INDEX_NONE, &value)) << name;
+    double result = value.Kind() == VALUE_REAL ? value.real : -12345;
+    Value_Free(&value);
+    return result;
+}
 
 TEST_F(Mouse, ButtonChecksFollowTheFrame)
 {
@@ -29,8 +42,8 @@ TEST_F(Mouse, ButtonChecksFollowTheFrame)
     EXPECT_EQ(Call("mouse_check_button", {0}), 0);
     EXPECT_EQ(Call("mouse_check_button", {1}), 0);
     EXPECT_EQ(Call("mouse_check_button", {4}), 0);
-    EXPECT_EQ(g_BuiltinState.input.mouseButton[0], 2); // mouse_button
-    EXPECT_TRUE(g_EventInput.buttonHeld[1]);            // what the mouse pass reads
+    EXPECT_EQ(Variable("mouse_button"), 2);
+    EXPECT_TRUE(g_IO.buttonDown[0][1]); // what the mouse pass reads
     EXPECT_FALSE(Mouse_CheckButton(2, 10));
     Step();
     EXPECT_EQ(Call("mouse_check_button_pressed", {2}), 0);
@@ -39,8 +52,8 @@ TEST_F(Mouse, ButtonChecksFollowTheFrame)
     Step();
     EXPECT_EQ(Call("mouse_check_button_released", {2}), 1);
     EXPECT_EQ(Call("mouse_check_button", {2}), 0);
-    EXPECT_EQ(g_BuiltinState.input.mouseButton[0], 0);
-    EXPECT_EQ(g_BuiltinState.input.mouseLastButton[0], 2);
+    EXPECT_EQ(Variable("mouse_button"), 0);
+    EXPECT_EQ(Variable("mouse_lastbutton"), 2);
 }
 
 TEST_F(Mouse, ClearingAndOtherDevices)
@@ -93,21 +106,20 @@ TEST_F(Mouse, PositionMapsThroughTheViews)
     EXPECT_EQ(y, 40);
     EXPECT_EQ(IO_DeviceMouseX(0), 30);
 
-    InputDisplayHooks hooks;
-    hooks.viewsMouse = DoubledViews;
-    IO_SetDisplayHooks(hooks);
+    const auto wired = g_InstanceHooks.mouseToRoom;
+    g_InstanceHooks.mouseToRoom = DoubledViews;
     IO_MouseRoomPosition(0, &x, &y);
     EXPECT_EQ(x, 160);
     EXPECT_EQ(y, 130);
-    ASSERT_TRUE(g_BuiltinHooks.mouseRoomX);
-    EXPECT_EQ(g_BuiltinHooks.mouseRoomX(), 160); // mouse_x
-    EXPECT_EQ(g_BuiltinHooks.mouseRoomY(), 130); // mouse_y
-    HandleMouse();                               // the mouse pass takes the same position
-    EXPECT_EQ(g_EventInput.mouseX, 160);
-    EXPECT_EQ(g_EventInput.mouseY, 130);
+    EXPECT_EQ(Variable("mouse_x"), 160);
+    EXPECT_EQ(Variable("mouse_y"), 130);
+    HandleMouse(); // the mouse pass takes the same position
+    EXPECT_EQ(g_IO.roomMouseX, 160);
+    EXPECT_EQ(g_IO.roomMouseY, 130);
     IO_MouseRoomPosition(10, &x, &y);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
+    g_InstanceHooks.mouseToRoom = wired;
 }
 
 TEST_F(Mouse, WithARoomAndNoViewsTheWindowScalesToTheRoom)
@@ -121,8 +133,8 @@ TEST_F(Mouse, WithARoomAndNoViewsTheWindowScalesToTheRoom)
     g_Window.clientWidth = 640, g_Window.clientHeight = 480;
     Move(100, 50);
     Step();
-    EXPECT_EQ(g_BuiltinHooks.mouseRoomX(), 200);
-    EXPECT_EQ(g_BuiltinHooks.mouseRoomY(), 100);
+    EXPECT_EQ(Variable("mouse_x"), 200); // through the wired views
+    EXPECT_EQ(Variable("mouse_y"), 100);
     g_GraphicsHooks.roomSize = savedRoomSize;
     g_Window.clientWidth = savedW, g_Window.clientHeight = savedH;
 }
@@ -134,13 +146,13 @@ TEST_F(Mouse, MouseWaitReturnsAtTheNextButton)
     EXPECT_EQ(IO_LiveLastButton(), 3);
 }
 
-// Input start-up gives the mouse pass the instances' own shapes: an instance is under the mouse where its
-// sprite's box is.
+// The mouse pass finds instances by their own shapes: an instance is under the mouse where its sprite's box
+// is.
 TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
 {
     Instance_ResetSubsystem();
-    InstanceHooks hooks;
-    hooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
+    const auto wiredSprites = g_InstanceHooks.spriteInfo;
+    g_InstanceHooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
         if (sprite != 0) return false;
         *out = SpriteInfo{};
         out->width = out->height = 10;
@@ -148,7 +160,6 @@ TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
         out->frameCount = 1;
         return true;
     };
-    Instance_SetHooks(hooks);
     Instance_SetSlotCount(4);
     Variable_InitGlobals(4, 4);
     auto* object = new CObject(0);
@@ -157,14 +168,12 @@ TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
     Object_SetCount(1);
     Object_LinkParents();
     CInstance* instance = RoomList_CreateInstance(20, 30, 0);
-    auto underMouse = Event_GetInputHooks().collisionPoint;
-    ASSERT_NE(underMouse, nullptr);
-    EXPECT_TRUE(underMouse(instance, 25, 35, true));
-    EXPECT_TRUE(underMouse(instance, 29, 39, true));
-    EXPECT_FALSE(underMouse(instance, 30, 35, true));
-    EXPECT_FALSE(underMouse(instance, 5, 5, true));
+    EXPECT_TRUE(instance->CollisionPoint(25, 35, true));
+    EXPECT_TRUE(instance->CollisionPoint(29, 39, true));
+    EXPECT_FALSE(instance->CollisionPoint(30, 35, true));
+    EXPECT_FALSE(instance->CollisionPoint(5, 5, true));
     Instance_ResetSubsystem();
-    Instance_SetHooks({});
+    g_InstanceHooks.spriteInfo = wiredSprites;
 }
 
 } // namespace

@@ -139,7 +139,7 @@ protected:
         Process_SetExitTestSeam(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_CoreUpCalls = {};
-        Instance_SetHooks({});
+        g_InstanceHooks = InstanceHooks{};
         Instance_SetSpriteInfoTestSeam(nullptr);
         TimeLine_Free();
         g_MainLoopTestSeam = MainLoopTestSeam{};

@@ -11,7 +11,7 @@ class RoomChunk : public RoomWorld {};
 
 TEST_F(RoomChunk, ReadsSettingsBackgroundsViewsInstancesTilesAndCodes)
 {
-    g_BuiltinHooks.backgroundSize = [](int32_t index, int32_t* w, int32_t* h) {
+    g_InstanceHooks.variables.backgroundSize = [](int32_t index, int32_t* w, int32_t* h) {
         *w = 640, *h = 360;
         return index == 4;
     };

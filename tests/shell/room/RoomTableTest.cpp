@@ -110,8 +110,8 @@ TEST_F(RoomTable, GotoChecksTheRoomAndTheOrderEnds)
 
     // The room variable goes through the same command, once the wiring step has connected it.
     Runner_WireUpCalls();
-    ASSERT_NE(g_BuiltinHooks.gotoRoom, nullptr);
-    g_BuiltinHooks.gotoRoom(-3);
+    ASSERT_NE(g_InstanceHooks.variables.gotoRoom, nullptr);
+    g_InstanceHooks.variables.gotoRoom(-3);
     EXPECT_EQ(PendingRoom, ROOM_ABORT_GAME);
     EXPECT_NE(errors.text().find("Unexisting room number: -3"), std::string::npos);
 }

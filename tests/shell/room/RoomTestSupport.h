@@ -3,6 +3,7 @@
 #include "tests/instance/InstanceTestSupport.h"
 
 #include "runner/core/CodeObject.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
@@ -25,7 +26,7 @@ protected:
     void TearDown() override
     {
         Room_FreeAll(); // rooms delete their instances before the instance subsystem goes
-        g_BuiltinHooks = {};
+        g_InstanceHooks.variables = {};
         InstanceWorld::TearDown();
         Code_ResetCodeObjects();
     }

@@ -1,8 +1,5 @@
-// The keyboard and mouse state: live tables written by the window's messages, frame tables read during a step.
-//
-// The frame key tables and device 0's frame mouse flags are the event passes' own tables (g_EventInput); the
-// current, last and typed keys and the mouse buttons are the built-in variables' fields (g_BuiltinState),
-// so the passes, the variables and the built-ins all read one state.
+// The one keyboard and mouse state: live tables written by the window's messages, frame tables read during a
+// step by the event passes, the built-in variables and the input built-ins alike.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,12 +18,24 @@ struct PointerRecord {
     int32_t spare = 0, spare2 = 0;
 };
 
+// The keys, text and buttons as the built-in variables show them (one copy per frame, one live).
+struct IOKeys {
+    int32_t mouseButton[IO_DEVICE_COUNT] = {};     // mouse_button, device_mouse_check...
+    int32_t mouseLastButton[IO_DEVICE_COUNT] = {}; // mouse_lastbutton
+    int32_t heldKey = 0;                           // keyboard_key
+    int32_t lastKey = 0;                           // keyboard_lastkey
+    uint16_t lastChar = 0;                         // keyboard_lastchar
+    std::u16string typed;                          // keyboard_string, at most IO_TEXT_LIMIT units
+};
+
 struct IOState {
-    // Keyboard, live copy (the frame copy is g_EventInput's).
+    // Keyboard: live tables, and this frame's tables (what the keyboard pass reads).
     uint8_t liveDown[IO_KEY_COUNT] = {}, livePressed[IO_KEY_COUNT] = {}, liveReleased[IO_KEY_COUNT] = {};
+    uint8_t keyHeld[IO_KEY_COUNT] = {}, keyPressed[IO_KEY_COUNT] = {}, keyReleased[IO_KEY_COUNT] = {};
     int32_t previousKey = 0; // the current key before the latest key-down
     int32_t keyMap[IO_KEY_COUNT] = {};
-    // Mouse: device 0's live flags; frame flags of devices 1..9 (device 0's frame flags are g_EventInput's).
+    IOKeys frame, live;
+    // Mouse: device 0's live flags; frame flags of devices 0..9 (button b at [b - 1]).
     bool liveButtonDown[IO_BUTTON_COUNT] = {}, liveButtonPressed[IO_BUTTON_COUNT] = {},
          liveButtonReleased[IO_BUTTON_COUNT] = {};
     bool liveWheelUp = false, liveWheelDown = false;
@@ -37,12 +46,25 @@ struct IOState {
     int32_t mouseX = 0, mouseY = 0;                              // frame, window client pixels
     int32_t deviceX[IO_DEVICE_COUNT] = {}, deviceY[IO_DEVICE_COUNT] = {};
     int32_t cursorScreenX = 0, cursorScreenY = 0;
+    // The mouse pass: device 0 in room coordinates, taken at the start of the pass, and the one before.
+    int32_t roomMouseX = 0, roomMouseY = 0;
+    int32_t roomMousePreviousX = 0, roomMousePreviousY = 0;
+    bool windowVisible = true;
+    // The joystick pass.
+    bool noDirectInput = false;             // "-nodirectinput": no joystick pass
+    uint32_t joystickDetection = 0x10000;   // bits 0, 1: joysticks 1 and 2 answered; bit 16: detect next pass
+    int8_t joystickUsed = -1;               // decided at the first joystick pass: -1 undecided, 0 no, 1 yes
     PointerRecord livePointers[IO_POINTER_COUNT], framePointers[IO_POINTER_COUNT];
     std::string stringBuffer; // keyboard_string's UTF-8 form, valid until the next read
 };
 extern IOState g_IO;
 
-// The frame mouse flags of a device 0..9 (device 0's live in the event passes' state).
+// Every field back to its start value, the key map the identity (start of every pass).
+void IO_Reset();
+// Forgets all keyboard and mouse input (both copies).
+void IO_Clear();
+
+// The frame mouse flags of a device 0..9.
 bool& IO_FrameButtonDown(int32_t device, int32_t button);     // button 1..3
 bool& IO_FrameButtonPressed(int32_t device, int32_t button);
 bool& IO_FrameButtonReleased(int32_t device, int32_t button);
@@ -58,6 +80,11 @@ void IO_OnMouseUp(int32_t button, int32_t x, int32_t y);
 void IO_OnMouseMove(int32_t x, int32_t y);
 void IO_OnWheelUp(bool* handled);
 void IO_OnWheelDown(bool* handled);
+// The same in the window's own form (the window procedure's up-calls, wired in the wiring step): a code
+// point (one outside the basic plane as its surrogate pair), a button going down or up, a wheel turn.
+void IO_OnCharacter(uint32_t codepoint);
+void IO_OnMouseButton(int button, bool down, int x, int y);
+void IO_OnWheel(bool up);
 
 // Readers and writers for game code (frame state; out-of-range arguments read 0 and write nothing).
 bool IO_KeyDown(int32_t key);
@@ -83,6 +110,8 @@ int32_t IO_GetKey();
 void IO_SetKey(int32_t value);
 int32_t IO_GetLastChar();
 void IO_SetLastChar(int32_t value);
+const std::u16string& IO_GetTyped();
+void IO_SetTyped(const std::u16string& text); // cut to IO_TEXT_LIMIT units
 const char* IO_GetString();
 void IO_SetString(const char* text);
 // The live last key and device 0's live last button (the blocking waits look at them).
@@ -92,7 +121,12 @@ void IO_SetLastButtonBoth(int32_t value);
 // Device 0..9's position in window client pixels (0 for other devices).
 int32_t IO_DeviceMouseX(int32_t device);
 int32_t IO_DeviceMouseY(int32_t device);
+bool IO_GetDeviceMouse(int device, int* x, int* y); // false (0, 0) for other devices
+// Device 0..9's mouse position in room coordinates through the views, the window position while nothing
+// maps it (mouse_x, mouse_y, the mouse pass); (0, 0) for other devices.
+void IO_MouseRoomPosition(int32_t device, int32_t* x, int32_t* y);
 
-// The snapshot step of the update (live into frame); the update clears the one-step flags first.
-void IO_Snapshot();
+// The snapshot step of the update (live into frame, with the cursor's screen position); the update clears the
+// one-step flags first.
+void IO_Snapshot(int32_t cursorScreenX, int32_t cursorScreenY);
 void IO_ClearFrameOneStepFlags();
