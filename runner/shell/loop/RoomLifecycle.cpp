@@ -53,7 +53,7 @@ void AttachToCurrentRoom(CInstance* instance)
 }
 
 // A carried instance enters the room: it takes over an instance of the same id the room kept, else a new one.
-void PlaceCarried(CRoom* room, const CInstance& carried)
+void PlaceCarried(const CInstance& carried)
 {
     CInstance* instance = Instance_FindById(carried.id);
     if (instance) {
@@ -153,7 +153,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
 
     std::vector<std::unique_ptr<CInstance>> carried;
     carried.swap(g_carried);
-    for (const std::unique_ptr<CInstance>& copy : carried) PlaceCarried(room, *copy);
+    for (const std::unique_ptr<CInstance>& copy : carried) PlaceCarried(*copy);
     carried.clear();
 
     if (fresh) CreatePlacedInstances(room);
