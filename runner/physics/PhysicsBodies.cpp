@@ -109,6 +109,9 @@ int32_t CPhysicsWorld::CreateBody(const CPhysicsFixture& record, CInstance* inst
 void CPhysicsWorld::DestroyBody(CPhysicsObject* object)
 {
     if (!object || !object->body || world_->IsLocked()) return;
+    // No joint record or waiting contact may keep a pointer into the body.
+    DeleteBodyJoints(object->body);
+    ForgetBody(object->body);
     world_->DestroyBody(object->body);
     object->Detach();
     object->fixtures.clear();

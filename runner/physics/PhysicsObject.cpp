@@ -46,6 +46,7 @@ bool CPhysicsObject::RemoveFixture(int32_t id)
 {
     b2Fixture* fixture = FindFixture(id);
     if (!fixture || !body || body->GetWorld()->IsLocked()) return false;
+    if (world) world->ForgetFixture(fixture);
     body->DestroyFixture(fixture);
     fixtures.erase(id);
     return true;

@@ -86,3 +86,24 @@ bool Physics_SetVariable(CInstance* self, PhysicsVariable which, CPhysicsWorld* 
     default: return false;
     }
 }
+
+bool Physics_GetIndexedVariable(CInstance* self, PhysicsVariable which, int32_t index, CPhysicsWorld* world,
+                                int32_t roomSpeed, double* out)
+{
+    float x = 0, y = 0;
+    switch (which) {
+    case PHY_COLLISION_POINTS:
+        *out = world ? world->GetContactPointCount(self) : 0;
+        return true;
+    case PHY_COLLISION_X: case PHY_COLLISION_Y:
+        if (!world || !world->GetContactPoint(self, index, &x, &y)) return false;
+        *out = which == PHY_COLLISION_X ? x : y;
+        return true;
+    case PHY_COL_NORMAL_X: case PHY_COL_NORMAL_Y:
+        if (!world || !world->GetContactNormal(self, index, &x, &y)) return false;
+        *out = which == PHY_COL_NORMAL_X ? x : y;
+        return true;
+    default:
+        return Physics_GetVariable(self, which, world, roomSpeed, out);
+    }
+}

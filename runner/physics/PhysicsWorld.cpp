@@ -16,13 +16,10 @@ constexpr int32_t kOtherEndOfPath = 8;
 CInstance* InstanceOf(b2Body* body) { return reinterpret_cast<CInstance*>(body->GetUserData().pointer); }
 }
 
-namespace {
-// A scale of zero or one that is no number would put every instance at infinity: the default stands in.
-float UsableScale(float mpp) { return Shape_Finite(mpp) && mpp != 0.0f ? mpp : 0.1f; }
-}
+float Physics_UsableScale(float mpp) { return Shape_Finite(mpp) && mpp != 0.0f ? mpp : 0.1f; }
 
 CPhysicsWorld::CPhysicsWorld(float mpp, int32_t speed)
-    : updateSpeed(speed), metresPerPixel(UsableScale(mpp)), world_(std::make_unique<b2World>(b2Vec2(0.0f, 10.0f)))
+    : updateSpeed(speed), metresPerPixel(Physics_UsableScale(mpp)), world_(std::make_unique<b2World>(b2Vec2(0.0f, 10.0f)))
 {
     Init();
 }
@@ -37,12 +34,16 @@ CPhysicsWorld::CPhysicsWorld(const CPhysicsWorld& source)
 void CPhysicsWorld::Init()
 {
     paused = false;
+    currentContact = nullptr;
+    world_->SetContactListener(&listener_);
     for (PhysicsCategorySlot& slot : slots) slot = PhysicsCategorySlot{};
     world_->SetContactFilter(&filter_);
 }
 
 CPhysicsWorld::~CPhysicsWorld()
 {
+    world_->SetContactListener(nullptr);
+    DestroyAllJoints();
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         CInstance* instance = InstanceOf(body);
         if (!instance || !instance->physics || instance->physics->body != body) continue;
@@ -119,6 +120,7 @@ void CPhysicsWorld::Update(int32_t roomSpeed, bool anyPath)
     }
     world_->ClearForces();
     SyncInstances();
+    ProcessContacts();
 }
 
 int32_t Physics_WholeRate(double rate)

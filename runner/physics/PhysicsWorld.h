@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "runner/physics/PhysicsContacts.h"
+
 class CInstance;
 class CPhysicsFixture;
 class CPhysicsObject;
+struct CPhysicsJoint;
 
 constexpr float PHYSICS_PI = 3.1415927f;
 constexpr int32_t PHYSICS_CATEGORY_SLOTS = 32;
@@ -50,6 +53,41 @@ public:
     int32_t FindCategorySlot(int32_t key);
     void UpdateFilters();
 
+    // Contacts: recorded by the listener during the sub-steps, turned into Collision events once per frame.
+    void RecordContact(b2Contact* contact) { contacts_.Push(contact); }
+    void ProcessContacts();
+    // A fixture, or every fixture of a body, about to be destroyed: waiting records forget it.
+    void ForgetFixture(const b2Fixture* fixture);
+    void ForgetBody(const b2Body* body);
+    // The current contact as the asking instance sees it (nothing outside its Collision events).
+    int32_t GetContactPointCount(const CInstance* instance) const;
+    bool GetContactPoint(const CInstance* instance, int32_t index, float* x, float* y) const;
+    bool GetContactNormal(const CInstance* instance, int32_t index, float* x, float* y) const;
+    const PhysicsContactStack& Contacts() const { return contacts_; }
+
+    // Joints (ids from the process-wide joint table); -1 when refused.
+    int32_t CreateDistanceJoint(CPhysicsObject* a, CPhysicsObject* b, float x1, float y1, float x2, float y2, bool collide);
+    int32_t CreateRopeJoint(CPhysicsObject* a, CPhysicsObject* b, float x1, float y1, float x2, float y2, float maxLength,
+                            bool collide);
+    int32_t CreateRevoluteJoint(CPhysicsObject* a, CPhysicsObject* b, float x, float y, float lowerDeg, float upperDeg,
+                                bool limit, float maxTorque, float speed, bool motor, bool collide);
+    int32_t CreatePrismaticJoint(CPhysicsObject* a, CPhysicsObject* b, float x, float y, float axisX, float axisY,
+                                 float lower, float upper, bool limit, float maxForce, float speed, bool motor, bool collide);
+    int32_t CreatePulleyJoint(CPhysicsObject* a, CPhysicsObject* b, float g1x, float g1y, float g2x, float g2y, float l1x,
+                              float l1y, float l2x, float l2y, float ratio, bool collide);
+    int32_t CreateWheelJoint(CPhysicsObject* a, CPhysicsObject* b, float x, float y, float axisX, float axisY, bool motor,
+                             float maxTorque, float speed, float frequency, float dampingRatio, bool collide);
+    int32_t CreateWeldJoint(CPhysicsObject* a, CPhysicsObject* b, float x, float y, float referenceDeg, float frequency,
+                            float dampingRatio, bool collide);
+    int32_t CreateFrictionJoint(CPhysicsObject* a, CPhysicsObject* b, float x, float y, float maxForce, float maxTorque,
+                                bool collide);
+    int32_t CreateGearJoint(CPhysicsObject* a, CPhysicsObject* b, CPhysicsJoint* joint1,
+                            CPhysicsJoint* joint2, float ratio);
+    bool DeleteJoint(int32_t id);
+    void DestroyAllJoints();
+    // Every joint on the body goes from the table and the library world.
+    void DeleteBodyJoints(b2Body* body);
+
     void MovePathBodies();
     void SavePreviousPositions();
     void SyncInstances();
@@ -61,14 +99,21 @@ public:
     int32_t iterations = 10;
     float metresPerPixel;
     bool paused = false;
+    uint32_t debugDrawFlags = 0;
     PhysicsCategorySlot slots[PHYSICS_CATEGORY_SLOTS];
+    PhysicsContact* currentContact = nullptr;
 
 private:
     void Init();
+    const PhysicsContact* ContactOf(const CInstance* instance) const;
+    PhysicsContactStack contacts_;
     std::unique_ptr<b2World> world_;
+    CRunnerContactListener listener_{this};
     PhysicsCategoryFilter filter_;
 };
 
+// A scale of zero or one that is no number would put every instance at infinity: 0.1 stands in.
+float Physics_UsableScale(float metresPerPixel);
 // The motion pass's call for a room with a world; the rate (room speed or frame clock) is truncated.
 void PhysicsWorldUpdate(CPhysicsWorld* world, double rate, bool anyPath);
 // A rate in frames per second as a whole number (0 for a rate that is not a usable number).

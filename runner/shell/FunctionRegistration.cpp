@@ -13,6 +13,7 @@
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/builtins/InstanceBuiltins.h"
 #include "runner/instance/builtins/ObjectResourceBuiltins.h"
+#include "runner/physics/PhysicsBuiltins.h"
 #include "runner/physics/particles/ParticleBuiltins.h"
 #include "runner/instance/builtins/ResourceTableBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
@@ -67,7 +68,7 @@ const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFamily},    {"Interaction..", InitInputFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
-    {"Sound..", nullptr},     {"Physics..", nullptr},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
+    {"Sound..", nullptr},     {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
 };
 }

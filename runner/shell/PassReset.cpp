@@ -11,7 +11,7 @@
 #include "runner/graphics/GraphicsReset.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/physics/PhysicsFixture.h"
+#include "runner/physics/PhysicsReset.h"
 #include "runner/physics/particles/Particles.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
@@ -39,7 +39,7 @@ const PassReset kResets[] = {
     {"assets", Assets_Reset},
     {"instances and objects", Instance_ResetSubsystem},
     {"particles", Particle_ResetAll},
-    {"physics fixtures", PhysicsFixture_Reset},
+    {"physics fixtures and joints", Physics_Reset},
     {"audio", Sound_ResetPass},
     {"data structures and buffers", DS_Reset},
     {"built-in families", Builtins_Reset},

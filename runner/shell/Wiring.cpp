@@ -19,6 +19,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/physics/InstanceBody.h"
+#include "runner/physics/PhysicsUpCalls.h"
 #include "runner/physics/PhysicsVariables.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/shell/ErrorDialog.h"
@@ -149,8 +150,8 @@ void Wire_Instance()
     variables.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
     variables.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
     variables.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
-    variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t, double* out) {
-        return Physics_GetVariable(self, which, CurrentPhysicsWorld(), CurrentRoomRate(), out);
+    variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t index, double* out) {
+        return Physics_GetIndexedVariable(self, which, index, CurrentPhysicsWorld(), CurrentRoomRate(), out);
     };
     variables.physicsSet = [](CInstance* self, PhysicsVariable which, double value) {
         return Physics_SetVariable(self, which, CurrentPhysicsWorld(), CurrentRoomRate(), value);
@@ -170,6 +171,20 @@ void Wire_Graphics()
     };
 }
 
+// Physics built-ins: the running room, its world and its rate; physics_world_create gives a room its world.
+void Wire_Physics()
+{
+    g_PhysicsUpCalls.roomExists = [] { return Room_Current() != nullptr; };
+    g_PhysicsUpCalls.currentWorld = CurrentPhysicsWorld;
+    g_PhysicsUpCalls.roomRate = CurrentRoomRate;
+    g_PhysicsUpCalls.adoptWorld = [](CPhysicsWorld* world) {
+        CRoom* room = Room_Current();
+        if (!room || room->physicsWorld) return delete world;
+        room->physicsWorld = world;
+        room->physicsWorldOn = true;
+    };
+}
+
 // Sprites, backgrounds and fonts: nothing reaches up yet (the URL sprite loads wait for the services).
 void Wire_Assets() {}
 }
@@ -181,4 +196,5 @@ void Runner_WireUpCalls()
     Wire_Instance();
     Wire_Graphics();
     Wire_Assets();
+    Wire_Physics();
 }
