@@ -171,12 +171,6 @@ const FontGlyph* CFontKV::FindGlyphSlow(uint16_t character)
     return g;
 }
 
-int32_t CFontKV::CharWidth(uint16_t character)
-{
-    const FontGlyph* g = FindGlyph(character);
-    return g ? g->shift : 0;
-}
-
 int32_t CFontKV::TextWidth(const uint16_t* text)
 {
     int32_t width = 0;

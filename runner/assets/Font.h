@@ -70,7 +70,11 @@ public:
             return glyphs[size_t(character - denseFirst_)];
         return FindGlyphSlow(character);
     }
-    int32_t CharWidth(uint16_t character);
+    int32_t CharWidth(uint16_t character)
+    {
+        const FontGlyph* g = FindGlyph(character);
+        return g ? g->shift : 0;
+    }
     // Sum of the shifts of a zero-terminated wide text (unscaled); 0 for none.
     int32_t TextWidth(const uint16_t* text);
     int32_t LineHeight() const { return lineHeight; }
