@@ -25,6 +25,8 @@ void CFontKV::Reset()
     glyphs.clear();
     ownGlyphs.clear();
     dense_ = false;
+    denseTable_ = nullptr;
+    denseCount_ = 0;
     entry = nullptr;
     size = 12;
     bold = italic = false;
@@ -144,6 +146,8 @@ void CFontKV::IndexGlyphs()
     dense_ = !glyphs.empty();
     denseFirst_ = dense_ ? glyphs[0]->character : 0;
     for (size_t i = 0; dense_ && i < glyphs.size(); ++i) dense_ = glyphs[i]->character == glyphs[0]->character + i;
+    denseTable_ = dense_ && !face ? glyphs.data() : nullptr;
+    denseCount_ = denseTable_ ? glyphs.size() : 0;
 }
 
 const FontGlyph* CFontKV::Lookup(uint16_t character) const

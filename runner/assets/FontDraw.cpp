@@ -132,13 +132,16 @@ void CFontKV::DrawTransformed(float x, float y, const uint16_t* text, float xsca
     if (!src.texture) return;
     const LineConstants k = ConstantsOf(src, g_Draw.colour);
     // Without a glyph cache nothing flushes the batch inside a line: the whole line's room is taken at once
-    // and what missing glyphs leave is given back.
+    // (when one batch can hold it) and what missing glyphs leave is given back.
     Vertex* room = nullptr;
     int reserved = 0, written = 0;
     if (!face) {
-        reserved = 6 * Text_WideLength(text);
-        room = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, src.texture->texture, 24, reserved));
-        if (!room) return;
+        int32_t length = Text_WideLength(text);
+        if (length <= GR_MaxBatchVertices() / 6) {
+            reserved = 6 * length;
+            room = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, src.texture->texture, 24, reserved));
+            if (!room) return;
+        }
     }
     for (; *text; ++text) {
         const FontGlyph* g = FindGlyph(*text);
@@ -146,18 +149,26 @@ void CFontKV::DrawTransformed(float x, float y, const uint16_t* text, float xsca
         if (Drawable(*this, *g)) {
             Point p[4];
             float ox = g->offset * xscale, w = g->width * xscale, h = g->height * yscale;
-            Point tl{penX + ox * c, penY - ox * s};
-            p[0] = {tl.x - bleed, tl.y - bleed};
-            p[1] = {tl.x + w * c - bleed, tl.y - w * s - bleed};
-            p[2] = {tl.x + w * c + h * s + bleed, tl.y - w * s + h * c + bleed};
-            p[3] = {tl.x + h * s + bleed, tl.y + h * c + bleed};
+            if (rotated) {
+                Point tl{penX + ox * c, penY - ox * s};
+                p[0] = {tl.x - bleed, tl.y - bleed};
+                p[1] = {tl.x + w * c - bleed, tl.y - w * s - bleed};
+                p[2] = {tl.x + w * c + h * s + bleed, tl.y - w * s + h * c + bleed};
+                p[3] = {tl.x + h * s + bleed, tl.y + h * c + bleed};
+            } else { // the same corners with c = 1 and s = 0 worked in
+                float left = penX + ox;
+                p[0] = {left - bleed, penY - bleed};
+                p[1] = {left + w - bleed, penY - bleed};
+                p[2] = {left + w + bleed, penY + h + bleed};
+                p[3] = {left + bleed, penY + h + bleed};
+            }
             Vertex* v = room ? room + written : static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, src.texture->texture, 24, 6));
             if (!v) return;
             Write(v, k, *g, p);
             written += 6;
         }
         penX += g->shift * xscale * c;
-        penY -= g->shift * xscale * s;
+        if (rotated) penY -= g->shift * xscale * s;
     }
     if (room) GR_UnallocVerts(reserved - written);
 }
