@@ -25,6 +25,8 @@ void CFontKV::Reset()
     glyphs.clear();
     ownGlyphs.clear();
     dense_ = false;
+    denseTable_ = nullptr;
+    denseCount_ = 0;
     entry = nullptr;
     size = 12;
     bold = italic = false;
@@ -144,6 +146,8 @@ void CFontKV::IndexGlyphs()
     dense_ = !glyphs.empty();
     denseFirst_ = dense_ ? glyphs[0]->character : 0;
     for (size_t i = 0; dense_ && i < glyphs.size(); ++i) dense_ = glyphs[i]->character == glyphs[0]->character + i;
+    denseTable_ = dense_ && !face ? glyphs.data() : nullptr;
+    denseCount_ = denseTable_ ? glyphs.size() : 0;
 }
 
 const FontGlyph* CFontKV::Lookup(uint16_t character) const
@@ -169,12 +173,6 @@ const FontGlyph* CFontKV::FindGlyphSlow(uint16_t character)
         glyphSlots[index]->lastFrame = g_BatchFrame;
     }
     return g;
-}
-
-int32_t CFontKV::CharWidth(uint16_t character)
-{
-    const FontGlyph* g = FindGlyph(character);
-    return g ? g->shift : 0;
 }
 
 int32_t CFontKV::TextWidth(const uint16_t* text)

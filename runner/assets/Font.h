@@ -66,11 +66,15 @@ public:
     // The glyph of a character, else the U+25AF glyph, else null. FreeType glyphs are cached on the way.
     const FontGlyph* FindGlyph(uint16_t character)
     {
-        if (dense_ && !face && character >= denseFirst_ && size_t(character - denseFirst_) < glyphs.size())
-            return glyphs[size_t(character - denseFirst_)];
+        size_t i = size_t(character) - denseFirst_; // wraps past denseCount_ below the first code
+        if (i < denseCount_) return denseTable_[i];
         return FindGlyphSlow(character);
     }
-    int32_t CharWidth(uint16_t character);
+    int32_t CharWidth(uint16_t character)
+    {
+        const FontGlyph* g = FindGlyph(character);
+        return g ? g->shift : 0;
+    }
     // Sum of the shifts of a zero-terminated wide text (unscaled); 0 for none.
     int32_t TextWidth(const uint16_t* text);
     int32_t LineHeight() const { return lineHeight; }
@@ -118,6 +122,9 @@ private:
     void IndexGlyphs();
     bool dense_ = false;
     uint16_t denseFirst_ = 0;
+    // The glyph table when it is dense and needs no cache (no FreeType face), else empty.
+    const FontGlyph* const* denseTable_ = nullptr;
+    size_t denseCount_ = 0;
     void SetFaceName(const char* name);
     void PointGlyphsAtOwn();
     // FontFreeType.cpp

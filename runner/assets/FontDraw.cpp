@@ -41,7 +41,6 @@ uint32_t Tag(uint32_t colour, int corner)
     return g_CornerIdEnabled ? (colour & ~0x10001u) | kTags[corner] : colour;
 }
 
-// Writes the quad TL, TR, BR, BR, BL, TL; false when the batch has no room.
 // What every quad of a line shares: the texture's scale factors, the depth and the tagged corner colours.
 struct LineConstants {
     float pageX, pageY, uvBleed, texelX, texelY, z;
@@ -56,15 +55,31 @@ LineConstants ConstantsOf(const GlyphSource& src, uint32_t colour)
     return k;
 }
 
-// The quad is made in locals and copied once, so that no store into the batch forces a reload.
-void Write(Vertex* v, const LineConstants& k, const FontGlyph& g, const Point p[4])
+// Every input is read into locals before the first store, so no store into the batch forces a reload; the
+// vertices are stored field by field (a quad built on the stack and copied stalls on store forwarding).
+inline void Write(Vertex* v, const LineConstants& k, const FontGlyph& g, const Point p[4])
 {
-    float u0 = (k.pageX + g.x - k.uvBleed) * k.texelX, v0 = (k.pageY + g.y - k.uvBleed) * k.texelY;
-    float u1 = (k.pageX + g.x + g.width + k.uvBleed) * k.texelX, v1 = (k.pageY + g.y + g.height + k.uvBleed) * k.texelY;
-    const Vertex quad[6] = {{p[0].x, p[0].y, k.z, k.colours[0], u0, v0}, {p[1].x, p[1].y, k.z, k.colours[1], u1, v0},
-                            {p[2].x, p[2].y, k.z, k.colours[2], u1, v1}, {p[2].x, p[2].y, k.z, k.colours[2], u1, v1},
-                            {p[3].x, p[3].y, k.z, k.colours[3], u0, v1}, {p[0].x, p[0].y, k.z, k.colours[0], u0, v0}};
-    std::memcpy(v, quad, sizeof quad);
+    const float gx = g.x, gy = g.y, gw = g.width, gh = g.height;
+    const float u0 = (k.pageX + gx - k.uvBleed) * k.texelX, v0 = (k.pageY + gy - k.uvBleed) * k.texelY;
+    const float u1 = (k.pageX + gx + gw + k.uvBleed) * k.texelX, v1 = (k.pageY + gy + gh + k.uvBleed) * k.texelY;
+    const float z = k.z;
+    const uint32_t c0 = k.colours[0], c1 = k.colours[1], c2 = k.colours[2], c3 = k.colours[3];
+    const float x0 = p[0].x, y0 = p[0].y, x1 = p[1].x, y1 = p[1].y;
+    const float x2 = p[2].x, y2 = p[2].y, x3 = p[3].x, y3 = p[3].y;
+    auto put = [v, z](int i, float x, float y, uint32_t colour, float u, float t) {
+        v[i].x = x;
+        v[i].y = y;
+        v[i].z = z;
+        v[i].colour = colour;
+        v[i].u = u;
+        v[i].v = t;
+    };
+    put(0, x0, y0, c0, u0, v0); // TL, TR, BR, BR, BL, TL
+    put(1, x1, y1, c1, u1, v0);
+    put(2, x2, y2, c2, u1, v1);
+    put(3, x2, y2, c2, u1, v1);
+    put(4, x3, y3, c3, u0, v1);
+    put(5, x0, y0, c0, u0, v0);
 }
 
 // A FreeType glyph the cache could not take has no rectangle to draw from.
@@ -117,13 +132,16 @@ void CFontKV::DrawTransformed(float x, float y, const uint16_t* text, float xsca
     if (!src.texture) return;
     const LineConstants k = ConstantsOf(src, g_Draw.colour);
     // Without a glyph cache nothing flushes the batch inside a line: the whole line's room is taken at once
-    // and what missing glyphs leave is given back.
+    // (when one batch can hold it) and what missing glyphs leave is given back.
     Vertex* room = nullptr;
     int reserved = 0, written = 0;
     if (!face) {
-        reserved = 6 * Text_WideLength(text);
-        room = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, src.texture->texture, 24, reserved));
-        if (!room) return;
+        int32_t length = Text_WideLength(text);
+        if (length <= GR_MaxBatchVertices() / 6) {
+            reserved = 6 * length;
+            room = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, src.texture->texture, 24, reserved));
+            if (!room) return;
+        }
     }
     for (; *text; ++text) {
         const FontGlyph* g = FindGlyph(*text);
@@ -131,18 +149,26 @@ void CFontKV::DrawTransformed(float x, float y, const uint16_t* text, float xsca
         if (Drawable(*this, *g)) {
             Point p[4];
             float ox = g->offset * xscale, w = g->width * xscale, h = g->height * yscale;
-            Point tl{penX + ox * c, penY - ox * s};
-            p[0] = {tl.x - bleed, tl.y - bleed};
-            p[1] = {tl.x + w * c - bleed, tl.y - w * s - bleed};
-            p[2] = {tl.x + w * c + h * s + bleed, tl.y - w * s + h * c + bleed};
-            p[3] = {tl.x + h * s + bleed, tl.y + h * c + bleed};
+            if (rotated) {
+                Point tl{penX + ox * c, penY - ox * s};
+                p[0] = {tl.x - bleed, tl.y - bleed};
+                p[1] = {tl.x + w * c - bleed, tl.y - w * s - bleed};
+                p[2] = {tl.x + w * c + h * s + bleed, tl.y - w * s + h * c + bleed};
+                p[3] = {tl.x + h * s + bleed, tl.y + h * c + bleed};
+            } else { // the same corners with c = 1 and s = 0 worked in
+                float left = penX + ox;
+                p[0] = {left - bleed, penY - bleed};
+                p[1] = {left + w - bleed, penY - bleed};
+                p[2] = {left + w + bleed, penY + h + bleed};
+                p[3] = {left + bleed, penY + h + bleed};
+            }
             Vertex* v = room ? room + written : static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, src.texture->texture, 24, 6));
             if (!v) return;
             Write(v, k, *g, p);
             written += 6;
         }
         penX += g->shift * xscale * c;
-        penY -= g->shift * xscale * s;
+        if (rotated) penY -= g->shift * xscale * s;
     }
     if (room) GR_UnallocVerts(reserved - written);
 }

@@ -14,22 +14,23 @@ constexpr uint16_t CR = 13, LF = 10, Space = 32;
 // '#' becomes a carriage return unless a backslash comes before it; the pair then stands for '#'.
 void Decode(const char* text, std::vector<uint16_t>* out)
 {
-    out->clear();
-    out->reserve(strlen(text) + 1);
+    out->resize(strlen(text) + 1); // a character takes at least one byte
+    uint16_t* to = out->data();
     while (*text) {
         if (uint8_t(*text) < 0x80 && *text != '\\' && *text != '#') { // plain ASCII
-            out->push_back(uint16_t(*text++));
+            *to++ = uint16_t(*text++);
             continue;
         }
         if (text[0] == '\\' && text[1] == '#') {
-            out->push_back('#');
+            *to++ = '#';
             text += 2;
             continue;
         }
         uint16_t c = UTF8_DecodeChar(&text);
-        out->push_back(c == '#' ? CR : c);
+        *to++ = c == '#' ? CR : c;
     }
-    out->push_back(0);
+    *to++ = 0;
+    out->resize(size_t(to - out->data()));
 }
 
 // Breaks only at CR and LF; the partner of the previous break (LF after CR, CR after LF) is no new break.

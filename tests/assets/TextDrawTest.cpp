@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace fonttest;
 
 namespace {
@@ -39,6 +41,20 @@ TEST_F(TextDraw, EachGlyphIsSixVerticesAndALineIsOneDrawCall)
     Device_ResetDrawCalls();
     GraphicsFlush();
     EXPECT_EQ(Device_DrawCalls(), 1);
+}
+
+// A line with more vertices than one batch holds is still drawn, across batches, up to its last glyph.
+TEST_F(TextDraw, LineLongerThanOneBatchIsDrawnWhole)
+{
+    Text_SetFont(0);
+    const std::string line(size_t(GR_MaxBatchVertices() / 6 + 100), 'a');
+    Device_ResetDrawCalls();
+    Text_Draw(20, 10, line.c_str(), -1, -1);
+    std::vector<Vertex24> v = Pending();
+    ASSERT_GE(v.size(), 6u);
+    EXPECT_FLOAT_EQ(v[v.size() - 6].x, 20 + 10 * float(line.size() - 1) + 1);
+    GraphicsFlush();
+    EXPECT_GE(Device_DrawCalls(), 2);
 }
 
 TEST_F(TextDraw, AlignmentMovesLinesAndTheBlock)
