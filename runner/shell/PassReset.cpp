@@ -1,4 +1,5 @@
 // Per-pass reset: one row per library (or table of the shell), run in order at the start of every pass.
+#include "runner/services/net/NetworkTable.h"
 #include "runner/shell/PassReset.h"
 
 #include "runner/builtins/BuiltinsState.h"
@@ -41,6 +42,7 @@ const PassReset kResets[] = {
     {"particles", Particle_ResetAll},
     {"physics fixtures", PhysicsFixture_Reset},
     {"audio", Sound_ResetPass},
+    {"networking", Network_Reset}, // before the buffers and maps its sockets and events use
     {"data structures and buffers", DS_Reset},
     {"built-in families", Builtins_Reset},
     {"script core", Core_Reset}, // last: the rooms' creation codes live in its code objects
