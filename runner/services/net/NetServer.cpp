@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include "runner/core/Console.h"
 #include "runner/services/net/NetSocket.h"
@@ -66,7 +68,11 @@ int qzServer::Open(int32_t kind_, int port_, int32_t limit_, bool debuggerFlag)
         }
     }
     port = port_;
-    listener->peerPort = port_;
+    sockaddr_in bound{};
+    socklen_t length = sizeof bound;
+    if (port_ == 0 && getsockname(listener->handle, reinterpret_cast<sockaddr*>(&bound), &length) == 0)
+        port = ntohs(bound.sin_port); // a port chosen by the system is the one clients connect to
+    listener->peerPort = port;
     receiveBlock.assign(64 * 1024, 0);
     members.assign(1, listener);
     return 0;

@@ -86,7 +86,6 @@ int qzSocket::ReceiveStream(qzServer* owner)
             if (!ReadHeader(&status)) {
                 if (status < 0) {
                     Close();
-                    state = 3;
                     expected = gathered = 0;
                     return -1;
                 }
