@@ -16,7 +16,10 @@
 #include "runner/physics/PhysicsBuiltins.h"
 #include "runner/physics/particles/ParticleBuiltins.h"
 #include "runner/instance/builtins/ResourceTableBuiltins.h"
+#include "runner/services/net/NetSupport.h"
+#include "runner/services/net/NetworkBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
+#include "runner/shell/Options.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/input/Gamepad.h"
 #include "runner/shell/input/InputBuiltins.h"
@@ -55,6 +58,13 @@ void InitResourceFamily()
     InitRoomResourceFunctions(g_General.frameClockOn());
 }
 
+// The networking family, with the "-networkdebug" dumps switched as the command line asked.
+void InitNetworkingFamily()
+{
+    g_NetSettings.debugDump = g_Options.networkDebug;
+    InitNetworkingFunctions();
+}
+
 struct RegistrationStep {
     const char* label;
     void (*registrar)(); // null until the family's subsystem supplies it
@@ -69,7 +79,7 @@ const RegistrationStep kSteps[] = {
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFamily},    {"Interaction..", InitInputFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
-    {"Networking..", nullptr}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
+    {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
 };
 }
 

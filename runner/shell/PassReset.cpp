@@ -13,6 +13,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/particles/Particles.h"
+#include "runner/services/net/NetworkTable.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -41,6 +42,7 @@ const PassReset kResets[] = {
     {"particles", Particle_ResetAll},
     {"physics fixtures and joints", Physics_Reset},
     {"audio", Sound_ResetPass},
+    {"networking", Network_Reset}, // before the buffers and maps its sockets and events use
     {"data structures and buffers", DS_Reset},
     {"built-in families", Builtins_Reset},
     {"script core", Core_Reset}, // last: the rooms' creation codes live in its code objects

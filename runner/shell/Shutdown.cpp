@@ -27,6 +27,7 @@
 #include "runner/shell/TempDirectory.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
+#include "runner/services/net/NetworkTable.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -39,7 +40,7 @@ void Finish_ProfilerReport() {} // the "-profiledump" report
 void (*const kFinishSteps[])() = {Finish_Input, Finish_SoundHardware, Finish_ProfilerReport};
 
 void Free_AchievementCache() {} // save the achievement cache
-void Free_Network() {}          // every network socket, then Steam
+void Free_Network() { Network_DestroyAll(); } // every network socket, then Steam
 void Free_HighScores() { HighScore_SaveIfChanged(); }
 void Free_Builtins()
 {

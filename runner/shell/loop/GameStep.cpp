@@ -1,4 +1,5 @@
 // The game step and what runs between its passes.
+#include "runner/services/net/NetworkTable.h"
 #include "runner/shell/loop/GameStep.h"
 
 #include "runner/assets/Sprite.h"
@@ -59,7 +60,7 @@ StepSurvey UpdateInstances(CRoom* room)
     return survey;
 }
 
-void NetworkPass() {} // the network poll, once the services are built
+void NetworkPass() { Network_Poll(); }
 
 bool g_stepPhysicsWorld = false; // set by the motion pass: the collision pass does not run then
 bool g_stepAnyTimeline = false;

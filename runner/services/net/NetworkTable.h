@@ -1,0 +1,39 @@
+// The socket table behind the networking ids, the per-step poll and the networking events (Other 68).
+#pragma once
+#include <cstdint>
+
+class qzSocket;
+class qzServer;
+
+constexpr int32_t kNetMaxSockets = 1024;
+
+struct SocketEntry {
+    bool inUse = false;
+    bool serverClient = false; // a client accepted by a server, which the server reads
+    qzSocket* socket = nullptr;
+    qzServer* server = nullptr;
+};
+
+struct NetworkState {
+    SocketEntry entries[kNetMaxSockets];
+    int32_t map = -1; // the event map, made on first use
+};
+extern NetworkState g_Network;
+
+int32_t Network_AllocSocketId();
+int32_t Network_FreeEntryOfSocket(qzSocket* socket);
+// The socket an id sends with (its own, or its server's listening socket); null for a free or bad id.
+qzSocket* Network_SocketOf(int32_t id);
+void Network_ServiceServers();
+void Network_PostConnectEvent(int32_t serverId, int32_t clientId, int port, const char* address, bool connected);
+void Network_PostConnectResultEvent(int32_t socketId, bool succeeded);
+void Network_PostDataEvent(int32_t socketId, int32_t buffer, int32_t size);
+void Network_Poll();
+void Network_Destroy(int32_t id);
+void Network_DestroyAll();
+// Destroys every socket and server, forgets the map and the reliable peers, puts the settings back.
+void Network_Reset();
+
+// Deletion that waits while a receive loop still runs on the object.
+void Net_DeleteSocket(qzSocket* socket);
+void Net_DeleteServer(qzServer* server);

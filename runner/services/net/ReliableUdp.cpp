@@ -1,0 +1,179 @@
+// Reliable UDP: data datagrams numbered and checksummed, acknowledgement lists, resends, duplicate drops.
+#include "runner/services/net/ReliableUdp.h"
+
+#include <algorithm>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "runner/core/Console.h"
+#include "runner/core/Hashing.h"
+#include "runner/core/Timing.h"
+#include "runner/services/net/NetSocket.h"
+#include "runner/services/net/NetworkTable.h"
+
+namespace {
+constexpr int64_t kAckIntervalUs = 1000000, kResendUs = 3000000;
+
+struct Peer {
+    std::string address;
+    int port;
+    int32_t socketId;
+    uint32_t ring[kReliableRing] = {};
+    int read = 0, write = 0;
+    int64_t lastAck;
+    int64_t lastHeard;
+    int Unacked() const { return (write - read + kReliableRing) % kReliableRing; }
+};
+
+struct Pending {
+    uint32_t id;
+    std::vector<uint8_t> datagram;
+    std::string address;
+    int port;
+    int32_t socketId;
+    int64_t lastSend;
+};
+
+struct ReliableState {
+    uint32_t nextId = 1;
+    std::list<Peer> peers;
+    std::list<Pending> pending;
+};
+ReliableState g_Reliable;
+
+void SendRaw(const Pending& record)
+{
+    if (qzSocket* socket = Network_SocketOf(record.socketId))
+        socket->SendTo(record.address.c_str(), record.port, record.datagram.data(), int(record.datagram.size()), false);
+}
+
+// Sends a numbered datagram of the type and keeps it pending; the raw send's result.
+int SendNumbered(int32_t socketId, const char* address, int port, uint32_t type, const uint8_t* data, int size)
+{
+    Pending record{g_Reliable.nextId++, std::vector<uint8_t>(size_t(size) + 12), address, port, socketId, Timing_Now()};
+    Net_WriteU32(record.datagram.data() + 4, type);
+    Net_WriteU32(record.datagram.data() + 8, record.id);
+    std::copy(data, data + size, record.datagram.data() + 12);
+    Net_WriteU32(record.datagram.data(), CRC32_Data(record.datagram.data() + 4, record.datagram.size() - 4));
+    int result = -1;
+    if (qzSocket* socket = Network_SocketOf(socketId))
+        result = socket->SendTo(address, port, record.datagram.data(), int(record.datagram.size()), false);
+    g_Reliable.pending.push_back(std::move(record)); // a failed send is resent later all the same
+    return result;
+}
+
+void SendAcks(Peer& peer)
+{
+    int count = peer.Unacked();
+    if (count == 0) return;
+    std::vector<uint8_t> list;
+    list.reserve(size_t(count) * 4);
+    for (int at = peer.read; at != peer.write; at = (at + 1) % kReliableRing) {
+        uint8_t word[4];
+        Net_WriteU32(word, peer.ring[at]);
+        list.insert(list.end(), word, word + 4);
+    }
+    SendNumbered(peer.socketId, peer.address.c_str(), peer.port, 2, list.data(), int(list.size()));
+    peer.read = peer.write;
+    peer.lastAck = Timing_Now();
+}
+
+Peer& FindPeer(int32_t socketId, const char* address, int port)
+{
+    for (Peer& peer : g_Reliable.peers)
+        if (peer.socketId == socketId && peer.port == port && peer.address == address) return peer;
+    if (int(g_Reliable.peers.size()) >= kReliableMaxPeers) { // the longest-silent peer makes room
+        auto quietest = std::min_element(g_Reliable.peers.begin(), g_Reliable.peers.end(),
+                                         [](const Peer& a, const Peer& b) { return a.lastHeard < b.lastHeard; });
+        g_Reliable.peers.erase(quietest);
+    }
+    Peer peer{address, port, socketId, {}, 0, 0, Timing_Now(), Timing_Now()};
+    peer.lastAck = peer.lastHeard = Timing_Now();
+    g_Reliable.peers.push_back(peer);
+    return g_Reliable.peers.back();
+}
+
+// Records the id for acknowledgement; false for a repeat, which is acknowledged again all the same so that
+// a sender whose first acknowledgement was lost stops resending.
+bool CheckDuplicate(int32_t socketId, const char* address, int port, uint32_t id)
+{
+    Peer& peer = FindPeer(socketId, address, port);
+    peer.lastHeard = Timing_Now();
+    bool repeat = std::find(std::begin(peer.ring), std::end(peer.ring), id) != std::end(peer.ring);
+    if (repeat) Console_Output("Already received packet %d from %s:%d\n", int(id), address, port);
+    peer.ring[peer.write] = id;
+    peer.write = (peer.write + 1) % kReliableRing;
+    if (peer.Unacked() >= kReliableRing - 1) SendAcks(peer);
+    return !repeat;
+}
+} // namespace
+
+int ReliableUdp_Send(int32_t socketId, const char* address, int port, const uint8_t* data, int size)
+{
+    int result = SendNumbered(socketId, address, port, 1, data, size);
+    if (result >= 13) return result - 12;
+    return result < 0 ? result : -4;
+}
+
+const uint8_t* ReliableUdp_Receive(int32_t socketId, const uint8_t* datagram, int size, const char* address,
+                                   int port, int* payloadSize)
+{
+    if (size < 12) return nullptr; // shorter than its header
+    if (CRC32_Data(datagram + 4, size_t(size) - 4) != Net_ReadU32(datagram)) {
+        Console_Output("RELY: crc on incoming packet from %s:%d does not match, discarding!\n", address, port);
+        return nullptr;
+    }
+    uint32_t type = Net_ReadU32(datagram + 4) & 0xFF, id = Net_ReadU32(datagram + 8);
+    switch (type) {
+    case 0:
+        *payloadSize = size - 8;
+        return datagram + 8;
+    case 1:
+        if (!CheckDuplicate(socketId, address, port, id)) return nullptr;
+        *payloadSize = size - 12;
+        return datagram + 12;
+    case 2:
+        if (CheckDuplicate(socketId, address, port, id))
+            for (int at = 12; at + 4 <= size; at += 4) ReliableUdp_Acknowledge(Net_ReadU32(datagram + at));
+        return nullptr;
+    default:
+        Console_Output("RELY: malformed packet from %s:%d (unknown type).  discarding!\n", address, port);
+        return nullptr;
+    }
+}
+
+bool ReliableUdp_Acknowledge(uint32_t id)
+{
+    auto found = std::find_if(g_Reliable.pending.begin(), g_Reliable.pending.end(),
+                              [id](const Pending& p) { return p.id == id; });
+    if (found == g_Reliable.pending.end()) return false;
+    g_Reliable.pending.erase(found);
+    return true;
+}
+
+void ReliableUdp_Update()
+{
+    int64_t now = Timing_Now();
+    for (Peer& peer : g_Reliable.peers)
+        if (now - peer.lastAck > kAckIntervalUs) SendAcks(peer);
+    if (g_Reliable.pending.empty()) return;
+    Pending& first = g_Reliable.pending.front();
+    if (now - first.lastSend <= kResendUs) return;
+    first.lastSend = now;
+    SendRaw(first);
+    g_Reliable.pending.splice(g_Reliable.pending.end(), g_Reliable.pending, g_Reliable.pending.begin());
+}
+
+void ReliableUdp_Reset() { g_Reliable = ReliableState{}; }
+
+int ReliableUdp_PendingCount() { return int(g_Reliable.pending.size()); }
+
+int ReliableUdp_PeerCount() { return int(g_Reliable.peers.size()); }
+
+int ReliableUdp_PeerUnacked(int32_t socketId, const char* address, int port)
+{
+    for (const Peer& peer : g_Reliable.peers)
+        if (peer.socketId == socketId && peer.port == port && peer.address == address) return peer.Unacked();
+    return -1;
+}

@@ -1,0 +1,189 @@
+// TCP sockets and servers on 127.0.0.1: framing, the handshake, events and the server's clients.
+#include "tests/services/NetTestSupport.h"
+
+namespace {
+
+class NetTcp : public NetWorld {
+protected:
+    // A raw server and a client connected to it without the handshake; the server's client id is returned.
+    int RawPair(int* server, int* client)
+    {
+        *server = int(Net(F_NETWORK_Create_Server_Raw, {0, 0, 4}));
+        *client = int(Net(F_NETWORK_Create_Socket, {0}));
+        EXPECT_EQ(Net(F_NETWORK_Connect_Raw, {double(*client), "127.0.0.1", double(PortOf(*server))}), 0);
+        EXPECT_TRUE(PollUntil([&] { return CountType(1) == 1; }));
+        return events_.back().socket;
+    }
+};
+
+TEST_F(NetTcp, FramedPacketsAndRawBytesArriveAsDataEvents)
+{
+    int server, client;
+    int accepted = RawPair(&server, &client);
+    EXPECT_EQ(events_[0].id, server);
+    EXPECT_EQ(events_[0].port, PortOf(server)); // the server's listening port
+    EXPECT_EQ(events_[0].ip, "127.0.0.1");
+    // A raw server sends no greeting.
+    EXPECT_EQ(Network_SocketOf(client)->Pending(), 0);
+
+    // Two framed packets in one write: two events in order, headers stripped.
+    int both = Buffer(Framed("first") + Framed("second!"));
+    EXPECT_EQ(Net(F_NETWORK_Send_Raw, {double(client), double(both), 12 + 5 + 12 + 7}), 36);
+    ASSERT_TRUE(PollUntil([&] { return CountType(3) == 2; }));
+    EXPECT_EQ(events_[1].bytes, "first");
+    EXPECT_EQ(events_[2].bytes, "second!");
+    EXPECT_EQ(events_[1].id, accepted);
+    for (int i : {1, 2}) EXPECT_EQ(Buffer_Get(events_[i].buffer), nullptr); // gone once the event ran
+
+    // network_send_packet answers size + 12; the server's client sends back to the plain socket.
+    int payload = Buffer("pong");
+    EXPECT_EQ(Net(F_NETWORK_Send_Packet, {double(accepted), double(payload), 4}), 16);
+    ASSERT_TRUE(PollUntil([&] { return CountType(3) == 3; }));
+    EXPECT_EQ(events_.back().id, client);
+    EXPECT_EQ(events_.back().bytes, "pong");
+
+    // Unframed bytes come in the pieces read.
+    int raw = Buffer("hello");
+    Net(F_NETWORK_Send_Raw, {double(client), double(raw), 5});
+    ASSERT_TRUE(PollUntil([&] { return CountType(3) == 4; }));
+    EXPECT_EQ(events_.back().bytes, "hello");
+    EXPECT_EQ(g_AsyncLoad, -1);
+
+    // The client leaving is a disconnect event with the freed id.
+    Net(F_NETWORK_Destroy, {double(client)});
+    ASSERT_TRUE(PollUntil([&] { return CountType(2) == 1; }));
+    EXPECT_EQ(events_.back().socket, accepted);
+    EXPECT_EQ(Network_SocketOf(accepted), nullptr);
+}
+
+TEST_F(NetTcp, HeaderSplitFromItsPayloadIsDeliveredOnceWhole)
+{
+    int server, client;
+    int accepted = RawPair(&server, &client);
+    std::string packet = Framed("split payload");
+    int head = Buffer(packet.substr(0, 12)), tail = Buffer(packet.substr(12));
+    Net(F_NETWORK_Send_Raw, {double(client), double(head), 12});
+    for (int i = 0; i < 5; ++i) Network_Poll();
+    EXPECT_EQ(CountType(3), 0);
+    Net(F_NETWORK_Send_Raw, {double(client), double(tail), double(packet.size() - 12)});
+    ASSERT_TRUE(PollUntil([&] { return CountType(3) == 1; }));
+    EXPECT_EQ(events_.back().bytes, "split payload");
+    EXPECT_EQ(events_.back().id, accepted);
+}
+
+TEST_F(NetTcp, HeaderBeyondTheCapOrShortDebuggerLengthClosesTheConnection)
+{
+    struct Case {
+        uint32_t magic, header, length;
+    } cases[] = {{kNetMagic, 12, kNetMaxMessage + 1}, {kNetMagic, 12, 0xFFFFFFFF}, {kDebugMagic, 44, 15}};
+    for (const Case& c : cases) {
+        events_.clear();
+        Network_Reset();
+        int server, client;
+        int accepted = RawPair(&server, &client);
+        std::string bad(12, '\0');
+        Net_WriteU32(reinterpret_cast<uint8_t*>(bad.data()), c.magic);
+        Net_WriteU32(reinterpret_cast<uint8_t*>(bad.data()) + 4, c.header);
+        Net_WriteU32(reinterpret_cast<uint8_t*>(bad.data()) + 8, c.length);
+        int b = Buffer(bad);
+        Net(F_NETWORK_Send_Raw, {double(client), double(b), 12});
+        EXPECT_TRUE(PollUntil([&] { return CountType(2) == 1; })) << c.length;
+        EXPECT_EQ(CountType(3), 0);
+        EXPECT_EQ(Network_SocketOf(accepted), nullptr);
+    }
+}
+
+TEST_F(NetTcp, BlockingConnectToAServerOfThisProgram)
+{
+    int server = int(Net(F_NETWORK_Create_Server, {0, 0, 4}));
+    int client = int(Net(F_NETWORK_Create_Socket, {0}));
+    EXPECT_EQ(Net(F_NETWORK_Connect, {double(client), "127.0.0.1", double(PortOf(server))}), 0);
+    EXPECT_NE(errors_.text().find("Socket Connected.\n"), std::string::npos);
+    ASSERT_EQ(CountType(1), 1); // posted when the answer was checked, during the connect
+    int accepted = events_.back().socket;
+
+    // A destroyed server's clients keep their ids; their data then arrives under their own ids.
+    Net(F_NETWORK_Destroy, {double(server)});
+    EXPECT_EQ(Network_SocketOf(server), nullptr);
+    ASSERT_NE(Network_SocketOf(accepted), nullptr);
+    int b = Buffer(Framed("still here"));
+    Net(F_NETWORK_Send_Raw, {double(client), double(b), 22});
+    ASSERT_TRUE(PollUntil([&] { return CountType(3) == 1; }));
+    EXPECT_EQ(events_.back().id, accepted);
+    EXPECT_EQ(events_.back().bytes, "still here");
+}
+
+TEST_F(NetTcp, ClientGoneBeforeAnsweringPostsNothing)
+{
+    int server = int(Net(F_NETWORK_Create_Server, {0, 0, 4}));
+    int client = int(Net(F_NETWORK_Create_Socket, {0}));
+    Net(F_NETWORK_Connect_Raw, {double(client), "127.0.0.1", double(PortOf(server))});
+    ASSERT_TRUE(PollUntil([&] { return errors_.text().find("Connected: 127.0.0.1") != std::string::npos; }));
+    Net(F_NETWORK_Destroy, {double(client)});
+    ASSERT_TRUE(PollUntil([&] { return errors_.text().find("Disconnected") != std::string::npos; }));
+    EXPECT_EQ(CountType(1), 0);
+    EXPECT_EQ(CountType(2), 0);
+}
+
+TEST_F(NetTcp, ListenerThatNeverGreetsFailsTheBlockingConnectAfterFiveSeconds)
+{
+    int server = int(Net(F_NETWORK_Create_Server_Raw, {0, 0, 4}));
+    int client = int(Net(F_NETWORK_Create_Socket, {0}));
+    FakeTick() = 20000; // each clock read moves 20 ms on
+    int64_t start = FakeNow();
+    EXPECT_EQ(Net(F_NETWORK_Connect, {double(client), "127.0.0.1", double(PortOf(server))}), -1);
+    EXPECT_GE(FakeNow() - start, 5000000);
+    EXPECT_LT(FakeNow() - start, 5200000);
+    EXPECT_EQ(errors_.text().find("Socket Connected."), std::string::npos);
+}
+
+TEST_F(NetTcp, NonBlockingHandshakeFailsWithTooManyBytesPending)
+{
+    int server = int(Net(F_NETWORK_Create_Server_Raw, {0, 0, 4}));
+    int client = int(Net(F_NETWORK_Create_Socket, {0}));
+    Net(F_NETWORK_Set_Config, {1, 1});
+    EXPECT_EQ(Net(F_NETWORK_Connect, {double(client), "127.0.0.1", double(PortOf(server))}), 0);
+    ASSERT_TRUE(PollUntil([&] { return CountType(1) == 1; }));
+    int greetingAndMore = Buffer(std::string(kNetGreeting, 18) + "xx");
+    Net(F_NETWORK_Send_Raw, {double(events_.back().socket), double(greetingAndMore), 20});
+    ASSERT_TRUE(PollUntil([&] { return CountType(4) == 1; }));
+    EXPECT_EQ(events_.back().succeeded, 0);
+    EXPECT_EQ(events_.back().socket, client);
+    EXPECT_EQ(events_.back().id, client);
+}
+
+TEST_F(NetTcp, NonBlockingHandshakeWithAServerSucceeds)
+{
+    int server = int(Net(F_NETWORK_Create_Server, {0, 0, 4}));
+    int client = int(Net(F_NETWORK_Create_Socket, {0}));
+    Net(F_NETWORK_Set_Config, {1, 1});
+    EXPECT_EQ(Net(F_NETWORK_Connect, {double(client), "127.0.0.1", double(PortOf(server))}), 0);
+    ASSERT_TRUE(PollUntil([&] { return CountType(4) == 1; }));
+    EXPECT_EQ(events_.back().succeeded, 1);
+    EXPECT_EQ(CountType(1), 1);
+}
+
+TEST_F(NetTcp, ClientsBeyondTheLimitAreRefused)
+{
+    int server = int(Net(F_NETWORK_Create_Server_Raw, {0, 0, 2}));
+    for (int i = 0; i < 3; ++i) {
+        int client = int(Net(F_NETWORK_Create_Socket, {0}));
+        Net(F_NETWORK_Connect_Raw, {double(client), "127.0.0.1", double(PortOf(server))});
+    }
+    ASSERT_TRUE(PollUntil([&] { return errors_.text().find("Client Refused: 127.0.0.1") != std::string::npos; }));
+    EXPECT_EQ(CountType(1), 2);
+    EXPECT_EQ(g_Network.entries[server].server->clients, 2);
+}
+
+TEST_F(NetTcp, NetworkDebugDumpsWhatArrives)
+{
+    g_NetSettings.debugDump = true;
+    int server, client;
+    RawPair(&server, &client);
+    int b = Buffer("AB\x01");
+    Net(F_NETWORK_Send_Raw, {double(client), double(b), 3});
+    ASSERT_TRUE(PollUntil([&] { return CountType(3) == 1; }));
+    EXPECT_NE(errors_.text().find("RCV : 00000000 ::  41 42 01\t A B .\n"), std::string::npos);
+}
+
+} // namespace
