@@ -107,7 +107,7 @@ protected:
         std::vector<std::pair<std::string, int>> events;
         for (HTTP_REQ_CONTEXT* r = Async_FirstRequest(); r; r = r->next) {
             int32_t map = -1;
-            EXPECT_EQ(r->completion(r, r->callbackArgument, &map), 75);
+            EXPECT_EQ(r->onComplete(r, r->userData, &map), 75);
             CDS_Map* m = DS_GetMap(map);
             if (!m) continue;
             ScriptValue typeKey{}, padKey{};

@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         IO_End();
-        Async_FreeRequests();
+        Async_ResetRequests();
         IO_SetDisplayHooks(InputDisplayHooks{});
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
