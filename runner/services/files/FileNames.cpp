@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cctype>
+
 namespace {
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
@@ -43,6 +45,13 @@ bool FileName_FoldRelative(const std::string& name, std::vector<std::string>* pa
 
 std::string FileName_FullPath(const std::string& name)
 {
+    // A drive-letter name is absolute on a drive this system does not have: it lies in no folder here.
+    if (name.size() >= 2 && name[1] == ':' && isalpha(static_cast<unsigned char>(name[0]))) {
+        std::string foreign = name;
+        for (char& c : foreign)
+            if (c == '\\') c = '/';
+        return foreign;
+    }
     std::string whole = !name.empty() && IsSeparator(name[0]) ? name : CurrentFolder() + "/" + name;
     std::vector<std::string> parts;
     int climbed = 0;

@@ -7,7 +7,8 @@
 // climb above the name's own start.
 bool FileName_FoldRelative(const std::string& name, std::vector<std::string>* parts);
 // The folded absolute form of a name: relative names are taken from the process's current working folder.
-// The result starts with '/', uses '/' only, has no trailing separator (the root is "/"); a ".." at the root
+// A drive-letter name ("C:\x") stays as given with '/' separators and lies in no folder. Otherwise the
+// result starts with '/', uses '/' only, has no trailing separator (the root is "/"); a ".." at the root
 // stays at the root.
 std::string FileName_FullPath(const std::string& name);
 // True when `path` is `folder` or lies inside it (the prefix ends at a separator); both in folded form.

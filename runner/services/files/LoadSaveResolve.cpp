@@ -30,8 +30,8 @@ std::string LoadSave_BundlePath(const char* name)
     const std::string& game = g_Files.gameFolder;
     std::string working = WorkingFolder();
     if (!game.empty()) {
-        if (FileName_InFolder(full, game)) return full;
-        if (FileName_InFolder(full, working)) return FileName_Join(game, FileName_After(full, working));
+        if (FileName_InFolder(full, working))
+            return FileName_InFolder(full, game) ? full : FileName_Join(game, FileName_After(full, working));
         const std::string& text = g_Files.workingDirectory;
         if (FileName_InFolder(full, text)) return FileName_Join(game, FileName_After(full, text));
     }

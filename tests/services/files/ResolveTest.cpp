@@ -37,6 +37,7 @@ TEST_F(FilesTest, SaveResolutionTable)
         {"..\\..\\x", "", kRefused},
         {save_ + "-x/f", "", kRefused},
         {save_, "", kRefused}, // the folder itself is no file
+        {"C:\\x", "", kRefused},  // another drive
     };
     for (const Case& c : cases) {
         console_.clear();
@@ -56,7 +57,6 @@ TEST_F(FilesTest, BundleResolutionTable)
     };
     const Case cases[] = {
         {"data/level.txt", game_ + "/data/level.txt"},
-        {game_ + "/x.txt", game_ + "/x.txt"},
         {root_ + "/wd/Maps/A.TXT", game_ + "/Maps/A.TXT"},
         {root_ + "/PICKED.txt", root_ + "/PICKED.txt"},
         {"../x", ""},
@@ -64,8 +64,11 @@ TEST_F(FilesTest, BundleResolutionTable)
         {"..\\..\\x", ""},
         {game_ + "-x/f", ""},
         {save_ + "/f", ""},
+        {game_ + "/outside-cwd.txt", ""}, // neither under the working folder nor the working_directory text
     };
     for (const Case& c : cases) EXPECT_EQ(LoadSave_BundlePath(c.name.c_str()), c.result) << c.name;
+    Files_SetWorkingDirectory((game_ + "/").c_str());
+    EXPECT_EQ(LoadSave_BundlePath((game_ + "/x.txt").c_str()), game_ + "/x.txt");
     EXPECT_EQ(console_, ""); // reads are refused quietly
 }
 

@@ -1,4 +1,5 @@
 // INI documents: parsing rules, lookups, writes, the text form and "options.ini" settings.
+#include "runner/services/files/FilesState.h"
 #include <gtest/gtest.h>
 
 #include "runner/shell/IniFile.h"
@@ -107,6 +108,7 @@ TEST(IniWrite, SystemCommandSectionIsNeverStoredAndFlushesOnlyOnNow)
 {
     std::filesystem::path path = std::filesystem::temp_directory_path() / ("vexa-ini-" + std::to_string(getpid()) + ".ini");
     std::filesystem::remove(path);
+    Files_SetFolders(std::filesystem::temp_directory_path().c_str(), nullptr); // the save area
     IniFile ini;
     ini.Open(path.c_str(), false);
     ini.WriteString("S", "k", "v");
@@ -120,6 +122,7 @@ TEST(IniWrite, SystemCommandSectionIsNeverStoredAndFlushesOnlyOnNow)
     EXPECT_EQ(text.str(), "[S]\r\nk=\"v\"\r\n");
     EXPECT_FALSE(ini.Dirty());
     std::filesystem::remove(path);
+    Files_Reset();
 }
 
 TEST(OptionsIniSettings, KeysApplyUnlessTheCommandLineGaveThem)
