@@ -108,6 +108,10 @@ bool RunnerLoadGame()
     g_GameData.source = source;
     Console_Output("RunnerLoadGame() - %s\n", source.c_str());
     g_Runner.workingDirectory = source.substr(0, source.find_last_of('/') + 1);
+    // The file layer reads the game's own files (options.ini first) from here on; a game linked into the
+    // executable has the executable's folder as its program folder.
+    if (link->data) Files_SetGameFolder(g_Runner.workingDirectory.c_str());
+    Files_SetWorkingDirectory(g_Runner.workingDirectory.c_str());
 
     OpenOptionsIni(source);
     LoadDebugInfoFile(source);

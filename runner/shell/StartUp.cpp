@@ -104,7 +104,7 @@ void PublishGeneralInfo()
     g_BuiltinState.saveDirectory = Runner_GetSaveDirectory();
     g_BuiltinState.newerDataFormat = g_General.frameClockOn();
     g_BuiltinState.debugModeOff = !g_General.debugMode();
-    Files_SetFolders(Runner_GetSaveDirectory().c_str(), g_Runner.dataFilePath.empty() ? nullptr : Runner_GetGameDirectory().c_str());
+    Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
 }
 bool Step_CodeLoad()
 {
