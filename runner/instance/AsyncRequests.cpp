@@ -11,6 +11,12 @@
 namespace {
 HTTP_REQ_CONTEXT* g_Head = nullptr;
 int32_t g_NextRequestId = 0;
+
+// A posted result owns its PostedEvent until the cleanup takes it, also when it is deleted undelivered.
+struct PostedRecord final : HTTP_REQ_CONTEXT {
+    using HTTP_REQ_CONTEXT::HTTP_REQ_CONTEXT;
+    ~PostedRecord() override { delete static_cast<PostedEvent*>(userData); }
+};
 }
 
 HTTP_REQ_CONTEXT::HTTP_REQ_CONTEXT(const char* url, int32_t bufferSize, AsyncCompleteCallback complete,
@@ -77,7 +83,7 @@ void Async_PostedEventCleanup(HTTP_REQ_CONTEXT* request)
 HTTP_REQ_CONTEXT* Async_PostEventWithBuffer(int32_t map, int32_t buffer, int32_t subtype)
 {
     auto* event = new PostedEvent{map, subtype, buffer};
-    auto* request = new HTTP_REQ_CONTEXT(nullptr, 0, Async_PostedEventComplete, Async_PostedEventCleanup, event, true);
+    auto* request = new PostedRecord(nullptr, 0, Async_PostedEventComplete, Async_PostedEventCleanup, event, true);
     request->state = ASYNC_FINISHED;
     return request;
 }

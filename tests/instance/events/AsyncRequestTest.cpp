@@ -37,12 +37,12 @@ struct Producer : HTTP_REQ_CONTEXT {
     static int32_t Complete(HTTP_REQ_CONTEXT* r, void*, int32_t* load)
     {
         auto* self = static_cast<Producer*>(r);
-        *load = self->map = MapWith(r->requestId);
+        *load = lastMap = MapWith(r->requestId);
         return self->answer_;
     }
     ~Producer() override { ++deleted; }
     int32_t answer_;
-    int32_t map = -1;
+    static inline int32_t lastMap = -1; // the map of the latest completion (the record is gone after it)
     static inline int deleted = 0;
 };
 
@@ -133,7 +133,8 @@ TEST_F(AsyncRequests, WhatADeliveryPerformsAndDestroys)
     quiet->state = ASYNC_FINISHED;
     Event_HandleAsync();
     EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(DS_GetMap(quiet->map), nullptr);
+    ASSERT_GE(Producer::lastMap, 0);
+    EXPECT_EQ(DS_GetMap(Producer::lastMap), nullptr);
 
     // A posted buffer is deleted after its delivery; -1 deletes none.
     int32_t buffer = Buffer_Create(4, 1, 1), kept = Buffer_Create(4, 1, 1);
@@ -143,6 +144,7 @@ TEST_F(AsyncRequests, WhatADeliveryPerformsAndDestroys)
     EXPECT_EQ(seen, (std::vector<std::pair<int32_t, double>>{{73, 7}, {73, 8}}));
     EXPECT_EQ(Buffer_Get(buffer), nullptr);
     EXPECT_NE(Buffer_Get(kept), nullptr);
+    Buffer_Delete(kept);
 
     // In state 3 only a record with a completion gets a progress event, every frame; it stays listed.
     seen.clear();
