@@ -126,6 +126,23 @@ protected:
     std::vector<SDL_Joystick*> handles_;
 };
 
+// A game-pad notice is one record of the shared request list: it takes the next id and goes to the tail,
+// while a producer's record made after it takes the following id and goes to the head.
+TEST_F(Gamepads, NoticesShareTheRequestIds)
+{
+    int32_t next = Async_PeekRequestId();
+    Gamepad_PostEvent("gamepad discovered", 2);
+    auto* producer = new HTTP_REQ_CONTEXT(nullptr, 0, nullptr, nullptr, nullptr, false);
+    ASSERT_EQ(Async_FirstRequest(), producer);
+    HTTP_REQ_CONTEXT* notice = producer->next;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->requestId, next);
+    EXPECT_EQ(producer->requestId, next + 1);
+    EXPECT_EQ(notice->state, ASYNC_FINISHED);
+    Async_RemoveRequest(producer);
+    EXPECT_EQ(PostedEvents(), (std::vector<std::pair<std::string, int>>{{"gamepad discovered", 2}}));
+}
+
 TEST_F(Gamepads, TableHasControllerAndJoystickSlots)
 {
     EXPECT_EQ(Call("gamepad_is_supported"), 1);
