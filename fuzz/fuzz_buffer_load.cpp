@@ -5,28 +5,35 @@
 #include <cstring>
 #include <vector>
 
-#include "runner/core/MemoryManager.h"
-#include "runner/ds/buffer/BufferFiles.h"
+#include <cstdio>
+#include <string>
+
 #include "runner/ds/buffer/IBuffer.h"
+#include "runner/services/files/FilesState.h"
 
 namespace {
 
 const uint8_t* g_File = nullptr;
 int32_t g_FileSize = 0;
 
-bool FileExists(const char*) { return true; }
-
-uint8_t* ReadFile(const char*, int32_t* length)
+// The input lands in a save folder of its own, where the buffer's load finds it.
+std::string SaveFolder()
 {
-    auto* block = static_cast<uint8_t*>(MEMORY_ALLOC(g_FileSize > 0 ? g_FileSize : 1, true));
-    if (g_FileSize > 0) memcpy(block, g_File, static_cast<size_t>(g_FileSize));
-    *length = g_FileSize;
-    return block;
+    static std::string folder = [] {
+        char pattern[] = "/tmp/vexa_fuzz_buffer_XXXXXX";
+        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
+    }();
+    return folder;
 }
 
-bool WriteFile(const char*, const void*, int32_t) { return false; }
-
-const BufferFileAccess kMemoryFiles = {FileExists, ReadFile, WriteFile, FileExists, ReadFile};
+void PutFile()
+{
+    Files_SetFolders(SaveFolder().c_str(), nullptr);
+    FILE* file = fopen((SaveFolder() + "/file").c_str(), "wb");
+    if (!file) abort();
+    if (g_FileSize > 0) fwrite(g_File, 1, static_cast<size_t>(g_FileSize), file);
+    fclose(file);
+}
 
 int32_t SignedByte(uint8_t b) { return static_cast<int8_t>(b); }
 
@@ -46,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint8_t opCount = data[7];
     g_File = data + 8;
     g_FileSize = static_cast<int32_t>(size - 8);
-    Buffer_SetFileAccessTestSeam(&kMemoryFiles);
+    PutFile();
 
     IBuffer* b = type == BUFFER_FAST ? static_cast<IBuffer*>(new Buffer_Fast(initialSize, type, alignment))
                                      : new Buffer_Standard(initialSize, type, alignment);
-    if (b->Load("file", srcOffset, count, dstOffset) != 1) abort();
+    if (b->Load((SaveFolder() + "/file").c_str(), srcOffset, count, dstOffset) != 1) abort();
     if (b->usedSize > b->size || b->position < 0) abort();
 
     // Reads of every type, driven by the file's own bytes, until the end or the op count.
@@ -80,6 +87,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     b->Copy(srcOffset, count, &copy, dstOffset);
     Value_Free(&out);
     delete b;
-    Buffer_SetFileAccessTestSeam(nullptr);
     return 0;
 }

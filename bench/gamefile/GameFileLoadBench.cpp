@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/SaveFiles.h"
+#include "runner/services/files/LoadSave.h"
 #include "tests/fixtures/GeneralChunkWriter.h"
 
 #include <cstdio>
@@ -54,7 +54,7 @@ void BM_LoadFiftyMegabyteFile(benchmark::State& state)
     bool ok = true;
     for (auto _ : state) {
         std::vector<uint8_t> bytes;
-        ok &= File_ReadWhole(path, &bytes);
+        ok &= LoadSave_ReadWholeFile(path, &bytes);
         ok &= Runner_ProcessChunks(bytes.data(), bytes.size());
         benchmark::DoNotOptimize(bytes.data());
     }

@@ -5,22 +5,30 @@
 
 #include "runner/audio/AudioState.h"
 #include "runner/core/Console.h"
-#include "runner/ds/buffer/BufferFiles.h"
+#include "runner/services/files/LoadSave.h"
+#include "runner/services/files/LoadSaveResolve.h"
 
 namespace {
 constexpr size_t kMaxPath = 2048;
+
+// The file on disk: the save area first (when asked), then the program folder; empty when neither has it.
+std::string FindFile(const char* name, bool alsoSaveArea)
+{
+    if (alsoSaveArea && LoadSave_SaveFileExists(name)) return LoadSave_Locate(LoadSave_SavePath(name, false));
+    return LoadSave_Locate(LoadSave_BundlePath(name));
+}
 }
 
 void AudioStream_ResolveInProgramFolder(AudioSoundAsset* sound)
 {
-    std::string path;
-    if (BufferSaveArea_FindFile(sound->fileName.c_str(), false, &path) && path.size() < 1024) sound->resolvedPath = path;
+    std::string path = FindFile(sound->fileName.c_str(), false);
+    if (!path.empty() && path.size() < 1024) sound->resolvedPath = path;
 }
 
 int32_t Audio_CreateStream(const char* fileName)
 {
-    std::string path;
-    if (!BufferSaveArea_FindFile(fileName, true, &path) || path.size() >= kMaxPath) {
+    std::string path = fileName ? FindFile(fileName, true) : std::string();
+    if (path.empty() || path.size() >= kMaxPath) {
         Console_Output("audio_create_stream : could not file file '%s'\n", fileName ? fileName : "");
         return -1;
     }

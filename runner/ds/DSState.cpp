@@ -2,7 +2,6 @@
 #include "runner/ds/DSState.h"
 
 #include "runner/ds/DSHandles.h"
-#include "runner/ds/buffer/BufferFiles.h"
 #include "runner/ds/buffer/BufferTable.h"
 
 double DS_Precision = DS_PRECISION_DEFAULT;
@@ -12,7 +11,6 @@ void DS_Reset()
 {
     DS_ResetAll();
     Buffer_ResetTable();
-    BufferSaveArea_SetRoots(nullptr, nullptr);
     DS_Precision = DS_PRECISION_DEFAULT;
     g_DSReleaseMode = false;
 }

@@ -1,6 +1,6 @@
 // The data-structure library's settings and its one reset. The rest of its state is its tables: the
 // container handle tables (DSHandles.h) and the buffer table (buffer/BufferTable.h), with the save-area
-// roots of the buffer files (buffer/BufferFiles.h).
+// file layer (runner/services/files).
 #pragma once
 
 constexpr double DS_PRECISION_DEFAULT = 1e-08;

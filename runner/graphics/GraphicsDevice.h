@@ -41,8 +41,6 @@ struct GraphicsHooks {
     int  (*targetFrameRate)() = nullptr;                      // the main loop's frame rate (60), for present pacing
     bool (*roomSize)(int32_t* width, int32_t* height) = nullptr; // the running room's size (false: no room)
     void (*setDrawEvents)(bool on) = nullptr;                 // draw_enable_drawevent switches the draw events
-    // Where a written picture goes in the save area (absent: the name as given); false refuses the write.
-    bool (*resolveSavePath)(const char* name, std::string* path) = nullptr;
 };
 extern GraphicsHooks g_GraphicsHooks;
 

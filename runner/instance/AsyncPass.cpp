@@ -11,8 +11,6 @@ int32_t g_AsyncLoad = -1;
 
 namespace {
 
-HTTP_REQ_CONTEXT* g_RequestHead = nullptr;
-
 // Delivers subtype n with the map in async_load, then destroys the map: it lives as long as the event.
 void Deliver(int32_t subtype)
 {
@@ -31,29 +29,11 @@ bool IsAsyncSubtype(int32_t n)
 void Unlink(HTTP_REQ_CONTEXT* request, HTTP_REQ_CONTEXT* previous)
 {
     if (previous) previous->next = request->next;
-    else g_RequestHead = request->next;
+    else Async_SetFirstRequest(request->next);
     request->next = nullptr;
 }
 
 } // namespace
-
-void Async_AddRequest(HTTP_REQ_CONTEXT* request)
-{
-    request->next = nullptr;
-    HTTP_REQ_CONTEXT** link = &g_RequestHead;
-    while (*link) link = &(*link)->next;
-    *link = request;
-}
-
-HTTP_REQ_CONTEXT* Async_FirstRequest() { return g_RequestHead; }
-
-void Async_FreeRequests()
-{
-    while (HTTP_REQ_CONTEXT* request = g_RequestHead) {
-        g_RequestHead = request->next;
-        delete request;
-    }
-}
 
 void Event_PerformOtherAll(int32_t subtype)
 {
@@ -65,8 +45,9 @@ void Event_PerformOtherAll(int32_t subtype)
 
 int32_t Async_BuildProgressMap(HTTP_REQ_CONTEXT* request, void*, int32_t* asyncLoad)
 {
-    *asyncLoad = DS_CreateMapFromList(5, "id", double(request->id), nullptr, "status", 1.0, nullptr, "url", 0.0,
-                                      request->url.c_str(), "contentLength", double(request->expected), nullptr,
+    *asyncLoad = DS_CreateMapFromList(5, "id", double(request->requestId), nullptr, "status", 1.0, nullptr, "url", 0.0,
+                                      request->urlText ? request->urlText : "", "contentLength",
+                                      double(request->bodyLength), nullptr,
                                       "sizeDownloaded", double(request->received), nullptr);
     return OTHER_ASYNC_HTTP;
 }
@@ -74,27 +55,27 @@ int32_t Async_BuildProgressMap(HTTP_REQ_CONTEXT* request, void*, int32_t* asyncL
 void Event_HandleAsync()
 {
     HTTP_REQ_CONTEXT* previous = nullptr;
-    for (HTTP_REQ_CONTEXT* request = g_RequestHead; request;) {
+    for (HTTP_REQ_CONTEXT* request = Async_FirstRequest(); request;) {
         HTTP_REQ_CONTEXT* next = request->next;
         if (!request->active) {
             previous = request;
             request = next;
             continue;
         }
-        if (request->perStep) request->perStep(request);
+        if (request->onFrame) request->onFrame(request);
         if (request->state == ASYNC_IN_PROGRESS) {
             g_AsyncLoad = -1;
-            if (request->completion) Deliver(Async_BuildProgressMap(request, request->callbackArgument, &g_AsyncLoad));
+            if (request->onComplete) Deliver(Async_BuildProgressMap(request, request->userData, &g_AsyncLoad));
             g_AsyncLoad = -1;
         } else if (request->state == ASYNC_FINISHED) {
             Unlink(request, previous);
             g_AsyncLoad = -1;
-            if (request->completion) Deliver(request->completion(request, request->callbackArgument, &g_AsyncLoad));
+            if (request->onComplete) Deliver(request->onComplete(request, request->userData, &g_AsyncLoad));
             g_AsyncLoad = -1;
-            if (request->cleanup) request->cleanup(request);
+            if (request->onCleanup) request->onCleanup(request);
             delete request;
             previous = nullptr;
-            request = g_RequestHead;
+            request = Async_FirstRequest();
             continue;
         }
         previous = request;

@@ -1,4 +1,5 @@
 // The instance subsystem's reset.
+#include "runner/instance/AsyncRequests.h"
 #include "runner/instance/InstanceReset.h"
 
 #include "runner/instance/Instance.h"
@@ -18,4 +19,5 @@ void Instance_ResetSubsystem()
     Variable_ResetNames();
     ObjectTable_Reset();
     g_EventPassNumber = 0;
+    Async_ResetRequests();
 }

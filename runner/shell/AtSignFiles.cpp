@@ -1,30 +1,38 @@
 // Working-folder tidy-up: at signs in file names become folder separators.
 #include "runner/shell/AtSignFiles.h"
 
+#include "runner/services/files/FileNames.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
 constexpr size_t kNameLimit = 2048;
 
-// The parts between at signs; false when they would leave the folder or name nothing.
+// The parts between at signs, split and folded as file names are; false when they would leave the folder
+// or name nothing. Any "." or ".." part leaves the file where it is, even one that would fold away.
 bool SplitAtSigns(const std::string& name, std::vector<std::string>* parts)
 {
-    size_t start = 0;
-    for (;;) {
-        size_t at = name.find('@', start);
-        std::string part = name.substr(start, at == std::string::npos ? std::string::npos : at - start);
-        // An empty first part would make the name absolute; "." and ".." would step out of place.
+    // A backslash would split as a separator too: such a name stays where it is.
+    if (name.find('\\') != std::string::npos) return false;
+    std::string slashed = name;
+    std::replace(slashed.begin(), slashed.end(), '@', '/');
+    // An empty first part would make the name absolute; an empty last one names no file.
+    if (slashed.front() == '/' || slashed.back() == '/') return false;
+    if (!FileName_FoldRelative(slashed, parts)) return false;
+    for (size_t start = 0; start <= slashed.size();) {
+        size_t end = std::min(slashed.find('/', start), slashed.size());
+        std::string part = slashed.substr(start, end - start);
         if (part == "." || part == "..") return false;
-        if (part.empty() && (parts->empty() || at == std::string::npos)) return false;
-        if (!part.empty()) parts->push_back(part);
-        if (at == std::string::npos) return true;
-        start = at + 1;
+        start = end + 1;
     }
+    return true;
 }
 }
 

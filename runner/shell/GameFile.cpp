@@ -11,7 +11,9 @@
 #include "runner/shell/Directories.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/RunnerState.h"
-#include "runner/shell/SaveFiles.h"
+#include "runner/services/files/FilesState.h"
+#include "runner/services/files/LoadSave.h"
+#include "runner/services/files/LoadSaveResolve.h"
 #include "runner/shell/Win32Support.h"
 
 #include <cstdio>
@@ -57,7 +59,7 @@ void LoadDebugInfoFile(const std::string& source)
     if (dot == std::string::npos) return;
     g_GameData.debugInfoPath = source.substr(0, dot) + ".qzdebug";
     if (!File_Exists(g_GameData.debugInfoPath)) return;
-    if (File_ReadWhole(g_GameData.debugInfoPath, &g_GameData.debugInfo))
+    if (LoadSave_ReadWholeFile(g_GameData.debugInfoPath, &g_GameData.debugInfo))
         DebugInfo_Load(g_GameData.debugInfo.data(), g_GameData.debugInfo.size());
 }
 }
@@ -95,7 +97,10 @@ bool RunnerLoadGame()
         source = Runner_GetExePath();
     } else if (!path.empty()) {
         // The program folder first, else the save area.
-        source = File_Exists(path) || !SaveFile_Exists(path) ? path : SaveFile_Resolve(path);
+        Files_SetGameFolder(Runner_GetGameDirectory().c_str());
+        source = File_Exists(path) || !LoadSave_SaveFileExists(path.c_str())
+                     ? path
+                     : LoadSave_Locate(LoadSave_SavePath(path.c_str(), false));
     } else {
         // No open-file dialog on this platform: a run without a data file ends as a head-less one does.
         return GameNotFound();
@@ -103,6 +108,10 @@ bool RunnerLoadGame()
     g_GameData.source = source;
     Console_Output("RunnerLoadGame() - %s\n", source.c_str());
     g_Runner.workingDirectory = source.substr(0, source.find_last_of('/') + 1);
+    // The file layer reads the game's own files (options.ini first) from here on; a game linked into the
+    // executable has the executable's folder as its program folder.
+    if (link->data) Files_SetGameFolder(g_Runner.workingDirectory.c_str());
+    Files_SetWorkingDirectory(g_Runner.workingDirectory.c_str());
 
     OpenOptionsIni(source);
     LoadDebugInfoFile(source);
@@ -115,7 +124,7 @@ bool RunnerLoadGame()
         read = true;
     } else {
         MemoryManager_PushContext("WAD file");
-        read = File_ReadWhole(source, &g_GameData.bytes);
+        read = LoadSave_ReadWholeFile(source, &g_GameData.bytes);
         MemoryManager_PopContext();
         if (read) Console_Output("Loaded File %s(%d)\n", source.c_str(), static_cast<int>(g_GameData.bytes.size()));
         else Console_Output("FAILED to load File %s\n", source.c_str());

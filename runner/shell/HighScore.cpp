@@ -1,7 +1,7 @@
 // The high-score table, its ordering and its little-endian "HISC" file.
 #include "runner/shell/HighScore.h"
 
-#include "runner/shell/SaveFiles.h"
+#include "runner/services/files/LoadSave.h"
 
 #include <optional>
 #include <vector>
@@ -87,7 +87,7 @@ void HighScore_Save(const std::string& path)
     }
     uint32_t total = uint32_t(out.size());
     for (int i = 0; i < 4; ++i) out[4 + i] = uint8_t(total >> (8 * i));
-    SaveFile_Write(path, out.data(), out.size());
+    LoadSave_WriteSaveFile(path.c_str(), out.data(), int32_t(out.size()));
     g_changed = false;
 }
 
@@ -95,7 +95,7 @@ void HighScore_Load(const std::string& path)
 {
     g_changed = false;
     std::vector<uint8_t> in;
-    if (!SaveFile_Read(path, &in) || in.size() < 8 || in[0] != 'H' || in[1] != 'I' || in[2] != 'S' || in[3] != 'C')
+    if (!LoadSave_ReadSaveBytes(path.c_str(), &in) || in.size() < 8 || in[0] != 'H' || in[1] != 'I' || in[2] != 'S' || in[3] != 'C')
         return;
     if (Word(in, 4) > in.size()) return;
     size_t at = 8;

@@ -2,7 +2,7 @@
 #include "runner/shell/IniFile.h"
 
 #include "runner/core/Console.h"
-#include "runner/shell/SaveFiles.h"
+#include "runner/services/files/LoadSave.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +16,8 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool ReadIniText(const std::string& name, std::string* text)
 {
     std::vector<uint8_t> bytes;
-    bool read = SaveFile_Exists(name) ? SaveFile_Read(name, &bytes) : BundleFile_Read(name, &bytes);
+    bool read = LoadSave_SaveFileExists(name.c_str()) ? LoadSave_ReadSaveBytes(name.c_str(), &bytes)
+                                                      : LoadSave_ReadBundleBytes(name.c_str(), &bytes);
     if (read) text->assign(bytes.begin(), bytes.end());
     return read;
 }
@@ -231,7 +232,7 @@ std::string IniFile::WriteToString()
         for (const IniKey& k : s.keys) out += k.name + "=\"" + k.value + "\"\r\n";
     }
     if (dirty_ && hasFileName_) {
-        SaveFile_Write(fileName_, out.data(), out.size());
+        LoadSave_WriteSaveFile(fileName_.c_str(), out.data(), int32_t(out.size()));
         dirty_ = false;
     }
     return out;

@@ -9,6 +9,7 @@
 #include "runner/core/GameState.h"
 #include "runner/ds/DSState.h"
 #include "runner/graphics/GraphicsReset.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsReset.h"
@@ -44,6 +45,7 @@ const PassReset kResets[] = {
     {"audio", Sound_ResetPass},
     {"networking", Network_Reset}, // before the buffers and maps its sockets and events use
     {"data structures and buffers", DS_Reset},
+    {"file layer", Files_Reset}, // the folders and allow-lists; the shell hands the folders over again
     {"built-in families", Builtins_Reset},
     {"script core", Core_Reset}, // last: the rooms' creation codes live in its code objects
 };

@@ -8,7 +8,7 @@
 #include "runner/core/Hashing.h"
 #include "runner/core/ThreadMark.h"
 #include "runner/core/Timing.h"
-#include "runner/ds/buffer/BufferFiles.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Variables.h"
@@ -88,7 +88,10 @@ bool Step_MarkMainThread()
 }
 bool Step_LoadGame()
 {
-    if (RunnerLoadGame()) Variable_InitWorkingDirectory(g_GameData.source.c_str());
+    if (RunnerLoadGame()) {
+        Variable_InitWorkingDirectory(g_GameData.source.c_str());
+        Files_SetWorkingDirectory(g_BuiltinState.workingDirectory.c_str());
+    }
     return true;
 }
 // What the general information tells the built-in variables and the save area: the save folder is named
@@ -101,7 +104,7 @@ void PublishGeneralInfo()
     g_BuiltinState.saveDirectory = Runner_GetSaveDirectory();
     g_BuiltinState.newerDataFormat = g_General.frameClockOn();
     g_BuiltinState.debugModeOff = !g_General.debugMode();
-    BufferSaveArea_SetRoots(Runner_GetSaveDirectory().c_str(), Runner_GetGameDirectory().c_str());
+    Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
 }
 bool Step_CodeLoad()
 {

@@ -3,7 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/MemoryManager.h"
-#include "runner/shell/SaveFiles.h"
+#include "runner/services/files/LoadSave.h"
 
 #include <zlib.h>
 
@@ -214,8 +214,8 @@ void CStream::LoadFromFile(const char* fileName, int64_t offset)
     FreeBuffer();
     if (!fileName) return;
     std::vector<uint8_t> bytes;
-    bool read = SaveFile_Exists(fileName) ? SaveFile_Read(fileName, &bytes)
-                                          : BundleFile_Exists(fileName) && BundleFile_Read(fileName, &bytes);
+    bool read = LoadSave_SaveFileExists(fileName) ? LoadSave_ReadSaveBytes(fileName, &bytes)
+                                                  : LoadSave_ReadBundleBytes(fileName, &bytes);
     if (!read || offset < 0 || offset > int64_t(bytes.size())) return;
     size_ = int64_t(bytes.size()) - offset;
     if (size_ > 0) {

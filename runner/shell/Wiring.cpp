@@ -26,7 +26,6 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/SaveFiles.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
@@ -158,17 +157,12 @@ void Wire_Instance()
     };
 }
 
-// Graphics: the main loop's frame rate, the running room's size, the draw-event switch and the save area.
+// Graphics: the main loop's frame rate, the running room's size, and the draw-event switch.
 void Wire_Graphics()
 {
     g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_MainLoop.targetFramesPerSecond); };
     g_GraphicsHooks.roomSize = CurrentRoomSize;
     g_GraphicsHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
-    // Saved pictures (screen_save, surface_save...) go to the save area like every other written file.
-    g_GraphicsHooks.resolveSavePath = [](const char* name, std::string* path) {
-        *path = SaveFile_Resolve(name);
-        return true;
-    };
 }
 
 // Physics built-ins: the running room, its world and its rate; physics_world_create gives a room its world.

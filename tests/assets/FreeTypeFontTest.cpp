@@ -3,7 +3,7 @@
 // flush an eviction needs, failures that leave a glyphless font, and pixels of a drawn glyph.
 #include "tests/assets/FontTestSupport.h"
 
-#include "runner/ds/buffer/BufferFiles.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/graphics/draw/Primitives.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,11 @@ protected:
         TextDrawTest::SetUp();
         save_ = std::filesystem::temp_directory_path() / ("fonts_save_" + std::to_string(getpid()));
         std::filesystem::create_directories(save_);
-        BufferSaveArea_SetRoots(save_.c_str(), kFontFolder);
+        Files_SetFolders(save_.c_str(), kFontFolder);
     }
     void TearDown() override
     {
-        BufferSaveArea_SetRoots(nullptr, nullptr);
+        Files_Reset();
         std::filesystem::remove_all(save_);
         TextDrawTest::TearDown();
     }

@@ -7,7 +7,7 @@
 #include "runner/assets/SpriteDraw.h"
 #include "runner/assets/SpriteSurface.h"
 #include "runner/graphics/surface/Surface.h"
-#include "runner/ds/buffer/BufferFiles.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/graphics/bitmap/Bitmap.h"
 
 #include <filesystem>
@@ -26,11 +26,11 @@ protected:
         root_ = std::filesystem::temp_directory_path() / ("vexa_assets_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_ / "save");
         std::filesystem::create_directories(root_ / "bundle");
-        BufferSaveArea_SetRoots((root_ / "save").c_str(), (root_ / "bundle").c_str());
+        Files_SetFolders((root_ / "save").c_str(), (root_ / "bundle").c_str());
     }
     void TearDown() override
     {
-        BufferSaveArea_SetRoots(nullptr, nullptr);
+        Files_Reset();
         std::filesystem::remove_all(root_);
         AssetDrawTest::TearDown();
     }

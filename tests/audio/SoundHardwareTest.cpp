@@ -5,7 +5,7 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioStream.h"
 #include "runner/audio/AudioVoice.h"
-#include "runner/ds/buffer/BufferFiles.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Constants.h"
 #include "runner/shell/ChunkDispatch.h"
@@ -105,7 +105,7 @@ TEST_F(SoundHardwareTest, StreamsAreFoundOnlyInTheSaveAreaOrTheProgramFolder)
     for (const fs::path& p : {root / "save" / "a.ogg", root / "game" / "b.ogg", root / "x.ogg"}) {
         std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(ogg.data()), std::streamsize(ogg.size()));
     }
-    BufferSaveArea_SetRoots((root / "save").c_str(), (root / "game").c_str());
+    Files_SetFolders((root / "save").c_str(), (root / "game").c_str());
     ConsoleLines log;
     int32_t a = Audio_CreateStream("a.ogg");
     int32_t b = Audio_CreateStream("b.ogg");
@@ -129,7 +129,7 @@ TEST_F(SoundHardwareTest, StreamsAreFoundOnlyInTheSaveAreaOrTheProgramFolder)
     ASSERT_GT(voice, kVoiceIdBase);
     EXPECT_TRUE(WaitFor([&] { return Channel(Audio_GetVoice(voice)->sourceIndex) && ChannelActive(Audio_GetVoice(voice)->sourceIndex); }));
     Sound_StopHardware();
-    BufferSaveArea_SetRoots("", "");
+    Files_Reset();
     fs::remove_all(root);
 }
 

@@ -169,7 +169,7 @@ TEST_F(ProcessTest, AtSignFilesMoveIntoTheirFoldersButNeverOutOfTheWorkingFolder
 {
     std::filesystem::create_directories(dir_ / "inner");
     for (const char* name : {"a@b@c", "plain", ".hidden@x", "r@o", "@etc@abs", "..@up", "x@..@y", "end@",
-                             "keep@exists"})
+                             "keep@exists", "a@..@..@x", "b\\c@d", "m@@n"})
         WriteFile(dir_ / name, name);
     std::filesystem::create_directories(dir_ / "keep");
     WriteFile(dir_ / "keep" / "exists", "old");
@@ -177,11 +177,14 @@ TEST_F(ProcessTest, AtSignFilesMoveIntoTheirFoldersButNeverOutOfTheWorkingFolder
     Run({"-headless", "-game", "missing.win"});
     EXPECT_EQ(ReadFile(dir_ / "a" / "b" / "c"), "a@b@c");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "a@b@c"));
-    for (const char* kept : {"plain", ".hidden@x", "r@o", "@etc@abs", "..@up", "x@..@y", "end@", "keep@exists"})
+    EXPECT_EQ(ReadFile(dir_ / "m" / "n"), "m@@n"); // an empty middle part folds away
+    for (const char* kept : {"plain", ".hidden@x", "r@o", "@etc@abs", "..@up", "x@..@y", "end@", "keep@exists",
+                             "a@..@..@x", "b\\c@d"})
         EXPECT_TRUE(std::filesystem::exists(dir_ / kept)) << kept;
     EXPECT_EQ(ReadFile(dir_ / "keep" / "exists"), "old");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "etc"));
     EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "up"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "x"));
 }
 
 TEST_F(ProcessTest, ShutDownRemovesOnlyTheRunnersOwnTemporaryFolder)

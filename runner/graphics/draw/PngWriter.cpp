@@ -3,6 +3,8 @@
 
 #include "runner/core/Console.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/services/files/LoadSave.h"
+#include "runner/services/files/LoadSaveResolve.h"
 
 #include <png.h>
 
@@ -63,12 +65,10 @@ bool WritePng(FILE* file, const uint8_t* pixels, int width, int height, png_byte
 bool write_png_file(const char* name, const uint8_t* pixels, int width, int height)
 {
     if (!name || !pixels || width <= 0 || height <= 0) return false;
-    std::string path = name;
-    if (g_GraphicsHooks.resolveSavePath && !g_GraphicsHooks.resolveSavePath(name, &path)) return false;
-    if (path.size() > 2048) return false;
-    std::error_code error;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    // Written pictures go to the save area like every other written file.
+    std::string path = LoadSave_SavePath(name);
+    if (path.empty() || path.size() > 2048) return false;
+    LoadSave_CreateFoldersOf(path);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     std::vector<png_bytep> rows(static_cast<size_t>(height));

@@ -24,7 +24,6 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/SaveFiles.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/input/InputGraphics.h"
 #include "runner/shell/room/RoomTable.h"

@@ -2,33 +2,16 @@
 #include "runner/shell/input/Gamepad.h"
 
 #include "runner/ds/DSServices.h"
-#include "runner/instance/AsyncPass.h"
+#include "runner/instance/AsyncRequests.h"
+#include "runner/instance/Event.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A finished request that delivers one map as an asynchronous system event.
-struct PostedSystemEvent final : HTTP_REQ_CONTEXT {
-    int32_t map = -1;
-};
-
-int32_t DeliverPosted(HTTP_REQ_CONTEXT* request, void*, int32_t* asyncLoad)
-{
-    *asyncLoad = static_cast<PostedSystemEvent*>(request)->map;
-    return 75;
-}
-
-} // namespace
-
 void Gamepad_PostEvent(const char* type, int32_t slot)
 {
-    auto* request = new PostedSystemEvent;
-    request->map = DS_CreateMapFromList(2, "event_type", 0.0, type, "pad_index", double(slot), nullptr);
-    request->completion = DeliverPosted;
-    request->state = ASYNC_FINISHED;
-    Async_AddRequest(request);
+    Async_PostEvent(DS_CreateMapFromList(2, "event_type", 0.0, type, "pad_index", double(slot), nullptr),
+                    OTHER_ASYNC_SYSTEM);
 }
 
 CGamepad::CGamepad(int32_t buttonCount, int32_t axisCount)

@@ -11,7 +11,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/SaveFiles.h"
+#include "runner/services/files/LoadSave.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/VirtualButtons.h"
 #include "runner/shell/room/Room.h"
@@ -173,7 +173,7 @@ void Game_Save(const char* fileName)
     if (!fileName) return;
     SaveWriter out;
     Game_WriteSave(out);
-    if (!SaveFile_Write(fileName, out.Bytes().data(), out.Bytes().size()))
+    if (!(out.Bytes().size() > INT32_MAX || !LoadSave_WriteSaveFile(fileName, out.Bytes().data(), static_cast<int32_t>(out.Bytes().size()))))
         Console_Output("WARNING: Game save failed, %s could not be written\n", fileName);
 }
 
@@ -199,7 +199,7 @@ void Game_Load(const char* fileName)
         return;
     }
     std::vector<uint8_t> bytes;
-    if (!SaveFile_Read(fileName, &bytes) && !BundleFile_Read(fileName, &bytes)) {
+    if (!LoadSave_ReadSaveBytes(fileName, &bytes) && !LoadSave_ReadBundleBytes(fileName, &bytes)) {
         Console_Output("WARNING: Game load failed, %s not found\n", fileName);
         return;
     }

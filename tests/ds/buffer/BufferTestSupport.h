@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runner/core/MemoryManager.h"
-#include "runner/ds/buffer/BufferFiles.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "tests/core/ValueTestSupport.h"
@@ -48,17 +48,16 @@ protected:
     void SetUp() override
     {
         Buffer_ResetTable();
-        Buffer_SetFileAccessTestSeam(nullptr);
         std::string pattern = (std::filesystem::temp_directory_path() / "vexa_buffer_XXXXXX").string();
         root_ = mkdtemp(pattern.data());
         std::filesystem::create_directories(root_ / "save");
         std::filesystem::create_directories(root_ / "bundle");
-        BufferSaveArea_SetRoots((root_ / "save").c_str(), (root_ / "bundle").c_str());
+        Files_SetFolders((root_ / "save").c_str(), (root_ / "bundle").c_str());
     }
     void TearDown() override
     {
         Buffer_ResetTable();
-        BufferSaveArea_SetRoots(nullptr, nullptr);
+        Files_Reset();
         std::filesystem::remove_all(root_);
     }
     std::filesystem::path savePath(const char* name) const { return root_ / "save" / name; }

@@ -1,6 +1,7 @@
 // The colour, shape and surface built-ins of the graphics family, called through the call gate.
 #include "GfxFixture.h"
 #include "tests/core/CallByName.h"
+#include "runner/services/files/FilesState.h"
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/graphics/TextureTable.h"
@@ -167,7 +168,8 @@ TEST_F(GfxGraphicsBuiltins, SurfaceBuiltins)
     EXPECT_EQ(Call("surface_getpixel", {N(id), N(1), N(1)}), 0x0000FF);
     EXPECT_EQ(Call("surface_getpixel", {N(id), N(4), N(0)}), 0);  // beyond the surface
 
-    // surface_save keeps the alpha; screen_save writes opaque pixels.
+    // surface_save keeps the alpha; screen_save writes opaque pixels (the binary folder stands as the save area).
+    Files_SetFolders(VEXA_BINARY_DIR, nullptr);
     std::string file = TempPng("surface.png");
     Call("surface_save", {N(id), S(file.c_str())});
     int width = 0;
@@ -185,6 +187,7 @@ TEST_F(GfxGraphicsBuiltins, SurfaceBuiltins)
     ASSERT_EQ(screen.size(), 10u * 3u * 4u);
     EXPECT_EQ(screen[1], 255);
     EXPECT_EQ(screen[3], 255);
+    Files_Reset();
 
     g_ErrorDisplay.lastError.clear();
     Call("surface_resize", {N(id), N(-1), N(10)});

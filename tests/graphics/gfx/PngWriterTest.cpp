@@ -1,6 +1,6 @@
 // The PNG writer: what it writes decodes with libpng to the same RGBA bytes, alpha kept.
 #include "runner/graphics/draw/PngWriter.h"
-#include "runner/graphics/GraphicsDevice.h"
+#include "runner/services/files/FilesState.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -25,10 +25,18 @@ std::vector<uint8_t> Decode(const std::string& path, int* width, int* height)
     return out;
 }
 
-std::string TempName(const char* leaf) { return std::string(VEXA_BINARY_DIR) + "/gfx_png_" + std::to_string(getpid()) + "/" + leaf; }
+std::string TempFolder() { return std::string(VEXA_BINARY_DIR) + "/gfx_png_" + std::to_string(getpid()); }
+std::string TempName(const char* leaf) { return TempFolder() + "/" + leaf; }
+
+// The temporary folder stands as the save area: written pictures go there.
+struct SaveArea {
+    SaveArea() { Files_SetFolders(TempFolder().c_str(), nullptr); }
+    ~SaveArea() { Files_Reset(); }
+};
 
 TEST(GfxPngWriter, WritesTheBytesAsRgba)
 {
+    SaveArea area;
     struct Case {
         int width, height;
     };
@@ -47,21 +55,16 @@ TEST(GfxPngWriter, WritesTheBytesAsRgba)
 
 TEST(GfxPngWriter, RefusedNamesAndBadInput)
 {
+    SaveArea area;
     const uint8_t pixel[4] = {1, 2, 3, 4};
     EXPECT_FALSE(write_png_file("/proc/no/such/place.png", pixel, 1, 1));
     EXPECT_FALSE(write_png_file(TempName("zero.png").c_str(), pixel, 0, 1));
     EXPECT_FALSE(write_png_file(nullptr, pixel, 1, 1));
-    // The save-area hook decides where a name goes, and may refuse it.
-    g_GraphicsHooks.resolveSavePath = [](const char*, std::string*) { return false; };
-    EXPECT_FALSE(write_png_file(TempName("refused.png").c_str(), pixel, 1, 1));
-    g_GraphicsHooks.resolveSavePath = [](const char* name, std::string* path) {
-        *path = TempName(name);
-        return true;
-    };
+    // A relative name lands in the save area; one that climbs out of it is refused.
+    EXPECT_FALSE(write_png_file("../../refused.png", pixel, 1, 1));
     ASSERT_TRUE(write_png_file("redirected.png", pixel, 1, 1));
     int w = 0, h = 0;
     EXPECT_EQ(Decode(TempName("redirected.png"), &w, &h), std::vector<uint8_t>(pixel, pixel + 4));
-    g_GraphicsHooks.resolveSavePath = nullptr;
     std::remove(TempName("redirected.png").c_str());
     rmdir((std::string(VEXA_BINARY_DIR) + "/gfx_png_" + std::to_string(getpid())).c_str());
 }

@@ -83,7 +83,7 @@ protected:
         Event_ResetLists();
         TimeLine_Free();
         Script_Free();
-        Async_FreeRequests();
+        Async_ResetRequests();
         DS_ResetAll();
         g_CurrentEvent = CurrentEvent{};
         IO_Reset();

@@ -176,17 +176,18 @@ TEST_F(Passes, KeyPressDeliversKeyAnyKeyAndNoRelease)
     EXPECT_EQ(log, (std::vector<std::string>{"kb13", "press13", "kb1", "press1", "release0"}));
 }
 
-// A finished request whose completion makes a map with its own id and answers HTTP.
+// A finished request (linked at the tail) whose completion makes a map with its own id and answers HTTP.
 struct TestRequest : HTTP_REQ_CONTEXT {
-    explicit TestRequest(int32_t n, int* deleted) : deleted_(deleted)
+    explicit TestRequest(int* deleted, const char* url = nullptr)
+        : HTTP_REQ_CONTEXT(url, 0, Complete, nullptr, nullptr, true), deleted_(deleted)
     {
-        id = n;
         state = ASYNC_FINISHED;
-        completion = [](HTTP_REQ_CONTEXT* r, void*, int32_t* load) {
-            *load = DS_CreateMap();
-            DS_MapAddReal(*load, "id", r->id);
-            return int32_t{62};
-        };
+    }
+    static int32_t Complete(HTTP_REQ_CONTEXT* r, void*, int32_t* load)
+    {
+        *load = DS_CreateMap();
+        DS_MapAddReal(*load, "id", r->requestId);
+        return int32_t{62};
     }
     ~TestRequest() override { ++*deleted_; }
     int* deleted_;
@@ -215,17 +216,15 @@ TEST_F(Passes, EachAsyncResultHasItsOwnMapDestroyedAfterItsEvent)
     Create(0);
     Object_BuildEventLists();
     int deleted = 0;
-    Async_AddRequest(new TestRequest(1, &deleted));
-    Async_AddRequest(new TestRequest(2, &deleted));
-    auto* progress = new TestRequest(3, &deleted);
+    new TestRequest(&deleted);
+    new TestRequest(&deleted);
+    auto* progress = new TestRequest(&deleted, "http://127.0.0.1/x");
     progress->state = ASYNC_IN_PROGRESS;
-    progress->url = "http://127.0.0.1/x";
-    Async_AddRequest(progress);
 
     Event_HandleAsync();
     // Each event reads its own request's map (the progress map with status 1); none outlives its event.
     ASSERT_EQ(seen.size(), 3u);
-    const double wantId[] = {1, 2, 3}, wantStatus[] = {-1, -1, 1};
+    const double wantId[] = {0, 1, 2}, wantStatus[] = {-1, -1, 1};
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_GE(seen[i].map, 0);
         EXPECT_EQ(seen[i].id, wantId[i]) << i;

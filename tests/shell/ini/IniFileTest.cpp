@@ -1,11 +1,15 @@
 // INI documents: parsing rules, lookups, writes, the text form and "options.ini" settings.
 #include <gtest/gtest.h>
 
+#include "runner/ds/buffer/IBuffer.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/shell/IniFile.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsIni.h"
 
 #include <filesystem>
+#include <unistd.h>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -107,6 +111,7 @@ TEST(IniWrite, SystemCommandSectionIsNeverStoredAndFlushesOnlyOnNow)
 {
     std::filesystem::path path = std::filesystem::temp_directory_path() / ("vexa-ini-" + std::to_string(getpid()) + ".ini");
     std::filesystem::remove(path);
+    Files_SetFolders(std::filesystem::temp_directory_path().c_str(), nullptr); // the save area
     IniFile ini;
     ini.Open(path.c_str(), false);
     ini.WriteString("S", "k", "v");
@@ -120,6 +125,7 @@ TEST(IniWrite, SystemCommandSectionIsNeverStoredAndFlushesOnlyOnNow)
     EXPECT_EQ(text.str(), "[S]\r\nk=\"v\"\r\n");
     EXPECT_FALSE(ini.Dirty());
     std::filesystem::remove(path);
+    Files_Reset();
 }
 
 TEST(OptionsIniSettings, KeysApplyUnlessTheCommandLineGaveThem)
@@ -153,3 +159,38 @@ TEST(OptionsIniSettings, KeysApplyUnlessTheCommandLineGaveThem)
 }
 
 } // namespace
+
+// The INI document and the buffers write through the same save-area rules: one name, one file.
+TEST(IniWrite, AnIniAndABufferSaveOfOneNameShareTheSaveAreaFile)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa_ini_save_XXXXXX").string();
+    std::filesystem::path root = mkdtemp(pattern.data());
+    std::filesystem::create_directories(root / "work");
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(root / "work");
+    Files_SetFolders((root / "save" / "Project").c_str(), (root / "game").c_str());
+    auto read = [&] {
+        std::ifstream in(root / "save" / "Project" / "shared.ini", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    {
+        IniFile ini;
+        ini.Open("shared.ini", false);
+        ini.WriteString("S", "k", "v");
+        ini.WriteToString(); // the close flushes a changed document
+    }
+    EXPECT_EQ(read(), "[S]\r\nk=\"v\"\r\n");
+    Buffer_Standard buffer(3, 1, 1);
+    buffer.WriteRaw("[B]", 3, 1);
+    EXPECT_EQ(buffer.Save("shared.ini", 0, 3), 1);
+    EXPECT_EQ(read(), "[B]");
+    IniFile again;
+    again.Open("shared.ini", true);
+    EXPECT_NE(again.FindSection("B"), nullptr); // read back from the save area
+    EXPECT_FALSE(std::filesystem::exists(root / "work" / "shared.ini"));
+    Files_Reset();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(root);
+}

@@ -107,7 +107,7 @@ protected:
         std::vector<std::pair<std::string, int>> events;
         for (HTTP_REQ_CONTEXT* r = Async_FirstRequest(); r; r = r->next) {
             int32_t map = -1;
-            EXPECT_EQ(r->completion(r, r->callbackArgument, &map), 75);
+            EXPECT_EQ(r->onComplete(r, r->userData, &map), 75);
             CDS_Map* m = DS_GetMap(map);
             if (!m) continue;
             ScriptValue typeKey{}, padKey{};
@@ -125,6 +125,23 @@ protected:
     std::vector<int> attached_;
     std::vector<SDL_Joystick*> handles_;
 };
+
+// A game-pad notice is one record of the shared request list: it takes the next id and goes to the tail,
+// while a producer's record made after it takes the following id and goes to the head.
+TEST_F(Gamepads, NoticesShareTheRequestIds)
+{
+    int32_t next = Async_PeekRequestId();
+    Gamepad_PostEvent("gamepad discovered", 2);
+    auto* producer = new HTTP_REQ_CONTEXT(nullptr, 0, nullptr, nullptr, nullptr, false);
+    ASSERT_EQ(Async_FirstRequest(), producer);
+    HTTP_REQ_CONTEXT* notice = producer->next;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->requestId, next);
+    EXPECT_EQ(producer->requestId, next + 1);
+    EXPECT_EQ(notice->state, ASYNC_FINISHED);
+    Async_RemoveRequest(producer);
+    EXPECT_EQ(PostedEvents(), (std::vector<std::pair<std::string, int>>{{"gamepad discovered", 2}}));
+}
 
 TEST_F(Gamepads, TableHasControllerAndJoystickSlots)
 {

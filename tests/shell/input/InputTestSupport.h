@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         IO_End();
-        Async_FreeRequests();
+        Async_ResetRequests();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 

@@ -8,7 +8,7 @@
 #include "runner/core/Constants.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/SaveStream.h"
-#include "runner/ds/buffer/BufferFiles.h"
+#include "runner/services/files/LoadSave.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/Path.h"
 #include "runner/core/BuiltinVariables.h"
@@ -73,7 +73,7 @@ TEST_F(PassState, GameFolderAndGeneralInformationReachTheBuiltinVariablesAndTheS
                                  "program_directory", "debug_mode"})
             log.push_back(std::string(name) + "=" + Builtin(self, name));
         temp = Builtin(self, "temp_directory") == TempDirectory_Get() ? TempDirectory_Get() : "<differs>";
-        log.push_back(Buffer_FileAccess().writeSaveFile("probe.txt", "x", 1) ? "saved" : "not saved");
+        log.push_back(LoadSave_WriteSaveFile("probe.txt", "x", 1) ? "saved" : "not saved");
         // A message box shown by the runner carries the display name as its caption.
         static std::string caption;
         ErrorDisplayHooks hooks;

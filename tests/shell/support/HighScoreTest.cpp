@@ -1,5 +1,6 @@
 // The high-score table: ordering, its file byte for byte, foreign and short files.
 #include <gtest/gtest.h>
+#include "runner/services/files/FilesState.h"
 
 #include "runner/shell/HighScore.h"
 
@@ -14,9 +15,14 @@ protected:
     void SetUp() override
     {
         HighScore_Init();
+        Files_SetFolders(std::filesystem::temp_directory_path().c_str(), nullptr); // the save area
         path_ = (std::filesystem::temp_directory_path() / ("vexa-hisc-" + std::to_string(getpid()) + ".dat")).string();
     }
-    void TearDown() override { std::filesystem::remove(path_); }
+    void TearDown() override
+    {
+        std::filesystem::remove(path_);
+        Files_Reset();
+    }
     std::vector<uint8_t> Bytes()
     {
         std::ifstream in(path_, std::ios::binary);

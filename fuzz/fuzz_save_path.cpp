@@ -1,0 +1,58 @@
+// Fuzzes the save-area resolver: whatever the name, a non-empty result lies in the save folder or is a name
+// the player chose (a whole allow-list entry, or inside a prefix entry).
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "runner/services/files/AllowList.h"
+#include "runner/services/files/FileNames.h"
+#include "runner/services/files/FilesState.h"
+#include "runner/services/files/LoadSaveResolve.h"
+
+namespace {
+std::string g_Root;
+
+void SetUpOnce()
+{
+    if (!g_Root.empty()) return;
+    char pattern[] = "/tmp/vexa_fuzz_save_XXXXXX";
+    if (!mkdtemp(pattern)) abort();
+    g_Root = pattern;
+    std::string work = g_Root + "/work";
+    if (mkdir(work.c_str(), 0755) != 0 || chdir(work.c_str()) != 0) abort();
+}
+
+bool InsideOrListed(const std::string& result)
+{
+    if (FileName_InFolder(result, g_Files.saveFolder) && result != g_Files.saveFolder) return true;
+    return AllowList_Match(g_Files.writeAllowList, result);
+}
+}
+
+// First byte: bit 0 a whole entry, bit 1 a prefix entry, bit 2 a working_directory text, bit 3 no project.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1) return 0;
+    SetUpOnce();
+    Files_Reset();
+    uint8_t flags = data[0];
+    std::string name(reinterpret_cast<const char*>(data + 1), size - 1);
+    name = name.substr(0, name.find('\0'));
+    Files_SetFolders(flags & 8 ? "" : (g_Root + "/save/Project/").c_str(), (g_Root + "/game/").c_str());
+    if (flags & 1) AllowList_Add(g_Files.writeAllowList, (g_Root + "/Chosen.txt").c_str(), false);
+    if (flags & 2) AllowList_Add(g_Files.writeAllowList, (g_Root + "/temp").c_str(), true);
+    if (flags & 4) Files_SetWorkingDirectory((g_Root + "/wd/").c_str());
+    // Names may also be given relative to the fuzzer's folders.
+    if (flags & 16) name = g_Root + "/" + name;
+    char out[2048];
+    LoadSave_ResolveSavePath(out, sizeof out, name.c_str());
+    std::string result = out;
+    if (!result.empty()) {
+        if (flags & 8) abort(); // no project name: nothing is written
+        if (!InsideOrListed(result)) abort();
+        if (result.find("/../") != std::string::npos || result.find("/./") != std::string::npos) abort();
+    }
+    return 0;
+}

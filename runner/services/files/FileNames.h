@@ -1,0 +1,19 @@
+// File names as text, without touching the disk: '\' and '/' both separate, "." and ".." fold away.
+#pragma once
+#include <string>
+#include <vector>
+
+// The parts of a relative name with "." and empty parts dropped and ".." folded; false when a ".." would
+// climb above the name's own start.
+bool FileName_FoldRelative(const std::string& name, std::vector<std::string>* parts);
+// The folded absolute form of a name: relative names are taken from the process's current working folder.
+// A drive-letter name ("C:\x") stays as given with '/' separators and lies in no folder. Otherwise the
+// result starts with '/', uses '/' only, has no trailing separator (the root is "/"); a ".." at the root
+// stays at the root.
+std::string FileName_FullPath(const std::string& name);
+// True when `path` is `folder` or lies inside it (the prefix ends at a separator); both in folded form.
+bool FileName_InFolder(const std::string& path, const std::string& folder);
+// The rest of `path` after `folder` and its separator (empty when they are equal); `path` lies in `folder`.
+std::string FileName_After(const std::string& path, const std::string& folder);
+// `folder` + '/' + `rest` (no separator added to an empty rest).
+std::string FileName_Join(const std::string& folder, const std::string& rest);

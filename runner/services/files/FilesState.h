@@ -1,0 +1,29 @@
+// The file layer's state: the program and save folders, the working_directory text and the allow-lists.
+#pragma once
+#include <string>
+#include <vector>
+
+struct AllowListEntry {
+    std::string text; // folded full path
+    bool prefix = false;
+};
+// Newest entry last; walks go from the back (the list's head).
+using AllowList = std::vector<AllowListEntry>;
+
+struct FilesState {
+    std::string gameFolder;       // folded, no trailing separator; empty while unknown
+    std::string saveFolder;       // folded, no trailing separator; empty without a project name
+    std::string workingDirectory; // folded, no trailing separator; empty while unset
+    AllowList readAllowList;
+    AllowList writeAllowList;
+};
+extern FilesState g_Files;
+
+// Forgets the folders and both allow-lists.
+void Files_Reset();
+// The shell hands over the save folder and the program folder (either may be null or empty: unknown).
+void Files_SetFolders(const char* saveFolder, const char* gameFolder);
+// The working_directory text of game code (null or empty: unset).
+// Only the program folder (known as soon as the data file is, before the save folder).
+void Files_SetGameFolder(const char* gameFolder);
+void Files_SetWorkingDirectory(const char* folder);

@@ -1,0 +1,33 @@
+// Whole-file reads and writes, existence tests and deletion on top of the two resolvers.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Blocks are engine allocations the caller frees (MemoryManager_Free): at least one byte, cleared, so an
+// empty file reads as a block of size 0. Null when the file cannot be opened or read.
+uint8_t* LoadSave_ReadFile(const char* resolvedName, int32_t* size);
+uint8_t* LoadSave_ReadBundleFile(const char* name, int32_t* size);
+uint8_t* LoadSave_ReadSaveFile(const char* name, int32_t* size);
+// Creates the folders of the save-resolved path, then writes the bytes ("wb"). False when refused or failed.
+bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size);
+bool LoadSave_FileExists(const char* resolvedName);
+bool LoadSave_BundleFileExists(const char* name);
+bool LoadSave_SaveFileExists(const char* name);
+bool LoadSave_DeleteSaveFile(const char* name);
+// A C stream on the name as given (no resolution), or null.
+FILE* LoadSave_OpenFile(const char* name, const char* mode);
+// The whole file of a path as given (no resolution) into a vector of its size; false when it cannot be read.
+bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes);
+// The save-area or program-folder file whole into a vector; false when there is none.
+bool LoadSave_ReadSaveBytes(const char* name, std::vector<uint8_t>* bytes);
+bool LoadSave_ReadBundleBytes(const char* name, std::vector<uint8_t>* bytes);
+// Options hook after "options.ini" is read: nothing to do on this platform.
+void LoadSave_ReadIniOptions();
+
+// The file on disk for a resolved name: the name itself when it exists; inside the program folder, a name
+// whose parts differ only in letter case from an existing file's. Empty when nothing is found.
+std::string LoadSave_Locate(const std::string& resolvedName);
+// Makes every missing folder of the path (the last part is the file's own name).
+bool LoadSave_CreateFoldersOf(const std::string& path);
