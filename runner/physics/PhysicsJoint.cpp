@@ -129,9 +129,10 @@ float PhysicsJoint_GetValue(const CPhysicsJoint* record, int32_t code, float s, 
     const b2Joint* j = record->joint;
     const b2JointType type = j->GetType();
     const bool rope = record->rope;
-    const auto* revolute = static_cast<const b2RevoluteJoint*>(j);
-    const auto* prismatic = static_cast<const b2PrismaticJoint*>(j);
-    const auto* wheel = static_cast<const b2WheelJoint*>(j);
+    // Cast only once the type is known: a joint is only ever viewed as its own kind.
+    auto revolute = [j] { return static_cast<const b2RevoluteJoint*>(j); };
+    auto prismatic = [j] { return static_cast<const b2PrismaticJoint*>(j); };
+    auto wheel = [j] { return static_cast<const b2WheelJoint*>(j); };
     const float ownStep = InverseStep(record->world->updateSpeed);
     const bool spring = (type == e_distanceJoint && !rope) || type == e_wheelJoint || type == e_weldJoint;
     switch (code) {
@@ -143,32 +144,32 @@ float PhysicsJoint_GetValue(const CPhysicsJoint* record, int32_t code, float s, 
     case JOINT_REACTION_FORCE_Y: return j->GetReactionForce(InverseStep(u)).y;
     case JOINT_REACTION_TORQUE: return j->GetReactionTorque(InverseStep(u));
     case JOINT_MOTOR_SPEED:
-        if (type == e_revoluteJoint) return revolute->GetMotorSpeed();
-        if (type == e_prismaticJoint) return prismatic->GetMotorSpeed();
-        if (type == e_wheelJoint) return wheel->GetMotorSpeed();
+        if (type == e_revoluteJoint) return revolute()->GetMotorSpeed();
+        if (type == e_prismaticJoint) return prismatic()->GetMotorSpeed();
+        if (type == e_wheelJoint) return wheel()->GetMotorSpeed();
         return 0;
     case JOINT_ANGLE:
-        if (type == e_revoluteJoint) return revolute->GetJointAngle();
+        if (type == e_revoluteJoint) return revolute()->GetJointAngle();
         if (type == e_weldJoint) return static_cast<const b2WeldJoint*>(j)->GetReferenceAngle();
         return 0;
     case JOINT_MOTOR_TORQUE:
-        if (type == e_revoluteJoint) return revolute->GetMotorTorque(ownStep);
-        if (type == e_wheelJoint) return wheel->GetMotorTorque(ownStep);
+        if (type == e_revoluteJoint) return revolute()->GetMotorTorque(ownStep);
+        if (type == e_wheelJoint) return wheel()->GetMotorTorque(ownStep);
         return 0;
     case JOINT_MAX_MOTOR_TORQUE:
-        if (type == e_revoluteJoint) return revolute->GetMaxMotorTorque();
-        if (type == e_wheelJoint) return wheel->GetMaxMotorTorque();
+        if (type == e_revoluteJoint) return revolute()->GetMaxMotorTorque();
+        if (type == e_wheelJoint) return wheel()->GetMaxMotorTorque();
         return 0;
     case JOINT_TRANSLATION:
-        if (type == e_prismaticJoint) return prismatic->GetJointTranslation() / s;
-        if (type == e_wheelJoint) return wheel->GetJointTranslation() / s;
+        if (type == e_prismaticJoint) return prismatic()->GetJointTranslation() / s;
+        if (type == e_wheelJoint) return wheel()->GetJointTranslation() / s;
         return 0;
     case JOINT_SPEED:
-        if (type == e_prismaticJoint) return prismatic->GetJointSpeed();
-        if (type == e_wheelJoint) return wheel->GetJointLinearSpeed();
+        if (type == e_prismaticJoint) return prismatic()->GetJointSpeed();
+        if (type == e_wheelJoint) return wheel()->GetJointLinearSpeed();
         return 0;
-    case JOINT_MOTOR_FORCE: return type == e_prismaticJoint ? prismatic->GetMotorForce(ownStep) : 0;
-    case JOINT_MAX_MOTOR_FORCE: return type == e_prismaticJoint ? prismatic->GetMaxMotorForce() : 0;
+    case JOINT_MOTOR_FORCE: return type == e_prismaticJoint ? prismatic()->GetMotorForce(ownStep) : 0;
+    case JOINT_MAX_MOTOR_FORCE: return type == e_prismaticJoint ? prismatic()->GetMaxMotorForce() : 0;
     case JOINT_LENGTH_1:
         if (type == e_distanceJoint && !rope) return static_cast<const b2DistanceJoint*>(j)->GetLength() / s;
         if (type == e_pulleyJoint) return static_cast<const b2PulleyJoint*>(j)->GetLengthA() / s;
@@ -176,9 +177,9 @@ float PhysicsJoint_GetValue(const CPhysicsJoint* record, int32_t code, float s, 
     case JOINT_LENGTH_2: return type == e_pulleyJoint ? static_cast<const b2PulleyJoint*>(j)->GetLengthB() / s : 0;
     case JOINT_DAMPING_RATIO: return spring ? record->dampingRatio : 0;
     case JOINT_FREQUENCY: return spring ? record->frequency : 0;
-    case JOINT_LOWER_ANGLE: return type == e_revoluteJoint ? revolute->GetLowerLimit() * kDegrees : 0;
-    case JOINT_UPPER_ANGLE: return type == e_revoluteJoint ? revolute->GetUpperLimit() * kDegrees : 0;
-    case JOINT_LIMIT_ON: return type == e_revoluteJoint && revolute->IsLimitEnabled() ? 1 : 0;
+    case JOINT_LOWER_ANGLE: return type == e_revoluteJoint ? revolute()->GetLowerLimit() * kDegrees : 0;
+    case JOINT_UPPER_ANGLE: return type == e_revoluteJoint ? revolute()->GetUpperLimit() * kDegrees : 0;
+    case JOINT_LIMIT_ON: return type == e_revoluteJoint && revolute()->IsLimitEnabled() ? 1 : 0;
     case JOINT_MAX_LENGTH: return rope ? static_cast<const b2DistanceJoint*>(j)->GetMaxLength() / s : 0;
     case JOINT_MAX_TORQUE: return type == e_frictionJoint ? static_cast<const b2FrictionJoint*>(j)->GetMaxTorque() : 0;
     case JOINT_MAX_FORCE: return type == e_frictionJoint ? static_cast<const b2FrictionJoint*>(j)->GetMaxForce() : 0;
@@ -191,18 +192,18 @@ void PhysicsJoint_SetValue(CPhysicsJoint* record, int32_t code, float value)
     b2Joint* j = record->joint;
     const b2JointType type = j->GetType();
     const bool rope = record->rope;
-    auto* revolute = static_cast<b2RevoluteJoint*>(j);
+    auto revolute = [j] { return static_cast<b2RevoluteJoint*>(j); };
     const bool spring = (type == e_distanceJoint && !rope) || type == e_wheelJoint || type == e_weldJoint;
     // The library ends the process on limits out of order and on negative maxima.
     const bool usable = Shape_Finite(value);
     switch (code) {
     case JOINT_MOTOR_SPEED:
-        if (type == e_revoluteJoint) WakeBoth(j), revolute->SetMotorSpeed(value);
+        if (type == e_revoluteJoint) WakeBoth(j), revolute()->SetMotorSpeed(value);
         if (type == e_prismaticJoint) WakeBoth(j), static_cast<b2PrismaticJoint*>(j)->SetMotorSpeed(value);
         if (type == e_wheelJoint) WakeBoth(j), static_cast<b2WheelJoint*>(j)->SetMotorSpeed(value);
         break;
     case JOINT_MAX_MOTOR_TORQUE:
-        if (type == e_revoluteJoint) revolute->SetMaxMotorTorque(value);
+        if (type == e_revoluteJoint) revolute()->SetMaxMotorTorque(value);
         if (type == e_wheelJoint) static_cast<b2WheelJoint*>(j)->SetMaxMotorTorque(value);
         break;
     case JOINT_MAX_MOTOR_FORCE:
@@ -218,15 +219,15 @@ void PhysicsJoint_SetValue(CPhysicsJoint* record, int32_t code, float value)
         if (spring) record->frequency = value, PhysicsJoint_ApplySpring(record);
         break;
     case JOINT_LOWER_ANGLE:
-        if (type == e_revoluteJoint && usable && value * kRadians <= revolute->GetUpperLimit())
-            revolute->SetLimits(value * kRadians, revolute->GetUpperLimit());
+        if (type == e_revoluteJoint && usable && value * kRadians <= revolute()->GetUpperLimit())
+            revolute()->SetLimits(value * kRadians, revolute()->GetUpperLimit());
         break;
     case JOINT_UPPER_ANGLE:
-        if (type == e_revoluteJoint && usable && value * kRadians >= revolute->GetLowerLimit())
-            revolute->SetLimits(revolute->GetLowerLimit(), value * kRadians);
+        if (type == e_revoluteJoint && usable && value * kRadians >= revolute()->GetLowerLimit())
+            revolute()->SetLimits(revolute()->GetLowerLimit(), value * kRadians);
         break;
     case JOINT_LIMIT_ON:
-        if (type == e_revoluteJoint) revolute->EnableLimit(value > 0.5f);
+        if (type == e_revoluteJoint) revolute()->EnableLimit(value > 0.5f);
         break;
     case JOINT_MAX_LENGTH:
         if (rope && usable) static_cast<b2DistanceJoint*>(j)->SetMaxLength(value);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/ds/DSState.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Hashing.h"
 #include <functional>
@@ -61,6 +62,8 @@ protected:
         g_NetSettings = NetSettings{};
         Timing_SetClockTestSeam(nullptr);
         EventWorld::TearDown();
+        DS_Reset(); // the buffers the tests sent from
+
     }
 
     static double Text(const CDS_Map* map, const char* key, std::string* text = nullptr)
