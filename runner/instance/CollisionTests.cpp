@@ -80,6 +80,7 @@ bool CInstance::CollisionPoint(float px, float py, bool precise)
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
     if (!precise || !sprite.precise) return true;
+    if (sprite.kind == 2 && Instance_Hooks().skeletonPoint) return Instance_Hooks().skeletonPoint(this, px, py);
     auto hook = g_PreciseHooks.point;
     return !hook || hook(PoseOf(this, false), Nearest(px), Nearest(py));
 }

@@ -51,7 +51,7 @@ CInstance::~CInstance()
     LeaveObjectLists();
     if (physics && g_Hooks.physicsDestroyBody) g_Hooks.physicsDestroyBody(this);
     physics = nullptr;
-    skeleton = nullptr;
+    FreeSkeleton();
     ObjectTable_Remove(this);
 }
 
@@ -152,4 +152,16 @@ void InstanceList::Remove(CInstance* instance)
     else if (tail == instance) tail = instance->previous;
     instance->next = instance->previous = nullptr;
     --count;
+}
+
+CSkeletonInstance* CInstance::GetSkeletonAnimation()
+{
+    if (!skeleton && g_Hooks.skeletonCreate) skeleton = g_Hooks.skeletonCreate(this);
+    return skeleton;
+}
+
+void CInstance::FreeSkeleton()
+{
+    if (skeleton && g_Hooks.skeletonFree) g_Hooks.skeletonFree(skeleton);
+    skeleton = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CInstance;
+class CSkeletonInstance;
 
 // The fields of a sprite that geometry reads.
 struct SpriteInfo {
@@ -22,6 +23,14 @@ struct InstanceHooks {
     // Physics: the instance's body is made from its object's settings, and destroyed.
     void (*physicsCreateBody)(CInstance* instance) = nullptr;
     void (*physicsDestroyBody)(CInstance* instance) = nullptr;
+    // Skeleton sprites (assets): the instance's skeleton state made for its sprite (null when the sprite is
+    // not a skeleton), freed; one loop's frame count; the box of its bounding polygons (false: none); a point
+    // inside its polygons.
+    CSkeletonInstance* (*skeletonCreate)(CInstance* instance) = nullptr;
+    void (*skeletonFree)(CSkeletonInstance* skeleton) = nullptr;
+    int32_t (*skeletonFrameCount)(CInstance* instance) = nullptr;
+    bool (*skeletonBox)(CInstance* instance, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom) = nullptr;
+    bool (*skeletonPoint)(CInstance* instance, float px, float py) = nullptr;
 };
 void Instance_SetHooks(const InstanceHooks& hooks);
 const InstanceHooks& Instance_Hooks();

@@ -1,6 +1,7 @@
 // The wiring step: one function per lower library, each filling that library's up-call table.
 #include "runner/shell/Wiring.h"
 
+#include "runner/assets/SkeletonForInstance.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/FontTable.h"
 #include "runner/assets/PreciseCollision.h"
@@ -120,6 +121,11 @@ void Wire_Instance()
     hooks.spriteInfo = Sprite_InstanceInfo;
     hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, CurrentPhysicsWorld()); };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
+    hooks.skeletonCreate = Skeleton_CreateForInstance; // skeleton sprites live in assets, above instances
+    hooks.skeletonFree = Skeleton_FreeForInstance;
+    hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
+    hooks.skeletonBox = Skeleton_InstanceBox;
+    hooks.skeletonPoint = Skeleton_InstancePoint;
     Instance_SetHooks(hooks);
     Collision_SetPreciseHooks(Sprite_PreciseTests());
     g_BuiltinHooks.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t, double* out) {
