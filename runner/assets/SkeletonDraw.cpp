@@ -85,7 +85,7 @@ void CSkeletonSprite::DrawSkeleton(const skel::Skeleton& skeleton, uint32_t colo
         if (!slot->attachment) continue;
         uint32_t a = ByteOf(slot->a * skeleton.a * alpha * 255), r = ByteOf(slot->r * skeleton.r * cr * 255),
                  g = ByteOf(slot->g * skeleton.g * cg * 255), b = ByteOf(slot->b * skeleton.b * cb * 255);
-        uint32_t vertexColour = a << 24 | b << 16 | g << 8 | r;
+        uint32_t vertexColour = a << 24 | r << 16 | g << 8 | b;
         switch (slot->attachment->type) {
         case skel::AttachmentType::Region: {
             auto& region = static_cast<const skel::RegionAttachment&>(*slot->attachment);
