@@ -1,0 +1,164 @@
+// Skeleton states of instances: frame timing (L = rate x duration), the animation-update and animation-end
+// events, tracks mixed together, bone maps, bounding boxes from the polygons and point collisions, and the
+// skeleton built-ins through the call gate.
+#include "tests/assets/SkeletonFixture.h"
+#include "tests/core/CallByName.h"
+#include "tests/instance/events/EventTestSupport.h"
+
+#include "runner/assets/SkeletonForInstance.h"
+#include "runner/assets/SkeletonInstance.h"
+#include "runner/assets/SkeletonSprite.h"
+#include "runner/assets/PreciseCollision.h"
+#include "runner/assets/builtins/SkeletonBuiltins.h"
+#include "runner/ds/DSList.h"
+#include "runner/ds/DSMap.h"
+#include "runner/ds/DSServices.h"
+#include "runner/instance/CollisionTests.h"
+#include "runner/shell/loop/GameStep.h"
+
+#include <cmath>
+
+using namespace skeletontest;
+
+namespace {
+
+class SkeletonWorld : public EventWorld {
+protected:
+    void SetUp() override
+    {
+        EventWorld::SetUp();
+        file_ = SkeletonFile();
+        {
+            assettest::ConsoleCapture quiet;
+            ASSERT_TRUE(assettest::LoadAssetChunks(file_));
+        }
+        InstanceHooks hooks = Instance_Hooks();
+        hooks.spriteInfo = Sprite_InstanceInfo;
+        hooks.skeletonCreate = Skeleton_CreateForInstance;
+        hooks.skeletonFree = Skeleton_FreeForInstance;
+        hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
+        hooks.skeletonBox = Skeleton_InstanceBox;
+        hooks.skeletonPoint = Skeleton_InstancePoint;
+        Instance_SetHooks(hooks);
+        object_ = AddObject(0, -1, 0, 0);
+        plain_ = AddObject(1, -1, 0, 2);
+    }
+    void TearDown() override
+    {
+        EventWorld::TearDown();
+        Sprite_FreeAll();
+        TexturePage_Reset();
+    }
+    static float Rotation(CSkeletonInstance* s, const char* bone) { return s->skeleton->findBone(bone)->rotation; }
+    std::vector<uint8_t> file_;
+    CObject* object_ = nullptr;
+    CObject* plain_ = nullptr;
+};
+
+TEST_F(SkeletonWorld, FramesAdvanceTheStateByOneFrameOfTheLoop)
+{
+    CInstance* a = Create(0, 50, 50);
+    CSkeletonInstance* s = a->GetSkeletonAnimation();
+    ASSERT_NE(s, nullptr);
+    // 30 frames a second, walk lasts 1 s: L = 30, and arm turns 3 degrees a frame.
+    EXPECT_EQ(a->GetImageNumber(), 30);
+    struct Step {
+        int32_t frame;
+        float rotation;
+    } steps[] = {{8, 24}, {10, 30}, {29, 87}, {2, 6}, {2, 6}};
+    for (const Step& step : steps) {
+        s->Pose(step.frame, 50, 50, 1, 1, 0, nullptr);
+        EXPECT_NEAR(Rotation(s, "arm"), step.rotation, 0.01) << "frame " << step.frame;
+    }
+    // Another track mixes in: idle moves arm in x while walk still turns it.
+    EXPECT_TRUE(s->SetAnimationTrack("idle", 1));
+    s->Pose(17, 50, 50, 1, 1, 0, nullptr); // 15 frames on: 0.5 s
+    EXPECT_NEAR(s->skeleton->findBone("arm")->x, 5, 0.01);
+    EXPECT_NEAR(Rotation(s, "arm"), 51, 0.01);
+    EXPECT_EQ(s->GetAnimationName(1), "idle");
+    EXPECT_EQ(s->GetAnimationName(0), "walk");
+    // A name that names no animation changes nothing.
+    EXPECT_FALSE(s->SetAnimation("run"));
+    EXPECT_EQ(s->GetAnimationName(0), "walk");
+}
+
+TEST_F(SkeletonWorld, AnimationUpdateOncePerPoseAndAnimationEndAtEachLoop)
+{
+    int updates = 0, ends = 0;
+    On(object_, EVENT_OTHER, OTHER_ANIMATION_UPDATE, [&](CInstance*, CInstance*) { ++updates; });
+    On(object_, EVENT_OTHER, OTHER_ANIMATION_END, [&](CInstance*, CInstance*) { ++ends; });
+    CInstance* a = Create(0, 50, 50);
+    CSkeletonInstance* s = a->GetSkeletonAnimation();
+    for (int frame = 0; frame < 65; ++frame) {
+        MainLoop_AdvanceImageIndex(a);
+        s->Pose(int32_t(a->image_index), a->x, a->y, 1, 1, 0, a);
+    }
+    EXPECT_EQ(updates, 65);
+    EXPECT_EQ(ends, 2); // after frames 30 and 60
+    // image_speed 0 freezes the frame, and so the pose.
+    a->image_speed = 0;
+    float before = Rotation(s, "arm");
+    for (int i = 0; i < 5; ++i) {
+        MainLoop_AdvanceImageIndex(a);
+        s->Pose(int32_t(a->image_index), a->x, a->y, 1, 1, 0, a);
+    }
+    EXPECT_EQ(Rotation(s, "arm"), before);
+}
+
+TEST_F(SkeletonWorld, BoneMapsWithWorldValuesFromTheInstancePose)
+{
+    CInstance* a = Create(0, 50, 50);
+    CSkeletonInstance* s = a->GetSkeletonAnimation();
+    s->Pose(10, 50, 50, -2, 3, 0, nullptr); // arm at 30 degrees, mirrored in x
+    s->skeleton->updateWorldTransform();
+    int32_t map = DS_CreateMap();
+    ASSERT_TRUE(s->GetBoneState("arm", map));
+    CDS_Map* m = DS_GetMap(map);
+    auto real = [&](const char* key) {
+        ScriptValue k = Value_MakeUndefined();
+        Value_InitString(&k, key);
+        MapEntry* e = m->Find(&k);
+        Value_Free(&k);
+        return e ? e->value.real : NAN;
+    };
+    EXPECT_NEAR(real("angle"), 30, 0.01);
+    EXPECT_NEAR(real("worldScaleX"), 2, 0.01);
+    EXPECT_NEAR(real("worldScaleY"), 3, 0.01);
+    for (const char* key : {"x", "y", "xscale", "yscale", "worldX", "worldY", "worldAngle"}) EXPECT_FALSE(std::isnan(real(key))) << key;
+    ScriptValue parentKey = Value_MakeUndefined();
+    Value_InitString(&parentKey, "parent");
+    MapEntry* parent = m->Find(&parentKey);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_STREQ(Value_GetStringText(&parent->value), "root");
+    // The root has no parent entry in its setup data.
+    int32_t rootMap = DS_CreateMap();
+    ASSERT_TRUE(s->GetBoneData("root", rootMap));
+    EXPECT_EQ(DS_GetMap(rootMap)->Find(&parentKey), nullptr);
+    Value_Free(&parentKey);
+    EXPECT_FALSE(s->GetBoneData("root", rootMap + 50));
+}
+
+TEST_F(SkeletonWorld, BoxFromPolygonsAndPointsInsideThePolygonOnly)
+{
+    CInstance* a = Create(0, 50, 50);
+    CSkeletonInstance* s = a->GetSkeletonAnimation();
+    SkeletonRect r;
+    // Never posed: no polygons yet.
+    EXPECT_FALSE(s->GetBoundingBox(&r, 0, 50, 50, 1, 1, 0));
+    s->Pose(0, 50, 50, 1, 1, 0, a);
+    a->Compute_BoundingBox(true);
+    EXPECT_EQ(a->bboxLeft, 40);
+    EXPECT_EQ(a->bboxTop, 40);
+    EXPECT_EQ(a->bboxRight, 60);
+    EXPECT_EQ(a->bboxBottom, 60);
+    // The triangle's right angle is at the bottom-left (y grows downward): (45, 55) inside, (55, 45) not.
+    EXPECT_TRUE(a->CollisionPoint(45, 55, true));
+    EXPECT_FALSE(a->CollisionPoint(55, 45, true));
+    EXPECT_TRUE(a->CollisionPoint(55, 45, false)); // the box alone
+    EXPECT_FALSE(a->CollisionPoint(70, 70, true));
+    // A new sprite frees the state; a bitmap sprite makes none.
+    a->SetSpriteIndex(2);
+    EXPECT_EQ(a->GetSkeletonAnimation(), nullptr);
+}
+
+} // namespace
