@@ -162,3 +162,119 @@ TEST_F(SkeletonWorld, BoxFromPolygonsAndPointsInsideThePolygonOnly)
 }
 
 } // namespace
+
+namespace {
+
+ScriptValue S(const char* text)
+{
+    ScriptValue v = Value_MakeUndefined();
+    Value_InitString(&v, text);
+    return v;
+}
+ScriptValue N(double v) { return Value_MakeReal(v); }
+
+ScriptValue Call(const char* name, std::vector<ScriptValue> args, CInstance* self)
+{
+    static bool registered = [] {
+        Skeleton_RegisterBuiltins();
+        return true;
+    }();
+    (void)registered;
+    return CallBuiltinByName(name, std::move(args), self, self);
+}
+double RealOf(const char* name, std::vector<ScriptValue> args, CInstance* self)
+{
+    return RealResult(Call(name, std::move(args), self));
+}
+std::string TextOf(const char* name, std::vector<ScriptValue> args, CInstance* self)
+{
+    ScriptValue r = Call(name, std::move(args), self);
+    std::string out = r.Kind() == VALUE_STRING ? Value_GetStringText(&r) : "<not a string>";
+    Value_Free(&r);
+    return out;
+}
+
+TEST_F(SkeletonWorld, BuiltinsOnInstancesWithAndWithoutSkeletons)
+{
+    CInstance* skel = Create(0, 50, 50);
+    CInstance* plain = Create(1, 50, 50);
+    plain->image_index = 3;
+    skel->image_index = 7;
+    // Without a state: the default results, image_index kept.
+    struct Case {
+        const char* name;
+        double expected;
+    } without[] = {{"skeleton_animation_set", 0},  {"skeleton_animation_set_ext", -1}, {"skeleton_animation_mix", -1},
+                   {"skeleton_skin_set", -1},      {"skeleton_attachment_set", -1},    {"skeleton_attachment_create", -1},
+                   {"skeleton_collision_draw_set", -1}, {"skeleton_bone_data_get", -1}, {"skeleton_bone_state_set", -1},
+                   {"skeleton_animation_get_duration", 0}, {"skeleton_animation_clear", 0}};
+    for (const Case& c : without) EXPECT_EQ(RealOf(c.name, {S("walk")}, plain), c.expected) << c.name;
+    EXPECT_EQ(plain->image_index, 3);
+    EXPECT_EQ(TextOf("skeleton_animation_get", {}, plain), "");
+    // With one.
+    EXPECT_EQ(RealOf("skeleton_animation_set", {S("idle")}, skel), 1);
+    EXPECT_EQ(skel->image_index, 0);
+    EXPECT_EQ(TextOf("skeleton_animation_get", {}, skel), "idle");
+    EXPECT_EQ(TextOf("skeleton_animation_get_ext", {N(-1)}, skel), "");
+    EXPECT_EQ(TextOf("skeleton_animation_get_ext", {N(0)}, skel), "idle");
+    EXPECT_EQ(RealOf("skeleton_animation_get_duration", {S("idle")}, skel), 2);
+    {
+        assettest::ConsoleCapture console;
+        EXPECT_EQ(RealOf("skeleton_animation_get_duration", {S("run")}, skel), 0);
+        EXPECT_NE(console.text.find("WARNING: Could not find animation \"run\""), std::string::npos);
+    }
+    // Registered with fewer arguments than they read: only what was passed counts.
+    EXPECT_EQ(RealOf("skeleton_skin_set", {S("alt")}, skel), 1);
+    EXPECT_EQ(TextOf("skeleton_skin_get", {}, skel), "alt");
+    EXPECT_EQ(RealOf("skeleton_attachment_create", {S("box")}, skel), -1); // no sprite argument passed
+    EXPECT_EQ(RealOf("skeleton_attachment_create", {S("box"), N(2), N(0), N(0), N(0), N(1), N(1), N(0)}, skel), 1);
+    EXPECT_EQ(RealOf("skeleton_attachment_set", {S("body"), N(99)}, skel), 1); // no such sprite: emptied
+    EXPECT_EQ(TextOf("skeleton_attachment_get", {S("body")}, skel), "");
+    EXPECT_EQ(RealOf("skeleton_attachment_set", {S("body"), S("body")}, skel), 1);
+    EXPECT_EQ(TextOf("skeleton_attachment_get", {S("body")}, skel), "body");
+    EXPECT_EQ(RealOf("skeleton_attachment_set", {S("nowhere"), S("hit")}, skel), 1); // no such slot: unchanged
+    EXPECT_EQ(TextOf("skeleton_attachment_get", {S("body")}, skel), "body");
+    // Bone maps: a missing map or bone gives 0.
+    int32_t map = DS_CreateMap();
+    EXPECT_EQ(RealOf("skeleton_bone_data_get", {S("arm"), N(map)}, skel), 1);
+    EXPECT_EQ(RealOf("skeleton_bone_data_get", {S("arm"), N(map + 7)}, skel), 0);
+    EXPECT_EQ(RealOf("skeleton_bone_state_get", {S("leg"), N(map)}, skel), 0);
+}
+
+TEST_F(SkeletonWorld, ListingBuiltins)
+{
+    int32_t list = DS_CreateList();
+    EXPECT_EQ(RealOf("skeleton_slot_data", {N(0), N(list)}, nullptr), -1);
+    CDS_List* l = DS_GetList(list);
+    ASSERT_EQ(l->Size(), 3);
+    std::vector<std::string> attachments;
+    for (int i = 0; i < 3; ++i) {
+        CDS_Map* m = DS_GetMap(int32_t(l->GetItem(i)->real));
+        ASSERT_NE(m, nullptr);
+        ScriptValue key = S("attachment");
+        attachments.push_back(Value_GetStringText(&m->Find(&key)->value));
+        Value_Free(&key);
+    }
+    EXPECT_EQ(attachments, (std::vector<std::string>{"body", "hit", "(none)"}));
+    int32_t names = DS_CreateList();
+    RealOf("skeleton_animation_list", {N(0), N(names)}, nullptr);
+    RealOf("skeleton_skin_list", {N(0), N(names)}, nullptr);
+    EXPECT_EQ(DS_GetList(names)->Size(), 4); // walk, idle, default, alt
+    struct Case {
+        const char* name;
+        double sprite, list;
+        const char* message;
+    } bad[] = {{"skeleton_animation_list", 2, double(names), "skeleton_animation_list: Sprite is not a Skeleton"},
+               {"skeleton_skin_list", 1, double(names), "skeleton_skin_list: Sprite is not a Skeleton"},
+               {"skeleton_slot_data", 2, double(names), "skeleton_slot_map: Sprite is not a Skeleton"},
+               {"skeleton_animation_list", 0, 99, "Data structure with index does not exist."},
+               {"skeleton_slot_data", 0, 99, "Data structure with index does not exist."}};
+    for (const Case& c : bad) {
+        g_ErrorDisplay.lastError.clear();
+        RealOf(c.name, {N(c.sprite), N(c.list)}, nullptr);
+        EXPECT_NE(g_ErrorDisplay.lastError.find(c.message), std::string::npos) << c.name << ": " << g_ErrorDisplay.lastError;
+    }
+    EXPECT_EQ(DS_GetList(names)->Size(), 4);
+}
+
+} // namespace

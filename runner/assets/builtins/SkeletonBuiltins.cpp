@@ -116,7 +116,8 @@ ASSET_BUILTIN(F_SkeletonAttachmentGet)
 ASSET_BUILTIN(F_SkeletonAttachmentCreate)
 {
     CSkeletonInstance* s = State(self);
-    CSprite* sprite = Sprite_Get(I(argc, args, 1));
+    // Registered with one argument: a sprite that was not passed is no sprite.
+    CSprite* sprite = Passed(argc, args, 1) ? Sprite_Get(I(argc, args, 1)) : nullptr;
     int32_t subimg = I(argc, args, 2);
     const char* name = Name(argc, args, 0);
     if (!s || !sprite || subimg < 0 || !name) return Real(result, -1);
