@@ -12,6 +12,10 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSMap.h"
 #include "runner/ds/DSServices.h"
+#include "runner/assets/PreciseCollision.h"
+#include "runner/assets/builtins/SpriteDrawBuiltins.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
 
 using namespace assettest;
 using namespace skeletontest;
@@ -131,6 +135,30 @@ TEST_F(SkeletonDrawing, BoneStateSetIsSeenByTheNextDraw)
     Expect({{{30, 20}, kRed}, {{20, 20}, kBlack}}, "moved root");
     EXPECT_FALSE(state.SetBoneState("nobone", map));
     EXPECT_FALSE(state.SetBoneState("root", map + 100));
+}
+
+TEST_F(SkeletonDrawing, DrawSelfPosesTheInstanceStateAtItsPlace)
+{
+    InstanceHooks hooks;
+    hooks.spriteInfo = Sprite_InstanceInfo;
+    hooks.skeletonCreate = Skeleton_CreateForInstance;
+    hooks.skeletonFree = Skeleton_FreeForInstance;
+    Instance_SetHooks(hooks);
+    {
+        CInstance self(30, 20, 100001, 0, false);
+        self.sprite_index = 0;
+        self.image_xscale = 2;
+        Builtin_DrawSelf(&self);
+        // 8 wide at scale 2 about x = 30: 22..37; 8 high about y = 20.
+        Expect({{{23, 17}, kRed}, {{36, 23}, kRed}, {{21, 20}, kBlack}, {{38, 20}, kBlack}, {{30, 25}, kBlack}}, "draw_self");
+        // The instance's own state is what was drawn: a skin set on it shows in the next draw.
+        ASSERT_NE(self.GetSkeletonAnimation(), nullptr);
+        self.GetSkeletonAnimation()->SetSkin("alt");
+        Clear();
+        Builtin_DrawSelf(&self);
+        Expect({{{30, 20}, kGreen}}, "its skin");
+    }
+    Instance_SetHooks({});
 }
 
 } // namespace
