@@ -58,6 +58,15 @@ bool Skeleton_InstancePoint(CInstance* instance, float px, float py)
                            px, py);
 }
 
+bool Skeleton_InstanceSegments(CInstance* instance, float x1, float y1, float x2, float y2, bool rectangle)
+{
+    CSkeletonInstance* s = instance->GetSkeletonAnimation();
+    if (!s) return true;
+    CSkeletonInstance::PoseArgs pose{FrameOf(instance), instance->x, instance->y, instance->image_xscale,
+                                     instance->image_yscale, instance->image_angle};
+    return rectangle ? s->CollideRectangle(pose, x1, y1, x2, y2) : s->CollideLine(pose, x1, y1, x2, y2);
+}
+
 CInstance* Skeleton_SetDrawingInstance(CInstance* instance)
 {
     CInstance* previous = g_DrawingInstance;

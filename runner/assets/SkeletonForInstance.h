@@ -11,6 +11,7 @@ void Skeleton_FreeForInstance(CSkeletonInstance* skeleton);
 int32_t Skeleton_InstanceFrameCount(CInstance* instance);
 bool Skeleton_InstanceBox(CInstance* instance, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom);
 bool Skeleton_InstancePoint(CInstance* instance, float px, float py);
+bool Skeleton_InstanceSegments(CInstance* instance, float x1, float y1, float x2, float y2, bool rectangle);
 
 // The instance whose sprite is being drawn (draw_self and the default draw set it); null otherwise.
 CInstance* Skeleton_SetDrawingInstance(CInstance* instance);

@@ -93,6 +93,8 @@ bool CInstance::CollisionRectangle(float x1, float y1, float x2, float y2, bool 
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
+    if (sprite.kind == 2 && Instance_Hooks().skeletonSegments)
+        return Instance_Hooks().skeletonSegments(this, x1, y1, x2, y2, true);
     auto hook = g_PreciseHooks.rectangle;
     return !hook || hook(PoseOf(this, false), {Nearest(minx), Nearest(miny), Nearest(maxx), Nearest(maxy)});
 }
@@ -139,6 +141,8 @@ bool CInstance::CollisionLine(float x1, float y1, float x2, float y2, bool preci
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
+    if (sprite.kind == 2 && Instance_Hooks().skeletonSegments)
+        return Instance_Hooks().skeletonSegments(this, x1, y1, x2, y2, false);
     auto hook = g_PreciseHooks.line;
     return !hook || hook(PoseOf(this, false), Nearest(ax), Nearest(ay), Nearest(bx), Nearest(by));
 }

@@ -31,6 +31,8 @@ struct InstanceHooks {
     int32_t (*skeletonFrameCount)(CInstance* instance) = nullptr;
     bool (*skeletonBox)(CInstance* instance, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom) = nullptr;
     bool (*skeletonPoint)(CInstance* instance, float px, float py) = nullptr;
+    // A segment crossing its polygons; with `rectangle`, the rectangle's diagonal and four edges.
+    bool (*skeletonSegments)(CInstance* instance, float x1, float y1, float x2, float y2, bool rectangle) = nullptr;
 };
 void Instance_SetHooks(const InstanceHooks& hooks);
 const InstanceHooks& Instance_Hooks();

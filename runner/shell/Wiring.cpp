@@ -126,6 +126,7 @@ void Wire_Instance()
     hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
     hooks.skeletonBox = Skeleton_InstanceBox;
     hooks.skeletonPoint = Skeleton_InstancePoint;
+    hooks.skeletonSegments = Skeleton_InstanceSegments;
     Instance_SetHooks(hooks);
     Collision_SetPreciseHooks(Sprite_PreciseTests());
     g_BuiltinHooks.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t, double* out) {

@@ -39,6 +39,7 @@ protected:
         hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
         hooks.skeletonBox = Skeleton_InstanceBox;
         hooks.skeletonPoint = Skeleton_InstancePoint;
+        hooks.skeletonSegments = Skeleton_InstanceSegments;
         Instance_SetHooks(hooks);
         object_ = AddObject(0, -1, 0, 0);
         plain_ = AddObject(1, -1, 0, 2);
@@ -156,6 +157,12 @@ TEST_F(SkeletonWorld, BoxFromPolygonsAndPointsInsideThePolygonOnly)
     EXPECT_FALSE(a->CollisionPoint(55, 45, true));
     EXPECT_TRUE(a->CollisionPoint(55, 45, false)); // the box alone
     EXPECT_FALSE(a->CollisionPoint(70, 70, true));
+    // Segments and rectangles: through the triangle, or only through the empty corner of the box.
+    EXPECT_TRUE(a->CollisionLine(42, 58, 48, 52, true));
+    EXPECT_FALSE(a->CollisionLine(55, 42, 58, 45, true));
+    EXPECT_TRUE(a->CollisionRectangle(44, 54, 46, 56, true)); // inside: its diagonal lies in the polygon
+    EXPECT_FALSE(a->CollisionRectangle(54, 42, 58, 46, true));
+    EXPECT_TRUE(a->CollisionRectangle(30, 30, 70, 70, true)); // holding the whole triangle
     // A new sprite frees the state; a bitmap sprite makes none.
     a->SetSpriteIndex(2);
     EXPECT_EQ(a->GetSkeletonAnimation(), nullptr);
