@@ -1,6 +1,8 @@
 // CSprite: clearing, the SPRT record, own textures and frame entries, texture handles, boxes and the culling radius.
 #include "runner/assets/Sprite.h"
 
+#include "runner/assets/SkeletonSprite.h"
+#include "runner/core/Console.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/texture/TexturePage.h"
 
@@ -55,7 +57,7 @@ void CSprite::FreeTextures()
 
 void CSprite::Clear()
 {
-    // The skeleton runtime's wrapper is not part of this library: a skeleton sprite holds only its record.
+    delete skeleton;
     skeleton = nullptr;
     FreeOwnEntries();
     bitmaps.clear();
@@ -121,6 +123,20 @@ bool CSprite::Load(const SpriteRecord& record)
     }
     if (kind == SpriteKind_Skeleton) {
         frameCount = kSkeletonFrameCount;
+        // A skipped word, the JSON, atlas and image lengths, the page size, then the three blocks.
+        int32_t json = w.i32(block + 4), atlasText = w.i32(block + 8), image = w.i32(block + 12);
+        int32_t pageWidth = w.i32(block + 16), pageHeight = w.i32(block + 20);
+        size_t data = block + 24;
+        uint64_t total = uint64_t(uint32_t(json)) + uint32_t(atlasText) + uint32_t(image);
+        if (!w.ok || json < 0 || atlasText < 0 || image < 0 || !w.fits(data, size_t(std::min<uint64_t>(total, SIZE_MAX)))) {
+            Console_Output("Error: skeleton data of sprite does not lie inside the file\n");
+            return true;
+        }
+        auto* made = new CSkeletonSprite();
+        if (made->CreateFromData(record.file + data, size_t(json), size_t(atlasText), size_t(image), pageWidth, pageHeight))
+            skeleton = made;
+        else
+            delete made;
         return true;
     }
     if (kind != SpriteKind_Bitmap) return false;

@@ -1,6 +1,8 @@
 // Sprite drawing operations over the textured quads of the texture-page layer.
 #include "runner/assets/SpriteDraw.h"
 
+#include "runner/assets/SkeletonForInstance.h"
+#include "runner/assets/SkeletonSprite.h"
 #include "runner/assets/Sprite.h"
 #include "runner/core/Console.h"
 #include "runner/graphics/GraphicsStates.h"
@@ -55,7 +57,12 @@ void SpriteDraw(CSprite* sprite, int32_t frame, float x, float y, float xscale, 
         float e = std::max(std::fabs(r * xscale), std::fabs(r * yscale));
         if (!Sprite_InCullRect(x, y, e) && !DrawingThroughCamera()) return;
     }
-    // Vector frames and skeletons are drawn by their own layers.
+    if (sprite->kind == SpriteKind_Skeleton) {
+        if (sprite->skeleton)
+            sprite->skeleton->DrawForInstance(Skeleton_DrawingInstance(), frame, x, y, xscale, yscale, angle, colour, alpha);
+        return;
+    }
+    // Vector frames are drawn by their own layer.
     if (sprite->kind != SpriteKind_Bitmap) return;
     DrawFrameExt(sprite, f, float(sprite->xOrigin), float(sprite->yOrigin), x, y, xscale, yscale, angle * kPi / 180.0f,
                  colour, alpha);
@@ -67,6 +74,11 @@ void SpriteDrawSimple(CSprite* sprite, int32_t frame, float x, float y)
     int32_t f = sprite->WrapFrame(frame);
     if (sprite->kind != SpriteKind_Skeleton && !g_View.orthoView) {
         if (!Sprite_InCullRect(x, y, float(sprite->cullRadius)) && !DrawingThroughCamera()) return;
+    }
+    if (sprite->kind == SpriteKind_Skeleton) {
+        if (sprite->skeleton)
+            sprite->skeleton->DrawForInstance(Skeleton_DrawingInstance(), frame, x, y, 1, 1, 0, 0xFFFFFFFFu, 1);
+        return;
     }
     if (sprite->kind != SpriteKind_Bitmap) return;
     float left = x - float(sprite->xOrigin), top = y - float(sprite->yOrigin);

@@ -75,6 +75,7 @@ bool CInstance::CollisionPoint(float px, float py, bool precise)
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
     if (!precise || !sprite.precise) return true;
+    if (sprite.kind == 2 && g_InstanceHooks.skeletonPoint) return g_InstanceHooks.skeletonPoint(this, px, py);
     auto hook = g_InstanceHooks.precise.point;
     return !hook || hook(PoseOf(this, false), Nearest(px), Nearest(py));
 }
@@ -87,6 +88,8 @@ bool CInstance::CollisionRectangle(float x1, float y1, float x2, float y2, bool 
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
+    if (sprite.kind == 2 && g_InstanceHooks.skeletonSegments)
+        return g_InstanceHooks.skeletonSegments(this, x1, y1, x2, y2, true);
     auto hook = g_InstanceHooks.precise.rectangle;
     return !hook || hook(PoseOf(this, false), {Nearest(minx), Nearest(miny), Nearest(maxx), Nearest(maxy)});
 }
@@ -133,6 +136,8 @@ bool CInstance::CollisionLine(float x1, float y1, float x2, float y2, bool preci
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
+    if (sprite.kind == 2 && g_InstanceHooks.skeletonSegments)
+        return g_InstanceHooks.skeletonSegments(this, x1, y1, x2, y2, false);
     auto hook = g_InstanceHooks.precise.line;
     return !hook || hook(PoseOf(this, false), Nearest(ax), Nearest(ay), Nearest(bx), Nearest(by));
 }

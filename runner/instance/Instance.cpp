@@ -50,7 +50,7 @@ CInstance::~CInstance()
     LeaveObjectLists();
     if (physics && g_InstanceHooks.physicsDestroyBody) g_InstanceHooks.physicsDestroyBody(this);
     physics = nullptr;
-    skeleton = nullptr;
+    FreeSkeleton();
     ObjectTable_Remove(this);
 }
 
@@ -151,4 +151,16 @@ void InstanceList::Remove(CInstance* instance)
     else if (tail == instance) tail = instance->previous;
     instance->next = instance->previous = nullptr;
     --count;
+}
+
+CSkeletonInstance* CInstance::GetSkeletonAnimation()
+{
+    if (!skeleton && g_InstanceHooks.skeletonCreate) skeleton = g_InstanceHooks.skeletonCreate(this);
+    return skeleton;
+}
+
+void CInstance::FreeSkeleton()
+{
+    if (skeleton && g_InstanceHooks.skeletonFree) g_InstanceHooks.skeletonFree(skeleton);
+    skeleton = nullptr;
 }

@@ -57,7 +57,9 @@ public:
     void ChangeObject(int32_t index);
     void ApplyObjectChange();
     int32_t GetImageNumber() const;
-    CSkeletonInstance* GetSkeletonAnimation() { return nullptr; } // skeleton sprites come with the sprite layer
+    // Made on first use while the sprite is a skeleton sprite; freed when the sprite changes.
+    CSkeletonInstance* GetSkeletonAnimation();
+    void FreeSkeleton();
 
     // Shape tests (CollisionTests.cpp); precise asks for the per-pixel stage.
     bool CollisionPoint(float px, float py, bool precise);

@@ -46,6 +46,9 @@ void CInstance::Compute_BoundingBox(bool /*updateTree: for the collision tree, w
         bboxLeft = bboxRight = Truncate(x);
         bboxTop = bboxBottom = Truncate(y);
         precise = false;
+    } else if (sprite.kind == 2 && g_InstanceHooks.skeletonBox &&
+               g_InstanceHooks.skeletonBox(this, &bboxLeft, &bboxTop, &bboxRight, &bboxBottom)) {
+        precise = sprite.precise;
     } else {
         double L = sprite.bboxLeft, T = sprite.bboxTop, R = sprite.bboxRight, B = sprite.bboxBottom;
         double ox = sprite.xorigin, oy = sprite.yorigin, sx = image_xscale, sy = image_yscale;
@@ -194,6 +197,7 @@ void CInstance::SetAlarm(int32_t n, int32_t value)
 
 void CInstance::SetSpriteIndex(int32_t index)
 {
+    if (index != sprite_index) FreeSkeleton();
     sprite_index = index;
     SpriteInfo sprite;
     int32_t frames = Sprite_GetInfo(index, &sprite) ? sprite.frameCount : 0;
@@ -256,5 +260,8 @@ void CInstance::ApplyObjectChange()
 int32_t CInstance::GetImageNumber() const
 {
     SpriteInfo sprite;
-    return Sprite_GetInfo(sprite_index, &sprite) ? sprite.frameCount : 0;
+    if (!Sprite_GetInfo(sprite_index, &sprite)) return 0;
+    if (sprite.kind == 2 && g_InstanceHooks.skeletonFrameCount)
+        return g_InstanceHooks.skeletonFrameCount(const_cast<CInstance*>(this));
+    return sprite.frameCount;
 }

@@ -9,6 +9,7 @@
 
 class CInstance;
 enum PhysicsVariable : int32_t; // builtinvars/BuiltinVariableState.h
+class CSkeletonInstance;
 
 // The fields of a sprite that geometry reads.
 struct SpriteInfo {
@@ -57,6 +58,16 @@ struct InstanceHooks {
     // A window position of mouse device 0..9 mapped to the room through the views (in place).
     void (*mouseToRoom)(int* x, int* y, int device) = nullptr;
     BuiltinVariableHooks variables;
+    // Skeleton sprites (assets): the instance's skeleton state made for its sprite (null when the sprite is
+    // not a skeleton), freed; one loop's frame count; the box of its bounding polygons (false: none); a point
+    // inside its polygons.
+    CSkeletonInstance* (*skeletonCreate)(CInstance* instance) = nullptr;
+    void (*skeletonFree)(CSkeletonInstance* skeleton) = nullptr;
+    int32_t (*skeletonFrameCount)(CInstance* instance) = nullptr;
+    bool (*skeletonBox)(CInstance* instance, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom) = nullptr;
+    bool (*skeletonPoint)(CInstance* instance, float px, float py) = nullptr;
+    // A segment crossing its polygons; with `rectangle`, the rectangle's diagonal and four edges.
+    bool (*skeletonSegments)(CInstance* instance, float x1, float y1, float x2, float y2, bool rectangle) = nullptr;
 };
 extern InstanceHooks g_InstanceHooks;
 // Tests only: sprite fields that win over the wired table, for whole-game runs whose start wires it

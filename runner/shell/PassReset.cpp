@@ -38,8 +38,8 @@ const PassReset kResets[] = {
     {"built-in variable state", Variable_ResetBuiltinState},
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
     {"graphics", Graphics_Reset},
-    {"assets", Assets_Reset},
     {"instances and objects", Instance_ResetSubsystem},
+    {"assets", Assets_Reset}, // after the instances, whose skeleton states read their sprites' skeletons
     {"particles", Particle_ResetAll},
     {"physics fixtures and joints", Physics_Reset},
     {"audio", Sound_ResetPass},

@@ -2,6 +2,7 @@
 #include "runner/shell/Wiring.h"
 
 #include "platform/window/Window.h"
+#include "runner/assets/SkeletonForInstance.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/FontTable.h"
 #include "runner/assets/PreciseCollision.h"
@@ -142,6 +143,12 @@ void Wire_Instance()
     hooks.mouseToRoom = Window_GetViewsMouse; // mouse_x, mouse_y, the mouse pass
     hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, CurrentPhysicsWorld()); };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
+    hooks.skeletonCreate = Skeleton_CreateForInstance; // skeleton sprites live in assets, above instances
+    hooks.skeletonFree = Skeleton_FreeForInstance;
+    hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
+    hooks.skeletonBox = Skeleton_InstanceBox;
+    hooks.skeletonPoint = Skeleton_InstancePoint;
+    hooks.skeletonSegments = Skeleton_InstanceSegments;
 
     BuiltinVariableHooks& variables = hooks.variables;
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds

@@ -4,6 +4,7 @@
 
 #include "runner/assets/Background.h"
 #include "runner/assets/BackgroundTable.h"
+#include "runner/assets/SkeletonForInstance.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteDraw.h"
 #include "runner/assets/SpriteTable.h"
@@ -312,8 +313,10 @@ void Builtin_DrawSelf(CInstance* self)
         Error_ReportRuntime("Trying to draw non-existing sprite.", false);
         return;
     }
+    CInstance* previous = Skeleton_SetDrawingInstance(self);
     SpriteDraw(sprite, AssetBuiltin_Frame(self, -1), self->x, self->y, self->image_xscale, self->image_yscale,
                self->image_angle, self->image_blend, self->image_alpha);
+    Skeleton_SetDrawingInstance(previous);
 }
 
 void Builtin_DrawSprite(CInstance* self, int32_t sprite, int32_t subimg, float x, float y)

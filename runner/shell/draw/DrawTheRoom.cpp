@@ -3,6 +3,7 @@
 #include "runner/shell/draw/DrawPass.h"
 
 #include "runner/assets/AssetDraw.h"
+#include "runner/assets/SkeletonForInstance.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
@@ -126,6 +127,7 @@ void DrawRoom_DrawInstance(CInstance* instance, bool truncateImage)
         return;
     }
     if (!Sprite_Exists(instance->sprite_index)) return;
+    SkeletonDrawingScope drawing(instance);
     bool simple = instance->image_xscale == 1 && instance->image_yscale == 1 && instance->image_angle == 0 &&
                   instance->image_blend == 0xFFFFFF && instance->image_alpha == 1;
     if (simple) {

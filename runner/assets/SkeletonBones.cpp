@@ -1,0 +1,86 @@
+// Bone maps: a bone's setup data and posed state read into and written from ds_maps.
+#include "runner/assets/SkeletonInstance.h"
+
+#include "runner/ds/DSHandles.h"
+#include "runner/ds/DSMap.h"
+
+namespace {
+
+// The real under a key, when the map has it.
+bool Read(CDS_Map* map, const char* key, float* out)
+{
+    ScriptValue k = Value_MakeUndefined();
+    Value_InitString(&k, key);
+    MapEntry* entry = map->Find(&k);
+    Value_Free(&k);
+    if (!entry) return false;
+    if (entry->value.kind == VALUE_REAL) *out = float(entry->value.real);
+    else if (entry->value.kind == VALUE_INT32) *out = float(entry->value.i32);
+    else if (entry->value.kind == VALUE_INT64) *out = float(entry->value.i64);
+    else if (entry->value.kind == VALUE_BOOL) *out = entry->value.i64 ? 1.0f : 0.0f;
+    else return false;
+    return true;
+}
+
+} // namespace
+
+bool CSkeletonInstance::GetBoneData(const char* name, int32_t mapIndex)
+{
+    skel::BoneData* bone = data && name ? data->findBone(name) : nullptr;
+    CDS_Map* map = DS_GetMap(mapIndex);
+    if (!bone || !map) return false;
+    map->AddEntry("length", bone->length);
+    map->AddEntry("x", bone->x);
+    map->AddEntry("y", bone->y);
+    map->AddEntry("angle", bone->rotation);
+    map->AddEntry("xscale", bone->scaleX);
+    map->AddEntry("yscale", bone->scaleY);
+    if (bone->parent) map->AddEntry("parent", 0, bone->parent->name.c_str());
+    return true;
+}
+
+bool CSkeletonInstance::SetBoneData(const char* name, int32_t mapIndex)
+{
+    skel::BoneData* bone = data && name ? data->findBone(name) : nullptr;
+    CDS_Map* map = DS_GetMap(mapIndex);
+    if (!bone || !map) return false;
+    Read(map, "length", &bone->length);
+    Read(map, "x", &bone->x);
+    Read(map, "y", &bone->y);
+    Read(map, "angle", &bone->rotation);
+    Read(map, "xscale", &bone->scaleX);
+    Read(map, "yscale", &bone->scaleY);
+    return true;
+}
+
+bool CSkeletonInstance::GetBoneState(const char* name, int32_t mapIndex)
+{
+    skel::Bone* bone = skeleton && name ? skeleton->findBone(name) : nullptr;
+    CDS_Map* map = DS_GetMap(mapIndex);
+    if (!bone || !map) return false;
+    map->AddEntry("x", bone->x);
+    map->AddEntry("y", bone->y);
+    map->AddEntry("angle", bone->rotation);
+    map->AddEntry("xscale", bone->scaleX);
+    map->AddEntry("yscale", bone->scaleY);
+    map->AddEntry("worldX", bone->worldX);
+    map->AddEntry("worldY", bone->worldY);
+    map->AddEntry("worldAngle", bone->worldRotation);
+    map->AddEntry("worldScaleX", bone->worldScaleX);
+    map->AddEntry("worldScaleY", bone->worldScaleY);
+    if (bone->parent) map->AddEntry("parent", 0, bone->parent->data->name.c_str());
+    return true;
+}
+
+bool CSkeletonInstance::SetBoneState(const char* name, int32_t mapIndex)
+{
+    skel::Bone* bone = skeleton && name ? skeleton->findBone(name) : nullptr;
+    CDS_Map* map = DS_GetMap(mapIndex);
+    if (!bone || !map) return false;
+    Read(map, "x", &bone->x);
+    Read(map, "y", &bone->y);
+    Read(map, "angle", &bone->rotation);
+    Read(map, "xscale", &bone->scaleX);
+    Read(map, "yscale", &bone->scaleY);
+    return true;
+}

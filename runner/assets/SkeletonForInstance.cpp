@@ -1,0 +1,77 @@
+// Skeleton states of instances: made from the instance's skeleton sprite, posed at its frame, position,
+// scales and angle for its box and point tests.
+#include "runner/assets/SkeletonForInstance.h"
+
+#include "runner/assets/SkeletonInstance.h"
+#include "runner/assets/SkeletonSprite.h"
+#include "runner/assets/Sprite.h"
+#include "runner/assets/SpriteTable.h"
+#include "runner/instance/Instance.h"
+
+#include <cmath>
+
+namespace {
+
+CInstance* g_DrawingInstance = nullptr;
+
+int32_t FrameOf(const CInstance* instance)
+{
+    float f = std::floor(instance->image_index);
+    return f >= -2147483648.0f && f < 2147483648.0f ? int32_t(f) : 0;
+}
+
+} // namespace
+
+CSkeletonInstance* Skeleton_CreateForInstance(CInstance* instance)
+{
+    CSprite* sprite = Sprite_Get(instance->sprite_index);
+    if (!sprite || sprite->kind != SpriteKind_Skeleton || !sprite->skeleton || !sprite->skeleton->IsValid())
+        return nullptr;
+    return new CSkeletonInstance(*sprite->skeleton);
+}
+
+void Skeleton_FreeForInstance(CSkeletonInstance* skeleton) { delete skeleton; }
+
+int32_t Skeleton_InstanceFrameCount(CInstance* instance)
+{
+    CSkeletonInstance* s = instance->GetSkeletonAnimation();
+    return s ? s->FrameCount() : 0;
+}
+
+bool Skeleton_InstanceBox(CInstance* instance, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom)
+{
+    CSkeletonInstance* s = instance->GetSkeletonAnimation();
+    SkeletonRect r;
+    if (!s || !s->GetBoundingBox(&r, FrameOf(instance), instance->x, instance->y, instance->image_xscale,
+                                 instance->image_yscale, instance->image_angle))
+        return false;
+    *left = r.left, *top = r.top, *right = r.right, *bottom = r.bottom;
+    return true;
+}
+
+bool Skeleton_InstancePoint(CInstance* instance, float px, float py)
+{
+    CSkeletonInstance* s = instance->GetSkeletonAnimation();
+    if (!s) return true;
+    return s->CollidePoint({FrameOf(instance), instance->x, instance->y, instance->image_xscale, instance->image_yscale,
+                            instance->image_angle},
+                           px, py);
+}
+
+bool Skeleton_InstanceSegments(CInstance* instance, float x1, float y1, float x2, float y2, bool rectangle)
+{
+    CSkeletonInstance* s = instance->GetSkeletonAnimation();
+    if (!s) return true;
+    CSkeletonInstance::PoseArgs pose{FrameOf(instance), instance->x, instance->y, instance->image_xscale,
+                                     instance->image_yscale, instance->image_angle};
+    return rectangle ? s->CollideRectangle(pose, x1, y1, x2, y2) : s->CollideLine(pose, x1, y1, x2, y2);
+}
+
+CInstance* Skeleton_SetDrawingInstance(CInstance* instance)
+{
+    CInstance* previous = g_DrawingInstance;
+    g_DrawingInstance = instance;
+    return previous;
+}
+
+CInstance* Skeleton_DrawingInstance() { return g_DrawingInstance; }

@@ -1,0 +1,78 @@
+// CSkeletonInstance: one instance's pose of a skeleton sprite (skeleton, animation state and tracks, bounds,
+// attachments made at run time), posed by frame number; its queries, bone maps and collision tests.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/skeleton/SkeletonRuntime.h"
+
+class CInstance;
+class CSkeletonSprite;
+class CSprite;
+
+struct SkeletonRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class CSkeletonInstance {
+public:
+    explicit CSkeletonInstance(CSkeletonSprite& sprite);
+    CSkeletonInstance(const CSkeletonInstance&) = delete;
+    CSkeletonInstance& operator=(const CSkeletonInstance&) = delete;
+    ~CSkeletonInstance() { Free(); }
+    void Free();
+
+    // Null: the first animation. A name that names none changes nothing (false).
+    bool SetAnimation(const char* name);
+    bool SetAnimationTrack(const char* name, int32_t track);
+    void SetMix(const char* from, const char* to, float duration);
+    void ClearTrack(int32_t track);
+    void SetSkin(const char* name);
+    void SetAttachment(const char* slot, const char* attachment);
+    void AttachSprite(const char* name, CSprite* sprite, int32_t frame, float x, float y, float xscale, float yscale,
+                      float rotation);
+    void AttachRegion(const char* name, const char* pageName, int32_t texture, int32_t width, int32_t height, float u,
+                      float v, float u2, float v2, float x, float y, float xscale, float yscale, float rotation);
+    std::string GetSkinName() const;
+    std::string GetAnimationName(int32_t track) const;
+    std::string GetAttachmentName(const char* slot);
+    float GetAnimationDuration(const char* name) const;
+    // Frames one loop of the current animation lasts at the game's frame rate.
+    int32_t FrameCount() const;
+
+    bool GetBoneData(const char* bone, int32_t map);
+    bool SetBoneData(const char* bone, int32_t map);
+    bool GetBoneState(const char* bone, int32_t map);
+    bool SetBoneState(const char* bone, int32_t map);
+
+    // Poses at a frame; with an instance, its animation-update event runs after the pose.
+    void Pose(int32_t frame, float x, float y, float xscale, float yscale, float angle, CInstance* instance);
+    void PoseAtTime(float time, float x, float y, float xscale, float yscale, float angle);
+    bool GetBoundingBox(SkeletonRect* out, int32_t frame, float x, float y, float xscale, float yscale, float angle);
+
+    // Collision tests against the bounding polygons, each posed first at (frame, x, y, scales, angle).
+    struct PoseArgs {
+        int32_t frame;
+        float x, y, xscale, yscale, angle;
+    };
+    bool CollidePoint(const PoseArgs& pose, float px, float py);
+    bool CollideLine(const PoseArgs& pose, float x1, float y1, float x2, float y2);
+    bool CollideRectangle(const PoseArgs& pose, float x1, float y1, float x2, float y2);
+
+    int32_t posedFrame = 0;
+    bool showCollision = false;
+    float rootScaleX = 1, rootScaleY = 1;
+    std::vector<std::unique_ptr<skel::RegionAttachment>> attachments;
+    std::vector<std::unique_ptr<skel::Atlas>> attachmentAtlases;
+    std::unique_ptr<skel::Skeleton> skeleton;
+    std::unique_ptr<skel::SkeletonBounds> bounds;
+    skel::Animation* current = nullptr;
+    std::unique_ptr<skel::AnimationState> state;
+    std::unique_ptr<skel::AnimationStateData> stateData;
+    skel::SkeletonData* data = nullptr;
+
+private:
+    void Init(skel::SkeletonData* skeletonData);
+};

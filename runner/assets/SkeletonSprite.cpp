@@ -1,0 +1,178 @@
+// CSkeletonSprite: reading a skeleton from the data file's block or from files, the runtime's host hooks,
+// the listings into ds_lists and the frame rate that frame timing uses.
+#include "runner/instance/InstanceHooks.h"
+#include "runner/assets/SkeletonSprite.h"
+
+#include "runner/assets/AssetFiles.h"
+#include "runner/assets/SkeletonText.h"
+#include "runner/core/Console.h"
+#include "runner/ds/DSHandles.h"
+#include "runner/ds/DSList.h"
+#include "runner/ds/DSServices.h"
+#include "runner/graphics/TextureTable.h"
+#include "runner/graphics/bitmap/ImageDecode.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+
+#include <vector>
+
+namespace {
+
+// The page image the next atlas read from text takes its texture from (null: from files).
+struct EmbeddedPage {
+    const uint8_t* image = nullptr;
+    size_t size = 0;
+    int32_t width = 0, height = 0;
+};
+EmbeddedPage g_EmbeddedPage;
+
+void CreatePageTexture(skel::AtlasPage& page, const std::string& path)
+{
+    std::vector<uint8_t> file;
+    const void* png = g_EmbeddedPage.image;
+    size_t size = g_EmbeddedPage.size;
+    if (!png) {
+        if (!Asset_ReadFile(path.c_str(), &file)) return;
+        png = file.data();
+        size = file.size();
+    }
+    int32_t w = 0, h = 0;
+    const uint32_t* pixels = PNG_LoadScaled(png, size, &w, &h, false);
+    if (!pixels) {
+        PNG_Release();
+        return;
+    }
+    int id = Texture_Create(w, h, pixels, size_t(w) * size_t(h) * 4);
+    PNG_Release();
+    if (id < 0) return;
+    page.rendererObject = reinterpret_cast<void*>(intptr_t(id) + 1);
+    page.width = g_EmbeddedPage.image ? g_EmbeddedPage.width : w;
+    page.height = g_EmbeddedPage.image ? g_EmbeddedPage.height : h;
+}
+
+void DisposePageTexture(skel::AtlasPage& page)
+{
+    if (page.rendererObject) Texture_Delete(int(reinterpret_cast<intptr_t>(page.rendererObject) - 1));
+    page.rendererObject = nullptr;
+}
+
+std::optional<std::string> ReadFile(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!Asset_ReadFile(path.c_str(), &bytes)) return std::nullopt;
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void ListAddString(int32_t list, const std::string& text)
+{
+    CDS_List* l = DS_GetList(list);
+    if (!l) return;
+    ScriptValue v = Value_MakeUndefined();
+    Value_InitString(&v, text.c_str());
+    l->Add(&v);
+    Value_Free(&v);
+}
+
+} // namespace
+
+void Skeleton_InstallHostHooks() { skel::setHostHooks({CreatePageTexture, DisposePageTexture, ReadFile}); }
+
+double Skeleton_FrameRate()
+{
+    if (g_BuiltinState.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS) return g_InstanceHooks.variables.frameClockGetFPS();
+    if (g_BuiltinState.room) return g_BuiltinState.room->speed;
+    return 30;
+}
+
+bool CSkeletonSprite::CreateFromData(const uint8_t* block, size_t jsonLength, size_t atlasLength, size_t imageSize,
+                                     int32_t pageWidth, int32_t pageHeight)
+{
+    Free();
+    Skeleton_InstallHostHooks();
+    std::string json(reinterpret_cast<const char*>(block), jsonLength);
+    std::string atlasText(reinterpret_cast<const char*>(block) + jsonLength, atlasLength);
+    SkeletonText_Unscramble(reinterpret_cast<uint8_t*>(json.data()), json.size());
+    SkeletonText_Unscramble(reinterpret_cast<uint8_t*>(atlasText.data()), atlasText.size());
+    g_EmbeddedPage = {block + jsonLength + atlasLength, imageSize, pageWidth, pageHeight};
+    std::string error;
+    atlas = skel::Atlas::createFromText(atlasText, "", nullptr, &error);
+    g_EmbeddedPage = {};
+    if (!atlas) {
+        Console_Output("Error: %s\n", error.c_str());
+        return false;
+    }
+    reader = std::make_unique<skel::SkeletonJson>(*atlas);
+    data = reader->readSkeletonData(json);
+    if (!data) {
+        Console_Output("Error: %s\n", reader->error().c_str());
+        Free();
+        return false;
+    }
+    return true;
+}
+
+bool CSkeletonSprite::CreateFromFile(const char* path)
+{
+    std::string p = path ? path : "";
+    size_t slash = p.find_last_of("\\/");
+    std::string dir = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? p : p.substr(slash + 1);
+    size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos) base.resize(dot);
+    g_EmbeddedPage = {};
+    return LoadFiles(base, dir);
+}
+
+bool CSkeletonSprite::LoadFiles(const std::string& base, const std::string& dir)
+{
+    Free();
+    Skeleton_InstallHostHooks();
+    atlas = skel::Atlas::createFromFile(dir + base + ".atlas", nullptr);
+    if (!atlas) return false;
+    if (!atlas->regions().empty()) {
+        const skel::AtlasRegion& r = *atlas->regions().front();
+        Console_Output("First region name: %s, x: %d, y: %d\n", r.name.c_str(), r.x, r.y);
+    }
+    if (!atlas->pages().empty()) {
+        const skel::AtlasPage& page = *atlas->pages().front();
+        Console_Output("First page name: %s, size: %d, %d\n", page.name.c_str(), page.width, page.height);
+    }
+    reader = std::make_unique<skel::SkeletonJson>(*atlas);
+    data = reader->readSkeletonDataFile(dir + base + ".json");
+    if (!data) {
+        Console_Output("Error: %s\n", reader->error().c_str());
+        return false;
+    }
+    if (data->defaultSkin) Console_Output("Default skin name: %s\n", data->defaultSkin->name.c_str());
+    return true;
+}
+
+void CSkeletonSprite::Free()
+{
+    data.reset();
+    reader.reset();
+    atlas.reset();
+}
+
+void CSkeletonSprite::ListAnimations(int32_t list) const
+{
+    if (!data) return;
+    for (const auto& a : data->animations) ListAddString(list, a->name);
+}
+
+void CSkeletonSprite::ListSkins(int32_t list) const
+{
+    if (!data) return;
+    for (const auto& s : data->skins) ListAddString(list, s->name);
+}
+
+void CSkeletonSprite::ListSlots(int32_t list) const
+{
+    if (!data) return;
+    for (const auto& slot : data->slots) {
+        const char* attachment = slot->attachmentName ? slot->attachmentName->c_str() : "(none)";
+        int32_t map = DS_CreateMapFromList(3, "name", 0.0, slot->name.c_str(), "bone", 0.0,
+                                           slot->boneData ? slot->boneData->name.c_str() : "", "attachment", 0.0,
+                                           attachment);
+        DS_ListAddMap(list, map);
+    }
+}

@@ -1,0 +1,164 @@
+// Skeleton sprites on the offscreen device: the scrambled SPRT record read into a skeleton, a record that
+// does not read, the posed attachments drawn with position and scale, skins and attachments changing the
+// pixels, and bone state set before a draw.
+#include "tests/assets/SkeletonFixture.h"
+
+#include "runner/assets/SkeletonForInstance.h"
+#include "runner/assets/SkeletonInstance.h"
+#include "runner/assets/SkeletonSprite.h"
+#include "runner/assets/SkeletonText.h"
+#include "runner/assets/Sprite.h"
+#include "runner/assets/SpriteDraw.h"
+#include "runner/ds/DSHandles.h"
+#include "runner/ds/DSMap.h"
+#include "runner/ds/DSServices.h"
+#include "runner/assets/PreciseCollision.h"
+#include "runner/assets/builtins/SpriteDrawBuiltins.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
+
+using namespace assettest;
+using namespace skeletontest;
+
+namespace {
+
+class SkeletonDrawing : public AssetDrawTest {
+protected:
+    void SetUp() override
+    {
+        AssetDrawTest::SetUp();
+        ConsoleCapture console;
+        file_ = SkeletonFile();
+        ASSERT_TRUE(LoadAssetChunks(file_));
+        console_ = console.text;
+        sprite_ = Sprite_Get(0);
+        ASSERT_NE(sprite_, nullptr);
+        ASSERT_NE(sprite_->skeleton, nullptr);
+    }
+    void TearDown() override
+    {
+        DS_ResetAll();
+        AssetDrawTest::TearDown();
+    }
+    static void Expect(std::initializer_list<std::pair<std::pair<int, int>, uint32_t>> probes, const char* what)
+    {
+        GraphicsFlush();
+        for (const auto& [at, argb] : probes)
+            EXPECT_EQ(PixelAt(at.first, at.second), argb) << what << " at " << at.first << "," << at.second;
+    }
+    void Clear() { GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7); }
+    std::vector<uint8_t> file_;
+    std::string console_;
+    CSprite* sprite_ = nullptr;
+};
+
+TEST(SkeletonText, ScramblesEveryByteAndRoundTrips)
+{
+    std::string plain(600, 'a'), text = plain;
+    SkeletonText_Scramble(reinterpret_cast<uint8_t*>(text.data()), text.size());
+    // The key steps through all 256 values, so a run of one letter never shows through.
+    EXPECT_EQ(text.find("aa"), std::string::npos);
+    SkeletonText_Unscramble(reinterpret_cast<uint8_t*>(text.data()), text.size());
+    EXPECT_EQ(text, plain);
+}
+
+TEST_F(SkeletonDrawing, RecordsReadAndBadDataLeavesNoSkeleton)
+{
+    const skel::SkeletonData& data = *sprite_->skeleton->data;
+    EXPECT_EQ(sprite_->kind, SpriteKind_Skeleton);
+    EXPECT_EQ(data.slots.size(), 3u);
+    EXPECT_EQ(data.animations.front()->name, "walk");
+    // The JSON that does not read: a console line, a skeleton sprite with no skeleton, and drawing it is safe.
+    CSprite* bad = Sprite_Get(1);
+    EXPECT_EQ(bad->kind, SpriteKind_Skeleton);
+    EXPECT_EQ(bad->skeleton, nullptr);
+    EXPECT_NE(console_.find("Error: "), std::string::npos) << console_;
+    SpriteDraw(bad, 0, 20, 20, 1, 1, 0, 0xFFFFFF, 1);
+}
+
+TEST_F(SkeletonDrawing, PosedRegionAtPositionAndScale)
+{
+    // The 8 x 8 body is centred on the root: 16..23 at (20, 20).
+    sprite_->skeleton->Draw(nullptr, nullptr, 0, 20, 20, 1, 1, 0, 0xFFFFFF, 1, nullptr);
+    Expect({{{16, 16}, kRed}, {{23, 23}, kRed}, {{15, 20}, kBlack}, {{24, 20}, kBlack}}, "scale 1");
+    Clear();
+    // Scale 2 doubles it about the position; the colour multiplies (blue removed: red stays red, green off).
+    sprite_->skeleton->Draw("walk", nullptr, 0, 40, 24, 2, 2, 0, 0x0000FF, 1, nullptr);
+    Expect({{{33, 17}, kRed}, {{46, 30}, kRed}, {{31, 24}, kBlack}, {{48, 24}, kBlack}}, "scale 2");
+    Clear();
+    // A colour without red leaves the red region black.
+    sprite_->skeleton->Draw(nullptr, nullptr, 0, 20, 20, 1, 1, 0, 0x00FF00, 1, nullptr);
+    Expect({{{20, 20}, kBlack}}, "no red");
+}
+
+TEST_F(SkeletonDrawing, SkinsAndAttachmentsChangeWhatIsDrawn)
+{
+    CSkeletonInstance state(*sprite_->skeleton);
+    auto draw = [&] {
+        Clear();
+        state.Pose(0, 20, 20, 1, 1, 0, nullptr);
+        state.skeleton->updateWorldTransform();
+        CSkeletonSprite::DrawSkeleton(*state.skeleton, 0xFFFFFF, 1);
+    };
+    state.SetSkin("alt");
+    draw();
+    Expect({{{20, 20}, kGreen}}, "skin alt");
+    EXPECT_EQ(state.GetSkinName(), "alt");
+    state.SetAttachment("body", nullptr);
+    draw();
+    Expect({{{20, 20}, kBlack}}, "no attachment");
+    EXPECT_EQ(state.GetAttachmentName("body"), "");
+    // From the bitmap sprite at half scale: its 16 x 16 frame drawn 8 x 8, green top-left quarter 16..19.
+    state.AttachSprite("box", Sprite_Get(2), 0, 0, 0, 0.5f, 0.5f, 0);
+    state.SetAttachment("body", "box");
+    EXPECT_EQ(state.GetAttachmentName("body"), "box");
+    draw();
+    Expect({{{17, 17}, kGreen}, {{22, 22}, kRed}, {{25, 20}, kBlack}}, "sprite attachment");
+    // A sprite without pages is refused with its message.
+    ConsoleCapture console;
+    CSprite pageless;
+    pageless.name = "spr_None";
+    state.AttachSprite("none", &pageless, 0, 0, 0, 1, 1, 0);
+    EXPECT_NE(console.text.find("ERROR: Sprite 'spr_None' is not valid for use as an attachment"), std::string::npos);
+}
+
+TEST_F(SkeletonDrawing, BoneStateSetIsSeenByTheNextDraw)
+{
+    CSkeletonInstance state(*sprite_->skeleton);
+    state.Pose(0, 20, 20, 1, 1, 0, nullptr);
+    int32_t map = DS_CreateMap();
+    DS_MapAddReal(map, "x", 12);
+    ASSERT_TRUE(state.SetBoneState("root", map));
+    state.skeleton->updateWorldTransform();
+    CSkeletonSprite::DrawSkeleton(*state.skeleton, 0xFFFFFF, 1);
+    // Moved 12 to the right: 28..35.
+    Expect({{{30, 20}, kRed}, {{20, 20}, kBlack}}, "moved root");
+    EXPECT_FALSE(state.SetBoneState("nobone", map));
+    EXPECT_FALSE(state.SetBoneState("root", map + 100));
+}
+
+TEST_F(SkeletonDrawing, DrawSelfPosesTheInstanceStateAtItsPlace)
+{
+    InstanceHooks hooks;
+    hooks.spriteInfo = Sprite_InstanceInfo;
+    hooks.skeletonCreate = Skeleton_CreateForInstance;
+    hooks.skeletonFree = Skeleton_FreeForInstance;
+    g_InstanceHooks = hooks;
+    {
+        CInstance self(30, 20, 100001, 0, false);
+        self.sprite_index = 0;
+        self.image_xscale = 2;
+        Builtin_DrawSelf(&self);
+        // 8 wide at scale 2 about x = 30: 22..37; 8 high about y = 20.
+        Expect({{{23, 17}, kRed}, {{36, 23}, kRed}, {{21, 20}, kBlack}, {{38, 20}, kBlack}, {{30, 25}, kBlack}}, "draw_self");
+        // The instance's own state is what was drawn: a skin set on it shows in the next draw.
+        ASSERT_NE(self.GetSkeletonAnimation(), nullptr);
+        self.GetSkeletonAnimation()->SetSkin("alt");
+        Clear();
+        Builtin_DrawSelf(&self);
+        Expect({{{30, 20}, kGreen}}, "its skin");
+    }
+    g_InstanceHooks = InstanceHooks{};
+}
+
+} // namespace
