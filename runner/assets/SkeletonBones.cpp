@@ -39,17 +39,23 @@ bool CSkeletonInstance::GetBoneData(const char* name, int32_t mapIndex)
     return true;
 }
 
+// The local pose a map sets, on a bone's set-up data or on the posed bone alike.
+template <class BoneLike> static void ReadLocalPose(CDS_Map* map, BoneLike* bone)
+{
+    Read(map, "x", &bone->x);
+    Read(map, "y", &bone->y);
+    Read(map, "angle", &bone->rotation);
+    Read(map, "xscale", &bone->scaleX);
+    Read(map, "yscale", &bone->scaleY);
+}
+
 bool CSkeletonInstance::SetBoneData(const char* name, int32_t mapIndex)
 {
     skel::BoneData* bone = data && name ? data->findBone(name) : nullptr;
     CDS_Map* map = DS_GetMap(mapIndex);
     if (!bone || !map) return false;
     Read(map, "length", &bone->length);
-    Read(map, "x", &bone->x);
-    Read(map, "y", &bone->y);
-    Read(map, "angle", &bone->rotation);
-    Read(map, "xscale", &bone->scaleX);
-    Read(map, "yscale", &bone->scaleY);
+    ReadLocalPose(map, bone);
     return true;
 }
 
@@ -77,10 +83,6 @@ bool CSkeletonInstance::SetBoneState(const char* name, int32_t mapIndex)
     skel::Bone* bone = skeleton && name ? skeleton->findBone(name) : nullptr;
     CDS_Map* map = DS_GetMap(mapIndex);
     if (!bone || !map) return false;
-    Read(map, "x", &bone->x);
-    Read(map, "y", &bone->y);
-    Read(map, "angle", &bone->rotation);
-    Read(map, "xscale", &bone->scaleX);
-    Read(map, "yscale", &bone->scaleY);
+    ReadLocalPose(map, bone);
     return true;
 }
