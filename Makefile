@@ -9,6 +9,7 @@ SAMPLE     ?= $(BUILD)/sample/data.win
 GAME_ARGS  ?=
 # Under CI there is no one to close the runner: it runs head-less and ends once the first room code has run.
 RUN_FLAGS  ?= $(if $(CI),-headless,)
+ASAN_NO_LEAK_CHECK = ^AssetWalk\.DispatcherLoadsAndHooksDraw$$
 TEST_ENV   = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null TZ=UTC
 
 .PHONY: deps configure build run test test-asan fuzz bench clean
@@ -37,10 +38,12 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCH=OFF \
 	  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	# A test is run a second time only when it fails: LeakSanitizer's exit-time tracer can crash on its own
-	# ("Tracer caught signal 11") while the GL driver's threads wind down; a real fault fails both runs.
 	cd $(ASAN_BUILD) && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) -E '$(ASAN_NO_LEAK_CHECK)'
+	# Under ctest, LeakSanitizer's own exit-time tracer crashes in this one program run ("Tracer caught
+	# signal 11") after the test has passed; it still runs under ASan and UBSan, without the leak check.
+	cd $(ASAN_BUILD) && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -R '$(ASAN_NO_LEAK_CHECK)'
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF \
