@@ -17,11 +17,7 @@
 
 namespace {
 
-struct Vertex {
-    float x, y, z;
-    uint32_t colour;
-    float u, v;
-};
+using Vertex = BatchVertex;
 
 struct Point {
     float x, y;

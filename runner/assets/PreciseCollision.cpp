@@ -249,10 +249,3 @@ CollisionPreciseHooks Sprite_PreciseTests()
     precise.pair = HookPair;
     return precise;
 }
-
-void Sprite_InstallInstanceHooksTestSeam()
-{
-    g_InstanceHooks.variables.backgroundSize = Background_Size;
-    g_InstanceHooks.spriteInfo = Sprite_InstanceInfo;
-    g_InstanceHooks.precise = Sprite_PreciseTests();
-}

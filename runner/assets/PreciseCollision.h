@@ -30,6 +30,3 @@ struct SpriteInfo;
 bool Sprite_InstanceInfo(int32_t sprite, SpriteInfo* out);
 bool Background_Size(int32_t background, int32_t* width, int32_t* height);
 CollisionPreciseHooks Sprite_PreciseTests();
-// Tests only (a test seam): installs all three into the instance up-calls, as the wiring step does, for
-// tests that run the asset library without the shell.
-void Sprite_InstallInstanceHooksTestSeam();

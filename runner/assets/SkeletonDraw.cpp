@@ -13,11 +13,7 @@
 
 namespace {
 
-struct Vertex {
-    float x, y, z;
-    uint32_t colour;
-    float u, v;
-};
+using Vertex = BatchVertex;
 
 // The page's texture id, and the factors that carry page uvs into the device texture (hand-built pages
 // hold device uvs already).

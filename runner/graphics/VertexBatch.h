@@ -6,6 +6,14 @@
 struct DeviceTexture;
 struct VertexBufferD3D;
 
+// A vertex of the 24-byte textured format: position, colour 0xAARRGGBB, texture u, v.
+struct BatchVertex {
+    float x, y, z;
+    uint32_t colour;
+    float u, v;
+};
+static_assert(sizeof(BatchVertex) == 24);
+
 // Primitive types: 1 point list, 2 line list, 3 line strip, 4 triangle list, 5 triangle strip, 6 fan.
 enum : int { PR_POINTLIST = 1, PR_LINELIST, PR_LINESTRIP, PR_TRIANGLELIST, PR_TRIANGLESTRIP, PR_TRIANGLEFAN };
 

@@ -11,20 +11,13 @@ InstanceOptions g_InstanceOptions;
 InstanceHooks g_InstanceHooks;
 
 namespace {
-bool (*g_SpriteInfoTestSeam)(int32_t sprite, SpriteInfo* out) = nullptr;
 int32_t g_InstanceSlotCount = 0;
 } // namespace
-
-void Instance_SetSpriteInfoTestSeam(bool (*spriteInfo)(int32_t sprite, SpriteInfo* out))
-{
-    g_SpriteInfoTestSeam = spriteInfo;
-}
 
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out)
 {
     *out = SpriteInfo{};
     if (sprite < 0) return false;
-    if (g_SpriteInfoTestSeam) return g_SpriteInfoTestSeam(sprite, out);
     return g_InstanceHooks.spriteInfo && g_InstanceHooks.spriteInfo(sprite, out);
 }
 

@@ -70,9 +70,6 @@ struct InstanceHooks {
     bool (*skeletonSegments)(CInstance* instance, float x1, float y1, float x2, float y2, bool rectangle) = nullptr;
 };
 extern InstanceHooks g_InstanceHooks;
-// Tests only: sprite fields that win over the wired table, for whole-game runs whose start wires it
-// (null: the table's).
-void Instance_SetSpriteInfoTestSeam(bool (*spriteInfo)(int32_t sprite, SpriteInfo* out));
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out);
 
 // Game options that instances read (options flag 0x4000000: the collision tree, with truncating boxes).

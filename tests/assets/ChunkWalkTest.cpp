@@ -10,6 +10,7 @@
 #include "runner/assets/AssetDraw.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/graphics/texture/TexturePage.h"
+#include "runner/shell/Wiring.h"
 #include "runner/shell/draw/DrawPass.h"
 
 using namespace assettest;
@@ -28,7 +29,7 @@ protected:
 TEST_F(AssetWalk, DispatcherLoadsAndHooksDraw)
 {
     TexturePage_Reset();
-    Sprite_InstallInstanceHooksTestSeam(); // the wiring step's part for instances
+    Runner_WireUpCalls(); // sprites and backgrounds for instances
     std::vector<uint8_t> file = DrawingFile();
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
     ASSERT_EQ(Sprite_Count(), 3);

@@ -5,6 +5,7 @@
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/Sprite.h"
 #include "runner/instance/CollisionTests.h"
+#include "runner/shell/Wiring.h"
 #include "tests/instance/InstanceTestSupport.h"
 
 using namespace assettest;
@@ -28,7 +29,7 @@ protected:
     {
         InstanceWorld::SetUp();
         Sprite_FreeAll();
-        Sprite_InstallInstanceHooksTestSeam();
+        Runner_WireUpCalls(); // the precise tests and sprite boxes for instances
         upper_ = AddSprite(Triangle(true), 8, 8);
         lower_ = AddSprite(Triangle(false), 8, 8);
         AddObject(0, -1, 0, upper_);

@@ -14,11 +14,7 @@ bool g_CornerIdEnabled = false;
 
 namespace {
 
-struct Vertex {
-    float    x, y, z;
-    uint32_t colour;
-    float    u, v;
-};
+using Vertex = BatchVertex;
 
 struct Point {
     float x, y;

@@ -19,11 +19,7 @@ namespace {
 constexpr double kNoDepth = -1e9;
 constexpr double kDegToRad = 0.017453292;
 
-struct QuadVertex {
-    float x, y, z;
-    uint32_t colour;
-    float u, v;
-};
+using QuadVertex = BatchVertex;
 
 double Triangle(double k) { return (k > 2 ? 4 - k : k) - 1; }
 

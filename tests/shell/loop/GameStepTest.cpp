@@ -19,13 +19,13 @@ std::map<int32_t, SpriteInfo>& Sprites()
 
 void InstallSprites()
 {
-    // The game start wires the real sprite table; the seam wins over it.
-    Instance_SetSpriteInfoTestSeam([](int32_t sprite, SpriteInfo* out) {
+    // Runs after the wiring step, so the test's sprites stand in for the real sprite table.
+    g_InstanceHooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
         auto it = Sprites().find(sprite);
         if (it == Sprites().end()) return false;
         *out = it->second;
         return true;
-    });
+    };
 }
 
 TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)

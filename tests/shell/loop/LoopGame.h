@@ -140,7 +140,6 @@ protected:
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_CoreUpCalls = {};
         g_InstanceHooks = InstanceHooks{};
-        Instance_SetSpriteInfoTestSeam(nullptr);
         TimeLine_Free();
         g_MainLoopTestSeam = MainLoopTestSeam{};
         g_Runner = RunnerProcessState{};
