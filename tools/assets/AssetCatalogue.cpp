@@ -24,7 +24,8 @@ const AssetKind kAssetKinds[] = {
      "index\tname\twidth\theight\tspeed\tpersistent\tphysics\tgravity_x\tgravity_y\tpixel_to_metre\tviews\t"
      "creation_code\tindex_from\tsource\tnotes",
      true},
-    {"room instance", "room_instances.tsv", "", "room\tid\tobject\tx\ty\tcreation_code\tsource\tnotes", false},
+    {"room instance", "room_instances.tsv", "",
+     "room\tid\tobject\tx\ty\tscale_x\tscale_y\trotation\tcolour\tcreation_code\tsource\tnotes", false},
 };
 const size_t kAssetKindCount = sizeof(kAssetKinds) / sizeof(kAssetKinds[0]);
 

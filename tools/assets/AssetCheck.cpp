@@ -130,6 +130,7 @@ std::vector<std::string> AssetCheck_Catalogue(const AssetCatalogue& catalogue, b
     }
   }
 
+  AssetCheck_Fields(catalogue, problems);
   problems.insert(problems.end(), catalogue.not_asset_problems.begin(), catalogue.not_asset_problems.end());
   std::set<std::string> names = catalogue.AllNames();
   for (const auto& [name, reason] : catalogue.not_assets)

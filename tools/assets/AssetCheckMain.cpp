@@ -1,5 +1,5 @@
-// asset_check: checks the asset tables of one folder, and with --scan lists asset names of documents
-// that no table knows. Exit code 0 when nothing is wrong, 1 on problems, 2 on bad usage.
+// asset_check: checks the asset tables of one folder, and with --scan lists asset names and scripts of
+// documents that no table knows and the indices stated there that the tables contradict. Exit code 0 when nothing is wrong, 1 on problems, 2 on bad usage.
 //
 //   asset_check [--allow-missing] FOLDER [--scan FILE...]
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/assets/AssetCheck.h"
+#include "tools/assets/IndexScan.h"
 #include "tools/assets/NameScan.h"
 
 using namespace assettools;
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     std::ostringstream text;
     text << in.rdbuf();
     documents.push_back({file, text.str()});
+  }
+  for (const std::string& p : IndexScan_Check(catalogue, documents)) {
+    std::printf("%s\n", p.c_str());
+    problems.push_back(p);
   }
   std::vector<std::string> missing = NameScan_Missing(catalogue, documents);
   for (const std::string& m : missing) std::printf("not in any table: %s\n", m.c_str());

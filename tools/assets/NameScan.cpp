@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "tools/assets/ScriptScan.h"
+
 namespace assettools {
 
 namespace {
@@ -25,28 +27,36 @@ bool HasAssetPrefix(std::string_view word) {
 std::map<std::string, int> NameScan_Text(std::string_view text) {
   std::map<std::string, int> found;
   int line = 1;
+  bool quoted = false;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') ++line;
-    if (text[i] != '`') continue;
-    size_t end = i + 1;
+    char c = text[i];
+    if (c == '\n') ++line, quoted = false;
+    if (c == '"') quoted = !quoted;
+    if (!IsWordChar(c) || (i > 0 && IsWordChar(text[i - 1]))) continue;
+    size_t end = i;
     while (end < text.size() && IsWordChar(text[end])) ++end;
-    // Only a backtick span that is exactly one word counts; `obj_Player.x` or `spr_a + 1` do not.
-    if (end < text.size() && text[end] == '`') {
-      std::string_view word = text.substr(i + 1, end - i - 1);
-      if (HasAssetPrefix(word)) found.try_emplace(std::string(word), line);
-      i = end;  // the closing backtick does not open another span
-    }
+    std::string_view word = text.substr(i, end - i);
+    // A quoted text is a message or a file name, and a name ending in '_' is the stem of a family.
+    if (!quoted && word.back() != '_' && HasAssetPrefix(word)) found.try_emplace(std::string(word), line);
+    i = end - 1;
   }
   return found;
 }
 
 std::vector<std::string> NameScan_Missing(const AssetCatalogue& catalogue, const std::vector<ScanDocument>& documents) {
   std::set<std::string> known = catalogue.AllNames();
+  std::set<std::string> scripts;
+  if (const AssetTable* table = catalogue.Table(*AssetKind_Find("script")))
+    for (const AssetRow& row : table->rows) scripts.emplace(table->Cell(row, "name"));
   std::map<std::string, std::string> missing;
-  for (const ScanDocument& doc : documents)
+  for (const ScanDocument& doc : documents) {
     for (const auto& [name, line] : NameScan_Text(doc.text))
       if (!known.count(name) && !catalogue.not_assets.count(name))
         missing.try_emplace(name, name + " (" + doc.path + ":" + std::to_string(line) + ")");
+    for (const auto& [name, line] : ScriptScan_Defined(doc.text))
+      if (!scripts.count(name))
+        missing.try_emplace(name, "script " + name + " (" + doc.path + ":" + std::to_string(line) + ")");
+  }
   std::vector<std::string> lines;
   for (auto& [name, text] : missing) lines.push_back(std::move(text));
   return lines;

@@ -1,4 +1,4 @@
-// Finding asset names in documents: backticked names with an asset prefix that no table knows.
+// Finding asset names in documents: names with an asset prefix, and defined scripts, that no table knows.
 #pragma once
 
 #include <map>
@@ -10,8 +10,9 @@
 
 namespace assettools {
 
-// Every backticked word of the text that starts with an asset prefix (obj_, spr_, bg_, snd_, fnt_, pt_, tl_,
-// rm_), mapped to the 1-based line of its first mention.
+// Every whole word of the text, in backticks or not, that starts with an asset prefix (obj_, spr_, bg_, snd_,
+// fnt_, pt_, tl_, rm_), mapped to the 1-based line of its first mention. Words inside double quotes (messages
+// and file names) and words ending in '_' (the stem of a family, as in spr_Stage_<n>) do not count.
 std::map<std::string, int> NameScan_Text(std::string_view text);
 
 struct ScanDocument {
@@ -20,7 +21,8 @@ struct ScanDocument {
 };
 
 // Names found in the documents that are in no table and not in not_assets.txt, each as
-// "name (first path:line)", sorted by name.
+// "name (first path:line)", and scripts the documents define (ScriptScan_Defined) that the script table lacks,
+// as "script name (first path:line)"; sorted by name.
 std::vector<std::string> NameScan_Missing(const AssetCatalogue& catalogue, const std::vector<ScanDocument>& documents);
 
 }  // namespace assettools

@@ -7,7 +7,8 @@
 namespace assettools::testing {
 namespace {
 
-// A small sound catalogue: one room with a placed child object whose parent, sprite and mask all exist.
+// A small sound catalogue: one room with a placed child object whose parent, sprite and mask all exist, placed
+// with a position, scale and rotation.
 std::map<std::string, std::string> SoundTables() {
   return {
       {"objects.tsv", Table("object", {Row("object", {{"index", "0"}, {"name", "obj_Parent"}, {"sprite", "spr_A"}}),
@@ -26,7 +27,15 @@ std::map<std::string, std::string> SoundTables() {
       {"scripts.tsv", Table("script", {Row("script", {{"index", "0"}, {"name", "setup_Level"}})})},
       {"rooms.tsv", Table("room", {Row("room", {{"index", "0"}, {"name", "rm_A"}})})},
       {"room_instances.tsv",
-       Table("room instance", {Row("room instance", {{"room", "rm_A"}, {"id", "100001"}, {"object", "obj_Child"}})})},
+       Table("room instance", {Row("room instance", {{"room", "rm_A"},
+                                                     {"id", "100001"},
+                                                     {"object", "obj_Child"},
+                                                     {"x", "-16"},
+                                                     {"y", "32.5"},
+                                                     {"scale_x", "0.5"},
+                                                     {"scale_y", "2"},
+                                                     {"rotation", "-45"},
+                                                     {"creation_code", "1"}})})},
       {"not_assets.txt", "obj_count\ta variable\n"},
   };
 }
@@ -103,6 +112,29 @@ const FaultCase kFaults[] = {
      Table("room instance", {Row("room instance", {{"room", "rm_A"}, {"id", "100001"}, {"object", "obj_Child"}}),
                              Row("room instance", {{"room", "rm_A"}, {"id", "100001"}, {"object", "obj_Parent"}})}),
      "room_instances.tsv:3: duplicate instance id 100001 (line 2)"},
+    {"instance runs code but names no object", "room_instances.tsv",
+     Table("room instance", {Row("room instance", {{"room", "rm_A"}, {"id", "100001"}, {"creation_code", "1"}})}),
+     "room_instances.tsv:2: 100001: runs creation code but names no object"},
+    {"instance with x but no y", "room_instances.tsv",
+     Table("room instance", {Row("room instance", {{"room", "rm_A"}, {"id", "100001"}, {"object", "obj_Child"}, {"x", "12"}})}),
+     "room_instances.tsv:2: 100001: x and y are given only one without the other"},
+    {"instance scale that is no number", "room_instances.tsv",
+     Table("room instance", {Row("room instance", {{"room", "rm_A"}, {"id", "100001"}, {"object", "obj_Child"},
+                                                   {"scale_x", "3 x 3"}, {"scale_y", "3"}})}),
+     "room_instances.tsv:2: 100001: scale_x '3 x 3' is not a number"},
+    {"mentioned only, yet defined", "objects.tsv",
+     Table("object", {Row("object", {{"index", "0"}, {"name", "obj_Parent"}, {"sprite", "spr_A"}}),
+                      Row("object", {{"index", "1"}, {"name", "obj_Child"}, {"sprite", "spr_A"}, {"depth", "0"},
+                                     {"visible", "1"}, {"notes", "mask = its sprite; mentioned only"}})}),
+     "objects.tsv:3: obj_Child: noted as mentioned only, but the row holds its record"},
+    {"object its own ancestor", "objects.tsv",
+     Table("object", {Row("object", {{"index", "0"}, {"name", "obj_Parent"}}),
+                      Row("object", {{"index", "1"}, {"name", "obj_Child"}, {"parent", "obj_Child"}})}),
+     "objects.tsv:3: obj_Child: its parent chain comes back to obj_Child"},
+    {"bitmap sprite with animations", "sprites.tsv",
+     Table("sprite", {Row("sprite", {{"index", "0"}, {"name", "spr_A"}, {"kind", "bitmap"}, {"animations", "idle"}}),
+                      Row("sprite", {{"index", "1"}, {"name", "spr_B"}, {"kind", "skeleton"}, {"animations", "idle"}})}),
+     "sprites.tsv:2: spr_A: a bitmap sprite with animations"},
     {"not-asset that is an asset", "not_assets.txt", "obj_count\ta variable\nspr_A\tlooks like one\n",
      "not_assets.txt: spr_A is an asset in a table"},
     {"not-asset without a reason", "not_assets.txt", "# comment\nobj_count\n", "not_assets.txt:2: obj_count has no reason"},

@@ -1,0 +1,32 @@
+// Finding the indices that documents state for named assets, and checking them against the tables.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/assets/AssetCatalogue.h"
+#include "tools/assets/NameScan.h"
+
+namespace assettools {
+
+struct StatedIndex {
+  std::string name;
+  int index = 0;
+  int line = 0;  // 1-based
+};
+
+// Indices stated next to an asset-prefixed name, in backticks or not, in these forms:
+//   "`spr_X` (sprite 379", "`rm_X` (room 99 of the room order)", "`obj_X` (object #696)", "`obj_X` (#67)",
+//   "sound 83 (`snd_X`)" - a kind word that fits the name's prefix, or '#';
+//   "784 (`spr_X`)", "794 (the sprite index of `spr_X`" - sprites, sounds and rooms, from 10 up, since game
+//   code passes those indices as values and small numbers there are counts or settings;
+//   "`obj_X` (262)" - objects and rooms, from 100 up, the parenthesis holding the number alone.
+// Placed-instance ids (six digits) are no indices.
+std::vector<StatedIndex> IndexScan_Text(std::string_view text);
+
+// Each stated index that its table contradicts: a different index, or the row not marked `given`.
+// Names in no table are left to NameScan_Missing.
+std::vector<std::string> IndexScan_Check(const AssetCatalogue& catalogue, const std::vector<ScanDocument>& documents);
+
+}  // namespace assettools
