@@ -16,9 +16,7 @@ bool ParseIndex(std::string_view text, int& out) {
   return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
-std::string Where(const AssetTable& table, int line) {
-  return std::string(table.path.substr(table.path.find_last_of('/') + 1)) + ":" + std::to_string(line) + ": ";
-}
+std::string Where(const AssetTable& table, int line) { return AssetTable_Where(table, line); }
 
 void CheckHeader(const AssetKind& kind, const AssetTable& table, std::vector<std::string>& problems) {
   std::vector<std::string> agreed = AssetTable_SplitCells(kind.columns);

@@ -9,9 +9,7 @@ namespace assettools {
 
 namespace {
 
-std::string Where(const AssetTable& table, int line) {
-  return table.path.substr(table.path.find_last_of('/') + 1) + ":" + std::to_string(line) + ": ";
-}
+std::string Where(const AssetTable& table, int line) { return AssetTable_Where(table, line); }
 
 bool IsNumber(std::string_view text) {
   double value = 0;

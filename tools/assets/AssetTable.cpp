@@ -18,6 +18,10 @@ std::string_view AssetTable::Cell(const AssetRow& row, std::string_view column) 
   return row.cells[c];
 }
 
+std::string AssetTable_Where(const AssetTable& table, int line) {
+  return table.path.substr(table.path.find_last_of('/') + 1) + ":" + std::to_string(line) + ": ";
+}
+
 std::vector<std::string> AssetTable_SplitCells(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   std::vector<std::string> cells;

@@ -23,6 +23,9 @@ struct AssetTable {
   std::string_view Cell(const AssetRow& row, std::string_view column) const;
 };
 
+// "file:line: " for a problem found at that line of the table.
+std::string AssetTable_Where(const AssetTable& table, int line);
+
 // Splits one line on TAB; a trailing carriage return is dropped first.
 std::vector<std::string> AssetTable_SplitCells(std::string_view line);
 

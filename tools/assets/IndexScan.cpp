@@ -16,7 +16,7 @@ struct Prefix {
 const Prefix kPrefixes[] = {{"obj_", "object"}, {"spr_", "sprite"},   {"bg_", "background"}, {"snd_", "sound"},
                             {"fnt_", "font"},   {"pt_", "path"},      {"tl_", "timeline"},   {"rm_", "room"}};
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsWordChar(char c) { return NameScan_IsWordChar(c); }
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 const char* KindOf(std::string_view name) {

@@ -12,7 +12,7 @@ namespace {
 
 const char* const kScanPrefixes[] = {"obj_", "spr_", "bg_", "snd_", "fnt_", "pt_", "tl_", "rm_"};
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsWordChar(char c) { return NameScan_IsWordChar(c); }
 
 bool HasAssetPrefix(std::string_view word) {
   for (const char* prefix : kScanPrefixes) {
@@ -23,6 +23,8 @@ bool HasAssetPrefix(std::string_view word) {
 }
 
 }  // namespace
+
+bool NameScan_IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 std::map<std::string, int> NameScan_Text(std::string_view text) {
   std::map<std::string, int> found;

@@ -10,6 +10,9 @@
 
 namespace assettools {
 
+// A letter, digit or underscore: a character of a name.
+bool NameScan_IsWordChar(char c);
+
 // Every whole word of the text, in backticks or not, that starts with an asset prefix (obj_, spr_, bg_, snd_,
 // fnt_, pt_, tl_, rm_), mapped to the 1-based line of its first mention. Words inside double quotes (messages
 // and file names) and words ending in '_' (the stem of a family, as in spr_Stage_<n>) do not count.

@@ -1,14 +1,15 @@
 // Finding the global scripts that documents define.
 #include "tools/assets/ScriptScan.h"
 
-#include <cctype>
 #include <vector>
+
+#include "tools/assets/NameScan.h"
 
 namespace assettools {
 
 namespace {
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsWordChar(char c) { return NameScan_IsWordChar(c); }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
