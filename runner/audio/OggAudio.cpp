@@ -132,6 +132,7 @@ void COggAudio_Update()
 void COggAudio_Shutdown()
 {
     COggAudio_DestroySyncGroups();
+    g_OggAudio.debugGroup = -1;
     for (auto& thread : g_OggAudio.threads) thread->Shutdown();
     g_OggAudio.threads.clear();
     g_OggAudio.threadCount = 0;
