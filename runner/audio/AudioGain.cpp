@@ -153,8 +153,11 @@ float Audio_GetTrackPos(int32_t id)
     if (id >= kVoiceIdBase) {
         voice = Audio_GetVoice(id);
     } else if (Audio_IsQueueId(id)) {
-        for (auto& v : g_Audio.voices)
-            if (v->stopCounter == 0 && v->soundId == id) voice = v.get();
+        for (auto& v : g_Audio.voices) {
+            if (v->stopCounter != 0 || v->soundId != id) continue;
+            voice = v.get();
+            break;
+        }
     } else if (id >= 0) {
         const AudioSoundAsset* sound = Audio_GetSound(id);
         return sound ? sound->startPosition : 0.0f;
