@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "runner/audio/AudioEngine.h"
+#include "runner/audio/AudioGroup.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggDecode.h"
 #include "runner/core/Console.h"
@@ -142,5 +143,6 @@ void Audio_PrepareSound(AudioSoundAsset* sound, int32_t group)
 void Audio_Prepare()
 {
     if (!g_Audio.engineFlag || g_Audio.disabled) return;
+    if (!g_Audio.sounds.empty()) AudioGroup_CountSounds();
     for (auto& sound : g_Audio.sounds) Audio_PrepareSound(sound.get(), 0);
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "runner/audio/AudioBufferSound.h"
+#include "runner/audio/AudioGain.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggAudio.h"
 #include "runner/core/Console.h"
@@ -38,6 +40,7 @@ void Audio_Init(void* backEnd)
     }
     if (!g_Audio.engineFlag) return;
     Audio_CreateSources(g_Audio.maxVoices + 1);
+    g_Audio.listener = std::make_unique<AudioListener>();
     alDistanceModel(AL_INVERSE_DISTANCE);
     const ALfloat orientation[6] = {0, 0, 1, 0, 1, 0};
     alListener3f(AL_POSITION, 0, 0, 0);
@@ -70,6 +73,7 @@ void Audio_SetChannelNum(int32_t count)
     Audio_StopAll(true);
     COggAudio_Shutdown();
     FreeSources();
+    Audio_ForgetEmitterVoices();
     g_Audio.voices.clear();
     Audio_CreateSources(count);
 }
@@ -78,6 +82,8 @@ void Audio_Shutdown()
 {
     Audio_StopAll(true);
     COggAudio_Shutdown();
+    AudioGroup_DestroyAll();
+    Audio_ForgetEmitterVoices();
     FreeSources();
     Audio_ResetTables();
     g_Audio.sourceCount = 128;
@@ -88,7 +94,11 @@ void Audio_Shutdown()
 void Audio_Tick()
 {
     if (!g_Audio.engineFlag) return;
+    AudioGroup_Update();
+    if (g_Audio.listener) Listener_Update();
+    Audio_CheckError("Audio_Tick Start");
     COggAudio_Update();
+    Audio_FadeSounds();
     for (size_t i = 0; i < g_Audio.voices.size(); ++i) {
         AudioVoice* voice = g_Audio.voices[i].get();
         if (!voice->active) continue;
@@ -102,10 +112,10 @@ void Audio_Tick()
             voice->gain = std::clamp(voice->gain + voice->gainStep, 0.0f, 1.0f);
             --voice->fadeFrames;
         }
-        if (voice->sourceIndex >= 0 && size_t(voice->sourceIndex) < g_Audio.sources.size()) {
-            const AudioSoundAsset* sound = g_Audio.disabled ? nullptr : Audio_GetSound(voice->soundId);
-            alSourcef(g_Audio.sources[size_t(voice->sourceIndex)], AL_GAIN, voice->gain * (sound ? sound->gain : 1.0f));
-        }
+        if (Audio_VoiceHasSource(voice)) alSourcef(Audio_VoiceSource(voice), AL_GAIN, Audio_VoiceEffectiveGain(voice));
     }
+    Audio_UpdateEmitters();
+    Audio_DeliverRecordings();
+    Audio_ProcessQueues();
     Audio_CheckError("Audio_Tick End");
 }

@@ -17,6 +17,11 @@ void AudioSoundAsset::ReleaseBuffer()
 
 void Audio_ResetTables()
 {
+    g_Audio.groups.clear(); // joins the loaders before the sounds they prepare go
+    Audio_CloseRecorders();
+    g_Audio.emitters.clear();
+    g_Audio.listener.reset();
+    g_Audio.listenerMask = 1;
     g_Audio.voices.clear();
     g_Audio.sounds.clear();
     g_Audio.names.clear();

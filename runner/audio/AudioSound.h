@@ -37,7 +37,9 @@ struct AudioSoundAsset {
     int64_t sampleCount = 0;
     float startPosition = 0;
     int32_t audioGroup = 0;
-    bool isQueue = false; // a play queue (its other fields come with the queues)
+    bool isQueue = false;    // a play queue: its voice is the one with its id as sound id and stop counter 0
+    int32_t queueFormat = 0; // buffer_u8 (1) or buffer_s16 (4)
+    int32_t queueLayout = 0; // audio_mono (0), audio_stereo (1) or audio_3d (2)
 
     bool IsStreamed() const { return streamedFromFile || compressed; }
     // Deletes the OpenAL buffer when it is a valid one.

@@ -8,6 +8,9 @@
 
 #include <AL/al.h>
 
+#include "runner/audio/AudioEmitter.h"
+#include "runner/audio/AudioGroup.h"
+#include "runner/audio/AudioRecorder.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioVoice.h"
 
@@ -23,8 +26,16 @@ struct AudioState {
     std::vector<std::unique_ptr<std::string>> names; // parallel to `sounds`
     std::vector<ALuint> sources;                     // the pool: voice i plays on sources[i]
     std::vector<std::unique_ptr<AudioVoice>> voices;
+    std::vector<std::unique_ptr<AudioEmitter>> emitters; // never shrinks while the game runs
+    std::unique_ptr<AudioListener> listener;             // made by Audio_Init
+    std::vector<std::unique_ptr<AudioGroup>> groups;     // from AGRP; index = group number
+    std::vector<std::string> recorderNames;              // the last enumeration of capture devices
+    std::vector<std::unique_ptr<AudioRecorder>> recorders;
 };
 extern AudioState g_Audio;
+
+// Audio is on and the engine runs: what nearly every operation checks first.
+inline bool Audio_EngineOn() { return !g_Audio.disabled && g_Audio.engineFlag; }
 
 // Ids of voices rise for the whole process, across game restarts.
 extern int32_t g_AudioNextVoiceId;

@@ -3,7 +3,9 @@
 
 #include <AL/al.h>
 
+#include "runner/audio/AudioBufferSound.h"
 #include "runner/audio/AudioEngine.h"
+#include "runner/audio/AudioGroup.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/AudioStream.h"
 #include "runner/audio/OggAudio.h"
@@ -12,11 +14,7 @@
 namespace {
 constexpr float kStoppingPriority = -1000000000.0f;
 
-ALuint SourceOf(const AudioVoice* voice)
-{
-    int32_t i = voice->sourceIndex;
-    return i >= 0 && size_t(i) < g_Audio.sources.size() ? g_Audio.sources[size_t(i)] : 0;
-}
+ALuint SourceOf(const AudioVoice* voice) { return Audio_VoiceSource(voice); }
 
 ALint SourceState(const AudioVoice* voice)
 {
@@ -38,8 +36,30 @@ AudioVoice* QueueVoice(int32_t soundId)
     return nullptr;
 }
 
-// Sets up the voice for a new play of the sound.
-void TakeVoice(AudioVoice* voice, int32_t soundId, bool loop, float priority)
+// The sound's group must be loaded before it plays.
+bool GroupReady(int32_t soundId, const AudioSoundAsset* sound)
+{
+    if (AudioGroup_IsLoaded(sound->audioGroup)) return true;
+    Console_Output("%s: Audio Group %d is not loaded\n", Audio_GetName(soundId), sound->audioGroup);
+    return false;
+}
+}
+
+unsigned Audio_VoiceSource(const AudioVoice* voice)
+{
+    int32_t i = voice->sourceIndex;
+    return i >= 0 && size_t(i) < g_Audio.sources.size() ? g_Audio.sources[size_t(i)] : 0;
+}
+
+bool Audio_VoiceHasSource(const AudioVoice* voice) { return Audio_VoiceSource(voice) != 0; }
+
+float Audio_VoiceEffectiveGain(const AudioVoice* voice)
+{
+    const AudioSoundAsset* sound = g_Audio.disabled ? nullptr : Audio_GetSound(voice->soundId);
+    return voice->gain * (sound ? sound->gain : 1.0f) * (voice->emitter ? voice->emitter->gain : 1.0f);
+}
+
+void Audio_TakeVoice(AudioVoice* voice, int32_t soundId, bool loop, float priority)
 {
     voice->voiceId = g_AudioNextVoiceId++;
     voice->soundId = soundId;
@@ -47,7 +67,6 @@ void TakeVoice(AudioVoice* voice, int32_t soundId, bool loop, float priority)
     voice->fadeFrames = 0;
     voice->loop = loop;
     voice->priority = priority;
-}
 }
 
 AudioVoice* Audio_GetVoice(int32_t voiceId)
@@ -78,7 +97,7 @@ AudioVoice* Audio_AllocVoice(int32_t soundId, float priority)
                 return voice;
             }
         } else if (voice->stopped && streamed && voice->stopCounter == 0) {
-            voice->emitter = nullptr;
+            if (voice->emitter) voice->emitter->RemoveVoice(voice);
             return voice;
         }
     }
@@ -135,11 +154,12 @@ int32_t Audio_PlaySound(int32_t soundId, float priority, bool loop)
         Console_Output("Error: no sound exists for soundid %d\n", soundId);
         return 0;
     }
+    if (!GroupReady(soundId, sound)) return -1;
     AudioVoice* voice = Audio_AllocVoice(soundId, priority);
     if (!voice) return -1;
     if (sound->isQueue && SourceState(voice) == AL_PLAYING) return -1;
     if (alGetError() != AL_NO_ERROR) Console_Output("Error before playing sample %d\n", soundId);
-    TakeVoice(voice, soundId, loop, priority);
+    Audio_TakeVoice(voice, soundId, loop, priority);
     voice->listenerMask = g_Audio.listenerMask;
     ALuint source = SourceOf(voice);
     alSourcef(source, AL_MAX_DISTANCE, g_Audio.defaultMaxDistance);
@@ -162,9 +182,10 @@ int32_t Audio_PlaySoundAt(int32_t soundId, float x, float y, float z, float fall
         Console_Output("Error: no sound exists for soundid %d\n", soundId);
         return 0;
     }
+    if (!GroupReady(soundId, sound)) return 0;
     AudioVoice* voice = Audio_AllocVoice(soundId, priority);
     if (!voice) return -1;
-    TakeVoice(voice, soundId, loop, priority);
+    Audio_TakeVoice(voice, soundId, loop, priority);
     ALuint source = SourceOf(voice);
     auto check = [](const char* text) {
         if (alGetError() != AL_NO_ERROR) Console_Output("%s", text);
@@ -214,7 +235,8 @@ void Audio_ResetVoice(AudioVoice* voice)
     voice->active = false;
     voice->stopCounter = 0;
     voice->stopped = false;
-    voice->emitter = nullptr;
+    if (voice->emitter) voice->emitter->RemoveVoice(voice);
+    if (Audio_IsQueueId(voice->soundId)) Audio_ProcessQueue(voice, voice->soundId, true);
     alSourcei(SourceOf(voice), AL_BUFFER, 0);
 }
 

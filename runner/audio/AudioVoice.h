@@ -25,6 +25,13 @@ struct AudioVoice {
 };
 
 AudioVoice* Audio_GetVoice(int32_t voiceId);
+// The voice's OpenAL source (0 when it has none), and whether it has one.
+unsigned Audio_VoiceSource(const AudioVoice* voice);
+bool Audio_VoiceHasSource(const AudioVoice* voice);
+// The gain the voice's source gets: voice gain x sound gain (1 once the sound is gone) x emitter gain.
+float Audio_VoiceEffectiveGain(const AudioVoice* voice);
+// Sets the voice up for a new play: a new id, the sound, loop and priority, gain 1 and no fade.
+void Audio_TakeVoice(AudioVoice* voice, int32_t soundId, bool loop, float priority);
 AudioVoice* Audio_AllocVoice(int32_t soundId, float priority);
 int32_t Audio_PlaySound(int32_t soundId, float priority, bool loop);
 int32_t Audio_PlaySoundAt(int32_t soundId, float x, float y, float z, float falloffRef, float falloffMax,

@@ -5,6 +5,8 @@
 #include "runner/audio/AudioState.h"
 #include "runner/audio/AudioStream.h"
 #include "runner/audio/OggDecode.h"
+#include "runner/audio/OggSyncGroup.h"
+#include "runner/audio/OggSyncThread.h"
 #include "runner/audio/OggThread.h"
 #include "runner/core/Console.h"
 
@@ -102,6 +104,7 @@ void COggAudio_ProbeSound(AudioSoundAsset* sound)
 
 void COggAudio_Update()
 {
+    COggAudio_UpdateSyncGroups();
     for (auto& thread : g_OggAudio.threads) {
         if (!thread->started) continue;
         thread->FlushLog();
@@ -128,6 +131,8 @@ void COggAudio_Update()
 
 void COggAudio_Shutdown()
 {
+    COggAudio_DestroySyncGroups();
+    g_OggAudio.debugGroup = -1;
     for (auto& thread : g_OggAudio.threads) thread->Shutdown();
     g_OggAudio.threads.clear();
     g_OggAudio.threadCount = 0;

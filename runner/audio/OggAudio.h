@@ -8,12 +8,15 @@
 struct AudioSoundAsset;
 struct AudioVoice;
 class COggThread;
+class COggSyncThread;
 struct SOggChannel;
 
 struct COggAudioState {
     std::vector<std::unique_ptr<COggThread>> threads;
     int32_t threadCount = 0;
     int32_t channelTotal = 0;
+    std::vector<std::unique_ptr<COggSyncThread>> syncGroups;
+    int32_t debugGroup = -1;
 };
 extern COggAudioState g_OggAudio;
 

@@ -8,7 +8,8 @@
 
 #include "runner/audio/AudioEngine.h"
 #include "runner/audio/AudioSound.h"
-#include "runner/audio/OggThread.h"
+#include "runner/core/Console.h"
+#include <cstdarg>
 
 SOggChannel::~SOggChannel()
 {
@@ -33,17 +34,22 @@ void SOggChannel::Stop()
     if (state == 0) return;
     if (source != 0) { // the one-shot decoders' channels have no source
         alSourceStop(source);
-        ALint queued = 0;
-        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
-        for (ALint i = 0; i < queued; ++i) {
-            ALuint buffer = 0;
-            alSourceUnqueueBuffers(source, 1, &buffer);
-        }
+        Ogg_UnqueueAll(source);
     }
     ov_clear(&decoder);
     info = nullptr;
     state = 0;
     consumed = 0;
+}
+
+void Ogg_UnqueueAll(ALuint source)
+{
+    ALint queued = 0;
+    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+    for (ALint i = 0; i < queued; ++i) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(source, 1, &buffer);
+    }
 }
 
 size_t OggMem_Read(void* destination, size_t size, size_t count, void* data)
@@ -78,7 +84,7 @@ int OggMem_Close(void*) { return 0; }
 
 long OggMem_Tell(void* data) { return static_cast<SOggChannel*>(data)->memoryPosition; }
 
-bool Ogg_OpenFile(const char* path, SOggChannel& c, COggThread* thread)
+bool Ogg_OpenFile(const char* path, SOggChannel& c, OggLogger* thread)
 {
     FILE* file = path ? fopen(path, "rb") : nullptr;
     if (!file) {
@@ -94,7 +100,7 @@ bool Ogg_OpenFile(const char* path, SOggChannel& c, COggThread* thread)
     return true;
 }
 
-bool Ogg_OpenMemory(SOggChannel& c, COggThread* thread)
+bool Ogg_OpenMemory(SOggChannel& c, OggLogger* thread)
 {
     c.memoryPosition = 0;
     ov_callbacks callbacks = {OggMem_Read, OggMem_Seek, OggMem_Close, OggMem_Tell};
@@ -108,7 +114,7 @@ bool Ogg_OpenMemory(SOggChannel& c, COggThread* thread)
 
 ALenum Ogg_Format(const vorbis_info* info) { return info && info->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
 
-int32_t Ogg_Read(SOggChannel& c, COggThread* thread, ALuint buffer, bool loop)
+int32_t Ogg_Decode(SOggChannel& c, OggLogger* log, bool loop)
 {
     char* out = c.block.get() + c.half * kOggBlockBytes;
     int32_t got = 0;
@@ -117,15 +123,14 @@ int32_t Ogg_Read(SOggChannel& c, COggThread* thread, ALuint buffer, bool loop)
         int bitstream = 0;
         long n = ov_read(&c.decoder, out + got, kOggBlockBytes - got, 0, 2, 1, &bitstream);
         if (n < 0) {
-            if (thread) thread->Log("ov_read error: %d\n", int(n));
-            c.half ^= 1;
-            return 0;
+            if (log) log->Log("ov_read error: %d\n", int(n));
+            return -1;
         }
         if (n == 0) {
             if (!loop || rewound) break;
             int error = ov_raw_seek(&c.decoder, 0);
             if (error != 0) {
-                if (thread) thread->Log("ov_raw_seek error %d\n", error);
+                if (log) log->Log("ov_raw_seek error %d\n", error);
                 break;
             }
             rewound = true;
@@ -134,7 +139,42 @@ int32_t Ogg_Read(SOggChannel& c, COggThread* thread, ALuint buffer, bool loop)
         rewound = false;
         got += int32_t(n);
     }
-    if (got > 0 && c.info) alBufferData(buffer, Ogg_Format(c.info), out, got, ALsizei(c.info->rate));
-    c.half ^= 1;
     return got;
+}
+
+int32_t Ogg_Read(SOggChannel& c, OggLogger* log, ALuint buffer, bool loop)
+{
+    int32_t got = Ogg_Decode(c, log, loop);
+    if (got > 0 && c.info) alBufferData(buffer, Ogg_Format(c.info), c.block.get() + c.half * kOggBlockBytes, got, ALsizei(c.info->rate));
+    c.half ^= 1;
+    return got < 0 ? 0 : got;
+}
+
+void OggLogger::Log(const char* format, ...)
+{
+    char line[256];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    std::lock_guard<std::mutex> guard(guard_);
+    size_t used = strlen(log_);
+    snprintf(log_ + used, sizeof log_ - used, "%s", line);
+    logPending_ = true;
+}
+
+void OggLogger::FlushLog(int32_t owner)
+{
+    std::lock_guard<std::mutex> guard(guard_);
+    if (!logPending_) return;
+    Console_Output("(%d): %s", owner, log_);
+    log_[0] = 0;
+    logPending_ = false;
+}
+
+void OggLogger::ClearLog()
+{
+    std::lock_guard<std::mutex> guard(guard_);
+    log_[0] = 0;
+    logPending_ = false;
 }

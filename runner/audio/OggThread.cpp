@@ -23,8 +23,7 @@ bool COggThread::Start(int32_t first, int32_t stride, int32_t count)
         channels.push_back(std::move(c));
     }
     firstSource = first;
-    log_[0] = 0;
-    logPending_ = false;
+    ClearLog();
     quit_ = false;
     running_ = true;
     try {
@@ -83,28 +82,6 @@ bool COggThread::ChannelActive(int32_t channel)
 {
     std::lock_guard<std::mutex> guard(lock);
     return channels[size_t(channel)]->active != 0;
-}
-
-void COggThread::FlushLog()
-{
-    std::lock_guard<std::mutex> guard(lock);
-    if (!logPending_) return;
-    Console_Output("(%d): %s", firstSource, log_);
-    log_[0] = 0;
-    logPending_ = false;
-}
-
-void COggThread::Log(const char* format, ...)
-{
-    char line[256];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    std::lock_guard<std::mutex> guard(lock);
-    size_t used = strlen(log_);
-    snprintf(log_ + used, sizeof log_ - used, "%s", line);
-    logPending_ = true;
 }
 
 void COggThread::EndChannel(SOggChannel& c)

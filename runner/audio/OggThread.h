@@ -9,9 +9,9 @@
 
 #include "runner/audio/OggChannel.h"
 
-class COggThread {
+class COggThread : public OggLogger {
 public:
-    COggThread() = default;
+    COggThread() : OggLogger(lock) {}
     COggThread(const COggThread&) = delete;
     COggThread& operator=(const COggThread&) = delete;
     ~COggThread() { Shutdown(); }
@@ -22,9 +22,7 @@ public:
     void Play(int32_t channel, AudioSoundAsset* sound, bool loop, float startPosition);
     void SetPaused(int32_t channel, bool paused);
     // Prints what the thread logged since the last flush, after "(%d): " with its first source.
-    void FlushLog();
-    // Appends a line to the log (at most 255 characters a line, 2047 in all); the thread's own reporting.
-    void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void FlushLog() { OggLogger::FlushLog(firstSource); }
 
     bool started = false;
     int32_t firstSource = -1;
@@ -43,8 +41,6 @@ private:
     void SeekChannel(SOggChannel& c, int32_t seekMs);
     void EndChannel(SOggChannel& c); // stops it and clears its active byte
 
-    char log_[2048] = {};
-    bool logPending_ = false;
     bool quit_ = false;
     std::atomic<bool> running_{false};
     std::thread thread_;

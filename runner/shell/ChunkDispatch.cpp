@@ -7,6 +7,7 @@
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/Sprite.h"
 #include "runner/audio/AudioChunks.h"
+#include "runner/audio/AudioGroup.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
@@ -90,6 +91,7 @@ bool LoadBackgrounds(const ChunkBody& body)
 // would take them otherwise (not part of this runner: the chunks are then accepted unread).
 AudioChunk ToAudioChunk(const ChunkBody& body) { return {body.file, body.fileSize, body.offset, body.size}; }
 bool LoadSounds(const ChunkBody& body) { return !g_GameOptions.newAudio || Audio_Load(ToAudioChunk(body)); }
+bool LoadAudioGroups(const ChunkBody& body) { return !g_GameOptions.newAudio || AudioGroup_Load(ToAudioChunk(body)); }
 bool LoadAudio(const ChunkBody& body)
 {
     return !g_GameOptions.newAudio || Audio_WAVs(ToAudioChunk(body), body.file, body.fileSize, 0);
@@ -109,7 +111,7 @@ const ChunkEntry kTable[] = {
     {"LANG", EntryKind::Own, Language_Load, nullptr},
     {"EXTN", EntryKind::Owner, nullptr, nullptr},
     {"SOND", EntryKind::Owner, LoadSounds, Audio_FreeSounds},
-    {"AGRP", EntryKind::Owner, nullptr, nullptr},
+    {"AGRP", EntryKind::Owner, LoadAudioGroups, nullptr},
     {"AUDO", EntryKind::Owner, LoadAudio, nullptr},
     {"SPRT", EntryKind::Owner, LoadSprites, Sprite_FreeAll},
     {"BGND", EntryKind::Owner, LoadBackgrounds, Background_DeleteAll},

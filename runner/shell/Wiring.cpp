@@ -8,6 +8,7 @@
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/audio/AudioSound.h"
+#include "runner/audio/AudioUpCalls.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/ViewMouse.h"
@@ -172,6 +173,9 @@ void Wire_Graphics()
     g_GraphicsHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
 }
 
+// Audio fades count frames at the running room's rate.
+void Wire_Audio() { g_AudioUpCalls.frameRate = CurrentRoomRate; }
+
 // Physics built-ins: the running room, its world and its rate; physics_world_create gives a room its world.
 void Wire_Physics()
 {
@@ -198,4 +202,5 @@ void Runner_WireUpCalls()
     Wire_Graphics();
     Wire_Assets();
     Wire_Physics();
+    Wire_Audio();
 }

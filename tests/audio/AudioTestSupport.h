@@ -8,6 +8,7 @@
 #include <AL/alext.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -21,6 +22,9 @@
 #include "runner/audio/OggThread.h"
 #include "runner/audio/SoundHardware.h"
 #include "runner/core/Console.h"
+#include "runner/ds/DSHandles.h"
+#include "runner/ds/DSMap.h"
+#include "runner/instance/AsyncRequests.h"
 #include "tests/fixtures/DataFileWriter.h"
 #include "tests/fixtures/SoundChunkWriter.h"
 #include "tests/fixtures/ToneWriter.h"
@@ -207,6 +211,49 @@ inline std::pair<int64_t, int64_t> LoudSpan(const std::vector<int16_t>& stereo, 
         last = int64_t(f);
     }
     return {first, last};
+}
+
+// The posted asynchronous events in delivery order, and their maps' entries.
+struct Posted {
+    int32_t subtype, map, buffer;
+};
+inline std::vector<Posted> PostedEvents()
+{
+    std::vector<Posted> out;
+    for (HTTP_REQ_CONTEXT* r = Async_FirstRequest(); r; r = r->next)
+        if (r->onComplete == Async_PostedEventComplete && r->userData) {
+            auto* e = static_cast<PostedEvent*>(r->userData);
+            out.push_back({e->subtype, e->map, e->buffer});
+        }
+    return out;
+}
+inline const ScriptValue* MapValue(int32_t map, const char* key)
+{
+    CDS_Map* m = DS_GetMap(map);
+    if (!m) return nullptr;
+    ScriptValue k = Value_MakeUndefined();
+    Value_InitString(&k, key);
+    MapEntry* e = m->Find(&k);
+    Value_Free(&k);
+    return e ? &e->value : nullptr;
+}
+inline double MapReal(int32_t map, const char* key)
+{
+    const ScriptValue* v = MapValue(map, key);
+    return v && v->Kind() == VALUE_REAL ? v->real : NAN;
+}
+inline std::string MapText(int32_t map, const char* key)
+{
+    const ScriptValue* v = MapValue(map, key);
+    return v && v->Kind() == VALUE_STRING && v->str ? v->str->text : "";
+}
+
+// Peak left-channel amplitude of a render.
+inline int PeakLeft(const std::vector<int16_t>& stereo, size_t skipFrames = 0)
+{
+    int peak = 0;
+    for (size_t f = skipFrames; f < stereo.size() / 2; ++f) peak = std::max(peak, std::abs(int(stereo[2 * f])));
+    return peak;
 }
 
 } // namespace audiotest
