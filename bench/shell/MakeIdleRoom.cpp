@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     fixtures::GeneralDef general;
     general.gameName = general.displayName = "Idle Room";
     general.projectName = "IdleRoom";
+    general.width = 640; // the window of the room's own size
+    general.height = 480;
     general.roomOrder = {0};
     fixtures::RoomDef room;
     room.name = "rm_idle";

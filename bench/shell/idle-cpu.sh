@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # What an idle room costs: the runner's processor time (user + system) over wall time while it shows an
-# empty room in a window, after a second of start-up. Needs Xvfb when no display is given.
+# empty room in a window, after a second of start-up; for the whole process and for its main thread (the
+# loop and its frame wait, without the threads a software GL driver draws on). Needs Xvfb when no display
+# is given.
 #   bench/shell/idle-cpu.sh [BUILD] [SPEED] [SECONDS]
 set -euo pipefail
 build=${1:-build}
@@ -31,11 +33,13 @@ if ! kill -0 "$runner_pid" 2>/dev/null; then
     tail -5 "$work/run.log" >&2
     exit 1
 fi
-ticks() { awk '{print $14 + $15}' "/proc/$runner_pid/stat"; }
+ticks() { awk '{print $14 + $15}' "$1"; }
 now() { date +%s.%N; }
-t0=$(ticks); w0=$(now)
+all=/proc/$runner_pid/stat main=/proc/$runner_pid/task/$runner_pid/stat
+a0=$(ticks "$all"); m0=$(ticks "$main"); w0=$(now)
 sleep "$seconds"
-t1=$(ticks); w1=$(now)
-hz=$(getconf CLK_TCK)
-awk -v t="$((t1 - t0))" -v hz="$hz" -v w0="$w0" -v w1="$w1" -v speed="$speed" \
-    'BEGIN { cpu = t / hz; wall = w1 - w0; printf "idle room at speed %d: %.2f s processor over %.2f s wall = %.1f%% of a core\n", speed, cpu, wall, 100 * cpu / wall }'
+a1=$(ticks "$all"); m1=$(ticks "$main"); w1=$(now)
+awk -v a="$((a1 - a0))" -v m="$((m1 - m0))" -v hz="$(getconf CLK_TCK)" -v w0="$w0" -v w1="$w1" -v speed="$speed" \
+    'BEGIN { wall = w1 - w0;
+             printf "idle room at speed %d over %.2f s: process %.2f s = %.1f%% of a core, main thread %.2f s = %.1f%%\n",
+                    speed, wall, a / hz, 100 * a / hz / wall, m / hz, 100 * m / hz / wall }'
