@@ -17,7 +17,7 @@ bool InitVideo()
     return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-// Why no window the user can see can be made, or null. The drivers that draw off the screen are taken
+// Why no window the user can see can be made, or "". The drivers that draw off the screen are taken
 // only when asked for by name (tests, head-less tools); SDL falls back on them when there is no display.
 std::string NoWindowReason()
 {
