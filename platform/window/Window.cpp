@@ -4,14 +4,29 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 WindowState g_Window;
 
 namespace {
 
-void InitVideo()
+bool InitVideo()
 {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+    return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+// Why no window the user can see can be made, or "". The drivers that draw off the screen are taken
+// only when asked for by name (tests, head-less tools); SDL falls back on them when there is no display.
+std::string NoWindowReason()
+{
+    if (!InitVideo()) return std::string("the window system cannot be reached (") + SDL_GetError() + ")";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    bool offScreen = driver && (strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0);
+    if (offScreen && !(asked && strstr(asked, driver))) return "no display to show it on (check DISPLAY)";
+    return "";
 }
 
 // The GL driver is loaded once for the process and kept. Left to the window, it would be loaded with every
@@ -50,7 +65,10 @@ void Window_GetScreenSize(int* width, int* height)
 bool Window_Create(int width, int height, uint32_t flags)
 {
     if (g_Window.handle) return true;
-    InitVideo();
+    if (std::string reason = NoWindowReason(); !reason.empty()) {
+        fprintf(stderr, "Failed to create mainwindow: %s\n", reason.c_str());
+        return false;
+    }
     WindowHooks hooks = g_Window.hooks;
     g_Window = WindowState{};
     g_Window.hooks = hooks;
@@ -83,7 +101,7 @@ bool Window_Create(int width, int height, uint32_t flags)
     g_Window.handle = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, g_Window.clientWidth,
                                        g_Window.clientHeight, style);
     if (!g_Window.handle) {
-        SDL_Log("Failed to create mainwindow\n");
+        fprintf(stderr, "Failed to create mainwindow: %s\n", SDL_GetError());
         return false;
     }
     g_Window.cursorKind = (flags & (1u << 5)) && g_Window.showCursor ? 0 : -1;

@@ -7,9 +7,14 @@
 #include <chrono>
 #include <thread>
 
+#include <time.h>
+
 namespace {
 
 constexpr int64_t kMaxSleep = 3000000;
+// The part of the margin that is really spun: enough for a kernel wake-up that comes late; before it, the
+// margin is waited in the kernel too, so an idle frame costs little processor time.
+constexpr int64_t kSpinTail = 500;
 
 std::atomic<int64_t> g_start{0};
 int g_sleepMarginMillis = 10;
@@ -18,8 +23,18 @@ TimingBlockFn g_block = nullptr;
 
 int64_t SteadyMicros()
 {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// Waits in the kernel until the real clock reads `reading` (microseconds since Timing_Init); a signal
+// ends the wait early, and the spin then decides whether to wait again.
+void NapUntil(int64_t reading)
+{
+    int64_t at = g_start.load(std::memory_order_relaxed) + reading;
+    timespec due{static_cast<time_t>(at / 1000000), static_cast<long>(at % 1000000) * 1000};
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr);
 }
 
 void Block(int64_t millis)
@@ -45,11 +60,16 @@ int64_t Timing_Sleep(int64_t micros)
     int64_t start = Timing_Now();
     int64_t blockMillis = (micros - int64_t(g_sleepMarginMillis) * 1000) / 1000;
     if (blockMillis > 0) Block(blockMillis);
+    // The margin: pump the window, and wait in the kernel until shortly before the deadline. A replaced
+    // clock is not the kernel's, so it is only read.
+    int64_t deadline = start + micros;
     int64_t now;
-    do {
+    for (;;) {
         if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
         now = Timing_Now();
-    } while (now < start + micros && now >= start);
+        if (now >= deadline || now < start) break;
+        if (!g_clock && deadline - now > kSpinTail) NapUntil(deadline - kSpinTail);
+    }
     return static_cast<int64_t>(static_cast<uint32_t>(now));
 }
 

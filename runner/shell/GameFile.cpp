@@ -8,6 +8,7 @@
 #include "runner/core/ProcessExit.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/GameFileProblem.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/RunnerState.h"
@@ -132,16 +133,17 @@ bool RunnerLoadGame()
         g_GameData.size = g_GameData.bytes.size();
     }
 
-    // Data that is not a chunk container is no game either: it is refused like missing data.
-    if (read && Chunk_HasFormHeader(g_GameData.data, g_GameData.size)) {
+    // Data that is not a chunk container, or one cut short, is no game either: it is refused like missing
+    // data, with the reason beside the name.
+    std::string problem = GameFile_Problem(source, read, g_GameData.data, g_GameData.size);
+    if (problem.empty()) {
         Console_Output("IFF wad found\n");
     } else {
         g_GameData.bytes.clear();
         g_GameData.data = nullptr;
         g_GameData.size = 0;
-        char text[4200];
-        snprintf(text, sizeof text, "Unable to find game!!: %s", path.c_str());
-        Error_MessageBox(text);
+        std::string text = "Unable to find game!!: " + path + " (" + problem + ")";
+        Error_MessageBox(text.c_str());
         return GameNotFound();
     }
     if (g_GameData.firstDataPath.empty()) g_GameData.firstDataPath = path;

@@ -29,9 +29,9 @@ struct DebugInfoTables {
 extern DebugInfoTables g_DebugInfo;
 
 // Reads the data file named by the data-file path whole (or takes the compiled game's embedded one).
-// No name (head-less), no data, or data without the "FORM" header shows "Unable to find game!!: %s" and
-// ends the process with code 1, or, in a game started by another game, ends that game (pending room
-// -100) and returns false.
+// No name (head-less), no data, or data without the "FORM" header or cut short shows "Unable to find
+// game!!: %s" with the reason in brackets and ends the process with code 1, or, in a game started by
+// another game, ends that game (pending room -100) and returns false.
 bool RunnerLoadGame();
 // Keeps the chunks of a ".qzdebug" file when its container matches its size; true.
 bool DebugInfo_Load(const uint8_t* data, size_t size);

@@ -113,7 +113,13 @@ bool Step_CodeLoad()
     return true;
 }
 bool Step_CreateWindow() { return true; }     // the main window with the general information's size
-bool Step_InitGraphics() { return Runner_InitGraphics(); }
+bool Step_InitGraphics()
+{
+    // No window, no game: the process ends with code 1 (the window layer has said why).
+    if (Runner_InitGraphics()) return true;
+    g_Runner.gameFailed = true;
+    return false;
+}
 bool Step_InitInput()                           // input start-up: tables, window hooks, game pads
 {
     IO_Init();

@@ -56,7 +56,8 @@ protected:
         std::filesystem::remove_all(dir_, error);
     }
 
-    // Runs build/vexa with the arguments in the folder; extraEnv entries are "NAME=value".
+    // Runs build/vexa with the arguments in the folder; extraEnv entries are "NAME=value", or "NAME" to
+    // leave the variable out.
     ChildResult Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {})
     {
         std::string outPath = (dir_ / ".stdout").string(), errPath = (dir_ / ".stderr").string();
@@ -66,10 +67,20 @@ protected:
         std::vector<char*> argp;
         for (std::string& a : argv) argp.push_back(a.data());
         argp.push_back(nullptr);
+        // An extraEnv entry replaces the variable of its name; a name without '=' removes it.
+        auto overridden = [&extraEnv](const char* entry) {
+            for (const std::string& extra : extraEnv) {
+                size_t name = extra.find('=');
+                if (name == std::string::npos) name = extra.size();
+                if (strncmp(entry, extra.c_str(), name) == 0 && entry[name] == '=') return true;
+            }
+            return false;
+        };
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
-            if (strncmp(*e, "VEXA_TEST_TRIGGER=", 18) != 0) env.push_back(*e);
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+            if (strncmp(*e, "VEXA_TEST_TRIGGER=", 18) != 0 && !overridden(*e)) env.push_back(*e);
+        for (const std::string& extra : extraEnv)
+            if (extra.find('=') != std::string::npos) env.push_back(extra);
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);

@@ -15,29 +15,56 @@ const std::string kBanner = "\n" + kStars + "\n*     Quenzel Labs Runner v1.0(99
 
 using ProcessTest = ChildFolder;
 
-TEST_F(ProcessTest, HeadlessRunWithoutGameLogsBannerAndEndsWithCodeOne)
+// Each file that is no game, head-less and in a window: the banner, the system's line with the reason
+// beside the name, exit code 1 and no signal; nothing past the load runs.
+TEST_F(ProcessTest, UnusableDataFileEndsWithItsReasonAndCodeOne)
 {
+    std::vector<uint8_t> game = fixtures::buildGeneralFile();
+    std::vector<uint8_t> tooLong = game;
+    const uint32_t claimed = uint32_t(game.size());  // the length word promises 8 bytes more than there are
+    memcpy(&tooLong[4], &claimed, 4);
     struct Case {
         const char* name;
-        const char* contents; // null: the file does not exist
+        const char* kind;  // "missing", "folder", or "file" with these contents
+        std::string contents;
         const char* readLine;
+        std::string reason;
     };
     const Case cases[] = {
-        {"missing.win", nullptr, "FAILED to load File "},
-        {"text.win", "not a data file", "Loaded File "},
-        {"empty.win", "", "Loaded File "},
+        {"missing.win", "missing", "", "FAILED to load File ", "not found"},
+        {"folder.win", "folder", "", "FAILED to load File ", "a folder, not a data file"},
+        {"empty.win", "file", "", "Loaded File ", "the file is empty"},
+        {"text.win", "file", "not a data file", "Loaded File ", "not a game data file"},
+        {"cut.win", "file", std::string(game.begin(), game.begin() + 100), "Loaded File ",
+         "the file is cut short: 100 of " + std::to_string(game.size()) + " bytes"},
+        {"header.win", "file", "FORM", "Loaded File ", "the file is cut short: 4 of 8 bytes"},
+        {"claims more.win", "file", std::string(tooLong.begin(), tooLong.end()), "Loaded File ",
+         "the file is cut short: " + std::to_string(game.size()) + " of " + std::to_string(game.size() + 8) + " bytes"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.contents) WriteFile(dir_ / c.name, c.contents);
-        ChildResult r = Run({"-headless", "-game", c.name});
-        EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.out, ""); // head-less runs keep standard output clean
-        EXPECT_EQ(r.err.compare(0, kBanner.size(), kBanner), 0) << r.err;
-        EXPECT_NE(r.err.find("RunnerLoadGame: " + Path(c.name) + "\n"), std::string::npos);
-        EXPECT_NE(r.err.find(c.readLine + Path(c.name)), std::string::npos);
-        EXPECT_NE(r.err.find("Unable to find game!!: " + Path(c.name) + "\n"), std::string::npos);
-        EXPECT_EQ(r.err.find("Get Resolution"), std::string::npos);
+        if (strcmp(c.kind, "folder") == 0) std::filesystem::create_directory(dir_ / c.name);
+        if (strcmp(c.kind, "file") == 0) WriteFile(dir_ / c.name, c.contents);
+    }
+    for (bool headless : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (headless ? " head-less" : " in a window"));
+            std::vector<std::string> args = {"-game", c.name};
+            if (headless) args.insert(args.begin(), "-headless");
+            ChildResult r = Run(args);
+            EXPECT_EQ(r.exitCode, 1) << r.err; // ended by the runner, not by a signal
+            // Head-less runs keep standard output clean and log on standard error; windowed ones log on
+            // standard output.
+            if (headless) {
+                EXPECT_EQ(r.out, "");
+            }
+            const std::string& log = headless ? r.err : r.out;
+            EXPECT_EQ(log.compare(0, kBanner.size(), kBanner), 0) << log;
+            EXPECT_NE(log.find("RunnerLoadGame: " + Path(c.name) + "\n"), std::string::npos);
+            EXPECT_NE(log.find(c.readLine + Path(c.name)), std::string::npos) << log;
+            EXPECT_NE(log.find("Unable to find game!!: " + Path(c.name) + " (" + c.reason + ")\n"), std::string::npos)
+                << log;
+            EXPECT_EQ(log.find("Get Resolution"), std::string::npos);
+        }
     }
 }
 
@@ -48,12 +75,11 @@ TEST_F(ProcessTest, CorruptDataFileFailsTheLoadAndShutsDown)
     ASSERT_TRUE(fixtures::locateChunk(good, "GEN8", &body, &size));
     struct Case {
         const char* name;
-        size_t at; // the word to overwrite; 0: cut the file short instead
+        size_t at; // the word to overwrite; 0: add bytes past the container instead
         uint32_t value;
     };
     const Case cases[] = {
-        {"cut short", 0, 0},
-        {"container length too large", 4, uint32_t(good.size())},
+        {"bytes past the container", 0, 0},
         {"room order count beyond the chunk", body + 128, 0x40000000},
         {"game name offset outside the file", body + 4, 0xFFFFFFF0},
     };
@@ -61,7 +87,7 @@ TEST_F(ProcessTest, CorruptDataFileFailsTheLoadAndShutsDown)
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> bytes = good;
         if (c.at) memcpy(&bytes[c.at], &c.value, 4);
-        else bytes.resize(bytes.size() - 5);
+        else bytes.resize(bytes.size() + 5);
         WriteFile(dir_ / "game.win", std::string(bytes.begin(), bytes.end()));
         ChildResult r = Run({"-headless", "-game", "game.win"});
         EXPECT_EQ(r.exitCode, 1); // a failure, ended cleanly (not by a signal)

@@ -33,11 +33,11 @@ std::vector<CGamepad*> g_FreeJoystickPads; // the top is the back
 
 bool ControllersOn() { return g_Gamepads.controllersSupported && (g_General.info.featureMask & kFeatureControllers); }
 
-CGamepad* NewPad(int32_t buttons, int32_t axes)
+// `made` counts the pads made so far; the log names a pad by that number, never by its address.
+CGamepad* NewPad(int32_t buttons, int32_t axes, int32_t* made)
 {
     auto* pad = new CGamepad(buttons, axes);
-    Console_Output("GAMEPAD: %d axis values (last) at 0x%x\n", axes,
-                   unsigned(reinterpret_cast<uintptr_t>(pad) & 0xFFFFFFFFu));
+    Console_Output("GAMEPAD: %d axis values (last) of pad %d\n", axes, (*made)++);
     return pad;
 }
 
@@ -136,15 +136,16 @@ void Gamepad_Init()
     if (!g_Gamepads.pads.empty()) return;
     const bool joysticks = !g_Options.noDirectInput;
     std::vector<CGamepad*> joystickPads;
+    int32_t made = 0;
     if (joysticks) {
         for (const PadDeviceInfo& device : JoystickDevices()) g_Joysticks.insert(g_Joysticks.begin(), MakeEntry(device));
         for (int32_t i = 0; i < GAMEPAD_JOYSTICK_SLOTS; ++i)
-            joystickPads.push_back(NewPad(GAMEPAD_JOYSTICK_BUTTONS, GAMEPAD_JOYSTICK_AXES));
+            joystickPads.push_back(NewPad(GAMEPAD_JOYSTICK_BUTTONS, GAMEPAD_JOYSTICK_AXES, &made));
         // The first pad made is the first one taken.
         g_FreeJoystickPads.assign(joystickPads.rbegin(), joystickPads.rend());
     }
     for (int32_t i = 0; i < GAMEPAD_CONTROLLER_SLOTS; ++i)
-        g_Gamepads.pads.push_back(NewPad(GAMEPAD_CONTROLLER_BUTTONS, GAMEPAD_CONTROLLER_AXES));
+        g_Gamepads.pads.push_back(NewPad(GAMEPAD_CONTROLLER_BUTTONS, GAMEPAD_CONTROLLER_AXES, &made));
     for (JoystickEntry& entry : g_Joysticks) {
         entry.pad = TakeFreePad();
         if (entry.pad) entry.pad->SetDescription(entry.name); // connected at its first good poll

@@ -2,6 +2,7 @@
 #include "tests/fixtures/DataFileWriter.h"
 #include "tests/fixtures/GeneralChunkWriter.h"
 #include "tests/fixtures/RoomChunkWriter.h"
+#include "tools/sample/SampleGame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,15 +108,21 @@ TEST(Screenshot, SampleGameShowsItsWindow)
     std::string pattern = ::testing::TempDir() + "/vexa_sample_shot_XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     std::string shot = pattern + "/screen.ppm";
-    // The bundled sample's first room: 640 x 480 in the default room colour, centred on an 800 x 600 screen.
+    // The bundled sample's first room: 640 x 480 of background tiles, centred on an 800 x 600 screen, with
+    // its rocks along the bottom.
     Screen screen;
     RunAndCapture(VEXA_SAMPLE, shot, 800, 600, &screen);
     rmdir(pattern.c_str());
     if (HasFatalFailure()) return;
-    EXPECT_EQ(screen.At(400, 300), 0xC0C0C0u);
-    EXPECT_EQ(screen.At(81, 61), 0xC0C0C0u);
-    EXPECT_EQ(screen.At(719, 539), 0xC0C0C0u);
-    EXPECT_NE(screen.At(10, 10), 0xC0C0C0u);
+    const uint32_t light = sample::kBackgroundLight & 0xFFFFFFu, dark = sample::kBackgroundDark & 0xFFFFFFu;
+    for (auto [x, y] : {std::pair{81, 61}, std::pair{719, 61}, std::pair{81, 539}, std::pair{719, 539}}) {
+        const uint32_t tile = screen.At(x, y);  // the window's corners
+        EXPECT_TRUE(tile == light || tile == dark) << std::hex << tile << " at " << std::dec << x << "," << y;
+    }
+    const int half = sample::kSpriteSize / 2;
+    for (int rockX : sample::kRockX) EXPECT_EQ(screen.At(80 + rockX + half, 60 + sample::kRockY + half), sample::kRockColour & 0xFFFFFFu);
+    const uint32_t outside = screen.At(10, 10);
+    EXPECT_TRUE(outside != light && outside != dark);
 }
 
 } // namespace

@@ -15,6 +15,16 @@ TEST_F(SampleRunTest, HeadlessRunOfTheSampleEndsWithCodeZero)
     EXPECT_EQ(r.err.find("no room to start in"), std::string::npos);
     // The run ends inside the game start, before the main loop.
     EXPECT_EQ(r.err.find("Entering main loop."), std::string::npos);
+    // Game pads are named by number in the start-up log, never by where they lie in memory.
+    std::istringstream lines(r.err);
+    int pads = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("GAMEPAD: ", 0) != 0) continue;
+        EXPECT_EQ(line.find("0x"), std::string::npos) << line;
+        EXPECT_NE(line.find(" of pad " + std::to_string(pads)), std::string::npos) << line;
+        ++pads;
+    }
+    EXPECT_GT(pads, 0);
 }
 
 } // namespace
