@@ -45,7 +45,8 @@ TEST_F(WindowBuiltins, ClipboardKeepsUtf8TextAndEmpties)
 
 TEST_F(WindowBuiltins, WindowHandleIsOneHandleNotAnAddress)
 {
-    ASSERT_TRUE(Window_Create(64, 48, 0));
+    g_Window.handle = SDL_CreateWindow("", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(g_Window.handle, nullptr) << SDL_GetError();
     Result first = Call("window_handle", {});
     Result second = Call("window_handle", {});
     ASSERT_EQ(first.kind(), VALUE_PTR);
