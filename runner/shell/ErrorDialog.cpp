@@ -1,7 +1,8 @@
-// The error dialog and the topmost message box, shown with SDL's message boxes.
+// The error dialog, shown with SDL's message boxes, and the topmost message box of the dialog back-end.
 #include "runner/shell/ErrorDialog.h"
 
 #include "runner/core/Console.h"
+#include "runner/shell/DialogBackend.h"
 #include "runner/shell/TestTriggers.h"
 
 #include <SDL.h>
@@ -45,7 +46,6 @@ bool Runner_ShowErrorDialog(const char* text, bool mayContinue)
 
 int Runner_ShowMessageBox(const char* text, const char* caption)
 {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption ? caption : "", text ? text : "", nullptr) != 0)
-        Console_Output("%s\n", text ? text : "");
+    Dialog_Backend().message(caption ? caption : "", text ? text : "");
     return 1; // the OK button
 }

@@ -22,9 +22,9 @@
 #include "runner/shell/Options.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/input/Gamepad.h"
-#include "runner/shell/input/InputBuiltins.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
+#include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/GraphicsParts.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
@@ -76,7 +76,7 @@ struct RegistrationStep {
 // notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
-    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFamily},    {"Interaction..", InitInputFunctions},
+    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},

@@ -15,7 +15,9 @@
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/particles/Particles.h"
 #include "runner/services/net/NetworkTable.h"
+#include "runner/shell/Dialogs.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
@@ -35,6 +37,8 @@ void ResetShellState()
 // The resets in start-up order; each library adds its one row here.
 const PassReset kResets[] = {
     {"shell", ResetShellState},
+    {"interaction settings", Interaction_Reset},
+    {"dialogs", Dialog_Reset}, // the queue only; the request list drops its records with the instances
     {"built-in variable state", Variable_ResetBuiltinState},
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
     {"graphics", Graphics_Reset},

@@ -1,5 +1,5 @@
-// The miscellaneous family's registrar. The window-handle, process, clipboard and DLL built-ins of the
-// family are not part of this runner; the rest keep their fixed order around them.
+// The miscellaneous family's registrar. The family's DLL built-ins are not part of this runner; the rest
+// keep their fixed order.
 #include "runner/shell/builtins/MiscBuiltins.h"
 
 #include "runner/builtins/DateTime.h"
@@ -7,9 +7,12 @@
 void InitMiscFunctions()
 {
     Misc_RegisterEventBuiltins();
+    Misc_RegisterWindowBuiltins();
     Misc_RegisterDebugBuiltins();
+    Misc_RegisterProcessBuiltins();
     Misc_RegisterAlarmBuiltins();
     Misc_RegisterVariableBuiltins();
+    Misc_RegisterClipboardBuiltins();
     InitDateFunctions();
     Misc_RegisterSpeedBuiltins();
 }

@@ -1,5 +1,5 @@
 // The keyboard and mouse built-ins of the interaction family: frame-table checks, the key map, clearing, the
-// direct keyboard, key simulation and the two blocking waits.
+// devices this platform lacks, the direct keyboard, key simulation and the two blocking waits.
 #include "runner/shell/input/InputBuiltins.h"
 
 #include "platform/window/KeyTable.h"
@@ -10,6 +10,7 @@
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/input/Input.h"
 
@@ -119,6 +120,15 @@ void IoHandle(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) { Runner_
 void MouseWheelUp(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, IO_WheelUp(0)); }
 void MouseWheelDown(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, IO_WheelDown(0)); }
 
+// Registered with no arguments: the setting changes only when one is passed.
+void DeviceMouseDbclickEnable(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    if (argc > 0) g_Interaction.doubleClick = Arg_GetBool(args, 0);
+}
+
+// Browser capture and GPIO pins do not exist here; gpio_get leaves its result undefined.
+void NoDevice(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {}
+
 bool NumLockOn() { return (SDL_GetModState() & KMOD_NUM) != 0; }
 
 void KeyboardGetNumlock(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, NumLockOn()); }
@@ -184,6 +194,13 @@ const BuiltinRegistration kInputBuiltins[] = {
     {"io_handle", IoHandle, 0, 0},
     {"mouse_wheel_up", MouseWheelUp, 0, 0},
     {"mouse_wheel_down", MouseWheelDown, 0, 0},
+    {"device_mouse_dbclick_enable", DeviceMouseDbclickEnable, 0, 0},
+    {"browser_input_capture", NoDevice, 1, 0},
+    {"gpio_set", NoDevice, 2, 0},
+    {"gpio_clear", NoDevice, 1, 0},
+    {"gpio_get", NoDevice, 1, 0},
+    {"gpio_set_mode", NoDevice, 2, 0},
+    {"F_GPIO_Set_Function", NoDevice, 2, 0},
     {"keyboard_get_numlock", KeyboardGetNumlock, 0, 0},
     {"keyboard_set_numlock", KeyboardSetNumlock, 1, 0},
     {"keyboard_key_press", KeyboardKeyPress, 1, 0},

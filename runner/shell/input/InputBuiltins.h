@@ -8,8 +8,8 @@ uint8_t Builtin_KeyboardCheck(int32_t key);
 bool Mouse_CheckButton(int32_t button, int32_t device);
 bool Mouse_CheckButtonPressed(int32_t button, int32_t device);
 bool Mouse_CheckButtonReleased(int32_t button, int32_t device);
-// Registers the input built-ins of the interaction family (the "Interaction.." step); the joystick
-// built-ins only for data files of the older format.
+// Registers the input built-ins of the interaction family (InitInteractionFunctions calls it last); the
+// joystick built-ins only for data files of the older format.
 void InitInputFunctions();
 // The joystick built-ins (registered by InitInputFunctions).
 void InitJoystickFunctions();

@@ -32,8 +32,9 @@ protected:
 TEST_F(MiscBuiltins, RegistersTheFamilyInItsOrderWithoutDllBuiltins)
 {
     const char* order[] = {"event_inherited", "event_perform", "event_user", "event_perform_object",
-                           "show_debug_message", "show_debug_overlay", "debug_event", "alarm_set", "alarm_get",
-                           "variable_global_get"};
+                           "window_handle", "window_device", "show_debug_message", "show_debug_overlay",
+                           "debug_event", "set_program_priority", "set_application_title", "alarm_set",
+                           "alarm_get", "variable_global_get"};
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(order)); ++i) EXPECT_STREQ(Code_Function_Entry(i)->name, order[i]);
     int32_t count = Code_Function_Count();
     EXPECT_STREQ(Code_Function_Entry(count - 2)->name, "game_set_speed");
@@ -41,6 +42,12 @@ TEST_F(MiscBuiltins, RegistersTheFamilyInItsOrderWithoutDllBuiltins)
     int32_t number;
     EXPECT_TRUE(Code_Function_Find("variable_local_exists", &number));
     EXPECT_TRUE(Code_Function_Find("date_current_datetime", &number));
+    // The clipboard comes between the variables and the dates.
+    int32_t variables = -1, clipboard = -1;
+    EXPECT_TRUE(Code_Function_Find("variable_local_exists", &variables));
+    EXPECT_TRUE(Code_Function_Find("clipboard_has_text", &clipboard));
+    EXPECT_LT(variables, clipboard);
+    EXPECT_LT(clipboard, number);
     EXPECT_FALSE(Code_Function_Find("external_call", &number));
 }
 

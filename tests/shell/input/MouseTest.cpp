@@ -10,6 +10,7 @@
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
@@ -174,6 +175,25 @@ TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
     EXPECT_FALSE(instance->CollisionPoint(5, 5, true));
     Instance_ResetSubsystem();
     g_InstanceHooks.spriteInfo = wiredSprites;
+}
+
+} // namespace
+
+namespace {
+
+// Devices this platform lacks: the double-click setting (registered without arguments) changes only when
+// an argument is passed, and gpio_get answers nothing.
+TEST_F(Mouse, AbsentDevicesKeepTheirSettingAndAnswerNothing)
+{
+    Call("device_mouse_dbclick_enable", {1});
+    EXPECT_TRUE(g_Interaction.doubleClick);
+    Call("device_mouse_dbclick_enable", {});
+    EXPECT_TRUE(g_Interaction.doubleClick);
+    Call("device_mouse_dbclick_enable", {0});
+    EXPECT_FALSE(g_Interaction.doubleClick);
+    constexpr double kNotAReal = -12345.0; // what Call answers for a result that is not a real
+    EXPECT_EQ(Call("gpio_get", {3}), kNotAReal);
+    EXPECT_EQ(Call("browser_input_capture", {1}), kNotAReal);
 }
 
 } // namespace

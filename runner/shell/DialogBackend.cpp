@@ -1,0 +1,75 @@
+// The dialog back-ends: SDL's message boxes, the head-less answers and the test seam's choice.
+#include "runner/shell/DialogBackend.h"
+
+#include "runner/core/Console.h"
+#include "runner/shell/Options.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace {
+
+// Message boxes break lines at '\n' only.
+std::string BoxText(const char* text)
+{
+    std::string shown = text ? text : "";
+    for (char& c : shown)
+        if (c == '\r') c = '\n';
+    return shown;
+}
+
+// A box with two buttons; true for the first (the Return key's), false for the second, a closed box or
+// a box that cannot be shown.
+bool TwoButtons(const char* caption, const char* text, const char* first, const char* second)
+{
+    std::string shown = BoxText(text);
+    SDL_MessageBoxButtonData buttons[2] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, first}, {0, 0, second}};
+    SDL_MessageBoxData data = {};
+    data.flags = SDL_MESSAGEBOX_INFORMATION;
+    data.title = caption ? caption : "";
+    data.message = shown.c_str();
+    data.numbuttons = 2;
+    data.buttons = buttons;
+    int pressed = -1;
+    return SDL_ShowMessageBox(&data, &pressed) == 0 && pressed == 1;
+}
+
+void SdlMessage(const char* caption, const char* text)
+{
+    std::string shown = BoxText(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption ? caption : "", shown.c_str(), nullptr) != 0)
+        Console_Output("%s\n", text ? text : "");
+}
+
+bool SdlQuestion(const char* caption, const char* prompt) { return TwoButtons(caption, prompt, "Yes", "No"); }
+
+// SDL's boxes have no text field: OK keeps the default text as the answer.
+bool SdlInput(const char* caption, const char* prompt, char*, size_t) { return TwoButtons(caption, prompt, "OK", "Cancel"); }
+
+bool SdlLogin(char*, char*, size_t) { return TwoButtons("Login", "", "OK", "Cancel"); }
+
+// SDL has no file dialog: nothing is chosen.
+bool NoFile(bool, const char*, const char*, const char*, const char*, char*, size_t) { return false; }
+
+const DialogBackend kSdlDialogs = {SdlMessage, SdlQuestion, SdlInput, SdlLogin, NoFile};
+
+const DialogBackend* g_testBackend = nullptr;
+
+} // namespace
+
+const DialogBackend kHeadlessDialogs = {
+    [](const char*, const char*) {},
+    [](const char*, const char*) { return true; },
+    [](const char*, const char*, char*, size_t) { return true; },
+    [](char*, char*, size_t) { return true; },
+    NoFile,
+};
+
+const DialogBackend& Dialog_Backend()
+{
+    if (g_testBackend) return *g_testBackend;
+    return g_Options.headless ? kHeadlessDialogs : kSdlDialogs;
+}
+
+void Dialog_SetBackendTestSeam(const DialogBackend* backend) { g_testBackend = backend; }

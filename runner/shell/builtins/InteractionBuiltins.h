@@ -1,0 +1,46 @@
+// The interaction family: splash settings and shows, dialogs, the message-styling names, the high-score
+// built-ins and the input built-ins. InitInteractionFunctions registers them in the family's fixed order.
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr const char* kDefaultDialogCaption = "Made with Ambrel";
+
+// Written by the splash-setting built-ins; nothing else reads them.
+struct SplashSettings {
+    std::string caption;
+    bool fullscreen = false, border = false, adapt = false, top = false, mainWindow = false, cursor = false;
+    bool interrupt = false, stopKey = false, stopMouse = false;
+    int32_t width = 0, height = 0, colour = 0;
+    double scale = 0;
+};
+
+// The high-score table's display settings; kept only, since the table is never shown.
+struct HighScoreDisplay {
+    int32_t background = 0;
+    bool border = false;
+    int32_t backColour = 0, newColour = 0, otherColour = 0;
+    std::string fontName;
+    int32_t fontSize = 0;
+    std::string caption, escape;
+};
+
+struct InteractionState {
+    std::string caption; // the question, input and asynchronous dialogs' caption
+    SplashSettings splash;
+    HighScoreDisplay highScore;
+    bool doubleClick = false; // device_mouse_dbclick_enable's setting; nothing reads it
+};
+extern InteractionState g_Interaction;
+
+// Puts every setting back (the pass reset); the caption is set again by InitInteractionFunctions.
+void Interaction_Reset();
+
+// Sets the default dialog caption, then registers the family.
+void InitInteractionFunctions();
+
+// The groups of the family, in the order InitInteractionFunctions registers them.
+void Interaction_RegisterSplashBuiltins();  // splash_set_*, splash_show_*, show_image, show_video, show_text
+void Interaction_RegisterDialogBuiltins();  // show_message .. get_directory_alt
+void Interaction_RegisterMessageBuiltins(); // the message_* styling names, which only log
+void Interaction_RegisterHighScoreBuiltins();

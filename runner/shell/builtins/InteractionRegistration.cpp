@@ -1,0 +1,18 @@
+// The interaction family's registrar and its settings.
+#include "runner/shell/builtins/InteractionBuiltins.h"
+
+#include "runner/shell/input/InputBuiltins.h"
+
+InteractionState g_Interaction;
+
+void Interaction_Reset() { g_Interaction = InteractionState{}; }
+
+void InitInteractionFunctions()
+{
+    g_Interaction.caption = kDefaultDialogCaption;
+    Interaction_RegisterSplashBuiltins();
+    Interaction_RegisterDialogBuiltins();
+    Interaction_RegisterMessageBuiltins();
+    Interaction_RegisterHighScoreBuiltins();
+    InitInputFunctions();
+}
