@@ -48,6 +48,7 @@ CSkeletonSprite& Sprite()
     static CSkeletonSprite* sprite = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (!Graphics_Init(256, 256, 0)) std::abort();
+        Skeleton_InstallHostHooks();
         std::string json = Json(), atlas = kAtlas;
         SkeletonText_Scramble(reinterpret_cast<uint8_t*>(json.data()), json.size());
         SkeletonText_Scramble(reinterpret_cast<uint8_t*>(atlas.data()), atlas.size());

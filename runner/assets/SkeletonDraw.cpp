@@ -123,7 +123,7 @@ void CSkeletonSprite::Draw(const char* animation, const char* skin, int32_t fram
     skel::Bone::setYDown(true);
     CSkeletonInstance* state = instance ? instance->GetSkeletonAnimation() : nullptr;
     std::unique_ptr<CSkeletonInstance> temporary;
-    if (!state || state->data != data.get()) {
+    if (!state || state->data != data) {
         temporary = std::make_unique<CSkeletonInstance>(*this);
         state = temporary.get();
     }
@@ -174,7 +174,7 @@ void CSkeletonSprite::DrawForInstance(CInstance* instance, int32_t frame, float 
                                       float angle, uint32_t colour, float alpha)
 {
     CSkeletonInstance* state = instance ? instance->GetSkeletonAnimation() : nullptr;
-    if (!state || state->data != data.get()) {
+    if (!state || state->data != data) {
         Draw(nullptr, nullptr, frame, x, y, xscale, yscale, angle, colour, alpha, nullptr);
         return;
     }

@@ -20,6 +20,11 @@ int32_t FrameOf(const CInstance* instance)
     return f >= -2147483648.0f && f < 2147483648.0f ? int32_t(f) : 0;
 }
 
+CSkeletonInstance::PoseArgs PoseOf(const CInstance* instance)
+{
+    return {FrameOf(instance), instance->x, instance->y, instance->image_xscale, instance->image_yscale, instance->image_angle};
+}
+
 } // namespace
 
 CSkeletonInstance* Skeleton_CreateForInstance(CInstance* instance)
@@ -31,6 +36,11 @@ CSkeletonInstance* Skeleton_CreateForInstance(CInstance* instance)
 }
 
 void Skeleton_FreeForInstance(CSkeletonInstance* skeleton) { delete skeleton; }
+
+CSkeletonInstance* Skeleton_CopyForInstance(const CSkeletonInstance* source)
+{
+    return source ? CSkeletonInstance::CopyOf(*source).release() : nullptr;
+}
 
 int32_t Skeleton_InstanceFrameCount(CInstance* instance)
 {
@@ -53,18 +63,35 @@ bool Skeleton_InstancePoint(CInstance* instance, float px, float py)
 {
     CSkeletonInstance* s = instance->GetSkeletonAnimation();
     if (!s) return true;
-    return s->CollidePoint({FrameOf(instance), instance->x, instance->y, instance->image_xscale, instance->image_yscale,
-                            instance->image_angle},
-                           px, py);
+    return s->CollidePoint(PoseOf(instance), px, py);
 }
 
 bool Skeleton_InstanceSegments(CInstance* instance, float x1, float y1, float x2, float y2, bool rectangle)
 {
     CSkeletonInstance* s = instance->GetSkeletonAnimation();
     if (!s) return true;
-    CSkeletonInstance::PoseArgs pose{FrameOf(instance), instance->x, instance->y, instance->image_xscale,
-                                     instance->image_yscale, instance->image_angle};
+    CSkeletonInstance::PoseArgs pose = PoseOf(instance);
     return rectangle ? s->CollideRectangle(pose, x1, y1, x2, y2) : s->CollideLine(pose, x1, y1, x2, y2);
+}
+
+bool Skeleton_InstanceEllipse(CInstance* instance, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    CSkeletonInstance* s = instance->GetSkeletonAnimation();
+    return !s || s->CollideEllipse(PoseOf(instance), left, top, right, bottom);
+}
+
+bool Skeleton_InstancePair(CInstance* instance, CInstance* other)
+{
+    CSkeletonInstance* s = instance->GetSkeletonAnimation();
+    if (!s) return true;
+    if (CSkeletonInstance* o = other->GetSkeletonAnimation()) return s->CollideSkeleton(PoseOf(instance), *o, PoseOf(other));
+    CSprite* sprite = Sprite_Get(other->mask_index >= 0 ? other->mask_index : other->sprite_index);
+    if (!sprite) return false;
+    float f = std::trunc(other->image_index);
+    CSkeletonInstance::SpritePose pose{other->bboxLeft, other->bboxTop, other->bboxRight, other->bboxBottom,
+                                       f >= -2147483648.0f && f < 2147483648.0f ? int32_t(f) : 0,
+                                       other->x, other->y, other->image_xscale, other->image_yscale, other->image_angle};
+    return s->CollideSprite(PoseOf(instance), *sprite, pose);
 }
 
 CInstance* Skeleton_SetDrawingInstance(CInstance* instance)

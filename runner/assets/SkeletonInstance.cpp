@@ -21,11 +21,11 @@ int32_t Mod(int32_t a, int32_t n)
 
 } // namespace
 
-CSkeletonInstance::CSkeletonInstance(CSkeletonSprite& sprite) { Init(sprite.data.get()); }
+CSkeletonInstance::CSkeletonInstance(const CSkeletonSprite& sprite) { Init(sprite.data); }
 
-void CSkeletonInstance::Init(skel::SkeletonData* skeletonData)
+void CSkeletonInstance::Init(std::shared_ptr<skel::SkeletonData> skeletonData)
 {
-    data = skeletonData;
+    data = std::move(skeletonData);
     if (!data) return;
     skeleton = std::make_unique<skel::Skeleton>(*data);
     if (skel::Bone* root = skeleton->root()) {
@@ -194,35 +194,40 @@ int32_t CSkeletonInstance::FrameCount() const
     return int32_t(frames);
 }
 
+bool CSkeletonInstance::Place(int32_t frame, float x, float y, float sx, float sy, bool flipX, bool flipY, float angle,
+                              bool force)
+{
+    skel::Bone* root = skeleton->root();
+    bool changed = force || frame != posedFrame || x != skeleton->x || y != skeleton->y ||
+                   (root && (sx != root->scaleX || sy != root->scaleY || angle != root->rotation));
+    if (!changed) return false;
+    int32_t L = FrameCount();
+    if (L > 0) {
+        int32_t now = Mod(frame, L), before = Mod(posedFrame, L);
+        int32_t steps = now - before + (now < before ? L : 0);
+        state->update(float(steps) / float(L) * current->duration);
+        state->apply(*skeleton);
+    }
+    posedFrame = frame;
+    skeleton->x = x;
+    skeleton->y = y;
+    skeleton->flipX = flipX;
+    skeleton->flipY = flipY;
+    if (root) {
+        root->scaleX = sx;
+        root->scaleY = sy;
+        root->rotation = angle;
+    }
+    return true;
+}
+
 void CSkeletonInstance::Pose(int32_t frame, float x, float y, float xscale, float yscale, float angle, CInstance* instance)
 {
     if (!skeleton || !state) return;
     skel::Bone::setYDown(true);
-    skel::Bone* root = skeleton->root();
-    float sx = std::fabs(xscale * rootScaleX), sy = std::fabs(yscale * rootScaleY);
-    bool changed = frame != posedFrame || x != skeleton->x || y != skeleton->y ||
-                   (root && (sx != root->scaleX || sy != root->scaleY || angle != root->rotation));
-    if (changed) {
-        int32_t L = FrameCount();
-        if (L > 0) {
-            int32_t now = Mod(frame, L), before = Mod(posedFrame, L);
-            int32_t steps = now - before + (now < before ? L : 0);
-            state->update(float(steps) / float(L) * current->duration);
-            state->apply(*skeleton);
-        }
-        posedFrame = frame;
-        skeleton->x = x;
-        skeleton->y = y;
-        skeleton->flipX = xscale * rootScaleX < 0;
-        skeleton->flipY = yscale * rootScaleY < 0;
-        if (root) {
-            root->scaleX = sx;
-            root->scaleY = sy;
-            root->rotation = angle;
-        }
-    } else if (!instance) {
-        return;
-    }
+    bool changed = Place(frame, x, y, std::fabs(xscale * rootScaleX), std::fabs(yscale * rootScaleY),
+                         xscale * rootScaleX < 0, yscale * rootScaleY < 0, angle, false);
+    if (!changed && !instance) return;
     if (instance) PerformEvent(instance, instance, EVENT_OTHER, OTHER_ANIMATION_UPDATE);
     skeleton->updateWorldTransform();
     bounds->update(*skeleton, true);

@@ -18,7 +18,9 @@ struct SkeletonRect {
 
 class CSkeletonInstance {
 public:
-    explicit CSkeletonInstance(CSkeletonSprite& sprite);
+    explicit CSkeletonInstance(const CSkeletonSprite& sprite);
+    // A state of the same data taking over the other's animation, skin, attachments, mixes and pose.
+    static std::unique_ptr<CSkeletonInstance> CopyOf(const CSkeletonInstance& other);
     CSkeletonInstance(const CSkeletonInstance&) = delete;
     CSkeletonInstance& operator=(const CSkeletonInstance&) = delete;
     ~CSkeletonInstance() { Free(); }
@@ -60,6 +62,16 @@ public:
     bool CollidePoint(const PoseArgs& pose, float px, float py);
     bool CollideLine(const PoseArgs& pose, float x1, float y1, float x2, float y2);
     bool CollideRectangle(const PoseArgs& pose, float x1, float y1, float x2, float y2);
+    // Ellipse in its bounding rectangle, whole room pixels, left <= right and top <= bottom.
+    bool CollideEllipse(const PoseArgs& pose, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    bool CollideSkeleton(const PoseArgs& pose, CSkeletonInstance& other, const PoseArgs& otherPose);
+    // The sprite's instance: its box (inclusive room pixels), frame, position, scales and angle.
+    struct SpritePose {
+        int32_t left, top, right, bottom;
+        int32_t frame;
+        float x, y, xscale, yscale, angle;
+    };
+    bool CollideSprite(const PoseArgs& pose, CSprite& sprite, const SpritePose& other);
 
     int32_t posedFrame = 0;
     bool showCollision = false;
@@ -71,8 +83,13 @@ public:
     skel::Animation* current = nullptr;
     std::unique_ptr<skel::AnimationState> state;
     std::unique_ptr<skel::AnimationStateData> stateData;
-    skel::SkeletonData* data = nullptr;
+    // Shared with the sprite that read it (see CSkeletonSprite).
+    std::shared_ptr<skel::SkeletonData> data;
 
 private:
-    void Init(skel::SkeletonData* skeletonData);
+    CSkeletonInstance() = default;
+    void Init(std::shared_ptr<skel::SkeletonData> skeletonData);
+    void CopyFrom(const CSkeletonInstance& other);
+    // Applies the tracks up to the frame and places the skeleton, when anything changed or when forced.
+    bool Place(int32_t frame, float x, float y, float scaleX, float scaleY, bool flipX, bool flipY, float angle, bool force);
 };

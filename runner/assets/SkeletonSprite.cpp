@@ -87,26 +87,25 @@ bool CSkeletonSprite::CreateFromData(const uint8_t* block, size_t jsonLength, si
                                      int32_t pageWidth, int32_t pageHeight)
 {
     Free();
-    Skeleton_InstallHostHooks();
     std::string json(reinterpret_cast<const char*>(block), jsonLength);
     std::string atlasText(reinterpret_cast<const char*>(block) + jsonLength, atlasLength);
     SkeletonText_Unscramble(reinterpret_cast<uint8_t*>(json.data()), json.size());
     SkeletonText_Unscramble(reinterpret_cast<uint8_t*>(atlasText.data()), atlasText.size());
     g_EmbeddedPage = {block + jsonLength + atlasLength, imageSize, pageWidth, pageHeight};
     std::string error;
-    atlas = skel::Atlas::createFromText(atlasText, "", nullptr, &error);
+    std::unique_ptr<skel::Atlas> madeAtlas = skel::Atlas::createFromText(atlasText, "", nullptr, &error);
     g_EmbeddedPage = {};
-    if (!atlas) {
+    if (!madeAtlas) {
         Console_Output("Error: %s\n", error.c_str());
         return false;
     }
-    reader = std::make_unique<skel::SkeletonJson>(*atlas);
-    data = reader->readSkeletonData(json);
-    if (!data) {
-        Console_Output("Error: %s\n", reader->error().c_str());
-        Free();
+    auto madeReader = std::make_unique<skel::SkeletonJson>(*madeAtlas);
+    std::unique_ptr<skel::SkeletonData> madeData = madeReader->readSkeletonData(json);
+    if (!madeData) {
+        Console_Output("Error: %s\n", madeReader->error().c_str());
         return false;
     }
+    Keep(std::move(madeAtlas), std::move(madeReader), std::move(madeData));
     return true;
 }
 
@@ -125,25 +124,41 @@ bool CSkeletonSprite::CreateFromFile(const char* path)
 bool CSkeletonSprite::LoadFiles(const std::string& base, const std::string& dir)
 {
     Free();
-    Skeleton_InstallHostHooks();
-    atlas = skel::Atlas::createFromFile(dir + base + ".atlas", nullptr);
-    if (!atlas) return false;
-    if (!atlas->regions().empty()) {
-        const skel::AtlasRegion& r = *atlas->regions().front();
+    std::unique_ptr<skel::Atlas> madeAtlas = skel::Atlas::createFromFile(dir + base + ".atlas", nullptr);
+    if (!madeAtlas) return false;
+    if (!madeAtlas->regions().empty()) {
+        const skel::AtlasRegion& r = *madeAtlas->regions().front();
         Console_Output("First region name: %s, x: %d, y: %d\n", r.name.c_str(), r.x, r.y);
     }
-    if (!atlas->pages().empty()) {
-        const skel::AtlasPage& page = *atlas->pages().front();
+    if (!madeAtlas->pages().empty()) {
+        const skel::AtlasPage& page = *madeAtlas->pages().front();
         Console_Output("First page name: %s, size: %d, %d\n", page.name.c_str(), page.width, page.height);
     }
-    reader = std::make_unique<skel::SkeletonJson>(*atlas);
-    data = reader->readSkeletonDataFile(dir + base + ".json");
-    if (!data) {
-        Console_Output("Error: %s\n", reader->error().c_str());
-        return false;
-    }
-    if (data->defaultSkin) Console_Output("Default skin name: %s\n", data->defaultSkin->name.c_str());
-    return true;
+    auto madeReader = std::make_unique<skel::SkeletonJson>(*madeAtlas);
+    std::unique_ptr<skel::SkeletonData> madeData = madeReader->readSkeletonDataFile(dir + base + ".json");
+    const bool read = madeData != nullptr;
+    if (!read) Console_Output("Error: %s\n", madeReader->error().c_str());
+    else if (madeData->defaultSkin) Console_Output("Default skin name: %s\n", madeData->defaultSkin->name.c_str());
+    Keep(std::move(madeAtlas), std::move(madeReader), std::move(madeData));
+    return read;
+}
+
+namespace {
+// Data, reader and atlas of one read, released in that order.
+struct SkeletonSet {
+    std::unique_ptr<skel::Atlas> atlas;
+    std::unique_ptr<skel::SkeletonJson> reader;
+    std::unique_ptr<skel::SkeletonData> data;
+};
+} // namespace
+
+void CSkeletonSprite::Keep(std::unique_ptr<skel::Atlas> madeAtlas, std::unique_ptr<skel::SkeletonJson> madeReader,
+                           std::unique_ptr<skel::SkeletonData> madeData)
+{
+    auto set = std::make_shared<SkeletonSet>(SkeletonSet{std::move(madeAtlas), std::move(madeReader), std::move(madeData)});
+    atlas = std::shared_ptr<skel::Atlas>(set, set->atlas.get());
+    reader = std::shared_ptr<skel::SkeletonJson>(set, set->reader.get());
+    data = set->data ? std::shared_ptr<skel::SkeletonData>(set, set->data.get()) : nullptr;
 }
 
 void CSkeletonSprite::Free()

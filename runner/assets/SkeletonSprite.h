@@ -46,13 +46,19 @@ public:
                          uint32_t colour, float alpha);
     static void DrawBounds(const skel::SkeletonBounds& bounds);
 
-    std::unique_ptr<skel::Atlas> atlas;
-    std::unique_ptr<skel::SkeletonJson> reader;
-    std::unique_ptr<skel::SkeletonData> data;
+    // One set read together; the skeleton states made from the data share it, so a sprite deleted or
+    // replaced while instances still pose it leaves their data, attachments and page textures alive.
+    std::shared_ptr<skel::Atlas> atlas;
+    std::shared_ptr<skel::SkeletonJson> reader;
+    std::shared_ptr<skel::SkeletonData> data;
+
+private:
+    void Keep(std::unique_ptr<skel::Atlas> atlas, std::unique_ptr<skel::SkeletonJson> reader,
+              std::unique_ptr<skel::SkeletonData> data);
 };
 
 // The host hooks the skeleton runtime calls (page textures from the embedded image or from files, file
-// reads); installed before any atlas is read.
+// reads); the wiring step installs them before any atlas is read.
 void Skeleton_InstallHostHooks();
 // The game's frame rate for frame timing: the frame clock's rate in the newer data format, else the room's
 // speed, else 30.

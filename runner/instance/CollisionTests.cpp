@@ -109,6 +109,8 @@ bool CInstance::CollisionEllipse(float x1, float y1, float x2, float y2, bool pr
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
+    if (sprite.kind == 2 && g_InstanceHooks.skeletonEllipse)
+        return g_InstanceHooks.skeletonEllipse(this, e.left, e.top, e.right, e.bottom);
     auto hook = g_InstanceHooks.precise.ellipse;
     return !hook || hook(PoseOf(this, false), e);
 }
@@ -151,8 +153,7 @@ bool CInstance::CollisionSkeleton(CInstance* other, bool precise)
     if (!CollisionSprite(other, &otherSprite)) return false;
     bool ownPrecise = Sprite_GetInfo(sprite_index, &ownSprite) && ownSprite.precise;
     if (!precise || (!ownPrecise && !otherSprite.precise)) return true;
-    auto hook = g_InstanceHooks.precise.pair;
-    return !hook || hook(PoseOf(this, false), PoseOf(other, false));
+    return !g_InstanceHooks.skeletonPair || g_InstanceHooks.skeletonPair(this, other);
 }
 
 bool Collision_Instance(CInstance* self, CInstance* other, bool precise)

@@ -113,6 +113,10 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     timeline_running = source.timeline_running, timeline_loop = source.timeline_loop;
     outsideRoom = source.outsideRoom;
     creationCode = source.creationCode;
+    if (source.skeleton && g_InstanceHooks.skeletonCopy) {
+        FreeSkeleton();
+        skeleton = g_InstanceHooks.skeletonCopy(source.skeleton);
+    }
     layerId = source.layerId;
 }
 

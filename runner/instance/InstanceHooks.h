@@ -68,6 +68,11 @@ struct InstanceHooks {
     bool (*skeletonPoint)(CInstance* instance, float px, float py) = nullptr;
     // A segment crossing its polygons; with `rectangle`, the rectangle's diagonal and four edges.
     bool (*skeletonSegments)(CInstance* instance, float x1, float y1, float x2, float y2, bool rectangle) = nullptr;
+    // The ellipse in its ordered rectangle of whole pixels; the instance against another instance's skeleton
+    // or sprite; a copy of a state for a copied instance.
+    bool (*skeletonEllipse)(CInstance* instance, int32_t left, int32_t top, int32_t right, int32_t bottom) = nullptr;
+    bool (*skeletonPair)(CInstance* instance, CInstance* other) = nullptr;
+    CSkeletonInstance* (*skeletonCopy)(const CSkeletonInstance* source) = nullptr;
 };
 extern InstanceHooks g_InstanceHooks;
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out);

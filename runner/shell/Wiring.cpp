@@ -3,6 +3,7 @@
 
 #include "platform/window/Window.h"
 #include "runner/assets/SkeletonForInstance.h"
+#include "runner/assets/SkeletonSprite.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/FontTable.h"
 #include "runner/assets/PreciseCollision.h"
@@ -150,6 +151,9 @@ void Wire_Instance()
     hooks.skeletonBox = Skeleton_InstanceBox;
     hooks.skeletonPoint = Skeleton_InstancePoint;
     hooks.skeletonSegments = Skeleton_InstanceSegments;
+    hooks.skeletonEllipse = Skeleton_InstanceEllipse;
+    hooks.skeletonPair = Skeleton_InstancePair;
+    hooks.skeletonCopy = Skeleton_CopyForInstance;
 
     BuiltinVariableHooks& variables = hooks.variables;
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
@@ -192,6 +196,10 @@ void Wire_Physics()
 
 // Sprites, backgrounds and fonts: nothing reaches up yet (the URL sprite loads wait for the services).
 void Wire_Assets() {}
+
+// The skeleton runtime (platform): its atlas pages take their textures from a skeleton sprite's image or
+// from files, and its files are read through the asset file layer.
+void Wire_Skeleton() { Skeleton_InstallHostHooks(); }
 }
 
 void Runner_WireUpCalls()
@@ -201,6 +209,7 @@ void Runner_WireUpCalls()
     Wire_Instance();
     Wire_Graphics();
     Wire_Assets();
+    Wire_Skeleton();
     Wire_Physics();
     Wire_Audio();
 }

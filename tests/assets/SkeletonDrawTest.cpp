@@ -2,6 +2,7 @@
 // does not read, the posed attachments drawn with position and scale, skins and attachments changing the
 // pixels, and bone state set before a draw.
 #include "tests/assets/SkeletonFixture.h"
+#include "tests/core/CallByName.h"
 
 #include "runner/assets/SkeletonForInstance.h"
 #include "runner/assets/SkeletonInstance.h"
@@ -13,7 +14,9 @@
 #include "runner/ds/DSMap.h"
 #include "runner/ds/DSServices.h"
 #include "runner/assets/PreciseCollision.h"
+#include "runner/assets/builtins/SkeletonBuiltins.h"
 #include "runner/assets/builtins/SpriteDrawBuiltins.h"
+#include "runner/graphics/draw/Primitives.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
 
@@ -27,6 +30,7 @@ protected:
     void SetUp() override
     {
         AssetDrawTest::SetUp();
+        Skeleton_InstallHostHooks(); // as the wiring step does
         ConsoleCapture console;
         file_ = SkeletonFile();
         ASSERT_TRUE(LoadAssetChunks(file_));
@@ -159,6 +163,69 @@ TEST_F(SkeletonDrawing, DrawSelfPosesTheInstanceStateAtItsPlace)
         Expect({{{30, 20}, kGreen}}, "its skin");
     }
     g_InstanceHooks = InstanceHooks{};
+}
+
+// The draw built-ins that make a state for one draw, through the call gate.
+void DrawBuiltin(const char* name, std::vector<ScriptValue> args)
+{
+    static bool registered = (Skeleton_RegisterBuiltins(), true);
+    (void)registered;
+    EXPECT_EQ(RealResult(CallBuiltinByName(name, std::move(args))), -1) << name;
+}
+ScriptValue Text(const char* text)
+{
+    ScriptValue v = Value_MakeUndefined();
+    Value_InitString(&v, text);
+    return v;
+}
+ScriptValue N(double v) { return Value_MakeReal(v); }
+
+TEST_F(SkeletonDrawing, DrawAtTimePosesTheAnimationAtThatTime)
+{
+    // Sprite 3 carries its body on the arm, which idle moves 10 px a second over its 2 s; times past the
+    // end wrap into the loop.
+    struct Case {
+        double time;
+        int32_t left; // first red column
+    } cases[] = {{0, 16}, {1, 26}, {1.5, 31}, {2.5, 21}};
+    for (const Case& c : cases) {
+        Clear();
+        DrawBuiltin("draw_skeleton_time",
+                    {N(3), Text("idle"), Value_MakeUndefined(), N(c.time), N(20), N(20), N(1), N(1), N(0), N(0xFFFFFF), N(1)});
+        Expect({{{c.left, 20}, kRed}, {{c.left + 7, 20}, kRed}, {{c.left - 1, 20}, kBlack}, {{c.left + 8, 20}, kBlack}},
+               ("time " + std::to_string(c.time)).c_str());
+    }
+    // No animation named: the first one (walk), which only turns the arm; a skin by name.
+    Clear();
+    DrawBuiltin("draw_skeleton_time",
+                {N(3), Value_MakeUndefined(), Text("alt"), N(1), N(20), N(20), N(1), N(1), N(0), N(0xFFFFFF), N(1)});
+    Expect({{{20, 20}, kGreen}, {{16, 20}, kGreen}, {{26, 20}, kBlack}}, "first animation, skin alt");
+    // A bitmap sprite or no sprite draws nothing and answers the same.
+    Clear();
+    DrawBuiltin("draw_skeleton_time", {N(2), Text("idle"), Value_MakeUndefined(), N(1), N(20), N(20), N(1), N(1), N(0),
+                                       N(0xFFFFFF), N(1)});
+    DrawBuiltin("draw_skeleton_time", {N(40), Text("idle"), Value_MakeUndefined(), N(1), N(20), N(20), N(1), N(1), N(0),
+                                       N(0xFFFFFF), N(1)});
+    Expect({{{20, 20}, kBlack}}, "not a skeleton");
+}
+
+TEST_F(SkeletonDrawing, DrawCollisionOutlinesTheBoxAndPolygonsInTheDrawColour)
+{
+    // The triangle (-10, -10), (10, -10), (-10, 10) at (20, 20), y down: its box is 10..30 and its long side
+    // runs from (10, 10) to (30, 30). A horizontal line on a pixel edge may fill the row on either side.
+    GR_SetColour(0xFF0000); // blue
+    DrawBuiltin("draw_skeleton_collision", {N(0), Value_MakeUndefined(), N(0), N(20), N(20), N(1), N(1), N(0), N(0)});
+    Expect({{{10, 20}, kBlue},  // left edge of box and triangle
+            {{30, 20}, kBlue},  // right edge of the box
+            {{20, 20}, kBlue},  // the long side
+            {{14, 25}, kBlack}, // inside the triangle
+            {{17, 19}, kBlack}, // inside the body region, which is not drawn
+            {{25, 15}, kBlack}, // inside the box only
+            {{20, 32}, kBlack}},
+           "outlines");
+    for (int32_t edge : {10, 30})
+        EXPECT_TRUE(PixelAt(20, edge) == kBlue || PixelAt(20, edge + 1) == kBlue) << "horizontal edge at " << edge;
+    GR_SetColour(0);
 }
 
 } // namespace

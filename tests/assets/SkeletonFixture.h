@@ -75,8 +75,17 @@ inline fixtures::SpriteDef SkeletonDef(const std::string& name, const std::strin
     return d;
 }
 
+// The same skeleton with the body region carried by the arm, so that idle moves it 10 px a second.
+inline std::string ArmJson()
+{
+    std::string json = kJson;
+    const std::string body = R"("bone": "root", "attachment": "body")";
+    json.replace(json.find(body), body.size(), R"("bone": "arm", "attachment": "body")");
+    return json;
+}
+
 // Sprite 0: the skeleton; sprite 1: a skeleton whose JSON does not read; sprite 2: a 16 x 16 bitmap sprite
-// (red with a green top-left quarter) on a texture page.
+// (red with a green top-left quarter) on a texture page; sprite 3: the skeleton with its body on the arm.
 inline std::vector<uint8_t> SkeletonFile()
 {
     fixtures::DataFileWriter w;
@@ -89,7 +98,8 @@ inline std::vector<uint8_t> SkeletonFile()
     box.width = box.height = 16;
     box.bboxRight = box.bboxBottom = 15;
     box.frames = {fixtures::FrameRef::to(pages[0])};
-    fixtures::fillSpriteChunk(sprt, {SkeletonDef("spr_Skel"), SkeletonDef("spr_Bad", "{ not json"), box});
+    fixtures::fillSpriteChunk(sprt, {SkeletonDef("spr_Skel"), SkeletonDef("spr_Bad", "{ not json"), box,
+                                     SkeletonDef("spr_Arm", ArmJson())});
     return w.build();
 }
 

@@ -1,7 +1,7 @@
 // Skeleton states of instances: frame timing (L = rate x duration), the animation-update and animation-end
 // events, tracks mixed together, bone maps, bounding boxes from the polygons and point collisions, and the
 // skeleton built-ins through the call gate.
-#include "tests/assets/SkeletonFixture.h"
+#include "tests/assets/SkeletonWorld.h"
 #include "tests/core/CallByName.h"
 #include "tests/instance/events/EventTestSupport.h"
 
@@ -21,39 +21,6 @@
 using namespace skeletontest;
 
 namespace {
-
-class SkeletonWorld : public EventWorld {
-protected:
-    void SetUp() override
-    {
-        EventWorld::SetUp();
-        file_ = SkeletonFile();
-        {
-            assettest::ConsoleCapture quiet;
-            ASSERT_TRUE(assettest::LoadAssetChunks(file_));
-        }
-        InstanceHooks& hooks = g_InstanceHooks;
-        hooks.spriteInfo = Sprite_InstanceInfo;
-        hooks.skeletonCreate = Skeleton_CreateForInstance;
-        hooks.skeletonFree = Skeleton_FreeForInstance;
-        hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
-        hooks.skeletonBox = Skeleton_InstanceBox;
-        hooks.skeletonPoint = Skeleton_InstancePoint;
-        hooks.skeletonSegments = Skeleton_InstanceSegments;
-        object_ = AddObject(0, -1, 0, 0);
-        plain_ = AddObject(1, -1, 0, 2);
-    }
-    void TearDown() override
-    {
-        EventWorld::TearDown();
-        Sprite_FreeAll();
-        TexturePage_Reset();
-    }
-    static float Rotation(CSkeletonInstance* s, const char* bone) { return s->skeleton->findBone(bone)->rotation; }
-    std::vector<uint8_t> file_;
-    CObject* object_ = nullptr;
-    CObject* plain_ = nullptr;
-};
 
 TEST_F(SkeletonWorld, FramesAdvanceTheStateByOneFrameOfTheLoop)
 {

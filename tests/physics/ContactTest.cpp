@@ -222,11 +222,14 @@ TEST_F(Contacts, PointIndicesWalkTheManifoldsAndOnlyThePairMayAsk)
 
 TEST_F(Contacts, BodiesAndFixturesGoneDuringTheEventsAreSkipped)
 {
-    // Two boxes on one floor: two records; the first pair's events take the other box's body or fixture.
-    for (bool wholeBody : {true, false}) {
+    // Two boxes on one floor: two records; the first pair's events take the other box's body, its fixture,
+    // or (instance_change to an object without physics) its body at once.
+    enum class Gone { Body, Fixture, ObjectChange };
+    for (Gone how : {Gone::Body, Gone::Fixture, Gone::ObjectChange}) {
         NewWorldHere(0.1f, 60);
         CObject* floor = PhysicsObject(0, 2, {{-400, -8}, {400, -8}, {400, 8}, {-400, 8}}, 0);
         CObject* box = PhysicsObject(1, 2, Square(8));
+        AddObject(2, -1, 0, kSprite);
         Handlers(floor, 0, box, 1);
         Body(0, 400, 208);
         CInstance* left = Body(1, 200, 192);
@@ -235,12 +238,14 @@ TEST_F(Contacts, BodiesAndFixturesGoneDuringTheEventsAreSkipped)
             if (self != left && self != right) return;
             CInstance* victim = self == left ? right : left;
             if (!victim->physics) return;
-            if (wholeBody) Physics_DestroyInstanceBody(victim);
-            else victim->physics->RemoveFixture(0);
+            if (how == Gone::Body) Physics_DestroyInstanceBody(victim);
+            else if (how == Gone::Fixture) victim->physics->RemoveFixture(0);
+            else victim->ChangeObject(2);
+            EXPECT_TRUE(how == Gone::Fixture || !victim->physics) << "the body goes at once";
         };
         g_Seen.clear();
         world_->Update(60, false);
-        EXPECT_EQ(g_Seen.size(), 2u) << "only the first pair's events run";
+        EXPECT_EQ(g_Seen.size(), 2u) << "only the first pair's events run, way " << int(how);
         g_Extra = nullptr;
         Instance_ResetSubsystem();
         Object_Free();

@@ -6,6 +6,7 @@
 #include "runner/physics/PhysicsJoint.h"
 #include "runner/physics/PhysicsUpCalls.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,13 @@ TEST_F(PhysicsBuiltins, EachFailureShowsItsMessage)
     CInstance* body = Body(1, 100, 100);
     const double second = Body(1, 300, 100)->id;
     CInstance* none = Create(AddObject(4, -1, 0, kSprite)->index, 0, 0);
+    const double bodyId = body->id;
+    const double fixture = Call("physics_fixture_create", nullptr, {});
+    Call("physics_fixture_set_circle_shape", nullptr, {fixture, 4});
+    const double full = Call("physics_fixture_create", nullptr, {}); // a polygon of 8 points takes no 9th
+    Call("physics_fixture_set_polygon_shape", nullptr, {full});
+    for (int i = 0; i < 8; ++i)
+        Call("physics_fixture_add_point", nullptr, {full, 10 * std::cos(i * 0.785398), 10 * std::sin(i * 0.785398)});
     struct Case {
         const char* name;
         CInstance* self;
@@ -106,6 +114,18 @@ TEST_F(PhysicsBuiltins, EachFailureShowsItsMessage)
         {"physics_joint_set_value", body, {9, 0, 0}, true, "A joint does not exist"},
         {"physics_joint_distance_create", body, {-1, -1, 0, 0, 10, 10, 0}, true, "A joint cannot join an instance to itself"},
         {"physics_mass_properties", body, {1, 10, 0, 0.5}, true, "physics_mass_properties: the inertia must exceed"},
+        {"physics_fixture_add_point", nullptr, {full, 0, 0}, true,
+         "The fixture must be a polygon shape, convex, ordered clockwise and have no more than 8 points"},
+        {"physics_fixture_bind", body, {fixture, -1}, false,
+         "Cannot bind a fixture if no physics world exists for the current room"},
+        {"physics_joint_distance_create", none, {-1, bodyId, 0, 0, 0, 0, 0}, true,
+         "physics_joint_distance_create: An instance does not have an associated physics representation"},
+        {"physics_joint_prismatic_create", none, {-1, bodyId, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, true,
+         "physics_joint_prismatic_create: An instance does not have an associated physics representation"},
+        {"physics_joint_pulley_create", none, {-1, bodyId, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, true,
+         "physics_joint_pulley_create: An instance does not have an associated physics representation"},
+        {"physics_joint_gear_create", none, {-1, bodyId, 5, 6, 1}, true,
+         "physics_joint_gear_create: An instance does not have an associated physics representation"},
     };
     for (const Case& c : cases) {
         g_Room = c.room;

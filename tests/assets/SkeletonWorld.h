@@ -1,0 +1,52 @@
+// The skeleton instance tests' world: the skeleton file's sprites loaded, the skeleton up-calls of the
+// instance library filled as the wiring step fills them, object 0 with the skeleton sprite and object 1
+// with the bitmap sprite.
+#pragma once
+#include "tests/assets/SkeletonFixture.h"
+#include "tests/instance/events/EventTestSupport.h"
+
+#include "runner/assets/PreciseCollision.h"
+#include "runner/assets/SkeletonForInstance.h"
+#include "runner/assets/SkeletonInstance.h"
+#include "runner/assets/SkeletonSprite.h"
+
+namespace skeletontest {
+
+class SkeletonWorld : public EventWorld {
+protected:
+    void SetUp() override
+    {
+        EventWorld::SetUp();
+        Skeleton_InstallHostHooks(); // as the wiring step does
+        file_ = SkeletonFile();
+        {
+            assettest::ConsoleCapture quiet;
+            ASSERT_TRUE(assettest::LoadAssetChunks(file_));
+        }
+        InstanceHooks& hooks = g_InstanceHooks;
+        hooks.spriteInfo = Sprite_InstanceInfo;
+        hooks.skeletonCreate = Skeleton_CreateForInstance;
+        hooks.skeletonFree = Skeleton_FreeForInstance;
+        hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
+        hooks.skeletonBox = Skeleton_InstanceBox;
+        hooks.skeletonPoint = Skeleton_InstancePoint;
+        hooks.skeletonSegments = Skeleton_InstanceSegments;
+        hooks.skeletonEllipse = Skeleton_InstanceEllipse;
+        hooks.skeletonPair = Skeleton_InstancePair;
+        hooks.skeletonCopy = Skeleton_CopyForInstance;
+        object_ = AddObject(0, -1, 0, 0);
+        plain_ = AddObject(1, -1, 0, 2);
+    }
+    void TearDown() override
+    {
+        EventWorld::TearDown();
+        Sprite_FreeAll();
+        TexturePage_Reset();
+    }
+    static float Rotation(CSkeletonInstance* s, const char* bone) { return s->skeleton->findBone(bone)->rotation; }
+    std::vector<uint8_t> file_;
+    CObject* object_ = nullptr;
+    CObject* plain_ = nullptr;
+};
+
+} // namespace skeletontest
