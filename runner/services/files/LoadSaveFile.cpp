@@ -18,7 +18,8 @@ void Resize(LoadSaveFile* file, int64_t size)
 }
 }
 
-LoadSaveFile* LoadSaveFile_Open(const char* name, const char* mode)
+namespace {
+LoadSaveFile* Open(const char* name, const char* mode, bool saveFirst)
 {
     if (!name || !mode) return nullptr;
     bool append = Has(mode, 'a');
@@ -30,8 +31,10 @@ LoadSaveFile* LoadSaveFile_Open(const char* name, const char* mode)
     bool read = false;
     if (wantContents) {
         int32_t size = 0;
-        uint8_t* block = LoadSave_ReadBundleFile(name, &size);
-        if (!block) block = LoadSave_ReadSaveFile(name, &size);
+        uint8_t* block = nullptr;
+        if (saveFirst && LoadSave_SaveFileExists(name)) block = LoadSave_ReadSaveFile(name, &size);
+        if (!block) block = LoadSave_ReadBundleFile(name, &size);
+        if (!block && !saveFirst) block = LoadSave_ReadSaveFile(name, &size);
         if (block) {
             read = true;
             file->bytes.assign(block, block + size);
@@ -49,6 +52,19 @@ LoadSaveFile* LoadSaveFile_Open(const char* name, const char* mode)
         delete file;
         return nullptr;
     }
+    return file;
+}
+}
+
+LoadSaveFile* LoadSaveFile_Open(const char* name, const char* mode) { return Open(name, mode, false); }
+LoadSaveFile* LoadSaveFile_OpenSaveFirst(const char* name, const char* mode) { return Open(name, mode, true); }
+
+LoadSaveFile* LoadSaveFile_FromText(const char* text)
+{
+    auto* file = new LoadSaveFile();
+    file->isText = true;
+    if (text) file->bytes.assign(text, text + strlen(text));
+    file->bytes.push_back(0);
     return file;
 }
 
