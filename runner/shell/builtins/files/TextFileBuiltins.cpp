@@ -1,11 +1,13 @@
 // Text files: numbered slots over in-memory files, read line by line, written back when closed.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/ds/buffer/BufferValue.h"
 #include "runner/services/files/LoadSave.h"
 #include "runner/services/files/LoadSaveFile.h"
 #include "runner/services/files/LoadSaveResolve.h"
@@ -129,12 +131,15 @@ FILE_BUILTIN(F_FileTextReadln)
     TextFileSlot* slot = SlotIn(args, TEXT_READ);
     if (!slot) return;
     LoadSaveFile* file = slot->file;
-    int64_t start = file->position < file->Size() ? file->position : file->Size(), end = start;
-    while (end < file->Size() && file->bytes[static_cast<size_t>(end)] != '\n') ++end;
-    if (end < file->Size()) ++end;
-    std::string text(reinterpret_cast<const char*>(file->bytes.data()) + start, static_cast<size_t>(end - start));
+    int64_t start = file->position < file->Size() ? file->position : file->Size();
+    const uint8_t* line = file->bytes.data() + start;
+    const void* lineFeed = memchr(line, '\n', static_cast<size_t>(file->Size() - start));
+    int64_t end = lineFeed ? static_cast<const uint8_t*>(lineFeed) - file->bytes.data() + 1 : file->Size();
+    // Straight from the contents into the string (a zero byte ends a text).
+    const void* zero = memchr(line, 0, static_cast<size_t>(end - start));
+    int64_t length = zero ? static_cast<const uint8_t*>(zero) - line : end - start;
+    Buffer_SetStringBytes(&result, line, static_cast<int32_t>(length));
     file->position = end;
-    FileResult_String(result, text);
 }
 
 FILE_BUILTIN(F_FileTextReadReal)
