@@ -12,7 +12,7 @@
 #include "runner/services/files/LoadSave.h"
 
 namespace {
-const char* g_idFile = nullptr; // test seam; null: the system's file
+std::string g_idFile; // test seam (a copy of the path); empty: the system's file
 constexpr const char* kSystemIdFile = "/etc/machine-id";
 constexpr const char* kOwnIdName = ".machine-id"; // in the save folder
 
@@ -56,11 +56,11 @@ std::string OwnId()
 }
 }
 
-void Device_SetMachineIdFileTestSeam(const char* path) { g_idFile = path; }
+void Device_SetMachineIdFileTestSeam(const char* path) { g_idFile = path ? path : ""; }
 
 std::string Device_GetMachineId()
 {
-    std::string id = ReadId(g_idFile ? g_idFile : kSystemIdFile);
+    std::string id = ReadId(g_idFile.empty() ? kSystemIdFile : g_idFile);
     if (id.empty()) id = OwnId();
     return id.empty() ? "NOT SUPPORTED" : id;
 }
