@@ -60,20 +60,28 @@ TEST_F(ZipUnzip, MissingAndBrokenArchivesGiveZero)
     EXPECT_EQ(Call(F_ZipUnzip, {"broken.zip", "out"}).real(), 0);
 }
 
-TEST_F(ZipUnzip, AnEntryWhoseStatedSizePassesTheBoundIsNotRead)
+TEST_F(ZipUnzip, AStatedSizeIsAClaimThatReadingChecks)
 {
-    // A stored entry whose central directory claims more than the bound: patch the size fields of a
-    // one-entry archive.
+    // One stored entry of ten bytes whose central directory claims another size: past the bound it is not
+    // read at all; below it, the read comes up short and nothing is written.
     MakeArchive(root_ + "/big.zip", {{"big.bin", "0123456789"}});
-    std::string bytes = Get(root_ + "/big.zip");
-    size_t central = bytes.find("PK\x01\x02");
-    ASSERT_NE(central, std::string::npos);
-    uint32_t huge = uint32_t(ZIP_MAX_ENTRY_SIZE + 1);
-    memcpy(&bytes[central + 24], &huge, 4); // uncompressed size
-    int32_t count = Zip_ExtractAll(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "big.zip", "out");
-    EXPECT_EQ(count, 1);
-    EXPECT_NE(Printed().find("skipped entry larger than"), std::string::npos);
-    EXPECT_EQ(Get(save_ + "/out/big.bin"), "<missing>");
+    std::string original = Get(root_ + "/big.zip");
+    struct Case {
+        uint32_t claimed;
+        const char* printed;
+    };
+    const Case cases[] = {{uint32_t(ZIP_MAX_ENTRY_SIZE + 1), "skipped entry larger than"},
+                          {200u << 20, "UNZIP: Failed to write compressed file entry :o"}};
+    for (const Case& c : cases) {
+        std::string bytes = original;
+        size_t central = bytes.find("PK\x01\x02");
+        ASSERT_NE(central, std::string::npos);
+        memcpy(&bytes[central + 24], &c.claimed, 4); // uncompressed size
+        int32_t count = Zip_ExtractAll(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "big.zip", "out");
+        EXPECT_EQ(count, 1);
+        EXPECT_NE(Printed().find(c.printed), std::string::npos) << c.claimed;
+        EXPECT_EQ(Get(save_ + "/out/big.bin"), "<missing>");
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "runner/core/ArgFetch.h"
@@ -36,9 +37,17 @@ void ExtractEntry(zip_t* zip, zip_uint64_t index, const std::string& folder)
         Console_Output("UNZIP: skipped entry larger than %llu bytes: %s\n", (unsigned long long)ZIP_MAX_ENTRY_SIZE, name);
         return;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(info.size));
+    // Read in pieces: the stated size is the archive's claim, so memory grows only with what decompresses.
+    std::vector<uint8_t> bytes;
     zip_file_t* file = zip_fopen_index(zip, index, 0);
-    bool read = file && zip_fread(file, bytes.data(), info.size) == static_cast<zip_int64_t>(info.size);
+    bool read = file != nullptr;
+    while (read && bytes.size() < info.size) {
+        size_t piece = static_cast<size_t>(std::min<zip_uint64_t>(info.size - bytes.size(), 1 << 16));
+        size_t at = bytes.size();
+        bytes.resize(at + piece);
+        zip_int64_t got = zip_fread(file, bytes.data() + at, piece);
+        read = got == static_cast<zip_int64_t>(piece);
+    }
     if (file) zip_fclose(file);
     std::string target = folder.empty() ? std::string(name) : folder + "/" + name;
     if (!read || !LoadSave_WriteSaveFile(target.c_str(), bytes.data(), static_cast<int32_t>(bytes.size())))
