@@ -106,7 +106,7 @@ TEST_F(SecureMap, WithoutASystemIdARandomIdIsKeptInTheSaveArea)
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(Printed().find(id), std::string::npos); // never logged
 
-    // Another save area has another id; so does the system file once there is one.
+    // Once the system has an id of its own, that id wins.
     Put(idFile_, "system-id\n");
     Device_SetMachineIdFileTestSeam(idFile_.c_str());
     EXPECT_EQ(Device_GetMachineId(), "system-id");
