@@ -58,6 +58,11 @@ DS_BUILTIN(F_DsMapFindFirst);
 DS_BUILTIN(F_DsMapFindLast);
 DS_BUILTIN(F_DsMapWrite);
 DS_BUILTIN(F_DsMapRead);
+// Secure map files (their JSON form reaches up through g_DSUpCalls).
+DS_BUILTIN(F_DsMapSecureSave);
+DS_BUILTIN(F_DsMapSecureLoad);
+DS_BUILTIN(F_DsMapSecureSaveBuffer);
+DS_BUILTIN(F_DsMapSecureLoadBuffer);
 
 // Grids.
 DS_BUILTIN(F_DsGridCreate);
@@ -148,7 +153,7 @@ DS_BUILTIN(F_DsPriorityFindMax);
 DS_BUILTIN(F_DsPriorityWrite);
 DS_BUILTIN(F_DsPriorityRead);
 
-// Registers every data-structure built-in (the secure map files come with the file built-ins).
+// Registers every data-structure built-in.
 void DS_RegisterBuiltins();
 // True installs the validating ds_grid_set / ds_grid_get, false the non-validating pair.
 void DS_SelectGridAccessors(bool validating);

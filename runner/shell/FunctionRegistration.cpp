@@ -28,6 +28,7 @@
 #include "runner/shell/builtins/GraphicsParts.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
+#include "runner/shell/builtins/files/FileBuiltins.h"
 
 namespace {
 // The data format read from the general information decides which half of the 3D family exists.
@@ -76,7 +77,7 @@ struct RegistrationStep {
 // notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
-    {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
+    {"Action..", nullptr},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},

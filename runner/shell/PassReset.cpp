@@ -18,6 +18,7 @@
 #include "runner/shell/Dialogs.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/shell/builtins/files/FileSlots.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
@@ -48,6 +49,7 @@ const PassReset kResets[] = {
     {"physics fixtures and joints", Physics_Reset},
     {"audio", Sound_ResetPass},
     {"networking", Network_Reset}, // before the buffers and maps its sockets and events use
+    {"file built-ins", FileBuiltins_Reset}, // before the file layer whose folders their handles name
     {"data structures and buffers", DS_Reset},
     {"file layer", Files_Reset}, // the folders and allow-lists; the shell hands the folders over again
     {"built-in families", Builtins_Reset},

@@ -1,4 +1,5 @@
 // Shut-down of one pass: every step is one function, in the order the subsystems depend on each other.
+#include "runner/shell/builtins/files/FileSlots.h"
 #include "runner/shell/Shutdown.h"
 
 #include "runner/assets/BackgroundTable.h"
@@ -77,7 +78,7 @@ void Free_BuiltinVariables() { Variable_FreeBuiltinTable(); }
 void Free_Fonts() { Font_Free(); }
 void Free_DrawingState() { Text_Shutdown(); } // the default font, the drawing font and colour back to their defaults
 void Free_SteamStrings() {}
-void Free_TextFiles() {}        // close every open text file
+void Free_TextFiles() { BinaryFiles_CloseAll(); } // the binary files still open, written back
 void Free_Timelines() { TimeLine_Free(); }
 void Free_GameData() { Runner_FreeGameData(); }
 void Free_SoundTable() {}       // the older sound layer's table

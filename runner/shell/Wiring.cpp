@@ -11,6 +11,7 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/ds/DSUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/EventNames.h"
@@ -28,6 +29,7 @@
 #include "runner/shell/ErrorDialog.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
+#include "runner/shell/builtins/files/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
@@ -194,6 +196,13 @@ void Wire_Physics()
     };
 }
 
+// Data structures: secure map files carry a map's JSON form, which the file family makes.
+void Wire_DataStructures()
+{
+    g_DSUpCalls.encodeMapJson = Json_EncodeDsMap;
+    g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
+}
+
 // Sprites, backgrounds and fonts: nothing reaches up yet (the URL sprite loads wait for the services).
 void Wire_Assets() {}
 
@@ -207,6 +216,7 @@ void Runner_WireUpCalls()
     Wire_Window();
     Wire_Core();
     Wire_Instance();
+    Wire_DataStructures();
     Wire_Graphics();
     Wire_Assets();
     Wire_Skeleton();

@@ -121,7 +121,7 @@ TEST(DSRegistration, RegistersTheFamiliesAndSwapsTheGridAccessors)
 {
     Code_Function_Free();
     DS_RegisterBuiltins();
-    EXPECT_EQ(Code_Function_Count(), 126); // the four secure map built-ins come with the file family
+    EXPECT_EQ(Code_Function_Count(), 130); // with the four secure map built-ins
     int32_t number = -1;
     ASSERT_TRUE(Code_Function_Find("ds_grid_get", &number));
     BuiltinFunction f = nullptr;

@@ -137,7 +137,8 @@ bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes
     long length = ok ? ftell(file) : -1;
     ok = ok && length >= 0 && fseek(file, 0, SEEK_SET) == 0;
     if (ok) {
-        // One allocation of the file's size: the data file is read without growth copies.
+        // One allocation of the file's size (and one byte a caller may append): no growth copies.
+        bytes->reserve(static_cast<size_t>(length) + 1);
         bytes->resize(static_cast<size_t>(length));
         ok = length == 0 || fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
     }

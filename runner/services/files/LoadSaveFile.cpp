@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "runner/core/MemoryManager.h"
 #include "runner/services/files/LoadSave.h"
+#include "runner/services/files/LoadSaveResolve.h"
 
 namespace {
 bool Has(const char* mode, char letter) { return strchr(mode, letter) != nullptr; }
@@ -18,7 +18,8 @@ void Resize(LoadSaveFile* file, int64_t size)
 }
 }
 
-LoadSaveFile* LoadSaveFile_Open(const char* name, const char* mode)
+namespace {
+LoadSaveFile* Open(const char* name, const char* mode, bool saveFirst)
 {
     if (!name || !mode) return nullptr;
     bool append = Has(mode, 'a');
@@ -29,16 +30,19 @@ LoadSaveFile* LoadSaveFile_Open(const char* name, const char* mode)
     file->bytes.assign(1, 0);
     bool read = false;
     if (wantContents) {
-        int32_t size = 0;
-        uint8_t* block = LoadSave_ReadBundleFile(name, &size);
-        if (!block) block = LoadSave_ReadSaveFile(name, &size);
-        if (block) {
-            read = true;
-            file->bytes.assign(block, block + size);
-            file->bytes.push_back(0);
-            MemoryManager_Free(block);
-            if (file->isText && size > 2 && file->bytes[0] == 0xEF && file->bytes[1] == 0xBB && file->bytes[2] == 0xBF)
-                file->position = 3;
+        auto readFrom = [&](const std::string& resolved) {
+            std::string path = resolved.empty() ? resolved : LoadSave_Locate(resolved);
+            return !path.empty() && LoadSave_ReadWholeFile(path, &file->bytes);
+        };
+        if (saveFirst) read = readFrom(LoadSave_SavePath(name, false));
+        if (!read) read = readFrom(LoadSave_BundlePath(name));
+        if (!read && !saveFirst) read = readFrom(LoadSave_SavePath(name, false));
+        if (read) {
+            file->bytes.push_back(0); // the room for it was reserved
+            const std::vector<uint8_t>& b = file->bytes;
+            if (file->isText && b.size() > 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) file->position = 3;
+        } else {
+            file->bytes.assign(1, 0);
         }
     }
     if (writable) {
@@ -49,6 +53,19 @@ LoadSaveFile* LoadSaveFile_Open(const char* name, const char* mode)
         delete file;
         return nullptr;
     }
+    return file;
+}
+}
+
+LoadSaveFile* LoadSaveFile_Open(const char* name, const char* mode) { return Open(name, mode, false); }
+LoadSaveFile* LoadSaveFile_OpenSaveFirst(const char* name, const char* mode) { return Open(name, mode, true); }
+
+LoadSaveFile* LoadSaveFile_FromText(const char* text)
+{
+    auto* file = new LoadSaveFile();
+    file->isText = true;
+    if (text) file->bytes.assign(text, text + strlen(text));
+    file->bytes.push_back(0);
     return file;
 }
 

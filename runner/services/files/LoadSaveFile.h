@@ -18,6 +18,10 @@ struct LoadSaveFile {
 // Mode letters anywhere in the mode: 't' text, 'r' read, 'w' and '+' writable, 'a' read, writable, at the end.
 // Reads come from the program folder first, then the save area. Null for a read of a missing file.
 LoadSaveFile* LoadSaveFile_Open(const char* name, const char* mode);
+// The same with the save area's copy of the name read first (what game code's files see).
+LoadSaveFile* LoadSaveFile_OpenSaveFirst(const char* name, const char* mode);
+// A read-only text handle over a copy of the text.
+LoadSaveFile* LoadSaveFile_FromText(const char* text);
 // Writes a writable handle's contents to its name in the save area, then frees the handle.
 void LoadSaveFile_Close(LoadSaveFile* file);
 int64_t LoadSaveFile_Tell(const LoadSaveFile* file);

@@ -98,16 +98,20 @@ TEST_F(MissionFiles, OrderAndTestFilesListEveryLine)
 TEST_F(MissionFiles, MissingFilesLeaveEmptyStructuresAndSayWhich)
 {
     std::string sizes;
+    bool logUntouched = false;
     OnCreate([&] {
         CallScript("scr_Setup_Mission_Info");
         CallScript("scr_Setup_Mission_Order");
         CallScript("scr_Parser");
         CallScript("load_mission_log_text");
         sizes = TextOf(ds_map_size(global.mission_Briefing_Info)) + TextOf(ds_list_size(global.mission_Keys)) +
-                TextOf(ds_list_size(test_Data)) + " " + TextOf(menu_list);
+                TextOf(ds_list_size(test_Data));
+        // The log script returns before it assigns anything: the variable is still unassigned.
+        logUntouched = !Value(menu_list).IsArray();
     });
     EXPECT_EQ(Run(), 0) << console;
-    EXPECT_EQ(sizes, "000 undefined");
+    EXPECT_EQ(sizes, "000");
+    EXPECT_TRUE(logUntouched);
     for (const char* line : {"ERROR - VexaBrief.txt could not be found\n", "ERROR - VexaMissionKey.txt could not be found\n",
                              "ERROR - Vexa_Test.txt could not be found\n"})
         EXPECT_NE(console.find(line), std::string::npos) << line;

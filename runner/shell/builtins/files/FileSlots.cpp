@@ -1,0 +1,63 @@
+// The file family's slots and their reset.
+#include "runner/shell/builtins/files/FileSlots.h"
+
+#include "runner/core/ArgFetch.h"
+#include "runner/services/files/LoadSaveFile.h"
+#include "runner/shell/IniFile.h"
+
+FileBuiltinsState g_FileBuiltins;
+
+namespace {
+void Drop(LoadSaveFile*& file)
+{
+    delete file;
+    file = nullptr;
+}
+}
+
+void FileBuiltins_Reset()
+{
+    for (BinaryFileSlot& slot : g_FileBuiltins.binary) Drop(slot.file);
+    for (TextFileSlot& slot : g_FileBuiltins.text) Drop(slot.file);
+    if (g_FileBuiltins.legacy.stream) fclose(g_FileBuiltins.legacy.stream);
+    g_FileBuiltins = FileBuiltinsState();
+}
+
+void BinaryFiles_CloseAll()
+{
+    for (BinaryFileSlot& slot : g_FileBuiltins.binary) {
+        LoadSaveFile_Close(slot.file);
+        slot = BinaryFileSlot();
+    }
+}
+
+BinaryFileSlot* FileSlots_Binary(int32_t index)
+{
+    return index >= 1 && index < FILE_SLOT_COUNT ? &g_FileBuiltins.binary[index] : nullptr;
+}
+
+TextFileSlot* FileSlots_Text(int32_t index)
+{
+    return index >= 1 && index < FILE_SLOT_COUNT ? &g_FileBuiltins.text[index] : nullptr;
+}
+
+int32_t FileSlots_FreeBinary()
+{
+    for (int32_t i = 1; i < FILE_SLOT_COUNT; ++i)
+        if (!g_FileBuiltins.binary[i].inUse) return i;
+    return -1;
+}
+
+int32_t FileSlots_FreeText()
+{
+    for (int32_t i = 1; i < FILE_SLOT_COUNT; ++i)
+        if (g_FileBuiltins.text[i].state == TEXT_CLOSED) return i;
+    return -1;
+}
+
+const char* FileArg_String(const ScriptValue* args, int index)
+{
+    return args[index].Kind() == VALUE_STRING ? Arg_GetString(args, index) : nullptr;
+}
+
+void FileResult_String(ScriptValue& result, const std::string& text) { Value_SetString(&result, text.c_str()); }

@@ -1,0 +1,63 @@
+// The file family's state: the binary and text file slots, the legacy file, the file search and the open
+// INI, with their one reset.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runner/core/ScriptValue.h"
+
+struct LoadSaveFile;
+class IniFile;
+
+constexpr int32_t FILE_SLOT_COUNT = 32; // slots 1..31 are handed out
+
+struct BinaryFileSlot {
+    bool inUse = false;
+    int32_t mode = 0; // 0 read, 1 write, anything else read and write
+    std::string name;
+    LoadSaveFile* file = nullptr;
+};
+
+enum TextFileState : int32_t { TEXT_CLOSED = 0, TEXT_READ = 1, TEXT_WRITE = 2 };
+
+struct TextFileSlot {
+    TextFileState state = TEXT_CLOSED;
+    std::string name;
+    LoadSaveFile* file = nullptr;
+};
+
+// The one unnumbered file: a C stream.
+struct LegacyFile {
+    TextFileState state = TEXT_CLOSED;
+    FILE* stream = nullptr;
+};
+
+struct FileBuiltinsState {
+    BinaryFileSlot binary[FILE_SLOT_COUNT];
+    TextFileSlot text[FILE_SLOT_COUNT];
+    LegacyFile legacy;
+    std::vector<std::string> findList;
+    size_t findNext = 0;
+    bool findActive = false;
+    std::unique_ptr<IniFile> ini;
+};
+extern FileBuiltinsState g_FileBuiltins;
+
+// Drops every slot, the legacy file, the search and the INI without writing anything back.
+void FileBuiltins_Reset();
+// Shut-down: every binary file still open is closed (a writable one written back) and its slot freed.
+void BinaryFiles_CloseAll();
+
+// The slot of a file index when it lies in 1..31, else null.
+BinaryFileSlot* FileSlots_Binary(int32_t index);
+TextFileSlot* FileSlots_Text(int32_t index);
+// The lowest free slot index of 1..31, or -1.
+int32_t FileSlots_FreeBinary();
+int32_t FileSlots_FreeText();
+
+// The string argument, or null for a value that is not a string.
+const char* FileArg_String(const ScriptValue* args, int index);
+void FileResult_String(ScriptValue& result, const std::string& text);
