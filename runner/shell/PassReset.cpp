@@ -16,6 +16,7 @@
 #include "runner/physics/particles/Particles.h"
 #include "runner/services/net/NetworkTable.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
@@ -37,6 +38,7 @@ const PassReset kResets[] = {
     {"shell", ResetShellState},
     {"built-in variable state", Variable_ResetBuiltinState},
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
+    {"layers", Layer_ResetPass}, // after the rooms, which give their layers back to the pools
     {"graphics", Graphics_Reset},
     {"instances and objects", Instance_ResetSubsystem},
     {"assets", Assets_Reset}, // after the instances, whose skeleton states read their sprites' skeletons

@@ -28,6 +28,7 @@
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/input/Input.h"
+#include "runner/shell/layers/Layer.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/room/Room.h"
@@ -162,6 +163,21 @@ void Wire_Instance()
     variables.physicsSet = [](CInstance* self, PhysicsVariable which, double value) {
         return Physics_SetVariable(self, which, CurrentPhysicsWorld(), CurrentRoomRate(), value);
     };
+    // The layer and depth variables work on the running room's layers.
+    variables.layerExists = [](int32_t id) { return Layer_GetByID(Room_Current(), id) != nullptr; };
+    variables.layerFindByName = [](const char* name) {
+        CLayer* layer = Layer_FindByName(Room_Current(), name);
+        return layer ? layer->id : -1;
+    };
+    variables.layerIsDynamic = [](int32_t id) {
+        CLayer* layer = Layer_GetByID(Room_Current(), id);
+        return layer && layer->dynamic;
+    };
+    variables.layerAddInstance = [](int32_t id, CInstance* instance) {
+        Layer_AddInstance(Room_Current(), Layer_GetByID(Room_Current(), id), instance);
+    };
+    variables.layerRemoveInstance = [](CInstance* instance) { Layer_RemoveInstance(Room_Current(), instance); };
+    variables.layerDepthChanged = [](CInstance* instance) { Layer_InstanceDepthChanged(Room_Current(), instance); };
 }
 
 // Graphics: the main loop's frame rate, the running room's size, and the draw-event switch.

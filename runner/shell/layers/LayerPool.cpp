@@ -2,6 +2,7 @@
 // rooms' layer records, and the process-wide layer state with its reset.
 #include "runner/shell/layers/Layer.h"
 
+#include "runner/instance/Instance.h"
 #include "runner/shell/room/Room.h"
 
 #include <memory>
@@ -97,4 +98,8 @@ void Room_FreeLayers(CRoom* room)
     room->layers = nullptr;
 }
 
-void Layer_ResetPass() { g_LayerState = LayerState{}; }
+void Layer_ResetPass()
+{
+    delete g_LayerState.scriptInstance;
+    g_LayerState = LayerState{};
+}
