@@ -4,6 +4,7 @@
 
 #include "runner/assets/Background.h"
 #include "runner/assets/BackgroundTable.h"
+#include "runner/graphics/VertexBatch.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/layers/LayerDraw.h"
 

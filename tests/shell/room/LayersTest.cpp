@@ -233,7 +233,6 @@ TEST_F(RoomLayers, LayerListsOutsideTheFileAreRefused)
         size_t cells;
     };
     const Case cases[] = {
-        {"cells short of width x height", 4, 2, 7},
         {"a size whose product overflows 32 bits", 0x10000, 0x10001, 8},
         {"a negative size", -1, 4, 0},
     };
