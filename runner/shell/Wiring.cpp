@@ -200,6 +200,17 @@ void Wire_Physics()
         room->physicsWorld = world;
         room->physicsWorldOn = true;
     };
+    // Particle systems live on dynamic layers of their depth in the newer data format.
+    g_PhysicsUpCalls.particlesJoinLayer = [](int32_t system, float depth) {
+        CRoom* room = Room_Current();
+        if (!room || !g_General.frameClockOn()) return -1;
+        CLayerElement* element = Layer_NewParticleElement();
+        element->system = system;
+        int32_t id = Layer_AddElementAtDepth(room, int32_t(depth), element, true, true);
+        if (id < 0) Layer_ReleaseElement(element);
+        return id;
+    };
+    g_PhysicsUpCalls.particlesLeaveLayer = [](int32_t element) { Layer_RemoveElementByID(Room_Current(), element, true); };
 }
 
 // Sprites, backgrounds and fonts: nothing reaches up yet (the URL sprite loads wait for the services).

@@ -6,6 +6,9 @@
 #include <random>
 
 #include "runner/assets/Sprite.h"
+#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/particles/Particles.h"
+#include "runner/shell/Wiring.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/layers/Layer.h"
@@ -137,6 +140,26 @@ TEST_F(Layers, TheOnlyInstanceMovesItsLayerAndLeavingDestroysIt)
 
     room_->DeleteInstance(alone);
     EXPECT_EQ(Layer_GetByID(room_, layer), nullptr);
+}
+
+TEST_F(Layers, ParticleSystemsLiveOnDynamicLayersOfTheirDepth)
+{
+    g_General.info.frameClockSwitch = 2;
+    const auto spriteInfo = g_InstanceHooks.spriteInfo;
+    Runner_WireUpCalls();
+    g_InstanceHooks.spriteInfo = spriteInfo;
+    int32_t system = ParticleSystem_Create();
+    CLayer* layer = Layer_FindAtDepth(room_, 0, true);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->head->kind, LAYER_PARTICLES);
+    EXPECT_EQ(layer->head->system, system);
+    ParticleSystem_SetDepth(system, 40);
+    EXPECT_EQ(Layer_FindAtDepth(room_, 0, true), nullptr); // left empty: gone
+    ASSERT_NE(Layer_FindAtDepth(room_, 40, true), nullptr);
+    ParticleSystem_Delete(system);
+    EXPECT_EQ(room_->layers->count, 0);
+    g_PhysicsUpCalls = PhysicsUpCalls{};
+    Particle_ResetAll();
 }
 
 TEST_F(Layers, RemovingTheElementFoundLastForgetsIt)
