@@ -178,6 +178,7 @@ void Wire_Instance()
     };
     variables.layerRemoveInstance = [](CInstance* instance) { Layer_RemoveInstance(Room_Current(), instance); };
     variables.layerDepthChanged = [](CInstance* instance) { Layer_InstanceDepthChanged(Room_Current(), instance); };
+    variables.layerPlaceInstance = [](CInstance* instance) { Layer_PlaceInstance(Room_Current(), instance); };
 }
 
 // Graphics: the main loop's frame rate, the running room's size, and the draw-event switch.

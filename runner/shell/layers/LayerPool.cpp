@@ -3,6 +3,7 @@
 #include "runner/shell/layers/Layer.h"
 
 #include "runner/instance/Instance.h"
+#include "runner/shell/layers/RoomLayerSet.h"
 #include "runner/shell/room/Room.h"
 
 #include <memory>
@@ -88,13 +89,8 @@ bool Room_HasLayers(const CRoom* room) { return room && room->layers && room->la
 void Room_FreeLayers(CRoom* room)
 {
     if (!room || !room->layers) return;
-    RoomLayers* layers = room->layers;
-    while (CLayer* layer = layers->head) {
-        while (CLayerElement* element = layer->head) Layer_RemoveElement(room, layer, element);
-        layers->head = layer->next;
-        Layer_ReleaseLayer(layer);
-    }
-    delete layers;
+    Room_ClearLayers(room);
+    delete room->layers;
     room->layers = nullptr;
 }
 

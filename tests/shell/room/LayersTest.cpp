@@ -142,7 +142,7 @@ TEST_F(Layers, TheOnlyInstanceMovesItsLayerAndLeavingDestroysIt)
     EXPECT_EQ(Layer_GetByID(room_, layer), nullptr);
 }
 
-TEST_F(Layers, ParticleSystemsLiveOnDynamicLayersOfTheirDepth)
+TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
 {
     g_General.info.frameClockSwitch = 2;
     const auto spriteInfo = g_InstanceHooks.spriteInfo;
@@ -158,6 +158,9 @@ TEST_F(Layers, ParticleSystemsLiveOnDynamicLayersOfTheirDepth)
     ASSERT_NE(Layer_FindAtDepth(room_, 40, true), nullptr);
     ParticleSystem_Delete(system);
     EXPECT_EQ(room_->layers->count, 0);
+    // An instance made by the instance library is placed by its depth too.
+    EXPECT_TRUE(RoomList_CreateInstanceDepth(0, 0, 7, 0)->onLayer);
+    EXPECT_NE(Layer_FindAtDepth(room_, 7, true), nullptr);
     g_PhysicsUpCalls = PhysicsUpCalls{};
     Particle_ResetAll();
 }
