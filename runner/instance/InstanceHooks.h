@@ -33,6 +33,7 @@ struct BuiltinVariableHooks {
     void (*layerAddInstance)(int32_t id, CInstance* instance) = nullptr;    // sets the on-layer flag
     void (*layerRemoveInstance)(CInstance* instance) = nullptr;              // clears it
     void (*layerDepthChanged)(CInstance* instance) = nullptr;               // after a depth change
+    void (*layerPlaceInstance)(CInstance* instance) = nullptr;              // a new instance of the room
     // Rooms: room = n.
     void (*gotoRoom)(int32_t room) = nullptr;
     // Newer data format: the frame clock.

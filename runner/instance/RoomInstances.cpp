@@ -55,6 +55,7 @@ CInstance* RoomList_CreateInstanceDepth(float x, float y, float depth, int32_t o
         g_InstanceHooks.physicsCreateBody(instance);
     Place(instance, RoomListKind::Active);
     g_Room.byId.Insert(instance->id, instance);
+    if (g_InstanceHooks.variables.layerPlaceInstance) g_InstanceHooks.variables.layerPlaceInstance(instance);
     return instance;
 }
 
@@ -125,6 +126,8 @@ void RoomList_PurgeDestroyed()
         for (CInstance* instance = list->head; instance;) {
             CInstance* next = instance->next;
             if (instance->marked) {
+                if (instance->onLayer && g_InstanceHooks.variables.layerRemoveInstance)
+                    g_InstanceHooks.variables.layerRemoveInstance(instance);
                 list->Remove(instance);
                 instance->roomList = RoomListKind::None;
                 g_Room.byId.Delete(instance->id);

@@ -25,6 +25,7 @@
 #include "runner/shell/builtins/GameControlBuiltins.h"
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/shell/layers/LayerBuiltinSupport.h"
 #include "runner/shell/builtins/GraphicsParts.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
@@ -74,13 +75,14 @@ struct RegistrationStep {
 // Each family's registrar lives with the family; a step without one only logs its label.
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
-// notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins.
+// notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins
+// (only the layer built-ins have a registrar yet).
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", nullptr},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", nullptr},     {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
-    {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
+    {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", InitLayerFunctions},
 };
 }
 

@@ -19,6 +19,7 @@
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
+#include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
@@ -42,6 +43,7 @@ const PassReset kResets[] = {
     {"dialogs", Dialog_Reset}, // the queue only; the request list drops its records with the instances
     {"built-in variable state", Variable_ResetBuiltinState},
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
+    {"layers", Layer_ResetPass}, // after the rooms, which give their layers back to the pools
     {"graphics", Graphics_Reset},
     {"instances and objects", Instance_ResetSubsystem},
     {"assets", Assets_Reset}, // after the instances, whose skeleton states read their sprites' skeletons

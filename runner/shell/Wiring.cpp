@@ -32,6 +32,7 @@
 #include "runner/shell/builtins/files/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/input/Input.h"
+#include "runner/shell/layers/Layer.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/room/Room.h"
@@ -169,6 +170,22 @@ void Wire_Instance()
     variables.physicsSet = [](CInstance* self, PhysicsVariable which, double value) {
         return Physics_SetVariable(self, which, CurrentPhysicsWorld(), CurrentRoomRate(), value);
     };
+    // The layer and depth variables work on the running room's layers.
+    variables.layerExists = [](int32_t id) { return Layer_GetByID(Room_Current(), id) != nullptr; };
+    variables.layerFindByName = [](const char* name) {
+        CLayer* layer = Layer_FindByName(Room_Current(), name);
+        return layer ? layer->id : -1;
+    };
+    variables.layerIsDynamic = [](int32_t id) {
+        CLayer* layer = Layer_GetByID(Room_Current(), id);
+        return layer && layer->dynamic;
+    };
+    variables.layerAddInstance = [](int32_t id, CInstance* instance) {
+        Layer_AddInstance(Room_Current(), Layer_GetByID(Room_Current(), id), instance);
+    };
+    variables.layerRemoveInstance = [](CInstance* instance) { Layer_RemoveInstance(Room_Current(), instance); };
+    variables.layerDepthChanged = [](CInstance* instance) { Layer_InstanceDepthChanged(Room_Current(), instance); };
+    variables.layerPlaceInstance = [](CInstance* instance) { Layer_PlaceInstance(Room_Current(), instance); };
 }
 
 // Graphics: the main loop's frame rate, the running room's size, and the draw-event switch.
@@ -194,6 +211,17 @@ void Wire_Physics()
         room->physicsWorld = world;
         room->physicsWorldOn = true;
     };
+    // Particle systems live on dynamic layers of their depth in the newer data format.
+    g_PhysicsUpCalls.particlesJoinLayer = [](int32_t system, float depth) {
+        CRoom* room = Room_Current();
+        if (!room || !g_General.frameClockOn()) return -1;
+        CLayerElement* element = Layer_NewParticleElement();
+        element->system = system;
+        int32_t id = Layer_AddElementAtDepth(room, int32_t(depth), element, true, true);
+        if (id < 0) Layer_ReleaseElement(element);
+        return id;
+    };
+    g_PhysicsUpCalls.particlesLeaveLayer = [](int32_t element) { Layer_RemoveElementByID(Room_Current(), element, true); };
 }
 
 // Data structures: secure map files carry a map's JSON form, which the file family makes.

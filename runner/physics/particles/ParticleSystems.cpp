@@ -3,6 +3,19 @@
 #include "runner/graphics/TextureTable.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/physics/particles/Particles.h"
+#include "runner/physics/PhysicsUpCalls.h"
+
+namespace {
+void JoinLayer(int32_t system, ParticleSystem& s)
+{
+    if (g_PhysicsUpCalls.particlesJoinLayer) s.layerElement = g_PhysicsUpCalls.particlesJoinLayer(system, s.depth);
+}
+void LeaveLayer(ParticleSystem& s)
+{
+    if (s.layerElement >= 0 && g_PhysicsUpCalls.particlesLeaveLayer) g_PhysicsUpCalls.particlesLeaveLayer(s.layerElement);
+    s.layerElement = -1;
+}
+} // namespace
 
 ParticleSystem* ParticleSystem_Get(int32_t index)
 {
@@ -18,12 +31,15 @@ int32_t ParticleSystem_Create()
     if (slot == systems.size()) systems.emplace_back();
     systems[slot] = std::make_unique<ParticleSystem>();
     ParticleSystem_Clear(int32_t(slot));
+    JoinLayer(int32_t(slot), *systems[slot]);
     return int32_t(slot);
 }
 
 void ParticleSystem_Delete(int32_t system)
 {
-    if (!ParticleSystem_Get(system)) return;
+    ParticleSystem* s = ParticleSystem_Get(system);
+    if (!s) return;
+    LeaveLayer(*s);
     ParticleSystem_Clear(system);
     g_Particles.systems[size_t(system)].reset();
 }
@@ -34,7 +50,9 @@ void ParticleSystem_Clear(int32_t system)
 {
     ParticleSystem* s = ParticleSystem_Get(system);
     if (!s) return;
-    *s = ParticleSystem{}; // also frees the particle and emitter arrays
+    const int32_t element = s->layerElement; // the system keeps its place on its layer
+    *s = ParticleSystem{};                   // also frees the particle and emitter arrays
+    s->layerElement = element;
 }
 
 void ParticleSystem_SetDrawOrder(int32_t system, bool oldToNew)
@@ -44,7 +62,12 @@ void ParticleSystem_SetDrawOrder(int32_t system, bool oldToNew)
 
 void ParticleSystem_SetDepth(int32_t system, float depth)
 {
-    if (ParticleSystem* s = ParticleSystem_Get(system)) s->depth = depth;
+    ParticleSystem* s = ParticleSystem_Get(system);
+    if (!s) return;
+    s->depth = depth;
+    if (s->layerElement < 0) return;
+    LeaveLayer(*s); // to a layer of the new depth
+    JoinLayer(system, *s);
 }
 
 void ParticleSystem_SetPosition(int32_t system, float x, float y)

@@ -1,5 +1,6 @@
 // instance_create_layer and the layer forms of instance creation over the running room.
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
+#include "runner/shell/layers/Layer.h"
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
@@ -10,7 +11,6 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
@@ -29,7 +29,7 @@ bool CheckObject(int32_t objectIndex)
 CInstance* CreateOnLayer(int32_t objectIndex, float x, float y, int32_t layer)
 {
     CRoom* room = Room_Current();
-    bool exists = g_InstanceHooks.variables.layerExists && g_InstanceHooks.variables.layerExists(layer);
+    bool exists = Layer_GetByID(room, layer) != nullptr;
     CInstance* instance = room && exists ? room->CreateInstanceLayer(x, y, layer, objectIndex) : nullptr;
     if (!instance) {
         Console_Output("%s", kNoLayer);
@@ -69,7 +69,8 @@ CInstance* Command_CreateInstanceLayer(int32_t objectIndex, float x, float y, in
 CInstance* Command_CreateInstanceLayerName(int32_t objectIndex, float x, float y, const char* name)
 {
     if (!CheckObject(objectIndex)) return nullptr;
-    int32_t layer = name && g_InstanceHooks.variables.layerFindByName ? g_InstanceHooks.variables.layerFindByName(name) : -1;
+    CLayer* found = Layer_FindByName(Room_Current(), name);
+    int32_t layer = found ? found->id : -1;
     return CreateOnLayer(objectIndex, x, y, layer);
 }
 

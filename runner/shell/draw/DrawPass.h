@@ -1,8 +1,8 @@
 // The room draw pass: one frame of the running room drawn into the application surface through each visible
 // view, the Pre-Draw, Post-Draw and GUI events around it, the copy to the window and the cursor sprite.
 //
-// Rooms are drawn the older way: the legacy backgrounds, the legacy tiles, the instances and the particle
-// systems merged by depth. Rooms with layers (the newer data format) are not drawn here yet.
+// A room with layers is drawn layer by layer (runner/shell/layers/LayerDraw.h); one without, the older way:
+// the legacy backgrounds, the legacy tiles, the instances and the particle systems merged by depth.
 #pragma once
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 // The room draw pass (DrawRoom): the application surface kept alive and sized, Pre-Draw, the views, Post-Draw,
 // the surface-stack check, the copy to the window, the GUI events and the cursor.
 #include "runner/shell/draw/DrawPass.h"
+#include "runner/shell/layers/Layer.h"
 
 #include "platform/window/Window.h"
 #include "runner/assets/AssetDraw.h"
@@ -160,7 +161,7 @@ void DrawRoom()
 
     bool intoSurface = AppSurfaceInUse() && Surface_SetTarget(0, g_AppSurface.id);
     Views_Update(room);
-    if (!room->layers) {
+    if (!Room_HasLayers(room)) {
         bool sorted = true;
         for (size_t i = 1; i < room->tiles.size() && sorted; ++i) sorted = room->tiles[i].depth <= room->tiles[i - 1].depth;
         if (!sorted) room->SortTiles();

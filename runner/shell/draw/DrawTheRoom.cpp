@@ -13,6 +13,8 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Object.h"
 #include "runner/physics/particles/Particles.h"
+#include "runner/shell/layers/Layer.h"
+#include "runner/shell/layers/LayerDraw.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -145,6 +147,7 @@ bool DrawRoom_PerformEventChecked(const ViewRect& rect, int32_t type, int32_t su
     SetViewRect(rect);
     CRoom* room = Room_Current();
     if (!room) return false;
+    if (Room_HasLayers(room)) return LayerDraw_PerformEvent(room, type, subtype, clear);
     bool cleared = false;
     // Back to front: the walk goes from the highest depth down, as the drawing does.
     for (CInstance* instance = room->Active().tail; instance;) {
@@ -197,6 +200,11 @@ void DrawTheRoom(const ViewRect& rect)
     if (room->showColour) flags |= GR_Clear_Colour;
     if (flags) GR_D3D_Clear(room->colour | 0xFF000000u, 1.0f, 0, flags | GR_Clear_Depth | GR_Clear_Stencil);
     DrawRoom_PerformEvent(rect, EVENT_DRAW, DRAW_BEGIN);
+    if (Room_HasLayers(room)) {
+        DrawRoom_Layers(rect);
+        DrawRoom_PerformEvent(rect, EVENT_DRAW, DRAW_END);
+        return;
+    }
     GR_SetDepth(12000.0f);
     DrawBackgrounds(*room, rect, false);
     bool anyTile = !room->tiles.empty();

@@ -29,6 +29,7 @@
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/input/VirtualButtons.h"
+#include "runner/shell/layers/RoomLayerSet.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/room/Room.h"
@@ -155,6 +156,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
     carried.swap(g_carried);
     for (const std::unique_ptr<CInstance>& copy : carried) PlaceCarried(*copy);
     carried.clear();
+    Room_PrepareLayers(room);
 
     if (fresh) CreatePlacedInstances(room);
     room->PurgeDestroyed();
@@ -176,6 +178,7 @@ void Room_End(bool gameEnd)
 {
     CRoom* room = Room_Current();
     if (!room) return;
+    Room_UnbindLayers(room);
     room->PurgeDestroyed();
 
     // The pending room code is hidden while the room-end and game-end events run.

@@ -9,6 +9,8 @@
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/shell/GeneralInfo.h"
+#include "runner/shell/layers/Layer.h"
+#include "runner/shell/layers/RoomLayerSet.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
@@ -50,7 +52,7 @@ void CRoom::Clear()
     FreeInstances();
     delete physicsWorld;
     physicsWorld = nullptr;
-    layers = nullptr;
+    Room_FreeLayers(this);
 
     static_cast<RoomVariableFields&>(*this) = RoomVariableFields{};
     colour = 0xC0C0C0;
@@ -125,7 +127,7 @@ void CRoom::FreeInstances()
     for (InstanceList* list : {&Active(), &Inactive()}) {
         for (CInstance* instance = list->head; instance;) {
             CInstance* next = instance->next;
-            if (instance->onLayer && g_InstanceHooks.variables.layerRemoveInstance) g_InstanceHooks.variables.layerRemoveInstance(instance);
+            Layer_RemoveInstance(this, instance);
             RoomList_Forget(instance);
             instance->roomList = RoomListKind::None;
             delete instance;
@@ -144,6 +146,7 @@ CInstance* CRoom::CreateInstanceDepth(float x, float y, float depth, int32_t obj
     CreatePhysicsBody(instance, physicsWorld);
     Link(instance, true);
     RoomList_AddToIdHash(instance);
+    Layer_PlaceInstance(this, instance);
     instance->MarkMoved();
     return instance;
 }
@@ -156,7 +159,8 @@ CInstance* CRoom::CreateInstance(float x, float y, int32_t objectIndex)
 
 CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t objectIndex)
 {
-    if (!g_InstanceHooks.variables.layerExists || !g_InstanceHooks.variables.layerExists(layer)) return nullptr;
+    CLayer* onto = Layer_GetByID(this, layer);
+    if (!onto) return nullptr;
     CObject* object = Object_Get(objectIndex);
     int32_t id = Room_GetLastInstanceID() + 1;
     Room_SetLastInstanceID(id);
@@ -165,7 +169,7 @@ CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t o
     CreatePhysicsBody(instance, physicsWorld);
     Link(instance, true);
     RoomList_AddToIdHash(instance);
-    if (g_InstanceHooks.variables.layerAddInstance) g_InstanceHooks.variables.layerAddInstance(layer, instance);
+    Layer_AddInstance(this, onto, instance);
     instance->MarkMoved();
     return instance;
 }
@@ -173,7 +177,7 @@ CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t o
 void CRoom::DeleteInstance(CInstance* instance)
 {
     if (!instance) return;
-    if (instance->onLayer && g_InstanceHooks.variables.layerRemoveInstance) g_InstanceHooks.variables.layerRemoveInstance(instance);
+    Layer_RemoveInstance(this, instance);
     RoomList_Forget(instance);
     Unlink(instance);
     delete instance;
@@ -222,10 +226,7 @@ void CRoom::ApplyActivations()
     if (IsCurrent()) RoomList_StepChanges().activationChanged.clear();
 }
 
-void CRoom::UpdateLayers()
-{
-    // The room's layers update here once the layer library is built.
-}
+void CRoom::UpdateLayers() { Room_AdvanceLayers(this); }
 
 void CRoom::ScrollBackgrounds()
 {
@@ -305,6 +306,7 @@ void CRoom::CopyFrom(CRoom* source, bool createInstances)
     instanceRecords = source->instanceRecords;
     tileRecords = source->tileRecords;
 
+    Room_CopyLayers(this, source);
     if (createInstances && source->hasRecord) CreatePlacedInstances(source);
     else if (!createInstances && !madeAtRunTime) tiles = source->tiles;
     CopyInstancesOf(source);

@@ -7,6 +7,7 @@
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/shell/GeneralInfo.h"
+#include "runner/shell/layers/RoomLayerSet.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
     if (roomFormat > 1) {
         uint32_t layerList;
         if (!words.U32(recordOffset + ROOM_RECORD_SIZE, &layerList)) return false;
-        (void)layerList; // the room's layers, read once the layer library is built
+        if (!Room_LoadLayers(this, words, layerList)) return false;
     }
     return true;
 }

@@ -1,8 +1,6 @@
 // instance_create_layer through the call gate: by layer id and by name, its Create event, and the
 // missing-layer and missing-object answers.
-#include <cstring>
-
-#include "runner/instance/InstanceHooks.h"
+#include "runner/shell/layers/Layer.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
 #include "runner/shell/room/Room.h"
@@ -11,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kLayer = 7; // the running room's only layer, named "Instances"
+int32_t kLayer = -1; // the running room's only layer, named "Instances"
 
 class LayerCreation : public GameBuiltins {
 protected:
@@ -24,21 +22,15 @@ protected:
     {
         GameBuiltins::SetUp();
         Room_FreeAll();
-        g_InstanceHooks.variables.layerExists = [](int32_t id) { return id == kLayer; };
-        g_InstanceHooks.variables.layerFindByName = [](const char* name) { return std::strcmp(name, "Instances") == 0 ? kLayer : -1; };
-        g_InstanceHooks.variables.layerAddInstance = [](int32_t id, CInstance* instance) {
-            instance->onLayer = true;
-            instance->layerId = id;
-        };
         auto* room = new CRoom();
         Room_SetRunning(0, room);
         Room_SetCurrent(0, room);
+        kLayer = Layer_Create(room, 0, "Instances")->id;
         AddObject(0);
     }
     void TearDown() override
     {
         Room_FreeAll();
-        g_InstanceHooks.variables = {};
         GameBuiltins::TearDown();
     }
 };
@@ -62,7 +54,7 @@ TEST_F(LayerCreation, ByIdOrNameWithItsCreateEvent)
 TEST_F(LayerCreation, MissingLayerOrObjectMakesNothing)
 {
     ErrorCapture errors;
-    EXPECT_EQ(Real("instance_create_layer", nullptr, {Num(0), Num(0), Num(3), Num(0)}), -1);
+    EXPECT_EQ(Real("instance_create_layer", nullptr, {Num(0), Num(0), Num(kLayer + 1), Num(0)}), -1);
     EXPECT_EQ(Real("instance_create_layer", nullptr, {Num(0), Num(0), Str("Background"), Num(0)}), -1);
     EXPECT_NE(errors.text().find("Specified layer does not exist"), std::string::npos);
     errors.reset();

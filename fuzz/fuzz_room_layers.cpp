@@ -1,0 +1,44 @@
+// Fuzzes the layer lists of ROOM records: the input is a ROOM body whose single room record is of format 2,
+// so its layer list (and every layer record, element list, text and cell block it names) comes from the
+// fuzzed bytes. Rooms that load are entered with the newer data format on (layers copied, bound, instances
+// placed), unbound and freed.
+#include "runner/core/CodeObject.h"
+#include "runner/instance/InstanceReset.h"
+#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/layers/Layer.h"
+#include "runner/shell/layers/RoomLayerSet.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::vector<uint8_t> file(data, data + size);
+    ChunkBody body;
+    body.file = file.data();
+    body.fileSize = file.size();
+    body.offset = 0;
+    body.size = file.size();
+    std::memcpy(body.tag, "ROOM", 4);
+    g_General.info.frameClockSwitch = 2;
+    if (Room_Load(body)) {
+        for (int32_t i = 0; i < Room_Number() && i < 4; ++i) {
+            if (!Room_Exists(i)) continue;
+            auto* room = new CRoom();
+            room->CopyFrom(Room_Data(i), true);
+            Room_SetRunning(i, room);
+            Room_SetCurrent(i, room);
+            Room_PrepareLayers(room);
+            Room_AdvanceLayers(room);
+            Room_UnbindLayers(room);
+        }
+    }
+    Room_FreeAll();
+    Layer_ResetPass();
+    Instance_ResetSubsystem();
+    Code_ResetCodeObjects();
+    return 0;
+}

@@ -1,0 +1,22 @@
+// Drawing a room's layers: the layers from the tail of the list with their elements, the layers' begin and
+// end scripts, tile maps and single tiles of tile sets, and the draw events walked layer by layer.
+#pragma once
+#include <cstdint>
+
+#include "runner/shell/draw/DrawPass.h"
+
+class CRoom;
+struct CLayer;
+struct CLayerElement;
+
+void DrawRoom_Layers(const ViewRect& rect);
+// Runs a layer's begin or end script with event_type and event_number set (nothing for -1).
+void Layer_RunScript(int32_t layerId, int32_t script, int32_t type, int32_t subtype);
+// With a layer: at its offset plus the map's position, at the current depth; without: at x, y and depth.
+void Tilemap_Draw(const ViewRect& rect, const CLayer* layer, const CLayerElement* element, float x, float y, float depth);
+// One tile word of a tile set at x, y (frame taken modulo the frames per tile); false when the index is at
+// or past the tile count.
+bool Tileset_DrawTileData(int32_t tileset, uint32_t data, int32_t frame, float x, float y, float depth);
+// The draw events of a layered room: each visible layer's instances with the event, its scripts around
+// them; with clear, the target is cleared before the first event performed. True when it cleared.
+bool LayerDraw_PerformEvent(CRoom* room, int32_t type, int32_t subtype, bool clear);

@@ -1,0 +1,140 @@
+// Layered rooms through the draw pass, read back: layers from the highest depth down, background fills, a
+// tile map whose cells are mirrored, flipped and rotated, the masks, and one tile of a tile set.
+#include "tests/graphics/drawpass/DrawPassSupport.h"
+
+#include "runner/assets/Background.h"
+#include "runner/assets/BackgroundTable.h"
+#include "runner/graphics/VertexBatch.h"
+#include "runner/shell/layers/Layer.h"
+#include "runner/shell/layers/LayerDraw.h"
+
+namespace {
+
+constexpr uint32_t kMirror = 0x10000000, kFlip = 0x20000000, kRotate = 0x40000000;
+constexpr uint32_t kTileRed = 0xFFFF0000, kTileGreen = 0xFF00FF00; // device colours of the tile image
+
+class LayerDraw : public DrawPassWorld {
+protected:
+    void SetUp() override
+    {
+        DrawPassWorld::SetUp();
+        Layer_ResetPass();
+        // A tile set of two 8 x 8 tiles side by side; tile image 1 is green with a red top-left quarter.
+        tileset_ = Background_AddEmpty();
+        CBackground* bg = Background_Get(tileset_);
+        std::vector<uint32_t> pixels(16 * 8, 0xFF000000u);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 8; x < 16; ++x) pixels[size_t(y) * 16 + x] = (x < 12 && y < 4) ? kTileRed : kTileGreen;
+        ASSERT_TRUE(bg->LoadFromPixels(pixels.data(), 16, 8, false, false, false, true));
+        bg->CreateTexture();
+        frames_ = {0, 1, 1, 1}; // two tiles, two frames each
+        bg->tileWidth = bg->tileHeight = 8;
+        bg->tileWords[0] = 2, bg->tileWords[1] = 2, bg->tileWords[2] = 2;
+        bg->tileData = reinterpret_cast<const uint8_t*>(frames_.data());
+        bg->tileDataSize = frames_.size() * 4;
+
+        fixtures::RoomDef def;
+        def.name = "rm_Layers";
+        def.width = kWindowWidth, def.height = kWindowHeight;
+        def.colour = 0x000000;
+        room_ = Enter({def});
+    }
+    void TearDown() override
+    {
+        Layer_ResetPass();
+        DrawPassWorld::TearDown();
+        Background_DeleteAll();
+    }
+    CLayerElement* Fill(int32_t depth, uint32_t colour)
+    {
+        CLayerElement* e = Layer_TakeElement(LAYER_BACKGROUND);
+        e->hasBackground = true;
+        e->background.visible = true, e->background.sprite = -1;
+        e->background.blend = int32_t(colour), e->background.alpha = 1;
+        Layer_AddElement(room_, Layer_Create(room_, depth, nullptr), e, true);
+        return e;
+    }
+    CLayerElement* Map(int32_t depth, std::vector<uint32_t> cells, int32_t width)
+    {
+        CLayerElement* e = Layer_TakeElement(LAYER_TILEMAP);
+        e->tileset = tileset_;
+        e->width = width, e->height = int32_t(cells.size()) / width;
+        e->cells = std::move(cells);
+        Layer_AddElement(room_, Layer_Create(room_, depth, "Tiles"), e, true);
+        return e;
+    }
+    // Which quarter of the 8 x 8 cell at (cx, cy) is red: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
+    static int RedQuarter(const Picture& p, int cx, int cy)
+    {
+        const int xs[4] = {2, 6, 2, 6}, ys[4] = {2, 2, 6, 6};
+        int found = -1;
+        for (int q = 0; q < 4; ++q)
+            if (p.At(cx * 8 + xs[q], cy * 8 + ys[q]) == 0xFF0000u) found = found == -1 ? q : 9;
+        return found;
+    }
+
+    int32_t tileset_ = -1;
+    std::vector<uint32_t> frames_;
+    CRoom* room_ = nullptr;
+};
+
+TEST_F(LayerDraw, LayersDrawFromTheHighestDepthDown)
+{
+    Fill(20, kGreen);
+    Fill(10, kBlue); // over the green
+    CLayerElement* hidden = Fill(-5, kRed);
+    hidden->layer->visible = false;
+    Map(0, {1}, 1);
+    Picture picture = DrawFrame();
+    EXPECT_EQ(picture.At(100, 100), ToPixel(kBlue));
+    EXPECT_EQ(RedQuarter(picture, 0, 0), 0); // the map over the fills
+}
+
+TEST_F(LayerDraw, CellsAreMirroredFlippedAndRotated)
+{
+    Map(0, {1, 1 | kMirror, 1 | kFlip, 1 | kRotate, 1 | kMirror | kFlip, 0, 2, 0x7FFFF}, 8);
+    Picture picture = DrawFrame();
+    struct Case {
+        int cell, quarter;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 1}, {4, 3}};
+    for (const Case& c : cases) EXPECT_EQ(RedQuarter(picture, c.cell, 0), c.quarter) << "cell " << c.cell;
+    EXPECT_EQ(picture.At(5 * 8 + 4, 4), 0u); // index 0: empty
+    EXPECT_EQ(picture.At(6 * 8 + 4, 4), 0u); // at or past the tile count: nothing, and no read past the table
+    EXPECT_EQ(picture.At(7 * 8 + 4, 4), 0u);
+    ExpectMatchesReference(picture, "layer_tilemap.png");
+}
+
+TEST_F(LayerDraw, MasksHideTheBitsTheyClear)
+{
+    CLayerElement* map = Map(0, {1 | kMirror, 1 | kFlip}, 2);
+    g_LayerState.globalTileMask = 0x7FFFF; // flags gone: both plain
+    Picture plain = DrawFrame();
+    EXPECT_EQ(RedQuarter(plain, 0, 0), 0);
+    EXPECT_EQ(RedQuarter(plain, 1, 0), 0);
+    map->mask = 0;
+    Picture none = DrawFrame();
+    EXPECT_EQ(none.At(4, 4), 0u);
+}
+
+TEST_F(LayerDraw, OneTileTakesItsFrameModuloTheFrames)
+{
+    // Tile 1 frame 1 is image 1; frame 0 of tile 0 is image 0 (nothing). Frame 7 of 2 frames is frame 1.
+    frames_[2] = 0;                                   // tile 1, frame 0: nothing
+    Picture picture;
+    picture.width = g_GraphicsDevice.backWidth, picture.height = g_GraphicsDevice.backHeight;
+    picture.pixels.assign(size_t(picture.width) * picture.height, 0);
+    ASSERT_TRUE(Start_Frame());
+    GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All);
+    GR_SetViewArea(0, 0, float(kWindowWidth), float(kWindowHeight), 0);
+    EXPECT_TRUE(Tileset_DrawTileData(tileset_, 1, 7, 16, 16, 0));
+    EXPECT_TRUE(Tileset_DrawTileData(tileset_, 1, 6, 40, 16, 0));
+    EXPECT_FALSE(Tileset_DrawTileData(tileset_, 2, 0, 60, 16, 0));
+    GraphicsFlush();
+    ASSERT_TRUE(GR_D3D_ReadScreenRect(0, 0, picture.width, picture.height, picture.pixels.data()));
+    End_Frame(false);
+    EXPECT_EQ(RedQuarter(picture, 2, 2), 0);
+    EXPECT_EQ(picture.At(44, 20), 0u);
+}
+
+} // namespace
