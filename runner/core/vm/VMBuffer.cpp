@@ -18,11 +18,6 @@ int32_t VM_DataTypeSize(uint32_t type)
     }
 }
 
-int32_t VM_OperandSize(uint32_t type)
-{
-    return (type & 0xF) == VM_TYPE_DEBUG_STRING ? 4 : VM_DataTypeSize(type);
-}
-
 int32_t VM_PopItemSize(uint32_t type)
 {
     switch (type) {

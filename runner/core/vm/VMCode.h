@@ -71,7 +71,11 @@ constexpr int32_t VM_CALL_EXTENSION_BASE = 500000;
 
 // The loader's operand sizes (type 7 gives 0) and the interpreter's (type 7 gives 4).
 int32_t VM_DataTypeSize(uint32_t type);
-int32_t VM_OperandSize(uint32_t type);
+inline int32_t VM_OperandSize(uint32_t type)
+{
+    static constexpr int8_t kSizes[16] = {8, 4, 4, 8, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+    return kSizes[type & 0xF];
+}
 // Bytes a popped item of the type takes (0 above 6).
 int32_t VM_PopItemSize(uint32_t type);
 // The size of the instruction whose word this is.

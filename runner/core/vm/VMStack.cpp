@@ -72,19 +72,12 @@ void VMStrings_Reset()
     g_Strings = StringTable{};
 }
 
-int32_t VMStack_ItemWords(uint32_t type)
-{
-    if (type == VM_TYPE_IMMEDIATE) return 1;
-    return VM_PopItemSize(type) / 4;
-}
-
 VMStack::VMStack() : words_(kInitialWords), tags_(kInitialWords) {}
 
 VMStack::~VMStack() { DropTo(0); }
 
-bool VMStack::Reserve(size_t n)
+bool VMStack::Grow(size_t n)
 {
-    if (top_ + n <= words_.size()) return true;
     if (top_ + n > kMaxWords) return false;
     size_t size = std::min(kMaxWords, std::max(words_.size() + kInitialWords, top_ + n));
     words_.resize(size);
@@ -92,17 +85,11 @@ bool VMStack::Reserve(size_t n)
     return true;
 }
 
-bool VMStack::PushValue(const ScriptValue& value)
+bool VMStack::RefuseValue(const ScriptValue& value)
 {
-    if (!Reserve(4)) {
-        ScriptValue dropped = value;
-        Value_Release(&dropped);
-        return false;
-    }
-    memcpy(&words_[top_], &value, sizeof value);
-    for (int i = 0; i < 4; ++i) tags_[top_ + i] = static_cast<uint8_t>(VM_TAG_VALUE0 + i);
-    top_ += 4;
-    return true;
+    ScriptValue dropped = value;
+    Value_Release(&dropped);
+    return false;
 }
 
 bool VMStack::PushReal(double real)
@@ -122,15 +109,6 @@ bool VMStack::PushInt64(int64_t value)
     tags_[top_] = VM_TAG_INT64_0;
     tags_[top_ + 1] = VM_TAG_INT64_1;
     top_ += 2;
-    return true;
-}
-
-bool VMStack::PushWord(VMTag tag, uint32_t word)
-{
-    if (!Reserve(1)) return false;
-    words_[top_] = word;
-    tags_[top_] = tag;
-    ++top_;
     return true;
 }
 
@@ -197,14 +175,6 @@ bool VMStack::IsItemAt(size_t at, uint32_t type) const
 
 bool VMStack::IsItemStart(size_t at) const { return at == top_ || (at < top_ && IsStartTag(tags_[at])); }
 
-ScriptValue VMStack::PopValue()
-{
-    ScriptValue value;
-    top_ -= 4;
-    memcpy(&value, &words_[top_], sizeof value);
-    return value;
-}
-
 double VMStack::PopReal()
 {
     top_ -= 2;
@@ -230,8 +200,6 @@ int64_t VMStack::PopInt64()
     memcpy(&v, &words_[top_], 8);
     return v;
 }
-
-uint32_t VMStack::PopWord() { return words_[--top_]; }
 
 RefString* VMStack::PopString() { return VMStrings_Take(words_[--top_]); }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "runner/core/ScriptValue.h"
@@ -19,8 +20,12 @@ enum VMTag : uint8_t {
     VM_TAG_CALL, // a call-record marker
 };
 
-// Words a stack item of the data type takes (0 for types without an item).
-int32_t VMStack_ItemWords(uint32_t type);
+// Words a stack item of the data type takes (0 for types without an item; type 15 takes one).
+inline int32_t VMStack_ItemWords(uint32_t type)
+{
+    static constexpr int8_t kWords[16] = {2, 1, 1, 2, 1, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    return kWords[type & 0xF];
+}
 
 class VMStack {
 public:
@@ -35,13 +40,27 @@ public:
     size_t Top() const { return top_; }
     size_t CapacityWords() const { return words_.size(); }
     // Room for n more words, growing under the cap; false at the cap.
-    bool Reserve(size_t n);
+    bool Reserve(size_t n) { return top_ + n <= words_.size() || Grow(n); }
 
     // Pushes; false when the stack is at its cap (nothing pushed; a value or string is released).
-    bool PushValue(const ScriptValue& value); // takes over the value's reference
+    bool PushValue(const ScriptValue& value) // takes over the value's reference
+    {
+        if (!Reserve(4)) return RefuseValue(value);
+        memcpy(&words_[top_], &value, sizeof value);
+        uint8_t* t = &tags_[top_];
+        t[0] = VM_TAG_VALUE0, t[1] = VM_TAG_VALUE1, t[2] = VM_TAG_VALUE2, t[3] = VM_TAG_VALUE3;
+        top_ += 4;
+        return true;
+    }
     bool PushReal(double real);
     bool PushInt64(int64_t value);
-    bool PushWord(VMTag tag, uint32_t word); // float, int32, bool, env and call markers
+    bool PushWord(VMTag tag, uint32_t word) // float, int32, bool, env and call markers
+    {
+        if (!Reserve(1)) return false;
+        words_[top_] = word;
+        tags_[top_++] = tag;
+        return true;
+    }
     bool PushString(RefString* holder);      // takes over the holder's reference
     // Pushes the raw item of `words` words at `from` with the same tags (a copy: references are added).
     bool PushCopy(size_t from, size_t words);
@@ -55,10 +74,16 @@ public:
     uint32_t WordAt(size_t at) const { return words_[at]; }
 
     // Pops of an item of that type; the caller has checked HasItem.
-    ScriptValue PopValue();
+    ScriptValue PopValue()
+    {
+        ScriptValue value;
+        top_ -= 4;
+        memcpy(&value, &words_[top_], sizeof value);
+        return value;
+    }
     double PopReal();
     int64_t PopInt64();
-    uint32_t PopWord();
+    uint32_t PopWord() { return words_[--top_]; }
     RefString* PopString(); // the holder (its reference passes to the caller), or null for a stale handle
     // The item of the data type at the top as a value (the reference passes to the caller).
     ScriptValue PopAsValue(uint32_t type);
@@ -71,6 +96,8 @@ public:
     bool IsWholeRun(size_t from, size_t floor) const;
 
 private:
+    bool Grow(size_t n);
+    static bool RefuseValue(const ScriptValue& value);
     std::vector<uint32_t> words_;
     std::vector<uint8_t> tags_;
     size_t top_ = 0;
