@@ -28,6 +28,7 @@ void BindBytecode(CCode* code, const BytecodeEntry& entry)
     code->entryOffset = entry.entryOffset;
     code->localCount = entry.localCount;
     code->argumentCount = entry.argumentCount;
+    code->sourceText = entry.sourceText ? entry.sourceText : "";
 }
 
 } // namespace

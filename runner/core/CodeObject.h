@@ -64,6 +64,7 @@ struct BytecodeEntry {
     int32_t entryOffset = 0;
     int32_t localCount = 0;
     int32_t argumentCount = 0;
+    const char* sourceText = nullptr; // from the debug information, when there is one
 };
 void Code_SetBytecodeEntries(const BytecodeEntry* entries, int32_t count);
 bool Code_HasBytecode(int32_t index);

@@ -19,6 +19,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/GameFile.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/GraphicsChunks.h"
@@ -116,6 +117,9 @@ bool FinishCode()
 {
     if (!g_VMProgram.loaded) return true;
     if (g_Walk.functions.size && !VM_LoadFunctionChunk(Chunk_ToDataChunk(g_Walk.functions))) return false;
+    const ChunkBody& lines = g_DebugInfo.codeObjects;
+    if (lines.size && !VM_LoadDebugInfo(lines.file, lines.fileSize, lines.offset, lines.size))
+        Console_Output("The debug information does not match the code; it is left out\n");
     return VM_FinishLoad();
 }
 

@@ -229,3 +229,54 @@ TEST_F(LoadTest, AnArmedBreakpointRunsTheInstructionItReplaced)
 }
 
 } // namespace
+
+namespace {
+
+// A debug-information body: per code entry {source offset, count, entries}; the texts follow it.
+std::vector<uint8_t> DebugBody(const std::vector<std::vector<std::pair<int32_t, int32_t>>>& tables, const std::string& source)
+{
+    std::vector<uint32_t> words;
+    size_t size = 0;
+    for (const auto& t : tables) size += 8 + 8 * t.size();
+    for (const auto& t : tables) {
+        words.push_back(static_cast<uint32_t>(4 + size)); // the text, past the count word and the records
+        words.push_back(static_cast<uint32_t>(t.size()));
+        for (auto [offset, position] : t) {
+            words.push_back(static_cast<uint32_t>(offset));
+            words.push_back(static_cast<uint32_t>(position));
+        }
+    }
+    std::vector<uint8_t> file(4 + words.size() * 4);
+    uint32_t count = static_cast<uint32_t>(tables.size());
+    memcpy(file.data(), &count, 4);
+    memcpy(file.data() + 4, words.data(), words.size() * 4);
+    file.insert(file.end(), source.begin(), source.end());
+    file.push_back(0);
+    return file;
+}
+
+TEST_F(LoadTest, DebugInformationGivesEachCodeItsLinesAndSource)
+{
+    g_VMProgram.entries.resize(2);
+    const std::string source = "a = 1;\nb = 2;\nc = 3;";
+    std::vector<uint8_t> file = DebugBody({{{0, 0}, {8, 7}, {16, 14}}, {}}, source);
+    ASSERT_TRUE(VM_LoadDebugInfo(file.data(), file.size(), 4, file.size() - 4 - source.size() - 1));
+    const VMCodeEntry& e = g_VMProgram.entries[0];
+    EXPECT_EQ(e.source, source);
+    const VMLineEntry* line = DebugInfo_FindLineEntry(&e.lines, 12);
+    EXPECT_EQ(DebugInfo_GetSourceLine(line, e.source.c_str(), nullptr), 2);
+    // The line text ends at a carriage return only: with line feeds alone it runs on.
+    EXPECT_EQ(DebugInfo_GetLineText(line, e.source.c_str()), "b = 2;\nc = 3;");
+    // Offsets that fall, and a count past the body, are refused and keep nothing.
+    for (const auto& tables : {std::vector<std::vector<std::pair<int32_t, int32_t>>>{{{8, 0}, {4, 1}}},
+                               std::vector<std::vector<std::pair<int32_t, int32_t>>>{{{0, 0}}}}) {
+        g_VMProgram.entries.assign(2, VMCodeEntry{});
+        std::vector<uint8_t> bad = DebugBody(tables, source);
+        size_t body = bad.size() - 4 - source.size() - 1;
+        if (tables[0].size() == 1) body -= 4; // the record's entry is cut off
+        EXPECT_FALSE(VM_LoadDebugInfo(bad.data(), bad.size(), 4, body));
+        EXPECT_TRUE(g_VMProgram.entries[0].lines.empty());
+    }
+}
+
+} // namespace

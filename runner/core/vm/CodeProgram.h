@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/core/vm/DebugLines.h"
 #include "runner/core/vm/VMCode.h"
 #include "runner/instance/ObjectLoad.h"
 
@@ -16,6 +17,8 @@ struct VMCodeEntry {
     int32_t entryOffset = 0;
     int32_t localCount = 0;
     int32_t argumentCount = 0;
+    std::vector<VMLineEntry> lines; // from the debug information, in rising code offset
+    std::string source;
 };
 
 struct VMLocalNames {
@@ -47,6 +50,10 @@ bool VM_LoadFunctionChunk(const DataChunk& chunk);
 bool Code_LoadLocalNames(const DataChunk& chunk, size_t at);
 // The string table: a count and offsets to {length, text, 0}.
 bool VM_LoadStrings(const DataChunk& chunk);
+// The DBGI chunk of the debug-information file (its body past the count word): one record per code entry,
+// {source text offset in the file, line count n, n entries {code offset, source position}}. False, keeping
+// nothing, when a record lies outside the file or its offsets do not rise.
+bool VM_LoadDebugInfo(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t bodySize);
 // Verifies every buffer and hands the entries to the code objects; false when any buffer is refused.
 bool VM_FinishLoad();
 // The image word that holds the file offset, or null when the offset is not a word of the image.

@@ -15,7 +15,7 @@ bool VM_FinishLoad()
                 Console_Output("Bytecode of %s refused at %08x: %s\n", e.name.c_str(), r.offset, r.reason.c_str());
                 return false;
             }
-            out = {e.name.c_str(), e.buffer, e.entryOffset, e.localCount, e.argumentCount};
+            out = {e.name.c_str(), e.buffer, e.entryOffset, e.localCount, e.argumentCount, e.source.c_str()};
         }
         entries.push_back(out);
     }
