@@ -139,6 +139,7 @@ bool Step_ParticleTextures()
 bool Step_InitInterpreter()
 {
     VM_Init(); // the breakpoint table
+    VM_SetTrace(g_Options.trace);
     return true;
 }
 bool Step_CreateErrorForm()

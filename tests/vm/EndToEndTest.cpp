@@ -110,12 +110,12 @@ TEST_F(BytecodeRun, WithVisitsTwoInstancesInListOrderAndThreeFromTheLast)
 TEST_F(BytecodeRun, ABytecodeErrorEndsTheProcessWithMinusOne)
 {
     Assembler create, room;
-    create.popz(E);
-    room.pushL("never_set", 1).popz(V);
+    create.pushL("never_set", 1).popz(V);
+    room.popz(E);
     std::vector<uint8_t> bytes = Game({{"create", create}, {"room", room}}, 1, {});
     WriteFile(dir_ / "game.win", std::string(bytes.begin(), bytes.end()));
     ChildResult r = Run({"-headless", "-game", "game.win"});
-    EXPECT_EQ(r.exitCode, 255);
+    EXPECT_EQ(r.exitCode, 255) << r.err;
     EXPECT_NE((r.out + r.err).find("not set before reading it."), std::string::npos) << r.err;
 }
 

@@ -66,6 +66,7 @@ QZObjectBase* NewLocals(int32_t codeLocals)
 } // namespace
 
 void VM_Init() { Debug_ClearBreakpoints(); }
+void VM_SetTrace(bool on) { g_Run.trace = on; }
 
 VMFrame* VM_CurrentFrame() { return g_Run.current; }
 

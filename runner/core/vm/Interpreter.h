@@ -11,6 +11,8 @@ struct VMFrame;
 
 // Clears the breakpoint table (start-up).
 void VM_Init();
+// The trace switch ("-trace", the "Trace" key): each run and script call prints the code's name.
+void VM_SetTrace(bool on);
 // Runs the code object to its end; the top value, when there is one, becomes the result (the caller keeps
 // the result value and what it held is released). With a locals object, the run uses it; otherwise it
 // makes one with a slot per local variable of the game. False when a runtime error ended the run.
