@@ -154,7 +154,7 @@ TEST_F(InterpreterTest, BuiltinCallTakesItsArgumentsAndLeavesOneSlot)
 TEST_F(InterpreterTest, DeepRecursionGrowsTheStackUntilTheDepthCap)
 {
     Assembler script;
-    script.call("t_capacity", 0).popz(V).call("scr_deep", 0).popz(V);
+    script.call("t_capacity", 0).call("scr_deep", 0).popz(V).popz(V); // each level keeps a value meanwhile
     AddScript(0, script, "scr_deep");
     Assembler main;
     PushNumber(main, 8).call("scr_deep", 0).popz(V).ret(V);

@@ -112,6 +112,7 @@ bool VM_LoadCodeChunk(const DataChunk& chunk)
         entry.localCount = static_cast<int32_t>(counts & 0xFFFF);
         entry.argumentCount = static_cast<int32_t>(counts >> 16);
         entry.entryOffset = static_cast<int32_t>(entryOffset);
+        if (entry.localCount > VM_MAX_LOCALS) return Refuse("local count out of range", at);
         if (parents[i] != 0) continue;
         int64_t code = int64_t(at) + 12 + static_cast<int32_t>(place);
         if (code < 0 || !InImage(static_cast<size_t>(code), length)) return Refuse("code outside the chunk", at);

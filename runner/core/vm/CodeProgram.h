@@ -11,6 +11,9 @@
 #include "runner/core/vm/VMCode.h"
 #include "runner/instance/ObjectLoad.h"
 
+// More local variables than this are not a game's: the count sizes every run's and call's locals.
+constexpr int32_t VM_MAX_LOCALS = 1 << 14;
+
 struct VMCodeEntry {
     std::string name;
     VMBuffer* buffer = nullptr;

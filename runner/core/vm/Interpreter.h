@@ -25,7 +25,7 @@ VMFrame* VM_CurrentFrame();
 // Limits of a run: nested runs and script calls within one run; past either the run ends with the
 // "Stack overflow..." message box.
 constexpr int32_t VM_MAX_NESTED_RUNS = 64;
-constexpr int32_t VM_MAX_CALL_DEPTH = 8192;
+constexpr int32_t VM_MAX_CALL_DEPTH = 2048;
 
 // Fuzzing and tests: every run stops quietly after this many instructions (0: no budget).
 void VM_SetInstructionBudgetTestSeam(uint64_t instructions);

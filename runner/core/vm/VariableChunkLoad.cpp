@@ -13,6 +13,9 @@
 
 namespace {
 
+// Slot counts past this are not a game's: each sizes a name table.
+constexpr int32_t kMaxSlots = 1 << 20;
+
 bool Patch(size_t first, uint32_t count, int bits, int32_t id, const char* name)
 {
     uint32_t resolved = static_cast<uint32_t>(id) & VM_VAR_ID_MASK;
@@ -45,7 +48,11 @@ bool VM_LoadVariableChunk(const DataChunk& chunk)
         if (!words.I32(at, &p.globalCount) || !words.I32(at + 4, &p.instanceCount) || !words.I32(at + 8, &p.localCount))
             return false;
         if (p.instanceCount == 0) p.instanceCount = 2;
-        if (p.globalCount < 0 || p.instanceCount < 0 || p.localCount < 0 || p.localCount > 0xFFFF) return false;
+        if (p.globalCount < 0 || p.instanceCount < 0 || p.localCount < 0 || p.globalCount > kMaxSlots ||
+            p.instanceCount > kMaxSlots || p.localCount > VM_MAX_LOCALS) {
+            Console_Output("Variable chunk: variable counts out of range\n");
+            return false;
+        }
         Variable_InitNameTables(p.globalCount, p.instanceCount);
         Console_Output("got %d global variables\n", p.globalCount);
         Console_Output("got %d instance variables\n", p.instanceCount);
