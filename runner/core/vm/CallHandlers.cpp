@@ -92,7 +92,7 @@ void VM_DoCall(VMFrame& f, uint32_t word, const uint32_t* operand)
         VM_RuntimeError(&f, "DoCall :: calls through a value need name-keyed script objects");
         return;
     }
-    if (type != VM_TYPE_INT32 || !VM_HasOperand(word)) {
+    if (type != VM_TYPE_INT32 || !operand) {
         VM_RuntimeError(&f, "DoCall :: Execution Engine type error");
         return;
     }

@@ -72,9 +72,9 @@ uint32_t* VM_ImageWordAt(size_t fileOffset)
 bool VM_LoadCodeChunk(const DataChunk& chunk)
 {
     VMProgram& p = g_VMProgram;
+    if (!chunk.file || chunk.bodyOffset > chunk.fileSize || chunk.bodySize > chunk.fileSize - chunk.bodyOffset) return false;
     p.image.assign((chunk.bodySize + 3) / 4, 0);
-    if (chunk.bodyOffset > chunk.fileSize || chunk.bodySize > chunk.fileSize - chunk.bodyOffset) return false;
-    memcpy(p.image.data(), chunk.file + chunk.bodyOffset, chunk.bodySize);
+    if (chunk.bodySize) memcpy(p.image.data(), chunk.file + chunk.bodyOffset, chunk.bodySize);
     p.imageFileOffset = chunk.bodyOffset;
     p.buffers.clear();
     p.entries.clear();

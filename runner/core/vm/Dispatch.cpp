@@ -4,6 +4,12 @@
 void VM_Dispatch(VMFrame& f, uint32_t word, const uint32_t* operand)
 {
     uint32_t slot = VM_SlotOf(word);
+    // The short pushes read their operand whatever the word's flags say.
+    bool needsOperand = slot == VM_SLOT_PUSH_LOCAL || slot == VM_SLOT_PUSH_GLOBAL || slot == VM_SLOT_PUSH_BUILTIN;
+    if (needsOperand && !operand) {
+        VM_RuntimeError(&f, "Execution Error - the instruction at %08x has no operand", f.current);
+        return;
+    }
     switch (slot) {
     case VM_SLOT_PUSH: return VM_DoPush(f, word, operand);
     case VM_SLOT_PUSH_LOCAL: return VM_PushLocal(f, word, operand);

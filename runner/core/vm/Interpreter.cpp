@@ -49,7 +49,7 @@ void Run(VMFrame& f)
             }
             f.current = offset;
             f.pc = offset + size;
-            VM_Dispatch(f, word, f.buffer->words + offset / 4 + 1);
+            VM_Dispatch(f, word, size > 4 ? f.buffer->words + offset / 4 + 1 : nullptr);
         }
         if (f.ended || f.Depth() == 0) break;
         // Running off the end of a called script returns real 0.

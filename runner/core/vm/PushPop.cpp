@@ -30,7 +30,7 @@ bool PopInt(VMFrame& f, int32_t* out)
 bool ReadRef(VMFrame& f, uint32_t word, const uint32_t* operand, VarRef* ref)
 {
     ref->instance = VM_Immediate(word);
-    if (!VM_HasOperand(word)) return true;
+    if (!operand) return true;
     uint32_t v = *operand;
     ref->operand = v;
     if (!(v & VM_VAR_NO_INDEX) && !PopInt(f, &ref->index)) return false;
@@ -210,7 +210,7 @@ void VM_DoPush(VMFrame& f, uint32_t word, const uint32_t* operand)
     uint32_t type = VM_Type1(word);
     if (type == VM_TYPE_VALUE) return PushVariable(f, word, operand);
     if (type == VM_TYPE_IMMEDIATE) return VM_PushWord(f, VM_TAG_INT32, static_cast<uint32_t>(VM_Immediate(word)));
-    if (!VM_HasOperand(word)) return;
+    if (!operand) return;
     switch (type) {
     case VM_TYPE_DOUBLE: {
         double real;

@@ -87,7 +87,7 @@ void VM_Break(VMFrame& f, uint32_t word)
         int32_t size = VM_InstructionSize(saved);
         if (size <= f.Length() - f.pc) {
             f.pc += size;
-            VM_Dispatch(f, saved, f.buffer->words + f.current / 4 + 1);
+            VM_Dispatch(f, saved, size > 4 ? f.buffer->words + f.current / 4 + 1 : nullptr);
         }
     } else {
         f.pc += 4;

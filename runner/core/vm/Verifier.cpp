@@ -72,12 +72,13 @@ VMVerifyResult VM_VerifyBuffer(VMBuffer& b, int32_t entryOffset)
             if (target < 0 || target > b.length) return Fault(offset, "branch target outside the code");
             if (!b.IsInstructionStart(static_cast<int32_t>(target))) return Fault(offset, "branch target between instructions");
         }
+        bool operand = VM_InstructionSize(word) > 4;
         if (slot == VM_SLOT_PUSH_LOCAL || slot == VM_SLOT_PUSH_GLOBAL || slot == VM_SLOT_PUSH_BUILTIN) {
-            if (!VM_HasOperand(word)) return Fault(offset, "variable push without its operand");
+            if (!operand) return Fault(offset, "variable push without its operand");
         }
-        if (slot == VM_SLOT_CALL && !VM_HasOperand(word) && VM_Type1(word) == VM_TYPE_INT32)
+        if (slot == VM_SLOT_CALL && !operand && VM_Type1(word) == VM_TYPE_INT32)
             return Fault(offset, "call without its function");
-        if (VM_HasOperand(word)) {
+        if (operand) {
             VMVerifyResult r = CheckOperand(b, offset, word);
             if (!r.ok) return r;
         }
