@@ -1,6 +1,7 @@
 // Code objects: construction against the compiled-function table, the table and list, and Code_Execute.
 #include "runner/core/CodeObject.h"
 
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 
@@ -15,10 +16,34 @@ struct CodeState {
     CCode* listHead = nullptr;
     int32_t listCount = 0;
     std::vector<CCode*> table;
+    std::vector<BytecodeEntry> bytecode;
 };
 CodeState g_Code;
 
+void BindBytecode(CCode* code, const BytecodeEntry& entry)
+{
+    code->codeBuffer = entry.buffer;
+    code->compiled = nullptr;
+    code->name = entry.name;
+    code->entryOffset = entry.entryOffset;
+    code->localCount = entry.localCount;
+    code->argumentCount = entry.argumentCount;
+    code->sourceText = entry.sourceText ? entry.sourceText : "";
+}
+
 } // namespace
+
+bool Code_HasBytecode(int32_t index)
+{
+    return index >= 0 && index < static_cast<int32_t>(g_Code.bytecode.size()) && g_Code.bytecode[index].buffer;
+}
+
+void Code_SetBytecodeEntries(const BytecodeEntry* entries, int32_t count)
+{
+    g_Code.bytecode.assign(entries, entries + (count > 0 ? count : 0));
+    for (CCode* code = g_Code.listHead; code; code = code->next)
+        if (Code_HasBytecode(code->index)) BindBytecode(code, g_Code.bytecode[code->index]);
+}
 
 void Code_SetGameInfo(const CodeGameInfo& info) { g_Code.game = info; }
 const CodeGameInfo& Code_GetGameInfo() { return g_Code.game; }
@@ -37,6 +62,7 @@ CCode::CCode(int32_t index_, int32_t flag) : index(index_)
         // Bytecode buffers are bound by the interpreter's loader; without one there is nothing to run.
         sourceText = "";
     }
+    if (Code_HasBytecode(index_)) BindBytecode(this, g_Code.bytecode[index_]);
     kind = flag == 1 ? CODE_KIND_CODE_FLAGGED : CODE_KIND_CODE;
     if (index_ >= 0) {
         next = g_Code.listHead;
@@ -86,7 +112,11 @@ bool Code_Execute(CInstance* self, CInstance* other, CCode* code, ScriptValue* r
         // The runtime-error report names the code object that runs.
         const char* outerName = g_Execution.codeName;
         g_Execution.codeName = code->name;
-        if (code->compiled && code->compiled->function) code->compiled->function(self, other);
+        if (code->codeBuffer) {
+            if (g_CoreUpCalls.runBytecode) g_CoreUpCalls.runBytecode(code, self, other, result);
+        } else if (code->compiled && code->compiled->function) {
+            code->compiled->function(self, other);
+        }
         g_Execution.codeName = outerName;
     } else if (code->kind == CODE_KIND_CONSTANT && result) {
         Value_Release(result);
@@ -111,4 +141,5 @@ void Code_ResetCodeObjects()
     g_Code.table.clear();
     // Objects made outside the table (events' own codes) stay listed until their owners delete them.
     g_Code.game = {};
+    g_Code.bytecode.clear();
 }

@@ -56,6 +56,19 @@ struct CodeGameInfo {
 void Code_SetGameInfo(const CodeGameInfo& info);
 const CodeGameInfo& Code_GetGameInfo();
 
+// The code chunk's entries by code index: a code object whose index has a buffer runs it as bytecode, also
+// in a game with a compiled table. Setting the table binds the code objects that exist already.
+struct BytecodeEntry {
+    const char* name = nullptr;
+    VMBuffer* buffer = nullptr; // owned by the bytecode loader
+    int32_t entryOffset = 0;
+    int32_t localCount = 0;
+    int32_t argumentCount = 0;
+    const char* sourceText = nullptr; // from the debug information, when there is one
+};
+void Code_SetBytecodeEntries(const BytecodeEntry* entries, int32_t count);
+bool Code_HasBytecode(int32_t index);
+
 // Cleared by "-oldexec": no code runs at all.
 extern bool g_CodeExecutionEnabled;
 

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+class CCode;
+class CInstance;
+struct ScriptValue;
+
 // Asset tables by exact name, each answering an index or -1. A resource name is tried in this order; the
 // built-in registry asks `script` for the callable names.
 struct ResourceNameLookups {
@@ -42,5 +46,7 @@ struct CoreUpCalls {
     ErrorDisplayHooks errorDisplay;
     // The message pump the end of a frame wait spins through.
     void (*pumpMessages)() = nullptr;
+    // The interpreter (core/vm) runs a code object that has a code buffer.
+    void (*runBytecode)(CCode* code, CInstance* self, CInstance* other, ScriptValue* result) = nullptr;
 };
 extern CoreUpCalls g_CoreUpCalls;

@@ -55,11 +55,13 @@ void CScript::LoadFromChunk(const char* name_, int32_t index, const char* source
 bool CScript::Prepare()
 {
     const CodeGameInfo& game = Code_GetGameInfo();
-    if (game.compiled) {
+    // Bytecode of the code chunk runs in place of a compiled function of the same index.
+    if (game.compiled && !Code_HasBytecode(codeIndex)) {
         compiled = codeIndex >= 0 && codeIndex < g_Scripts.compiledCount ? &g_Scripts.compiled[codeIndex] : nullptr;
         return true;
     }
     if (!game.hasCodeChunk) return false;
+    compiled = nullptr;
     delete code;
     code = new CCode(codeIndex, 0);
     return true;

@@ -11,6 +11,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
+#include "runner/core/vm/CodeProgram.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/ObjectLoad.h"
 #include "runner/instance/Path.h"
@@ -19,6 +20,8 @@
 #include "runner/instance/Variables.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/GameFile.h"
+#include "runner/shell/GameRun.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/GraphicsChunks.h"
 #include "runner/shell/Language.h"
@@ -97,6 +100,31 @@ bool LoadAudio(const ChunkBody& body)
     return !g_GameOptions.newAudio || Audio_WAVs(ToAudioChunk(body), body.file, body.fileSize, 0);
 }
 
+// The code chunk with the string table and the variable chunk that the code pre-pass kept: the variable
+// ids are written into the code as soon as it is in.
+bool LoadCode(const ChunkBody& body)
+{
+    if (!VM_LoadCodeChunk(Chunk_ToDataChunk(body)) || !VM_LoadStrings(Chunk_ToDataChunk(g_CodePrePass.strings))) return false;
+    return g_CodePrePass.variables.size == 0 || VM_LoadVariableChunk(Chunk_ToDataChunk(g_CodePrePass.variables));
+}
+
+bool KeepFunctions(const ChunkBody& body)
+{
+    g_Walk.functions = body;
+    return true;
+}
+
+// After the walk: the function numbers go into the code, then every code buffer is verified and bound.
+bool FinishCode()
+{
+    if (!g_VMProgram.loaded) return true;
+    if (g_Walk.functions.size && !VM_LoadFunctionChunk(Chunk_ToDataChunk(g_Walk.functions))) return false;
+    const ChunkBody& lines = g_DebugInfo.codeObjects;
+    if (lines.size && !VM_LoadDebugInfo(lines.file, lines.fileSize, lines.offset, lines.size))
+        Console_Output("The debug information does not match the code; it is left out\n");
+    return VM_FinishLoad();
+}
+
 bool LoadFonts(const ChunkBody& body)
 {
     return Font_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
@@ -124,8 +152,8 @@ const ChunkEntry kTable[] = {
     {"OBJT", EntryKind::Owner, LoadObjects, Object_Init},
     {"ROOM", EntryKind::Owner, Room_Load, Room_FreeAll}, // the templates of the last file go
     {"TPAG", EntryKind::Own, KeepTexturePages, nullptr},
-    {"CODE", EntryKind::Owner, nullptr, nullptr},
-    {"FUNC", EntryKind::Owner, nullptr, nullptr},
+    {"CODE", EntryKind::Owner, LoadCode, VM_ResetProgram},
+    {"FUNC", EntryKind::Owner, KeepFunctions, nullptr},
     {"TXTR", EntryKind::Owner, Graphics_LoadTextureChunk, nullptr},
     {"STRG", EntryKind::Skip, nullptr, nullptr},
     {"VARI", EntryKind::Skip, nullptr, nullptr},
@@ -225,6 +253,10 @@ bool Runner_ProcessChunks(const uint8_t* data, size_t size)
         ok = false;
     } else if (walked == ChunkWalkResult::Truncated) {
         Console_Output("The data ends inside a chunk\n");
+        ok = false;
+    }
+    if (ok && !FinishCode()) {
+        Console_Output("The bytecode failed to load\n");
         ok = false;
     }
     CompiledGame_BindNames();

@@ -26,6 +26,7 @@ DataChunk Chunk_ToDataChunk(const ChunkBody& body);
 struct WalkState {
     std::vector<int32_t> globalInitCodes; // GLOB: code indices
     ChunkBody texturePages;               // TPAG: kept as it is (size 0: none)
+    ChunkBody functions;                  // FUNC: read after the walk, once the code and the scripts are in
 };
 extern WalkState g_Walk;
 

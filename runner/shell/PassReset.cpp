@@ -7,6 +7,8 @@
 #include "runner/assets/AssetsReset.h"
 #include "runner/core/CoreState.h"
 #include "runner/core/GameState.h"
+#include "runner/core/vm/CodeProgram.h"
+#include "runner/core/vm/Interpreter.h"
 #include "runner/ds/DSState.h"
 #include "runner/graphics/GraphicsReset.h"
 #include "runner/services/files/FilesState.h"
@@ -36,6 +38,12 @@ void ResetShellState()
     g_CodeExecutionEnabled = true; // until the pass's command line says "-oldexec"
 }
 
+void ResetBytecode()
+{
+    VM_ResetProgram();
+    VM_ResetState();
+}
+
 // The resets in start-up order; each library adds its one row here.
 const PassReset kResets[] = {
     {"shell", ResetShellState},
@@ -55,7 +63,8 @@ const PassReset kResets[] = {
     {"data structures and buffers", DS_Reset},
     {"file layer", Files_Reset}, // the folders and allow-lists; the shell hands the folders over again
     {"built-in families", Builtins_Reset},
-    {"script core", Core_Reset}, // last: the rooms' creation codes live in its code objects
+    {"script core", Core_Reset}, // the rooms' creation codes live in its code objects
+    {"bytecode", ResetBytecode},  // after the code objects, which point at its buffers
 };
 
 PassResetFunction g_testReset = nullptr;

@@ -3,6 +3,7 @@
 
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/core/Console.h"
+#include "runner/core/vm/Interpreter.h"
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/Hashing.h"
@@ -141,7 +142,12 @@ bool Step_ParticleTextures()
     Particle_CreateTextures();
     return true;
 }
-bool Step_InitInterpreter() { return true; }  // clear the interpreter's breakpoint table
+bool Step_InitInterpreter()
+{
+    VM_Init(); // the breakpoint table
+    VM_SetTrace(g_Options.trace);
+    return true;
+}
 bool Step_CreateErrorForm()
 {
     Error_CreateForm();

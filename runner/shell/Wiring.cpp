@@ -11,6 +11,7 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/vm/Interpreter.h"
 #include "runner/ds/DSUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/ViewMouse.h"
@@ -134,6 +135,7 @@ void Wire_Core()
     display.messageBox = Runner_ShowMessageBox;
 
     g_CoreUpCalls.pumpMessages = Runner_PumpMessages; // the frame wait spins through the message pump
+    g_CoreUpCalls.runBytecode = VM_RunCodeObject;     // code objects with a code buffer run in the interpreter
 }
 
 // Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,

@@ -1,0 +1,309 @@
+// Push of constants and variables, the short local and global pushes, and pop into variables.
+#include "runner/core/vm/CodeProgram.h"
+#include "runner/core/vm/VMHandlers.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/VariableNames.h"
+#include "runner/instance/Variables.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kNameKeyedFirst = -13, kNameKeyedLast = -9;
+
+// A variable reference: the operand word's id, the instance code and the array index.
+struct VarRef {
+    int32_t instance = 0;
+    int32_t index = ARRAY_INDEX_NONE;
+    int32_t id = -1;
+    uint32_t operand = 0;
+};
+
+bool PopInt(VMFrame& f, int32_t* out)
+{
+    if (!VM_Need(f, VM_TYPE_INT32)) return false;
+    *out = static_cast<int32_t>(f.stack.PopWord());
+    return true;
+}
+
+bool ReadRef(VMFrame& f, uint32_t word, const uint32_t* operand, VarRef* ref)
+{
+    ref->instance = VM_Immediate(word);
+    if (!operand) return true;
+    uint32_t v = *operand;
+    ref->operand = v;
+    if (!(v & VM_VAR_NO_INDEX) && !PopInt(f, &ref->index)) return false;
+    if (!(v & VM_VAR_IMMEDIATE_INSTANCE) && !PopInt(f, &ref->instance)) return false;
+    if (v & VM_VAR_ADD_INSTANCE_BASE) ref->instance += VARIABLE_USER_BASE;
+    ref->id = static_cast<int32_t>(v & VM_VAR_ID_MASK);
+    return true;
+}
+
+bool NameKeyed(VMFrame& f, const VarRef& ref)
+{
+    if (ref.instance < kNameKeyedFirst || ref.instance > kNameKeyedLast) return false;
+    VM_RuntimeError(&f, "Execution Error - instance code %d needs name-keyed script objects, which this runner does not run",
+                    ref.instance);
+    return true;
+}
+
+const char* ObjectNameFor(const VMFrame& f, int32_t instance)
+{
+    CInstance* target = instance == -1 ? f.self : instance == -2 ? f.other : nullptr;
+    if (target) {
+        const char* name = Object_GetName(target->object_index);
+        return name ? name : "<unknown_object>";
+    }
+    return instance >= TARGET_ALL ? Variable_TargetObjectName(instance) : "<unknown_object>";
+}
+
+CInstance* SelfOrGlobal(VMFrame& f, int32_t id, bool* global)
+{
+    *global = Variable_IsGlobalMarked(id) != 0;
+    return f.self;
+}
+
+bool Read(VMFrame& f, const VarRef& ref, ScriptValue* out, bool* notFound)
+{
+    bool global = false;
+    switch (ref.instance) {
+    case -1: return Variable_GetValue(f.self, ref.id, ref.index, out);
+    case -2: return Variable_GetValue(f.other, ref.id, ref.index, out);
+    case -5: return Variable_GetGlobal(ref.id, ref.index, out);
+    case -6: {
+        CInstance* self = SelfOrGlobal(f, ref.id, &global);
+        return global ? Variable_GetGlobal(ref.id, ref.index, out) : Variable_GetValue(self, ref.id, ref.index, out);
+    }
+    case -7: {
+        ScriptValue* slot = VM_LocalSlot(f, ref.id);
+        return slot && Value_CopyIndexed(out, slot, ref.index);
+    }
+    case -8: {
+        ScriptValue* slot = VM_LocalSlot(f, ref.id);
+        if (slot && Value_CopyIndexed(out, slot, ref.index)) return true;
+        return Variable_GetValue(f.self, ref.id, ref.index, out);
+    }
+    case -4: *notFound = true; return false;
+    case -14: return true;
+    default:
+        if (ref.instance >= TARGET_ALL) {
+            bool ok = Variable_GetOfTarget(ref.instance, ref.id, ref.index, out);
+            *notFound = Variable_NotFound();
+            return ok;
+        }
+        return false;
+    }
+}
+
+bool Store(VMFrame& f, const VarRef& ref, const ScriptValue* value)
+{
+    bool global = false;
+    switch (ref.instance) {
+    case -1: return Variable_SetValue(f.self, ref.id, ref.index, value);
+    case -2: return Variable_SetValue(f.other, ref.id, ref.index, value);
+    case -5: Variable_SetGlobal(ref.id, ref.index, value); return true;
+    case -6:
+    case -8: {
+        CInstance* self = SelfOrGlobal(f, ref.id, &global);
+        if (!global) return Variable_SetValue(self, ref.id, ref.index, value);
+        Variable_SetGlobal(ref.id, ref.index, value);
+        return true;
+    }
+    case -7: {
+        if (!f.locals) return true;
+        ScriptValue* slot = VM_LocalSlot(f, ref.id);
+        if (!slot) return false;
+        Value_SetIndexed(slot, value, ref.index);
+        return true;
+    }
+    default:
+        return Variable_SetOfTarget(ref.instance, ref.id, ref.index, value);
+    }
+}
+
+const char* NameOf(const VMFrame& f, const VarRef& ref)
+{
+    if (ref.instance == -7) return VM_LocalName(f, ref.id);
+    return Variable_NameOfId(f.name, ref.instance, ref.id);
+}
+
+void PushVariable(VMFrame& f, uint32_t word, const uint32_t* operand)
+{
+    VarRef ref;
+    if (!ReadRef(f, word, operand, &ref) || NameKeyed(f, ref)) return;
+    ScriptValue out{};
+    out.kind = VALUE_UNSET;
+    g_ArrayOutOfRange.flag = false;
+    bool notFound = false;
+    bool ok = Read(f, ref, &out, &notFound);
+    if (out.Kind() == VALUE_UNSET) {
+        VM_RuntimeError(&f, "Variable %s.%s(%d, %d) not set before reading it.", ObjectNameFor(f, ref.instance),
+                        NameOf(f, ref), ref.id, ref.index);
+    } else if (!ok) {
+        if (g_ArrayOutOfRange.flag) {
+            const ArrayOutOfRange& r = g_ArrayOutOfRange;
+            VM_RuntimeError(&f, "Push :: Execution Error - Variable Index [%d,%d] out of range [%d,%d] - %d.%s(%d,%d)", r.row,
+                            r.column, r.rowCount, r.rowLength, ref.instance, NameOf(f, ref), ref.id, ref.index);
+        } else if (notFound) {
+            VM_RuntimeError(&f, "Unable to find any instance for object index '%d' name '%s'", ref.instance,
+                            ObjectNameFor(f, ref.instance));
+        } else {
+            VM_RuntimeError(&f, "Push :: Execution Error - Variable Get %d.%s(%d, %d)",
+                            ref.instance == -1 && f.self ? f.self->id : ref.instance, NameOf(f, ref), ref.id, ref.index);
+        }
+    }
+    VM_PushValue(f, out);
+}
+
+// Takes the value to store, by type 2; false (after the error) for a type that cannot be stored.
+bool TakeValue(VMFrame& f, uint32_t word, bool referenceFirst, ScriptValue* value)
+{
+    uint32_t type = VM_Type2(word);
+    switch (type) {
+    case VM_TYPE_DOUBLE:
+    case VM_TYPE_INT32:
+    case VM_TYPE_BOOL:
+    case VM_TYPE_VALUE:
+    case VM_TYPE_STRING:
+        if (!VM_Need(f, type)) return false;
+        *value = f.stack.PopAsValue(type);
+        return true;
+    case VM_TYPE_INT64:
+        if (!VM_Need(f, type)) return false;
+        if (referenceFirst) {
+            value->i64 = f.stack.PopInt64();
+            value->flags = 0;
+            value->kind = VALUE_INT64;
+        } else {
+            *value = f.stack.PopAsValue(type);
+        }
+        return true;
+    default:
+        VM_RuntimeError(&f, type == VM_TYPE_DELETE || type == VM_TYPE_DECLARE
+                                ? "Pop :: Execution Error - deleting and declaring need name-keyed script objects"
+                                : "Pop :: Execution Engine");
+        return false;
+    }
+}
+
+// The move form: the top item (of type 2) goes under the n bytes below it; then d bytes are dropped.
+void PopMove(VMFrame& f, uint32_t word)
+{
+    int32_t s = VMStack_ItemWords(VM_Type2(word));
+    int32_t n = static_cast<int8_t>(word & 0xFF);
+    int32_t d = static_cast<int8_t>((word >> 8) & 0xFF);
+    size_t top = f.stack.Top();
+    bool whole = s > 0 && n >= 0 && d >= 0 && size_t(s + n) <= top - f.floor && f.stack.IsWholeRun(top - s - n, f.floor);
+    if (!whole || !f.stack.SwapGroups(size_t(s), size_t(n)) || size_t(d) > f.stack.Top() - f.floor ||
+        !f.stack.IsItemStart(f.stack.Top() - d)) {
+        VM_RuntimeError(&f, "Pop :: Execution Error - Instruction malformed");
+        return;
+    }
+    f.stack.DropTo(f.stack.Top() - d);
+}
+
+} // namespace
+
+void VM_DoPush(VMFrame& f, uint32_t word, const uint32_t* operand)
+{
+    uint32_t type = VM_Type1(word);
+    if (type == VM_TYPE_VALUE) return PushVariable(f, word, operand);
+    if (type == VM_TYPE_IMMEDIATE) return VM_PushWord(f, VM_TAG_INT32, static_cast<uint32_t>(VM_Immediate(word)));
+    if (!operand) return;
+    switch (type) {
+    case VM_TYPE_DOUBLE: {
+        double real;
+        memcpy(&real, operand, 8);
+        if (!f.stack.PushReal(real)) VM_StackOverflow(f);
+        return;
+    }
+    case VM_TYPE_INT64: {
+        int64_t v;
+        memcpy(&v, operand, 8);
+        if (!f.stack.PushInt64(v)) VM_StackOverflow(f);
+        return;
+    }
+    case VM_TYPE_FLOAT: return VM_PushWord(f, VM_TAG_FLOAT, *operand);
+    case VM_TYPE_INT32: return VM_PushWord(f, VM_TAG_INT32, *operand);
+    case VM_TYPE_BOOL: return VM_PushWord(f, VM_TAG_BOOL, *operand);
+    case VM_TYPE_STRING: {
+        uint32_t index = *operand;
+        if (index >= g_VMProgram.strings.size()) {
+            VM_RuntimeError(&f, "Execution Error - string %u is not in the string table", index);
+            return;
+        }
+        if (!f.stack.PushString(RefString_Create(g_VMProgram.strings[index].c_str()))) VM_StackOverflow(f);
+        return;
+    }
+    case VM_TYPE_DEBUG_STRING:
+        VM_RuntimeError(&f, "Execution Error - the debugger's string table is not loaded");
+        return;
+    default:
+        return; // types 8..14 push nothing
+    }
+}
+
+void VM_PushLocal(VMFrame& f, uint32_t, const uint32_t* operand)
+{
+    int32_t id = static_cast<int32_t>(*operand & VM_VAR_ID_MASK);
+    ScriptValue* slot = VM_LocalSlot(f, id);
+    if (!slot || slot->Kind() == VALUE_UNSET) {
+        VM_RuntimeError(&f, "local variable %s(%d, %d) not set before reading it.", VM_LocalName(f, id), id, ARRAY_INDEX_NONE);
+        return;
+    }
+    ScriptValue copy;
+    Value_CopyInto(&copy, slot);
+    VM_PushValue(f, copy);
+}
+
+void VM_PushGlobal(VMFrame& f, uint32_t, const uint32_t* operand)
+{
+    int32_t id = static_cast<int32_t>(*operand & VM_VAR_ID_MASK);
+    ScriptValue out{};
+    out.kind = VALUE_UNSET;
+    if (!Variable_GetGlobal(id, ARRAY_INDEX_NONE, &out) || out.Kind() == VALUE_UNSET) {
+        VM_RuntimeError(&f, "global variable %s(%d, %d) not set before reading it.", Variable_NameOfId(f.name, -5, id), id,
+                        ARRAY_INDEX_NONE);
+        return;
+    }
+    VM_PushValue(f, out);
+}
+
+void VM_DoPop(VMFrame& f, uint32_t word, const uint32_t* operand)
+{
+    uint32_t form = VM_Type1(word);
+    if (form == VM_TYPE_IMMEDIATE) return PopMove(f, word);
+    if (form != VM_TYPE_INT32 && form != VM_TYPE_VALUE) {
+        VM_RuntimeError(&f, "Pop :: Execution Error - Instruction malformed");
+        return;
+    }
+    bool referenceFirst = form == VM_TYPE_VALUE;
+    ScriptValue value{};
+    VarRef ref;
+    if (referenceFirst) {
+        if (!ReadRef(f, word, operand, &ref) || !TakeValue(f, word, true, &value)) return;
+    } else {
+        if (!TakeValue(f, word, false, &value)) return;
+        if (!ReadRef(f, word, operand, &ref)) return Value_Release(&value);
+    }
+    if (ref.operand & VM_VAR_CLEAR_FLAG) value.flags &= ~VALUE_FLAG_CONFIGURABLE;
+    if (NameKeyed(f, ref)) return Value_Release(&value);
+    int32_t code = ref.instance;
+    bool storable = code >= 0 || code == -1 || code == -2 || (code >= -8 && code <= -5);
+    if (!storable) {
+        VM_RuntimeError(&f, "Pop :: Execution Error - Variable references invalid object (%d).%s", ref.instance, NameOf(f, ref));
+        return Value_Release(&value);
+    }
+    g_ArrayOutOfRange.flag = false;
+    if (!Store(f, ref, &value)) {
+        if (g_ArrayOutOfRange.flag) {
+            const ArrayOutOfRange& r = g_ArrayOutOfRange;
+            VM_RuntimeError(&f, "Pop :: Execution Error - Variable Index [%d,%d] out of range [%d,%d] - %d.%s(%d,%d)", r.row,
+                            r.column, r.rowCount, r.rowLength, ref.instance, NameOf(f, ref), ref.id, ref.index);
+        } else {
+            VM_RuntimeError(&f, "Pop :: Execution Error - Variable set failed %s - read only variable?", NameOf(f, ref));
+        }
+    }
+    Value_Release(&value);
+}

@@ -1,0 +1,101 @@
+// Bytecode: the instruction word, data types and handler slots, and the code buffer of one code object.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Data types of a 4-bit type field.
+enum VMType : uint32_t {
+    VM_TYPE_DOUBLE = 0,
+    VM_TYPE_FLOAT = 1,
+    VM_TYPE_INT32 = 2,
+    VM_TYPE_INT64 = 3,
+    VM_TYPE_BOOL = 4,
+    VM_TYPE_VALUE = 5,
+    VM_TYPE_STRING = 6,
+    VM_TYPE_DEBUG_STRING = 7,
+    VM_TYPE_DELETE = 8,
+    VM_TYPE_DECLARE = 9,
+    VM_TYPE_IMMEDIATE = 15,
+};
+
+// Handler slots (opcode bits 0..4).
+enum VMSlot : uint32_t {
+    VM_SLOT_PUSH = 0,
+    VM_SLOT_PUSH_LOCAL = 1,
+    VM_SLOT_PUSH_GLOBAL = 2,
+    VM_SLOT_PUSH_BUILTIN = 3,
+    VM_SLOT_PUSH_IMMEDIATE = 4,
+    VM_SLOT_POP = 5,
+    VM_SLOT_DUP = 6,
+    VM_SLOT_CONV = 7,
+    VM_SLOT_SET = 21,
+    VM_SLOT_BRANCH = 22,
+    VM_SLOT_BRANCH_TRUE = 23,
+    VM_SLOT_BRANCH_FALSE = 24,
+    VM_SLOT_CALL = 25,
+    VM_SLOT_PUSH_ENV = 26,
+    VM_SLOT_POP_ENV = 27,
+    VM_SLOT_RETURN = 28,
+    VM_SLOT_EXIT = 29,
+    VM_SLOT_POP_NULL = 30,
+    VM_SLOT_BREAK = 31,
+};
+
+constexpr uint32_t VM_BREAK_WORD = 0xFFFF0000u;
+constexpr uint32_t VM_STEP_BREAK_WORD = 0xFF0F0000u;
+constexpr uint32_t VM_OPERAND_FLAG = 0x40000000u;
+
+inline uint32_t VM_Opcode(uint32_t word) { return word >> 24; }
+inline uint32_t VM_SlotOf(uint32_t word) { return (word >> 24) & 0x1F; }
+inline bool VM_HasOperand(uint32_t word) { return (word & VM_OPERAND_FLAG) != 0; }
+inline bool VM_IsBranchForm(uint32_t word) { return (word & 0x60000000u) == 0x20000000u; }
+inline uint32_t VM_Type1(uint32_t word) { return (word >> 16) & 0xF; }
+inline uint32_t VM_Type2(uint32_t word) { return (word >> 20) & 0xF; }
+inline uint32_t VM_Mode(uint32_t word) { return (word >> 8) & 0xFF; }
+inline int32_t VM_Immediate(uint32_t word) { return static_cast<int16_t>(word & 0xFFFF); }
+// The branch distance in bytes: the signed word count in bits 0..22, times 4.
+inline int32_t VM_BranchBytes(uint32_t word) { return static_cast<int32_t>(word << 9) >> 7; }
+
+// Variable operand word: the id and its flag bits.
+constexpr uint32_t VM_VAR_ID_MASK = 0x0FFFFFFFu;
+constexpr uint32_t VM_VAR_CLEAR_FLAG = 1u << 28;   // on pop: clear bit 1 of the stored value's flags
+constexpr uint32_t VM_VAR_IMMEDIATE_INSTANCE = 1u << 29;
+constexpr uint32_t VM_VAR_ADD_INSTANCE_BASE = 1u << 30;
+constexpr uint32_t VM_VAR_NO_INDEX = 1u << 31;
+
+// Function numbers of call operands.
+constexpr int32_t VM_CALL_SCRIPT_BASE = 100000;
+constexpr int32_t VM_CALL_SCRIPT_EXECUTE = 499999;
+constexpr int32_t VM_CALL_EXTENSION_BASE = 500000;
+
+// The loader's operand sizes (type 7 gives 0) and the interpreter's (type 7 gives 4).
+int32_t VM_DataTypeSize(uint32_t type);
+inline int32_t VM_OperandSize(uint32_t type)
+{
+    static constexpr int8_t kSizes[16] = {8, 4, 4, 8, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+    return kSizes[type & 0xF];
+}
+// Bytes a popped item of the type takes (0 above 6).
+int32_t VM_PopItemSize(uint32_t type);
+// The size of the instruction whose word this is.
+inline int32_t VM_InstructionSize(uint32_t word) { return 4 + (VM_HasOperand(word) ? VM_OperandSize(VM_Type1(word)) : 0); }
+
+// The code buffer of one code object: its words (inside the loaded code image), the counts from its code
+// entry, and the instruction list and map that preparation builds once.
+struct VMBuffer {
+    int32_t length = 0;        // bytes, a multiple of 4
+    int32_t localCount = 0;
+    int32_t argumentCount = 0;
+    uint32_t* words = nullptr; // not owned
+    std::vector<uint32_t> instructions; // the offset of every instruction, in order
+    std::vector<int32_t> map;           // per code word: the number of the instruction that starts there
+    bool prepared = false;
+
+    // Builds the instruction list and map; nothing when they exist.
+    void Prepare();
+    int32_t InstructionCount() const { return static_cast<int32_t>(instructions.size()); }
+    // Whether an instruction starts at the byte offset (the end of the code counts as one).
+    bool IsInstructionStart(int32_t offset) const;
+    uint32_t WordAt(int32_t offset) const { return words[offset / 4]; }
+};

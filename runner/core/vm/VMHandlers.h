@@ -1,0 +1,53 @@
+// The interpreter's handlers and the helpers they share (inside core/vm only).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "runner/core/vm/VMFrame.h"
+
+// Reports a runtime error of the interpreter: fatal (exit code -1) unless errors are suppressed or the
+// game returns to a caller game; in both of those cases the run ends.
+void VM_RuntimeError(VMFrame* frame, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The fatal report of an interpreter error: exit code -1, or the game's end in a game started by another.
+void VM_ReportFatal(const char* message);
+// Counts a branch; every 4,096th pumps the window messages.
+void VM_CountBranch();
+// Makes the frame the current run again (after a built-in that may have run code of its own).
+void VM_MakeCurrent(VMFrame& frame);
+// Enters a script's code inside the run with its arguments (first argument first).
+void VM_EnterScript(VMFrame& frame, CCode* code, std::vector<ScriptValue>&& arguments);
+// Ends the run with the "Stack overflow..." message box (a push past the cap, calls or runs nested too deep).
+void VM_StackOverflow(VMFrame& frame);
+// Whether the top item is of the type (a runtime error when it is not).
+bool VM_Need(VMFrame& frame, uint32_t type);
+// Pushes, ending the run at the stack's cap.
+void VM_PushValue(VMFrame& frame, const ScriptValue& value);
+void VM_PushWord(VMFrame& frame, VMTag tag, uint32_t word);
+// The data type of the item on top above the floor, or false.
+bool VM_TopType(const VMFrame& frame, uint32_t* type);
+// The branch target of the word run at the frame's current instruction; false (with an error) outside the code.
+bool VM_Jump(VMFrame& frame, uint32_t word);
+// The name of a local slot id of the running code.
+const char* VM_LocalName(const VMFrame& frame, int32_t id);
+// The slot of a local id in the frame's locals, or null.
+ScriptValue* VM_LocalSlot(VMFrame& frame, int32_t id);
+
+void VM_DoPush(VMFrame& frame, uint32_t word, const uint32_t* operand);
+void VM_PushLocal(VMFrame& frame, uint32_t word, const uint32_t* operand);
+void VM_PushGlobal(VMFrame& frame, uint32_t word, const uint32_t* operand);
+void VM_DoPop(VMFrame& frame, uint32_t word, const uint32_t* operand);
+void VM_PushBuiltin(VMFrame& frame, const uint32_t* operand);
+void VM_ConvIntToValue(VMFrame& frame);
+void VM_DoDup(VMFrame& frame, uint32_t word);
+void VM_DoPopNull(VMFrame& frame, uint32_t word);
+void VM_Break(VMFrame& frame, uint32_t word);
+void VM_DoBranch(VMFrame& frame, uint32_t word);
+void VM_PushEnv(VMFrame& frame, uint32_t word);
+void VM_PopEnv(VMFrame& frame, uint32_t word);
+void VM_DoCall(VMFrame& frame, uint32_t word, const uint32_t* operand);
+void VM_Return(VMFrame& frame, uint32_t word);
+void VM_Exit(VMFrame& frame);
+// Runs one instruction word through its slot.
+void VM_Dispatch(VMFrame& frame, uint32_t word, const uint32_t* operand);
+// Leaves the innermost script call, restoring the caller.
+void VM_PopCallFrame(VMFrame& frame);

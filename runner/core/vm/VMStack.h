@@ -1,0 +1,111 @@
+// The interpreter's stack: 32-bit words, each with a tag that says what item it belongs to, so a typed read
+// only ever sees an item the interpreter itself pushed as that type. Strings are handles into a table of
+// holders; the with- and call records stay beside the stack and leave only a marker word on it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "runner/core/ScriptValue.h"
+
+enum VMTag : uint8_t {
+    VM_TAG_NONE = 0,
+    VM_TAG_REAL0, VM_TAG_REAL1,
+    VM_TAG_INT64_0, VM_TAG_INT64_1,
+    VM_TAG_FLOAT, VM_TAG_INT32, VM_TAG_BOOL,
+    VM_TAG_STRING,
+    VM_TAG_VALUE0, VM_TAG_VALUE1, VM_TAG_VALUE2, VM_TAG_VALUE3,
+    VM_TAG_ENV,  // a with-record marker
+    VM_TAG_CALL, // a call-record marker
+};
+
+// Words a stack item of the data type takes (0 for types without an item; type 15 takes one).
+inline int32_t VMStack_ItemWords(uint32_t type)
+{
+    static constexpr int8_t kWords[16] = {2, 1, 1, 2, 1, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    return kWords[type & 0xF];
+}
+
+class VMStack {
+public:
+    static constexpr size_t kInitialWords = 16384 / 4;
+    static constexpr size_t kMaxWords = 16u << 20 >> 2; // 16 MB
+
+    VMStack();
+    ~VMStack();
+    VMStack(const VMStack&) = delete;
+    VMStack& operator=(const VMStack&) = delete;
+
+    size_t Top() const { return top_; }
+    size_t CapacityWords() const { return words_.size(); }
+    // Room for n more words, growing under the cap; false at the cap.
+    bool Reserve(size_t n) { return top_ + n <= words_.size() || Grow(n); }
+
+    // Pushes; false when the stack is at its cap (nothing pushed; a value or string is released).
+    bool PushValue(const ScriptValue& value) // takes over the value's reference
+    {
+        if (!Reserve(4)) return RefuseValue(value);
+        memcpy(&words_[top_], &value, sizeof value);
+        uint8_t* t = &tags_[top_];
+        t[0] = VM_TAG_VALUE0, t[1] = VM_TAG_VALUE1, t[2] = VM_TAG_VALUE2, t[3] = VM_TAG_VALUE3;
+        top_ += 4;
+        return true;
+    }
+    bool PushReal(double real);
+    bool PushInt64(int64_t value);
+    bool PushWord(VMTag tag, uint32_t word) // float, int32, bool, env and call markers
+    {
+        if (!Reserve(1)) return false;
+        words_[top_] = word;
+        tags_[top_++] = tag;
+        return true;
+    }
+    bool PushString(RefString* holder);      // takes over the holder's reference
+    // Pushes the raw item of `words` words at `from` with the same tags (a copy: references are added).
+    bool PushCopy(size_t from, size_t words);
+
+    // Whether the top item, above the floor, is a whole item of the data type.
+    bool HasItem(uint32_t type, size_t floor) const;
+    // Whether a whole item of the data type starts at the word.
+    bool IsItemAt(size_t at, uint32_t type) const;
+    bool IsItemStart(size_t at) const;
+    VMTag TagAt(size_t at) const { return at < top_ ? static_cast<VMTag>(tags_[at]) : VM_TAG_NONE; }
+    uint32_t WordAt(size_t at) const { return words_[at]; }
+
+    // Pops of an item of that type; the caller has checked HasItem.
+    ScriptValue PopValue()
+    {
+        ScriptValue value;
+        top_ -= 4;
+        memcpy(&value, &words_[top_], sizeof value);
+        return value;
+    }
+    double PopReal();
+    int64_t PopInt64();
+    uint32_t PopWord() { return words_[--top_]; }
+    RefString* PopString(); // the holder (its reference passes to the caller), or null for a stale handle
+    // The item of the data type at the top as a value (the reference passes to the caller).
+    ScriptValue PopAsValue(uint32_t type);
+
+    // Drops whole items down to `floor`, releasing what they hold.
+    void DropTo(size_t floor);
+    // Exchanges the top `a` words with the `b` words below them; both must be whole items.
+    bool SwapGroups(size_t a, size_t b);
+    // Whether [from, top) is a run of whole items that lie at or above the floor.
+    bool IsWholeRun(size_t from, size_t floor) const;
+
+private:
+    bool Grow(size_t n);
+    static bool RefuseValue(const ScriptValue& value);
+    std::vector<uint32_t> words_;
+    std::vector<uint8_t> tags_;
+    size_t top_ = 0;
+};
+
+// String handles: a process-wide table of holders; a handle is the index of its entry.
+uint32_t VMStrings_Add(RefString* holder);
+RefString* VMStrings_Take(uint32_t handle);
+RefString* VMStrings_Peek(uint32_t handle);
+size_t VMStrings_LiveCount();
+void VMStrings_Reset();
