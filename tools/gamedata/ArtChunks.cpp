@@ -20,7 +20,7 @@ namespace gamedata {
 
 namespace {
 
-constexpr int32_t kSpriteSide = 32, kBackgroundSide = 256;
+constexpr int32_t kSpriteSide = 32, kBackgroundSide = 256, kLabelPoints = 6;
 
 std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side)
 {
@@ -117,7 +117,10 @@ void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, 
     for (Font& font : fonts)
         if (font.def.present)
             images.push_back({font.def.name, font.image.width, font.image.height, std::move(font.image.rgba)});
-    ArtPages pages = PlaceholderArt_Pack(images);
+    FontImage label;
+    std::string error;
+    if (!FontArt_Render(FontArt_FacePath(false), kLabelPoints, &label, &error)) throw std::runtime_error(error);
+    ArtPages pages = PlaceholderArt_Pack(images, 2048, &label);
 
     std::vector<fixtures::TexturePageEntryDef> entries;
     for (const ArtImage& image : images) entries.push_back(EntryOf(image));

@@ -29,7 +29,29 @@ void Copy(std::vector<uint8_t>& page, int32_t size, const ArtImage& image)
                     &page[(size_t(image.y + v) * size_t(size) + size_t(image.x)) * 4]);
 }
 
-void Draw(std::vector<uint8_t>& page, int32_t size, const ArtImage& image)
+// The name in white over the image, from (2, 2), as far as it fits.
+void Label(std::vector<uint8_t>& page, int32_t size, const ArtImage& image, const FontImage& font)
+{
+    int32_t penX = 2;
+    for (unsigned char c : image.name) {
+        const fixtures::FontGlyphDef* glyph = nullptr;
+        for (const fixtures::FontGlyphDef& g : font.glyphs)
+            if (g.character == c) glyph = &g;
+        if (!glyph) continue;
+        for (int32_t v = 0; v < glyph->height && 2 + v < image.height - 1; ++v)
+            for (int32_t u = 0; u < glyph->width; ++u) {
+                int32_t x = penX + glyph->offset + u;
+                if (x < 1 || x >= image.width - 1) continue;
+                uint8_t alpha = font.rgba[(size_t(glyph->y + v) * size_t(font.width) + size_t(glyph->x + u)) * 4 + 3];
+                uint8_t* p = &page[(size_t(image.y + 2 + v) * size_t(size) + size_t(image.x + x)) * 4];
+                for (int i = 0; i < 3; ++i) p[i] = uint8_t((p[i] * (255 - alpha) + 255 * alpha) / 255);
+            }
+        penX += glyph->shift;
+        if (penX >= image.width) return;
+    }
+}
+
+void Draw(std::vector<uint8_t>& page, int32_t size, const ArtImage& image, const FontImage* label)
 {
     if (!image.rgba.empty()) return Copy(page, size, image);
     uint8_t fill[4] = {0, 0, 0, 255};
@@ -47,11 +69,12 @@ void Draw(std::vector<uint8_t>& page, int32_t size, const ArtImage& image)
         Put(page, size, image.x + u, image.y + v, black);
         Put(page, size, image.x + (w - 1 - u), image.y + v, black);
     }
+    if (label) Label(page, size, image, *label);
 }
 
 } // namespace
 
-ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize)
+ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize, const FontImage* label)
 {
     ArtPages pages;
     pages.size = pageSize;
@@ -81,7 +104,7 @@ ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize)
         image.y = y;
         x += image.width;
         shelf = std::max(shelf, image.height);
-        Draw(pages.pixels.back(), pageSize, image);
+        Draw(pages.pixels.back(), pageSize, image, label);
     }
     return pages;
 }

@@ -1,10 +1,12 @@
 // Placeholder images for the game's sprites and backgrounds, packed on texture pages: each image is
-// its name's colour with its bounds outlined and its diagonals drawn, so a sprite's size and origin can
-// be seen on screen.
+// its name's colour with its bounds outlined, its diagonals drawn and its name written from the top
+// left corner, so a sprite's name, size and origin can be seen on screen.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tools/gamedata/FontArt.h"
 
 namespace gamedata {
 
@@ -23,8 +25,9 @@ struct ArtPages {
 };
 
 // Packs the images in shelves on as many pages as they need (largest first, ties by their order in the
-// list), clamping an image to the page size, and draws each one there.
-ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize = 2048);
+// list), clamping an image to the page size, and draws each one there; the names are written in the
+// label font when one is given (clipped to the image).
+ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize = 2048, const FontImage* label = nullptr);
 
 // The colour of a name's placeholder (R, G, B), stable across builds.
 void PlaceholderArt_Colour(const std::string& name, uint8_t rgb[3]);

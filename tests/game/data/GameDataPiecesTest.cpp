@@ -136,6 +136,25 @@ TEST(GameDataArt, PackedImagesStayOnTheirPagesApart)
     EXPECT_EQ(at(images[2].x + 20, images[2].y + 5)[3], 255);
 }
 
+TEST(GameDataArt, TheNameIsWrittenInsideTheOutline)
+{
+    FontImage label;
+    std::string error;
+    ASSERT_TRUE(FontArt_Render(FontArt_FacePath(false), 6, &label, &error)) << error;
+    std::vector<ArtImage> plain = {{"WWW", 60, 20}}, named = plain;
+    ArtPages without = PlaceholderArt_Pack(plain, 64), with = PlaceholderArt_Pack(named, 64, &label);
+    auto at = [](const ArtPages& pages, int32_t x, int32_t y) { return pages.pixels[0][(size_t(y) * 64 + size_t(x)) * 4]; };
+    int changed = 0, outside = 0;
+    for (int32_t y = 0; y < 20; ++y)
+        for (int32_t x = 0; x < 60; ++x) {
+            if (at(without, x, y) == at(with, x, y)) continue;
+            ++changed;
+            if (x == 0 || y == 0 || x >= 40 || y >= 14) ++outside; // three narrow letters from (2, 2)
+        }
+    EXPECT_GT(changed, 10);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST(GameDataBuild, TwoBuildsAndTheBuiltFileAreByteIdentical)
 {
     assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
