@@ -5,6 +5,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
+GAME_DATA  ?= $(BUILD)/game/data.win
 SAMPLE     ?= $(BUILD)/sample/data.win
 GAME_ARGS  ?=
 # Under CI there is no one to close the runner: it runs head-less and ends once the first room code has run.
@@ -25,9 +26,11 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Runs the runner on GAME_ARGS, or on the bundled sample game file when no data file is named.
+# Runs the runner on GAME_ARGS, else on the game's data file the build wrote, else on the sample game file.
+# Under CI it runs the sample: the game's file has no compiled room code yet to end a head-less run.
 run: build
 	@if [ -n "$(GAME_ARGS)" ]; then $(BUILD)/vexa $(RUN_FLAGS) $(GAME_ARGS); \
+	elif [ -z "$(CI)" ] && [ -f "$(GAME_DATA)" ]; then $(BUILD)/vexa $(RUN_FLAGS) -game "$(GAME_DATA)"; \
 	elif [ -f "$(SAMPLE)" ]; then $(BUILD)/vexa $(RUN_FLAGS) -game "$(SAMPLE)"; \
 	else $(BUILD)/vexa $(RUN_FLAGS); fi
 

@@ -182,9 +182,6 @@ protected:
     {
         harness::The().steps = steps;
         harness::The().frames = 0;
-        g_MainLoopTestSeam.gameStart = [] {
-            g_Options.headless = false; // no head-less end after the first room code
-        };
         std::vector<fixtures::ScriptDef> scripts;
         for (const CompiledFunctionRecord& record : kit::FunctionTable()) {
             std::string name = record.name;
@@ -212,6 +209,15 @@ protected:
         fixtures::writeRoomChunk(file, {room});
         std::string path = (dir / "game.win").string();
         EXPECT_TRUE(file.writeTo(path));
+        return RunFile(path);
+    }
+
+    // Runs the game on a data file of its own; the steps are counted by the frame-end seam as set.
+    int RunFile(const std::string& path)
+    {
+        g_MainLoopTestSeam.gameStart = [] {
+            g_Options.headless = false; // no head-less end after the first room code
+        };
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_Runner.arguments = {"vexa", "-headless", "-game", path};

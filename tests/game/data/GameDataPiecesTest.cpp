@@ -1,0 +1,172 @@
+// The data builder's pieces: object events from function names, placed instances from the catalogue,
+// texture-page packing, and the whole build's determinism against the file the ordinary build wrote.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "game/kit/Functions.h"
+#include "tools/gamedata/GameData.h"
+#include "tools/gamedata/PlaceholderArt.h"
+#include "tools/gamedata/Placements.h"
+
+using namespace gamedata;
+
+namespace {
+
+KindRows Named(const assettools::AssetTable& table)
+{
+    KindRows rows;
+    rows.table = &table;
+    for (const assettools::AssetRow& row : table.rows) {
+        int32_t index = Cell_Int(table.Cell(row, "index"), -1);
+        rows.byIndex.resize(std::max(rows.byIndex.size(), size_t(index) + 1), nullptr);
+        rows.byIndex[size_t(index)] = &row;
+        rows.indexOf.emplace(std::string(table.Cell(row, "name")), index);
+    }
+    return rows;
+}
+
+const assettools::AssetTable kObjects = assettools::AssetTable_Parse(
+    "index\tname\n0\tobj_A\n1\tobj_A_B\n2\tobj_Step\n", "objects.tsv");
+
+} // namespace
+
+TEST(GameDataEvents, NamesGiveObjectTypeSubtypeAndCodeIndex)
+{
+    KindRows objects = Named(kObjects);
+    CodeNames code({"rux_Object_obj_A_Create_0", "rux_Object_obj_A_B_Step_2", "rux_Object_obj_A_Alarm_3",
+                    "rux_Object_obj_A_Collision_obj_A_B_0", "rux_Object_obj_A_B_Collision_obj_A_0",
+                    "rux_Object_obj_Step_Step_0", "rux_Object_obj_A_KeyRelease_65", "rux_Object_obj_Z_Create_0",
+                    "rux_Object_obj_A_Frobnicate_0", "rux_Object_obj_A_Create_x", "rux_Script_obj_A",
+                    "Timeline_tl_A_0"});
+    struct Expected {
+        const char* name;
+        int32_t object, type, subtype;
+    };
+    const Expected expected[] = {
+        {"rux_Object_obj_A_Alarm_3", 0, 2, 3},
+        {"rux_Object_obj_A_B_Collision_obj_A_0", 1, 4, 0},
+        {"rux_Object_obj_A_B_Step_2", 1, 3, 2},
+        {"rux_Object_obj_A_Collision_obj_A_B_0", 0, 4, 1},
+        {"rux_Object_obj_A_Create_0", 0, 0, 0},
+        {"rux_Object_obj_A_KeyRelease_65", 0, 10, 65},
+        {"rux_Object_obj_Step_Step_0", 2, 3, 0},
+    };
+    std::vector<ObjectEventName> events = CodeNames_ObjectEvents(code, objects);
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(events[i].object, expected[i].object);
+        EXPECT_EQ(events[i].type, expected[i].type);
+        EXPECT_EQ(events[i].subtype, expected[i].subtype);
+        EXPECT_EQ(events[i].codeIndex, code.IndexOf(expected[i].name));
+    }
+}
+
+TEST(GameDataPlacements, IdsObjectsPositionsAndCreationCode)
+{
+    assettools::AssetTable rooms = assettools::AssetTable_Parse("index\tname\n0\trm_A\n1\trm_B\n", "rooms.tsv");
+    assettools::AssetTable placed = assettools::AssetTable_Parse(
+        "room\tid\tobject\tx\ty\tscale_x\tscale_y\trotation\tcolour\tcreation_code\tsource\tnotes\n"
+        "rm_A\t100007\tobj_A\t10\t20\t2\t3\t90\t-\t1\t-\tcode rux_RoomCC_rm_A_12_Create, runs\n"
+        "rm_A\t-\tobj_A_B\t-\t-\t-\t-\t-\t-\t-\t-\t-\n"
+        "rm_B\t100002\t-\t5\t5\t-\t-\t-\t-\t-\t-\t-\n"
+        "rm_B\t-\tobj_Step\t1\t2\t-\t-\t-\t-\t1\t-\tcode rux_RoomCC_rm_B_13_Create\n"
+        "rm_Gone\t100003\tobj_A\t1\t2\t-\t-\t-\t-\t-\t-\t-\n",
+        "room_instances.tsv");
+    Catalogue catalogue;
+    catalogue.objects = Named(kObjects);
+    catalogue.rooms = Named(rooms);
+    catalogue.placements = &placed;
+    CodeNames code({"rux_RoomCC_rm_A_12_Create", "rux_Script_x"});
+
+    auto byRoom = Placements_Of(catalogue, code);
+    ASSERT_EQ(byRoom.size(), 2u);
+    ASSERT_EQ(byRoom[0].size(), 2u);
+    ASSERT_EQ(byRoom[1].size(), 1u); // the row without an object and the unknown room's row are left out
+    const fixtures::RoomInstanceDef& first = byRoom[0][0];
+    EXPECT_EQ(first.id, 100007);
+    EXPECT_EQ(first.object, 0);
+    EXPECT_EQ(first.x, 10);
+    EXPECT_EQ(first.y, 20);
+    EXPECT_FLOAT_EQ(first.xscale, 2);
+    EXPECT_FLOAT_EQ(first.yscale, 3);
+    EXPECT_FLOAT_EQ(first.rotation, 90);
+    EXPECT_EQ(first.code, code.IndexOf("rux_RoomCC_rm_A_12_Create"));
+    const fixtures::RoomInstanceDef& bare = byRoom[0][1];
+    EXPECT_EQ(bare.id, 100008); // after the highest id given
+    EXPECT_EQ(bare.object, 1);
+    EXPECT_EQ(bare.x, 0);
+    EXPECT_FLOAT_EQ(bare.xscale, 1);
+    EXPECT_EQ(bare.code, -1);
+    EXPECT_EQ(byRoom[1][0].id, 100009);
+    EXPECT_EQ(byRoom[1][0].code, -1); // named, but not compiled
+    EXPECT_EQ(Placements_LastId(catalogue, 100000), 100009);
+    EXPECT_EQ(Placements_LastId(catalogue, 200000), 200000);
+}
+
+TEST(GameDataArt, PackedImagesStayOnTheirPagesApart)
+{
+    std::vector<ArtImage> images = {{"a", 1500, 1400}, {"b", 1500, 1400}, {"c", 40, 30}, {"d", 5000, 10},
+                                    {"e", 0, 0},       {"f", 700, 700}};
+    ArtPages pages = PlaceholderArt_Pack(images, 2048);
+    EXPECT_EQ(images[3].width, 2048); // clamped to the page
+    EXPECT_EQ(images[4].width, 1);
+    EXPECT_GE(pages.pixels.size(), 2u);
+    for (size_t i = 0; i < images.size(); ++i) {
+        const ArtImage& a = images[i];
+        ASSERT_LT(size_t(a.page), pages.pixels.size());
+        EXPECT_LE(a.x + a.width, 2048);
+        EXPECT_LE(a.y + a.height, 2048);
+        for (size_t j = i + 1; j < images.size(); ++j) {
+            const ArtImage& b = images[j];
+            bool apart = a.page != b.page || a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                         b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << a.name << " and " << b.name;
+        }
+    }
+    // The outline is white, the inside the name's colour.
+    const std::vector<uint8_t>& page = pages.pixels[size_t(images[2].page)];
+    auto at = [&](int32_t x, int32_t y) { return &page[(size_t(y) * 2048 + size_t(x)) * 4]; };
+    EXPECT_EQ(at(images[2].x, images[2].y)[0], 255);
+    uint8_t rgb[3];
+    PlaceholderArt_Colour("c", rgb);
+    EXPECT_EQ(at(images[2].x + 20, images[2].y + 5)[0], rgb[0]);
+    EXPECT_EQ(at(images[2].x + 20, images[2].y + 5)[3], 255);
+}
+
+TEST(GameDataArt, TheNameIsWrittenInsideTheOutline)
+{
+    FontImage label;
+    std::string error;
+    ASSERT_TRUE(FontArt_Render(FontArt_FacePath(false), 6, &label, &error)) << error;
+    std::vector<ArtImage> plain = {{"WWW", 60, 20}}, named = plain;
+    ArtPages without = PlaceholderArt_Pack(plain, 64), with = PlaceholderArt_Pack(named, 64, &label);
+    auto at = [](const ArtPages& pages, int32_t x, int32_t y) { return pages.pixels[0][(size_t(y) * 64 + size_t(x)) * 4]; };
+    int changed = 0, outside = 0;
+    for (int32_t y = 0; y < 20; ++y)
+        for (int32_t x = 0; x < 60; ++x) {
+            if (at(without, x, y) == at(with, x, y)) continue;
+            ++changed;
+            if (x == 0 || y == 0 || x >= 40 || y >= 14) ++outside; // three narrow letters from (2, 2)
+        }
+    EXPECT_GT(changed, 10);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(GameDataBuild, TwoBuildsAndTheBuiltFileAreByteIdentical)
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    ASSERT_TRUE(loaded.missing.empty());
+    Catalogue catalogue = Catalogue_Of(loaded);
+    std::vector<std::string> names;
+    for (const CompiledFunctionRecord& record : kit::FunctionTable()) names.emplace_back(record.name);
+    CodeNames code(names);
+    std::vector<uint8_t> first = GameData_Build(catalogue, code);
+    std::vector<uint8_t> second = GameData_Build(catalogue, code);
+    EXPECT_TRUE(first == second);
+    std::ifstream in(VEXA_BINARY_DIR "/game/data.win", std::ios::binary);
+    std::vector<uint8_t> built((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(built == first) << "build/game/data.win is not what the builder makes now";
+}

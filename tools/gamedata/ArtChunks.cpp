@@ -1,0 +1,166 @@
+// SPRT, BGND, TPAG and TXTR from the catalogue's sprites and backgrounds. A sprite the catalogue gives
+// no size is 32 x 32, no origin (0, 0), no frame count one frame; a background with no size is 256 x 256.
+// Every frame of a sprite shows the sprite's one placeholder image; a skeleton sprite carries the skeleton
+// made from its catalogue names instead.
+#include <png.h>
+
+#include <stdexcept>
+
+#include "tests/fixtures/BackgroundChunkWriter.h"
+#include "tests/fixtures/FontChunkWriter.h"
+#include "tests/fixtures/ImageWriter.h"
+#include "tests/fixtures/SpriteChunkWriter.h"
+#include "tests/fixtures/TexturePageChunkWriter.h"
+#include "tools/gamedata/FontArt.h"
+#include "tools/gamedata/GameData.h"
+#include "tools/gamedata/PlaceholderArt.h"
+#include "tools/gamedata/SkeletonArt.h"
+
+namespace gamedata {
+
+namespace {
+
+constexpr int32_t kSpriteSide = 32, kBackgroundSide = 256, kLabelPoints = 6;
+
+std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side)
+{
+    std::vector<ArtImage> images;
+    for (const assettools::AssetRow* row : kind.byIndex) {
+        if (!row) continue;
+        images.push_back({std::string(kind.Cell(*row, "name")), kind.Int(*row, "width", side), kind.Int(*row, "height", side)});
+    }
+    return images;
+}
+
+fixtures::TexturePageEntryDef EntryOf(const ArtImage& image)
+{
+    fixtures::TexturePageEntryDef e;
+    e.sourceX = int16_t(image.x);
+    e.sourceY = int16_t(image.y);
+    e.sourceWidth = e.targetWidth = e.boundingWidth = int16_t(image.width);
+    e.sourceHeight = e.targetHeight = e.boundingHeight = int16_t(image.height);
+    e.page = int16_t(image.page);
+    return e;
+}
+
+std::vector<std::string> List(std::string_view cell)
+{
+    if (cell.empty() || cell == "-") return {};
+    return Cell_Split(cell, ';');
+}
+
+void MakeSkeleton(fixtures::SpriteDef& d, const KindRows& sprites, const assettools::AssetRow& row)
+{
+    SkeletonNames names{d.name, d.width, d.height, List(sprites.Cell(row, "bones")), List(sprites.Cell(row, "slots")),
+                        List(sprites.Cell(row, "skins")), List(sprites.Cell(row, "animations"))};
+    d.extended = true;
+    d.kind = 2;
+    d.precise = true;
+    d.frames.clear();
+    d.skeletonJson = SkeletonArt_Json(names);
+    d.skeletonAtlas = SkeletonArt_Atlas();
+    d.skeletonTexture = SkeletonArt_Page(d.name);
+    d.skeletonTextureWidth = d.skeletonTextureHeight = kSkeletonPageSide;
+}
+
+struct Font {
+    fixtures::FontDef def;
+    FontImage image;
+};
+
+std::vector<Font> FontsOf(const KindRows& fonts)
+{
+    std::vector<Font> out;
+    for (const assettools::AssetRow* row : fonts.byIndex) {
+        Font font;
+        if (!row) {
+            font.def.present = false;
+            out.push_back(std::move(font));
+            continue;
+        }
+        fixtures::FontDef& d = font.def;
+        d.name = std::string(fonts.Cell(*row, "name"));
+        d.face = "DejaVu Sans";
+        d.size = uint32_t(fonts.Int(*row, "size", kDefaultPoints));
+        d.bold = fonts.Flag(*row, "bold", false);
+        d.italic = fonts.Flag(*row, "italic", false);
+        d.firstWord = kFirstCharacter;
+        d.last = kLastCharacter;
+        std::string error;
+        if (!FontArt_Render(FontArt_FacePath(d.bold), int32_t(d.size), &font.image, &error)) throw std::runtime_error(error);
+        d.glyphs = font.image.glyphs;
+        out.push_back(std::move(font));
+    }
+    return out;
+}
+
+} // namespace
+
+void GameData_PlaceFonts(fixtures::DataFileWriter& file, ArtChunks& chunks) { chunks.fonts = &file.chunk("FONT"); }
+
+ArtChunks GameData_PlaceArt(fixtures::DataFileWriter& file)
+{
+    ArtChunks chunks;
+    chunks.sprites = &file.chunk("SPRT");
+    chunks.backgrounds = &file.chunk("BGND");
+    return chunks;
+}
+
+void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue)
+{
+    std::vector<ArtImage> images = ImagesOf(catalogue.sprites, kSpriteSide);
+    size_t spriteImages = images.size();
+    std::vector<ArtImage> backgrounds = ImagesOf(catalogue.backgrounds, kBackgroundSide);
+    images.insert(images.end(), backgrounds.begin(), backgrounds.end());
+    size_t fontImages = images.size();
+    std::vector<Font> fonts = FontsOf(catalogue.fonts);
+    for (Font& font : fonts)
+        if (font.def.present)
+            images.push_back({font.def.name, font.image.width, font.image.height, std::move(font.image.rgba)});
+    FontImage label;
+    std::string error;
+    if (!FontArt_Render(FontArt_FacePath(false), kLabelPoints, &label, &error)) throw std::runtime_error(error);
+    ArtPages pages = PlaceholderArt_Pack(images, 2048, &label);
+
+    std::vector<fixtures::TexturePageEntryDef> entries;
+    for (const ArtImage& image : images) entries.push_back(EntryOf(image));
+    std::vector<fixtures::Label> labels = fixtures::writeTexturePageChunk(file, entries);
+
+    const KindRows& sprites = catalogue.sprites;
+    size_t next = 0;
+    auto spriteDefs = sprites.Records<fixtures::SpriteDef>([&](fixtures::SpriteDef& d, const assettools::AssetRow& row, size_t) {
+        d.name = std::string(sprites.Cell(row, "name"));
+        d.width = sprites.Int(row, "width", kSpriteSide);
+        d.height = sprites.Int(row, "height", kSpriteSide);
+        d.xOrigin = sprites.Int(row, "origin_x", 0);
+        d.yOrigin = sprites.Int(row, "origin_y", 0);
+        d.bboxRight = d.width - 1;
+        d.bboxBottom = d.height - 1;
+        d.frames.assign(size_t(std::max(1, sprites.Int(row, "frames", 1))), fixtures::FrameRef::to(labels[next++]));
+        if (sprites.Cell(row, "kind") == "skeleton") MakeSkeleton(d, sprites, row);
+    });
+    fixtures::fillSpriteChunk(*chunks.sprites, spriteDefs);
+
+    const KindRows& bgs = catalogue.backgrounds;
+    next = spriteImages;
+    auto backgroundDefs = bgs.Records<fixtures::BackgroundDef>([&](fixtures::BackgroundDef& d, const assettools::AssetRow& row, size_t) {
+        d.name = std::string(bgs.Cell(row, "name"));
+        d.page = fixtures::FrameRef::to(labels[next++]);
+    });
+    fixtures::fillBackgroundChunk(*chunks.backgrounds, backgroundDefs);
+
+    next = fontImages;
+    std::vector<fixtures::FontDef> fontDefs;
+    for (Font& font : fonts) {
+        if (font.def.present) font.def.page = fixtures::FrameRef::to(labels[next++]);
+        fontDefs.push_back(std::move(font.def));
+    }
+    fixtures::fillFontChunk(*chunks.fonts, fontDefs);
+
+    std::vector<fixtures::TexturePageImageDef> textures;
+    for (const std::vector<uint8_t>& page : pages.pixels)
+        textures.push_back({0, fixtures::EncodePng(pages.size, pages.size, page, PNG_FORMAT_RGBA)});
+    fixtures::writeTextureChunk(file, textures);
+}
+
+} // namespace gamedata

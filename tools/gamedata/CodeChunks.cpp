@@ -1,0 +1,59 @@
+// SCPT, GLOB, TMLN and PATH. Scripts and timeline moments point at their compiled functions (-1 when the
+// game has none yet); the game has no global initialisation code. A path the catalogue gives no points
+// for is a stand-in: a closed square of 64 pixels at speed 100.
+#include "tests/fixtures/PathChunkWriter.h"
+#include "tests/fixtures/ScriptChunkWriter.h"
+#include "tests/fixtures/TimelineChunkWriter.h"
+#include "tools/gamedata/GameData.h"
+
+namespace gamedata {
+
+using assettools::AssetRow;
+
+void GameData_WriteCode(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
+{
+    const KindRows& scripts = catalogue.scripts;
+    auto defs = scripts.Records<fixtures::ScriptDef>([&](fixtures::ScriptDef& d, const AssetRow& row, size_t) {
+        d.name = std::string(scripts.Cell(row, "name"));
+        d.codeIndex = code.IndexOf("rux_Script_" + d.name);
+    });
+    fixtures::writeScriptChunk(file, defs);
+    fixtures::writeGlobalInitChunk(file, {});
+}
+
+void GameData_WriteTimelines(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
+{
+    const KindRows& timelines = catalogue.timelines;
+    auto defs = timelines.Records<fixtures::TimelineDef>([&](fixtures::TimelineDef& d, const AssetRow& row, size_t) {
+        d.name = std::string(timelines.Cell(row, "name"));
+        std::string_view moments = timelines.Cell(row, "moments");
+        if (moments.empty() || moments == "-") return;
+        for (const std::string& moment : Cell_Split(moments, ';')) {
+            int32_t time = Cell_Int(moment, -1);
+            if (time >= 0) d.moments.push_back({time, code.IndexOf("Timeline_" + d.name + "_" + moment), true});
+        }
+    });
+    fixtures::writeTimelineChunk(file, defs);
+}
+
+void GameData_WritePaths(fixtures::DataFileWriter& file, const Catalogue& catalogue)
+{
+    const KindRows& paths = catalogue.paths;
+    auto defs = paths.Records<fixtures::PathDef>([&](fixtures::PathDef& d, const AssetRow& row, size_t) {
+        d.name = std::string(paths.Cell(row, "name"));
+        d.closed = paths.Flag(row, "closed", true);
+        d.kind = paths.Flag(row, "smooth", false) ? 1 : 0;
+        d.precision = paths.Int(row, "precision", 4);
+        std::string_view points = paths.Cell(row, "points");
+        if (!points.empty() && points != "-")
+            for (const std::string& point : Cell_Split(points, ';')) {
+                std::vector<std::string> f = Cell_Split(point, ',');
+                f.resize(3, "-");
+                d.points.push_back({float(Cell_Real(f[0], 0)), float(Cell_Real(f[1], 0)), float(Cell_Real(f[2], 100))});
+            }
+        if (d.points.empty()) d.points = {{0, 0, 100}, {64, 0, 100}, {64, 64, 100}, {0, 64, 100}};
+    });
+    fixtures::writePathChunk(file, defs);
+}
+
+} // namespace gamedata

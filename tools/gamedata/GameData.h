@@ -1,0 +1,40 @@
+// The game's data file, built from the asset catalogue and the compiled functions' names. Every chunk
+// is written from the tables in index order, so two builds of the same input give the same bytes.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tests/fixtures/DataFileWriter.h"
+#include "tools/gamedata/CatalogueRows.h"
+#include "tools/gamedata/CodeNames.h"
+
+namespace gamedata {
+
+// The window the game opens and the number of the first instance id it hands out.
+constexpr int32_t kWindowWidth = 1280, kWindowHeight = 720;
+
+std::vector<uint8_t> GameData_Build(const Catalogue& catalogue, const CodeNames& code);
+
+// The chunks, each from its part of the catalogue.
+void GameData_WriteGeneral(fixtures::DataFileWriter& file, const Catalogue& catalogue);
+void GameData_WriteObjects(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
+void GameData_WriteRooms(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
+void GameData_WriteCode(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
+void GameData_WriteTimelines(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
+void GameData_WriteSounds(fixtures::DataFileWriter& file, const Catalogue& catalogue);
+void GameData_WriteAudio(fixtures::DataFileWriter& file, const Catalogue& catalogue);
+void GameData_WritePaths(fixtures::DataFileWriter& file, const Catalogue& catalogue);
+
+// Sprites and backgrounds as placeholder art, and the fonts: SPRT, BGND and FONT are placed at their
+// places in the file and filled once TPAG and TXTR are written at the end. A font face that cannot be
+// read throws std::runtime_error.
+struct ArtChunks {
+    fixtures::ChunkWriter* sprites = nullptr;
+    fixtures::ChunkWriter* backgrounds = nullptr;
+    fixtures::ChunkWriter* fonts = nullptr;
+};
+ArtChunks GameData_PlaceArt(fixtures::DataFileWriter& file);
+void GameData_PlaceFonts(fixtures::DataFileWriter& file, ArtChunks& chunks);
+void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue);
+
+} // namespace gamedata

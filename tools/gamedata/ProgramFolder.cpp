@@ -1,0 +1,35 @@
+// Writing the program folder.
+#include "tools/gamedata/ProgramFolder.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace gamedata {
+
+namespace {
+
+bool WriteWhole(const std::filesystem::path& path, const char* bytes, size_t size, std::string* error)
+{
+    std::error_code failed;
+    std::filesystem::create_directories(path.parent_path(), failed);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes, std::streamsize(size));
+    out.close();
+    if (out) return true;
+    *error = "cannot write " + path.string();
+    return false;
+}
+
+} // namespace
+
+bool ProgramFolder_Write(const std::string& folder, const std::vector<uint8_t>& data, const std::vector<TextFile>& texts,
+                         std::string* error)
+{
+    std::filesystem::path root(folder);
+    if (!WriteWhole(root / "data.win", reinterpret_cast<const char*>(data.data()), data.size(), error)) return false;
+    for (const TextFile& text : texts)
+        if (!WriteWhole(root / text.first, text.second.data(), text.second.size(), error)) return false;
+    return true;
+}
+
+} // namespace gamedata

@@ -1,0 +1,15 @@
+// The program folder the game runs from: data.win and the text files the game reads beside it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/gamedata/TextFiles.h"
+
+namespace gamedata {
+
+// Writes folder/data.win and the game's text files (folders made as needed); false with the reason.
+bool ProgramFolder_Write(const std::string& folder, const std::vector<uint8_t>& data, const std::vector<TextFile>& texts,
+                         std::string* error);
+
+} // namespace gamedata

@@ -1,0 +1,80 @@
+// Skeleton JSON, atlas and page for a skeleton sprite.
+#include "tools/gamedata/SkeletonArt.h"
+
+#include <png.h>
+
+#include "tests/fixtures/ImageWriter.h"
+#include "tools/gamedata/PlaceholderArt.h"
+
+namespace gamedata {
+
+namespace {
+
+std::string Quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+template <class Each>
+std::string Joined(const std::vector<std::string>& items, Each each)
+{
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + each(items[i]);
+    return out;
+}
+
+} // namespace
+
+std::string SkeletonArt_Json(const SkeletonNames& names)
+{
+    std::vector<std::string> slots = names.slots.empty() ? std::vector<std::string>{"body"} : names.slots;
+    std::vector<std::string> skins = {"default"};
+    for (const std::string& skin : names.skins)
+        if (skin != "default") skins.push_back(skin);
+    std::string region = "{ \"path\": \"region\", \"width\": " + std::to_string(names.width) +
+                         ", \"height\": " + std::to_string(names.height) + " }";
+    std::string json = "{\n\"skeleton\": { \"hash\": " + Quoted(names.sprite) + ", \"spine\": \"2.1.27\" },\n";
+    json += "\"bones\": [ { \"name\": \"root\" }";
+    for (const std::string& bone : names.bones)
+        if (bone != "root") json += ", { \"name\": " + Quoted(bone) + ", \"parent\": \"root\" }";
+    json += " ],\n\"slots\": [ " + Joined(slots, [](const std::string& s) {
+        return "{ \"name\": " + Quoted(s) + ", \"bone\": \"root\", \"attachment\": " + Quoted(s) + " }";
+    }) + " ],\n";
+    json += "\"skins\": { " + Joined(skins, [&](const std::string& skin) {
+        return Quoted(skin) + ": { " + Joined(slots, [&](const std::string& s) {
+            return Quoted(s) + ": { " + Quoted(s) + ": " + region + " }";
+        }) + " }";
+    }) + " },\n";
+    std::string turn;
+    if (!names.bones.empty())
+        turn = "\"bones\": { " + Quoted(names.bones.front()) +
+               ": { \"rotate\": [ { \"time\": 0, \"angle\": 0 }, { \"time\": 1, \"angle\": 90 } ] } }";
+    else
+        turn = "\"bones\": { \"root\": { \"rotate\": [ { \"time\": 0, \"angle\": 0 }, { \"time\": 1, \"angle\": 0 } ] } }";
+    json += "\"animations\": { " + Joined(names.animations, [&](const std::string& a) {
+        return Quoted(a) + ": { " + turn + " }";
+    }) + " }\n}\n";
+    return json;
+}
+
+std::string SkeletonArt_Atlas()
+{
+    return "\npage.png\nsize: 8,8\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
+           "region\n  rotate: false\n  xy: 0, 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
+}
+
+std::vector<uint8_t> SkeletonArt_Page(const std::string& sprite)
+{
+    uint8_t rgb[3];
+    PlaceholderArt_Colour(sprite, rgb);
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < kSkeletonPageSide * kSkeletonPageSide; ++i) rgba.insert(rgba.end(), {rgb[0], rgb[1], rgb[2], 255});
+    return fixtures::EncodePng(kSkeletonPageSide, kSkeletonPageSide, rgba, PNG_FORMAT_RGBA);
+}
+
+} // namespace gamedata

@@ -1,0 +1,25 @@
+// Skeleton data for the catalogue's skeleton sprites, made up from the names the catalogue lists: bone
+// "root" and each listed bone on it; each listed slot on the root showing a region of the sprite's size
+// (one slot "body" when none is listed); skin "default" and each listed skin holding every slot's region;
+// each listed animation one second long (turning the first listed bone a quarter turn, when there is one).
+// The region is an 8 x 8 page of the sprite's placeholder colour.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gamedata {
+
+struct SkeletonNames {
+    std::string sprite;
+    int32_t width = 32, height = 32;
+    std::vector<std::string> bones, slots, skins, animations;
+};
+
+std::string SkeletonArt_Json(const SkeletonNames& names);
+std::string SkeletonArt_Atlas();
+// The atlas page as PNG bytes; its side is kSkeletonPageSide.
+std::vector<uint8_t> SkeletonArt_Page(const std::string& sprite);
+constexpr int32_t kSkeletonPageSide = 8;
+
+} // namespace gamedata
