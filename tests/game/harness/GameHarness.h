@@ -206,7 +206,9 @@ protected:
         room.instances = {placed};
         std::vector<fixtures::ObjectDef> objects{object};
         for (const auto& [index, name] : placed_) {
-            if (objects.size() <= static_cast<size_t>(index)) objects.resize(index + 1, fixtures::ObjectDef{false});
+            fixtures::ObjectDef empty;
+            empty.present = false;
+            if (objects.size() <= static_cast<size_t>(index)) objects.resize(index + 1, empty);
             objects[index] = fixtures::ObjectDef{};
             objects[index].name = name;
             fixtures::RoomInstanceDef extra;

@@ -123,7 +123,8 @@ std::string Snapshot()
                                of(obj_ControlPanel)[primary_weapon_unlocked], of(obj_ControlPanel)[secondary_weapon_unlocked],
                                of(obj_ControlPanel)[resource_found]})
         array(v);
-    for (const Value& v : {global.IM_MONITOR, global.CMP_MONITOR, global.CAMP_TUT_FIRST_TIME, global.HANGAR_TUT_MONITOR})
+    for (const Value& v :
+         std::initializer_list<Value>{global.IM_MONITOR, global.CMP_MONITOR, global.CAMP_TUT_FIRST_TIME, global.HANGAR_TUT_MONITOR})
         array(v);
     for (const Value& v : std::initializer_list<Value>{
              of(obj_ControlPanel)[resource_points], of(obj_ControlPanel)[zuvaz_health],
