@@ -295,6 +295,28 @@ TEST_F(SaveSlotFiles, ShortAndLongFilesReplaceWhatTheyHold)
     EXPECT_NE(console.find("Error reading byte."), std::string::npos) << console;
 }
 
+TEST_F(SaveSlotFiles, CloudFormsLeaveTheShipSetUpAlone)
+{
+    Write("Campaign/3/shpset16.shp", {9, 9, 9, 9, 9});
+    std::string ship;
+    RunStep([&] {
+        AsCreated();
+        of(obj_ControlPanel)[save_slot] = 3;
+        CallScript("cloud_save_campaign_data");
+        for (Value i = 0; i < 24; i += 1) of(obj_ControlPanel)[region_resources_ceres][i] = 1;
+        CallScript("cloud_load_campaign_data");
+        ship = T(of(obj_Player_Info)[player_Ship]) + "," + T(of(obj_ControlPanel)[region_resources_ceres][23]);
+    });
+    EXPECT_EQ(ship, "0,100");
+    std::vector<std::string> expected = {"Campaign/3/regexp16.cmp",    "Campaign/3/regexpfac16.cmp",
+                                         "Campaign/3/regexpper16.cmp", "Campaign/3/regflt16.cmp",
+                                         "Campaign/3/regown16.cmp",    "Campaign/3/regres16.cmp",
+                                         "Campaign/3/shpset16.shp"};
+    EXPECT_EQ(SavedFiles(), expected);
+    EXPECT_EQ(Read("Campaign/3/shpset16.shp"), Repeat(5, 9));
+    EXPECT_EQ(console.find("ship setup"), std::string::npos) << console;
+}
+
 TEST_F(SaveSlotFiles, SettingsRoundTripEveryKey)
 {
     std::string loaded;
