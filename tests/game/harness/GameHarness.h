@@ -170,6 +170,9 @@ protected:
     // Records every call of the built-in (and still runs it).
     void SpyOn(const std::string& name) { harness::The().spyNames.push_back(name); }
     const std::vector<harness::SpiedCall>& SpiedCalls() const { return harness::The().calls; }
+    // One instance of an event-less object at the game's own object index (as `obj_X` names it) placed
+    // in the room after the harness instance, so that game code can read and write its variables.
+    void Place(int32_t objectIndex, const std::string& name) { placed_.push_back({objectIndex, name}); }
 
     // A text file in the game's program folder (the working directory).
     void WriteFile(const std::string& name, const std::string& text)
@@ -198,6 +201,18 @@ protected:
         placed.object = 0;
         placed.id = 100001;
         room.instances = {placed};
+        std::vector<fixtures::ObjectDef> objects{object};
+        for (const auto& [index, name] : placed_) {
+            fixtures::ObjectDef empty;
+            empty.present = false;
+            if (objects.size() <= static_cast<size_t>(index)) objects.resize(index + 1, empty);
+            objects[index] = fixtures::ObjectDef{};
+            objects[index].name = name;
+            fixtures::RoomInstanceDef extra;
+            extra.object = index;
+            extra.id = placed.id + static_cast<int32_t>(room.instances.size());
+            room.instances.push_back(extra);
+        }
         fixtures::GeneralDef general;
         general.roomOrder = {0};
         general.lastInstanceId = 100100;
@@ -205,7 +220,7 @@ protected:
         fixtures::DataFileWriter file;
         fixtures::writeGeneralChunk(file, general);
         if (!scripts.empty()) fixtures::writeScriptChunk(file, scripts);
-        fixtures::writeObjectChunk(file, {object});
+        fixtures::writeObjectChunk(file, objects);
         fixtures::writeRoomChunk(file, {room});
         std::string path = (dir / "game.win").string();
         EXPECT_TRUE(file.writeTo(path));
@@ -269,5 +284,6 @@ private:
         QZObjectBase* global = Variable_GlobalObject();
         return slot >= 0 && global ? global->GetVariableRef(slot) : &none;
     }
+    std::vector<std::pair<int32_t, std::string>> placed_;
     static inline int64_t clock_ = 0;
 };

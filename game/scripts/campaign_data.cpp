@@ -1,0 +1,62 @@
+// The campaign region state of a save slot: five arrays of region values and the two plain values, with
+// the ship set-up after them; the cloud forms leave the ship set-up alone.
+#include "game/scripts/SlotFiles.h"
+
+using namespace slot_files;
+
+namespace {
+
+void LoadRegions(const Value& slot)
+{
+    show_debug_message("Loading campaign data");
+    show_debug_message("Loading owned regions");
+    ReadArray(SlotPath(slot, "/regown", ".cmp"), of(obj_ControlPanel)[region_owned_ceres]);
+    show_debug_message("Loading exploit levels");
+    ReadArray(SlotPath(slot, "/regexp", ".cmp"), of(obj_ControlPanel)[region_exploit_ceres]);
+    show_debug_message("Loading exploit levels");
+    ReadArray(SlotPath(slot, "/regexpper", ".cmp"), of(obj_ControlPanel)[region_exp_percent_ceres]);
+    show_debug_message("Loading exploit levels");
+    ReadArray(SlotPath(slot, "/regexpfac", ".cmp"), of(obj_ControlPanel)[region_exp_factor_ceres]);
+    ReadArray(SlotPath(slot, "/regres", ".cmp"), of(obj_ControlPanel)[region_resources_ceres]);
+    if (!OpenForReading(SlotPath(slot, "/regflt", ".cmp"))) return;
+    f_size = file_bin_size(file);
+    of(obj_ControlPanel)[resource_points] = file_bin_read_byte(file);
+    of(obj_ControlPanel)[zuvaz_health] = file_bin_read_byte(file);
+    file_bin_close(file);
+}
+
+void SaveRegions(const Value& slot)
+{
+    show_debug_message("Loading camapaign data");
+    show_debug_message("Saving owned regions");
+    WriteArray(SlotPath(slot, "/regown", ".cmp"), of(obj_ControlPanel)[region_owned_ceres]);
+    show_debug_message("Saveing exploit levels");
+    WriteArray(SlotPath(slot, "/regexp", ".cmp"), of(obj_ControlPanel)[region_exploit_ceres]);
+    show_debug_message("Saveing exploit levels");
+    WriteArray(SlotPath(slot, "/regexpper", ".cmp"), of(obj_ControlPanel)[region_exp_percent_ceres]);
+    show_debug_message("Saveing exploit levels");
+    WriteArray(SlotPath(slot, "/regexpfac", ".cmp"), of(obj_ControlPanel)[region_exp_factor_ceres]);
+    WriteArray(SlotPath(slot, "/regres", ".cmp"), of(obj_ControlPanel)[region_resources_ceres]);
+    OpenForWriting(SlotPath(slot, "/regflt", ".cmp"));
+    file_bin_write_byte(file, of(obj_ControlPanel)[resource_points]);
+    file_bin_write_byte(file, of(obj_ControlPanel)[zuvaz_health]);
+    file_bin_close(file);
+}
+
+} // namespace
+
+SCRIPT(load_campaign_data)
+{
+    LoadRegions(of(obj_ControlPanel)[save_slot]);
+    load_ship_setup();
+}
+
+SCRIPT(save_campaign_data)
+{
+    SaveRegions(of(obj_ControlPanel)[save_slot]);
+    save_ship_setup();
+}
+
+SCRIPT(cloud_load_campaign_data) { LoadRegions(of(obj_ControlPanel)[save_slot]); }
+
+SCRIPT(cloud_save_campaign_data) { SaveRegions(of(obj_ControlPanel)[save_slot]); }

@@ -1,0 +1,43 @@
+// The campaign header of a save slot: campaign, region counts, percentage and the two flags.
+#include "game/scripts/SlotFiles.h"
+
+using namespace slot_files;
+
+SCRIPT(save_header)
+{
+    show_debug_message("Saving campaign header");
+    OpenForWriting(SlotPath(of(obj_ControlPanel)[save_slot], "/camphead", ".chd"));
+    show_debug_message("File open");
+    file_bin_write_byte(file, of(obj_ControlPanel)[campaign_current]);
+    file_bin_write_byte(file, of(obj_ControlPanel)[header_region_unlocked]);
+    file_bin_write_byte(file, of(obj_ControlPanel)[header_region_total]);
+    file_bin_write_byte(file, round(Value(100) / of(obj_ControlPanel)[header_region_total] *
+                                    of(obj_ControlPanel)[header_region_unlocked]));
+    file_bin_write_byte(file, of(obj_ControlPanel)[CAMPAIGN_PERFECT]);
+    file_bin_write_byte(file, global.EASY_DIFF);
+    file_bin_close(file);
+}
+
+SCRIPT(load_header)
+{
+    Value result = 0;
+    f_name = SlotPath(of(obj_ControlPanel)[save_slot], "/camphead", ".chd");
+    show_debug_message("Attempting to laod header file.");
+    if (!file_exists(f_name)) {
+        show_debug_message("Can't find file.");
+        RETURN(result);
+    }
+    show_debug_message("File found.");
+    file = file_bin_open(f_name, 0);
+    of(obj_ControlPanel)[campaign_current] = file_bin_read_byte(file);
+    of(obj_ControlPanel)[header_region_unlocked] = file_bin_read_byte(file);
+    of(obj_ControlPanel)[header_region_total] = file_bin_read_byte(file);
+    of(obj_ControlPanel)[campaign_percent] = file_bin_read_byte(file);
+    if (file_bin_position(file) < file_bin_size(file)) of(obj_ControlPanel)[CAMPAIGN_PERFECT] = file_bin_read_byte(file);
+    else of(obj_ControlPanel)[CAMPAIGN_PERFECT] = 0;
+    if (file_bin_position(file) < file_bin_size(file)) global.EASY_DIFF = file_bin_read_byte(file);
+    else global.EASY_DIFF = 0;
+    file_bin_close(file);
+    result = 1;
+    RETURN(result);
+}

@@ -1,0 +1,28 @@
+// The ship set-up file of a save slot: turret, secondary, ship and the two equipment slots, a byte each.
+#include "game/scripts/SlotFiles.h"
+
+using namespace slot_files;
+
+SCRIPT(save_ship_setup)
+{
+    show_debug_message("Saving ship setup");
+    OpenForWriting(SlotPath(of(obj_ControlPanel)[save_slot], "/shpset", ".shp"));
+    file_bin_write_byte(file, of(obj_Player_Info)[turret_gun_num]);
+    file_bin_write_byte(file, of(obj_Player_Info)[secondary_num]);
+    file_bin_write_byte(file, of(obj_Player_Info)[player_Ship]);
+    file_bin_write_byte(file, of(obj_Player_Info)[equip_1_num]);
+    file_bin_write_byte(file, of(obj_Player_Info)[equip_2_num]);
+    file_bin_close(file);
+}
+
+SCRIPT(load_ship_setup)
+{
+    show_debug_message("Loading ship setup");
+    if (!OpenForReading(SlotPath(of(obj_ControlPanel)[save_slot], "/shpset", ".shp"))) return;
+    of(obj_Player_Info)[turret_gun_num] = file_bin_read_byte(file);
+    of(obj_Player_Info)[secondary_num] = file_bin_read_byte(file);
+    of(obj_Player_Info)[player_Ship] = file_bin_read_byte(file);
+    of(obj_Player_Info)[equip_1_num] = file_bin_read_byte(file);
+    of(obj_Player_Info)[equip_2_num] = file_bin_read_byte(file);
+    file_bin_close(file);
+}

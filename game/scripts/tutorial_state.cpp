@@ -1,0 +1,30 @@
+// The tutorial state of a save slot: four arrays of tutorial flags and the tutorial level pair.
+#include "game/scripts/SlotFiles.h"
+
+using namespace slot_files;
+
+SCRIPT(load_tutorial_state)
+{
+    Value slot = of(obj_ControlPanel)[save_slot];
+    ReadArray(SlotPath(slot, "/tutim", ".tut"), global.IM_MONITOR);
+    ReadArray(SlotPath(slot, "/tutcmp", ".tut"), global.CMP_MONITOR);
+    ReadArray(SlotPath(slot, "/tutfrst", ".tut"), global.CAMP_TUT_FIRST_TIME);
+    ReadArray(SlotPath(slot, "/tuthng", ".tut"), global.HANGAR_TUT_MONITOR);
+    if (!OpenForReading(SlotPath(slot, "/tutbit", ".tut"))) return;
+    global.TUT_LEVEL = file_bin_read_byte(file);
+    global.tut_level_num = file_bin_read_byte(file);
+    file_bin_close(file);
+}
+
+SCRIPT(save_tutorial_state)
+{
+    Value slot = of(obj_ControlPanel)[save_slot];
+    WriteArray(SlotPath(slot, "/tutim", ".tut"), global.IM_MONITOR);
+    WriteArray(SlotPath(slot, "/tutcmp", ".tut"), global.CMP_MONITOR);
+    WriteArray(SlotPath(slot, "/tutfrst", ".tut"), global.CAMP_TUT_FIRST_TIME);
+    WriteArray(SlotPath(slot, "/tuthng", ".tut"), global.HANGAR_TUT_MONITOR);
+    OpenForWriting(SlotPath(slot, "/tutbit", ".tut"));
+    file_bin_write_byte(file, global.TUT_LEVEL);
+    file_bin_write_byte(file, global.tut_level_num);
+    file_bin_close(file);
+}

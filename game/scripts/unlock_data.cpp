@@ -1,0 +1,26 @@
+// The unlock files of a save slot: ships, primary and secondary weapons and found resource crates.
+#include "game/scripts/SlotFiles.h"
+
+using namespace slot_files;
+
+SCRIPT(load_unlock_data)
+{
+    Value slot = of(obj_ControlPanel)[save_slot];
+    show_debug_message("Loading unlock data");
+    show_debug_message("Loading ships");
+    ReadArray(SlotPath(slot, "/ulkshp", ".cmp"), of(obj_ControlPanel)[ship_unlocked]);
+    show_debug_message("Loading primary weapons");
+    ReadArray(SlotPath(slot, "/ulkprm", ".cmp"), of(obj_ControlPanel)[primary_weapon_unlocked]);
+    show_debug_message("Loading secondary weapons");
+    ReadArray(SlotPath(slot, "/ulksec", ".cmp"), of(obj_ControlPanel)[secondary_weapon_unlocked]);
+    ReadArray(SlotPath(slot, "/ulkfnd", ".cmp"), of(obj_ControlPanel)[resource_found]);
+}
+
+SCRIPT(save_unlock_data)
+{
+    Value slot = of(obj_ControlPanel)[save_slot];
+    WriteArray(SlotPath(slot, "/ulkshp", ".cmp"), of(obj_ControlPanel)[ship_unlocked]);
+    WriteArray(SlotPath(slot, "/ulkprm", ".cmp"), of(obj_ControlPanel)[primary_weapon_unlocked]);
+    WriteArray(SlotPath(slot, "/ulksec", ".cmp"), of(obj_ControlPanel)[secondary_weapon_unlocked]);
+    WriteArray(SlotPath(slot, "/ulkfnd", ".cmp"), of(obj_ControlPanel)[resource_found]);
+}

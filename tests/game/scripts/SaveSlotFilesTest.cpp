@@ -1,0 +1,399 @@
+// The save-slot scripts and the two INI files on a temporary save area: the files a whole save writes,
+// byte for byte, a save and a load in two separate runs, missing and cut-short files, and the settings
+// and campaign INI files.
+#include "tests/game/harness/GameHarness.h"
+
+#include "game/kit/Kit.h"
+#include "runner/services/files/FilesState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<int>;
+
+class SaveSlotFiles : public GameHarness {
+protected:
+    void SetUp() override
+    {
+        GameHarness::SetUp();
+        save = dir / "save";
+        fs::create_directories(save);
+    }
+
+    // One run whose first step points the save area at `save`, then runs `code` with the controller and
+    // the player profile in the room.
+    void RunStep(const std::function<void()>& code)
+    {
+        Place(obj_ControlPanel, "obj_ControlPanel");
+        Place(obj_Player_Info, "obj_Player_Info");
+        bool done = false;
+        OnStep([&, code] {
+            if (done) return;
+            done = true;
+            Files_SetFolders(save.string().c_str(), g_Files.gameFolder.c_str());
+            global.db_filenum = 16; // what the start-up rooms and the objective controller set
+            global.IS_XBOX = 0;
+            code();
+        });
+        console.clear();
+        EXPECT_EQ(Run(), 0) << console;
+    }
+
+    Bytes Read(const std::string& name) const
+    {
+        std::ifstream in(save / name, std::ios::binary);
+        Bytes bytes;
+        for (char c; in.get(c);) bytes.push_back(static_cast<unsigned char>(c));
+        return bytes;
+    }
+    void Write(const std::string& name, const Bytes& bytes) const
+    {
+        fs::create_directories((save / name).parent_path());
+        std::ofstream out(save / name, std::ios::binary);
+        for (int b : bytes) out.put(static_cast<char>(b));
+    }
+    std::vector<std::string> SavedFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(save))
+            if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), save).generic_string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path save;
+};
+
+std::string T(const Value& v) { return v.Text(); }
+
+Bytes Repeat(int count, int value) { return Bytes(count, value); }
+Bytes With(Bytes bytes, std::initializer_list<int> ones)
+{
+    for (int i : ones) bytes[i] = 1;
+    return bytes;
+}
+
+// The controller's, the profile's and the tutorial globals' values as their Create events give them.
+void AsCreated()
+{
+    for (Value i = 0; i < 24; i += 1) {
+        of(obj_ControlPanel)[region_owned_ceres][i] = 0;
+        of(obj_ControlPanel)[region_exploit_ceres][i] = 0;
+        of(obj_ControlPanel)[region_exp_percent_ceres][i] = 0;
+        of(obj_ControlPanel)[region_exp_factor_ceres][i] = 0;
+        of(obj_ControlPanel)[region_resources_ceres][i] = 100;
+    }
+    of(obj_ControlPanel)[resource_points] = 0;
+    of(obj_ControlPanel)[zuvaz_health] = 6;
+    for (Value i = 0; i < 8; i += 1) of(obj_ControlPanel)[ship_unlocked][i] = i == 0;
+    for (Value i = 0; i < 16; i += 1) of(obj_ControlPanel)[primary_weapon_unlocked][i] = i < 3 || i == 6;
+    for (Value i = 0; i < 15; i += 1) of(obj_ControlPanel)[secondary_weapon_unlocked][i] = i < 2;
+    for (Value i = 0; i < 1001; i += 1) of(obj_ControlPanel)[resource_found][i] = 0;
+    of(obj_ControlPanel)[save_slot] = 0;
+    of(obj_ControlPanel)[campaign_current] = 0;
+    of(obj_ControlPanel)[campaign_percent] = 0;
+    of(obj_ControlPanel)[header_region_unlocked] = 6;
+    of(obj_ControlPanel)[header_region_total] = 18;
+    of(obj_ControlPanel)[CAMPAIGN_PERFECT] = 0;
+    global.EASY_DIFF = 0;
+    for (Value i = 0; i < 13; i += 1) global.IM_MONITOR[i] = 1;
+    for (Value i = 0; i < 7; i += 1) global.CMP_MONITOR[i] = i == 0;
+    for (Value i = 0; i < 8; i += 1) global.CAMP_TUT_FIRST_TIME[i] = i != 5;
+    for (Value i = 0; i < 6; i += 1) global.HANGAR_TUT_MONITOR[i] = i == 0;
+    global.TUT_LEVEL = 0;
+    global.tut_level_num = 0;
+    of(obj_Player_Info)[turret_gun_num] = 0;
+    of(obj_Player_Info)[secondary_num] = 0;
+    of(obj_Player_Info)[player_Ship] = 0;
+    of(obj_Player_Info)[equip_1_num] = 0;
+    of(obj_Player_Info)[equip_2_num] = 1;
+}
+
+// Every value a save writes, as one text, read element by element.
+std::string Snapshot()
+{
+    std::string text;
+    auto array = [&](const Value& value) {
+        for (Value i = 0; i < array_length_1d(value); i += 1) text += T(value[i]) + ",";
+        text += "|";
+    };
+    for (const TargetVar& v : {of(obj_ControlPanel)[region_owned_ceres], of(obj_ControlPanel)[region_exploit_ceres],
+                               of(obj_ControlPanel)[region_exp_percent_ceres], of(obj_ControlPanel)[region_exp_factor_ceres],
+                               of(obj_ControlPanel)[region_resources_ceres], of(obj_ControlPanel)[ship_unlocked],
+                               of(obj_ControlPanel)[primary_weapon_unlocked], of(obj_ControlPanel)[secondary_weapon_unlocked],
+                               of(obj_ControlPanel)[resource_found]})
+        array(v);
+    for (const Value& v :
+         std::initializer_list<Value>{global.IM_MONITOR, global.CMP_MONITOR, global.CAMP_TUT_FIRST_TIME, global.HANGAR_TUT_MONITOR})
+        array(v);
+    for (const Value& v : std::initializer_list<Value>{
+             of(obj_ControlPanel)[resource_points], of(obj_ControlPanel)[zuvaz_health],
+             of(obj_ControlPanel)[campaign_current], of(obj_ControlPanel)[header_region_unlocked],
+             of(obj_ControlPanel)[header_region_total], of(obj_ControlPanel)[campaign_percent],
+             of(obj_ControlPanel)[CAMPAIGN_PERFECT], global.EASY_DIFF, global.TUT_LEVEL, global.tut_level_num,
+             of(obj_Player_Info)[turret_gun_num], of(obj_Player_Info)[secondary_num], of(obj_Player_Info)[player_Ship],
+             of(obj_Player_Info)[equip_1_num], of(obj_Player_Info)[equip_2_num]})
+        text += v.Text() + ",";
+    return text;
+}
+
+TEST_F(SaveSlotFiles, ASaveWritesEverySlotFileInItsLayout)
+{
+    RunStep([] {
+        AsCreated();
+        of(obj_ControlPanel)[save_slot] = 2;
+        of(obj_ControlPanel)[campaign_current] = -1;
+        of(obj_ControlPanel)[region_owned_ceres][3] = 2.75;
+        of(obj_ControlPanel)[region_exploit_ceres][4] = 300;
+        CallScript("save_game");
+    });
+    const std::vector<std::pair<std::string, Bytes>> files = {
+        {"camphead16.chd", {255, 6, 18, 33, 0, 0}},
+        {"regown16.cmp", [] { Bytes b = Repeat(24, 0); b[3] = 2; return b; }()},
+        {"regexp16.cmp", [] { Bytes b = Repeat(24, 0); b[4] = 44; return b; }()},
+        {"regexpper16.cmp", Repeat(24, 0)},
+        {"regexpfac16.cmp", Repeat(24, 0)},
+        {"regres16.cmp", Repeat(24, 100)},
+        {"regflt16.cmp", {0, 6}},
+        {"shpset16.shp", {0, 0, 0, 0, 1}},
+        {"ulkshp16.cmp", With(Repeat(8, 0), {0})},
+        {"ulkprm16.cmp", With(Repeat(16, 0), {0, 1, 2, 6})},
+        {"ulksec16.cmp", With(Repeat(15, 0), {0, 1})},
+        {"ulkfnd16.cmp", Repeat(1001, 0)},
+        {"tutim16.tut", Repeat(13, 1)},
+        {"tutcmp16.tut", With(Repeat(7, 0), {0})},
+        {"tutfrst16.tut", {1, 1, 1, 1, 1, 0, 1, 1}},
+        {"tuthng16.tut", With(Repeat(6, 0), {0})},
+        {"tutbit16.tut", {0, 0}},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [name, bytes] : files) {
+        expected.push_back("Campaign/2/" + name);
+        EXPECT_EQ(Read("Campaign/2/" + name), bytes) << name;
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(SavedFiles(), expected) << "nothing outside the slot's folder";
+    for (const char* message : {"###### Saving Game #######\nCampaign number error.\nSaving campaign header\nFile open\n",
+                                "Loading camapaign data\nSaving owned regions\nSaveing exploit levels\n",
+                                "Saving ship setup\n"})
+        EXPECT_NE(console.find(message), std::string::npos) << message << "\n" << console;
+    EXPECT_LT(console.find("Saving campaign header"), console.find("Saving owned regions"));
+    EXPECT_LT(console.find("Saving owned regions"), console.find("Saving ship setup"));
+}
+
+TEST_F(SaveSlotFiles, ALoadInAFreshRunGivesBackEverySavedValue)
+{
+    std::string saved, loaded, result;
+    RunStep([&] {
+        AsCreated();
+        of(obj_ControlPanel)[save_slot] = 5;
+        of(obj_ControlPanel)[region_owned_ceres][7] = 1;
+        of(obj_ControlPanel)[region_exp_factor_ceres][23] = 255;
+        of(obj_ControlPanel)[resource_points] = 120;
+        of(obj_ControlPanel)[resource_found][1000] = 1;
+        of(obj_ControlPanel)[ship_unlocked][4] = 1;
+        of(obj_ControlPanel)[CAMPAIGN_PERFECT] = 1;
+        of(obj_ControlPanel)[campaign_current] = 2;
+        global.EASY_DIFF = 1;
+        global.IM_MONITOR[0] = 0;
+        global.TUT_LEVEL = 1;
+        global.tut_level_num = 2;
+        of(obj_Player_Info)[player_Ship] = 3;
+        of(obj_Player_Info)[equip_2_num] = 4;
+        CallScript("save_game");
+        of(obj_ControlPanel)[campaign_percent] = 33; // what the header stores for 6 of 18
+        saved = Snapshot();
+    });
+    RunStep([&] {
+        AsCreated();
+        for (Value i = 0; i < 24; i += 1) of(obj_ControlPanel)[region_resources_ceres][i] = 7;
+        of(obj_ControlPanel)[header_region_total] = 1;
+        global.IM_MONITOR[0] = 1;
+        of(obj_ControlPanel)[save_slot] = 5;
+        CallScript("load_game");
+        loaded = Snapshot();
+        result = CallScript("load_header").Text();
+    });
+    EXPECT_EQ(loaded, saved);
+    EXPECT_EQ(result, "1");
+}
+
+TEST_F(SaveSlotFiles, XboxSavesNothingButStillLoads)
+{
+    Write("Campaign/0/shpset16.shp", {9, 8, 7, 6, 5});
+    std::string ship;
+    RunStep([&] {
+        AsCreated();
+        global.IS_XBOX = 1;
+        CallScript("save_game");
+        EXPECT_EQ(console.find("Saving"), std::string::npos) << console;
+        CallScript("load_game");
+        ship = T(of(obj_Player_Info)[player_Ship]);
+    });
+    EXPECT_EQ(SavedFiles(), std::vector<std::string>{"Campaign/0/shpset16.shp"});
+    EXPECT_EQ(ship, "7");
+}
+
+TEST_F(SaveSlotFiles, MissingSlotFilesChangeNothing)
+{
+    std::string before, after, result;
+    RunStep([&] {
+        AsCreated();
+        of(obj_ControlPanel)[save_slot] = 1;
+        of(obj_Player_Info)[player_Ship] = 5;
+        before = Snapshot();
+        CallScript("load_game");
+        after = Snapshot();
+        result = CallScript("load_header").Text();
+    });
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(result, "0");
+    EXPECT_NE(console.find("Attempting to laod header file.\nCan't find file.\nLoading campaign data\nLoading owned regions\n"
+                           "Loading exploit levels\nLoading exploit levels\nLoading exploit levels\nLoading ship setup\n"
+                           "Loading unlock data\nLoading ships\nLoading primary weapons\nLoading secondary weapons\n"),
+              std::string::npos)
+        << console;
+    EXPECT_TRUE(SavedFiles().empty());
+}
+
+TEST_F(SaveSlotFiles, ShortAndLongFilesReplaceWhatTheyHold)
+{
+    Write("Campaign/0/camphead16.chd", {3, 4, 8, 50});
+    Write("Campaign/0/regown16.cmp", Repeat(10, 9));
+    Write("Campaign/0/regexp16.cmp", Repeat(30, 2));
+    Write("Campaign/0/regflt16.cmp", {77});
+    Write("Campaign/0/shpset16.shp", {1, 2, 3});
+    Write("Campaign/0/ulkshp16.cmp", Repeat(5, 1));
+    Write("Campaign/0/tuthng16.tut", {0, 1, 1});
+    Write("Campaign/0/tutbit16.tut", {1});
+    std::map<std::string, std::string> got;
+    RunStep([&] {
+        AsCreated();
+        of(obj_ControlPanel)[CAMPAIGN_PERFECT] = 1;
+        global.EASY_DIFF = 1;
+        got["header"] = CallScript("load_header").Text();
+        CallScript("load_game");
+        Value owned = of(obj_ControlPanel)[region_owned_ceres];
+        Value ships = of(obj_ControlPanel)[ship_unlocked];
+        got["owned"] = T(owned[0]) + T(owned[9]) + T(owned[10]) + "/" + array_length_1d(owned).Text();
+        got["exploit"] = array_length_1d(of(obj_ControlPanel)[region_exploit_ceres]).Text();
+        got["flt"] = Value(of(obj_ControlPanel)[resource_points]).Text() + "," +
+                     Value(of(obj_ControlPanel)[zuvaz_health]).Text();
+        got["flags"] = Value(of(obj_ControlPanel)[CAMPAIGN_PERFECT]).Text() + "," + T(global.EASY_DIFF) +
+                       "," + Value(of(obj_ControlPanel)[campaign_percent]).Text();
+        got["ship"] = Value(of(obj_Player_Info)[player_Ship]).Text() + "," + Value(of(obj_Player_Info)[equip_2_num]).Text();
+        got["ships"] = T(ships[4]) + T(ships[5]) + "/" + array_length_1d(ships).Text();
+        Value hangar = global.HANGAR_TUT_MONITOR;
+        got["hangar"] = T(hangar[0]) + T(hangar[1]) + T(hangar[2]) + T(hangar[3]);
+        got["tutbit"] = Value(global.TUT_LEVEL).Text() + "," + Value(global.tut_level_num).Text();
+    });
+    const std::map<std::string, std::string> expected = {
+        {"header", "1"}, {"owned", "990/24"}, {"exploit", "30"}, {"flt", "77,0"}, {"flags", "0,0,50"},
+        {"ship", "3,0"}, {"ships", "10/8"}, {"hangar", "0110"}, {"tutbit", "1,0"},
+    };
+    EXPECT_EQ(got, expected);
+    EXPECT_NE(console.find("Error reading byte."), std::string::npos) << console;
+}
+
+TEST_F(SaveSlotFiles, CloudFormsLeaveTheShipSetUpAlone)
+{
+    Write("Campaign/3/shpset16.shp", {9, 9, 9, 9, 9});
+    std::string ship;
+    RunStep([&] {
+        AsCreated();
+        of(obj_ControlPanel)[save_slot] = 3;
+        CallScript("cloud_save_campaign_data");
+        for (Value i = 0; i < 24; i += 1) of(obj_ControlPanel)[region_resources_ceres][i] = 1;
+        CallScript("cloud_load_campaign_data");
+        ship = T(of(obj_Player_Info)[player_Ship]) + "," + T(of(obj_ControlPanel)[region_resources_ceres][23]);
+    });
+    EXPECT_EQ(ship, "0,100");
+    std::vector<std::string> expected = {"Campaign/3/regexp16.cmp",    "Campaign/3/regexpfac16.cmp",
+                                         "Campaign/3/regexpper16.cmp", "Campaign/3/regflt16.cmp",
+                                         "Campaign/3/regown16.cmp",    "Campaign/3/regres16.cmp",
+                                         "Campaign/3/shpset16.shp"};
+    EXPECT_EQ(SavedFiles(), expected);
+    EXPECT_EQ(Read("Campaign/3/shpset16.shp"), Repeat(5, 9));
+    EXPECT_EQ(console.find("ship setup"), std::string::npos) << console;
+}
+
+TEST_F(SaveSlotFiles, SettingsRoundTripEveryKey)
+{
+    std::string loaded;
+    RunStep([&] {
+        global.FULLSCREEN = 1;
+        for (Value i = 0; i < 9; i += 1) global.lang_list[i] = "L" + string(i);
+        global.LANGUAGE_SET = 3;
+        global.GAMEPAD_CONTROLS = 1;
+        global.USE_GAMEPAD = 0;
+        global.LANG = "DE";
+        global.CAN_SHAKE_ON = 0;
+        global.RUMBLE_ON = 0;
+        global.RESTRICT_MOUSE_POS = 0;
+        global.CAN_MARS = 1;
+        CallScript("settings_ini_save");
+        for (auto g : {global.FULLSCREEN, global.LANGUAGE_SET, global.USE_GAMEPAD, global.CAN_SHAKE_ON,
+                       global.RUMBLE_ON, global.RESTRICT_MOUSE_POS, global.CAN_MARS})
+            g = 9;
+        global.lang_list = 0;
+        CallScript("settings_ini_load");
+        for (Value i = 0; i < 9; i += 1) loaded += Value(global.lang_list[i]).Text() + ",";
+        for (const Value& v : std::initializer_list<Value>{global.FULLSCREEN, global.LANGUAGE_SET, global.USE_GAMEPAD,
+                                                           global.LANG, global.CAN_SHAKE_ON, global.RUMBLE_ON,
+                                                           global.RESTRICT_MOUSE_POS, global.CAN_MARS})
+            loaded += v.Text() + ",";
+    });
+    EXPECT_EQ(loaded, "L0,L1,L2,L3,L4,L5,L6,L7,L8,1,3,1,EN,0,0,0,1,") << "use_gamepad comes from the scheme in use";
+    std::ifstream in(save / "settings/cv_settings.ini");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (const char* key : {"cam shake", "lang=", "DE", "icanhazmars", "use_gamepad"})
+        EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
+}
+
+TEST_F(SaveSlotFiles, SettingsDefaultsAndAMissingFile)
+{
+    std::string missing, partial;
+    RunStep([&] {
+        global.FULLSCREEN = 5;
+        CallScript("settings_ini_load");
+        missing = Value(global.FULLSCREEN).Text();
+        fs::create_directories(fs::path(g_Files.saveFolder) / "settings");
+        std::ofstream(fs::path(g_Files.saveFolder) / "settings/cv_settings.ini")
+            << "[camera]\ncam shake=0\n[language]\nlang=FR\nlang_2=JP\n";
+        CallScript("settings_ini_load");
+        for (Value i = 0; i < 3; i += 1) partial += Value(global.lang_list[i]).Text() + ",";
+        for (const Value& v : std::initializer_list<Value>{global.FULLSCREEN, global.LANGUAGE_SET, global.LANG,
+                                                           global.USE_GAMEPAD, global.CAN_SHAKE_ON, global.RUMBLE_ON,
+                                                           global.RESTRICT_MOUSE_POS, global.CAN_MARS})
+            partial += v.Text() + ",";
+    });
+    EXPECT_EQ(missing, "5");
+    EXPECT_NE(console.find("Failed to load ini file.\n"), std::string::npos) << console;
+    EXPECT_EQ(partial, "XX,XX,JP,-1,-1,EN,-1,0,1,1,-1,");
+}
+
+TEST_F(SaveSlotFiles, CampaignIniIsSharedAndReadWithItsSpacedKey)
+{
+    std::string kept, loaded;
+    RunStep([&] {
+        global.CAMPAIGN_LIVE = 4;
+        CallScript("camp_ini_load");
+        kept = Value(global.CAMPAIGN_LIVE).Text();
+        global.CAMPAIGN_LIVE = 1;
+        of(obj_ControlPanel)[campaign_current] = 3;
+        of(obj_ControlPanel)[save_slot] = 4;
+        CallScript("camp_ini_save");
+        global.CAMPAIGN_LIVE = 0;
+        CallScript("camp_ini_load");
+        loaded = Value(global.CAMPAIGN_LIVE).Text();
+    });
+    EXPECT_EQ(kept, "4") << "no file keeps the value";
+    EXPECT_EQ(loaded, "1");
+    EXPECT_EQ(SavedFiles(), std::vector<std::string>{"camp16.ini"});
+    std::ifstream in(save / "camp16.ini");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("campaign current"), std::string::npos) << text;
+    EXPECT_NE(text.find("current"), text.rfind("current")) << text;
+}
+
+} // namespace
