@@ -5,6 +5,7 @@
 #include "runner/core/CompiledHooks.h"
 #include "runner/core/Console.h"
 #include "runner/assets/builtins/ResourceBuiltins.h"
+#include "runner/audio/builtins/SoundBuiltins.h"
 #include "runner/builtins/MathBuiltins.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/buffer/BufferBuiltins.h"
@@ -78,7 +79,7 @@ const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", nullptr},    {"File..", nullptr},     {"Resource..", InitResourceFamily},    {"Interaction..", InitInputFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
-    {"Sound..", nullptr},     {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
+    {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", nullptr},
 };
 }
