@@ -9,6 +9,7 @@
 
 #include "runner/audio/AudioEngine.h"
 #include "runner/audio/AudioState.h"
+#include "runner/audio/legacy/LegacySound.h"
 #include "runner/core/Console.h"
 
 namespace {
@@ -50,6 +51,7 @@ void SoundHardware::Quit()
 {
     if (g_Audio.disabled || !started) return;
     Audio_Shutdown();
+    Sound_FreeHardware();
     alutExit();
     alutGetError();
     if (!ownsContext && g_SeamInstalled) alcMakeContextCurrent(nullptr);
@@ -60,6 +62,7 @@ void SoundHardware::Tick()
 {
     if (g_Audio.disabled) return;
     Audio_CheckError("SoundHardware::Tick");
+    Sound_StepHardwareVolumes(masterVolume);
 }
 
 void Sound_StartHardware(bool noAudio, bool engineFlag)
@@ -72,6 +75,7 @@ void Sound_StartHardware(bool noAudio, bool engineFlag)
     g_Audio.engineFlag = engineFlag;
     g_Hardware = std::make_unique<SoundHardware>();
     g_Hardware->Init();
+    Sound_FreeHardware();
     Audio_Init(g_Hardware.get());
 }
 
@@ -95,6 +99,7 @@ void Sound_ResetPass()
 {
     Sound_StopHardware();
     Audio_ResetTables();
+    Sound_FreeAll();
     g_Audio.disabled = false;
     g_Audio.engineFlag = false;
 }

@@ -1,10 +1,12 @@
 // The "Sound.." registration step.
 #include "runner/audio/builtins/AudioBuiltinSupport.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
+#include "runner/audio/legacy/LegacySound.h"
 
 void InitSoundFunctions()
 {
     InitAudioPlaybackFunctions();
     InitAudioSpatialFunctions();
     InitAudioGroupFunctions();
+    InitLegacySoundFunctions();
 }
