@@ -6,6 +6,7 @@
 #include "runner/core/Console.h"
 #include "runner/assets/builtins/ResourceBuiltins.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
+#include "runner/audio/legacy/LegacySound.h"
 #include "runner/builtins/MathBuiltins.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/buffer/BufferBuiltins.h"
@@ -49,11 +50,12 @@ void InitGameFunctions()
     InitGameControlFunctions();
 }
 
-// The resource family: sprites and backgrounds, then paths, scripts and timelines, then objects (their
+// The resource family: sprites and backgrounds, then sounds, then paths, scripts and timelines, then objects (their
 // depth built-ins only for the older data format), then rooms (the camera query only for the newer).
 void InitResourceFamily()
 {
     InitResourceFunctions();
+    InitSoundResourceFunctions();
     InitResourceTableFunctions();
     InitObjectResourceFunctions(g_General.frameClockOn());
     InitRoomResourceFunctions(g_General.frameClockOn());

@@ -9,6 +9,7 @@
 #include "runner/assets/SpriteTable.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioUpCalls.h"
+#include "runner/audio/legacy/LegacySound.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/ViewMouse.h"
@@ -109,7 +110,7 @@ void Wire_Core()
     ResourceNameLookups& names = g_CoreUpCalls.names;
     names.sprite = Sprite_Find;
     names.object = Object_Find;
-    names.sound = Audio_FindSoundIndex;
+    names.sound = Sound_FindInEitherTable;
     names.background = Background_Find;
     names.path = Path_Find;
     names.font = Font_Find;

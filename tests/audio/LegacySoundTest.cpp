@@ -7,6 +7,7 @@
 #include "runner/audio/builtins/SoundBuiltins.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/shell/builtins/RoomResourceBuiltins.h"
 
 using namespace audiotest;
 
@@ -31,6 +32,8 @@ protected:
     void SetUp() override
     {
         InitSoundFunctions();
+        InitSoundResourceFunctions();
+        InitRoomResourceFunctions(false);
         g_AudioUpCalls.frameRate = [] { return 30; };
         g_ErrorDisplay.headless = true;
     }
@@ -170,6 +173,32 @@ TEST_F(LegacySoundTest, AMissingRecordIsReportedWithTheOlderLayerSelected)
         CallBuiltinByName(name, {R(3), R(0)});
         EXPECT_NE(g_ErrorDisplay.lastError.find("Sound does not exist."), std::string::npos) << name;
     }
+}
+
+TEST_F(LegacySoundTest, ResourceRowsAnswerFromTheSelectedTable)
+{
+    StartEngine();
+    file_ = BuildSounds({fixtures::sound("engine", 101)},
+                        {fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate / 10, 440)))});
+    ASSERT_TRUE(LoadSounds(file_));
+    EXPECT_EQ(Call("sound_exists", {R(0)}), 1);
+    EXPECT_EQ(Call("sound_exists", {R(1)}), 0);
+    ScriptValue type = Value_MakeUndefined();
+    Value_InitString(&type, "engine");
+    EXPECT_EQ(Call("asset_get_type", {type}), 2);
+    ScriptValue r = CallBuiltinByName("sound_delete", {R(0)});
+    EXPECT_EQ(r.Kind(), VALUE_UNDEFINED); // an older-layer row: nothing with the engine in use
+}
+
+TEST_F(LegacySoundTest, DeletingFromTheOlderTable)
+{
+    StartOlder({Legacy("s", 0, 0, 0, 1)});
+    EXPECT_EQ(Call("sound_exists", {R(0)}), 1);
+    EXPECT_EQ(Call("sound_get_preload", {R(0)}), 1);
+    EXPECT_EQ(Call("sound_delete", {R(0)}), 1);
+    EXPECT_EQ(Call("sound_get_kind", {R(0)}), -1);
+    EXPECT_EQ(Call("sound_delete", {R(0)}), 0);
+    EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to delete non-existing sound."), std::string::npos);
 }
 
 } // namespace

@@ -61,6 +61,10 @@ bool Sound_Exists(int32_t index);
 const char* Sound_GetName(int32_t index);
 int32_t Sound_GetCount();
 int32_t Sound_FindIndex(const char* name);
+// A sound's name in the older table first, then in the audio engine's; -1 in neither.
+int32_t Sound_FindInEitherTable(const char* name);
+// Empties the slot of a record (false when it holds none).
+bool Sound_Delete(int32_t index);
 
 // The hardware shims (nothing under "-noaudio" for play, stop, test and volume).
 int32_t Sound_AllocHardwareEntry(int32_t kind);
@@ -75,5 +79,6 @@ void Sound_StepHardwareVolumes(float masterVolume);
 // Deletes every sample's sources and buffer and empties the hardware table.
 void Sound_FreeHardware();
 
-// The sound_* built-ins.
+// The sound_* built-ins, and the sound rows of the resource family.
 void InitLegacySoundFunctions();
+void InitSoundResourceFunctions();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "runner/audio/AudioSound.h"
 #include "runner/audio/ChunkRead.h"
 #include "runner/core/Console.h"
 
@@ -151,4 +152,18 @@ int32_t Sound_FindIndex(const char* name)
     for (size_t i = 0; i < g_LegacySound.sounds.size(); ++i)
         if (g_LegacySound.sounds[i] && g_LegacySound.names[i] && *g_LegacySound.names[i] == name) return int32_t(i);
     return -1;
+}
+
+int32_t Sound_FindInEitherTable(const char* name)
+{
+    int32_t index = Sound_FindIndex(name);
+    return index >= 0 ? index : Audio_FindSoundIndex(name);
+}
+
+bool Sound_Delete(int32_t index)
+{
+    if (!Sound_Exists(index)) return false;
+    g_LegacySound.sounds[size_t(index)].reset();
+    g_LegacySound.names[size_t(index)].reset();
+    return true;
 }
