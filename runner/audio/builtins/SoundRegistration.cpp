@@ -1,6 +1,7 @@
 // The "Sound.." registration step.
 #include "runner/audio/builtins/AudioBuiltinSupport.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
+#include "runner/audio/cd/CdAudio.h"
 #include "runner/audio/legacy/LegacySound.h"
 
 void InitSoundFunctions()
@@ -9,4 +10,5 @@ void InitSoundFunctions()
     InitAudioSpatialFunctions();
     InitAudioGroupFunctions();
     InitLegacySoundFunctions();
+    InitCdFunctions();
 }
