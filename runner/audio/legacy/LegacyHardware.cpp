@@ -9,6 +9,7 @@
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/SoundHardware.h"
 #include "runner/audio/legacy/LegacySound.h"
+#include "runner/audio/legacy/Mp3Music.h"
 #include "runner/core/Console.h"
 
 namespace {
@@ -70,8 +71,17 @@ bool EndsWith(const std::string& s, const char* tail)
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-// Music files (MP3 and MIDI) have no player in this runner: their plays, stops and tests do nothing.
-bool IsMusicName(const std::string& name) { return EndsWith(name, ".mp3") || EndsWith(name, ".mid") || EndsWith(name, ".midi"); }
+// The sound is the music playing now.
+bool IsCurrentMusic(const std::string& name) { return !g_Music.current.empty() && g_Music.current == name; }
+
+// Steps per change: 1000 / frames per second milliseconds a frame, at least one frame.
+int32_t Steps(int32_t milliseconds)
+{
+    int32_t fps = g_AudioUpCalls.frameRate ? g_AudioUpCalls.frameRate() : 0;
+    if (fps <= 0) fps = 30;
+    int32_t perFrame = std::max(1000 / fps, 1);
+    return std::max(milliseconds / perFrame, 1);
+}
 
 } // namespace
 
@@ -96,7 +106,9 @@ int32_t Sound_LoadWave(const uint8_t* data, size_t size, int32_t kind)
 
 void Sound_PlayHardware(const std::string& fileName, int32_t id, bool loop)
 {
-    if (g_Audio.disabled || IsMusicName(fileName)) return;
+    if (g_Audio.disabled) return;
+    if (EndsWith(fileName, ".mp3")) return Music_PlayMP3(fileName, loop);
+    if (EndsWith(fileName, ".mid") || EndsWith(fileName, ".midi")) return Music_PlayMIDI(fileName, loop);
     HardwareSample* s = SampleOf(id);
     if (!s) return;
     ALuint source = s->sources[s->nextSource];
@@ -108,13 +120,15 @@ void Sound_PlayHardware(const std::string& fileName, int32_t id, bool loop)
 
 void Sound_StopHardwareSound(const std::string& fileName, int32_t id)
 {
-    if (g_Audio.disabled || IsMusicName(fileName)) return;
+    if (g_Audio.disabled) return;
+    if (IsCurrentMusic(fileName)) return Music_Stop();
     if (HardwareSample* s = SampleOf(id)) alSourceStopv(4, s->sources);
 }
 
 bool Sound_HardwarePlaying(const std::string& fileName, int32_t id)
 {
-    if (g_Audio.disabled || IsMusicName(fileName)) return false;
+    if (g_Audio.disabled) return false;
+    if (IsCurrentMusic(fileName)) return MP3_IsPlaying();
     HardwareSample* s = SampleOf(id);
     return s && SamplePlaying(s);
 }
@@ -124,17 +138,20 @@ void Sound_StopAllHardware()
     if (g_Audio.disabled) return;
     for (HardwareSoundEntry& e : g_LegacySound.hardware)
         if (e.sample) alSourceStopv(4, e.sample->sources);
+    Music_Stop();
 }
 
 void Sound_SetHardwareVolume(int32_t id, double volume, int32_t milliseconds)
 {
-    if (g_Audio.disabled) return;
+    if (g_Audio.disabled || id < 0 || size_t(id) >= g_LegacySound.hardware.size()) return;
+    int32_t steps = Steps(milliseconds);
+    if (g_LegacySound.hardware[size_t(id)].kind == 1) { // the music mark
+        g_Music.step = float((volume - g_Music.volume) / steps);
+        g_Music.stepsLeft = steps;
+        return;
+    }
     HardwareSample* s = SampleOf(id);
     if (!s) return;
-    int32_t fps = g_AudioUpCalls.frameRate ? g_AudioUpCalls.frameRate() : 0;
-    if (fps <= 0) fps = 30;
-    int32_t perFrame = std::max(1000 / fps, 1);
-    int32_t steps = std::max(milliseconds / perFrame, 1);
     s->step = float((volume - s->volume) / steps);
     s->stepsLeft = steps;
 }
