@@ -3,6 +3,9 @@
 #include "tests/audio/AudioTestSupport.h"
 #include "tests/core/CallByName.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
 #include "runner/audio/legacy/LegacySound.h"
@@ -199,6 +202,37 @@ TEST_F(LegacySoundTest, DeletingFromTheOlderTable)
     EXPECT_EQ(Call("sound_get_kind", {R(0)}), -1);
     EXPECT_EQ(Call("sound_delete", {R(0)}), 0);
     EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to delete non-existing sound."), std::string::npos);
+}
+
+const std::string& TempGameFolder()
+{
+    static const std::string folder = (std::filesystem::temp_directory_path() / "vexa-legacy-game").string() + "/";
+    return folder;
+}
+
+TEST_F(LegacySoundTest, AddingAFileReadsOnlyFromTheGameFolders)
+{
+    StartOlder({Legacy("s", 0, 0, 0, 1)});
+    std::filesystem::create_directories(TempGameFolder());
+    std::vector<uint8_t> wav = fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate / 10, 440));
+    std::ofstream(TempGameFolder() + "added.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
+    g_AudioUpCalls.gameFolder = TempGameFolder;
+    g_AudioUpCalls.saveFolder = TempGameFolder;
+    ConsoleLines console;
+    auto Text = [](const char* t) { ScriptValue v = Value_MakeUndefined(); Value_InitString(&v, t); return v; };
+
+    EXPECT_EQ(Call("sound_add", {Text("added.wav"), R(0), R(1)}), 1);
+    EXPECT_NE(Sample(1), nullptr);
+    EXPECT_STREQ(Sound_GetName(1), "added.wav");
+    EXPECT_EQ(Sound_Get(1)->fileType, ".wav");
+    EXPECT_EQ(Call("sound_add", {Text("missing.wav"), R(0), R(1)}), -1);
+    EXPECT_EQ(Sound_GetCount(), 3); // the failed slot stays, reset
+    EXPECT_EQ(Call("sound_add", {Text("../added.wav"), R(0), R(1)}), -1);
+    EXPECT_TRUE(console.has("lies outside the game folder and the save area\n"));
+    EXPECT_EQ(Call("sound_replace", {R(1), Text("missing.wav"), R(0), R(1)}), 0);
+    EXPECT_EQ(Call("sound_get_kind", {R(1)}), -1);
+    EXPECT_STREQ(Sound_GetName(1), "added.wav");
+    g_AudioUpCalls.gameFolder = g_AudioUpCalls.saveFolder = nullptr;
 }
 
 } // namespace

@@ -23,6 +23,8 @@ struct LegacySoundAsset {
     int32_t audioIndex = 0;
 
     void Reset();
+    // Reads a whole sound file (inside the game folder or the save area); false when there is none.
+    bool LoadFile(const std::string& file, int32_t kind, bool preload);
     void Load();
     int32_t GetSoundId();
     void Prepare() { if (preload) Load(); }
@@ -63,6 +65,10 @@ int32_t Sound_GetCount();
 int32_t Sound_FindIndex(const char* name);
 // A sound's name in the older table first, then in the audio engine's; -1 in neither.
 int32_t Sound_FindInEitherTable(const char* name);
+// A new slot named after the file, with the file loaded: its index, or -1 when the load fails.
+int32_t Sound_Add(const std::string& file, int32_t kind, bool preload);
+// A new record from the file in an existing slot (the name stays): the load's answer.
+bool Sound_Replace(int32_t index, const std::string& file, int32_t kind, bool preload);
 // Empties the slot of a record (false when it holds none).
 bool Sound_Delete(int32_t index);
 

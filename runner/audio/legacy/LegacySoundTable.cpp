@@ -2,9 +2,13 @@
 #include "runner/audio/legacy/LegacySound.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/ChunkRead.h"
+#include "runner/audio/legacy/GameFolders.h"
 #include "runner/core/Console.h"
 
 LegacySoundState g_LegacySound;
@@ -45,6 +49,27 @@ void LegacySoundAsset::Reset()
     effects = 0;
     preload = true;
     hardwareId = -1; // hardware entries are never given back during a run
+}
+
+bool LegacySoundAsset::LoadFile(const std::string& file, int32_t newKind, bool newPreload)
+{
+    Reset();
+    std::string path = Audio_GamePath(file);
+    if (!Audio_PathAllowed(path)) {
+        Console_Output("sound file %s lies outside the game folder and the save area\n", path.c_str());
+        return false;
+    }
+    std::error_code e;
+    if (!std::filesystem::is_regular_file(path, e)) return false;
+    std::ifstream in(path, std::ios::binary);
+    dataStream.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::filesystem::path p(path);
+    fileType = p.extension().string();
+    fileName = p.filename().string();
+    kind = newKind;
+    preload = newPreload;
+    if (preload) Load();
+    return true;
 }
 
 void LegacySoundAsset::Load()
@@ -166,4 +191,22 @@ bool Sound_Delete(int32_t index)
     g_LegacySound.sounds[size_t(index)].reset();
     g_LegacySound.names[size_t(index)].reset();
     return true;
+}
+
+int32_t Sound_Add(const std::string& file, int32_t kind, bool preload)
+{
+    auto s = std::make_unique<LegacySoundAsset>();
+    bool loaded = s->LoadFile(file, kind, preload);
+    g_LegacySound.sounds.push_back(std::move(s)); // the slot stays, with its record reset, when the load fails
+    g_LegacySound.names.push_back(std::make_unique<std::string>(file));
+    return loaded ? int32_t(g_LegacySound.sounds.size() - 1) : -1;
+}
+
+bool Sound_Replace(int32_t index, const std::string& file, int32_t kind, bool preload)
+{
+    if (index < 0 || size_t(index) >= g_LegacySound.sounds.size()) return false;
+    auto s = std::make_unique<LegacySoundAsset>();
+    bool loaded = s->LoadFile(file, kind, preload);
+    g_LegacySound.sounds[size_t(index)] = std::move(s);
+    return loaded;
 }

@@ -3,11 +3,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <strings.h>
 
 #include "platform/mci/MciStrings.h"
-#include "runner/audio/AudioUpCalls.h"
+#include "runner/audio/legacy/GameFolders.h"
 #include "runner/core/Console.h"
 
 MusicState g_Music;
@@ -27,24 +26,6 @@ bool Send(const std::string& command, const char* format, const char* subject = 
 
 std::string Alias() { return "MediaFile" + std::to_string(g_Music.alias); }
 
-bool Inside(const std::filesystem::path& path, const std::string& (*folder)())
-{
-    if (!folder) return false;
-    std::error_code e;
-    std::filesystem::path root = std::filesystem::weakly_canonical(folder(), e);
-    if (e || root.empty()) return false;
-    std::string r = root.string(), p = path.string();
-    return p.size() > r.size() && p.compare(0, r.size(), r) == 0 && p[r.size()] == '/';
-}
-
-// A music file may be read only from the game folder or the save area.
-bool Allowed(const std::string& path)
-{
-    std::error_code e;
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(path, e);
-    return !e && (Inside(resolved, g_AudioUpCalls.gameFolder) || Inside(resolved, g_AudioUpCalls.saveFolder));
-}
-
 std::string Status()
 {
     char answer[1024] = {};
@@ -56,10 +37,9 @@ std::string Status()
 
 void MP3_Play(const std::string& file, bool loop)
 {
-    std::string folder = g_AudioUpCalls.gameFolder ? g_AudioUpCalls.gameFolder() : std::string();
-    std::string path = !file.empty() && (file[0] == '/' || file[0] == '\\') ? file : folder + file;
+    std::string path = Audio_GamePath(file);
     ++g_Music.alias;
-    if (!Allowed(path)) {
+    if (!Audio_PathAllowed(path)) {
         Console_Output("error opening mp3 file %s - %s\n", path.c_str(), "the file lies outside the game folder and the save area");
         return;
     }

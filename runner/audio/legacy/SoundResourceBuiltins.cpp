@@ -36,6 +36,12 @@ const BuiltinRegistration kSoundResourceBuiltins[] = {
     {"sound_get_preload", SOUND_RESOURCE(const LegacySoundAsset* s = Sound_Get(Index(a)); Value_SetReal(&r, s && s->preload);), 1, 0},
     {"sound_discard", OLDER_ONLY(if (LegacySoundAsset* s = Sound_Get(Index(a))) s->Release();), 1, 0},
     {"sound_restore", OLDER_ONLY(if (LegacySoundAsset* s = Sound_Get(Index(a))) s->Load();), 1, 0},
+    {"sound_add", OLDER_ONLY(const char* file = Arg_GetString(a, 0);
+                             Value_SetReal(&r, Sound_Add(file ? file : "", Arg_GetInt32(a, 1), Arg_GetBool(a, 2)));), 3, 1},
+    {"sound_replace", OLDER_ONLY(const char* file = Arg_GetString(a, 1); Value_SetReal(&r, 0);
+                                 if (Sound_Exists(Index(a)))
+                                     Value_SetReal(&r, Sound_Replace(Index(a), file ? file : "", Arg_GetInt32(a, 2),
+                                                                     Arg_GetBool(a, 3)));), 4, 1},
     {"sound_delete", OLDER_ONLY(Delete(r, a);), 1, 1},
     {"audio_delete", OLDER_ONLY(Delete(r, a);), 1, 1},
 };
