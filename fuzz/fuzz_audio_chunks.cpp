@@ -1,10 +1,12 @@
-// Fuzzes the SOND and AUDO loaders over a whole data file, then decodes every Ogg sound they attach: whole
+// Fuzzes the SOND and AUDO loaders (the audio engine's and the older layer's) over a whole data file, then
+// walks every entry the older layer attaches and decodes every Ogg sound they attach: whole
 // (the prepare-time decoder), probed, and block by block as a stream would, all without an audio device.
 #include "runner/audio/AudioChunks.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggChannel.h"
 #include "runner/audio/OggDecode.h"
+#include "runner/audio/legacy/LegacySound.h"
 
 #include <cstdint>
 #include <cstring>
@@ -34,8 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         size_t body = at + 8;
         if (length > file.size() - body) break;
         AudioChunk chunk{file.data(), file.size(), body, length};
-        if (std::memcmp(file.data() + at, "SOND", 4) == 0) Audio_Load(chunk);
-        if (std::memcmp(file.data() + at, "AUDO", 4) == 0) Audio_WAVs(chunk, file.data(), file.size(), 0);
+        if (std::memcmp(file.data() + at, "SOND", 4) == 0) {
+            Audio_Load(chunk);
+            Sound_Init(chunk);
+        }
+        if (std::memcmp(file.data() + at, "AUDO", 4) == 0) {
+            Audio_WAVs(chunk, file.data(), file.size(), 0);
+            Wave_Init(chunk);
+        }
         at = body + length;
     }
     for (auto& sound : g_Audio.sounds) {
@@ -50,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             StreamSome(sound.get());
         }
     }
+    // Every byte of every entry the older layer attached must lie inside the file.
+    volatile uint8_t sum = 0;
+    for (auto& s : g_LegacySound.sounds)
+        if (s && s->waveData)
+            for (size_t i = 0; i < s->waveSize; ++i) sum = uint8_t(sum + s->waveData[i]);
+    (void)sum;
+    Sound_Clear();
     Audio_ResetTables();
     return 0;
 }

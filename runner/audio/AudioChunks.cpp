@@ -8,20 +8,15 @@
 #include "runner/audio/AudioEngine.h"
 #include "runner/audio/AudioGroup.h"
 #include "runner/audio/AudioState.h"
+#include "runner/audio/ChunkRead.h"
 #include "runner/audio/OggDecode.h"
 #include "runner/core/Console.h"
 
 namespace {
 constexpr size_t kRecordSize = 36;
 
-uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-
-// The NUL-terminated text at a file offset, or null when the offset is 0 or the text leaves the file.
-const char* FileText(const AudioChunk& c, uint32_t at)
-{
-    if (at == 0 || at >= c.fileSize || !memchr(c.file + at, 0, c.fileSize - at)) return nullptr;
-    return reinterpret_cast<const char*>(c.file + at);
-}
+uint32_t Word(const uint8_t* p) { return Chunk_Word(p); }
+const char* FileText(const AudioChunk& c, uint32_t at) { return Chunk_FileText(c, at); }
 
 void SetKind(AudioSoundAsset* s, uint32_t kind)
 {
@@ -55,7 +50,7 @@ std::unique_ptr<AudioSoundAsset> ReadRecord(const AudioChunk& c, const uint8_t* 
 bool Audio_Load(const AudioChunk& c)
 {
     Console_Output("Audio_Load()\n");
-    if (c.size < 4 || c.offset > c.fileSize || c.size > c.fileSize - c.offset) return false;
+    if (!Chunk_BodyFits(c)) return false;
     const uint8_t* body = c.file + c.offset;
     uint32_t count = Word(body);
     if (count > (c.size - 4) / 4) return false;

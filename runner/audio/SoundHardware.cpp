@@ -9,6 +9,8 @@
 
 #include "runner/audio/AudioEngine.h"
 #include "runner/audio/AudioState.h"
+#include "runner/audio/legacy/LegacySound.h"
+#include "runner/audio/legacy/Mp3Music.h"
 #include "runner/core/Console.h"
 
 namespace {
@@ -33,6 +35,7 @@ void SoundHardware::Init()
 {
     if (g_Audio.disabled) return;
     started = true;
+    g_Music.current.clear();
     if (g_SeamInstalled) {
         alcMakeContextCurrent(g_SeamContext);
         alutInitWithoutContext(nullptr, nullptr); // freealut's file-image buffers on the given context
@@ -50,6 +53,8 @@ void SoundHardware::Quit()
 {
     if (g_Audio.disabled || !started) return;
     Audio_Shutdown();
+    Sound_FreeHardware();
+    MP3_Stop();
     alutExit();
     alutGetError();
     if (!ownsContext && g_SeamInstalled) alcMakeContextCurrent(nullptr);
@@ -60,6 +65,8 @@ void SoundHardware::Tick()
 {
     if (g_Audio.disabled) return;
     Audio_CheckError("SoundHardware::Tick");
+    Sound_StepHardwareVolumes(masterVolume);
+    Music_Tick();
 }
 
 void Sound_StartHardware(bool noAudio, bool engineFlag)
@@ -72,6 +79,7 @@ void Sound_StartHardware(bool noAudio, bool engineFlag)
     g_Audio.engineFlag = engineFlag;
     g_Hardware = std::make_unique<SoundHardware>();
     g_Hardware->Init();
+    Sound_FreeHardware();
     Audio_Init(g_Hardware.get());
 }
 
@@ -95,6 +103,8 @@ void Sound_ResetPass()
 {
     Sound_StopHardware();
     Audio_ResetTables();
+    Sound_FreeAll();
+    g_Music = MusicState{};
     g_Audio.disabled = false;
     g_Audio.engineFlag = false;
 }

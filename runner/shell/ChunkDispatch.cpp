@@ -8,6 +8,7 @@
 #include "runner/assets/Sprite.h"
 #include "runner/audio/AudioChunks.h"
 #include "runner/audio/AudioGroup.h"
+#include "runner/audio/legacy/LegacySound.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
@@ -91,13 +92,23 @@ bool LoadBackgrounds(const ChunkBody& body)
 }
 
 // The audio engine takes SOND and AUDO while the options' audio-engine bit is set; the older sound layer
-// would take them otherwise (not part of this runner: the chunks are then accepted unread).
+// takes them otherwise (AGRP is then left unread).
 AudioChunk ToAudioChunk(const ChunkBody& body) { return {body.file, body.fileSize, body.offset, body.size}; }
-bool LoadSounds(const ChunkBody& body) { return !g_GameOptions.newAudio || Audio_Load(ToAudioChunk(body)); }
+bool LoadSounds(const ChunkBody& body)
+{
+    return g_GameOptions.newAudio ? Audio_Load(ToAudioChunk(body)) : Sound_Init(ToAudioChunk(body));
+}
+// Both tables are emptied before the walk, whichever layer reads them.
+void FreeSounds()
+{
+    Audio_FreeSounds();
+    Sound_Clear();
+}
 bool LoadAudioGroups(const ChunkBody& body) { return !g_GameOptions.newAudio || AudioGroup_Load(ToAudioChunk(body)); }
 bool LoadAudio(const ChunkBody& body)
 {
-    return !g_GameOptions.newAudio || Audio_WAVs(ToAudioChunk(body), body.file, body.fileSize, 0);
+    if (!g_GameOptions.newAudio) return Wave_Init(ToAudioChunk(body));
+    return Audio_WAVs(ToAudioChunk(body), body.file, body.fileSize, 0);
 }
 
 // The code chunk with the string table and the variable chunk that the code pre-pass kept: the variable
@@ -138,7 +149,7 @@ const ChunkEntry kTable[] = {
     {"OPTN", EntryKind::Own, LoadOptions, nullptr},
     {"LANG", EntryKind::Own, Language_Load, nullptr},
     {"EXTN", EntryKind::Owner, nullptr, nullptr},
-    {"SOND", EntryKind::Owner, LoadSounds, Audio_FreeSounds},
+    {"SOND", EntryKind::Owner, LoadSounds, FreeSounds},
     {"AGRP", EntryKind::Owner, LoadAudioGroups, nullptr},
     {"AUDO", EntryKind::Owner, LoadAudio, nullptr},
     {"SPRT", EntryKind::Owner, LoadSprites, Sprite_FreeAll},

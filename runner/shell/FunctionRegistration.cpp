@@ -5,6 +5,8 @@
 #include "runner/core/CompiledHooks.h"
 #include "runner/core/Console.h"
 #include "runner/assets/builtins/ResourceBuiltins.h"
+#include "runner/audio/builtins/SoundBuiltins.h"
+#include "runner/audio/legacy/LegacySound.h"
 #include "runner/builtins/MathBuiltins.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/buffer/BufferBuiltins.h"
@@ -50,11 +52,12 @@ void InitGameFunctions()
     InitGameControlFunctions();
 }
 
-// The resource family: sprites and backgrounds, then paths, scripts and timelines, then objects (their
+// The resource family: sprites and backgrounds, then sounds, then paths, scripts and timelines, then objects (their
 // depth built-ins only for the older data format), then rooms (the camera query only for the newer).
 void InitResourceFamily()
 {
     InitResourceFunctions();
+    InitSoundResourceFunctions();
     InitResourceTableFunctions();
     InitObjectResourceFunctions(g_General.frameClockOn());
     InitRoomResourceFunctions(g_General.frameClockOn());
@@ -81,7 +84,7 @@ const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", nullptr},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
-    {"Sound..", nullptr},     {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
+    {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", InitLayerFunctions},
 };
 }

@@ -4,6 +4,7 @@
 
 #include "runner/audio/AudioChunks.h"
 #include "runner/audio/SoundHardware.h"
+#include "runner/audio/legacy/LegacySound.h"
 #include "runner/core/Console.h"
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
@@ -24,6 +25,7 @@ bool PrepareSounds()
 {
     Sound_StartHardware(g_Options.audioOff, g_GameOptions.newAudio != 0);
     Audio_Prepare();
+    Sound_Prepare();
     return true;
 }
 

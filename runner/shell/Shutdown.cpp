@@ -7,6 +7,7 @@
 #include "runner/assets/Text.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/audio/SoundHardware.h"
+#include "runner/audio/legacy/LegacySound.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Constants.h"
@@ -81,7 +82,7 @@ void Free_SteamStrings() {}
 void Free_TextFiles() { BinaryFiles_CloseAll(); } // the binary files still open, written back
 void Free_Timelines() { TimeLine_Free(); }
 void Free_GameData() { Runner_FreeGameData(); }
-void Free_SoundTable() {}       // the older sound layer's table
+void Free_SoundTable() { Sound_FreeAll(); } // the older sound layer's table
 void Free_Profiler() {}
 void Free_Graphics() { Graphics_EndGame(); } // the white texture, textures, surfaces, device and window
 void Free_Window()

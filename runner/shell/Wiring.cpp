@@ -10,6 +10,8 @@
 #include "runner/assets/SpriteTable.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioUpCalls.h"
+#include "runner/audio/legacy/LegacySound.h"
+#include "runner/shell/Directories.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/vm/Interpreter.h"
 #include "runner/ds/DSUpCalls.h"
@@ -114,7 +116,7 @@ void Wire_Core()
     ResourceNameLookups& names = g_CoreUpCalls.names;
     names.sprite = Sprite_Find;
     names.object = Object_Find;
-    names.sound = Audio_FindSoundIndex;
+    names.sound = Sound_FindInEitherTable;
     names.background = Background_Find;
     names.path = Path_Find;
     names.font = Font_Find;
@@ -198,8 +200,13 @@ void Wire_Graphics()
     g_GraphicsHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
 }
 
-// Audio fades count frames at the running room's rate.
-void Wire_Audio() { g_AudioUpCalls.frameRate = CurrentRoomRate; }
+// Audio fades count frames at the running room's rate; music files come from the game's folders.
+void Wire_Audio()
+{
+    g_AudioUpCalls.frameRate = CurrentRoomRate;
+    g_AudioUpCalls.gameFolder = Runner_GetGameDirectory;
+    g_AudioUpCalls.saveFolder = Runner_GetSaveDirectory;
+}
 
 // Physics built-ins: the running room, its world and its rate; physics_world_create gives a room its world.
 void Wire_Physics()

@@ -2,6 +2,7 @@
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
 
 #include "runner/assets/BackgroundTable.h"
+#include "runner/audio/legacy/LegacySound.h"
 #include "runner/assets/FontTable.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
@@ -136,7 +137,7 @@ ROOM_BUILTIN(F_AssetGetType)
         int32_t (*find)(const char* name);
         int32_t kind;
     };
-    const Lookup order[] = {{Object_Find, 0},   {Sprite_Find, 1}, {Background_Find, 4}, {Path_Find, 5},
+    const Lookup order[] = {{Object_Find, 0},   {Sprite_Find, 1}, {Sound_FindInEitherTable, 2}, {Background_Find, 4}, {Path_Find, 5},
                             {Font_Find, 7},     {TimeLine_Find, 8}, {Script_Find, 6}, {Room_Find, 3}};
     for (const Lookup& l : order)
         if (l.find(name) >= 0) return Real(result, l.kind);

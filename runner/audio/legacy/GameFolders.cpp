@@ -1,0 +1,32 @@
+// Where the older layer may read files from.
+#include "runner/audio/legacy/GameFolders.h"
+
+#include <filesystem>
+
+#include "runner/audio/AudioUpCalls.h"
+
+namespace {
+bool Inside(const std::filesystem::path& path, const std::string& (*folder)())
+{
+    if (!folder) return false;
+    std::error_code e;
+    std::filesystem::path root = std::filesystem::weakly_canonical(folder(), e);
+    if (e || root.empty()) return false;
+    std::string r = root.string(), p = path.string();
+    if (!r.empty() && r.back() == '/') r.pop_back();
+    return p.size() > r.size() && p.compare(0, r.size(), r) == 0 && p[r.size()] == '/';
+}
+}
+
+std::string Audio_GamePath(const std::string& file)
+{
+    if (!file.empty() && (file[0] == '/' || file[0] == '\\')) return file;
+    return (g_AudioUpCalls.gameFolder ? g_AudioUpCalls.gameFolder() : std::string()) + file;
+}
+
+bool Audio_PathAllowed(const std::string& path)
+{
+    std::error_code e;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(path, e);
+    return !e && (Inside(resolved, g_AudioUpCalls.gameFolder) || Inside(resolved, g_AudioUpCalls.saveFolder));
+}
