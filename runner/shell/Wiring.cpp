@@ -200,12 +200,10 @@ void Wire_Graphics()
     g_GraphicsHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
 }
 
-// Audio fades count frames at the running room's rate; music files come from the game's folders.
+// Audio fades count frames at the running room's rate.
 void Wire_Audio()
 {
     g_AudioUpCalls.frameRate = CurrentRoomRate;
-    g_AudioUpCalls.gameFolder = Runner_GetGameDirectory;
-    g_AudioUpCalls.saveFolder = Runner_GetSaveDirectory;
 }
 
 // Physics built-ins: the running room, its world and its rate; physics_world_create gives a room its world.

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "runner/audio/AudioUpCalls.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/core/ErrorReport.h"
@@ -216,8 +217,7 @@ TEST_F(LegacySoundTest, AddingAFileReadsOnlyFromTheGameFolders)
     std::filesystem::create_directories(TempGameFolder());
     std::vector<uint8_t> wav = fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate / 10, 440));
     std::ofstream(TempGameFolder() + "added.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
-    g_AudioUpCalls.gameFolder = TempGameFolder;
-    g_AudioUpCalls.saveFolder = TempGameFolder;
+    Files_SetFolders(TempGameFolder().c_str(), TempGameFolder().c_str());
     ConsoleLines console;
     auto Text = [](const char* t) { ScriptValue v = Value_MakeUndefined(); Value_InitString(&v, t); return v; };
 
@@ -232,7 +232,7 @@ TEST_F(LegacySoundTest, AddingAFileReadsOnlyFromTheGameFolders)
     EXPECT_EQ(Call("sound_replace", {R(1), Text("missing.wav"), R(0), R(1)}), 0);
     EXPECT_EQ(Call("sound_get_kind", {R(1)}), -1);
     EXPECT_STREQ(Sound_GetName(1), "added.wav");
-    g_AudioUpCalls.gameFolder = g_AudioUpCalls.saveFolder = nullptr;
+    Files_Reset();
 }
 
 } // namespace

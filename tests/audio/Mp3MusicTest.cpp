@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/mci/MciStrings.h"
-#include "runner/audio/AudioUpCalls.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/audio/legacy/Mp3Music.h"
 #include "runner/core/Console.h"
@@ -32,14 +32,13 @@ protected:
         game_ = std::filesystem::weakly_canonical(GameFolder()).string() + "/";
         Mci_Reset();
         g_Music = MusicState{};
-        g_AudioUpCalls.gameFolder = GameFolder;
-        g_AudioUpCalls.saveFolder = SaveFolder;
+        Files_SetFolders(SaveFolder().c_str(), GameFolder().c_str());
         Console_SetListenerTestSeam([](const char* text, void* user) { *static_cast<std::string*>(user) += text; }, &console_);
     }
     void TearDown() override
     {
         Console_SetListenerTestSeam(nullptr, nullptr);
-        g_AudioUpCalls.gameFolder = g_AudioUpCalls.saveFolder = nullptr;
+        Files_Reset();
         g_Music = MusicState{};
         Mci_Reset();
     }

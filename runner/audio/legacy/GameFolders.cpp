@@ -1,16 +1,16 @@
-// Where the older layer may read files from.
+// Where the older layer may read files from: the file layer's program folder and save area.
 #include "runner/audio/legacy/GameFolders.h"
 
 #include <filesystem>
 
-#include "runner/audio/AudioUpCalls.h"
+#include "runner/services/files/FilesState.h"
 
 namespace {
-bool Inside(const std::filesystem::path& path, const std::string& (*folder)())
+bool Inside(const std::filesystem::path& path, const std::string& folder)
 {
-    if (!folder) return false;
+    if (folder.empty()) return false;
     std::error_code e;
-    std::filesystem::path root = std::filesystem::weakly_canonical(folder(), e);
+    std::filesystem::path root = std::filesystem::weakly_canonical(folder, e);
     if (e || root.empty()) return false;
     std::string r = root.string(), p = path.string();
     if (!r.empty() && r.back() == '/') r.pop_back();
@@ -21,12 +21,13 @@ bool Inside(const std::filesystem::path& path, const std::string& (*folder)())
 std::string Audio_GamePath(const std::string& file)
 {
     if (!file.empty() && (file[0] == '/' || file[0] == '\\')) return file;
-    return (g_AudioUpCalls.gameFolder ? g_AudioUpCalls.gameFolder() : std::string()) + file;
+    if (g_Files.gameFolder.empty()) return file;
+    return g_Files.gameFolder + "/" + file;
 }
 
 bool Audio_PathAllowed(const std::string& path)
 {
     std::error_code e;
     std::filesystem::path resolved = std::filesystem::weakly_canonical(path, e);
-    return !e && (Inside(resolved, g_AudioUpCalls.gameFolder) || Inside(resolved, g_AudioUpCalls.saveFolder));
+    return !e && (Inside(resolved, g_Files.gameFolder) || Inside(resolved, g_Files.saveFolder));
 }
