@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What an idle room costs: the runner's processor time (user + system) over wall time while it shows an
-# empty room in a window, after a second of start-up; for the whole process and for its main thread (the
+# empty room in a window, from a second after its main loop has begun (a start-up slowed by a loaded
+# machine is not counted); for the whole process and for its main thread (the
 # loop and its frame wait, without the threads a software GL driver draws on). Needs Xvfb when no display
 # is given.
 #   bench/shell/idle-cpu.sh [BUILD] [SPEED] [SECONDS]
@@ -27,6 +28,11 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "$build/vexa" -game "$work/data.win" >"$work/run.log" 2>&1 &
 runner_pid=$!
+for _ in $(seq 300); do
+    grep -q "Entering main loop" "$work/run.log" 2>/dev/null && break
+    kill -0 "$runner_pid" 2>/dev/null || break
+    sleep 0.1
+done
 sleep 1
 if ! kill -0 "$runner_pid" 2>/dev/null; then
     echo "the runner ended early:" >&2

@@ -150,7 +150,7 @@ void Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
     glScissor(g_Device.viewport[0], g_Device.viewport[1], g_Device.viewport[2], g_Device.viewport[3]);
     glClear(mask);
     glDisable(GL_SCISSOR_TEST);
-    DeviceStates_ApplyAll();
+    DeviceStates_ApplyWriteMasks();  // the only states the clear changed
 }
 
 bool Device_Present()

@@ -70,5 +70,7 @@ void DeviceShader_Prepare();
 void DeviceStates_SetDefaults();
 // Sends every render state again (after context creation and reset).
 void DeviceStates_ApplyAll();
+// Sends the colour, depth and stencil write masks again (a clear overrides them).
+void DeviceStates_ApplyWriteMasks();
 // Front-face winding follows the target's flip.
 void DeviceStates_ApplyCull();

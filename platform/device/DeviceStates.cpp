@@ -123,6 +123,13 @@ void DeviceStates_ApplyAll()
     g_Device.shaderDirty = true;
 }
 
+void DeviceStates_ApplyWriteMasks()
+{
+    Send(DevRS_ColorWriteEnable);
+    Send(DevRS_ZWriteEnable);
+    Send(DevRS_StencilWriteMask);
+}
+
 void Device_SetRenderState(DevRenderState state, uint32_t value)
 {
     if (state < 0 || state >= DevRS_Count) return;
