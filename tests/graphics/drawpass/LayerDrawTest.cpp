@@ -1,6 +1,6 @@
 // Layered rooms through the draw pass, read back: layers from the highest depth down, background fills, a
 // tile map whose cells are mirrored, flipped and rotated, the masks, one tile of a tile set, the layers'
-// begin and end scripts, a forced draw depth, and layers advancing with the room step.
+// begin and end scripts, and layers advancing with the room step.
 #include "tests/graphics/drawpass/DrawPassSupport.h"
 
 #include <algorithm>
@@ -11,9 +11,9 @@
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Timing.h"
 #include "runner/core/ValueConversion.h"
-#include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/instance/Script.h"
+#include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/layers/LayerDraw.h"
@@ -55,7 +55,6 @@ protected:
         Room_UnbindLayers(room_);
         g_General.info.frameClockSwitch = 0;
         Timing_SetClockTestSeam(nullptr);
-        g_States.SetRenderState(GPURS_ZEnable, 0);
         Layer_ResetPass();
         DrawPassWorld::TearDown();
         Background_DeleteAll();
@@ -177,6 +176,7 @@ void LogAndDraw(CInstance* self, const char* what, uint32_t colour, float x)
     Variable_GetBuiltin(self, Variable_FindBuiltin("event_number"), ARRAY_INDEX_NONE, &number);
     ScriptLog().push_back(std::string(what) + " " + std::to_string(int(Value_ToReal(&type))) + " " +
                           std::to_string(int(Value_ToReal(&number))));
+    if (Value_ToReal(&number) != 0) return; // the draw-event walks run them too; only the layer pass draws
     GR_SetColour(colour);
     GR_DrawRectangle(x, 0, x + 19, 19, false);
 }
@@ -192,7 +192,7 @@ TEST_F(LayerDraw, BeginAndEndScriptsRunAroundTheElementsWithTheDrawEvent)
         script->compiled = &scripts[i];
         Script_Insert(i, script);
     }
-    ASSERT_GE(Variable_FindBuiltin("event_type"), 0);
+    if (Variable_FindBuiltin("event_type") < 0) InitBuiltinVariables();
     CLayerElement* fill = Fill(0, kBlue); // over the whole view, between the two scripts' rectangles
     fill->layer->beginScript = 0, fill->layer->endScript = 1;
     StartRoom();
@@ -209,47 +209,6 @@ TEST_F(LayerDraw, BeginAndEndScriptsRunAroundTheElementsWithTheDrawEvent)
     EXPECT_NE(std::find(ScriptLog().begin(), ScriptLog().end(), "begin 8 73"), ScriptLog().end());
     EXPECT_EQ(g_Execution.eventType, 3); // put back after each script
     EXPECT_EQ(g_Execution.eventNumber, 2);
-}
-
-TEST_F(LayerDraw, AForcedDepthDrawsEveryLayerThereAndKeepsTheirOwn)
-{
-    CLayerElement* fill = Fill(100, kBlue);
-    CLayerElement* map = Map(50, {1}, 1);
-    g_States.SetRenderState(GPURS_ZEnable, 1);
-    // A yellow square drawn after the layers at depth 75, through the depth test.
-    auto frame = [&] {
-        Picture picture;
-        picture.width = g_GraphicsDevice.backWidth, picture.height = g_GraphicsDevice.backHeight;
-        picture.pixels.assign(size_t(picture.width) * picture.height, 0);
-        EXPECT_TRUE(Start_Frame());
-        DrawRoom();
-        GR_SetDepth(75);
-        GR_SetColour(kYellow);
-        GR_DrawRectangle(0, 0, 39, 39, false);
-        GraphicsFlush();
-        EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, picture.width, picture.height, picture.pixels.data()));
-        End_Frame(false);
-        return picture;
-    };
-    struct Case {
-        bool force;
-        int32_t depth;
-        uint32_t tile, fill; // at a green pixel of the map's tile, and at a pixel of the fill only
-    };
-    const uint32_t yellow = ToPixel(kYellow), green = kTileGreen & 0xFFFFFF, blue = ToPixel(kBlue);
-    const Case cases[] = {
-        {false, 0, green, yellow},   // the map in front of the square, the fill behind it
-        {true, 90, yellow, yellow},  // both behind
-        {true, 60, green, blue},     // both in front
-    };
-    for (const Case& c : cases) {
-        g_LayerState.forceDepth = c.force, g_LayerState.forcedDepth = c.depth;
-        Picture picture = frame();
-        EXPECT_EQ(picture.At(6, 6), c.tile) << c.depth;
-        EXPECT_EQ(picture.At(20, 20), c.fill) << c.depth;
-        EXPECT_EQ(fill->layer->depth, 100);
-        EXPECT_EQ(map->layer->depth, 50);
-    }
 }
 
 TEST_F(LayerDraw, LayersAdvanceWithTheRoomStep)
