@@ -7,6 +7,7 @@
 #include "runner/assets/AssetDraw.h"
 #include "runner/assets/SpriteDraw.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/core/ErrorReport.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/display/WindowBackends.h"
@@ -109,15 +110,19 @@ bool Performs(const CInstance* instance, int32_t type, int32_t subtype)
 void Layer_RunScript(int32_t layerId, int32_t script, int32_t type, int32_t subtype)
 {
     if (script == -1 || !g_LayerState.scriptInstance) return;
+    // event_object, event_type and event_number read the execution record; the current event follows it.
     const CurrentEvent saved = g_CurrentEvent;
-    g_CurrentEvent.object = layerId;
-    g_CurrentEvent.type = type;
-    g_CurrentEvent.number = subtype;
+    const int32_t savedObject = g_Execution.objectIndex, savedType = g_Execution.eventType,
+                  savedNumber = g_Execution.eventNumber;
+    g_CurrentEvent.object = g_Execution.objectIndex = layerId;
+    g_CurrentEvent.type = g_Execution.eventType = type;
+    g_CurrentEvent.number = g_Execution.eventNumber = subtype;
     ScriptValue result = Value_MakeReal(0);
     CInstance* self = g_LayerState.scriptInstance;
     Script_Perform(script, self, self, 0, &result, nullptr);
     Value_Release(&result);
     g_CurrentEvent.object = saved.object, g_CurrentEvent.type = saved.type, g_CurrentEvent.number = saved.number;
+    g_Execution.objectIndex = savedObject, g_Execution.eventType = savedType, g_Execution.eventNumber = savedNumber;
 }
 
 void DrawRoom_Layers(const ViewRect& rect)

@@ -1,12 +1,23 @@
 // Layered rooms through the draw pass, read back: layers from the highest depth down, background fills, a
-// tile map whose cells are mirrored, flipped and rotated, the masks, and one tile of a tile set.
+// tile map whose cells are mirrored, flipped and rotated, the masks, one tile of a tile set, the layers'
+// begin and end scripts, and layers advancing with the room step.
 #include "tests/graphics/drawpass/DrawPassSupport.h"
+
+#include <algorithm>
+#include <string>
 
 #include "runner/assets/Background.h"
 #include "runner/assets/BackgroundTable.h"
+#include "runner/core/BuiltinVariables.h"
+#include "runner/core/Timing.h"
+#include "runner/core/ValueConversion.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/builtinvars/BuiltinVariableTables.h"
+#include "runner/shell/GeneralInfo.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/layers/LayerDraw.h"
+#include "runner/shell/layers/RoomLayerSet.h"
 
 namespace {
 
@@ -41,6 +52,9 @@ protected:
     }
     void TearDown() override
     {
+        Room_UnbindLayers(room_);
+        g_General.info.frameClockSwitch = 0;
+        Timing_SetClockTestSeam(nullptr);
         Layer_ResetPass();
         DrawPassWorld::TearDown();
         Background_DeleteAll();
@@ -62,6 +76,18 @@ protected:
         e->cells = std::move(cells);
         Layer_AddElement(room_, Layer_Create(room_, depth, "Tiles"), e, true);
         return e;
+    }
+    // The room started in the newer format, with the layer clocks at the test clock.
+    void StartRoom()
+    {
+        Timing_SetClockTestSeam([] { return Now(); });
+        g_General.info.frameClockSwitch = 2;
+        Room_PrepareLayers(room_);
+    }
+    static int64_t& Now()
+    {
+        static int64_t now = 0;
+        return now;
     }
     // Which quarter of the 8 x 8 cell at (cx, cy) is red: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
     static int RedQuarter(const Picture& p, int cx, int cy)
@@ -135,6 +161,84 @@ TEST_F(LayerDraw, OneTileTakesItsFrameModuloTheFrames)
     End_Frame(false);
     EXPECT_EQ(RedQuarter(picture, 2, 2), 0);
     EXPECT_EQ(picture.At(44, 20), 0u);
+}
+
+// Layer scripts: the script log and a rectangle each, drawn in the script colour at x .. x + 19.
+std::vector<std::string>& ScriptLog()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+void LogAndDraw(CInstance* self, const char* what, uint32_t colour, float x)
+{
+    ScriptValue type = Value_MakeReal(-1), number = Value_MakeReal(-1);
+    Variable_GetBuiltin(self, Variable_FindBuiltin("event_type"), ARRAY_INDEX_NONE, &type);
+    Variable_GetBuiltin(self, Variable_FindBuiltin("event_number"), ARRAY_INDEX_NONE, &number);
+    ScriptLog().push_back(std::string(what) + " " + std::to_string(int(Value_ToReal(&type))) + " " +
+                          std::to_string(int(Value_ToReal(&number))));
+    if (Value_ToReal(&number) != 0) return; // the draw-event walks run them too; only the layer pass draws
+    GR_SetColour(colour);
+    GR_DrawRectangle(x, 0, x + 19, 19, false);
+}
+
+TEST_F(LayerDraw, BeginAndEndScriptsRunAroundTheElementsWithTheDrawEvent)
+{
+    static const CompiledScriptEntry scripts[] = {
+        {"begin", [](CInstance* self, CInstance*, ScriptValue*, int32_t, ScriptValue**) { LogAndDraw(self, "begin", kGreen, 0); }},
+        {"end", [](CInstance* self, CInstance*, ScriptValue*, int32_t, ScriptValue**) { LogAndDraw(self, "end", kRed, 20); }},
+    };
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* script = new CScript(scripts[i].name);
+        script->compiled = &scripts[i];
+        Script_Insert(i, script);
+    }
+    if (Variable_FindBuiltin("event_type") < 0) InitBuiltinVariables();
+    CLayerElement* fill = Fill(0, kBlue); // over the whole view, between the two scripts' rectangles
+    fill->layer->beginScript = 0, fill->layer->endScript = 1;
+    StartRoom();
+    ScriptLog().clear();
+    g_Execution.eventType = 3, g_Execution.eventNumber = 2;
+    Picture picture = DrawFrame();
+    EXPECT_EQ(picture.At(10, 10), ToPixel(kBlue)); // the begin script's rectangle lies under the element
+    EXPECT_EQ(picture.At(30, 10), ToPixel(kRed));  // the end script's over it
+    // The draw pass proper runs them with Draw (8, 0); the draw-event walks with their own event.
+    std::vector<std::string> draw;
+    for (const std::string& line : ScriptLog())
+        if (line.ends_with(" 0")) draw.push_back(line);
+    EXPECT_EQ(draw, (std::vector<std::string>{"begin 8 0", "end 8 0"}));
+    EXPECT_NE(std::find(ScriptLog().begin(), ScriptLog().end(), "begin 8 73"), ScriptLog().end());
+    EXPECT_EQ(g_Execution.eventType, 3); // put back after each script
+    EXPECT_EQ(g_Execution.eventNumber, 2);
+}
+
+TEST_F(LayerDraw, LayersAdvanceWithTheRoomStep)
+{
+    // Tile 1 shows nothing in frame 0 and image 1 in frame 1, each frame 0.1 s.
+    frames_[2] = 0, frames_[3] = 1;
+    Background_Get(tileset_)->tileValues[0] = 100000, Background_Get(tileset_)->tileValues[1] = 0;
+    CLayerElement* map = Map(0, {1}, 1);
+    map->layer->hspeed = 2;
+    CLayerElement* sprite = Layer_TakeElement(LAYER_SPRITE);
+    sprite->imageSpeed = 10; // frames per second
+    Layer_AddElement(room_, map->layer, sprite, true);
+    Now() = 5000000;
+    StartRoom();
+    struct Step {
+        float index, x;
+        bool shown; // the cell's tile, drawn at the layer's offset
+    };
+    const Step steps[] = {{0.6f, 2, false}, {1.2f, 4, true}};
+    for (const Step& step : steps) {
+        Now() += 60000;
+        room_->UpdateLayers();
+        EXPECT_NEAR(sprite->imageIndex, step.index, 1e-4);
+        EXPECT_EQ(map->layer->x, step.x);
+        EXPECT_EQ(map->frame, step.shown ? 1 : 0);
+        Picture picture = DrawFrame();
+        const int x = int(step.x);
+        EXPECT_EQ(picture.At(x + 1, 1), step.shown ? 0xFF0000u : 0u);
+        EXPECT_EQ(picture.At(x + 6, 6), step.shown ? 0x00FF00u : 0u);
+    }
 }
 
 } // namespace
