@@ -106,24 +106,46 @@ void RefString_InitBuffer(RefString* holder, int32_t n)
     holder->refCount = 1;
 }
 
+// A holder made here keeps its text right behind it, in the same block (one allocation, one free); a
+// holder whose text was set from elsewhere still frees that text on its own.
+static char* InlineText(RefString* holder) { return reinterpret_cast<char*>(holder + 1); }
+
+static RefString* CreateWithRoom(size_t n)
+{
+    auto* holder = static_cast<RefString*>(MemoryManager_Alloc(sizeof(RefString) + n + 1, kValueSource, __LINE__, false));
+    if (!holder) return nullptr;
+    holder->text = InlineText(holder);
+    holder->text[n] = '\0';
+    holder->length = static_cast<int32_t>(n);
+    holder->refCount = 1;
+    return holder;
+}
+
 RefString* RefString_Create(const char* text)
 {
-    auto* holder = static_cast<RefString*>(Code_Alloc(sizeof(RefString), __LINE__));
-    if (holder) RefString_Init(holder, text);
+    if (!text) {
+        auto* holder = static_cast<RefString*>(Code_Alloc(sizeof(RefString), __LINE__));
+        if (holder) RefString_Init(holder, text);
+        return holder;
+    }
+    size_t n = strlen(text);
+    RefString* holder = CreateWithRoom(n);
+    if (holder) memcpy(holder->text, text, n);
     return holder;
 }
 
 RefString* RefString_CreateBuffer(int32_t n)
 {
+    if (n >= 0) return CreateWithRoom(static_cast<size_t>(n));
     auto* holder = static_cast<RefString*>(Code_Alloc(sizeof(RefString), __LINE__));
-    if (holder) RefString_InitBuffer(holder, n);
+    if (holder) RefString_InitBuffer(holder, n); // no room at all: a holder without text
     return holder;
 }
 
 void RefString_Release(RefString* holder)
 {
     if (--holder->refCount > 0) return;
-    Code_Free(holder->text);
+    if (holder->text != InlineText(holder)) Code_Free(holder->text);
     Code_Free(holder);
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 ScriptValue Real(double r) { return Value_MakeReal(r); }
@@ -122,6 +125,34 @@ TEST_F(ValueTest, ReleaseFreesStringsWithTheLastReferenceOnly)
     EXPECT_STREQ(Value_GetStringText(&b), "shared text");
     Value_Free(&b);
     EXPECT_EQ(MemoryManager_PoolBlocksInUse(), before);
+}
+
+// Texts of every size round the pool limit, made from a text and as a buffer, and a holder whose text was
+// set from elsewhere: each reads back whole and gives every pool and heap byte back when released.
+TEST_F(ValueTest, StringsOfAnySizeReadBackAndFreeEverything)
+{
+    size_t heapBefore = MemoryManager_HeapTotal();
+    for (size_t n : {0u, 1u, 15u, 16u, 100u, 111u, 112u, 113u, 128u, 4000u}) {
+        std::string text(n, 'q');
+        Value_SetString(&a, text.c_str());
+        ASSERT_NE(a.str, nullptr);
+        EXPECT_EQ(a.str->length, int32_t(n));
+        EXPECT_EQ(std::string(Value_GetStringText(&a)), text);
+
+        RefString* buffer = RefString_CreateBuffer(int32_t(n));
+        ASSERT_NE(buffer, nullptr);
+        EXPECT_EQ(buffer->length, int32_t(n));
+        EXPECT_EQ(buffer->text[n], '\0');
+        memset(buffer->text, 'b', n);
+        RefString_Release(buffer);
+    }
+    Value_Free(&a);
+    RefString* foreign = RefString_CreateBuffer(3);
+    char* inlineText = foreign->text;
+    foreign->text = String_Duplicate("elsewhere");
+    EXPECT_NE(foreign->text, inlineText);
+    RefString_Release(foreign);
+    EXPECT_EQ(MemoryManager_HeapTotal(), heapBefore);
 }
 
 TEST_F(ValueTest, NestedArraysAndStringsAreFreedWithTheirHolder)
