@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,6 +63,8 @@ struct State {
     std::vector<std::string> spyNames;
     std::map<std::string, BuiltinFunction> originals;
     std::vector<SpiedCall> calls;
+    std::map<int32_t, std::string> fixtureObjects;
+    std::function<void(fixtures::RoomDef&)> roomFixture;
 };
 inline State& The()
 {
@@ -170,6 +173,11 @@ protected:
     // Records every call of the built-in (and still runs it).
     void SpyOn(const std::string& name) { harness::The().spyNames.push_back(name); }
     const std::vector<harness::SpiedCall>& SpiedCalls() const { return harness::The().calls; }
+    // An object of the game at its own index (no events), so that scripts reaching it find it; the
+    // indices between are left empty.
+    void FixtureObject(int32_t index, const std::string& name) { harness::The().fixtureObjects[index] = name; }
+    // Changes the harness room before it is written (tiles, a physics world).
+    void FixtureRoom(std::function<void(fixtures::RoomDef&)> edit) { harness::The().roomFixture = std::move(edit); }
 
     // A text file in the game's program folder (the working directory).
     void WriteFile(const std::string& name, const std::string& text)
@@ -195,12 +203,22 @@ protected:
         fixtures::ObjectDef object;
         object.name = "obj_Harness";
         object.events = {{0, 0, base}, {3, 0, base + 1}};
+        std::vector<fixtures::ObjectDef> objects{object};
+        for (const auto& [index, name] : harness::The().fixtureObjects) {
+            if (index < 1) continue;
+            fixtures::ObjectDef empty;
+            empty.present = false;
+            objects.resize(std::max<size_t>(objects.size(), static_cast<size_t>(index) + 1), empty);
+            objects[index] = fixtures::ObjectDef{};
+            objects[index].name = name;
+        }
         fixtures::RoomDef room;
         room.name = "rm_Harness";
         fixtures::RoomInstanceDef placed;
         placed.object = 0;
         placed.id = 100001;
         room.instances = {placed};
+        if (harness::The().roomFixture) harness::The().roomFixture(room);
         fixtures::GeneralDef general;
         general.roomOrder = {0};
         general.lastInstanceId = 100100;
@@ -208,7 +226,7 @@ protected:
         fixtures::DataFileWriter file;
         fixtures::writeGeneralChunk(file, general);
         if (!scripts.empty()) fixtures::writeScriptChunk(file, scripts);
-        fixtures::writeObjectChunk(file, {object});
+        fixtures::writeObjectChunk(file, objects);
         fixtures::writeRoomChunk(file, {room});
         std::string path = (dir / "game.win").string();
         EXPECT_TRUE(file.writeTo(path));
