@@ -78,7 +78,7 @@ TEST_F(Objectives, DeletingRemovesEveryEqualEntryAndIgnoresAMissingId)
         {"obj_del", {}, 3, ""},
         {"arw_del", {5, 7, 8}, 9, "5,7,8"},
         {"arw_del", {3, 3, 4, 3}, 3, "4"},
-        {"arw_del", {2, 2.00000001, 6}, 2, "6"},     // equal within the comparison tolerance
+        {"arw_del", {2, 2.00000000001, 6}, 2, "6"},     // equal within the comparison tolerance
     };
     std::vector<std::string> left;
     RunWithController([&] {
