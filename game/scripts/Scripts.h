@@ -39,6 +39,8 @@ DECLARE_SCRIPT(save_medals)
 DECLARE_SCRIPT(scratch_pad)
 
 // Level set-up and particle types
+DECLARE_SCRIPT(setup_Level)
+DECLARE_SCRIPT(get_player_ship)
 DECLARE_SCRIPT(setup_Particle_Systems)
 DECLARE_SCRIPT(setup_particle_thrust)
 DECLARE_SCRIPT(setup_particle_spark)
