@@ -52,3 +52,12 @@ DECLARE_SCRIPT(set_Moon_Particles)
 DECLARE_SCRIPT(set_Asteroid_Particles)
 DECLARE_SCRIPT(set_Ceres_Particles)
 DECLARE_SCRIPT(set_Mars_Particles)
+
+// HUD
+DECLARE_SCRIPT(draw_objective_arrow_new)
+DECLARE_SCRIPT(draw_objective_highlight)
+DECLARE_SCRIPT(draw_objective_arrow)
+DECLARE_SCRIPT(hud_buttons_set_state)
+DECLARE_SCRIPT(hud_thumb_alpha)
+DECLARE_SCRIPT(check_game_pad)
+DECLARE_SCRIPT(set_cursor)
