@@ -8,6 +8,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,6 +65,8 @@ struct State {
     std::vector<std::string> spyNames;
     std::map<std::string, BuiltinFunction> originals;
     std::vector<SpiedCall> calls;
+    std::map<int32_t, std::string> fixtureObjects;
+    std::function<void(fixtures::RoomDef&)> roomFixture;
 };
 inline State& The()
 {
@@ -141,6 +146,9 @@ protected:
               ("vexa-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                std::to_string(getpid()));
         std::filesystem::create_directories(dir);
+        // The save area lies inside the test's folder, never in the home folder of whoever runs the tests.
+        setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     }
     void TearDown() override
     {
@@ -170,9 +178,18 @@ protected:
     // Records every call of the built-in (and still runs it).
     void SpyOn(const std::string& name) { harness::The().spyNames.push_back(name); }
     const std::vector<harness::SpiedCall>& SpiedCalls() const { return harness::The().calls; }
-    // One instance of an event-less object at the game's own object index (as `obj_X` names it) placed
-    // in the room after the harness instance, so that game code can read and write its variables.
-    void Place(int32_t objectIndex, const std::string& name) { placed_.push_back({objectIndex, name}); }
+    // An object of the game at its own index (no events), so that scripts reaching it find it; the
+    // indices between are left empty.
+    void FixtureObject(int32_t index, const std::string& name) { harness::The().fixtureObjects[index] = name; }
+    // The same object with one instance of it placed in the room after the harness instance, so that game
+    // code can read and write its variables.
+    void Place(int32_t objectIndex, const std::string& name)
+    {
+        FixtureObject(objectIndex, name);
+        placed_.push_back(objectIndex);
+    }
+    // Changes the harness room before it is written (tiles, a physics world).
+    void FixtureRoom(std::function<void(fixtures::RoomDef&)> edit) { harness::The().roomFixture = std::move(edit); }
 
     // A text file in the game's program folder (the working directory).
     void WriteFile(const std::string& name, const std::string& text)
@@ -195,24 +212,28 @@ protected:
         fixtures::ObjectDef object;
         object.name = "obj_Harness";
         object.events = {{0, 0, base}, {3, 0, base + 1}};
+        std::vector<fixtures::ObjectDef> objects{object};
+        for (const auto& [index, name] : harness::The().fixtureObjects) {
+            if (index < 1) continue;
+            fixtures::ObjectDef empty;
+            empty.present = false;
+            objects.resize(std::max<size_t>(objects.size(), static_cast<size_t>(index) + 1), empty);
+            objects[index] = fixtures::ObjectDef{};
+            objects[index].name = name;
+        }
         fixtures::RoomDef room;
         room.name = "rm_Harness";
         fixtures::RoomInstanceDef placed;
         placed.object = 0;
         placed.id = 100001;
         room.instances = {placed};
-        std::vector<fixtures::ObjectDef> objects{object};
-        for (const auto& [index, name] : placed_) {
-            fixtures::ObjectDef empty;
-            empty.present = false;
-            if (objects.size() <= static_cast<size_t>(index)) objects.resize(index + 1, empty);
-            objects[index] = fixtures::ObjectDef{};
-            objects[index].name = name;
+        for (int32_t index : placed_) {
             fixtures::RoomInstanceDef extra;
             extra.object = index;
             extra.id = placed.id + static_cast<int32_t>(room.instances.size());
             room.instances.push_back(extra);
         }
+        if (harness::The().roomFixture) harness::The().roomFixture(room);
         fixtures::GeneralDef general;
         general.roomOrder = {0};
         general.lastInstanceId = 100100;
@@ -284,6 +305,6 @@ private:
         QZObjectBase* global = Variable_GlobalObject();
         return slot >= 0 && global ? global->GetVariableRef(slot) : &none;
     }
-    std::vector<std::pair<int32_t, std::string>> placed_;
+    std::vector<int32_t> placed_;
     static inline int64_t clock_ = 0;
 };

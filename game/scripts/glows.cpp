@@ -1,0 +1,20 @@
+// The additive glows drawn over bullets and blinking lights, at the caller with its current sub-image.
+#include "game/kit/Kit.h"
+
+namespace {
+constexpr int c_white = 16777215;
+constexpr int bm_normal = 0;
+constexpr int bm_add = 1;
+
+void Glow(const Value& sprite, const Value& scale, double alpha)
+{
+    draw_set_blend_mode(bm_add);
+    draw_sprite_ext(sprite, image_index, x, y, scale, scale, 0, c_white, alpha);
+    draw_set_blend_mode(bm_normal);
+}
+} // namespace
+
+SCRIPT(add_yellow_glow) { Glow(spr_Bullet_Glow, argument[0], 0.25); }
+SCRIPT(add_blue_glow) { Glow(spr_Bullet_Glow_Blue, argument[0], 0.25); }
+SCRIPT(add_red_glow) { Glow(spr_Bullet_Glow_Red, argument[0], 0.25); }
+SCRIPT(add_green_glow) { Glow(spr_Bullet_Glow_Green, argument[0], 0.36); }
