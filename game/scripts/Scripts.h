@@ -72,6 +72,10 @@ DECLARE_SCRIPT(set_Asteroid_Particles)
 DECLARE_SCRIPT(set_Ceres_Particles)
 DECLARE_SCRIPT(set_Mars_Particles)
 
+// Sound emitters
+DECLARE_SCRIPT(setup_audio)
+DECLARE_SCRIPT(audio_reference)
+
 // HUD
 DECLARE_SCRIPT(draw_objective_arrow_new)
 DECLARE_SCRIPT(draw_objective_highlight)
