@@ -31,7 +31,12 @@ CInstance* Command_InstancePlace(CInstance* self, float x, float y, int32_t targ
 bool Command_PlaceMeeting(CInstance* self, float x, float y, int32_t target);
 bool Command_PlaceEmpty(CInstance* self, float x, float y);
 bool Command_PlaceFree(CInstance* self, float x, float y);
+// Self's position lies on the grid (within 0.001); a step of 0 or less accepts every coordinate.
+bool Command_PlaceSnapped(const CInstance* self, double hsnap, double vsnap);
 
 void Command_MoveContact(CInstance* self, float direction, float maxDistance, bool againstAll);
 bool Command_MoveOutside(CInstance* self, float direction, float maxDistance, bool againstAll);
 void Command_MoveBounce(CInstance* self, bool precise, bool againstAll);
+// Up to `attempts` random free places inside the room (kept inside by the bounding box when there is a
+// sprite or mask), snapped to the grid; self moves to the first free one, else stays.
+void Command_MoveRandom(CInstance* self, int32_t hsnap, int32_t vsnap, int32_t attempts);

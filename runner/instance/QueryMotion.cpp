@@ -1,7 +1,11 @@
-// Motions against other instances: moving until contact, moving out of them, and bouncing off them.
+// Motions against other instances: moving until contact, moving out of them, bouncing off them, and
+// jumping to a random free place.
 #include "runner/instance/QueryInstances.h"
 
+#include "runner/core/Random.h"
+#include "runner/instance/EventRoom.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
 
 #include <cmath>
 
@@ -26,7 +30,19 @@ void UnitStep(float direction, float* sx, float* sy)
     *sy = static_cast<float>(-std::sin(r));
 }
 
+bool OnSnap(float at, double snap)
+{
+    if (snap <= 0) return true;
+    double r = std::nearbyint(at / snap); // ties to even
+    return std::fabs(at - r * snap) < 0.001;
+}
+
 } // namespace
+
+bool Command_PlaceSnapped(const CInstance* self, double hsnap, double vsnap)
+{
+    return self && OnSnap(self->x, hsnap) && OnSnap(self->y, vsnap);
+}
 
 void Command_MoveContact(CInstance* self, float direction, float maxDistance, bool againstAll)
 {
@@ -95,5 +111,32 @@ void Command_MoveBounce(CInstance* self, bool precise, bool againstAll)
     if (h && v && !d) {
         self->SetHSpeed(-self->hspeed);
         self->SetVSpeed(-self->vspeed);
+    }
+}
+
+void Command_MoveRandom(CInstance* self, int32_t hsnap, int32_t vsnap, int32_t attempts)
+{
+    if (!self) return;
+    EventRoomInfo room;
+    if (!Event_CurrentRoom(&room)) room = EventRoomInfo{};
+    int32_t xlo = 0, ylo = 0, xhi = room.width, yhi = room.height;
+    SpriteInfo info;
+    if (Sprite_GetInfo(self->sprite_index, &info) || Sprite_GetInfo(self->mask_index, &info)) {
+        self->EnsureBoundingBox();
+        xlo = static_cast<int32_t>(std::lrint(self->x - self->bboxLeft));
+        xhi = static_cast<int32_t>(std::lrint(room.width + self->x - self->bboxRight));
+        ylo = static_cast<int32_t>(std::lrint(self->y - self->bboxTop));
+        yhi = static_cast<int32_t>(std::lrint(room.height + self->y - self->bboxBottom));
+    }
+    for (int32_t attempt = 0; attempt < attempts; ++attempt) {
+        // An empty range leaves the coordinate at its lower limit.
+        float x = static_cast<float>(xlo + Random_Int(xhi - xlo));
+        float y = static_cast<float>(ylo + Random_Int(yhi - ylo));
+        if (hsnap > 0) x = std::floor(x / hsnap) * hsnap;
+        if (vsnap > 0) y = std::floor(y / vsnap) * vsnap;
+        if (Command_PlaceFree(self, x, y)) {
+            self->SetPosition(x, y);
+            return;
+        }
     }
 }

@@ -31,6 +31,7 @@
 #include "runner/shell/builtins/GraphicsParts.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
+#include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 
 namespace {
@@ -82,7 +83,7 @@ struct RegistrationStep {
 // (only the layer built-ins have a registrar yet).
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
-    {"Action..", nullptr},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
+    {"Action..", InitActionFunctions},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
     {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", InitLayerFunctions},

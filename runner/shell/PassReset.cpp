@@ -20,6 +20,7 @@
 #include "runner/shell/Dialogs.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/RoomTable.h"
@@ -56,6 +57,7 @@ const PassReset kResets[] = {
     {"instances and objects", Instance_ResetSubsystem},
     {"assets", Assets_Reset}, // after the instances, whose skeleton states read their sprites' skeletons
     {"particles", Particle_ResetAll},
+    {"action built-ins", Action_Reset}, // the relative flag and the actions' particle slots
     {"physics fixtures and joints", Physics_Reset},
     {"audio", Sound_ResetPass},
     {"networking", Network_Reset}, // before the buffers and maps its sockets and events use

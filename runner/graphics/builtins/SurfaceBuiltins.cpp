@@ -291,4 +291,13 @@ void Pixels_SetOpaque(uint32_t* pixels, size_t count)
     for (size_t i = 0; i < count; ++i) pixels[i] |= 0xFF000000u;
 }
 
+void Command_SaveScreen(const char* fileName)
+{
+    if (!fileName || !*fileName) {
+        Error_ReportRuntime("Trying to save screen to empty image file name.", false);
+        return;
+    }
+    SaveScreen(fileName, 0, 0, g_GraphicsDevice.clientWidth, g_GraphicsDevice.clientHeight);
+}
+
 void Surface_RegisterBuiltins() { Code_Function_AddTable(kSurfaceBuiltins); }

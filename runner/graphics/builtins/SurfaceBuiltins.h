@@ -8,3 +8,5 @@ void Surface_RegisterBuiltins();
 // and byte 3 set to 255.
 void Pixels_SwapRedBlue(uint32_t* pixels, size_t count);
 void Pixels_SetOpaque(uint32_t* pixels, size_t count);
+// The whole screen as a PNG file in the save area (the snapshot action); an empty name is reported.
+void Command_SaveScreen(const char* fileName);

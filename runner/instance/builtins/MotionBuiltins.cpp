@@ -6,7 +6,6 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
-#include "runner/core/Random.h"
 #include "runner/instance/CommandInstance.h"
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/Instance.h"
@@ -22,12 +21,6 @@ constexpr float kFarAway = 1000000.0f;
 
 void SetReal(ScriptValue& result, double value) { Value_SetReal(&result, value); }
 
-bool HasSprite(int32_t sprite)
-{
-    SpriteInfo info;
-    return Sprite_GetInfo(sprite, &info);
-}
-
 EventRoomInfo RoomSize()
 {
     EventRoomInfo room;
@@ -38,27 +31,7 @@ EventRoomInfo RoomSize()
 void F_MoveRandom(ScriptValue&, CInstance* self, CInstance*, int, ScriptValue* args)
 {
     int32_t hsnap = Arg_GetInt32(args, 0), vsnap = Arg_GetInt32(args, 1);
-    if (!self) return;
-    EventRoomInfo room = RoomSize();
-    int32_t xlo = 0, ylo = 0, xhi = room.width, yhi = room.height;
-    if (HasSprite(self->sprite_index) || HasSprite(self->mask_index)) {
-        self->EnsureBoundingBox();
-        xlo = static_cast<int32_t>(std::lrint(self->x - self->bboxLeft));
-        xhi = static_cast<int32_t>(std::lrint(room.width + self->x - self->bboxRight));
-        ylo = static_cast<int32_t>(std::lrint(self->y - self->bboxTop));
-        yhi = static_cast<int32_t>(std::lrint(room.height + self->y - self->bboxBottom));
-    }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // An empty range leaves the coordinate at its lower limit.
-        float x = static_cast<float>(xlo + Random_Int(xhi - xlo));
-        float y = static_cast<float>(ylo + Random_Int(yhi - ylo));
-        if (hsnap > 0) x = std::floor(x / hsnap) * hsnap;
-        if (vsnap > 0) y = std::floor(y / vsnap) * vsnap;
-        if (Command_PlaceFree(self, x, y)) {
-            self->SetPosition(x, y);
-            return;
-        }
-    }
+    if (self) Command_MoveRandom(self, hsnap, vsnap, 100);
 }
 
 void F_PlaceFree(ScriptValue& result, CInstance* self, CInstance*, int, ScriptValue* args)
@@ -83,17 +56,10 @@ void F_PlaceMeeting(ScriptValue& result, CInstance* self, CInstance* other, int,
     SetReal(result, meets ? 1 : 0);
 }
 
-bool OnSnap(float at, double snap)
-{
-    if (snap <= 0) return true;
-    double r = std::nearbyint(at / snap); // ties to even
-    return std::fabs(at - r * snap) < 0.001;
-}
-
 void F_PlaceSnapped(ScriptValue& result, CInstance* self, CInstance*, int, ScriptValue* args)
 {
     double hsnap = Arg_GetReal(args, 0), vsnap = Arg_GetReal(args, 1);
-    SetReal(result, self && OnSnap(self->x, hsnap) && OnSnap(self->y, vsnap) ? 1 : 0);
+    SetReal(result, self && Command_PlaceSnapped(self, hsnap, vsnap) ? 1 : 0);
 }
 
 void F_MoveSnap(ScriptValue&, CInstance* self, CInstance*, int, ScriptValue* args)

@@ -53,7 +53,6 @@ struct BuiltinVariableState {
     // The argument frame of the running script.
     ScriptValue** arguments = nullptr;
     int32_t argumentCount = 0;
-    bool argumentRelative = false;
     bool debugModeOff = false; // bit 0 of the general information's first byte
     bool newerDataFormat = false;
     // Rooms: the running room is null when there is none.

@@ -249,6 +249,8 @@ bool GetEventType(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(ou
 bool GetEventNumber(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.eventNumber); }
 bool GetEventObject(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.objectIndex); }
 bool GetEventAction(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.actionNumber); }
+// The actions' relative flag, which the events save and clear around their code.
+bool GetArgumentRelative(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_ArgumentRelative ? 1 : 0); }
 bool SetErrorOccurred(CInstance*, int32_t, const ScriptValue* v)
 {
     S().errorOccurred = Var_Real(v) >= 0.5;
@@ -261,7 +263,7 @@ bool SetErrorOccurred(CInstance*, int32_t, const ScriptValue* v)
 #define DATE(name, n) {name, GetDateField<n>, nullptr}
 
 const BuiltinVariableRow kGlobalRows[] = {
-    {"argument_relative", GetState<&BuiltinVariableState::argumentRelative>, nullptr},
+    {"argument_relative", GetArgumentRelative, nullptr},
     {"argument", GetArgument, SetArgument},
     ARG(0), ARG(1), ARG(2), ARG(3), ARG(4), ARG(5), ARG(6), ARG(7),
     ARG(8), ARG(9), ARG(10), ARG(11), ARG(12), ARG(13), ARG(14), ARG(15),

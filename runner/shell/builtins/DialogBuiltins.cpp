@@ -14,27 +14,11 @@
 #include "runner/instance/input/IOState.h"
 #include "runner/services/files/AllowList.h"
 #include "runner/shell/Dialogs.h"
+#include "runner/shell/builtins/DialogText.h"
 
 #include <cstdlib>
 
 namespace {
-
-// A value's text as a dialog shows it: '#' breaks the line, "\#" is a '#'.
-class DialogText {
-public:
-    explicit DialogText(ScriptValue* value)
-    {
-        Value_ToText(&buffer_, value);
-        if (buffer_.start) Text_HashToNewline(buffer_.start);
-    }
-    ~DialogText() { TextBuffer_Free(&buffer_); }
-    DialogText(const DialogText&) = delete;
-    DialogText& operator=(const DialogText&) = delete;
-    const char* c_str() const { return buffer_.start ? buffer_.start : ""; }
-
-private:
-    TextBuffer buffer_{};
-};
 
 const char* Caption() { return g_Interaction.caption.c_str(); }
 

@@ -67,18 +67,9 @@ VEXA_BUILTIN(F_HighscoreAddCurrent)
 VEXA_BUILTIN(F_HighscoreValue) { Value_SetReal(&result, HighScore_Value(Arg_GetInt32(args, 0))); }
 VEXA_BUILTIN(F_HighscoreName) { Value_SetString(&result, HighScore_Name(Arg_GetInt32(args, 0))); }
 
-// Ten lines from y1, (y2 - y1) / 10 apart: the name at x1, the score ending at x2.
 VEXA_BUILTIN(F_DrawHighscore)
 {
-    int32_t x1 = Arg_GetInt32(args, 0), y1 = Arg_GetInt32(args, 1);
-    int32_t x2 = Arg_GetInt32(args, 2), y2 = Arg_GetInt32(args, 3);
-    int32_t step = (y2 - y1) / 10;
-    int32_t y = y1;
-    for (int place = 1; place <= kHighScorePlaces; ++place, y += step) {
-        Text_Draw(float(x1), float(y), HighScore_Name(place), -1, -1);
-        std::string score = std::to_string(HighScore_Value(place));
-        Text_Draw(float(x2 - Text_Width(score.c_str(), -1)), float(y), score.c_str(), -1, -1);
-    }
+    HighScore_Draw(Arg_GetInt32(args, 0), Arg_GetInt32(args, 1), Arg_GetInt32(args, 2), Arg_GetInt32(args, 3));
 }
 
 const BuiltinRegistration kHighScoreBuiltins[] = {
@@ -98,5 +89,17 @@ const BuiltinRegistration kHighScoreBuiltins[] = {
 };
 
 } // namespace
+
+// Ten lines from y1, (y2 - y1) / 10 apart: the name at x1, the score ending at x2.
+void HighScore_Draw(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    int32_t step = (y2 - y1) / 10;
+    int32_t y = y1;
+    for (int place = 1; place <= kHighScorePlaces; ++place, y += step) {
+        Text_Draw(float(x1), float(y), HighScore_Name(place), -1, -1);
+        std::string score = std::to_string(HighScore_Value(place));
+        Text_Draw(float(x2 - Text_Width(score.c_str(), -1)), float(y), score.c_str(), -1, -1);
+    }
+}
 
 void Interaction_RegisterHighScoreBuiltins() { Code_Function_AddTable(kHighScoreBuiltins); }

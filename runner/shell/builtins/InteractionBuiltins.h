@@ -44,3 +44,6 @@ void Interaction_RegisterSplashBuiltins();  // splash_set_*, splash_show_*, show
 void Interaction_RegisterDialogBuiltins();  // show_message .. get_directory_alt
 void Interaction_RegisterMessageBuiltins(); // the message_* styling names, which only log
 void Interaction_RegisterHighScoreBuiltins();
+
+// The high-score table drawn as ten lines in the box (draw_highscore and the high-score action).
+void HighScore_Draw(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

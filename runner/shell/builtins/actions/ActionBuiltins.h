@@ -1,0 +1,30 @@
+// The drag-and-drop action built-ins (the action_* names): their registrar, their state (the relative flag
+// lives with the events, instance/Event.h) and the direct-call entry points compiled code uses without the
+// built-in table.
+#pragma once
+#include <cstdint>
+
+class CInstance;
+
+// The actions' private particle system: the system index (-1 while none) and 16 type and 16 emitter slots.
+constexpr int32_t ACTION_PARTICLE_SLOTS = 16;
+struct ActionParticleState {
+    int32_t system = -1;
+    int32_t types[ACTION_PARTICLE_SLOTS] = {};
+    int32_t emitters[ACTION_PARTICLE_SLOTS] = {};
+};
+extern ActionParticleState g_ActionParticles;
+
+// Start of a pass: the relative flag off, no particle system, every slot 0.
+void Action_Reset();
+
+// Registers the 136 action_* names.
+void InitActionFunctions();
+
+// Direct calls of compiled code.
+void Action_SetRelative(bool relative);
+// Creates an instance of the object at (x, y), or at self's position plus (x, y) with the relative flag set,
+// and runs its Create event; a missing object is reported and nothing is made.
+void Builtin_ActionCreateObject(CInstance* self, int32_t objectIndex, float x, float y);
+// Destroys self as instance_destroy does.
+void Builtin_ActionKillObject(CInstance* self);
