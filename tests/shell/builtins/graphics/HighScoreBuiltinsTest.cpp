@@ -6,6 +6,9 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/shell/builtins/actions/ActionBuiltins.h"
+#include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
 
 namespace {
 
@@ -114,6 +117,28 @@ TEST_F(HighScoreDraw, TenLinesOneStepApartWithScoresEndingAtTheRightEdge)
         EXPECT_FLOAT_EQ(name[0].x, 11) << line;
         EXPECT_FLOAT_EQ(name[6].y, float(20 + 9 * line)) << line;
         EXPECT_FLOAT_EQ(name[6].x, 300 - 20 + 1) << line; // the score's two glyphs end at x2
+    }
+}
+
+// The action draws the table in the 200 x 200 box at the centre of the room: 640 x 480 gives
+// (220, 140) to (420, 340), lines 20 apart.
+TEST_F(HighScoreDraw, TheActionCentresTheTableInTheRoom)
+{
+    InitActionFunctions();
+    CRoom room;
+    room.width = 640;
+    room.height = 480;
+    Room_SetCurrent(0, &room);
+    Text_SetFont(0);
+    Call("action_highscore_show", {});
+    Room_SetCurrent(-1, nullptr);
+    std::vector<Vertex24> v = Pending();
+    ASSERT_EQ(v.size(), size_t(kHighScorePlaces * 18));
+    for (int line = 0; line < kHighScorePlaces; ++line) {
+        const Vertex24* name = &v[size_t(line) * 18];
+        EXPECT_FLOAT_EQ(name[0].x, 221) << line;
+        EXPECT_FLOAT_EQ(name[0].y, float(140 + 20 * line)) << line;
+        EXPECT_FLOAT_EQ(name[6].x, 420 - 20 + 1) << line;
     }
 }
 
