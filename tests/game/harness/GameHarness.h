@@ -44,6 +44,7 @@
 #include "tests/fixtures/ObjectChunkWriter.h"
 #include "tests/fixtures/RoomChunkWriter.h"
 #include "tests/fixtures/ScriptChunkWriter.h"
+#include "tests/fixtures/SpriteChunkWriter.h"
 
 namespace harness {
 
@@ -67,6 +68,8 @@ struct State {
     std::vector<SpiedCall> calls;
     std::map<int32_t, std::string> fixtureObjects;
     std::function<void(fixtures::RoomDef&)> roomFixture;
+    std::map<int32_t, fixtures::ObjectDef> objectRecords;
+    std::vector<fixtures::SpriteDef> sprites;
 };
 inline State& The()
 {
@@ -188,6 +191,32 @@ protected:
         FixtureObject(objectIndex, name);
         placed_.push_back(objectIndex);
     }
+    // The same object with its record (parent, sprite, visibility, physics shape); the name is the record's.
+    void FixtureObject(int32_t index, const fixtures::ObjectDef& record)
+    {
+        FixtureObject(index, record.name);
+        harness::The().objectRecords[index] = record;
+    }
+    // A sprite at its index: a solid box of width x height pixels around its origin, with one frame and
+    // no texture page (it collides, it draws nothing).
+    void FixtureSprite(int32_t index, int32_t width, int32_t height, int32_t xOrigin = 0, int32_t yOrigin = 0)
+    {
+        std::vector<fixtures::SpriteDef>& sprites = harness::The().sprites;
+        fixtures::SpriteDef empty;
+        empty.present = false;
+        if (sprites.size() <= static_cast<size_t>(index)) sprites.resize(static_cast<size_t>(index) + 1, empty);
+        fixtures::SpriteDef& sprite = sprites[static_cast<size_t>(index)];
+        sprite = fixtures::SpriteDef{};
+        sprite.name = "spr_Fixture_" + std::to_string(index);
+        sprite.width = width;
+        sprite.height = height;
+        sprite.bboxRight = width - 1;
+        sprite.bboxBottom = height - 1;
+        sprite.xOrigin = xOrigin;
+        sprite.yOrigin = yOrigin;
+        sprite.frames = {fixtures::FrameRef::none()};
+        sprite.masks = {std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height), 1)};
+    }
     // Changes the harness room before it is written (tiles, a physics world).
     void FixtureRoom(std::function<void(fixtures::RoomDef&)> edit) { harness::The().roomFixture = std::move(edit); }
 
@@ -218,7 +247,8 @@ protected:
             fixtures::ObjectDef empty;
             empty.present = false;
             objects.resize(std::max<size_t>(objects.size(), static_cast<size_t>(index) + 1), empty);
-            objects[index] = fixtures::ObjectDef{};
+            auto record = harness::The().objectRecords.find(index);
+            objects[index] = record != harness::The().objectRecords.end() ? record->second : fixtures::ObjectDef{};
             objects[index].name = name;
         }
         fixtures::RoomDef room;
@@ -240,6 +270,7 @@ protected:
 
         fixtures::DataFileWriter file;
         fixtures::writeGeneralChunk(file, general);
+        if (!harness::The().sprites.empty()) fixtures::writeSpriteChunk(file, harness::The().sprites);
         if (!scripts.empty()) fixtures::writeScriptChunk(file, scripts);
         fixtures::writeObjectChunk(file, objects);
         fixtures::writeRoomChunk(file, {room});
