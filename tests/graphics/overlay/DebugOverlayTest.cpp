@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,40 @@ TEST_F(DebugOverlay, TheTimingBitDrawsTheBarsAndTheRateLine)
         for (int x = 0; x < 40; ++x) white += At(p, x, y) == 0xFFFFFFu;
     EXPECT_GT(white, 0);
     EXPECT_EQ(g_DebugOverlay.fpsNow, 59);  // 1,000,000 / 16,667
+}
+
+TEST_F(DebugOverlay, ThePanelDarkensTheTopAndCentresItsLines)
+{
+    DebugOverlay_Options = DebugOverlay_Panel;
+    static int titleAsked = 0;
+    titleAsked = 0;
+    g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {
+        ++titleAsked;
+        *name = "Probe";
+        *major = 2;
+        *minor = 5;
+        return true;
+    };
+    EXPECT_TRUE(Start_Frame());
+    GR_D3D_Clear(0xFFFFFFFFu, 1.0f, 0, 7);
+    ASSERT_TRUE(End_Frame(false));
+    g_GraphicsHooks.gameTitle = nullptr;
+    std::vector<uint32_t> p(size_t(kScreenW) * kScreenH);
+    ASSERT_TRUE(GR_D3D_ReadScreenRect(0, 0, kScreenW, kScreenH, p.data()));
+    EXPECT_EQ(titleAsked, 1);
+    // White under black at alpha 0xC0 leaves a quarter.
+    uint32_t dark = At(p, 20, 5);
+    EXPECT_NEAR(int(dark & 0xFF), 0x3F, 2);
+    // The runner line at y 40 and the game line at y 54 are white, centred on the screen: lit pixels in both
+    // bands, balanced about the middle.
+    for (int top : {40, 54}) {
+        int left = kScreenW, right = 0;
+        for (int y = top; y < std::min(top + 13, kScreenH); ++y)
+            for (int x = 0; x < kScreenW; ++x)
+                if (At(p, x, y) == 0xFFFFFFu) left = std::min(left, x), right = std::max(right, x);
+        ASSERT_LT(left, right) << top;
+        EXPECT_NEAR((left + right) / 2, kScreenW / 2, 8) << top;
+    }
 }
 
 } // namespace
