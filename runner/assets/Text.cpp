@@ -7,6 +7,7 @@
 #include "runner/assets/TextLayout.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 
 #include <cmath>
 
@@ -142,6 +143,7 @@ int32_t Text_Height(const char* text, int32_t separation, int32_t wrapWidth)
 
 void Text_Draw(float x, float y, const char* text, int32_t separation, int32_t wrapWidth)
 {
+    DebugOverlayScope section(0x00FFFF00u, "Text");
     Block b;
     Lay(&b, text, separation, wrapWidth);
     y = BlockTop(y, b);
@@ -154,6 +156,7 @@ void Text_Draw(float x, float y, const char* text, int32_t separation, int32_t w
 void Text_DrawTransformed(float x, float y, const char* text, int32_t separation, int32_t wrapWidth, float xscale,
                           float yscale, float angle)
 {
+    DebugOverlayScope section(0x00FFFF00u, "Text");
     Block b;
     Lay(&b, text, separation, wrapWidth);
     float radians = angle * kDegrees;

@@ -22,7 +22,6 @@ void Audio_ResetTables()
     g_Audio.emitters.clear();
     g_Audio.listener.reset();
     g_Audio.listenerMask = 1;
-    g_Audio.overlayFlags = 0;
     g_Audio.voices.clear();
     g_Audio.sounds.clear();
     g_Audio.names.clear();

@@ -22,7 +22,6 @@ struct AudioState {
     int32_t maxVoices = 127;
     float defaultMaxDistance = 100000.0f;
     int32_t listenerMask = 1;
-    uint32_t overlayFlags = 0; // the debug overlay's audio bits, set by audio_debug and audio_sync_group_debug
     std::vector<std::unique_ptr<AudioSoundAsset>> sounds, bufferSounds, queues, streams;
     std::vector<std::unique_ptr<std::string>> names; // parallel to `sounds`
     std::vector<ALuint> sources;                     // the pool: voice i plays on sources[i]

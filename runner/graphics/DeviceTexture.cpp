@@ -6,6 +6,7 @@
 #include "runner/graphics/TextureImage.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -300,6 +301,8 @@ void GR_D3D_SetTexture(int stage, DeviceTexture* record)
         if (record->renderTarget && (record->flags & DeviceTexture_Drawn)) GR_D3D_ResolveRenderTarget(record);
     }
     if (stage < DevMaxStages) Device_SetTexture(stage, record ? record->texture : nullptr);
+    if (record != g_DebugOverlay.lastTexture) ++g_DebugOverlay.textureChanges;
+    g_DebugOverlay.lastTexture = record;
 }
 
 void GR_D3D_RestoreLostTextures()

@@ -6,6 +6,7 @@
 #include "platform/window/Window.h"
 #include "runner/core/Timing.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
 
@@ -61,6 +62,7 @@ bool GR_D3D_StartFrame()
     if (Device_TestCooperativeLevel() != 0) GR_ResetDevice();  // the frame goes on whatever the result
     PopAllTargets();
     Window_GetClientSize(&d.clientWidth, &d.clientHeight);
+    DebugOverlay_StartFrame();
     d.frameDepth = 1;
     return true;
 }
@@ -70,6 +72,7 @@ bool GR_D3D_EndFrame()
     GraphicsDevice& d = g_GraphicsDevice;
     if (!d.exists || d.frameDepth != 1) return false;
     GraphicsFlush();
+    DebugOverlay_Frame();
     d.frameDepth = 0;
     GraphicsFlush();
     GR_D3D_ReduceRenderTargetsToBase();

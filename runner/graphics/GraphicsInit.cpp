@@ -11,6 +11,7 @@
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
 
@@ -86,6 +87,7 @@ bool GR_D3D_Init(void* window, int width, int height, uint32_t flags)
     std::memcpy(d.projection, kIdentity, sizeof kIdentity);
     GR_D3D_SetTransform(2, kIdentity);
     Texture_FreeAll();
+    DebugOverlay_Init();  // its font texture is made again in the emptied table
     g_States.Reset();
     GR_RestoreDeviceState();
     d.frameDepth = 1;  // the clear acts inside a frame only
@@ -194,7 +196,7 @@ void GR_FinishInit() {}
 
 void GR_PrintFrameStats()
 {
-    Console_Output("Draw calls: %d\n", g_Batch.stats.drawCalls);
+    DebugOverlay_PrintFPSStats();
 }
 
 void GR_OnWindowResized(int width, int height)

@@ -5,6 +5,7 @@
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/VertexBufferD3D.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,6 +46,7 @@ void DrawBatch(int vertices)
         Device_DrawPrimitive(g_Batch.type, 0, primitives);
     }
     ++g_Batch.stats.drawCalls;
+    ++g_DebugOverlay.batches;
 }
 
 void EmptyBatch()
@@ -226,6 +228,7 @@ void GR_DrawVertexBuffer(int type, int vertexCount, DeviceTexture* texture, Vert
     Device_SetStreamSource(record->buffer, size_t(record->lockStart) * record->vertexSize, record->vertexSize);
     Device_DrawPrimitive(type, 0, PrimitiveCount(type, vertexCount));
     ++g_Batch.stats.drawCalls;
+    ++g_DebugOverlay.batches;
 }
 
 void GR_FreeBatchBuffers()

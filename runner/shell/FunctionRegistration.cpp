@@ -57,7 +57,7 @@ void InitGameFunctions()
 // depth built-ins only for the older data format), then rooms (the camera query only for the newer).
 void InitResourceFamily()
 {
-    InitResourceFunctions();
+    InitResourceFunctions(g_General.formatLevel);
     InitSoundResourceFunctions();
     InitResourceTableFunctions();
     InitObjectResourceFunctions(g_General.frameClockOn());

@@ -51,7 +51,7 @@ void Code_Load()
         if (body.size == 0) return;
         if (!strcmp(body.tag, "GEN8") || !strcmp(body.tag, "GEN7") || !strcmp(body.tag, "GENL")) {
             Console_Output("Get Header Information\n");
-            if (!GeneralInfo_ReadEarly(body, 800)) {
+            if (!GeneralInfo_ReadEarly(body, strcmp(body.tag, "GEN8") == 0 ? 800 : 700)) {
                 corrupt = true;
                 return;
             }

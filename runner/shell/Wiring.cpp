@@ -8,6 +8,7 @@
 #include "runner/assets/FontTable.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/audio/AudioDebugOverlay.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/legacy/LegacySound.h"
@@ -16,6 +17,7 @@
 #include "runner/core/vm/Interpreter.h"
 #include "runner/ds/DSUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/EventNames.h"
 #include "runner/instance/InstanceHooks.h"
@@ -32,6 +34,7 @@
 #include "runner/shell/ErrorDialog.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
+#include "runner/shell/OptionsChunk.h"
 #include "runner/shell/builtins/files/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/input/Input.h"
@@ -192,12 +195,37 @@ void Wire_Instance()
     variables.layerPlaceInstance = [](CInstance* instance) { Layer_PlaceInstance(Room_Current(), instance); };
 }
 
-// Graphics: the main loop's frame rate, the running room's size, and the draw-event switch.
+// The audio overlays draw with the debug overlay's text and rectangles.
+void DrawAudioOverlay(bool syncGroup)
+{
+    DebugOverlayCanvas canvas;
+    canvas.DebugOverlay_Printf = [](void*, float x, float y, uint32_t outline, uint32_t colour, const char* text) {
+        DebugOverlay_Printf(x, y, outline, colour, "%s", text);
+    };
+    canvas.DebugOverlay_DrawRect = [](void*, float x, float y, float w, float h, uint32_t colour) {
+        DebugOverlay_DrawRect(x, y, w, h, colour);
+    };
+    canvas.DebugOverlay_TextWidth = [](void*, const char* text) { return DebugOverlay_TextWidth(text, 2048); };
+    canvas.lineHeight = g_DebugOverlay.lineHeight;
+    if (syncGroup) Audio_DrawSyncGroupDebug(canvas);
+    else Audio_DebugOverlay(canvas);
+}
+
+// Graphics: the main loop's frame rate, the running room's size, the draw-event switch, and what the debug
+// overlay shows of the game and the audio.
 void Wire_Graphics()
 {
     g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_MainLoop.targetFramesPerSecond); };
     g_GraphicsHooks.roomSize = CurrentRoomSize;
     g_GraphicsHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
+    g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {
+        if (g_General.formatLevel == 0) return false;
+        *name = g_General.info.gameName;
+        *major = g_GameOptions.versionMajor;
+        *minor = g_GameOptions.versionMinor;
+        return true;
+    };
+    g_GraphicsHooks.audioOverlay = DrawAudioOverlay;
 }
 
 // Audio fades count frames at the running room's rate.

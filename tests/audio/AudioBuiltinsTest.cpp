@@ -10,6 +10,7 @@
 #include "runner/audio/OggSyncThread.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
 #include "runner/core/RuntimeError.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 
 using namespace audiotest;
 
@@ -248,8 +249,9 @@ TEST_F(AudioBuiltinsTest, DebugRowsSetTheOverlayFlags)
     const std::pair<double, uint32_t> cases[] = {{1, kDebugOverlayAudio}, {0, 0}, {-2, 0}, {0.7, 0}, {2, kDebugOverlayAudio}};
     for (const auto& [arg, flags] : cases) {
         EXPECT_EQ(Call("audio_debug", {R(arg)}), 0);
-        EXPECT_EQ(g_Audio.overlayFlags, flags) << arg;
+        EXPECT_EQ(DebugOverlay_Options, flags) << arg;
     }
+    DebugOverlay_Options = 0;
 }
 
 } // namespace

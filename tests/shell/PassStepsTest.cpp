@@ -96,7 +96,7 @@ TEST_F(PassSteps, GameEndResetsTheDrawStateAndShutDownPrintsTheFrameStatistics)
     EXPECT_EQ(GR_GetColour(), 0xFF000000u); // opaque black
     EXPECT_FLOAT_EQ(GR_GetAlpha(), 1.0f);
     EXPECT_EQ(g_States.GetRenderState(GPURS_SrcBlend), normalSource);
-    EXPECT_NE(log_.find("Draw calls: "), std::string::npos);
+    EXPECT_NE(log_.find("minFPS, maxFPS, avgFPS\n"), std::string::npos);
 }
 
 } // namespace

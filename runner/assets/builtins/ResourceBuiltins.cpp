@@ -397,9 +397,12 @@ const BuiltinRegistration kFunctions[] = {
 
 } // namespace
 
-void InitResourceFunctions()
+void InitResourceFunctions(int32_t formatLevel)
 {
+    bool older = formatLevel > 0 && formatLevel < 800;
     Code_Function_AddTable(kFunctions);
+    InitCapturedAssetFunctions(older);
+    InitAssetSaveFunctions(older);
     InitFontFunctions();
     InitResidencyFunctions();
 }

@@ -297,4 +297,8 @@ const BuiltinRegistration kFunctions[] = {
 
 } // namespace
 
-void InitResourceTableFunctions() { Code_Function_AddTable(kFunctions); }
+void InitResourceTableFunctions()
+{
+    Code_Function_AddTable(kFunctions);
+    InitScriptExecuteFunction();
+}

@@ -3,3 +3,5 @@
 
 // Registers them (once, in the resource step of start-up).
 void InitResourceTableFunctions();
+// script_execute (registered by InitResourceTableFunctions).
+void InitScriptExecuteFunction();

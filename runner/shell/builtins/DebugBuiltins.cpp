@@ -9,8 +9,6 @@
 
 #include <cstring>
 
-uint32_t DebugOverlay_Options = 0;
-
 namespace {
 
 constexpr size_t kMessageBufferStart = 256;

@@ -2,6 +2,7 @@
 // priority and window title, alarms, variables reached by name, the clipboard, the dates and the game speed.
 // InitMiscFunctions registers them in the family's fixed order.
 #pragma once
+#include "runner/graphics/overlay/DebugOverlay.h"
 #include <cstdint>
 
 struct ScriptValue;
@@ -28,6 +29,5 @@ void Process_SetNiceTestSeam(int (*setNice)(int nice));
 // directly wherever game code writes a debug message.
 void Builtin_ShowDebugMessage(const ScriptValue* value);
 
-// Option bits of the debug overlay; show_debug_overlay sets and clears the timing bit, the overlay reads it.
-constexpr uint32_t kDebugOverlayTiming = 2; // the timing bars and the frames-per-second line
-extern uint32_t DebugOverlay_Options;
+// show_debug_overlay sets and clears the overlay's timing bit (the overlay keeps the option word).
+constexpr uint32_t kDebugOverlayTiming = DebugOverlay_Timing; // the timing bars and the frames-per-second line

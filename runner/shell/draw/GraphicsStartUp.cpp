@@ -12,6 +12,7 @@
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/builtins/DrawStateBuiltins.h"
 #include "runner/graphics/draw/PngWriter.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/Matrix.h"
@@ -84,6 +85,7 @@ bool Runner_WindowActive() { return !Window_GetHandle() || g_Window.focus; }
 bool Graphics_StartGame()
 {
     g_View.newerFormat = g_General.frameClockOn();
+    DebugOverlay_Options = uint32_t(g_Options.debugFlags); // "-debug", the "Debug" option, "-audiodebug"
     if (g_Options.headless) return true;
     const GeneralInfo& info = g_General.info;
     Console_Output("GR_D3D_Init()\n");

@@ -6,6 +6,7 @@
 #include "runner/assets/SpriteTable.h"
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/AsyncPass.h"
 #include "runner/instance/CollisionPass.h"
 #include "runner/instance/Event.h"
@@ -180,13 +181,16 @@ void DoAStep()
 
     Game_ApplyQueuedLoad();
 
+    DebugOverlay_BeginSection(0xFF00FF00u, "IO&Quenzel");
     IO_Update();
+    DebugOverlay_EndSection();
 
     // While the window is inactive and the game freezes then, input is read but no time passes.
     if (g_GameOptions.freezeOnLostFocus && !Runner_WindowActive()) return;
 
     CRoom* room = Room_Current();
     if (!room) return;
+    DebugOverlay_BeginSection(0xFF0000FFu, "Update");
     StepSurvey survey = UpdateInstances(room);
     g_stepAnyTimeline = survey.anyTimeline;
     g_stepAnyPath = survey.anyPath;
@@ -196,17 +200,24 @@ void DoAStep()
     for (void (*pass)() : kPasses) {
         pass();
         UpdateActiveLists();
-        if (PendingRoom != ROOM_NONE) return;
+        if (PendingRoom != ROOM_NONE) {
+            DebugOverlay_EndSection();
+            return;
+        }
     }
 
     ParticleSystem_UpdateAll();
+    DebugOverlay_EndSection();
 
+    DebugOverlay_BeginSection(0xFF00FFFFu, "Draw");
     room->PurgeDestroyed();
     if (g_RunnerGlobals.drawEventEnabled) {
         DrawRoom_WhenDrawing();
         UpdateActiveLists();
     }
+    DebugOverlay_EndSection();
 
+    DebugOverlayScope scroll(0xFF008080u, "Scroll");
     room->ScrollBackgrounds();
     UpdateActiveLists();
     ++g_RunnerGlobals.stepCounter;

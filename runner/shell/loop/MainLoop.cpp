@@ -7,6 +7,7 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/core/Timing.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
@@ -106,6 +107,7 @@ int64_t MainLoop_Iteration()
     int64_t wait = g_General.frameClockOn() && g_GameClock.rate <= 0 ? 0 : MainLoop_FrameWait(rate, elapsed);
     if (g_MainLoop.frameWaitEnabled) {
         if (g_Options.manualVSync || g_IniSettings.alternateSyncMethod) wait = 0;
+        DebugOverlayScope section(0xFF804040u, "TimingWait");
         Timing_Wait(wait);
     }
     // A quit request pumped during the wait ends the frame before its step.

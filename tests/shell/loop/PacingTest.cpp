@@ -5,6 +5,7 @@
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
@@ -15,6 +16,7 @@
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -110,6 +112,29 @@ TEST_F(PacingTest, IterationSleepsOnTheTimerAndSpinsTheRest)
         EXPECT_GE(g_MainLoop.frameStart - begun, c.wait);
         EXPECT_LT(g_MainLoop.frameStart - begun, c.wait + 8);
     }
+}
+
+// The frame wait and the game step open the overlay's sections where they run, each closed again.
+TEST_F(PacingTest, TheWaitAndTheStepOpenTheOverlaySections)
+{
+    room_.speed = 60;
+    g_DebugOverlay = DebugOverlayState{};
+    g_MainLoop.frameStart = PreciseClock::now;
+    MainLoop_Iteration();
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < g_DebugOverlay.sectionCount; ++i) {
+        const DebugOverlaySection& s = g_DebugOverlay.sections[i];
+        names.push_back(s.name);
+        if (i > 0) {
+            EXPECT_GE(s.end, s.start) << s.name;
+        }
+    }
+    // Without a device no frame starts them over: "Total" was opened by the first section.
+    EXPECT_EQ(names, (std::vector<std::string>{"Total", "TimingWait", "IO&Quenzel", "Update", "Draw", "Scroll"}));
+    EXPECT_EQ(g_DebugOverlay.sections[1].colour, 0xFF804040u);
+    EXPECT_EQ(g_DebugOverlay.sections[3].colour, 0xFF0000FFu);
+    EXPECT_EQ(g_DebugOverlay.depth, 1);
+    g_DebugOverlay = DebugOverlayState{};
 }
 
 TEST_F(PacingTest, FrameClockPacesTheNewerDataFormat)
