@@ -102,6 +102,16 @@ void VM_DoSet(VMFrame& f, uint32_t word)
 {
     uint32_t kind = (word >> 8) & 0xF;
     if (kind >= 7) return VM_ScriptObjectForm(f, "DoSet");
+    // Two int32 items compare in place.
+    VMStack& s = f.stack;
+    if (((word >> 16) & 0xFF) == 0x22 && s.Top() >= f.floor + 2 && s.TagBelow(1) == VM_TAG_INT32 &&
+        s.TagBelow(2) == VM_TAG_INT32) {
+        double d = static_cast<int32_t>(s.WordBelow(2) - s.WordBelow(1));
+        s.WordBelow(2) = kind != 0 && ByDifference(kind, d, VM_Epsilon()) ? 1 : 0;
+        s.SetTagBelow(2, VM_TAG_BOOL);
+        s.DropWords(1);
+        return;
+    }
     VMOperand right, left;
     if (!VMOperand_Pop(f, VM_Type1(word), &right)) return;
     if (!VMOperand_Pop(f, VM_Type2(word), &left)) return VMOperand_Release(&right);

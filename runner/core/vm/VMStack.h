@@ -88,6 +88,18 @@ public:
     // The item of the data type at the top as a value (the reference passes to the caller).
     ScriptValue PopAsValue(uint32_t type);
 
+    // The operators' in-place forms: the tag and the word `depth` words below the top (1 is the top word),
+    // whether a whole value starts there, and the drop of words that hold no reference.
+    VMTag TagBelow(size_t depth) const { return top_ >= depth ? static_cast<VMTag>(tags_[top_ - depth]) : VM_TAG_NONE; }
+    uint32_t& WordBelow(size_t depth) { return words_[top_ - depth]; }
+    void SetTagBelow(size_t depth, VMTag tag) { tags_[top_ - depth] = tag; }
+    bool IsValueBelow(size_t depth) const
+    {
+        static constexpr uint8_t kValue[4] = {VM_TAG_VALUE0, VM_TAG_VALUE1, VM_TAG_VALUE2, VM_TAG_VALUE3};
+        return top_ >= depth && depth >= 4 && memcmp(&tags_[top_ - depth], kValue, 4) == 0;
+    }
+    void DropWords(size_t n) { top_ -= n; }
+
     // Drops whole items down to `floor`, releasing what they hold.
     void DropTo(size_t floor);
     // Exchanges the top `a` words with the `b` words below them; both must be whole items.
