@@ -66,7 +66,15 @@ public:
     bool PushCopy(size_t from, size_t words);
 
     // Whether the top item, above the floor, is a whole item of the data type.
-    bool HasItem(uint32_t type, size_t floor) const;
+    bool HasItem(uint32_t type, size_t floor) const
+    {
+        // The 4-byte numbers are checked here, everything else out of line.
+        if (type == 2 || type == 4 || type == 1) {
+            uint8_t t = top_ > floor ? tags_[top_ - 1] : uint8_t(VM_TAG_NONE);
+            return t == VM_TAG_INT32 || t == VM_TAG_BOOL || t == VM_TAG_FLOAT;
+        }
+        return HasOtherItem(type, floor);
+    }
     // Whether a whole item of the data type starts at the word.
     bool IsItemAt(size_t at, uint32_t type) const;
     bool IsItemStart(size_t at) const;
@@ -108,6 +116,7 @@ public:
     bool IsWholeRun(size_t from, size_t floor) const;
 
 private:
+    bool HasOtherItem(uint32_t type, size_t floor) const;
     bool Grow(size_t n);
     static bool RefuseValue(const ScriptValue& value);
     std::vector<uint32_t> words_;
