@@ -39,6 +39,11 @@ void VM_DoDup(VMFrame& f, uint32_t word)
         return;
     }
     if (VM_Type2(word) != 0) return; // the whole byte 2 must name the type
+    // The commonest dup, one 4-byte number, copies its word and tag.
+    if ((word & 0xFFFF) == 0 && (type == VM_TYPE_INT32 || type == VM_TYPE_BOOL) && f.stack.HasItem(type, f.floor)) {
+        VMTag tag = f.stack.TagBelow(1);
+        return VM_PushWord(f, tag, f.stack.WordBelow(1));
+    }
     size_t n = static_cast<size_t>(VMStack_ItemWords(type));
     if (n == 0 || type == VM_TYPE_IMMEDIATE) return;
     uint32_t immediate = word & 0xFFFF;

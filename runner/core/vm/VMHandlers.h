@@ -47,6 +47,25 @@ void VM_PopEnv(VMFrame& frame, uint32_t word);
 void VM_DoCall(VMFrame& frame, uint32_t word, const uint32_t* operand);
 void VM_Return(VMFrame& frame, uint32_t word);
 void VM_Exit(VMFrame& frame);
+// The operators (typed semantics; the script-object forms end the run with one error).
+void VM_DoAdd(VMFrame& frame, uint32_t word);
+void VM_DoSub(VMFrame& frame, uint32_t word);
+void VM_DoMul(VMFrame& frame, uint32_t word);
+void VM_DoDiv(VMFrame& frame, uint32_t word);
+void VM_DoRem(VMFrame& frame, uint32_t word);
+void VM_DoMod(VMFrame& frame, uint32_t word);
+void VM_DoAnd(VMFrame& frame, uint32_t word);
+void VM_DoOr(VMFrame& frame, uint32_t word);
+void VM_DoXor(VMFrame& frame, uint32_t word);
+void VM_DoShl(VMFrame& frame, uint32_t word);
+void VM_DoShr(VMFrame& frame, uint32_t word);
+void VM_DoConv(VMFrame& frame, uint32_t word);
+void VM_DoSet(VMFrame& frame, uint32_t word);
+void VM_DoNeg(VMFrame& frame, uint32_t word);
+void VM_DoNot(VMFrame& frame, uint32_t word);
+// The commonest store, a value into a local (pop.v.v with instance -7 and an operand), and its test.
+bool VM_IsFastLocalStore(uint32_t word, const uint32_t* operand);
+void VM_PopLocalFast(VMFrame& frame, uint32_t word, const uint32_t* operand);
 // Runs one instruction word through its slot.
 void VM_Dispatch(VMFrame& frame, uint32_t word, const uint32_t* operand);
 // Leaves the innermost script call, restoring the caller.

@@ -144,7 +144,7 @@ bool VMStack::PushCopy(size_t from, size_t n)
     return true;
 }
 
-bool VMStack::HasItem(uint32_t type, size_t floor) const
+bool VMStack::HasOtherItem(uint32_t type, size_t floor) const
 {
     size_t n = static_cast<size_t>(VMStack_ItemWords(type));
     return n != 0 && top_ >= floor + n && IsItemAt(top_ - n, type);

@@ -66,7 +66,15 @@ public:
     bool PushCopy(size_t from, size_t words);
 
     // Whether the top item, above the floor, is a whole item of the data type.
-    bool HasItem(uint32_t type, size_t floor) const;
+    bool HasItem(uint32_t type, size_t floor) const
+    {
+        // The 4-byte numbers are checked here, everything else out of line.
+        if (type == 2 || type == 4 || type == 1) {
+            uint8_t t = top_ > floor ? tags_[top_ - 1] : uint8_t(VM_TAG_NONE);
+            return t == VM_TAG_INT32 || t == VM_TAG_BOOL || t == VM_TAG_FLOAT;
+        }
+        return HasOtherItem(type, floor);
+    }
     // Whether a whole item of the data type starts at the word.
     bool IsItemAt(size_t at, uint32_t type) const;
     bool IsItemStart(size_t at) const;
@@ -88,6 +96,18 @@ public:
     // The item of the data type at the top as a value (the reference passes to the caller).
     ScriptValue PopAsValue(uint32_t type);
 
+    // The operators' in-place forms: the tag and the word `depth` words below the top (1 is the top word),
+    // whether a whole value starts there, and the drop of words that hold no reference.
+    VMTag TagBelow(size_t depth) const { return top_ >= depth ? static_cast<VMTag>(tags_[top_ - depth]) : VM_TAG_NONE; }
+    uint32_t& WordBelow(size_t depth) { return words_[top_ - depth]; }
+    void SetTagBelow(size_t depth, VMTag tag) { tags_[top_ - depth] = tag; }
+    bool IsValueBelow(size_t depth) const
+    {
+        static constexpr uint8_t kValue[4] = {VM_TAG_VALUE0, VM_TAG_VALUE1, VM_TAG_VALUE2, VM_TAG_VALUE3};
+        return top_ >= depth && depth >= 4 && memcmp(&tags_[top_ - depth], kValue, 4) == 0;
+    }
+    void DropWords(size_t n) { top_ -= n; }
+
     // Drops whole items down to `floor`, releasing what they hold.
     void DropTo(size_t floor);
     // Exchanges the top `a` words with the `b` words below them; both must be whole items.
@@ -96,6 +116,7 @@ public:
     bool IsWholeRun(size_t from, size_t floor) const;
 
 private:
+    bool HasOtherItem(uint32_t type, size_t floor) const;
     bool Grow(size_t n);
     static bool RefuseValue(const ScriptValue& value);
     std::vector<uint32_t> words_;
