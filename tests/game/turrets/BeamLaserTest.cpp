@@ -1,0 +1,148 @@
+// The beam laser turret: held fire switches the beam on for six steps of every twelve; while it is on, the
+// first enemy on each 48-pixel segment from the turret gains 0.2 damage a segment and throws sparks there,
+// the beam stops at the end of the segment that meets a wall, and with two turrets every beam is walked
+// in each turret's Step.
+#include "tests/game/turrets/GameObjectRoom.h"
+
+namespace {
+
+class BeamLaser : public GameObjectRoom {
+protected:
+    // The level's particle systems and spark types, as a mission room's set-up makes them.
+    static void Particles()
+    {
+        CallScript("setup_Particle_Systems");
+        CallScript("setup_particle_spark");
+    }
+    // How many of the segments from x0 to the right, 48 pixels each, up to x0 + 1200, meet [left, right].
+    static int SegmentsMeeting(double x0, double left, double right, int last = 25)
+    {
+        int n = 0;
+        for (int i = 1; i <= last; ++i)
+            if (x0 + 48 * (i - 1) <= right && x0 + 48 * i >= left) ++n;
+        return n;
+    }
+};
+
+TEST_F(BeamLaser, TheBeamHitsEachSegmentsFirstEnemyUpToTheWallForHalfOfEachCycle)
+{
+    Value turret, near, far, wall;
+    std::vector<double> beamOn, nearDamage, farDamage, beamEnd;
+    double nearLeft = 0, nearRight = 0, wallLeft = 0, wallRight = 0;
+    size_t bursts = 0;
+    SpyOn("part_emitter_burst");
+    OnCreate([&] {
+        NewProfile();
+        Particles();
+        global.player_pos_x = 1000;
+        global.player_pos_y = 1500;
+        turret = instance_create(1000, 1500, obj_Player_Turret_Beam_Laser);
+        near = instance_create(1210, 1496, obj_Drone_Tank);
+        far = instance_create(1800, 1496, obj_Drone_Tank);
+        wall = instance_create(1500, 1500, obj_Blockout_Col_Parent);
+        of(near)[my_damage] = 0;
+        of(far)[my_damage] = 0;
+    });
+    OnStep([&] {
+        if (beamOn.empty()) {
+            nearLeft = Builtin(near, "bbox_left"), nearRight = Builtin(near, "bbox_right");
+            wallLeft = Builtin(wall, "bbox_left"), wallRight = Builtin(wall, "bbox_right");
+        }
+        beamOn.push_back(Value(of(turret)[BEAM_ON]).Real());
+        nearDamage.push_back(Value(of(near)[my_damage]).Real());
+        farDamage.push_back(Value(of(far)[my_damage]).Real());
+        beamEnd.push_back(Value(of(turret)[beam_p_x]).Real());
+        bursts = SpiedCalls().size();
+        of(turret)[gun_target_Angle] = 90;
+        of(turret)[FIRE] = 1;
+    });
+    EXPECT_EQ(RunRoom(30), 0) << console;
+    ASSERT_EQ(beamOn.size(), 30u);
+    ASSERT_LT(nearRight, wallLeft);
+
+    // Commanded in frame 1, the cycles start in frames 2, 14, 26: on for six Steps, off for six.
+    for (int f = 2; f <= 30; ++f) {
+        int phase = (f - 2) % 12;
+        EXPECT_EQ(beamOn[f - 1], phase < 6 ? 1 : 0) << "after frame " << f - 1;
+    }
+    const int k = SegmentsMeeting(1000, nearLeft, nearRight);
+    ASSERT_GT(k, 0);
+    // The wall's segment ends the walk: the beam is drawn to its end point, at most 48 pixels past the
+    // wall's near face; while the beam is off it reaches its full 1248 pixels from the ship.
+    int wallSegment = 1;
+    while (1000 + 48 * wallSegment < wallLeft) ++wallSegment;
+    for (int f = 2; f <= 30; ++f) {
+        double expected = beamOn[f - 1] > 0.5 ? 1000 + 48 * wallSegment : 2248;
+        EXPECT_NEAR(beamEnd[f - 1], expected, 1e-6) << "after frame " << f - 1;
+    }
+    // Seen after frame 29: three cycles' on-steps so far (frames 1-6, 13-18, 25-28 of the turret's Steps).
+    int onSteps = 0;
+    for (int f = 2; f <= 30; ++f) onSteps += beamOn[f - 1] > 0.5;
+    EXPECT_NEAR(nearDamage.back(), 0.2 * k * onSteps, 1e-9);
+    EXPECT_EQ(farDamage.back(), 0); // behind the wall
+    EXPECT_EQ(bursts, size_t(k * onSteps));
+}
+
+TEST_F(BeamLaser, TwoTurretsWalkEachOthersBeamsSoEveryBeamHitsTwiceAStep)
+{
+    for (int turrets : {1, 2}) {
+        SCOPED_TRACE(turrets);
+        std::vector<Value> lasers;
+        Value enemy;
+        std::vector<double> damage;
+        double left = 0, right = 0;
+        OnCreate([&] {
+            NewProfile();
+        Particles();
+            global.player_pos_x = 1000;
+            global.player_pos_y = 1500;
+            lasers.clear();
+            for (int i = 0; i < turrets; ++i) lasers.push_back(instance_create(1000, 1500, obj_Player_Turret_Beam_Laser));
+            enemy = instance_create(1400, 1496, obj_Drone_Tank);
+            of(enemy)[my_damage] = 0;
+        });
+        OnStep([&] {
+            left = Builtin(enemy, "bbox_left"), right = Builtin(enemy, "bbox_right");
+            damage.push_back(Value(of(enemy)[my_damage]).Real());
+            for (const Value& laser : lasers) {
+                of(laser)[gun_target_Angle] = 90;
+                of(laser)[FIRE] = 1;
+            }
+        });
+        EXPECT_EQ(RunRoom(6), 0) << console;
+        ASSERT_EQ(damage.size(), 6u);
+        // A step in the middle of the first cycle, with every beam on for the whole of it.
+        double step = damage[4] - damage[3];
+        EXPECT_NEAR(step, 0.2 * SegmentsMeeting(1000, left, right) * turrets * turrets, 1e-9);
+    }
+}
+
+TEST_F(BeamLaser, WithTheGunOffNoCycleStartsAndTheCommandWaits)
+{
+    Value turret;
+    std::vector<double> fire, on;
+    int frame = 0;
+    OnCreate([&] {
+        NewProfile();
+        Particles();
+        global.P_GUN_ON = 0;
+        global.player_pos_x = 1000;
+        global.player_pos_y = 1500;
+        turret = instance_create(1000, 1500, obj_Player_Turret_Beam_Laser);
+    });
+    OnStep([&] {
+        ++frame;
+        fire.push_back(Value(of(turret)[FIRE]).Real());
+        on.push_back(Value(of(turret)[BEAM_ON]).Real());
+        if (frame == 1) of(turret)[FIRE] = 1;
+        if (frame == 4) global.P_GUN_ON = 1;
+    });
+    EXPECT_EQ(RunRoom(6), 0) << console;
+    ASSERT_EQ(fire.size(), 6u);
+    EXPECT_EQ(fire[3], 1);
+    EXPECT_EQ(on[3], 0);
+    EXPECT_EQ(on[4], 1); // the waiting command started a cycle in frame 5's Step
+    EXPECT_EQ(fire[4], 0);
+}
+
+} // namespace
