@@ -185,6 +185,25 @@ TEST_F(GunTurretEdges, AtSixtyStepsASecondTheSingleGunReloadsInTwelveAndPushesWi
     EXPECT_EQ(cannonRate, 18);
 }
 
+TEST_F(GunTurretEdges, TheOldLaserTurretStandsStillWithoutABody)
+{
+    Value turret;
+    double tx = 0, ty = 0;
+    OnCreate([&] {
+        NewProfile();
+        turret = instance_create(1500, 1500, obj_Player_Turret_Laser_old);
+        of(turret)[mx] = 200;
+        of(turret)[my] = 300;
+    });
+    OnStep([&] {
+        tx = Value(of(turret)[x]).Real();
+        ty = Value(of(turret)[y]).Real();
+    });
+    EXPECT_EQ(RunRoom(3), 0) << console;
+    EXPECT_EQ(tx, 1500);
+    EXPECT_EQ(ty, 1500);
+}
+
 TEST_F(GunTurretEdges, TheFlashShowsForThreeDrawsAndTheTurretHidesWithTheFireControl)
 {
     Value turret;
