@@ -4,6 +4,8 @@
 // in each turret's Step.
 #include "tests/game/turrets/GameObjectRoom.h"
 
+void rux_Object_obj_Player_Turret_Beam_Laser_Draw_0(CInstance* self, CInstance* other);
+
 namespace {
 
 class BeamLaser : public GameObjectRoom {
@@ -26,9 +28,9 @@ protected:
 
 TEST_F(BeamLaser, TheBeamHitsEachSegmentsFirstEnemyUpToTheWallForHalfOfEachCycle)
 {
-    Value turret, near, far, wall;
-    std::vector<double> beamOn, nearDamage, farDamage, beamEnd;
-    double nearLeft = 0, nearRight = 0, wallLeft = 0, wallRight = 0;
+    Value turret, near, onWall, far, wall;
+    std::vector<double> beamOn, nearDamage, onWallDamage, farDamage, beamEnd;
+    double nearLeft = 0, nearRight = 0, onWallLeft = 0, onWallRight = 0, wallLeft = 0, wallRight = 0;
     size_t bursts = 0;
     SpyOn("part_emitter_burst");
     OnCreate([&] {
@@ -38,18 +40,22 @@ TEST_F(BeamLaser, TheBeamHitsEachSegmentsFirstEnemyUpToTheWallForHalfOfEachCycle
         global.player_pos_y = 1500;
         turret = instance_create(1000, 1500, obj_Player_Turret_Beam_Laser);
         near = instance_create(1210, 1496, obj_Drone_Tank);
+        onWall = instance_create(1520, 1496, obj_Drone_Tank); // just behind the wall's face, on its segment
         far = instance_create(1800, 1496, obj_Drone_Tank);
         wall = instance_create(1500, 1500, obj_Blockout_Col_Parent);
         of(near)[my_damage] = 0;
+        of(onWall)[my_damage] = 0;
         of(far)[my_damage] = 0;
     });
     OnStep([&] {
         if (beamOn.empty()) {
             nearLeft = Builtin(near, "bbox_left"), nearRight = Builtin(near, "bbox_right");
+            onWallLeft = Builtin(onWall, "bbox_left"), onWallRight = Builtin(onWall, "bbox_right");
             wallLeft = Builtin(wall, "bbox_left"), wallRight = Builtin(wall, "bbox_right");
         }
         beamOn.push_back(Value(of(turret)[BEAM_ON]).Real());
         nearDamage.push_back(Value(of(near)[my_damage]).Real());
+        onWallDamage.push_back(Value(of(onWall)[my_damage]).Real());
         farDamage.push_back(Value(of(far)[my_damage]).Real());
         beamEnd.push_back(Value(of(turret)[beam_p_x]).Real());
         bursts = SpiedCalls().size();
@@ -80,7 +86,12 @@ TEST_F(BeamLaser, TheBeamHitsEachSegmentsFirstEnemyUpToTheWallForHalfOfEachCycle
     for (int f = 2; f <= 30; ++f) onSteps += beamOn[f - 1] > 0.5;
     EXPECT_NEAR(nearDamage.back(), 0.2 * k * onSteps, 1e-9);
     EXPECT_EQ(farDamage.back(), 0); // behind the wall
-    EXPECT_EQ(bursts, size_t(k * onSteps));
+    // The wall's own segment is tested for enemies before the cut, so one standing just behind the wall
+    // on that segment is hit there; the segments after it are not walked.
+    ASSERT_GT(onWallLeft, wallLeft);
+    ASSERT_LE(onWallLeft, 1000 + 48 * wallSegment);
+    EXPECT_NEAR(onWallDamage.back(), 0.2 * onSteps, 1e-9);
+    EXPECT_EQ(bursts, size_t((k + 1) * onSteps));
 }
 
 TEST_F(BeamLaser, TwoTurretsWalkEachOthersBeamsSoEveryBeamHitsTwiceAStep)
@@ -143,6 +154,41 @@ TEST_F(BeamLaser, WithTheGunOffNoCycleStartsAndTheCommandWaits)
     EXPECT_EQ(on[3], 0);
     EXPECT_EQ(on[4], 1); // the waiting command started a cycle in frame 5's Step
     EXPECT_EQ(fire[4], 0);
+}
+
+TEST_F(BeamLaser, TheBeamIsDrawnAsThreeLinesWideAndFaintToNarrowAndBright)
+{
+    Value turret;
+    std::vector<std::string> calls;
+    SpyOn("draw_line_width");
+    SpyOn("draw_set_alpha");
+    SpyOn("draw_set_colour");
+    OnCreate([&] {
+        // Lines need the graphics device the harness lacks: the spy only records them.
+        harness::The().originals["draw_line_width"] = nullptr;
+        NewProfile();
+        Particles();
+        global.player_pos_x = 1000;
+        global.player_pos_y = 1500;
+        turret = instance_create(1000, 1500, obj_Player_Turret_Beam_Laser);
+        of(turret)[FIRE] = 1;
+    });
+    OnStep([&] {
+        if (!calls.empty() || !Value(of(turret)[BEAM_ON])) return;
+        harness::The().calls.clear();
+        RunEvent(rux_Object_obj_Player_Turret_Beam_Laser_Draw_0, turret);
+        for (const harness::SpiedCall& call : SpiedCalls()) {
+            std::string line = call.name;
+            for (const std::string& arg : call.args) line += " " + arg;
+            calls.push_back(line);
+        }
+    });
+    EXPECT_EQ(RunRoom(3), 0) << console;
+    // Aimed up, the beam runs its full 1248 pixels up from the ship.
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "draw_set_alpha 0.30", "draw_set_colour 255", "draw_line_width 1000 1500 1000 252 7",
+                         "draw_set_alpha 1", "draw_set_colour 18687", "draw_line_width 1000 1500 1000 252 3",
+                         "draw_set_colour 44799", "draw_line_width 1000 1500 1000 252 1"}));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 class GameObjectRoom : public GameHarness {
@@ -99,7 +100,33 @@ protected:
 private:
     static const std::vector<uint8_t>& Data()
     {
-        static const std::vector<uint8_t> data = Build();
+        static const std::vector<uint8_t> data = Cached();
+        return data;
+    }
+
+    // Building takes seconds (the placeholder art) and every test runs in a process of its own: the file
+    // is kept in the temporary folder under a name made from this program's build time, so that a
+    // rebuilt program makes it anew; the files of earlier builds are removed then.
+    static std::vector<uint8_t> Cached()
+    {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        auto stamp = fs::last_write_time("/proc/self/exe", error).time_since_epoch().count();
+        const std::string prefix = "vexa-game-objects-";
+        fs::path cached = fs::temp_directory_path() / (prefix + std::to_string(stamp) + ".win");
+        std::ifstream in(cached, std::ios::binary);
+        std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!error && !data.empty()) return data;
+        data = Build();
+        if (error) return data;
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path(), error)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0 && entry.path() != cached) fs::remove(entry.path(), error);
+        }
+        fs::path written = cached;
+        written += "." + std::to_string(getpid());
+        std::ofstream(written, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+        fs::rename(written, cached, error);
         return data;
     }
 
