@@ -118,10 +118,10 @@ TEST_F(ArcTurretEdges, ACommandWaitsWhileTheGunIsOffAndIsDroppedWhileReloading)
     ASSERT_EQ(fire.size(), 12u);
     EXPECT_EQ(fire[3], 1);  // frame 4 still sees the command of frame 1
     EXPECT_EQ(arcs[3], 0);
-    EXPECT_EQ(arcs[4], 1);  // fired in frame 4, as soon as the gun was on
+    EXPECT_EQ(arcs[4], 1);  // fired in the turret's first Step with the gun on
     EXPECT_EQ(fire[4], 0);
     EXPECT_EQ(fire[6], 0);  // the command of frame 6 came while reloading and was dropped
-    EXPECT_EQ(arcs[11], 1); // and fired nothing when the turret was ready again in frame 10
+    EXPECT_EQ(arcs[11], 1); // and fired nothing when the turret was ready again in frame 11
 }
 
 } // namespace

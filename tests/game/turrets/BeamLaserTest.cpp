@@ -69,7 +69,7 @@ TEST_F(BeamLaser, TheBeamHitsEachSegmentsFirstEnemyUpToTheWallForHalfOfEachCycle
     // Commanded in frame 1, the cycles start in frames 2, 14, 26: on for six Steps, off for six.
     for (int f = 2; f <= 30; ++f) {
         int phase = (f - 2) % 12;
-        EXPECT_EQ(beamOn[f - 1], phase < 6 ? 1 : 0) << "after frame " << f - 1;
+        EXPECT_EQ(beamOn[f - 1], phase < 6 ? 1 : 0) << "frame " << f;
     }
     const int k = SegmentsMeeting(1000, nearLeft, nearRight);
     ASSERT_GT(k, 0);
@@ -79,9 +79,9 @@ TEST_F(BeamLaser, TheBeamHitsEachSegmentsFirstEnemyUpToTheWallForHalfOfEachCycle
     while (1000 + 48 * wallSegment < wallLeft) ++wallSegment;
     for (int f = 2; f <= 30; ++f) {
         double expected = beamOn[f - 1] > 0.5 ? 1000 + 48 * wallSegment : 2248;
-        EXPECT_NEAR(beamEnd[f - 1], expected, 1e-6) << "after frame " << f - 1;
+        EXPECT_NEAR(beamEnd[f - 1], expected, 1e-6) << "frame " << f;
     }
-    // Seen after frame 29: three cycles' on-steps so far (frames 1-6, 13-18, 25-28 of the turret's Steps).
+    // Every Step with the beam on so far (frames 2-7, 14-19, 26-30) walked it once.
     int onSteps = 0;
     for (int f = 2; f <= 30; ++f) onSteps += beamOn[f - 1] > 0.5;
     EXPECT_NEAR(nearDamage.back(), 0.2 * k * onSteps, 1e-9);

@@ -52,7 +52,8 @@ TEST_P(GunTurrets, HeldFireShootsAtTheTurretsRateAlongItsAimWithItsSpreadAndPush
         });
         EXPECT_EQ(RunRoom(40), 0) << console;
 
-        // Shots in the frames 1, 1 + rate, ... up to 39 (the last frame's shot is not seen).
+        // The turret steps before the harness instance, so it takes a command of frame f in frame f + 1:
+        // shots for the commands of frames 1, 1 + rate, ... up to 39 (the last one is not seen).
         std::vector<int> expected, frames;
         for (int f = 1; f < 40; f += gun.fireRate)
             for (int p = 0; p < gun.pellets; ++p) expected.push_back(f);
@@ -92,6 +93,7 @@ TEST_F(GunTurretEdges, WithTheGunOffTheCommandWaitsWhileTheEmitterFollowsTheTurr
 {
     Value turret;
     std::vector<double> fire, bullets, emitterX, turretX;
+    double shotX = 0;
     int frame = 0;
     OnCreate([&] {
         NewProfile();
@@ -105,6 +107,7 @@ TEST_F(GunTurretEdges, WithTheGunOffTheCommandWaitsWhileTheEmitterFollowsTheTurr
         const AudioEmitter* e = Audio_EmitterAt(Value(of(turret)[s_emit]).Int());
         emitterX.push_back(e ? e->position[0] : -1);
         turretX.push_back(Value(of(turret)[x]).Real());
+        if (bullets.back() == 1 && shotX == 0) shotX = Value(of(obj_Bullet)[x]).Real();
         // The ship carries the turret along; the command comes once, in frame 1.
         of(turret)[x] += 10;
         if (frame == 1) of(turret)[FIRE] = 1;
@@ -118,9 +121,10 @@ TEST_F(GunTurretEdges, WithTheGunOffTheCommandWaitsWhileTheEmitterFollowsTheTurr
     }
     // The emitter stands where the turret stood at the end of the last Step.
     for (int f = 2; f <= 8; ++f) EXPECT_EQ(emitterX[f - 1], turretX[f - 1]) << "frame " << f;
-    // Switched on in frame 6, the waiting command fires at once and is used up.
+    // Switched on in frame 6, the waiting command fires in the turret's next Step and is used up.
     EXPECT_EQ(bullets[6], 1);
     EXPECT_EQ(fire[6], 0);
+    EXPECT_EQ(shotX, turretX[6]); // from where the ship had carried the turret
 }
 
 TEST_F(GunTurretEdges, AShotPushesTheShipBackAlongTheBarrel)

@@ -50,8 +50,9 @@ TEST_P(Pods, HeldFireLaunchesOnceAReloadUntilTheThreeUnitsAreSpent)
     });
     EXPECT_EQ(RunRoom(400), 0) << console;
 
-    // Commands taken in frames 1, 121 and 241 (the step in which Alarm 1 makes the pod ready again);
-    // each launch comes in the alarm pass of the next frame.
+    // The pod steps before the harness instance: it takes the held command in frames 2, 122 and 242 (the
+    // steps in which Alarm 1 makes it ready again), and each launch comes in the alarm pass of the next
+    // frame, seen by the harness in that frame (Launch::frame is one less).
     std::vector<int> expected, frames;
     for (int f : {2, 122, 242})
         for (size_t i = 0; i < c.fan.size(); ++i) expected.push_back(f);
@@ -70,8 +71,8 @@ TEST_P(Pods, HeldFireLaunchesOnceAReloadUntilTheThreeUnitsAreSpent)
         EXPECT_NEAR(HeadingDifference(HeadingOf(l.vx, l.vy), ForceHeading(aim + angle, fx, fy)), 0, 0.5);
         EXPECT_NEAR(std::hypot(l.vx, l.vy), SpeedAfterPush(std::hypot(fx, fy), l.mass, l.damping), 1);
     }
-    // Entry f - 1 is what frame f sees, before the pod's Step: the Step of frame 241 took the last unit
-    // and knew at once that the pod is empty, a frame before the last bomb is launched.
+    // Entry f - 1 is what the harness sees in frame f, after the pod's Step: the Step of frame 242 took
+    // the last unit and knew at once that the pod is empty, a frame before the last bomb is launched.
     ASSERT_GE(count.size(), 400u);
     EXPECT_EQ(count[1], 2);
     EXPECT_EQ(count[240], 1);
@@ -120,13 +121,14 @@ TEST_F(PodEdges, ACommandWhileReloadingIsDroppedAndARefillReArmsThePod)
     OnStep([&] {
         ++frame;
         launched.push_back(Value(instance_number(obj_Rocket_Small)).Int());
-        // Commands in frames 1 (taken), 60 (reloading), 130 (empty), and 200 after a refill in 150.
+        // Commands in frames 1 (taken), 60 (reloading), 130 (empty), and 200 after a refill in 150; the
+        // pod takes each in the next frame.
         if (frame == 150) of(pod)[bomb_count] = 1;
         if (frame == 1 || frame == 60 || frame == 130 || frame == 200) of(pod)[M_FIRE] = 1;
     });
     EXPECT_EQ(RunRoom(205), 0) << console;
     ASSERT_GE(launched.size(), 205u);
-    EXPECT_EQ(launched[2], 1);   // seen in frame 3: launched in frame 2
+    EXPECT_EQ(launched[2], 1);   // launched in frame 3
     EXPECT_EQ(launched[199], 1); // nothing from the commands in frames 60 and 130
     EXPECT_EQ(launched[202], 2); // the refilled pod took the command of frame 200
 }
