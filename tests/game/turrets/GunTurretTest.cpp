@@ -127,39 +127,72 @@ TEST_F(GunTurretEdges, WithTheGunOffTheCommandWaitsWhileTheEmitterFollowsTheTurr
     EXPECT_EQ(shotX, turretX[6]); // from where the ship had carried the turret
 }
 
-TEST_F(GunTurretEdges, AShotPushesTheShipBackAlongTheBarrel)
+// The recoil of each gun turret: one sprite height along the barrel times its recoil factor, pointing
+// back from the barrel's tip (the shotgun's with its own sprite and factor).
+struct RecoilCase {
+    int32_t turret;
+    double aim, length;
+};
+const RecoilCase kRecoils[] = {
+    {obj_Player_Turret_Gun_Single, 0, 26 * 0.3},
+    {obj_Player_Turret_Laser, 90, 14 * 0.3},
+    {obj_Player_Turret_Gun_Cannon, 180, 32 * 0.3 * 1.2},
+    {obj_Player_Turret_Shotgun, 270, 16 * 0.3 * 1.4},
+};
+
+std::vector<double> ExpectedRecoil(const RecoilCase& c)
 {
-    struct Case {
-        int32_t turret;
-        double aim, length; // sprite height x recoil factor
-    } cases[] = {
-        {obj_Player_Turret_Gun_Single, 0, 26 * 0.3},
-        {obj_Player_Turret_Laser, 90, 14 * 0.3},
-        {obj_Player_Turret_Gun_Cannon, 180, 32 * 0.3 * 1.2},
-        {obj_Player_Turret_Shotgun, 270, 16 * 0.3 * 1.4},
-    };
+    double a = (90 - c.aim) * M_PI / 180;
+    return {-c.length * std::cos(a), c.length * std::sin(a)};
+}
+
+TEST_F(GunTurretEdges, TheRecoilPointsBackFromTheBarrelTip)
+{
     std::vector<Value> turrets;
-    Value ship;
+    std::vector<std::vector<double>> recoils;
+    OnCreate([&] {
+        NewProfile();
+        for (const RecoilCase& c : kRecoils) {
+            turrets.push_back(instance_create(1500, 1500, c.turret));
+            of(turrets.back())[gun_target_Angle] = c.aim;
+        }
+    });
+    OnStep([&] {
+        recoils.clear();
+        for (const Value& t : turrets) recoils.push_back({Value(of(t)[vec_x]).Real(), Value(of(t)[vec_y]).Real()});
+    });
+    EXPECT_EQ(RunRoom(2), 0) << console;
+    ASSERT_EQ(recoils.size(), std::size(kRecoils));
+    for (size_t i = 0; i < std::size(kRecoils); ++i) {
+        std::vector<double> expected = ExpectedRecoil(kRecoils[i]);
+        EXPECT_NEAR(recoils[i][0], expected[0], 1e-9) << "aim " << kRecoils[i].aim;
+        EXPECT_NEAR(recoils[i][1], expected[1], 1e-9) << "aim " << kRecoils[i].aim;
+    }
+}
+
+TEST_F(GunTurretEdges, AShotPushesTheShipAtItsOwnPositionWithTheRecoil)
+{
+    std::vector<Value> turrets;
     int frame = 0;
     SpyOn("physics_apply_impulse");
     OnCreate([&] {
         NewProfile();
-        ship = instance_create(1000, 1000, obj_Player);
-        for (const Case& c : cases) turrets.push_back(instance_create(1500, 1500, c.turret));
+        instance_create(1000, 1000, obj_Player);
+        for (const RecoilCase& c : kRecoils) turrets.push_back(instance_create(1500, 1500, c.turret));
     });
     OnStep([&] {
         ++frame;
         for (size_t i = 0; i < turrets.size(); ++i) {
-            of(turrets[i])[gun_target_Angle] = cases[i].aim;
+            of(turrets[i])[gun_target_Angle] = kRecoils[i].aim;
             if (frame == 2) of(turrets[i])[FIRE] = 1;
         }
     });
     EXPECT_EQ(RunRoom(4), 0) << console;
-    // One impulse a turret (in the order the turrets step), at the ship's own position, against the aim.
-    ASSERT_EQ(SpiedCalls().size(), std::size(cases));
-    for (const Case& c : cases) {
-        double a = (90 - c.aim) * M_PI / 180;
-        std::vector<double> expected{1000, 1000, -c.length * std::cos(a), c.length * std::sin(a)};
+    // One impulse a turret (in the order the turrets step), at the ship's own position, so no torque.
+    ASSERT_EQ(SpiedCalls().size(), std::size(kRecoils));
+    for (const RecoilCase& c : kRecoils) {
+        std::vector<double> expected = ExpectedRecoil(c);
+        expected.insert(expected.begin(), {1000, 1000});
         int matches = 0;
         for (const harness::SpiedCall& call : SpiedCalls()) {
             std::vector<double> args = Numbers(call);
