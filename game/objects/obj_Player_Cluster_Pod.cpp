@@ -1,0 +1,13 @@
+// The cluster pod: one cluster bomb a shot, launched hard.
+#include "game/objects/PlayerPod.h"
+
+EVENT(obj_Player_Cluster_Pod, Create, 0)
+{
+    event_inherited();
+    missile_type = obj_Cluster_Bomb;
+}
+
+EVENT(obj_Player_Cluster_Pod, Alarm, 2)
+{
+    pod::LaunchAlongAim(0, -825);
+}

@@ -1,0 +1,13 @@
+// The large-bomb pod: one large bomb a shot.
+#include "game/objects/PlayerPod.h"
+
+EVENT(obj_Player_Large_Bomb_Pod, Create, 0)
+{
+    event_inherited();
+    missile_type = obj_Bomb_Large;
+}
+
+EVENT(obj_Player_Large_Bomb_Pod, Alarm, 2)
+{
+    pod::LaunchAlongAim(0, -550);
+}

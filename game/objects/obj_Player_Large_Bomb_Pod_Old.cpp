@@ -1,0 +1,19 @@
+// The older large-bomb pod, which the ship no longer fits: its own Step only keeps the emitter on the pod,
+// so it never takes a fire command.
+#include "game/objects/PlayerPod.h"
+
+EVENT(obj_Player_Large_Bomb_Pod_Old, Create, 0)
+{
+    event_inherited();
+    missile_type = obj_Bomb_Large;
+}
+
+EVENT(obj_Player_Large_Bomb_Pod_Old, Alarm, 2)
+{
+    pod::LaunchAlongAim(0, -300);
+}
+
+EVENT(obj_Player_Large_Bomb_Pod_Old, Step, 0)
+{
+    audio_emitter_position(s_emit, x, y, 0);
+}

@@ -1,0 +1,13 @@
+// The small-bomb pod: one small bomb a shot, dropped with a light push.
+#include "game/objects/PlayerPod.h"
+
+EVENT(obj_Player_Small_Bomb_Pod, Create, 0)
+{
+    event_inherited();
+    missile_type = obj_Bomb_Small;
+}
+
+EVENT(obj_Player_Small_Bomb_Pod, Alarm, 2)
+{
+    pod::LaunchAlongAim(0, -400);
+}

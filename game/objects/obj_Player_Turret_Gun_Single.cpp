@@ -1,0 +1,80 @@
+// The single gun turret: one bullet a shot with a spread of up to 6 degrees either way, five shots a
+// second, a recoil push on the ship and a muzzle flash. The shotgun and laser turrets are its children.
+#include "game/objects/PlayerTurret.h"
+
+EVENT(obj_Player_Turret_Gun_Single, Create, 0)
+{
+    turret::CarriedVariables();
+    gun_target_Angle = 0;
+    FIRE = 0;
+    READY = 1;
+    fire_rate = 6;
+    fire_rate = room_speed * 0.2;
+    accuracy = 12;
+    bullet_force = 400;
+    if (room_speed == 60) bullet_force = 100;
+    recoil_force = of(obj_Player_Info)[recoil_force];
+    vec_x = 0;
+    vec_y = 0;
+    MUZZLE_FLASH = 0;
+    muzzle_count = 0;
+    muzzle_limit = 2;
+    turret::Emitter();
+    my_sound = snd_Gun_Fire;
+}
+
+EVENT(obj_Player_Turret_Gun_Single, Destroy, 0)
+{
+    audio_emitter_free(s_emit);
+}
+
+EVENT(obj_Player_Turret_Gun_Single, Alarm, 0)
+{
+    READY = 1;
+}
+
+EVENT(obj_Player_Turret_Gun_Single, Alarm, 1)
+{
+    M_READY = 1;
+}
+
+EVENT(obj_Player_Turret_Gun_Single, Step, 1)
+{
+    turret::MuzzleAndRecoil();
+}
+
+EVENT(obj_Player_Turret_Gun_Single, Step, 0)
+{
+    if (global.P_GUN_ON) {
+        if (READY && FIRE) {
+            MUZZLE_FLASH = 1;
+            of(obj_Achievement_Monitor)[bullets_fired] += 1;
+            new_bullet = instance_create(x, y, obj_Bullet);
+            WITH(new_bullet) {
+                IS_PLAYER_BULLET = 1;
+                phy_rotation = other.gun_target_Angle + (irandom(other.accuracy) - other.accuracy * 0.5);
+                start_rot = other.gun_target_Angle;
+                phy_bullet = 1;
+                physics_apply_local_force(0, 0, 0, -other.bullet_force);
+            }
+            WITH(obj_Player) {
+                physics_apply_impulse(x, y, other.vec_x, other.vec_y);
+            }
+            audio_play_sound_on(s_emit, my_sound, 0, 100);
+            READY = 0;
+            alarm[0] = fire_rate;
+        }
+        FIRE = 0;
+    }
+    audio_emitter_position(s_emit, x, y, 0);
+}
+
+EVENT(obj_Player_Turret_Gun_Single, Draw, 0)
+{
+    turret::DrawTurretAndFlash();
+}
+
+EVENT(obj_Player_Turret_Gun_Single, Draw, 64)
+{
+    turret::DrawAimMarker();
+}
