@@ -23,6 +23,7 @@ struct WindowHooks {
     void (*deviceChange)() = nullptr;                 // a game pad arrived or left
     void (*resized)(int width, int height) = nullptr; // the user sized the window (client size, -1 for none)
     void (*quit)() = nullptr;                         // the window was closed
+    void (*pauseRequest)() = nullptr;                 // activation went to another application
 };
 
 struct WindowState {
@@ -35,6 +36,7 @@ struct WindowState {
     int         cursorKind = 0;        // 0 shown, -1 hidden
     int         captureCount = 0;
     bool        focus = false;
+    bool        focusLossPending = false; // lost in this pump; a window of ours gaining it cancels the pause
     int         clientWidth = 0, clientHeight = 0;
     int         lastWindowedWidth = 0, lastWindowedHeight = 0;
     int         minWidth = 0, maxWidth = 0, minHeight = 0, maxHeight = 0;

@@ -79,6 +79,12 @@ void OnButton(const SDL_MouseButtonEvent& button)
     if (g_Window.hooks.mouseButton) g_Window.hooks.mouseButton(which, down, button.x, button.y);
 }
 
+// Events without a window (0) or of the main window; dialogs and other windows of ours have ids of their own.
+bool IsMainWindow(uint32_t windowID)
+{
+    return windowID == 0 || !g_Window.handle || windowID == SDL_GetWindowID(g_Window.handle);
+}
+
 void OnWindowEvent(const SDL_WindowEvent& window)
 {
     switch (window.event) {
@@ -92,9 +98,15 @@ void OnWindowEvent(const SDL_WindowEvent& window)
             g_Window.hooks.resized(empty ? -1 : window.data1, empty ? -1 : window.data2);
         }
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: g_Window.focus = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // Any window of this process taking the focus: activation stayed with us.
+        if (IsMainWindow(window.windowID)) g_Window.focus = true;
+        g_Window.focusLossPending = false;
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (!IsMainWindow(window.windowID)) break;
         g_Window.focus = false;
+        g_Window.focusLossPending = true;
         break;
     case SDL_WINDOWEVENT_CLOSE:
         if (g_Window.hooks.quit) g_Window.hooks.quit();
@@ -148,4 +160,10 @@ void Window_PumpEvents()
 {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Window_Proc(event);
+    // A focus loss that no window of this process took over is the pause event: the focus went to
+    // another application's window, or to none.
+    if (g_Window.focusLossPending) {
+        g_Window.focusLossPending = false;
+        if (g_Window.hooks.pauseRequest) g_Window.hooks.pauseRequest();
+    }
 }

@@ -14,6 +14,7 @@
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 #include <SDL.h>
 
@@ -63,6 +64,8 @@ bool GR_D3D_CreateDevice(void* window, int width, int height, uint32_t flags)
     d.exists = true;
     d.backWidth = width;
     d.backHeight = height;
+    g_BuiltinState.browserWidth = width; // browser_width and browser_height show the back buffer
+    g_BuiltinState.browserHeight = height;
     d.multisampleMask = 0;  // no multisampled targets on this device
     d.renderTargetSlots = std::min(4, Device_GetCaps().renderTargetSlots);
     d.requestedWidth = d.requestedHeight = -1;
@@ -130,6 +133,8 @@ bool GR_D3D_ResetDevice()
     }
     d.backWidth = width;
     d.backHeight = height;
+    g_BuiltinState.browserWidth = width; // browser_width and browser_height show the back buffer
+    g_BuiltinState.browserHeight = height;
     if (!d.fullscreen) {
         d.lastWindowedWidth = width;
         d.lastWindowedHeight = height;

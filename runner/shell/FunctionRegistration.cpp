@@ -20,6 +20,8 @@
 #include "runner/instance/builtins/ResourceTableBuiltins.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/services/net/NetworkBuiltins.h"
+#include "runner/services/platform/PlatformBuiltins.h"
+#include "runner/shell/builtins/PlatformShellBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/HighScore.h"
@@ -71,6 +73,17 @@ void InitNetworkingFamily()
     InitNetworkingFunctions();
 }
 
+// The platform services (the achievement cache loads first), the ones over the shell's own state, then
+// the Windows 8 names and the layer built-ins.
+void InitQuenzelFamily()
+{
+    InitPlatformFunctions();
+    InitPlatformShellFunctions();
+    InitVirtualKeyFunctions();
+    InitWin8Functions();
+    InitLayerFunctions();
+}
+
 struct RegistrationStep {
     const char* label;
     void (*registrar)(); // null until the family's subsystem supplies it
@@ -79,14 +92,13 @@ struct RegistrationStep {
 // Each family's registrar lives with the family; a step without one only logs its label.
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
-// notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins
-// (only the layer built-ins have a registrar yet).
+// notifications (only the push names have a registrar yet).
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", InitActionFunctions},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
-    {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", InitLayerFunctions},
+    {"Networking..", InitNetworkingFamily}, {"Shaders..", InitPushFunctions}, {"Quenzel..", InitQuenzelFamily},
 };
 }
 

@@ -11,6 +11,7 @@
 #include "runner/core/vm/Interpreter.h"
 #include "runner/ds/DSState.h"
 #include "runner/graphics/GraphicsReset.h"
+#include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/services/files/FilesState.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -61,6 +62,7 @@ const PassReset kResets[] = {
     {"physics fixtures and joints", Physics_Reset},
     {"audio", Sound_ResetPass},
     {"networking", Network_Reset}, // before the buffers and maps its sockets and events use
+    {"platform services", PlatformServices_Reset}, // the achievement queue, the pause flags, the callback queue
     {"file built-ins", FileBuiltins_Reset}, // before the file layer whose folders their handles name
     {"data structures and buffers", DS_Reset},
     {"file layer", Files_Reset}, // the folders and allow-lists; the shell hands the folders over again

@@ -30,6 +30,7 @@
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
 #include "runner/services/net/NetworkTable.h"
+#include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -41,7 +42,7 @@ void Finish_ProfilerReport() {} // the "-profiledump" report
 
 void (*const kFinishSteps[])() = {Finish_Input, Finish_SoundHardware, Finish_ProfilerReport};
 
-void Free_AchievementCache() {} // save the achievement cache
+void Free_AchievementCache() { PlatformServices_Shutdown(); } // the achievement cache saved once more
 void Free_Network() { Network_DestroyAll(); } // every network socket, then Steam
 void Free_HighScores() { HighScore_SaveIfChanged(); }
 void Free_Builtins()

@@ -10,6 +10,7 @@
 #include "runner/core/ThreadMark.h"
 #include "runner/core/Timing.h"
 #include "runner/services/files/FilesState.h"
+#include "runner/services/platform/AchievementCache.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Variables.h"
@@ -106,6 +107,8 @@ void PublishGeneralInfo()
     g_BuiltinState.newerDataFormat = g_General.frameClockOn();
     g_BuiltinState.debugModeOff = !g_General.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
+    // The built-ins were registered before the save folder was known: the cache is read now.
+    AchievementCache_Load();
 }
 bool Step_CodeLoad()
 {

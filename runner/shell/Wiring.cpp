@@ -12,6 +12,7 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/legacy/LegacySound.h"
+#include "runner/services/platform/PlatformStep.h"
 #include "runner/shell/Directories.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/vm/Interpreter.h"
@@ -109,6 +110,7 @@ void Wire_Window()
     hooks.deviceChange = Gamepad_OnDeviceChange;
     hooks.resized = GR_OnWindowResized;
     hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
+    hooks.pauseRequest = PauseEvent_Signal; // os_is_paused (platform services)
     Window_SetHooks(hooks);
 }
 

@@ -62,5 +62,9 @@ std::string Device_GetMachineId()
 {
     std::string id = ReadId(g_idFile.empty() ? kSystemIdFile : g_idFile);
     if (id.empty()) id = OwnId();
-    return id.empty() ? "NOT SUPPORTED" : id;
+    if (!id.empty()) return id;
+    // Nowhere to keep one: a random id for this process. A fixed text would give every such machine the
+    // same secure-map key; nothing can be saved without a save area anyway.
+    static const std::string processId = RandomId();
+    return processId;
 }

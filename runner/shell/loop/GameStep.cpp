@@ -1,5 +1,6 @@
 // The game step and what runs between its passes.
 #include "runner/services/net/NetworkTable.h"
+#include "runner/services/platform/PlatformStep.h"
 #include "runner/shell/loop/GameStep.h"
 
 #include "runner/assets/Sprite.h"
@@ -75,6 +76,12 @@ void BeginStepPass() { HandleStep(STEP_BEGIN); }
 void StepPass() { HandleStep(STEP_NORMAL); }
 void EndStepPass() { HandleStep(STEP_END); }
 void MotionPass() { g_stepPhysicsWorld = HandleInstanceMovement(g_stepAnyPath); }
+// The callbacks a platform back-end queued run before the finished requests are delivered.
+void AsyncPass()
+{
+    ScriptCallbacks_Run();
+    Event_HandleAsync();
+}
 void CollisionPass()
 {
     if (!g_stepPhysicsWorld) HandleCollision();
@@ -83,7 +90,7 @@ void CollisionPass()
 // The passes in their order; after each the deferred changes apply and a pending room change ends the step.
 void (*const kPasses[])() = {
     BeginStepPass, NetworkPass,   TimelinePass, HandleAlarm, Event_HandleKeyboard, Event_HandleJoystick,
-    HandleMouse,   StepPass,      MotionPass,   HandleOther, Event_HandleAsync,    CollisionPass,
+    HandleMouse,   StepPass,      MotionPass,   HandleOther, AsyncPass,            CollisionPass,
     EndStepPass,
 };
 
@@ -183,6 +190,7 @@ void DoAStep()
 
     DebugOverlay_BeginSection(0xFF00FF00u, "IO&Quenzel");
     IO_Update();
+    PlatformServices_Step();
     DebugOverlay_EndSection();
 
     // While the window is inactive and the game freezes then, input is read but no time passes.

@@ -15,9 +15,11 @@
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 #include "runner/shell/TempDirectory.h"
+#include "runner/services/platform/AchievementCache.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -205,3 +207,23 @@ TEST_F(PassState, ShutDownFreesTheTablesOfThePass)
 }
 
 } // namespace
+
+TEST_F(PassState, TheAchievementCacheIsReadOnceTheSaveAreaIsKnownAndWrittenBackAtShutDown)
+{
+    general.projectName = "ProjectX";
+    std::filesystem::path file = dir / "save" / "ProjectX" / "playerachievementcache.dat";
+    std::filesystem::create_directories(file.parent_path());
+    const std::string record("\x01\0\0\0ach\0\x05\0\0\0", 12);
+    std::ofstream(file, std::ios::binary) << record;
+    int32_t code = Code([this](CInstance*, CInstance*) {
+        log.push_back("queued " + std::to_string(g_AchievementCache.entries.size()));
+        std::filesystem::remove(dir / "save" / "ProjectX" / "playerachievementcache.dat");
+        Builtin_GameEnd();
+    });
+    AddRoom("rm_first", {}, code);
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(log, (Strings{"queued 1"}));
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), record);
+}

@@ -1,0 +1,149 @@
+// The achievement cache file read at registration and written back, the sender's states, and the
+// posting built-ins' checks.
+#include "tests/services/platform/PlatformTestSupport.h"
+
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "runner/services/platform/AchievementCache.h"
+#include "runner/services/platform/PlatformStep.h"
+
+namespace {
+std::string Record(int32_t kind, const std::string& name, uint32_t value)
+{
+    std::string r;
+    for (int i = 0; i < 4; ++i) r += char(uint32_t(kind) >> (8 * i));
+    r += name;
+    r += '\0';
+    for (int i = 0; i < 4; ++i) r += char(value >> (8 * i));
+    return r;
+}
+
+std::vector<std::string> Names()
+{
+    std::vector<std::string> names;
+    for (const AchievementCacheEntry& e : g_AchievementCache.entries) names.push_back(e.name);
+    return names;
+}
+}
+
+class AchievementCacheTest : public PlatformTest {
+protected:
+    std::string CacheFile() const { return save_ + "/playerachievementcache.dat"; }
+    void Reload()
+    {
+        AchievementCache_Reset();
+        Register();
+        Printed();
+    }
+};
+
+TEST_F(AchievementCacheTest, TwoRecordsAreReadAtRegistrationAndWrittenBackByteForByte)
+{
+    std::string file = Record(1, "ach_gold", 7) + Record(2, "board", 0x40490FDB);
+    Put(CacheFile(), file);
+    Reload();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ach_gold", "board"}));
+    std::filesystem::remove(CacheFile());
+    PlatformServices_Shutdown();
+    EXPECT_EQ(Get(CacheFile()), file);
+}
+
+TEST_F(AchievementCacheTest, ARecordCutShortEndsTheLoadAndTheFileKeepsTheRecordsBeforeIt)
+{
+    std::string whole = Record(1, "first", 1) + Record(3, "second", 2);
+    for (size_t cut : {size_t(2), size_t(6), size_t(9)}) { // in the kind, in the name, in the value
+        SCOPED_TRACE(cut);
+        Put(CacheFile(), whole + Record(1, "third", 3).substr(0, cut));
+        Reload();
+        EXPECT_EQ(Names(), (std::vector<std::string>{"first", "second"}));
+        EXPECT_EQ(Get(CacheFile()), whole);
+    }
+}
+
+TEST_F(AchievementCacheTest, TheQueueHoldsAtMost2049Entries)
+{
+    std::string file;
+    for (int i = 0; i < 2100; ++i) file += Record(1, "a" + std::to_string(i), uint32_t(i));
+    Put(CacheFile(), file);
+    Reload();
+    ASSERT_EQ(g_AchievementCache.entries.size(), 2049u);
+    EXPECT_EQ(g_AchievementCache.entries.back().name, "a2048");
+    uint8_t value[4] = {};
+    EXPECT_FALSE(AchievementCache_Add(1, "more", value));
+    EXPECT_EQ(g_AchievementCache.entries.size(), 2049u);
+}
+
+TEST_F(AchievementCacheTest, AnEmptyQueueLeavesAnExistingFileUntouched)
+{
+    Put(CacheFile(), "not a cache");
+    AchievementCache_Reset();
+    PlatformServices_Shutdown();
+    EXPECT_EQ(Get(CacheFile()), "not a cache");
+}
+
+TEST_F(AchievementCacheTest, PostingBuiltinsCheckCountAndTypesAndChangeNothing)
+{
+    Put(CacheFile(), Record(1, "kept", 5));
+    Reload();
+    struct Case {
+        const char* name;
+        std::vector<Val> args;
+        const char* error; // null: silent
+    } cases[] = {
+        {"achievement_post", {Val("a"), Val("b")}, "Illegal argument type"},
+        {"achievement_post", {Val(1), Val(50)}, "Illegal argument type"},
+        {"achievement_post", {Val("a")}, "Illegal argument count"},
+        {"achievement_post", {Val("a"), Val(50)}, nullptr},
+        {"achievement_increment", {Val("a"), Val("b")}, "Illegal argument type"},
+        {"achievement_post_score", {Val("a"), Val(1), Val(2)}, "Illegal argument count"},
+        {"Quenzel_PostScore", {Val("a"), Val(10)}, nullptr},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ScriptValue> raw;
+        for (Val& a : c.args) raw.push_back(a.v);
+        Val result;
+        Find(c.name)(result.v, nullptr, nullptr, int(raw.size()), raw.data());
+        EXPECT_EQ(result.kind(), VALUE_REAL);
+        EXPECT_EQ(result.real(), 0);
+        std::string printed = Printed();
+        if (c.error) EXPECT_NE(printed.find(c.error), std::string::npos) << printed;
+        else EXPECT_EQ(printed, "");
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(Get(CacheFile()), Record(1, "kept", 5));
+    EXPECT_EQ(Run("achievement_available").real(), 0);
+    EXPECT_EQ(Run("openfeint_accept_challenge").text(), "");
+}
+
+// With a service present: a failed entry goes to the back after the cool-down, an unknown kind is dropped.
+TEST_F(AchievementCacheTest, TheSenderMovesAFailedEntryBackAndCoolsDown)
+{
+    static std::vector<std::string> sent;
+    sent.clear();
+    AchievementCache_SetSendTestSeam([](int32_t, const char* name, const uint8_t*) { sent.push_back(name); });
+    uint8_t value[4] = {1, 0, 0, 0};
+    AchievementCache_Add(1, "a", value);
+    AchievementCache_Add(9, "odd", value);
+    AchievementCache_Add(2, "b", value);
+    g_AchievementCache.available = true;
+
+    AchievementCache_Pump();
+    EXPECT_EQ(sent, std::vector<std::string>{"a"});
+    AchievementCache_Pump(); // still waiting
+    AchievementCache_Answer(ACHIEVEMENT_FAILED);
+    AchievementCache_Pump();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"odd", "b", "a"}));
+    for (int i = 0; i < ACHIEVEMENT_COOL_DOWN + 1; ++i) AchievementCache_Pump();
+    EXPECT_EQ(sent.size(), 1u); // the step after the count reached 0 only returns to idle
+    AchievementCache_Pump(); // the unknown kind is removed and starts another cool-down
+    EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a"}));
+    for (int i = 0; i < ACHIEVEMENT_COOL_DOWN + 2; ++i) AchievementCache_Pump();
+    EXPECT_EQ(sent, (std::vector<std::string>{"a", "b"}));
+    AchievementCache_Answer(ACHIEVEMENT_DELIVERED);
+    AchievementCache_Pump();
+    EXPECT_EQ(Names(), std::vector<std::string>{"a"});
+    AchievementCache_SetSendTestSeam(nullptr);
+}
