@@ -23,6 +23,7 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/HighScore.h"
+#include "runner/shell/input/DeviceBuiltins.h"
 #include "runner/shell/input/Gamepad.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
@@ -70,6 +71,13 @@ void InitNetworkingFamily()
     InitNetworkingFunctions();
 }
 
+// The platform services: the pointer devices and virtual keys, then the layer built-ins.
+void InitPlatformFamily()
+{
+    InitDeviceFunctions();
+    InitLayerFunctions();
+}
+
 struct RegistrationStep {
     const char* label;
     void (*registrar)(); // null until the family's subsystem supplies it
@@ -79,13 +87,13 @@ struct RegistrationStep {
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
 // notifications; "Quenzel.." is the platform services, then the Windows 8 names and the layer built-ins
-// (only the layer built-ins have a registrar yet).
+// (of the platform services, only the pointer devices and virtual keys have built-ins yet).
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", nullptr},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
-    {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", InitLayerFunctions},
+    {"Networking..", InitNetworkingFamily}, {"Shaders..", nullptr}, {"Quenzel..", InitPlatformFamily},
 };
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/fixtures/DataFileWriter.h"
+#include "tests/fixtures/ObjectChunkWriter.h"
 #include "tools/gamedata/CatalogueRows.h"
 #include "tools/gamedata/CodeNames.h"
 
@@ -18,6 +19,8 @@ std::vector<uint8_t> GameData_Build(const Catalogue& catalogue, const CodeNames&
 // The chunks, each from its part of the catalogue.
 void GameData_WriteGeneral(fixtures::DataFileWriter& file, const Catalogue& catalogue);
 void GameData_WriteObjects(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
+// The object records the OBJT chunk holds, in index order (tests add objects of their own to them).
+std::vector<fixtures::ObjectDef> GameData_ObjectDefs(const Catalogue& catalogue, const CodeNames& code);
 void GameData_WriteRooms(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
 void GameData_WriteCode(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
 void GameData_WriteTimelines(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);

@@ -84,7 +84,7 @@ fixtures::ObjectDef ObjectOf(const KindRows& objects, const assettools::AssetRow
 
 } // namespace
 
-void GameData_WriteObjects(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
+std::vector<fixtures::ObjectDef> GameData_ObjectDefs(const Catalogue& catalogue, const CodeNames& code)
 {
     const KindRows& objects = catalogue.objects;
     auto defs = objects.Records<fixtures::ObjectDef>([&](fixtures::ObjectDef& d, const assettools::AssetRow& row, size_t) {
@@ -96,7 +96,12 @@ void GameData_WriteObjects(fixtures::DataFileWriter& file, const Catalogue& cata
     });
     for (const ObjectEventName& e : events)
         defs[size_t(e.object)].events.push_back({e.type, e.subtype, e.codeIndex});
-    fixtures::writeObjectChunk(file, defs);
+    return defs;
+}
+
+void GameData_WriteObjects(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
+{
+    fixtures::writeObjectChunk(file, GameData_ObjectDefs(catalogue, code));
 }
 
 } // namespace gamedata
