@@ -157,6 +157,9 @@ EVENT(obj_Player, Create, 0)
         if (ds_map_size(bone_map) > 0) {
             engine_x[i] = ds_map_find_value(bone_map, "x");
             engine_y[i] = ds_map_find_value(bone_map, "y");
+            // Until the first animation update places the exhausts, they glow at the ship's position.
+            engine_W_x[i] = x;
+            engine_W_y[i] = y;
         }
     }
     ds_map_clear(bone_map);
