@@ -68,7 +68,7 @@ EVENT(obj_Player, Step, 2)
         }
 
         if (health <= 0) {
-            of(obj_Achievement_Monitor)[player_death] += 1;
+            WITH(obj_Achievement_Monitor) { player_death += 1; }
             global.cam_shake = 3;
             if (global.GAMEPAD_CONTROLS && global.RUMBLE_ON) gamepad_set_vibration(global.GAMEPAD, 0.5, 0.5);
         }

@@ -18,6 +18,9 @@ protected:
         d.rotation = rotation;
         objects_.push_back(d);
     }
+    // The run opens the window (SDL's offscreen driver under the tests) so that the draw pass runs, and
+    // with it the skeletons' animation updates.
+    void Drawing() { drawing_ = true; }
     // A physics world in the harness room: no gravity unless asked, 0.1 metres per pixel.
     void PhysicsWorld(float gravityY = 0) { physics_ = true, gravity_ = gravityY; }
 
@@ -74,7 +77,16 @@ protected:
         gamedata::GameData_WriteAudio(file, catalogue);
         std::string path = (dir / "game.win").string();
         EXPECT_TRUE(file.writeTo(path));
-        return RunFile(path);
+        if (!drawing_) return RunFile(path);
+        g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; };
+        g_Runner = RunnerProcessState{};
+        g_Options = RunnerOptions{};
+        g_Runner.arguments = {"vexa", "-game", path};
+        try {
+            return Runner_RunPasses();
+        } catch (const harness::ProcessEnded& ended) {
+            return ended.code;
+        }
     }
 
 private:
@@ -85,6 +97,6 @@ private:
         return catalogue;
     }
     std::vector<fixtures::RoomInstanceDef> objects_;
-    bool physics_ = false;
+    bool physics_ = false, drawing_ = false;
     float gravity_ = 0;
 };
