@@ -99,6 +99,9 @@ EVENT(obj_Player, Create, 0)
     IMPACT = 0;
     impact_count = 10;
     soft_land_cap = 20;
+    // Read by the contacts of the first step, before the first End Step and machine-part push set them.
+    CAN_IMPACT = 0;
+    distance_moved = 0;
     last_velocity_x = 0;
     last_velocity_y = 0;
     BOMB_MSG = 1;

@@ -1,4 +1,4 @@
-// The Falcon.
+// The Falcon: a stronger engine than the plain ship.
 #include "game/kit/Kit.h"
 
 EVENT(obj_Player_Falcon, Create, 0)

@@ -1,4 +1,4 @@
-// The Hawk.
+// The Hawk: a strong engine.
 #include "game/kit/Kit.h"
 
 EVENT(obj_Player_Hawk, Create, 0)

@@ -1,4 +1,4 @@
-// The Hornet.
+// The Hornet: a stronger engine than the plain ship.
 #include "game/kit/Kit.h"
 
 EVENT(obj_Player_Hornet, Create, 0)
