@@ -269,3 +269,32 @@ TEST_F(PlayerShipTest, SixHundredStepsOfScriptedFlightStayInTheWalledRoomWithout
     EXPECT_GT(path, 500); // it did fly about
     EXPECT_TRUE(ConsoleClean()) << console.substr(0, 4000);
 }
+
+TEST_F(PlayerShipTest, AnEmptyPodGetsOneAmmunitionRemarkUntilItHoldsABombAgain)
+{
+    Value ship, comm, pod;
+    double lines = 0;
+    std::string first;
+    int step = 0;
+    OnCreate([&] {
+        ship = MakeShip(0, 0, 1); // the missile pod
+        pod = of(ship)[missile_pod];
+        of(pod)[bomb_count] = 3;
+        comm = instance_create(0, 0, obj_Hud_LiveComm);
+        of(comm)[text_data] = ds_queue_create();
+        of(comm)[head_data] = ds_queue_create();
+    });
+    OnStep([&] {
+        ++step;
+        if (step == 2) of(pod)[bomb_count] = 0;
+        if (step == 6) of(pod)[bomb_count] = 1;
+        if (step == 8) of(pod)[bomb_count] = 0;
+        if (step == 12) {
+            lines = ds_queue_size(of(comm)[text_data]).Real();
+            first = ds_queue_head(of(comm)[text_data]).Text();
+        }
+    });
+    RunCatalogue(13);
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(first, "We're out of missiles return to base to re-arm.");
+}
