@@ -131,6 +131,12 @@ private:
 };
 inline Target of(const Value& target) { return Target(IndexOf(target)); }
 
+// !flag on a variable, as on its value.
+inline bool operator!(const InstanceVar& var) { return !Value(var); }
+inline bool operator!(const GlobalVar& var) { return !Value(var); }
+inline bool operator!(const BuiltinVar& var) { return !Value(var); }
+inline bool operator!(const TargetVar& var) { return !Value(var); }
+
 // The instance behind self or other now.
 CInstance* InstanceOf(Who who);
 

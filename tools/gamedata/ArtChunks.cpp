@@ -5,6 +5,8 @@
 #include <png.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "tests/fixtures/BackgroundChunkWriter.h"
 #include "tests/fixtures/FontChunkWriter.h"
@@ -94,6 +96,18 @@ std::vector<Font> FontsOf(const KindRows& fonts)
     return out;
 }
 
+// A page as PNG bytes. Encoding is the slow part of a build: a process that builds again (the tests that
+// run the catalogue's objects) reuses the bytes of a page it has encoded before.
+const std::vector<uint8_t>& EncodedPage(int32_t side, const std::vector<uint8_t>& pixels)
+{
+    static std::unordered_map<size_t, std::vector<uint8_t>> encoded;
+    size_t key = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size())) ^
+                 size_t(side);
+    auto found = encoded.find(key);
+    if (found == encoded.end()) found = encoded.emplace(key, fixtures::EncodePng(side, side, pixels, PNG_FORMAT_RGBA)).first;
+    return found->second;
+}
+
 } // namespace
 
 void GameData_PlaceFonts(fixtures::DataFileWriter& file, ArtChunks& chunks) { chunks.fonts = &file.chunk("FONT"); }
@@ -158,8 +172,7 @@ void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, 
     fixtures::fillFontChunk(*chunks.fonts, fontDefs);
 
     std::vector<fixtures::TexturePageImageDef> textures;
-    for (const std::vector<uint8_t>& page : pages.pixels)
-        textures.push_back({0, fixtures::EncodePng(pages.size, pages.size, page, PNG_FORMAT_RGBA)});
+    for (const std::vector<uint8_t>& page : pages.pixels) textures.push_back({0, EncodedPage(pages.size, page)});
     fixtures::writeTextureChunk(file, textures);
 }
 

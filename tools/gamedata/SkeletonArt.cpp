@@ -40,8 +40,15 @@ std::string SkeletonArt_Json(const SkeletonNames& names)
                          ", \"height\": " + std::to_string(names.height) + " }";
     std::string json = "{\n\"skeleton\": { \"hash\": " + Quoted(names.sprite) + ", \"spine\": \"2.1.27\" },\n";
     json += "\"bones\": [ { \"name\": \"root\" }";
-    for (const std::string& bone : names.bones)
-        if (bone != "root") json += ", { \"name\": " + Quoted(bone) + ", \"parent\": \"root\" }";
+    // The listed bones stand one below the other on the vertical through the origin, spread over the
+    // sprite's height, so that each has a point of its own.
+    int32_t count = int32_t(names.bones.size());
+    for (int32_t k = 0; k < count; ++k) {
+        const std::string& bone = names.bones[size_t(k)];
+        if (bone == "root") continue;
+        int32_t y = names.height * (k + 1) / (count + 1) - names.height / 2;
+        json += ", { \"name\": " + Quoted(bone) + ", \"parent\": \"root\", \"y\": " + std::to_string(y) + " }";
+    }
     json += " ],\n\"slots\": [ " + Joined(slots, [](const std::string& s) {
         return "{ \"name\": " + Quoted(s) + ", \"bone\": \"root\", \"attachment\": " + Quoted(s) + " }";
     }) + " ],\n";

@@ -80,6 +80,9 @@ void VisitFrame()
     if (++v.total >= kFrameLimit) g_Runner.run = false;
     if (!v.checkedTables) {
         v.checkedTables = true;
+        // The language the splash rooms' settings reading would give (their room code is not written
+        // yet); the profile in room FrontEnd reads its ship table under it.
+        kit::vars::global.LANG = "EN";
         CheckAssetIndices(v);
         CheckEvents(v);
     }

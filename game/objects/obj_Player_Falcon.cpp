@@ -1,0 +1,9 @@
+// The Falcon: a stronger engine than the plain ship.
+#include "game/kit/Kit.h"
+
+EVENT(obj_Player_Falcon, Create, 0)
+{
+    event_inherited();
+    thrust_strength = 155;
+    strafe_impulse = 130;
+}

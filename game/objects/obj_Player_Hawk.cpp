@@ -1,0 +1,9 @@
+// The Hawk: a strong engine.
+#include "game/kit/Kit.h"
+
+EVENT(obj_Player_Hawk, Create, 0)
+{
+    event_inherited();
+    thrust_strength = 290;
+    strafe_impulse = 130;
+}

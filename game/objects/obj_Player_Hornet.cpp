@@ -1,0 +1,9 @@
+// The Hornet: a stronger engine than the plain ship.
+#include "game/kit/Kit.h"
+
+EVENT(obj_Player_Hornet, Create, 0)
+{
+    event_inherited();
+    thrust_strength = 190;
+    strafe_impulse = 130;
+}

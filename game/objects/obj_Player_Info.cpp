@@ -1,0 +1,120 @@
+// The player's profile: one persistent instance holding the unlocked level and money kept in
+// "save_data.ini", the ship table read from the localised ship statistics, the ship set-up, the bodies'
+// flight values that room code copies into the ship, the turrets' tuning and a few global switches.
+#include "game/kit/Kit.h"
+
+EVENT(obj_Player_Info, Create, 0)
+{
+    resolution_set = 0;
+    money = 0;
+    SCREEN_WIDTH = 0;
+    max_lives = 3;
+    bomb_count_max = 3;
+    earth_slide = -24;
+    mars_slide = -16;
+    moon_slide = -13;
+    player_gun = 0;
+    level_Thrust = 0;
+    thrust_current = 0;
+    thrust_Space = 65;
+    thrust_Small_Moon = 65;
+    thrust_Large_Moon = 65;
+    thrust_Small_Planet = 65;
+    thrust_Large_Planet = 65;
+    hover_Space = 0;
+    hover_Small_Moon = 10;
+    hover_Large_Moon = 20;
+    hover_Small_Planet = 30;
+    hover_Large_Planet = 40;
+    velocity_Limit = 220;
+    ship_Num = 0;
+    player_Ship = 0;
+    ship_sprite = 0;
+    turret_sprite = 0;
+    turret_gun_num = 0;
+    secondary_num = 0;
+    equip_1_num = 0;
+    equip_2_num = 1;
+    player_gun_fire_rate = 6;
+    player_skin = 0;
+    recoil_force = 0.3;
+    HAS_SHIELD = 0;
+    global.P_GUN_ON = 1;
+    global.P_ROCKET_ON = 1;
+    global.P_CONTROL_ON = 1;
+    global.difficulty = 0;
+    global.unlocked_level = 22;
+    FIRST_SHIP = 1;
+    // The bomb box pickup counts this up; it starts at none.
+    bomb_type = 0;
+    ship_data_name[0] = "Wasp";
+    ship_data_speed[0] = 1;
+    ship_data_armour[0] = 1;
+    ship_data_turret[0] = 1;
+    ship_data_equip[0] = 1;
+
+    if (file_exists("save_data.ini")) {
+        ini_open("save_data.ini");
+        global.unlocked_level = ini_read_real("level", "num", -1);
+        money = ini_read_real("money", "money", -1);
+        ini_close();
+        if (global.unlocked_level == -1) {
+            show_debug_message("#######---ERROR---######## Ini read failed.");
+            global.unlocked_level = 1;
+        }
+    } else {
+        ini_open("save_data.ini");
+        ini_write_real("level", "num", 1);
+        ini_write_real("money", "money", 0);
+        ini_close();
+        global.unlocked_level = 1;
+    }
+
+    // One ship a line: its name, a colon, then one digit each for speed, armour, equipment and turret.
+    Value path = working_directory + "Localisation/" + global.LANG + "/Data/shipstats.txt";
+    Value i = 0;
+    if (file_exists(path)) {
+        Value stats = file_text_open_read(path);
+        while (!file_text_eof(stats)) {
+            Value line = file_text_read_string(stats);
+            Value name = "";
+            Value speed = 0, armour = 0, third = 0, fourth = 0;
+            Value state = 0;
+            for (Value c = 1; c <= string_length(line); c += 1) {
+                Value character = string_char_at(line, c);
+                if (character == ":") {
+                    state = 1;
+                } else if (state == 0) {
+                    name += character;
+                } else if (state == 1) {
+                    speed = real(character);
+                    state = 2;
+                } else if (state == 2) {
+                    armour = real(character);
+                    state = 3;
+                } else if (state == 3) {
+                    third = real(character);
+                    state = 4;
+                } else {
+                    fourth = real(character);
+                }
+            }
+            ship_data_name[i] = name;
+            ship_data_speed[i] = speed;
+            ship_data_armour[i] = armour;
+            ship_data_turret[i] = fourth;
+            ship_data_equip[i] = third;
+            i += 1;
+            file_text_readln(stats);
+        }
+        file_text_close(stats);
+    }
+}
+
+EVENT(obj_Player_Info, Other, 3)
+{
+    ini_open("save_data.ini");
+    ini_write_real("level", "num", global.unlocked_level);
+    ini_write_real("money", "money", money);
+    ini_close();
+}

@@ -1,0 +1,9 @@
+// The Mosquito: a strong engine and the hardest strafe kicks.
+#include "game/kit/Kit.h"
+
+EVENT(obj_Player_Mosquito, Create, 0)
+{
+    event_inherited();
+    thrust_strength = 285;
+    strafe_impulse = 140;
+}

@@ -1,0 +1,8 @@
+// The Raptor: the plain engine and lighter strafe kicks.
+#include "game/kit/Kit.h"
+
+EVENT(obj_Player_Raptor, Create, 0)
+{
+    event_inherited();
+    strafe_impulse = 110;
+}

@@ -1,0 +1,8 @@
+// The Wasp: the gunship with the strongest engine.
+#include "game/kit/Kit.h"
+
+EVENT(obj_Player_Wasp, Create, 0)
+{
+    event_inherited();
+    thrust_strength = 340;
+}
