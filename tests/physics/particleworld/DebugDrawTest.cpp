@@ -3,6 +3,7 @@
 #include "tests/physics/particleworld/ParticleWorldSupport.h"
 
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/instance/Instance.h"
 #include "runner/physics/PhysicsDebugRender.h"
 #include "runner/physics/PhysicsObject.h"
 
@@ -117,6 +118,16 @@ TEST_F(DebugDraw, ABodyDrawsItsFixturesAndJointsInTheCurrentColour)
     EXPECT_NEAR(cx - (x0 + x1) / 2, -30, 1.01f) << "anchor A at (20, 30) pixels";
     EXPECT_NEAR(cy - (y0 + y1) / 2, -20, 1.01f);
     for (const BatchVertex16& v : cross) EXPECT_EQ(v.colour, 0xFF00FF00u);
+
+    // The built-in on the self instance's body: fixtures, then joints, at 1 / metres per pixel.
+    CInstance self(50, 50, 100001, -1, false);
+    self.physics = &object;
+    GR_SetColour(0x0000FF);
+    std::vector<BatchVertex16> both = Drawn16([&] { CallAs(&self, "physics_draw_debug", {}); });
+    ASSERT_EQ(both.size(), 4u) << "the joint's lines are the last batch";
+    EXPECT_FLOAT_EQ(both[0].x, cross[0].x);
+    EXPECT_EQ(both[0].colour, 0xFFFF0000u);
+    self.physics = nullptr;
     object.Detach();
 
     CurrentWorld() = nullptr;

@@ -69,7 +69,8 @@ protected:
     // True when the last error report carries the message (the report adds its frame around it).
     bool Reported(const std::string& message) { return Error().find(message) != std::string::npos; }
     // The built-in called with the given arguments; the result starts at -99 (untouched shows as -99).
-    double Call(const char* name, std::vector<double> values)
+    double Call(const char* name, std::vector<double> values) { return CallAs(nullptr, name, std::move(values)); }
+    double CallAs(CInstance* self, const char* name, std::vector<double> values)
     {
         int32_t number = -1;
         BuiltinFunction f = nullptr;
@@ -79,7 +80,7 @@ protected:
         std::vector<ScriptValue> args;
         for (double v : values) args.push_back(Value_MakeReal(v));
         ScriptValue result = Value_MakeReal(-99);
-        f(result, nullptr, nullptr, int(args.size()), args.data());
+        f(result, self, nullptr, int(args.size()), args.data());
         return result.real;
     }
     // A 16x16 sprite drawn through one page entry of a 64x64 texture at (8, 4), trimmed by (2, 3), with its
