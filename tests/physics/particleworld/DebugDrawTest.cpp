@@ -8,6 +8,7 @@
 #include "runner/physics/PhysicsObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace pwtest;
 
@@ -133,4 +134,29 @@ TEST_F(DebugDraw, ABodyDrawsItsFixturesAndJointsInTheCurrentColour)
     CurrentWorld() = nullptr;
     Call("physics_draw_debug", {});
     EXPECT_TRUE(Reported("The current room does not have a physics world representation"));
+}
+
+TEST_F(DebugDraw, ATurnedBoxDrawsAsADiamond)
+{
+    b2Body* body = Body(b2_dynamicBody, 4, 4);
+    body->SetTransform(body->GetPosition(), PHYSICS_PI / 4);
+    Box(body, 1);
+    CPhysicsObject object(world_.get(), body, -1, 0, 0);
+    std::vector<BatchVertex16> v = Drawn16([&] { object.DrawFixtures(10); });
+    ASSERT_EQ(v.size(), 8u) << "four closed edges";
+    const float d = 10 * std::sqrt(2.0f);
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (const BatchVertex16& p : v) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    EXPECT_NEAR(x1 - x0, 2 * d, 1e-3);
+    EXPECT_NEAR(y1 - y0, 2 * d, 1e-3);
+    for (const BatchVertex16& p : v) {
+        // Every corner lies on an axis through the centre: a diamond, not a square.
+        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        EXPECT_TRUE(std::fabs(p.x - cx) < 1e-3f || std::fabs(p.y - cy) < 1e-3f) << p.x << ", " << p.y;
+    }
+    for (size_t i = 1; i + 1 < v.size(); i += 2) {
+        EXPECT_EQ(v[i].x, v[i + 1].x) << "each edge starts where the last ended";
+        EXPECT_EQ(v[i].y, v[i + 1].y);
+    }
+    object.Detach();
 }
