@@ -97,7 +97,7 @@ PHY_BUILTIN(F_WorldIterations)
 PHY_BUILTIN(F_WorldDrawDebug)
 {
     (void)result, (void)self;
-    if (CPhysicsWorld* w = RoomThenWorld()) w->debugDrawFlags = Arg_GetUInt32(args, 0);
+    if (CPhysicsWorld* w = RoomThenWorld()) w->DrawDebug(Arg_GetUInt32(args, 0));
 }
 PHY_BUILTIN(F_PauseEnable)
 {
@@ -248,11 +248,11 @@ PHY_BUILTIN(F_MassProperties)
         return Physics_Report((std::string("physics_mass_properties: ") + reason).c_str());
     b->SetMassData(mass, cx, cy, inertia);
 }
-// The body's outline is drawn by the debug renderer, which is not part of this runner yet.
 PHY_BUILTIN(F_DrawDebug)
 {
-    (void)result, (void)args, (void)self;
-    NeedWorld();
+    (void)result, (void)args;
+    CPhysicsWorld* w = NeedWorld();
+    if (CPhysicsObject* b = w ? BodyOf(self) : nullptr) b->DebugDraw(w->PixelsPerMetre());
 }
 PHY_BUILTIN(F_TestOverlap)
 {
@@ -368,4 +368,5 @@ void InitPhysicsFunctions()
 {
     Code_Function_AddTable(kPhysicsFunctions);
     InitPhysicsJointFunctions();
+    InitPhysicsParticleFunctions();
 }

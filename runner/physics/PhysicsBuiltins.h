@@ -4,9 +4,10 @@
 
 class CInstance;
 
-// Registers the world, fixture and body built-ins, then the joint built-ins.
+// Registers the world, fixture and body built-ins, then the joint built-ins, then the particle built-ins.
 void InitPhysicsFunctions();
 void InitPhysicsJointFunctions();
+void InitPhysicsParticleFunctions();
 
 // Messages shared by the family.
 extern const char* const PHYSICS_NO_WORLD;

@@ -42,6 +42,11 @@ public:
     void SetLinearVelocity(float vx, float vy);
     void SetAngularVelocity(float degreesPerSecond);
 
+    // The body's fixtures and joints in the current draw colour (pixels per metre k).
+    void DebugDraw(float pixelsPerMetre) const;
+    void DrawFixtures(float k) const;
+    void DrawJoints(float k) const;
+
     // The world is going and takes the body with it.
     void Detach() { body = nullptr; }
 

@@ -38,10 +38,17 @@ void CPhysicsWorld::Init()
     world_->SetContactListener(&listener_);
     for (PhysicsCategorySlot& slot : slots) slot = PhysicsCategorySlot{};
     world_->SetContactFilter(&filter_);
+    groupTable_.clear();
+    debugRender_.SetFlags(0);
+    world_->SetDebugDraw(&debugRender_);
 }
 
 CPhysicsWorld::~CPhysicsWorld()
 {
+    for (physp::GroupId& group : groupTable_) {
+        if (group) particles_.DestroyGroup(group);
+        group = 0;
+    }
     world_->SetContactListener(nullptr);
     DestroyAllJoints();
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
@@ -116,7 +123,11 @@ void CPhysicsWorld::Update(int32_t roomSpeed, bool anyPath)
     if (updateSpeed > 0) {
         const float u = static_cast<float>(updateSpeed), r = static_cast<float>(roomSpeed);
         const float dt = 1.0f / u;
-        for (float n = u / r; n > 0 && n - 1.0f != n; n -= 1.0f) world_->Step(n > 1 ? dt : n * dt, iterations, iterations);
+        for (float n = u / r; n > 0 && n - 1.0f != n; n -= 1.0f) {
+            const float step = n > 1 ? dt : n * dt;
+            world_->Step(step, iterations, iterations);
+            particles_.Step(*world_, step);
+        }
     }
     world_->ClearForces();
     SyncInstances();

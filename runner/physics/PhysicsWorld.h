@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "platform/particles/ParticleSystem.h"
 #include "runner/physics/PhysicsContacts.h"
+#include "runner/physics/PhysicsDebugRender.h"
 
 class CInstance;
 class CPhysicsFixture;
 class CPhysicsObject;
+class IBuffer;
 struct CPhysicsJoint;
 
 constexpr float PHYSICS_PI = 3.1415927f;
@@ -31,6 +35,16 @@ public:
 void PhysicsFixture_SetFilter(b2Fixture* fixture, uint32_t category, uint32_t mask);
 uint32_t PhysicsFixture_Category(const b2Fixture* fixture);
 uint32_t PhysicsFixture_Mask(const b2Fixture* fixture);
+
+// The particle group that physics_particle_group_end makes next: it persists between groups.
+struct PhysicsParticleGroupPending {
+    enum class Shape { None, Circle, Box, Polygon };
+    physp::GroupDef def;
+    Shape shape = Shape::None;
+    b2CircleShape circle;
+    b2PolygonShape box;
+    std::vector<b2Vec2> points; // the polygon's vertices, at most 8
+};
 
 class CPhysicsWorld {
 public:
@@ -88,6 +102,43 @@ public:
     // Every joint on the body goes from the table and the library world.
     void DeleteBodyJoints(b2Body* body);
 
+    // Particles (metres, runner colours, categories in the user data) and particle groups. A group index
+    // is an entry of the group table; an entry that is free, or whose group the system let go, is no group.
+    int32_t CreateParticle(uint32_t flags, float x, float y, float vx, float vy, uint32_t colour, float alpha,
+                           int32_t category);
+    void DeleteParticle(int32_t index);
+    void DeleteRegionCircle(float x, float y, float r);
+    void DeleteRegionBox(float x, float y, float hx, float hy);
+    void DeleteRegionPoly(const b2Vec2* points, int32_t n);
+    void SetParticleFlags(int32_t index, uint32_t flags);
+    void SetCategoryFlags(int32_t category, uint32_t flags);
+    void SetGroupFlags(int32_t group, uint32_t flags);
+    uint32_t GetGroupFlags(int32_t group) const;
+    void GroupBegin(uint32_t flags, uint32_t groupFlags, float x, float y, float angleDeg, float vx, float vy,
+                    float angularVelocityDeg, uint32_t colour, float alpha, float strength, int32_t category);
+    void GroupCircle(float r);
+    void GroupBox(float hx, float hy);
+    void GroupPolygon();
+    void GroupAddPoint(float x, float y);
+    // The group's table index, or -1 when its particles would pass the system's limit.
+    int32_t GroupEnd();
+    int32_t FreeGroupSlot();
+    void GroupJoin(int32_t a, int32_t b);
+    void GroupDelete(int32_t group);
+    const physp::Group* FindGroup(int32_t group) const;
+    int32_t GroupTableSize() const { return int32_t(groupTable_.size()); }
+    // The selected fields of particles first..end-1, from the buffer's position, which is kept.
+    void WriteParticleData(IBuffer* buffer, uint32_t dataFlags, int32_t first, int32_t end);
+    void DrawParticles(uint32_t typeMask, int32_t category, int32_t sprite, int32_t subImage);
+    void DrawParticlesExt(uint32_t typeMask, int32_t category, int32_t sprite, int32_t subImage, float xScale,
+                          float yScale, float angleDeg, uint32_t colour, float alpha);
+    physp::ParticleSystem& Particles() { return particles_; }
+    const physp::ParticleSystem& Particles() const { return particles_; }
+    const PhysicsParticleGroupPending& PendingGroup() const { return pendingGroup_; }
+
+    // The library's debug drawing of the whole world, with the script's phy_debug_render_* flags.
+    void DrawDebug(uint32_t scriptFlags);
+
     void MovePathBodies();
     void SavePreviousPositions();
     void SyncInstances();
@@ -99,7 +150,6 @@ public:
     int32_t iterations = 10;
     float metresPerPixel;
     bool paused = false;
-    uint32_t debugDrawFlags = 0;
     PhysicsCategorySlot slots[PHYSICS_CATEGORY_SLOTS];
     PhysicsContact* currentContact = nullptr;
 
@@ -110,6 +160,10 @@ private:
     std::unique_ptr<b2World> world_;
     CRunnerContactListener listener_{this};
     PhysicsCategoryFilter filter_;
+    physp::ParticleSystem particles_;
+    PhysicsParticleGroupPending pendingGroup_;
+    std::vector<physp::GroupId> groupTable_; // 0: free
+    CPhysicsDebugRender debugRender_{this};
 };
 
 // A scale of zero or one that is no number would put every instance at infinity: 0.1 stands in.
