@@ -1,5 +1,5 @@
 // The collision pass in pair mode: two objects with a Collision event between them, half the instances each,
-// scattered over a 1024x768 room with 16x16 boxes. Then the same room of 2,000 instances with 200 of them
+// scattered over a 1024x768 room with 16x16 boxes. Then a room of 2,000 instances with 200 of them
 // moving each frame, in pair mode and in tree mode; the run ends with the tree mode's speed-up.
 #include <benchmark/benchmark.h>
 
@@ -61,7 +61,8 @@ void CollisionPass(benchmark::State& state)
     g_InstanceHooks.spriteInfo = nullptr;
 }
 
-// 2,000 instances, the first 200 of them walking a small circle: one frame is their moves and the pass.
+// 2,000 instances over a 4096x3072 room (a level larger than the screen), the first 200 of them walking a
+// small square: one frame is their moves and the pass.
 void MovingRoom(benchmark::State& state, bool tree)
 {
     bench::StartInstanceWorld(kFunctions);
@@ -80,7 +81,7 @@ void MovingRoom(benchmark::State& state, bool tree)
     auto next = [&random] { return uint32_t(random()); };
     std::vector<CInstance*> moving;
     for (int32_t i = 0; i < 2000; ++i) {
-        CInstance* inst = RoomList_CreateInstance(float(next() % 1024), float(next() % 768), i % 2);
+        CInstance* inst = RoomList_CreateInstance(float(next() % 4096), float(next() % 3072), i % 2);
         if (i < 200) moving.push_back(inst);
     }
     HandleCollision(); // the first frame looks at every new instance
