@@ -2,6 +2,7 @@
 #include "runner/instance/CollisionPass.h"
 
 #include "runner/instance/CollisionTests.h"
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/EventPerform.h"
@@ -156,6 +157,10 @@ void Collision_NoteMoved(CInstance* instance)
 
 void HandleCollision()
 {
+    if (g_InstanceOptions.collisionTree) {
+        Collision_TreePass();
+        return;
+    }
     // Copied: a Collision event may rebuild the pair list (object_set_parent, object_event_clear).
     std::vector<CollisionPair> pairs = Event_CollisionPairs();
     MoveWatchScope watch;

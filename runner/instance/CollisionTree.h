@@ -28,6 +28,11 @@ public:
     bool Remove(const RTreeRect& rect, CInstance* instance, bool retry);
     // Visits every entry whose rectangle overlaps the closed rectangle; the number of hits.
     int32_t Search(const int32_t min[2], const int32_t max[2], Callback callback, void* context) const;
+    // Visits every entry whose rectangle the segment may cross (a coarse test; the callback applies the exact
+    // one); the number of hits.
+    int32_t SearchLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Callback callback, void* context) const;
+    // The level of the root node (0 while the root is a leaf).
+    int32_t RootLevel() const { return root_->level; }
 
 private:
     struct Node;
@@ -50,6 +55,8 @@ private:
     void SplitNode(Node* node, const Branch& branch, Node** newNode);
     bool RemoveRec(const RTreeRect& rect, CInstance* instance, Node* node, std::vector<Node*>& reinsert);
     bool SearchRec(const Node* node, const RTreeRect& rect, int32_t* hits, Callback callback, void* context) const;
+    struct Segment;
+    bool SearchLineRec(const Node* node, const Segment& segment, int32_t* hits, Callback callback, void* context) const;
 
     static constexpr int32_t kBlockSize = 1024;
     std::vector<std::unique_ptr<Node[]>> blocks_;

@@ -2,6 +2,7 @@
 #include "runner/instance/Instance.h"
 
 #include "runner/instance/CollisionPass.h"
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 
@@ -41,6 +42,7 @@ CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool 
 CInstance::~CInstance()
 {
     LeaveObjectLists();
+    Collision_RemoveInstance(this);
     if (physics && g_InstanceHooks.physicsDestroyBody) g_InstanceHooks.physicsDestroyBody(this);
     physics = nullptr;
     FreeSkeleton();
@@ -51,6 +53,7 @@ void CInstance::MarkMoved()
 {
     bboxDirty = true;
     Collision_NoteMoved(this);
+    Collision_MarkMoved(this);
 }
 
 void CInstance::LeaveObjectLists()

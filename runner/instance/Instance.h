@@ -120,7 +120,17 @@ public:
     CInstance* withNext = nullptr;
     CInstance* withPrevious = nullptr;
     bool withMember = false;
+    // The collision tree mode (CollisionTreeMode.cpp): the collision pass that last queried the instance, the
+    // links of the moved and check lists, and the tree entry (the tree generation holding it, 0 for none, and
+    // the box it is stored under).
     int32_t collisionStamp = -1;
+    CInstance* movedNext = nullptr;
+    CInstance* movedPrevious = nullptr;
+    CInstance* checkNext = nullptr;
+    CInstance* checkPrevious = nullptr;
+    bool onMovedList = false, onCheckList = false;
+    uint32_t treeGeneration = 0;
+    int32_t treeLeft = 0, treeTop = 0, treeRight = 0, treeBottom = 0;
 
 private:
     void LeaveObjectLists();

@@ -2,6 +2,7 @@
 // direction and speed against hspeed and vspeed, friction and gravity, alarms, sprite and object changes.
 #include "runner/instance/Instance.h"
 
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
@@ -38,7 +39,7 @@ int32_t Truncate(float v)
 
 } // namespace
 
-void CInstance::Compute_BoundingBox(bool /*updateTree: for the collision tree, which is not built yet*/)
+void CInstance::Compute_BoundingBox(bool updateTree)
 {
     SpriteInfo sprite;
     bool found = Sprite_GetInfo(mask_index >= 0 ? mask_index : sprite_index, &sprite);
@@ -75,6 +76,7 @@ void CInstance::Compute_BoundingBox(bool /*updateTree: for the collision tree, w
         precise = sprite.precise;
     }
     bboxDirty = false;
+    if (updateTree) Collision_UpdateTreeEntry(this);
 }
 
 void CInstance::SetImageXScale(float v)

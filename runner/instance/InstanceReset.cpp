@@ -1,6 +1,8 @@
 // The instance subsystem's reset.
 #include "runner/instance/AsyncRequests.h"
 #include "runner/instance/InstanceReset.h"
+#include "runner/instance/CollisionTreeMode.h"
+#include "runner/instance/CommandInstance.h"
 
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
@@ -20,4 +22,6 @@ void Instance_ResetSubsystem()
     ObjectTable_Reset();
     g_EventPassNumber = 0;
     Async_ResetRequests();
+    Collision_ResetTree();
+    g_DestroyedInstanceCount = 0;
 }

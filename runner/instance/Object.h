@@ -15,6 +15,7 @@ enum ObjectFlags : uint32_t {
     OBJECT_FLAG_VISIBLE = 2,
     OBJECT_FLAG_PERSISTENT = 4,
     OBJECT_FLAG_COLLISION_PAIR = 8,
+    OBJECT_FLAG_COLLISIONS = 16, // held in the collision tree (object_set_collisions)
     OBJECT_FLAGS_RESET = 18, // visible and bit 4
 };
 

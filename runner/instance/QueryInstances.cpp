@@ -8,6 +8,8 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
+#include "runner/instance/CollisionTreeMode.h"
+#include "runner/instance/QueryTree.h"
 #include "runner/instance/RoomInstances.h"
 
 #include <cfloat>
@@ -103,7 +105,7 @@ int32_t Command_SelectQueryMethod(int32_t target, int32_t* outObject)
     if (outObject) *outObject = target;
     if (target >= OBJECT_INDEX_LIMIT || !g_InstanceOptions.collisionTree) return 2;
     if (!Object_Exists(target)) return -1;
-    return 2; // no instance tree is kept: the lists serve
+    return QueryTree_Applies(target) ? 1 : 2;
 }
 
 CInstance* Command_InstanceNearest(float x, float y, int32_t target)
@@ -146,6 +148,7 @@ CInstance* Command_CollisionPoint(CInstance* self, float x, float y, int32_t tar
 CInstance* Command_CollisionRectangle(CInstance* self, float x1, float y1, float x2, float y2, int32_t target,
                                       bool precise, bool notMe)
 {
+    if (QueryTree_Applies(target)) return QueryTree_Rectangle(self, x1, y1, x2, y2, target, precise, notMe);
     return ShapeQuery(self, target, notMe, [&](CInstance* inst) { return inst->CollisionRectangle(x1, y1, x2, y2, precise); });
 }
 
@@ -158,6 +161,7 @@ CInstance* Command_CollisionEllipse(CInstance* self, float x1, float y1, float x
 CInstance* Command_CollisionLine(CInstance* self, float x1, float y1, float x2, float y2, int32_t target,
                                  bool precise, bool notMe)
 {
+    if (QueryTree_Applies(target)) return QueryTree_Line(self, x1, y1, x2, y2, target, precise, notMe);
     return ShapeQuery(self, target, notMe, [&](CInstance* inst) { return inst->CollisionLine(x1, y1, x2, y2, precise); });
 }
 
@@ -165,6 +169,7 @@ CInstance* Command_InstancePlace(CInstance* self, float x, float y, int32_t targ
 {
     if (!self) return nullptr;
     TrialPosition trial(self, x, y);
+    if (QueryTree_Applies(target)) return QueryTree_Place(self, target);
     return FindInTarget(target, [&](CInstance* inst) { return Collision_Instance(self, inst, true); });
 }
 
@@ -177,6 +182,7 @@ bool Command_PlaceEmpty(CInstance* self, float x, float y)
 {
     if (!self) return true;
     TrialPosition trial(self, x, y);
+    if (g_InstanceOptions.collisionTree && Collision_Tree()) return !QueryTree_Collides(self, false);
     return !RoomHasCollider(self, false);
 }
 
@@ -184,5 +190,6 @@ bool Command_PlaceFree(CInstance* self, float x, float y)
 {
     if (!self) return true;
     TrialPosition trial(self, x, y);
+    if (g_InstanceOptions.collisionTree && Collision_Tree()) return !QueryTree_Collides(self, true);
     return !RoomHasCollider(self, true);
 }

@@ -1,6 +1,7 @@
 // The running room's instances: lists, the hash by id and the step's change lists.
 #include "runner/instance/RoomInstances.h"
 
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/IntHash.h"
 #include "runner/instance/Object.h"
@@ -56,6 +57,7 @@ CInstance* RoomList_CreateInstanceDepth(float x, float y, float depth, int32_t o
     Place(instance, RoomListKind::Active);
     g_Room.byId.Insert(instance->id, instance);
     if (g_InstanceHooks.variables.layerPlaceInstance) g_InstanceHooks.variables.layerPlaceInstance(instance);
+    Collision_AddInstance(instance);
     return instance;
 }
 
@@ -95,6 +97,7 @@ void RoomList_SetActive(CInstance* instance, bool active)
         if (active) instance->object->AddInstance(instance);
         else instance->object->RemoveInstance(instance);
     }
+    if (active) instance->MarkMoved(); // back in the collision tree and looked at by the next pass
     AddUnique(g_Room.changes.activationChanged, instance);
 }
 
@@ -122,6 +125,7 @@ void RoomList_ApplyStepChanges()
 
 void RoomList_PurgeDestroyed()
 {
+    bool rebuild = Collision_PurgeDropsTree();
     for (InstanceList* list : {&g_Room.active, &g_Room.inactive}) {
         for (CInstance* instance = list->head; instance;) {
             CInstance* next = instance->next;
@@ -139,6 +143,7 @@ void RoomList_PurgeDestroyed()
             instance = next;
         }
     }
+    if (rebuild) Collision_RebuildTree();
 }
 
 void Instance_FreeAll()

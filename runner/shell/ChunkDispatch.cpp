@@ -13,6 +13,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/vm/CodeProgram.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/ObjectLoad.h"
 #include "runner/instance/Path.h"
@@ -57,6 +58,7 @@ bool LoadOptions(const ChunkBody& body)
     }
     if (!Option_Load(body)) return false;
     g_ErrorDisplay.abortOnEveryError = g_GameOptions.abortOnError != 0;
+    g_InstanceOptions.collisionTree = g_GameOptions.instanceRTree != 0;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
+#include "runner/instance/QueryTree.h"
 #include "runner/instance/QueryInstances.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/With.h"
@@ -117,7 +118,9 @@ void F_PositionMeeting(ScriptValue& result, CInstance* self, CInstance* other, i
     if (target == TARGET_SELF && self) target = self->id;
     else if (target == TARGET_OTHER && other) target = other->id;
     int32_t object = target;
-    bool meets = Command_SelectQueryMethod(target, &object) != -1 && Command_PositionMeeting(x, y, object);
+    int32_t method = Command_SelectQueryMethod(target, &object);
+    bool meets = method == 1 ? QueryTree_PositionMeeting(x, y, object)
+                             : method != -1 && Command_PositionMeeting(x, y, object);
     Value_SetBool(&result, meets);
 }
 

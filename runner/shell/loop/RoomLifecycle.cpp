@@ -15,6 +15,7 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/EventPerform.h"
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/instance/Object.h"
@@ -66,6 +67,7 @@ void PlaceCarried(const CInstance& carried)
         instance->CopyFrom(carried, true);
         AttachToCurrentRoom(instance);
     }
+    instance->MarkMoved();
     instance->carriedIntoRoom = true;
 }
 
@@ -148,6 +150,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
         for (CInstance* instance = room->Active().head; instance; instance = instance->next) {
             if (instance->object && !instance->deactivated) instance->object->AddInstance(instance);
             RoomList_AddToIdHash(instance);
+            instance->MarkMoved(); // back in the collision tree
         }
     }
     Views_SetupCurrentRoom();
@@ -211,6 +214,7 @@ void Room_End(bool gameEnd)
             if (!instance->IsLive() || instance->persistent) continue;
             if (instance->object) instance->object->RemoveInstance(instance);
             RoomList_RemoveFromIdHash(instance);
+            Collision_RemoveInstance(instance); // the collision tree holds the running room only
         }
         Room_SetCurrent(-1, nullptr);
     } else {

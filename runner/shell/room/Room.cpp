@@ -3,6 +3,7 @@
 #include "runner/shell/room/Room.h"
 
 #include "runner/graphics/view/Camera.h"
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
@@ -195,6 +196,8 @@ void CRoom::DeleteAllInactive()
 
 void CRoom::PurgeDestroyed()
 {
+    // After a mass destruction one rebuild of the collision tree costs less than the single removals.
+    bool rebuild = IsCurrent() && Collision_PurgeDropsTree();
     for (InstanceList* list : {&Active(), &Inactive()}) {
         for (CInstance* instance = list->head; instance;) {
             CInstance* next = instance->next;
@@ -202,6 +205,7 @@ void CRoom::PurgeDestroyed()
             instance = next;
         }
     }
+    if (rebuild) Collision_RebuildTree();
 }
 
 void CRoom::ApplyActivations()

@@ -1,6 +1,7 @@
 // The general-information, options and language chunks read back through the chunk walk.
 #include <gtest/gtest.h>
 
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
@@ -85,6 +86,18 @@ TEST_F(GeneralChunks, FieldsReadBackFromAFullHeader)
     EXPECT_STREQ(g_Languages.entryNames[1], "bye");
     EXPECT_STREQ(g_Languages.languages[1].region, "DE");
     EXPECT_STREQ(g_Languages.languages[1].strings[0], "Hallo");
+}
+
+TEST_F(GeneralChunks, InstanceTreeFlagSelectsTheCollisionTree)
+{
+    for (bool on : {true, false}) {
+        OptionsDef options;
+        if (on) options.flags |= 0x4000000;
+        ASSERT_TRUE(Load(buildGeneralFile(GeneralDef{}, options, LanguageDef{})));
+        EXPECT_EQ(g_GameOptions.instanceRTree, on ? 1 : 0);
+        EXPECT_EQ(g_InstanceOptions.collisionTree, on);
+    }
+    g_InstanceOptions = {};
 }
 
 TEST_F(GeneralChunks, FormatVersionPicksTheFields)

@@ -1,0 +1,245 @@
+// The collision tree mode: the tree and its upkeep (moved and check lists, entries following the boxes, the
+// rebuild after a mass destruction) and the collision pass that queries the tree for candidate pairs.
+#include "runner/instance/CollisionTreeMode.h"
+
+#include "runner/instance/CollisionPass.h"
+#include "runner/instance/CollisionTests.h"
+#include "runner/instance/CollisionTree.h"
+#include "runner/instance/CommandInstance.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/RoomInstances.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kMassDestruction = 250;
+
+struct Candidate {
+    CInstance* querying;
+    CInstance* found;
+};
+
+struct TreeState {
+    std::unique_ptr<RTree> tree;
+    uint32_t generation = 1; // a new tree takes a new generation: entries of an old tree are not held
+    CInstance* movedHead = nullptr;
+    CInstance* checkHead = nullptr;
+    CInstance* checkTail = nullptr;
+    std::vector<Candidate> candidates;
+    std::vector<CInstance*> scratch;
+    int32_t passNumber = 0;
+};
+TreeState g_Tree;
+
+void UnlinkMoved(CInstance* inst)
+{
+    if (!inst->onMovedList) return;
+    if (inst->movedPrevious) inst->movedPrevious->movedNext = inst->movedNext;
+    else g_Tree.movedHead = inst->movedNext;
+    if (inst->movedNext) inst->movedNext->movedPrevious = inst->movedPrevious;
+    inst->movedNext = inst->movedPrevious = nullptr;
+    inst->onMovedList = false;
+}
+
+void UnlinkCheck(CInstance* inst)
+{
+    if (!inst->onCheckList) return;
+    if (inst->checkPrevious) inst->checkPrevious->checkNext = inst->checkNext;
+    else g_Tree.checkHead = inst->checkNext;
+    if (inst->checkNext) inst->checkNext->checkPrevious = inst->checkPrevious;
+    else g_Tree.checkTail = inst->checkPrevious;
+    inst->checkNext = inst->checkPrevious = nullptr;
+    inst->onCheckList = false;
+}
+
+void PushCheck(CInstance* inst)
+{
+    if (inst->onCheckList) return;
+    inst->checkPrevious = g_Tree.checkTail;
+    inst->checkNext = nullptr;
+    if (g_Tree.checkTail) g_Tree.checkTail->checkNext = inst;
+    else g_Tree.checkHead = inst;
+    g_Tree.checkTail = inst;
+    inst->onCheckList = true;
+}
+
+// Only instances of the running room take part; carried copies and code-only selves stay out.
+bool InRoom(const CInstance* inst) { return inst->roomList != RoomListKind::None; }
+
+bool Held(const CInstance* inst)
+{
+    return inst->IsLive() && InRoom(inst) && inst->object && (inst->object->flags & OBJECT_FLAG_COLLISIONS);
+}
+
+bool InTree(const CInstance* inst) { return g_Tree.tree && inst->treeGeneration == g_Tree.generation; }
+
+RTreeRect StoredRect(const CInstance* inst) { return {inst->treeLeft, inst->treeTop, inst->treeRight, inst->treeBottom}; }
+
+RTree& EnsureTree()
+{
+    if (!g_Tree.tree) g_Tree.tree = std::make_unique<RTree>();
+    return *g_Tree.tree;
+}
+
+void InsertCurrent(CInstance* inst)
+{
+    inst->treeLeft = inst->bboxLeft, inst->treeTop = inst->bboxTop;
+    inst->treeRight = inst->bboxRight, inst->treeBottom = inst->bboxBottom;
+    EnsureTree().Insert(StoredRect(inst), inst);
+    inst->treeGeneration = g_Tree.generation;
+}
+
+void DropTree()
+{
+    g_Tree.tree.reset();
+    ++g_Tree.generation;
+}
+
+bool CollideWith(const CObject* object, int32_t otherIndex)
+{
+    return object && object->FindEventInherited(EVENT_COLLISION, otherIndex) != nullptr;
+}
+
+// Records (querying, found) when their objects collide and the found one was not queried earlier this pass.
+bool PairCallback(CInstance* found, void* context)
+{
+    auto* querying = static_cast<CInstance*>(context);
+    if (found == querying || !found->IsLive()) return true;
+    if (!CollideWith(querying->object, found->object_index) && !CollideWith(found->object, querying->object_index))
+        return true;
+    if (found->collisionStamp == g_Tree.passNumber) return true;
+    g_Tree.candidates.push_back({querying, found});
+    return true;
+}
+
+bool AnimatesPreciseMask(const CInstance* inst)
+{
+    if (!inst->precise) return false;
+    SpriteInfo info;
+    return Sprite_GetInfo(inst->mask_index >= 0 ? inst->mask_index : inst->sprite_index, &info) && info.frameCount > 1;
+}
+
+void PerformPair(CInstance* a, CInstance* b)
+{
+    if (!Collision_Instance(a, b, true)) return;
+    PushCheck(b);
+    Collision_Response(a, b);
+}
+
+} // namespace
+
+RTree* Collision_Tree() { return g_Tree.tree.get(); }
+
+void Collision_AddInstance(CInstance* instance)
+{
+    if (!g_InstanceOptions.collisionTree || !InRoom(instance)) return;
+    EnsureTree();
+    instance->Compute_BoundingBox(true);
+    PushCheck(instance);
+}
+
+void Collision_MarkMoved(CInstance* instance)
+{
+    if (!g_InstanceOptions.collisionTree || !InRoom(instance)) return;
+    UnlinkMoved(instance);
+    instance->movedNext = g_Tree.movedHead;
+    instance->movedPrevious = nullptr;
+    if (g_Tree.movedHead) g_Tree.movedHead->movedPrevious = instance;
+    g_Tree.movedHead = instance;
+    instance->onMovedList = true;
+    PushCheck(instance);
+}
+
+void Collision_ProcessMoved()
+{
+    while (CInstance* inst = g_Tree.movedHead) {
+        UnlinkMoved(inst);
+        if (inst->IsLive()) inst->Compute_BoundingBox(true);
+    }
+}
+
+void Collision_UpdateTreeEntry(CInstance* instance)
+{
+    if (!g_InstanceOptions.collisionTree) return;
+    bool held = Held(instance);
+    if (InTree(instance)) {
+        if (held && instance->treeLeft == instance->bboxLeft && instance->treeTop == instance->bboxTop &&
+            instance->treeRight == instance->bboxRight && instance->treeBottom == instance->bboxBottom)
+            return;
+        g_Tree.tree->Remove(StoredRect(instance), instance, true);
+        instance->treeGeneration = 0;
+    }
+    if (held) InsertCurrent(instance);
+}
+
+void Collision_RemoveInstance(CInstance* instance)
+{
+    if (InTree(instance)) g_Tree.tree->Remove(StoredRect(instance), instance, true);
+    instance->treeGeneration = 0;
+    UnlinkMoved(instance);
+    UnlinkCheck(instance);
+}
+
+void Collision_RebuildTree()
+{
+    DropTree();
+    EnsureTree();
+    for (CInstance* inst = RoomList_Active().head; inst; inst = inst->next) {
+        if (!Held(inst)) continue;
+        if (inst->bboxDirty) inst->Compute_BoundingBox(true); // inserts it
+        else InsertCurrent(inst);
+    }
+}
+
+bool Collision_IsIgnored(CInstance*) { return false; }
+
+bool Collision_PurgeDropsTree()
+{
+    bool drop = g_InstanceOptions.collisionTree && g_Tree.tree && g_DestroyedInstanceCount > kMassDestruction;
+    g_DestroyedInstanceCount = 0;
+    if (drop) DropTree();
+    return drop;
+}
+
+void Collision_TreePass()
+{
+    g_Tree.candidates.clear();
+    g_Tree.scratch.clear();
+    if (g_Tree.tree) {
+        Collision_ProcessMoved();
+        while (CInstance* inst = g_Tree.checkHead) {
+            UnlinkCheck(inst);
+            if (!inst->IsLive()) continue;
+            inst->EnsureBoundingBox();
+            const int32_t min[2] = {std::min(inst->bboxLeft, inst->bboxRight), std::min(inst->bboxTop, inst->bboxBottom)};
+            const int32_t max[2] = {std::max(inst->bboxLeft, inst->bboxRight), std::max(inst->bboxTop, inst->bboxBottom)};
+            g_Tree.tree->Search(min, max, PairCallback, inst);
+            if (AnimatesPreciseMask(inst)) g_Tree.scratch.push_back(inst);
+            inst->collisionStamp = g_Tree.passNumber;
+        }
+    }
+    ++g_Tree.passNumber;
+    for (CInstance* inst : g_Tree.scratch) PushCheck(inst);
+    // Copied: the events of a pair may not add pairs to this pass.
+    std::vector<Candidate> pairs;
+    pairs.swap(g_Tree.candidates);
+    for (const Candidate& pair : pairs) PerformPair(pair.querying, pair.found);
+    pairs.clear();
+    if (g_Tree.candidates.capacity() < pairs.capacity()) g_Tree.candidates.swap(pairs); // keep the storage
+}
+
+void Collision_ResetTree()
+{
+    while (g_Tree.movedHead) UnlinkMoved(g_Tree.movedHead);
+    while (g_Tree.checkHead) UnlinkCheck(g_Tree.checkHead);
+    DropTree();
+    g_Tree.candidates.clear();
+    g_Tree.scratch.clear();
+    g_Tree.passNumber = 0;
+}

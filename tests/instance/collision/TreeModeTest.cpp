@@ -1,0 +1,232 @@
+// The collision tree mode: the option's truncated boxes, one pair per frame for two instances that met,
+// still instances found by moving ones, the solid response, animated precise masks queried again, the
+// queries through the tree against the list scan, and the purge past 250 destroyed instances.
+#include "tests/instance/events/EventTestSupport.h"
+
+#include "runner/instance/CollisionPass.h"
+#include "runner/instance/CollisionTree.h"
+#include "runner/instance/CollisionTreeMode.h"
+#include "runner/instance/CommandInstance.h"
+#include "runner/instance/QueryInstances.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+namespace {
+
+class TreeMode : public EventWorld {
+protected:
+    void SetUp() override
+    {
+        EventWorld::SetUp();
+        g_InstanceOptions.collisionTree = true;
+        TestSprites()[0] = MakeSprite(10, 10, 0, 0);
+    }
+    std::vector<std::string> log;
+    void Log(CObject* object, int32_t otherObject)
+    {
+        On(object, EVENT_COLLISION, otherObject, [this](CInstance* self, CInstance* other) {
+            log.push_back(std::to_string(self->id) + ">" + std::to_string(other->id) + "@" +
+                          std::to_string(int(self->x)));
+        });
+    }
+    CInstance* Moved(int32_t object, float fromX, float toX, float y = 0)
+    {
+        CInstance* inst = Create(object, fromX, y);
+        inst->xprevious = fromX;
+        inst->yprevious = y;
+        inst->SetPosition(toX, y);
+        return inst;
+    }
+    // Moves the box in the tree without marking the instance moved: it is not queried for it.
+    static void Shift(CInstance* inst, float x)
+    {
+        inst->x = x;
+        inst->Compute_BoundingBox(true);
+    }
+};
+
+TEST_F(TreeMode, OptionTruncatesBoxesAndMakesTheTreeOnFirstInstance)
+{
+    AddObject(0, -1, 0, 0);
+    EXPECT_EQ(Collision_Tree(), nullptr);
+    CInstance* inst = Create(0, 0.6f, -0.6f);
+    ASSERT_NE(Collision_Tree(), nullptr);
+    EXPECT_EQ(inst->bboxLeft, 0);   // 0.6 truncated, not rounded
+    EXPECT_EQ(inst->bboxTop, 0);    // -0.6 toward zero
+    EXPECT_EQ(inst->bboxRight, 9);
+    int32_t object = -1;
+    EXPECT_EQ(Command_SelectQueryMethod(0, &object), 1);
+    EXPECT_EQ(Command_SelectQueryMethod(inst->id, &object), 2);
+    EXPECT_EQ(Command_SelectQueryMethod(55, &object), -1);
+    g_InstanceOptions.collisionTree = false;
+    EXPECT_EQ(Command_SelectQueryMethod(0, &object), 2);
+}
+
+TEST_F(TreeMode, TwoInstancesThatMetMakeOnePairPerFrame)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    Log(a, 0); // its own kind: pair mode handles such a pair twice per frame
+    Object_BuildEventLists();
+    CInstance* p = Moved(0, 0, 2);
+    CInstance* q = Moved(0, 20, 6);
+    Create(0, 200, 0); // meets neither
+    HandleCollision();
+    const std::string ps = std::to_string(p->id), qs = std::to_string(q->id);
+    EXPECT_EQ(log, (std::vector<std::string>{ps + ">" + qs + "@2", qs + ">" + ps + "@6"}));
+    // The partner is looked at again in the next frame, and still meets: again one pair.
+    log.clear();
+    HandleCollision();
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(TreeMode, StillInstanceIsFoundByAMovingOne)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    AddObject(1, -1, 0, 0);
+    Log(a, 1);
+    Object_BuildEventLists();
+    CInstance* mover = Create(0, 0, 0);
+    CInstance* still = Create(1, 100, 0);
+    HandleCollision(); // both new, nothing met: the check list is empty afterwards
+    EXPECT_TRUE(log.empty());
+    mover->SetPosition(95, 0);
+    HandleCollision();
+    EXPECT_EQ(log, (std::vector<std::string>{std::to_string(mover->id) + ">" + std::to_string(still->id) + "@95"}));
+}
+
+TEST_F(TreeMode, SolidPairIsPutBackAsInPairMode)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    CObject* b = AddObject(1, -1, 0, 0);
+    Log(a, 1);
+    Log(b, 0);
+    Object_BuildEventLists();
+    CInstance* left = Moved(0, 0, 6);
+    CInstance* right = Moved(1, 20, 14);
+    left->solid = true;
+    left->hspeed = 6;
+    right->hspeed = -6;
+    HandleCollision();
+    const std::string l = std::to_string(left->id), r = std::to_string(right->id);
+    EXPECT_EQ(log, (std::vector<std::string>{l + ">" + r + "@0", r + ">" + l + "@20"}));
+    EXPECT_EQ(left->x, 0);
+    EXPECT_EQ(right->x, 20);
+    // Back where they were, the boxes in the tree follow: a query at the old meeting place finds nothing.
+    EXPECT_EQ(Command_CollisionRectangle(nullptr, 11, 0, 13, 5, 0, false, false), nullptr);
+    EXPECT_EQ(Command_CollisionRectangle(nullptr, 1, 0, 3, 5, 0, false, false), left);
+}
+
+TEST_F(TreeMode, AnimatedPreciseMaskIsQueriedAgainWithoutMoving)
+{
+    struct Case {
+        int32_t frames;
+        bool precise;
+        size_t events;
+    } cases[] = {{2, true, 1}, {1, true, 0}, {2, false, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        SpriteInfo sprite = MakeSprite(10, 10, 0, 0, c.frames);
+        sprite.precise = c.precise;
+        TestSprites()[1] = sprite;
+        CObject* a = AddObject(0, -1, 0, 1);
+        AddObject(1, -1, 0, 0);
+        Log(a, 1);
+        Object_BuildEventLists();
+        Create(0, 0, 0);
+        CInstance* other = Create(1, 100, 0);
+        HandleCollision();
+        ASSERT_TRUE(log.empty());
+        Shift(other, 5); // in the tree at the new place, but not queried
+        HandleCollision();
+        EXPECT_EQ(log.size(), c.events) << c.frames << " frames, precise " << c.precise;
+        TearDown();
+        log.clear();
+    }
+    SetUp();
+}
+
+TEST_F(TreeMode, RectangleAndLineQueriesThroughTheTreeAgreeWithTheListScan)
+{
+    AddObject(0, -1, 0, 0);
+    AddObject(1, 0, 0, 0); // a child: its instances answer for object 0
+    AddObject(2, -1, 0, 0);
+    std::mt19937 random(99);
+    auto at = [&](int32_t range) { return float(random() % range) + 0.5f; };
+    std::vector<CInstance*> all;
+    for (int i = 0; i < 300; ++i) all.push_back(Create(i % 3 == 2 ? 1 : 0, at(600), at(600)));
+    CInstance* lone = Create(2, 300, 300);
+    all[7]->marked = true;
+    RoomList_SetActive(all[8], false);
+    for (int i = 0; i < 40; ++i) all[size_t(i) * 5]->SetPosition(at(600), at(600)); // moved, not yet re-boxed
+    ASSERT_GE(Collision_Tree()->RootLevel(), 2);
+    int32_t object = -1;
+    EXPECT_EQ(Command_SelectQueryMethod(0, &object), 1);
+    EXPECT_EQ(Command_SelectQueryMethod(2, &object), 2); // one instance: below the root's level
+
+    auto listAnswers = [&](auto test) {
+        std::vector<CInstance*> out;
+        for (CInstance* inst : all)
+            if (inst->IsLive() && test(inst)) out.push_back(inst);
+        return out;
+    };
+    for (int q = 0; q < 60; ++q) {
+        float x1 = at(640) - 20, y1 = at(640) - 20, x2 = x1 + at(60) - 30, y2 = y1 + at(60) - 30;
+        CInstance* self = all[size_t(q)];
+        bool notMe = q % 2 == 0;
+        CInstance* got = Command_CollisionRectangle(self, x1, y1, x2, y2, 0, false, notMe); // before any re-boxing
+        auto rect = listAnswers([&](CInstance* i) { return !(notMe && i == self) && i->CollisionRectangle(x1, y1, x2, y2, false); });
+        if (rect.empty()) EXPECT_EQ(got, nullptr) << q;
+        else EXPECT_NE(std::find(rect.begin(), rect.end(), got), rect.end()) << q;
+        got = Command_CollisionLine(self, x1, y1, x2, y2, 0, false, notMe);
+        auto line = listAnswers([&](CInstance* i) { return !(notMe && i == self) && i->CollisionLine(x1, y1, x2, y2, false); });
+        if (line.empty()) EXPECT_EQ(got, nullptr) << q;
+        else EXPECT_NE(std::find(line.begin(), line.end(), got), line.end()) << q;
+    }
+    EXPECT_EQ(Command_CollisionRectangle(nullptr, 295, 295, 305, 305, 2, false, false), lone);
+    EXPECT_EQ(Command_CollisionRectangle(nullptr, 0, 0, 700, 700, 77, false, false), nullptr);
+}
+
+TEST_F(TreeMode, PlacementTestsUseTheTreeAndLeaveTheInstanceWhereItWas)
+{
+    AddObject(0, -1, 0, 0);
+    AddObject(1, -1, 0, 0);
+    CInstance* self = Create(0, 0, 0);
+    CInstance* wall = Create(1, 50, 0);
+    for (int i = 0; i < 40; ++i) Create(1, 200.0f + 20 * i, 300);
+    EXPECT_EQ(Command_InstancePlace(self, 45, 0, 1), wall);
+    EXPECT_EQ(Command_InstancePlace(self, 20, 0, 1), nullptr);
+    EXPECT_FALSE(Command_PlaceEmpty(self, 45, 0));
+    EXPECT_TRUE(Command_PlaceFree(self, 45, 0)); // the wall is not solid
+    wall->solid = true;
+    EXPECT_FALSE(Command_PlaceFree(self, 45, 0));
+    EXPECT_EQ(self->x, 0);
+    Command_MoveContact(self, 0, 100, false);
+    EXPECT_EQ(self->x, 40); // touching the wall
+}
+
+TEST_F(TreeMode, PurgePastTwoHundredFiftyDestroyedRebuildsTheTree)
+{
+    for (int32_t destroyed : {250, 251}) {
+        SetUp();
+        AddObject(0, -1, 0, 0);
+        std::vector<CInstance*> all;
+        for (int i = 0; i < 400; ++i) all.push_back(Create(0, float(i % 20) * 30, float(i / 20) * 30));
+        for (int32_t i = 0; i < destroyed; ++i) Command_DestroyInstance(all[size_t(i)]);
+        RoomList_PurgeDestroyed();
+        EXPECT_EQ(g_DestroyedInstanceCount, 0);
+        ASSERT_NE(Collision_Tree(), nullptr);
+        // Every survivor is found where it is, and only survivors are found.
+        int32_t found = Collision_Tree()->Search(std::array<int32_t, 2>{-1000, -1000}.data(),
+                                                 std::array<int32_t, 2>{5000, 5000}.data(), nullptr, nullptr);
+        EXPECT_EQ(found, 400 - destroyed) << destroyed;
+        CInstance* last = all.back();
+        EXPECT_EQ(Command_CollisionRectangle(nullptr, last->x + 1, last->y + 1, last->x + 2, last->y + 2, 0, false, false),
+                  last);
+        TearDown();
+    }
+    SetUp();
+}
+
+} // namespace
