@@ -1,5 +1,5 @@
-// Destroying every instance of one object (and of its parent's family list): the purge at the end of a
-// step. Instances lie at mixed depths so the purge meets them in another order than they were listed.
+// Destroying every instance of one object while another object's instances stay: both objects share a
+// parent, so the parent's family list has the doomed instances between the ones that stay.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/InstanceBenchSupport.h"
@@ -14,18 +14,28 @@ void DestroyAll(benchmark::State& state)
 {
     bench::StartInstanceWorld(kFunctions);
     Object_Insert(new CObject(0));
-    auto* child = new CObject(1);
-    child->parentIndex = 0;
-    Object_Insert(child);
-    Object_SetCount(2);
+    for (int32_t index : {1, 2}) {
+        auto* child = new CObject(index);
+        child->parentIndex = 0;
+        Object_Insert(child);
+    }
+    Object_SetCount(3);
     Object_LinkParents();
     const int64_t count = state.range(0);
+    auto markAll = [](int32_t objectIndex) {
+        for (CInstance* instance = RoomList_Active().head; instance; instance = instance->next)
+            if (objectIndex < 0 || instance->object_index == objectIndex) instance->marked = true;
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        for (int64_t i = 0; i < count; ++i) RoomList_CreateInstanceDepth(0, 0, float((i * 7919) % 97), 1);
-        for (CInstance* instance = RoomList_Active().head; instance; instance = instance->next) instance->marked = true;
+        for (int64_t i = 0; i < 2 * count; ++i) RoomList_CreateInstanceDepth(0, 0, 0, int32_t(1 + i % 2));
+        markAll(1);
         state.ResumeTiming();
         RoomList_PurgeDestroyed();
+        state.PauseTiming();
+        markAll(-1);
+        RoomList_PurgeDestroyed();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
     bench::EndInstanceWorld();
