@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "runner/core/Console.h"
 #include "runner/graphics/TextureImage.h"
+#include "runner/graphics/texture/PageDecode.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
@@ -50,14 +51,18 @@ bool SendPixels(DeviceTexture* record, const uint8_t* pixels, int width, int hei
     return Device_UpdateTexture(record->texture, 0, 0, 0, std::min(width, tw), std::min(height, th), pixels, pitch);
 }
 
-bool MakeFromImage(DeviceTexture* record, const uint8_t* data, size_t size)
+// From the image's bytes, or from its decoding already done when given.
+bool MakeFromImage(DeviceTexture* record, const uint8_t* data, size_t size, PageDecodeJob* decoded = nullptr)
 {
-    DecodedImage image;
+    DecodedImage own;
     const char* reason = nullptr;
-    if (!TextureImage_Decode(data, size, &image, &reason)) {
+    bool ok = decoded ? decoded->ok : TextureImage_Decode(data, size, &own, &reason);
+    if (decoded) reason = decoded->reason;
+    if (!ok) {
         Console_Output("SetupD3DTexture failed - %s\n", reason);
         return false;
     }
+    DecodedImage& image = decoded ? decoded->image : own;
     record->kind = image.kind;
     record->texture = Device_CreateTexture(record->Width(), record->Height(), 1, FormatOfKind(image.kind),
                                            PoolOf(record), false);
@@ -158,7 +163,10 @@ DeviceTexture* GR_D3D_CreateTextureFromPixels(const uint32_t* pixels, int width,
     return record;
 }
 
-DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, TextureImageInfo* info, int kind)
+bool GR_D3D_DecodesAtCreation() { return Device_Exists() && !g_TextureSettings.onDemand; }
+
+DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, TextureImageInfo* info, int kind,
+                                              PageDecodeJob* decoded)
 {
     (void)kind;  // page images carry their own format
     int width = 0, height = 0, imageKind = TextureKind_ARGB8;
@@ -181,6 +189,12 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
     DeviceTexture_Init(record, GR_D3D_TextureSide(width), GR_D3D_TextureSide(height), 1);
     record->kind = imageKind;
     SetDefaultPool(record);
+    if (!Device_Exists()) {
+        // No device to make it on: the texture cannot be made, so the image is not decoded for nothing.
+        Console_Output("SetupD3DTexture failed - %08x\n", 0x8876086Cu);
+        GR_D3D_FreeTexture(record);
+        return nullptr;
+    }
     // A private copy of the image lets a lost texture be made again after the caller freed its memory.
     record->ownedSource = static_cast<uint8_t*>(std::malloc(size));
     if (record->ownedSource) {
@@ -188,7 +202,7 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
         record->source = record->ownedSource;
         record->sourceSize = size;
     }
-    if (!MakeFromImage(record, static_cast<const uint8_t*>(data), size)) {
+    if (!MakeFromImage(record, static_cast<const uint8_t*>(data), size, decoded)) {
         GR_D3D_FreeTexture(record);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct DevTexture;
+struct PageDecodeJob;
 
 enum : uint32_t { DeviceTexture_Drawn = 1u, DeviceTexture_PoolDefault = 1u << 16, DeviceTexture_PoolManaged = 1u << 17 };
 enum : int { GR_TextureFlag_RenderTarget = 2 };
@@ -49,7 +50,11 @@ void           DeviceTexture_InitFromD3D(DeviceTexture* record, DevTexture* text
 int            GR_D3D_MaxTextureSize();
 DeviceTexture* GR_D3D_CreateTexture(int width, int height, int flags, int kind);
 DeviceTexture* GR_D3D_CreateTextureFromPixels(const uint32_t* pixels, int width, int height, TextureImageInfo* info);
-DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, TextureImageInfo* info, int kind);
+// An encoded image as a texture; a decoding already done for these bytes may be handed in.
+DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, TextureImageInfo* info, int kind,
+                                              PageDecodeJob* decoded = nullptr);
+// Whether making a texture from an image decodes it at once (a device, textures not made on demand).
+bool           GR_D3D_DecodesAtCreation();
 void           SetupD3DTexture(DeviceTexture* record);
 void           GR_D3D_EnsureTexture(DeviceTexture* record);
 void           GR_D3D_PrefetchTexture(DeviceTexture* record);

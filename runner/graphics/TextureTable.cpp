@@ -4,6 +4,7 @@
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/bitmap/Bitmap32.h"
 #include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/texture/PageDecode.h"
 
 #include <memory>
 #include <vector>
@@ -25,6 +26,14 @@ int Store(DeviceTexture* record, int width, int height)
     t->oneOverHeight = 1.0f / float(record->Height());
     t->valid = true;
     return id;
+}
+int LoadPage(const void* image, size_t size, uint32_t, PageDecodeJob* decoded)
+{
+    TextureImageInfo info;
+    DeviceTexture* record = GR_D3D_CreateTextureFromMemory(image, size, &info, 0, decoded);
+    if (!record) return -1;
+    // The image sits in the top-left of a larger texture: reciprocals of the device texture's size.
+    return Store(record, info.width, info.height);
 }
 } // namespace
 
@@ -96,13 +105,14 @@ int Texture_CreateFromAlpha8(int width, int height, const uint8_t* alpha)
 void Texture_Preload(int id) { (void)id; }
 void Texture_SetPriority(int id, int priority) { (void)id, (void)priority; }
 
-int Texture_LoadPage(const void* image, size_t size, uint32_t)
+int Texture_LoadPage(const void* image, size_t size, uint32_t flags)
 {
-    TextureImageInfo info;
-    DeviceTexture* record = GR_D3D_CreateTextureFromMemory(image, size, &info, 0);
-    if (!record) return -1;
-    // The image sits in the top-left of a larger texture: reciprocals of the device texture's size.
-    return Store(record, info.width, info.height);
+    return LoadPage(image, size, flags, nullptr);
+}
+
+int Texture_LoadDecodedPage(PageDecodeJob* decoded, uint32_t flags)
+{
+    return LoadPage(decoded->data, decoded->size, flags, decoded);
 }
 
 bool Texture_Exists(int id) { return Valid(id); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct DeviceTexture;
+struct PageDecodeJob;
 class CBitmap32;
 
 struct Texture {
@@ -29,6 +30,8 @@ void           Texture_Preload(int id);
 void           Texture_SetPriority(int id, int priority);
 // A page image of the data file (PNG or "RAW "); size is an upper bound. -1 for a bad image.
 int            Texture_LoadPage(const void* image, size_t size, uint32_t flags);
+// Texture_LoadPage with the image's decoding already done (PageDecode_Run).
+int            Texture_LoadDecodedPage(PageDecodeJob* decoded, uint32_t flags);
 bool           Texture_Exists(int id);
 Texture*       Texture_Get(int id);
 DeviceTexture* Texture_GetDeviceTexture(int id);

@@ -9,26 +9,33 @@
 
 void SLinkedList::Append(CInstance* value)
 {
-    Node* node = new Node{nullptr, tail, value};
+    Node* node = new Node{nullptr, tail, value, nullptr};
     if (tail) tail->next = node;
     else head = node;
     tail = node;
     ++count;
+    auto [slot, added] = firstNode.try_emplace(value, node);
+    if (!added) {
+        Node* last = slot->second;
+        while (last->nextSame) last = last->nextSame;
+        last->nextSame = node;
+    }
 }
 
 bool SLinkedList::Remove(CInstance* value)
 {
-    for (Node* node = head; node; node = node->next) {
-        if (node->value != value) continue;
-        if (node->previous) node->previous->next = node->next;
-        else head = node->next;
-        if (node->next) node->next->previous = node->previous;
-        else tail = node->previous;
-        delete node;
-        --count;
-        return true;
-    }
-    return false;
+    auto slot = firstNode.find(value);
+    if (slot == firstNode.end()) return false;
+    Node* node = slot->second;
+    if (node->nextSame) slot->second = node->nextSame;
+    else firstNode.erase(slot);
+    if (node->previous) node->previous->next = node->next;
+    else head = node->next;
+    if (node->next) node->next->previous = node->previous;
+    else tail = node->previous;
+    delete node;
+    --count;
+    return true;
 }
 
 void SLinkedList::Clear()
@@ -40,6 +47,7 @@ void SLinkedList::Clear()
     }
     tail = nullptr;
     count = 0;
+    firstNode.clear();
 }
 
 CObject::CObject(int32_t index_)

@@ -1,6 +1,7 @@
 // CObject: an object definition (sprite, depth, flags, parent, physics, events) and its two instance lists.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CEvent;
@@ -19,12 +20,15 @@ enum ObjectFlags : uint32_t {
     OBJECT_FLAGS_RESET = 18, // visible and bit 4
 };
 
-// Nodes appended at the tail; the value is the instance.
+// Nodes appended at the tail; the value is the instance. An index from each value to its first node makes
+// removal constant time; later nodes of the same value (a parent cycle lists an instance twice) follow
+// that node's same-value link in list order.
 struct SLinkedList {
     struct Node {
         Node* next;
         Node* previous;
         CInstance* value;
+        Node* nextSame;
     };
     Node* head = nullptr;
     Node* tail = nullptr;
@@ -33,6 +37,9 @@ struct SLinkedList {
     void Append(CInstance* value);
     bool Remove(CInstance* value); // the first node holding the value
     void Clear();
+
+private:
+    std::unordered_map<CInstance*, Node*> firstNode;
 };
 
 struct PhysicsPoint {

@@ -3,7 +3,9 @@
 #include "runner/graphics/texture/TexturePage.h"
 
 #include "runner/core/Console.h"
+#include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/TextureTable.h"
+#include "runner/graphics/texture/PageDecode.h"
 
 #include <algorithm>
 #include <memory>
@@ -54,6 +56,50 @@ bool CountedList(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t
     if (!Fits(fileSize, bodyOffset, bodySize) || bodySize < 4) return false;
     *count = Word(file + bodyOffset);
     return *count <= (bodySize - 4) / 4;
+}
+
+// Where every page image of the texture chunk starts, sorted: each image ends where the next one begins.
+std::vector<size_t> ImageStarts(const uint8_t* file, size_t fileSize, size_t bodyOffset, uint32_t count)
+{
+    std::vector<size_t> starts;
+    starts.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t record = Word(file + bodyOffset + 4 + 4 * size_t(i));
+        if (record == 0 || !Fits(fileSize, record, 8)) continue;
+        uint32_t image = Word(file + record + 4);
+        if (image != 0 && image < fileSize) starts.push_back(image);
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
+// An image's own bytes: up to the next image, else to the end of the chunk (or of the file when it lies
+// outside the chunk).
+size_t ImageSize(const std::vector<size_t>& starts, size_t image, size_t fileSize, size_t chunkEnd)
+{
+    size_t end = image < chunkEnd && chunkEnd <= fileSize ? chunkEnd : fileSize;
+    auto next = std::upper_bound(starts.begin(), starts.end(), image);
+    if (next != starts.end() && *next < end) end = *next;
+    return end - image;
+}
+
+// The images of the pages from the first on, as many as there are cores, decoded together. A page whose
+// record or image lies outside the file gets an empty job (the caller stops there).
+std::vector<PageDecodeJob> DecodeAhead(const uint8_t* file, size_t fileSize, size_t bodyOffset, uint32_t count,
+                                       uint32_t first, const std::vector<size_t>& starts, size_t chunkEnd)
+{
+    size_t n = std::min<size_t>(PageDecode_BatchSize(), count - first);
+    std::vector<PageDecodeJob> jobs(n);
+    for (size_t k = 0; k < n; ++k) {
+        uint32_t record = Word(file + bodyOffset + 4 + 4 * (first + k));
+        if (record == 0 || !Fits(fileSize, record, 8)) continue;
+        uint32_t image = Word(file + record + 4);
+        if (image == 0 || image >= fileSize) continue;
+        jobs[k].data = file + image;
+        jobs[k].size = ImageSize(starts, image, fileSize, chunkEnd);
+    }
+    PageDecode_Run(jobs.data(), jobs.size());
+    return jobs;
 }
 
 } // namespace
@@ -132,12 +178,19 @@ TexturePageEntry* TexturePage_TableEntry(size_t index) { return index < s_Pages.
 bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t bodySize,
                        TexturePageLoader loader)
 {
+    // The default loader decodes each image as it makes its texture: then the images of the next pages
+    // are decoded together first, one a core, and handed over in page order.
+    const bool decodeAhead = !loader && GR_D3D_DecodesAtCreation();
     if (!loader) loader = Texture_LoadPage;
     uint32_t count = 0;
     if (!CountedList(file, fileSize, bodyOffset, bodySize, &count)) {
         Console_Output("Texture chunk runs past its end\n");
         return false;
     }
+    std::vector<size_t> starts = ImageStarts(file, fileSize, bodyOffset, count);
+    const size_t chunkEnd = bodyOffset + bodySize;
+    std::vector<PageDecodeJob> ahead;
+    size_t aheadFrom = 0;
     std::vector<int> ids;
     ids.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -151,9 +204,15 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
             Console_Output("Texture page %u image lies outside the file\n", i);
             return false;
         }
-        // The chunk's length bounds the image; so does the end of the file.
-        size_t size = std::min(bodySize, fileSize - image);
-        int id = loader(file + image, size, flags & 1);
+        size_t size = ImageSize(starts, image, fileSize, chunkEnd);
+        if (decodeAhead && i - aheadFrom >= ahead.size()) {
+            aheadFrom = i;
+            ahead = DecodeAhead(file, fileSize, bodyOffset, count, i, starts, chunkEnd);
+        }
+        PageDecodeJob* decoded = decodeAhead ? &ahead[i - aheadFrom] : nullptr;
+        int id = decoded && decoded->data == file + image ? Texture_LoadDecodedPage(decoded, flags & 1)
+                                                          : loader(file + image, size, flags & 1);
+        if (decoded) *decoded = PageDecodeJob{};  // its pixels are on the device now
         if (id < 0) Console_Output("Texture page %u could not be made\n", i);
         ids.push_back(id);
     }

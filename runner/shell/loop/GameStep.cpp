@@ -185,6 +185,8 @@ void DoAStep()
     g_StepClock.delta = now - g_StepClock.start;
     g_StepClock.start = now;
     g_BuiltinState.deltaTime = g_StepClock.delta;
+    // The real frame rate: the rate the last frame ran at, from the time between the starts of two steps.
+    g_BuiltinState.fpsReal = g_StepClock.delta > 0 ? static_cast<float>(1e6 / static_cast<double>(g_StepClock.delta)) : 0.0f;
 
     Game_ApplyQueuedLoad();
 

@@ -59,6 +59,7 @@ void MainLoop_Begin()
     g_MainLoop.frameCounter = 0;
     g_MainLoop.framesPerSecond = 0;
     g_BuiltinState.fps = 0;
+    g_BuiltinState.fpsReal = 0;
     MemoryManager_OnMainLoop();
     Runner_PumpMessages();
     Console_Output("**********************************.\n");

@@ -93,6 +93,68 @@ TEST_F(GfxTexturePage, ChunksTurnPageNumbersIntoTextureIds)
     EXPECT_EQ(TexturePage_FromHandle(TexturePage_HandleBase + 99), nullptr);
 }
 
+std::vector<std::pair<const uint8_t*, size_t>> s_Handed;
+int RecordPage(const void* image, size_t size, uint32_t)
+{
+    s_Handed.emplace_back(static_cast<const uint8_t*>(image), size);
+    return int(s_Handed.size());
+}
+
+TEST_F(GfxTexturePage, EachPageIsHandedItsOwnImageOnly)
+{
+    std::vector<uint8_t> small = fixtures::RawRgbaBlock(1, 1, {1, 2, 3, 4}), large = HalfAndHalfPage();
+    fixtures::DataFileWriter writer;
+    fixtures::writeTextureChunk(writer, {{0, large}, {0, small}, {1, large}});
+    file_ = writer.build();
+    Body txtr = FindChunk(file_, "TXTR");
+    s_Handed.clear();
+    ASSERT_TRUE(Texture_LoadChunk(file_.data(), file_.size(), txtr.offset, txtr.size, RecordPage));
+    ASSERT_EQ(s_Handed.size(), 3u);
+    EXPECT_EQ(s_Handed[0].second, large.size());
+    EXPECT_EQ(s_Handed[1].second, small.size());
+    EXPECT_EQ(s_Handed[2].second, size_t(file_.data() + txtr.offset + txtr.size - s_Handed[2].first));
+    EXPECT_GE(s_Handed[2].second, large.size());
+    EXPECT_EQ(std::memcmp(s_Handed[1].first, small.data(), small.size()), 0);
+    EXPECT_EQ(Texture_PageId(2), 3);
+    TexturePage_Reset();
+}
+
+TEST_F(GfxTexturePage, PagesDecodedTogetherKeepTheirOrderPixelsAndFailures)
+{
+    // More pages than a batch of cores, one of them refused: each page keeps its place and its colour.
+    constexpr int kPages = 19, kBad = 9;
+    std::vector<TexturePageEntryDef> entries;
+    std::vector<fixtures::TexturePageImageDef> pages;
+    for (int k = 0; k < kPages; ++k) {
+        entries.push_back({0, 0, 2, 2, 0, 0, 2, 2, 2, 2, int16_t(k)});
+        std::vector<uint8_t> rgba;
+        for (int p = 0; p < 4; ++p) rgba.insert(rgba.end(), {uint8_t(10 * k), uint8_t(255 - 10 * k), 7, 255});
+        pages.push_back({0, fixtures::RawRgbaBlock(2, 2, rgba)});
+    }
+    pages[kBad].image[4] = 0;  // zero width
+    fixtures::DataFileWriter writer;
+    fixtures::writeTexturePageChunk(writer, entries);
+    fixtures::writeTextureChunk(writer, pages);
+    file_ = writer.build();
+    Body tpag = FindChunk(file_, "TPAG"), txtr = FindChunk(file_, "TXTR");
+    ASSERT_TRUE(TexturePage_LoadTable(file_.data(), file_.size(), tpag.offset, tpag.size));
+    ASSERT_TRUE(Texture_LoadChunk(file_.data(), file_.size(), txtr.offset, txtr.size));
+    ASSERT_EQ(Texture_PageCount(), size_t(kPages));
+    for (int k = 0; k < kPages; ++k) {
+        if (k == kBad) {
+            EXPECT_EQ(Texture_PageId(size_t(k)), -1);
+            continue;
+        }
+        ASSERT_GE(Texture_PageId(size_t(k)), 0) << k;
+        ASSERT_TRUE(TexturePageEntry_DrawSimple(TexturePage_TableEntry(size_t(k)), float(2 * k), 0));
+    }
+    GraphicsFlush();
+    for (int k = 0; k < kPages; ++k) {
+        if (k == kBad) continue;
+        EXPECT_EQ(PixelAt(2 * k, 0), 0xFF000007u | uint32_t(10 * k) << 16 | uint32_t(255 - 10 * k) << 8) << k;
+    }
+}
+
 TEST_F(GfxTexturePage, EntryDrawsThePagesPixelsAtItsTrimmedPlace)
 {
     ASSERT_TRUE(Load({kGreenFrame}));

@@ -1,5 +1,5 @@
 // Frame pacing on an injected clock: the frame wait, its split between the timer and the spin, the room
-// speed that paces, frames per second, and the frame clock.
+// speed that paces, frames per second, the real frame rate, and the frame clock.
 #include <gtest/gtest.h>
 
 #include "runner/core/CoreUpCalls.h"
@@ -183,6 +183,20 @@ TEST_F(PacingTest, FramesPerSecondReadsZeroUntilTheFirstWholeSecondHasPassed)
     EXPECT_LE(frames, 61);
     EXPECT_GE(g_BuiltinState.fps, 59);
     EXPECT_LE(g_BuiltinState.fps, 61);
+}
+
+TEST_F(PacingTest, RealFrameRateFollowsTheTimeBetweenSteps)
+{
+    EXPECT_EQ(g_BuiltinState.fpsReal, 0.0f);
+    room_.speed = 50;
+    for (int i = 0; i < 3; ++i) MainLoop_Iteration();
+    EXPECT_NEAR(g_BuiltinState.fpsReal, 50.0f, 0.5f); // 20 ms a frame, well before any whole second
+    EXPECT_EQ(g_BuiltinState.fps, 0);
+    room_.speed = 20;
+    for (int i = 0; i < 2; ++i) MainLoop_Iteration();
+    EXPECT_NEAR(g_BuiltinState.fpsReal, 20.0f, 0.5f);
+    MainLoop_Begin();
+    EXPECT_EQ(g_BuiltinState.fpsReal, 0.0f);
 }
 
 TEST_F(PacingTest, QuitDuringTheWaitEndsTheFrameBeforeItsStep)
