@@ -1,5 +1,6 @@
 // Console: formats log lines and fans them out to the terminal, the console's file and a listener.
 #include "runner/core/Console.h"
+#include "runner/core/ConsoleLink.h"
 
 #include <cstdio>
 #include <mutex>

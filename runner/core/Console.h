@@ -44,5 +44,3 @@ void Console_SetHeadless(bool headless);
 // Test seam: receives every console line after it is formatted; null removes it.
 using ConsoleListener = void (*)(const char* text, void* user);
 void Console_SetListenerTestSeam(ConsoleListener listener, void* user);
-// Up-call: every console line also goes to the remote debugger's console text (wired once).
-void Console_SetListener(ConsoleListener listener);

@@ -45,7 +45,8 @@
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomCommands.h"
 #include "runner/shell/room/RoomTable.h"
-#include "runner/core/Console.h"
+#include "runner/shell/room/RoomDebugCode.h"
+#include "runner/core/ConsoleLink.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugStructure.h"
 

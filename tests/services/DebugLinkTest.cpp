@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "runner/core/ConsoleLink.h"
 #include "runner/core/profiler/Profiler.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/net/NetSocket.h"

@@ -2,6 +2,7 @@
 #include "runner/core/CodeObject.h"
 #include "runner/services/debugger/DebugPacket.h"
 #include "runner/services/debugger/DebugStructure.h"
+#include "runner/shell/room/RoomDebugCode.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 

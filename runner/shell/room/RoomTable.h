@@ -72,7 +72,3 @@ void Room_FreeAll();
 
 // Per-pass reset: drops a queued saved-game load and frees every room.
 void Room_ResetPass();
-
-// The debugger's room section: per room its name and creation code, and the placed instances' code.
-class ByteWriter;
-void Room_WriteDebugCreationCode(ByteWriter& out);
