@@ -1,5 +1,5 @@
 // Fuzz target: arbitrary bytes as one packet from the debugger, through ProcessDebugPacket with no client
-// (replies are built, not sent). A small world of data structures, a buffer and an array gives the
+// (replies are built, not sent). A small world, made and dropped per input, of data structures, a buffer and an array gives the
 // commands something to find.
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +8,9 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSList.h"
 #include "runner/ds/DSServices.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
+#include "runner/services/debugger/DebugPacket.h"
 #include "runner/services/debugger/DebugProtocol.h"
 
 namespace {
@@ -30,9 +32,11 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static World world;
-    static ByteWriter reply;
     if (size > (1u << 20)) return 0;
+    World world;
+    ByteWriter reply;
     ProcessDebugPacket(nullptr, reply, data, int(size));
+    Debug_DropHandles();
+    DS_Reset();
     return 0;
 }

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int32_t kInstanceIdBase = 100000;
-constexpr int32_t kLocalIdBase = 200000;
 
 bool IsSet(const ScriptValue* value) { return value && value->Kind() != VALUE_UNSET; }
 
