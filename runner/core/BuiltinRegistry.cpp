@@ -1,5 +1,6 @@
 // Built-in function registry: the growable table, lookup by name, resolution at load and the call gate.
 #include "runner/core/BuiltinRegistry.h"
+#include "runner/core/profiler/Profiler.h"
 
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
@@ -48,7 +49,12 @@ inline ScriptValue& CallEntry(const BuiltinFunctionEntry* entry, CInstance* self
     Value_Free(&result);
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
-    entry->function(result, self, other, argc, copied);
+    if (g_ProfilerFrameSampling) [[unlikely]] {
+        ProfileScope sample(PROFILE_BUILTIN, uint32_t(entry - g_table.entries));
+        entry->function(result, self, other, argc, copied);
+    } else {
+        entry->function(result, self, other, argc, copied);
+    }
     g_RunningBuiltin = previous;
     return result;
 }
@@ -225,7 +231,12 @@ ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& re
     result.kind = VALUE_UNDEFINED;
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
-    entry->function(result, self, other, argc, copied);
+    if (g_ProfilerFrameSampling) [[unlikely]] {
+        ProfileScope sample(PROFILE_BUILTIN, uint32_t(number));
+        entry->function(result, self, other, argc, copied);
+    } else {
+        entry->function(result, self, other, argc, copied);
+    }
     g_RunningBuiltin = previous;
     return result;
 }

@@ -1,5 +1,6 @@
 // Code objects: construction against the compiled-function table, the table and list, and Code_Execute.
 #include "runner/core/CodeObject.h"
+#include "runner/core/profiler/Profiler.h"
 
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
@@ -112,6 +113,7 @@ bool Code_Execute(CInstance* self, CInstance* other, CCode* code, ScriptValue* r
         // The runtime-error report names the code object that runs.
         const char* outerName = g_Execution.codeName;
         g_Execution.codeName = code->name;
+        ProfileScope sample(PROFILE_CODE, uint32_t(code->index));
         if (code->codeBuffer) {
             if (g_CoreUpCalls.runBytecode) g_CoreUpCalls.runBytecode(code, self, other, result);
         } else if (code->compiled && code->compiled->function) {

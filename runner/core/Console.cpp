@@ -1,5 +1,6 @@
 // Console: formats log lines and fans them out to the terminal, the console's file and a listener.
 #include "runner/core/Console.h"
+#include "runner/core/ConsoleLink.h"
 
 #include <cstdio>
 #include <mutex>
@@ -15,6 +16,7 @@ std::string g_debugFile;
 std::string g_outputFile;
 bool g_headless = false;
 ConsoleListener g_listener = nullptr;
+ConsoleListener g_linkListener = nullptr;
 void* g_listenerUser = nullptr;
 
 void AppendToFile(const std::string& path, const char* text)
@@ -38,6 +40,7 @@ void TConsole::OutputV(const char* format, va_list args)
     fflush(terminal);
     AppendToFile(debug_ ? g_debugFile : g_outputFile, line);
     if (g_listener) g_listener(line, g_listenerUser);
+    if (g_linkListener) g_linkListener(line, nullptr);
 }
 
 void TConsole::Output(const char* format, ...)
@@ -93,6 +96,12 @@ void Console_SetHeadless(bool headless)
 {
     std::lock_guard<std::mutex> lock(g_consoleLock);
     g_headless = headless;
+}
+
+void Console_SetListener(ConsoleListener listener)
+{
+    std::lock_guard<std::mutex> lock(g_consoleLock);
+    g_linkListener = listener;
 }
 
 void Console_SetListenerTestSeam(ConsoleListener listener, void* user)

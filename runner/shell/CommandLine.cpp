@@ -61,8 +61,9 @@ const OptionEntry kOptions[] = {
      }},
     {"-profiledump", 2, [](const std::string* v) {
          g_Options.profileDumpFile = v[0];
-         g_Options.profileDumpFrames = DecimalValue(v[1]);
+         g_Options.profileDumpSeconds = DecimalValue(v[1]);
      }},
+    {"-debugger", 1, [](const std::string* v) { g_Options.debuggerPort = DecimalValue(v[0]); }},
     {"-sleepmargin", 1, [](const std::string* v) {
          g_Options.sleepMargin = DecimalValue(v[0]);
          g_Options.sleepMarginGiven = true;

@@ -16,7 +16,8 @@ struct RunnerOptions {
     std::string recordFile, playbackFile;
     std::string outputFile, debugOutputFile;
     std::string profileDumpFile;
-    int32_t profileDumpFrames = 0;
+    int32_t profileDumpSeconds = 0; // the report's period
+    int32_t debuggerPort = -1;      // "-debugger <port>": opens the debugger link on 127.0.0.1 (0: any free port)
     std::string launchText;                // from a "kvplayer:" token
     int32_t debugFlags = 0;
     bool trace = false;

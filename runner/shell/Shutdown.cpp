@@ -11,6 +11,8 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Constants.h"
+#include "runner/core/profiler/Profiler.h"
+#include "runner/services/debugger/DebugLink.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/EventLists.h"
@@ -38,7 +40,10 @@ namespace {
 // End of the run. A step with an empty body waits for its subsystem, which fills it.
 void Finish_Input() { IO_End(); } // game pads, the recording or playback file, the virtual buttons
 void Finish_SoundHardware() { Sound_StopHardware(); } // the audio engine, its threads, the device
-void Finish_ProfilerReport() {} // the "-profiledump" report
+void Finish_ProfilerReport() // the "-profiledump" report
+{
+    if (g_Profiler.started && g_Profiler.reportMode) Profiler_WriteReport();
+}
 
 void (*const kFinishSteps[])() = {Finish_Input, Finish_SoundHardware, Finish_ProfilerReport};
 
@@ -84,7 +89,11 @@ void Free_TextFiles() { BinaryFiles_CloseAll(); } // the binary files still open
 void Free_Timelines() { TimeLine_Free(); }
 void Free_GameData() { Runner_FreeGameData(); }
 void Free_SoundTable() { Sound_FreeAll(); } // the older sound layer's table
-void Free_Profiler() {}
+void Free_Profiler()
+{
+    Debug_CloseLink();
+    g_Profiler.Stop();
+}
 void Free_Graphics() { Graphics_EndGame(); } // the white texture, textures, surfaces, device and window
 void Free_Window()
 {

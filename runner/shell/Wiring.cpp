@@ -45,6 +45,10 @@
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomCommands.h"
 #include "runner/shell/room/RoomTable.h"
+#include "runner/shell/room/RoomDebugCode.h"
+#include "runner/core/ConsoleLink.h"
+#include "runner/services/debugger/DebugLink.h"
+#include "runner/services/debugger/DebugStructure.h"
 
 #include <string>
 
@@ -276,6 +280,12 @@ void Wire_Assets() {}
 void Wire_Skeleton() { Skeleton_InstallHostHooks(); }
 }
 
+void Wire_Debugger()
+{
+    Console_SetListener([](const char* text, void*) { Debug_AppendConsoleText(text); });
+    g_DebugUpCalls.writeRoomCode = Room_WriteDebugCreationCode;
+}
+
 void Runner_WireUpCalls()
 {
     Wire_Window();
@@ -287,4 +297,5 @@ void Runner_WireUpCalls()
     Wire_Skeleton();
     Wire_Physics();
     Wire_Audio();
+    Wire_Debugger();
 }

@@ -68,7 +68,7 @@ TEST_F(CommandLineTest, OptionsSetTheirStateAndValuesAreTakenInOrder)
     EXPECT_EQ(o.sleepMargin, 4);
     EXPECT_TRUE(o.sleepMarginGiven);
     EXPECT_EQ(o.profileDumpFile, "p.txt");
-    EXPECT_EQ(o.profileDumpFrames, 120);
+    EXPECT_EQ(o.profileDumpSeconds, 120);
     EXPECT_EQ(g_Runner.dataFilePath, "g.win");
     EXPECT_EQ(o.argumentList.size(), 32u); // values are arguments too
     EXPECT_EQ(o.argumentList[0], "vexa");

@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 
 #include "runner/core/Console.h"
+#include "runner/services/debugger/DebugLink.h"
+#include "runner/services/debugger/DebugProtocol.h"
 #include "runner/services/net/NetSocket.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/services/net/NetworkTable.h"
@@ -128,6 +130,7 @@ void qzServer::AcceptClient()
         refuse = entry < 0;
     }
     client->ReadPeerAddress();
+    if (!refuse && client->debugger && std::strcmp(client->peerAddress, "127.0.0.1") != 0) refuse = true;
     if (refuse) {
         Console_Output("Client Refused: %s\n", client->peerAddress);
         if (client->Send("KV:BYE", 6) != 6) Console_Output("send error");
@@ -171,6 +174,7 @@ void qzServer::ReadTcpClient(qzSocket* client)
     std::memcpy(address, client->peerAddress, sizeof address);
     if (client->debugger) {
         Net_DeleteSocket(client);
+        if (wasState == 2) Debug_SetConnected(false);
         return;
     }
     int32_t freed = Network_FreeEntryOfSocket(client);
@@ -194,8 +198,12 @@ void qzServer::ReadClients()
 
 bool qzServer::ReadClient(qzSocket* client, const uint8_t* data, int size)
 {
+    if (client->debugger && client->state == 2) {
+        ProcessDebugPacket(client, Debug_ReplyBuffer(), data, size);
+        return true;
+    }
     if (kind == 1 || client->state == 2) {
-        client->Receive(size, data); // debugger packets wait for the debugger link
+        client->Receive(size, data);
         return true;
     }
     if (client->state != 1) return true;
@@ -207,7 +215,8 @@ bool qzServer::ReadClient(qzSocket* client, const uint8_t* data, int size)
         Net_WriteU32(confirm + 8, 12);
         client->Send(confirm, sizeof confirm);
         client->state = 2;
-        if (!client->debugger) Network_PostConnectEvent(id, client->socketId, port, client->peerAddress, true);
+        if (client->debugger) Debug_SetConnected(true);
+        else Network_PostConnectEvent(id, client->socketId, port, client->peerAddress, true);
         return true;
     }
     Console_Output("ERROR: login failed\n");

@@ -72,7 +72,8 @@ int qzSocket::Bind(int port)
 {
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    // A debugger listener is reachable from this machine only.
+    address.sin_addr.s_addr = htonl(debugger ? INADDR_LOOPBACK : INADDR_ANY);
     address.sin_port = htons(uint16_t(port));
     int result = bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address);
     if (result == 0) return 0;

@@ -7,6 +7,7 @@
 #include "runner/assets/SpriteTable.h"
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
+#include "runner/core/profiler/Profiler.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/AsyncPass.h"
 #include "runner/instance/CollisionPass.h"
@@ -93,6 +94,27 @@ void (*const kPasses[])() = {
     HandleMouse,   StepPass,      MotionPass,   HandleOther, AsyncPass,            CollisionPass,
     EndStepPass,
 };
+// The profiler section of each pass (none: sampled only through what it runs).
+constexpr uint32_t kNoSection = SECTION_COUNT;
+const uint32_t kPassSections[] = {
+    SECTION_HANDLE_STEP,  kNoSection,         kNoSection,  SECTION_HANDLE_ALARM,
+    kNoSection,           kNoSection,         SECTION_HANDLE_MOUSE, SECTION_HANDLE_STEP,
+    SECTION_HANDLE_INSTANCE_MOVEMENT, SECTION_HANDLE_OTHER, kNoSection, SECTION_HANDLE_COLLISION,
+    SECTION_HANDLE_STEP,
+};
+static_assert(sizeof kPassSections / sizeof kPassSections[0] == sizeof kPasses / sizeof kPasses[0]);
+
+void RunPass(size_t n)
+{
+    if (g_ProfilerFrameSampling && kPassSections[n] != kNoSection) {
+        ProfileScope sample(PROFILE_SECTION, kPassSections[n]);
+        kPasses[n]();
+    } else {
+        kPasses[n]();
+    }
+    ProfileScope sample(PROFILE_SECTION, SECTION_UPDATE_ACTIVE_LISTS);
+    UpdateActiveLists();
+}
 
 } // namespace
 
@@ -207,16 +229,18 @@ void DoAStep()
     g_stepPhysicsWorld = false;
     room->UpdateLayers();
 
-    for (void (*pass)() : kPasses) {
-        pass();
-        UpdateActiveLists();
+    for (size_t n = 0; n < sizeof kPasses / sizeof kPasses[0]; ++n) {
+        RunPass(n);
         if (PendingRoom != ROOM_NONE) {
             DebugOverlay_EndSection();
             return;
         }
     }
 
-    ParticleSystem_UpdateAll();
+    {
+        ProfileScope sample(PROFILE_SECTION, SECTION_PARTICLE_UPDATE_ALL);
+        ParticleSystem_UpdateAll();
+    }
     DebugOverlay_EndSection();
 
     DebugOverlay_BeginSection(0xFF00FFFFu, "Draw");

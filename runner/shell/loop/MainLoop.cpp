@@ -6,6 +6,9 @@
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/Timing.h"
+#include "runner/core/profiler/Profiler.h"
+#include "runner/services/debugger/DebugLink.h"
+#include "runner/services/files/LoadSaveResolve.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -33,6 +36,14 @@ namespace {
 constexpr int64_t kSecond = 1000000;
 constexpr int32_t kRateWithoutRoom = 60;
 MainLoopIterationFunction g_iteration = nullptr;
+
+// A report name without a folder part goes to the save area; one with a folder is used as given.
+std::string ProfilerReportPath(const std::string& name)
+{
+    if (name.find_first_of("/\\") != std::string::npos) return name;
+    std::string resolved = LoadSave_SavePath(name.c_str());
+    return resolved.empty() ? name : resolved;
+}
 }
 
 int32_t MainLoop_TargetRate()
@@ -75,14 +86,29 @@ void Run_Start()
     g_GameClock = FrameClock{};
     if (g_General.frameClockOn() && g_General.info.gameSpeedRead) g_GameClock.SetFPS(g_General.info.gameSpeed);
     TestTrigger_GameStart();
+    // "-debugger <port>": the game waits, paused, for a debugger on the loopback link.
+    if (g_Options.debuggerPort >= 0 && !Debug_Server()) {
+        if (Debug_InitLink(g_Options.debuggerPort))
+            Console_Output("Debugger link on 127.0.0.1:%d\n", Debug_ServerPort());
+        else
+            Console_Output("Debugger link could not open port %d\n", g_Options.debuggerPort);
+        g_MainLoop.waitForDebugger = Debug_Server() != nullptr;
+    }
     if (!g_Runner.run) {
         g_Runner.run = true;
         Game_Start();
     }
     g_Runner.run = true;
     g_RunnerGlobals.debuggerPaused = false;
+    if (g_MainLoop.waitForDebugger) Debug_SetPaused(true);
     Timing_SetSleepMargin(g_Options.sleepMargin);
     MainLoop_Begin();
+    if (!g_Options.profileDumpFile.empty()) {
+        g_Profiler.Start(ProfilerReportPath(g_Options.profileDumpFile).c_str(), g_Options.profileDumpSeconds);
+        g_Profiler.dataFileName = g_Runner.dataFilePath;
+    } else if (g_MainLoop.waitForDebugger) {
+        g_Profiler.Start(nullptr, 0);
+    }
     if (g_MainLoop.waitForDebugger) {
         g_RunnerGlobals.debuggerPaused = true;
         Console_GameOutput("...Waiting for debugger to connect...\n");
@@ -96,6 +122,7 @@ int64_t MainLoop_Iteration()
         return kRateWithoutRoom;
     }
     MemoryManager_NextFrame();
+    g_Profiler.BeginFrame();
 
     // A clock that went back moves the frame start with it rather than giving a negative wait.
     int64_t now = Timing_Now();
@@ -106,7 +133,7 @@ int64_t MainLoop_Iteration()
 
     int64_t elapsed = now - g_MainLoop.frameStart;
     int64_t wait = g_General.frameClockOn() && g_GameClock.rate <= 0 ? 0 : MainLoop_FrameWait(rate, elapsed);
-    if (g_MainLoop.frameWaitEnabled) {
+    if (Debug_FramePacing()) {
         if (g_Options.manualVSync || g_IniSettings.alternateSyncMethod) wait = 0;
         DebugOverlayScope section(0xFF804040u, "TimingWait");
         Timing_Wait(wait);
@@ -126,7 +153,7 @@ int64_t MainLoop_Iteration()
 
     SoundTick();
 
-    if (!g_RunnerGlobals.debuggerPaused) {
+    if (!g_RunnerGlobals.debuggerPaused && !Debug_IsPaused()) {
         // Display and window changes count down to a device reset (the graphics device keeps the count).
         int& countdown = g_GraphicsDevice.resetCountdown;
         if (countdown > 1) {
@@ -137,7 +164,12 @@ int64_t MainLoop_Iteration()
             countdown = 0;
         }
         Start_Frame();
-        DoAStep();
+        g_Profiler.BeginStep();
+        {
+            ProfileScope sample(PROFILE_SECTION, SECTION_DO_A_STEP);
+            DoAStep();
+        }
+        g_Profiler.EndStep();
         VirtualButtons_Draw();
         // A frame that ends with a switch to another room is not shown.
         End_Frame(PendingRoom < 0 && g_RunnerGlobals.drawEventEnabled);
@@ -162,6 +194,19 @@ int64_t MainLoop_Iteration()
             else PendingRoom = ROOM_NONE;
             break;
         }
+    }
+    g_Profiler.EndFrame();
+    {
+        ProfileScope sample(PROFILE_SECTION, SECTION_TICK_DEBUGGER);
+        Debug_Tick();
+    }
+    // The debugger resumed a run that waited for it: the first room starts.
+    if (g_RunnerGlobals.debuggerPaused && Debug_IsConnected() && !Debug_IsPaused()) {
+        g_RunnerGlobals.debuggerPaused = false;
+        g_MainLoop.waitForDebugger = false;
+        int32_t first = Room_First();
+        if (Room_Exists(first)) Room_Start(first, true);
+        else PendingRoom = ROOM_END_GAME;
     }
     if (g_MainLoopTestSeam.frameEnd) g_MainLoopTestSeam.frameEnd();
     if (g_General.frameClockOn()) return static_cast<int64_t>(g_GameClock.GetFPS());

@@ -9,7 +9,6 @@ struct MainLoopState {
     int32_t frameCounter = 0;
     int32_t framesPerSecond = 0;  // read by fps
     int32_t targetFramesPerSecond = 0;
-    bool frameWaitEnabled = true; // the remote debugger may switch the wait off
     bool waitForDebugger = false;
 };
 extern MainLoopState g_MainLoop;

@@ -1,0 +1,50 @@
+// The runner's side of a debugger connection: the opt-in loopback server, the connected and paused state,
+// console text gathered for the debugger, the per-frame service, the pause loop and the keep-alive thread
+// that serves the debugger while a modal dialog holds the main thread.
+#pragma once
+#include <cstdint>
+
+#include "runner/core/ByteWriter.h"
+
+class qzServer;
+class qzSocket;
+
+// Opens the debugger server on 127.0.0.1 at the port (0: one the system picks; read it back with
+// Debug_ServerPort). Nothing opens without it, and then Debug_Tick returns at once. False when it fails.
+bool Debug_InitLink(int port);
+int Debug_ServerPort();
+qzServer* Debug_Server();
+// Closes the server and forgets the link (shut-down and the pass reset).
+void Debug_CloseLink();
+
+void Debug_Tick();
+bool Debug_IsConnected();
+void Debug_SetConnected(bool connected);
+bool Debug_IsPaused();
+// Frame pacing: on unless the debugger's update switched it off; back on when it disconnects.
+bool Debug_FramePacing();
+void Debug_SetPaused(bool paused);
+void Debug_SetStep(int32_t kind);
+int32_t Debug_StepKind();
+// 1 when a step was asked for, 0 when resumed.
+int Debug_PauseLoop();
+void Debug_StartKeepAlive();
+void Debug_StopKeepAlive();
+int32_t Debug_PickedInstance();
+
+// Console text for the debugger: a text that would take the buffer past 32766 bytes is dropped whole.
+void Debug_AppendConsoleText(const char* text);
+void Debug_WriteConsoleText(ByteWriter& out);
+void Debug_SetErrorText(const char* text);
+void Debug_WriteErrorText(ByteWriter& out);
+void Debug_WriteTextureInfo(ByteWriter& out, bool enabled);
+void Debug_WriteRenderStates(ByteWriter& out, bool enabled);
+// Bytes in use on the C heap.
+int64_t Debug_GetHeapInUse();
+
+// The replies of commands 1 and 11 (data after the reply header).
+void Debug_SendUpdate(ByteWriter& out, uint32_t tag, int32_t flags);
+void Debug_SendPauseState(ByteWriter& out, int32_t flags);
+void Debug_SendBytes(qzSocket* client, const ByteWriter& reply);
+// The reply buffer of the debugger client, reused for every reply.
+ByteWriter& Debug_ReplyBuffer();

@@ -1,0 +1,172 @@
+// The debugger link on 127.0.0.1: opt-in server, handshake, console text, disconnect and the keep-alive
+// thread. The client polls without blocking, at most 500 rounds.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "runner/core/ConsoleLink.h"
+#include "runner/core/profiler/Profiler.h"
+#include "runner/services/debugger/DebugLink.h"
+#include "runner/services/net/NetSocket.h"
+#include "runner/services/net/NetworkTable.h"
+#include "tests/services/DebugTestSupport.h"
+
+namespace {
+
+class DebugLink : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Console_SetListener([](const char* text, void*) { Debug_AppendConsoleText(text); });
+    }
+    void TearDown() override
+    {
+        if (fd_ >= 0) close(fd_);
+        Debug_CloseLink();
+        Console_SetListener(nullptr);
+        g_Profiler.Stop();
+    }
+    // Reads what has arrived, serving the link between reads, until `n` bytes are there.
+    bool Receive(size_t n, bool serve = true)
+    {
+        for (int i = 0; i < 500 && got_.size() < n; ++i) {
+            if (serve) Debug_Tick();
+            uint8_t block[65536];
+            long r = recv(fd_, block, sizeof block, MSG_DONTWAIT);
+            if (r > 0) got_.insert(got_.end(), block, block + r);
+            else usleep(1000);
+        }
+        return got_.size() >= n;
+    }
+    void Connect()
+    {
+        ASSERT_TRUE(Debug_InitLink(0));
+        ASSERT_GT(Debug_ServerPort(), 0);
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(Debug_ServerPort()));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ASSERT_TRUE(Receive(sizeof kNetGreeting));
+        got_.clear();
+        uint8_t answer[12];
+        Net_WriteU32(answer, kNetAnswer1);
+        Net_WriteU32(answer + 4, kNetAnswer2);
+        Net_WriteU32(answer + 8, 16);
+        ASSERT_EQ(send(fd_, answer, sizeof answer, 0), 12);
+        ASSERT_TRUE(Receive(12));
+        got_.clear();
+        ASSERT_TRUE(Debug_IsConnected());
+    }
+    void Request(ByteWriter w)
+    {
+        std::vector<uint8_t> bytes = Finished(std::move(w));
+        ASSERT_EQ(send(fd_, bytes.data(), bytes.size(), 0), long(bytes.size()));
+    }
+    int fd_ = -1;
+    std::vector<uint8_t> got_;
+};
+
+TEST_F(DebugLink, WithoutTheOptionNothingOpens)
+{
+    Debug_Tick();
+    EXPECT_EQ(Debug_Server(), nullptr);
+    EXPECT_FALSE(Debug_IsConnected());
+    Debug_AppendConsoleText("ignored");
+    EXPECT_TRUE(Debug_FramePacing());
+}
+
+TEST_F(DebugLink, UpdateKeepsConsoleTextUpTo32766Bytes)
+{
+    Connect();
+    std::string text(1000, 'x');
+    for (int i = 0; i < 40; ++i) Debug_AppendConsoleText(text.c_str()); // 40,000 bytes
+    ByteWriter w = DebugRequest(DEBUG_CMD_UPDATE);
+    w.U32(77);
+    w.S32(2); // profiler off, pacing off
+    Request(std::move(w));
+    ASSERT_TRUE(Receive(8));
+    uint32_t length = Net_ReadU32(got_.data() + 4);
+    ASSERT_TRUE(Receive(length));
+    ReplyReader r(got_);
+    r.U32();
+    r.U32();
+    EXPECT_EQ(r.U32(), uint32_t(DEBUG_CMD_UPDATE));
+    r.U32(); // paused
+    EXPECT_EQ(r.U32(), 77u);
+    r.U32();
+    r.U32();
+    r.U64();
+    std::string console = r.String();
+    EXPECT_LE(console.size(), 32766u);
+    size_t xs = size_t(std::count(console.begin(), console.end(), 'x'));
+    EXPECT_EQ(xs % 1000, 0u); // only whole texts
+    EXPECT_GE(xs, 31000u);
+    EXPECT_FALSE(Debug_FramePacing());
+    EXPECT_EQ(r.S32(), 0); // no frame counted
+}
+
+TEST_F(DebugLink, OnlyOneClientAndDisconnectRestoresPacing)
+{
+    Connect();
+    int second = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(uint16_t(Debug_ServerPort()));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(second, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    std::string refused;
+    for (int i = 0; i < 500 && refused.size() < 6; ++i) {
+        Debug_Tick();
+        char block[64];
+        long r = recv(second, block, sizeof block, MSG_DONTWAIT);
+        if (r > 0) refused.append(block, size_t(r));
+        else if (r == 0) break;
+        else usleep(1000);
+    }
+    EXPECT_EQ(refused.substr(0, 6), "KV:BYE");
+    close(second);
+
+    ByteWriter w = DebugRequest(DEBUG_CMD_UPDATE);
+    w.U32(1);
+    w.S32(3);
+    Request(std::move(w));
+    ASSERT_TRUE(Receive(8));
+    EXPECT_FALSE(Debug_FramePacing());
+    g_Profiler.Start(nullptr, 0);
+    g_Profiler.SetEnabled(true);
+
+    ConsoleCapture console;
+    close(fd_);
+    fd_ = -1;
+    for (int i = 0; i < 500 && Debug_IsConnected(); ++i) {
+        Debug_Tick();
+        usleep(1000);
+    }
+    EXPECT_FALSE(Debug_IsConnected());
+    EXPECT_NE(console.text.find("Debugger disconnected\n"), std::string::npos);
+    EXPECT_TRUE(Debug_FramePacing());
+    EXPECT_FALSE(g_Profiler.enabled);
+}
+
+TEST_F(DebugLink, KeepAliveThreadAnswersStatusWhileTheMainThreadSleeps)
+{
+    Connect();
+    Debug_StartKeepAlive();
+    Request(DebugRequest(DEBUG_CMD_STATUS));
+    // The main thread is "inside a dialog": it only sleeps and reads, never serving.
+    ASSERT_TRUE(Receive(16, false));
+    Debug_StopKeepAlive();
+    EXPECT_EQ(Net_ReadU32(got_.data() + 8), uint32_t(DEBUG_CMD_STATUS));
+    EXPECT_EQ(Net_ReadU32(got_.data() + 12), 0xFFFFFFFFu); // nothing picked
+}
+
+} // namespace

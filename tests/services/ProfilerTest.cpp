@@ -1,0 +1,121 @@
+// The profiler on a fake clock: the sample tree, merged report lines, paused frames and the debug data.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "runner/core/ByteWriter.h"
+#include "runner/core/Timing.h"
+#include "runner/core/profiler/Profiler.h"
+#include "tests/services/DebugTestSupport.h"
+
+namespace {
+
+int64_t g_now = 0;
+
+class Profiler : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_now = 1000;
+        Timing_SetClockTestSeam([] { return g_now; });
+        path_ = ::testing::TempDir() + "profile_report.txt";
+    }
+    void TearDown() override
+    {
+        g_Profiler.Stop();
+        Timing_SetClockTestSeam(nullptr);
+        std::remove(path_.c_str());
+    }
+    void Sample(uint32_t group, uint32_t id, int64_t micros)
+    {
+        g_Profiler.BeginSample(group, id);
+        g_now += micros;
+        g_Profiler.EndSample();
+    }
+    std::string path_;
+};
+
+TEST_F(Profiler, SampleUnderTwoParentsIsOneReportLine)
+{
+    g_Profiler.Start(path_.c_str(), 0);
+    g_Profiler.BeginFrame();
+    for (uint32_t parent : {SECTION_HANDLE_STEP, SECTION_HANDLE_ALARM}) {
+        g_Profiler.BeginSample(PROFILE_SECTION, parent);
+        Sample(PROFILE_SECTION, SECTION_SPRITE_DRAW, 1000);
+        g_Profiler.EndSample();
+    }
+    g_Profiler.EndFrame();
+    EXPECT_EQ(g_Profiler.nodes.size(), 5u); // root, two parents, the sample under each
+    Profiler_WriteReport();
+    std::ifstream file(path_);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string report = text.str();
+    size_t first = report.find("[SpriteDraw]");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(report.find("[SpriteDraw]", first + 1), std::string::npos);
+    // 2 calls over 1 frame: 2 ms a frame, 1 ms a call, 2 calls a frame.
+    char line[256];
+    std::snprintf(line, sizeof line, "%-50s %-12.3f %-12.3f %.3f", "[SpriteDraw]", 2.0, 1.0, 2.0);
+    EXPECT_NE(report.find(line), std::string::npos) << report;
+    EXPECT_NE(report.find("Frame Count:"), std::string::npos);
+}
+
+TEST_F(Profiler, PausedFrameCountsNothingAndDebugDataOutsideAFrame)
+{
+    g_Profiler.Start(nullptr, 0);
+    ByteWriter none;
+    g_Profiler.WriteDebugData(none);
+    EXPECT_EQ(none.bytes, (std::vector<uint8_t>{0, 0, 0, 0}));
+
+    g_Profiler.SetEnabled(true);
+    g_Profiler.SetPaused(true);
+    g_Profiler.BeginFrame();
+    EXPECT_FALSE(g_ProfilerFrameSampling);
+    g_Profiler.EndFrame();
+    EXPECT_EQ(g_Profiler.frameCount, 0);
+
+    g_Profiler.SetPaused(false);
+    g_Profiler.BeginFrame();
+    Sample(PROFILE_BUILTIN, 3, 10);
+    ByteWriter inside;
+    g_Profiler.WriteDebugData(inside);
+    EXPECT_EQ(inside.Size(), 4u);
+    g_Profiler.EndFrame();
+    EXPECT_EQ(g_Profiler.frameCount, 1);
+    ByteWriter data;
+    g_Profiler.WriteDebugData(data);
+    ReplyReader r(data.bytes);
+    EXPECT_EQ(r.S32(), 1);
+    r.F32();
+    r.F32();
+    r.F32();
+    EXPECT_EQ(r.S32(), 2);
+    r.U32();
+    r.U32();
+    r.U32();
+    r.U32();
+    r.U32();
+    EXPECT_EQ(r.U32(), 3u); // key code of built-in 3
+    EXPECT_EQ(r.U32(), 1u);
+    EXPECT_EQ(r.U32(), 10u);
+    r.U32();
+    r.U32();
+    EXPECT_EQ(r.U32(), 1u); // the records follow
+    EXPECT_EQ(g_Profiler.frameCount, 0); // reset after
+}
+
+TEST_F(Profiler, UnopenableFilePrintsAndGoesOn)
+{
+    g_Profiler.Start("/nonexistent-folder/x/report.txt", 0);
+    ConsoleCapture console;
+    Profiler_WriteReport();
+    EXPECT_NE(console.text.find("...FAILED to open file\n"), std::string::npos);
+    g_Profiler.BeginFrame();
+    g_Profiler.EndFrame();
+    EXPECT_EQ(g_Profiler.frameCount, 1);
+}
+
+} // namespace
