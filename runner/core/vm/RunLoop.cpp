@@ -58,13 +58,14 @@ void RunCode(VMFrame& f, uint64_t* budgetLeft)
     const VMHandlerEntry* d = nullptr;
 
 #ifdef VM_THREADED_LOOP
-    static const void* const kLabels[VMOP_COUNT] = {
+    static const void* const kLabels[] = {
         &&op_DISPATCH, &&op_END, &&op_PAST_END, &&op_PUSH_INT32, &&op_DUP_SCALAR, &&op_CONV_INT32_VALUE,
         &&op_PUSH_LOCAL, &&op_POP_LOCAL, &&op_ADD_INT32, &&op_SUB_INT32, &&op_MUL_INT32, &&op_ADD_VALUE,
         &&op_SUB_VALUE, &&op_MUL_VALUE, &&op_SET_INT32, &&op_BRANCH, &&op_BRANCH_TRUE, &&op_BRANCH_FALSE,
         &&op_POPZ_SCALAR, &&op_POPZ_VALUE, &&op_CALL_BUILTIN, &&op_PUSH_INT32_VALUE,
         &&op_CALL_BUILTIN_DROP,
     };
+    static_assert(sizeof kLabels / sizeof kLabels[0] == VMOP_COUNT);
 #define VM_CASE(name) op_##name:
 #define VM_FALLTHROUGH
 #define VM_NEXT()                                                                                                   \
