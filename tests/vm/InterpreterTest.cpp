@@ -139,6 +139,82 @@ TEST_F(InterpreterTest, DupSwapFormAcceptsOnlyValues)
     EXPECT_EQ(Run(swapped), "1");
 }
 
+TEST_F(InterpreterTest, DupDepthFormCopiesOneItemFromBelowTheTop)
+{
+    // Bit 15 of the immediate: one item from (bits 0..14) items below the top; without it the top n + 1.
+    struct Case {
+        uint16_t immediate;
+        int32_t arguments;
+        const char* sum; // the arguments, the first (the top) first
+    };
+    const Case cases[] = {
+        {0x8000, 4, "3321"},
+        {0x8002, 4, "1321"},
+        {0x0001, 5, "32321"},
+    };
+    for (const Case& c : cases) {
+        Assembler a;
+        PushNumber(PushNumber(PushNumber(a, 1), 2), 3).dup(V, c.immediate).call("t_sum", c.arguments).ret(V);
+        TestCode code(a);
+        EXPECT_EQ(Run(code), c.sum) << std::hex << c.immediate;
+    }
+    Assembler ints;
+    ints.pushI(7).pushI(8).dup(I, 0x8001).conv(I, V).ret(V);
+    TestCode copied(ints);
+    EXPECT_EQ(Run(copied), "7");
+    Assembler deep;
+    PushNumber(deep, 1).dup(V, 0x8001).ret(V);
+    TestCode below(deep);
+    Run(below);
+    EXPECT_NE(error_.find("DoDup reaches below the frame"), std::string::npos) << error_;
+}
+
+int g_pumps = 0;
+
+TEST_F(InterpreterTest, TheBudgetAndTheBranchCountSeeEveryInstruction)
+{
+    // A loop of push and bt: 5,000 instructions are 2,500 branches; a b to itself: 10,000 instructions are
+    // 10,000 more. Every 4,096th branch pumps the messages.
+    g_pumps = 0;
+    g_CoreUpCalls.pumpMessages = [] { ++g_pumps; };
+    Assembler a;
+    a.label("top").pushBool(true).bt("top");
+    TestCode loop(a);
+    Assembler b;
+    b.label("self").b("self");
+    TestCode spin(b);
+    uint64_t before = VM_BranchCount();
+    VM_SetInstructionBudgetTestSeam(5000);
+    EXPECT_EQ(Run(loop), "<none>"); // the top bool was popped by the 2,500th bt
+    EXPECT_EQ(error_, "");
+    EXPECT_EQ(VM_BranchCount() - before, 2500u);
+    EXPECT_EQ(g_pumps, int((before + 2500) / 4096 - before / 4096));
+    VM_SetInstructionBudgetTestSeam(10000);
+    Run(spin);
+    VM_SetInstructionBudgetTestSeam(0);
+    g_CoreUpCalls.pumpMessages = nullptr;
+    EXPECT_EQ(VM_BranchCount() - before, 12500u);
+    EXPECT_EQ(g_pumps, int((before + 12500) / 4096 - before / 4096));
+}
+
+TEST_F(InterpreterTest, PairsRunAsOneStepStayTwoInstructions)
+{
+    // push.i and conv, call and popz.v: a branch to the second runs it alone, and a budget that ends
+    // between them leaves what the first one left.
+    Assembler into;
+    into.pushI(3).b("convert").pushI(1).label("convert").conv(I, V).ret(V);
+    TestCode branched(into);
+    EXPECT_EQ(Run(branched), "3");
+    Assembler calls;
+    PushNumber(calls, 4).call("t_sum", 1).popz(V);
+    PushNumber(calls, 9).ret(V);
+    TestCode dropped(calls);
+    EXPECT_EQ(Run(dropped), "9");
+    VM_SetInstructionBudgetTestSeam(3);
+    EXPECT_EQ(Run(dropped), "4"); // push.i, conv and the call: its result is still on top
+    VM_SetInstructionBudgetTestSeam(0);
+}
+
 TEST_F(InterpreterTest, BuiltinCallTakesItsArgumentsAndLeavesOneSlot)
 {
     Assembler a;

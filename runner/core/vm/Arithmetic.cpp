@@ -1,5 +1,6 @@
 // The arithmetic operators of the bytecode: add, sub, mul, div, rem and mod on typed stack items.
 #include "runner/core/ValueConversion.h"
+#include "runner/core/vm/VMInPlace.h"
 #include "runner/core/vm/VMOperands.h"
 
 #include <climits>
@@ -146,35 +147,12 @@ VMOutcome Mod(const VMOperand& l, const VMOperand& r, uint32_t, VMResult* out)
 
 uint32_t ModeOf(uint32_t word) { return (word >> 8) & 0xF; }
 
-enum class Fast { Add, Sub, Mul };
-
-// The commonest pairs in place, where the operands lie: int32/int32, and two values both of kind real.
-// False when the items are anything else (the general form then runs).
-bool InPlace(VMFrame& f, uint32_t word, Fast op)
+// The commonest pairs in place (the general form runs for anything else).
+bool InPlace(VMFrame& f, uint32_t word, VMInPlaceOp op)
 {
-    VMStack& s = f.stack;
     uint32_t types = (word >> 16) & 0xFF;
-    if (types == 0x22) {
-        if (s.Top() < f.floor + 2 || s.TagBelow(1) != VM_TAG_INT32 || s.TagBelow(2) != VM_TAG_INT32) return false;
-        uint32_t a = s.WordBelow(2), b = s.WordBelow(1);
-        s.WordBelow(2) = op == Fast::Add ? a + b : op == Fast::Sub ? a - b : a * b;
-        s.DropWords(1);
-        return true;
-    }
-    if (types == 0x55) {
-        if (s.Top() < f.floor + 8 || !s.IsValueBelow(4) || !s.IsValueBelow(8)) return false;
-        if (s.WordBelow(1) != VALUE_REAL || s.WordBelow(5) != VALUE_REAL) return false;
-        double a, b;
-        uint32_t halves[2] = {s.WordBelow(8), s.WordBelow(7)};
-        memcpy(&a, halves, 8);
-        halves[0] = s.WordBelow(4), halves[1] = s.WordBelow(3);
-        memcpy(&b, halves, 8);
-        double r = op == Fast::Add ? a + b : op == Fast::Sub ? a - b : a * b;
-        memcpy(halves, &r, 8);
-        s.WordBelow(8) = halves[0], s.WordBelow(7) = halves[1], s.WordBelow(6) = 0; // flags of the result
-        s.DropWords(4);
-        return true;
-    }
+    if (types == 0x22) return VM_InPlaceInt32(f.stack, f.floor, op);
+    if (types == 0x55) return VM_InPlaceReal(f.stack, f.floor, op);
     return false;
 }
 
@@ -184,19 +162,19 @@ void VM_DoAdd(VMFrame& f, uint32_t word)
 {
     uint32_t mode = ModeOf(word);
     if (mode == 1 || mode == 2) return VM_ScriptObjectForm(f, "DoAdd");
-    if (!InPlace(f, word, Fast::Add)) VM_BinaryTyped(f, word, kAdd, true, Add);
+    if (!InPlace(f, word, VMInPlaceOp::Add)) VM_BinaryTyped(f, word, kAdd, true, Add);
 }
 
 void VM_DoSub(VMFrame& f, uint32_t word)
 {
     if (ModeOf(word) == 1) return VM_ScriptObjectForm(f, "DoSub");
-    if (!InPlace(f, word, Fast::Sub)) VM_BinaryTyped(f, word, kSub, false, Sub);
+    if (!InPlace(f, word, VMInPlaceOp::Sub)) VM_BinaryTyped(f, word, kSub, false, Sub);
 }
 
 void VM_DoMul(VMFrame& f, uint32_t word)
 {
     if (ModeOf(word) == 1) return VM_ScriptObjectForm(f, "DoMul");
-    if (!InPlace(f, word, Fast::Mul)) VM_BinaryTyped(f, word, kMul, true, Mul);
+    if (!InPlace(f, word, VMInPlaceOp::Mul)) VM_BinaryTyped(f, word, kMul, true, Mul);
 }
 
 void VM_DoDiv(VMFrame& f, uint32_t word)

@@ -42,14 +42,14 @@ void Debug_ClearBreakpoints()
 void Debug_ArmBreakpoints()
 {
     for (Breakpoint& b : g_Breakpoints)
-        if (b.buffer) b.buffer->words[b.offset / 4] = VM_BREAK_WORD;
+        if (b.buffer) b.buffer->Patch(b.offset, VM_BREAK_WORD);
 }
 
 void Debug_DisarmBreakpoints()
 {
     for (int32_t i = VM_BREAKPOINT_TABLE_SIZE - 1; i >= 0; --i) {
         Breakpoint& b = g_Breakpoints[i];
-        if (b.buffer) b.buffer->words[b.offset / 4] = b.saved;
+        if (b.buffer) b.buffer->Patch(b.offset, b.saved);
     }
 }
 

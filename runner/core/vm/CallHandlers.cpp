@@ -26,7 +26,26 @@ bool PopArguments(VMFrame& f, int32_t count, std::vector<ScriptValue>* out)
     return true;
 }
 
-void CallBuiltin(VMFrame& f, int32_t number, int32_t count)
+void CallScript(VMFrame& f, int32_t index, std::vector<ScriptValue>&& arguments)
+{
+    CScript* script = Script_Data(index);
+    if (!script) {
+        for (ScriptValue& a : arguments) Value_Release(&a);
+        VM_RuntimeError(&f, "call to non-existent script\n");
+        return;
+    }
+    CCode* code = script->code;
+    if (!code || !code->codeBuffer) {
+        for (ScriptValue& a : arguments) Value_Release(&a);
+        VM_PushValue(f, Value_MakeReal(0.0));
+        return;
+    }
+    VM_EnterScript(f, code, std::move(arguments));
+}
+
+} // namespace
+
+void VM_CallBuiltin(VMFrame& f, int32_t number, int32_t count, bool keepResult)
 {
     const BuiltinFunctionEntry* entry = Code_Function_Entry(number);
     if (!entry) {
@@ -63,27 +82,10 @@ void CallBuiltin(VMFrame& f, int32_t number, int32_t count)
     }
     VM_MakeCurrent(f);
     for (int32_t i = 0; i < count; ++i) Value_Release(&arguments[i]);
-    VM_PushValue(f, result);
+    // A result the next instruction would drop goes now, unless an error ends the run here.
+    if (!keepResult && !f.ended) return Value_Release(&result);
+    if (!f.stack.PushValue(result)) VM_StackOverflow(f);
 }
-
-void CallScript(VMFrame& f, int32_t index, std::vector<ScriptValue>&& arguments)
-{
-    CScript* script = Script_Data(index);
-    if (!script) {
-        for (ScriptValue& a : arguments) Value_Release(&a);
-        VM_RuntimeError(&f, "call to non-existent script\n");
-        return;
-    }
-    CCode* code = script->code;
-    if (!code || !code->codeBuffer) {
-        for (ScriptValue& a : arguments) Value_Release(&a);
-        VM_PushValue(f, Value_MakeReal(0.0));
-        return;
-    }
-    VM_EnterScript(f, code, std::move(arguments));
-}
-
-} // namespace
 
 void VM_DoCall(VMFrame& f, uint32_t word, const uint32_t* operand)
 {
@@ -102,7 +104,7 @@ void VM_DoCall(VMFrame& f, uint32_t word, const uint32_t* operand)
         VM_RuntimeError(&f, "DoCall :: negative argument count %d", count);
         return;
     }
-    if (number >= 0 && number < VM_CALL_SCRIPT_BASE) return CallBuiltin(f, number, count);
+    if (number >= 0 && number < VM_CALL_SCRIPT_BASE) return VM_CallBuiltin(f, number, count);
     if (number > VM_CALL_EXTENSION_BASE || number < 0) {
         VM_RuntimeError(&f, "DoCall :: extension function %d is not available", number - VM_CALL_EXTENSION_BASE);
         return;

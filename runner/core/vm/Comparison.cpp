@@ -1,5 +1,6 @@
 // The comparison operator of the bytecode: set, the typed kinds 1..6 against the comparison epsilon.
 #include "runner/core/ValueConversion.h"
+#include "runner/core/vm/VMInPlace.h"
 #include "runner/core/vm/VMOperands.h"
 
 #include <cmath>
@@ -60,20 +61,6 @@ bool Difference(const VMOperand& l, const VMOperand& r, double* d)
     return false;
 }
 
-bool ByDifference(uint32_t kind, double d, double e)
-{
-    if (std::isnan(d)) return false;
-    switch (kind) {
-    case kLess: return d < -e;
-    case kLessEqual: return d <= e;
-    case kEqual: return -e <= d && d <= e;
-    case kNotEqual: return d < -e || d > e;
-    case kGreaterEqual: return d >= -e;
-    case kGreater: return d > e;
-    default: return false;
-    }
-}
-
 bool ByOrder(uint32_t kind, int order)
 {
     switch (kind) {
@@ -92,7 +79,8 @@ bool Compare(uint32_t kind, const VMOperand& l, const VMOperand& r)
     double d = 0;
     if (l.kind == VMK_STRING && r.kind == VMK_STRING) return ByOrder(kind, strcmp(l.Text(), r.Text()));
     if (l.kind == VMK_UNDEFINED && r.kind == VMK_UNDEFINED) return ByOrder(kind, 0);
-    if (l.kind != VMK_FLOAT && r.kind != VMK_FLOAT && Difference(l, r, &d)) return ByDifference(kind, d, VM_Epsilon());
+    if (l.kind != VMK_FLOAT && r.kind != VMK_FLOAT && Difference(l, r, &d))
+        return VM_CompareByDifference(kind, d, VM_Epsilon());
     return kind == kNotEqual;
 }
 
@@ -103,15 +91,7 @@ void VM_DoSet(VMFrame& f, uint32_t word)
     uint32_t kind = (word >> 8) & 0xF;
     if (kind >= 7) return VM_ScriptObjectForm(f, "DoSet");
     // Two int32 items compare in place.
-    VMStack& s = f.stack;
-    if (((word >> 16) & 0xFF) == 0x22 && s.Top() >= f.floor + 2 && s.TagBelow(1) == VM_TAG_INT32 &&
-        s.TagBelow(2) == VM_TAG_INT32) {
-        double d = static_cast<int32_t>(s.WordBelow(2) - s.WordBelow(1));
-        s.WordBelow(2) = kind != 0 && ByDifference(kind, d, VM_Epsilon()) ? 1 : 0;
-        s.SetTagBelow(2, VM_TAG_BOOL);
-        s.DropWords(1);
-        return;
-    }
+    if (((word >> 16) & 0xFF) == 0x22 && VM_InPlaceSetInt32(f.stack, f.floor, kind, VM_Epsilon())) return;
     VMOperand right, left;
     if (!VMOperand_Pop(f, VM_Type1(word), &right)) return;
     if (!VMOperand_Pop(f, VM_Type2(word), &left)) return VMOperand_Release(&right);

@@ -1,4 +1,4 @@
-// The run of a code object: the frame, the dispatch loop, and the end of called scripts.
+// The run of a code object: the frame, its start and end, and the entry and end of called scripts.
 #include "runner/core/vm/Interpreter.h"
 
 #include "runner/core/CodeObject.h"
@@ -19,8 +19,6 @@ namespace {
 struct RunState {
     VMFrame* current = nullptr;
     int32_t nested = 0;
-    uint64_t budget = 0;
-    uint64_t branches = 0;
     bool trace = false;
 };
 RunState g_Run;
@@ -29,33 +27,6 @@ void StackOverflowBox(const char* name)
 {
     Console_Output("Stack overflow... in %s\n", name ? name : "");
     if (g_CoreUpCalls.errorDisplay.messageBox) g_CoreUpCalls.errorDisplay.messageBox(name ? name : "", "Stack overflow...");
-}
-
-void Run(VMFrame& f)
-{
-    uint64_t executed = 0;
-    for (;;) {
-        while (!f.ended && f.pc < f.Length()) {
-            if (g_Run.budget && ++executed > g_Run.budget) {
-                f.ended = true;
-                break;
-            }
-            int32_t offset = f.pc;
-            uint32_t word = f.buffer->WordAt(offset);
-            int32_t size = VM_InstructionSize(word);
-            if (offset % 4 != 0 || size > f.Length() - offset) {
-                VM_RuntimeError(&f, "Execution Error - instruction at %08x runs past the end of the code", offset);
-                break;
-            }
-            f.current = offset;
-            f.pc = offset + size;
-            VM_Dispatch(f, word, size > 4 ? f.buffer->words + offset / 4 + 1 : nullptr);
-        }
-        if (f.ended || f.Depth() == 0) break;
-        // Running off the end of a called script returns real 0.
-        VM_PopCallFrame(f);
-        VM_PushValue(f, Value_MakeReal(0.0));
-    }
 }
 
 QZObjectBase* NewLocals(int32_t codeLocals)
@@ -70,18 +41,10 @@ void VM_SetTrace(bool on) { g_Run.trace = on; }
 
 VMFrame* VM_CurrentFrame() { return g_Run.current; }
 
-void VM_SetInstructionBudgetTestSeam(uint64_t instructions) { g_Run.budget = instructions; }
-uint64_t VM_BranchCount() { return g_Run.branches; }
-
 void VM_ResetState()
 {
-    g_Run.branches = 0;
+    VM_ClearBranchCount();
     VMStrings_Reset();
-}
-
-void VM_CountBranch()
-{
-    if ((g_Run.branches++ & 0xFFF) == 0xFFF && g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
 }
 
 void VM_StackOverflow(VMFrame& frame)
@@ -135,7 +98,7 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     g_RuntimeErrors.occurred = false;
     {
         StackFrameScope trace(name, -1);
-        Run(f);
+        VM_RunLoop(f);
         // A run that an error ended inside called scripts leaves through each of them.
         while (f.Depth() > 0) VM_PopCallFrame(f);
     }

@@ -28,7 +28,9 @@ void VM_DoDup(VMFrame& f, uint32_t word)
 {
     uint32_t type = VM_Type1(word);
     size_t top = f.stack.Top();
-    if (VM_Mode(word) != 0) {
+    // Bit 15 of the immediate marks the depth form; any other bit of the mode byte the swap form.
+    bool depthForm = (word & 0x8000) != 0;
+    if (!depthForm && VM_Mode(word) != 0) {
         if (type != VM_TYPE_VALUE) {
             VM_RuntimeError(&f, "Argument type %d currently unhandled by DoDup swap mode", static_cast<int>(type));
             return;

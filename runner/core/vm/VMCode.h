@@ -94,8 +94,42 @@ int32_t VM_PopItemSize(uint32_t type);
 // The size of the instruction whose word this is.
 inline int32_t VM_InstructionSize(uint32_t word) { return 4 + (VM_HasOperand(word) ? VM_OperandSize(VM_Type1(word)) : 0); }
 
+// What the run loop does for one prepared instruction: one of the commonest forms handled in the loop
+// itself, or the dispatch of the word through its slot. The in-loop forms check the items they read and
+// leave every other case (and every error) to the dispatch, so both give the same results.
+enum VMLoopOp : uint8_t {
+    VMOP_DISPATCH,
+    VMOP_END,      // the end of the code
+    VMOP_PAST_END, // an instruction whose operand runs past the end of the code
+    VMOP_PUSH_INT32,
+    VMOP_DUP_SCALAR,
+    VMOP_CONV_INT32_VALUE,
+    VMOP_PUSH_LOCAL,
+    VMOP_POP_LOCAL,
+    VMOP_ADD_INT32, VMOP_SUB_INT32, VMOP_MUL_INT32,
+    VMOP_ADD_VALUE, VMOP_SUB_VALUE, VMOP_MUL_VALUE,
+    VMOP_SET_INT32,
+    VMOP_BRANCH, VMOP_BRANCH_TRUE, VMOP_BRANCH_FALSE,
+    VMOP_POPZ_SCALAR,
+    VMOP_POPZ_VALUE,
+    VMOP_CALL_BUILTIN, // operand: the table index; the argument count is the immediate
+    VMOP_PUSH_INT32_VALUE, // a push of an int32 whose next instruction converts it to a value: both at once
+    VMOP_CALL_BUILTIN_DROP, // a built-in call whose next instruction drops its result: both at once
+    VMOP_COUNT
+};
+
+// One prepared instruction, decoded from its word once.
+struct VMHandlerEntry {
+    uint32_t word = 0;
+    uint32_t operand = 0; // the first operand word (push.i: the value)
+    int32_t offset = 0;   // of the instruction
+    int32_t next = 0;     // the offset after it
+    int32_t target = -1;  // branches: the number of the target instruction
+    VMLoopOp op = VMOP_DISPATCH;
+};
+
 // The code buffer of one code object: its words (inside the loaded code image), the counts from its code
-// entry, and the instruction list and map that preparation builds once.
+// entry, and the instruction list, handler array and map that preparation builds once.
 struct VMBuffer {
     int32_t length = 0;        // bytes, a multiple of 4
     int32_t localCount = 0;
@@ -103,10 +137,13 @@ struct VMBuffer {
     uint32_t* words = nullptr; // not owned
     std::vector<uint32_t> instructions; // the offset of every instruction, in order
     std::vector<int32_t> map;           // per code word: the number of the instruction that starts there
+    std::vector<VMHandlerEntry> handlers; // per instruction, and one past the last (the end, or what runs past it)
     bool prepared = false;
 
-    // Builds the instruction list and map; nothing when they exist.
+    // Builds the instruction list, handler array and map; nothing when they exist.
     void Prepare();
+    // Writes an instruction word of a prepared buffer (the breakpoints), keeping its handler in step.
+    void Patch(int32_t offset, uint32_t word);
     int32_t InstructionCount() const { return static_cast<int32_t>(instructions.size()); }
     // Whether an instruction starts at the byte offset (the end of the code counts as one).
     bool IsInstructionStart(int32_t offset) const;

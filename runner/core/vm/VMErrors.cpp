@@ -29,9 +29,8 @@ void VM_ReportFatal(const char* message)
     Process_Exit(-1);
 }
 
-bool VM_Need(VMFrame& f, uint32_t type)
+bool VM_NeedFailed(VMFrame& f, uint32_t type)
 {
-    if (f.stack.HasItem(type, f.floor)) return true;
     VM_RuntimeError(&f, "Execution Error - no %s item on the stack at %08x in %s", TypeName(type), f.current, f.name);
     return false;
 }

@@ -19,7 +19,8 @@ void VM_EnterScript(VMFrame& frame, CCode* code, std::vector<ScriptValue>&& argu
 // Ends the run with the "Stack overflow..." message box (a push past the cap, calls or runs nested too deep).
 void VM_StackOverflow(VMFrame& frame);
 // Whether the top item is of the type (a runtime error when it is not).
-bool VM_Need(VMFrame& frame, uint32_t type);
+bool VM_NeedFailed(VMFrame& frame, uint32_t type);
+inline bool VM_Need(VMFrame& frame, uint32_t type) { return frame.stack.HasItem(type, frame.floor) || VM_NeedFailed(frame, type); }
 // Pushes, ending the run at the stack's cap.
 void VM_PushValue(VMFrame& frame, const ScriptValue& value);
 void VM_PushWord(VMFrame& frame, VMTag tag, uint32_t word);
@@ -45,6 +46,9 @@ void VM_DoBranch(VMFrame& frame, uint32_t word);
 void VM_PushEnv(VMFrame& frame, uint32_t word);
 void VM_PopEnv(VMFrame& frame, uint32_t word);
 void VM_DoCall(VMFrame& frame, uint32_t word, const uint32_t* operand);
+// The call of a built-in by its table index with `count` values on the stack (the first at the top); the
+// result is pushed, or (without `keepResult`, for a popz.v that follows) released unless the run ended.
+void VM_CallBuiltin(VMFrame& frame, int32_t number, int32_t count, bool keepResult = true);
 void VM_Return(VMFrame& frame, uint32_t word);
 void VM_Exit(VMFrame& frame);
 // The operators (typed semantics; the script-object forms end the run with one error).
@@ -68,5 +72,10 @@ bool VM_IsFastLocalStore(uint32_t word, const uint32_t* operand);
 void VM_PopLocalFast(VMFrame& frame, uint32_t word, const uint32_t* operand);
 // Runs one instruction word through its slot.
 void VM_Dispatch(VMFrame& frame, uint32_t word, const uint32_t* operand);
+// Runs the frame's code from its program counter to the end of the run (called scripts run off their end
+// with real 0), or until an error or the instruction budget ends it.
+void VM_RunLoop(VMFrame& frame);
+// Restart loop: the branch count starts again.
+void VM_ClearBranchCount();
 // Leaves the innermost script call, restoring the caller.
 void VM_PopCallFrame(VMFrame& frame);

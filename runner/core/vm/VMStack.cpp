@@ -72,9 +72,36 @@ void VMStrings_Reset()
     g_Strings = StringTable{};
 }
 
-VMStack::VMStack() : words_(kInitialWords), tags_(kInitialWords) {}
+namespace {
 
-VMStack::~VMStack() { DropTo(0); }
+// The storage of ended runs' stacks, kept for the next runs (a run starts without clearing 20 KB).
+struct SpareStorage {
+    std::vector<uint32_t> words;
+    std::vector<VMTag> tags;
+};
+constexpr size_t kSpareStacks = 8;
+std::vector<SpareStorage> g_SpareStacks;
+
+} // namespace
+
+VMStack::VMStack()
+{
+    if (g_SpareStacks.empty()) {
+        words_.resize(kInitialWords);
+        tags_.resize(kInitialWords);
+        return;
+    }
+    words_ = std::move(g_SpareStacks.back().words);
+    tags_ = std::move(g_SpareStacks.back().tags);
+    g_SpareStacks.pop_back();
+}
+
+VMStack::~VMStack()
+{
+    DropTo(0);
+    if (g_SpareStacks.size() < kSpareStacks && words_.size() == kInitialWords) // a grown one is let go
+        g_SpareStacks.push_back({std::move(words_), std::move(tags_)});
+}
 
 bool VMStack::Grow(size_t n)
 {
@@ -125,7 +152,7 @@ bool VMStack::PushCopy(size_t from, size_t n)
 {
     if (from + n > top_ || !Reserve(n)) return false;
     for (size_t i = 0; i < n; ++i) {
-        uint8_t tag = tags_[from + i];
+        VMTag tag = tags_[from + i];
         if (tag == VM_TAG_VALUE0) {
             ScriptValue source, copy;
             memcpy(&source, &words_[from + i], sizeof source);
@@ -154,7 +181,7 @@ bool VMStack::IsItemAt(size_t at, uint32_t type) const
 {
     size_t n = static_cast<size_t>(VMStack_ItemWords(type));
     if (n == 0 || at + n > top_) return false;
-    const uint8_t* t = &tags_[at];
+    const VMTag* t = &tags_[at];
     switch (type) {
     case VM_TYPE_DOUBLE:
     case VM_TYPE_INT64:

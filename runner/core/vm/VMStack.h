@@ -29,6 +29,7 @@ inline int32_t VMStack_ItemWords(uint32_t type)
 
 class VMStack {
 public:
+    static constexpr VMTag kValueTags[4] = {VM_TAG_VALUE0, VM_TAG_VALUE1, VM_TAG_VALUE2, VM_TAG_VALUE3};
     static constexpr size_t kInitialWords = 16384 / 4;
     static constexpr size_t kMaxWords = 16u << 20 >> 2; // 16 MB
 
@@ -46,9 +47,24 @@ public:
     bool PushValue(const ScriptValue& value) // takes over the value's reference
     {
         if (!Reserve(4)) return RefuseValue(value);
-        memcpy(&words_[top_], &value, sizeof value);
-        uint8_t* t = &tags_[top_];
-        t[0] = VM_TAG_VALUE0, t[1] = VM_TAG_VALUE1, t[2] = VM_TAG_VALUE2, t[3] = VM_TAG_VALUE3;
+        // By its fields: a value just written field by field is read back without a stall.
+        uint32_t* w = &words_[top_];
+        memcpy(w, &value, 8);
+        memcpy(w + 2, &value.flags, 4);
+        memcpy(w + 3, &value.kind, 4);
+        memcpy(&tags_[top_], kValueTags, 4); // one store, as IsValueBelow reads them
+        top_ += 4;
+        return true;
+    }
+    // A whole value of kind real (flags 0), written in place.
+    bool PushRealValue(double real)
+    {
+        if (!Reserve(4)) return false;
+        uint32_t* w = &words_[top_];
+        memcpy(w, &real, 8);
+        w[2] = 0;
+        w[3] = VALUE_REAL;
+        memcpy(&tags_[top_], kValueTags, 4); // one store, as IsValueBelow reads them
         top_ += 4;
         return true;
     }
@@ -70,9 +86,10 @@ public:
     {
         // The 4-byte numbers are checked here, everything else out of line.
         if (type == 2 || type == 4 || type == 1) {
-            uint8_t t = top_ > floor ? tags_[top_ - 1] : uint8_t(VM_TAG_NONE);
+            VMTag t = top_ > floor ? tags_[top_ - 1] : VM_TAG_NONE;
             return t == VM_TAG_INT32 || t == VM_TAG_BOOL || t == VM_TAG_FLOAT;
         }
+        if (type == 5) return top_ >= floor + 4 && IsValueBelow(4);
         return HasOtherItem(type, floor);
     }
     // Whether a whole item of the data type starts at the word.
@@ -86,7 +103,10 @@ public:
     {
         ScriptValue value;
         top_ -= 4;
-        memcpy(&value, &words_[top_], sizeof value);
+        const uint32_t* w = &words_[top_];
+        memcpy(&value, w, 8); // by its fields, as PushValue writes it
+        memcpy(&value.flags, w + 2, 4);
+        memcpy(&value.kind, w + 3, 4);
         return value;
     }
     double PopReal();
@@ -103,8 +123,7 @@ public:
     void SetTagBelow(size_t depth, VMTag tag) { tags_[top_ - depth] = tag; }
     bool IsValueBelow(size_t depth) const
     {
-        static constexpr uint8_t kValue[4] = {VM_TAG_VALUE0, VM_TAG_VALUE1, VM_TAG_VALUE2, VM_TAG_VALUE3};
-        return top_ >= depth && depth >= 4 && memcmp(&tags_[top_ - depth], kValue, 4) == 0;
+        return top_ >= depth && depth >= 4 && memcmp(&tags_[top_ - depth], kValueTags, 4) == 0;
     }
     void DropWords(size_t n) { top_ -= n; }
 
@@ -120,7 +139,7 @@ private:
     bool Grow(size_t n);
     static bool RefuseValue(const ScriptValue& value);
     std::vector<uint32_t> words_;
-    std::vector<uint8_t> tags_;
+    std::vector<VMTag> tags_; // not a char type: stores to it leave the other members in registers
     size_t top_ = 0;
 };
 
