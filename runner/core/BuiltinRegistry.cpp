@@ -42,6 +42,20 @@ int32_t MissingNumber(size_t k) { return -2 - static_cast<int32_t>(k); }
     return result;
 }
 
+// A number from the extension base up goes to the extension layer; anything else names nothing.
+[[gnu::noinline, gnu::cold]] ScriptValue& CallExtensionOrUnknown(ScriptValue& result, int32_t number, int32_t argc,
+                                                                  ScriptValue** args)
+{
+    if (number < CALLABLE_EXTENSION_BASE || !g_CoreUpCalls.extensionCall) return CallUnknown(result, number);
+    std::vector<ScriptValue> copied(static_cast<size_t>(argc > 0 ? argc : 0));
+    for (int32_t i = 0; i < argc; ++i) memcpy(&copied[static_cast<size_t>(i)], args[i], sizeof(ScriptValue));
+    Value_Free(&result);
+    ScriptValue value = Value_MakeReal(0.0);
+    if (!g_CoreUpCalls.extensionCall(number, argc, copied.data(), &value)) return CallUnknown(result, number);
+    result = value;
+    return result;
+}
+
 // The gate's last step: a fresh result, the entry recorded as running around the call.
 inline ScriptValue& CallEntry(const BuiltinFunctionEntry* entry, CInstance* self, CInstance* other,
                               ScriptValue& result, int32_t argc, ScriptValue* copied)
@@ -158,6 +172,13 @@ bool Code_Function_Find(const char* name, int32_t* number)
             return true;
         }
     }
+    if (g_CoreUpCalls.extensionFind) {
+        int32_t id = g_CoreUpCalls.extensionFind(name);
+        if (id >= 0) {
+            *number = CALLABLE_EXTENSION_BASE + id;
+            return true;
+        }
+    }
     if (!Code_GetGameInfo().compiled && strcmp(name, "script_execute") == 0) {
         *number = CALLABLE_SCRIPT_EXECUTE;
         return true;
@@ -215,7 +236,7 @@ ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& re
                               ScriptValue** args)
 {
     if (static_cast<uint32_t>(number) >= static_cast<uint32_t>(g_table.count)) [[unlikely]]
-        return CallUnknown(result, number);
+        return CallExtensionOrUnknown(result, number, argc, args);
     const BuiltinFunctionEntry* entry = &g_table.entries[number];
     // Many arguments, a negative count, or a registered count past the stack's slots.
     if (static_cast<uint32_t>(argc) > kStackArguments || entry->argumentCount > static_cast<int32_t>(kStackArguments))

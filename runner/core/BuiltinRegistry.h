@@ -51,10 +51,12 @@ void Code_Function_Replace(const char* name, BuiltinFunction function);
 // Callable-name numbers.
 constexpr int32_t CALLABLE_SCRIPT_BASE = 100000;
 constexpr int32_t CALLABLE_SCRIPT_EXECUTE = 499999; // interpreted games only
+constexpr int32_t CALLABLE_EXTENSION_BASE = 500000; // extension functions: 500,000 + id
 
-// The number a name calls: a script (100,000 + index; g_CoreUpCalls.names.script asks the table), in an
-// interpreted game "script_execute" (499,999), else the first built-in of that exact name; -1 and false
-// when nothing has the name.
+// The number a name calls: a script (100,000 + index; g_CoreUpCalls.names.script asks the table), an
+// extension function (500,000 + id; g_CoreUpCalls.extensionFind), in an interpreted game "script_execute"
+// (499,999), else the first built-in of that exact name; -1 and false when nothing has the name. A number
+// from 500,000 up given to Code_CallBuiltin calls the extension function.
 bool Code_Function_Find(const char* name, int32_t* number);
 // Fills the outputs for 0 <= number < count (any output may be null); otherwise leaves them untouched.
 bool Code_Function_GetInfo(int32_t number, const char** name, BuiltinFunction* function, int32_t* argumentCount,

@@ -48,5 +48,9 @@ struct CoreUpCalls {
     void (*pumpMessages)() = nullptr;
     // The interpreter (core/vm) runs a code object that has a code buffer.
     void (*runBytecode)(CCode* code, CInstance* self, CInstance* other, ScriptValue* result) = nullptr;
+    // Extension functions (services/extensions): a name's id (-1 for none), and the call of a callable
+    // number from CALLABLE_EXTENSION_BASE up (false when the number routes nowhere).
+    int32_t (*extensionFind)(const char* name) = nullptr;
+    bool (*extensionCall)(int32_t number, int32_t argc, const ScriptValue* args, ScriptValue* result) = nullptr;
 };
 extern CoreUpCalls g_CoreUpCalls;

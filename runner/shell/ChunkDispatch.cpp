@@ -29,6 +29,7 @@
 #include "runner/shell/Language.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/room/RoomTable.h"
+#include "runner/services/extensions/ExtensionPackages.h"
 
 #include <cstring>
 
@@ -138,6 +139,14 @@ bool FinishCode()
     return VM_FinishLoad();
 }
 
+// A damaged package table is dropped; the walk goes on (the chunk's answer is not a load failure).
+bool LoadExtensions(const ChunkBody& body)
+{
+    if (!Extension_Load(body.file, body.fileSize, body.offset, body.size))
+        Console_Output("The extension packages could not be read\n");
+    return true;
+}
+
 bool LoadFonts(const ChunkBody& body)
 {
     return Font_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
@@ -150,7 +159,7 @@ const ChunkEntry kTable[] = {
     {"GENL", EntryKind::Own, Runner_LoadGEN7, nullptr},
     {"OPTN", EntryKind::Own, LoadOptions, nullptr},
     {"LANG", EntryKind::Own, Language_Load, nullptr},
-    {"EXTN", EntryKind::Owner, nullptr, nullptr},
+    {"EXTN", EntryKind::Owner, LoadExtensions, nullptr},
     {"SOND", EntryKind::Owner, LoadSounds, FreeSounds},
     {"AGRP", EntryKind::Owner, LoadAudioGroups, nullptr},
     {"AUDO", EntryKind::Owner, LoadAudio, nullptr},

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "runner/core/GameState.h"
+
 constexpr int kDebugFlagDebug = 2;       // "-debug": the debug overlay
 constexpr int kDebugFlagAudio = 16;      // "-audiodebug": the audio debug display
 constexpr size_t kMaxArguments = 100;    // the argument list keeps the first 100 tokens
@@ -41,3 +43,6 @@ struct RunnerOptions {
     bool noDirectInput = false;
 };
 extern RunnerOptions g_Options;
+// DLL calls are allowed unless "-steam" or the general information's flag forbids them, or the game was
+// started by another game that waits for its return.
+inline bool Runner_DllCallsAllowed() { return !g_Options.noDllBuiltins && !ReturnToCallerGame; }

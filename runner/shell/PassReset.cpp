@@ -18,6 +18,8 @@
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/particles/Particles.h"
 #include "runner/services/net/NetworkTable.h"
+#include "runner/services/extensions/ExtensionPackages.h"
+#include "runner/services/http/HttpRequests.h"
 #include "runner/shell/Dialogs.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
@@ -55,12 +57,14 @@ const PassReset kResets[] = {
     {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
     {"layers", Layer_ResetPass}, // after the rooms, which give their layers back to the pools
     {"graphics", Graphics_Reset},
+    {"http workers", Http_Reset}, // aborted and joined before the request list goes
     {"instances and objects", Instance_ResetSubsystem},
     {"assets", Assets_Reset}, // after the instances, whose skeleton states read their sprites' skeletons
     {"particles", Particle_ResetAll},
     {"action built-ins", Action_Reset}, // the relative flag and the actions' particle slots
     {"physics fixtures and joints", Physics_Reset},
     {"audio", Sound_ResetPass},
+    {"extensions", Extensions_ResetPass}, // the packages, then every library definition (unloaded)
     {"networking", Network_Reset}, // before the buffers and maps its sockets and events use
     {"platform services", PlatformServices_Reset}, // the achievement queue, the pause flags, the callback queue
     {"file built-ins", FileBuiltins_Reset}, // before the file layer whose folders their handles name

@@ -11,14 +11,22 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/services/extensions/DllFunctions.h"
+#include "runner/services/extensions/ExtensionPackages.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
-// No extension packages are loaded by this runner: their step has nothing to prepare.
-bool PrepareExtensions() { return true; }
+// The packages of the EXTN chunk bind their library functions; "-ext" switches every call off.
+bool PrepareExtensions()
+{
+    DLL_SetCallsOff(g_Options.dllCallsOff);
+    const std::string& folder = g_Files.gameFolder;
+    return Extension_Prepare(folder.empty() || folder.back() == '/' ? folder : folder + "/");
+}
 
 // The device and the audio engine start, then the sounds of group 0 get their buffers.
 bool PrepareSounds()

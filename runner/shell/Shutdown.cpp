@@ -35,6 +35,7 @@
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
+#include "runner/services/http/HttpRequests.h"
 
 namespace {
 // End of the run. A step with an empty body waits for its subsystem, which fills it.
@@ -48,7 +49,11 @@ void Finish_ProfilerReport() // the "-profiledump" report
 void (*const kFinishSteps[])() = {Finish_Input, Finish_SoundHardware, Finish_ProfilerReport};
 
 void Free_AchievementCache() { PlatformServices_Shutdown(); } // the achievement cache saved once more
-void Free_Network() { Network_DestroyAll(); } // every network socket, then Steam
+void Free_Network()
+{
+    Http_Reset();        // the HTTP workers end first
+    Network_DestroyAll(); // every network socket, then Steam
+}
 void Free_HighScores() { HighScore_SaveIfChanged(); }
 void Free_Builtins()
 {

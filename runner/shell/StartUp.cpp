@@ -57,7 +57,7 @@ void Init_TempDirectory()
 void Init_CirclePrecision() { GR_InitCirclePrecision(); } // circle precision 24 (drawing primitives)
 void Init_ScriptConstants()
 {
-    g_ConstantsNoDllCalls = g_Options.noDllBuiltins;
+    g_ConstantsNoDllCalls = !Runner_DllCallsAllowed();
     Code_Constant_Init();
 }
 void Init_WindowStates() { Window_ResetState(); }

@@ -13,6 +13,7 @@
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/services/platform/PlatformStep.h"
+#include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/shell/Directories.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/vm/Interpreter.h"
@@ -147,6 +148,8 @@ void Wire_Core()
 
     g_CoreUpCalls.pumpMessages = Runner_PumpMessages; // the frame wait spins through the message pump
     g_CoreUpCalls.runBytecode = VM_RunCodeObject;     // code objects with a code buffer run in the interpreter
+    g_CoreUpCalls.extensionFind = Extension_FindFunction; // callable names of extension functions
+    g_CoreUpCalls.extensionCall = Extension_CallById;
 }
 
 // Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,

@@ -1,6 +1,7 @@
 // Calls of built-ins and scripts, returns and exits.
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/core/vm/VMHandlers.h"
 #include "runner/instance/Script.h"
@@ -105,7 +106,16 @@ void VM_DoCall(VMFrame& f, uint32_t word, const uint32_t* operand)
         return;
     }
     if (number >= 0 && number < VM_CALL_SCRIPT_BASE) return VM_CallBuiltin(f, number, count);
-    if (number > VM_CALL_EXTENSION_BASE || number < 0) {
+    if (number >= VM_CALL_EXTENSION_BASE || number < 0) {
+        std::vector<ScriptValue> arguments;
+        if (number >= VM_CALL_EXTENSION_BASE && g_CoreUpCalls.extensionCall && PopArguments(f, count, &arguments)) {
+            ScriptValue result = Value_MakeReal(0.0);
+            bool routed = g_CoreUpCalls.extensionCall(number, count, arguments.data(), &result);
+            VM_MakeCurrent(f);
+            for (ScriptValue& a : arguments) Value_Release(&a);
+            if (routed) return VM_PushValue(f, result);
+            Value_Free(&result);
+        }
         VM_RuntimeError(&f, "DoCall :: extension function %d is not available", number - VM_CALL_EXTENSION_BASE);
         return;
     }

@@ -1,12 +1,15 @@
-// The miscellaneous family's registrar. The family's DLL built-ins are not part of this runner; the rest
-// keep their fixed order.
+// The miscellaneous family's registrar. The DLL built-ins follow the event group only while DLL calls are
+// allowed; the rest keep their fixed order.
 #include "runner/shell/builtins/MiscBuiltins.h"
 
 #include "runner/builtins/DateTime.h"
+#include "runner/services/extensions/DllBuiltins.h"
+#include "runner/shell/Options.h"
 
 void InitMiscFunctions()
 {
     Misc_RegisterEventBuiltins();
+    if (Runner_DllCallsAllowed()) DllBuiltins_Register(); // the 21 external_* built-ins
     Misc_RegisterWindowBuiltins();
     Misc_RegisterDebugBuiltins();
     Misc_RegisterProcessBuiltins();

@@ -29,6 +29,7 @@
 #include "runner/shell/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/services/http/HttpRequests.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 #include "runner/shell/room/SavedGame.h"
@@ -77,10 +78,12 @@ void BeginStepPass() { HandleStep(STEP_BEGIN); }
 void StepPass() { HandleStep(STEP_NORMAL); }
 void EndStepPass() { HandleStep(STEP_END); }
 void MotionPass() { g_stepPhysicsWorld = HandleInstanceMovement(g_stepAnyPath); }
-// The callbacks a platform back-end queued run before the finished requests are delivered.
+// The callbacks a platform back-end queued run, and ended HTTP workers are reaped, before the finished
+// requests are delivered.
 void AsyncPass()
 {
     ScriptCallbacks_Run();
+    Http_ReapThreads();
     Event_HandleAsync();
 }
 void CollisionPass()

@@ -35,6 +35,7 @@
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
+#include "runner/services/extensions/ExtensionPackages.h"
 
 #include <memory>
 #include <vector>
@@ -249,6 +250,11 @@ void Game_Start()
     Room_SetRunningCount(Room_Number());
     g_carried.clear();
 
+    // A missing or failing initialisation function has ended the game: no room starts.
+    if (!Extension_RunInitFunctions()) {
+        PendingRoom = ROOM_END_GAME;
+        return;
+    }
     if (!g_MainLoop.waitForDebugger) {
         int32_t first = Room_First();
         if (!Room_Exists(first)) {
@@ -271,6 +277,7 @@ void Game_Start()
 
 void Game_End()
 {
+    Extension_RunFinalFunctions();
     Room_End(true);
     Room_FreeRunning();
     Runner_SetCursorVisible(true);

@@ -114,6 +114,35 @@ TEST_F(BuiltinRegistryTest, ScriptsComeBeforeBuiltins)
     EXPECT_EQ(number, 499999);
 }
 
+// Extension functions: found after scripts and before built-ins, and called through the gate past 500,000.
+TEST_F(BuiltinRegistryTest, ExtensionFunctionsComeAfterScriptsAndAreCalledThroughTheGate)
+{
+    Code_Function_Add("ext_fn", Noop, 0, 0);
+    g_CoreUpCalls.names.script = [](const char* name) { return strcmp(name, "both") == 0 ? 2 : -1; };
+    g_CoreUpCalls.extensionFind = [](const char* name) {
+        return strcmp(name, "ext_fn") == 0 || strcmp(name, "both") == 0 ? 7 : -1;
+    };
+    g_CoreUpCalls.extensionCall = [](int32_t number, int32_t argc, const ScriptValue* args, ScriptValue* result) {
+        if (number != 500007) return false;
+        Value_SetReal(result, argc * 100 + args[0].real);
+        return true;
+    };
+    int32_t number = -1;
+    ASSERT_TRUE(Code_Function_Find("ext_fn", &number));
+    EXPECT_EQ(number, CALLABLE_EXTENSION_BASE + 7);
+    ASSERT_TRUE(Code_Function_Find("both", &number));
+    EXPECT_EQ(number, 100002);
+
+    ScriptValue argument = Value_MakeReal(5);
+    ScriptValue* args[1] = {&argument};
+    ScriptValue result = Value_MakeUndefined();
+    Code_CallBuiltin(nullptr, nullptr, result, 1, CALLABLE_EXTENSION_BASE + 7, args);
+    EXPECT_EQ(result.Kind(), VALUE_REAL);
+    EXPECT_EQ(result.real, 105);
+    g_CoreUpCalls.extensionFind = nullptr;
+    g_CoreUpCalls.extensionCall = nullptr;
+}
+
 // Built-ins that look at the gate's bookkeeping.
 std::vector<std::string> g_seen;
 int32_t g_inner = -1;

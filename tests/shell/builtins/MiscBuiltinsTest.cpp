@@ -3,6 +3,7 @@
 #include "tests/shell/builtins/ShellBuiltinTestSupport.h"
 
 #include "runner/instance/EventNames.h"
+#include "runner/shell/Options.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "tests/core/ValueTestSupport.h"
@@ -17,8 +18,17 @@ protected:
     void SetUp() override
     {
         EventWorld::SetUp();
+        Register(true);
+    }
+    // The family as registered when "-steam" (or the general information's flag) forbids DLL calls or not.
+    static void Register(bool noDll, bool childGame = false)
+    {
+        g_Options.noDllBuiltins = noDll;
+        ReturnToCallerGame = childGame;
         Code_Function_Free();
         InitMiscFunctions();
+        g_Options.noDllBuiltins = false;
+        ReturnToCallerGame = false;
     }
     void TearDown() override
     {
@@ -49,6 +59,22 @@ TEST_F(MiscBuiltins, RegistersTheFamilyInItsOrderWithoutDllBuiltins)
     EXPECT_LT(variables, clipboard);
     EXPECT_LT(clipboard, number);
     EXPECT_FALSE(Code_Function_Find("external_call", &number));
+}
+
+TEST_F(MiscBuiltins, DllBuiltinsFollowTheEventGroupOnlyWhileDllCallsAreAllowed)
+{
+    Register(false);
+    int32_t perform = -1, number = -1;
+    ASSERT_TRUE(Code_Function_Find("event_perform_object", &perform));
+    EXPECT_STREQ(Code_Function_Entry(perform + 1)->name, "external_call");
+    EXPECT_STREQ(Code_Function_Entry(perform + 21)->name, "external_call8");
+    EXPECT_STREQ(Code_Function_Entry(perform + 22)->name, "window_handle");
+    for (const char* name : {"external_define", "external_define8", "external_call8", "external_free"})
+        EXPECT_TRUE(Code_Function_Find(name, &number)) << name;
+
+    Register(false, true); // started by another game that waits for its return
+    EXPECT_FALSE(Code_Function_Find("external_define", &number));
+    EXPECT_STREQ(Code_Function_Entry(perform + 1)->name, "window_handle");
 }
 
 TEST_F(MiscBuiltins, EventBuiltinsRunTheHandlersOfSelf)

@@ -29,6 +29,7 @@
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
+#include "tests/fixtures/ExtensionChunkWriter.h"
 #include "tests/fixtures/GeneralChunkWriter.h"
 #include "tests/fixtures/ObjectChunkWriter.h"
 #include "tests/fixtures/PathChunkWriter.h"
@@ -181,6 +182,7 @@ protected:
         fixtures::DataFileWriter file;
         fixtures::writeGeneralChunk(file, general);
         if (optionsChunk) fixtures::writeOptionsChunk(file, *optionsChunk);
+        if (!extensions.empty()) fixtures::writeExtensionChunk(file, extensions);
         if (!paths.empty()) fixtures::writePathChunk(file, paths);
         if (!scripts.empty()) fixtures::writeScriptChunk(file, scripts);
         if (!globalInit.empty()) fixtures::writeGlobalInitChunk(file, globalInit);
@@ -235,6 +237,7 @@ protected:
 
     fixtures::GeneralDef general;
     std::optional<fixtures::OptionsDef> optionsChunk;
+    std::vector<fixtures::ExtensionPackageDef> extensions;
     std::vector<fixtures::PathDef> paths;
     std::vector<fixtures::ScriptDef> scripts;
     std::vector<int32_t> globalInit;

@@ -1,5 +1,7 @@
 // InitFileFunctions: the file, directory, INI, JSON, CSV and zip built-ins in their registration order.
 #include "runner/shell/builtins/files/FileBuiltins.h"
+
+#include "runner/services/http/HttpBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 
 namespace {
@@ -79,7 +81,9 @@ const BuiltinRegistration kFileBuiltins[] = {
     {"json_encode", F_JsonEncode, 1, 0},
     {"json_decode", F_JsonDecode, 1, 0},
     {"load_csv", F_LoadCsv, 1, 0},
-    // http_get, http_post_string, http_get_file and http_request take their place here.
+};
+// http_get, http_post_string, http_get_file and http_request come between the two tables.
+const BuiltinRegistration kZipBuiltins[] = {
     {"zip_unzip", F_ZipUnzip, 2, 0},
 };
 }
@@ -88,4 +92,6 @@ void InitFileFunctions()
 {
     FileBuiltins_Reset();
     Code_Function_AddTable(kFileBuiltins);
+    HttpBuiltins_Register();
+    Code_Function_AddTable(kZipBuiltins);
 }
