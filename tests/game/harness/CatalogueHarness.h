@@ -1,13 +1,60 @@
 // The game-test harness on the game's own objects: the data file holds every object of the asset
 // catalogue with its records, physics and compiled events, the catalogue's sprites (skeletons included)
-// and sounds as the data builder makes them, and one harness room (a physics world on request) holding
-// the harness instance first and then the instances the test places.
+// and sounds as the data builder makes them, and one harness room (a physics world and its size on
+// request) holding the harness instance first and then the instances the test places.
 #pragma once
 #include "tests/game/harness/GameHarness.h"
+#include "game/kit/Kit.h"
 #include "tools/gamedata/GameData.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
 
 class CatalogueHarness : public GameHarness {
 protected:
+    // Inside the Create: the settings globals as the start rooms and the settings loader (no file yet) leave
+    // them before the front end makes the profile.
+    static void StartSettings()
+    {
+        using namespace kit::vars;
+        global.LANG = "EN";
+        global.LANGUAGE_SET = -1;
+        global.USE_GAMEPAD = -1;
+        global.CAN_SHAKE_ON = 1;
+        global.RUMBLE_ON = 1;
+        global.RESTRICT_MOUSE_POS = 1;
+        global.CAN_MARS = -1;
+    }
+    // Inside the Create: the settings, the normal difficulty, the window's size and the control scheme as a
+    // mission starts with them, the game running, and the harness instance standing in for the control panel with the
+    // fire control shown; the front end's achievement monitor, its counts from 0.
+    static void MissionSettings()
+    {
+        using namespace kit;
+        StartSettings();
+        global.EASY_DIFF = 0;
+        global.window_width = gamedata::kWindowWidth;
+        global.window_height = gamedata::kWindowHeight;
+        global.PAUSED = 0;
+        // The control scheme as the mission controller and the settings keep it: mouse and keyboard.
+        global.GAMEPAD = 0;
+        global.MOUSE_CONTROLS = 1;
+        global.GAMEPAD_CONTROLS = 0;
+        global.MOBILE_CONTROLS = 0;
+        global.control_panel = id;
+        hud_Fire_ON = 1;
+        if (!instance_exists(obj_Achievement_Monitor)) {
+            Value monitor = instance_create(0, 0, obj_Achievement_Monitor);
+            of(monitor)[bullets_fired] = 0;
+            of(monitor)[player_death] = 0;
+        }
+    }
     // An instance of a catalogue object in the harness room, after the harness instance.
     void PlaceObject(int32_t object, int32_t x, int32_t y, float rotation = 0)
     {
@@ -24,59 +71,18 @@ protected:
     // A physics world in the harness room: no gravity unless asked, 0.1 metres per pixel.
     void PhysicsWorld(float gravityY = 0) { physics_ = true, gravity_ = gravityY; }
 
+    // The harness room's size in pixels (the window's by default).
+    void RoomSize(int32_t width, int32_t height) { width_ = width, height_ = height; }
+
     int RunCatalogue(int steps = 1)
     {
         harness::The().steps = steps;
         harness::The().frames = 0;
-        static const gamedata::Catalogue& catalogue = Loaded();
-        std::vector<std::string> names;
-        for (const CompiledFunctionRecord& record : kit::FunctionTable()) names.emplace_back(record.name);
-        gamedata::CodeNames code(names);
-
-        std::vector<fixtures::ObjectDef> objects = gamedata::GameData_ObjectRecords(catalogue, code);
-        int32_t base = static_cast<int32_t>(kit::FunctionTable().size());
-        fixtures::ObjectDef harnessObject;
-        harnessObject.name = "obj_Harness";
-        harnessObject.events = {{0, 0, base}, {3, 0, base + 1}};
-        int32_t harnessIndex = static_cast<int32_t>(objects.size());
-        objects.push_back(harnessObject);
-
-        fixtures::RoomDef room;
-        room.name = "rm_Harness";
-        room.width = 1280;
-        room.height = 720;
-        room.physics = physics_;
-        room.gravityX = 0;
-        room.gravityY = gravity_;
-        fixtures::RoomInstanceDef placed;
-        placed.object = harnessIndex;
-        placed.id = 100001;
-        room.instances = {placed};
-        for (fixtures::RoomInstanceDef d : objects_) {
-            d.id = placed.id + static_cast<int32_t>(room.instances.size());
-            room.instances.push_back(d);
-        }
-
-        fixtures::GeneralDef general;
-        general.roomOrder = {0};
-        general.lastInstanceId = 100100;
-        general.minimumBodySize = 672;
-        fixtures::DataFileWriter file;
-        fixtures::writeGeneralChunk(file, general);
-        fixtures::writeOptionsChunk(file, fixtures::OptionsDef{});
-        fixtures::writeLanguageChunk(file, fixtures::LanguageDef{});
-        gamedata::GameData_WriteSounds(file, catalogue);
-        gamedata::ArtChunks art = gamedata::GameData_PlaceArt(file);
-        gamedata::GameData_WritePaths(file, catalogue);
-        gamedata::GameData_WriteCode(file, catalogue, code);
-        gamedata::GameData_PlaceFonts(file, art);
-        gamedata::GameData_WriteTimelines(file, catalogue, code);
-        fixtures::writeObjectChunk(file, objects);
-        fixtures::writeRoomChunk(file, {room});
-        gamedata::GameData_WriteArt(file, art, catalogue);
-        gamedata::GameData_WriteAudio(file, catalogue);
         std::string path = (dir / "game.win").string();
-        EXPECT_TRUE(file.writeTo(path));
+        // A room with no placed instances is the same file for every test of this program: it is built
+        // once and kept (Cached); a room with placed instances is built for the test.
+        std::vector<uint8_t> data = objects_.empty() ? Cached(RoomKey()) : Build();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
         if (!drawing_) return RunFile(path);
         g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; };
         g_Runner = RunnerProcessState{};
@@ -96,7 +102,102 @@ private:
         static gamedata::Catalogue catalogue = gamedata::Catalogue_Of(loaded);
         return catalogue;
     }
+
+    // What tells one fixed room from another: its size and its physics world.
+    std::string RoomKey() const
+    {
+        return std::to_string(width_) + "x" + std::to_string(height_) + (physics_ ? "-p" + std::to_string(gravity_) : "");
+    }
+
+    // Building takes seconds (the placeholder art) and every test runs in a process of its own: the file
+    // is kept in the temporary folder under a name made from this program's build time and the room, so
+    // that a rebuilt program makes it anew; the files of earlier builds are removed then.
+    std::vector<uint8_t> Cached(const std::string& room) const
+    {
+        namespace fs = std::filesystem;
+        static std::map<std::string, std::vector<uint8_t>> built;
+        auto known = built.find(room);
+        if (known != built.end()) return known->second;
+        std::error_code error;
+        auto stamp = fs::last_write_time("/proc/self/exe", error).time_since_epoch().count();
+        const std::string prefix = "vexa-game-objects-" + std::to_string(getuid()) + "-";
+        std::string build = prefix + std::to_string(stamp) + "-";
+        fs::path cached = fs::temp_directory_path() / (build + room + ".win");
+        std::ifstream in(cached, std::ios::binary);
+        std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!error && !data.empty()) return built[room] = data;
+        data = Build();
+        built[room] = data;
+        if (error) return data;
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path(), error)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0 && name.rfind(build, 0) != 0) fs::remove(entry.path(), error);
+        }
+        fs::path written = cached;
+        written += "." + std::to_string(getpid());
+        std::ofstream(written, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+        fs::rename(written, cached, error);
+        return data;
+    }
+
+    // The data file: the catalogue's objects and then the harness object, its two events after the game's
+    // functions (Fill); one room holding the harness instance and then the placed instances.
+    std::vector<uint8_t> Build() const
+    {
+        const gamedata::Catalogue& catalogue = Loaded();
+        std::vector<std::string> names;
+        for (const CompiledFunctionRecord& record : kit::FunctionTable()) names.emplace_back(record.name);
+        gamedata::CodeNames code(names);
+
+        std::vector<fixtures::ObjectDef> objects = gamedata::GameData_ObjectRecords(catalogue, code);
+        int32_t base = static_cast<int32_t>(kit::FunctionTable().size());
+        fixtures::ObjectDef harnessObject;
+        harnessObject.name = "obj_Harness";
+        harnessObject.events = {{0, 0, base}, {3, 0, base + 1}};
+        int32_t harnessIndex = static_cast<int32_t>(objects.size());
+        objects.push_back(harnessObject);
+
+        fixtures::RoomDef room;
+        room.name = "rm_Harness";
+        room.width = width_;
+        room.height = height_;
+        room.physics = physics_;
+        room.gravityX = 0;
+        room.gravityY = gravity_;
+        fixtures::RoomInstanceDef placed;
+        placed.object = harnessIndex;
+        placed.id = 100001;
+        room.instances = {placed};
+        for (fixtures::RoomInstanceDef d : objects_) {
+            d.id = placed.id + static_cast<int32_t>(room.instances.size());
+            room.instances.push_back(d);
+        }
+
+        fixtures::GeneralDef general;
+        general.width = gamedata::kWindowWidth;
+        general.height = gamedata::kWindowHeight;
+        general.roomOrder = {0};
+        general.lastInstanceId = 100100;
+        general.minimumBodySize = 672;
+        fixtures::DataFileWriter file;
+        fixtures::writeGeneralChunk(file, general);
+        fixtures::writeOptionsChunk(file, fixtures::OptionsDef{});
+        fixtures::writeLanguageChunk(file, fixtures::LanguageDef{});
+        gamedata::GameData_WriteSounds(file, catalogue);
+        gamedata::ArtChunks art = gamedata::GameData_PlaceArt(file);
+        gamedata::GameData_WritePaths(file, catalogue);
+        gamedata::GameData_WriteCode(file, catalogue, code);
+        gamedata::GameData_PlaceFonts(file, art);
+        gamedata::GameData_WriteTimelines(file, catalogue, code);
+        fixtures::writeObjectChunk(file, objects);
+        fixtures::writeRoomChunk(file, {room});
+        gamedata::GameData_WriteArt(file, art, catalogue);
+        gamedata::GameData_WriteAudio(file, catalogue);
+        return file.build();
+    }
+
     std::vector<fixtures::RoomInstanceDef> objects_;
     bool physics_ = false, drawing_ = false;
     float gravity_ = 0;
+    int32_t width_ = gamedata::kWindowWidth, height_ = gamedata::kWindowHeight;
 };

@@ -19,18 +19,8 @@ protected:
     static kit::Value MakeShip(int ship, int turret, int pod, double x = 640, double y = 360)
     {
         using namespace kit;
-        global.LANG = "EN";
-        global.EASY_DIFF = 0;
-        global.window_width = 1280;
-        global.window_height = 720;
-        // The control scheme as the mission controller and the settings keep it: mouse and keyboard.
-        global.GAMEPAD = 0;
-        global.MOUSE_CONTROLS = 1;
-        global.GAMEPAD_CONTROLS = 0;
-        global.MOBILE_CONTROLS = 0;
-        global.RUMBLE_ON = 1;
+        MissionSettings();
         global.RESTRICT_MOUSE_POS = 0;
-        global.PAUSED = 0;
         if (!instance_exists(obj_Player_Info)) {
             instance_create(0, 0, obj_Player_Info);
             CallScript("setup_Particle_Systems");

@@ -177,7 +177,7 @@ TEST_F(GunTurretEdges, AShotPushesTheShipAtItsOwnPositionWithTheRecoil)
     SpyOn("physics_apply_impulse");
     OnCreate([&] {
         NewProfile();
-        instance_create(1000, 1000, obj_Player);
+        scripts::get_player_ship(1000, 1000); // the level's ship, a Wasp with single guns and a bomb pod
         for (const RecoilCase& c : kRecoils) turrets.push_back(instance_create(1500, 1500, c.turret));
     });
     OnStep([&] {
