@@ -14,6 +14,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Console.h"
 #include "runner/ds/DSMap.h"
+#include "runner/ds/buffer/BufferTable.h"
 #include "runner/services/files/FilesState.h"
 #include "runner/services/http/HttpBuiltins.h"
 #include "runner/services/http/HttpRequests.h"
@@ -71,6 +72,7 @@ protected:
     {
         Http_Reset();
         Async_ResetRequests();
+        Buffer_ResetTable();
         Code_Function_Free();
         Console_SetListenerTestSeam(nullptr, nullptr);
         Files_Reset();
