@@ -10,6 +10,7 @@
 #include "runner/audio/OggAudio.h"
 #include "runner/audio/OggSyncGroup.h"
 #include "runner/audio/OggSyncThread.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
 
 namespace {
 constexpr uint32_t kWhite = 0xFFFFFFFF, kRed = 0xFF0000FF, kBlack = 0xFF000000, kSourceOutline = 0x0FF00000;
@@ -115,4 +116,19 @@ void Audio_DrawSyncGroupDebug(const DebugOverlayCanvas& c)
               s && !s->fileName.empty() ? s->fileName.c_str() : "NULL", total, s ? s->channels : 1,
               s ? (s->sampleRate > 0 ? s->sampleRate : 44100) : 44100, count, sync);
     }
+}
+
+void Audio_DrawDebugOverlay(bool syncGroup)
+{
+    DebugOverlayCanvas canvas;
+    canvas.DebugOverlay_Printf = [](void*, float x, float y, uint32_t outline, uint32_t colour, const char* text) {
+        DebugOverlay_Printf(x, y, outline, colour, "%s", text);
+    };
+    canvas.DebugOverlay_DrawRect = [](void*, float x, float y, float w, float h, uint32_t colour) {
+        DebugOverlay_DrawRect(x, y, w, h, colour);
+    };
+    canvas.DebugOverlay_TextWidth = [](void*, const char* text) { return DebugOverlay_TextWidth(text, 2048); };
+    canvas.lineHeight = g_DebugOverlay.lineHeight;
+    if (syncGroup) Audio_DrawSyncGroupDebug(canvas);
+    else Audio_DebugOverlay(canvas);
 }

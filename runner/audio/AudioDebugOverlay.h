@@ -19,3 +19,5 @@ void Audio_SetDebug(bool on, uint32_t* flags);
 void Audio_SyncGroupDebug(int32_t group, uint32_t* flags);
 void Audio_DebugOverlay(const DebugOverlayCanvas& canvas);
 void Audio_DrawSyncGroupDebug(const DebugOverlayCanvas& canvas);
+// The debug overlay's call: the source lines, or the sync-group panel, drawn with its own text and rectangles.
+void Audio_DrawDebugOverlay(bool syncGroup);

@@ -73,7 +73,7 @@ void InitNetworkingFamily()
     InitNetworkingFunctions();
 }
 
-// The platform services (the achievement cache loads first), the ones over the shell's own state, then
+// The platform services, the ones over the shell's own state, then
 // the Windows 8 names and the layer built-ins.
 void InitQuenzelFamily()
 {

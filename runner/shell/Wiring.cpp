@@ -204,22 +204,6 @@ void Wire_Instance()
     variables.layerPlaceInstance = [](CInstance* instance) { Layer_PlaceInstance(Room_Current(), instance); };
 }
 
-// The audio overlays draw with the debug overlay's text and rectangles.
-void DrawAudioOverlay(bool syncGroup)
-{
-    DebugOverlayCanvas canvas;
-    canvas.DebugOverlay_Printf = [](void*, float x, float y, uint32_t outline, uint32_t colour, const char* text) {
-        DebugOverlay_Printf(x, y, outline, colour, "%s", text);
-    };
-    canvas.DebugOverlay_DrawRect = [](void*, float x, float y, float w, float h, uint32_t colour) {
-        DebugOverlay_DrawRect(x, y, w, h, colour);
-    };
-    canvas.DebugOverlay_TextWidth = [](void*, const char* text) { return DebugOverlay_TextWidth(text, 2048); };
-    canvas.lineHeight = g_DebugOverlay.lineHeight;
-    if (syncGroup) Audio_DrawSyncGroupDebug(canvas);
-    else Audio_DebugOverlay(canvas);
-}
-
 // Graphics: the main loop's frame rate, the running room's size, the draw-event switch, and what the debug
 // overlay shows of the game and the audio.
 void Wire_Graphics()
@@ -234,7 +218,7 @@ void Wire_Graphics()
         *minor = g_GameOptions.versionMinor;
         return true;
     };
-    g_GraphicsHooks.audioOverlay = DrawAudioOverlay;
+    g_GraphicsHooks.audioOverlay = Audio_DrawDebugOverlay;
 }
 
 // Audio fades count frames at the running room's rate.

@@ -15,7 +15,6 @@ bool PlatformArg_IsString(const ScriptValue& value) { return value.Kind() == VAL
 
 void InitPlatformFunctions()
 {
-    AchievementCache_Load();
     g_AchievementCache.available = false;
     g_BuiltinState.osVersion = Platform_GetOsVersion();
     Platform_RegisterAchievements();

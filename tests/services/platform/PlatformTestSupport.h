@@ -10,6 +10,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Constants.h"
 #include "runner/services/files/FilesState.h"
+#include "runner/services/platform/AchievementCache.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/builtins/PlatformShellBuiltins.h"
@@ -38,6 +39,7 @@ protected:
         Code_Function_Free();
         InitPushFunctions();
         InitPlatformFunctions();
+        AchievementCache_Load(); // as the start-up does once the save folder is known
         InitPlatformShellFunctions();
         InitVirtualKeyFunctions();
         InitWin8Functions();
