@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <climits>
 
+#include "platform/device/VertexSemantics.h"
+
 struct SDL_Window;
 struct DevTexture;
 struct DevVertexBuffer;
+struct DevDeclaration;
 
 // Device render states; the runner's state cache sends converted values through Device_SetRenderState.
 enum DevRenderState : int {
@@ -123,3 +126,44 @@ void        Device_DrawPrimitiveUP(int type, int primitiveCount, const void* ver
 void        Device_SetSubmitDraws(bool submit);
 // Vertex size of a layout code.
 int         Device_FVFSize(uint32_t fvf);
+
+// ---- declared vertex layouts ----
+// Element types of a declaration: 1 to 4 floats, a 0xAARRGGBB colour (read as 0..1), four unsigned bytes.
+enum : int { DevDecl_Float1, DevDecl_Float2, DevDecl_Float3, DevDecl_Float4, DevDecl_Color, DevDecl_UByte4 };
+struct DevDeclElement {
+    int      offset = 0;
+    int      type = DevDecl_Float1;
+    DevUsage usage = DevUsage::Position;
+    int      usageIndex = 0;
+};
+// A layout of stream 0; each element feeds the attribute location of its usage (VertexSemantics.h), and
+// elements no location carries are left out. Null for a count below 1.
+DevDeclaration* Device_CreateDeclaration(const DevDeclElement* elements, int count);
+void        Device_ReleaseDeclaration(DevDeclaration* declaration);
+// Selects the layout for the next draws in place of the FVF; Device_SetFVF selects a code again.
+void        Device_SetDeclaration(DevDeclaration* declaration);
+
+// ---- fixed-function lighting ----
+// Colours are r, g, b, a in 0..1. Lighting applies while DevRS_Lighting is on and positions are not pre-transformed:
+// colour = emissive + ambient material x (global ambient + sum of light ambients) + sum over enabled lights of
+// attenuation x diffuse (the vertex colour) x light diffuse x max(N . L, 0); alpha is the vertex colour's.
+enum : int { DevMaxLights = 8, DevLight_Point = 1, DevLight_Directional = 3 };
+struct DevLight {
+    int   type = DevLight_Directional;
+    float diffuse[4] = {}, ambient[4] = {};
+    float position[3] = {}, direction[3] = {};
+    float range = 0.0f, attenuation0 = 0.0f, attenuation1 = 0.0f, attenuation2 = 0.0f;
+};
+struct DevMaterial {
+    float diffuse[4] = {1, 1, 1, 1}, ambient[4] = {1, 1, 1, 1}, specular[4] = {1, 1, 1, 1}, emissive[4] = {};
+    float power = 1.0f;
+};
+// Light index is taken & 7.
+void        Device_SetLight(int index, const DevLight& light);
+void        Device_GetLight(int index, DevLight* light);
+void        Device_EnableLight(int index, bool on);
+bool        Device_LightEnabled(int index);
+void        Device_SetMaterial(const DevMaterial& material);
+// The global ambient colour, 0xAARRGGBB.
+void        Device_SetAmbient(uint32_t argb);
+uint32_t    Device_GetAmbient();

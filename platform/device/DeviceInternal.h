@@ -74,3 +74,15 @@ void DeviceStates_ApplyAll();
 void DeviceStates_ApplyWriteMasks();
 // Front-face winding follows the target's flip.
 void DeviceStates_ApplyCull();
+
+// Declared layouts (DeviceDeclarations.cpp): binds the selected declaration's attributes to the bound array
+// buffer at the offset and stride; false when a layout code is selected instead.
+bool DeviceDeclarations_Bind(size_t offset, int stride);
+// Switches off the locations past the built-in layout's that the last declaration enabled (a code layout
+// is about to draw).
+void DeviceDeclarations_ResetExtra();
+// Fixed-function lighting (DeviceLights.cpp): the GLSL of the lighting function, the uniform lookup after
+// linking and the upload before a draw.
+extern const char* const kDeviceLightingSource;
+void DeviceLights_Locate(GLuint program);
+void DeviceLights_Prepare(bool lighting);

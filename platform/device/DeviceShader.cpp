@@ -1,4 +1,4 @@
-// The fixed-function pipeline as one shader program: transforms, texture stage 0, alpha test and fog.
+// The fixed-function pipeline as one shader program: transforms, lighting, texture stage 0, alpha test and fog.
 #include "platform/device/DeviceInternal.h"
 
 #include <cstdio>
@@ -6,10 +6,13 @@
 
 namespace {
 
-const char* kVertexSource = R"(#version 330 core
+const char* kVertexHead = R"(#version 330 core
+)";
+const char* kVertexSource = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_colour;
 layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec3 a_normal;
 uniform mat4 u_worldViewProjection;
 uniform mat4 u_worldView;
 uniform vec3 u_adjust;   // x: 1, or -1 for a flipped render target; yz: pixel-centre shift in clip units
@@ -26,7 +29,7 @@ void main()
     p.y *= u_adjust.x;
     v_depth = p.z / p.w;
     p.z = 2.0 * p.z - p.w;   // depth 0..1 onto GL's -1..1
-    v_colour = a_colour;
+    v_colour = Device_Light(a_colour, a_position, a_normal);
     v_uv = a_uv;
     gl_Position = p;
 }
@@ -74,13 +77,13 @@ void main()
 struct ShaderState {
     GLuint program = 0;
     GLint  wvp = -1, wv = -1, adjust = -1, hasTexture = -1, modulate = -1, alphaFunc = -1, alphaRef = -1,
-           fogMode = -1, fogColour = -1, fogRange = -1, texture = -1;
+           fogMode = -1, fogColour = -1, fogRange = -1, texture = -1, world = -1;
 } s_Shader;
 
-GLuint Compile(GLenum kind, const char* source)
+GLuint Compile(GLenum kind, const char* const* sources, int count)
 {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, count, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -115,8 +118,9 @@ float FloatBits(uint32_t bits)
 
 bool DeviceShader_Create()
 {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource);
+    const char* vertex[3] = {kVertexHead, kDeviceLightingSource, kVertexSource};
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, 3);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, &kFragmentSource, 1);
     if (!vs || !fs) return false;
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
@@ -142,6 +146,8 @@ bool DeviceShader_Create()
     s_Shader.fogColour = glGetUniformLocation(program, "u_fogColour");
     s_Shader.fogRange = glGetUniformLocation(program, "u_fogRange");
     s_Shader.texture = glGetUniformLocation(program, "u_texture");
+    s_Shader.world = glGetUniformLocation(program, "u_world");
+    DeviceLights_Locate(program);
     glUseProgram(program);
     glUniform1i(s_Shader.texture, 0);
     return true;
@@ -161,11 +167,13 @@ void DeviceShader_Prepare()
         Multiply(worldView, g_Device.transforms[1], wvp);
         glUniformMatrix4fv(s_Shader.wvp, 1, GL_FALSE, wvp);
         glUniformMatrix4fv(s_Shader.wv, 1, GL_FALSE, worldView);
+        glUniformMatrix4fv(s_Shader.world, 1, GL_FALSE, g_Device.transforms[2]);
         g_Device.matricesDirty = false;
     }
     // Every draw may switch textures, so this one input is sent each time.
     DevTexture* bound = g_Device.stageTexture[0];
     glUniform1i(s_Shader.hasTexture, bound && bound->name ? 1 : 0);
+    DeviceLights_Prepare(g_Device.renderStates[DevRS_Lighting] != 0 && !(g_Device.fvf & DevFVF_XYZRHW));
     if (!g_Device.shaderDirty) return;
     const uint32_t* rs = g_Device.renderStates;
     // GL centres pixels at +0.5: shift half a pixel right and down so that integer positions hit centres.

@@ -23,13 +23,22 @@ int VertexCount(int type, int primitives)
 // Points the attributes at the bound array buffer for the current layout.
 void BindLayout(size_t offset, int stride)
 {
+    if (DeviceDeclarations_Bind(offset, stride)) return;
+    DeviceDeclarations_ResetExtra();
     uint32_t fvf = g_Device.fvf;
     size_t at = offset;
     int positionSize = (fvf & DevFVF_XYZRHW) ? 4 : 3;
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
     at += positionSize * 4;
-    if (fvf & DevFVF_Normal) at += 12;
+    if (fvf & DevFVF_Normal) {
+        glEnableVertexAttribArray(DevAttrib_Normal);
+        glVertexAttribPointer(DevAttrib_Normal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
+        at += 12;
+    } else {
+        glDisableVertexAttribArray(DevAttrib_Normal);
+        glVertexAttrib3f(DevAttrib_Normal, 0, 0, 0);
+    }
     if (fvf & DevFVF_Diffuse) {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(at));

@@ -14,6 +14,7 @@
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/model/Graphics3D.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 #include <SDL.h>
@@ -223,6 +224,7 @@ bool Graphics_Init(int width, int height, uint32_t flags)
 
 void Graphics_Shutdown()
 {
+    Graphics3D_FreeAll();
     if (g_GraphicsDevice.exists) GR_FreeWhiteTexture();
     Texture_Shutdown();
     Window_Destroy();

@@ -5,6 +5,7 @@
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/model/LightSet.h"
 
 #include <cstring>
 
@@ -163,5 +164,6 @@ void GR_RestoreDeviceState()
     GraphicsFlush();
     GR_SetTextureBlending(true);
     GR_SetTextureRepeat(g_StateFlags.repeat[0]);
+    Lights_ApplyToDevice();
     g_States.ApplyAll();
 }

@@ -6,6 +6,7 @@
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/VertexBufferD3D.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
+#include "runner/graphics/vertexbuffer/VertexFormat.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +14,17 @@
 BatchState g_Batch;
 
 namespace {
+
+// A layout code, or the declaration of a vertex format (an id from 0x1000000).
+void SelectLayout(uint32_t fvf)
+{
+    if (fvf >= uint32_t(VertexFormat_IdBase)) {
+        const VertexFormat* format = VertexFormat_Get(int(fvf));
+        Device_SetDeclaration(format ? format->declaration : nullptr);
+    } else {
+        Device_SetFVF(fvf);
+    }
+}
 
 bool Continuable(int type) { return type == PR_POINTLIST || type == PR_LINELIST || type == PR_TRIANGLELIST; }
 
@@ -34,12 +46,12 @@ void DrawBatch(int vertices)
     if (g_Batch.type >= PR_TRIANGLELIST) g_Batch.stats.trianglesThisFrame += std::max(0, primitives);
     if (primitives <= 0) return;
     if (g_Batch.method == 2) {
-        Device_SetFVF(g_Batch.fvf);
+        SelectLayout(g_Batch.fvf);
         Device_DrawPrimitiveUP(g_Batch.type, primitives, g_Batch.array, g_Batch.vertexSize);
     } else {
         VertexBufferD3D* record = g_Batch.record;
         record->Unlock();
-        Device_SetFVF(g_Batch.fvf);
+        SelectLayout(g_Batch.fvf);
         size_t offset = (record->flags & VB_CountsBytes) ? size_t(record->lockStart)
                                                           : size_t(record->lockStart) * record->vertexSize;
         Device_SetStreamSource(record->buffer, offset, g_Batch.vertexSize);
@@ -73,6 +85,10 @@ uint32_t GR_FormatToFVF(int format)
 int GR_FormatVertexSize(int format)
 {
     if (format == 16 || format == 24 || format == 36) return format;
+    if (format >= VertexFormat_IdBase) {
+        const VertexFormat* declared = VertexFormat_Get(format);
+        return declared ? declared->vertexSize : 0;
+    }
     return Device_FVFSize(uint32_t(format));
 }
 
@@ -142,7 +158,8 @@ void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count)
         }
     } else {
         for (VertexBufferD3D* it = VertexBuffer_ListHead(); it; it = it->next) {
-            if ((it->flags & VB_CountsBytes) || it->fvf != b.fvf || it->capacity - it->used < count) continue;
+            if ((it->flags & (VB_CountsBytes | VB_Static)) || it->fvf != b.fvf || it->capacity - it->used < count)
+                continue;
             if (it->frame + 4 < g_BatchFrame) {
                 r = it;
                 break;
@@ -224,7 +241,7 @@ void GR_DrawVertexBuffer(int type, int vertexCount, DeviceTexture* texture, Vert
     GraphicsFlush();
     GR_D3D_SetTexture(0, texture);
     record->Unlock();
-    Device_SetFVF(record->fvf);
+    SelectLayout(record->fvf);
     Device_SetStreamSource(record->buffer, size_t(record->lockStart) * record->vertexSize, record->vertexSize);
     Device_DrawPrimitive(type, 0, PrimitiveCount(type, vertexCount));
     ++g_Batch.stats.drawCalls;

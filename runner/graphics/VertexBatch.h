@@ -63,6 +63,6 @@ inline int GR_MaxVertexBufferBytes() { return 65536 * 36; }
 inline bool GR_VertexBufferCapsA() { return true; }
 inline bool GR_VertexBufferCapsB() { return true; }
 
-// The FVF code and vertex size a format argument (16, 24, 36 or an FVF code) stands for.
+// The FVF code and vertex size a format argument (16, 24, 36, an FVF code or a vertex-format id) stands for.
 uint32_t GR_FormatToFVF(int format);
 int      GR_FormatVertexSize(int format);

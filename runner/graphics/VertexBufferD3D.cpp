@@ -24,7 +24,7 @@ VertexBufferD3D* VertexBufferD3D::Create(uint32_t fvf, int vertexSize, int capac
     record->fvf = fvf;
     record->vertexSize = vertexSize;
     record->capacity = capacity;
-    record->flags = createFlags & VB_CountsBytes;
+    record->flags = createFlags & (VB_CountsBytes | VB_Static);
     size_t bytes = size_t(record->CapacityBytes());
     bool dynamic = (createFlags & VB_Dynamic) != 0;
     record->buffer = Device_CreateVertexBuffer(bytes, dynamic);

@@ -5,7 +5,8 @@
 
 struct DevVertexBuffer;
 
-enum : uint32_t { VB_Locked = 1, VB_Dynamic = 2, VB_LockedThisFrame = 4, VB_CountsBytes = 8 };
+// VB_Static: a frozen vertex buffer or a model's list, which the batch never takes for its own vertices.
+enum : uint32_t { VB_Locked = 1, VB_Dynamic = 2, VB_LockedThisFrame = 4, VB_CountsBytes = 8, VB_Static = 16 };
 
 struct VertexBufferD3D {
     VertexBufferD3D* prev = nullptr;
@@ -20,7 +21,8 @@ struct VertexBufferD3D {
     uint8_t*         data = nullptr; // locked pointer
     int64_t          frame = 0;
 
-    // Creates the device buffer; a failure is the fatal runtime error. Flags: VB_Dynamic, VB_CountsBytes.
+    // Creates the device buffer; a failure is the fatal runtime error. Flags: VB_Dynamic, VB_CountsBytes, VB_Static.
+    // A layout code of 0x1000000 or more is a vertex-format id.
     static VertexBufferD3D* Create(uint32_t fvf, int vertexSize, int capacity, uint32_t flags);
     void Lock();
     void Unlock();

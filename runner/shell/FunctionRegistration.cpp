@@ -13,6 +13,8 @@
 #include "runner/graphics/builtins/GraphicsFamily.h"
 #include "runner/graphics/builtins/MotionGridDraw.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/vertexbuffer/VertexBuffer.h"
+#include "runner/graphics/vertexbuffer/VertexFormat.h"
 #include "runner/instance/builtins/InstanceBuiltins.h"
 #include "runner/instance/builtins/ObjectResourceBuiltins.h"
 #include "runner/physics/PhysicsBuiltins.h"
@@ -84,6 +86,20 @@ void InitQuenzelFamily()
     InitLayerFunctions();
 }
 
+// The byte buffers, then the vertex buffers.
+void InitBuffersFamily()
+{
+    Buffer_RegisterBuiltins();
+    InitVertexBufferFunctions();
+}
+
+// The "Shaders.." step: the vertex formats, then the push notifications.
+void InitShadersFamily()
+{
+    InitVertexFormatFunctions();
+    InitPushFunctions();
+}
+
 struct RegistrationStep {
     const char* label;
     void (*registrar)(); // null until the family's subsystem supplies it
@@ -92,13 +108,13 @@ struct RegistrationStep {
 // Each family's registrar lives with the family; a step without one only logs its label.
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
-// notifications (only the push names have a registrar yet).
+// notifications (Steam has no registrar here).
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", InitActionFunctions},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
-    {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
-    {"Networking..", InitNetworkingFamily}, {"Shaders..", InitPushFunctions}, {"Quenzel..", InitQuenzelFamily},
+    {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", InitBuffersFamily},
+    {"Networking..", InitNetworkingFamily}, {"Shaders..", InitShadersFamily}, {"Quenzel..", InitQuenzelFamily},
 };
 }
 

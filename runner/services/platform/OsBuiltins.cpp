@@ -5,6 +5,7 @@
 #include "runner/core/Timing.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/DSServices.h"
+#include "runner/graphics/vertexbuffer/VertexBuffer.h"
 #include "runner/services/platform/OsLocale.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 
@@ -26,9 +27,14 @@ PLATFORM_BUILTIN(F_CodeIsCompiled) { Value_SetReal(&result, 1); }
 PLATFORM_BUILTIN(F_GetTimer) { Value_SetReal(&result, double(Timing_Now())); }
 PLATFORM_BUILTIN(F_ReturnZero) { Value_SetReal(&result, 0); }
 PLATFORM_BUILTIN(F_ReturnMinusOne) { Value_SetReal(&result, -1); }
-// Below 0.5 the checking variants of the grid accessors are installed, else the fast ones (this runner
-// has no vertex buffers whose writers would switch with them).
-PLATFORM_BUILTIN(F_ReleaseMode) { DS_SelectGridAccessors(Arg_GetReal(args, 0) < 0.5); }
+// Below 0.5 the checking variants of the grid accessors and of the vertex writers are installed, else the
+// fast ones.
+PLATFORM_BUILTIN(F_ReleaseMode)
+{
+    bool validating = Arg_GetReal(args, 0) < 0.5;
+    DS_SelectGridAccessors(validating);
+    VertexBuffer_SelectWriters(validating);
+}
 
 const BuiltinRegistration kOsInfo[] = {
     {"url_get_domain", F_UrlGetDomain, 0, 0},
