@@ -5,6 +5,7 @@
 # loop and its frame wait, without the threads a software GL driver draws on). Needs Xvfb when no display
 # is given.
 #   bench/shell/idle-cpu.sh [BUILD] [SPEED] [SECONDS]
+# BENCH_ENV adds variables to the runner's environment (e.g. BENCH_ENV=LP_NUM_THREADS=0 for diagnosis).
 set -euo pipefail
 build=${1:-build}
 speed=${2:-60}
@@ -26,7 +27,7 @@ if [ -z "${DISPLAY:-}" ]; then
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=:$(cat "$work/display")
 fi
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "$build/vexa" -game "$work/data.win" >"$work/run.log" 2>&1 &
+env ${BENCH_ENV:-} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "$build/vexa" -game "$work/data.win" >"$work/run.log" 2>&1 &
 runner_pid=$!
 for _ in $(seq 300); do
     grep -q "Entering main loop" "$work/run.log" 2>/dev/null && break

@@ -121,6 +121,11 @@ void        Device_SetStreamSource(DevVertexBuffer* buffer, size_t offset, int s
 void        Device_DrawPrimitive(int type, int startVertex, int primitiveCount);
 // Draws from memory with the current FVF.
 void        Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride);
+// Draws a texture over a quad with the current transforms, viewport, sampler of stage 0 and fragment states,
+// but as a plain copy: the texels as they are, with no vertex colour, alpha test or fog (what the
+// fixed-function program gives for an opaque white quad with those off). Corners in world space, top-left
+// then clockwise, with their texture coordinates; false when it cannot draw (the caller draws the quad instead).
+bool        Device_DrawTextureQuad(DevTexture* texture, const float corners[4][3], const float uv[4][2]);
 // Whether draws reach the driver (on by default); benchmarks switch it off to time the runner's side alone,
 // since the software rasteriser does on the CPU what a GPU does elsewhere. Vertices are still sent.
 void        Device_SetSubmitDraws(bool submit);

@@ -74,6 +74,7 @@ void Device_Destroy()
         delete texture;
     }
     DeviceShader_Destroy();
+    DeviceCopy_Destroy();
     glDeleteSamplers(DevMaxStages, g_Device.samplers);
     glDeleteBuffers(1, &g_Device.streamBuffer);
     glDeleteVertexArrays(1, &g_Device.vao);
@@ -119,6 +120,7 @@ void Device_SimulateLost()
         glDeleteFramebuffers(1, &texture->framebuffer);
         glDeleteRenderbuffers(1, &texture->depthStencil);
         texture->name = texture->framebuffer = texture->depthStencil = 0;
+        DeviceContents_Forget(texture);
     }
     g_Device.lost = true;
 }
@@ -127,7 +129,9 @@ int Device_ResetCount() { return g_Device.resets; }
 
 void Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
 {
-    if (!g_Device.gl || flags == 0) return;
+    if (!g_Device.gl) return;
+    flags = DeviceContents_Clear(flags & 7, argb, z, stencil);
+    if (flags == 0) return;
     GLbitfield mask = 0;
     if (flags & 1) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -198,4 +202,8 @@ bool Device_ReadPixels(int x, int y, int width, int height, uint32_t* out)
 }
 
 int  Device_DrawCalls() { return g_Device.drawCalls; }
-void Device_ResetDrawCalls() { g_Device.drawCalls = 0; }
+void Device_ResetDrawCalls()
+{
+    DeviceContents_TargetChanging();
+    g_Device.drawCalls = g_Device.drawsMark = 0;
+}

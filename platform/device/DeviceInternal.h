@@ -6,6 +6,15 @@
 
 #include <vector>
 
+// What a render target is known to hold everywhere (DeviceTargetContents.cpp); known bits 1 colour 2 depth
+// 4 stencil, as in a clear's flags.
+struct DevContents {
+    uint32_t known = 0;
+    uint32_t argb = 0;
+    float    depth = 0;
+    uint32_t stencil = 0;
+};
+
 struct DevTexture {
     GLuint    name = 0;
     GLuint    framebuffer = 0;    // render targets only
@@ -14,6 +23,7 @@ struct DevTexture {
     DevFormat format = DevFormat::ARGB8;
     DevPool   pool = DevPool::Managed;
     bool      renderTarget = false;
+    DevContents contents;         // render targets only
 };
 
 // A discard lock moves to the next of a few stores instead of orphaning one, so that the driver neither
@@ -35,6 +45,7 @@ struct DeviceContext {
     bool        lost = false;
     int         resets = 0;
     int         drawCalls = 0;
+    int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     bool        submitDraws = true;
     int         textureSwitches = 0;
     uint32_t    renderStates[DevRS_Count] = {};
@@ -64,8 +75,16 @@ extern DeviceContext g_Device;
 // Shader program of the fixed-function pipeline.
 bool DeviceShader_Create();
 void DeviceShader_Destroy();
+// The copy program (made on first use) goes with its context.
+void DeviceCopy_Destroy();
 // Uploads matrices, the pixel-centre and flip adjustment and the fragment states before a draw.
 void DeviceShader_Prepare();
+// Render-target contents: forgotten when the texture is written or made again; the bound target's draws are
+// counted before it changes; a clear returns the flags still needed (none when the target already holds it).
+// A new way of writing a target must forget its contents or count as a draw.
+void     DeviceContents_Forget(DevTexture* texture);
+void     DeviceContents_TargetChanging();
+uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
 // Start values of every render state (a new context).
 void DeviceStates_SetDefaults();
 // Sends every render state again (after context creation and reset).

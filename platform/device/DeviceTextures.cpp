@@ -25,6 +25,7 @@ const FormatInfo& Info(DevFormat format) { return kFormats[static_cast<int>(form
 
 bool MakeObjects(DevTexture* t)
 {
+    DeviceContents_Forget(t);
     const FormatInfo& info = Info(t->format);
     glGenTextures(1, &t->name);
     glBindTexture(GL_TEXTURE_2D, t->name);
@@ -51,6 +52,7 @@ bool MakeObjects(DevTexture* t)
 
 void DropObjects(DevTexture* t)
 {
+    DeviceContents_Forget(t);
     glDeleteTextures(1, &t->name);
     glDeleteFramebuffers(1, &t->framebuffer);
     glDeleteRenderbuffers(1, &t->depthStencil);
@@ -108,6 +110,7 @@ bool Device_UpdateTexture(DevTexture* texture, int level, int x, int y, int widt
     glBindTexture(GL_TEXTURE_2D, texture->name);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / info.bytes);
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, info.format, info.type, pixels);
+    DeviceContents_Forget(texture);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     g_Device.lastBound = texture;
     glBindTexture(GL_TEXTURE_2D, g_Device.stageTexture[0] ? g_Device.stageTexture[0]->name : 0);
@@ -148,6 +151,7 @@ bool Device_SetRenderTarget(DevTexture* target)
 {
     if (!g_Device.gl) return false;
     if (target && (!target->renderTarget || !target->framebuffer)) return false;
+    DeviceContents_TargetChanging();
     g_Device.target = target;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);
     int w = target ? target->width : g_Device.backWidth, h = target ? target->height : g_Device.backHeight;

@@ -61,6 +61,9 @@ bool TexturePageEntry_DrawPos(TexturePageEntry* entry, float x1, float y1, float
                               float x4, float y4, uint32_t colour, float alpha);
 bool Texture_DrawExt(int id, float xOrigin, float yOrigin, float x, float y, float xScale, float yScale,
                      float angle, uint32_t colour, float alpha);
+// Texture_DrawExt unturned, from the top-left, in opaque white, drawn by the device as a plain copy; for states
+// with blending, alpha test and fog off, where both give the same pixels. False (nothing drawn) when it cannot.
+bool Texture_DrawCopy(int id, float x, float y, float xScale, float yScale);
 bool TexturePageEntry_DrawExt(TexturePageEntry* entry, float xOrigin, float yOrigin, float x, float y, float xScale,
                               float yScale, float angle, uint32_t colour, float alpha);
 bool Texture_DrawPart(int id, float left, float top, float width, float height, float x, float y, float xScale,

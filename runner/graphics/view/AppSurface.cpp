@@ -6,6 +6,7 @@
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/Matrix.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/view/Camera.h"
@@ -114,7 +115,11 @@ void AppSurface_DrawScaled(int surface, int x, int y, int width, int height, boo
             rw = picture;
         }
     }
-    Surface_DrawStretched(surface, rx, ry, rw, rh, 0xFFFFFF, 1.0f);
+    // With the states set here the picture goes across as it is, so the copy program draws it: a software
+    // rasteriser runs a fragment program for every pixel of the window.
+    bool copied = setStates && rw > 0 && rh > 0 && s->width > 0 && s->height > 0 &&
+                  Texture_DrawCopy(s->textureId, rx, ry, rw / float(s->width), rh / float(s->height));
+    if (!copied) Surface_DrawStretched(surface, rx, ry, rw, rh, 0xFFFFFF, 1.0f);
     GraphicsFlush();
     if (setStates) g_States.ApplyAll();
 }

@@ -1,0 +1,144 @@
+// The copy of a finished picture: one textured quad drawn with a program of its own that places the corners
+// exactly as the fixed-function program does and returns the texels as they are, without the vertex colour,
+// alpha test and fog. A software rasteriser runs the fragment program for every pixel it covers, so a copy over
+// the whole window costs a fraction of the same quad drawn with the fixed-function program.
+#include "platform/device/DeviceInternal.h"
+
+#include <cstdio>
+
+namespace {
+
+// The position maths are those of the fixed-function vertex program, so that both place a corner on the same
+// spot; the six vertices are the two triangles of the quad.
+const char* kVertexSource = R"(#version 330 core
+uniform mat4 u_worldViewProjection;
+uniform vec3 u_adjust;
+uniform vec3 u_position[4];
+uniform vec2 u_uv[4];
+out vec2 v_uv;
+const int kOrder[6] = int[6](0, 1, 2, 2, 3, 0);
+void main()
+{
+    int corner = kOrder[gl_VertexID];
+    vec4 p = u_worldViewProjection * vec4(u_position[corner], 1.0);
+    p.xy += u_adjust.yz * p.w;
+    p.y *= u_adjust.x;
+    p.z = 2.0 * p.z - p.w;
+    v_uv = u_uv[corner];
+    gl_Position = p;
+}
+)";
+
+const char* kFragmentSource = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_texture;
+out vec4 o_colour;
+void main() { o_colour = texture(u_texture, v_uv); }
+)";
+
+struct CopyProgram {
+    GLuint program = 0;
+    GLuint vao = 0;  // no attributes: the corners come from the uniforms
+    GLint  wvp = -1, adjust = -1, position = -1, uv = -1;
+    bool   failed = false;
+} s_Copy;
+
+GLuint Compile(GLenum kind, const char* source)
+{
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "device copy shader: %s\n", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool Make()
+{
+    if (s_Copy.program) return true;
+    if (s_Copy.failed) return false;
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource);
+    GLuint program = vs && fs ? glCreateProgram() : 0;
+    if (program) {
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glLinkProgram(program);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    if (!program) {
+        s_Copy.failed = true;
+        return false;
+    }
+    s_Copy.program = program;
+    s_Copy.wvp = glGetUniformLocation(program, "u_worldViewProjection");
+    s_Copy.adjust = glGetUniformLocation(program, "u_adjust");
+    s_Copy.position = glGetUniformLocation(program, "u_position");
+    s_Copy.uv = glGetUniformLocation(program, "u_uv");
+    GLint previous = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    glUseProgram(GLuint(previous));
+    glGenVertexArrays(1, &s_Copy.vao);
+    return true;
+}
+
+// The same products, in the same order, as the fixed-function program's world-view-projection.
+void Multiply(const float* a, const float* b, float* out)
+{
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += a[r * 4 + k] * b[k * 4 + c];
+            out[r * 4 + c] = sum;
+        }
+}
+
+} // namespace
+
+bool Device_DrawTextureQuad(DevTexture* texture, const float corners[4][3], const float uv[4][2])
+{
+    if (!g_Device.gl || !texture || !texture->name || !Make()) return false;
+    Device_SetTexture(0, texture);
+    GLint program = 0, vao = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
+    glUseProgram(s_Copy.program);
+    float worldView[16], wvp[16];
+    Multiply(g_Device.transforms[2], g_Device.transforms[0], worldView);
+    Multiply(worldView, g_Device.transforms[1], wvp);
+    glUniformMatrix4fv(s_Copy.wvp, 1, GL_FALSE, wvp);
+    float w = g_Device.viewport[2] > 0 ? float(g_Device.viewport[2]) : 1.0f;
+    float h = g_Device.viewport[3] > 0 ? float(g_Device.viewport[3]) : 1.0f;
+    glUniform3f(s_Copy.adjust, g_Device.target ? -1.0f : 1.0f, 1.0f / w, -1.0f / h);
+    glUniform3fv(s_Copy.position, 4, &corners[0][0]);
+    glUniform2fv(s_Copy.uv, 4, &uv[0][0]);
+    glBindVertexArray(s_Copy.vao);
+    if (g_Device.submitDraws) glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++g_Device.drawCalls;
+    glBindVertexArray(GLuint(vao));
+    glUseProgram(GLuint(program));
+    return true;
+}
+
+void DeviceCopy_Destroy()
+{
+    if (s_Copy.program) glDeleteProgram(s_Copy.program);
+    if (s_Copy.vao) glDeleteVertexArrays(1, &s_Copy.vao);
+    s_Copy = CopyProgram{};
+}

@@ -1,0 +1,56 @@
+// What a render target is known to hold: after a clear over the whole target, and until anything draws into it
+// or writes its texture, every pixel holds the cleared colour, depth and stencil. A clear to the values it
+// already holds changes nothing and is left out; a room that draws nothing then costs no clear of its surface
+// each frame (a software rasteriser fills every pixel of a clear).
+//
+// Draws are counted, not watched: every draw counts itself in g_Device.drawCalls, and the draws counted while
+// a target is bound are put down to that target when it is cleared or left, or the counter is reset.
+#include "platform/device/DeviceInternal.h"
+
+#include <cstring>
+
+namespace {
+
+enum : uint32_t { kColour = 1, kDepth = 2, kStencil = 4 };
+
+// Draws since the mark went to the bound target: what it held is no longer known.
+void CountDraws()
+{
+    if (g_Device.target && g_Device.drawCalls != g_Device.drawsMark) g_Device.target->contents = DevContents{};
+    g_Device.drawsMark = g_Device.drawCalls;
+}
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
+void DeviceContents_Forget(DevTexture* texture)
+{
+    if (texture) texture->contents = DevContents{};
+}
+
+void DeviceContents_TargetChanging() { CountDraws(); }
+
+uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
+{
+    CountDraws();
+    DevTexture* t = g_Device.target;
+    if (!t) return flags;  // the back buffer's contents are undefined after each present
+    DevContents& c = t->contents;
+    const int* v = g_Device.viewport;
+    bool whole = v[0] <= 0 && v[1] <= 0 && v[0] + v[2] >= t->width && v[1] + v[3] >= t->height;
+    if (!whole) {
+        c.known &= ~flags;
+        return flags;
+    }
+    stencil &= 0xFF;
+    uint32_t needed = flags;
+    if ((flags & kColour) && (c.known & kColour) && c.argb == argb) needed &= ~kColour;
+    if ((flags & kDepth) && (c.known & kDepth) && SameBits(c.depth, z)) needed &= ~kDepth;
+    if ((flags & kStencil) && (c.known & kStencil) && c.stencil == stencil) needed &= ~kStencil;
+    if (flags & kColour) c.argb = argb;
+    if (flags & kDepth) c.depth = z;
+    if (flags & kStencil) c.stencil = stencil;
+    c.known |= flags;
+    return needed;
+}
