@@ -21,6 +21,9 @@
 #include "runner/services/net/NetSupport.h"
 #include "runner/services/net/NetworkBuiltins.h"
 #include "runner/services/platform/PlatformBuiltins.h"
+#include "runner/services/steam/SteamBuiltins.h"
+#include "runner/services/steam/SteamState.h"
+#include "runner/shell/Directories.h"
 #include "runner/shell/builtins/PlatformShellBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
@@ -84,6 +87,15 @@ void InitQuenzelFamily()
     InitLayerFunctions();
 }
 
+// Steam starts (or fails to) with the data's app id, from beside the executable; push notifications follow.
+void InitSteamAndPushFamily()
+{
+    g_SteamSettings.appId = g_General.info.steamAppId;
+    g_SteamSettings.programPath = Runner_GetExePath();
+    InitSteamFunctions();
+    InitPushFunctions();
+}
+
 struct RegistrationStep {
     const char* label;
     void (*registrar)(); // null until the family's subsystem supplies it
@@ -92,13 +104,13 @@ struct RegistrationStep {
 // Each family's registrar lives with the family; a step without one only logs its label.
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
-// notifications (only the push names have a registrar yet).
+// notifications.
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", InitActionFunctions},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
-    {"Networking..", InitNetworkingFamily}, {"Shaders..", InitPushFunctions}, {"Quenzel..", InitQuenzelFamily},
+    {"Networking..", InitNetworkingFamily}, {"Shaders..", InitSteamAndPushFamily}, {"Quenzel..", InitQuenzelFamily},
 };
 }
 
