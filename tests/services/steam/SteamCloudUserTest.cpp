@@ -98,6 +98,31 @@ TEST_F(SteamCloudUserTest, WorkshopItemsTagsNoticesAndDownloads)
     EXPECT_EQ(events[0]["original_filename"].text(), "original.bin");
 }
 
+TEST_F(SteamCloudUserTest, QueryWithoutResultsAndUpdateProgress)
+{
+    StartReady();
+    Val query = Run("steam_ugc_create_query_all", {0, 1, 2});
+    ASSERT_EQ(query.kind(), VALUE_INT64);
+    EXPECT_EQ(steam_.Calls(), "CreateQueryAllUGCRequest 0 1 0 480 2\n");
+    double id = Run("steam_ugc_send_query", {query}).real();
+    Steam_RunCallbacks();
+    EXPECT_EQ(steam_.Calls(), "SendQueryUGCRequest 4001\nReleaseQueryUGCRequest 4001\n");
+    std::vector<SteamEventMap> events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["event_type"].text(), "ugc_query");
+    EXPECT_EQ(events[0]["id"].real(), id);
+    EXPECT_EQ(events[0]["result"].real(), 1);
+    EXPECT_EQ(events[0].count("results_list"), 0u);
+
+    Val map = Val(DS_CreateMap());
+    EXPECT_EQ(Run("steam_ugc_get_item_update_progress", {Val::Int64(5000), map}).real(), 1);
+    SteamEventMap progress = ReadMap(int32_t(map.real()));
+    EXPECT_EQ(progress["status_code"].real(), 3);
+    EXPECT_EQ(progress["status_string"].text(), "UploadingContent");
+    EXPECT_EQ(progress["bytes_processed"].real(), 10);
+    EXPECT_EQ(progress["bytes_total"].real(), 40);
+}
+
 TEST_F(SteamCloudUserTest, InstalledLegacyItemAllowsItsFolderOnce)
 {
     InstallDouble();

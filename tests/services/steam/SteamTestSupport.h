@@ -15,6 +15,7 @@
 #include "runner/ds/DSList.h"
 #include "runner/ds/DSMap.h"
 #include "runner/ds/DSServices.h"
+#include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/AsyncRequests.h"
 #include "runner/services/steam/SteamBuiltins.h"
 #include "runner/services/steam/SteamState.h"
@@ -129,6 +130,7 @@ protected:
         Steam_Reset();
         Async_ResetRequests();
         DS_ResetAll();
+        Buffer_ResetTable();
         Code_Function_Free();
     }
     // Puts the stand-in (whole, or without two exports) beside the program and opens its controls.
