@@ -23,6 +23,9 @@
 #include "runner/services/net/NetSupport.h"
 #include "runner/services/net/NetworkBuiltins.h"
 #include "runner/services/platform/PlatformBuiltins.h"
+#include "runner/services/steam/SteamBuiltins.h"
+#include "runner/services/steam/SteamState.h"
+#include "runner/shell/Directories.h"
 #include "runner/shell/builtins/PlatformShellBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
@@ -93,10 +96,14 @@ void InitBuffersFamily()
     InitVertexBufferFunctions();
 }
 
-// The "Shaders.." step: the vertex formats, then the push notifications.
+// The "Shaders.." step: the vertex formats; Steam starts (or fails to) with the data's app id, from beside
+// the executable; push notifications follow.
 void InitShadersFamily()
 {
     InitVertexFormatFunctions();
+    g_SteamSettings.appId = g_General.info.steamAppId;
+    g_SteamSettings.programPath = Runner_GetExePath();
+    InitSteamFunctions();
     InitPushFunctions();
 }
 
@@ -108,7 +115,7 @@ struct RegistrationStep {
 // Each family's registrar lives with the family; a step without one only logs its label.
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
-// notifications (Steam has no registrar here).
+// notifications.
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", InitActionFunctions},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},

@@ -18,6 +18,7 @@
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/particles/Particles.h"
 #include "runner/services/net/NetworkTable.h"
+#include "runner/services/steam/SteamState.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/services/http/HttpRequests.h"
 #include "runner/shell/Dialogs.h"
@@ -65,6 +66,7 @@ const PassReset kResets[] = {
     {"physics fixtures and joints", Physics_Reset},
     {"audio", Sound_ResetPass},
     {"extensions", Extensions_ResetPass}, // the packages, then every library definition (unloaded)
+    {"steam client", Steam_Reset}, // a library still running shut down; the next pass may start it again
     {"networking", Network_Reset}, // before the buffers and maps its sockets and events use
     {"platform services", PlatformServices_Reset}, // the achievement queue, the pause flags, the callback queue
     {"file built-ins", FileBuiltins_Reset}, // before the file layer whose folders their handles name

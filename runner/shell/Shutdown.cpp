@@ -32,6 +32,7 @@
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
 #include "runner/services/net/NetworkTable.h"
+#include "runner/services/steam/SteamState.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
@@ -53,6 +54,7 @@ void Free_Network()
 {
     Http_Reset();        // the HTTP workers end first
     Network_DestroyAll(); // every network socket, then Steam
+    Steam_Shutdown();
 }
 void Free_HighScores() { HighScore_SaveIfChanged(); }
 void Free_Builtins()

@@ -1,6 +1,7 @@
 // The game step and what runs between its passes.
 #include "runner/services/net/NetworkTable.h"
 #include "runner/services/platform/PlatformStep.h"
+#include "runner/services/steam/SteamState.h"
 #include "runner/shell/loop/GameStep.h"
 
 #include "runner/assets/Sprite.h"
@@ -64,7 +65,11 @@ StepSurvey UpdateInstances(CRoom* room)
     return survey;
 }
 
-void NetworkPass() { Network_Poll(); }
+void NetworkPass()
+{
+    Network_Poll();
+    Steam_RunCallbacks();
+}
 
 bool g_stepPhysicsWorld = false; // set by the motion pass: the collision pass does not run then
 bool g_stepAnyTimeline = false;

@@ -1,0 +1,13 @@
+// Leaderboards named by text: the table of boards looked up so far and the queue of uploads and downloads
+// waiting for their board's handle.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Frees the table and every queued operation (shut-down); queued downloads stay in the request list unanswered.
+void Leaderboards_FreeAll();
+// The "entries" text of a download: one object per entry, the names escaped for a JSON string.
+std::string Leaderboards_EntriesJson(int32_t count, const struct LeaderboardEntry_t* entries,
+                                     const int32_t (*details)[65], const char* const* names);
+// Puts a backslash before each double quote and backslash, and writes control characters as escapes.
+std::string Steam_EscapeJsonText(const char* text);

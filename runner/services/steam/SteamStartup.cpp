@@ -1,0 +1,221 @@
+// Deciding whether the client library is used, loading it from the program folder, taking its interfaces,
+// starting the services; the per-step pump and the shut-down.
+#include <cstdio>
+#include <string>
+
+#include "runner/core/Console.h"
+#include "runner/services/steam/SteamCallbacks.h"
+#include "runner/services/steam/SteamServices.h"
+#include "runner/services/steam/SteamState.h"
+
+SteamSettings g_SteamSettings;
+SteamState g_Steam;
+
+namespace {
+
+const char* const kErrorLoading = "Error loading steam_api.dll";
+const char* const kErrorFunctions = "Failed to find steam api functions";
+const char* const kErrorInitSafe = "Steam must be running to play this game (SteamAPI_InitSafe() failed)";
+
+// The text before the last slash or backslash of the executable's path.
+std::string ProgramFolder()
+{
+    const std::string& path = g_SteamSettings.programPath;
+    size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? std::string(".") : path.substr(0, cut);
+}
+
+void WriteAppIdFile()
+{
+    std::string file = ProgramFolder() + "/steam_appid.txt";
+    Console_Output("steamfile:%s\n", file.c_str());
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        Console_Output("Failed to open %s\n", file.c_str());
+        return;
+    }
+    std::fprintf(out, "%d", g_SteamSettings.appId);
+    std::fclose(out);
+}
+
+bool Steam_LoadFunctions()
+{
+    bool ok = true;
+    for (int i = 0; i < kSteamExportCount; ++i) {
+        int error = 0;
+        void* address = SteamLibrary_Find(g_Steam.module, kSteamExportNames[i], &error);
+        *SteamExports_Slot(g_Steam.exports, i) = address;
+        if (!address) {
+            Console_Output("ERROR: Failed to find function %s error %d\n", kSteamExportNames[i], error);
+            g_Steam.lookupFailed = true;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Only the library beside the executable is loaded, by its full path: the system's search folders and the
+// working folder are never tried.
+bool LoadSteamLib()
+{
+    std::string path = ProgramFolder() + "/steam_api.dll";
+    int error = 0;
+    g_Steam.module = SteamLibrary_Open(path.c_str(), &error);
+    if (!g_Steam.module) {
+        Console_Output("ERROR: Failed to load steam_api.dll error %d\n", error);
+        g_Steam.errorText = kErrorLoading;
+        return false;
+    }
+    if (!Steam_LoadFunctions()) {
+        g_Steam.errorText = kErrorFunctions;
+        return false;
+    }
+    return true;
+}
+
+// Each getter in the library's version order; the first null ends the fill.
+void Steam_GetInterfaces(CSteamInterfaces& s)
+{
+    ISteamClient* client = g_Steam.exports.client();
+    if (!client) return;
+    HSteamUser u = g_Steam.exports.getUser();
+    HSteamPipe p = g_Steam.exports.getPipe();
+    auto take = [](auto* got, auto*& field) {
+        field = got;
+        return got != nullptr;
+    };
+    (void)(take(client->GetISteamUser(u, p, "SteamUser018"), s.user) &&
+        take(client->GetISteamFriends(u, p, "SteamFriends015"), s.friends) &&
+        take(client->GetISteamUtils(p, "SteamUtils007"), s.utils) &&
+        take(client->GetISteamMatchmaking(u, p, "SteamMatchMaking009"), s.matchmaking) &&
+        take(client->GetISteamMatchmakingServers(u, p, "SteamMatchMakingServers002"), s.matchmakingServers) &&
+        take(client->GetISteamUserStats(u, p, "STEAMUSERSTATS_INTERFACE_VERSION011"), s.userStats) &&
+        take(client->GetISteamApps(u, p, "STEAMAPPS_INTERFACE_VERSION007"), s.apps) &&
+        take(client->GetISteamNetworking(u, p, "SteamNetworking005"), s.networking) &&
+        take(client->GetISteamRemoteStorage(u, p, "STEAMREMOTESTORAGE_INTERFACE_VERSION013"), s.remoteStorage) &&
+        take(client->GetISteamScreenshots(u, p, "STEAMSCREENSHOTS_INTERFACE_VERSION002"), s.screenshots) &&
+        take(client->GetISteamHTTP(u, p, "STEAMHTTP_INTERFACE_VERSION002"), s.http) &&
+        take(client->GetISteamUnifiedMessages(u, p, "STEAMUNIFIEDMESSAGES_INTERFACE_VERSION001"), s.unifiedMessages) &&
+        take(client->GetISteamController(u, p, "SteamController003"), s.controller) &&
+        take(client->GetISteamUGC(u, p, "STEAMUGC_INTERFACE_VERSION007"), s.ugc) &&
+        take(client->GetISteamAppList(u, p, "STEAMAPPLIST_INTERFACE_VERSION001"), s.appList) &&
+        take(client->GetISteamMusic(u, p, "STEAMMUSIC_INTERFACE_VERSION001"), s.music) &&
+        take(client->GetISteamMusicRemote(u, p, "STEAMMUSICREMOTE_INTERFACE_VERSION001"), s.musicRemote) &&
+        take(client->GetISteamHTMLSurface(u, p, "STEAMHTMLSURFACE_INTERFACE_VERSION_003"), s.htmlSurface) &&
+        take(client->GetISteamInventory(u, p, "STEAMINVENTORY_INTERFACE_V001"), s.inventory) &&
+        take(client->GetISteamVideo(u, p, "STEAMVIDEO_INTERFACE_V001"), s.video));
+}
+
+void Steam_WarningHook(int32_t, const char* text) { Console_Output("%s", text ? text : ""); }
+
+bool Steam_StartLibrary()
+{
+    Console_Output("Steam - SteamAPI_InitSafe\n");
+    if (!g_Steam.exports.initSafe()) {
+        Console_Output("SteamAPI_InitSafe() failed\n");
+        g_Steam.errorText = kErrorInitSafe;
+        return false;
+    }
+    g_Steam.interfaces = new CSteamInterfaces();
+    Steam_GetInterfaces(*g_Steam.interfaces);
+    Console_Output("Steam - SteamClient()->SetWarningMessageHook()\n");
+    if (ISteamClient* client = g_Steam.exports.client()) client->SetWarningMessageHook(Steam_WarningHook);
+
+    Console_Output("Steam - Steam_UserStats_Init()\n");
+    Steam_UserStats_Init();
+    Console_Output("Steam - Steam_RemoteStorage_Init()\n");
+    Steam_RemoteStorage_Init();
+    Console_Output("Steam - Steam_Screenshots_Init()\n");
+    Steam_Screenshots_Init();
+    Console_Output("Steam - Steam_Friends_Init()\n");
+    Steam_Friends_Init();
+    Console_Output("Steam - Steam_UGC_Init()\n");
+    Steam_UGC_Init();
+
+    g_Steam.initialised = true;
+    Console_Output("g_bSteamInitialised being set to true");
+    return true;
+}
+
+void ReleaseLibrary()
+{
+    SteamLibrary_Close(g_Steam.module);
+    g_Steam.module = nullptr;
+    g_Steam.exports = SteamExports();
+}
+
+} // namespace
+
+void Steam_Init()
+{
+    if (g_Steam.initialised || g_Steam.startFailed) {
+        Console_Output("Steam already initialised\n");
+        return;
+    }
+    if (g_SteamSettings.appId <= 0) return;
+    WriteAppIdFile();
+    Console_Output("Steam_Init\n");
+    if (!LoadSteamLib()) {
+        Console_Output("Failed LoadSteamLib() call: %s\n", g_Steam.errorText);
+    } else {
+        bool started = Steam_StartLibrary();
+        Console_Output("Steam_Init\n");
+        if (started) {
+            Console_Output("LoadSteamLib and _steamInit both ok\n");
+            return;
+        }
+    }
+    g_Steam.startFailed = true;
+    if (g_Steam.errorText) Console_Output("SteamInit failed: %s\n", g_Steam.errorText);
+    else Console_Output("SteamInit failed with no msg\n");
+    delete g_Steam.interfaces;
+    g_Steam.interfaces = nullptr;
+    ReleaseLibrary();
+}
+
+bool Steam_IsInitialised() { return g_Steam.initialised; }
+
+void Steam_RunCallbacks()
+{
+    if (!g_Steam.initialised) return;
+    g_Steam.exports.runCallbacks();
+    Steam_UserStats_Step();
+}
+
+void Steam_Shutdown()
+{
+    if (!g_Steam.initialised) return;
+    Console_Output("Steam_Shutdown\n");
+    Steam_UserStats_Shutdown();
+    Steam_RemoteStorage_Shutdown();
+    Steam_Screenshots_Shutdown();
+    Steam_Friends_Shutdown();
+    Steam_UGC_Shutdown();
+    Steam_FreeCallResults(); // requests still waiting for their results
+    g_Steam.exports.shutdown();
+    g_Steam.initialised = false;
+    delete g_Steam.interfaces;
+    g_Steam.interfaces = nullptr;
+    ReleaseLibrary();
+}
+
+void Steam_Reset()
+{
+    Steam_Shutdown();
+    g_Steam.startFailed = false;
+    g_Steam.errorText = nullptr;
+    g_Steam.lookupFailed = false;
+    if (g_Steam.module) ReleaseLibrary();
+}
+
+uint32_t Steam_AppId()
+{
+    ISteamUtils* utils = Steam_Interfaces().utils;
+    return utils ? utils->GetAppID() : 0;
+}
+
+bool Steam_LoggedOn()
+{
+    ISteamUser* user = Steam_Interfaces().user;
+    return user && user->BLoggedOn();
+}
