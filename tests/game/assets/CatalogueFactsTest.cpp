@@ -40,6 +40,8 @@ const Fact kFacts[] = {
     // Indices that the design states outright.
     {"sprite", "spr_Part_DS_Crystal", "index", "786"},
     {"sprite", "spr_Radar_E2M5a", "index", "844"},
+    {"sprite", "spr_Part_3cube", "index", "750"},
+    {"sprite", "spr_Part_3cube", "index_from", "given"},
     {"sound", "snd_Impact_Plasma", "index", "84"},
     {"sound", "snd_Impact_Plasma", "index_from", "given"},
     // Parents and fields the design gives.

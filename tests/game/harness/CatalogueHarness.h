@@ -65,9 +65,8 @@ protected:
         d.rotation = rotation;
         objects_.push_back(d);
     }
-    // The run opens the window (SDL's offscreen driver under the tests) so that the draw pass runs, and
-    // with it the skeletons' animation updates.
-    void Drawing() { drawing_ = true; }
+    // Drawing() (the harness's) opens the window, so that the draw pass runs, and with it the skeletons'
+    // animation updates.
     // A physics world in the harness room: no gravity unless asked, 0.1 metres per pixel.
     void PhysicsWorld(float gravityY = 0) { physics_ = true, gravity_ = gravityY; }
 
@@ -83,16 +82,7 @@ protected:
         // once and kept (Cached); a room with placed instances is built for the test.
         std::vector<uint8_t> data = objects_.empty() ? Cached(RoomKey()) : Build();
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-        if (!drawing_) return RunFile(path);
-        g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; };
-        g_Runner = RunnerProcessState{};
-        g_Options = RunnerOptions{};
-        g_Runner.arguments = {"vexa", "-game", path};
-        try {
-            return Runner_RunPasses();
-        } catch (const harness::ProcessEnded& ended) {
-            return ended.code;
-        }
+        return RunFile(path);
     }
 
 private:
@@ -197,7 +187,7 @@ private:
     }
 
     std::vector<fixtures::RoomInstanceDef> objects_;
-    bool physics_ = false, drawing_ = false;
+    bool physics_ = false;
     float gravity_ = 0;
     int32_t width_ = gamedata::kWindowWidth, height_ = gamedata::kWindowHeight;
 };

@@ -64,6 +64,7 @@ struct State {
     std::function<void()> create, step;
     int steps = 0, frames = 0;
     std::vector<std::string> spyNames;
+    std::map<std::string, std::function<void()>> probes; // run at each spied call, before the built-in
     std::map<std::string, BuiltinFunction> originals;
     std::vector<SpiedCall> calls;
     std::map<int32_t, std::string> fixtureObjects;
@@ -83,6 +84,8 @@ inline void Spy(ScriptValue& result, CInstance* self, CInstance* other, int argc
     SpiedCall call{name, {}};
     for (int i = 0; i < argc; ++i) call.args.push_back(kit::Value::Copy(&args[i]).Text());
     The().calls.push_back(call);
+    auto probe = The().probes.find(name);
+    if (probe != The().probes.end() && probe->second) probe->second();
     auto original = The().originals.find(name);
     if (original != The().originals.end() && original->second) original->second(result, self, other, argc, args);
 }
@@ -178,8 +181,13 @@ protected:
     // The test's code, run as the harness instance's Create event and as its Step event (every step).
     void OnCreate(std::function<void()> code) { harness::The().create = std::move(code); }
     void OnStep(std::function<void()> code) { harness::The().step = std::move(code); }
-    // Records every call of the built-in (and still runs it).
-    void SpyOn(const std::string& name) { harness::The().spyNames.push_back(name); }
+    // Records every call of the built-in (and still runs it); the probe, when given, runs at each call
+    // first, in the caller's context, so that it can read the state the built-in sees.
+    void SpyOn(const std::string& name, std::function<void()> probe = {})
+    {
+        harness::The().spyNames.push_back(name);
+        if (probe) harness::The().probes[name] = std::move(probe);
+    }
     const std::vector<harness::SpiedCall>& SpiedCalls() const { return harness::The().calls; }
     // An object of the game at its own index (no events), so that scripts reaching it find it; the
     // indices between are left empty.
@@ -279,15 +287,26 @@ protected:
         return RunFile(path);
     }
 
+    // The run opens the game's window as the game does (the data file's 1280 x 720, held to the screen; SDL's
+    // offscreen driver under the tests, whose screen is 1024 wide), so that the draw pass runs and the
+    // window built-ins answer the window's size.
+    void Drawing() { drawing_ = true; }
+
     // Runs the game on a data file of its own; the steps are counted by the frame-end seam as set.
     int RunFile(const std::string& path)
     {
-        g_MainLoopTestSeam.gameStart = [] {
-            g_Options.headless = false; // no head-less end after the first room code
-        };
+        if (drawing_)
+            g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; }; // errors to the console, no dialog
+        else
+            g_MainLoopTestSeam.gameStart = [] {
+                g_Options.headless = false; // no head-less end after the first room code
+            };
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
-        g_Runner.arguments = {"vexa", "-headless", "-game", path};
+        if (drawing_)
+            g_Runner.arguments = {"vexa", "-game", path};
+        else
+            g_Runner.arguments = {"vexa", "-headless", "-game", path};
         try {
             return Runner_RunPasses();
         } catch (const harness::ProcessEnded& ended) {
@@ -337,5 +356,6 @@ private:
         return slot >= 0 && global ? global->GetVariableRef(slot) : &none;
     }
     std::vector<int32_t> placed_;
+    bool drawing_ = false;
     static inline int64_t clock_ = 0;
 };

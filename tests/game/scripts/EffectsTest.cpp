@@ -83,20 +83,22 @@ TEST_F(Effects, GlowsDrawAdditivelyAndLeaveTheBlendModeNormal)
 
 TEST_F(Effects, ShadowDrawsOnlyOverAShadowTileAndLeavesTheInstanceWhite)
 {
-    SpyOn("draw_self");
+    auto state = [] { return Value(x).Text() + "," + Value(y).Text() + "," + Value(image_blend).Text() + "," + Value(image_alpha).Text(); };
+    std::vector<std::string> drawn; // the instance as draw_self draws it
+    SpyOn("draw_self", [&] { drawn.push_back(state()); });
     FixtureRoom([](fixtures::RoomDef& room) {
-        fixtures::RoomTileDef tile;
-        tile.x = 96;
-        tile.y = 96;
-        tile.width = tile.height = 32;
-        tile.depth = 1000000;
-        room.tiles = {tile};
+        fixtures::RoomTileDef shadow, other;
+        shadow.x = shadow.y = 96;
+        shadow.width = shadow.height = 32;
+        shadow.depth = 1000000;
+        other.width = other.height = 32; // under the open-space point, on another layer
+        other.depth = 0, other.id = 10000002;
+        room.tiles = {shadow, other};
     });
     std::vector<std::string> states;
     size_t drawsOverSpace = 0;
     OnCreate([&] {
         global.shadow_length = 8;
-        auto state = [&] { return Value(x).Text() + "," + Value(y).Text() + "," + Value(image_blend).Text() + "," + Value(image_alpha).Text(); };
         x = 10;
         y = 10;
         image_blend = 255;
@@ -111,7 +113,7 @@ TEST_F(Effects, ShadowDrawsOnlyOverAShadowTileAndLeavesTheInstanceWhite)
     });
     EXPECT_EQ(Run(), 0) << console;
     EXPECT_EQ(drawsOverSpace, 0u);
-    EXPECT_EQ(CallsOf("draw_self").size(), 1u);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"92,108,0,0.65"})); // 8 to the lower left, black, 0.65
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0], "10,10,255,0.50");
     EXPECT_EQ(states[1], "100,100,16777215,1");

@@ -3,6 +3,8 @@
 // and clock.
 #include "tests/game/harness/GameHarness.h"
 
+#include <cmath>
+
 #include "game/kit/Kit.h"
 
 namespace {
@@ -39,8 +41,10 @@ TEST_F(LevelSetup, EveryShipOfTheTableStartsAtTheSpawnPointWithItsHealth)
         {15, obj_Player_Wasp, 100, 100},    {-1, obj_Player_Wasp, 100, 100},
     };
     std::vector<std::string> ships;
-    std::string state, panel, view, expectedView;
+    std::string state, panel, view, back, borders;
+    double window = 0;
     SpyOn("event_user");
+    Drawing(); // the game's window: the view borders are parts of its size
     OnCreate([&] {
         global.window_width = 1280;
         global.window_height = 720;
@@ -60,16 +64,21 @@ TEST_F(LevelSetup, EveryShipOfTheTableStartsAtTheSpawnPointWithItsHealth)
             ships.push_back(Text(of(ship)[object_index]) + " " + Text(of(ship)[x]) + "," + Text(of(ship)[y]) + " " +
                             Text(health) + "/" + Text(global.Max_Health));
         }
+        // The death camera brings the player back through get_player_ship alone.
+        of(info)[player_Ship] = 7;
+        Value revived = CallScript("get_player_ship", {50, 60});
+        back = Text(of(revived)[object_index]) + " " + Text(of(revived)[x]) + "," + Text(of(revived)[y]) + " " + Text(health) +
+               "/" + Text(global.Max_Health);
         state = Text(spawn) + "|" + Text(global.IN_MISSION) + Text(global.levelObjective) + Text(global.player_alive) +
                 Text(global.game_running) + "|" + Text(of(global.talking_Head)[object_index]) + " " +
                 Text(of(global.talking_Head)[x]) + "," + Text(of(global.talking_Head)[y]) + "|" + Text(used);
         panel = Text(of(cp)[hud_ON]) + Text(of(cp)[hud_Control_Panel]) + Text(of(cp)[cross_fade_in]) +
                 Text(of(cp)[is_Frontend]) + " " + Text(of(cp)[kit::vars::alarm][0]);
+        window = window_get_width().Real();
+        borders = Text(std::nearbyint(window * 0.45)) + " " + Text(std::nearbyint(window_get_height().Real() * 0.45)); // held rounded
         view = Text(view_hborder[0]) + " " + Text(view_vborder[0]) + " " + Text(view_visible[0]) + " " + Text(view_xview[0]) +
                "," + Text(view_yview[0]) + " " + Text(view_wview[0]) + "x" + Text(view_hview[0]) + " " + Text(view_wport[0]) + "x" +
                Text(view_hport[0]) + " " + Text(view_enabled);
-        expectedView = Text(static_cast<double>(static_cast<int>(window_get_width().Real() * 0.45))) + " " +
-                       Text(static_cast<double>(static_cast<int>(window_get_height().Real() * 0.45))) + " 1 200,300 1280x720 1280x720 1";
     });
     EXPECT_EQ(Run(), 0) << console;
     ASSERT_EQ(ships.size(), std::size(cases));
@@ -79,8 +88,10 @@ TEST_F(LevelSetup, EveryShipOfTheTableStartsAtTheSpawnPointWithItsHealth)
             << "player_Ship " << cases[i].choice;
     EXPECT_EQ(state.substr(state.rfind('|') + 1), state.substr(0, state.find('|'))); // spawn is the spawn point used
     EXPECT_EQ(state.substr(state.find('|')), "|1211|" + std::to_string(obj_Talking_Head) + " -50,-50|" + state.substr(0, state.find('|')));
+    EXPECT_EQ(back, std::to_string(obj_Player_Raptor) + " 50,60 500/500");
     EXPECT_EQ(panel, "1110 6");
-    EXPECT_EQ(view, expectedView);
+    EXPECT_GT(window, 0);
+    EXPECT_EQ(view, borders + " 1 200,300 1280x720 1280x720 1");
     std::vector<std::string> users;
     for (const harness::SpiedCall& call : SpiedCalls()) users.push_back(call.args.empty() ? "" : call.args[0]);
     ASSERT_EQ(users.size(), 2 * std::size(cases));

@@ -122,7 +122,7 @@ TEST_F(ParticleTypes, TypesReadBackWithTheirLooksAndMotions)
         {"part_Shell_Casing", "469 000 | 2 3 0 | 0 360 | 0 0 12 0 0 | 90 120 | 0 ffffff | 1 0.95 0 | 0.1 270 | 0 -"},
         {"part_Spark_3", "751 000 | 2 2 0 | 0 360 | 0 0 0 0 0 | 60 120 | 1 ffff 40a0ff | 1 0.8 0 | 0 270 | 0 -"},
         {"part_Smoke_2", "751 101 | 0.5 0.8 0 | 90 90 | 0 0 0 0 0 | 60 180 | 2 40a0ff c0c0c0 404040 | 1 0.5 0 | 0 270 | 0 -"},
-        {"part_Smoke_Explo", std::to_string(spr_Part_3cube) + " 101 | 1 2 0 | 0 360 | 0 0 0 0 0 | 60 120 | 1 c0c0c0 404040 | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Smoke_Explo", "750 101 | 1 2 0 | 0 360 | 0 0 0 0 0 | 60 120 | 1 c0c0c0 404040 | 1 0.8 0 | 0 270 | 0 -"},
         {"part_Dirt_Drop", "751 000 | 0 0 0 | 0 0 | 0 0 0 0 0 | 240 360 | 0 404040 | 1 1 1 | 0.1 270 | 0 -"},
         {"part_Space_Dust", "751 001 | 0.5 0.75 0 | 0 360 | 0 360 3 0 0 | 3600 7200 | 3 7d 9e 74 97 68 83 | 1 0.8 0 | 0 270 | 0 -"},
         {"part_Shrapnel_Water", "751 001 | 4 7 -0.05 | 0 180 | 0 0 0 0 0 | 180 360 | 0 c0c0c0 | 1 0.5 0 | 0.1 270 | 3 part_Water_Plume_Small"},
@@ -169,8 +169,8 @@ TEST_F(ParticleTypes, SystemsRocksAndSpritesOfTheSetUp)
         small = small_sprite;
     });
     EXPECT_EQ(depths, (std::vector<float>{-1000, 1000, -5000, 5000, 0}));
-    EXPECT_EQ(main.Real(), spr_Part_5cube);
-    EXPECT_EQ(small.Real(), spr_Part_3cube);
+    EXPECT_EQ(main.Real(), 751); // spr_Part_5cube
+    EXPECT_EQ(small.Real(), 750); // spr_Part_3cube
     EXPECT_EQ(described["part_Rock_Bits"], "748 001 | 0.7 1.3 -0.1 | 0 180 | 0 359 0 0 0 | 180 300 | 0 ffffff | 1 1 1 | 0.5 270 | 0 -");
     EXPECT_EQ(size, (std::vector<float>{0.8f, 1.2f, -0.05f, 0}));
 }

@@ -1,6 +1,6 @@
 // Layered rooms through the draw pass, read back: layers from the highest depth down, background fills, a
 // tile map whose cells are mirrored, flipped and rotated, the masks, one tile of a tile set, the layers'
-// begin and end scripts, and layers advancing with the room step.
+// begin and end scripts, a forced draw depth against the depth buffer, and layers advancing with the room step.
 #include "tests/graphics/drawpass/DrawPassSupport.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Timing.h"
 #include "runner/core/ValueConversion.h"
+#include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
@@ -54,6 +55,8 @@ protected:
     {
         Room_UnbindLayers(room_);
         g_General.info.frameClockSwitch = 0;
+        g_View.newerFormat = false;
+        g_States.SetRenderState(GPURS_ZEnable, 0);
         Timing_SetClockTestSeam(nullptr);
         Layer_ResetPass();
         DrawPassWorld::TearDown();
@@ -143,6 +146,26 @@ TEST_F(LayerDraw, MasksHideTheBitsTheyClear)
     EXPECT_EQ(none.At(4, 4), 0u);
 }
 
+TEST_F(LayerDraw, TileSetsThatTheirDataDoesNotHoldDrawNothing)
+{
+    Map(0, {1}, 1);
+    CBackground* bg = Background_Get(tileset_);
+    ASSERT_EQ(RedQuarter(DrawFrame(), 0, 0), 0);
+    struct Case {
+        const char* what;
+        int32_t columns, tiles, tileWidth;
+    };
+    const Case cases[] = {
+        {"a frame table longer than its data", 2, 3, 8},
+        {"no columns", 0, 2, 8},
+        {"tiles of no width", 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        bg->tileWords[0] = c.columns, bg->tileWords[2] = c.tiles, bg->tileWidth = c.tileWidth;
+        EXPECT_EQ(DrawFrame().At(4, 4), 0u) << c.what;
+    }
+}
+
 TEST_F(LayerDraw, OneTileTakesItsFrameModuloTheFrames)
 {
     // Tile 1 frame 1 is image 1; frame 0 of tile 0 is image 0 (nothing). Frame 7 of 2 frames is frame 1.
@@ -209,6 +232,45 @@ TEST_F(LayerDraw, BeginAndEndScriptsRunAroundTheElementsWithTheDrawEvent)
     EXPECT_NE(std::find(ScriptLog().begin(), ScriptLog().end(), "begin 8 73"), ScriptLog().end());
     EXPECT_EQ(g_Execution.eventType, 3); // put back after each script
     EXPECT_EQ(g_Execution.eventNumber, 2);
+}
+
+// In the newer format layers draw at their depths, so against the depth buffer something drawn out of
+// layer order (a Draw Begin event at depth 75, before the layer pass) hides the layers behind it and not
+// those in front; a forced depth puts every layer on one side of it, and the layers keep their own depths.
+TEST_F(LayerDraw, AForcedDepthDrawsEveryLayerThereAndKeepsTheirOwn)
+{
+    g_View.newerFormat = true;
+    g_States.SetRenderState(GPURS_ZEnable, 1);
+    CLayerElement* front = Map(50, {1}, 1);    // the tile at cells (0, 0)
+    CLayerElement* back = Map(100, {0, 1}, 2); // and at (1, 0)
+    CObject* object = AddObject(0, -1, 0);
+    On(object, 8, 72, [](CInstance*, CInstance*) {
+        GR_SetDepth(75);
+        GR_SetColour(kYellow);
+        GR_DrawRectangle(0, 0, 39, 39, false);
+    });
+    Layer_AddInstance(room_, Layer_Create(room_, 0, "Controller"), Create(0));
+    struct Case {
+        bool force;
+        int32_t depth;
+        uint32_t front, back; // a green pixel of each map's tile
+    };
+    const uint32_t yellow = ToPixel(kYellow), green = kTileGreen & 0xFFFFFF;
+    const Case cases[] = {
+        {false, 90, green, yellow}, // each layer at its own depth, either side of the square
+        {true, 90, yellow, yellow}, // both behind it
+        {true, 60, green, green},   // both in front
+    };
+    for (const Case& c : cases) {
+        g_LayerState.forceDepth = c.force, g_LayerState.forcedDepth = c.depth;
+        Picture picture = DrawFrame();
+        EXPECT_EQ(picture.At(6, 6), c.front) << c.force << " " << c.depth;
+        EXPECT_EQ(picture.At(14, 6), c.back) << c.force << " " << c.depth;
+        EXPECT_EQ(picture.At(30, 30), yellow);
+        EXPECT_EQ(front->layer->depth, 50);
+        EXPECT_EQ(back->layer->depth, 100);
+        EXPECT_EQ(g_View.depth, 0.0f); // the pass ends flat, at depth 0, for the GUI events and after
+    }
 }
 
 TEST_F(LayerDraw, LayersAdvanceWithTheRoomStep)
