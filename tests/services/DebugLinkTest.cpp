@@ -227,6 +227,13 @@ TEST_F(DebugLink, BreakpointHoldsTheGameInThePauseLoopUntilResumed)
     CCode code(7, 0);
     code.codeBuffer = &buffer;
     code.name = "held";
+    struct Cleared {
+        ~Cleared()
+        {
+            Debug_DisarmBreakpoints();
+            Debug_ClearBreakpoints();
+        }
+    } cleared; // the breakpoint names this test's buffer
     Debug_AddBreakpoint(&buffer, int32_t(a.offsetOf("here")));
     ASSERT_TRUE(Debug_BreakpointsArmed());
 
@@ -256,8 +263,6 @@ TEST_F(DebugLink, BreakpointHoldsTheGameInThePauseLoopUntilResumed)
     EXPECT_EQ(position, Debug_CodeHandle(7));
     EXPECT_EQ(pc, uint32_t(a.offsetOf("here")));
     EXPECT_FALSE(Debug_IsPaused());
-    Debug_DisarmBreakpoints();
-    Debug_ClearBreakpoints();
     g_VMUpCalls = VMUpCalls{};
     ReturnToCallerGame = false;
 }

@@ -35,6 +35,15 @@ int PauseLoop()
     return 0;
 }
 
+// Breakpoints name buffers of the test's own code: they go before the code does.
+struct BreakpointsCleared {
+    ~BreakpointsCleared()
+    {
+        Debug_DisarmBreakpoints();
+        Debug_ClearBreakpoints();
+    }
+};
+
 // The words of assembled code as the bytes the debugger sends.
 std::vector<uint8_t> Bytes(const TestCode& code)
 {
@@ -102,6 +111,7 @@ TEST_F(DebuggerTest, HitBreakpointPausesAtItsPlaceThenRunsTheInstruction)
     Assembler a;
     a.pushI(2).conv(I, V).label("here").pushI(3).conv(I, V).binary(OpAdd, V, V).ret(V);
     TestCode code(a);
+    BreakpointsCleared cleared;
     int32_t here = int32_t(a.offsetOf("here"));
     Debug_AddBreakpoint(&code.buffer, here);
     Debug_ArmBreakpoints();
@@ -127,6 +137,7 @@ TEST_F(DebuggerTest, StepsStopWhereTheirKindSays)
     Assembler main;
     main.pushI(1).popz(I).label("l2").call("scr_called", 0).label("after").popz(V).label("l3").pushI(3).conv(I, V).ret(V);
     TestCode code(main, "main_code");
+    BreakpointsCleared cleared;
     int32_t l2 = int32_t(main.offsetOf("l2")), after = int32_t(main.offsetOf("after")), l3 = int32_t(main.offsetOf("l3"));
     AddLines(&code.buffer, "a\nb\nc", {{0, 0}, {l2, 2}, {l3, 4}});
     AddLines(&scripts_[0]->buffer, "x\ny", {{0, 0}, {int32_t(script.offsetOf("l2")), 2}});
@@ -232,6 +243,7 @@ TEST_F(DebuggerTest, WatchAtABreakReadsTheBreaksLocals)
     Assembler watch;
     watch.pushL("n", 0).ret(V);
     TestCode watchCode(watch);
+    BreakpointsCleared cleared;
     std::string seen;
     g_atStop = [&] {
         ScriptValue out = Value_MakeUndefined();
