@@ -62,10 +62,12 @@ constexpr int64_t kPingEvery = 500000;  // microseconds
 constexpr int64_t kServeEvery = 500000; // from inside a run
 const char kPingAddress[] = "127.0.0.1";
 
+void ServeWithCodeRestored();
+
 void ServeKeepAlive(KeepAlive* keep)
 {
     for (;;) {
-        if (g_link.server) g_link.server->Service();
+        if (g_link.server) ServeWithCodeRestored();
         {
             std::lock_guard<std::mutex> lock(keep->termMutex);
             if (keep->quit) return;
