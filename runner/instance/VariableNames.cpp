@@ -85,6 +85,13 @@ int32_t Variable_FindSlotByName(const QZObjectBase* object, const char* name)
     return object == Variable_GlobalObject() ? Variable_FindGlobalSlot(name) : Variable_FindInstanceSlot(name);
 }
 
+namespace {
+bool UsesUserTable() { return g_Names.formatVersion <= 14 || (g_Names.global.empty() && g_Names.instance.empty()); }
+} // namespace
+
+const std::vector<std::string>& Variable_InstanceNameTable() { return UsesUserTable() ? g_Names.user : g_Names.instance; }
+const std::vector<std::string>& Variable_GlobalNameTable() { return UsesUserTable() ? g_Names.user : g_Names.global; }
+
 const char* Variable_NameOfId(const char*, int32_t scope, int32_t id)
 {
     if (id < VARIABLE_USER_BASE) {

@@ -2,6 +2,8 @@
 // the built-in variable registry's (runner/core/BuiltinVariables.h), asked directly.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "runner/core/ScriptValue.h"
 
@@ -29,6 +31,11 @@ int32_t Variable_FindInstanceSlot(const char* name);
 int32_t Variable_FindSlotByName(const QZObjectBase* object, const char* name);
 // The format version of the data file, which picks the tables that names come from.
 void Variable_SetFormatVersion(int32_t version);
+
+// The names of the instance and global slots (by slot; "" for a slot without one). Without the data
+// file's tables (older format, compiled games) both are the user-name table.
+const std::vector<std::string>& Variable_InstanceNameTable();
+const std::vector<std::string>& Variable_GlobalNameTable();
 
 const char* Variable_NameOfId(const char* codeName, int32_t scope, int32_t id);
 

@@ -19,7 +19,7 @@ struct RunnerOptions {
     std::string outputFile, debugOutputFile;
     std::string profileDumpFile;
     int32_t profileDumpSeconds = 0; // the report's period
-    int32_t debuggerPort = -1;      // "-debugger <port>": opens the debugger link on 127.0.0.1 (0: any free port)
+    int32_t debuggerPort = -1;      // "-debugger <port>": opens the debugger link on 127.0.0.1 (0: any free port) and announces it there until a debugger connects
     std::string launchText;                // from a "kvplayer:" token
     int32_t debugFlags = 0;
     bool trace = false;

@@ -48,6 +48,7 @@
 #include "runner/shell/room/RoomTable.h"
 #include "runner/shell/room/RoomDebugCode.h"
 #include "runner/core/ConsoleLink.h"
+#include "runner/core/vm/VMDebug.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugStructure.h"
 
@@ -271,6 +272,9 @@ void Wire_Debugger()
 {
     Console_SetListener([](const char* text, void*) { Debug_AppendConsoleText(text); });
     g_DebugUpCalls.writeRoomCode = Room_WriteDebugCreationCode;
+    // The interpreter holds the game at a break in the link's pause loop and serves it from long runs.
+    g_VMUpCalls.debugPauseLoop = Debug_PauseLoop;
+    g_VMUpCalls.debugServe = Debug_ServeFromRun;
 }
 
 void Runner_WireUpCalls()

@@ -11,7 +11,16 @@
 #include <chrono>
 #include <thread>
 
+#include "runner/core/CodeObject.h"
 #include "runner/core/ConsoleLink.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
+#include "runner/core/vm/Breakpoints.h"
+#include "runner/core/vm/Interpreter.h"
+#include "runner/core/vm/VMCode.h"
+#include "runner/core/vm/VMDebug.h"
+#include "runner/services/debugger/DebugStructure.h"
+#include "tests/fixtures/BytecodeAssembler.h"
 #include "runner/core/profiler/Profiler.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/net/NetSocket.h"
@@ -45,9 +54,11 @@ protected:
         }
         return got_.size() >= n;
     }
-    void Connect()
+    void Connect(bool open = true)
     {
-        ASSERT_TRUE(Debug_InitLink(0));
+        if (open) {
+            ASSERT_TRUE(Debug_InitLink(0));
+        }
         ASSERT_GT(Debug_ServerPort(), 0);
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
@@ -167,6 +178,93 @@ TEST_F(DebugLink, KeepAliveThreadAnswersStatusWhileTheMainThreadSleeps)
     Debug_StopKeepAlive();
     EXPECT_EQ(Net_ReadU32(got_.data() + 8), uint32_t(DEBUG_CMD_STATUS));
     EXPECT_EQ(Net_ReadU32(got_.data() + 12), 0xFFFFFFFFu); // nothing picked
+}
+
+TEST_F(DebugLink, AnnouncesOnLoopbackUntilADebuggerConnects)
+{
+    // A datagram socket on the loopback port the link will open at.
+    int udp = -1;
+    for (int attempt = 0; attempt < 5 && !Debug_Server(); ++attempt) {
+        if (udp >= 0) close(udp);
+        udp = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(udp, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        socklen_t n = sizeof a;
+        getsockname(udp, reinterpret_cast<sockaddr*>(&a), &n);
+        Debug_InitLink(ntohs(a.sin_port));
+    }
+    ASSERT_NE(Debug_Server(), nullptr);
+    EXPECT_TRUE(Debug_IsAnnouncing());
+    std::vector<uint8_t> datagram;
+    for (int i = 0; i < 500 && datagram.empty(); ++i) {
+        Debug_Tick();
+        uint8_t block[256];
+        long r = recv(udp, block, sizeof block, MSG_DONTWAIT);
+        if (r > 0) datagram.assign(block, block + r);
+        else usleep(1000);
+    }
+    close(udp);
+    ASSERT_EQ(datagram.size(), 12u + 8u);
+    EXPECT_EQ(std::string(datagram.begin() + 12, datagram.end()), "KVA:Ping");
+    Connect(false);
+    EXPECT_FALSE(Debug_IsAnnouncing());
+}
+
+TEST_F(DebugLink, BreakpointHoldsTheGameInThePauseLoopUntilResumed)
+{
+    using namespace fixtures;
+    Connect();
+    ReturnToCallerGame = true;
+    g_VMUpCalls.debugPauseLoop = Debug_PauseLoop;
+    Assembler a;
+    a.pushI(2).conv(I, V).label("here").pushI(3).conv(I, V).binary(OpAdd, V, V).ret(V);
+    std::vector<uint32_t> words = a.words();
+    VMBuffer buffer;
+    buffer.words = words.data();
+    buffer.length = int32_t(words.size() * 4);
+    CCode code(7, 0);
+    code.codeBuffer = &buffer;
+    code.name = "held";
+    struct Cleared {
+        ~Cleared()
+        {
+            Debug_DisarmBreakpoints();
+            Debug_ClearBreakpoints();
+        }
+    } cleared; // the breakpoint names this test's buffer
+    Debug_AddBreakpoint(&buffer, int32_t(a.offsetOf("here")));
+    ASSERT_TRUE(Debug_BreakpointsArmed());
+
+    // The debugger asks for the break state, then resumes; the main thread is in the pause loop meanwhile.
+    uint32_t paused = 0, pc = 0;
+    uint64_t position = 0;
+    std::thread debugger([&] {
+        ByteWriter w = DebugRequest(DEBUG_CMD_BREAK_STATE);
+        w.S32(0);
+        Request(std::move(w));
+        if (Receive(8, false) && Receive(Net_ReadU32(got_.data() + 4), false)) {
+            ReplyReader r(got_);
+            r.position = 12;
+            paused = r.U32();
+            r.U32();
+            r.U64();
+            position = r.U64();
+            pc = r.U32();
+        }
+        Request(DebugRequest(DEBUG_CMD_RESUME)); // always, so that the main thread leaves the loop
+    });
+    ScriptValue result = Value_MakeUndefined();
+    VM_ExecCode(&code, nullptr, nullptr, &result);
+    debugger.join();
+    EXPECT_EQ(result.real, 5);
+    EXPECT_EQ(paused, 1u);
+    EXPECT_EQ(position, Debug_CodeHandle(7));
+    EXPECT_EQ(pc, uint32_t(a.offsetOf("here")));
+    EXPECT_FALSE(Debug_IsPaused());
+    g_VMUpCalls = VMUpCalls{};
+    ReturnToCallerGame = false;
 }
 
 } // namespace

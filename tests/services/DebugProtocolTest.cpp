@@ -2,15 +2,33 @@
 // instance snapshots and the game structure, from a small fixture game.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "runner/core/CodeObject.h"
+#include "runner/core/RuntimeError.h"
+#include "runner/core/vm/Breakpoints.h"
+#include "runner/core/vm/CodeProgram.h"
+#include "runner/core/vm/Interpreter.h"
+#include "runner/core/vm/VMCode.h"
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/GameState.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/VariableNames.h"
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
+#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/TextureTable.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/input/IOState.h"
+#include "runner/services/debugger/DebugLink.h"
 #include "runner/instance/Variables.h"
 #include "runner/services/debugger/DebugSnapshots.h"
 #include "runner/services/debugger/DebugStructure.h"
 #include "runner/services/debugger/DebugValues.h"
+#include "tests/fixtures/BytecodeAssembler.h"
 #include "tests/instance/InstanceTestSupport.h"
 #include "tests/services/DebugTestSupport.h"
 
@@ -179,34 +197,303 @@ TEST_F(DebugProtocol, WatchAnswersUnableToEvaluate)
     EXPECT_FALSE(g_RuntimeErrors.suppressed);
 }
 
-TEST_F(DebugProtocol, WatchLinksOnlyInsideItsCode)
+// A watch request of one watch: its code, one variable name patched at `variableAt`, and the offsets whose
+// word before becomes the push of the watch's string 0.
+ByteWriter WatchRequest(uint32_t id, const std::vector<uint32_t>& code, const char* variable, uint32_t variableAt,
+                        const std::vector<uint32_t>& stringAt)
 {
-    bool ran = false;
-    static bool* seen;
-    seen = &ran;
-    g_DebugUpCalls.runWatch = [](const DebugWatch&, ScriptValue* out) {
-        *seen = true;
-        Value_SetReal(out, 1);
-        return true;
-    };
     ByteWriter w = DebugRequest(DEBUG_CMD_WATCHES);
     w.U32(1);
-    w.U32(7);
-    w.U32(0);
-    w.U32(4);
-    w.U32(0);
-    w.U32(0);
-    w.U32(0);
-    w.U32(0);
-    w.U32(1); // an end word before offset 0 lies outside
+    w.U32(id);
+    w.U32(1);
+    w.Raw("w", 1);
+    w.U32(uint32_t(code.size() * 4));
+    for (uint32_t word : code) w.U32(word);
+    w.U32(variable ? 1 : 0);
+    if (variable) {
+        w.U32(uint32_t(strlen(variable)));
+        w.Raw(variable, strlen(variable));
+        w.U32(1);
+        w.U32(variableAt);
+    }
+    w.U32(0); // functions
+    w.U32(1); // strings
+    w.U32(2);
+    w.Raw("hi", 2);
+    w.U32(uint32_t(stringAt.size()));
+    for (uint32_t at : stringAt) w.U32(at);
+    return w;
+}
+
+TEST_F(DebugProtocol, WatchesLinkAndRunInTheInterpreter)
+{
+    Variable_ResetNames();
+    Variable_AddUserName("watched");
+    int32_t id = Variable_IdFromName("watched");
+    CInstance* self = Create(AddObject(0)->index);
+    ASSERT_GE(id, 0);
+    using namespace fixtures;
+    std::vector<uint32_t> seven = Assembler().pushI(7).conv(I, V).ret(V).words();
+    // The link writes the push of the watch's string over word 0 (its operand, string 0, is word 1).
+    std::vector<uint32_t> text = Assembler().raw(0).raw(0).ret(S).words();
+    // push.v of a global; the link patches the id into its operand.
+    std::vector<uint32_t> global = Assembler().pushV(-5, "watched", -5, 0).ret(V).words();
+    Value_SetReal(Variable_GlobalObject()->GetVariableSlot(id - 100000), 12);
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> code;
+        const char* variable;
+        std::vector<uint32_t> stringAt;
+        uint32_t kind;
+        std::string value;
+    } cases[] = {
+        {"number", seven, nullptr, {}, VALUE_REAL, "7"},
+        {"the watch's string", text, nullptr, {4}, VALUE_STRING, "hi"},
+        {"a global by name", global, "watched", {}, VALUE_REAL, "12"},
+        {"an unknown name", global, "nothing_of_that_name", {}, VALUE_STRING, "Unable to evaluate"},
+        {"a string word before the code", seven, nullptr, {0}, VALUE_STRING, "Unable to evaluate"},
+        {"a string word past the code", seven, nullptr, {12}, VALUE_STRING, "Unable to evaluate"},
+    };
+    for (const Case& c : cases) {
+        ReplyReader r = Send(WatchRequest(9, c.code, c.variable, 0, c.stringAt));
+        Header(r, DEBUG_CMD_WATCHES);
+        EXPECT_EQ(r.U32(), 1u);
+        EXPECT_EQ(r.U32(), 9u);
+        ASSERT_EQ(r.U32(), c.kind) << c.name;
+        if (c.kind == VALUE_STRING) EXPECT_EQ(r.String(), c.value) << c.name;
+        else EXPECT_EQ(std::to_string(int(r.F64())), c.value) << c.name;
+        EXPECT_FALSE(g_RuntimeErrors.suppressed);
+    }
+    (void)self;
+    Variable_ResetNames();
+}
+
+TEST_F(DebugProtocol, BreakpointCommandEditsTheTableAtInstructionsOfLoadedCode)
+{
+    // push of an int32 (8 bytes), push.i, ret: instructions at 0, 8 and 12.
+    std::vector<uint32_t> words = fixtures::Assembler().pushInt(5).pushI(1).ret(fixtures::I).words();
+    ASSERT_EQ(words.size(), 4u);
+    const uint32_t third = words[3];
+    VMBuffer buffer;
+    buffer.words = words.data();
+    buffer.length = 16;
+    std::unique_ptr<CCode> code(new CCode(3, 0));
+    code->codeBuffer = &buffer;
+    Debug_ClearBreakpoints();
+    uint64_t handle = Debug_CodeHandle(3);
+    auto send = [&](std::vector<std::pair<uint64_t, uint32_t>> entries) {
+        ByteWriter w = DebugRequest(DEBUG_CMD_BREAKPOINTS);
+        w.U32(uint32_t(entries.size()));
+        for (auto& e : entries) {
+            w.U64(e.first);
+            w.U32(e.second);
+        }
+        Send(std::move(w));
+        EXPECT_EQ(reply_.Size(), 0u);
+    };
+    // Between instructions, past the end, another code index and a bare number are ignored.
+    send({{handle + 8, 1}, {handle + 4, 1}, {handle + 16, 1}, {Debug_CodeHandle(4) + 8, 1}, {8, 1}});
+    EXPECT_EQ(Debug_BreakpointCount(), 1);
+    Debug_ArmBreakpoints();
+    EXPECT_EQ(words[2], VM_BREAK_WORD);
+    send({{handle + 8, 0}, {handle + 12, 1}});
+    EXPECT_EQ(Debug_BreakpointCount(), 1);
+    EXPECT_EQ(words[2], fixtures::Assembler().pushI(1).words()[0]);
+    EXPECT_EQ(words[3], VM_BREAK_WORD);
+    Debug_DisarmBreakpoints();
+    Debug_ClearBreakpoints();
+    EXPECT_EQ(words[3], third);
+}
+
+ByteWriter g_snapshot;
+int32_t g_snapshotFlags = 0;
+void T_Snapshot(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*)
+{
+    g_snapshot.Clear();
+    Debug_WritePausedUpdate(g_snapshot, g_snapshotFlags);
+}
+
+// Code of a listed code object, its words resolved as the loaders would (locals and globals 100,000 +
+// slot, functions by name).
+struct ListedCode {
+    std::vector<uint32_t> words;
+    VMBuffer buffer;
+    std::unique_ptr<CCode> code;
+    ListedCode(const fixtures::Assembler& a, int32_t index, const char* name) : code(new CCode(index, 0))
+    {
+        words = a.words();
+        for (const fixtures::AsmVariableUse& use : a.variables) {
+            uint32_t& w = words[use.offset / 4 + 1];
+            w = (w & 0xF0000000u) | uint32_t(100000 + use.slot);
+        }
+        for (const fixtures::AsmNamedUse& use : a.functions) {
+            int32_t number = -1;
+            Code_Function_Find(use.name.c_str(), &number);
+            words[use.offset / 4 + 1] = uint32_t(number);
+        }
+        buffer.words = words.data();
+        buffer.length = int32_t(words.size() * 4);
+        code->codeBuffer = &buffer;
+        code->name = name;
+    }
+};
+
+TEST_F(DebugProtocol, PausedUpdateCarriesTheRunsPlaceLocalsAndCallStack)
+{
+    using namespace fixtures;
+    ReturnToCallerGame = true;
+    g_VMProgram.localCount = 4;
+    Code_Function_Add("t_snapshot", T_Snapshot, 0, 0);
+    g_CoreUpCalls.names.script = [](const char* name) { return Script_Find(name); };
+    CInstance* self = Create(AddObject(0)->index);
+    Assembler scr;
+    scr.pushI(9).conv(I, V).pop(-7, V, "k", -7, 1).label("call").call("t_snapshot", 0).popz(V);
+    auto* script = new CScript("scr");
+    Script_Insert(0, script);
+    ListedCode scrCode(scr, 3, "scr");
+    script->code = scrCode.code.release(); // the script table frees it
+    Assembler main;
+    main.pushI(4).conv(I, V).pop(-7, V, "n", -7, 0).pushI(6).conv(I, V).call("scr", 1).label("back").popz(V);
+    ListedCode mainCode(main, 2, "main");
+    g_snapshotFlags = DEBUG_BIT_LOCALS | DEBUG_BIT_CALL_STACK;
+    ScriptValue result = Value_MakeUndefined();
+    VM_ExecCode(mainCode.code.get(), self, self, &result);
+
+    ReplyReader r(g_snapshot.bytes);
+    EXPECT_EQ(r.U64(), Debug_CodeHandle(3));
+    EXPECT_EQ(r.U32(), uint32_t(scr.offsetOf("call")));
+    EXPECT_EQ(r.U32(), uint32_t(self->id));
+    EXPECT_EQ(r.U32(), uint32_t(self->id));
+    EXPECT_EQ(r.U32(), 1u); // the script's locals: k
+    EXPECT_EQ(r.S32(), 200001);
+    EXPECT_EQ(r.U32(), uint32_t(VALUE_REAL));
+    EXPECT_EQ(r.F64(), 9);
+    EXPECT_EQ(r.U32(), 0u); // no self section asked for
+    EXPECT_EQ(r.U32(), 1u); // the script's one argument
+    EXPECT_EQ(r.U32(), uint32_t(VALUE_REAL));
+    EXPECT_EQ(r.F64(), 6);
+    EXPECT_EQ(r.U32(), 1u); // one call record: back into main
+    EXPECT_EQ(r.U64(), Debug_CodeHandle(2));
+    EXPECT_EQ(r.U32(), uint32_t(main.offsetOf("back")));
+    EXPECT_EQ(r.U32(), uint32_t(self->id));
+    EXPECT_EQ(r.U32(), uint32_t(self->id));
+    EXPECT_EQ(r.U32(), 0u);  // main's own arguments
+    EXPECT_EQ(r.U32(), 1u);  // main's locals: n
+    EXPECT_EQ(r.S32(), 200000);
+    EXPECT_EQ(r.U32(), uint32_t(VALUE_REAL));
+    EXPECT_EQ(r.F64(), 4);
+    EXPECT_EQ(r.U32(), 0u);  // globals off
+    EXPECT_EQ(r.String(), ""); // console text
+
+    // Between frames no run is current: the all-ones position alone before the globals.
+    g_snapshot.Clear();
+    Debug_WritePausedUpdate(g_snapshot, g_snapshotFlags);
+    ReplyReader idle(g_snapshot.bytes);
+    EXPECT_EQ(idle.U64(), ~uint64_t(0));
+    EXPECT_EQ(idle.U32(), 0u);
+
+    Value_Release(&result);
+    g_CoreUpCalls.names.script = nullptr;
+    Script_FreeTable();
+    Code_Function_Free();
+    VM_ResetProgram();
+    ReturnToCallerGame = false;
+}
+
+TEST_F(DebugProtocol, GameStructureNamesTheVariablesAndStringsOfTheLoadedCode)
+{
+    Variable_InitNameTables(2, 3);
+    Variable_AddName("score", VARIABLE_SCOPE_GLOBAL, 1);
+    Variable_AddName("hp", VARIABLE_SCOPE_INSTANCE, 2);
+    g_VMProgram.localNames.push_back({"gml_Script_scr", {"i", "j"}});
+    g_VMProgram.strings = {"hello"};
+    Send(DebugRequest(DEBUG_CMD_STRUCTURE));
+    // From the FUNC tag: skip the built-in function and variable names.
+    size_t at = 0;
+    for (at = 12; at + 4 <= reply_.Size(); ++at)
+        if (reply_.bytes[at] == 0x43 && reply_.bytes[at + 1] == 0x4E && reply_.bytes[at + 2] == 0x55 &&
+            reply_.bytes[at + 3] == 0x46)
+            break;
+    ReplyReader r(reply_.bytes);
+    r.position = at + 4;
+    for (uint32_t n = r.U32(); n > 0; --n) r.String();
+    for (uint32_t n = r.U32(); n > 0; --n) r.String();
+    EXPECT_EQ(r.U32(), 1u); // instance variables: by variable id
+    EXPECT_EQ(r.S32(), 100002);
+    EXPECT_EQ(r.String(), "hp");
+    EXPECT_EQ(r.U32(), 1u); // globals: by slot, as the snapshots number them
+    EXPECT_EQ(r.S32(), 1);
+    EXPECT_EQ(r.String(), "score");
+    EXPECT_EQ(r.U32(), 1u); // one local group
+    EXPECT_EQ(r.String(), "gml_Script_scr");
+    EXPECT_EQ(r.U32(), 2u);
+    EXPECT_EQ(r.S32(), 200000);
+    EXPECT_EQ(r.String(), "i");
+    EXPECT_EQ(r.S32(), 200001);
+    EXPECT_EQ(r.String(), "j");
+    r.U64();
+    EXPECT_EQ(r.U32(), 1u);
+    EXPECT_EQ(r.String(), "hello");
+    EXPECT_EQ(r.U32(), 0x43434F44u); // CCOD follows
+    Variable_ResetNames();
+    VM_ResetProgram();
+}
+
+TEST_F(DebugProtocol, MouseButtonPicksTheFirstLiveInstanceUnderIt)
+{
+    Debug_CloseLink();
+    TestSprites()[0] = MakeSprite(10, 10, 0, 0);
+    CInstance* hit = Create(AddObject(0, -1, 0, 0)->index, 100, 100);
+    struct Press {
+        bool down;
+        int x, y;
+        int32_t picked;
+    } presses[] = {
+        {true, 105, 105, hit->id}, // pressed over it
+        {true, 0, 0, hit->id},     // still held: no new pick
+        {false, 0, 0, hit->id},
+        {true, 0, 0, -1},          // pressed over nothing
+    };
+    for (const Press& p : presses) {
+        g_IO.liveButtonDown[0] = p.down;
+        g_IO.liveMouseX = p.x;
+        g_IO.liveMouseY = p.y;
+        Debug_PickInstance();
+        EXPECT_EQ(Debug_PickedInstance(), p.picked) << p.x << "," << p.down;
+    }
+    g_IO.liveButtonDown[0] = false;
+    Debug_CloseLink();
+}
+
+TEST_F(DebugProtocol, ImagesOfTexturesAndAbsentOnes)
+{
+    uint32_t pixels[4] = {0xFF000001u, 0xFF000002u, 0xFF000003u, 0xFF000004u};
+    DeviceTexture record;
+    record.packedSize = 1u | 1u << 13; // 2 x 2
+    record.pixels = reinterpret_cast<uint8_t*>(pixels);
+    int id = Texture_AddDeviceTexture(&record, 2, 2);
+    ASSERT_GE(id, 0);
+    ByteWriter w = DebugRequest(DEBUG_CMD_IMAGES);
+    w.S32(3);
+    w.S32(id);
+    w.U32(1);
+    w.S32(id + 50);
+    w.U32(1);
+    w.S32(12345); // no such surface
     w.U32(0);
     ReplyReader r = Send(std::move(w));
-    g_DebugUpCalls.runWatch = nullptr;
-    Header(r, DEBUG_CMD_WATCHES);
-    r.U32();
-    EXPECT_EQ(r.U32(), 7u);
-    EXPECT_EQ(r.U32(), uint32_t(VALUE_STRING));
-    EXPECT_FALSE(ran);
+    Texture_FreeAll();
+    Header(r, DEBUG_CMD_IMAGES);
+    EXPECT_EQ(r.U32(), 3u);
+    EXPECT_EQ(r.S32(), id);
+    EXPECT_EQ(r.S32(), -1);
+    EXPECT_EQ(r.U32(), 2u);
+    EXPECT_EQ(r.U32(), 2u);
+    EXPECT_EQ(r.U32(), 16u);
+    for (uint32_t p : pixels) EXPECT_EQ(r.U32(), p);
+    EXPECT_EQ(r.S32(), -1);
+    EXPECT_EQ(r.S32(), -1);
+    EXPECT_EQ(r.Left(), 0u);
 }
 
 TEST_F(DebugProtocol, GlobalsAndPausedUpdate)

@@ -8,22 +8,7 @@
 #include "runner/core/Console.h"
 #include "runner/services/debugger/DebugProtocol.h"
 #include "runner/services/debugger/DebugPacket.h"
-
-// A request: magic, 44, total length (patched), command, then the data.
-inline ByteWriter DebugRequest(int32_t command)
-{
-    ByteWriter w;
-    w.U32(kDebugPacketMagic);
-    w.U32(44);
-    w.U32(0);
-    w.S32(command);
-    return w;
-}
-inline std::vector<uint8_t> Finished(ByteWriter w)
-{
-    w.PatchU32(8, uint32_t(w.Size()));
-    return w.bytes;
-}
+#include "tests/services/DebugClient.h"
 
 // Reads a reply back field by field.
 struct ReplyReader : DebugReader {

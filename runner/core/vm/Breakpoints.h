@@ -7,10 +7,13 @@ struct VMBuffer;
 
 constexpr int32_t VM_BREAKPOINT_TABLE_SIZE = 256;
 
-// A place is a buffer and the offset of an instruction in it; any other place is ignored.
+// A place is a buffer and the offset of an instruction in it; any other place is ignored. While the
+// table is armed, an added place is armed at once and a removed one gets its word back, so the code
+// never keeps a break word that no entry saved.
 void Debug_AddBreakpoint(VMBuffer* buffer, int32_t offset);
 void Debug_RemoveBreakpoint(VMBuffer* buffer, int32_t offset);
 void Debug_ClearBreakpoints();
 void Debug_ArmBreakpoints();
 void Debug_DisarmBreakpoints();
+bool Debug_BreakpointsArmed();
 int32_t Debug_BreakpointCount();

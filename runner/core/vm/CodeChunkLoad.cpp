@@ -1,5 +1,6 @@
 // The code chunk: one entry per code object, its bytecode copied into the code image.
 #include "runner/core/Console.h"
+#include "runner/core/vm/Breakpoints.h"
 #include "runner/core/vm/CodeProgram.h"
 #include "runner/instance/ChunkWords.h"
 
@@ -145,4 +146,9 @@ bool VM_LoadStrings(const DataChunk& chunk)
     return true;
 }
 
-void VM_ResetProgram() { g_VMProgram = VMProgram{}; }
+void VM_ResetProgram()
+{
+    // The breakpoints name the buffers that go with the program.
+    Debug_ClearBreakpoints();
+    g_VMProgram = VMProgram{};
+}

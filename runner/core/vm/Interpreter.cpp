@@ -7,6 +7,7 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/core/vm/Breakpoints.h"
 #include "runner/core/vm/CodeProgram.h"
+#include "runner/core/vm/VMDebug.h"
 #include "runner/core/vm/VMHandlers.h"
 #include "runner/instance/ObjectBase.h"
 
@@ -38,6 +39,7 @@ QZObjectBase* NewLocals(int32_t codeLocals)
 
 void VM_Init() { Debug_ClearBreakpoints(); }
 void VM_SetTrace(bool on) { g_Run.trace = on; }
+bool VM_Trace() { return g_Run.trace; }
 
 VMFrame* VM_CurrentFrame() { return g_Run.current; }
 
@@ -98,7 +100,8 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     g_RuntimeErrors.occurred = false;
     {
         StackFrameScope trace(name, -1);
-        VM_RunLoop(f);
+        if (VM_DebuggerConnected() && !VM_InWatch()) VM_RunDebugLoop(f);
+        else VM_RunLoop(f);
         // A run that an error ended inside called scripts leaves through each of them.
         while (f.Depth() > 0) VM_PopCallFrame(f);
     }

@@ -13,6 +13,7 @@ struct VMFrame;
 void VM_Init();
 // The trace switch ("-trace", the "Trace" key): each run and script call prints the code's name.
 void VM_SetTrace(bool on);
+bool VM_Trace();
 // Runs the code object to its end; the top value, when there is one, becomes the result (the caller keeps
 // the result value and what it held is released). With a locals object, the run uses it; otherwise it
 // makes one with a slot per local variable of the game. False when a runtime error ended the run.

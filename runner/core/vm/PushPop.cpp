@@ -1,5 +1,6 @@
 // Push of constants and variables, the short local and global pushes, and pop into variables.
 #include "runner/core/vm/CodeProgram.h"
+#include "runner/core/vm/VMDebug.h"
 #include "runner/core/vm/VMHandlers.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
@@ -236,9 +237,16 @@ void VM_DoPush(VMFrame& f, uint32_t word, const uint32_t* operand)
         if (!f.stack.PushString(RefString_Create(g_VMProgram.strings[index].c_str()))) VM_StackOverflow(f);
         return;
     }
-    case VM_TYPE_DEBUG_STRING:
-        VM_RuntimeError(&f, "Execution Error - the debugger's string table is not loaded");
+    case VM_TYPE_DEBUG_STRING: {
+        // Watch code names its strings in the watch's own table.
+        const std::vector<std::string>* strings = VM_WatchStrings();
+        if (!strings || *operand >= strings->size()) {
+            VM_RuntimeError(&f, "Execution Error - the debugger's string table is not loaded");
+            return;
+        }
+        if (!f.stack.PushString(RefString_Create((*strings)[*operand].c_str()))) VM_StackOverflow(f);
         return;
+    }
     default:
         return; // types 8..14 push nothing
     }

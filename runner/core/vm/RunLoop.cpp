@@ -18,6 +18,7 @@ namespace {
 struct LoopCounters {
     uint64_t budget = 0;   // instructions per run, 0: none
     uint64_t branches = 0; // since the pass started
+    bool ranOut = false;   // a run ended at its budget
 };
 LoopCounters g_Loop;
 
@@ -241,6 +242,7 @@ overflow:
     goto done;
 out_of_budget:
     f.ended = true;
+    g_Loop.ranOut = true;
 done:
     *budgetLeft = left;
 #undef VM_CASE
@@ -268,6 +270,20 @@ void VM_RunLoop(VMFrame& f)
 }
 
 void VM_SetInstructionBudgetTestSeam(uint64_t instructions) { g_Loop.budget = instructions; }
+uint64_t VM_SwapInstructionBudget(uint64_t instructions)
+{
+    uint64_t old = g_Loop.budget;
+    g_Loop.budget = instructions;
+    return old;
+}
+uint64_t VM_RunBudget() { return g_Loop.budget ? g_Loop.budget : UINT64_MAX; }
+bool VM_TakeBudgetRanOut()
+{
+    bool ranOut = g_Loop.ranOut;
+    g_Loop.ranOut = false;
+    return ranOut;
+}
+void VM_NoteBudgetRanOut() { g_Loop.ranOut = true; }
 uint64_t VM_BranchCount() { return g_Loop.branches; }
 void VM_CountBranch() { PumpEveryFewBranches(); }
 void VM_ClearBranchCount() { g_Loop.branches = 0; }

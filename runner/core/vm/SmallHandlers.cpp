@@ -1,6 +1,7 @@
 // The small handlers: push of a built-in and of the immediate's conversion, dup, discard, break and branches.
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/vm/Breakpoints.h"
+#include "runner/core/vm/VMDebug.h"
 #include "runner/core/vm/VMHandlers.h"
 
 #include <cstring>
@@ -86,9 +87,12 @@ void VM_Break(VMFrame& f, uint32_t word)
         return;
     }
     if (immediate != 0) return;
-    // A breakpoint: the saved instruction runs in its place, with the table disarmed meanwhile.
+    // A breakpoint or a step: the game waits in the debugger's pause loop (when one is connected), then
+    // the instruction at the place runs, with the table disarmed meanwhile.
     f.pc = f.current;
+    bool armed = Debug_BreakpointsArmed();
     Debug_DisarmBreakpoints();
+    VM_PauseAtBreak(f);
     uint32_t saved = f.buffer->WordAt(f.pc);
     if (saved != word) {
         int32_t size = VM_InstructionSize(saved);
@@ -99,7 +103,7 @@ void VM_Break(VMFrame& f, uint32_t word)
     } else {
         f.pc += 4;
     }
-    Debug_ArmBreakpoints();
+    if (armed) Debug_ArmBreakpoints();
 }
 
 void VM_DoBranch(VMFrame& f, uint32_t word)

@@ -75,6 +75,12 @@ void VM_Dispatch(VMFrame& frame, uint32_t word, const uint32_t* operand);
 // Runs the frame's code from its program counter to the end of the run (called scripts run off their end
 // with real 0), or until an error or the instruction budget ends it.
 void VM_RunLoop(VMFrame& frame);
+// The instruction budget of each run (UINT64_MAX: none); swapping it in answers the one it replaces.
+uint64_t VM_RunBudget();
+uint64_t VM_SwapInstructionBudget(uint64_t instructions);
+// Whether a run ended at its budget since the last question (and the note of it).
+bool VM_TakeBudgetRanOut();
+void VM_NoteBudgetRanOut();
 // Restart loop: the branch count starts again.
 void VM_ClearBranchCount();
 // Leaves the innermost script call, restoring the caller.

@@ -34,7 +34,7 @@ bool FunctionOk(int32_t number)
     return number >= VM_CALL_SCRIPT_BASE && number - VM_CALL_SCRIPT_BASE < Script_Count();
 }
 
-VMVerifyResult CheckOperand(const VMBuffer& b, int32_t offset, uint32_t word)
+VMVerifyResult CheckOperand(const VMBuffer& b, int32_t offset, uint32_t word, int32_t watchStrings)
 {
     uint32_t slot = VM_SlotOf(word), type = VM_Type1(word);
     uint32_t operand = b.WordAt(offset + 4);
@@ -44,7 +44,10 @@ VMVerifyResult CheckOperand(const VMBuffer& b, int32_t offset, uint32_t word)
         return Fault(offset, "variable id out of range");
     if (slot == VM_SLOT_PUSH && type == VM_TYPE_STRING && operand >= g_VMProgram.strings.size())
         return Fault(offset, "string index out of range");
-    if (slot == VM_SLOT_PUSH && type == VM_TYPE_DEBUG_STRING) return Fault(offset, "debugger string without its table");
+    if (slot == VM_SLOT_PUSH && type == VM_TYPE_DEBUG_STRING) {
+        if (watchStrings < 0) return Fault(offset, "debugger string without its table");
+        if (operand >= uint32_t(watchStrings)) return Fault(offset, "debugger string index out of range");
+    }
     if (slot == VM_SLOT_CALL && type == VM_TYPE_INT32 && !FunctionOk(static_cast<int32_t>(operand)))
         return Fault(offset, "function id out of range");
     return {};
@@ -52,7 +55,7 @@ VMVerifyResult CheckOperand(const VMBuffer& b, int32_t offset, uint32_t word)
 
 } // namespace
 
-VMVerifyResult VM_VerifyBuffer(VMBuffer& b, int32_t entryOffset)
+VMVerifyResult VM_VerifyBuffer(VMBuffer& b, int32_t entryOffset, int32_t watchStrings)
 {
     b.Prepare();
     int32_t end = 0;
@@ -79,7 +82,7 @@ VMVerifyResult VM_VerifyBuffer(VMBuffer& b, int32_t entryOffset)
         if (slot == VM_SLOT_CALL && !operand && VM_Type1(word) == VM_TYPE_INT32)
             return Fault(offset, "call without its function");
         if (operand) {
-            VMVerifyResult r = CheckOperand(b, offset, word);
+            VMVerifyResult r = CheckOperand(b, offset, word, watchStrings);
             if (!r.ok) return r;
         }
     }

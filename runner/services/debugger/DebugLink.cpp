@@ -11,11 +11,18 @@
 
 #include "platform/window/Window.h"
 #include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/Timing.h"
 #include "runner/core/profiler/Profiler.h"
+#include "runner/core/vm/Breakpoints.h"
+#include "runner/core/vm/VMDebug.h"
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/surface/Surface.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/services/debugger/DebugPacket.h"
 #include "runner/services/debugger/DebugSnapshots.h"
 #include "runner/services/net/NetServer.h"
@@ -35,8 +42,13 @@ struct DebugLinkState {
     qzServer* server = nullptr;
     bool connected = false, paused = false;
     bool framePacing = true;
-    int32_t stepKind = -1, stepLine = -1;
     int32_t picked = -1;
+    bool lastButton = false; // the left button as the last pick saw it
+    // Announcing: "KVA:Ping" to the loopback address at the server's port, until a debugger connects.
+    qzSocket* pingSocket = nullptr;
+    int pingPort = -1;
+    int64_t lastPing = 0;
+    int64_t lastServed = 0;
     std::string console; // guarded by consoleLock: console lines come from any thread
     std::string errorText;
     double frameRateSum = 0;
@@ -46,16 +58,44 @@ struct DebugLinkState {
 DebugLinkState g_link;
 std::mutex g_consoleLock;
 
+constexpr int64_t kPingEvery = 500000;  // microseconds
+constexpr int64_t kServeEvery = 500000; // from inside a run
+const char kPingAddress[] = "127.0.0.1";
+
+void ServeWithCodeRestored();
+
 void ServeKeepAlive(KeepAlive* keep)
 {
     for (;;) {
-        if (g_link.server) g_link.server->Service();
+        if (g_link.server) ServeWithCodeRestored();
         {
             std::lock_guard<std::mutex> lock(keep->termMutex);
             if (keep->quit) return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
+}
+
+// Serves the server with the breakpoints' own words in the code, so that the game structure and new
+// breakpoints see the real instructions.
+void ServeWithCodeRestored()
+{
+    Debug_DisarmBreakpoints();
+    g_link.lastServed = Timing_Now();
+    g_link.server->Service();
+    Debug_ArmBreakpoints();
+}
+
+void OpenPingSocket(int port)
+{
+    auto* socket = new qzSocket(NET_UDP);
+    if (socket->CreateHandle() < 0) {
+        delete socket;
+        return;
+    }
+    g_link.pingSocket = socket;
+    g_link.pingPort = port;
+    g_link.lastPing = 0;
 }
 } // namespace
 
@@ -69,6 +109,7 @@ bool Debug_InitLink(int port)
         return false;
     }
     g_link.server = server;
+    OpenPingSocket(server->port);
     return true;
 }
 
@@ -78,6 +119,11 @@ qzServer* Debug_Server() { return g_link.server; }
 void Debug_CloseLink()
 {
     Debug_StopKeepAlive();
+    if (g_link.connected) {
+        VM_SetDebuggerConnected(false);
+        Debug_ClearBreakpoints();
+    }
+    delete g_link.pingSocket;
     delete g_link.server;
     g_link = DebugLinkState{};
     Debug_DropHandles();
@@ -86,19 +132,22 @@ void Debug_CloseLink()
 bool Debug_IsConnected() { return g_link.connected; }
 bool Debug_IsPaused() { return g_link.paused; }
 bool Debug_FramePacing() { return g_link.framePacing; }
-int32_t Debug_StepKind() { return g_link.stepKind; }
+int32_t Debug_StepKind() { return VM_StepKind(); }
 int32_t Debug_PickedInstance() { return g_link.picked; }
+bool Debug_IsAnnouncing() { return g_link.pingSocket != nullptr; }
 
 void Debug_SetConnected(bool connected)
 {
     g_link.connected = connected;
+    VM_SetDebuggerConnected(connected);
     if (connected) {
         Console_Output("Debugger connected\n");
+        Debug_DestroyPingSocket();
         return;
     }
     Console_Output("Debugger disconnected\n");
+    Debug_ClearBreakpoints();
     Debug_SetPaused(false);
-    g_link.stepKind = -1;
     g_link.framePacing = true;
     g_Profiler.SetEnabled(false);
     Debug_DropHandles();
@@ -108,39 +157,88 @@ void Debug_SetPaused(bool paused)
 {
     g_Profiler.SetPaused(paused);
     g_link.paused = paused;
-    g_link.stepKind = -1;
-    g_link.stepLine = -1;
+    VM_SetStep(VM_STEP_NONE);
+    VM_RequestPause(paused);
     if (!paused) Window_BringToFront();
 }
 
 void Debug_SetStep(int32_t kind)
 {
-    // No interpreter stands at a break between frames: no step line, no step code.
-    g_link.stepLine = -1;
+    // From the break the interpreter stands at; away from one, from no line at all.
+    VM_SetStep(kind);
     g_link.paused = false;
     g_Profiler.SetPaused(false);
-    g_link.stepKind = kind;
 }
 
 void Debug_Tick()
 {
     if (!g_link.server) return;
-    g_link.server->Service();
-    if (g_link.paused) return;
+    ServeWithCodeRestored();
+    if (g_link.pingSocket) Debug_PingIP();
+    if (g_link.paused) {
+        Debug_PickInstance();
+        if (g_link.paused) return;
+    }
     g_link.frameRateSum += g_BuiltinState.fpsReal;
     ++g_link.ticks;
+}
+
+void Debug_ServeFromRun()
+{
+    if (!g_link.server || Timing_Now() - g_link.lastServed <= kServeEvery) return;
+    ServeWithCodeRestored();
 }
 
 int Debug_PauseLoop()
 {
     g_link.paused = true;
-    g_link.stepKind = -1;
-    while (g_link.server && g_link.paused) {
-        Timing_Sleep(1000);
+    VM_SetStep(VM_STEP_NONE);
+    VM_RequestPause(true);
+    while (g_link.server && g_link.connected && g_link.paused) {
+        Debug_PickInstance();
+        if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        g_link.lastServed = Timing_Now();
         g_link.server->Service();
-        if (g_link.stepKind >= 0) return 1;
+        if (VM_StepKind() >= 0) return 1;
     }
     return 0;
+}
+
+void Debug_PickInstance()
+{
+    bool down = g_IO.liveButtonDown[0];
+    if (down == g_link.lastButton) return;
+    g_link.lastButton = down;
+    if (!down) return;
+    g_link.picked = -1;
+    int x = g_IO.liveMouseX, y = g_IO.liveMouseY;
+    if (g_InstanceHooks.mouseToRoom) g_InstanceHooks.mouseToRoom(&x, &y, 0);
+    for (CInstance* instance = RoomList_Active().head; instance; instance = instance->next) {
+        if (!instance->IsLive() || !instance->CollisionPoint(float(x), float(y), true)) continue;
+        g_link.picked = instance->id;
+        return;
+    }
+}
+
+void Debug_PingIP()
+{
+    qzSocket* socket = g_link.pingSocket;
+    int64_t now = Timing_Now();
+    if (!socket || (g_link.lastPing != 0 && now - g_link.lastPing < kPingEvery)) return;
+    g_link.lastPing = now;
+    Console_Output("PingIP %s Port:%d\n", kPingAddress, g_link.pingPort);
+    static const char kPing[] = "KVA:Ping";
+    int sent = socket->SendTo(kPingAddress, g_link.pingPort, kPing, int(sizeof kPing - 1), true);
+    Console_Output("---sent= %d\n", sent);
+}
+
+void Debug_DestroyPingSocket()
+{
+    if (!g_link.pingSocket) return;
+    Console_Output("DebuggerDestroyIPSocket %d\n", g_link.pingSocket->handle);
+    delete g_link.pingSocket;
+    g_link.pingSocket = nullptr;
 }
 
 void Debug_StartKeepAlive()

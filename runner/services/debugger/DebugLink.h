@@ -17,7 +17,11 @@ qzServer* Debug_Server();
 // Closes the server and forgets the link (shut-down and the pass reset).
 void Debug_CloseLink();
 
+// Once a frame: the link served (with the code's own words in place of the breakpoints), announcing,
+// picking while paused, the frame rate counted while running.
 void Debug_Tick();
+// From inside a long run under the debugger: the link served when it was last served 0.5 s ago.
+void Debug_ServeFromRun();
 bool Debug_IsConnected();
 void Debug_SetConnected(bool connected);
 bool Debug_IsPaused();
@@ -26,11 +30,19 @@ bool Debug_FramePacing();
 void Debug_SetPaused(bool paused);
 void Debug_SetStep(int32_t kind);
 int32_t Debug_StepKind();
-// 1 when a step was asked for, 0 when resumed.
+// Holds the game (the interpreter at a break or a step): serves the link until the debugger resumes (0)
+// or asks for a step (1).
 int Debug_PauseLoop();
 void Debug_StartKeepAlive();
 void Debug_StopKeepAlive();
+// The mouse's left button going down while paused picks the first live instance under it (-1 none).
+void Debug_PickInstance();
 int32_t Debug_PickedInstance();
+// Announcing: every 0.5 s "KVA:Ping" as a framed datagram to 127.0.0.1 at the server's port, from the
+// link's opening until a debugger connects (which destroys the socket).
+void Debug_PingIP();
+void Debug_DestroyPingSocket();
+bool Debug_IsAnnouncing();
 
 // Console text for the debugger: a text that would take the buffer past 32766 bytes is dropped whole.
 void Debug_AppendConsoleText(const char* text);

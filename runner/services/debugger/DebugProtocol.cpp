@@ -7,6 +7,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
 #include "runner/core/ScriptValue.h"
+#include "runner/core/vm/Breakpoints.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/instance/Instance.h"
@@ -16,6 +17,7 @@
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugPacket.h"
 #include "runner/services/debugger/DebugSnapshots.h"
+#include "runner/services/debugger/DebugStructure.h"
 #include "runner/services/debugger/DebugValues.h"
 
 namespace {
@@ -225,12 +227,17 @@ void ReadWatches(DebugReader& in, ByteWriter& out)
     list.Finish();
 }
 
+// Positions name an instruction of a loaded code object; any other position is ignored.
 void ReadBreakpoints(DebugReader& in)
 {
-    // Positions name bytecode of a loaded code object; no running code is bytecode yet, so none is kept.
     for (uint32_t n = in.U32(); n > 0 && in.Left() >= 12; --n) {
-        in.U64();
-        in.U32();
+        uint64_t position = in.U64();
+        uint32_t set = in.U32();
+        VMBuffer* buffer = nullptr;
+        int32_t offset = 0;
+        if (!Debug_CodePosition(position, &buffer, &offset)) continue;
+        if (set) Debug_AddBreakpoint(buffer, offset);
+        else Debug_RemoveBreakpoint(buffer, offset);
     }
 }
 

@@ -1,6 +1,11 @@
 // Globals, instances, locals and the call stack as the debugger reads them.
 #include "runner/services/debugger/DebugSnapshots.h"
 
+#include <algorithm>
+
+#include "runner/core/CodeObject.h"
+#include "runner/core/vm/Interpreter.h"
+#include "runner/core/vm/VMFrame.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"
@@ -8,10 +13,11 @@
 #include "runner/instance/Variables.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugPacket.h"
+#include "runner/services/debugger/DebugStructure.h"
 #include "runner/services/debugger/DebugValues.h"
 
 namespace {
-constexpr int32_t kInstanceIdBase = 100000;
+constexpr int32_t kInstanceIdBase = 100000, kLocalIdBase = 200000;
 
 bool IsSet(const ScriptValue* value) { return value && value->Kind() != VALUE_UNSET; }
 
@@ -46,6 +52,16 @@ void WriteObjectSlots(ByteWriter& out, QZObjectBase* object, int32_t idBase, Cou
     }
 }
 
+int32_t InstanceId(const CInstance* instance) { return instance ? instance->id : 0; }
+
+// u32 count, then each argument's value.
+void WriteArguments(ByteWriter& out, const ScriptArguments& arguments)
+{
+    int32_t count = arguments.values ? std::max(arguments.count, 0) : 0;
+    out.U32(uint32_t(count));
+    for (int32_t i = 0; i < count; ++i) Debug_WriteValue(&arguments.values[i], out);
+}
+
 void WriteDSCounts(ByteWriter& out)
 {
     out.U32(uint32_t(g_DSLists.count));
@@ -72,13 +88,34 @@ void Debug_WriteInstanceVariables(ByteWriter& out, CInstance* instance, int32_t 
     list.Finish();
 }
 
-void Debug_WriteLocals(ByteWriter& out, int32_t, bool) { out.U32(0); }
+void Debug_WriteLocals(ByteWriter& out, int32_t idBase, bool enabled)
+{
+    CountedList list(out);
+    VMFrame* frame = VM_CurrentFrame();
+    if (enabled && frame && frame->locals) WriteObjectSlots(out, frame->locals, idBase, list);
+    list.Finish();
+}
 
 void Debug_WriteCallStack(ByteWriter& out, bool enabled)
 {
     if (!enabled) return out.U32(kDebugAbsent);
-    out.U32(0); // the arguments of the run: none between frames
-    out.U32(0); // no call records
+    VMFrame* frame = VM_CurrentFrame();
+    WriteArguments(out, g_ScriptArguments);
+    CountedList list(out);
+    if (frame)
+        for (auto r = frame->calls.rbegin(); r != frame->calls.rend() && r->buffer; ++r) {
+            out.U64(Debug_CodeHandle(r->code ? r->code->index : -1));
+            out.U32(uint32_t(r->returnPc));
+            out.U32(uint32_t(InstanceId(r->self)));
+            out.U32(uint32_t(InstanceId(r->other)));
+            WriteArguments(out, r->arguments);
+            // Each entry carries the locals of the code it returns to.
+            CountedList locals(out);
+            if (r->locals) WriteObjectSlots(out, r->locals, kLocalIdBase, locals);
+            locals.Finish();
+            ++list.count;
+        }
+    list.Finish();
 }
 
 void Debug_WriteRoomInstances(ByteWriter& out, bool enabled)
@@ -164,8 +201,21 @@ void Debug_WriteRunningUpdate(ByteWriter& out, int32_t flags)
 
 void Debug_WritePausedUpdate(ByteWriter& out, int32_t flags)
 {
-    // Between frames no interpreter run is current: the all-ones position and nothing else for it.
-    out.U64(~uint64_t(0));
+    // The running code's place, or (between frames, when no run is current) the all-ones position alone.
+    VMFrame* frame = VM_CurrentFrame();
+    if (!frame) {
+        out.U64(~uint64_t(0));
+    } else {
+        out.U64(Debug_CodeHandle(frame->code ? frame->code->index : -1));
+        out.U32(uint32_t(frame->current));
+        out.U32(uint32_t(InstanceId(frame->self)));
+        out.U32(uint32_t(InstanceId(frame->other)));
+        Debug_WriteLocals(out, kLocalIdBase, flags & DEBUG_BIT_LOCALS);
+        bool self = (flags & DEBUG_BIT_SELF) && frame->self && frame->self->objectKind == OBJECT_KIND_INSTANCE;
+        out.U32(self ? 1 : 0);
+        if (self) Debug_WriteInstance(out, frame->self);
+        Debug_WriteCallStack(out, flags & DEBUG_BIT_CALL_STACK);
+    }
     Debug_WriteGlobals(out, flags & DEBUG_BIT_GLOBALS);
     Debug_WriteConsoleText(out);
     WriteDSCounts(out);

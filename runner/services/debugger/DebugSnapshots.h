@@ -20,8 +20,9 @@ enum DebugSectionBits : int32_t {
 
 void Debug_WriteGlobals(ByteWriter& out, bool enabled);
 void Debug_WriteInstanceVariables(ByteWriter& out, CInstance* instance, int32_t idBase, bool enabled);
-// No interpreter frame is current between frames: the count 0.
+// The running interpreter frame's locals; the count 0 when no run is current.
 void Debug_WriteLocals(ByteWriter& out, int32_t idBase, bool enabled);
+// The current arguments, then one entry per script call of the running frame, innermost first.
 void Debug_WriteCallStack(ByteWriter& out, bool enabled);
 void Debug_WriteRoomInstances(ByteWriter& out, bool enabled);
 // Built-in properties in their fixed order, then the instance's own variables.

@@ -5,13 +5,16 @@
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
-#include "runner/core/RuntimeError.h"
 #include "runner/core/ScriptValue.h"
+#include "runner/core/vm/CodeProgram.h"
 #include "runner/core/vm/VMCode.h"
+#include "runner/core/vm/VMDebug.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/instance/VariableNames.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugPacket.h"
 #include "runner/services/debugger/DebugStructure.h"
@@ -23,6 +26,9 @@ constexpr uint32_t kTagVersion = 0x5645525F, kTagCode = 0x434F4445, kTagObjects 
                    kTagScripts = 0x53435254, kTagFunctions = 0x46554E43, kTagRoomCode = 0x43434F44,
                    kTagTimelines = 0x544D4C4E;
 constexpr int32_t kEventTypes = 11;
+constexpr int32_t kInstanceIdBase = 100000, kLocalIdBase = 200000;
+// The string table has no code object of its own: its handle is the tag alone.
+constexpr uint64_t kStringTableHandle = kCodeHandleTag;
 
 void WriteCode(ByteWriter& out)
 {
@@ -86,6 +92,19 @@ void WriteScripts(ByteWriter& out)
     list.Finish();
 }
 
+// Named entries only, each {s32 base + slot, name}.
+void WriteNames(ByteWriter& out, const std::vector<std::string>& names, int32_t base)
+{
+    CountedList list(out);
+    for (size_t slot = 0; slot < names.size(); ++slot) {
+        if (names[slot].empty()) continue;
+        out.S32(base + int32_t(slot));
+        Debug_WriteString(out, names[slot].c_str());
+        ++list.count;
+    }
+    list.Finish();
+}
+
 void WriteFunctions(ByteWriter& out)
 {
     out.U32(kTagFunctions);
@@ -103,13 +122,24 @@ void WriteFunctions(ByteWriter& out)
         ++variables.count;
     }
     variables.Finish();
-    // The name tables of instance, global and local variables and the string table belong to the
-    // bytecode's debug information, which no game of this runner carries: empty sections.
-    out.U32(0);
-    out.U32(0);
-    out.U32(0);
-    out.U64(0);
-    out.U32(0);
+    // The variables of the loaded code by the ids the snapshots give them: instance variables by their
+    // variable id (100,000 + slot), globals by slot, locals by 200,000 + their number in their code.
+    WriteNames(out, Variable_InstanceNameTable(), kInstanceIdBase);
+    WriteNames(out, Variable_GlobalNameTable(), 0);
+    CountedList groups(out);
+    for (const VMLocalNames& record : g_VMProgram.localNames) {
+        Debug_WriteString(out, record.codeName.c_str());
+        WriteNames(out, record.names, kLocalIdBase);
+        ++groups.count;
+    }
+    groups.Finish();
+    out.U64(kStringTableHandle);
+    CountedList strings(out);
+    for (const std::string& text : g_VMProgram.strings) {
+        Debug_WriteString(out, text.c_str());
+        ++strings.count;
+    }
+    strings.Finish();
 }
 
 void WriteTimelines(ByteWriter& out)
@@ -136,7 +166,25 @@ void WriteTimelines(ByteWriter& out)
 }
 } // namespace
 
-uint64_t Debug_CodeHandle(int32_t codeIndex) { return codeIndex < 0 ? 0 : kCodeHandleTag | uint32_t(codeIndex); }
+uint64_t Debug_CodeHandle(int32_t codeIndex)
+{
+    return codeIndex < 0 ? 0 : kCodeHandleTag | uint64_t(uint32_t(codeIndex)) << 32;
+}
+
+bool Debug_CodePosition(uint64_t position, VMBuffer** buffer, int32_t* offset)
+{
+    if ((position & kCodeHandleTag) != kCodeHandleTag) return false;
+    int64_t index = int64_t((position & ~kCodeHandleTag) >> 32);
+    uint32_t at = uint32_t(position);
+    for (CCode* code = Code_FirstListed(); code; code = code->next) {
+        if (code->index != index || !code->codeBuffer) continue;
+        if (at >= uint32_t(code->codeBuffer->length)) return false;
+        *buffer = code->codeBuffer;
+        *offset = int32_t(at);
+        return true;
+    }
+    return false;
+}
 
 void Debug_SendGameStructure(qzSocket* client, ByteWriter& reply)
 {
@@ -166,14 +214,12 @@ void Debug_SendGameStructure(qzSocket* client, ByteWriter& reply)
 
 bool Debug_EvaluateWatch(const DebugWatch& watch, ScriptValue* out)
 {
-    RuntimeErrorState saved = g_RuntimeErrors;
-    g_RuntimeErrors.occurred = false;
-    g_RuntimeErrors.suppressed = true;
-    // Watch code runs only once it links; running it is the interpreter's, which evaluates no watch yet,
-    // so every watch answers as a failed evaluation does.
-    bool ran = watch.linked && g_DebugUpCalls.runWatch && g_DebugUpCalls.runWatch(watch, out);
-    bool failed = !ran || g_RuntimeErrors.occurred;
-    g_RuntimeErrors = saved;
-    if (failed) Value_SetString(out, "Unable to evaluate");
-    return !failed;
+    // Away from a break the watch runs on a stand-in instance at 0, 0 (id 0, object 0) of its own.
+    bool ok = false;
+    if (watch.linked) {
+        CInstance standIn(0, 0, 0, 0, false);
+        ok = VM_EvaluateWatch(watch.code, watch.strings, &standIn, out);
+    }
+    if (!ok) Value_SetString(out, "Unable to evaluate");
+    return ok;
 }

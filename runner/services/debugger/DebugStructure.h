@@ -4,17 +4,17 @@
 
 #include "runner/core/ByteWriter.h"
 
-struct DebugWatch;
-struct ScriptValue;
+struct VMBuffer;
 
 constexpr uint64_t kCodeHandleTag = 0xC000000000000000ull;
-// The 64-bit handle of a code object's bytecode (0 for none); a breakpoint position adds a byte offset.
+// The 64-bit handle of a code object's bytecode (0 for none): the tag, the code index in bits 32..61 and
+// room for a byte offset in the low word, so that a breakpoint position is the handle plus the offset.
 uint64_t Debug_CodeHandle(int32_t codeIndex);
+// The code buffer and byte offset that a position names; false for any other value.
+bool Debug_CodePosition(uint64_t position, VMBuffer** buffer, int32_t* offset);
 
 struct DebugUpCalls {
     // The rooms' creation code for the game structure (rooms are the shell's): u32 room count, then per room.
     void (*writeRoomCode)(ByteWriter& out) = nullptr;
-    // Runs a linked watch; none: watches are not evaluated.
-    bool (*runWatch)(const DebugWatch& watch, ScriptValue* out) = nullptr;
 };
 extern DebugUpCalls g_DebugUpCalls;

@@ -12,6 +12,7 @@
 #include "runner/core/ValueText.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/instance/input/IOState.h"
+#include "runner/services/debugger/DebugLink.h"
 #include "runner/services/files/AllowList.h"
 #include "runner/shell/Dialogs.h"
 #include "runner/shell/builtins/DialogText.h"
@@ -22,10 +23,28 @@ namespace {
 
 const char* Caption() { return g_Interaction.caption.c_str(); }
 
+// While a modal dialog holds the main thread, a connected debugger is served by the keep-alive thread.
+struct DebuggerKeptAlive {
+    bool kept = Debug_IsConnected();
+    DebuggerKeptAlive()
+    {
+        if (kept) Debug_StartKeepAlive();
+    }
+    ~DebuggerKeptAlive()
+    {
+        if (kept) Debug_StopKeepAlive();
+    }
+    DebuggerKeptAlive(const DebuggerKeptAlive&) = delete;
+    DebuggerKeptAlive& operator=(const DebuggerKeptAlive&) = delete;
+};
+
 VEXA_BUILTIN(F_ShowMessage)
 {
     DialogText text(&args[0]);
-    Error_MessageBox(text.c_str());
+    {
+        DebuggerKeptAlive keep;
+        Error_MessageBox(text.c_str());
+    }
     IO_Clear();
 }
 
@@ -33,7 +52,12 @@ VEXA_BUILTIN(F_ShowQuestion)
 {
     DialogText text(&args[0]);
     GR_D3D_LeaveFullscreen();
-    Value_SetReal(&result, Dialog_Question(Caption(), text.c_str()) ? 1 : 0);
+    bool yes;
+    {
+        DebuggerKeptAlive keep;
+        yes = Dialog_Question(Caption(), text.c_str());
+    }
+    Value_SetReal(&result, yes ? 1 : 0);
     IO_Clear();
 }
 
@@ -60,6 +84,7 @@ char* AskInput(ScriptValue* args)
     DialogText defaultText(&args[1]);
     GR_D3D_LeaveFullscreen();
     char* answer = nullptr;
+    DebuggerKeptAlive keep;
     Dialog_InputQuery(Caption(), message, defaultText.c_str(), &answer);
     return answer;
 }

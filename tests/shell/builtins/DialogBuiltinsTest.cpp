@@ -12,6 +12,7 @@
 #include "runner/shell/ErrorDialog.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "tests/instance/events/EventTestSupport.h"
+#include "tests/services/DebugClient.h"
 
 #include <cmath>
 #include <deque>
@@ -317,6 +318,32 @@ TEST_F(DialogBuiltins, RegistersTheFamilyInItsOrder)
         {94, "joystick_exists"},      {107, "joystick_pov"},
     };
     for (const auto& [index, name] : at) EXPECT_STREQ(Code_Function_Entry(index)->name, name) << index;
+}
+
+// While get_string's dialog holds the main thread, the keep-alive thread answers the debugger's status
+// request.
+DebugClient* g_client = nullptr;
+bool g_answeredInDialog = false;
+const DialogBackend kAsksTheDebugger = {
+    nullptr, nullptr,
+    [](const char*, const char*, char*, size_t) {
+        g_answeredInDialog = g_client && g_client->Request(DebugRequest(DEBUG_CMD_STATUS)) &&
+                             g_client->Receive(16, false) && Net_ReadU32(g_client->got.data() + 8) == DEBUG_CMD_STATUS;
+        return false;
+    },
+    nullptr, nullptr,
+};
+
+TEST_F(DialogBuiltins, ModalDialogKeepsAConnectedDebuggerServed)
+{
+    DebugClient client;
+    ASSERT_TRUE(client.Connect());
+    g_client = &client;
+    Dialog_SetBackendTestSeam(&kAsksTheDebugger);
+    Call("get_string", {Str("name?"), Str("")});
+    EXPECT_TRUE(g_answeredInDialog);
+    g_client = nullptr;
+    Debug_CloseLink();
 }
 
 } // namespace
