@@ -66,6 +66,11 @@ bool DeviceShader_Create();
 void DeviceShader_Destroy();
 // Uploads matrices, the pixel-centre and flip adjustment and the fragment states before a draw.
 void DeviceShader_Prepare();
+// User programs (DeviceProgram.cpp): makes the bound user program or `fixedProgram` current and sends the
+// register copies; false when drawing goes through the fixed-function program.
+bool DeviceProgram_Prepare(GLuint fixedProgram);
+// Every user program's GL object and the register blocks go with the context.
+void DeviceProgram_DestroyAll();
 // Start values of every render state (a new context).
 void DeviceStates_SetDefaults();
 // Sends every render state again (after context creation and reset).

@@ -12,6 +12,7 @@
 #include "runner/ds/buffer/BufferBuiltins.h"
 #include "runner/graphics/builtins/GraphicsFamily.h"
 #include "runner/graphics/builtins/MotionGridDraw.h"
+#include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/builtins/InstanceBuiltins.h"
 #include "runner/instance/builtins/ObjectResourceBuiltins.h"
@@ -84,6 +85,13 @@ void InitQuenzelFamily()
     InitLayerFunctions();
 }
 
+// The fifteen shader names, then the push notifications.
+void InitShaderFamily()
+{
+    InitShaderFunctions();
+    InitPushFunctions();
+}
+
 struct RegistrationStep {
     const char* label;
     void (*registrar)(); // null until the family's subsystem supplies it
@@ -92,13 +100,13 @@ struct RegistrationStep {
 // Each family's registrar lives with the family; a step without one only logs its label.
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
-// notifications (only the push names have a registrar yet).
+// notifications (the shader and push names have registrars yet).
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", InitActionFunctions},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
     {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
     {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", Buffer_RegisterBuiltins},
-    {"Networking..", InitNetworkingFamily}, {"Shaders..", InitPushFunctions}, {"Quenzel..", InitQuenzelFamily},
+    {"Networking..", InitNetworkingFamily}, {"Shaders..", InitShaderFamily}, {"Quenzel..", InitQuenzelFamily},
 };
 }
 
