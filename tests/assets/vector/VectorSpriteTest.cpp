@@ -5,7 +5,14 @@
 #include "runner/assets/Sprite.h"
 #include "runner/assets/vector/VectorData.h"
 #include "runner/graphics/builtins/DrawStateBuiltins.h"
+#include "runner/services/files/FilesState.h"
 #include "tests/graphics/GraphicsFixture.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -163,4 +170,46 @@ TEST_F(VectorSpriteTest, ClippedItemShowsOnlyInsideItsClip)
     EXPECT_EQ(PixelAt(20, 5), kBlack);          // red is cut away outside it
     EXPECT_GT(PixelAt(20, 25) & 0xFF, 200u);    // the item after the clip's depth is not clipped
     EXPECT_EQ(g_States.GetRenderState(GPURS_StencilEnable), 0);
+}
+
+TEST_F(VectorSpriteTest, FilesResolveOnlyInTheSaveAreaAndProgramFolder)
+{
+    char root[] = "/tmp/vexa_qzs_XXXXXX";
+    ASSERT_NE(mkdtemp(root), nullptr);
+    std::string base = root, save = base + "/save", game = base + "/game";
+    ASSERT_EQ(mkdir(save.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
+    VectorBlockWriter w(4);
+    w.Square(1, 0, 0, 10, 10, Solid(0xFF0000FFu));
+    w.Frame({{0}});
+    std::vector<uint8_t> bytes = w.Bytes();
+    auto put = [&](const std::string& path) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    put(game + "/ship.qzs");
+    put(save + "/saved.qzs");
+    put(base + "/outside.qzs");
+    Files_SetFolders(save.c_str(), game.c_str());
+    struct Case {
+        std::string name;
+        bool loads;
+    } cases[] = {
+        {"ship.qzs", true}, {"saved.qzs", true}, {game + "/ship.qzs", true}, {"sub/../ship.qzs", true},
+        {"../outside.qzs", false}, {base + "/outside.qzs", false}, {"missing.qzs", false},
+    };
+    for (const Case& c : cases) {
+        CSprite s;
+        EXPECT_EQ(s.LoadVectorFile(c.name.c_str(), 2, 3), c.loads) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(s.kind, SpriteKind_Vector);
+            EXPECT_FALSE(s.precise);
+            EXPECT_EQ(s.yOrigin, 3);
+        }
+    }
+    Files_Reset();
+    for (const char* name : {"/game/ship.qzs", "/save/saved.qzs", "/outside.qzs", "/save", "/game", ""})
+        std::remove((base + name).c_str());
 }

@@ -257,3 +257,19 @@ TEST_F(ShaderTest, TintingShaderDrawsTintedPixelsWhereThePlainSpriteDrew)
     EXPECT_EQ(PixelAt(35, 8), 0xFFFFFFFFu);  // back on the fixed-function program
     Texture_Delete(texture);
 }
+
+TEST_F(ShaderTest, FragmentWarningsFailTheShader)
+{
+    ErrorCapture capture;
+    ShaderChunk chunk;
+    chunk.Add("sh_warned", kTintVertex,
+              "#pragma pack_matrix(sideways)\nfloat4 main(float4 col : COLOR0) : COLOR0 { return col; }");
+    chunk.Load();
+    Shader* s = Shader_Get(0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->hasError);
+    EXPECT_EQ(s->errorStage, 1);
+    EXPECT_NE(s->error.find("WARNING"), std::string::npos) << s->error;
+    EXPECT_NE(capture.text().find("Error in fragment shader \"sh_warned\"\n\n " + s->error + "\n"), std::string::npos);
+    EXPECT_EQ(s->program, nullptr);
+}
