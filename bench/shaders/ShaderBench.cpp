@@ -79,8 +79,8 @@ void BM_SpritesWithShaderRatio(benchmark::State& state)
     }
     Start_Frame();
     double plain = 0, shaded = 0;
-    for (auto _ : state) {
-        plain += DrawSprites();
+    int64_t turn = 0;
+    auto drawShaded = [&] {
         Shader_Request(&g_Shader);
         Shader_Apply();
         int tint = Shader_GetUniform(&g_Shader, "u_tint");
@@ -89,6 +89,12 @@ void BM_SpritesWithShaderRatio(benchmark::State& state)
         shaded += DrawSprites();
         Shader_Request(nullptr);
         Shader_Apply();
+    };
+    // The halves swap places every iteration, so neither always follows the other's program switch.
+    for (auto _ : state) {
+        if (turn++ % 2) drawShaded();
+        plain += DrawSprites();
+        if (turn % 2) drawShaded();
     }
     End_Frame(false);
     state.counters["plain_us"] = plain / double(state.iterations()) * 1e6;
