@@ -110,6 +110,11 @@ DevProgram* Device_CreateProgram(const char* vertexSource, size_t vertexLength, 
     std::string messageScratch;
     if (!failedStage) failedStage = &stageScratch;
     if (!message) message = &messageScratch;
+    if (!g_Device.gl) {
+        *failedStage = 0;
+        *message = "No graphics device\n";
+        return nullptr;
+    }
     DevShaderTranslation stages[2];
     const char* sources[2] = {vertexSource, fragmentSource};
     size_t lengths[2] = {vertexLength, fragmentLength};
@@ -120,11 +125,6 @@ DevProgram* Device_CreateProgram(const char* vertexSource, size_t vertexLength, 
         }
         *failedStage = stage;
         *message = stages[stage].log;
-        return nullptr;
-    }
-    if (!g_Device.gl) {
-        *failedStage = 0;
-        *message = "No graphics device\n";
         return nullptr;
     }
     auto* program = new DevProgram;

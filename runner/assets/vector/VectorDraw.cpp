@@ -40,7 +40,8 @@ uint32_t Terms(uint32_t argb, const int32_t* draw, const VectorItem& item)
     int32_t in[4] = {int32_t((argb >> 16) & 0xFF), int32_t((argb >> 8) & 0xFF), int32_t(argb & 0xFF), int32_t(argb >> 24)};
     int32_t out[4];
     for (int c = 0; c < 4; ++c)
-        out[c] = std::clamp((in[c] * draw[c] / 256) * item.multiply[c] / 256 + item.add[c], 0, 255);
+        out[c] = int32_t(std::clamp(int64_t(in[c] * draw[c] / 256) * item.multiply[c] / 256 + item.add[c], int64_t(0),
+                                    int64_t(255)));
     return uint32_t(out[3]) << 24 | uint32_t(out[0]) << 16 | uint32_t(out[1]) << 8 | uint32_t(out[2]);
 }
 
@@ -275,10 +276,13 @@ void CSprite::DrawVectorTiled(int32_t frame, float x, float y, float xscale, flo
     float fx = wrap(x - ax - ox, tw), fy = wrap(y - ay - oy, th);
     if (fx > 0) fx -= tw;
     if (fy > 0) fy -= th;
-    int columns = tileAcross && tw > 0 ? int(std::ceil(areaWidth / tw)) + 1 : 1;
-    int rows = tileDown && th > 0 ? int(std::ceil(areaHeight / th)) + 1 : 1;
-    columns = std::clamp(columns, 0, 4096);
-    rows = std::clamp(rows, 0, 4096);
+    // Counts of an area far larger than the tile stop at 4096 a side.
+    auto count = [](bool tiled, float area, float tile) {
+        if (!tiled || !(tile > 0)) return 1;
+        double n = std::ceil(double(area) / double(tile)) + 1;
+        return n >= 4096 ? 4096 : n < 0 || std::isnan(n) ? 0 : int(n);
+    };
+    int columns = count(tileAcross, areaWidth, tw), rows = count(tileDown, areaHeight, th);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j)
             DrawVector(frame, float(xOrigin), float(yOrigin), ox + ax + fx + float(j) * tw, oy + ay + fy + float(i) * th,

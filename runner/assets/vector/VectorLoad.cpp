@@ -227,6 +227,12 @@ bool ReadTimeline(BlockReader& r, VectorTimeline* t, std::vector<std::vector<uin
     return r.ok();
 }
 
+// A bound truncated to an integer, kept inside the int32 range.
+int32_t Int(float v) { return int32_t(std::clamp(v, -1073741824.0f, 1073741824.0f)); }
+
+// All masks of one sprite together, unpacked.
+constexpr int64_t kMaxMaskBytes = int64_t(1) << 28;
+
 float CornerDistance(float x, float y) { return std::sqrt(x * x + y * y); }
 
 } // namespace
@@ -271,6 +277,13 @@ bool CSprite::LoadVector(const uint8_t* block, size_t size, int32_t xo, int32_t 
     kind = SpriteKind_Vector;
     const VectorTimeline& t = data->timeline;
     bool fileSprite = !vectorFromFile;
+    // Masks are unpacked to width x height bytes each: sizes past the decoder's pixel limit are not unpacked.
+    int64_t maskBytes = int64_t(std::max(0, t.maskWidth)) * std::max(0, t.maskHeight);
+    if (t.maskCount > 0 && (maskBytes <= 0 || maskBytes > kMaxMaskBytes / t.maskCount)) {
+        Console_Output("The collision masks of a vector sprite are too large; they are left out\n");
+        runs.clear();
+        data->timeline.maskCount = 0;
+    }
     if (t.maskCount > 0) {
         width = t.maskWidth;
         height = t.maskHeight;
@@ -283,8 +296,8 @@ bool CSprite::LoadVector(const uint8_t* block, size_t size, int32_t xo, int32_t 
         }
         LoadVectorMasks(pointers.data(), lengths.data(), int32_t(runs.size()));
     } else {
-        width = int32_t(t.right);
-        height = int32_t(t.bottom);
+        width = Int(t.right);
+        height = Int(t.bottom);
         if (fileSprite) precise = false;
     }
     if (fileSprite) {
@@ -292,10 +305,10 @@ bool CSprite::LoadVector(const uint8_t* block, size_t size, int32_t xo, int32_t 
         preload = true;
     }
     if (fileSprite || precise) {
-        bboxLeft = int32_t(t.left);
-        bboxTop = int32_t(t.top);
-        bboxRight = int32_t(t.right);
-        bboxBottom = int32_t(t.bottom);
+        bboxLeft = Int(t.left);
+        bboxTop = Int(t.top);
+        bboxRight = Int(t.right);
+        bboxBottom = Int(t.bottom);
         xOrigin = xo;
         yOrigin = yo;
     }
@@ -305,6 +318,6 @@ bool CSprite::LoadVector(const uint8_t* block, size_t size, int32_t xo, int32_t 
     for (float x : {float(bboxLeft), float(bboxRight)})
         for (float y : {float(bboxTop), float(bboxBottom)})
             radius = std::max(radius, CornerDistance(x - float(xOrigin), y - float(yOrigin)));
-    cullRadius = int32_t(radius);
+    cullRadius = Int(radius);
     return true;
 }
