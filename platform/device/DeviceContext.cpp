@@ -73,6 +73,7 @@ void Device_Destroy()
         glDeleteRenderbuffers(1, &texture->depthStencil);
         delete texture;
     }
+    DeviceProgram_DestroyAll();
     DeviceShader_Destroy();
     DeviceCopy_Destroy();
     glDeleteSamplers(DevMaxStages, g_Device.samplers);

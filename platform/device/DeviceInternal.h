@@ -85,6 +85,12 @@ void DeviceShader_Prepare();
 void     DeviceContents_Forget(DevTexture* texture);
 void     DeviceContents_TargetChanging();
 uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
+
+// User programs (DeviceProgram.cpp): makes the bound user program or `fixedProgram` current and sends the
+// register copies; false when drawing goes through the fixed-function program.
+bool DeviceProgram_Prepare(GLuint fixedProgram);
+// Every user program's GL object and the register blocks go with the context.
+void DeviceProgram_DestroyAll();
 // Start values of every render state (a new context).
 void DeviceStates_SetDefaults();
 // Sends every render state again (after context creation and reset).

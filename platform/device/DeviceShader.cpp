@@ -161,6 +161,7 @@ void DeviceShader_Destroy()
 
 void DeviceShader_Prepare()
 {
+    if (DeviceProgram_Prepare(s_Shader.program)) return;
     if (g_Device.matricesDirty) {
         float worldView[16], wvp[16];
         Multiply(g_Device.transforms[2], g_Device.transforms[0], worldView);

@@ -57,6 +57,7 @@ void CSprite::FreeTextures()
 
 void CSprite::Clear()
 {
+    FreeVectorData();
     delete skeleton;
     skeleton = nullptr;
     FreeOwnEntries();
@@ -117,8 +118,10 @@ bool CSprite::Load(const SpriteRecord& record)
     if (!w.ok) return false;
 
     if (kind == SpriteKind_Vector) {
-        // The vector data block is read by the vector-sprite layer; here the sprite only knows its kind.
+        // One skipped word, then the vector data block, which runs at most to the end of the file.
         vectorFromFile = true;
+        size_t start = block + 4;
+        if (start <= record.fileSize) LoadVector(record.file + start, record.fileSize - start, xOrigin, yOrigin);
         return true;
     }
     if (kind == SpriteKind_Skeleton) {

@@ -12,6 +12,8 @@
 
 class TBitmap;
 class CSkeletonSprite;
+struct VectorData;
+struct VectorItem;
 
 enum : int32_t { SpriteKind_Bitmap = 0, SpriteKind_Vector = 1, SpriteKind_Skeleton = 2 };
 enum : int32_t { SpriteBBox_Automatic = 0, SpriteBBox_FullImage = 1, SpriteBBox_Manual = 2 };
@@ -86,6 +88,17 @@ public:
     void BuildCollisionMask(const std::vector<uint8_t>* previous, std::vector<uint8_t>* target, const CBitmap32& frame,
                             int32_t kind, uint32_t tolerance) const;
     void LoadVectorMasks(const uint8_t* const* runs, const int32_t* runLengths, int32_t count);
+    // Vector sprites (runner/assets/vector): the data block of `size` bytes (false only for a missing
+    // block; a damaged one loads nothing), a ".qzs" file from the save area or the program folder, drawing.
+    bool LoadVector(const uint8_t* block, size_t size, int32_t xOrigin, int32_t yOrigin);
+    bool LoadVectorFile(const char* path, int32_t xOrigin, int32_t yOrigin);
+    void FreeVectorData();
+    void DrawVector(int32_t frame, float xOrigin, float yOrigin, float x, float y, float xscale, float yscale,
+                    float angle, uint32_t colour, float alpha);
+    void DrawVectorFrame(const VectorItem& item, const float* transform, const int32_t* colour,
+                         const int32_t* fringeColour, bool antiAlias);
+    void DrawVectorTiled(int32_t frame, float x, float y, float xscale, float yscale, bool tileAcross, bool tileDown,
+                         float areaLeft, float areaTop, float areaWidth, float areaHeight, uint32_t colour, float alpha);
     // The byte mask of a frame (reduced modulo the mask count); null without masks.
     const uint8_t* FrameMask(int32_t frame) const;
 
@@ -115,6 +128,7 @@ public:
     float playbackSpeed = 30.0f;
     int32_t kind = SpriteKind_Bitmap;
     bool vectorFromFile = false;
+    VectorData* vector = nullptr;                    // owned; null for other kinds
 
 private:
     void Rebuild();

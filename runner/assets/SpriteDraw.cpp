@@ -62,7 +62,10 @@ void SpriteDraw(CSprite* sprite, int32_t frame, float x, float y, float xscale, 
             sprite->skeleton->DrawForInstance(Skeleton_DrawingInstance(), frame, x, y, xscale, yscale, angle, colour, alpha);
         return;
     }
-    // Vector frames are drawn by their own layer.
+    if (sprite->kind == SpriteKind_Vector) {
+        sprite->DrawVector(f, float(sprite->xOrigin), float(sprite->yOrigin), x, y, xscale, yscale, angle, colour, alpha);
+        return;
+    }
     if (sprite->kind != SpriteKind_Bitmap) return;
     DrawFrameExt(sprite, f, float(sprite->xOrigin), float(sprite->yOrigin), x, y, xscale, yscale, angle * kPi / 180.0f,
                  colour, alpha);
@@ -80,6 +83,10 @@ void SpriteDrawSimple(CSprite* sprite, int32_t frame, float x, float y)
             sprite->skeleton->DrawForInstance(Skeleton_DrawingInstance(), frame, x, y, 1, 1, 0, 0xFFFFFFFFu, 1);
         return;
     }
+    if (sprite->kind == SpriteKind_Vector) {
+        sprite->DrawVector(f, float(sprite->xOrigin), float(sprite->yOrigin), x, y, 1, 1, 0, 0xFFFFFF, 1);
+        return;
+    }
     if (sprite->kind != SpriteKind_Bitmap) return;
     float left = x - float(sprite->xOrigin), top = y - float(sprite->yOrigin);
     TexturePageEntry* entry = sprite->GetFrameEntry(f);
@@ -91,6 +98,11 @@ void Sprite_DrawStretched(CSprite* sprite, int32_t frame, float x, float y, floa
                           float alpha)
 {
     if (!sprite || sprite->frameCount < 1 || width <= 0 || height <= 0 || sprite->width <= 0 || sprite->height <= 0) return;
+    if (sprite->kind == SpriteKind_Vector) {
+        sprite->DrawVector(sprite->WrapFrame(frame), 0, 0, x, y, width / float(sprite->width), height / float(sprite->height), 0,
+                           colour, alpha);
+        return;
+    }
     if (sprite->kind != SpriteKind_Bitmap) return;
     DrawFrameExt(sprite, sprite->WrapFrame(frame), 0, 0, x, y, width / float(sprite->width), height / float(sprite->height), 0,
                  colour, alpha);
@@ -143,6 +155,11 @@ void Sprite_DrawPos(CSprite* sprite, int32_t frame, float x1, float y1, float x2
 void Sprite_DrawTiled(CSprite* sprite, int32_t frame, float x, float y, float xscale, float yscale, bool tileX, bool tileY,
                       float areaLeft, float areaTop, float areaWidth, float areaHeight, uint32_t colour, float alpha)
 {
+    if (sprite && sprite->frameCount >= 1 && sprite->kind == SpriteKind_Vector) {
+        sprite->DrawVectorTiled(frame, x, y, xscale, yscale, tileX, tileY, areaLeft, areaTop, areaWidth, areaHeight, colour,
+                                alpha);
+        return;
+    }
     if (!sprite || sprite->frameCount < 1 || sprite->kind != SpriteKind_Bitmap) return;
     int32_t f = sprite->WrapFrame(frame);
     float xo = float(sprite->xOrigin), yo = float(sprite->yOrigin);

@@ -177,7 +177,16 @@ int32_t Sprite_Add(const char* path, int32_t frames, bool precise, bool removeBa
         StartDownload(path, index, frames, precise, removeBackground, smooth, preload, xOrigin, yOrigin);
         return index;
     }
-    // Vector sprite files (".qzs") are read by the vector-sprite layer; without it they are tried as images.
+    // Vector sprite files (".qzs") are read by the vector-sprite layer, from the save area or the program folder.
+    size_t length = std::strlen(path);
+    if (length > 4 && strcasecmp(path + length - 4, ".qzs") == 0) {
+        if (!SlotSprite(index)->LoadVectorFile(path, xOrigin, yOrigin)) {
+            DropLastSlot();
+            return -1;
+        }
+        SlotSprite(index)->name = SlotName(index);
+        return index;
+    }
     if (!Asset_FileExists(path) ||
         !LoadSlot(index, path, Options(frames, precise, removeBackground, smooth, xOrigin, yOrigin, !removeBackground))) {
         DropLastSlot();

@@ -7,6 +7,7 @@
 #include "runner/core/Timing.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
+#include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
 
@@ -136,6 +137,7 @@ void GR_D3D_SetTransform(int slot, const float* matrix)
     Multiply(d.world, d.view, d.worldView);
     Multiply(d.worldView, d.projection, d.worldViewProjection);
     Device_SetTransform(slot, stored);
+    if (g_ShaderState.active) Shader_UploadMatrices();
 }
 
 void GR_D3D_GetTransform(int slot, float* matrix)

@@ -12,6 +12,7 @@
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
+#include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/model/Graphics3D.h"
@@ -225,6 +226,7 @@ bool Graphics_Init(int width, int height, uint32_t flags)
 void Graphics_Shutdown()
 {
     Graphics3D_FreeAll();
+    Shader_FreeAll();   // the programs go while their context is still there
     if (g_GraphicsDevice.exists) GR_FreeWhiteTexture();
     Texture_Shutdown();
     Window_Destroy();

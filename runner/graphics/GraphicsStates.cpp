@@ -6,6 +6,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/model/LightSet.h"
+#include "runner/graphics/shader/Shader.h"
 
 #include <cstring>
 
@@ -160,6 +161,7 @@ void GR_RestoreDeviceState()
     uint32_t engineColour = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
     GR_SetFog(g_StateFlags.fogOn, engineColour, double(int(g_StateFlags.fogStart)), double(int(g_StateFlags.fogEnd)));
     GR_D3D_SetTexture(0, nullptr);
+    g_ShaderState.baseTextureStage = 0;
     GR_SetInterpolation(g_GraphicsDevice.defaultInterpolation);
     GraphicsFlush();
     GR_SetTextureBlending(true);

@@ -7,6 +7,7 @@
 #include "runner/graphics/VertexBufferD3D.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/vertexbuffer/VertexFormat.h"
+#include "runner/graphics/shader/Shader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -209,7 +210,7 @@ void GraphicsFlush()
             vertices = (r->flags & VB_CountsBytes) ? (r->used - r->lockStart) / b.vertexSize : r->used - r->lockStart;
         }
         b.stats.largestBatch = std::max(b.stats.largestBatch, vertices);
-        GR_D3D_SetTexture(0, b.texture);
+        GR_D3D_SetTexture(g_ShaderState.baseTextureStage, b.texture);
         DrawBatch(vertices);
         if (b.method != 2 && b.record && !(b.record->flags & VB_CountsBytes) && b.freshRegions)
             b.record->used = b.record->capacity;
@@ -239,7 +240,7 @@ void GR_DrawVertexBuffer(int type, int vertexCount, DeviceTexture* texture, Vert
 {
     if (!record || vertexCount <= 0) return;
     GraphicsFlush();
-    GR_D3D_SetTexture(0, texture);
+    GR_D3D_SetTexture(g_ShaderState.baseTextureStage, texture);
     record->Unlock();
     SelectLayout(record->fvf);
     Device_SetStreamSource(record->buffer, size_t(record->lockStart) * record->vertexSize, record->vertexSize);

@@ -13,6 +13,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/vm/CodeProgram.h"
+#include "runner/graphics/shader/Shader.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/ObjectLoad.h"
@@ -147,6 +148,8 @@ bool LoadExtensions(const ChunkBody& body)
     return true;
 }
 
+bool LoadShaders(const ChunkBody& body) { return Shader_Load(body.file, body.fileSize, body.offset, body.size); }
+
 bool LoadFonts(const ChunkBody& body)
 {
     return Font_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
@@ -168,7 +171,7 @@ const ChunkEntry kTable[] = {
     {"PATH", EntryKind::Owner, LoadPaths, Path_Init},
     {"SCPT", EntryKind::Owner, LoadScripts, Script_FreeTable},
     {"GLOB", EntryKind::Own, LoadGlobalInit, nullptr},
-    {"SHDR", EntryKind::Owner, nullptr, nullptr},
+    {"SHDR", EntryKind::Owner, LoadShaders, Shader_FreeAll},
     {"FONT", EntryKind::Owner, LoadFonts, Font_Init},
     {"TMLN", EntryKind::Owner, LoadTimeLines, TimeLine_Init},
     {"OBJT", EntryKind::Owner, LoadObjects, Object_Init},

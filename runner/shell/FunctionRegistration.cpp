@@ -12,6 +12,7 @@
 #include "runner/ds/buffer/BufferBuiltins.h"
 #include "runner/graphics/builtins/GraphicsFamily.h"
 #include "runner/graphics/builtins/MotionGridDraw.h"
+#include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/vertexbuffer/VertexBuffer.h"
 #include "runner/graphics/vertexbuffer/VertexFormat.h"
@@ -96,10 +97,11 @@ void InitBuffersFamily()
     InitVertexBufferFunctions();
 }
 
-// The "Shaders.." step: the vertex formats; Steam starts (or fails to) with the data's app id, from beside
-// the executable; push notifications follow.
+// The "Shaders.." step: the fifteen shader names, the vertex formats; Steam starts (or fails to) with the
+// data's app id, from beside the executable; push notifications follow.
 void InitShadersFamily()
 {
+    InitShaderFunctions();
     InitVertexFormatFunctions();
     g_SteamSettings.appId = g_General.info.steamAppId;
     g_SteamSettings.programPath = Runner_GetExePath();

@@ -1,0 +1,221 @@
+// User shader programs over GL: linking the translated stages, the register copies and their uniform blocks.
+#include "platform/device/DeviceProgram.h"
+
+#include "platform/device/DeviceInternal.h"
+
+#include <algorithm>
+#include <cstring>
+
+struct DevProgram {
+    GLuint name = 0;
+    GLint  adjust = -1;
+    int    registers[2] = {};   // block size of each stage, in registers
+    std::vector<DevShaderConstant> constants[2];
+};
+
+namespace {
+
+enum : int { kMaxRegisters = 4096 };
+
+struct ProgramState {
+    DevProgram*              current = nullptr;
+    GLuint                   inUse = 0;          // the GL program the last draw used
+    GLuint                   blocks[2] = {};     // uniform buffers at binding points 0 and 1
+    std::vector<uint32_t>    copy[2];            // four words per register
+    bool                     dirty[2] = {true, true};
+    std::vector<DevProgram*> live;
+} s_Programs;
+
+GLuint CompileStage(GLenum kind, const std::string& text, std::string* message)
+{
+    GLuint shader = glCreateShader(kind);
+    const char* source = text.c_str();
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok) return shader;
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    *message = log;
+    glDeleteShader(shader);
+    return 0;
+}
+
+void EnsureBlocks()
+{
+    if (s_Programs.blocks[0]) return;
+    glGenBuffers(2, s_Programs.blocks);
+    for (int stage = 0; stage < 2; ++stage) {
+        s_Programs.dirty[stage] = true;
+        glBindBufferBase(GL_UNIFORM_BUFFER, GLuint(stage), s_Programs.blocks[stage]);
+    }
+}
+
+void Grow(int stage, int registers)
+{
+    size_t words = size_t(registers) * 4;
+    if (s_Programs.copy[stage].size() < words) s_Programs.copy[stage].resize(words, 0);
+}
+
+bool Link(DevProgram* program, const DevShaderTranslation& vertex, const DevShaderTranslation& fragment,
+          int* failedStage, std::string* message)
+{
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex.glsl, message);
+    if (!vs) { *failedStage = 0; return false; }
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment.glsl, message);
+    if (!fs) { glDeleteShader(vs); *failedStage = 1; return false; }
+    GLuint name = glCreateProgram();
+    glAttachShader(name, vs);
+    glAttachShader(name, fs);
+    glLinkProgram(name);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(name, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(name, sizeof log, nullptr, log);
+        *message = log;
+        *failedStage = 1;
+        glDeleteProgram(name);
+        return false;
+    }
+    program->name = name;
+    program->adjust = glGetUniformLocation(name, "dev_adjust");
+    const char* blockNames[2] = {kDevVertexBlock, kDevFragmentBlock};
+    for (int stage = 0; stage < 2; ++stage) {
+        GLuint index = glGetUniformBlockIndex(name, blockNames[stage]);
+        if (index != GL_INVALID_INDEX) glUniformBlockBinding(name, index, GLuint(stage));
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+    glUseProgram(name);
+    for (int stage = 0; stage < 2; ++stage)
+        for (const DevShaderConstant& c : program->constants[stage]) {
+            if (c.kind != DevConstKind::Sampler) continue;
+            GLint at = glGetUniformLocation(name, ("dev_s" + std::to_string(c.registerIndex)).c_str());
+            if (at >= 0) glUniform1i(at, c.registerIndex);
+        }
+    glUseProgram(GLuint(previous));
+    return true;
+}
+
+} // namespace
+
+DevProgram* Device_CreateProgram(const char* vertexSource, size_t vertexLength, const char* fragmentSource,
+                                 size_t fragmentLength, int* failedStage, std::string* message)
+{
+    int stageScratch = 0;
+    std::string messageScratch;
+    if (!failedStage) failedStage = &stageScratch;
+    if (!message) message = &messageScratch;
+    if (!g_Device.gl) {
+        *failedStage = 0;
+        *message = "No graphics device\n";
+        return nullptr;
+    }
+    DevShaderTranslation stages[2];
+    const char* sources[2] = {vertexSource, fragmentSource};
+    size_t lengths[2] = {vertexLength, fragmentLength};
+    for (int stage = 0; stage < 2; ++stage) {
+        if (Device_TranslateHlsl(stage == 0, sources[stage], lengths[stage], &stages[stage])) {
+            if (stages[stage].registers <= kMaxRegisters) continue;
+            stages[stage].log = "Too many constant registers\n";
+        }
+        *failedStage = stage;
+        *message = stages[stage].log;
+        return nullptr;
+    }
+    auto* program = new DevProgram;
+    for (int stage = 0; stage < 2; ++stage) {
+        program->registers[stage] = stages[stage].registers;
+        program->constants[stage] = std::move(stages[stage].constants);
+    }
+    if (!Link(program, stages[0], stages[1], failedStage, message)) {
+        delete program;
+        return nullptr;
+    }
+    s_Programs.live.push_back(program);
+    return program;
+}
+
+void Device_ReleaseProgram(DevProgram* program)
+{
+    if (!program) return;
+    auto& live = s_Programs.live;
+    live.erase(std::remove(live.begin(), live.end(), program), live.end());
+    if (s_Programs.current == program) s_Programs.current = nullptr;
+    if (g_Device.gl && program->name) {
+        if (s_Programs.inUse == program->name) s_Programs.inUse = 0;
+        glDeleteProgram(program->name);
+    }
+    delete program;
+}
+
+const std::vector<DevShaderConstant>& Device_ProgramConstants(const DevProgram* program, bool vertex)
+{
+    static const std::vector<DevShaderConstant> kNone;
+    return program ? program->constants[vertex ? 0 : 1] : kNone;
+}
+
+void Device_SetProgram(DevProgram* program) { s_Programs.current = program && program->name ? program : nullptr; }
+
+DevProgram* Device_GetProgram() { return s_Programs.current; }
+
+void Device_SetShaderRegisters(bool vertex, int start, const uint32_t* words, int count)
+{
+    if (!words || start < 0 || count <= 0 || start >= kMaxRegisters) return;
+    count = std::min(count, kMaxRegisters - start);
+    int stage = vertex ? 0 : 1;
+    Grow(stage, start + count);
+    std::memcpy(&s_Programs.copy[stage][size_t(start) * 4], words, size_t(count) * 16);
+    s_Programs.dirty[stage] = true;
+}
+
+bool Device_GetShaderRegisters(bool vertex, int start, uint32_t* words, int count)
+{
+    int stage = vertex ? 0 : 1;
+    if (!words || start < 0 || count < 0 || start + count > kMaxRegisters) return false;
+    Grow(stage, start + count);
+    std::memcpy(words, &s_Programs.copy[stage][size_t(start) * 4], size_t(count) * 16);
+    return true;
+}
+
+bool DeviceProgram_Prepare(GLuint fixedProgram)
+{
+    DevProgram* program = s_Programs.current;
+    GLuint wanted = program ? program->name : fixedProgram;
+    if (s_Programs.inUse != wanted) {
+        glUseProgram(wanted);
+        s_Programs.inUse = wanted;
+        for (bool& d : s_Programs.dirty) d = true;
+    }
+    if (!program) return false;
+    EnsureBlocks();
+    float w = g_Device.viewport[2] > 0 ? float(g_Device.viewport[2]) : 1.0f;
+    float h = g_Device.viewport[3] > 0 ? float(g_Device.viewport[3]) : 1.0f;
+    glUniform3f(program->adjust, g_Device.target ? -1.0f : 1.0f, 1.0f / w, -1.0f / h);
+    for (int stage = 0; stage < 2; ++stage) {
+        int registers = program->registers[stage];
+        if (!s_Programs.dirty[stage] || registers == 0) continue;
+        Grow(stage, registers);
+        glBindBuffer(GL_UNIFORM_BUFFER, s_Programs.blocks[stage]);
+        glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(registers) * 16, s_Programs.copy[stage].data(), GL_STREAM_DRAW);
+        s_Programs.dirty[stage] = false;
+    }
+    return true;
+}
+
+void DeviceProgram_DestroyAll()
+{
+    for (DevProgram* program : s_Programs.live) {
+        if (g_Device.gl && program->name) glDeleteProgram(program->name);
+        program->name = 0;   // the runner still owns the record and releases it later
+    }
+    s_Programs.live.clear();
+    if (g_Device.gl && s_Programs.blocks[0]) glDeleteBuffers(2, s_Programs.blocks);
+    s_Programs.blocks[0] = s_Programs.blocks[1] = 0;
+    s_Programs.current = nullptr;
+    s_Programs.inUse = 0;
+}
