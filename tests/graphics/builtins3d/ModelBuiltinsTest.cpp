@@ -15,7 +15,9 @@ protected:
     void SetUp() override
     {
         Builtins3DTest::SetUp();
-        root_ = fs::path(VEXA_BINARY_DIR) / "builtins3d_models";
+        // A folder per test: the tests may run side by side in separate processes.
+        root_ = fs::path(VEXA_BINARY_DIR) / "builtins3d_models" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root_);
         fs::create_directories(root_ / "save");
         fs::create_directories(root_ / "game");
@@ -119,7 +121,7 @@ TEST_F(ModelBuiltinsTest, NamesOutsideTheSaveAreaAndProgramFolderAreRefused)
     Call("d3d_model_save", {N(id), S("../outside.mdl")});
     Call("d3d_model_save", {N(id), S((root_ / "outside.mdl").c_str())});
     EXPECT_FALSE(fs::exists(root_ / "outside.mdl"));
-    EXPECT_FALSE(fs::exists(root_.parent_path() / "outside.mdl"));
+    EXPECT_FALSE(fs::exists(fs::current_path().parent_path() / "outside.mdl"));
 
     std::ofstream(root_ / "secret.mdl") << "100\r\n1\r\n2 5 5 5 0 0 0 0 0 0 0\r\n";
     const std::string absolute = (root_ / "secret.mdl").string();
