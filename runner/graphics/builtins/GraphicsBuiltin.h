@@ -12,5 +12,6 @@
 
 // Makes the result a one-row array of n reals.
 void GfxBuiltin_SetRealRow(ScriptValue& result, const float* values, int n);
+void GfxBuiltin_SetRealRowD(ScriptValue& result, const double* values, int n);
 // Reads a script matrix (the first row of an array, exactly 16 values, each to a float); false otherwise.
 bool GfxBuiltin_ReadMatrix(const ScriptValue& value, float* out);

@@ -1,8 +1,11 @@
 // The graphics and 3D family registrars and the parts this library supplies.
 #include "runner/graphics/builtins/GraphicsFamily.h"
 
+#include "runner/core/ArgFetch.h"
 #include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/builtins/Builtins3D.h"
 #include "runner/graphics/builtins/DisplayWindowBuiltins.h"
 #include "runner/graphics/builtins/DrawStateBuiltins.h"
 #include "runner/graphics/builtins/GraphicsBuiltin.h"
@@ -32,6 +35,30 @@ const BuiltinRegistration kFlushBuiltins[] = {
     {"draw_flush", F_DrawFlush, 0, 0},
 };
 
+// Alpha blending on or off: render state 12 with the value as given.
+GFX_BUILTIN(F_DrawEnableAlphaBlend)
+{
+    g_States.SetRenderState(GPURS_AlphaBlendEnable, Arg_GetInt32(args, 0));
+}
+
+const BuiltinRegistration kAlphaBlendBuiltins[] = {
+    {"Quenzel_EnableAlphaBlend", F_DrawEnableAlphaBlend, 1, 0},
+    {"draw_enable_alphablend", F_DrawEnableAlphaBlend, 1, 0},
+};
+
+void RegisterModelsLightsAndAlphaBlend()
+{
+    Model_RegisterBuiltins();
+    Light_RegisterOlderBuiltins();
+    Code_Function_AddTable(kAlphaBlendBuiltins);
+}
+
+void RegisterGpuAndLights()
+{
+    GpuState_RegisterBuiltins();
+    Light_RegisterNewerBuiltins();
+}
+
 void RegisterMatricesAndFlushes()
 {
     Matrix_RegisterBuiltins();
@@ -39,7 +66,8 @@ void RegisterMatricesAndFlushes()
 }
 
 const Registrar k3DParts[Graphics3DPart_Count] = {
-    nullptr, Transform_RegisterOlderBuiltins, nullptr, RegisterMatricesAndFlushes, MatrixStack_RegisterBuiltins, nullptr,
+    Mode3D_RegisterOlderBuiltins, Transform_RegisterOlderBuiltins, RegisterModelsLightsAndAlphaBlend,
+    RegisterMatricesAndFlushes,   MatrixStack_RegisterBuiltins,    RegisterGpuAndLights,
 };
 
 void Run(Registrar registrar)

@@ -355,6 +355,15 @@ void GfxBuiltin_SetRealRow(ScriptValue& result, const float* values, int n)
     }
 }
 
+void GfxBuiltin_SetRealRowD(ScriptValue& result, const double* values, int n)
+{
+    Value_Free(&result);
+    for (int i = n - 1; i >= 0; --i) {
+        ScriptValue v = Value_MakeReal(values[i]);
+        Value_SetIndexed(&result, &v, i);
+    }
+}
+
 bool GfxBuiltin_ReadMatrix(const ScriptValue& value, float* out)
 {
     if (value.Kind() != VALUE_ARRAY || !value.arr || value.arr->rowCount < 1 || !value.arr->rows) return false;
