@@ -1,5 +1,21 @@
-// The light inputs of the shader uniforms. This build keeps no light set of its own, so every light reads as
-// off, the ambient colour as black and lighting as off; the light set fills these when it is present.
+// The light inputs of the shader uniforms, read from the light set the light built-ins fill.
 #include "runner/graphics/shader/ShaderLights.h"
 
-ShaderLightInputs Shader_LightInputs() { return ShaderLightInputs{}; }
+#include "runner/graphics/model/LightSet.h"
+
+ShaderLightInputs Shader_LightInputs()
+{
+    ShaderLightInputs in;
+    for (int i = 0; i < LightSet_Count; ++i) {
+        const LightRecord& light = g_Lights.lights[i];
+        for (int c = 0; c < 4; ++c) {
+            in.direction[i * 4 + c] = light.direction[c];
+            in.positionRange[i * 4 + c] = light.positionRange[c];
+            in.colour[i * 4 + c] = light.colour[c];
+        }
+        in.enabled[i] = light.enabled;
+    }
+    in.ambient = g_Lights.ambient;
+    in.lightingOn = g_Lights.lighting != 0;
+    return in;
+}

@@ -11,6 +11,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/display/WindowBackends.h"
+#include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/Event.h"
@@ -125,6 +126,27 @@ void Layer_RunScript(int32_t layerId, int32_t script, int32_t type, int32_t subt
     g_Execution.objectIndex = savedObject, g_Execution.eventType = savedType, g_Execution.eventNumber = savedNumber;
 }
 
+namespace {
+
+// A layer that names a shader draws under it; the shader is reset after every layer.
+void SetLayerShader(const CLayer& layer)
+{
+    Shader* shader = layer.shader != -1 ? Shader_Get(layer.shader) : nullptr;
+    if (!shader) return;
+    GraphicsFlush();
+    Shader_Request(shader);
+    if (g_ShaderState.pending) Shader_Apply();
+}
+
+void ResetLayerShader()
+{
+    GraphicsFlush();
+    Shader_Request(nullptr);
+    if (g_ShaderState.pending) Shader_Apply();
+}
+
+} // namespace
+
 void DrawRoom_Layers(const ViewRect& rect)
 {
     CRoom* room = Room_Current();
@@ -132,9 +154,11 @@ void DrawRoom_Layers(const ViewRect& rect)
     for (CLayer* layer = room->layers->tail; layer; layer = layer->prev) {
         if (!layer->visible) continue;
         GR_SetDepth(float(g_LayerState.forceDepth ? g_LayerState.forcedDepth : layer->depth));
+        SetLayerShader(*layer);
         Layer_RunScript(layer->id, layer->beginScript, EVENT_DRAW, DRAW_NORMAL);
         for (CLayerElement* element = layer->head; element; element = element->next) DrawElement(rect, *layer, *element);
         Layer_RunScript(layer->id, layer->endScript, EVENT_DRAW, DRAW_NORMAL);
+        ResetLayerShader();
     }
     GraphicsFlush();
 }
@@ -144,6 +168,7 @@ bool LayerDraw_PerformEvent(CRoom* room, int32_t type, int32_t subtype, bool cle
     bool cleared = false;
     for (CLayer* layer = room && room->layers ? room->layers->head : nullptr; layer; layer = layer->next) {
         if (!layer->visible) continue;
+        SetLayerShader(*layer);
         Layer_RunScript(layer->id, layer->beginScript, type, subtype);
         for (CLayerElement* element = layer->head; element; element = element->next) {
             if (element->kind != LAYER_INSTANCE || !Performs(element->instance, type, subtype)) continue;
@@ -154,6 +179,7 @@ bool LayerDraw_PerformEvent(CRoom* room, int32_t type, int32_t subtype, bool cle
             PerformEvent(element->instance, element->instance, type, subtype);
         }
         Layer_RunScript(layer->id, layer->endScript, type, subtype);
+        ResetLayerShader();
     }
     return cleared;
 }

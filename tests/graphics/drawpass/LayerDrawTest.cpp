@@ -1,6 +1,7 @@
 // Layered rooms through the draw pass, read back: layers from the highest depth down, background fills, a
 // tile map whose cells are mirrored, flipped and rotated, the masks, one tile of a tile set, the layers'
-// begin and end scripts, a forced draw depth against the depth buffer, and layers advancing with the room step.
+// begin and end scripts, a forced draw depth against the depth buffer, a layer's own shader, and layers advancing
+// with the room step.
 #include "tests/graphics/drawpass/DrawPassSupport.h"
 
 #include <algorithm>
@@ -13,12 +14,14 @@
 #include "runner/core/ValueConversion.h"
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/shader/Shader.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/layers/LayerDraw.h"
 #include "runner/shell/layers/RoomLayerSet.h"
+#include "tests/graphics/shader/ShaderFixture.h"
 
 namespace {
 
@@ -271,6 +274,43 @@ TEST_F(LayerDraw, AForcedDepthDrawsEveryLayerThereAndKeepsTheirOwn)
         EXPECT_EQ(back->layer->depth, 100);
         EXPECT_EQ(g_View.depth, 0.0f); // the pass ends flat, at depth 0, for the GUI events and after
     }
+}
+
+// A pair that paints every pixel it covers magenta, whatever the texture.
+constexpr const char* kMagentaVertex = R"(
+struct VSI { float4 pos : POSITION; float4 col : COLOR0; float2 uv : TEXCOORD0; };
+struct VSO { float4 pos : POSITION; float4 col : COLOR0; };
+uniform float4x4 kv_Matrices[5];
+VSO main(VSI i)
+{
+    VSO o;
+    o.pos = mul(kv_Matrices[4], float4(i.pos.xyz, 1.0));
+    o.col = i.col;
+    return o;
+}
+)";
+constexpr const char* kMagentaFragment = R"(
+float4 main(float4 col : COLOR0) : COLOR0
+{
+    return float4(1.0, 0.0, 1.0, 1.0);
+}
+)";
+
+TEST_F(LayerDraw, ALayerDrawsUnderItsOwnShaderAndTheNextLayerWithout)
+{
+    ShaderChunk chunk;
+    chunk.Add("sh_magenta", kMagentaVertex, kMagentaFragment);
+    chunk.Load();
+    ASSERT_TRUE(Shader_Get(0) && !Shader_Get(0)->hasError) << (Shader_Get(0) ? Shader_Get(0)->error : "");
+    CLayerElement* shaded = Map(20, {1}, 1);   // drawn first, at cell (0, 0)
+    Map(10, {0, 1}, 2);                         // drawn after it, at cell (1, 0)
+    shaded->layer->shader = 0;
+    Picture picture = DrawFrame();
+    EXPECT_EQ(picture.At(6, 6), 0xFF00FFu);
+    EXPECT_EQ(picture.At(14, 6), kTileGreen & 0xFFFFFF); // the shader went with its layer
+    EXPECT_EQ(RedQuarter(picture, 1, 0), 0);
+    Shader_ResetState();
+    Shader_FreeAll();
 }
 
 TEST_F(LayerDraw, LayersAdvanceWithTheRoomStep)
