@@ -138,8 +138,9 @@ bool Overlap(const BoxEntry& a, const BoxEntry& b)
     return (b.left <= a.right) & (a.left <= b.right) & (b.top <= a.bottom) & (a.top <= b.bottom);
 }
 
-// Pairs with fewer tests than this walk every box; larger ones ask the grid.
-constexpr size_t kGridPairs = 2048;
+// The grid costs about as much to build as a few dozen walks over every box: a pair with few instances of
+// the first object, or few of the second, walks every box.
+constexpr size_t kGridFirst = 64, kGridSecond = 32;
 
 enum class Tried { Apart, Responded, Moved, Stop };
 
@@ -167,7 +168,7 @@ void PerformPair(const CollisionPair& pair, bool allowGrid)
     PairSide side;
     TakeInstances(first, as);
     TakeInstances(second, side.instances);
-    side.gridded = allowGrid && as.size() * side.instances.size() >= kGridPairs;
+    side.gridded = allowGrid && as.size() >= kGridFirst && side.instances.size() >= kGridSecond;
     side.Snapshot();
     std::vector<uint32_t> candidates;
     for (CInstance* a : as) {
