@@ -11,6 +11,8 @@
 #include "bench/support/InstanceBenchSupport.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPasses.h"
+#include "runner/instance/EventPerform.h"
+#include "runner/instance/EventVisit.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 
@@ -29,7 +31,23 @@ void UpdateStep(CInstance* self, CInstance*)
 }
 const CompiledFunctionEntry kFunctions[] = {{"rux_Object_obj_Step_0", UpdateStep}};
 
-void StepPass(benchmark::State& state)
+// The pass as it was before the walks followed the lists: each object's instances copied first.
+void CopyingStep()
+{
+    uint64_t pass = Event_TakePassNumber();
+    const EventObjectList& list = Event_ObjectList(EVENT_STEP, STEP_NORMAL);
+    std::vector<CInstance*> taken;
+    for (int32_t i = 0; i < list.count; ++i) {
+        CObject* object = Object_Get(list.objects[i]);
+        if (!object) continue;
+        taken.clear();
+        for (SLinkedList::Node* node = object->instances.head; node; node = node->next) taken.push_back(node->value);
+        for (CInstance* instance : taken)
+            if (Event_Visitable(instance, pass)) PerformEvent(instance, instance, EVENT_STEP, STEP_NORMAL);
+    }
+}
+
+void StepPass(benchmark::State& state, bool copying)
 {
     bench::StartInstanceWorld(kFunctions);
     constexpr int32_t kObjects = 10;
@@ -46,7 +64,10 @@ void StepPass(benchmark::State& state)
         CInstance* inst = RoomList_CreateInstanceDepth(float(i % 1024), float(i % 768), 0, int32_t(i % kObjects));
         inst->hspeed = float(i % 7) - 3, inst->vspeed = float(i % 5) - 2;
     }
-    for (auto _ : state) HandleStep(STEP_NORMAL);
+    for (auto _ : state) {
+        if (copying) CopyingStep();
+        else HandleStep(STEP_NORMAL);
+    }
     state.SetItemsProcessed(state.iterations() * count);
     bench::EndInstanceWorld();
 }
@@ -79,8 +100,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // CPU time: on a shared machine the wall time also counts the other jobs.
+        for (const Run& run : runs) {
+            std::string name = run.benchmark_name();
+            const std::string median = "_median";
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name != "median") continue;
+                name.resize(name.size() - median.size());
+            }
+            times[name] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -88,7 +117,8 @@ public:
 
 } // namespace
 
-BENCHMARK(StepPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepPass, walk, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepPass, copying, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainLoop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
@@ -97,12 +127,19 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* n : {"10000", "100000"}) {
-        auto pass = reporter.times.find(std::string("StepPass/") + n);
+        auto pass = reporter.times.find(std::string("StepPass/walk/") + n);
         auto plain = reporter.times.find(std::string("PlainLoop/") + n);
         if (pass != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
             std::printf("step pass / plain loop at %s instances: %.1fx\n", n, pass->second / plain->second);
     }
-    auto small = reporter.times.find("StepPass/10000"), large = reporter.times.find("StepPass/100000");
+    for (const char* n : {"10000", "100000"}) {
+        auto walk = reporter.times.find(std::string("StepPass/walk/") + n);
+        auto copying = reporter.times.find(std::string("StepPass/copying/") + n);
+        if (walk != reporter.times.end() && copying != reporter.times.end() && copying->second > 0)
+            std::printf("step pass / the same pass copying the lists at %s instances: %.2f\n", n,
+                        walk->second / copying->second);
+    }
+    auto small = reporter.times.find("StepPass/walk/10000"), large = reporter.times.find("StepPass/walk/100000");
     if (small != reporter.times.end() && large != reporter.times.end() && small->second > 0)
         std::printf("step pass, 10000 -> 100000 instances: %.1fx (linear within 1.3x: at most 13x)\n",
                     large->second / small->second);
