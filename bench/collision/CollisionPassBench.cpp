@@ -1,8 +1,10 @@
 // The collision pass in pair mode: two objects with a Collision event between them, half the instances each,
-// scattered over a 1024x768 room with 16x16 boxes. Then a room of 2,000 instances with 200 of them
+// scattered over a 1024x768 room with 16x16 boxes, through the pass (its grid) and through the same pass
+// testing every box against every box; the run ends with the growth from 2,000 to 8,000 instances. Then a room of 2,000 instances with 200 of them
 // moving each frame, in pair mode and in tree mode; the run ends with the tree mode's speed-up.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -13,6 +15,7 @@
 #include "runner/instance/CollisionPass.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/EventLists.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
@@ -33,7 +36,9 @@ bool SquareSprite(int32_t sprite, SpriteInfo* out)
     return true;
 }
 
-void CollisionPass(benchmark::State& state)
+// spread: the room grows with the count (1024x768 at 2,000 instances), so each box meets as many others at
+// every count; otherwise the room stays 1024x768 and the collisions grow with the square of the count.
+void CollisionPass(benchmark::State& state, bool everyBox, bool spread)
 {
     bench::StartInstanceWorld(kFunctions);
     g_InstanceHooks.spriteInfo = SquareSprite;
@@ -49,11 +54,21 @@ void CollisionPass(benchmark::State& state)
     const int64_t count = state.range(0);
     std::mt19937 random(12345);
     auto next = [&random] { return uint32_t(random()); };
+    const double scale = spread ? std::sqrt(double(count) / 2000.0) : 1.0;
+    const uint32_t width = uint32_t(1024 * scale), height = uint32_t(768 * scale);
     for (int64_t i = 0; i < count; ++i)
-        RoomList_CreateInstance(float(next() % 1024), float(next() % 768), int32_t(i % 2));
+        RoomList_CreateInstance(float(next() % width), float(next() % height), int32_t(i % 2));
 
     g_Hits = 0;
-    for (auto _ : state) HandleCollision();
+    for (auto _ : state) {
+        if (!everyBox) {
+            HandleCollision();
+            continue;
+        }
+        std::vector<CollisionPair> pairs = Event_CollisionPairs();
+        for (const CollisionPair& pair : pairs)
+            if (pair.active) Collision_PerformObjectPairEveryBox(pair);
+    }
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["hits"] = double(g_Hits) / double(state.iterations());
 
@@ -106,7 +121,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions the median stands for the benchmark.
+        for (const Run& run : runs) {
+            std::string name = run.benchmark_name();
+            const std::string median = "_median";
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name != "median") continue;
+                if (name.size() > median.size() && name.compare(name.size() - median.size(), median.size(), median) == 0)
+                    name.resize(name.size() - median.size());
+            }
+            times[name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -114,7 +139,10 @@ public:
 
 } // namespace
 
-BENCHMARK(CollisionPass)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollisionPass, grid, false, false)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollisionPass, every_box, true, false)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollisionPass, grid_spread, false, true)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollisionPass, every_box_spread, true, true)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MovingRoom, pair, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MovingRoom, tree, true)->Unit(benchmark::kMicrosecond);
 
@@ -123,6 +151,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* form : {"grid", "every_box", "grid_spread", "every_box_spread"}) {
+        auto small = reporter.times.find(std::string("CollisionPass/") + form + "/2000");
+        auto large = reporter.times.find(std::string("CollisionPass/") + form + "/8000");
+        if (small == reporter.times.end() || large == reporter.times.end() || small->second <= 0) continue;
+        double growth = large->second / small->second;
+        std::printf("pair pass (%s), 2000 -> 8000 instances: %.2fx (goal at most 5.2x): %s\n", form, growth,
+                    growth <= 5.2 ? "met" : "NOT met");
+    }
     auto pair = reporter.times.find("MovingRoom/pair"), tree = reporter.times.find("MovingRoom/tree");
     if (pair != reporter.times.end() && tree != reporter.times.end() && tree->second > 0) {
         double ratio = pair->second / tree->second;

@@ -1,6 +1,7 @@
 // The collision pass in pair mode and the solid response shared by every collision mode.
 #include "runner/instance/CollisionPass.h"
 
+#include "runner/instance/CollisionBoxGrid.h"
 #include "runner/instance/CollisionTests.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Event.h"
@@ -11,6 +12,8 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,18 +58,12 @@ namespace {
 // The boxes of the second object's instances in one contiguous array: the inner loop rejects pairs whose
 // boxes do not overlap without touching the instances. Only events change boxes, and events run only in
 // a response, so the entries of the instances that moved in a response are refreshed after it.
-struct BoxEntry {
-    int32_t left, top, right, bottom;
-};
+using BoxEntry = CollisionBoxEntry;
 
-void SnapshotBoxes(const std::vector<CInstance*>& instances, std::vector<BoxEntry>& boxes)
+BoxEntry BoxOf(CInstance* inst)
 {
-    boxes.resize(instances.size());
-    for (size_t i = 0; i < instances.size(); ++i) {
-        CInstance* inst = instances[i];
-        inst->EnsureBoundingBox();
-        boxes[i] = {inst->bboxLeft, inst->bboxTop, inst->bboxRight, inst->bboxBottom};
-    }
+    inst->EnsureBoundingBox();
+    return {inst->bboxLeft, inst->bboxTop, inst->bboxRight, inst->bboxBottom};
 }
 
 // Instances whose box may have changed during the events of one response, reported by the instances
@@ -92,22 +89,48 @@ private:
     bool outer_;
 };
 
-void RefreshMoved(const std::vector<CInstance*>& instances, std::vector<BoxEntry>& boxes)
-{
-    if (g_Watch.overflow) {
-        SnapshotBoxes(instances, boxes);
-    } else {
-        for (size_t m = 0; m < g_Watch.count; ++m)
-            for (size_t i = 0; i < instances.size(); ++i)
-                if (instances[i] == g_Watch.moved[m]) {
-                    CInstance* inst = instances[i];
-                    inst->EnsureBoundingBox();
-                    boxes[i] = {inst->bboxLeft, inst->bboxTop, inst->bboxRight, inst->bboxBottom};
-                }
+// The second object's side of one pair: its instances, their boxes, where each instance sits in the list
+// (made when a response first moves something; an instance listed twice has two places) and, for large
+// pairs, the grid over the boxes.
+struct PairSide {
+    std::vector<CInstance*> instances;
+    std::vector<BoxEntry> boxes;
+    std::vector<std::pair<CInstance*, uint32_t>> places;
+    CollisionBoxGrid grid;
+    bool gridded = false;
+
+    void Snapshot()
+    {
+        boxes.resize(instances.size());
+        for (size_t i = 0; i < instances.size(); ++i) boxes[i] = BoxOf(instances[i]);
+        if (gridded) grid.Build(boxes);
     }
-    g_Watch.count = 0;
-    g_Watch.overflow = false;
-}
+    // Answers whether any entry was refreshed.
+    bool RefreshMoved()
+    {
+        const bool any = g_Watch.overflow || g_Watch.count > 0;
+        if (g_Watch.overflow) {
+            Snapshot();
+        } else if (g_Watch.count > 0) {
+            if (places.empty()) {
+                places.reserve(instances.size());
+                for (size_t i = 0; i < instances.size(); ++i) places.emplace_back(instances[i], uint32_t(i));
+                std::sort(places.begin(), places.end());
+            }
+            for (size_t m = 0; m < g_Watch.count; ++m) {
+                auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(g_Watch.moved[m], uint32_t(0)));
+                for (; at != places.end() && at->first == g_Watch.moved[m]; ++at) {
+                    boxes[at->second] = BoxOf(at->first);
+                    if (gridded) grid.NoteChanged(at->second);
+                }
+            }
+            if (gridded && grid.Crowded()) grid.Build(boxes);
+        }
+        g_Watch.count = 0;
+        g_Watch.overflow = false;
+        return any;
+    }
+};
 
 bool Overlap(const BoxEntry& a, const BoxEntry& b)
 {
@@ -115,38 +138,79 @@ bool Overlap(const BoxEntry& a, const BoxEntry& b)
     return (b.left <= a.right) & (a.left <= b.right) & (b.top <= a.bottom) & (a.top <= b.bottom);
 }
 
-} // namespace
+// The grid costs about as much to build as a few dozen walks over every box: a pair with few instances of
+// the first object, or few of the second, walks every box.
+constexpr size_t kGridFirst = 64, kGridSecond = 32;
 
-void Collision_PerformObjectPair(const CollisionPair& pair)
+enum class Tried { Apart, Responded, Moved, Stop };
+
+// One (a, b) whose boxes overlap: the instance test and, when they touch, the response.
+Tried TryPair(CInstance* a, PairSide& side, size_t i, uint64_t pass)
+{
+    CInstance* b = side.instances[i];
+    if (!Event_Visitable(b, pass)) return Tried::Apart;
+    if (a->marked) return Tried::Stop;
+    if (!Collision_Instance(a, b, true)) return Tried::Apart;
+    g_Watch.count = 0;
+    g_Watch.overflow = false;
+    Collision_Response(a, b);
+    return side.RefreshMoved() ? Tried::Moved : Tried::Responded;
+}
+
+void PerformPair(const CollisionPair& pair, bool allowGrid)
 {
     CObject* first = Object_Get(pair.first);
     CObject* second = Object_Get(pair.second);
     if (!first || !second || first->instances.count == 0) return;
     uint64_t pass = Event_TakePassNumber();
-    std::vector<CInstance*> as, bs;
-    std::vector<BoxEntry> boxes;
+    MoveWatchScope watch;
+    std::vector<CInstance*> as;
+    PairSide side;
     TakeInstances(first, as);
-    TakeInstances(second, bs);
-    SnapshotBoxes(bs, boxes);
+    TakeInstances(second, side.instances);
+    side.gridded = allowGrid && as.size() >= kGridFirst && side.instances.size() >= kGridSecond;
+    side.Snapshot();
+    std::vector<uint32_t> candidates;
     for (CInstance* a : as) {
         if (!Event_Visitable(a, pass)) continue;
-        a->EnsureBoundingBox();
-        BoxEntry own = {a->bboxLeft, a->bboxTop, a->bboxRight, a->bboxBottom};
-        for (size_t i = 0; i < bs.size(); ++i) {
-            if (!Overlap(own, boxes[i])) continue;
-            CInstance* b = bs[i];
-            if (!Event_Visitable(b, pass)) continue;
-            if (a->marked) break;
-            if (!Collision_Instance(a, b, true)) continue;
-            g_Watch.count = 0;
-            g_Watch.overflow = false;
-            Collision_Response(a, b);
-            RefreshMoved(bs, boxes);
-            a->EnsureBoundingBox();
-            own = {a->bboxLeft, a->bboxTop, a->bboxRight, a->bboxBottom};
+        BoxEntry own = BoxOf(a);
+        if (!side.gridded) {
+            for (size_t i = 0; i < side.instances.size(); ++i) {
+                if (!Overlap(own, side.boxes[i])) continue;
+                Tried t = TryPair(a, side, i, pass);
+                if (t == Tried::Stop) break;
+                if (t != Tried::Apart) own = BoxOf(a);
+            }
+            continue;
+        }
+        // After a response that moved a box the grid is asked again for the entries after the one just met.
+        size_t from = 0;
+        for (bool again = true; again;) {
+            again = false;
+            side.grid.Candidates(own, from, candidates);
+            for (uint32_t i : candidates) {
+                if (!Overlap(own, side.boxes[i])) continue;
+                Tried t = TryPair(a, side, i, pass);
+                if (t == Tried::Stop) break;
+                if (t == Tried::Apart) continue;
+                BoxEntry now = BoxOf(a);
+                if (t == Tried::Responded && now.left == own.left && now.top == own.top && now.right == own.right &&
+                    now.bottom == own.bottom)
+                    continue;
+                own = now;
+                from = size_t(i) + 1;
+                again = true;
+                break;
+            }
         }
     }
 }
+
+} // namespace
+
+void Collision_PerformObjectPair(const CollisionPair& pair) { PerformPair(pair, true); }
+
+void Collision_PerformObjectPairEveryBox(const CollisionPair& pair) { PerformPair(pair, false); }
 
 void Collision_NoteMoved(CInstance* instance)
 {
@@ -163,7 +227,6 @@ void HandleCollision()
     }
     // Copied: a Collision event may rebuild the pair list (object_set_parent, object_event_clear).
     std::vector<CollisionPair> pairs = Event_CollisionPairs();
-    MoveWatchScope watch;
     for (const CollisionPair& pair : pairs)
         if (pair.active) Collision_PerformObjectPair(pair);
 }

@@ -8,7 +8,10 @@ struct CollisionPair;
 void HandleCollision();
 // An instance's box may have changed: the running pass looks at it again before its next pair.
 void Collision_NoteMoved(CInstance* instance);
-// One pair of objects of the pair list: each visitable instance of the first against each of the second.
+// One pair of objects of the pair list: each visitable instance of the first against each of the second,
+// in list order. Large pairs find the boxes a box overlaps through a grid.
 void Collision_PerformObjectPair(const CollisionPair& pair);
+// The same pass testing every box against every box: the reference the grid's pairs are checked against.
+void Collision_PerformObjectPairEveryBox(const CollisionPair& pair);
 // The events of a colliding (a, b) with solid instances put back to their previous positions.
 void Collision_Response(CInstance* a, CInstance* b);

@@ -17,19 +17,18 @@ inline bool Event_Visitable(const CInstance* instance, uint64_t pass)
 }
 
 // Calls visit(instance) for every visitable instance of every object listed for (type, subtype).
-// An object's instances are taken before any of them is performed: a handler that deactivates or
-// changes an instance unlinks it from its object's list at once, and the walk must not follow that link.
+// An object's instances are visited as they were listed when its walk began: a handler that deactivates
+// or changes an instance unlinks it from its object's list at once, so the list copies the rest of the
+// walk before such a change, and the walk goes on in the copy.
 template <typename Visit>
 void Event_VisitListed(int32_t type, int32_t subtype, uint64_t pass, Visit&& visit)
 {
     const EventObjectList& list = Event_ObjectList(type, subtype);
-    std::vector<CInstance*> taken;
     for (int32_t i = 0; i < list.count; ++i) {
         CObject* object = Object_Get(list.objects[i]);
         if (!object) continue;
-        taken.clear();
-        for (SLinkedList::Node* node = object->instances.head; node; node = node->next) taken.push_back(node->value);
-        for (CInstance* instance : taken)
+        SLinkedList::Walk walk(object->instances);
+        while (CInstance* instance = walk.Next())
             if (Event_Visitable(instance, pass)) visit(instance);
     }
 }

@@ -1,5 +1,6 @@
 // CObject: an object definition (sprite, depth, flags, parent, physics, events) and its two instance lists.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -34,12 +35,47 @@ struct SLinkedList {
     Node* tail = nullptr;
     int32_t count = 0;
 
+    // A walk over the values as they were when it began. It follows the nodes while the list stays as it
+    // is; the list copies the rest of every open walk before it changes, and the walk goes on in the copy.
+    class Walk {
+    public:
+        explicit Walk(SLinkedList& list);
+        ~Walk();
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        // The next value, nullptr at the end.
+        CInstance* Next()
+        {
+            if (copied_) return at_ < rest_.size() ? rest_[at_++] : nullptr;
+            if (!next_) return nullptr;
+            CInstance* value = next_->value;
+            next_ = next_->next;
+            return value;
+        }
+
+    private:
+        friend struct SLinkedList;
+        void KeepRest();
+        SLinkedList* list_;
+        Node* next_;
+        Walk* outer_;
+        std::vector<CInstance*> rest_;
+        size_t at_ = 0;
+        bool copied_ = false;
+    };
+
     void Append(CInstance* value);
     bool Remove(CInstance* value); // the first node holding the value
     void Clear();
 
 private:
+    // Before a change: every open walk copies the values it has still to visit.
+    void KeepWalks()
+    {
+        for (Walk* walk = walks; walk; walk = walk->outer_) walk->KeepRest();
+    }
     std::unordered_map<CInstance*, Node*> firstNode;
+    Walk* walks = nullptr; // the innermost open walk; each links the one opened before it
 };
 
 struct PhysicsPoint {

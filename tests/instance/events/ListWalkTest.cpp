@@ -1,0 +1,76 @@
+// The event passes walk an object's instances as they were listed when the walk began, though the
+// handlers change the list meanwhile: deactivating, reactivating and creating instances, nested passes
+// over the same list, and the object deleted in the middle of its own walk.
+#include "tests/instance/events/EventTestSupport.h"
+
+namespace {
+
+class ListWalkTest : public EventWorld {
+protected:
+    std::vector<CInstance*> seen;
+};
+
+TEST_F(ListWalkTest, ChangesDuringTheWalkDoNotChangeWhoIsVisited)
+{
+    CObject* object = AddObject(0);
+    CInstance *p = nullptr, *q = nullptr, *r = nullptr, *s = nullptr, *asleep = nullptr;
+    On(object, EVENT_STEP, STEP_NORMAL, [&](CInstance* self, CInstance*) {
+        seen.push_back(self);
+        if (self != p) return;
+        RoomList_SetActive(r, false);     // unlinked: not visited
+        RoomList_SetActive(asleep, true); // linked again at the tail: was not listed when the walk began
+        Create(0, 5, 5);                  // newer than the pass
+        RoomList_SetActive(q, false);     // a second change in the same walk
+        RoomList_SetActive(q, true);      // back, but after the walk began: the walk still has it
+    });
+    Object_BuildEventLists();
+    asleep = Create(0);
+    RoomList_SetActive(asleep, false);
+    p = Create(0), q = Create(0), r = Create(0), s = Create(0);
+    HandleStep(STEP_NORMAL);
+    EXPECT_EQ(seen, (std::vector<CInstance*>{p, q, s}));
+
+    seen.clear(); // the next pass sees the list as it is now
+    HandleStep(STEP_NORMAL);
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(ListWalkTest, NestedWalksOverOneListEachKeepTheirOwnRest)
+{
+    CObject* object = AddObject(0);
+    std::vector<std::string> log;
+    CInstance *p = nullptr, *q = nullptr, *r = nullptr;
+    int nested = 0;
+    On(object, EVENT_STEP, STEP_BEGIN, [&](CInstance* self, CInstance*) {
+        log.push_back("b" + std::to_string(self == p ? 0 : self == q ? 1 : 2));
+        if (self == q) RoomList_SetActive(r, false);
+    });
+    On(object, EVENT_STEP, STEP_NORMAL, [&](CInstance* self, CInstance*) {
+        log.push_back("n" + std::to_string(self == p ? 0 : self == q ? 1 : 2));
+        if (self == p && nested++ == 0) HandleStep(STEP_BEGIN); // an inner walk of the same list
+    });
+    Object_BuildEventLists();
+    p = Create(0), q = Create(0), r = Create(0);
+    HandleStep(STEP_NORMAL);
+    // The inner walk unlinks r while the outer one waits at q: neither visits it afterwards.
+    EXPECT_EQ(log, (std::vector<std::string>{"n0", "b0", "b1", "n1"}));
+}
+
+TEST_F(ListWalkTest, DeletingTheObjectInItsOwnWalkIsSafe)
+{
+    CObject* object = AddObject(0);
+    AddObject(1);
+    int calls = 0;
+    On(object, EVENT_STEP, STEP_NORMAL, [&](CInstance*, CInstance*) {
+        if (++calls == 1) Object_Delete(0); // the walk's list goes with the object
+    });
+    Object_BuildEventLists();
+    CInstance* a = Create(0);
+    Create(0);
+    Create(0);
+    HandleStep(STEP_NORMAL);
+    EXPECT_EQ(calls, 1); // the others are visited, but their object has no handler any more
+    EXPECT_EQ(a->object, nullptr);
+}
+
+} // namespace
