@@ -171,6 +171,9 @@ void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, 
     }
     fixtures::fillFontChunk(*chunks.fonts, fontDefs);
 
+    // The strings go between the texture-page entries and the pages, as in the runner's own files, so that
+    // every record and the texts it names come before the bulk of the file.
+    file.placeStrings();
     std::vector<fixtures::TexturePageImageDef> textures;
     for (const std::vector<uint8_t>& page : pages.pixels) textures.push_back({0, EncodedPage(pages.size, page)});
     fixtures::writeTextureChunk(file, textures);

@@ -8,6 +8,7 @@ std::vector<uint8_t> GameData_Build(const Catalogue& catalogue, const CodeNames&
     fixtures::DataFileWriter file;
     GameData_WriteGeneral(file, catalogue);
     GameData_WriteSounds(file, catalogue);
+    GameData_WriteAudioGroups(file);
     ArtChunks art = GameData_PlaceArt(file);
     GameData_WritePaths(file, catalogue);
     GameData_WriteCode(file, catalogue, code);

@@ -8,6 +8,7 @@
 #include "tests/fixtures/ObjectChunkWriter.h"
 #include "tools/gamedata/CatalogueRows.h"
 #include "tools/gamedata/CodeNames.h"
+#include "tools/gamedata/TextFiles.h"
 
 namespace gamedata {
 
@@ -25,7 +26,10 @@ void GameData_WriteRooms(fixtures::DataFileWriter& file, const Catalogue& catalo
 void GameData_WriteCode(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
 void GameData_WriteTimelines(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
 void GameData_WriteSounds(fixtures::DataFileWriter& file, const Catalogue& catalogue);
+void GameData_WriteAudioGroups(fixtures::DataFileWriter& file);
 void GameData_WriteAudio(fixtures::DataFileWriter& file, const Catalogue& catalogue);
+// The audio-group files beside the data file, "audiogroup<g>.dat" for every group after the default one.
+std::vector<ProgramFile> GameData_AudioGroupFiles();
 void GameData_WritePaths(fixtures::DataFileWriter& file, const Catalogue& catalogue);
 
 // Sprites and backgrounds as placeholder art, and the fonts: SPRT, BGND and FONT are placed at their

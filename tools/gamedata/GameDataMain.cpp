@@ -1,6 +1,6 @@
 // Builds the game's data file and its program folder: gamedata CATALOGUE_FOLDER OUTPUT_FOLDER writes
 // OUTPUT_FOLDER/data.win from the asset catalogue and the compiled functions linked into this program,
-// and the text files the game reads beside it.
+// and beside it the text files the game reads and the audio-group files.
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -34,7 +34,9 @@ int main(int argc, char** argv)
     }
     std::string folder = argv[2];
     std::string error;
-    if (!gamedata::ProgramFolder_Write(folder, data, gamedata::TextFiles_Of(catalogue), &error)) {
+    std::vector<gamedata::ProgramFile> files = gamedata::TextFiles_Of(catalogue);
+    for (gamedata::ProgramFile& group : gamedata::GameData_AudioGroupFiles()) files.push_back(std::move(group));
+    if (!gamedata::ProgramFolder_Write(folder, data, files, &error)) {
         fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

@@ -22,13 +22,13 @@ bool WriteWhole(const std::filesystem::path& path, const char* bytes, size_t siz
 
 } // namespace
 
-bool ProgramFolder_Write(const std::string& folder, const std::vector<uint8_t>& data, const std::vector<TextFile>& texts,
+bool ProgramFolder_Write(const std::string& folder, const std::vector<uint8_t>& data, const std::vector<ProgramFile>& files,
                          std::string* error)
 {
     std::filesystem::path root(folder);
     if (!WriteWhole(root / "data.win", reinterpret_cast<const char*>(data.data()), data.size(), error)) return false;
-    for (const TextFile& text : texts)
-        if (!WriteWhole(root / text.first, text.second.data(), text.second.size(), error)) return false;
+    for (const ProgramFile& file : files)
+        if (!WriteWhole(root / file.first, file.second.data(), file.second.size(), error)) return false;
     return true;
 }
 

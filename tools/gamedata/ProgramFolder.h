@@ -1,4 +1,4 @@
-// The program folder the game runs from: data.win and the text files the game reads beside it.
+// The program folder the game runs from: data.win and the files the game reads beside it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,8 +8,8 @@
 
 namespace gamedata {
 
-// Writes folder/data.win and the game's text files (folders made as needed); false with the reason.
-bool ProgramFolder_Write(const std::string& folder, const std::vector<uint8_t>& data, const std::vector<TextFile>& texts,
+// Writes folder/data.win and the files beside it (folders made as needed); false with the reason.
+bool ProgramFolder_Write(const std::string& folder, const std::vector<uint8_t>& data, const std::vector<ProgramFile>& files,
                          std::string* error);
 
 } // namespace gamedata

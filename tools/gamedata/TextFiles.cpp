@@ -1,6 +1,15 @@
-// Placeholder texts. Briefings use the tagged layout ("*" key, "$" text, "#" background, "&" objective,
-// "@" end); the mission log has five comma-separated fields; the ship table is "name:" and four digits;
-// every other file is one text a line. Files whose entry count the game does not fix get twelve lines.
+// Placeholder texts in the layouts the game's readers take:
+// - "VexaBrief.txt" serves both briefing readers: first the tagged records ("*" key, "$" text, "#"
+//   background, "&" objective, "@" end), then the same keys and texts as "*"-separated records closed by a
+//   last "*" line. The record reader skips everything before the first line that is exactly "*"; the
+//   tagged reader ignores the untagged key and text lines of the second half and drops its unended record.
+// - the mission log has five comma-separated fields; the ship table is "name:" and four digits; medal
+//   times are "#gold*silver@bronze" in milliseconds, one mission a line;
+// - a tutorial message is four lines behind a two-character prefix, the last without a line break;
+// - the cutscene file is a header line and caption records "[s,c,t]caption" (scene, caption, seconds);
+// - every other file is one text a line: a line per campaign-map node in the campaign files, a line per
+//   entry in the menu files, twelve lines where the game fixes no count.
+// Tip and tutorial files are named by the mission rooms' code; their names are listed here.
 #include "tools/gamedata/TextFiles.h"
 
 namespace gamedata {
@@ -8,6 +17,8 @@ namespace gamedata {
 namespace {
 
 constexpr int kLines = 12;
+// Campaign-map nodes, the defence missions (23 to 26) included.
+constexpr int kCampaignNodes = 32;
 constexpr std::string_view kBriefingPrefix = "tl_Brief_";
 
 std::string Lines(const std::string& what, int count = kLines)
@@ -17,12 +28,19 @@ std::string Lines(const std::string& what, int count = kLines)
     return text;
 }
 
+std::string BriefingLine(const std::string& key, int line)
+{
+    return "Briefing for " + key + ", line " + (line == 0 ? "one" : "two") + ".";
+}
+
 std::string Briefings(const std::vector<std::string>& keys)
 {
-    std::string text;
-    for (const std::string& key : keys)
-        text += "*" + key + "\n$Briefing for " + key + ", line one.\n$Briefing for " + key + ", line two.\n#0\n&0\n@\n";
-    return text;
+    std::string tagged, records;
+    for (const std::string& key : keys) {
+        tagged += "*" + key + "\n$" + BriefingLine(key, 0) + "\n$" + BriefingLine(key, 1) + "\n#0\n&0\n@\n";
+        records += "*\n" + key + "\n" + BriefingLine(key, 0) + "\n" + BriefingLine(key, 1) + "\n";
+    }
+    return tagged + records + "*\n";
 }
 
 std::string MissionLog()
@@ -37,12 +55,59 @@ std::string MissionLog()
     return text;
 }
 
+// The ships in ship-number order.
 std::string ShipStats()
 {
-    static const char* const kShips[] = {"Ship A:3142", "Ship B:2231", "Ship C:4123", "Ship D:1414"};
+    static const char* const kShips[] = {"Wasp:1411",   "Griffin:3322", "Hawk:2532",   "Falcon:4233", "Hornet:3242",
+                                         "Mosquito:5123", "Vulture:7224", "Raptor:9145", "Kite:6334"};
     std::string text;
     for (const char* ship : kShips) text += std::string(ship) + "\n";
     return text;
+}
+
+std::string MedalTimes()
+{
+    std::string text;
+    for (int mission = 0; mission < kCampaignNodes; ++mission) {
+        int gold = 60000 + 1000 * mission;
+        text += "#" + std::to_string(gold) + "*" + std::to_string(gold + 30000) + "@" + std::to_string(gold + 60000) + "\n";
+    }
+    return text;
+}
+
+std::string Tutorial(const std::string& name)
+{
+    return "0:" + name + " for every control scheme\n1:" + name + " with the game pad\n2:" + name +
+           " with the keyboard and mouse\n3:" + name + " by touch";
+}
+
+std::string Cutscene()
+{
+    std::string text = "0 Ceres cutscene\n";
+    for (int scene = 0; scene < 3; ++scene)
+        for (int caption = 0; caption < 2; ++caption)
+            text += "[" + std::to_string(scene) + "," + std::to_string(caption) + ",3]Scene " + std::to_string(scene) +
+                    ", caption " + std::to_string(caption) + "\n";
+    return text;
+}
+
+std::vector<std::string> TipNames()
+{
+    std::vector<std::string> names = {"obj_tip_Cer_2a", "obj_tip_Cer_2b"};
+    for (int mission = 3; mission <= 22; ++mission) names.push_back("obj_tip_Cer_" + std::to_string(mission));
+    return names;
+}
+
+std::vector<std::string> TutorialNames()
+{
+    std::vector<std::string> names = {"im_tut_1_1_1", "im_tut_1_1_1b", "im_tut_1_1_1c", "im_tut_1_1_2", "im_tut_1_1_3",
+                                      "im_tut_1_1_4"};
+    for (int step = 1; step <= 9; ++step) {
+        names.push_back("im_tut_1_2_" + std::to_string(step));
+        if (step == 6) names.push_back("im_tut_1_2_6b");
+    }
+    for (int step = 1; step <= 4; ++step) names.push_back("im_tut_2_2_" + std::to_string(step));
+    return names;
 }
 
 } // namespace
@@ -64,32 +129,43 @@ std::vector<TextFile> TextFiles_Of(const Catalogue& catalogue)
     std::string keyLines;
     for (const std::string& key : keys) keyLines += key + "\n";
     const std::string en = "Localisation/EN/";
-    return {
+    std::vector<TextFile> files = {
         {"VexaBrief.txt", Briefings(keys)},
         {"VexaMissionKey.txt", keyLines},
         {"Vexa_Test.txt", "Test line one\nTest line two\n"},
         {"VexaMissionLog.csv", MissionLog()},
+        {"Objectives/objective_ceres.txt", Lines("Ceres objective", 50)},
+        {"Objectives/ceres_times.txt", MedalTimes()},
+        {"Objectives/mars_times.txt", MedalTimes()},
         {en + "mainmenu.txt", Lines("Main menu text")},
-        {en + "Menu/mainmenu.txt", Lines("Menu entry", 5)},
-        {en + "Menu/ingame.txt", Lines("In-game entry", 5)},
+        {en + "Menu/mainmenu.txt", Lines("Main menu entry", 5)},
+        {en + "Menu/ingame.txt", Lines("In-game entry", 4)},
+        {en + "Menu/options.txt", Lines("Options entry", 6)},
+        {en + "Menu/ig_options.txt", Lines("In-game options entry", 5)},
+        {en + "Menu/difficulty.txt", Lines("Difficulty entry", 3)},
+        {en + "Menu/keybinding.txt", Lines("Key binding entry")},
         {en + "Data/shipstats.txt", ShipStats()},
         {en + "Data/desc_primary.txt", Lines("Primary weapon")},
         {en + "Data/desc_secondary.txt", Lines("Secondary weapon")},
         {en + "Data/desc_equip.txt", Lines("Equipment")},
-        {en + "objectives/objective_ceres.txt", "Ceres campaign objectives\n" + Lines("Ceres objective")},
-        {en + "objectives/objective_mars.txt", "Mars campaign objectives\n" + Lines("Mars objective")},
-        {en + "objectives/sit_rep_ceres.txt", Lines("Ceres situation report")},
-        {en + "objectives/sit_rep_mars.txt", Lines("Mars situation report")},
-        {en + "objectives/fail_rep_ceres.txt", Lines("Ceres failure report")},
-        {en + "objectives/after_rep_ceres.txt", Lines("Ceres after-action report")},
-        {en + "campaign/names_ceres.txt", Lines("Ceres region")},
-        {en + "campaign/names_mars.txt", Lines("Mars region")},
-        {en + "campaign/region_ceres.txt", Lines("Ceres region description")},
-        {en + "campaign/region_mars.txt", Lines("Mars region description")},
-        {en + "campaign/win_message_ceres.txt", "The Ceres campaign is won.\n"},
-        {en + "campaign/win_message_mars.txt", "The Mars campaign is won.\n"},
-        {en + "cutscene/cut_ceres.txt", Lines("Ceres cutscene line")},
+        {en + "objectives/objective_ceres.txt", "Ceres campaign objectives\n" + Lines("Ceres objective", kCampaignNodes)},
+        {en + "objectives/objective_mars.txt", "Mars campaign objectives\n" + Lines("Mars objective", kCampaignNodes)},
+        {en + "objectives/sit_rep_ceres.txt", Lines("Ceres situation report", kCampaignNodes)},
+        {en + "objectives/sit_rep_mars.txt", Lines("Mars situation report", kCampaignNodes)},
+        {en + "objectives/fail_rep_ceres.txt", Lines("Ceres failure report", kCampaignNodes)},
+        {en + "objectives/after_rep_ceres.txt", Lines("Ceres after-action report", kCampaignNodes)},
+        {en + "campaign/names_ceres.txt", Lines("Ceres region", kCampaignNodes)},
+        {en + "campaign/names_mars.txt", Lines("Mars region", kCampaignNodes)},
+        {en + "campaign/region_ceres.txt", Lines("Ceres region description", kCampaignNodes)},
+        {en + "campaign/region_mars.txt", Lines("Mars region description", kCampaignNodes)},
+        {en + "campaign/win_message_ceres.txt", "The Ceres campaign is won.#Well flown.\n"},
+        {en + "campaign/win_message_mars.txt", "The Mars campaign is won.#Well flown.\n"},
+        {en + "cutscene/cut_ceres.txt", Cutscene()},
     };
+    for (const std::string& tip : TipNames()) files.push_back({en + "objectives/tips/" + tip + ".txt", Lines(tip + " tip", 3)});
+    for (const std::string& tutorial : TutorialNames())
+        files.push_back({en + "tutorial/mission/" + tutorial + ".txt", Tutorial(tutorial)});
+    return files;
 }
 
 } // namespace gamedata

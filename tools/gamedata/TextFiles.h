@@ -11,6 +11,8 @@ namespace gamedata {
 
 // {relative path with "/" separators, content}, in a fixed order.
 using TextFile = std::pair<std::string, std::string>;
+// A file of the program folder: the same pair, its content any bytes.
+using ProgramFile = TextFile;
 
 // The mission keys: the names of the briefing timelines ("tl_Brief_<key>") in index order.
 std::vector<std::string> TextFiles_MissionKeys(const Catalogue& catalogue);

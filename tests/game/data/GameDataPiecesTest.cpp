@@ -170,3 +170,16 @@ TEST(GameDataBuild, TwoBuildsAndTheBuiltFileAreByteIdentical)
     std::vector<uint8_t> built((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(built == first) << "build/game/data.win is not what the builder makes now";
 }
+
+TEST(GameDataBuild, TheBuildWroteTheProgramFolder)
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    std::vector<ProgramFile> files = TextFiles_Of(Catalogue_Of(loaded));
+    for (ProgramFile& group : GameData_AudioGroupFiles()) files.push_back(std::move(group));
+    for (const auto& [path, bytes] : files) {
+        std::ifstream in(VEXA_BINARY_DIR "/game/" + path, std::ios::binary);
+        EXPECT_TRUE(in.good()) << path << " is missing";
+        std::string built((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(built, bytes) << path << " is not what the builder makes now";
+    }
+}

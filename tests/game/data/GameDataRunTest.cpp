@@ -1,9 +1,12 @@
 // The built game file run head-less on the game's code: it loads with no console error, every catalogue
 // name is found at its index, every object's events are the functions registered for it, and every room
-// can be entered in turn with its placed instances created.
+// can be entered in turn with its placed instances created and its room and instance creation code run.
 #include "tests/game/harness/GameHarness.h"
 
+#include <fstream>
+#include <iterator>
 
+#include "runner/audio/AudioGroup.h"
 #include "runner/instance/RoomInstances.h"
 #include "tests/game/data/LoadedEvents.h"
 #include "tools/gamedata/Placements.h"
@@ -17,11 +20,49 @@ struct Visit {
     gamedata::Catalogue catalogue;
     std::vector<std::vector<fixtures::RoomInstanceDef>> placed;
     std::vector<int32_t> visited;
+    std::set<std::string> roomCode;       // the rooms whose creation code the game compiles
+    std::set<int32_t> roomsRan, placedRan; // rooms and placed instances whose creation code ran
     std::vector<std::string> problems;
     int frames = 0, total = 0;
     bool checkedTables = false;
 };
 Visit* g_visit = nullptr;
+
+// Creation code runs through a recorder that notes the room or the instance and runs the game's function.
+using EventFunction = void (*)(CInstance* self, CInstance* other);
+std::vector<EventFunction> g_creationCode; // by code index
+
+void RecordRoomCode(CInstance* self, CInstance* other)
+{
+    int32_t room = Room_CurrentIndex();
+    g_visit->roomsRan.insert(room);
+    std::string name = std::string("rux_Room_") + Room_GetName(room) + "_Create";
+    for (const CompiledFunctionRecord& record : harness::The().table)
+        if (name == record.name) g_creationCode[size_t(&record - harness::The().table.data())](self, other);
+}
+
+void RecordInstanceCode(CInstance* self, CInstance* other)
+{
+    g_visit->placedRan.insert(self->id);
+    int32_t code = CreationCodeIndex(self);
+    if (code >= 0 && g_creationCode[size_t(code)]) g_creationCode[size_t(code)](self, other);
+}
+
+void RecordingFill(CompiledGameLink* link)
+{
+    harness::Fill(link);
+    std::vector<CompiledFunctionRecord>& table = harness::The().table;
+    g_creationCode.assign(table.size(), nullptr);
+    for (size_t i = 0; i < table.size(); ++i) {
+        std::string_view name = table[i].name;
+        bool instanceCode = name.substr(0, 11) == "rux_RoomCC_";
+        bool roomCode = !instanceCode && name.substr(0, 9) == "rux_Room_";
+        if (!instanceCode && !roomCode) continue;
+        g_creationCode[i] = reinterpret_cast<EventFunction>(table[i].function);
+        table[i].function = instanceCode ? reinterpret_cast<CompiledFunction>(&RecordInstanceCode)
+                                         : reinterpret_cast<CompiledFunction>(&RecordRoomCode);
+    }
+}
 
 std::vector<std::string> CompiledNames()
 {
@@ -55,6 +96,17 @@ void CheckAssetIndices(Visit& v)
         }
 }
 
+// The two audio groups, and the "player" group's file beside the data file as the group loader takes it.
+void CheckAudioGroups(Visit& v)
+{
+    auto name = [](int32_t group) { return std::string(AudioGroup_GetName(group) ? AudioGroup_GetName(group) : "(none)"); };
+    if (!AudioGroup_HasGroups() || name(0) != "audiogroup_default" || name(1) != "player" || name(2) != "<undefined>")
+        v.problems.push_back("the audio groups are not the default group and \"player\"");
+    std::ifstream in(VEXA_BINARY_DIR "/game/audiogroup1.dat", std::ios::binary);
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!AudioGroup_AttachFile(1, file.data(), file.size())) v.problems.push_back("audiogroup1.dat is not a group file");
+}
+
 void CheckEvents(Visit& v)
 {
     gamedata::CodeNames code(CompiledNames());
@@ -67,11 +119,17 @@ void CheckEvents(Visit& v)
 
 void CheckRoom(Visit& v, int32_t room)
 {
+    std::string name = Room_GetName(room);
     for (const fixtures::RoomInstanceDef& d : v.placed[size_t(room)]) {
         CInstance* instance = Instance_FindById(d.id);
         if (!instance || instance->object_index != d.object)
-            v.problems.push_back(std::string(Room_GetName(room)) + ": instance " + std::to_string(d.id) + " missing");
+            v.problems.push_back(name + ": instance " + std::to_string(d.id) + " missing");
+        else if (d.code >= 0 && CreationCodeIndex(instance) != d.code)
+            v.problems.push_back(name + ": instance " + std::to_string(d.id) + " has not its creation code");
+        if (d.code >= 0 && !v.placedRan.count(d.id))
+            v.problems.push_back(name + ": the creation code of instance " + std::to_string(d.id) + " did not run");
     }
+    if (v.roomCode.count(name) && !v.roomsRan.count(room)) v.problems.push_back(name + ": its creation code did not run");
 }
 
 void VisitFrame()
@@ -85,6 +143,7 @@ void VisitFrame()
         kit::vars::global.LANG = "EN";
         CheckAssetIndices(v);
         CheckEvents(v);
+        CheckAudioGroups(v);
     }
     if (PendingRoom != ROOM_NONE || ++v.frames < kFramesPerRoom) return;
     v.frames = 0;
@@ -105,7 +164,11 @@ TEST_F(GameDataRun, LoadsCleanlyAndEveryRoomHoldsItsPlacedInstances)
     Visit visit;
     visit.catalogue = gamedata::Catalogue_Of(loaded);
     visit.placed = gamedata::Placements_Of(visit.catalogue, gamedata::CodeNames(CompiledNames()));
+    for (const std::string& name : CompiledNames())
+        if (name.rfind("rux_Room_", 0) == 0 && name.size() > 16 && name.substr(name.size() - 7) == "_Create")
+            visit.roomCode.insert(name.substr(9, name.size() - 16));
     g_visit = &visit;
+    Runner_SetCompiledGameLink(RecordingFill);
     g_MainLoopTestSeam.frameEnd = VisitFrame;
 
     EXPECT_EQ(RunFile(VEXA_BINARY_DIR "/game/data.win"), 0);

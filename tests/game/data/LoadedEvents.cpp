@@ -1,8 +1,9 @@
-// The loaded objects' events.
+// The loaded objects' events and the instances' creation code.
 #include "tests/game/data/LoadedEvents.h"
 
 #include "runner/core/CodeObject.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
 
 std::set<LoadedEvent> LoadedObjectEvents()
@@ -17,4 +18,9 @@ std::set<LoadedEvent> LoadedObjectEvents()
                     loaded.insert({i, type, subtype, event->code && event->code->name ? event->code->name : "?"});
     }
     return loaded;
+}
+
+int32_t CreationCodeIndex(const CInstance* instance)
+{
+    return instance->creationCode ? instance->creationCode->index : -1;
 }

@@ -1,45 +1,114 @@
 // The program folder's text files as the game's own readers take them: every mission key listed once,
-// in order, and a briefing with text lines for each.
+// in order, with its briefing lines through both briefing readers; the tutorial messages and the
+// cutscene captions in the layouts their readers rely on.
 #include "tests/game/harness/GameHarness.h"
+
+#include <map>
 
 #include "game/kit/Kit.h"
 #include "tools/gamedata/ProgramFolder.h"
 
 namespace {
 
+gamedata::Catalogue Loaded(assettools::AssetCatalogue& loaded)
+{
+    loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    return gamedata::Catalogue_Of(loaded);
+}
+
 class ProgramFolderTexts : public GameHarness {};
 
 TEST_F(ProgramFolderTexts, MissionKeysAndBriefingsReadBackThroughTheScripts)
 {
-    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
-    gamedata::Catalogue catalogue = gamedata::Catalogue_Of(loaded);
+    assettools::AssetCatalogue loaded;
+    gamedata::Catalogue catalogue = Loaded(loaded);
     std::vector<std::string> keys = gamedata::TextFiles_MissionKeys(catalogue);
     ASSERT_FALSE(keys.empty());
     std::string error;
     ASSERT_TRUE(gamedata::ProgramFolder_Write(dir.string(), {}, gamedata::TextFiles_Of(catalogue), &error)) << error;
 
-    std::vector<std::string> listed, briefed;
+    std::vector<std::string> listed;
+    // Per reader, per key: the briefing's lines.
+    std::map<std::string, std::vector<std::string>> tagged, records;
     bool filesMissing = false;
+    auto readBack = [](std::map<std::string, std::vector<std::string>>& into, const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) {
+            kit::Value lines = ds_map_find_value(global.mission_Briefing_Info, key.c_str());
+            std::vector<std::string>& texts = into[key];
+            for (int i = 0; i < 3 && i < array_length_1d(lines).Real(); ++i) texts.push_back(kit::Value(lines[i]).Text());
+        }
+        into["__count"].resize(size_t(ds_map_size(global.mission_Briefing_Info).Real()));
+    };
     OnCreate([&] {
         int32_t number = -1;
         for (const char* name : {"file_exists", "file_text_open_read", "file_text_eof", "file_text_read_string"})
             filesMissing = filesMissing || !Code_Function_Find(name, &number);
         if (filesMissing) return;
         CallScript("scr_Setup_Mission_Order");
+        for (int i = 0; i < ds_list_size(global.mission_Keys).Real(); ++i)
+            listed.push_back(kit::Value(ds_list_find_value(global.mission_Keys, i)).Text());
         CallScript("scr_Setup_Mission_Info");
-        for (int i = 0; i < ds_list_size(global.mission_Keys).Real(); ++i) {
-            kit::Value key = ds_list_find_value(global.mission_Keys, i);
-            listed.push_back(key.Text());
-            kit::Value lines = ds_map_find_value(global.mission_Briefing_Info, key);
-            briefed.push_back(kit::Value(lines[1]).Text());
-        }
+        readBack(tagged, keys);
+        CallScript("scr_RED_Mission_Briefing_Text");
+        readBack(records, keys);
     });
     EXPECT_EQ(Run(), 0) << console;
     if (filesMissing) GTEST_SKIP() << "the file built-ins are not registered yet";
     EXPECT_EQ(listed, keys);
-    ASSERT_EQ(briefed.size(), keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(briefed[i], "Briefing for " + keys[i] + ", line two.");
+    for (auto* reader : {&tagged, &records}) {
+        EXPECT_EQ((*reader)["__count"].size(), keys.size()); // no stray record under another key
+        for (const std::string& key : keys)
+            EXPECT_EQ((*reader)[key], (std::vector<std::string>{"Briefing for " + key + ", line one.",
+                                                                 "Briefing for " + key + ", line two."}))
+                << key << (reader == &tagged ? " (tagged layout)" : " (record layout)");
+    }
     EXPECT_EQ(console.find("could not be found"), std::string::npos) << console;
+}
+
+TEST(ProgramFolderLayouts, TutorialMessagesAndCutsceneCaptions)
+{
+    assettools::AssetCatalogue loaded;
+    gamedata::Catalogue catalogue = Loaded(loaded);
+    int tutorials = 0, cutscenes = 0;
+    for (const auto& [path, text] : gamedata::TextFiles_Of(catalogue)) {
+        SCOPED_TRACE(path);
+        if (path.find("/tutorial/mission/") != std::string::npos) {
+            ++tutorials;
+            // Four lines, each behind a two-character prefix; a line break after the fourth would make
+            // the reader run a fifth pass that empties all four texts.
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+            EXPECT_NE(text.back(), '\n');
+            size_t start = 0;
+            for (int line = 0; line < 4; ++line) {
+                size_t end = std::min(text.find('\n', start), text.size());
+                EXPECT_GT(end - start, 2u);
+                start = end + 1;
+            }
+        }
+        if (path.find("/cutscene/") != std::string::npos) {
+            ++cutscenes;
+            // After the header, captions at scene digit 2, caption digit 4 and time digit 6 (1-based); the
+            // scenes run from 0 without a gap and each scene's captions from 0.
+            std::map<int, std::set<int>> scenes;
+            size_t start = text.find('\n') + 1;
+            while (start < text.size()) {
+                size_t end = text.find('\n', start);
+                std::string line = text.substr(start, end - start);
+                ASSERT_GE(line.size(), 7u) << line;
+                for (size_t at : {1u, 3u, 5u}) EXPECT_TRUE(isdigit(static_cast<unsigned char>(line[at]))) << line;
+                scenes[line[1] - '0'].insert(line[3] - '0');
+                start = end + 1;
+            }
+            ASSERT_FALSE(scenes.empty());
+            int expected = 0;
+            for (const auto& [scene, captions] : scenes) {
+                EXPECT_EQ(scene, expected++);
+                EXPECT_EQ(*captions.rbegin() + 1, int(captions.size()));
+            }
+        }
+    }
+    EXPECT_GT(tutorials, 0);
+    EXPECT_EQ(cutscenes, 1);
 }
 
 } // namespace
