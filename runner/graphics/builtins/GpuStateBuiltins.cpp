@@ -8,6 +8,7 @@
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/builtins/GraphicsBuiltin.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -39,20 +40,6 @@ const ScriptValue* Values(int argc, const ScriptValue* args, int n, const char* 
         return nullptr;
     }
     return a.arr->rows[0].items;
-}
-
-int FloatBits(float f)
-{
-    int bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
-
-float BitsFloat(int bits)
-{
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
 }
 
 // ---- setters: every one answers -1 ----
@@ -102,8 +89,8 @@ GFX_BUILTIN(F_SetFog)
     if (!on) return;
     uint32_t c = uint32_t(Arg_GetInt32(v, 1));
     Set(GPURS_FogColor, int(0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF)));
-    Set(GPURS_FogStart, FloatBits(Arg_GetFloat(v, 2)));
-    Set(GPURS_FogEnd, FloatBits(Arg_GetFloat(v, 3)));
+    Set(GPURS_FogStart, std::bit_cast<int>(Arg_GetFloat(v, 2)));
+    Set(GPURS_FogEnd, std::bit_cast<int>(Arg_GetFloat(v, 3)));
 }
 
 GFX_BUILTIN(F_SetBlendMode)
@@ -268,7 +255,7 @@ GFX_BUILTIN(F_GetColourWriteEnable)
 GFX_BUILTIN(F_GetFog)
 {
     const double v[4] = {Get(GPURS_FogEnable) != 0 ? 1.0 : 0.0, double(uint32_t(Get(GPURS_FogColor))),
-                         double(BitsFloat(Get(GPURS_FogStart))), double(BitsFloat(Get(GPURS_FogEnd)))};
+                         double(std::bit_cast<float>(Get(GPURS_FogStart))), double(std::bit_cast<float>(Get(GPURS_FogEnd)))};
     GfxBuiltin_SetRealRowD(result, v, 4);
 }
 

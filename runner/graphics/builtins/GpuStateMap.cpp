@@ -10,6 +10,7 @@
 #include "runner/graphics/builtins/GraphicsBuiltin.h"
 
 #include <cstdio>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -35,20 +36,6 @@ const StateKey kStateKeys[] = {
 // The sampler prefixes, each followed by a stage number 0..7; their position is the sampler kind.
 const char* const kSamplerPrefixes[] = {"magfilter", "minfilter", "addressu", "addressv"};
 
-int FloatBits(float f)
-{
-    int bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
-
-float BitsFloat(int bits)
-{
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
 GFX_BUILTIN(F_GetStateMap)
 {
     int32_t index = DS_CreateMapFromList(0);
@@ -56,7 +43,7 @@ GFX_BUILTIN(F_GetStateMap)
     if (map) {
         for (const StateKey& k : kStateKeys) {
             int v = g_States.GetRenderState(k.state);
-            map->AddEntry(k.key, k.isFloat ? double(BitsFloat(v)) : double(uint32_t(v)));
+            map->AddEntry(k.key, k.isFloat ? double(std::bit_cast<float>(v)) : double(uint32_t(v)));
         }
         for (int kind = 0; kind < 4; ++kind)
             for (int stage = 0; stage < 8; ++stage) {
@@ -86,7 +73,7 @@ void SetFromEntry(const MapEntry& entry)
     if (!key) return;
     for (const StateKey& k : kStateKeys)
         if (std::strcmp(key, k.key) == 0) {
-            g_States.SetRenderState(k.state, k.isFloat ? FloatBits(Arg_GetFloat(&entry.value, 0))
+            g_States.SetRenderState(k.state, k.isFloat ? std::bit_cast<int>(Arg_GetFloat(&entry.value, 0))
                                                        : Arg_GetInt32(&entry.value, 0));
             return;
         }
