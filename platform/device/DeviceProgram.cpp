@@ -2,6 +2,7 @@
 #include "platform/device/DeviceProgram.h"
 
 #include "platform/device/DeviceInternal.h"
+#include "platform/device/ShaderTranslateChild.h"
 
 #include <algorithm>
 #include <cstring>
@@ -118,8 +119,10 @@ DevProgram* Device_CreateProgram(const char* vertexSource, size_t vertexLength, 
     DevShaderTranslation stages[2];
     const char* sources[2] = {vertexSource, fragmentSource};
     size_t lengths[2] = {vertexLength, fragmentLength};
+    bool translated[2] = {};
+    Device_TranslateStages(sources, lengths, stages, translated);
     for (int stage = 0; stage < 2; ++stage) {
-        if (Device_TranslateHlsl(stage == 0, sources[stage], lengths[stage], &stages[stage])) {
+        if (translated[stage]) {
             if (stages[stage].registers <= kMaxRegisters) continue;
             stages[stage].log = "Too many constant registers\n";
         }
