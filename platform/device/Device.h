@@ -73,7 +73,14 @@ int         Device_ResetCount();
 
 // ---- frame ----
 void        Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);  // flags 1 colour 2 depth 4 stencil
+// Swaps the back buffer to the window, unless the frame is the same clears and copies of unchanged textures as
+// the last frame shown (and vsync is off and the window reported no expose or resize since): that frame is
+// left out, since the window already shows it.
 bool        Device_Present();
+// The window's picture was exposed, restored or resized: the next present swaps.
+void        Device_WindowExposed();
+// Presents left out since the context was made (tests read it).
+int         Device_PresentsLeftOut();
 void        Device_SetViewport(int x, int y, int width, int height, float minZ, float maxZ);
 // Reads a rectangle of the current target as 0xAARRGGBB pixels, top row first; false outside the target.
 bool        Device_ReadPixels(int x, int y, int width, int height, uint32_t* out);

@@ -43,6 +43,10 @@ bool Device_Create(SDL_Window* window, int backWidth, int backHeight, bool vsync
     g_Device.gl = gl;
     g_Device.backWidth = backWidth;
     g_Device.backHeight = backHeight;
+    g_Device.vsync = vsync;
+    for (auto& stage : g_Device.samplerStates)
+        for (int& value : stage) value = -1;
+    DeviceWindow_Forget();
     SetSwapInterval(vsync);
     ReadCaps();
     for (auto& m : g_Device.transforms) std::memcpy(m, kIdentity, sizeof kIdentity);
@@ -76,6 +80,7 @@ void Device_Destroy()
     DeviceProgram_DestroyAll();
     DeviceShader_Destroy();
     DeviceCopy_Destroy();
+    DeviceWindow_Forget();
     glDeleteSamplers(DevMaxStages, g_Device.samplers);
     glDeleteBuffers(1, &g_Device.streamBuffer);
     glDeleteVertexArrays(1, &g_Device.vao);
@@ -89,8 +94,11 @@ const DevCaps& Device_GetCaps() { return g_Device.caps; }
 bool Device_Reset(int backWidth, int backHeight, bool vsync)
 {
     if (!g_Device.gl) return false;
+    DeviceWindow_Run();
+    Device_WindowExposed();  // the window's size or swap may have changed
     g_Device.backWidth = backWidth;
     g_Device.backHeight = backHeight;
+    g_Device.vsync = vsync;
     SetSwapInterval(vsync);
     g_Device.lost = false;
     ++g_Device.resets;
@@ -111,6 +119,7 @@ int Device_TestCooperativeLevel() { return g_Device.lost ? 2 : 0; }
 void Device_SimulateLost()
 {
     if (!g_Device.gl) return;
+    DeviceWindow_Run();
     for (DevTexture* texture : g_Device.textures) {
         if (texture->pool != DevPool::Default) continue;
         for (DevTexture*& bound : g_Device.stageTexture)
@@ -128,11 +137,8 @@ void Device_SimulateLost()
 
 int Device_ResetCount() { return g_Device.resets; }
 
-void Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
+void DeviceClear_Run(uint32_t flags, uint32_t argb, float z, uint32_t stencil, const int viewport[4])
 {
-    if (!g_Device.gl) return;
-    flags = DeviceContents_Clear(flags & 7, argb, z, stencil);
-    if (flags == 0) return;
     GLbitfield mask = 0;
     if (flags & 1) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -152,16 +158,25 @@ void Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
     }
     // A clear covers the viewport, as the device's clear does, and ignores the write masks.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(g_Device.viewport[0], g_Device.viewport[1], g_Device.viewport[2], g_Device.viewport[3]);
+    glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
     glClear(mask);
     glDisable(GL_SCISSOR_TEST);
     DeviceStates_ApplyWriteMasks();  // the only states the clear changed
 }
 
+void Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
+{
+    if (!g_Device.gl) return;
+    flags = DeviceContents_Clear(flags & 7, argb, z, stencil);
+    if (flags == 0) return;
+    if (!g_Device.target && DeviceWindow_RecordClear(flags, argb, z, stencil)) return;
+    DeviceClear_Run(flags, argb, z, stencil, g_Device.viewport);
+}
+
 bool Device_Present()
 {
     if (!g_Device.gl) return false;
-    SDL_GL_SwapWindow(g_Device.window);
+    if (DeviceWindow_Present()) SDL_GL_SwapWindow(g_Device.window);
     return !g_Device.lost;
 }
 
@@ -188,6 +203,7 @@ bool Device_ReadPixels(int x, int y, int width, int height, uint32_t* out)
     int targetWidth = g_Device.target ? g_Device.target->width : g_Device.backWidth;
     int targetHeight = g_Device.target ? g_Device.target->height : g_Device.backHeight;
     if (x + width > targetWidth || y + height > targetHeight) return false;
+    if (!g_Device.target) DeviceWindow_Run();
     int glY = g_Device.target ? y : targetHeight - (y + height);
     glReadPixels(x, glY, width, height, GL_BGRA, GL_UNSIGNED_BYTE, out);
     if (!g_Device.target) {

@@ -111,28 +111,39 @@ void Multiply(const float* a, const float* b, float* out)
 
 } // namespace
 
-bool Device_DrawTextureQuad(DevTexture* texture, const float corners[4][3], const float uv[4][2])
+bool DeviceCopy_Ready() { return Make(); }
+
+void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const float corners[4][3],
+                     const float uv[4][2])
 {
-    if (!g_Device.gl || !texture || !texture->name || !Make()) return false;
-    Device_SetTexture(0, texture);
     GLint program = 0, vao = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
     glUseProgram(s_Copy.program);
     float worldView[16], wvp[16];
-    Multiply(g_Device.transforms[2], g_Device.transforms[0], worldView);
-    Multiply(worldView, g_Device.transforms[1], wvp);
+    Multiply(transforms[2], transforms[0], worldView);
+    Multiply(worldView, transforms[1], wvp);
     glUniformMatrix4fv(s_Copy.wvp, 1, GL_FALSE, wvp);
-    float w = g_Device.viewport[2] > 0 ? float(g_Device.viewport[2]) : 1.0f;
-    float h = g_Device.viewport[3] > 0 ? float(g_Device.viewport[3]) : 1.0f;
+    float w = viewport[2] > 0 ? float(viewport[2]) : 1.0f;
+    float h = viewport[3] > 0 ? float(viewport[3]) : 1.0f;
     glUniform3f(s_Copy.adjust, g_Device.target ? -1.0f : 1.0f, 1.0f / w, -1.0f / h);
     glUniform3fv(s_Copy.position, 4, &corners[0][0]);
     glUniform2fv(s_Copy.uv, 4, &uv[0][0]);
     glBindVertexArray(s_Copy.vao);
-    if (g_Device.submitDraws) glDrawArrays(GL_TRIANGLES, 0, 6);
-    ++g_Device.drawCalls;
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(GLuint(vao));
     glUseProgram(GLuint(program));
+}
+
+bool Device_DrawTextureQuad(DevTexture* texture, const float corners[4][3], const float uv[4][2])
+{
+    if (!g_Device.gl || !texture || !texture->name || !Make()) return false;
+    Device_SetTexture(0, texture);
+    ++g_Device.drawCalls;
+    // A copy onto the window waits until the frame needs it (DeviceWindowFrame.cpp).
+    if (!g_Device.target && DeviceWindow_RecordCopy(texture, corners, uv)) return true;
+    if (!g_Device.target) DeviceWindow_Drawing();
+    if (g_Device.submitDraws) DeviceCopy_Draw(g_Device.transforms, g_Device.viewport, corners, uv);
     return true;
 }
 

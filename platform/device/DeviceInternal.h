@@ -24,6 +24,7 @@ struct DevTexture {
     DevPool   pool = DevPool::Managed;
     bool      renderTarget = false;
     DevContents contents;         // render targets only
+    uint64_t  generation = 0;     // a new number whenever what the texture holds may have changed
 };
 
 // A discard lock moves to the next of a few stores instead of orphaning one, so that the driver neither
@@ -49,7 +50,9 @@ struct DeviceContext {
     bool        submitDraws = true;
     int         textureSwitches = 0;
     uint32_t    renderStates[DevRS_Count] = {};
+    bool        vsync = false;
     GLuint      samplers[DevMaxStages] = {};
+    int         samplerStates[DevMaxStages][4] = {};  // as set; -1 not set (GL's defaults)
     DevTexture* stageTexture[DevMaxStages] = {};
     DevTexture* lastBound = nullptr;
     DevTexture* target = nullptr;
@@ -82,9 +85,35 @@ void DeviceShader_Prepare();
 // Render-target contents: forgotten when the texture is written or made again; the bound target's draws are
 // counted before it changes; a clear returns the flags still needed (none when the target already holds it).
 // A new way of writing a target must forget its contents or count as a draw.
+// Each change gives the texture a new generation.
 void     DeviceContents_Forget(DevTexture* texture);
 void     DeviceContents_TargetChanging();
 uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
+
+// Clears the viewport rectangle (GL coordinates) of the bound target, write masks ignored (DeviceContext.cpp).
+void DeviceClear_Run(uint32_t flags, uint32_t argb, float z, uint32_t stencil, const int viewport[4]);
+// The copy program (DeviceCopy.cpp): made on first use, false when it cannot be; the draw reads the texture
+// bound to unit 0 and places the corners with the given transforms and viewport on the bound target.
+bool DeviceCopy_Ready();
+void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const float corners[4][3],
+                     const float uv[4][2]);
+
+// The window's frame (DeviceWindowFrame.cpp). Clears of the back buffer and copies onto it are recorded, not
+// run (the Record calls return false when they cannot be, and the caller runs them); anything else that needs
+// the back buffer runs them first: DeviceWindow_Drawing before any other draw on it, DeviceWindow_Run before a
+// read of it, a switch to another target, a reset or a loss, DeviceWindow_SourceChanging before a texture is
+// written or dropped. DeviceWindow_Present says whether the frame must be swapped: not when it is made of the
+// same recorded operations as the last frame shown, on unchanged sources, with no expose or resize since.
+bool DeviceWindow_RecordClear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
+bool DeviceWindow_RecordCopy(DevTexture* texture, const float corners[4][3], const float uv[4][2]);
+void DeviceWindow_Drawing();
+void DeviceWindow_Run();
+void DeviceWindow_SourceChanging(DevTexture* texture);
+bool DeviceWindow_Present();
+// A new or destroyed context: nothing recorded, nothing shown.
+void DeviceWindow_Forget();
+// Sends one sampler state of a stage (-1: GL's default).
+void DeviceStates_SendSampler(int stage, int kind, int value);
 
 // User programs (DeviceProgram.cpp): makes the bound user program or `fixedProgram` current and sends the
 // register copies; false when drawing goes through the fixed-function program.

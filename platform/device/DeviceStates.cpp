@@ -142,16 +142,16 @@ uint32_t Device_GetRenderState(DevRenderState state)
     return state >= 0 && state < DevRS_Count ? g_Device.renderStates[state] : 0;
 }
 
-void Device_SetSamplerState(int stage, DevSamplerState kind, int value)
+void DeviceStates_SendSampler(int stage, int kind, int value)
 {
-    if (!g_Device.gl || stage < 0 || stage >= DevMaxStages) return;
     GLuint sampler = g_Device.samplers[stage];
     switch (kind) {
     case DevSamp_MagFilter:
         glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, value == DevFilter_Point ? GL_NEAREST : GL_LINEAR);
         break;
     case DevSamp_MinFilter:
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, value == DevFilter_Point ? GL_NEAREST : GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                            value == -1 ? GL_NEAREST_MIPMAP_LINEAR : value == DevFilter_Point ? GL_NEAREST : GL_LINEAR);
         break;
     case DevSamp_AddressU:
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, value == DevAddress_Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
@@ -160,6 +160,13 @@ void Device_SetSamplerState(int stage, DevSamplerState kind, int value)
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, value == DevAddress_Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
         break;
     }
+}
+
+void Device_SetSamplerState(int stage, DevSamplerState kind, int value)
+{
+    if (!g_Device.gl || stage < 0 || stage >= DevMaxStages || kind < 0 || kind > DevSamp_AddressV) return;
+    g_Device.samplerStates[stage][kind] = value;
+    DeviceStates_SendSampler(stage, kind, value);
 }
 
 void Device_SetTextureBlending(bool modulate)

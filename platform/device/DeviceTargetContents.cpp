@@ -13,10 +13,17 @@ namespace {
 
 enum : uint32_t { kColour = 1, kDepth = 2, kStencil = 4 };
 
+uint64_t s_Generations = 0;
+
+void Changed(DevTexture* texture) { texture->generation = ++s_Generations; }
+
 // Draws since the mark went to the bound target: what it held is no longer known.
 void CountDraws()
 {
-    if (g_Device.target && g_Device.drawCalls != g_Device.drawsMark) g_Device.target->contents = DevContents{};
+    if (g_Device.target && g_Device.drawCalls != g_Device.drawsMark) {
+        g_Device.target->contents = DevContents{};
+        Changed(g_Device.target);
+    }
     g_Device.drawsMark = g_Device.drawCalls;
 }
 
@@ -26,7 +33,10 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void DeviceContents_Forget(DevTexture* texture)
 {
-    if (texture) texture->contents = DevContents{};
+    if (!texture) return;
+    DeviceWindow_SourceChanging(texture);
+    texture->contents = DevContents{};
+    Changed(texture);
 }
 
 void DeviceContents_TargetChanging() { CountDraws(); }
@@ -41,6 +51,7 @@ uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t s
     bool whole = v[0] <= 0 && v[1] <= 0 && v[0] + v[2] >= t->width && v[1] + v[3] >= t->height;
     if (!whole) {
         c.known &= ~flags;
+        Changed(t);
         return flags;
     }
     stencil &= 0xFF;
@@ -52,5 +63,6 @@ uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t s
     if (flags & kDepth) c.depth = z;
     if (flags & kStencil) c.stencil = stencil;
     c.known |= flags;
+    if (needed) Changed(t);
     return needed;
 }

@@ -107,10 +107,10 @@ bool Device_UpdateTexture(DevTexture* texture, int level, int x, int y, int widt
         return false;
     const FormatInfo& info = Info(texture->format);
     if (pitch <= 0 || pitch % info.bytes != 0) return false;
+    DeviceContents_Forget(texture);  // before the write: a copy of it recorded for the window runs first
     glBindTexture(GL_TEXTURE_2D, texture->name);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / info.bytes);
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, info.format, info.type, pixels);
-    DeviceContents_Forget(texture);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     g_Device.lastBound = texture;
     glBindTexture(GL_TEXTURE_2D, g_Device.stageTexture[0] ? g_Device.stageTexture[0]->name : 0);
@@ -151,6 +151,7 @@ bool Device_SetRenderTarget(DevTexture* target)
 {
     if (!g_Device.gl) return false;
     if (target && (!target->renderTarget || !target->framebuffer)) return false;
+    if (target) DeviceWindow_Run();  // what is recorded for the window runs while the window is bound
     DeviceContents_TargetChanging();
     g_Device.target = target;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);

@@ -129,6 +129,7 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
 {
     DevVertexBuffer* source = g_Device.source;
     if (!Drawable(type, primitiveCount) || !source || source->locked) return;
+    if (!g_Device.target) DeviceWindow_Drawing();
     glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
     BindLayout(g_Device.sourceOffset, g_Device.sourceStride);
     DeviceShader_Prepare();
@@ -139,6 +140,7 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
 void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride)
 {
     if (!Drawable(type, primitiveCount) || !vertices || stride <= 0) return;
+    if (!g_Device.target) DeviceWindow_Drawing();
     size_t bytes = size_t(VertexCount(type, primitiveCount)) * size_t(stride);
     glBindBuffer(GL_ARRAY_BUFFER, g_Device.streamBuffer);
     if (bytes > g_Device.streamCapacity) g_Device.streamCapacity = std::max(bytes, g_Device.streamCapacity * 2);

@@ -3,6 +3,8 @@
 
 #include "platform/window/KeyTable.h"
 
+#include "platform/device/Device.h"
+
 #include <SDL.h>
 
 namespace {
@@ -88,7 +90,16 @@ bool IsMainWindow(uint32_t windowID)
 void OnWindowEvent(const SDL_WindowEvent& window)
 {
     switch (window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+        // The window's picture may be gone: the device swaps the next frame even when it is unchanged.
+        if (IsMainWindow(window.windowID)) Device_WindowExposed();
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (IsMainWindow(window.windowID)) Device_WindowExposed();
         // Restored and maximised sizes request a reset; a minimised window reports no size here.
         if (g_Window.fullscreen) break;
         g_Window.clientWidth = window.data1;

@@ -62,7 +62,9 @@ TEST_F(GfxSurfaceCopy, CopyGivesTheFixedFunctionPixelsOnTheWindowAndOnASurface)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(target < 0 ? "window" : "surface") + " at " + std::to_string(c.x) + "," +
                          std::to_string(c.y) + " scaled " + std::to_string(c.xScale) + (c.linear ? " linear" : ""));
-            if (target >= 0) ASSERT_TRUE(Surface_SetTarget(0, target));
+            if (target >= 0) {
+                ASSERT_TRUE(Surface_SetTarget(0, target));
+            }
             int filter = c.linear ? 2 : 1;
             g_States.SetSamplerState(0, GPUSamp_MagFilter, filter);
             g_States.SetSamplerState(0, GPUSamp_MinFilter, filter);
@@ -77,7 +79,9 @@ TEST_F(GfxSurfaceCopy, CopyGivesTheFixedFunctionPixelsOnTheWindowAndOnASurface)
                 << "the quad drew nothing";
             for (size_t i = 0; i < fixed.size(); ++i)
                 ASSERT_EQ(copied[i], fixed[i]) << "pixel " << i % kWidth << "," << i / kWidth;
-            if (target >= 0) ASSERT_TRUE(Surface_ResetTarget());
+            if (target >= 0) {
+                ASSERT_TRUE(Surface_ResetTarget());
+            }
         }
     }
     // Corner tags change the vertex colours, which the copy has none of: the caller draws the quad instead.

@@ -1,0 +1,161 @@
+// Frames made only of clears of the window and copies of a surface onto it: an unchanged one is not swapped
+// again, anything that can change the picture is, and a copy that waits for the frame's end still shows what
+// the surface held, with the states it was drawn with, whatever came after it.
+#include "GfxFixture.h"
+
+#include "platform/window/Window.h"
+#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/TextureTable.h"
+#include "runner/graphics/texture/TexturePage.h"
+
+#include <SDL.h>
+
+#include <functional>
+
+namespace {
+
+using GfxWindowFrame = GfxTest;
+
+DevTexture* DeviceOf(int surface)
+{
+    Surface* s = Surface_Find(surface);
+    Texture* t = s ? Texture_Get(s->textureId) : nullptr;
+    return t && t->texture ? t->texture->texture : nullptr;
+}
+
+void Fill(int surface, int width, int height, uint32_t seed)
+{
+    std::vector<uint32_t> pixels(size_t(width) * height);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u + seed) >> 8;
+    ASSERT_TRUE(Device_UpdateTexture(DeviceOf(surface), 0, 0, 0, width, height, pixels.data(), width * 4));
+}
+
+std::vector<uint32_t> ReadWindow()
+{
+    GraphicsFlush();
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
+    EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data()));
+    return pixels;
+}
+
+// Whether the present of the frame drawn by `draw` was left out.
+bool LeftOut(const std::function<void()>& draw)
+{
+    int before = Device_PresentsLeftOut();
+    draw();
+    GraphicsFlush();
+    Device_Present();
+    return Device_PresentsLeftOut() != before;
+}
+
+TEST_F(GfxWindowFrame, OnlyAnUnchangedFrameIsLeftOut)
+{
+    int source = Surface_Create(16, 12, -1);
+    ASSERT_GE(source, 0);
+    Fill(source, 16, 12, 1);
+    int texture = Surface_Find(source)->textureId;
+    g_States.SetRenderState(GPURS_AlphaBlendEnable, 0);
+    auto frame = [&](uint32_t clear, float x) {
+        GR_D3D_Clear(clear, 1.0f, 0, 7);
+        ASSERT_TRUE(Texture_DrawCopy(texture, x, 2, 2, 2));
+    };
+    auto base = [&] { frame(0xFF000000u, 3); };
+    struct Case {
+        const char*           name;
+        std::function<void()> before;  // between the two frames
+        std::function<void()> draw;    // the second frame
+        bool                  leftOut;
+    };
+    const std::vector<Case> cases = {
+        {"the same frame", [] {}, base, true},
+        {"another clear colour", [] {}, [&] { frame(0xFF102030u, 3); }, false},
+        {"the copy placed elsewhere", [] {}, [&] { frame(0xFF000000u, 4); }, false},
+        {"blending switched on", [] { g_States.SetRenderState(GPURS_AlphaBlendEnable, 1); }, base, false},
+        {"a quad drawn on the window after the copy", [] {},
+         [&] { base(); DrawQuad(g_GraphicsDevice.whiteTexture, 1, 1, 4, 4, 0xFF00FF00u); }, false},
+        {"the surface drawn into",
+         [&] {
+             ASSERT_TRUE(Surface_SetTarget(0, source));
+             DrawQuad(g_GraphicsDevice.whiteTexture, 1, 1, 4, 4, 0xFF00FF00u);
+             GraphicsFlush();
+             ASSERT_TRUE(Surface_ResetTarget());
+         },
+         base, false},
+        {"the surface's pixels written", [&] { Fill(source, 16, 12, 2); }, base, false},
+        {"the window exposed",
+         [] {
+             SDL_Event event{};
+             event.type = SDL_WINDOWEVENT;
+             event.window.event = SDL_WINDOWEVENT_EXPOSED;
+             Window_Proc(event);
+         },
+         base, false},
+    };
+    Device_Present();  // the fixture's clear of the window
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeftOut(base);
+        ASSERT_TRUE(LeftOut(base)) << "an unchanged frame";
+        c.before();
+        EXPECT_EQ(LeftOut(c.draw), c.leftOut);
+        g_States.SetRenderState(GPURS_AlphaBlendEnable, 0);
+    }
+}
+
+// What a waiting copy shows is decided when it is recorded: neither the states set afterwards nor writes to its
+// surface change the window's pixels.
+TEST_F(GfxWindowFrame, AWaitingCopyShowsWhatItWasRecordedWith)
+{
+    int source = Surface_Create(16, 12, -1);
+    ASSERT_GE(source, 0);
+    int texture = Surface_Find(source)->textureId;
+    struct Case {
+        const char*           name;
+        std::function<void()> after;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}},
+        {"states, sampler, transform and viewport changed",
+         [] {
+             g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
+             g_States.SetRenderState(GPURS_SrcBlend, 2);   // one
+             g_States.SetRenderState(GPURS_DestBlend, 2);  // one
+             g_States.SetRenderState(GPURS_ColorWriteEnable, 1);
+             g_States.SetSamplerState(0, GPUSamp_MagFilter, 2);
+             GR_D3D_SetViewport(2, 2, 8, 8);
+             SetPixelProjection(8, 8);
+         }},
+        {"its pixels written", [&] { Fill(source, 16, 12, 7); }},
+        {"the surface cleared as a target",
+         [&] {
+             ASSERT_TRUE(Surface_SetTarget(0, source));
+             GR_D3D_Clear(0xFF00FF00u, 1.0f, 0, 7);
+             ASSERT_TRUE(Surface_ResetTarget());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Device_Present();  // a frame holds a few waiting operations only
+        Fill(source, 16, 12, 3);
+        g_States.SetRenderState(GPURS_AlphaBlendEnable, 0);
+        g_States.SetSamplerState(0, GPUSamp_MagFilter, 1);
+        GR_D3D_SetViewport(0, 0, kWidth, kHeight);
+        SetPixelProjection(kWidth, kHeight);
+        GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
+        ASSERT_TRUE(Texture_DrawCopy(texture, 1.5f, 2, 1.5f, 1.25f));
+        std::vector<uint32_t> expected = ReadWindow();  // the read runs the copy at once
+        GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
+        ASSERT_TRUE(Texture_DrawCopy(texture, 1.5f, 2, 1.5f, 1.25f));
+        c.after();
+        std::vector<uint32_t> pixels = ReadWindow();
+        for (size_t i = 0; i < pixels.size(); ++i)
+            ASSERT_EQ(pixels[i], expected[i]) << "pixel " << i % kWidth << "," << i / kWidth;
+    }
+    g_States.SetRenderState(GPURS_AlphaBlendEnable, 0);
+    g_States.SetRenderState(GPURS_SrcBlend, 5);
+    g_States.SetRenderState(GPURS_DestBlend, 6);
+    g_States.SetRenderState(GPURS_ColorWriteEnable, 15);
+    SetPixelProjection(kWidth, kHeight);
+}
+
+} // namespace
