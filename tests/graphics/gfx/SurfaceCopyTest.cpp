@@ -37,8 +37,9 @@ std::vector<uint32_t> ReadTarget(int surface)
 {
     GraphicsFlush();
     std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
-    if (surface < 0) EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data()));
-    else EXPECT_TRUE(Surface_ReadPixels(surface, 0, 0, kWidth, kHeight, &pixels));
+    bool read = surface < 0 ? GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data())
+                            : Surface_ReadPixels(surface, 0, 0, kWidth, kHeight, &pixels);
+    EXPECT_TRUE(read);
     return pixels;
 }
 
