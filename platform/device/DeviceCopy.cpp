@@ -45,18 +45,9 @@ struct CopyProgram {
 
 GLuint Compile(GLenum kind, const char* source)
 {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "device copy shader: %s\n", log);
-        glDeleteShader(shader);
-        return 0;
-    }
+    std::string log;
+    GLuint shader = DeviceGL_CompileStage(kind, &source, 1, &log);
+    if (!shader) std::fprintf(stderr, "device copy shader: %s\n", log.c_str());
     return shader;
 }
 
@@ -66,20 +57,13 @@ bool Make()
     if (s_Copy.failed) return false;
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource);
-    GLuint program = vs && fs ? glCreateProgram() : 0;
-    if (program) {
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glLinkProgram(program);
-        GLint ok = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            glDeleteProgram(program);
-            program = 0;
-        }
+    GLuint program = 0;
+    if (vs && fs) {
+        program = DeviceGL_LinkProgram(vs, fs, nullptr);   // takes both stages
+    } else {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
     }
-    glDeleteShader(vs);
-    glDeleteShader(fs);
     if (!program) {
         s_Copy.failed = true;
         return false;

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
 #include <vector>
 
 // What a render target is known to hold everywhere (DeviceTargetContents.cpp); known bits 1 colour 2 depth
@@ -82,6 +83,10 @@ void DeviceShader_Destroy();
 void DeviceCopy_Destroy();
 // Uploads matrices, the pixel-centre and flip adjustment and the fragment states before a draw.
 void DeviceShader_Prepare();
+// One stage compiled from its source pieces, or 0 with the driver's log; a vertex and a fragment stage linked
+// into a program (both stages deleted), or 0 with the log (DeviceCompile.cpp).
+GLuint DeviceGL_CompileStage(GLenum kind, const char* const* sources, int count, std::string* log);
+GLuint DeviceGL_LinkProgram(GLuint vertex, GLuint fragment, std::string* log);
 // Render-target contents: forgotten when the texture is written or made again; the bound target's draws are
 // counted before it changes; a clear returns the flags still needed (none when the target already holds it).
 // A new way of writing a target must forget its contents or count as a draw.

@@ -29,18 +29,8 @@ struct ProgramState {
 
 GLuint CompileStage(GLenum kind, const std::string& text, std::string* message)
 {
-    GLuint shader = glCreateShader(kind);
     const char* source = text.c_str();
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    char log[2048] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    *message = log;
-    glDeleteShader(shader);
-    return 0;
+    return DeviceGL_CompileStage(kind, &source, 1, message);
 }
 
 void EnsureBlocks()
@@ -66,20 +56,9 @@ bool Link(DevProgram* program, const DevShaderTranslation& vertex, const DevShad
     if (!vs) { *failedStage = 0; return false; }
     GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment.glsl, message);
     if (!fs) { glDeleteShader(vs); *failedStage = 1; return false; }
-    GLuint name = glCreateProgram();
-    glAttachShader(name, vs);
-    glAttachShader(name, fs);
-    glLinkProgram(name);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(name, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(name, sizeof log, nullptr, log);
-        *message = log;
+    GLuint name = DeviceGL_LinkProgram(vs, fs, message);
+    if (!name) {
         *failedStage = 1;
-        glDeleteProgram(name);
         return false;
     }
     program->name = name;

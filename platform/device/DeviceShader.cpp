@@ -82,18 +82,9 @@ struct ShaderState {
 
 GLuint Compile(GLenum kind, const char* const* sources, int count)
 {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, count, sources, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "device shader: %s\n", log);
-        glDeleteShader(shader);
-        return 0;
-    }
+    std::string log;
+    GLuint shader = DeviceGL_CompileStage(kind, sources, count, &log);
+    if (!shader) std::fprintf(stderr, "device shader: %s\n", log.c_str());
     return shader;
 }
 
@@ -121,19 +112,13 @@ bool DeviceShader_Create()
     const char* vertex[3] = {kVertexHead, kDeviceLightingSource, kVertexSource};
     GLuint vs = Compile(GL_VERTEX_SHADER, vertex, 3);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, &kFragmentSource, 1);
-    if (!vs || !fs) return false;
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(program);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
         return false;
     }
+    GLuint program = DeviceGL_LinkProgram(vs, fs, nullptr);
+    if (!program) return false;
     s_Shader.program = program;
     s_Shader.wvp = glGetUniformLocation(program, "u_worldViewProjection");
     s_Shader.wv = glGetUniformLocation(program, "u_worldView");
