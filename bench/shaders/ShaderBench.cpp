@@ -1,5 +1,6 @@
 // 1,000 sprite quads drawn with a user shader set, against the same draw on the fixed-function program,
-// both halves in every iteration; each half ends when its pixels are read back, so the GPU work is counted.
+// both halves in every iteration; each half ends when its pixels are read back, so the GPU work is counted,
+// and the last pixels read must show each half drew (white, and tinted by the shader), else the run fails.
 #include "platform/device/Device.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/TextureTable.h"
@@ -29,6 +30,7 @@ float4 main(float4 col : COLOR0, float2 uv : TEXCOORD0) : COLOR0 { return tex2D(
 
 DeviceTexture* g_Page = nullptr;
 Shader g_Shader;
+uint32_t g_LastPixel = 0;   // a pixel inside the first quad, read back at the end of each half
 
 bool Setup()
 {
@@ -37,11 +39,24 @@ bool Setup()
     std::vector<uint32_t> pixels(64 * 64, 0xFFFFFFFFu);
     g_Page = Texture_GetDeviceTexture(Texture_Create(64, 64, pixels.data(), pixels.size() * 4));
     g_Shader.name = "sh_bench";
+    g_Shader.type = 2;   // matrices uploaded as they are: the program multiplies mul(matrix, position)
     g_Shader.sources[4] = kVertex;
     g_Shader.sourceLength[4] = std::strlen(kVertex);
     g_Shader.sources[5] = kFragment;
     g_Shader.sourceLength[5] = std::strlen(kFragment);
     return g_Page && Shader_Compile(&g_Shader);
+}
+
+// Pixel coordinates (y down) to clip space, identity view and world: the user program reads the same
+// transforms from its matrices as the fixed-function program uses.
+void SetPixelTransforms()
+{
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const float projection[16] = {2.0f / 256, 0, 0, 0, 0, -2.0f / 256, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+    GR_D3D_SetTransform(0, identity);
+    GR_D3D_SetTransform(2, identity);
+    GR_D3D_SetViewport(0, 0, 256, 256);
+    GR_D3D_SetTransform(1, projection);
 }
 
 struct BatchVertex24 {
@@ -64,9 +79,7 @@ double DrawSprites()
         v[5] = v[0];
     }
     GraphicsFlush();
-    uint32_t pixel = 0;
-    GR_D3D_ReadScreenRect(10, 10, 1, 1, &pixel);
-    benchmark::DoNotOptimize(pixel);
+    GR_D3D_ReadScreenRect(10, 10, 1, 1, &g_LastPixel);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -78,7 +91,9 @@ void BM_SpritesWithShaderRatio(benchmark::State& state)
         return;
     }
     Start_Frame();
+    SetPixelTransforms();
     double plain = 0, shaded = 0;
+    uint32_t plainPixel = 0, shadedPixel = 0;
     int64_t turn = 0;
     auto drawShaded = [&] {
         Shader_Request(&g_Shader);
@@ -87,6 +102,7 @@ void BM_SpritesWithShaderRatio(benchmark::State& state)
         const double values[4] = {1, 0.5, 0.5, 1};
         Shader_SetUniformFloat(tint, 4, values);
         shaded += DrawSprites();
+        shadedPixel = g_LastPixel;
         Shader_Request(nullptr);
         Shader_Apply();
     };
@@ -94,9 +110,16 @@ void BM_SpritesWithShaderRatio(benchmark::State& state)
     for (auto _ : state) {
         if (turn++ % 2) drawShaded();
         plain += DrawSprites();
+        plainPixel = g_LastPixel;
         if (turn % 2) drawShaded();
     }
     End_Frame(false);
+    // Both halves drew: white sprites, and the same sprites tinted to (1, 0.5, 0.5) by the shader.
+    if ((plainPixel & 0xFFFFFF) != 0xFFFFFF || (shadedPixel >> 16 & 0xFF) != 0xFF || (shadedPixel >> 8 & 0xFF) < 0x70 ||
+        (shadedPixel >> 8 & 0xFF) > 0x90) {
+        state.SkipWithError("a half did not draw what it should");
+        return;
+    }
     state.counters["plain_us"] = plain / double(state.iterations()) * 1e6;
     state.counters["shader_us"] = shaded / double(state.iterations()) * 1e6;
     state.counters["ratio"] = plain > 0 ? shaded / plain : 0;
