@@ -32,8 +32,13 @@ void Diffuse(DevLight& light, uint32_t colour)
 void Lights_DefineDirectional(int index, float x, float y, float z, uint32_t colour)
 {
     if (index < 0 || index >= LightSet_Count) return;
+    // Single precision throughout, by the reciprocal of the length; a zero direction stays zero rather than
+    // becoming a direction that is not a number.
     float length = std::sqrt(x * x + y * y + z * z);
-    if (length > 0) x /= length, y /= length, z /= length;
+    if (length > 0) {
+        float f = 1.0f / length;
+        x *= f, y *= f, z *= f;
+    }
     LightRecord& light = g_Lights.lights[index];
     light.direction[0] = -x, light.direction[1] = -y, light.direction[2] = -z, light.direction[3] = 1.0f;
     for (float& v : light.positionRange) v = 0.0f;

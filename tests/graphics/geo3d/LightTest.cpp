@@ -53,6 +53,12 @@ TEST_F(LightTest, StartValuesAndWhatTheDefinitionsStore)
     EXPECT_FLOAT_EQ(device.direction[2], 1);
     EXPECT_FLOAT_EQ(device.diffuse[0], 1);
     EXPECT_FLOAT_EQ(device.diffuse[3], 0);
+    // Normalised by the reciprocal of the length (3 / L would give 0.209529087); a zero direction stays zero.
+    Lights_DefineDirectional(4, 3, 14, 0, 0xFFFFFF);
+    EXPECT_EQ(g_Lights.lights[4].direction[0], -0.209529072f);
+    Lights_DefineDirectional(4, 0, 0, 0, 0xFFFFFF);
+    EXPECT_EQ(g_Lights.lights[4].direction[2], 0.0f);
+    EXPECT_EQ(g_Lights.lights[4].direction[3], 1.0f);
 
     Lights_DefinePoint(3, 10, 20, 30, 0, 0xFFFFFF);
     Device_GetLight(3, &device);
