@@ -6,8 +6,8 @@
 #include "platform/device/DeviceProgram.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -20,18 +20,11 @@ const ShaderUniform* Target(int32_t uniform)
     return &s->program->uniforms[size_t(uniform)];
 }
 
-uint32_t FloatBits(float f)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
-
 // A value as the uniform's registers hold it.
 uint32_t Word(const ShaderUniform& u, double value, Given given)
 {
     if (given != Given::Float) value = std::trunc(value);
-    if (u.kind == 0 || u.kind == 3) return FloatBits(float(value));
+    if (u.kind == 0 || u.kind == 3) return std::bit_cast<uint32_t>(float(value));
     if (!(value >= -2147483648.0 && value <= 2147483647.0)) return value > 0 ? 0x7FFFFFFFu : 0x80000000u;
     return uint32_t(int32_t(value));
 }
