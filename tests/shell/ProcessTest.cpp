@@ -200,6 +200,14 @@ TEST_F(ProcessTest, AtSignFilesMoveIntoTheirFoldersButNeverOutOfTheWorkingFolder
     std::filesystem::create_directories(dir_ / "keep");
     WriteFile(dir_ / "keep" / "exists", "old");
     chmod((dir_ / "r@o").c_str(), 0444);
+    // Where the names that climb out would land, beside the working folder: other programs may keep
+    // entries there, so the run must only leave them as they were.
+    auto beside = [&](const char* name) {
+        std::filesystem::path p = dir_.parent_path() / name;
+        if (!std::filesystem::exists(p)) return std::string("(none)");
+        return std::filesystem::is_regular_file(p) ? ReadFile(p) : std::string("(folder)");
+    };
+    const std::string upBefore = beside("up"), xBefore = beside("x");
     Run({"-headless", "-game", "missing.win"});
     EXPECT_EQ(ReadFile(dir_ / "a" / "b" / "c"), "a@b@c");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "a@b@c"));
@@ -209,8 +217,8 @@ TEST_F(ProcessTest, AtSignFilesMoveIntoTheirFoldersButNeverOutOfTheWorkingFolder
         EXPECT_TRUE(std::filesystem::exists(dir_ / kept)) << kept;
     EXPECT_EQ(ReadFile(dir_ / "keep" / "exists"), "old");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "etc"));
-    EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "up"));
-    EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "x"));
+    EXPECT_EQ(beside("up"), upBefore);
+    EXPECT_EQ(beside("x"), xBefore);
 }
 
 TEST_F(ProcessTest, ShutDownRemovesOnlyTheRunnersOwnTemporaryFolder)

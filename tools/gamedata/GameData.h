@@ -30,6 +30,8 @@ void GameData_WriteAudioGroups(fixtures::DataFileWriter& file);
 void GameData_WriteAudio(fixtures::DataFileWriter& file, const Catalogue& catalogue);
 // The audio-group files beside the data file, "audiogroup<g>.dat" for every group after the default one.
 std::vector<ProgramFile> GameData_AudioGroupFiles();
+// The program folder's Ogg files of the sounds streamed from a file (kind 100).
+std::vector<ProgramFile> GameData_StreamedSoundFiles(const Catalogue& catalogue);
 void GameData_WritePaths(fixtures::DataFileWriter& file, const Catalogue& catalogue);
 
 // Sprites and backgrounds as placeholder art, and the fonts: SPRT, BGND and FONT are placed at their

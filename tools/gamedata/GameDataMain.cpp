@@ -1,6 +1,6 @@
 // Builds the game's data file and its program folder: gamedata CATALOGUE_FOLDER OUTPUT_FOLDER writes
 // OUTPUT_FOLDER/data.win from the asset catalogue and the compiled functions linked into this program,
-// and beside it the text files the game reads and the audio-group files.
+// and beside it the text files the game reads, the audio-group files and the streamed sounds' files.
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -34,9 +34,7 @@ int main(int argc, char** argv)
     }
     std::string folder = argv[2];
     std::string error;
-    std::vector<gamedata::ProgramFile> files = gamedata::TextFiles_Of(catalogue);
-    for (gamedata::ProgramFile& group : gamedata::GameData_AudioGroupFiles()) files.push_back(std::move(group));
-    if (!gamedata::ProgramFolder_Write(folder, data, files, &error)) {
+    if (!gamedata::ProgramFolder_Write(folder, data, gamedata::ProgramFolder_Files(catalogue), &error)) {
         fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

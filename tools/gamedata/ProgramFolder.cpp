@@ -1,8 +1,10 @@
-// Writing the program folder.
+// The program folder: the files that lie beside data.win, and writing them.
 #include "tools/gamedata/ProgramFolder.h"
 
 #include <filesystem>
 #include <fstream>
+
+#include "tools/gamedata/GameData.h"
 
 namespace gamedata {
 
@@ -21,6 +23,14 @@ bool WriteWhole(const std::filesystem::path& path, const char* bytes, size_t siz
 }
 
 } // namespace
+
+std::vector<ProgramFile> ProgramFolder_Files(const Catalogue& catalogue)
+{
+    std::vector<ProgramFile> files = TextFiles_Of(catalogue);
+    for (ProgramFile& group : GameData_AudioGroupFiles()) files.push_back(std::move(group));
+    for (ProgramFile& sound : GameData_StreamedSoundFiles(catalogue)) files.push_back(std::move(sound));
+    return files;
+}
 
 bool ProgramFolder_Write(const std::string& folder, const std::vector<uint8_t>& data, const std::vector<ProgramFile>& files,
                          std::string* error)

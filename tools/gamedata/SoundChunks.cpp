@@ -1,7 +1,10 @@
-// SOND, AGRP and AUDO: every sound of the catalogue as an embedded WAV tone of a tenth of a second, its
-// pitch rising with the sound's index so that sounds can be told apart by ear. The game has two audio
-// groups, the default one and "player"; every sound is in the default group, whose sounds live in the
-// data file, so the "player" group's file holds an empty entry list.
+// SOND, AGRP and AUDO: every sound of the catalogue as a tone of a tenth of a second, its pitch rising
+// with the sound's index so that sounds can be told apart by ear, stored as the sound's kind says:
+// 101 (also where the catalogue gives none, or a kind other than 100 to 103) a WAV image in the data
+// file; 102 and 103 an Ogg Vorbis image in the data file (decoded while playing, or whole when
+// prepared); 100 an Ogg Vorbis file "<name>.ogg" in the program folder, streamed from it while playing.
+// The game has two audio groups, the default one and "player"; every sound is in the default group,
+// whose sounds live in the data file, so the "player" group's file holds an empty entry list.
 #include <iterator>
 
 #include "tests/fixtures/SoundChunkWriter.h"
@@ -12,8 +15,18 @@ namespace gamedata {
 
 namespace {
 constexpr int32_t kRate = 22050, kFrames = kRate / 10;
-constexpr uint32_t kEmbeddedWav = 101;
+constexpr uint32_t kStreamedFile = 100, kEmbeddedWav = 101, kCompressed = 102, kDecompressedAtLoad = 103;
 const char* const kAudioGroups[] = {"audiogroup_default", "player"};
+
+uint32_t KindOf(const KindRows& sounds, const assettools::AssetRow& row)
+{
+    int32_t kind = sounds.Int(row, "kind", int32_t(kEmbeddedWav));
+    return kind >= int32_t(kStreamedFile) && kind <= int32_t(kDecompressedAtLoad) ? uint32_t(kind) : kEmbeddedWav;
+}
+
+std::vector<int16_t> Tone(size_t index) { return fixtures::sineTone(kRate, 1, kFrames, 220.0 + 10.0 * double(index), 0.25); }
+
+std::string FileName(const std::string& name, uint32_t kind) { return name + (kind == kEmbeddedWav ? ".wav" : ".ogg"); }
 } // namespace
 
 void GameData_WriteSounds(fixtures::DataFileWriter& file, const Catalogue& catalogue)
@@ -21,7 +34,9 @@ void GameData_WriteSounds(fixtures::DataFileWriter& file, const Catalogue& catal
     const KindRows& sounds = catalogue.sounds;
     auto defs = sounds.Records<fixtures::SoundDef>([&](fixtures::SoundDef& d, const assettools::AssetRow& row, size_t i) {
         std::string name(sounds.Cell(row, "name"));
-        d = fixtures::sound(name, kEmbeddedWav, static_cast<int32_t>(i), name + ".wav");
+        uint32_t kind = KindOf(sounds, row);
+        d = fixtures::sound(name, kind, static_cast<int32_t>(i), FileName(name, kind));
+        d.extension = kind == kEmbeddedWav ? ".wav" : ".ogg";
     });
     fixtures::writeSoundChunk(file, defs);
 }
@@ -48,11 +63,29 @@ std::vector<ProgramFile> GameData_AudioGroupFiles()
     return files;
 }
 
+std::vector<ProgramFile> GameData_StreamedSoundFiles(const Catalogue& catalogue)
+{
+    std::vector<ProgramFile> files;
+    const KindRows& sounds = catalogue.sounds;
+    for (size_t i = 0; i < sounds.byIndex.size(); ++i) {
+        const assettools::AssetRow* row = sounds.byIndex[i];
+        if (!row || KindOf(sounds, *row) != kStreamedFile) continue;
+        std::vector<uint8_t> ogg = fixtures::oggFile(kRate, 1, Tone(i));
+        files.push_back({FileName(std::string(sounds.Cell(*row, "name")), kStreamedFile), std::string(ogg.begin(), ogg.end())});
+    }
+    return files;
+}
+
+// A streamed sound reads its file, not the data file: its entry is left empty.
 void GameData_WriteAudio(fixtures::DataFileWriter& file, const Catalogue& catalogue)
 {
-    auto entries = catalogue.sounds.Records<fixtures::AudioEntryDef>([](fixtures::AudioEntryDef& e, const assettools::AssetRow&, size_t i) {
-        double hz = 220.0 + 10.0 * double(i);
-        e = fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kFrames, hz, 0.25)));
+    const KindRows& sounds = catalogue.sounds;
+    auto entries = sounds.Records<fixtures::AudioEntryDef>([&](fixtures::AudioEntryDef& e, const assettools::AssetRow& row, size_t i) {
+        switch (KindOf(sounds, row)) {
+        case kStreamedFile: e = fixtures::emptyEntry(); break;
+        case kEmbeddedWav: e = fixtures::entry(fixtures::wavFile(kRate, 1, Tone(i))); break;
+        default: e = fixtures::entry(fixtures::oggFile(kRate, 1, Tone(i))); break;
+        }
     });
     fixtures::writeAudioChunk(file, entries);
 }

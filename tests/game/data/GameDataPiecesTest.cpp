@@ -8,6 +8,7 @@
 #include "game/kit/Functions.h"
 #include "tools/gamedata/GameData.h"
 #include "tools/gamedata/PlaceholderArt.h"
+#include "tools/gamedata/ProgramFolder.h"
 #include "tools/gamedata/Placements.h"
 
 using namespace gamedata;
@@ -174,9 +175,7 @@ TEST(GameDataBuild, TwoBuildsAndTheBuiltFileAreByteIdentical)
 TEST(GameDataBuild, TheBuildWroteTheProgramFolder)
 {
     assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
-    std::vector<ProgramFile> files = TextFiles_Of(Catalogue_Of(loaded));
-    for (ProgramFile& group : GameData_AudioGroupFiles()) files.push_back(std::move(group));
-    for (const auto& [path, bytes] : files) {
+    for (const auto& [path, bytes] : ProgramFolder_Files(Catalogue_Of(loaded))) {
         std::ifstream in(VEXA_BINARY_DIR "/game/" + path, std::ios::binary);
         EXPECT_TRUE(in.good()) << path << " is missing";
         std::string built((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
