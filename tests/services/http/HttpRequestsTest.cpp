@@ -34,6 +34,13 @@ TEST_F(HttpTest, APostBehindEightRunningRequestsWaitsAndStartsOldestFirst)
     EXPECT_EQ(Http_RunningWorkers(), 8);
     EXPECT_EQ(Async_FindRequest(int32_t(get))->state, kHttpQueuedGet);
     EXPECT_EQ(results_.size(), 1u);
+    // The POST's worker runs on its own thread: wait until the server has its request, so that the order
+    // the server sees below is the order the requests started in, not the threads' scheduling.
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const std::string& request : server.Requests())
+            if (request.rfind("POST /post", 0) == 0) return true;
+        return false;
+    }));
 
     server.Release(9);
     ASSERT_TRUE(PumpUntil([&] { return results_.size() == 10; }));
