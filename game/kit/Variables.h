@@ -66,9 +66,12 @@ private:
 class BuiltinElement {
 public:
     BuiltinElement(int32_t entry, CInstance* instance, int32_t index) : entry_(entry), instance_(instance), index_(index) {}
+    BuiltinElement(const BuiltinElement&) = default;
     operator Value() const;
     explicit operator bool() const { return static_cast<bool>(Value(*this)); }
     const BuiltinElement& operator=(const Value& value) const;
+    // One element written from another writes the value (not the reference).
+    const BuiltinElement& operator=(const BuiltinElement& value) const { return *this = Value(value); }
     const BuiltinElement& operator+=(const Value& right) const { return *this = Value(*this) + right; }
     const BuiltinElement& operator-=(const Value& right) const { return *this = Value(*this) - right; }
 
@@ -107,9 +110,12 @@ class TargetVar {
 public:
     TargetVar(int32_t target, int32_t slotOrId, bool builtin, int32_t index = ARRAY_INDEX_NONE)
         : target_(target), slotOrId_(slotOrId), builtin_(builtin), index_(index) {}
+    TargetVar(const TargetVar&) = default;
     operator Value() const;
     explicit operator bool() const { return static_cast<bool>(Value(*this)); }
     const TargetVar& operator=(const Value& value) const;
+    // `of(a)[v] = of(b)[w]` writes b's value into a (not the reference).
+    const TargetVar& operator=(const TargetVar& value) const { return *this = Value(value); }
     const TargetVar& operator+=(const Value& right) const { return *this = Value(*this) + right; }
     TargetVar operator[](const Value& index) const;
 

@@ -56,7 +56,7 @@ TEST_F(GameHarness, VariablesAndBuiltinsByName)
         global += " " + kit::Value(kit::vars::global.mission_Keys).Text();
     });
     EXPECT_EQ(Run(), 0) << console;
-    EXPECT_EQ(result, "12 5 0");
+    EXPECT_EQ(result, "12 5 0 5 30");
     EXPECT_EQ(own, "own");
     EXPECT_EQ(global, "7 set by the test");
     EXPECT_EQ(point, "5") << "written through the instance id, then += on self";

@@ -16,7 +16,10 @@ SCRIPT(kit_test_Variables)
     of(100001)[point] = 4;
     point += 1;
     menu_list[2][1] = "menu";
-    RETURN(string(x) + " " + string(point) + " " + string(ds_list_size(ds_list_create())));
+    of(100001)[y] = of(100001)[point]; // one variable written from another takes its value
+    alarm[1] = alarm[0];
+    RETURN(string(x) + " " + string(point) + " " + string(ds_list_size(ds_list_create())) + " " + string(y) + " " +
+           string(alarm[1]));
 }
 
 SCRIPT(kit_test_With)

@@ -5,6 +5,9 @@
 #include <set>
 
 #include "game/kit/Kit.h"
+#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/PhysicsWorld.h"
+#include "runner/physics/particles/ParticleRecords.h"
 
 namespace {
 
@@ -125,6 +128,7 @@ TEST_F(Effects, PauseStopsFourParticleSystemsAndThePhysicsWorld)
     SpyOn("physics_pause_enable");
     FixtureRoom([](fixtures::RoomDef& room) { room.physics = true; });
     std::string systems, paused;
+    std::vector<std::string> states;
     OnCreate([&] {
         global.parsys_below = part_system_create();
         global.parsys_above = part_system_create();
@@ -133,9 +137,19 @@ TEST_F(Effects, PauseStopsFourParticleSystemsAndThePhysicsWorld)
         global.parsys_pod = part_system_create();
         systems = Value(global.parsys_below).Text() + "," + Value(global.parsys_above).Text() + "," + Value(global.parsys_high).Text() + "," +
                   Value(global.parsys_deep).Text();
+        // The systems' own update switches (parsys_pod's untouched) and the world's pause, after each call.
+        auto world = [&] {
+            std::string s;
+            for (const Value& system : {Value(global.parsys_below), Value(global.parsys_above), Value(global.parsys_high),
+                                        Value(global.parsys_deep), Value(global.parsys_pod)})
+                s += ParticleSystem_Get(static_cast<int>(system.Real()))->automaticUpdate ? "1" : "0";
+            return s + " " + (Physics_CurrentWorld() && Physics_CurrentWorld()->paused ? "paused" : "running");
+        };
         CallScript("game_pause", {1});
         paused = Value(global.PAUSED).Text();
+        states.push_back(world());
         CallScript("game_pause", {0});
+        states.push_back(world());
     });
     EXPECT_EQ(Run(), 0) << console;
     std::vector<std::string> expected;
@@ -151,6 +165,7 @@ TEST_F(Effects, PauseStopsFourParticleSystemsAndThePhysicsWorld)
     EXPECT_EQ(CallsOf("part_system_automatic_update"), expected);
     EXPECT_EQ(CallsOf("physics_pause_enable"), (std::vector<std::string>{"1", "0"}));
     EXPECT_EQ(paused, "1");
+    EXPECT_EQ(states, (std::vector<std::string>{"00001 paused", "11111 running"}));
     EXPECT_EQ(console.find("does not have a physics world"), std::string::npos) << console;
 }
 

@@ -23,6 +23,18 @@ protected:
             {obj_Player_Raptor, "obj_Player_Raptor"}, {obj_Player_Kite, "obj_Player_Kite"},
         };
         for (const auto& [index, name] : objects) FixtureObject(index, name);
+        // The Wasp has a body, so that its rotation can be read back.
+        FixtureSprite(0, 16, 16, 8, 8);
+        fixtures::ObjectDef wasp;
+        wasp.name = "obj_Player_Wasp";
+        wasp.sprite = 0;
+        wasp.usesPhysics = true;
+        wasp.points = {{0, 0}, {4, 0}}; // a circle of radius 4
+        FixtureObject(obj_Player_Wasp, wasp);
+        FixtureRoom([](fixtures::RoomDef& room) {
+            room.physics = true;
+            room.gravityY = 0;
+        });
     }
 };
 
@@ -41,7 +53,7 @@ TEST_F(LevelSetup, EveryShipOfTheTableStartsAtTheSpawnPointWithItsHealth)
         {15, obj_Player_Wasp, 100, 100},    {-1, obj_Player_Wasp, 100, 100},
     };
     std::vector<std::string> ships;
-    std::string state, panel, view, back, borders;
+    std::string state, panel, view, back, borders, rotation;
     double window = 0;
     SpyOn("event_user");
     Drawing(); // the game's window: the view borders are parts of its size
@@ -49,7 +61,7 @@ TEST_F(LevelSetup, EveryShipOfTheTableStartsAtTheSpawnPointWithItsHealth)
         global.window_width = 1280;
         global.window_height = 720;
         Value first = instance_create(10, 10, obj_Spawn);
-        of(first)[start_rotation] = 45; // the ship turns as the first spawn (the harness ships have no physics body to show it)
+        of(first)[start_rotation] = 45; // the ship turns as the first spawn, not as the one used
         Value used = instance_create(200, 300, obj_Spawn);
         of(used)[start_rotation] = 90;
         Value controller = instance_create(0, 0, obj_Objective_Controller);
@@ -63,6 +75,7 @@ TEST_F(LevelSetup, EveryShipOfTheTableStartsAtTheSpawnPointWithItsHealth)
             Value ship = global.new_player;
             ships.push_back(Text(of(ship)[object_index]) + " " + Text(of(ship)[x]) + "," + Text(of(ship)[y]) + " " +
                             Text(health) + "/" + Text(global.Max_Health));
+            if (c.choice == 0) rotation = Text(of(ship)[phy_rotation]);
         }
         // The death camera brings the player back through get_player_ship alone.
         of(info)[player_Ship] = 7;
@@ -89,6 +102,7 @@ TEST_F(LevelSetup, EveryShipOfTheTableStartsAtTheSpawnPointWithItsHealth)
     EXPECT_EQ(state.substr(state.rfind('|') + 1), state.substr(0, state.find('|'))); // spawn is the spawn point used
     EXPECT_EQ(state.substr(state.find('|')), "|1211|" + std::to_string(obj_Talking_Head) + " -50,-50|" + state.substr(0, state.find('|')));
     EXPECT_EQ(back, std::to_string(obj_Player_Raptor) + " 50,60 500/500");
+    EXPECT_EQ(rotation, "45");
     EXPECT_EQ(panel, "1110 6");
     EXPECT_GT(window, 0);
     EXPECT_EQ(view, borders + " 1 200,300 1280x720 1280x720 1");

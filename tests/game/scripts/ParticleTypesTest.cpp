@@ -106,7 +106,7 @@ protected:
     }
 };
 
-// At room speed 60; colours 0xBBGGRR.
+// Every type but part_Dirt (read back by the body scripts' test) at room speed 60; colours 0xBBGGRR.
 TEST_F(ParticleTypes, TypesReadBackWithTheirLooksAndMotions)
 {
     SetUp(60);
@@ -134,6 +134,30 @@ TEST_F(ParticleTypes, TypesReadBackWithTheirLooksAndMotions)
         {"part_Explosion_Bit", "258 111 | 2 3 0 | 0 360 | 0 0 0 0 0 | 24 24 | 0 ffffff | 1 0.8 0 | 0 270 | 0 -"},
         {"part_Hos_Blood", "458 110 | 0.5 1 0 | 0 0 | 180 180 10 1 0 | 18 18 | 0 ffffff | 1 0.8 0 | 0.1 270 | 0 -"},
         {"part_DS_Crystal", "784 001 | 3 9 0 | 0 360 | 0 360 3 1 0 | 120 180 | 0 ffffff | 1 0.95 0 | 0.25 270 | 0 -"},
+        {"part_Water_Plume", "460 000 | 0.7 1 0 | 0 360 | 0 0 0 0 0 | 24 42 | 1 ffff00 808000 | 1 0.7 0 | 0 270 | 0 -"},
+        {"part_Water_Plume_Small", "460 000 | 0.7 1 0 | 0 360 | 0 0 0 0 0 | 12 30 | 1 ffff00 808000 | 1 0.7 0 | 0 270 | 0 -"},
+        {"part_Spark", "751 000 | 1 2 0 | 0 360 | 0 0 0 0 0 | 60 150 | 1 ffffff ffff00 | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Spark_Y", "751 000 | 1 2 0 | 0 360 | 0 0 0 0 0 | 60 150 | 1 ffffff ffff | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Spark_2", "751 000 | 2 6 0 | 0 360 | 0 0 0 0 0 | 12 24 | 1 ffff 40a0ff | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Smoke", "751 101 | 0.5 0.8 0 | 90 90 | 0 0 0 0 0 | 60 180 | 1 c0c0c0 404040 | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Smoke_light", "751 101 | 0.5 0.8 0 | 90 90 | 0 0 0 0 0 | 60 156 | 1 ffffff 404040 | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Smoke_Small", "751 101 | 0.5 0.8 0 | 90 90 | 0 0 0 0 0 | 60 180 | 1 c0c0c0 404040 | 1 0.5 0 | 0 270 | 0 -"},
+        {"part_Dirt_Bit", "751 001 | 3 4 0 | 90 90 | 0 360 3 0 0 | 120 150 | 0 c0c0c0 | 1 0.8 0 | 0.2 270 | 0 -"},
+        {"part_Dirt_Bit2", "751 001 | 2 3 0 | 90 90 | 0 360 3 0 0 | 120 150 | 0 c0c0c0 | 1 0.8 0 | 0.2 270 | 0 -"},
+        {"part_Sparkle", "751 101 | 0.5 0.8 0 | 0 360 | 0 0 0 0 0 | 60 180 | 0 ffff | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Sparkle_Big", "751 101 | 0.5 0.8 0 | 0 360 | 0 0 0 0 0 | 60 180 | 0 ffff | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Bullet_Trail", "750 000 | 0 0 0 | 0 360 | 0 0 0 0 0 | 12 24 | 0 ffff | 1 0.5 0 | 0 270 | 0 -"},
+        {"part_Plasma_Trail", "751 000 | 0 0 0 | 0 360 | 0 0 0 0 0 | 12 36 | 0 ff00 | 1 0.5 0 | 0 270 | 0 -"},
+        {"part_Shrapnel_Power", "751 001 | 4 7 -0.05 | 0 180 | 0 0 0 0 0 | 60 120 | 0 c0c0c0 | 1 0.5 0 | 0.1 270 | 1 part_Spark_2"},
+        {"part_Shrapnel_Bullet", "751 001 | 2 4 0 | 0 360 | 0 0 0 0 0 | 15 30 | 0 ffff | 1 0.9 0 | 0 270 | 0 -"},
+        {"part_Building", "751 001 | 3 6 0 | 0 360 | 0 0 0 0 0 | 60 120 | 0 c0c0c0 | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Disc", "751 000 | 4 4 0 | 0 180 | 0 0 0 0 0 | 120 120 | 0 ffff | 1 0.8 0 | 0 270 | 1 part_Spark_2"},
+        {"part_Boost", "751 000 | 8 8 0 | 0 180 | 0 360 0 0 1 | 120 120 | 0 ffff | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Smoke_Block", "750 101 | 0.5 0.8 0 | 90 90 | 0 0 0 0 0 | 60 156 | 1 ffffff 404040 | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Smoke_Block_2", "750 101 | 0.5 0.8 0 | 90 90 | 0 0 0 0 0 | 60 180 | 2 40a0ff c0c0c0 404040 | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Plasma_Bit", std::to_string(spr_Plasma_Particle) + " 111 | 2 3 0 | 0 360 | 0 0 0 0 0 | 24 24 | 0 ffffff | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_Thrust_Col", std::to_string(spr_Part_Thrust_2) + " 110 | 0.5 1 0 | 0 360 | 0 0 0 0 0 | 18 18 | 0 ffffff | 1 0.8 0 | 0 270 | 0 -"},
+        {"part_DS_Rock", "784 001 | 3 9 0 | 0 360 | 0 360 3 1 0 | 120 180 | 0 ffffff | 1 0.95 0 | 0.25 270 | 0 -"},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(described[name], expected) << name;
     std::set<int> distinct;
