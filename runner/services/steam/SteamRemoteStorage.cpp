@@ -135,14 +135,17 @@ bool PublishWorkshopFile(const char* file, const char* preview, const char* titl
     g_Steam.publishPreview = hasPreview ? preview : "";
     g_Steam.publishTitle = title ? title : "";
     g_Steam.publishDescription = description ? description : "";
-    g_Steam.sharesPending = hasPreview ? 2 : 1;
+    int32_t wanted = hasPreview ? 2 : 1;
     int32_t bound = 0;
     bound += Steam_Bind<RemoteStorageFileShareResult_t, NoData>(Storage()->FileShare(file), OnPublishFileShared, NoData{});
     if (hasPreview)
         bound += Steam_Bind<RemoteStorageFileShareResult_t, NoData>(Storage()->FileShare(preview), OnPublishFileShared,
                                                                     NoData{});
-    // A share that made no call never answers: the publish could not finish, so it does not stay in progress.
-    if (bound != g_Steam.sharesPending) g_Steam.publishInProgress = false;
+    // A share that made no call never answers: it counts as failed, and only the shares that will answer are
+    // waited for, so the publish ends (unpublished) once they have, and none of them counts for a later publish.
+    g_Steam.sharesPending = bound;
+    if (bound < wanted) g_Steam.shareFailed = true;
+    if (bound == 0) g_Steam.publishInProgress = false;
     return true;
 }
 } // namespace

@@ -68,6 +68,32 @@ TEST_F(SteamCloudUserTest, FailedPreviewShareEndsThePublishWithoutPublishing)
     EXPECT_EQ(Run("steam_publish_workshop_file", {"level.dat", "", "T", "D"}).real(), 1);
 }
 
+// A share the library made no call for never answers: the publish waits only for the other, then ends
+// unpublished, and no answer is left over to count for the next publish.
+TEST_F(SteamCloudUserTest, ShareWithoutACallEndsThePublishOnceTheOtherHasAnswered)
+{
+    StartReady();
+    steam_.PutFile("level.dat", "L", 1);
+    steam_.PutFile("shot.png", "P", 1);
+    steam_.SetZeroHandlesAfter(1); // the preview's share makes no call
+    EXPECT_EQ(Run("steam_publish_workshop_file", {"level.dat", "shot.png", "T", "D"}).real(), 1);
+    EXPECT_EQ(Run("steam_publish_workshop_file", {"level.dat", "", "T", "D"}).real(), 0); // still waiting
+    Steam_RunCallbacks();
+    Steam_RunCallbacks();
+    EXPECT_EQ(steam_.Calls(), "FileShare level.dat\nFileShare shot.png\n");
+    EXPECT_NE(Printed().find("Workshop publish already in progress...\n"), std::string::npos);
+
+    // With no share made at all the publish is over at once.
+    EXPECT_EQ(Run("steam_publish_workshop_file", {"level.dat", "", "T", "D"}).real(), 1);
+    EXPECT_EQ(Run("steam_publish_workshop_file", {"level.dat", "", "T", "D"}).real(), 1);
+    steam_.SetZeroHandles(false);
+    EXPECT_EQ(Run("steam_publish_workshop_file", {"level.dat", "shot.png", "T", "D"}).real(), 1);
+    Steam_RunCallbacks();
+    Steam_RunCallbacks();
+    EXPECT_EQ(Count(steam_.Calls(), "PublishWorkshopFile "), 1u);
+    EXPECT_TRUE(g_Steam.liveResults.empty());
+}
+
 TEST_F(SteamCloudUserTest, WorkshopItemsTagsNoticesAndDownloads)
 {
     StartReady();
@@ -121,6 +147,58 @@ TEST_F(SteamCloudUserTest, QueryWithoutResultsAndUpdateProgress)
     EXPECT_EQ(progress["status_string"].text(), "UploadingContent");
     EXPECT_EQ(progress["bytes_processed"].real(), 10);
     EXPECT_EQ(progress["bytes_total"].real(), 40);
+}
+
+// The results list goes with the event's map; the item maps it names stay until game code destroys them.
+TEST_F(SteamCloudUserTest, QueryResultsAreItemMapsInAListOwnedByTheEvent)
+{
+    StartReady();
+    steam_.SetQueryResults(3); // the third cannot be read
+    Val query = Run("steam_ugc_create_query_user", {0, 1, 2, 1});
+    EXPECT_EQ(steam_.Calls(), "CreateQueryUserUGCRequest 2147483649 0 1 2 0 480 1\n"); // the low 32 bits of the user's id
+    double id = Run("steam_ugc_send_query", {query}).real();
+    Steam_RunCallbacks();
+    int32_t list = -1;
+    std::vector<int32_t> items;
+    std::vector<SteamEventMap> events = Events([&](int32_t map) {
+        list = int32_t(ReadMap(map)["results_list"].real());
+        if (CDS_List* results = DS_GetList(list))
+            for (int32_t i = 0; i < results->Size(); ++i) items.push_back(int32_t(results->GetItem(i)->real));
+    });
+    ASSERT_EQ(events.size(), 1u);
+    SteamEventMap& event = events[0];
+    EXPECT_EQ(event["event_type"].text(), "ugc_query");
+    EXPECT_EQ(event["id"].real(), id);
+    EXPECT_EQ(event["num_results"].real(), 3);
+    EXPECT_EQ(event["total_matching"].real(), 13);
+    EXPECT_EQ(event["cached_data"].real(), 1);
+    EXPECT_EQ(event["ugc_query_handle"].v.i64, 4000);
+    ASSERT_EQ(items.size(), 2u); // the unreadable third is left out
+    EXPECT_NE(steam_.Calls().find("ReleaseQueryUGCRequest 4000\n"), std::string::npos);
+    EXPECT_EQ(DS_GetList(list), nullptr); // gone with the event's map
+    SteamEventMap item = ReadMap(items[1]);
+    EXPECT_EQ(item["published_file_id"].v.i64, 6001);
+    EXPECT_EQ(item["title"].text(), "Item 1");
+    EXPECT_EQ(item["tags"].text(), "red,blue");
+    EXPECT_EQ(item["consumer_app_id"].real(), 480);
+    EXPECT_EQ(item["steam_id_owner"].v.i64, int64_t(0x180000001ull));
+    EXPECT_EQ(item["account_id_owner"].real(), double(0x80000001u));
+    EXPECT_EQ(item["banned"].real(), 1);
+    EXPECT_EQ(item["score"].real(), 0.75);
+    EXPECT_EQ(item.size(), 27u); // every key of an item's details
+    DS_DestroyMap(items[0]);
+    DS_DestroyMap(items[1]);
+
+    // A details request with result 1 puts the same keys into its own event.
+    double details = Run("steam_ugc_request_item_details", {Val::Int64(42), 60}).real();
+    Steam_RunCallbacks();
+    events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["event_type"].text(), "ugc_item_details");
+    EXPECT_EQ(events[0]["id"].real(), details);
+    EXPECT_EQ(events[0]["published_file_id"].v.i64, 42);
+    EXPECT_EQ(events[0]["title"].text(), "An item");
+    EXPECT_EQ(events[0].size(), 4u + 26u); // event_type, id, result, cached_data; "result" is shared
 }
 
 TEST_F(SteamCloudUserTest, InstalledLegacyItemAllowsItsFolderOnce)

@@ -118,6 +118,22 @@ TEST_F(SteamLeaderboardTest, DownloadsDeliverTheEntriesAsJson)
     EXPECT_EQ(byId[second]["num_entries"].real(), 0);
 }
 
+TEST_F(SteamLeaderboardTest, ADownloadKeepsTheFirstHundredEntries)
+{
+    StartReady();
+    steam_.AddBoard("many", 902);
+    for (int32_t rank = 1; rank <= 101; ++rank) steam_.AddEntry(902, uint64_t(rank), rank, 1000 - rank, nullptr, 0);
+    Run("steam_download_scores", {"many", 1, 101});
+    Steam_RunCallbacks();
+    Steam_RunCallbacks();
+    std::vector<SteamEventMap> events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["num_entries"].real(), 100);
+    std::string entries = events[0]["entries"].text();
+    EXPECT_EQ(Count(entries, "\"rank\":"), 100u);
+    EXPECT_NE(entries.find("\"score\":900 , \"rank\":100 }\n]}"), std::string::npos);
+}
+
 TEST_F(SteamLeaderboardTest, LostLookUpIsRetriedAndNotLoggedOnIsRefused)
 {
     StartReady();

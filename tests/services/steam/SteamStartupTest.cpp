@@ -17,59 +17,139 @@ TEST_F(SteamStartupTest, AppIdZeroWritesNothingAndPrintsNothing)
     EXPECT_EQ(Run("steam_get_achievement", {"A"}).real(), -1);
 }
 
-// Without the library every built-in answers for an unavailable Steam, and calls nothing.
+// Without the library every built-in is still there, in registration order with its argument count and
+// flag 0, answers for an unavailable Steam, and calls nothing.
 TEST_F(SteamStartupTest, BuiltinsWithoutTheLibraryGiveTheirUnavailableValues)
 {
     g_SteamSettings.appId = 0;
     InitSteamFunctions();
+    enum Answer { MINUS_ONE, ZERO, EMPTY_TEXT, INT64_MINUS_ONE, UNDEFINED };
     struct Case {
         const char* name;
-        uint32_t kind;
-        double real;
-        const char* text;
+        int32_t arguments;
+        Answer answer;
     };
     const Case cases[] = {
-        {"steam_activate_overlay", VALUE_REAL, -1, nullptr},
-        {"steam_get_persona_name", VALUE_STRING, 0, ""},
-        {"steam_initialised", VALUE_REAL, 0, nullptr},
-        {"steam_file_write", VALUE_REAL, -1, nullptr},
-        {"steam_file_read", VALUE_STRING, 0, ""},
-        {"steam_get_user_steam_id", VALUE_INT64, -1, nullptr},
-        {"steam_current_game_language", VALUE_STRING, 0, ""},
-        {"steam_activate_overlay_store", VALUE_REAL, 0, nullptr},
-        {"steam_get_user_persona_name", VALUE_REAL, 0, nullptr},
-        {"steam_get_achievement", VALUE_REAL, -1, nullptr},
-        {"steam_reset_all_stats", VALUE_UNDEFINED, 0, nullptr},
-        {"steam_reset_all_stats_achievements", VALUE_UNDEFINED, 0, nullptr},
-        {"steam_stats_ready", VALUE_REAL, -1, nullptr},
-        {"steam_upload_score", VALUE_REAL, -1, nullptr},
-        {"steam_ugc_start_item_update", VALUE_UNDEFINED, 0, nullptr},
-        {"steam_ugc_create_query_user_ex", VALUE_INT64, -1, nullptr},
-        {"steam_ugc_create_query_all", VALUE_INT64, -1, nullptr},
-        {"steam_ugc_send_query", VALUE_REAL, -1, nullptr},
+        {"steam_activate_overlay", 1, MINUS_ONE},
+        {"steam_is_overlay_enabled", 0, MINUS_ONE},
+        {"steam_is_overlay_activated", 0, MINUS_ONE},
+        {"steam_get_persona_name", 0, EMPTY_TEXT},
+        {"steam_initialised", 0, ZERO},
+
+        {"steam_is_cloud_enabled_for_app", 0, MINUS_ONE},
+        {"steam_is_cloud_enabled_for_account", 0, MINUS_ONE},
+        {"steam_file_persisted", 1, MINUS_ONE},
+        {"steam_get_quota_total", 0, MINUS_ONE},
+        {"steam_get_quota_free", 0, MINUS_ONE},
+        {"steam_file_write", 3, MINUS_ONE},
+        {"steam_file_write_file", 2, MINUS_ONE},
+        {"steam_file_read", 1, EMPTY_TEXT},
+        {"steam_file_delete", 1, MINUS_ONE},
+        {"steam_file_exists", 1, MINUS_ONE},
+        {"steam_file_size", 1, MINUS_ONE},
+        {"steam_file_share", 1, MINUS_ONE},
+        {"steam_publish_workshop_file", 4, MINUS_ONE},
+
+        {"steam_is_screenshot_requested", 0, MINUS_ONE},
+        {"steam_send_screenshot", 3, MINUS_ONE},
+        {"steam_is_user_logged_on", 0, MINUS_ONE},
+        {"steam_get_user_steam_id", 0, INT64_MINUS_ONE},
+        {"steam_current_game_language", 1, EMPTY_TEXT},
+        {"steam_available_languages", 1, EMPTY_TEXT},
+        {"steam_activate_overlay_browser", 1, ZERO},
+        {"steam_activate_overlay_user", 2, ZERO},
+        {"steam_activate_overlay_store", 1, ZERO},
+        {"steam_get_user_persona_name", 1, ZERO},
+
+        {"steam_set_achievement", 1, MINUS_ONE},
+        {"steam_get_achievement", 1, MINUS_ONE},
+        {"steam_clear_achievement", 1, MINUS_ONE},
+        {"steam_set_stat_int", 2, MINUS_ONE},
+        {"steam_set_stat_float", 2, MINUS_ONE},
+        {"steam_set_stat_avg_rate", 3, MINUS_ONE},
+        {"steam_get_stat_int", 1, MINUS_ONE},
+        {"steam_get_stat_float", 1, MINUS_ONE},
+        {"steam_get_stat_avg_rate", 1, MINUS_ONE},
+        {"steam_reset_all_stats", 0, UNDEFINED},
+        {"steam_reset_all_stats_achievements", 0, UNDEFINED},
+        {"steam_stats_ready", 0, MINUS_ONE},
+
+        {"steam_create_leaderboard", 3, MINUS_ONE},
+        {"steam_upload_score", 2, MINUS_ONE},
+        {"steam_download_scores_around_user", 3, MINUS_ONE},
+        {"steam_download_scores", 3, MINUS_ONE},
+        {"steam_download_friends_scores", 1, MINUS_ONE},
+        {"steam_upload_score_buffer", 3, MINUS_ONE},
+        {"steam_upload_score_ext", 3, MINUS_ONE},
+        {"steam_upload_score_buffer_ext", 4, MINUS_ONE},
+
+        {"steam_get_app_id", 0, MINUS_ONE},
+        {"steam_get_user_account_id", 0, MINUS_ONE},
+
+        {"steam_ugc_download", 2, MINUS_ONE},
+        {"steam_ugc_create_item", 2, MINUS_ONE},
+        {"steam_ugc_start_item_update", 2, UNDEFINED},
+        {"steam_ugc_set_item_title", 2, MINUS_ONE},
+        {"steam_ugc_set_item_description", 2, MINUS_ONE},
+        {"steam_ugc_set_item_visibility", 2, MINUS_ONE},
+        {"steam_ugc_set_item_tags", 2, MINUS_ONE},
+        {"steam_ugc_set_item_content", 2, MINUS_ONE},
+        {"steam_ugc_set_item_preview", 2, MINUS_ONE},
+        {"steam_ugc_submit_item_update", 2, MINUS_ONE},
+        {"steam_ugc_get_item_update_progress", 2, MINUS_ONE},
+        {"steam_ugc_subscribe_item", 1, MINUS_ONE},
+        {"steam_ugc_unsubscribe_item", 1, MINUS_ONE},
+        {"steam_ugc_num_subscribed_items", 0, MINUS_ONE},
+        {"steam_ugc_get_subscribed_items", 1, MINUS_ONE},
+        {"steam_ugc_get_item_install_info", 2, MINUS_ONE},
+        {"steam_ugc_get_item_update_info", 2, MINUS_ONE},
+        {"steam_ugc_request_item_details", 2, MINUS_ONE},
+        {"steam_ugc_create_query_user", 4, INT64_MINUS_ONE},
+        {"steam_ugc_create_query_user_ex", 7, INT64_MINUS_ONE},
+        {"steam_ugc_create_query_all", 3, INT64_MINUS_ONE},
+        {"steam_ugc_create_query_all_ex", 5, INT64_MINUS_ONE},
+        {"steam_ugc_query_set_cloud_filename_filter", 2, MINUS_ONE},
+        {"steam_ugc_query_set_match_any_tag", 2, MINUS_ONE},
+        {"steam_ugc_query_set_search_text", 2, MINUS_ONE},
+        {"steam_ugc_query_set_ranked_by_trend_days", 2, MINUS_ONE},
+        {"steam_ugc_query_add_required_tag", 2, MINUS_ONE},
+        {"steam_ugc_query_add_excluded_tag", 2, MINUS_ONE},
+        {"steam_ugc_query_set_return_long_description", 2, MINUS_ONE},
+        {"steam_ugc_query_set_return_total_only", 2, MINUS_ONE},
+        {"steam_ugc_query_set_allow_cached_response", 2, MINUS_ONE},
+        {"steam_ugc_send_query", 1, MINUS_ONE},
     };
-    int32_t previous = -1;
+    int32_t first = -1;
+    ASSERT_TRUE(Code_Function_Find(cases[0].name, &first));
+    int32_t at = first;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int32_t number = -1;
+        int32_t number = -1, arguments = -1;
         uint8_t flag = 9;
         ASSERT_TRUE(Code_Function_Find(c.name, &number));
-        ASSERT_TRUE(Code_Function_GetInfo(number, nullptr, nullptr, nullptr, &flag));
+        ASSERT_TRUE(Code_Function_GetInfo(number, nullptr, nullptr, &arguments, &flag));
+        EXPECT_EQ(number, at++); // registered one after the other, in this order
+        EXPECT_EQ(arguments, c.arguments);
         EXPECT_EQ(flag, 0);
-        EXPECT_GT(number, previous); // registered in this order
-        previous = number;
-        Val result = Run(c.name, {Val(1), Val(2), Val(3), Val(4), Val(5), Val(6), Val(7)});
-        ASSERT_EQ(result.kind(), c.kind);
-        if (c.kind == VALUE_REAL) {
-            EXPECT_EQ(result.real(), c.real);
-        }
-        if (c.kind == VALUE_INT64) {
+        Val result = Run(c.name, {"a", 2, 3, 4, 5, 6, 7});
+        switch (c.answer) {
+        case MINUS_ONE:
+        case ZERO:
+            ASSERT_EQ(result.kind(), VALUE_REAL);
+            EXPECT_EQ(result.real(), c.answer == ZERO ? 0 : -1);
+            break;
+        case EMPTY_TEXT:
+            ASSERT_EQ(result.kind(), VALUE_STRING);
+            EXPECT_EQ(result.text(), "");
+            break;
+        case INT64_MINUS_ONE:
+            ASSERT_EQ(result.kind(), VALUE_INT64);
             EXPECT_EQ(result.v.i64, -1);
-        }
-        if (c.text) {
-            EXPECT_EQ(result.text(), c.text);
+            break;
+        case UNDEFINED: EXPECT_EQ(result.kind(), VALUE_UNDEFINED); break;
         }
     }
+    EXPECT_EQ(Code_Function_Count(), at); // nothing else is registered
     EXPECT_EQ(Async_FirstRequest(), nullptr);
     EXPECT_EQ(Printed(), "");
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,7 +35,9 @@ struct SteamDouble {
     STEAM_DOUBLE_FN(SetAppId);
     STEAM_DOUBLE_FN(SetStoreAnswer);
     STEAM_DOUBLE_FN(SetShareResult);
+    STEAM_DOUBLE_FN(SetQueryResults);
     STEAM_DOUBLE_FN(SetZeroHandles);
+    STEAM_DOUBLE_FN(SetZeroHandlesAfter);
     STEAM_DOUBLE_FN(FailNextResult);
     STEAM_DOUBLE_FN(SetStat);
     STEAM_DOUBLE_FN(AddBoard);
@@ -65,7 +68,9 @@ struct SteamDouble {
         STEAM_DOUBLE_BIND(SetAppId);
         STEAM_DOUBLE_BIND(SetStoreAnswer);
         STEAM_DOUBLE_BIND(SetShareResult);
+        STEAM_DOUBLE_BIND(SetQueryResults);
         STEAM_DOUBLE_BIND(SetZeroHandles);
+        STEAM_DOUBLE_BIND(SetZeroHandlesAfter);
         STEAM_DOUBLE_BIND(FailNextResult);
         STEAM_DOUBLE_BIND(SetStat);
         STEAM_DOUBLE_BIND(AddBoard);
@@ -170,8 +175,9 @@ protected:
         BuiltinFunction f = Find(name);
         return f ? Call(f, args) : Val();
     }
-    // Every finished record of the request list delivered as the asynchronous pass would, its map kept.
-    static std::vector<SteamEventMap> Events()
+    // Every finished record of the request list delivered as the asynchronous pass would, its map kept;
+    // `look` sees each map before it is destroyed.
+    static std::vector<SteamEventMap> Events(const std::function<void(int32_t map)>& look = {})
     {
         std::vector<SteamEventMap> events;
         for (HTTP_REQ_CONTEXT* request = Async_FirstRequest(); request;) {
@@ -183,6 +189,7 @@ protected:
             int32_t subtype = request->onComplete(request, request->userData, &map);
             EXPECT_EQ(subtype, 69);
             events.push_back(ReadMap(map));
+            if (look) look(map);
             if (map >= 0) DS_DestroyMap(map);
             if (request->onCleanup) request->onCleanup(request);
             Async_RemoveRequest(request);

@@ -32,9 +32,11 @@ struct Item {
 
 struct State {
     bool initSafe = true, loggedOn = true, storeAnswer = true, zeroHandles = false, failNext = false;
+    int32_t zeroAfter = -1; // asynchronous calls still given a handle before they all give 0
     uint64_t user = 0x180000001ull;
     uint32_t app = 480;
     int32_t shareResult = 1;
+    uint32_t queryResults = 0;
     uint64_t nextHandle = 100;
     std::map<std::string, int32_t> ints;
     std::map<std::string, float> floats;
@@ -66,6 +68,7 @@ void Log(const char* format, ...)
 template <class Record>
 SteamAPICall_t Result(const Record& record)
 {
+    if (g.zeroAfter >= 0 && g.zeroAfter-- == 0) g.zeroHandles = true;
     if (g.zeroHandles) return 0;
     SteamAPICall_t handle = g.nextHandle++;
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
@@ -314,9 +317,22 @@ public:
     SteamAPICall_t SendQueryUGCRequest(UGCQueryHandle_t query) override
     {
         Log("SendQueryUGCRequest %llu", (unsigned long long)query);
-        return Result(SteamUGCQueryCompleted_t{query, 1, 0, 0, 0});
+        return Result(SteamUGCQueryCompleted_t{query, 1, g.queryResults, g.queryResults + 10, 1});
     }
-    bool GetQueryUGCResult(UGCQueryHandle_t, uint32_t, SteamUGCDetails_t*) override { return false; }
+    // Item 6000 + index, owned by the user; the last index fails.
+    bool GetQueryUGCResult(UGCQueryHandle_t, uint32_t index, SteamUGCDetails_t* details) override
+    {
+        if (index + 1 >= g.queryResults) return false;
+        details->file = 6000 + index;
+        details->result = 1;
+        details->consumerApp = g.app;
+        Copy(details->title, sizeof details->title, "Item " + std::to_string(index));
+        Copy(details->tags, sizeof details->tags, "red,blue");
+        details->owner = g.user;
+        details->score = 0.75f;
+        details->banned = index == 1;
+        return true;
+    }
     bool ReleaseQueryUGCRequest(UGCQueryHandle_t query) override
     {
         Log("ReleaseQueryUGCRequest %llu", (unsigned long long)query);
@@ -508,7 +524,9 @@ __attribute__((visibility("default"))) void SteamDouble_SetUser(uint64_t id) { g
 __attribute__((visibility("default"))) void SteamDouble_SetAppId(uint32_t app) { g.app = app; }
 __attribute__((visibility("default"))) void SteamDouble_SetStoreAnswer(bool ok) { g.storeAnswer = ok; }
 __attribute__((visibility("default"))) void SteamDouble_SetShareResult(int32_t code) { g.shareResult = code; }
+__attribute__((visibility("default"))) void SteamDouble_SetQueryResults(uint32_t count) { g.queryResults = count; }
 __attribute__((visibility("default"))) void SteamDouble_SetZeroHandles(bool zero) { g.zeroHandles = zero; }
+__attribute__((visibility("default"))) void SteamDouble_SetZeroHandlesAfter(int32_t calls) { g.zeroAfter = calls; }
 __attribute__((visibility("default"))) void SteamDouble_FailNextResult() { g.failNext = true; }
 __attribute__((visibility("default"))) void SteamDouble_SetStat(const char* name, int32_t value) { g.ints[name] = value; }
 __attribute__((visibility("default"))) void SteamDouble_AddBoard(const char* name, uint64_t handle) { g.boards[name] = handle; }

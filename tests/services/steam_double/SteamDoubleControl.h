@@ -6,14 +6,18 @@ extern "C" {
 // Everything back to the start: InitSafe true, logged on, user 0x1'8000'0001, app 480, nothing stored.
 void SteamDouble_Reset();
 // Scripted answers: InitSafe, BLoggedOn, the user's id, the app id, StoreStats, file-share result codes,
-// call handles of 0 (no call made), an I/O failure for the next result queued.
+// call handles of 0 (no call made), an I/O failure for the next result queued, the result count of
+// workshop queries (the last of them unreadable).
 void SteamDouble_SetInitSafe(bool ok);
 void SteamDouble_SetLoggedOn(bool on);
 void SteamDouble_SetUser(uint64_t id);
 void SteamDouble_SetAppId(uint32_t app);
 void SteamDouble_SetStoreAnswer(bool ok);
 void SteamDouble_SetShareResult(int32_t code);
+void SteamDouble_SetQueryResults(uint32_t count);
 void SteamDouble_SetZeroHandles(bool zero);
+// The next `calls` asynchronous calls get their handles, every later one 0.
+void SteamDouble_SetZeroHandlesAfter(int32_t calls);
 void SteamDouble_FailNextResult();
 // Stored data: a stat, a leaderboard and its entries, persona names, cloud files, workshop items.
 void SteamDouble_SetStat(const char* name, int32_t value);

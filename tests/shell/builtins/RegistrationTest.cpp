@@ -1,5 +1,6 @@
-// The whole start-up registration: every built-in name is registered once, and the room and game control
-// built-ins sit in the game family ahead of the maths; the compiled-code hooks come last.
+// The whole start-up registration: every built-in name is registered once, the room and game control
+// built-ins sit in the game family ahead of the maths, the Steam family right before the push notifications;
+// the compiled-code hooks come last.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -26,6 +27,14 @@ TEST(Registration, EveryBuiltinNameIsRegisteredOnce)
     EXPECT_TRUE(Code_Function_Find("date_current_datetime", &date));
     EXPECT_LT(sleep, abs);
     EXPECT_LT(misc, date);
+    // "Shaders..": the vertex formats, then the Steam family, then the push notifications.
+    int32_t formatEnd = -1, steamFirst = -1, steamLast = -1, push = -1;
+    EXPECT_TRUE(Code_Function_Find("vertex_format_end", &formatEnd));
+    EXPECT_TRUE(Code_Function_Find("steam_activate_overlay", &steamFirst));
+    EXPECT_TRUE(Code_Function_Find("steam_ugc_send_query", &steamLast));
+    EXPECT_TRUE(Code_Function_Find("push_local_notification", &push));
+    EXPECT_LT(formatEnd, steamFirst);
+    EXPECT_EQ(push, steamLast + 1);
     // The compiled-code hooks close the table, after every family.
     const int32_t count = Code_Function_Count();
     ASSERT_GT(count, 23);
