@@ -1,10 +1,18 @@
 // The steam_* built-ins, registered by InitSteamFunctions. Each first tests Steam_IsInitialised and, when
 // Steam is not running, calls nothing and answers its value for an unavailable Steam.
 #pragma once
+#include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 
 // Runs Steam_Init, then registers every steam_* built-in whatever the outcome.
 void InitSteamFunctions();
+
+// A text argument for the library: an argument that is not a string gives "" rather than no text at all.
+inline const char* Steam_ArgText(const ScriptValue* args, int index)
+{
+    const char* text = Arg_GetString(args, index);
+    return text ? text : "";
+}
 
 #define STEAM_BUILTIN(name) void name([[maybe_unused]] ScriptValue& result, CInstance*, CInstance*, [[maybe_unused]] int argc, \
                                        [[maybe_unused]] ScriptValue* args)

@@ -359,42 +359,42 @@ STEAM_BUILTIN(F_SteamCreateLeaderboard)
         return Value_SetReal(&result, 0);
     }
     SteamLeaderboard_t board = 0;
-    (void)FindOrCreateLeaderboard(Arg_GetString(args, 0), Arg_GetInt32(args, 1), Arg_GetInt32(args, 2), &board);
+    (void)FindOrCreateLeaderboard(Steam_ArgText(args, 0), Arg_GetInt32(args, 1), Arg_GetInt32(args, 2), &board);
     Value_SetReal(&result, 1);
 }
 STEAM_BUILTIN(F_SteamUploadScore)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    Value_SetReal(&result, UploadScoreBuffer(Arg_GetString(args, 0), Arg_GetInt32(args, 1), -1, false));
+    Value_SetReal(&result, UploadScoreBuffer(Steam_ArgText(args, 0), Arg_GetInt32(args, 1), -1, false));
 }
 STEAM_BUILTIN(F_SteamUploadScoreExt)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    Value_SetReal(&result, UploadScoreBuffer(Arg_GetString(args, 0), Arg_GetInt32(args, 1), -1, Arg_GetBool(args, 2)));
+    Value_SetReal(&result, UploadScoreBuffer(Steam_ArgText(args, 0), Arg_GetInt32(args, 1), -1, Arg_GetBool(args, 2)));
 }
 STEAM_BUILTIN(F_SteamUploadScoreBuffer)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    Value_SetReal(&result, UploadScoreBuffer(Arg_GetString(args, 0), Arg_GetInt32(args, 1), Arg_GetInt32(args, 2), false));
+    Value_SetReal(&result, UploadScoreBuffer(Steam_ArgText(args, 0), Arg_GetInt32(args, 1), Arg_GetInt32(args, 2), false));
 }
 STEAM_BUILTIN(F_SteamUploadScoreBufferExt)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    Value_SetReal(&result, UploadScoreBuffer(Arg_GetString(args, 0), Arg_GetInt32(args, 1), Arg_GetInt32(args, 2),
+    Value_SetReal(&result, UploadScoreBuffer(Steam_ArgText(args, 0), Arg_GetInt32(args, 1), Arg_GetInt32(args, 2),
                                              Arg_GetBool(args, 3)));
 }
 STEAM_BUILTIN(F_SteamDownloadScores)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    Value_SetReal(&result, DownloadScores(Arg_GetString(args, 0), 0, Arg_GetInt32(args, 1), Arg_GetInt32(args, 2)));
+    Value_SetReal(&result, DownloadScores(Steam_ArgText(args, 0), 0, Arg_GetInt32(args, 1), Arg_GetInt32(args, 2)));
 }
 STEAM_BUILTIN(F_SteamDownloadScoresAroundUser)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    Value_SetReal(&result, DownloadScores(Arg_GetString(args, 0), 1, Arg_GetInt32(args, 1), Arg_GetInt32(args, 2)));
+    Value_SetReal(&result, DownloadScores(Steam_ArgText(args, 0), 1, Arg_GetInt32(args, 1), Arg_GetInt32(args, 2)));
 }
 STEAM_BUILTIN(F_SteamDownloadFriendsScores)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    Value_SetReal(&result, DownloadScores(Arg_GetString(args, 0), 2, 0, 0));
+    Value_SetReal(&result, DownloadScores(Steam_ArgText(args, 0), 2, 0, 0));
 }

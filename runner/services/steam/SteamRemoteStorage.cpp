@@ -204,18 +204,18 @@ STEAM_BUILTIN(F_SteamFileWrite)
     int32_t length = text ? static_cast<int32_t>(std::strlen(text)) : 0;
     if (size < 0) size = 0;
     if (size > length) size = length;
-    Value_SetReal(&result, FileWrite(Arg_GetString(args, 0), text ? text : "", size) ? 1 : 0);
+    Value_SetReal(&result, FileWrite(Steam_ArgText(args, 0), text ? text : "", size) ? 1 : 0);
 }
 STEAM_BUILTIN(F_SteamFileWriteFile)
 {
     STEAM_CLOUD_GUARD(-1);
-    Value_SetReal(&result, FileWriteFromFile(Arg_GetString(args, 0), Arg_GetString(args, 1)) ? 1 : 0);
+    Value_SetReal(&result, FileWriteFromFile(Steam_ArgText(args, 0), Steam_ArgText(args, 1)) ? 1 : 0);
 }
 STEAM_BUILTIN(F_SteamFileRead)
 {
     Value_SetString(&result, "");
     if (!Steam_IsInitialised() || !Storage()) return;
-    const char* name = Arg_GetString(args, 0);
+    const char* name = Steam_ArgText(args, 0);
     if (!FileExists(name)) {
         Console_Output("File read failed: file does not exist\n");
         return;
@@ -229,7 +229,7 @@ STEAM_BUILTIN(F_SteamFileRead)
 STEAM_BUILTIN(F_SteamFileExists)
 {
     STEAM_CLOUD_GUARD(-1);
-    Value_SetReal(&result, FileExists(Arg_GetString(args, 0)) ? 1 : 0);
+    Value_SetReal(&result, FileExists(Steam_ArgText(args, 0)) ? 1 : 0);
 }
 STEAM_BUILTIN(F_SteamFileDelete)
 {
@@ -252,13 +252,13 @@ STEAM_BUILTIN(F_SteamFileSize)
 STEAM_BUILTIN(F_SteamFileShare)
 {
     STEAM_CLOUD_GUARD(-1);
-    Value_SetReal(&result, FileShare(Arg_GetString(args, 0)) ? 1 : 0);
+    Value_SetReal(&result, FileShare(Steam_ArgText(args, 0)) ? 1 : 0);
 }
 STEAM_BUILTIN(F_SteamPublishWorkshopFile)
 {
     STEAM_CLOUD_GUARD(-1);
-    Value_SetReal(&result, PublishWorkshopFile(Arg_GetString(args, 0), Arg_GetString(args, 1), Arg_GetString(args, 2),
-                                               Arg_GetString(args, 3))
+    Value_SetReal(&result, PublishWorkshopFile(Steam_ArgText(args, 0), Steam_ArgText(args, 1), Steam_ArgText(args, 2),
+                                               Steam_ArgText(args, 3))
                                ? 1
                                : 0);
 }

@@ -14,11 +14,6 @@
 namespace {
 ISteamUGC* Ugc() { return Steam_Interfaces().ugc; }
 uint64_t U64(ScriptValue* args, int i) { return static_cast<uint64_t>(Arg_GetInt64(args, i)); }
-const char* Text(ScriptValue* args, int i)
-{
-    const char* text = Arg_GetString(args, i);
-    return text ? text : "";
-}
 
 // Takes a request id and binds the request's handler.
 template <class Record>
@@ -53,11 +48,11 @@ STEAM_BUILTIN(F_SteamUgcStartItemUpdate)
     if (!Steam_IsInitialised() || !Ugc()) return; // the result stays undefined
     SteamValue_SetInt64(&result, int64_t(Ugc()->StartItemUpdate(Arg_GetUInt32(args, 0), U64(args, 1))));
 }
-STEAM_BUILTIN(F_SteamUgcSetItemTitle) { UGC_GUARD(); UGC_FLAG(Ugc()->SetItemTitle(U64(args, 0), Text(args, 1))); }
+STEAM_BUILTIN(F_SteamUgcSetItemTitle) { UGC_GUARD(); UGC_FLAG(Ugc()->SetItemTitle(U64(args, 0), Steam_ArgText(args, 1))); }
 STEAM_BUILTIN(F_SteamUgcSetItemDescription)
 {
     UGC_GUARD();
-    UGC_FLAG(Ugc()->SetItemDescription(U64(args, 0), Text(args, 1)));
+    UGC_FLAG(Ugc()->SetItemDescription(U64(args, 0), Steam_ArgText(args, 1)));
 }
 STEAM_BUILTIN(F_SteamUgcSetItemVisibility)
 {
@@ -85,7 +80,7 @@ STEAM_BUILTIN(F_SteamUgcSetItemContent)
     UGC_GUARD();
     std::string folder = Steam_FindLocalFolder(Arg_GetString(args, 1));
     if (folder.empty()) {
-        Console_Output("ERROR:failed to find content directory %s\n", Text(args, 1));
+        Console_Output("ERROR:failed to find content directory %s\n", Steam_ArgText(args, 1));
         return Value_SetReal(&result, 0);
     }
     Console_Output("Found content directory: %s\n", folder.c_str());
@@ -98,7 +93,7 @@ STEAM_BUILTIN(F_SteamUgcSetItemPreview)
     UGC_GUARD();
     std::string file = Steam_FindLocalFile(Arg_GetString(args, 1));
     if (file.empty()) {
-        Console_Output("ERROR:failed to find preview file %s\n", Text(args, 1));
+        Console_Output("ERROR:failed to find preview file %s\n", Steam_ArgText(args, 1));
         return Value_SetReal(&result, 0);
     }
     Console_Output("found preview file: %s\n", file.c_str());
@@ -109,7 +104,7 @@ STEAM_BUILTIN(F_SteamUgcSetItemPreview)
 STEAM_BUILTIN(F_SteamUgcSubmitItemUpdate)
 {
     UGC_GUARD();
-    Value_SetReal(&result, Request(Ugc()->SubmitItemUpdate(U64(args, 0), Text(args, 1)), Steam_OnItemUpdated));
+    Value_SetReal(&result, Request(Ugc()->SubmitItemUpdate(U64(args, 0), Steam_ArgText(args, 1)), Steam_OnItemUpdated));
 }
 STEAM_BUILTIN(F_SteamUgcGetItemUpdateProgress)
 {
@@ -235,7 +230,7 @@ STEAM_BUILTIN(F_SteamUgcCreateQueryAllEx)
 STEAM_BUILTIN(F_SteamUgcQuerySetCloudFilenameFilter)
 {
     UGC_GUARD();
-    UGC_FLAG(Ugc()->SetCloudFileNameFilter(U64(args, 0), Text(args, 1)));
+    UGC_FLAG(Ugc()->SetCloudFileNameFilter(U64(args, 0), Steam_ArgText(args, 1)));
 }
 STEAM_BUILTIN(F_SteamUgcQuerySetMatchAnyTag)
 {
@@ -245,7 +240,7 @@ STEAM_BUILTIN(F_SteamUgcQuerySetMatchAnyTag)
 STEAM_BUILTIN(F_SteamUgcQuerySetSearchText)
 {
     UGC_GUARD();
-    UGC_FLAG(Ugc()->SetSearchText(U64(args, 0), Text(args, 1)));
+    UGC_FLAG(Ugc()->SetSearchText(U64(args, 0), Steam_ArgText(args, 1)));
 }
 STEAM_BUILTIN(F_SteamUgcQuerySetRankedByTrendDays)
 {
@@ -255,12 +250,12 @@ STEAM_BUILTIN(F_SteamUgcQuerySetRankedByTrendDays)
 STEAM_BUILTIN(F_SteamUgcQueryAddRequiredTag)
 {
     UGC_GUARD();
-    UGC_FLAG(Ugc()->AddRequiredTag(U64(args, 0), Text(args, 1)));
+    UGC_FLAG(Ugc()->AddRequiredTag(U64(args, 0), Steam_ArgText(args, 1)));
 }
 STEAM_BUILTIN(F_SteamUgcQueryAddExcludedTag)
 {
     UGC_GUARD();
-    UGC_FLAG(Ugc()->AddExcludedTag(U64(args, 0), Text(args, 1)));
+    UGC_FLAG(Ugc()->AddExcludedTag(U64(args, 0), Steam_ArgText(args, 1)));
 }
 STEAM_BUILTIN(F_SteamUgcQuerySetReturnLongDescription)
 {

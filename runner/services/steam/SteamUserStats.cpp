@@ -83,33 +83,33 @@ STEAM_BUILTIN(F_SteamSetAchievement)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
     ISteamUserStats* s = ReadyStats();
-    Value_SetReal(&result, s ? Changed(s->SetAchievement(Arg_GetString(args, 0))) : 0);
+    Value_SetReal(&result, s ? Changed(s->SetAchievement(Steam_ArgText(args, 0))) : 0);
 }
 STEAM_BUILTIN(F_SteamGetAchievement)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
     ISteamUserStats* s = ReadyStats();
     bool achieved = false;
-    Value_SetReal(&result, s && s->GetAchievement(Arg_GetString(args, 0), &achieved) && achieved ? 1 : 0);
+    Value_SetReal(&result, s && s->GetAchievement(Steam_ArgText(args, 0), &achieved) && achieved ? 1 : 0);
 }
 STEAM_BUILTIN(F_SteamClearAchievement)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
     ISteamUserStats* s = ReadyStats();
-    Value_SetReal(&result, s ? Changed(s->ClearAchievement(Arg_GetString(args, 0))) : 0);
+    Value_SetReal(&result, s ? Changed(s->ClearAchievement(Steam_ArgText(args, 0))) : 0);
 }
 STEAM_BUILTIN(F_SteamSetStatInt)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
     ISteamUserStats* s = ReadyStats();
-    Value_SetReal(&result, s ? Changed(s->SetStat(Arg_GetString(args, 0), Arg_GetInt32(args, 1))) : 0);
+    Value_SetReal(&result, s ? Changed(s->SetStat(Steam_ArgText(args, 0), Arg_GetInt32(args, 1))) : 0);
 }
 STEAM_BUILTIN(F_SteamSetStatFloat)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
     ISteamUserStats* s = ReadyStats();
     float value = static_cast<float>(Arg_GetReal(args, 1));
-    Value_SetReal(&result, s ? Changed(s->SetStat(Arg_GetString(args, 0), value)) : 0);
+    Value_SetReal(&result, s ? Changed(s->SetStat(Steam_ArgText(args, 0), value)) : 0);
 }
 STEAM_BUILTIN(F_SteamSetStatAvgRate)
 {
@@ -117,21 +117,21 @@ STEAM_BUILTIN(F_SteamSetStatAvgRate)
     ISteamUserStats* s = ReadyStats();
     float count = static_cast<float>(Arg_GetReal(args, 1));
     double length = Arg_GetReal(args, 2);
-    Value_SetReal(&result, s ? Changed(s->UpdateAvgRateStat(Arg_GetString(args, 0), count, length)) : 0);
+    Value_SetReal(&result, s ? Changed(s->UpdateAvgRateStat(Steam_ArgText(args, 0), count, length)) : 0);
 }
 STEAM_BUILTIN(F_SteamGetStatInt)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
     ISteamUserStats* s = ReadyStats();
     int32_t value = 0;
-    Value_SetReal(&result, s && s->GetStat(Arg_GetString(args, 0), &value) ? value : 0);
+    Value_SetReal(&result, s && s->GetStat(Steam_ArgText(args, 0), &value) ? value : 0);
 }
 STEAM_BUILTIN(F_SteamGetStatFloat) // also steam_get_stat_avg_rate
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
     ISteamUserStats* s = ReadyStats();
     float value = 0;
-    Value_SetReal(&result, s && s->GetStat(Arg_GetString(args, 0), &value) ? double(value) : 0);
+    Value_SetReal(&result, s && s->GetStat(Steam_ArgText(args, 0), &value) ? double(value) : 0);
 }
 // The two resets leave their result undefined.
 STEAM_BUILTIN(F_SteamResetAllStats)

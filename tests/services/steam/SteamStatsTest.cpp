@@ -103,4 +103,17 @@ TEST_F(SteamStatsTest, ResetsLeaveTheirResultUndefinedAndStoreNextStep)
     EXPECT_EQ(steam_.Calls(), "ResetAllStats 0\nResetAllStats 1\nStoreStats\n");
 }
 
+TEST_F(SteamStatsTest, ANameThatIsNotTextReachesTheLibraryAsEmptyText)
+{
+    StartReady();
+    steam_.Calls();
+    Run("steam_set_achievement", {Val()});
+    Run("steam_get_achievement", {Val()});
+    Run("steam_set_stat_int", {Val(), 3});
+    Run("steam_get_stat_float", {Val()});
+    std::string calls = steam_.Calls();
+    EXPECT_NE(calls.find("SetAchievement \n"), std::string::npos) << calls;
+    EXPECT_NE(calls.find("SetStat int  3\n"), std::string::npos) << calls;
+}
+
 } // namespace
