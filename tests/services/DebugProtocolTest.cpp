@@ -238,24 +238,31 @@ TEST_F(DebugProtocol, WatchesLinkAndRunInTheInterpreter)
     std::vector<uint32_t> text = Assembler().raw(0).raw(0).ret(S).words();
     // push.v of a global; the link patches the id into its operand.
     std::vector<uint32_t> global = Assembler().pushV(-5, "watched", -5, 0).ret(V).words();
+    // push.f: a variable id written over its word, top bits kept, leaves it a push.f.
+    std::vector<uint32_t> pushF = Assembler().pushF(2.0f).conv(F, V).ret(V).words();
     Value_SetReal(Variable_GlobalObject()->GetVariableSlot(id - 100000), 12);
     struct Case {
         const char* name;
         std::vector<uint32_t> code;
         const char* variable;
+        uint32_t variableAt;
         std::vector<uint32_t> stringAt;
         uint32_t kind;
         std::string value;
     } cases[] = {
-        {"number", seven, nullptr, {}, VALUE_REAL, "7"},
-        {"the watch's string", text, nullptr, {4}, VALUE_STRING, "hi"},
-        {"a global by name", global, "watched", {}, VALUE_REAL, "12"},
-        {"an unknown name", global, "nothing_of_that_name", {}, VALUE_STRING, "Unable to evaluate"},
-        {"a string word before the code", seven, nullptr, {0}, VALUE_STRING, "Unable to evaluate"},
-        {"a string word past the code", seven, nullptr, {12}, VALUE_STRING, "Unable to evaluate"},
+        {"number", seven, nullptr, 0, {}, VALUE_REAL, "7"},
+        {"the watch's string", text, nullptr, 0, {4}, VALUE_STRING, "hi"},
+        {"a global by name", global, "watched", 0, {}, VALUE_REAL, "12"},
+        {"an unknown name", global, "nothing_of_that_name", 0, {}, VALUE_STRING, "Unable to evaluate"},
+        {"a string word before the code", seven, nullptr, 0, {0}, VALUE_STRING, "Unable to evaluate"},
+        {"a string word past the code", seven, nullptr, 0, {12}, VALUE_STRING, "Unable to evaluate"},
+        {"the push.f", pushF, nullptr, 0, {}, VALUE_REAL, "2"},
+        // The word after this offset lies 4 GiB on, not at the start of the code.
+        {"a name patch offset at the top of the range", pushF, "watched", 0xFFFFFFFCu, {}, VALUE_STRING,
+         "Unable to evaluate"},
     };
     for (const Case& c : cases) {
-        ReplyReader r = Send(WatchRequest(9, c.code, c.variable, 0, c.stringAt));
+        ReplyReader r = Send(WatchRequest(9, c.code, c.variable, c.variableAt, c.stringAt));
         Header(r, DEBUG_CMD_WATCHES);
         EXPECT_EQ(r.U32(), 1u);
         EXPECT_EQ(r.U32(), 9u);
