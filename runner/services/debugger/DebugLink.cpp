@@ -194,15 +194,24 @@ int Debug_PauseLoop()
     g_link.paused = true;
     VM_SetStep(VM_STEP_NONE);
     VM_RequestPause(true);
+    // While the game is held the code shows its own words (a break has taken them out already; an error
+    // report holds the game with them in).
+    bool armed = Debug_BreakpointsArmed();
+    if (armed) Debug_DisarmBreakpoints();
+    int result = 0;
     while (g_link.server && g_link.connected && g_link.paused) {
         Debug_PickInstance();
         if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         g_link.lastServed = Timing_Now();
         g_link.server->Service();
-        if (VM_StepKind() >= 0) return 1;
+        if (VM_StepKind() >= 0) {
+            result = 1;
+            break;
+        }
     }
-    return 0;
+    if (armed) Debug_ArmBreakpoints();
+    return result;
 }
 
 void Debug_PickInstance()
