@@ -21,6 +21,7 @@
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/TextureTable.h"
+#include "runner/graphics/surface/Surface.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/services/debugger/DebugLink.h"
@@ -500,6 +501,31 @@ TEST_F(DebugProtocol, ImagesOfTexturesAndAbsentOnes)
     for (uint32_t p : pixels) EXPECT_EQ(r.U32(), p);
     EXPECT_EQ(r.S32(), -1);
     EXPECT_EQ(r.S32(), -1);
+    EXPECT_EQ(r.Left(), 0u);
+}
+
+TEST_F(DebugProtocol, TextureInfoCountsTexturesThenListsTheSurfaces)
+{
+    auto info = [](bool enabled) {
+        ByteWriter w;
+        Debug_WriteTextureInfo(w, enabled);
+        return w.bytes;
+    };
+    EXPECT_EQ(info(false), (std::vector<uint8_t>{0, 0, 0, 0}));
+    Texture_FreeAll();
+    EXPECT_EQ(info(true), (std::vector<uint8_t>{0, 0, 0, 0})); // no texture: the count alone
+    uint32_t pixel = 0xFF000001u;
+    DeviceTexture records[2];
+    for (DeviceTexture& record : records) {
+        record.pixels = reinterpret_cast<uint8_t*>(&pixel);
+        ASSERT_GE(Texture_AddDeviceTexture(&record, 1, 1), 0);
+    }
+    std::vector<uint8_t> bytes = info(true);
+    Texture_FreeAll();
+    ReplyReader r(bytes);
+    EXPECT_EQ(r.S32(), 2);
+    EXPECT_EQ(r.S32(), g_AppSurface.id);
+    EXPECT_EQ(r.U32(), 0u); // no surface made
     EXPECT_EQ(r.Left(), 0u);
 }
 

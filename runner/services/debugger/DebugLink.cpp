@@ -17,6 +17,7 @@
 #include "runner/core/vm/Breakpoints.h"
 #include "runner/core/vm/VMDebug.h"
 #include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/TextureTable.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
@@ -300,7 +301,7 @@ void Debug_WriteErrorText(ByteWriter& out)
 void Debug_WriteTextureInfo(ByteWriter& out, bool enabled)
 {
     if (!enabled) return out.U32(0);
-    int32_t count = Surface_Count();
+    int32_t count = Texture_Count();
     out.S32(count);
     if (count < 1) return;
     out.S32(g_AppSurface.id);

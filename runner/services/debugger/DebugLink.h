@@ -49,6 +49,7 @@ void Debug_AppendConsoleText(const char* text);
 void Debug_WriteConsoleText(ByteWriter& out);
 void Debug_SetErrorText(const char* text);
 void Debug_WriteErrorText(ByteWriter& out);
+// The number of texture ids; when there is one, the application surface's id and every surface's id.
 void Debug_WriteTextureInfo(ByteWriter& out, bool enabled);
 void Debug_WriteRenderStates(ByteWriter& out, bool enabled);
 // Bytes in use on the C heap.
