@@ -20,7 +20,9 @@
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/TextureTable.h"
+#include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/input/IOState.h"
@@ -527,6 +529,29 @@ TEST_F(DebugProtocol, TextureInfoCountsTexturesThenListsTheSurfaces)
     EXPECT_EQ(r.S32(), g_AppSurface.id);
     EXPECT_EQ(r.U32(), 0u); // no surface made
     EXPECT_EQ(r.Left(), 0u);
+}
+
+TEST_F(DebugProtocol, RenderStateSectionEndsWithTheDrawColourAlphaAndThe3DSwitch)
+{
+    ByteWriter off;
+    Debug_WriteRenderStates(off, false);
+    EXPECT_EQ(off.bytes, (std::vector<uint8_t>{0, 0, 0, 0}));
+    const DrawState draw = g_Draw;
+    const GraphicsStateFlags flags = g_StateFlags;
+    g_Draw.colour = 0x80FF0000u;
+    g_Draw.alpha = 128;
+    g_StateFlags.mode3D = true;
+    ByteWriter w;
+    Debug_WriteRenderStates(w, true);
+    g_Draw = draw;
+    g_StateFlags = flags;
+    ReplyReader r(w.bytes);
+    ASSERT_EQ(r.U32(), 38u);
+    ASSERT_EQ(r.Left(), 38u * 4);
+    r.position += 35 * 4;
+    EXPECT_EQ(r.U32(), 0x80FF0000u);
+    EXPECT_EQ(r.U32(), 128u);
+    EXPECT_EQ(r.U32(), 1u);
 }
 
 TEST_F(DebugProtocol, GlobalsAndPausedUpdate)

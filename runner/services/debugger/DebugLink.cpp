@@ -17,7 +17,9 @@
 #include "runner/core/vm/Breakpoints.h"
 #include "runner/core/vm/VMDebug.h"
 #include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/TextureTable.h"
+#include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
@@ -319,8 +321,12 @@ void Debug_WriteRenderStates(ByteWriter& out, bool enabled)
     if (!enabled) return out.U32(0);
     uint8_t states[GPU_RenderStateCount * 4];
     int n = g_States.WriteRenderStates(states);
-    out.U32(uint32_t(n));
+    // The words that follow: the render states, then the draw colour, the draw alpha and the 3D switch.
+    out.U32(uint32_t(n + 3));
     out.Raw(states, size_t(n) * 4);
+    out.U32(g_Draw.colour);
+    out.U32(g_Draw.alpha);
+    out.U32(g_StateFlags.mode3D ? 1 : 0);
 }
 
 int64_t Debug_GetHeapInUse()

@@ -51,6 +51,8 @@ void Debug_SetErrorText(const char* text);
 void Debug_WriteErrorText(ByteWriter& out);
 // The number of texture ids; when there is one, the application surface's id and every surface's id.
 void Debug_WriteTextureInfo(ByteWriter& out, bool enabled);
+// The number of words that follow, the render states, the draw colour (device order, alpha on top), the
+// draw alpha and the 3D switch.
 void Debug_WriteRenderStates(ByteWriter& out, bool enabled);
 // Bytes in use on the C heap.
 int64_t Debug_GetHeapInUse();
