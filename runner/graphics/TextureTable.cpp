@@ -116,6 +116,7 @@ int Texture_LoadDecodedPage(PageDecodeJob* decoded, uint32_t flags)
 }
 
 bool Texture_Exists(int id) { return Valid(id); }
+int Texture_Count() { return int(s_Table.size()); }
 Texture* Texture_Get(int id) { return Valid(id) ? s_Table[id].get() : nullptr; }
 DeviceTexture* Texture_GetDeviceTexture(int id) { return Valid(id) ? s_Table[id]->texture : nullptr; }
 

@@ -33,6 +33,8 @@ int            Texture_LoadPage(const void* image, size_t size, uint32_t flags);
 // Texture_LoadPage with the image's decoding already done (PageDecode_Run).
 int            Texture_LoadDecodedPage(PageDecodeJob* decoded, uint32_t flags);
 bool           Texture_Exists(int id);
+// The number of texture ids in the table (ids 0 up to it, some of them possibly free).
+int            Texture_Count();
 Texture*       Texture_Get(int id);
 DeviceTexture* Texture_GetDeviceTexture(int id);
 void           Texture_Delete(int id);

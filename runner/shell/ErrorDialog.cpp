@@ -2,6 +2,7 @@
 #include "runner/shell/ErrorDialog.h"
 
 #include "runner/core/Console.h"
+#include "runner/services/debugger/DebugLink.h"
 #include "runner/shell/DialogBackend.h"
 #include "runner/shell/TestTriggers.h"
 
@@ -14,9 +15,15 @@ enum DialogButton { kAbort = 1, kIgnore = 0, kCopy = 1063, kClear = 1064 };
 }
 
 // "Copy" and "Clear" act and show the dialog again; a dialog that cannot be shown answers "Ignore"
-// when the error may continue and "Abort" when it may not.
+// when the error may continue and "Abort" when it may not. A connected debugger takes the dialog's place:
+// it gets the text and holds the game in its pause loop until it resumes, and the answer is "Ignore".
 bool Runner_ShowErrorDialog(const char* text, bool mayContinue)
 {
+    if (Debug_IsConnected()) {
+        Debug_SetErrorText(text);
+        Debug_PauseLoop();
+        return false;
+    }
     if (TestTrigger_Active("dialog")) {
         Console_Output("Error dialog shown\n");
         return !mayContinue;

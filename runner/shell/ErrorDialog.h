@@ -2,7 +2,8 @@
 #pragma once
 
 // "Code Error" with "Abort", "Ignore" (only when the error may continue), "Copy" and "Clear"; true for
-// "Abort". Head-less runs never show it.
+// "Abort". Head-less runs never show it. With a debugger connected, the debugger gets the text and the
+// game waits in its pause loop instead; the answer is then false.
 bool Runner_ShowErrorDialog(const char* text, bool mayContinue);
 // A topmost OK box; the text goes to the console when no box can be shown.
 int Runner_ShowMessageBox(const char* text, const char* caption);

@@ -20,7 +20,10 @@
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/TextureTable.h"
+#include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/surface/Surface.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/services/debugger/DebugLink.h"
@@ -238,24 +241,31 @@ TEST_F(DebugProtocol, WatchesLinkAndRunInTheInterpreter)
     std::vector<uint32_t> text = Assembler().raw(0).raw(0).ret(S).words();
     // push.v of a global; the link patches the id into its operand.
     std::vector<uint32_t> global = Assembler().pushV(-5, "watched", -5, 0).ret(V).words();
+    // push.f: a variable id written over its word, top bits kept, leaves it a push.f.
+    std::vector<uint32_t> pushF = Assembler().pushF(2.0f).conv(F, V).ret(V).words();
     Value_SetReal(Variable_GlobalObject()->GetVariableSlot(id - 100000), 12);
     struct Case {
         const char* name;
         std::vector<uint32_t> code;
         const char* variable;
+        uint32_t variableAt;
         std::vector<uint32_t> stringAt;
         uint32_t kind;
         std::string value;
     } cases[] = {
-        {"number", seven, nullptr, {}, VALUE_REAL, "7"},
-        {"the watch's string", text, nullptr, {4}, VALUE_STRING, "hi"},
-        {"a global by name", global, "watched", {}, VALUE_REAL, "12"},
-        {"an unknown name", global, "nothing_of_that_name", {}, VALUE_STRING, "Unable to evaluate"},
-        {"a string word before the code", seven, nullptr, {0}, VALUE_STRING, "Unable to evaluate"},
-        {"a string word past the code", seven, nullptr, {12}, VALUE_STRING, "Unable to evaluate"},
+        {"number", seven, nullptr, 0, {}, VALUE_REAL, "7"},
+        {"the watch's string", text, nullptr, 0, {4}, VALUE_STRING, "hi"},
+        {"a global by name", global, "watched", 0, {}, VALUE_REAL, "12"},
+        {"an unknown name", global, "nothing_of_that_name", 0, {}, VALUE_STRING, "Unable to evaluate"},
+        {"a string word before the code", seven, nullptr, 0, {0}, VALUE_STRING, "Unable to evaluate"},
+        {"a string word past the code", seven, nullptr, 0, {12}, VALUE_STRING, "Unable to evaluate"},
+        {"the push.f", pushF, nullptr, 0, {}, VALUE_REAL, "2"},
+        // The word after this offset lies 4 GiB on, not at the start of the code.
+        {"a name patch offset at the top of the range", pushF, "watched", 0xFFFFFFFCu, {}, VALUE_STRING,
+         "Unable to evaluate"},
     };
     for (const Case& c : cases) {
-        ReplyReader r = Send(WatchRequest(9, c.code, c.variable, 0, c.stringAt));
+        ReplyReader r = Send(WatchRequest(9, c.code, c.variable, c.variableAt, c.stringAt));
         Header(r, DEBUG_CMD_WATCHES);
         EXPECT_EQ(r.U32(), 1u);
         EXPECT_EQ(r.U32(), 9u);
@@ -494,6 +504,54 @@ TEST_F(DebugProtocol, ImagesOfTexturesAndAbsentOnes)
     EXPECT_EQ(r.S32(), -1);
     EXPECT_EQ(r.S32(), -1);
     EXPECT_EQ(r.Left(), 0u);
+}
+
+TEST_F(DebugProtocol, TextureInfoCountsTexturesThenListsTheSurfaces)
+{
+    auto info = [](bool enabled) {
+        ByteWriter w;
+        Debug_WriteTextureInfo(w, enabled);
+        return w.bytes;
+    };
+    EXPECT_EQ(info(false), (std::vector<uint8_t>{0, 0, 0, 0}));
+    Texture_FreeAll();
+    EXPECT_EQ(info(true), (std::vector<uint8_t>{0, 0, 0, 0})); // no texture: the count alone
+    uint32_t pixel = 0xFF000001u;
+    DeviceTexture records[2];
+    for (DeviceTexture& record : records) {
+        record.pixels = reinterpret_cast<uint8_t*>(&pixel);
+        ASSERT_GE(Texture_AddDeviceTexture(&record, 1, 1), 0);
+    }
+    std::vector<uint8_t> bytes = info(true);
+    Texture_FreeAll();
+    ReplyReader r(bytes);
+    EXPECT_EQ(r.S32(), 2);
+    EXPECT_EQ(r.S32(), g_AppSurface.id);
+    EXPECT_EQ(r.U32(), 0u); // no surface made
+    EXPECT_EQ(r.Left(), 0u);
+}
+
+TEST_F(DebugProtocol, RenderStateSectionEndsWithTheDrawColourAlphaAndThe3DSwitch)
+{
+    ByteWriter off;
+    Debug_WriteRenderStates(off, false);
+    EXPECT_EQ(off.bytes, (std::vector<uint8_t>{0, 0, 0, 0}));
+    const DrawState draw = g_Draw;
+    const GraphicsStateFlags flags = g_StateFlags;
+    g_Draw.colour = 0x80FF0000u;
+    g_Draw.alpha = 128;
+    g_StateFlags.mode3D = true;
+    ByteWriter w;
+    Debug_WriteRenderStates(w, true);
+    g_Draw = draw;
+    g_StateFlags = flags;
+    ReplyReader r(w.bytes);
+    ASSERT_EQ(r.U32(), 38u);
+    ASSERT_EQ(r.Left(), 38u * 4);
+    r.position += 35 * 4;
+    EXPECT_EQ(r.U32(), 0x80FF0000u);
+    EXPECT_EQ(r.U32(), 128u);
+    EXPECT_EQ(r.U32(), 1u);
 }
 
 TEST_F(DebugProtocol, GlobalsAndPausedUpdate)

@@ -4,10 +4,16 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
+#include "runner/core/vm/Breakpoints.h"
+#include "runner/core/vm/VMCode.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/shell/ErrorDialog.h"
 #include "runner/shell/Wiring.h"
+#include "tests/services/DebugTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -119,6 +125,59 @@ TEST_F(ErrorDisplayTest, RunnerDisplayLeavesFullScreenBeforeAMessageBox)
     EXPECT_EQ(Error_MessageBox("saved"), 1);
     EXPECT_FALSE(g_GraphicsDevice.fullscreen);
     g_GraphicsDevice = GraphicsDevice{};
+}
+
+} // namespace
+
+namespace {
+
+// With a debugger connected, an error goes to the debugger in place of the dialog: the game waits in the
+// pause loop, where the debugger reads the error text and the code without its break words, until it
+// resumes; the error does not end the game.
+TEST_F(ErrorDisplayTest, ConnectedDebuggerTakesTheErrorAndHoldsTheGameUntilResumed)
+{
+    g_CoreUpCalls.errorDisplay.showDialog = Runner_ShowErrorDialog;
+    g_ErrorDisplay.showErrors = true;
+    DebugClient client;
+    ASSERT_TRUE(client.Connect());
+    uint32_t words[2] = {0x84020001u, 0x84020002u};
+    VMBuffer code;
+    code.words = words;
+    code.length = 8;
+    Debug_AddBreakpoint(&code, 4);
+    Debug_ArmBreakpoints();
+    uint32_t paused = 0, heldWord = 0;
+    std::string errorText;
+    std::thread debugger([&] {
+        ByteWriter w = DebugRequest(DEBUG_CMD_BREAK_STATE);
+        w.S32(0); // no sections: the fixed fields, the console text, the counts and the error text
+        if (client.Request(std::move(w)) && client.Receive(8, false) &&
+            client.Receive(Net_ReadU32(client.got.data() + 4), false)) {
+            heldWord = words[1];
+            ReplyReader r(client.got);
+            r.position = 12;
+            paused = r.U32();
+            r.U32();
+            r.U64();
+            EXPECT_EQ(r.U64(), ~uint64_t(0)); // no run is current
+            r.U32();                          // globals
+            r.String();                       // console text
+            for (int i = 0; i < 6 + 3; ++i) r.U32();
+            errorText = r.String();
+        }
+        client.Request(DebugRequest(DEBUG_CMD_RESUME)); // always, so that the main thread leaves the loop
+    });
+    EXPECT_EQ(Error_Show("boom", false), 0);
+    debugger.join();
+    EXPECT_EQ(paused, 1u);
+    EXPECT_EQ(errorText, Error_FormatDialogText("boom"));
+    EXPECT_EQ(heldWord, 0x84020002u);
+    EXPECT_EQ(words[1], VM_BREAK_WORD); // armed again once resumed
+    EXPECT_FALSE(g_ErrorDisplay.ending);
+    EXPECT_FALSE(Debug_IsPaused());
+    Debug_DisarmBreakpoints();
+    Debug_ClearBreakpoints();
+    Debug_CloseLink();
 }
 
 } // namespace

@@ -17,6 +17,9 @@
 #include "runner/core/vm/Breakpoints.h"
 #include "runner/core/vm/VMDebug.h"
 #include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/GraphicsStates.h"
+#include "runner/graphics/TextureTable.h"
+#include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
@@ -194,15 +197,24 @@ int Debug_PauseLoop()
     g_link.paused = true;
     VM_SetStep(VM_STEP_NONE);
     VM_RequestPause(true);
+    // While the game is held the code shows its own words (a break has taken them out already; an error
+    // report holds the game with them in).
+    bool armed = Debug_BreakpointsArmed();
+    if (armed) Debug_DisarmBreakpoints();
+    int result = 0;
     while (g_link.server && g_link.connected && g_link.paused) {
         Debug_PickInstance();
         if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         g_link.lastServed = Timing_Now();
         g_link.server->Service();
-        if (VM_StepKind() >= 0) return 1;
+        if (VM_StepKind() >= 0) {
+            result = 1;
+            break;
+        }
     }
-    return 0;
+    if (armed) Debug_ArmBreakpoints();
+    return result;
 }
 
 void Debug_PickInstance()
@@ -291,7 +303,7 @@ void Debug_WriteErrorText(ByteWriter& out)
 void Debug_WriteTextureInfo(ByteWriter& out, bool enabled)
 {
     if (!enabled) return out.U32(0);
-    int32_t count = Surface_Count();
+    int32_t count = Texture_Count();
     out.S32(count);
     if (count < 1) return;
     out.S32(g_AppSurface.id);
@@ -309,8 +321,12 @@ void Debug_WriteRenderStates(ByteWriter& out, bool enabled)
     if (!enabled) return out.U32(0);
     uint8_t states[GPU_RenderStateCount * 4];
     int n = g_States.WriteRenderStates(states);
-    out.U32(uint32_t(n));
+    // The words that follow: the render states, then the draw colour, the draw alpha and the 3D switch.
+    out.U32(uint32_t(n + 3));
     out.Raw(states, size_t(n) * 4);
+    out.U32(g_Draw.colour);
+    out.U32(g_Draw.alpha);
+    out.U32(g_StateFlags.mode3D ? 1 : 0);
 }
 
 int64_t Debug_GetHeapInUse()

@@ -30,8 +30,8 @@ bool Debug_FramePacing();
 void Debug_SetPaused(bool paused);
 void Debug_SetStep(int32_t kind);
 int32_t Debug_StepKind();
-// Holds the game (the interpreter at a break or a step): serves the link until the debugger resumes (0)
-// or asks for a step (1).
+// Holds the game (the interpreter at a break or a step, an error report): serves the link, with the code's
+// own words in place of the breakpoints, until the debugger resumes (0) or asks for a step (1).
 int Debug_PauseLoop();
 void Debug_StartKeepAlive();
 void Debug_StopKeepAlive();
@@ -49,7 +49,10 @@ void Debug_AppendConsoleText(const char* text);
 void Debug_WriteConsoleText(ByteWriter& out);
 void Debug_SetErrorText(const char* text);
 void Debug_WriteErrorText(ByteWriter& out);
+// The number of texture ids; when there is one, the application surface's id and every surface's id.
 void Debug_WriteTextureInfo(ByteWriter& out, bool enabled);
+// The number of words that follow, the render states, the draw colour (device order, alpha on top), the
+// draw alpha and the 3D switch.
 void Debug_WriteRenderStates(ByteWriter& out, bool enabled);
 // Bytes in use on the C heap.
 int64_t Debug_GetHeapInUse();

@@ -181,8 +181,8 @@ DebugWatch ReadWatch(DebugReader& in)
         watch.code.assign(in.data + in.position, in.data + in.position + length);
         in.position += length;
     }
-    auto patch = [&](uint32_t at, uint32_t value, uint32_t keepMask) {
-        if (uint64_t(at) + 4 > watch.code.size()) return false;
+    auto patch = [&](uint64_t at, uint32_t value, uint32_t keepMask) {
+        if (at + 4 > watch.code.size()) return false;
         uint8_t* word = watch.code.data() + at;
         uint32_t old = uint32_t(word[0]) | uint32_t(word[1]) << 8 | uint32_t(word[2]) << 16 | uint32_t(word[3]) << 24;
         uint32_t v = (old & keepMask) | (value & ~keepMask);
@@ -194,14 +194,14 @@ DebugWatch ReadWatch(DebugReader& in)
         int32_t id = Variable_IdFromName(name.c_str());
         if (id < 0) ok = false;
         for (uint32_t m = in.U32(); m > 0 && in.Left() >= 4; --m)
-            ok = patch(in.U32() + 4u, uint32_t(id), 0xF0000000u) && ok;
+            ok = patch(uint64_t(in.U32()) + 4, uint32_t(id), 0xF0000000u) && ok;
     }
     for (uint32_t names = in.U32(); names > 0 && !in.exhausted; --names) {
         std::string name = in.Text();
         int32_t number = -1;
         if (!Code_Function_Find(name.c_str(), &number) || number < 0) ok = false;
         for (uint32_t m = in.U32(); m > 0 && in.Left() >= 4; --m)
-            ok = patch(in.U32() + 4u, uint32_t(number), 0) && ok;
+            ok = patch(uint64_t(in.U32()) + 4, uint32_t(number), 0) && ok;
     }
     for (uint32_t n = in.U32(); n > 0 && !in.exhausted; --n) watch.strings.push_back(in.Text());
     for (uint32_t k = in.U32(); k > 0 && in.Left() >= 4; --k) {
