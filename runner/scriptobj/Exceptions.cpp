@@ -24,6 +24,7 @@ void JS_ResetExceptions()
 }
 
 void JS_SetErrorPrototype(JSErrorType type, QZObjectBase* prototype) { g_ErrorPrototypes[type] = prototype; }
+QZObjectBase* JS_ErrorPrototype(JSErrorType type) { return g_ErrorPrototypes[type]; }
 
 void JS_Throw(const ScriptValue* value)
 {

@@ -27,3 +27,4 @@ inline void JS_ThrowTypeError(const char* message) { JS_ThrowError(JS_TYPE_ERROR
 inline void JS_ThrowSyntaxError(const char* message) { JS_ThrowError(JS_SYNTAX_ERROR, message); }
 inline void JS_ThrowRangeError(const char* message) { JS_ThrowError(JS_RANGE_ERROR, message); }
 inline void JS_ThrowReferenceError(const char* message) { JS_ThrowError(JS_REFERENCE_ERROR, message); }
+QZObjectBase* JS_ErrorPrototype(JSErrorType type);

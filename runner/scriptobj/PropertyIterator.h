@@ -16,6 +16,14 @@ public:
     bool Step(std::string* name, ScriptValue* value);
     // The next name that passes the filters; false at the end.
     bool Next(std::string* name);
+    // The objects the iteration still reads (for the collector: a stored iterator keeps them alive).
+    template <typename F> void EachTarget(F&& f) const
+    {
+        for (const PropertyIterator* at = this; at; at = at->prototype_) {
+            if (at->object_) f(at->object_);
+            if (at->first_) f(at->first_);
+        }
+    }
 
 private:
     void AdvanceList();
