@@ -169,6 +169,7 @@ void JS_Hook_ForInIteratorGetNext(ScriptValue& result, CInstance*, CInstance*, i
     if (argc < 1 || args[0].Kind() != VALUE_ITERATOR || !args[0].ptr) return ReportIteratorImbalance();
     std::string name;
     if (static_cast<PropertyIterator*>(args[0].ptr)->Next(&name)) Value_SetString(&result, name.c_str());
+    else Value_Free(&result); // the end: undefined, whatever the caller's result held
 }
 
 void JS_Hook_ForInIteratorDelete(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)

@@ -38,8 +38,8 @@ struct Marker {
                 Push(object->sparse->At(at).value);
         }
         if (auto* list = static_cast<CVariableList*>(object->varList)) {
-            for (const CVariableListNode* head : list->buckets)
-                for (const CVariableListNode* n = head; n; n = n->bucketNext) {
+            for (uint64_t used = list->usedBuckets; used; used &= used - 1)
+                for (const CVariableListNode* n = list->buckets[__builtin_ctzll(used)]; n; n = n->bucketNext) {
                     Push(&n->key);
                     Push(&n->value);
                 }

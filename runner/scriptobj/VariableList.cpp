@@ -119,12 +119,14 @@ void CVariableList::ReleaseAll()
     }
     last = nullptr;
     count = 0;
+    usedBuckets = 0;
 }
 
 CVariableListNode* CVariableList::Insert(CVariableListNode* node)
 {
     if (!node) return nullptr;
     CVariableListNode*& head = buckets[Bucket(node->hash)];
+    usedBuckets |= uint64_t{1} << Bucket(node->hash);
     node->bucketNext = head;
     head = node;
     last = node;
@@ -184,6 +186,7 @@ void CVariableList::Remove(CVariableListNode* node)
     while (*link && *link != node) link = &(*link)->bucketNext;
     if (!*link) return; // not an entry of this list
     *link = node->bucketNext;
+    if (!buckets[Bucket(node->hash)]) usedBuckets &= ~(uint64_t{1} << Bucket(node->hash));
     if (last == node) last = nullptr;
     --count;
     CVariableList_FreeNode(node);

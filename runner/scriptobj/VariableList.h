@@ -46,6 +46,7 @@ public:
     CVariableListNode* buckets[VARIABLE_LIST_BUCKETS];
     CVariableListNode* last = nullptr;
     int32_t count = 0;
+    uint64_t usedBuckets = 0; // bit b: bucket b has entries (walks skip the empty ones)
 
 private:
     void ReleaseAll();
