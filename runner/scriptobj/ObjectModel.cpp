@@ -1,0 +1,53 @@
+// Name-keyed mode: its switch and the set-up of the shared prototypes.
+#include "runner/scriptobj/ObjectModel.h"
+
+#include "runner/scriptobj/Exceptions.h"
+#include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/Properties.h"
+
+namespace {
+bool g_Active = false;
+
+// Object.prototype is bare: it carries the default internal methods every plain object inherits.
+QZObjectBase* MakeObjectPrototype()
+{
+    QZObjectBase* p = JS_NewObjectBase();
+    JS_AddNull(p, "[[Prototype]]", VALUE_FLAG_CONFIGURABLE | VALUE_FLAG_WRITABLE);
+    JS_AddString(p, "[[Class]]", "Object", 0);
+    JS_AddBool(p, "[[Extensible]]", true, 0);
+    JS_AddPointer(p, "[[GetOwnProperty]]", reinterpret_cast<void*>(&JS_DefaultGetOwnProperty), 0);
+    JS_AddPointer(p, "[[Delete]]", reinterpret_cast<void*>(&JS_DefaultDelete), 0);
+    JS_AddPointer(p, "[[DefineOwnProperty]]", reinterpret_cast<void*>(&JS_DefaultDefineOwnProperty), 0);
+    return p;
+}
+
+void NoOperation(ScriptValue&, QZObjectBase*, QZObjectBase*, int, ScriptValue*) {}
+
+QZObjectBase* MakeFunctionPrototype(QZObjectBase* objectPrototype)
+{
+    QZObjectBase* p = JS_NewObjectBase();
+    JS_AddObject(p, "[[Prototype]]", objectPrototype, 0);
+    JS_AddString(p, "[[Class]]", "[[Function]]", 0);
+    JS_AddBool(p, "[[Extensible]]", true, 0);
+    JS_AddPointer(p, "[[Call_Cpp]]", reinterpret_cast<void*>(&NoOperation), 0);
+    return p;
+}
+} // namespace
+
+bool ObjectModel_Active() { return g_Active; }
+
+void ObjectModel_Start()
+{
+    g_Active = true;
+    QZObjectBase* objectPrototype = MakeObjectPrototype();
+    JS_SetObjectPrototype(objectPrototype);
+    JS_SetFunctionPrototype(MakeFunctionPrototype(objectPrototype));
+}
+
+void ObjectModel_Reset()
+{
+    g_Active = false;
+    JS_SetObjectPrototype(nullptr);
+    JS_SetFunctionPrototype(nullptr);
+    JS_ResetExceptions();
+}
