@@ -44,6 +44,8 @@ struct Marker {
                     Push(&n->value);
                 }
         }
+        if (object->dense)
+            for (int32_t i = 0; i < object->denseCount; ++i) Push(&object->dense[i]);
         if (object->slots)
             for (int32_t i = 0; i < object->slotCapacity; ++i) Push(&object->slots[i]);
     }

@@ -73,6 +73,19 @@ TEST_F(GarbageCollectorTest, InstancesKeepWhatTheyHoldUntilPurged)
     EXPECT_GE(b->tableIndex, 0);
 }
 
+TEST_F(GarbageCollectorTest, InstanceVariablesInTheSlotArrayKeepWhatTheyHold)
+{
+    Instance_SetSlotCount(4);
+    CInstance* holder = Create(0);
+    QZObjectBase* held = NewObject();
+    Hold(holder->GetVariableSlot(1), held);
+    ASSERT_NE(holder->dense, nullptr); // below the slot count: the instance's own array
+    EXPECT_FALSE(Unreachable(held));
+    VM_CollectGarbage(nullptr);
+    EXPECT_GE(held->tableIndex, 0);
+    Instance_SetSlotCount(0);
+}
+
 TEST_F(GarbageCollectorTest, AnUnreachableCycleIsFreedAndSharedPrototypesStay)
 {
     QZObjectBase* x = NewObject();
