@@ -13,7 +13,7 @@
 #include "tests/fixtures/ImageWriter.h"
 #include "tests/fixtures/SpriteChunkWriter.h"
 #include "tests/fixtures/TexturePageChunkWriter.h"
-#include "tools/gamedata/FontArt.h"
+#include "tests/fixtures/FontArt.h"
 #include "tools/gamedata/GameData.h"
 #include "tools/gamedata/PlaceholderArt.h"
 #include "tools/gamedata/SkeletonArt.h"
@@ -67,7 +67,7 @@ void MakeSkeleton(fixtures::SpriteDef& d, const KindRows& sprites, const assetto
 
 struct Font {
     fixtures::FontDef def;
-    FontImage image;
+    fixtures::FontImage image;
 };
 
 std::vector<Font> FontsOf(const KindRows& fonts)
@@ -83,13 +83,13 @@ std::vector<Font> FontsOf(const KindRows& fonts)
         fixtures::FontDef& d = font.def;
         d.name = std::string(fonts.Cell(*row, "name"));
         d.face = "DejaVu Sans";
-        d.size = uint32_t(fonts.Int(*row, "size", kDefaultPoints));
+        d.size = uint32_t(fonts.Int(*row, "size", fixtures::kDefaultPoints));
         d.bold = fonts.Flag(*row, "bold", false);
         d.italic = fonts.Flag(*row, "italic", false);
-        d.firstWord = kFirstCharacter;
-        d.last = kLastCharacter;
+        d.firstWord = fixtures::kFirstCharacter;
+        d.last = fixtures::kLastCharacter;
         std::string error;
-        if (!FontArt_Render(FontArt_FacePath(d.bold), int32_t(d.size), &font.image, &error)) throw std::runtime_error(error);
+        if (!fixtures::FontArt_Render(fixtures::FontArt_FacePath(d.bold), int32_t(d.size), &font.image, &error)) throw std::runtime_error(error);
         d.glyphs = font.image.glyphs;
         out.push_back(std::move(font));
     }
@@ -131,9 +131,9 @@ void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, 
     for (Font& font : fonts)
         if (font.def.present)
             images.push_back({font.def.name, font.image.width, font.image.height, std::move(font.image.rgba)});
-    FontImage label;
+    fixtures::FontImage label;
     std::string error;
-    if (!FontArt_Render(FontArt_FacePath(false), kLabelPoints, &label, &error)) throw std::runtime_error(error);
+    if (!fixtures::FontArt_Render(fixtures::FontArt_FacePath(false), kLabelPoints, &label, &error)) throw std::runtime_error(error);
     ArtPages pages = PlaceholderArt_Pack(images, 2048, &label);
 
     std::vector<fixtures::TexturePageEntryDef> entries;

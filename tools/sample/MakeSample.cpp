@@ -10,7 +10,11 @@ int main(int argc, char** argv)
         return 2;
     }
     fixtures::DataFileWriter file;
-    sample::BuildSample(file);
+    std::string error;
+    if (!sample::BuildSample(file, &error)) {
+        fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     if (!file.writeTo(argv[1])) {
         fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

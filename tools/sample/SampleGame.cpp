@@ -1,5 +1,7 @@
-// The bundled sample game: sprites and a background on one texture page, two objects, two rooms.
+// The bundled sample game: sprites and a background on one texture page, the title's fonts on another, three
+// objects, two rooms.
 #include "tools/sample/SampleGame.h"
+#include "tools/sample/SampleTitle.h"
 
 #include "tests/fixtures/BackgroundChunkWriter.h"
 #include "tests/fixtures/GeneralChunkWriter.h"
@@ -100,13 +102,17 @@ fixtures::RoomDef FirstRoom()
         room.instances.push_back(Placed(1, id++, kRockX[i], kRockY));
         room.instances.push_back(Placed(0, id++, kRockX[i], kShipY[i]));
     }
+    room.instances.push_back(Placed(2, id, 0, 0));
     return room;
 }
 
 } // namespace
 
-void BuildSample(fixtures::DataFileWriter& file)
+bool BuildSample(fixtures::DataFileWriter& file, std::string* error)
 {
+    TitleFonts title;
+    if (!TitleFonts_Make(1, &title, error)) return false;
+
     fixtures::GeneralDef general;
     general.gameName = "Vexa Sample";
     general.displayName = "Vexa Sample";
@@ -129,20 +135,27 @@ void BuildSample(fixtures::DataFileWriter& file)
     fixtures::writeGeneralChunk(file, general);
     fixtures::writeOptionsChunk(file, fixtures::OptionsDef{});
     fixtures::writeLanguageChunk(file, fixtures::LanguageDef{});
-    // The sprite and background records point at texture-page records written later in the file.
+    // The sprite, background and font records point at texture-page records written later in the file.
     auto& sprites = file.chunk("SPRT");
     auto& backgrounds = file.chunk("BGND");
-    fixtures::writeObjectChunk(file, {ship, rock});
+    auto& fonts = file.chunk("FONT");
+    fixtures::writeObjectChunk(file, {ship, rock, TitleObject(0)});
     fixtures::writeRoomChunk(file, {FirstRoom(), field});
+    WriteTitleCode(file);
     const int16_t s = int16_t(kSpriteSize);
-    std::vector<fixtures::Label> pages = fixtures::writeTexturePageChunk(
-        file, {{0, 0, s, s, 0, 0, s, s, s, s, 0}, {s, 0, s, s, 0, 0, s, s, s, s, 0}, {int16_t(2 * s), 0, s, s, 0, 0, s, s, s, s, 0}});
-    fixtures::writeTextureChunk(file, {{0, PagePng()}});
+    std::vector<fixtures::TexturePageEntryDef> entries = {
+        {0, 0, s, s, 0, 0, s, s, s, s, 0}, {s, 0, s, s, 0, 0, s, s, s, s, 0}, {int16_t(2 * s), 0, s, s, 0, 0, s, s, s, s, 0}};
+    entries.insert(entries.end(), title.entries.begin(), title.entries.end());
+    std::vector<fixtures::Label> pages = fixtures::writeTexturePageChunk(file, entries);
+    fixtures::writeTextureChunk(file, {{0, PagePng()}, {0, title.pagePng}});
     fixtures::fillSpriteChunk(sprites, {Sprite("spr_sample_ship", pages[0]), Sprite("spr_sample_rock", pages[1])});
     fixtures::BackgroundDef tile;
     tile.name = "bg_sample_tiles";
     tile.page = fixtures::FrameRef::to(pages[2]);
     fixtures::fillBackgroundChunk(backgrounds, {tile});
+    TitleFonts_Place(&title, {pages.begin() + 3, pages.end()});
+    fixtures::fillFontChunk(fonts, title.fonts);
+    return true;
 }
 
 } // namespace sample

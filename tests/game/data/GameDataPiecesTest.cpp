@@ -139,9 +139,9 @@ TEST(GameDataArt, PackedImagesStayOnTheirPagesApart)
 
 TEST(GameDataArt, TheNameIsWrittenInsideTheOutline)
 {
-    FontImage label;
+    fixtures::FontImage label;
     std::string error;
-    ASSERT_TRUE(FontArt_Render(FontArt_FacePath(false), 6, &label, &error)) << error;
+    ASSERT_TRUE(fixtures::FontArt_Render(fixtures::FontArt_FacePath(false), 6, &label, &error)) << error;
     std::vector<ArtImage> plain = {{"WWW", 60, 20}}, named = plain;
     ArtPages without = PlaceholderArt_Pack(plain, 64), with = PlaceholderArt_Pack(named, 64, &label);
     auto at = [](const ArtPages& pages, int32_t x, int32_t y) { return pages.pixels[0][(size_t(y) * 64 + size_t(x)) * 4]; };

@@ -1,6 +1,6 @@
 // The bundled sample game's first room, run in a window on the offscreen driver and read back from the
-// application surface: its background scrolling, its rocks at rest and its ships falling onto them and
-// bouncing back.
+// application surface: its background scrolling, its rocks at rest, its ships falling onto them and
+// bouncing back, and the title its bytecode Draw event writes.
 #include <gtest/gtest.h>
 
 #include "runner/core/Console.h"
@@ -15,6 +15,7 @@
 #include "runner/shell/room/RoomTable.h"
 #include "tools/sample/SampleGame.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -76,7 +77,24 @@ protected:
     }
 };
 
-TEST_F(SampleRoomTest, FirstRoomShowsItsBackgroundRocksAndFallingShips)
+// Pixels of the title's colour in rows [top, bottom), and the columns they span.
+struct Ink {
+    int count = 0, left = 1 << 30, right = -1;
+};
+Ink InkIn(const Shot& shot, int top, int bottom)
+{
+    Ink ink;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.At(x, y) != sample::kTitleColour) continue;
+            ++ink.count;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+        }
+    return ink;
+}
+
+TEST_F(SampleRoomTest, FirstRoomShowsItsBackgroundRocksFallingShipsAndTitle)
 {
     SampleRun::shots = {{3, {}}, {40, {}}, {200, {}}};
     g_Runner.arguments = {"vexa", "-game", VEXA_BINARY_DIR "/sample/data.win"};
@@ -94,6 +112,23 @@ TEST_F(SampleRoomTest, FirstRoomShowsItsBackgroundRocksAndFallingShips)
     ASSERT_EQ(early.pixels.size(), size_t(640 * 480));
     ASSERT_EQ(later.pixels.size(), early.pixels.size());
     ASSERT_EQ(last.pixels.size(), early.pixels.size());
+
+    // The title's two lines, in its colour, from its left edge: the caption is longer than the title. No
+    // other pixel has that colour.
+    for (const Shot* shot : {&early, &last}) {
+        const Ink title = InkIn(*shot, sample::kTitleY, sample::kCaptionY);
+        const Ink caption = InkIn(*shot, sample::kCaptionY, sample::kCaptionY + 24);
+        EXPECT_GT(title.count, 200);
+        EXPECT_GT(caption.count, 100);
+        EXPECT_GE(title.left, sample::kTitleX);
+        EXPECT_LT(title.left, sample::kTitleX + 8);
+        EXPECT_GE(caption.left, sample::kTitleX);
+        EXPECT_LT(caption.left, sample::kTitleX + 8);
+        EXPECT_GT(title.right, sample::kTitleX + 100);
+        EXPECT_GT(caption.right, title.right + 100);
+        EXPECT_EQ(InkIn(*shot, 0, sample::kTitleY).count, 0);
+        EXPECT_EQ(InkIn(*shot, sample::kCaptionY + 24, 480).count, 0);
+    }
 
     // The tiles cover what no instance does, in both shades.
     for (const Shot* shot : {&early, &later}) {
