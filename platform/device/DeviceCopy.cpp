@@ -81,18 +81,6 @@ bool Make()
     glGenVertexArrays(1, &s_Copy.vao);
     return true;
 }
-
-// The same products, in the same order, as the fixed-function program's world-view-projection.
-void Multiply(const float* a, const float* b, float* out)
-{
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += a[r * 4 + k] * b[k * 4 + c];
-            out[r * 4 + c] = sum;
-        }
-}
-
 } // namespace
 
 bool DeviceCopy_Ready() { return Make(); }
@@ -105,8 +93,8 @@ void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
     glUseProgram(s_Copy.program);
     float worldView[16], wvp[16];
-    Multiply(transforms[2], transforms[0], worldView);
-    Multiply(worldView, transforms[1], wvp);
+    DeviceGL_MultiplyMatrices(transforms[2], transforms[0], worldView);
+    DeviceGL_MultiplyMatrices(worldView, transforms[1], wvp);
     glUniformMatrix4fv(s_Copy.wvp, 1, GL_FALSE, wvp);
     float w = viewport[2] > 0 ? float(viewport[2]) : 1.0f;
     float h = viewport[3] > 0 ? float(viewport[3]) : 1.0f;

@@ -86,6 +86,9 @@ void DeviceShader_Prepare();
 // One stage compiled from its source pieces, or 0 with the driver's log; a vertex and a fragment stage linked
 // into a program (both stages deleted), or 0 with the log (DeviceCompile.cpp).
 GLuint DeviceGL_CompileStage(GLenum kind, const char* const* sources, int count, std::string* log);
+// out = a x b for row-major 4 x 4 matrices, in the order the fixed-function program's world-view-projection
+// takes its products, so every program places a vertex on the same pixel.
+void DeviceGL_MultiplyMatrices(const float* a, const float* b, float* out);
 GLuint DeviceGL_LinkProgram(GLuint vertex, GLuint fragment, std::string* log);
 // Render-target contents: forgotten when the texture is written or made again; the bound target's draws are
 // counted before it changes; a clear returns the flags still needed (none when the target already holds it).

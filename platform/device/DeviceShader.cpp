@@ -88,15 +88,6 @@ GLuint Compile(GLenum kind, const char* const* sources, int count)
     return shader;
 }
 
-void Multiply(const float* a, const float* b, float* out)
-{
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += a[r * 4 + k] * b[k * 4 + c];
-            out[r * 4 + c] = sum;
-        }
-}
 
 float FloatBits(uint32_t bits)
 {
@@ -149,8 +140,8 @@ void DeviceShader_Prepare()
     if (DeviceProgram_Prepare(s_Shader.program)) return;
     if (g_Device.matricesDirty) {
         float worldView[16], wvp[16];
-        Multiply(g_Device.transforms[2], g_Device.transforms[0], worldView);
-        Multiply(worldView, g_Device.transforms[1], wvp);
+        DeviceGL_MultiplyMatrices(g_Device.transforms[2], g_Device.transforms[0], worldView);
+        DeviceGL_MultiplyMatrices(worldView, g_Device.transforms[1], wvp);
         glUniformMatrix4fv(s_Shader.wvp, 1, GL_FALSE, wvp);
         glUniformMatrix4fv(s_Shader.wv, 1, GL_FALSE, worldView);
         glUniformMatrix4fv(s_Shader.world, 1, GL_FALSE, g_Device.transforms[2]);
@@ -178,4 +169,14 @@ void DeviceShader_Prepare()
                 (fog & 0xFF) / 255.0f);
     glUniform2f(s_Shader.fogRange, FloatBits(rs[DevRS_FogStart]), FloatBits(rs[DevRS_FogEnd]));
     g_Device.shaderDirty = false;
+}
+
+void DeviceGL_MultiplyMatrices(const float* a, const float* b, float* out)
+{
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += a[r * 4 + k] * b[k * 4 + c];
+            out[r * 4 + c] = sum;
+        }
 }
