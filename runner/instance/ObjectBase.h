@@ -5,6 +5,8 @@
 #include "runner/core/ScriptValue.h"
 #include "runner/instance/ObjectVarMap.h"
 
+class CVariableList;
+
 enum ObjectKind : int32_t {
     OBJECT_KIND_PLAIN = 0,
     OBJECT_KIND_INSTANCE = 1,
@@ -40,8 +42,7 @@ struct QZObjectBase : CInstanceBase {
     QZObjectBase* scope = nullptr;
     int32_t slotCount = 0;
     int32_t slotCapacity = 0;
-    // Name-keyed mode only: the object's CVariableList (runner/scriptobj), deleted with the object.
-    IOwnedObject* varList = nullptr;
+    CVariableList* varList = nullptr; // name-keyed mode only; never made in this game
     int32_t textMark = 0;
     int32_t visitMark = 0;
     int32_t tableIndex = -1;

@@ -3,8 +3,6 @@
 
 #include "runner/core/Console.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/scriptobj/CompiledCodeHooks.h"
-#include "runner/scriptobj/ObjectModel.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
@@ -99,11 +97,6 @@ bool Runner_LoadGEN8(const ChunkBody& body)
     if (g_General.formatLevel == 0) g_General.formatLevel = 800;
     g_BuiltinState.gameId = g_General.info.gameId;
     g_Runner.generalFlags = g_General.info.infoFlags;
-    if (g_General.info.infoFlags & kInfoFlagScriptObjects) {
-        // Name-keyed script objects: the shared objects, then the hook bodies over the registered names.
-        ObjectModel_Start();
-        JS_InstallHooks();
-    }
     return true;
 }
 

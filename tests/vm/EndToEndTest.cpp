@@ -7,9 +7,6 @@
 #include "tests/fixtures/ScriptChunkWriter.h"
 #include "tests/shell/ChildProcess.h"
 
-#include <algorithm>
-#include <sstream>
-
 using namespace fixtures;
 
 namespace {
@@ -24,13 +21,11 @@ Assembler& Print(Assembler& a, const std::string& text)
 
 // A game of one room holding the given instances of object 0, whose Create event is code 0 and the room's
 // code code 1; scripts follow from code 2.
-std::vector<uint8_t> Game(const std::vector<CodeDef>& codes, int instances, const std::vector<std::string>& scripts,
-                          uint32_t generalFlags = GeneralDef{}.flags)
+std::vector<uint8_t> Game(const std::vector<CodeDef>& codes, int instances, const std::vector<std::string>& scripts)
 {
     DataFileWriter file;
     GeneralDef general;
     general.roomOrder = {0};
-    general.flags = generalFlags;
     writeGeneralChunk(file, general);
     std::vector<ScriptDef> scriptDefs;
     for (size_t i = 0; i < scripts.size(); ++i) scriptDefs.push_back({true, scripts[i], static_cast<int32_t>(i + 2)});
@@ -134,44 +129,6 @@ TEST_F(BytecodeRun, RefusedBytecodeFailsTheLoad)
     ChildResult r = Run({"-headless", "-game", "game.win"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Bytecode of create refused at 00000000: branch target outside the code"), std::string::npos) << r.err;
-}
-
-} // namespace
-
-namespace {
-
-// The whole lines of the output that equal one of the given texts, in order.
-std::vector<std::string> LinesAmong(const std::string& text, const std::vector<std::string>& wanted)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (std::find(wanted.begin(), wanted.end(), line) != wanted.end()) lines.push_back(line);
-    return lines;
-}
-
-// Bit 15 of the general information selects name-keyed script objects: the hooks then make and inspect
-// objects; without it they make nothing and the for-in hook finds no iterator.
-TEST_F(BytecodeRun, TheScriptObjectFlagInstallsTheObjectHooks)
-{
-    Assembler create, room;
-    create.call("@@NewObject@@", 0).call("@@typeof@@", 1).call("show_debug_message", 1).popz(V);
-    create.call("@@This@@", 0).call("@@typeof@@", 1).call("show_debug_message", 1).popz(V);
-    create.call("@@NewObject@@", 0).call("@@ForInIterator@@", 1).call("@@ForInIteratorGetNext@@", 1);
-    create.call("@@typeof@@", 1).call("show_debug_message", 1).popz(V);
-    room.call("game_end", 0).popz(V);
-    const std::vector<std::string> kinds = {"object", "undefined", "function", "string", "number"};
-    for (bool on : {true, false}) {
-        std::vector<uint8_t> bytes = Game({{"gml_Object_obj_a_Create_0", create}, {"gml_RoomCC_rm_a", room}}, 1, {},
-                                          on ? (GeneralDef{}.flags | 0x8000u) : GeneralDef{}.flags);
-        WriteFile(dir_ / "game.win", std::string(bytes.begin(), bytes.end()));
-        ChildResult r = Run({"-headless", "-game", "game.win"});
-        std::vector<std::string> expected = on ? std::vector<std::string>{"object", "object", "undefined"}
-                                               : std::vector<std::string>{"number", "number"};
-        EXPECT_EQ(LinesAmong(r.out + r.err, kinds), expected) << on << r.out << r.err;
-        EXPECT_EQ(r.exitCode, on ? 0 : 1) << r.err;
-        EXPECT_EQ((r.out + r.err).find("For-in loop stack inbalance") != std::string::npos, !on);
-    }
 }
 
 } // namespace
