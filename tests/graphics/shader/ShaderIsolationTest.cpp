@@ -141,14 +141,16 @@ TEST_F(ShaderIsolationTest, HangingChildIsKilledAndTheNextShaderCompiles)
 {
     Device_SetTranslateChildHook(HangOnMark);
     Device_SetTranslateTimeout(300);
-    std::string hanging = std::string(kFragment) + kHangMark;
+    // The vertex stage hangs, so the short limit never has to cover a real translation (slow under the
+    // sanitizers on a loaded machine).
+    std::string hanging = std::string(kVertex) + kHangMark;
     ShaderChunk chunk;
-    chunk.Add("sh_hang", kVertex, hanging.c_str());
+    chunk.Add("sh_hang", hanging.c_str(), kFragment);
     chunk.Load();
     Shader* s = Shader_Get(0);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->hasError);
-    EXPECT_EQ(s->errorStage, 1);
+    EXPECT_EQ(s->errorStage, 0);
     EXPECT_EQ(s->error, std::string(kDevCompilerStopped) + " (it ran out of time)\n");
     EXPECT_EQ(Compiled(0), 0);
     // A cold compiler under the sanitizers may need more than the short limit for a good pair.
