@@ -2,7 +2,6 @@
 #include "runner/instance/Event.h"
 
 #include "runner/core/CodeObject.h"
-#include "runner/instance/Object.h"
 
 CurrentEvent g_CurrentEvent;
 bool g_ArgumentRelative = false;
@@ -15,7 +14,6 @@ bool CEvent::LoadFromChunk(int32_t index)
     if (!game.hasCodeChunk && !game.compiled) return true;
     delete code;
     text = "";
-    Object_NoteHandlersChanged();
     codeIndex = index;
     code = new CCode(index, 0);
     return true;
