@@ -51,14 +51,7 @@ void StepPass(benchmark::State& state, bool copying)
 {
     bench::StartInstanceWorld(kFunctions);
     constexpr int32_t kObjects = 10;
-    for (int32_t i = 0; i < kObjects; ++i) {
-        auto* object = new CObject(i);
-        object->MakeEvent(EVENT_STEP, STEP_NORMAL)->LoadFromChunk(0);
-        Object_Insert(object);
-    }
-    Object_SetCount(kObjects);
-    Object_LinkParents();
-    Object_BuildEventLists();
+    bench::AddStepObjects(kObjects);
     const int64_t count = state.range(0);
     for (int64_t i = 0; i < count; ++i) {
         CInstance* inst = RoomList_CreateInstanceDepth(float(i % 1024), float(i % 768), 0, int32_t(i % kObjects));

@@ -43,17 +43,17 @@ bool TitleFonts_Make(int16_t page, TitleFonts* out, std::string* error)
         const char* name;
         int32_t points;
         bool bold;
-    } specs[] = {{"fnt_sample_title", kTitlePoints, true}, {"fnt_sample_caption", kCaptionPoints, false}};
+    } faces[] = {{"fnt_sample_title", kTitlePoints, true}, {"fnt_sample_caption", kCaptionPoints, false}};
     std::vector<fixtures::FontImage> images;
     int32_t width = 0, height = 0;
-    for (const auto& spec : specs) {
+    for (const auto& face : faces) {
         fixtures::FontImage image;
-        if (!fixtures::FontArt_Render(fixtures::FontArt_FacePath(spec.bold), spec.points, &image, error)) return false;
+        if (!fixtures::FontArt_Render(fixtures::FontArt_FacePath(face.bold), face.points, &image, error)) return false;
         fixtures::FontDef font;
-        font.name = spec.name;
+        font.name = face.name;
         font.face = "DejaVu Sans";
-        font.size = uint32_t(spec.points);
-        font.bold = spec.bold;
+        font.size = uint32_t(face.points);
+        font.bold = face.bold;
         font.firstWord = fixtures::kFirstCharacter;
         font.last = fixtures::kLastCharacter;
         font.glyphs = image.glyphs;
