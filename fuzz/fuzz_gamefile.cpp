@@ -1,11 +1,13 @@
 // Fuzzes the data file's chunk walk and the loaders the dispatcher reads (GEN8, OPTN, LANG, PATH, SCPT,
-// GLOB, TMLN, OBJT): any bytes, wrapped or not in a container whose length matches, must load or fail
+// GLOB, TMLN, OBJT, ROOM): any bytes, wrapped or not in a container whose length matches, must load or fail
 // without a bad read.
+#include "runner/instance/Object.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
+#include "runner/shell/room/RoomTable.h"
 
 #include <cstdint>
 #include <cstring>
@@ -29,5 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Script_Free();
     TimeLine_Free();
     Path_Free();
+    Room_FreeAll();
+    Object_Free();
+    Object_Init();
     return 0;
 }
