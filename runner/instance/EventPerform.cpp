@@ -46,15 +46,10 @@ CEvent* FindInChain(int32_t objectIndex, int32_t type, int32_t subtype, int32_t*
     return nullptr;
 }
 
-} // namespace
+// Subtypes above this are looked up each time rather than given a cache entry.
+constexpr int32_t kCachedSubtypes = 1 << 16;
 
-bool Event_CurrentRoom(EventRoomInfo* out)
-{
-    *out = EventRoomInfo{};
-    return g_InstanceHooks.room.current && g_InstanceHooks.room.current(out);
-}
-
-CEvent* Event_FindHandler(int32_t objectIndex, int32_t type, int32_t subtype, int32_t* handlerObject)
+CEvent* ResolveHandler(int32_t objectIndex, int32_t type, int32_t subtype, int32_t* handlerObject)
 {
     int32_t out = objectIndex;
     CEvent* event = FindInChain(objectIndex, type, subtype, &out);
@@ -66,7 +61,41 @@ CEvent* Event_FindHandler(int32_t objectIndex, int32_t type, int32_t subtype, in
              ancestor = ancestor->parentIndex >= 0 ? Object_Get(ancestor->parentIndex) : nullptr)
             event = FindInChain(objectIndex, type, ancestor->index, &out);
     }
-    if (handlerObject) *handlerObject = out;
+    *handlerObject = out;
+    return event;
+}
+
+} // namespace
+
+bool Event_CurrentRoom(EventRoomInfo* out)
+{
+    *out = EventRoomInfo{};
+    return g_InstanceHooks.room.current && g_InstanceHooks.room.current(out);
+}
+
+// The chain is walked once per object and event; the answer is kept until the handler generation changes.
+CEvent* Event_FindHandler(int32_t objectIndex, int32_t type, int32_t subtype, int32_t* handlerObject)
+{
+    int32_t owner = objectIndex;
+    CObject* object = type >= 0 && type < EVENT_TYPE_COUNT && subtype >= 0 && subtype < kCachedSubtypes
+                          ? Object_Get(objectIndex)
+                          : nullptr;
+    CEvent* event;
+    if (object) {
+        std::vector<HandlerCacheEntry>& cache = object->handlerCache[type];
+        if (static_cast<size_t>(subtype) >= cache.size()) cache.resize(static_cast<size_t>(subtype) + 1);
+        HandlerCacheEntry& entry = cache[static_cast<size_t>(subtype)];
+        const uint64_t now = Object_HandlersGeneration();
+        if (entry.generation != now) {
+            entry.event = ResolveHandler(objectIndex, type, subtype, &entry.owner);
+            entry.generation = now;
+        }
+        event = entry.event;
+        owner = entry.owner;
+    } else {
+        event = ResolveHandler(objectIndex, type, subtype, &owner);
+    }
+    if (handlerObject) *handlerObject = owner;
     return event;
 }
 
