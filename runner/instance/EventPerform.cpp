@@ -4,6 +4,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/EventVisit.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
@@ -99,11 +100,11 @@ CEvent* Event_FindHandler(int32_t objectIndex, int32_t type, int32_t subtype, in
     return event;
 }
 
-void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, int32_t type, int32_t subtype)
+namespace {
+
+// Runs a resolved handler under the nesting guard, with the current event set to it.
+void RunHandler(CInstance* self, CInstance* other, CEvent* event, int32_t owner, int32_t type, int32_t subtype)
 {
-    int32_t owner = objectIndex;
-    CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
-    if (!event) return;
     if (++g_CurrentEvent.depth > EVENT_MAX_DEPTH) {
         Error_ReportRuntime("PerformEvent recursion depth failure - check for infinite loops, check objects for parenting",
                             true);
@@ -115,6 +116,45 @@ void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, i
     event->Execute(self, other);
     --g_CurrentEvent.depth;
     saved.Restore();
+}
+
+} // namespace
+
+void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    int32_t owner = objectIndex;
+    CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
+    if (event) RunHandler(self, other, event, owner, type, subtype);
+}
+
+// The walk of Event_VisitListed with PerformEvent on each instance, the handler looked up once per object:
+// it is looked up again when the handler generation moves on, and an instance listed under an object it is
+// leaving (an object change waits) takes the whole path.
+void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
+{
+    const EventObjectList& list = Event_ObjectList(type, subtype);
+    for (int32_t i = 0; i < list.count; ++i) {
+        const int32_t objectIndex = list.objects[i];
+        CObject* object = Object_Get(objectIndex);
+        if (!object) continue;
+        int32_t owner = objectIndex;
+        CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
+        uint64_t resolved = Object_HandlersGeneration();
+        SLinkedList::Walk walk(object->instances);
+        while (CInstance* instance = walk.Next()) {
+            if (!Event_Visitable(instance, pass)) continue;
+            if (instance->object_index != objectIndex) {
+                PerformEvent(instance, instance, type, subtype);
+                continue;
+            }
+            if (PendingRoom != ROOM_NONE && !Event_PassesRoomChangeFilter(instance, type)) continue;
+            if (Object_HandlersGeneration() != resolved) {
+                event = Event_FindHandler(objectIndex, type, subtype, &owner);
+                resolved = Object_HandlersGeneration();
+            }
+            if (event) RunHandler(instance, instance, event, owner, type, subtype);
+        }
+    }
 }
 
 bool Event_PassesRoomChangeFilter(const CInstance* self, int32_t type)
