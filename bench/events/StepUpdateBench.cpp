@@ -1,6 +1,6 @@
 // One Step pass over many instances of 10 objects whose Step moves the instance by its speeds, turns it at
 // the room's edges and counts in one instance variable, through the full dispatch; against a plain C++
-// loop doing the same update over an array of the same data. The run ends with the two ratios.
+// loop doing the same update over an array of the same data. The run ends with the ratios.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -47,7 +47,16 @@ void CopyingStep()
     }
 }
 
-void StepPass(benchmark::State& state, bool copying)
+// The pass as it was before the handler was looked up once per object: PerformEvent on every instance.
+void PerInstanceStep()
+{
+    Event_VisitListed(EVENT_STEP, STEP_NORMAL, Event_TakePassNumber(),
+                      [](CInstance* instance) { PerformEvent(instance, instance, EVENT_STEP, STEP_NORMAL); });
+}
+
+enum class Form { Walk, Copying, PerInstance };
+
+void StepPass(benchmark::State& state, Form form)
 {
     bench::StartInstanceWorld(kFunctions);
     constexpr int32_t kObjects = 10;
@@ -58,7 +67,8 @@ void StepPass(benchmark::State& state, bool copying)
         inst->hspeed = float(i % 7) - 3, inst->vspeed = float(i % 5) - 2;
     }
     for (auto _ : state) {
-        if (copying) CopyingStep();
+        if (form == Form::Copying) CopyingStep();
+        else if (form == Form::PerInstance) PerInstanceStep();
         else HandleStep(STEP_NORMAL);
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -110,8 +120,9 @@ public:
 
 } // namespace
 
-BENCHMARK_CAPTURE(StepPass, walk, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StepPass, copying, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepPass, walk, Form::Walk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepPass, per_instance, Form::PerInstance)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StepPass, copying, Form::Copying)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainLoop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
@@ -124,6 +135,13 @@ int main(int argc, char** argv)
         auto plain = reporter.times.find(std::string("PlainLoop/") + n);
         if (pass != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
             std::printf("step pass / plain loop at %s instances: %.1fx\n", n, pass->second / plain->second);
+    }
+    for (const char* n : {"10000", "100000"}) {
+        auto walk = reporter.times.find(std::string("StepPass/walk/") + n);
+        auto each = reporter.times.find(std::string("StepPass/per_instance/") + n);
+        if (walk != reporter.times.end() && each != reporter.times.end() && each->second > 0)
+            std::printf("step pass / the same pass looking the handler up per instance at %s instances: %.2f\n", n,
+                        walk->second / each->second);
     }
     for (const char* n : {"10000", "100000"}) {
         auto walk = reporter.times.find(std::string("StepPass/walk/") + n);

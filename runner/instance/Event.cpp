@@ -2,6 +2,7 @@
 #include "runner/instance/Event.h"
 
 #include "runner/core/CodeObject.h"
+#include "runner/instance/Object.h"
 
 CurrentEvent g_CurrentEvent;
 bool g_ArgumentRelative = false;
@@ -14,6 +15,7 @@ bool CEvent::LoadFromChunk(int32_t index)
     if (!game.hasCodeChunk && !game.compiled) return true;
     delete code;
     text = "";
+    Object_NoteHandlersChanged();
     codeIndex = index;
     code = new CCode(index, 0);
     return true;

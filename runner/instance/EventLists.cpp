@@ -59,6 +59,7 @@ void Object_BuildSubtypeLists(int32_t type, int32_t last)
 
 void Object_BuildEventLists()
 {
+    Object_NoteHandlersChanged();
     ClearType(EVENT_CREATE);
     BuildList(EVENT_CREATE, 0);
     ClearType(EVENT_DESTROY);

@@ -22,9 +22,7 @@ void HandleAlarm()
 
 void HandleStep(int32_t kind)
 {
-    uint64_t pass = Event_TakePassNumber();
-    Event_VisitListed(EVENT_STEP, kind, pass,
-                      [kind](CInstance* instance) { PerformEvent(instance, instance, EVENT_STEP, kind); });
+    Event_PerformListed(EVENT_STEP, kind, Event_TakePassNumber());
 }
 
 bool Event_AnyTimelineRunning()

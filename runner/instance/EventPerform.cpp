@@ -4,6 +4,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/EventVisit.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
@@ -46,15 +47,10 @@ CEvent* FindInChain(int32_t objectIndex, int32_t type, int32_t subtype, int32_t*
     return nullptr;
 }
 
-} // namespace
+// Subtypes above this are looked up each time rather than given a cache entry.
+constexpr int32_t kCachedSubtypes = 1 << 16;
 
-bool Event_CurrentRoom(EventRoomInfo* out)
-{
-    *out = EventRoomInfo{};
-    return g_InstanceHooks.room.current && g_InstanceHooks.room.current(out);
-}
-
-CEvent* Event_FindHandler(int32_t objectIndex, int32_t type, int32_t subtype, int32_t* handlerObject)
+CEvent* ResolveHandler(int32_t objectIndex, int32_t type, int32_t subtype, int32_t* handlerObject)
 {
     int32_t out = objectIndex;
     CEvent* event = FindInChain(objectIndex, type, subtype, &out);
@@ -66,15 +62,49 @@ CEvent* Event_FindHandler(int32_t objectIndex, int32_t type, int32_t subtype, in
              ancestor = ancestor->parentIndex >= 0 ? Object_Get(ancestor->parentIndex) : nullptr)
             event = FindInChain(objectIndex, type, ancestor->index, &out);
     }
-    if (handlerObject) *handlerObject = out;
+    *handlerObject = out;
     return event;
 }
 
-void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, int32_t type, int32_t subtype)
+} // namespace
+
+bool Event_CurrentRoom(EventRoomInfo* out)
+{
+    *out = EventRoomInfo{};
+    return g_InstanceHooks.room.current && g_InstanceHooks.room.current(out);
+}
+
+// The chain is walked once per object and event; the answer is kept until the handler generation changes.
+CEvent* Event_FindHandler(int32_t objectIndex, int32_t type, int32_t subtype, int32_t* handlerObject)
 {
     int32_t owner = objectIndex;
-    CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
-    if (!event) return;
+    CObject* object = type >= 0 && type < EVENT_TYPE_COUNT && subtype >= 0 && subtype < kCachedSubtypes
+                          ? Object_Get(objectIndex)
+                          : nullptr;
+    CEvent* event;
+    if (object) {
+        std::vector<HandlerCacheEntry>& cache = object->handlerCache[type];
+        if (static_cast<size_t>(subtype) >= cache.size()) cache.resize(static_cast<size_t>(subtype) + 1);
+        HandlerCacheEntry& entry = cache[static_cast<size_t>(subtype)];
+        const uint64_t now = Object_HandlersGeneration();
+        if (entry.generation != now) {
+            entry.event = ResolveHandler(objectIndex, type, subtype, &entry.owner);
+            entry.generation = now;
+        }
+        event = entry.event;
+        owner = entry.owner;
+    } else {
+        event = ResolveHandler(objectIndex, type, subtype, &owner);
+    }
+    if (handlerObject) *handlerObject = owner;
+    return event;
+}
+
+namespace {
+
+// Runs a resolved handler under the nesting guard, with the current event set to it.
+void RunHandler(CInstance* self, CInstance* other, CEvent* event, int32_t owner, int32_t type, int32_t subtype)
+{
     if (++g_CurrentEvent.depth > EVENT_MAX_DEPTH) {
         Error_ReportRuntime("PerformEvent recursion depth failure - check for infinite loops, check objects for parenting",
                             true);
@@ -86,6 +116,45 @@ void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, i
     event->Execute(self, other);
     --g_CurrentEvent.depth;
     saved.Restore();
+}
+
+} // namespace
+
+void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    int32_t owner = objectIndex;
+    CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
+    if (event) RunHandler(self, other, event, owner, type, subtype);
+}
+
+// The walk of Event_VisitListed with PerformEvent on each instance, the handler looked up once per object:
+// it is looked up again when the handler generation moves on, and an instance listed under an object it is
+// leaving (an object change waits) takes the whole path.
+void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
+{
+    const EventObjectList& list = Event_ObjectList(type, subtype);
+    for (int32_t i = 0; i < list.count; ++i) {
+        const int32_t objectIndex = list.objects[i];
+        CObject* object = Object_Get(objectIndex);
+        if (!object) continue;
+        int32_t owner = objectIndex;
+        CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
+        uint64_t resolved = Object_HandlersGeneration();
+        SLinkedList::Walk walk(object->instances);
+        while (CInstance* instance = walk.Next()) {
+            if (!Event_Visitable(instance, pass)) continue;
+            if (instance->object_index != objectIndex) {
+                PerformEvent(instance, instance, type, subtype);
+                continue;
+            }
+            if (PendingRoom != ROOM_NONE && !Event_PassesRoomChangeFilter(instance, type)) continue;
+            if (Object_HandlersGeneration() != resolved) {
+                event = Event_FindHandler(objectIndex, type, subtype, &owner);
+                resolved = Object_HandlersGeneration();
+            }
+            if (event) RunHandler(instance, instance, event, owner, type, subtype);
+        }
+    }
 }
 
 bool Event_PassesRoomChangeFilter(const CInstance* self, int32_t type)

@@ -16,6 +16,9 @@ void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, i
 void PerformEvent(CInstance* self, CInstance* other, int32_t type, int32_t subtype);
 // PerformEvent for a given object (event_perform_object, event_inherited, room-start Create events).
 void Event_PerformObject(CInstance* self, CInstance* other, int32_t objectIndex, int32_t type, int32_t subtype);
+// Performs on every visitable instance of the objects listed for (type, subtype), as Event_VisitListed with
+// PerformEvent on each would (same instances, order and filter), looking the handler up once per object.
+void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass);
 // Performs on every live instance of the current room, in the room's depth order.
 void Event_PerformAll(int32_t type, int32_t subtype);
 // Runs one moment of a timeline on self; moments do not count towards the nesting depth.

@@ -28,6 +28,7 @@ int32_t Instance_SlotCount() { return g_InstanceSlotCount; }
 CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool addToObjectLists)
     : QZObjectBase(g_InstanceSlotCount, VALUE_UNSET)
 {
+    denseCount = g_InstanceSlotCount;
     creationNumber = g_EventPassNumber;
     for (int32_t& a : alarm) a = -1;
     SetObjectIndex(objectIndex, addToObjectLists);
@@ -93,14 +94,21 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     object = source.object;
     if (object && addToObjectLists) object->AddInstance(this);
     for (int32_t i = 0; i < INSTANCE_ALARM_COUNT; ++i) alarm[i] = source.alarm[i];
-    if (source.sparse) {
+    if (source.HasSparseView()) {
         ReleaseVariables();
         slotCount = source.slotCount;
         sparse = new ObjectVarMap(8);
-        for (int32_t at = source.sparse->Next(-1); at >= 0; at = source.sparse->Next(at)) {
-            ScriptValue* cell = VarCell_Take();
-            Value_CopyInto(cell, source.sparse->At(at).value);
-            sparse->Insert(source.sparse->At(at).key, cell);
+        if (source.sparse) {
+            for (int32_t at = source.sparse->Next(-1); at >= 0; at = source.sparse->Next(at)) {
+                ScriptValue* cell = VarCell_Take();
+                Value_CopyInto(cell, source.sparse->At(at).value);
+                sparse->Insert(source.sparse->At(at).key, cell);
+            }
+        }
+        denseCount = source.denseCount;
+        if (source.dense) {
+            dense = new ScriptValue[static_cast<size_t>(denseCount)];
+            for (int32_t i = 0; i < denseCount; ++i) Value_CopyInto(&dense[i], &source.dense[i]);
         }
     }
     marked = source.marked;

@@ -99,6 +99,8 @@ void CObject::Clear()
         for (CEvent* event : list) delete event;
         list.clear();
     }
+    for (auto& cache : handlerCache) cache.clear();
+    Object_NoteHandlersChanged();
     ClearInstanceLists();
 }
 
@@ -127,6 +129,7 @@ CEvent* CObject::MakeEvent(int32_t type, int32_t subtype)
     auto& list = events[type];
     if (subtype >= static_cast<int32_t>(list.size())) list.resize(subtype + 1, nullptr);
     if (!list[subtype]) list[subtype] = new CEvent();
+    Object_NoteHandlersChanged();
     return list[subtype];
 }
 

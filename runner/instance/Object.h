@@ -90,6 +90,14 @@ struct ObjectPhysics {
     std::vector<PhysicsPoint> points;
 };
 
+// One resolved handler of an object's chain for one event: the handler (or null) and the object owning it,
+// valid while the handler generation is the one it was resolved in.
+struct HandlerCacheEntry {
+    uint64_t generation = 0;
+    CEvent* event = nullptr;
+    int32_t owner = -1;
+};
+
 class CObject {
 public:
     explicit CObject(int32_t index);
@@ -129,6 +137,7 @@ public:
     std::vector<CEvent*> events[EVENT_TYPE_COUNT]; // by subtype; entries may be null
     SLinkedList instances;       // instances of this object
     SLinkedList familyInstances; // instances of this object and of its descendants
+    std::vector<HandlerCacheEntry> handlerCache[EVENT_TYPE_COUNT]; // by subtype, filled by Event_FindHandler
 
 private:
     CEvent* OwnHandler(int32_t type, int32_t subtype) const;
@@ -153,4 +162,8 @@ void Object_Shutdown();
 void Object_ForEach(void (*visit)(CObject* object, void* user), void* user);
 // Puts a new object into the table (the loader uses it); the count is the loader's to set.
 void Object_Insert(CObject* object);
+// The handler generation: it changes whenever a handler lookup could answer differently (an event made or
+// bound, a parent set, an object added, removed or cleared, the event lists rebuilt).
+void Object_NoteHandlersChanged();
+uint64_t Object_HandlersGeneration();
 void Object_SetCount(int32_t count);

@@ -39,12 +39,21 @@ void QZObjectBase::ReleaseVariables()
         delete sparse;
         sparse = nullptr;
     }
+    ReleaseDense();
     if (slots) {
         for (int32_t i = 0; i < slotCapacity; ++i) Value_Free(&slots[i]);
         delete[] slots;
         slots = nullptr;
     }
     slotCount = 0;
+}
+
+void QZObjectBase::ReleaseDense()
+{
+    if (!dense) return;
+    for (int32_t i = 0; i < denseCount; ++i) Value_Free(&dense[i]);
+    delete[] dense;
+    dense = nullptr;
 }
 
 void QZObjectBase::MakeSlots()
@@ -54,9 +63,13 @@ void QZObjectBase::MakeSlots()
     SetKind(slots, slotCapacity, defaultKind);
 }
 
-ScriptValue* QZObjectBase::GetVariableSlot(int32_t n)
+ScriptValue* QZObjectBase::SparseSlot(int32_t n)
 {
-    if (slots) return &slots[n];
+    if (!dense && static_cast<uint32_t>(n) < static_cast<uint32_t>(denseCount)) {
+        dense = new ScriptValue[static_cast<size_t>(denseCount)];
+        SetKind(dense, denseCount, defaultKind);
+        return &dense[n];
+    }
     if (!sparse) sparse = new ObjectVarMap(8);
     if (ScriptValue* found = sparse->FindValue(n)) return found;
     ScriptValue* cell = VarCell_Take();
@@ -111,6 +124,7 @@ void QZObjectBase_Free(QZObjectBase* object)
         delete object->sparse;
         object->sparse = nullptr;
     }
+    object->ReleaseDense();
     object->scope = nullptr;
     object->poolNext = g_Objects.pool;
     g_Objects.pool = object;

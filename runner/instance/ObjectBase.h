@@ -24,8 +24,14 @@ struct QZObjectBase : CInstanceBase {
     QZObjectBase(const QZObjectBase&) = delete;
     QZObjectBase& operator=(const QZObjectBase&) = delete;
 
-    // Slot n: with a slot array n must be below the slot count; otherwise a sparse cell made on first use.
-    ScriptValue* GetVariableSlot(int32_t n);
+    // Slot n: with a slot array n must be below the slot count; otherwise a sparse cell made on first use
+    // (the first denseCount keys are kept in one array made at the first access, see below).
+    ScriptValue* GetVariableSlot(int32_t n)
+    {
+        if (slots) return &slots[n];
+        if (dense && static_cast<uint32_t>(n) < static_cast<uint32_t>(denseCount)) return &dense[n];
+        return SparseSlot(n);
+    }
     ScriptValue* GetVariableRef(int32_t n) override { return GetVariableSlot(n); }
 
     // Makes the dense slot array of slotCount values of the default kind.
@@ -43,10 +49,24 @@ struct QZObjectBase : CInstanceBase {
     int32_t objectKind = OBJECT_KIND_PLAIN;
     uint32_t defaultKind = VALUE_UNSET;
     ObjectVarMap* sparse = nullptr;
+    // Without a slot array, keys 0..denseCount-1 of the sparse view live here instead of in the map: one
+    // array of the default kind, made at the first access of one of those keys, so a variable costs an
+    // index rather than a hash look-up. Instances set denseCount to the instance slot
+    // count; what a caller sees (a cell per key, unset until written) is the same.
+    ScriptValue* dense = nullptr;
+    int32_t denseCount = 0;
+
+    // True once any variable was accessed (the sparse view exists).
+    bool HasSparseView() const { return sparse || dense; }
+    // Releases and frees the dense array.
+    void ReleaseDense();
 
 protected:
     // Releases every value, frees the sparse map (cells back to the pool) and the slot array.
     void ReleaseVariables();
+
+private:
+    ScriptValue* SparseSlot(int32_t n);
 };
 
 QZObjectBase* QZObjectBase_Alloc(int32_t n, uint32_t kind, bool makeSlots);

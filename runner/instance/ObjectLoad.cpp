@@ -92,6 +92,7 @@ bool LoadRecord(const ChunkWords& words, size_t record, int32_t version, CObject
     object->flags = flags;
     object->depth = w[4];
     object->parentIndex = w[6];
+    Object_NoteHandlersChanged();
     object->maskIndex = w[7];
     size_t events = record + 32;
     if (version > 5 && !LoadPhysics(words, record, version, object, &events)) return false;

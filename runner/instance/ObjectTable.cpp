@@ -17,11 +17,16 @@ struct ObjectTableState {
     int32_t count = 0;
 };
 ObjectTableState g_ObjectTable;
+uint64_t g_HandlersGeneration = 1; // cache entries start at 0: never current
 
 } // namespace
 
+void Object_NoteHandlersChanged() { ++g_HandlersGeneration; }
+uint64_t Object_HandlersGeneration() { return g_HandlersGeneration; }
+
 void Object_Init()
 {
+    Object_NoteHandlersChanged();
     if (g_ObjectTable.table) g_ObjectTable.table->Clear(true);
     g_ObjectTable.table = std::make_unique<CHash<CObject>>(512);
     g_ObjectTable.count = 0;
@@ -32,8 +37,13 @@ void Object_Insert(CObject* object)
 {
     if (ObjectHash_Find(object->index)) Object_Delete(object->index);
     g_ObjectTable.table->Insert(object->index, object);
+    Object_NoteHandlersChanged();
 }
-void Object_SetCount(int32_t count) { g_ObjectTable.count = count; }
+void Object_SetCount(int32_t count)
+{
+    g_ObjectTable.count = count;
+    Object_NoteHandlersChanged();
+}
 int32_t Object_Count() { return g_ObjectTable.count; }
 
 CObject* ObjectHash_Find(int32_t index)
@@ -68,6 +78,7 @@ int32_t Object_Find(const char* name)
 
 void Object_LinkParents()
 {
+    Object_NoteHandlersChanged();
     Object_ForEach(
         [](CObject* object, void*) {
             if (object->parentIndex < 0 || object->parentIndex >= OBJECT_INDEX_LIMIT) return;
@@ -102,6 +113,7 @@ int32_t Object_Add()
     object->SetName(name);
     Object_Insert(object);
     ++g_ObjectTable.count;
+    Object_NoteHandlersChanged();
     return index;
 }
 
@@ -121,6 +133,7 @@ bool Object_Delete(int32_t index)
         },
         doomed);
     g_ObjectTable.table->DeleteWith(index, true);
+    Object_NoteHandlersChanged();
     return true;
 }
 
@@ -133,6 +146,7 @@ void Object_Free()
 {
     if (g_ObjectTable.table) g_ObjectTable.table->Clear(true);
     g_ObjectTable.count = 0;
+    Object_NoteHandlersChanged();
 }
 
 void Object_Shutdown() {}

@@ -14,6 +14,7 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/core/vm/CodeProgram.h"
 #include "runner/graphics/shader/Shader.h"
+#include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/ObjectLoad.h"
@@ -216,11 +217,13 @@ void ResetBeforeWalk()
     g_Walk = WalkState{};
 }
 
-// The global object, with room for the larger of the compiled game's global and instance slot counts.
+// The global object, with room for the larger of the compiled game's global and instance slot counts;
+// instances made from now on have the compiled game's instance slot count.
 void CreateGlobalObject()
 {
     const CompiledGameLink* link = CompiledGame_Link();
     Variable_InitGlobals(link->globalSlotCount, link->instanceSlotCount);
+    Instance_SetSlotCount(link->instanceSlotCount);
 }
 }
 

@@ -113,6 +113,30 @@ TEST_F(InstanceWorld, CopyKeepsPathOriginAndCopiesVariablesIntoFreshCells)
     EXPECT_EQ(Object_Get(0)->instances.count, 2);
 }
 
+// Slots below the instance slot count sit in one array, the rest in the map; a copy takes both, and a
+// source that never touched a variable leaves the copy's own variables alone.
+TEST_F(InstanceWorld, CopyTakesVariablesBelowAndAboveTheSlotCount)
+{
+    AddObject(0);
+    CInstance* source = Create(0);
+    const int32_t keys[] = {0, kSlots - 1, kSlots, 40};
+    for (int32_t key : keys) Value_SetReal(source->GetVariableRef(key), 10 + key);
+    EXPECT_EQ(source->GetVariableRef(1)->Kind(), VALUE_UNSET);
+    CInstance* copy = Create(0);
+    Value_SetReal(copy->GetVariableRef(2), 5);
+    copy->CopyFrom(*source, true);
+    for (int32_t key : keys) {
+        EXPECT_NE(copy->GetVariableRef(key), source->GetVariableRef(key)) << key;
+        EXPECT_EQ(copy->GetVariableRef(key)->real, 10 + key) << key;
+    }
+    EXPECT_EQ(copy->GetVariableRef(2)->Kind(), VALUE_UNSET) << "replaced by the source's variables";
+
+    CInstance* untouched = Create(0);
+    copy->CopyFrom(*untouched, true);
+    EXPECT_EQ(copy->GetVariableRef(kSlots - 1)->real, 10 + kSlots - 1);
+    EXPECT_EQ(copy->GetVariableRef(40)->real, 50);
+}
+
 TEST_F(InstanceWorld, InstanceSaveRoundTripsAndWarnsOnSlotMismatch)
 {
     AddObject(0, -1, 3);

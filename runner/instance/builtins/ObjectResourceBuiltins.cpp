@@ -85,12 +85,14 @@ OBJECT_BUILTIN(F_ObjectSetParent)
     if (index == parent || !o) return;
     if (parent < 0) {
         o->parentIndex = -1;
+        Object_NoteHandlersChanged();
         return;
     }
     CObject* record = ObjectHash_Find(parent);
     if (!record) return Error_ReportRuntime("Setting a non-existing parent.", false);
     if (IsAncestor(record, index)) return Error_ReportRuntime("Creating a cycle in the parent relation.", false);
     o->parentIndex = parent;
+    Object_NoteHandlersChanged();
     if (parent < 1000000) o->parent = record;
     Object_BuildEventLists();
 }

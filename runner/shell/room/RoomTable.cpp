@@ -24,7 +24,10 @@ struct RoomTableState {
     CRoom* current = nullptr;
     int32_t currentIndex = -1;
 };
-RoomTableState g_Rooms;
+// Lives until the process ends: an exit from inside the game (a fatal error) runs the static destructors
+// without the shut-down, and a destroyed table would leave the rooms it owns allocated and unreachable.
+// The shut-down and the pass reset free the rooms.
+RoomTableState& g_Rooms = *new RoomTableState();
 
 bool InTable(int32_t index) { return index >= 0 && index < static_cast<int32_t>(g_Rooms.rooms.size()); }
 

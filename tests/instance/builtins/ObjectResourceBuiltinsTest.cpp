@@ -3,6 +3,8 @@
 #include "tests/core/CallByName.h"
 
 #include "runner/core/ErrorReport.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/EventPerform.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/builtins/ObjectResourceBuiltins.h"
 
@@ -90,6 +92,34 @@ TEST_F(ObjectResourceBuiltins, ParentChainRefusesMissingParentsAndCycles)
     EXPECT_EQ(Real("object_exists", {b}), 0);
     EXPECT_EQ(Real("object_delete", {b}), 0);
     EXPECT_NE(TakeError().find("Trying to delete non-existing object."), std::string::npos);
+}
+
+// Handlers are resolved once per object and event; every parent change and deletion is seen at once.
+TEST_F(ObjectResourceBuiltins, HandlerLookupFollowsParentChanges)
+{
+    const int32_t a = int32_t(objects_[0]), b = int32_t(objects_[1]), c = int32_t(objects_[2]);
+    ObjectHash_Find(a)->MakeEvent(EVENT_STEP, 0)->text = "";
+    ObjectHash_Find(c)->MakeEvent(EVENT_STEP, 0)->text = "";
+    struct Change {
+        const char* what;
+        std::vector<double> setParent; // object_set_parent arguments, or empty: delete a
+        int32_t owner;                 // -1: no handler
+    };
+    const Change changes[] = {
+        {"no parent yet", {}, -1},     {"parent a", {double(b), double(a)}, a},
+        {"parent c", {double(b), double(c)}, c}, {"no parent", {double(b), -1}, -1},
+        {"parent a again", {double(b), double(a)}, a}, {"a deleted", {}, -1},
+    };
+    bool first = true;
+    for (const Change& change : changes) {
+        if (!change.setParent.empty()) Real("object_set_parent", change.setParent);
+        else if (!first) Real("object_delete", {double(a)});
+        first = false;
+        int32_t owner = -1;
+        CEvent* found = Event_FindHandler(b, EVENT_STEP, 0, &owner);
+        EXPECT_EQ(found ? owner : -1, change.owner) << change.what;
+        EXPECT_EQ(Event_FindHandler(b, EVENT_STEP, 0, &owner), found) << change.what << ", asked again";
+    }
 }
 
 } // namespace

@@ -73,4 +73,28 @@ TEST_F(ListWalkTest, DeletingTheObjectInItsOwnWalkIsSafe)
     EXPECT_EQ(a->object, nullptr);
 }
 
+// The Step pass looks a handler up once per object, yet a parent changed by a handler in the middle of
+// the walk gives the instances after it the new parent's handler.
+TEST_F(ListWalkTest, AParentChangedDuringTheWalkGivesTheRestTheNewHandler)
+{
+    CObject* base = AddObject(0);
+    CObject* other = AddObject(1);
+    CObject* child = AddObject(2, 0);
+    std::vector<std::string> log;
+    CInstance* first = nullptr;
+    On(base, EVENT_STEP, STEP_NORMAL, [&](CInstance* self, CInstance*) {
+        log.push_back("base");
+        if (self != first) return;
+        child->parentIndex = 1;
+        Object_NoteHandlersChanged();
+    });
+    On(other, EVENT_STEP, STEP_NORMAL, [&](CInstance*, CInstance*) { log.push_back("other"); });
+    Object_BuildEventLists();
+    first = Create(2);
+    Create(2);
+    Create(2);
+    HandleStep(STEP_NORMAL);
+    EXPECT_EQ(log, (std::vector<std::string>{"base", "other", "other"}));
+}
+
 } // namespace

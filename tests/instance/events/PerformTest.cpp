@@ -42,6 +42,22 @@ TEST_F(Perform, FindsHandlerThroughParentAndInheritedRunsParent)
     EXPECT_EQ(g_CurrentEvent.depth, 0);
 }
 
+// The handler found for an object is kept between performs: an event its parent gains later, or one it
+// gains itself, is found by the next perform.
+TEST_F(Perform, HandlerAddedAfterAPerformIsFoundByTheNext)
+{
+    CObject* base = AddObject(0);
+    CObject* child = AddObject(1, 0);
+    CInstance* leaf = Create(1);
+    std::vector<std::string> log;
+    PerformEvent(leaf, leaf, EVENT_OTHER, 10);
+    On(base, EVENT_OTHER, 10, [&](CInstance*, CInstance*) { log.push_back("base"); });
+    PerformEvent(leaf, leaf, EVENT_OTHER, 10);
+    On(child, EVENT_OTHER, 10, [&](CInstance*, CInstance*) { log.push_back("child"); });
+    PerformEvent(leaf, leaf, EVENT_OTHER, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"base", "child"}));
+}
+
 TEST_F(Perform, SavesAndRestoresCurrentEventAroundNestedPerform)
 {
     CObject* a = AddObject(0);
