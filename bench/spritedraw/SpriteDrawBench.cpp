@@ -109,8 +109,9 @@ struct FrameTime {
     double wall = 0, thread = 0;   // seconds
 };
 
-// One frame as the draw pass makes it; the time it took.
-FrameTime DrawFrame()
+// One frame as the draw pass makes it; the time it took. With `window`, the whole window is read back
+// instead of one pixel.
+FrameTime DrawFrame(std::vector<uint32_t>* window = nullptr)
 {
     auto start = std::chrono::steady_clock::now();
     double threadStart = ThreadSeconds();
@@ -129,7 +130,12 @@ FrameTime DrawFrame()
     GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_Colour | GR_Clear_Depth | GR_Clear_Stencil);
     AppSurface_DrawScaled(g_Scene.surface, 0, 0, kWidth, kHeight, false, true);
     uint32_t pixel = 0;
-    GR_D3D_ReadScreenRect(kWidth / 2, kHeight / 2, 1, 1, &pixel);
+    if (window) {
+        window->resize(size_t(kWidth) * kHeight);
+        GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, window->data());
+    } else {
+        GR_D3D_ReadScreenRect(kWidth / 2, kHeight / 2, 1, 1, &pixel);
+    }
     End_Frame(true);
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
             ThreadSeconds() - threadStart};
@@ -151,6 +157,30 @@ FrameTime FrameMs(int count, int frames)
     std::sort(thread.begin(), thread.end());
     return {wall[wall.size() / 2] * 1e3, thread[thread.size() / 2] * 1e3};
 }
+
+// The window's pixels after the third frame of 4,000 sprites, hashed (FNV-1a): equal in two builds when they
+// draw the same pixels.
+void BM_ReferenceScene(benchmark::State& state)
+{
+    static bool ready = Setup();
+    if (!ready) {
+        state.SkipWithError("no device");
+        return;
+    }
+    uint32_t hash = 0;
+    for (auto _ : state) {
+        Place(4000);
+        DrawFrame();
+        DrawFrame();
+        std::vector<uint32_t> window;
+        DrawFrame(&window);
+        hash = 2166136261u;
+        for (uint32_t p : window)
+            for (int b = 0; b < 4; ++b) hash = (hash ^ ((p >> (8 * b)) & 0xFF)) * 16777619u;
+    }
+    state.counters["scene_hash"] = double(hash);
+}
+BENCHMARK(BM_ReferenceScene)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The largest count (within 2%) whose frame time fits in 1/60 s: doubled from 250 until a frame does not
 // fit, then halved between; 0 when 250 does not fit, 64,000 when that does.
