@@ -105,6 +105,10 @@ TEST_F(GraphicsTest, AlphaTestAndFogSwitchedBetweenDrawsOfOneFrameEachTakeEffect
     g_States.SetRenderState(GPURS_AlphaRef, 128);
     DrawQuad(texture, 0, 0, 8, 8);
     GraphicsFlush();
+    // Untextured right after, with no state changed: another program, which must be sent the same states.
+    DrawQuad(nullptr, 0, 10, 8, 18, 0x40FFFFFFu);   // alpha 64 passes
+    DrawQuad(nullptr, 10, 10, 18, 18, 0xC0FFFFFFu); // alpha 192 fails
+    GraphicsFlush();
     // Off, with the reference changed while off; then on again: the new reference holds.
     g_States.SetRenderState(GPURS_AlphaTestEnable, 0);
     g_States.SetRenderState(GPURS_AlphaRef, 64);
@@ -136,6 +140,8 @@ TEST_F(GraphicsTest, AlphaTestAndFogSwitchedBetweenDrawsOfOneFrameEachTakeEffect
         return uint32_t(255 - i * 3) << 16 | uint32_t(i * 2) << 8 | uint32_t(i);
     };
     const uint32_t background = 0;
+    EXPECT_EQ(at(4, 14), 0xFFFFFFu);
+    EXPECT_EQ(at(14, 14), background);
     for (int ty = 0; ty < 8; ++ty)
         for (int tx = 0; tx < 8; ++tx) {
             SCOPED_TRACE("texel " + std::to_string(tx) + "," + std::to_string(ty));
