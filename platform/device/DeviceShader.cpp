@@ -87,7 +87,8 @@ void main()
 }
 )";
 
-// Texture use: none, the texel alone, the texel times the vertex colour.
+// Lighting off or on; texture use none, the texel alone or the texel times the vertex colour; alpha test off
+// or on; fog off, on depth (table fog) or on eye distance (vertex fog).
 enum : int { kLightingModes = 2, kTextureModes = 3, kAlphaModes = 2, kFogModes = 3 };
 
 // One program of the fixed-function pipeline, made on first use; `seen` numbers say which matrices and
