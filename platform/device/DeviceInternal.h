@@ -144,7 +144,13 @@ bool DeviceDeclarations_Bind(size_t offset, int stride);
 // is about to draw).
 void DeviceDeclarations_ResetExtra();
 // Fixed-function lighting (DeviceLights.cpp): the GLSL of the lighting function, the uniform lookup after
-// linking and the upload before a draw.
+// linking and the upload before a lit draw. Each program of the fixed-function pipeline keeps its own
+// locations and the light values it was last sent.
 extern const char* const kDeviceLightingSource;
-void DeviceLights_Locate(GLuint program);
-void DeviceLights_Prepare(bool lighting);
+struct DevLightUniforms {
+    GLint normalise = -1, globalAmbient = -1, materialAmbient = -1, materialEmissive = -1,
+          on = -1, type = -1, diffuse = -1, lightAmbient = -1, position = -1, direction = -1, attenuation = -1;
+    uint64_t seen = 0;
+};
+void DeviceLights_Locate(GLuint program, DevLightUniforms* uniforms);
+void DeviceLights_Prepare(DevLightUniforms* uniforms);

@@ -6,7 +6,6 @@
 #include <cstring>
 
 const char* const kDeviceLightingSource = R"(
-uniform int u_lighting;
 uniform int u_normalise;
 uniform mat4 u_world;
 uniform vec3 u_globalAmbient;
@@ -21,7 +20,6 @@ uniform vec3 u_lightDirection[8];  // normalised
 uniform vec4 u_lightAttenuation[8];  // constant, linear, quadratic, range
 vec4 Device_Light(vec4 colour, vec3 position, vec3 normal)
 {
-    if (u_lighting == 0) return colour;
     // The matrix arrives as W^T; normals take the inverse transpose of W.
     vec3 p = (u_world * vec4(position, 1.0)).xyz;
     vec3 n = transpose(inverse(mat3(u_world))) * normal;
@@ -58,9 +56,7 @@ struct LightState {
     bool        enabled[DevMaxLights] = {};
     DevMaterial material;
     uint32_t    ambient = 0;
-    bool        dirty = true;
-    GLint lighting = -1, normalise = -1, globalAmbient = -1, materialAmbient = -1, materialEmissive = -1,
-          on = -1, type = -1, diffuse = -1, lightAmbient = -1, position = -1, direction = -1, attenuation = -1;
+    uint64_t    serial = 1;   // a new number on every change; a program holds the values of the one it saw
 } s_Lights;
 
 float Channel(uint32_t argb, int shift) { return float((argb >> shift) & 0xFF) / 255.0f; }
@@ -70,7 +66,7 @@ float Channel(uint32_t argb, int shift) { return float((argb >> shift) & 0xFF) /
 void Device_SetLight(int index, const DevLight& light)
 {
     s_Lights.lights[index & 7] = light;
-    s_Lights.dirty = true;
+    ++s_Lights.serial;
 }
 
 void Device_GetLight(int index, DevLight* light)
@@ -81,7 +77,7 @@ void Device_GetLight(int index, DevLight* light)
 void Device_EnableLight(int index, bool on)
 {
     s_Lights.enabled[index & 7] = on;
-    s_Lights.dirty = true;
+    ++s_Lights.serial;
 }
 
 bool Device_LightEnabled(int index) { return s_Lights.enabled[index & 7]; }
@@ -89,45 +85,41 @@ bool Device_LightEnabled(int index) { return s_Lights.enabled[index & 7]; }
 void Device_SetMaterial(const DevMaterial& material)
 {
     s_Lights.material = material;
-    s_Lights.dirty = true;
+    ++s_Lights.serial;
 }
 
 void Device_SetAmbient(uint32_t argb)
 {
     s_Lights.ambient = argb;
-    s_Lights.dirty = true;
+    ++s_Lights.serial;
 }
 
 uint32_t Device_GetAmbient() { return s_Lights.ambient; }
 
-void DeviceLights_Locate(GLuint program)
+void DeviceLights_Locate(GLuint program, DevLightUniforms* u)
 {
-    LightState& s = s_Lights;
-    s.lighting = glGetUniformLocation(program, "u_lighting");
-    s.normalise = glGetUniformLocation(program, "u_normalise");
-    s.globalAmbient = glGetUniformLocation(program, "u_globalAmbient");
-    s.materialAmbient = glGetUniformLocation(program, "u_materialAmbient");
-    s.materialEmissive = glGetUniformLocation(program, "u_materialEmissive");
-    s.on = glGetUniformLocation(program, "u_lightOn");
-    s.type = glGetUniformLocation(program, "u_lightType");
-    s.diffuse = glGetUniformLocation(program, "u_lightDiffuse");
-    s.lightAmbient = glGetUniformLocation(program, "u_lightAmbient");
-    s.position = glGetUniformLocation(program, "u_lightPosition");
-    s.direction = glGetUniformLocation(program, "u_lightDirection");
-    s.attenuation = glGetUniformLocation(program, "u_lightAttenuation");
-    s.dirty = true;
+    *u = DevLightUniforms{};
+    u->normalise = glGetUniformLocation(program, "u_normalise");
+    u->globalAmbient = glGetUniformLocation(program, "u_globalAmbient");
+    u->materialAmbient = glGetUniformLocation(program, "u_materialAmbient");
+    u->materialEmissive = glGetUniformLocation(program, "u_materialEmissive");
+    u->on = glGetUniformLocation(program, "u_lightOn");
+    u->type = glGetUniformLocation(program, "u_lightType");
+    u->diffuse = glGetUniformLocation(program, "u_lightDiffuse");
+    u->lightAmbient = glGetUniformLocation(program, "u_lightAmbient");
+    u->position = glGetUniformLocation(program, "u_lightPosition");
+    u->direction = glGetUniformLocation(program, "u_lightDirection");
+    u->attenuation = glGetUniformLocation(program, "u_lightAttenuation");
 }
 
-void DeviceLights_Prepare(bool lighting)
+void DeviceLights_Prepare(DevLightUniforms* u)
 {
-    LightState& s = s_Lights;
-    glUniform1i(s.lighting, lighting ? 1 : 0);
-    if (!lighting) return;
-    glUniform1i(s.normalise, g_Device.renderStates[DevRS_NormalizeNormals] ? 1 : 0);
-    if (!s.dirty) return;
-    glUniform3f(s.globalAmbient, Channel(s.ambient, 16), Channel(s.ambient, 8), Channel(s.ambient, 0));
-    glUniform3fv(s.materialAmbient, 1, s.material.ambient);
-    glUniform3fv(s.materialEmissive, 1, s.material.emissive);
+    const LightState& s = s_Lights;
+    glUniform1i(u->normalise, g_Device.renderStates[DevRS_NormalizeNormals] ? 1 : 0);
+    if (u->seen == s.serial) return;
+    glUniform3f(u->globalAmbient, Channel(s.ambient, 16), Channel(s.ambient, 8), Channel(s.ambient, 0));
+    glUniform3fv(u->materialAmbient, 1, s.material.ambient);
+    glUniform3fv(u->materialEmissive, 1, s.material.emissive);
     GLint on[DevMaxLights], type[DevMaxLights];
     float diffuse[DevMaxLights * 3], ambient[DevMaxLights * 3], position[DevMaxLights * 3],
         direction[DevMaxLights * 3], attenuation[DevMaxLights * 4];
@@ -145,12 +137,12 @@ void DeviceLights_Prepare(bool lighting)
         attenuation[i * 4] = l.attenuation0, attenuation[i * 4 + 1] = l.attenuation1;
         attenuation[i * 4 + 2] = l.attenuation2, attenuation[i * 4 + 3] = l.range;
     }
-    glUniform1iv(s.on, DevMaxLights, on);
-    glUniform1iv(s.type, DevMaxLights, type);
-    glUniform3fv(s.diffuse, DevMaxLights, diffuse);
-    glUniform3fv(s.lightAmbient, DevMaxLights, ambient);
-    glUniform3fv(s.position, DevMaxLights, position);
-    glUniform3fv(s.direction, DevMaxLights, direction);
-    glUniform4fv(s.attenuation, DevMaxLights, attenuation);
-    s.dirty = false;
+    glUniform1iv(u->on, DevMaxLights, on);
+    glUniform1iv(u->type, DevMaxLights, type);
+    glUniform3fv(u->diffuse, DevMaxLights, diffuse);
+    glUniform3fv(u->lightAmbient, DevMaxLights, ambient);
+    glUniform3fv(u->position, DevMaxLights, position);
+    glUniform3fv(u->direction, DevMaxLights, direction);
+    glUniform4fv(u->attenuation, DevMaxLights, attenuation);
+    u->seen = s.serial;
 }

@@ -1,13 +1,14 @@
-// The fixed-function pipeline as one shader program: transforms, lighting, texture stage 0, alpha test and fog.
+// The fixed-function pipeline as shader programs: transforms, lighting, texture stage 0, alpha test and fog,
+// one program for each combination of lighting, texture use, alpha test and fog mode that is drawn with.
 #include "platform/device/DeviceInternal.h"
+#include "platform/device/DeviceProgram.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const char* kVertexHead = R"(#version 330 core
-)";
+// LIGHTING and FOG_MODE leave out the lighting and the fog distances when they are off.
 const char* kVertexSource = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_colour;
@@ -18,66 +19,91 @@ uniform mat4 u_worldView;
 uniform vec3 u_adjust;   // x: 1, or -1 for a flipped render target; yz: pixel-centre shift in clip units
 out vec4 v_colour;
 out vec2 v_uv;
+#if FOG_MODE != 0
 out float v_depth;
 out float v_eyeZ;
+#endif
 void main()
 {
     // Matrices arrive row-major for row vectors; read as column-major they give M^T, so M^T * p == p * M.
     vec4 p = u_worldViewProjection * vec4(a_position, 1.0);
+#if FOG_MODE != 0
     v_eyeZ = (u_worldView * vec4(a_position, 1.0)).z;
+#endif
     p.xy += u_adjust.yz * p.w;
     p.y *= u_adjust.x;
+#if FOG_MODE != 0
     v_depth = p.z / p.w;
+#endif
     p.z = 2.0 * p.z - p.w;   // depth 0..1 onto GL's -1..1
+#if LIGHTING
     v_colour = Device_Light(a_colour, a_position, a_normal);
+#else
+    v_colour = a_colour;
+#endif
     v_uv = a_uv;
     gl_Position = p;
 }
 )";
 
-const char* kFragmentSource = R"(#version 330 core
+// The fragment stage takes its texture use, alpha test and fog from TEXTURE_MODE, ALPHA_TEST and FOG_MODE,
+// so a program does no per-pixel work for a state that is off.
+const char* kFragmentSource = R"(
 in vec4 v_colour;
 in vec2 v_uv;
+#if FOG_MODE != 0
 in float v_depth;
 in float v_eyeZ;
+#endif
 uniform sampler2D u_texture;
-uniform int u_hasTexture;
-uniform int u_modulate;
-uniform int u_alphaFunc;   // 0 off, else the comparison 1..8
+uniform int u_alphaFunc;   // the comparison 1..7
 uniform float u_alphaRef;  // 0..255
-uniform int u_fogMode;     // 0 off, 1 on depth (table fog), 2 on eye distance (vertex fog)
 uniform vec3 u_fogColour;
 uniform vec2 u_fogRange;
 out vec4 o_colour;
 void main()
 {
+#if TEXTURE_MODE == 1
+    vec4 c = texture(u_texture, v_uv);
+#elif TEXTURE_MODE == 2
+    vec4 c = texture(u_texture, v_uv) * v_colour;
+#else
     vec4 c = v_colour;
-    if (u_hasTexture != 0) {
-        vec4 t = texture(u_texture, v_uv);
-        c = u_modulate != 0 ? t * v_colour : t;
-    }
-    if (u_alphaFunc != 0) {
-        float a = floor(c.a * 255.0 + 0.5);
-        bool pass = u_alphaFunc == 8 ||
-            (u_alphaFunc == 2 && a < u_alphaRef) || (u_alphaFunc == 3 && a == u_alphaRef) ||
-            (u_alphaFunc == 4 && a <= u_alphaRef) || (u_alphaFunc == 5 && a > u_alphaRef) ||
-            (u_alphaFunc == 6 && a != u_alphaRef) || (u_alphaFunc == 7 && a >= u_alphaRef);
-        if (!pass) discard;
-    }
-    if (u_fogMode != 0) {
-        float z = u_fogMode == 1 ? v_depth : abs(v_eyeZ);
-        float span = u_fogRange.y - u_fogRange.x;
-        float f = span != 0.0 ? clamp((u_fogRange.y - z) / span, 0.0, 1.0) : 1.0;
-        c.rgb = mix(u_fogColour, c.rgb, f);
-    }
+#endif
+#if ALPHA_TEST
+    float a = floor(c.a * 255.0 + 0.5);
+    bool pass = (u_alphaFunc == 2 && a < u_alphaRef) || (u_alphaFunc == 3 && a == u_alphaRef) ||
+        (u_alphaFunc == 4 && a <= u_alphaRef) || (u_alphaFunc == 5 && a > u_alphaRef) ||
+        (u_alphaFunc == 6 && a != u_alphaRef) || (u_alphaFunc == 7 && a >= u_alphaRef);
+    if (!pass) discard;
+#endif
+#if FOG_MODE != 0
+    float z = FOG_MODE == 1 ? v_depth : abs(v_eyeZ);
+    float span = u_fogRange.y - u_fogRange.x;
+    float f = span != 0.0 ? clamp((u_fogRange.y - z) / span, 0.0, 1.0) : 1.0;
+    c.rgb = mix(u_fogColour, c.rgb, f);
+#endif
     o_colour = c;
 }
 )";
 
-struct ShaderState {
+// Lighting off or on; texture use none, the texel alone or the texel times the vertex colour; alpha test off
+// or on; fog off, on depth (table fog) or on eye distance (vertex fog).
+enum : int { kLightingModes = 2, kTextureModes = 3, kAlphaModes = 2, kFogModes = 3 };
+
+// One program of the fixed-function pipeline, made on first use; `seen` numbers say which matrices and
+// fragment states it holds, since uniforms belong to a program.
+struct Variant {
     GLuint program = 0;
-    GLint  wvp = -1, wv = -1, adjust = -1, hasTexture = -1, modulate = -1, alphaFunc = -1, alphaRef = -1,
-           fogMode = -1, fogColour = -1, fogRange = -1, texture = -1, world = -1;
+    bool   failed = false;
+    GLint  wvp = -1, wv = -1, world = -1, adjust = -1, alphaFunc = -1, alphaRef = -1, fogColour = -1, fogRange = -1;
+    DevLightUniforms lights;
+    uint64_t matricesSeen = 0, statesSeen = 0;
+};
+
+struct ShaderState {
+    Variant  variants[kLightingModes][kTextureModes][kAlphaModes][kFogModes];
+    uint64_t matricesSerial = 1, statesSerial = 1;
 } s_Shader;
 
 GLuint Compile(GLenum kind, const char* const* sources, int count)
@@ -88,6 +114,58 @@ GLuint Compile(GLenum kind, const char* const* sources, int count)
     return shader;
 }
 
+bool Build(Variant& v, int lighting, int textureMode, int alphaTest, int fogMode)
+{
+    char defines[192];
+    std::snprintf(defines, sizeof defines, "#version 330 core\n#define LIGHTING %d\n#define TEXTURE_MODE %d\n"
+                  "#define ALPHA_TEST %d\n#define FOG_MODE %d\n", lighting, textureMode, alphaTest, fogMode);
+    const char* vertex[3] = {defines, kDeviceLightingSource, kVertexSource};
+    const char* fragment[2] = {defines, kFragmentSource};
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, 3);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, 2);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    GLuint program = DeviceGL_LinkProgram(vs, fs, nullptr);
+    if (!program) return false;
+    v.program = program;
+    v.wvp = glGetUniformLocation(program, "u_worldViewProjection");
+    v.wv = glGetUniformLocation(program, "u_worldView");
+    v.world = glGetUniformLocation(program, "u_world");
+    v.adjust = glGetUniformLocation(program, "u_adjust");
+    v.alphaFunc = glGetUniformLocation(program, "u_alphaFunc");
+    v.alphaRef = glGetUniformLocation(program, "u_alphaRef");
+    v.fogColour = glGetUniformLocation(program, "u_fogColour");
+    v.fogRange = glGetUniformLocation(program, "u_fogRange");
+    DeviceLights_Locate(program, &v.lights);
+    GLint previous = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    glUseProgram(GLuint(previous));
+    return true;
+}
+
+// The program for the bound texture and the render states: an alpha test that passes everything and a fog
+// mode that uses no distance do no work.
+Variant* Select(bool lit)
+{
+    const uint32_t* rs = g_Device.renderStates;
+    int lighting = lit ? 1 : 0;
+    DevTexture* bound = g_Device.stageTexture[0];
+    int textureMode = !(bound && bound->name) ? 0 : g_Device.textureBlending ? 2 : 1;
+    uint32_t alphaFunc = rs[DevRS_AlphaFunc] >= 1 && rs[DevRS_AlphaFunc] <= 8 ? rs[DevRS_AlphaFunc] : 8;
+    int alphaTest = rs[DevRS_AlphaTestEnable] && alphaFunc != 8 ? 1 : 0;
+    int fogMode = 0;
+    if (rs[DevRS_FogEnable]) fogMode = rs[DevRS_FogTableMode] != 0 ? 1 : rs[DevRS_FogVertexMode] != 0 ? 2 : 0;
+    Variant& v = s_Shader.variants[lighting][textureMode][alphaTest][fogMode];
+    if (v.program) return &v;
+    if (!v.failed && Build(v, lighting, textureMode, alphaTest, fogMode)) return &v;
+    v.failed = true;
+    return &s_Shader.variants[0][2][0][0];   // made with the device; draws without the failed state's work
+}
 
 float FloatBits(uint32_t bits)
 {
@@ -100,75 +178,53 @@ float FloatBits(uint32_t bits)
 
 bool DeviceShader_Create()
 {
-    const char* vertex[3] = {kVertexHead, kDeviceLightingSource, kVertexSource};
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, 3);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, &kFragmentSource, 1);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return false;
-    }
-    GLuint program = DeviceGL_LinkProgram(vs, fs, nullptr);
-    if (!program) return false;
-    s_Shader.program = program;
-    s_Shader.wvp = glGetUniformLocation(program, "u_worldViewProjection");
-    s_Shader.wv = glGetUniformLocation(program, "u_worldView");
-    s_Shader.adjust = glGetUniformLocation(program, "u_adjust");
-    s_Shader.hasTexture = glGetUniformLocation(program, "u_hasTexture");
-    s_Shader.modulate = glGetUniformLocation(program, "u_modulate");
-    s_Shader.alphaFunc = glGetUniformLocation(program, "u_alphaFunc");
-    s_Shader.alphaRef = glGetUniformLocation(program, "u_alphaRef");
-    s_Shader.fogMode = glGetUniformLocation(program, "u_fogMode");
-    s_Shader.fogColour = glGetUniformLocation(program, "u_fogColour");
-    s_Shader.fogRange = glGetUniformLocation(program, "u_fogRange");
-    s_Shader.texture = glGetUniformLocation(program, "u_texture");
-    s_Shader.world = glGetUniformLocation(program, "u_world");
-    DeviceLights_Locate(program);
-    glUseProgram(program);
-    glUniform1i(s_Shader.texture, 0);
-    return true;
+    s_Shader = ShaderState{};
+    return Build(s_Shader.variants[0][2][0][0], 0, 2, 0, 0);
 }
 
 void DeviceShader_Destroy()
 {
-    if (s_Shader.program) glDeleteProgram(s_Shader.program);
+    for (auto& byTexture : s_Shader.variants)
+        for (auto& byAlpha : byTexture)
+            for (auto& byFog : byAlpha)
+                for (Variant& v : byFog)
+                    if (v.program) glDeleteProgram(v.program);
     s_Shader = ShaderState{};
 }
 
 void DeviceShader_Prepare()
 {
-    if (DeviceProgram_Prepare(s_Shader.program)) return;
-    if (g_Device.matricesDirty) {
+    if (Device_GetProgram()) {
+        DeviceProgram_Prepare(0);
+        return;
+    }
+    if (g_Device.matricesDirty) ++s_Shader.matricesSerial, g_Device.matricesDirty = false;
+    if (g_Device.shaderDirty) ++s_Shader.statesSerial, g_Device.shaderDirty = false;
+    const bool lit = g_Device.renderStates[DevRS_Lighting] != 0 && !(g_Device.fvf & DevFVF_XYZRHW);
+    Variant& v = *Select(lit);
+    DeviceProgram_Prepare(v.program);
+    if (v.matricesSeen != s_Shader.matricesSerial) {
         float worldView[16], wvp[16];
         DeviceGL_MultiplyMatrices(g_Device.transforms[2], g_Device.transforms[0], worldView);
         DeviceGL_MultiplyMatrices(worldView, g_Device.transforms[1], wvp);
-        glUniformMatrix4fv(s_Shader.wvp, 1, GL_FALSE, wvp);
-        glUniformMatrix4fv(s_Shader.wv, 1, GL_FALSE, worldView);
-        glUniformMatrix4fv(s_Shader.world, 1, GL_FALSE, g_Device.transforms[2]);
-        g_Device.matricesDirty = false;
+        glUniformMatrix4fv(v.wvp, 1, GL_FALSE, wvp);
+        glUniformMatrix4fv(v.wv, 1, GL_FALSE, worldView);
+        glUniformMatrix4fv(v.world, 1, GL_FALSE, g_Device.transforms[2]);
+        v.matricesSeen = s_Shader.matricesSerial;
     }
-    // Every draw may switch textures, so this one input is sent each time.
-    DevTexture* bound = g_Device.stageTexture[0];
-    glUniform1i(s_Shader.hasTexture, bound && bound->name ? 1 : 0);
-    DeviceLights_Prepare(g_Device.renderStates[DevRS_Lighting] != 0 && !(g_Device.fvf & DevFVF_XYZRHW));
-    if (!g_Device.shaderDirty) return;
+    if (lit) DeviceLights_Prepare(&v.lights);
+    if (v.statesSeen == s_Shader.statesSerial) return;
     const uint32_t* rs = g_Device.renderStates;
     // GL centres pixels at +0.5: shift half a pixel right and down so that integer positions hit centres.
     float w = g_Device.viewport[2] > 0 ? float(g_Device.viewport[2]) : 1.0f;
     float h = g_Device.viewport[3] > 0 ? float(g_Device.viewport[3]) : 1.0f;
-    glUniform3f(s_Shader.adjust, g_Device.target ? -1.0f : 1.0f, 1.0f / w, -1.0f / h);
-    glUniform1i(s_Shader.modulate, g_Device.textureBlending ? 1 : 0);
-    uint32_t alphaFunc = rs[DevRS_AlphaFunc] >= 1 && rs[DevRS_AlphaFunc] <= 8 ? rs[DevRS_AlphaFunc] : 8;
-    glUniform1i(s_Shader.alphaFunc, rs[DevRS_AlphaTestEnable] ? int(alphaFunc) : 0);
-    glUniform1f(s_Shader.alphaRef, float(rs[DevRS_AlphaRef] & 0xFF));
-    int fogMode = 0;
-    if (rs[DevRS_FogEnable]) fogMode = rs[DevRS_FogTableMode] != 0 ? 1 : rs[DevRS_FogVertexMode] != 0 ? 2 : 0;
-    glUniform1i(s_Shader.fogMode, fogMode);
+    glUniform3f(v.adjust, g_Device.target ? -1.0f : 1.0f, 1.0f / w, -1.0f / h);
+    glUniform1i(v.alphaFunc, int(rs[DevRS_AlphaFunc]));
+    glUniform1f(v.alphaRef, float(rs[DevRS_AlphaRef] & 0xFF));
     uint32_t fog = rs[DevRS_FogColor];
-    glUniform3f(s_Shader.fogColour, ((fog >> 16) & 0xFF) / 255.0f, ((fog >> 8) & 0xFF) / 255.0f,
-                (fog & 0xFF) / 255.0f);
-    glUniform2f(s_Shader.fogRange, FloatBits(rs[DevRS_FogStart]), FloatBits(rs[DevRS_FogEnd]));
-    g_Device.shaderDirty = false;
+    glUniform3f(v.fogColour, ((fog >> 16) & 0xFF) / 255.0f, ((fog >> 8) & 0xFF) / 255.0f, (fog & 0xFF) / 255.0f);
+    glUniform2f(v.fogRange, FloatBits(rs[DevRS_FogStart]), FloatBits(rs[DevRS_FogEnd]));
+    v.statesSeen = s_Shader.statesSerial;
 }
 
 void DeviceGL_MultiplyMatrices(const float* a, const float* b, float* out)
