@@ -142,6 +142,11 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
         uint64_t resolved = Object_HandlersGeneration();
         SLinkedList::Walk walk(object->instances);
         while (CInstance* instance = walk.Next()) {
+            // The next instance's slot pointer and the fields the visit rule reads load while this one runs.
+            if (const CInstance* ahead = walk.Peek()) {
+                __builtin_prefetch(&ahead->slots);
+                __builtin_prefetch(&ahead->creationNumber);
+            }
             if (!Event_Visitable(instance, pass)) continue;
             if (instance->object_index != objectIndex) {
                 PerformEvent(instance, instance, type, subtype);

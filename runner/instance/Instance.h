@@ -78,14 +78,18 @@ public:
     bool IsLive() const { return !marked && !deactivated; }
     void MarkMoved();
 
-    bool bboxDirty = true;
-    bool visible = true, solid = false, persistent = false;
+    // Read by every event pass (the visit rule, the handler) and by most handlers (position and speeds):
+    // kept together right after the variable slots' fields.
+    uint64_t creationNumber = 0;
     bool marked = false;      // destroyed; freed by the room's purge
     bool deactivated = false;
-    bool destroyPerformed = false, carriedIntoRoom = false, createPerformed = false;
-    uint64_t creationNumber = 0;
-    int32_t id = 0;
+    bool bboxDirty = true;
     int32_t object_index = 0;
+    float x = 0, y = 0, hspeed = 0, vspeed = 0;
+
+    bool visible = true, solid = false, persistent = false;
+    bool destroyPerformed = false, carriedIntoRoom = false, createPerformed = false;
+    int32_t id = 0;
     CObject* object = nullptr;
     CPhysicsObject* physics = nullptr;
     CSkeletonInstance* skeleton = nullptr;
@@ -94,8 +98,8 @@ public:
     uint32_t image_blend = 0xFFFFFF;
     int32_t mask_index = -1;
     bool precise = false;
-    float x = 0, y = 0, xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
-    float direction = 0, speed = 0, friction = 0, gravity_direction = 270, gravity = 0, hspeed = 0, vspeed = 0;
+    float xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
+    float direction = 0, speed = 0, friction = 0, gravity_direction = 270, gravity = 0;
     int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
     int32_t alarm[INSTANCE_ALARM_COUNT];
     int32_t path_index = -1;

@@ -50,8 +50,12 @@ struct SLinkedList {
             if (!next_) return nullptr;
             CInstance* value = next_->value;
             next_ = next_->next;
+            // The node after the next one starts loading now: a pass touches each node once, in list order.
+            if (next_) __builtin_prefetch(next_->next);
             return value;
         }
+        // The value Next will give, without moving on (nullptr at the end or once the walk has copied).
+        CInstance* Peek() const { return !copied_ && next_ ? next_->value : nullptr; }
 
     private:
         friend struct SLinkedList;
