@@ -73,6 +73,19 @@ bool MakeFromImage(DeviceTexture* record, const uint8_t* data, size_t size, Page
     return SendPixels(record, image.pixels.data(), image.width, image.height, image.width * BytesOfKind(image.kind));
 }
 
+// The image as the record keeps it: in place, or as a private copy when the caller's memory may go first.
+void KeepSource(DeviceTexture* record, const void* data, size_t size, bool imageKept)
+{
+    if (!imageKept) {
+        record->ownedSource = static_cast<uint8_t*>(std::malloc(size));
+        if (!record->ownedSource) return;
+        std::memcpy(record->ownedSource, data, size);
+        data = record->ownedSource;
+    }
+    record->source = static_cast<const uint8_t*>(data);
+    record->sourceSize = size;
+}
+
 void Forget(DeviceTexture* record)
 {
     GR_Batch_ForgetTexture(record);
@@ -166,7 +179,7 @@ DeviceTexture* GR_D3D_CreateTextureFromPixels(const uint32_t* pixels, int width,
 bool GR_D3D_DecodesAtCreation() { return Device_Exists() && !g_TextureSettings.onDemand; }
 
 DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, TextureImageInfo* info, int kind,
-                                              PageDecodeJob* decoded)
+                                              PageDecodeJob* decoded, bool imageKept)
 {
     (void)kind;  // page images carry their own format
     int width = 0, height = 0, imageKind = TextureKind_ARGB8;
@@ -178,11 +191,10 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
         *info = TextureImageInfo{width, height, imageKind == TextureKind_ARGB4 ? 16 : 32, 1, imageKind, -1, imageKind};
     auto* record = new DeviceTexture;
     if (g_TextureSettings.onDemand) {
-        // The image stays encoded in the caller's memory until the first use.
+        // The image stays encoded until the first use.
         DeviceTexture_Init(record, width, height, 1);
         record->kind = imageKind;
-        record->source = static_cast<const uint8_t*>(data);
-        record->sourceSize = size;
+        KeepSource(record, data, size, imageKept);
         SetDefaultPool(record);
         return record;
     }
@@ -195,18 +207,20 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
         GR_D3D_FreeTexture(record);
         return nullptr;
     }
-    // A private copy of the image lets a lost texture be made again after the caller freed its memory.
-    record->ownedSource = static_cast<uint8_t*>(std::malloc(size));
-    if (record->ownedSource) {
-        std::memcpy(record->ownedSource, data, size);
-        record->source = record->ownedSource;
-        record->sourceSize = size;
-    }
+    // The image is kept so that a lost texture can be made again.
+    KeepSource(record, data, size, imageKept);
     if (!MakeFromImage(record, static_cast<const uint8_t*>(data), size, decoded)) {
         GR_D3D_FreeTexture(record);
         return nullptr;
     }
     return record;
+}
+
+void DeviceTexture_ForgetSource(DeviceTexture* record)
+{
+    if (!record || record->ownedSource) return;
+    record->source = nullptr;
+    record->sourceSize = 0;
 }
 
 void SetupD3DTexture(DeviceTexture* record)

@@ -6,6 +6,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ProcessExit.h"
+#include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/GameFileProblem.h"
@@ -152,6 +153,7 @@ bool RunnerLoadGame()
 
 void Runner_FreeGameData()
 {
+    Texture_ForgetPageImages(); // the pages' textures keep their images in the bytes freed here
     g_GameData.bytes.clear();
     g_GameData.bytes.shrink_to_fit();
     g_GameData.data = nullptr;

@@ -2,7 +2,12 @@
 #pragma once
 #include "runner/graphics/TextureImage.h"
 
+#include <condition_variable>
 #include <cstddef>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 // One image to decode and what came of it.
 struct PageDecodeJob {
@@ -13,8 +18,34 @@ struct PageDecodeJob {
     const char*  reason = nullptr;
 };
 
-// Decodes every job that has data (TextureImage_Decode), on up to one thread a core; returns when all are
-// done.
-void PageDecode_Run(PageDecodeJob* jobs, size_t count);
-// How many pages are worth decoding together: the number of cores, at least 1.
+// How many threads decode together: the number of cores, at least 1.
 size_t PageDecode_BatchSize();
+
+// Decodes a run of jobs (TextureImage_Decode on those with data) on one worker a core while the caller
+// takes the results in order. A worker starts a job only while fewer than `window` jobs past the last one
+// released are decoded or under way, so at most that many decoded images wait at any time.
+class PageDecodeQueue {
+public:
+    PageDecodeQueue(std::vector<PageDecodeJob> jobs, size_t window);
+    // Stops the workers after the jobs they are on.
+    ~PageDecodeQueue();
+    PageDecodeQueue(const PageDecodeQueue&) = delete;
+    PageDecodeQueue& operator=(const PageDecodeQueue&) = delete;
+
+    size_t Count() const { return jobs_.size(); }
+    // Job i once it is decoded; jobs are taken in order.
+    PageDecodeJob& Take(size_t i);
+    // Frees job i's pixels and lets the workers go one further.
+    void Release(size_t i);
+
+private:
+    void Work();
+
+    std::vector<PageDecodeJob> jobs_;
+    std::unique_ptr<bool[]>    done_;
+    size_t                     next_ = 0, released_ = 0, window_;
+    bool                       stop_ = false;
+    std::mutex                 lock_;
+    std::condition_variable    changed_;
+    std::vector<std::thread>   workers_;
+};
