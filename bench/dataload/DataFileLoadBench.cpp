@@ -5,9 +5,11 @@
 //   bench_dataload [runs] [file]   (the file is written first and removed at the end unless named)
 #include "PageFileWriter.h"
 
+#include "platform/device/Device.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/services/files/LoadSave.h"
+#include "runner/services/files/MappedFile.h"
 #include "runner/shell/ChunkDispatch.h"
 
 #include <fcntl.h>
@@ -112,14 +114,18 @@ int RunCase(const std::string& name, const std::string& path)
         start = Clock::now();  // the decoding alone
         ok = ok && images.size() == size_t(dataload::kPages) && DecodeAllOnCores(images);
     } else if (name == "headless" || name == "device") {
-        ok = LoadSave_ReadWholeFile(path, &bytes) && Runner_ProcessChunks(bytes.data(), bytes.size());
+        // As the start-up reads a data file: mapped whole, then walked.
+        MappedFile& file = *new MappedFile;  // kept to the exit, as the pages' textures use its bytes
+        ok = file.Open(path) && Runner_ProcessChunks(file.data(), file.size());
         if (name == "device")
             for (int i = 0; i < dataload::kPages; ++i) ok = ok && Texture_Exists(i);
     } else if (name == "device_floor") {
-        // What the driver itself holds for 27 page textures, made from pixels with no file behind them.
+        // The driver's own share: 27 page-sized textures made and filled on the device, no file, no decoding.
         std::vector<uint32_t> pixels(size_t(dataload::kSide) * dataload::kSide, 0x80402010u);
-        for (int i = 0; i < dataload::kPages; ++i)
-            ok = ok && Texture_Create(dataload::kSide, dataload::kSide, pixels.data(), pixels.size() * 4) >= 0;
+        for (int i = 0; i < dataload::kPages; ++i) {
+            DevTexture* t = Device_CreateTexture(dataload::kSide, dataload::kSide, 1, DevFormat::ARGB8, DevPool::Default, false);
+            ok = ok && t && Device_UpdateTexture(t, 0, 0, 0, dataload::kSide, dataload::kSide, pixels.data(), dataload::kSide * 4);
+        }
     } else {
         return 2;
     }

@@ -30,9 +30,13 @@ void PageDecodeQueue::Work()
         changed_.wait(hold, [this] { return stop_ || next_ >= jobs_.size() || next_ < released_ + window_; });
         if (stop_ || next_ >= jobs_.size()) return;
         size_t i = next_++;
-        hold.unlock();
         // Only this worker touches job i until it is marked done.
         PageDecodeJob& job = jobs_[i];
+        if (!spare_.empty()) {
+            job.image.pixels = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        hold.unlock();
         if (job.data) job.ok = TextureImage_Decode(job.data, job.size, &job.image, &job.reason);
         hold.lock();
         done_[i] = true;
@@ -49,9 +53,11 @@ PageDecodeJob& PageDecodeQueue::Take(size_t i)
 
 void PageDecodeQueue::Release(size_t i)
 {
+    std::vector<uint8_t> pixels = std::move(jobs_[i].image.pixels);
     jobs_[i] = PageDecodeJob{};
     {
         std::lock_guard<std::mutex> hold(lock_);
+        if (pixels.capacity() > 0) spare_.push_back(std::move(pixels));
         released_ = std::max(released_, i + 1);
     }
     changed_.notify_all();

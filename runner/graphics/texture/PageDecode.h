@@ -35,7 +35,8 @@ public:
     size_t Count() const { return jobs_.size(); }
     // Job i once it is decoded; jobs are taken in order.
     PageDecodeJob& Take(size_t i);
-    // Frees job i's pixels and lets the workers go one further.
+    // Done with job i: its pixel buffer goes to the next job a worker starts (memory already touched, so
+    // no fresh pages to fault in), and the workers may go one further.
     void Release(size_t i);
 
 private:
@@ -43,6 +44,7 @@ private:
 
     std::vector<PageDecodeJob> jobs_;
     std::unique_ptr<bool[]>    done_;
+    std::vector<std::vector<uint8_t>> spare_;  // pixel buffers of released jobs
     size_t                     next_ = 0, released_ = 0, window_;
     bool                       stop_ = false;
     std::mutex                 lock_;

@@ -1,0 +1,34 @@
+// The mapping of a whole file: filled at once from the page cache, so later reads take no faults.
+#include "runner/services/files/MappedFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool MappedFile::Open(const std::string& path)
+{
+    Close();
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0;
+    if (ok && info.st_size > 0) {
+        // Writable but private: a write stays in this process and never reaches the file.
+        void* at = mmap(nullptr, size_t(info.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        ok = at != MAP_FAILED;
+        if (ok) {
+            data_ = static_cast<uint8_t*>(at);
+            size_ = size_t(info.st_size);
+        }
+    }
+    close(fd);
+    return ok;
+}
+
+void MappedFile::Close()
+{
+    if (data_) munmap(data_, size_);
+    data_ = nullptr;
+    size_ = 0;
+}
