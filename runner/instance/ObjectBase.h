@@ -5,8 +5,6 @@
 #include "runner/core/ScriptValue.h"
 #include "runner/instance/ObjectVarMap.h"
 
-class CVariableList;
-
 enum ObjectKind : int32_t {
     OBJECT_KIND_PLAIN = 0,
     OBJECT_KIND_INSTANCE = 1,
@@ -42,7 +40,8 @@ struct QZObjectBase : CInstanceBase {
     QZObjectBase* scope = nullptr;
     int32_t slotCount = 0;
     int32_t slotCapacity = 0;
-    CVariableList* varList = nullptr; // name-keyed mode only; never made in this game
+    // Name-keyed mode only: the object's CVariableList (runner/scriptobj), deleted with the object.
+    IOwnedObject* varList = nullptr;
     int32_t textMark = 0;
     int32_t visitMark = 0;
     int32_t tableIndex = -1;

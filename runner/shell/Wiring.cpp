@@ -12,6 +12,7 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/legacy/LegacySound.h"
+#include "runner/scriptobj/Conversions.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/shell/Directories.h"
@@ -151,6 +152,7 @@ void Wire_Core()
     g_CoreUpCalls.runBytecode = VM_RunCodeObject;     // code objects with a code buffer run in the interpreter
     g_CoreUpCalls.extensionFind = Extension_FindFunction; // callable names of extension functions
     g_CoreUpCalls.extensionCall = Extension_CallById;
+    g_CoreUpCalls.toPrimitiveNumber = JS_ToPrimitiveNumber; // objects' numbers come from the object model
 }
 
 // Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,
