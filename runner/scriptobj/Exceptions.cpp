@@ -34,11 +34,21 @@ void JS_FindExceptionHandler()
     if (hooks.findHandler && hooks.findHandler()) return;
     g_State.unwinding = false;
     g_State.handlerFrame = nullptr;
+    // The exception's text may itself throw (an object without toString): that throw is not reported
+    // again, the text stays empty.
+    static bool reporting = false;
+    if (reporting) return;
+    reporting = true;
+    ScriptValue exception;
+    Value_CopyInto(&exception, &g_State.pending);
     ScriptValue text = Value_MakeUndefined();
-    JS_ToString(&text, &g_State.pending);
+    JS_ToString(&text, &exception);
+    g_State.unwinding = false;
     const char* t = text.Kind() == VALUE_STRING ? Value_GetStringText(&text) : nullptr;
     Code_RuntimeError("Unable to find a handler for exception %s", t ? t : "");
     Value_Free(&text);
+    Value_Release(&exception);
+    reporting = false;
 }
 
 void JS_FinishCatch()

@@ -86,6 +86,27 @@ ScriptValue* ArgumentSlot(VMFrame& f, int32_t id)
     return store && n < store->slotCount ? store->GetVariableSlot(n) : nullptr;
 }
 
+// [[Get]] into a value the caller owns: the object model reads stored properties as bit copies, and a
+// getter's result as a value of its own.
+void ReadProperty(QZObjectBase* object, const char* name, ScriptValue* out)
+{
+    int32_t depth = 0;
+    for (QZObjectBase* at = object; at && depth < kMaxScopes; at = JS_PrototypeOf(at), ++depth) {
+        const ScriptValue* stored = JS_FindOwnValue(at, name);
+        if (!stored || stored->Kind() == VALUE_UNSET) continue;
+        if (Value_IsAccessorPair(stored)) {
+            ScriptValue pair = *stored;
+            *out = Value_MakeUndefined();
+            JS_CallGetter(object, out, &pair);
+            return;
+        }
+        break;
+    }
+    ScriptValue borrowed;
+    JS_GetPropertyValue(object, &borrowed, name);
+    Value_CopyInto(out, &borrowed);
+}
+
 bool KeyText(VMObjectRef& ref, ScriptValue* text)
 {
     *text = Value_MakeUndefined();
@@ -131,7 +152,7 @@ void VM_ReadObjectVariable(VMFrame& f, VMObjectRef& ref, ScriptValue* out)
     switch (ref.instance) {
     case VM_INSTANCE_MEMBER: {
         QZObjectBase* object = MemberTarget(ref, true, out);
-        if (object) JS_GetPropertyValue(object, out, ref.name);
+        if (object) ReadProperty(object, ref.name, out);
         return;
     }
     case VM_INSTANCE_KEYED: {
@@ -148,7 +169,7 @@ void VM_ReadObjectVariable(VMFrame& f, VMObjectRef& ref, ScriptValue* out)
             if (!JS_Unwinding()) JS_ThrowTypeError("could not convert array-style access key to a string");
             return;
         }
-        JS_GetPropertyValue(object, out, Value_GetStringText(&text));
+        ReadProperty(object, Value_GetStringText(&text), out);
         Value_Free(&text);
         return;
     }
