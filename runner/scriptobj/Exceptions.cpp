@@ -44,6 +44,8 @@ void JS_FindExceptionHandler()
     ScriptValue text = Value_MakeUndefined();
     JS_ToString(&text, &exception);
     g_State.unwinding = false;
+    Value_Release(&g_State.pending); // what the text's own throw left there
+    Value_CopyInto(&g_State.pending, &exception);
     const char* t = text.Kind() == VALUE_STRING ? Value_GetStringText(&text) : nullptr;
     Code_RuntimeError("Unable to find a handler for exception %s", t ? t : "");
     Value_Free(&text);

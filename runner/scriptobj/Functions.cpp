@@ -147,7 +147,7 @@ void JS_CreateArgumentsObject(ScriptValue* out, QZObjectBase* callee, int argc, 
         JS_SetElement(store, i, &element);
     }
     if (!withoutCallee && callee) {
-        ScriptValue d;
+        ScriptValue d = Value_MakeUndefined();
         Value_SetObject(&d, callee, VALUE_FLAG_CONFIGURABLE | VALUE_FLAG_WRITABLE);
         JS_DefineOwnProperty(a, "callee", &d, false);
     }

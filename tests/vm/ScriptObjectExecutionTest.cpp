@@ -374,4 +374,94 @@ TEST_F(ScriptObjectRun, MembersOfObjectValuesAreReadAndStoredThroughTheObjectMod
     EXPECT_EQ(error_, "");
 }
 
+// The run's result as text: bools by name, a caught error as "Type: message".
+std::string Outcome(TestCode& code)
+{
+    ScriptValue result{};
+    result.kind = VALUE_UNSET;
+    if (!VM_ExecCode(code.code.get(), nullptr, nullptr, &result)) return "error: " + g_ErrorDisplay.lastError;
+    std::string text;
+    if (result.Kind() == VALUE_BOOL) text = result.real != 0 ? "true" : "false";
+    else if (result.Kind() == VALUE_OBJECT) text = ReadText(result.obj, "name") + ": " + ReadText(result.obj, "message");
+    else if (result.Kind() == VALUE_STRING) text = Value_GetStringText(&result) ? Value_GetStringText(&result) : "";
+    else if (result.Kind() == VALUE_REAL) {
+        char buffer[64];
+        snprintf(buffer, sizeof buffer, "%g", result.real);
+        text = buffer;
+    }
+    else text = "kind " + std::to_string(result.Kind());
+    Value_Release(&result);
+    return text;
+}
+
+TEST_F(ScriptObjectRun, ScriptObjectFormsOfTheOperatorsConvertAsScriptOperatorsDo)
+{
+    using Build = std::function<void(Assembler&)>;
+    auto one = [](Assembler& a) { PushText(a, "1"); };
+    auto five = [](Assembler& a) { PushText(a, "5"); };
+    auto unset = [](Assembler& a) { a.pushV(-14, "s0", -1, 0); };
+    const struct {
+        const char* name;
+        Build build;
+        const char* result;
+    } cases[] = {
+        {"\"1\" + 2 joins", [&](Assembler& a) { one(a); PushNumber(a, 2).binary(OpAdd, V, V, 0x100); }, "12"},
+        {"\"1\" + 2 numeric", [&](Assembler& a) { one(a); PushNumber(a, 2).binary(OpAdd, V, V, 0x200); }, "3"},
+        {"\"5\" - 2", [&](Assembler& a) { five(a); PushNumber(a, 2).binary(OpSub, V, V, 0x100); }, "3"},
+        {"\"5\" << 1", [&](Assembler& a) { five(a); PushNumber(a, 1).binary(OpShl, V, V, 0x100); }, "10"},
+        {"-1 >>> 28", [&](Assembler& a) { PushNumber(PushNumber(a, -1), 28).binary(OpShr, V, V, 0x8100); }, "15"},
+        {"\"1\" == 1", [&](Assembler& a) { one(a); PushNumber(a, 1).set(12, V, V).conv(B, V); }, "true"},
+        {"\"1\" === 1", [&](Assembler& a) { one(a); PushNumber(a, 1).set(14, V, V).conv(B, V); }, "false"},
+        {"\"1\" < 2", [&](Assembler& a) { one(a); PushNumber(a, 2).set(7, V, V).conv(B, V); }, "true"},
+        {"+\"5\"", [&](Assembler& a) { five(a); a.unary(OpNeg, V, 2); }, "5"},
+        {"-\"5\"", [&](Assembler& a) { five(a); a.unary(OpNeg, V, 1); }, "-5"},
+        {"!\"1\"", [&](Assembler& a) { one(a); a.unary(OpNot, V, 1).conv(B, V); }, "false"},
+        {"bool of \"\"", [&](Assembler& a) { PushText(a, ""); a.raw(0x07u << 24 | B << 20 | V << 16 | 0x100).conv(B, V); }, "false"},
+        {"unset + 1", [&](Assembler& a) { unset(a); PushNumber(a, 1).binary(OpAdd, V, V, 0x100); },
+         "ReferenceError: could not find variable before '+' operator"},
+        {"1 == unset", [&](Assembler& a) { PushNumber(a, 1); unset(a); a.set(12, V, V).conv(B, V); },
+         "ReferenceError: could not find variable after comparison"},
+        {"\"a\" in 1", [&](Assembler& a) { one(a); PushNumber(a, 1).set(11, V, V).conv(B, V); },
+         "TypeError: right-hand side of in operator must be an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Thrown errors are caught and given as the result; the others return the operator's value.
+        Build build = c.build;
+        TestCode& code = TryCatch([build](Assembler& a) {
+            build(a);
+            a.ret(V);
+        });
+        EXPECT_EQ(Outcome(code), c.result);
+    }
+}
+
+TEST_F(ScriptObjectRun, KeyedMembersAreStoredAndDeletedButNeverInternalOnes)
+{
+    // o = {}; o["k"] = 3; o["[[Call_Cpp]]"] = 7; o.member = o["k"]; delete o["k"]; return o
+    Assembler a;
+    a.call("@@NewObject@@", 0).pop(-7, V, "o", -7, 1);
+    PushText(a, "k").pop(-7, V, "key", -7, 2);
+    PushNumber(a, 3).pushL("key", 2).pushL("o", 1).pop(-10, V, "s0", -1, 0);
+    PushText(a, "[[Call_Cpp]]").pop(-7, V, "key2", -7, 0);
+    PushNumber(a, 7).pushL("key2", 0).pushL("o", 1).pop(-10, V, "s0", -1, 0);
+    a.pushL("key", 2).pushL("o", 1).pushV(-10, "s0", -1, 0).pushL("o", 1).pop(-9, V, "member", -1, 2);
+    a.pushL("key", 2).pushL("o", 1).pop(-10, static_cast<AsmType>(8), "s0", -1, 0);
+    a.pop(-7, V, "deleted", -7, 3);
+    a.pushL("o", 1).ret(V);
+    TestCode code(a);
+    ScriptValue result{};
+    result.kind = VALUE_UNSET;
+    ASSERT_TRUE(VM_ExecCode(code.code.get(), nullptr, nullptr, &result)) << g_ErrorDisplay.lastError;
+    ASSERT_EQ(result.Kind(), VALUE_OBJECT);
+    QZObjectBase* o = result.obj;
+    ScriptValue member = Value_MakeUndefined();
+    JS_GetPropertyValue(o, &member, "member");
+    EXPECT_EQ(member.real, 3);
+    ScriptValue k = Value_MakeUndefined();
+    JS_GetPropertyValue(o, &k, "k");
+    EXPECT_EQ(k.Kind(), VALUE_UNSET) << "deleted";
+    EXPECT_EQ(JS_FindInternal(o, "[[Call_Cpp]]"), nullptr) << "bytecode never writes an internal property";
+}
+
 } // namespace
