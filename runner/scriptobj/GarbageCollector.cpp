@@ -65,8 +65,9 @@ struct Marker {
     }
 };
 
-void MarkRoots(Marker& m)
+void MarkRoots(Marker& m, QZObjectBase* const* extra, int32_t extraCount)
 {
+    for (int32_t i = 0; i < extraCount; ++i) m.Root(extra[i]);
     m.Root(Variable_GlobalObject());
     for (InstanceList* list : {&RoomList_Active(), &RoomList_Inactive()})
         for (CInstance* i = list->head; i; i = i->next) m.Root(i);
@@ -99,14 +100,14 @@ void GC_MarkValue(const ScriptValue* value, uint8_t* marks, int32_t length)
     m.Drain();
 }
 
-bool VM_CollectGarbage(QZObjectBase* object)
+bool VM_CollectGarbage(QZObjectBase* object, QZObjectBase* const* extra, int32_t extraCount)
 {
     if (!ObjectModel_Active()) return false;
     ++g_Counter;
     int32_t length = ObjectTable_Capacity();
     std::vector<uint8_t> marks(static_cast<size_t>(length), 0);
     Marker m{marks.data(), length, {}};
-    MarkRoots(m);
+    MarkRoots(m, extra, extraCount);
     if (object) return object->tableIndex < 0 || object->tableIndex >= length || !marks[object->tableIndex];
     for (int32_t i = 0; i < length; ++i) {
         if (marks[i]) continue;

@@ -4,6 +4,7 @@
 #include "runner/instance/ObjectBase.h"
 #include "runner/instance/Variables.h"
 #include "runner/scriptobj/Exceptions.h"
+#include "runner/scriptobj/NameKeyedObjects.h"
 
 namespace {
 bool g_Active = false;
@@ -25,6 +26,7 @@ bool ObjectModel_Active() { return g_Active; }
 void ObjectModel_Start()
 {
     g_Active = true;
+    JS_NameKeyedObject(Variable_GlobalObject()); // made before the general information was read
     JS_InitBuiltinObjects();
 }
 

@@ -4,9 +4,7 @@
 #include <cstdint>
 
 #include "runner/core/ScriptValue.h"
-
-class SaveWriter;
-class SaveReader;
+#include "runner/instance/ObjectBase.h"
 
 struct CVariableListNode {
     CVariableListNode* bucketNext;
@@ -18,7 +16,7 @@ struct CVariableListNode {
 
 constexpr int VARIABLE_LIST_BUCKETS = 64;
 
-class CVariableList final : public IOwnedObject {
+class CVariableList final : public INameKeyedList {
 public:
     CVariableList();
     ~CVariableList() override;
@@ -29,19 +27,20 @@ public:
     CVariableListNode* FindById(int32_t id) const;
     bool HasId(int32_t id) const { return FindById(id) != nullptr; }
     // An absent id reads real 0 (true), or the unset marker 12345678.9 (false) when the game asks for it.
-    bool GetById(int32_t id, int32_t index, ScriptValue* out) const;
-    bool SetById(int32_t id, int32_t index, const ScriptValue* value);
+    bool GetById(int32_t id, int32_t index, ScriptValue* out) const override;
+    bool SetById(int32_t id, int32_t index, const ScriptValue* value) override;
     // Hash equal to the name's CRC-32 and a string key of the same text.
     CVariableListNode* FindByName(const char* name) const;
     CVariableListNode* FindByKey(const ScriptValue* key) const;
     void Remove(CVariableListNode* node);
     void Clear() { ReleaseAll(); }
     void CopyFrom(const CVariableList& other);
+    void CopyFrom(const INameKeyedList& other) override { CopyFrom(static_cast<const CVariableList&>(other)); }
 
     // Save form: the count, then per entry its variable's name and its value.
-    void WriteToBuffer(SaveWriter& out) const;
+    void WriteToBuffer(SaveWriter& out) const override;
     // Names the game lacks are skipped with a warning; false when the stream ran out or was malformed.
-    bool ReadFromBuffer(SaveReader& in);
+    bool ReadFromBuffer(SaveReader& in) override;
 
     CVariableListNode* buckets[VARIABLE_LIST_BUCKETS];
     CVariableListNode* last = nullptr;

@@ -13,6 +13,7 @@
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/scriptobj/Conversions.h"
+#include "runner/scriptobj/NameKeyedObjects.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/shell/Directories.h"
@@ -176,6 +177,7 @@ void Wire_Instance()
     hooks.skeletonEllipse = Skeleton_InstanceEllipse;
     hooks.skeletonPair = Skeleton_InstancePair;
     hooks.skeletonCopy = Skeleton_CopyForInstance;
+    hooks.nameKeyedObject = JS_NameKeyedObject; // lists and built-in accessors of name-keyed mode
 
     BuiltinVariableHooks& variables = hooks.variables;
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds

@@ -136,13 +136,26 @@ TEST_F(GarbageCollectorTest, ListsAccessorReferencesAndIteratorsMarkTheirObjects
     delete it;
 }
 
-TEST_F(GarbageCollectorTest, DoesNothingOutsideNameKeyedMode)
+TEST_F(GarbageCollectorTest, ThePassResetFreesScriptObjectsAndTheCollectorThenDoesNothing)
 {
-    QZObjectBase* lone = NewObject();
+    CInstance* holder = Create(0);
+    QZObjectBase* held = NewObject();
+    Hold(holder->GetVariableSlot(2), held);
+    NewObject();
     ObjectModel_Reset();
+    // Every script object went with the reset, whatever held it; the instance is the room's.
+    for (int32_t i = 0; i < ObjectTable_Capacity(); ++i) {
+        QZObjectBase* o = ObjectTable_Get(i);
+        if (o) EXPECT_TRUE(o->objectKind == OBJECT_KIND_INSTANCE || o == Variable_GlobalObject());
+    }
+    EXPECT_GE(holder->tableIndex, 0);
+    *holder->GetVariableSlot(2) = Value_MakeUndefined();
+
+    QZObjectBase* lone = QZObjectBase_Alloc(2, VALUE_UNSET, false);
     EXPECT_FALSE(VM_CollectGarbage(lone));
     VM_CollectGarbage(nullptr);
     EXPECT_GE(lone->tableIndex, 0);
+    QZObjectBase_Free(lone);
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/scriptobj/GarbageCollector.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
@@ -172,7 +171,6 @@ int64_t MainLoop_Iteration()
             ProfileScope sample(PROFILE_SECTION, SECTION_DO_A_STEP);
             DoAStep();
         }
-        VM_CollectGarbage(nullptr); // script objects of name-keyed mode; nothing otherwise
         g_Profiler.EndStep();
         VirtualButtons_Draw();
         // A frame that ends with a switch to another room is not shown.
