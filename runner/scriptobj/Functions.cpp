@@ -1,27 +1,20 @@
-// Function objects and their calls.
+// Function objects: how each kind is made, [[HasInstance]], [[Construct]] of script functions and the
+// arguments object.
 #include "runner/scriptobj/Functions.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "runner/instance/Instance.h"
-#include "runner/scriptobj/Exceptions.h"
+#include "runner/core/CodeObject.h"
+#include "runner/instance/Script.h"
+#include "runner/scriptobj/FunctionInternals.h"
 #include "runner/scriptobj/Properties.h"
 
 namespace {
-ObjectModelHooks g_Hooks;
+
 QZObjectBase* g_FunctionPrototype = nullptr;
 
-ScriptValue* OwnPointer(QZObjectBase* object, const char* name)
-{
-    ScriptValue* entry = JS_FindInternal(object, name);
-    return entry && entry->Kind() == VALUE_PTR ? entry : nullptr;
-}
-
-CInstance* AsInstance(QZObjectBase* object)
-{
-    return object && object->objectKind == OBJECT_KIND_INSTANCE ? static_cast<CInstance*>(object) : nullptr;
-}
+template <typename Fn> void* RoutinePointer(Fn routine) { return reinterpret_cast<void*>(routine); }
 
 void AddFunctionBase(QZObjectBase* f)
 {
@@ -31,21 +24,21 @@ void AddFunctionBase(QZObjectBase* f)
     JS_AddBool(f, "[[Extensible]]", true, 0);
 }
 
-void RunScript(QZObjectBase* function, QZObjectBase* self, ScriptValue* out, int argc, ScriptValue* args)
+// A new object whose "constructor" is `owner`, kept in the owner's slot 0 (its prototype).
+void AddPrototypeObject(QZObjectBase* owner)
 {
-    if (!g_Hooks.runScript) return;
-    const ScriptValue* scopeEntry = JS_FindInternal(function, "[[Scope]]");
-    QZObjectBase* scope = scopeEntry && Value_IsObject(scopeEntry) ? scopeEntry->obj : nullptr;
-    ScriptValue arguments = Value_MakeUndefined();
-    JS_CreateArgumentsObject(&arguments, function, argc, args, false);
-    g_Hooks.runScript(function, self, out, scope, argc, args, arguments.obj);
+    ScriptValue made = Value_MakeUndefined();
+    JS_CreateObject(&made);
+    JS_AddObject(made.obj, "constructor", owner, VALUE_FLAG_CONFIGURABLE | VALUE_FLAG_WRITABLE);
+    ScriptValue* slot = owner->GetVariableSlot(0);
+    Value_Release(slot);
+    Value_SetObject(slot, made.obj, VALUE_FLAG_CONFIGURABLE | VALUE_FLAG_WRITABLE);
 }
 
-int Status() { return JS_Exception().unwinding ? 2 : 0; }
 } // namespace
 
-void ObjectModel_SetHooks(const ObjectModelHooks& hooks) { g_Hooks = hooks; }
-const ObjectModelHooks& ObjectModel_Hooks() { return g_Hooks; }
+void JS_CreateObjectConstruct(ScriptValue& out, QZObjectBase*, QZObjectBase*, int, ScriptValue*) { JS_CreateObject(&out); }
+
 QZObjectBase* JS_FunctionPrototype() { return g_FunctionPrototype; }
 void JS_SetFunctionPrototype(QZObjectBase* prototype) { g_FunctionPrototype = prototype; }
 
@@ -53,9 +46,9 @@ QZObjectBase* JS_CreateNativeFunction(JSNativeFn routine, int32_t length, bool c
 {
     QZObjectBase* f = JS_NewObjectBase();
     AddFunctionBase(f);
-    JS_AddPointer(f, "[[Call_Cpp]]", reinterpret_cast<void*>(routine), 0);
-    JS_AddPointer(f, "[[HasInstance]]", reinterpret_cast<void*>(&JS_DefaultHasInstance), 0);
-    if (constructible) JS_AddPointer(f, "[[Construct]]", reinterpret_cast<void*>(&JS_CreateObjectConstruct), 0);
+    JS_AddPointer(f, "[[Call_Cpp]]", RoutinePointer(routine), 0);
+    JS_AddPointer(f, "[[HasInstance]]", RoutinePointer(&JS_DefaultHasInstance), 0);
+    if (constructible) JS_AddPointer(f, "[[Construct]]", RoutinePointer(&JS_CreateObjectConstruct), 0);
     JS_AddInt(f, "length", length, 0);
     return f;
 }
@@ -65,8 +58,8 @@ QZObjectBase* JS_CreateBuiltinFunction(void* accessor, int32_t length)
     QZObjectBase* f = JS_NewObjectBase();
     AddFunctionBase(f);
     JS_AddPointer(f, "[[Call_Cpp_Builtin]]", accessor, 0);
-    JS_AddPointer(f, "[[HasInstance]]", reinterpret_cast<void*>(&JS_DefaultHasInstance), 0);
-    JS_AddPointer(f, "[[Construct]]", reinterpret_cast<void*>(&JS_CreateObjectConstruct), 0);
+    JS_AddPointer(f, "[[HasInstance]]", RoutinePointer(&JS_DefaultHasInstance), 0);
+    JS_AddPointer(f, "[[Construct]]", RoutinePointer(&JS_CreateObjectConstruct), 0);
     JS_AddInt(f, "length", length, 0);
     return f;
 }
@@ -92,8 +85,8 @@ void SetReference(QZObjectBase* pair, int32_t slot, QZObjectBase* function)
 QZObjectBase* JS_MakeAccessorPair(BuiltinGetter getter, BuiltinSetter setter)
 {
     QZObjectBase* pair = JS_NewAccessorPair();
-    if (getter) SetReference(pair, 0, JS_CreateBuiltinFunction(reinterpret_cast<void*>(getter), 0));
-    if (setter) SetReference(pair, 1, JS_CreateBuiltinFunction(reinterpret_cast<void*>(setter), 1));
+    if (getter) SetReference(pair, 0, JS_CreateBuiltinFunction(RoutinePointer(getter), 0));
+    if (setter) SetReference(pair, 1, JS_CreateBuiltinFunction(RoutinePointer(setter), 1));
     return pair;
 }
 
@@ -105,55 +98,29 @@ QZObjectBase* JS_MakeNativeAccessorPair(JSNativeFn getter, JSNativeFn setter)
     return pair;
 }
 
-int JS_CallFunction(QZObjectBase* self, ScriptValue* out, QZObjectBase* function, int argc, ScriptValue* args)
+QZObjectBase* JS_NewScriptFunction(CScript* script, QZObjectBase* scope)
 {
-    if (!function) return Status();
-    if (OwnPointer(function, "[[Call_Script]]")) {
-        RunScript(function, self, out, argc, args);
-    } else if (ScriptValue* native = OwnPointer(function, "[[Call_Cpp]]")) {
-        if (auto routine = reinterpret_cast<JSNativeFn>(native->ptr)) routine(*out, self, self, argc, args);
-    }
-    return Status();
-}
-
-int JS_CallValue(QZObjectBase* self, ScriptValue* out, const ScriptValue* function, int argc, ScriptValue* args)
-{
-    if (!Value_IsObject(function)) return 1;
-    return JS_CallFunction(self, out, function->obj, argc, args);
-}
-
-void JS_CallGetter(QZObjectBase* self, ScriptValue* out, const ScriptValue* accessor)
-{
-    if (!Value_IsAccessorPair(accessor)) return;
-    const ScriptValue* getter = accessor->obj->GetVariableSlot(0);
-    if (getter->Kind() == VALUE_UNSET || !getter->obj) {
-        Value_Free(out);
-        return;
-    }
-    QZObjectBase* f = getter->obj;
-    if (ScriptValue* wrapped = OwnPointer(f, "[[Call_Cpp_Builtin]]")) {
-        if (auto get = reinterpret_cast<BuiltinGetter>(wrapped->ptr)) get(AsInstance(self), 0, out);
-        return;
-    }
-    JS_CallFunction(self, out, f, 0, nullptr);
-}
-
-void JS_CallSetter(QZObjectBase* self, ScriptValue* args, ScriptValue* accessor)
-{
-    if (!Value_IsAccessorPair(accessor)) return;
-    const ScriptValue* setter = accessor->obj->GetVariableSlot(1);
-    if (setter->Kind() == VALUE_UNSET || !setter->obj) {
-        *accessor = Value_MakeUndefined();
-        return;
-    }
-    QZObjectBase* f = setter->obj;
-    if (ScriptValue* wrapped = OwnPointer(f, "[[Call_Cpp_Builtin]]")) {
-        if (auto set = reinterpret_cast<BuiltinSetter>(wrapped->ptr)) set(AsInstance(self), 0, &args[0]);
-        return;
-    }
-    ScriptValue scratch = Value_MakeUndefined();
-    JS_CallFunction(self, &scratch, f, 1, args);
-    Value_Free(&scratch);
+    ScriptValue made = Value_MakeUndefined();
+    JS_CreateObject(&made);
+    QZObjectBase* f = made.obj;
+    // A plain object first: its prototype link and class give way to the function's.
+    ScriptValue link = Value_MakeUndefined();
+    if (g_FunctionPrototype) Value_SetObject(&link, g_FunctionPrototype);
+    else link.kind = VALUE_NULL;
+    if (ScriptValue* entry = JS_FindInternal(f, "[[Prototype]]")) Value_Assign(entry, &link);
+    if (ScriptValue* entry = JS_FindInternal(f, "[[Class]]")) Value_SetString(entry, "Function");
+    JS_AddNull(f, "[[Call_Cpp]]", 0);
+    JS_AddPointer(f, "[[HasInstance]]", RoutinePointer(&JS_DefaultHasInstance), 0);
+    if (scope) JS_AddObject(f, "[[Scope]]", scope, 0);
+    else JS_AddNull(f, "[[Scope]]", 0);
+    JS_AddNull(f, "[[FormalParameters]]", 0);
+    CCode* code = script ? script->code : nullptr;
+    JS_AddPointer(f, "[[Code]]", code, 0);
+    JS_AddPointer(f, "[[Call_Script]]", script, 0);
+    JS_AddInt(f, "length", code ? code->argumentCount : 0, 0);
+    JS_AddPointer(f, "[[Construct]]", RoutinePointer(&JS_ScriptFunction_Construct), 0);
+    AddPrototypeObject(f);
+    return f;
 }
 
 void JS_CreateArgumentsObject(ScriptValue* out, QZObjectBase* callee, int argc, const ScriptValue* args,
@@ -162,24 +129,25 @@ void JS_CreateArgumentsObject(ScriptValue* out, QZObjectBase* callee, int argc, 
     JS_CreateObject(out);
     QZObjectBase* a = out->obj;
     JS_AddBool(a, "[[Extensible]]", true, 0);
-    JS_AddPointer(a, "[[GetOwnProperty]]", reinterpret_cast<void*>(&JS_Arguments_GetOwnProperty), 0);
+    JS_AddPointer(a, "[[GetOwnProperty]]", RoutinePointer(&JS_Arguments_GetOwnProperty), 0);
     JS_AddString(a, "[[Class]]", "Arguments", 0);
     JS_AddInt(a, "length", argc, VALUE_FLAG_CONFIGURABLE | VALUE_FLAG_WRITABLE);
-    int32_t length = 0;
+    int32_t declared = 0;
     if (callee) {
-        ScriptValue declared;
-        JS_GetProperty(callee, &declared, "length");
-        if (declared.Kind() == VALUE_REAL && declared.real > 0 && declared.real < 65536) length = static_cast<int32_t>(declared.real);
+        ScriptValue length;
+        JS_GetProperty(callee, &length, "length");
+        // A length past any argument count a call can carry is no length.
+        if (length.Kind() == VALUE_REAL && length.real > 0 && length.real <= 65535) declared = static_cast<int32_t>(length.real);
     }
-    QZObjectBase* store = JS_MakeElementStore(std::max(length, argc));
-    Value_SetObject(a->GetVariableSlot(1), store);
+    QZObjectBase* store = JS_MakeElementStore(std::max(declared, std::max(argc, 0)));
+    Value_SetObject(a->GetVariableSlot(1), store, 0);
     for (int i = argc - 1; i >= 0; --i) {
         ScriptValue element = args[i];
         element.flags = VALUE_FLAGS_NEW_SLOT;
         JS_SetElement(store, i, &element);
     }
     if (!withoutCallee && callee) {
-        ScriptValue d;
+        ScriptValue d = Value_MakeUndefined();
         Value_SetObject(&d, callee, VALUE_FLAG_CONFIGURABLE | VALUE_FLAG_WRITABLE);
         JS_DefineOwnProperty(a, "callee", &d, false);
     }
@@ -200,12 +168,12 @@ void JS_Arguments_GetOwnProperty(QZObjectBase* object, ScriptValue* out, const c
 
 int JS_DefaultHasInstance(QZObjectBase* function, ScriptValue* value)
 {
-    if (!Value_IsObject(value)) return 0;
-    if (function->slotCount < 1) return 2;
+    if (value->Kind() != VALUE_OBJECT || !value->obj) return 0;
     const ScriptValue* prototype = function->GetVariableSlot(0);
-    if (!Value_IsObject(prototype)) return 2;
+    if (prototype->Kind() != VALUE_OBJECT || !prototype->obj) return 2;
+    // A chain that loops back on itself ends the walk.
     QZObjectBase* at = value->obj;
-    for (int depth = 0; depth < 10000; ++depth) {
+    for (int32_t steps = 0; steps <= ObjectTable_Capacity(); ++steps) {
         at = JS_PrototypeOf(at);
         if (!at) return 0;
         if (at == prototype->obj) return 1;
@@ -213,18 +181,16 @@ int JS_DefaultHasInstance(QZObjectBase* function, ScriptValue* value)
     return 0;
 }
 
-void JS_CreateObjectConstruct(ScriptValue& out, QZObjectBase*, QZObjectBase*, int, ScriptValue*) { JS_CreateObject(&out); }
-
 void JS_ScriptFunction_Construct(ScriptValue& out, QZObjectBase* function, QZObjectBase*, int argc, ScriptValue* args)
 {
     JS_CreateObject(&out);
     QZObjectBase* made = out.obj;
-    const ScriptValue* prototype = function->slotCount > 0 ? function->GetVariableSlot(0) : nullptr;
-    ScriptValue* link = JS_FindInternal(made, "[[Prototype]]");
-    Value_Release(link);
-    if (prototype && Value_IsObject(prototype)) Value_SetObject(link, prototype->obj);
-    else *link = ScriptValue{{0}, 0, VALUE_NULL};
-    if (OwnPointer(function, "[[Call_Script]]")) {
+    const ScriptValue* prototype = function->GetVariableSlot(0);
+    ScriptValue link = Value_MakeUndefined();
+    if (prototype->Kind() == VALUE_OBJECT && prototype->obj) Value_SetObject(&link, prototype->obj, 0);
+    else link.kind = VALUE_NULL;
+    if (ScriptValue* entry = JS_FindInternal(made, "[[Prototype]]")) Value_Assign(entry, &link);
+    if (JS_OwnPointer(function, "[[Call_Script]]")) {
         ScriptValue result = Value_MakeUndefined();
         JS_CallFunction(made, &result, function, argc, args);
         Value_Free(&result);

@@ -4,6 +4,8 @@
 #include "runner/core/BuiltinVariables.h"
 #include "runner/scriptobj/ScriptObject.h"
 
+class CScript;
+
 // What the object model needs of the interpreter above it; filled by the wiring step (tests fill what they need).
 struct ObjectModelHooks {
     // Runs a script function's code with `self` as self and other: a new environment whose outer scope is
@@ -31,6 +33,11 @@ int JS_CallFunction(QZObjectBase* self, ScriptValue* out, QZObjectBase* function
 int JS_CallValue(QZObjectBase* self, ScriptValue* out, const ScriptValue* function, int argc, ScriptValue* args);
 void JS_CallGetter(QZObjectBase* self, ScriptValue* out, const ScriptValue* accessor);
 void JS_CallSetter(QZObjectBase* self, ScriptValue* args, ScriptValue* accessor);
+
+// A script function over the script, made in the environment `scope` (may be null).
+QZObjectBase* JS_NewScriptFunction(CScript* script, QZObjectBase* scope);
+// Whether the object's own list holds a script or native call entry (typeof's "function").
+bool JS_HasCallEntry(const QZObjectBase* object);
 
 void JS_CreateArgumentsObject(ScriptValue* out, QZObjectBase* callee, int argc, const ScriptValue* args,
                               bool withoutCallee);

@@ -13,6 +13,7 @@
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/scriptobj/Conversions.h"
+#include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/NameKeyedObjects.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/extensions/ExtensionPackages.h"
@@ -154,6 +155,11 @@ void Wire_Core()
     g_CoreUpCalls.extensionFind = Extension_FindFunction; // callable names of extension functions
     g_CoreUpCalls.extensionCall = Extension_CallById;
     g_CoreUpCalls.toPrimitiveNumber = JS_ToPrimitiveNumber; // objects' numbers come from the object model
+    // The object model runs script functions and finds the catching frame in the interpreter.
+    ObjectModelHooks objectModel;
+    objectModel.runScript = VM_RunScriptFunction;
+    objectModel.findHandler = VM_FindExceptionHandler;
+    ObjectModel_SetHooks(objectModel);
 }
 
 // Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,
