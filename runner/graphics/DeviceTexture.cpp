@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 DeviceTextureSettings g_TextureSettings;
 
@@ -57,15 +58,24 @@ bool MakeFromImage(DeviceTexture* record, const uint8_t* data, size_t size, Page
     DecodedImage own;
     const char* reason = nullptr;
     bool ok = decoded ? decoded->ok : TextureImage_Decode(data, size, &own, &reason);
+    DevTexture* premade = decoded ? std::exchange(decoded->made, nullptr) : nullptr;
     if (decoded) reason = decoded->reason;
     if (!ok) {
+        GR_D3D_DropPageStorage(premade);
         Console_Output("SetupD3DTexture failed - %s\n", reason);
         return false;
     }
     DecodedImage& image = decoded ? decoded->image : own;
     record->kind = image.kind;
-    record->texture = Device_CreateTexture(record->Width(), record->Height(), 1, FormatOfKind(image.kind),
-                                           PoolOf(record), false);
+    // Storage made ahead has the format the header gives, which is the decoding's too; its size must match.
+    int madeWidth = 0, madeHeight = 0;
+    if (premade) Device_GetTextureSize(premade, &madeWidth, &madeHeight);
+    record->texture = premade;
+    if (!premade || madeWidth != record->Width() || madeHeight != record->Height()) {
+        GR_D3D_DropPageStorage(premade);
+        record->texture = Device_CreateTexture(record->Width(), record->Height(), 1, FormatOfKind(image.kind),
+                                               PoolOf(record), false);
+    }
     if (!record->texture) {
         Console_Output("SetupD3DTexture failed - %08x\n", 0x8876086Cu);
         return false;
@@ -214,6 +224,20 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
         return nullptr;
     }
     return record;
+}
+
+DevTexture* GR_D3D_MakePageStorage(const void* data, size_t size)
+{
+    int width = 0, height = 0, kind = TextureKind_ARGB8;
+    if (!GR_D3D_DecodesAtCreation() || !TextureImage_GetInfo(data, size, &width, &height, &kind)) return nullptr;
+    // The pool a page's record gets (SetDefaultPool).
+    DevPool pool = g_TextureSettings.legacyInterface ? DevPool::Managed : DevPool::Default;
+    return Device_CreateTexture(GR_D3D_TextureSide(width), GR_D3D_TextureSide(height), 1, FormatOfKind(kind), pool, false);
+}
+
+void GR_D3D_DropPageStorage(DevTexture* storage)
+{
+    if (storage) Device_ReleaseTexture(storage);
 }
 
 void DeviceTexture_ForgetSource(DeviceTexture* record)

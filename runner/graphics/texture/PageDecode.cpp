@@ -44,6 +44,12 @@ void PageDecodeQueue::Work()
     }
 }
 
+bool PageDecodeQueue::Ready(size_t i)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    return done_[i];
+}
+
 PageDecodeJob& PageDecodeQueue::Take(size_t i)
 {
     std::unique_lock<std::mutex> hold(lock_);

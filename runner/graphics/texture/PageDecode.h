@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+struct DevTexture;
+
 // One image to decode and what came of it.
 struct PageDecodeJob {
     const void*  data = nullptr;
@@ -16,6 +18,7 @@ struct PageDecodeJob {
     DecodedImage image;
     bool         ok = false;
     const char*  reason = nullptr;
+    DevTexture*  made = nullptr;  // device storage made for it ahead (GR_D3D_MakePageStorage), or none
 };
 
 // How many threads decode together: the number of cores, at least 1.
@@ -33,6 +36,14 @@ public:
     PageDecodeQueue& operator=(const PageDecodeQueue&) = delete;
 
     size_t Count() const { return jobs_.size(); }
+    // Where job i's image lies (set before the workers start, never changed).
+    struct Span {
+        const void* data;
+        size_t      size;
+    };
+    Span Image(size_t i) const { return {jobs_[i].data, jobs_[i].size}; }
+    // Whether job i is decoded (Take would not wait).
+    bool Ready(size_t i);
     // Job i once it is decoded; jobs are taken in order.
     PageDecodeJob& Take(size_t i);
     // Done with job i: its pixel buffer goes to the next job a worker starts (memory already touched, so

@@ -11,6 +11,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,6 +100,34 @@ std::vector<PageDecodeJob> DecodeJobs(const uint8_t* file, size_t fileSize, size
     }
     return jobs;
 }
+
+// Device storage of the pages made on this thread while the workers decode: making a texture's storage
+// costs about what decoding its image does, and needs only the image's header.
+class PageStorage {
+public:
+    explicit PageStorage(PageDecodeQueue* queue) : made_(queue ? queue->Count() : 0, nullptr), images_(made_.size())
+    {
+        for (size_t i = 0; queue && i < made_.size(); ++i) images_[i] = queue->Image(i);
+    }
+    ~PageStorage()
+    {
+        for (DevTexture* storage : made_) GR_D3D_DropPageStorage(storage);  // pages never reached
+    }
+    // Makes the storage of the next pages until page i is decoded (page i's own at least).
+    void MakeWhileDecoding(PageDecodeQueue& queue, size_t i)
+    {
+        while (next_ < made_.size() && (next_ <= i || !queue.Ready(i))) {
+            made_[next_] = images_[next_].data ? GR_D3D_MakePageStorage(images_[next_].data, images_[next_].size) : nullptr;
+            ++next_;
+        }
+    }
+    DevTexture* Take(size_t i) { return std::exchange(made_[i], nullptr); }
+
+private:
+    std::vector<DevTexture*> made_;
+    std::vector<PageDecodeQueue::Span> images_;
+    size_t next_ = 0;
+};
 
 } // namespace
 
@@ -191,6 +220,7 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
     if (decodeAhead && count > 0)
         ahead = std::make_unique<PageDecodeQueue>(DecodeJobs(file, fileSize, bodyOffset, count, starts, chunkEnd),
                                                   PageDecode_BatchSize());
+    PageStorage storage(ahead.get());
     std::vector<int> ids;
     ids.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -205,8 +235,16 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
             return false;
         }
         size_t size = ImageSize(starts, image, fileSize, chunkEnd);
-        int id = ahead ? Texture_LoadDecodedPage(&ahead->Take(i), flags & 1) : loader(file + image, size, flags & 1);
-        if (ahead) ahead->Release(i);  // its pixels are on the device now
+        int id = -1;
+        if (ahead) {
+            storage.MakeWhileDecoding(*ahead, i);
+            PageDecodeJob& decoded = ahead->Take(i);
+            decoded.made = storage.Take(i);
+            id = Texture_LoadDecodedPage(&decoded, flags & 1);
+            ahead->Release(i);  // its pixels are on the device now
+        } else {
+            id = loader(file + image, size, flags & 1);
+        }
         if (id < 0) Console_Output("Texture page %u could not be made\n", i);
         ids.push_back(id);
     }
