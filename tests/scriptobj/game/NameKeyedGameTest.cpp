@@ -111,7 +111,7 @@ TEST_F(NameKeyedGame, InstancesCarryAccessorsForTheirBuiltinVariables)
     EXPECT_TRUE(Value_IsAccessorPair(&node->value));
     EXPECT_EQ(node->value.flags, VALUE_FLAG_ENUMERABLE);
     ScriptValue read = Value_MakeUndefined();
-    JS_GetPropertyValue(inst, &read, "probe");
+    JS_DefaultGetOwnProperty(inst, &read, "probe");
     ASSERT_EQ(read.Kind(), VALUE_REAL);
     EXPECT_DOUBLE_EQ(read.real, 3.5); // the getter ran with the instance as self
 
