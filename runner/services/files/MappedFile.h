@@ -1,4 +1,4 @@
-// A whole file mapped into memory read-only (private to the process): the data file is used in place, so
+// A whole file mapped into memory, private to the process: the data file is used in place, so
 // its bytes are neither zero-filled nor copied, and stay with the file until the mapping goes.
 #pragma once
 #include <cstddef>
