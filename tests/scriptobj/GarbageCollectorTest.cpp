@@ -136,6 +136,20 @@ TEST_F(GarbageCollectorTest, ListsAccessorReferencesAndIteratorsMarkTheirObjects
     delete it;
 }
 
+TEST_F(GarbageCollectorTest, AFreedObjectsListComesBackEmptyToTheNextObject)
+{
+    QZObjectBase* dead = NewObject();
+    JS_AddString(dead, "left", "behind", 7);
+    VM_CollectGarbage(nullptr);
+    ASSERT_EQ(dead->tableIndex, -1);
+    // The next objects take the freed list (and maybe the freed object): nothing of the dead one shows.
+    for (int i = 0; i < 4; ++i) {
+        QZObjectBase* fresh = NewObject();
+        EXPECT_EQ(JS_FindOwnValue(fresh, "left"), nullptr);
+        EXPECT_EQ(JS_ListOf(fresh)->count, 6); // the six internal properties of a plain object
+    }
+}
+
 TEST_F(GarbageCollectorTest, ThePassResetFreesScriptObjectsAndTheCollectorThenDoesNothing)
 {
     CInstance* holder = Create(0);
