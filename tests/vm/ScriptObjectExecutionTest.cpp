@@ -464,4 +464,33 @@ TEST_F(ScriptObjectRun, KeyedMembersAreStoredAndDeletedButNeverInternalOnes)
     EXPECT_EQ(JS_FindInternal(o, "[[Call_Cpp]]"), nullptr) << "bytecode never writes an internal property";
 }
 
+TEST_F(ScriptObjectRun, AFinallyBlockRunsWithTheExceptionPendingAndThrowsItOn)
+{
+    // try { try { throw "x" } finally { f = "fin" } } catch (e) { return e + f }
+    int16_t outerCatch = 0, innerFinally = 0;
+    Assembler a;
+    for (int pass = 0; pass < 2; ++pass) {
+        a = Assembler();
+        PushNumber(a, -1);
+        PushNumber(a, outerCatch).call("@@try_hook@@", 2).popz(V);
+        PushNumber(a, innerFinally);
+        PushNumber(a, -1).call("@@try_hook@@", 2).popz(V);
+        PushText(a, "x").call("@@throw@@", 1).popz(V);
+        a.call("@@try_unhook@@", 0).popz(V).b("inner_end");
+        a.label("finally").popz(V).call("@@try_unhook@@", 0).popz(V);
+        PushText(a, "fin").pop(-7, V, "f", -7, 1);
+        a.call("@@finish_finally@@", 0).popz(V);
+        a.label("inner_end").call("@@try_unhook@@", 0).popz(V);
+        PushText(a, "no throw").ret(V);
+        a.label("catch").pop(-7, V, "e", -7, 2).call("@@try_unhook@@", 0).popz(V).call("@@finish_catch@@", 0).popz(V);
+        a.pushL("e", 2).pushL("f", 1).binary(OpAdd, V, V, 0x100).ret(V);
+        outerCatch = static_cast<int16_t>(a.offsetOf("catch"));
+        innerFinally = static_cast<int16_t>(a.offsetOf("finally"));
+    }
+    TestCode code(a);
+    EXPECT_EQ(Run(code), "xfin");
+    EXPECT_EQ(error_, "");
+    EXPECT_FALSE(JS_Exception().isPending);
+}
+
 } // namespace
