@@ -493,4 +493,39 @@ TEST_F(ScriptObjectRun, AFinallyBlockRunsWithTheExceptionPendingAndThrowsItOn)
     EXPECT_FALSE(JS_Exception().isPending);
 }
 
+void T_TextGetter(ScriptValue& result, QZObjectBase*, QZObjectBase*, int, ScriptValue*)
+{
+    Value_SetString(&result, "got");
+}
+
+TEST_F(ScriptObjectRun, WithOverAnObjectMakesItSelfAndMemberReadsCallGetters)
+{
+    g_Target = NewObject();
+    // An accessor property whose getter is a native function giving a new text.
+    QZObjectBase* pair = JS_MakeNativeAccessorPair(T_TextGetter, nullptr);
+    ScriptValue pairValue = ObjectValue(pair);
+    JS_AddValue(g_Target, "s3", &pairValue, VALUE_FLAG_ENUMERABLE);
+    Code_Function_Add("t_object", [](ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) {
+        Value_SetObject(&r, g_Target);
+    }, 0, 0);
+    // with (o) member = 5; return o.s3
+    Assembler a;
+    a.call("t_object", 0).pushenv("end").label("body");
+    PushNumber(a, 5).pop(-1, V, "member", -1, 2);
+    a.label("end").popenv("body");
+    a.call("t_object", 0).pushV(-9, "s3", -1, 3).ret(V);
+    TestCode code(a);
+    code.words[2] |= 1u << 23; // the name-keyed form of pushenv
+    EXPECT_EQ(Run(code), "got");
+    EXPECT_EQ(error_, "");
+    EXPECT_EQ(g_Target->GetVariableSlot(2)->real, 5);
+    // The getter's text belongs to the run's result alone: nothing else holds it.
+    ScriptValue result{};
+    result.kind = VALUE_UNSET;
+    VM_ExecCode(code.code.get(), nullptr, nullptr, &result);
+    ASSERT_EQ(result.Kind(), VALUE_STRING);
+    EXPECT_EQ(result.str->refCount, 1);
+    Value_Release(&result);
+}
+
 } // namespace
