@@ -52,5 +52,8 @@ struct CoreUpCalls {
     // number from CALLABLE_EXTENSION_BASE up (false when the number routes nowhere).
     int32_t (*extensionFind)(const char* name) = nullptr;
     bool (*extensionCall)(int32_t number, int32_t argc, const ScriptValue* args, ScriptValue* result) = nullptr;
+    // The script object model (scriptobj): an object's primitive value with a number preference, as a status
+    // of TextToNumber.h. Null: objects have no primitive value.
+    int (*toPrimitiveNumber)(ScriptValue* out, ScriptValue* object) = nullptr;
 };
 extern CoreUpCalls g_CoreUpCalls;

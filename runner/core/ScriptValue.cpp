@@ -71,6 +71,7 @@ void Value_CopyInto(ScriptValue* target, const ScriptValue* source)
         break;
     case VALUE_PTR:
     case VALUE_OBJECT:
+    case VALUE_ACCESSOR:
     case VALUE_ITERATOR:
         target->ptr = source->ptr;
         break;

@@ -1,6 +1,8 @@
 // Text to number: the string grammar of ToNumber, and ToNumber over every kind of value.
 #include "runner/core/TextToNumber.h"
 
+#include "runner/core/CoreUpCalls.h"
+
 #include "runner/core/ScriptValue.h"
 #include "runner/core/WhiteSpace.h"
 
@@ -102,7 +104,15 @@ int JS_ToNumber(ScriptValue* out, ScriptValue* value)
     case VALUE_NULL: setReal(0.0); return JS_STATUS_DONE;
     case VALUE_UNDEFINED: setReal(JS_NaN()); return JS_STATUS_DONE;
     case VALUE_STRING: setReal(JS_TextToNumber(Value_GetStringText(value))); return JS_STATUS_DONE;
-    case VALUE_OBJECT: return JS_STATUS_FAILED;
+    case VALUE_OBJECT: {
+        // The primitive value of an object comes from the script object model (name-keyed mode only).
+        if (!g_CoreUpCalls.toPrimitiveNumber) return JS_STATUS_FAILED;
+        ScriptValue primitive = Value_MakeUndefined();
+        int status = g_CoreUpCalls.toPrimitiveNumber(&primitive, value);
+        if (status == JS_STATUS_DONE) status = primitive.Kind() == VALUE_OBJECT ? JS_STATUS_FAILED : JS_ToNumber(out, &primitive);
+        Value_Free(&primitive);
+        return status;
+    }
     default: return JS_STATUS_DONE;
     }
 }

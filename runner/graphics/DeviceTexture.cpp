@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 DeviceTextureSettings g_TextureSettings;
 
@@ -57,20 +58,42 @@ bool MakeFromImage(DeviceTexture* record, const uint8_t* data, size_t size, Page
     DecodedImage own;
     const char* reason = nullptr;
     bool ok = decoded ? decoded->ok : TextureImage_Decode(data, size, &own, &reason);
+    DevTexture* premade = decoded ? std::exchange(decoded->made, nullptr) : nullptr;
     if (decoded) reason = decoded->reason;
     if (!ok) {
+        GR_D3D_DropPageStorage(premade);
         Console_Output("SetupD3DTexture failed - %s\n", reason);
         return false;
     }
     DecodedImage& image = decoded ? decoded->image : own;
     record->kind = image.kind;
-    record->texture = Device_CreateTexture(record->Width(), record->Height(), 1, FormatOfKind(image.kind),
-                                           PoolOf(record), false);
+    // Storage made ahead has the format the header gives, which is the decoding's too; its size must match.
+    int madeWidth = 0, madeHeight = 0;
+    if (premade) Device_GetTextureSize(premade, &madeWidth, &madeHeight);
+    record->texture = premade;
+    if (!premade || madeWidth != record->Width() || madeHeight != record->Height()) {
+        GR_D3D_DropPageStorage(premade);
+        record->texture = Device_CreateTexture(record->Width(), record->Height(), 1, FormatOfKind(image.kind),
+                                               PoolOf(record), false);
+    }
     if (!record->texture) {
         Console_Output("SetupD3DTexture failed - %08x\n", 0x8876086Cu);
         return false;
     }
     return SendPixels(record, image.pixels.data(), image.width, image.height, image.width * BytesOfKind(image.kind));
+}
+
+// The image as the record keeps it: in place, or as a private copy when the caller's memory may go first.
+void KeepSource(DeviceTexture* record, const void* data, size_t size, bool imageKept)
+{
+    if (!imageKept) {
+        record->ownedSource = static_cast<uint8_t*>(std::malloc(size));
+        if (!record->ownedSource) return;
+        std::memcpy(record->ownedSource, data, size);
+        data = record->ownedSource;
+    }
+    record->source = static_cast<const uint8_t*>(data);
+    record->sourceSize = size;
 }
 
 void Forget(DeviceTexture* record)
@@ -166,7 +189,7 @@ DeviceTexture* GR_D3D_CreateTextureFromPixels(const uint32_t* pixels, int width,
 bool GR_D3D_DecodesAtCreation() { return Device_Exists() && !g_TextureSettings.onDemand; }
 
 DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, TextureImageInfo* info, int kind,
-                                              PageDecodeJob* decoded)
+                                              PageDecodeJob* decoded, bool imageKept)
 {
     (void)kind;  // page images carry their own format
     int width = 0, height = 0, imageKind = TextureKind_ARGB8;
@@ -178,11 +201,10 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
         *info = TextureImageInfo{width, height, imageKind == TextureKind_ARGB4 ? 16 : 32, 1, imageKind, -1, imageKind};
     auto* record = new DeviceTexture;
     if (g_TextureSettings.onDemand) {
-        // The image stays encoded in the caller's memory until the first use.
+        // The image stays encoded until the first use.
         DeviceTexture_Init(record, width, height, 1);
         record->kind = imageKind;
-        record->source = static_cast<const uint8_t*>(data);
-        record->sourceSize = size;
+        KeepSource(record, data, size, imageKept);
         SetDefaultPool(record);
         return record;
     }
@@ -195,18 +217,34 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
         GR_D3D_FreeTexture(record);
         return nullptr;
     }
-    // A private copy of the image lets a lost texture be made again after the caller freed its memory.
-    record->ownedSource = static_cast<uint8_t*>(std::malloc(size));
-    if (record->ownedSource) {
-        std::memcpy(record->ownedSource, data, size);
-        record->source = record->ownedSource;
-        record->sourceSize = size;
-    }
+    // The image is kept so that a lost texture can be made again.
+    KeepSource(record, data, size, imageKept);
     if (!MakeFromImage(record, static_cast<const uint8_t*>(data), size, decoded)) {
         GR_D3D_FreeTexture(record);
         return nullptr;
     }
     return record;
+}
+
+DevTexture* GR_D3D_MakePageStorage(const void* data, size_t size)
+{
+    int width = 0, height = 0, kind = TextureKind_ARGB8;
+    if (!GR_D3D_DecodesAtCreation() || !TextureImage_GetInfo(data, size, &width, &height, &kind)) return nullptr;
+    // The pool a page's record gets (SetDefaultPool).
+    DevPool pool = g_TextureSettings.legacyInterface ? DevPool::Managed : DevPool::Default;
+    return Device_CreateTexture(GR_D3D_TextureSide(width), GR_D3D_TextureSide(height), 1, FormatOfKind(kind), pool, false);
+}
+
+void GR_D3D_DropPageStorage(DevTexture* storage)
+{
+    if (storage) Device_ReleaseTexture(storage);
+}
+
+void DeviceTexture_ForgetSource(DeviceTexture* record)
+{
+    if (!record || record->ownedSource) return;
+    record->source = nullptr;
+    record->sourceSize = 0;
 }
 
 void SetupD3DTexture(DeviceTexture* record)

@@ -50,9 +50,19 @@ void           DeviceTexture_InitFromD3D(DeviceTexture* record, DevTexture* text
 int            GR_D3D_MaxTextureSize();
 DeviceTexture* GR_D3D_CreateTexture(int width, int height, int flags, int kind);
 DeviceTexture* GR_D3D_CreateTextureFromPixels(const uint32_t* pixels, int width, int height, TextureImageInfo* info);
-// An encoded image as a texture; a decoding already done for these bytes may be handed in.
+// An encoded image as a texture; a decoding already done for these bytes may be handed in. The record keeps
+// the image to make the texture on first use or again after a loss: in place when `imageKept` (the caller's
+// memory outlives the record, as the data file's does; see DeviceTexture_ForgetSource), else as a copy.
 DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, TextureImageInfo* info, int kind,
-                                              PageDecodeJob* decoded = nullptr);
+                                              PageDecodeJob* decoded = nullptr, bool imageKept = false);
+// Device storage for a page image, made from its header alone while its pixels are still being decoded:
+// null when the header is bad or textures are not made at once. GR_D3D_CreateTextureFromMemory takes it
+// from the decoding handed in (PageDecodeJob::made); storage left unused goes back with the second call.
+DevTexture*    GR_D3D_MakePageStorage(const void* data, size_t size);
+void           GR_D3D_DropPageStorage(DevTexture* storage);
+// Drops the record's image kept in place (the memory holding it is about to go): a texture not made yet is
+// then made blank, and a lost one cannot be made again from it.
+void           DeviceTexture_ForgetSource(DeviceTexture* record);
 // Whether making a texture from an image decodes it at once (a device, textures not made on demand).
 bool           GR_D3D_DecodesAtCreation();
 void           SetupD3DTexture(DeviceTexture* record);

@@ -30,7 +30,8 @@ int Store(DeviceTexture* record, int width, int height)
 int LoadPage(const void* image, size_t size, uint32_t, PageDecodeJob* decoded)
 {
     TextureImageInfo info;
-    DeviceTexture* record = GR_D3D_CreateTextureFromMemory(image, size, &info, 0, decoded);
+    // The page image lies in the data file, which outlives the page's texture (Texture_ForgetPageImages).
+    DeviceTexture* record = GR_D3D_CreateTextureFromMemory(image, size, &info, 0, decoded, true);
     if (!record) return -1;
     // The image sits in the top-left of a larger texture: reciprocals of the device texture's size.
     return Store(record, info.width, info.height);

@@ -28,7 +28,8 @@ int            Texture_CreateBlank(int width, int height, bool renderTarget, boo
 int            Texture_CreateFromAlpha8(int width, int height, const uint8_t* alpha);
 void           Texture_Preload(int id);
 void           Texture_SetPriority(int id, int priority);
-// A page image of the data file (PNG or "RAW "); size is an upper bound. -1 for a bad image.
+// A page image of the data file (PNG or "RAW "); size is an upper bound. -1 for a bad image. The image is
+// kept where it lies (the data file, a built-in table), so that memory must outlive the texture.
 int            Texture_LoadPage(const void* image, size_t size, uint32_t flags);
 // Texture_LoadPage with the image's decoding already done (PageDecode_Run).
 int            Texture_LoadDecodedPage(PageDecodeJob* decoded, uint32_t flags);

@@ -38,6 +38,8 @@ CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool 
     image_index = 0;
     tableIndex = ObjectTable_Add(this);
     objectKind = OBJECT_KIND_INSTANCE;
+    // Name-keyed mode: the list, with the instance's built-in variables as accessor properties.
+    if (g_InstanceHooks.nameKeyedObject) g_InstanceHooks.nameKeyedObject(this);
 }
 
 CInstance::~CInstance()
@@ -94,6 +96,7 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     object = source.object;
     if (object && addToObjectLists) object->AddInstance(this);
     for (int32_t i = 0; i < INSTANCE_ALARM_COUNT; ++i) alarm[i] = source.alarm[i];
+    if (varList && source.varList) varList->CopyFrom(*source.varList);
     if (source.HasSparseView()) {
         ReleaseVariables();
         slotCount = source.slotCount;

@@ -8,6 +8,7 @@
 #include "runner/instance/EventRoom.h"
 
 class CInstance;
+struct QZObjectBase;
 enum PhysicsVariable : int32_t; // builtinvars/BuiltinVariableState.h
 class CSkeletonInstance;
 
@@ -74,6 +75,9 @@ struct InstanceHooks {
     bool (*skeletonEllipse)(CInstance* instance, int32_t left, int32_t top, int32_t right, int32_t bottom) = nullptr;
     bool (*skeletonPair)(CInstance* instance, CInstance* other) = nullptr;
     CSkeletonInstance* (*skeletonCopy)(const CSkeletonInstance* source) = nullptr;
+    // Name-keyed mode (scriptobj): a new instance or global object gets its list, an instance also its
+    // built-in variables as accessor properties; does nothing while the mode is off.
+    void (*nameKeyedObject)(QZObjectBase* object) = nullptr;
 };
 extern InstanceHooks g_InstanceHooks;
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out);

@@ -57,6 +57,7 @@ void CInstance::WriteToBuffer(SaveWriter& out)
     out.WriteI32(timeline_running);
     out.WriteI32(timeline_loop);
     out.WriteI32(outsideRoom);
+    if (varList) varList->WriteToBuffer(out);
     if (slotCount != 0) {
         int32_t count = Instance_SlotCount();
         out.WriteI32(count);
@@ -97,6 +98,7 @@ bool CInstance::ReadFromBuffer(SaveReader& in, bool joinLists)
     timelinePrevious = r.F32(), timeline_position = r.F32(), timeline_speed = r.F32();
     timeline_running = r.Flag(), timeline_loop = r.Flag(), outsideRoom = r.Flag();
     if (in.Failed()) return false;
+    if (varList && !varList->ReadFromBuffer(in)) return false;
     if (slotCount != 0) {
         int32_t stored = r.I32();
         if (in.Failed() || stored < 0) return false;

@@ -30,6 +30,8 @@ QZObjectBase::~QZObjectBase() { ReleaseVariables(); }
 
 void QZObjectBase::ReleaseVariables()
 {
+    delete varList;
+    varList = nullptr;
     if (sparse) {
         for (int32_t at = sparse->Next(-1); at >= 0; at = sparse->Next(at)) {
             ScriptValue* cell = sparse->At(at).value;
@@ -125,6 +127,8 @@ void QZObjectBase_Free(QZObjectBase* object)
         object->sparse = nullptr;
     }
     object->ReleaseDense();
+    delete object->varList;
+    object->varList = nullptr;
     object->scope = nullptr;
     object->poolNext = g_Objects.pool;
     g_Objects.pool = object;

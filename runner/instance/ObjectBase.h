@@ -5,7 +5,18 @@
 #include "runner/core/ScriptValue.h"
 #include "runner/instance/ObjectVarMap.h"
 
-class CVariableList;
+class SaveWriter;
+class SaveReader;
+
+// What the instance side does with an object's name-keyed list (runner/scriptobj's CVariableList, made
+// only in name-keyed mode): read and write by variable id, copy, and the save form.
+struct INameKeyedList : IOwnedObject {
+    virtual bool GetById(int32_t id, int32_t index, ScriptValue* out) const = 0;
+    virtual bool SetById(int32_t id, int32_t index, const ScriptValue* value) = 0;
+    virtual void CopyFrom(const INameKeyedList& other) = 0;
+    virtual void WriteToBuffer(SaveWriter& out) const = 0;
+    virtual bool ReadFromBuffer(SaveReader& in) = 0;
+};
 
 enum ObjectKind : int32_t {
     OBJECT_KIND_PLAIN = 0,
@@ -42,7 +53,8 @@ struct QZObjectBase : CInstanceBase {
     QZObjectBase* scope = nullptr;
     int32_t slotCount = 0;
     int32_t slotCapacity = 0;
-    CVariableList* varList = nullptr; // name-keyed mode only; never made in this game
+    // Name-keyed mode only: the object's CVariableList (runner/scriptobj), deleted with the object.
+    INameKeyedList* varList = nullptr;
     int32_t textMark = 0;
     int32_t visitMark = 0;
     int32_t tableIndex = -1;

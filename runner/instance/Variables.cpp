@@ -6,6 +6,7 @@
 #include "runner/core/SaveStream.h"
 #include "runner/core/ValueSave.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/VariableNames.h"
 
 #include <algorithm>
@@ -30,12 +31,19 @@ ScriptValue* UserSlot(QZObjectBase* object, int32_t id)
     return object->GetVariableSlot(n);
 }
 
+// Name-keyed mode: an object without slots keeps its variables in its list, by id.
+INameKeyedList* ListOnly(const QZObjectBase* object)
+{
+    return object && object->slotCount == 0 ? object->varList : nullptr;
+}
+
 } // namespace
 
 void Variable_InitGlobals(int32_t globalCount, int32_t instanceCount)
 {
     if (g_Globals.global) QZObjectBase_Free(g_Globals.global);
     g_Globals.global = QZObjectBase_Alloc(std::max(std::max(globalCount, instanceCount), 0), VALUE_UNSET, true);
+    if (g_InstanceHooks.nameKeyedObject) g_InstanceHooks.nameKeyedObject(g_Globals.global);
 }
 
 QZObjectBase* Variable_GlobalObject() { return g_Globals.global; }
@@ -45,6 +53,7 @@ bool Variable_GetValue(CInstance* instance, int32_t id, int32_t index, ScriptVal
     if (id < VARIABLE_BUILTIN_LIMIT) {
         return id >= 0 && Variable_GetBuiltin(instance, id, index, out);
     }
+    if (INameKeyedList* list = ListOnly(instance)) return list->GetById(id, index, out);
     ScriptValue* slot = UserSlot(instance, id);
     return slot && Value_CopyIndexed(out, slot, index);
 }
@@ -55,6 +64,10 @@ bool Variable_SetValue(CInstance* instance, int32_t id, int32_t index, const Scr
         if (id < 0 || !Variable_BuiltinCanSet(id)) return false;
         return Variable_SetBuiltin(instance, id, index, value);
     }
+    if (INameKeyedList* list = ListOnly(instance)) {
+        list->SetById(id, index, value);
+        return true;
+    }
     ScriptValue* slot = UserSlot(instance, id);
     if (!slot) return false;
     Value_SetIndexed(slot, value, index);
@@ -63,12 +76,17 @@ bool Variable_SetValue(CInstance* instance, int32_t id, int32_t index, const Scr
 
 bool Variable_GetGlobal(int32_t id, int32_t index, ScriptValue* out)
 {
+    if (INameKeyedList* list = ListOnly(g_Globals.global)) return list->GetById(id, index, out);
     ScriptValue* slot = UserSlot(g_Globals.global, id);
     return slot && Value_CopyIndexed(out, slot, index);
 }
 
 void Variable_SetGlobal(int32_t id, int32_t index, const ScriptValue* value)
 {
+    if (INameKeyedList* list = ListOnly(g_Globals.global)) {
+        list->SetById(id, index, value);
+        return;
+    }
     ScriptValue* slot = UserSlot(g_Globals.global, id);
     if (!slot) return;
     uint32_t flags = slot->Kind() == VALUE_UNSET ? VALUE_FLAGS_NEW_SLOT : slot->flags;

@@ -1,4 +1,4 @@
-// The game's data file: located, read whole into memory, with its options and debug information.
+// The game's data file: located, mapped whole into memory, with its options and debug information.
 #include "runner/shell/GameFile.h"
 
 #include "runner/core/Console.h"
@@ -6,6 +6,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ProcessExit.h"
+#include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/GameFileProblem.h"
@@ -125,12 +126,12 @@ bool RunnerLoadGame()
         read = true;
     } else {
         MemoryManager_PushContext("WAD file");
-        read = LoadSave_ReadWholeFile(source, &g_GameData.bytes);
+        read = g_GameData.file.Open(source);
         MemoryManager_PopContext();
-        if (read) Console_Output("Loaded File %s(%d)\n", source.c_str(), static_cast<int>(g_GameData.bytes.size()));
+        if (read) Console_Output("Loaded File %s(%d)\n", source.c_str(), static_cast<int>(g_GameData.file.size()));
         else Console_Output("FAILED to load File %s\n", source.c_str());
-        g_GameData.data = g_GameData.bytes.data();
-        g_GameData.size = g_GameData.bytes.size();
+        g_GameData.data = g_GameData.file.data();
+        g_GameData.size = g_GameData.file.size();
     }
 
     // Data that is not a chunk container, or one cut short, is no game either: it is refused like missing
@@ -139,7 +140,7 @@ bool RunnerLoadGame()
     if (problem.empty()) {
         Console_Output("IFF wad found\n");
     } else {
-        g_GameData.bytes.clear();
+        g_GameData.file.Close();
         g_GameData.data = nullptr;
         g_GameData.size = 0;
         std::string text = "Unable to find game!!: " + path + " (" + problem + ")";
@@ -152,8 +153,8 @@ bool RunnerLoadGame()
 
 void Runner_FreeGameData()
 {
-    g_GameData.bytes.clear();
-    g_GameData.bytes.shrink_to_fit();
+    Texture_ForgetPageImages(); // the pages' textures keep their images in the bytes freed here
+    g_GameData.file.Close();
     g_GameData.data = nullptr;
     g_GameData.size = 0;
     g_GameData.source.clear();

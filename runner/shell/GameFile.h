@@ -1,14 +1,15 @@
-// The game's data file as the start-up reads it: located (or embedded in the compiled game), read whole,
+// The game's data file as the start-up reads it: located (or embedded in the compiled game), mapped whole,
 // with "options.ini" and the debug-information file beside it.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "runner/services/files/MappedFile.h"
 #include "runner/shell/ChunkBody.h"
 
 struct LoadedGameData {
-    std::vector<uint8_t> bytes; // the whole data file, when read from disk
+    MappedFile file;            // the whole data file, when read from disk (mapped, used in place)
     const uint8_t* data = nullptr; // the data the loaders walk (the bytes, or the embedded file)
     size_t size = 0;
     std::string source;         // where it was read from

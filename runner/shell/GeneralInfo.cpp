@@ -3,6 +3,8 @@
 
 #include "runner/core/Console.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/core/vm/Interpreter.h"
+#include "runner/scriptobj/ObjectModel.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
@@ -97,6 +99,11 @@ bool Runner_LoadGEN8(const ChunkBody& body)
     if (g_General.formatLevel == 0) g_General.formatLevel = 800;
     g_BuiltinState.gameId = g_General.info.gameId;
     g_Runner.generalFlags = g_General.info.infoFlags;
+    if (g_General.info.infoFlags & kInfoFlagScriptObjects) {
+        // Name-keyed script objects: the mode on, then the built-in script objects, before any other chunk.
+        ObjectModel_Start();
+        VM_InstallObjectHooks(); // the hook bodies over the registered names
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/Constants.h"
+#include "runner/scriptobj/VariableList.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 
@@ -133,6 +134,7 @@ bool Option_Load(const ChunkBody& body)
     }
     if (g_Options.inAWindow) o.fullScreen = 0;
     g_GameOptions = std::move(o);
+    CVariableList_SetUnsetMarker(g_GameOptions.unsetVariableValue != 0); // absent name-keyed variables
     // The constants' prepare step defines these names once the walk is over.
     g_OptionConstants.clear();
     for (size_t i = 0; i < g_GameOptions.constantNames.size(); ++i)

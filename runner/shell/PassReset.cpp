@@ -14,6 +14,7 @@
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/services/files/FilesState.h"
 #include "runner/instance/InstanceReset.h"
+#include "runner/scriptobj/ObjectModel.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/particles/Particles.h"
@@ -59,6 +60,7 @@ const PassReset kResets[] = {
     {"layers", Layer_ResetPass}, // after the rooms, which give their layers back to the pools
     {"graphics", Graphics_Reset},
     {"http workers", Http_Reset}, // aborted and joined before the request list goes
+    {"script objects", ObjectModel_Reset}, // the shared prototypes and the exception state; objects go with the table
     {"instances and objects", Instance_ResetSubsystem},
     {"assets", Assets_Reset}, // after the instances, whose skeleton states read their sprites' skeletons
     {"particles", Particle_ResetAll},

@@ -1,6 +1,7 @@
 // Start-up of one pass: every step is one function, in the order later steps rely on.
 #include "runner/shell/StartUp.h"
 
+#include "platform/crand/CRand.h"
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/core/Console.h"
 #include "runner/core/vm/Interpreter.h"
@@ -206,7 +207,7 @@ void Runner_StartUp()
 
 bool PrepareGame()
 {
-    srand(2101988);
+    CRand_Seed(2101988); // the sequence Math.random reads
     if (!LoadGameData()) {
         Console_Output("Failed to load the game\n");
         return false;

@@ -12,6 +12,9 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/legacy/LegacySound.h"
+#include "runner/scriptobj/Conversions.h"
+#include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/NameKeyedObjects.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/shell/Directories.h"
@@ -151,6 +154,12 @@ void Wire_Core()
     g_CoreUpCalls.runBytecode = VM_RunCodeObject;     // code objects with a code buffer run in the interpreter
     g_CoreUpCalls.extensionFind = Extension_FindFunction; // callable names of extension functions
     g_CoreUpCalls.extensionCall = Extension_CallById;
+    g_CoreUpCalls.toPrimitiveNumber = JS_ToPrimitiveNumber; // objects' numbers come from the object model
+    // The object model runs script functions and finds the catching frame in the interpreter.
+    ObjectModelHooks objectModel;
+    objectModel.runScript = VM_RunScriptFunction;
+    objectModel.findHandler = VM_FindExceptionHandler;
+    ObjectModel_SetHooks(objectModel);
 }
 
 // Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,
@@ -174,6 +183,7 @@ void Wire_Instance()
     hooks.skeletonEllipse = Skeleton_InstanceEllipse;
     hooks.skeletonPair = Skeleton_InstancePair;
     hooks.skeletonCopy = Skeleton_CopyForInstance;
+    hooks.nameKeyedObject = JS_NameKeyedObject; // lists and built-in accessors of name-keyed mode
 
     BuiltinVariableHooks& variables = hooks.variables;
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds

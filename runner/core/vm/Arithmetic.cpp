@@ -1,5 +1,6 @@
 // The arithmetic operators of the bytecode: add, sub, mul, div, rem and mod on typed stack items.
 #include "runner/core/ValueConversion.h"
+#include "runner/core/vm/ScriptObjectOperators.h"
 #include "runner/core/vm/VMInPlace.h"
 #include "runner/core/vm/VMOperands.h"
 
@@ -161,25 +162,25 @@ bool InPlace(VMFrame& f, uint32_t word, VMInPlaceOp op)
 void VM_DoAdd(VMFrame& f, uint32_t word)
 {
     uint32_t mode = ModeOf(word);
-    if (mode == 1 || mode == 2) return VM_ScriptObjectForm(f, "DoAdd");
+    if (mode == 1 || mode == 2) return VM_JSBinary(f, word, mode == 1 ? VMJS_ADD : VMJS_ADD_NUMERIC, "DoAdd");
     if (!InPlace(f, word, VMInPlaceOp::Add)) VM_BinaryTyped(f, word, kAdd, true, Add);
 }
 
 void VM_DoSub(VMFrame& f, uint32_t word)
 {
-    if (ModeOf(word) == 1) return VM_ScriptObjectForm(f, "DoSub");
+    if (ModeOf(word) == 1) return VM_JSBinary(f, word, VMJS_SUB, "DoSub");
     if (!InPlace(f, word, VMInPlaceOp::Sub)) VM_BinaryTyped(f, word, kSub, false, Sub);
 }
 
 void VM_DoMul(VMFrame& f, uint32_t word)
 {
-    if (ModeOf(word) == 1) return VM_ScriptObjectForm(f, "DoMul");
+    if (ModeOf(word) == 1) return VM_JSBinary(f, word, VMJS_MUL, "DoMul");
     if (!InPlace(f, word, VMInPlaceOp::Mul)) VM_BinaryTyped(f, word, kMul, true, Mul);
 }
 
 void VM_DoDiv(VMFrame& f, uint32_t word)
 {
-    if (ModeOf(word) == 1) return VM_ScriptObjectForm(f, "DoDiv");
+    if (ModeOf(word) == 1) return VM_JSBinary(f, word, VMJS_DIV, "DoDiv");
     VM_BinaryTyped(f, word, kDiv, false, Div);
 }
 
@@ -187,6 +188,6 @@ void VM_DoRem(VMFrame& f, uint32_t word) { VM_BinaryTyped(f, word, kRem, false, 
 
 void VM_DoMod(VMFrame& f, uint32_t word)
 {
-    if (ModeOf(word) == 1) return VM_ScriptObjectForm(f, "DoMod");
+    if (ModeOf(word) == 1) return VM_JSBinary(f, word, VMJS_MOD, "DoMod");
     VM_BinaryTyped(f, word, kMod, false, Mod);
 }

@@ -1,5 +1,6 @@
 // The bitwise operators of the bytecode: and, or, xor, shl and shr on typed stack items.
 #include "runner/core/ValueConversion.h"
+#include "runner/core/vm/ScriptObjectOperators.h"
 #include "runner/core/vm/VMOperands.h"
 
 namespace {
@@ -98,30 +99,30 @@ bool ScriptObjectMode(uint32_t word) { return ((word >> 8) & 0xF) != 0; }
 
 void VM_DoAnd(VMFrame& f, uint32_t word)
 {
-    if (ScriptObjectMode(word)) return VM_ScriptObjectForm(f, "DoAnd");
+    if (ScriptObjectMode(word)) return VM_JSBinary(f, word, VMJS_AND, "DoAnd");
     VM_BinaryTyped(f, word, kAnd, false, Logic<Bits::And>);
 }
 
 void VM_DoOr(VMFrame& f, uint32_t word)
 {
-    if (ScriptObjectMode(word)) return VM_ScriptObjectForm(f, "DoOr");
+    if (ScriptObjectMode(word)) return VM_JSBinary(f, word, VMJS_OR, "DoOr");
     VM_BinaryTyped(f, word, kOr, false, Logic<Bits::Or>);
 }
 
 void VM_DoXor(VMFrame& f, uint32_t word)
 {
-    if (ScriptObjectMode(word)) return VM_ScriptObjectForm(f, "DoXor");
+    if (ScriptObjectMode(word)) return VM_JSBinary(f, word, VMJS_XOR, "DoXor");
     VM_BinaryTyped(f, word, kXor, false, Logic<Bits::Xor>);
 }
 
 void VM_DoShl(VMFrame& f, uint32_t word)
 {
-    if (ScriptObjectMode(word)) return VM_ScriptObjectForm(f, "DoShl");
+    if (ScriptObjectMode(word)) return VM_JSBinary(f, word, VMJS_SHL, "DoShl");
     VM_BinaryTyped(f, word, kShl, false, Shift<true>);
 }
 
 void VM_DoShr(VMFrame& f, uint32_t word)
 {
-    if (ScriptObjectMode(word)) return VM_ScriptObjectForm(f, "DoShr");
+    if (ScriptObjectMode(word)) return VM_JSBinary(f, word, (word & 0x8000) ? VMJS_SHR_UNSIGNED : VMJS_SHR, "DoShr");
     VM_BinaryTyped(f, word, kShr, false, Shift<false>);
 }

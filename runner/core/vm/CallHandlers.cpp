@@ -4,13 +4,29 @@
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/core/vm/VMHandlers.h"
+#include "runner/instance/Instance.h"
 #include "runner/instance/Script.h"
+#include "runner/scriptobj/Exceptions.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr size_t kInlineArguments = 16;
+
+struct Withheld {
+    QZObjectBase* self = nullptr;
+    QZObjectBase* other = nullptr;
+};
+Withheld g_Withheld;
+
+CInstance* InstanceOnly(CInstance* object, QZObjectBase** withheld)
+{
+    *withheld = nullptr;
+    if (!object || object->objectKind == OBJECT_KIND_INSTANCE) return object;
+    *withheld = object;
+    return nullptr;
+}
 
 // Pops the arguments, the first at the top; false (after the error) when they are not all values.
 bool PopArguments(VMFrame& f, int32_t count, std::vector<ScriptValue>* out)
@@ -46,6 +62,8 @@ void CallScript(VMFrame& f, int32_t index, std::vector<ScriptValue>&& arguments)
 
 } // namespace
 
+QZObjectBase* VM_WithheldSelf(bool other) { return other ? g_Withheld.other : g_Withheld.self; }
+
 void VM_CallBuiltin(VMFrame& f, int32_t number, int32_t count, bool keepResult)
 {
     const BuiltinFunctionEntry* entry = Code_Function_Entry(number);
@@ -78,11 +96,18 @@ void VM_CallBuiltin(VMFrame& f, int32_t number, int32_t count, bool keepResult)
         StackFrameScope trace(entry->name, -1);
         const BuiltinFunctionEntry* previous = g_RunningBuiltin;
         g_RunningBuiltin = entry;
-        entry->function(result, f.self, f.other, count, arguments);
+        // Built-ins read their self and other as instances: a plain script object is withheld from them.
+        Withheld saved = g_Withheld;
+        CInstance* self = InstanceOnly(f.self, &g_Withheld.self);
+        CInstance* other = InstanceOnly(f.other, &g_Withheld.other);
+        entry->function(result, self, other, count, arguments);
+        g_Withheld = saved;
         g_RunningBuiltin = previous;
     }
     VM_MakeCurrent(f);
     for (int32_t i = 0; i < count; ++i) Value_Release(&arguments[i]);
+    // A throw leaves the stack to the run that catches it.
+    if (JS_Unwinding()) return Value_Release(&result);
     // A result the next instruction would drop goes now, unless an error ends the run here.
     if (!keepResult && !f.ended) return Value_Release(&result);
     if (!f.stack.PushValue(result)) VM_StackOverflow(f);
@@ -91,10 +116,7 @@ void VM_CallBuiltin(VMFrame& f, int32_t number, int32_t count, bool keepResult)
 void VM_DoCall(VMFrame& f, uint32_t word, const uint32_t* operand)
 {
     uint32_t type = VM_Type1(word);
-    if (type == VM_TYPE_VALUE) {
-        VM_RuntimeError(&f, "DoCall :: calls through a value need name-keyed script objects");
-        return;
-    }
+    if (type == VM_TYPE_VALUE) return VM_CallThroughValue(f, std::max(VM_Immediate(word), 0));
     if (type != VM_TYPE_INT32 || !operand) {
         VM_RuntimeError(&f, "DoCall :: Execution Engine type error");
         return;

@@ -1,5 +1,6 @@
 // The comparison operator of the bytecode: set, the typed kinds 1..6 against the comparison epsilon.
 #include "runner/core/ValueConversion.h"
+#include "runner/core/vm/ScriptObjectOperators.h"
 #include "runner/core/vm/VMInPlace.h"
 #include "runner/core/vm/VMOperands.h"
 
@@ -89,7 +90,7 @@ bool Compare(uint32_t kind, const VMOperand& l, const VMOperand& r)
 void VM_DoSet(VMFrame& f, uint32_t word)
 {
     uint32_t kind = (word >> 8) & 0xF;
-    if (kind >= 7) return VM_ScriptObjectForm(f, "DoSet");
+    if (kind >= 7) return VM_JSCompare(f, word, kind);
     // Two int32 items compare in place.
     if (((word >> 16) & 0xFF) == 0x22 && VM_InPlaceSetInt32(f.stack, f.floor, kind, VM_Epsilon())) return;
     VMOperand right, left;

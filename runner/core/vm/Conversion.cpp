@@ -3,6 +3,7 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/core/ValueText.h"
+#include "runner/core/vm/ScriptObjectOperators.h"
 #include "runner/core/vm/VMOperands.h"
 
 #include <climits>
@@ -147,7 +148,7 @@ bool ConvertUnresolved(VMOperand& src, uint32_t target, VMResult* out)
 
 void VM_DoConv(VMFrame& f, uint32_t word)
 {
-    if (word & (kScriptBool | kScriptNumber)) return VM_ScriptObjectForm(f, "DoConv");
+    if (word & (kScriptBool | kScriptNumber)) return VM_JSConv(f, word, (word & kScriptBool) != 0);
     uint32_t source = VM_Type1(word), target = VM_Type2(word);
     // An unset value is refused where it lies: the stack stays as it was.
     if (source == VM_TYPE_VALUE && f.stack.HasItem(VM_TYPE_VALUE, f.floor) &&

@@ -9,11 +9,17 @@
 #include "runner/core/vm/CodeProgram.h"
 #include "runner/core/vm/VMDebug.h"
 #include "runner/core/vm/VMHandlers.h"
+#include "runner/instance/Instance.h"
 #include "runner/instance/ObjectBase.h"
+#include "runner/scriptobj/Exceptions.h"
+#include "runner/scriptobj/FunctionInternals.h"
+#include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/Functions.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <unordered_set>
 
 namespace {
 
@@ -35,6 +41,16 @@ QZObjectBase* NewLocals(int32_t codeLocals)
     return QZObjectBase_Alloc(std::max(g_VMProgram.localCount, codeLocals), VALUE_UNSET, true);
 }
 
+// Environments a script function made here keeps as its scope: they outlive the run that made them and
+// are left to the collector, which frees them once no function holds them.
+std::unordered_set<const QZObjectBase*> g_Captured;
+
+void ReleaseLocals(QZObjectBase* locals)
+{
+    if (!locals) return;
+    if (g_Captured.erase(locals) == 0) QZObjectBase_Free(locals);
+}
+
 } // namespace
 
 void VM_Init() { Debug_ClearBreakpoints(); }
@@ -47,6 +63,12 @@ void VM_ResetState()
 {
     VM_ClearBranchCount();
     VMStrings_Reset();
+    g_Captured.clear();
+}
+
+void VM_CaptureEnvironment(const QZObjectBase* locals)
+{
+    if (locals) g_Captured.insert(locals);
 }
 
 void VM_StackOverflow(VMFrame& frame)
@@ -73,6 +95,8 @@ void VM_RuntimeError(VMFrame* frame, const char* format, ...)
 bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* result, QZObjectBase* locals)
 {
     if (!code || !code->codeBuffer) return true;
+    // While a throw is on its way to its handler no new run starts.
+    if (JS_Unwinding()) return true;
     const char* name = code->name ? code->name : "";
     if (g_Run.nested >= VM_MAX_NESTED_RUNS) {
         StackOverflowBox(name);
@@ -113,7 +137,7 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     }
     f.stack.DropTo(0);
     Variable_SetArgumentFrame(callerFrame.values, callerFrame.count);
-    if (f.ownsLocals) QZObjectBase_Free(f.locals);
+    if (f.ownsLocals) ReleaseLocals(f.locals);
     g_Run.current = f.outer;
     --g_Run.nested;
     bool failed = g_RuntimeErrors.occurred;
@@ -128,10 +152,12 @@ void VM_RunCodeObject(CCode* code, CInstance* self, CInstance* other, ScriptValu
 
 void VM_MakeCurrent(VMFrame& frame) { g_Run.current = &frame; }
 
-void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments)
+void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals,
+                    CInstance* self)
 {
     if (f.Depth() >= VM_MAX_CALL_DEPTH || !f.stack.Reserve(1)) {
         for (ScriptValue& a : arguments) Value_Release(&a);
+        ReleaseLocals(locals);
         VM_StackOverflow(f);
         return;
     }
@@ -147,6 +173,8 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
     r.locals = f.locals;
     r.ownsLocals = f.ownsLocals;
     r.floor = f.floor;
+    r.tries = std::move(f.tries);
+    f.tries.clear();
     r.arguments = g_ScriptArguments;
     r.calleeArguments = std::move(arguments);
     for (ScriptValue& a : r.calleeArguments) r.calleePointers.push_back(&a);
@@ -160,8 +188,9 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
     f.name = code->name ? code->name : "";
     f.pc = code->entryOffset;
     f.floor = f.stack.Top();
-    f.locals = NewLocals(code->localCount);
+    f.locals = locals ? locals : NewLocals(code->localCount);
     f.ownsLocals = true;
+    if (self) f.self = f.other = self;
 }
 
 void VM_PopCallFrame(VMFrame& f)
@@ -170,7 +199,7 @@ void VM_PopCallFrame(VMFrame& f)
     size_t marker = f.floor - 1;
     while (!f.envs.empty() && f.envs.back().marker >= marker) f.envs.pop_back();
     f.stack.DropTo(marker);
-    if (f.ownsLocals) QZObjectBase_Free(f.locals);
+    if (f.ownsLocals) ReleaseLocals(f.locals);
     f.code = r.code;
     f.buffer = r.buffer;
     f.name = r.name;
@@ -180,9 +209,54 @@ void VM_PopCallFrame(VMFrame& f)
     f.locals = r.locals;
     f.ownsLocals = r.ownsLocals;
     f.floor = r.floor;
+    f.tries = std::move(r.tries);
     for (ScriptValue& a : r.calleeArguments) Value_Release(&a);
     g_ScriptArguments = r.arguments;
     Variable_SetArgumentFrame(r.argumentFrame.values, r.argumentFrame.count);
     g_StackTraceHead = r.trace.previous;
     f.calls.pop_back();
+}
+
+namespace {
+
+QZObjectBase* EnvironmentFor(CCode* code, QZObjectBase* scope, QZObjectBase* arguments)
+{
+    QZObjectBase* environment = NewLocals(code->localCount);
+    environment->scope = scope;
+    // The outer scope is also an entry, so the collector keeps it while this environment lives.
+    if (scope) JS_AddObject(environment, "[[Scope]]", scope, 0);
+    if (environment->slotCount > 0 && arguments) {
+        ScriptValue* slot = environment->GetVariableSlot(0);
+        Value_Release(slot);
+        slot->obj = arguments;
+        slot->flags = VALUE_FLAG_ENUMERABLE | VALUE_FLAG_WRITABLE;
+        slot->kind = VALUE_OBJECT;
+    }
+    return environment;
+}
+
+} // namespace
+
+QZObjectBase* VM_NewEnvironment(CCode* code, QZObjectBase* function, int32_t argc, ScriptValue* args)
+{
+    const ScriptValue* scope = JS_FindInternal(function, "[[Scope]]");
+    ScriptValue arguments = Value_MakeUndefined();
+    JS_CreateArgumentsObject(&arguments, function, argc, args, false);
+    return EnvironmentFor(code, scope && scope->Kind() == VALUE_OBJECT ? scope->obj : nullptr, arguments.obj);
+}
+
+void VM_RunScriptFunction(QZObjectBase* function, QZObjectBase* self, ScriptValue* out, QZObjectBase* scope, int argc,
+                          ScriptValue* args, QZObjectBase* arguments)
+{
+    const ScriptValue* script = JS_OwnPointer(function, "[[Call_Script]]");
+    CCode* code = script && script->ptr ? static_cast<CScript*>(script->ptr)->code : nullptr;
+    if (!code || !code->codeBuffer) return;
+    // The environment: one slot per local, its outer scope the function's, slot 0 the arguments object.
+    QZObjectBase* environment = EnvironmentFor(code, scope, arguments);
+    ScriptArguments caller = g_ScriptArguments;
+    g_ScriptArguments = {args, argc};
+    CInstance* instance = static_cast<CInstance*>(self);
+    VM_ExecCode(code, instance, instance, out, environment);
+    g_ScriptArguments = caller;
+    ReleaseLocals(environment);
 }

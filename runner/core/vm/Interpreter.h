@@ -23,6 +23,24 @@ void VM_RunCodeObject(CCode* code, CInstance* self, CInstance* other, ScriptValu
 // The innermost run, or null.
 VMFrame* VM_CurrentFrame();
 
+// Script exceptions (name-keyed mode): a try statement of the code now running hooked and unhooked (nothing
+// without a run), and the search for the run that catches the pending exception (the object model's hook).
+void VM_HookTry(int32_t catchPosition, int32_t finallyPosition);
+void VM_UnhookTry();
+bool VM_FindExceptionHandler();
+// Runs a script function's code (the object model's hook): a new environment, the arguments, self the
+// function's this-object.
+void VM_RunScriptFunction(QZObjectBase* function, QZObjectBase* self, ScriptValue* out, QZObjectBase* scope, int argc,
+                          ScriptValue* args, QZObjectBase* arguments);
+// A script function made in the code now running holds its environment as its scope: the run that made
+// it leaves it to the collector instead of freeing it.
+void VM_CaptureEnvironment(const QZObjectBase* locals);
+
+// The plain script object a built-in called from bytecode was not handed as its self (or other), or null.
+QZObjectBase* VM_WithheldSelf(bool other);
+// Name-keyed mode: the bodies of the compiled-code hooks replace the registered ones.
+void VM_InstallObjectHooks();
+
 // Limits of a run: nested runs and script calls within one run; past either the run ends with the
 // "Stack overflow..." message box.
 constexpr int32_t VM_MAX_NESTED_RUNS = 64;

@@ -7,7 +7,13 @@
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "runner/core/vm/ObjectVariables.h"
+#include "runner/scriptobj/Exceptions.h"
+#include "runner/scriptobj/Exceptions.h"
+#include "runner/scriptobj/FunctionInternals.h"
 
 namespace {
 
@@ -41,21 +47,50 @@ bool ReadRef(VMFrame& f, uint32_t word, const uint32_t* operand, VarRef* ref)
     return true;
 }
 
-bool NameKeyed(VMFrame& f, const VarRef& ref)
+bool IsNameKeyedCode(int32_t instance) { return instance >= kNameKeyedFirst && instance <= kNameKeyedLast; }
+
+// Without name-keyed mode the name-keyed instance codes are an error.
+bool NameKeyedRefused(VMFrame& f, const VarRef& ref)
 {
-    if (ref.instance < kNameKeyedFirst || ref.instance > kNameKeyedLast) return false;
-    VM_RuntimeError(&f, "Execution Error - instance code %d needs name-keyed script objects, which this runner does not run",
+    if (!IsNameKeyedCode(ref.instance) || JS_NameKeyedMode()) return false;
+    VM_RuntimeError(&f, "Execution Error - instance code %d needs name-keyed script objects, which this game does not select",
                     ref.instance);
     return true;
+}
+
+const char* NameOf(const VMFrame& f, const struct VarRef& ref);
+
+VMObjectRef ObjectRefOf(const VMFrame& f, const VarRef& ref)
+{
+    VMObjectRef o;
+    o.instance = ref.instance;
+    o.id = ref.id;
+    o.index = ref.index;
+    o.name = NameOf(f, ref);
+    return o;
+}
+
+// Reads the name-keyed reference, popping its object value and key.
+void PushNameKeyed(VMFrame& f, const VarRef& ref)
+{
+    VMObjectRef o = ObjectRefOf(f, ref);
+    if (!VM_PopObjectRef(f, &o)) return VM_ReleaseObjectRef(&o);
+    ScriptValue out{};
+    out.kind = VALUE_UNSET;
+    VM_ReadObjectVariable(f, o, &out);
+    VM_ReleaseObjectRef(&o);
+    if (JS_Unwinding()) return Value_Release(&out);
+    VM_PushValue(f, out);
 }
 
 const char* ObjectNameFor(const VMFrame& f, int32_t instance)
 {
     CInstance* target = instance == -1 ? f.self : instance == -2 ? f.other : nullptr;
-    if (target) {
+    if (target && target->objectKind == OBJECT_KIND_INSTANCE) { // a plain script object has no object
         const char* name = Object_GetName(target->object_index);
         return name ? name : "<unknown_object>";
     }
+    if (instance == -1 || instance == -2) return "<unknown_object>";
     return instance >= TARGET_ALL ? Variable_TargetObjectName(instance) : "<unknown_object>";
 }
 
@@ -65,16 +100,32 @@ CInstance* SelfOrGlobal(VMFrame& f, int32_t id, bool* global)
     return f.self;
 }
 
+// A script function's this-object may be a plain object: only its user slots are variables; its
+// built-in variables read as those of no instance.
+CInstance* Holder(CInstance* object, int32_t id)
+{
+    if (!object || object->objectKind == OBJECT_KIND_INSTANCE || id >= VARIABLE_USER_BASE) return object;
+    return nullptr;
+}
+bool GetOf(CInstance* object, int32_t id, int32_t index, ScriptValue* out)
+{
+    return Variable_GetValue(Holder(object, id), id, index, out);
+}
+bool SetOf(CInstance* object, int32_t id, int32_t index, const ScriptValue* value)
+{
+    return Variable_SetValue(Holder(object, id), id, index, value);
+}
+
 bool Read(VMFrame& f, const VarRef& ref, ScriptValue* out, bool* notFound)
 {
     bool global = false;
     switch (ref.instance) {
-    case -1: return Variable_GetValue(f.self, ref.id, ref.index, out);
-    case -2: return Variable_GetValue(f.other, ref.id, ref.index, out);
+    case -1: return GetOf(f.self, ref.id, ref.index, out);
+    case -2: return GetOf(f.other, ref.id, ref.index, out);
     case -5: return Variable_GetGlobal(ref.id, ref.index, out);
     case -6: {
         CInstance* self = SelfOrGlobal(f, ref.id, &global);
-        return global ? Variable_GetGlobal(ref.id, ref.index, out) : Variable_GetValue(self, ref.id, ref.index, out);
+        return global ? Variable_GetGlobal(ref.id, ref.index, out) : GetOf(self, ref.id, ref.index, out);
     }
     case -7: {
         ScriptValue* slot = VM_LocalSlot(f, ref.id);
@@ -83,7 +134,7 @@ bool Read(VMFrame& f, const VarRef& ref, ScriptValue* out, bool* notFound)
     case -8: {
         ScriptValue* slot = VM_LocalSlot(f, ref.id);
         if (slot && Value_CopyIndexed(out, slot, ref.index)) return true;
-        return Variable_GetValue(f.self, ref.id, ref.index, out);
+        return GetOf(f.self, ref.id, ref.index, out);
     }
     case -4: *notFound = true; return false;
     case -14: return true;
@@ -101,13 +152,13 @@ bool Store(VMFrame& f, const VarRef& ref, const ScriptValue* value)
 {
     bool global = false;
     switch (ref.instance) {
-    case -1: return Variable_SetValue(f.self, ref.id, ref.index, value);
-    case -2: return Variable_SetValue(f.other, ref.id, ref.index, value);
+    case -1: return SetOf(f.self, ref.id, ref.index, value);
+    case -2: return SetOf(f.other, ref.id, ref.index, value);
     case -5: Variable_SetGlobal(ref.id, ref.index, value); return true;
     case -6:
     case -8: {
         CInstance* self = SelfOrGlobal(f, ref.id, &global);
-        if (!global) return Variable_SetValue(self, ref.id, ref.index, value);
+        if (!global) return SetOf(self, ref.id, ref.index, value);
         Variable_SetGlobal(ref.id, ref.index, value);
         return true;
     }
@@ -132,13 +183,16 @@ const char* NameOf(const VMFrame& f, const VarRef& ref)
 void PushVariable(VMFrame& f, uint32_t word, const uint32_t* operand)
 {
     VarRef ref;
-    if (!ReadRef(f, word, operand, &ref) || NameKeyed(f, ref)) return;
+    if (!ReadRef(f, word, operand, &ref) || NameKeyedRefused(f, ref)) return;
+    if (IsNameKeyedCode(ref.instance)) return PushNameKeyed(f, ref);
     ScriptValue out{};
     out.kind = VALUE_UNSET;
     g_ArrayOutOfRange.flag = false;
     bool notFound = false;
     bool ok = Read(f, ref, &out, &notFound);
-    if (out.Kind() == VALUE_UNSET) {
+    if (out.Kind() == VALUE_UNSET && JS_NameKeyedMode()) {
+        // an unset read is the script's to test
+    } else if (out.Kind() == VALUE_UNSET) {
         VM_RuntimeError(&f, "Variable %s.%s(%d, %d) not set before reading it.", ObjectNameFor(f, ref.instance),
                         NameOf(f, ref), ref.id, ref.index);
     } else if (!ok) {
@@ -151,7 +205,7 @@ void PushVariable(VMFrame& f, uint32_t word, const uint32_t* operand)
                             ObjectNameFor(f, ref.instance));
         } else {
             VM_RuntimeError(&f, "Push :: Execution Error - Variable Get %d.%s(%d, %d)",
-                            ref.instance == -1 && f.self ? f.self->id : ref.instance, NameOf(f, ref), ref.id, ref.index);
+                            ref.instance == -1 && f.self && f.self->objectKind == OBJECT_KIND_INSTANCE ? f.self->id : ref.instance, NameOf(f, ref), ref.id, ref.index);
         }
     }
     VM_PushValue(f, out);
@@ -180,12 +234,32 @@ bool TakeValue(VMFrame& f, uint32_t word, bool referenceFirst, ScriptValue* valu
             *value = f.stack.PopAsValue(type);
         }
         return true;
+    case VM_TYPE_DELETE:
+    case VM_TYPE_DECLARE:
+        if (referenceFirst && JS_NameKeyedMode()) {
+            value->i64 = 0;
+            value->flags = 0;
+            value->kind = VALUE_UNSET;
+            return true;
+        }
+        VM_RuntimeError(&f, "Pop :: Execution Error - deleting and declaring need name-keyed script objects");
+        return false;
     default:
-        VM_RuntimeError(&f, type == VM_TYPE_DELETE || type == VM_TYPE_DECLARE
-                                ? "Pop :: Execution Error - deleting and declaring need name-keyed script objects"
-                                : "Pop :: Execution Engine");
+        VM_RuntimeError(&f, "Pop :: Execution Engine");
         return false;
     }
+}
+
+// Delete (type 8), declare (type 9 with -12) and store of the name-keyed forms and of the local scope.
+void PopNameKeyed(VMFrame& f, uint32_t word, const VarRef& ref, VMObjectRef& o, ScriptValue* value)
+{
+    uint32_t type = VM_Type2(word);
+    if (type == VM_TYPE_DECLARE) {
+        if (ref.instance == -12) VM_DeclareLocal(f, ref.id);
+        return;
+    }
+    if (type == VM_TYPE_DELETE) return VM_DeleteObjectVariable(f, o);
+    if (IsNameKeyedCode(ref.instance)) return VM_StoreObjectVariable(f, o, value);
 }
 
 // The move form: the top item (of type 2) goes under the n bytes below it; then d bytes are dropped.
@@ -289,14 +363,39 @@ void VM_DoPop(VMFrame& f, uint32_t word, const uint32_t* operand)
     bool referenceFirst = form == VM_TYPE_VALUE;
     ScriptValue value{};
     VarRef ref;
+    VMObjectRef o;
     if (referenceFirst) {
-        if (!ReadRef(f, word, operand, &ref) || !TakeValue(f, word, true, &value)) return;
+        if (!ReadRef(f, word, operand, &ref)) return;
+        o = ObjectRefOf(f, ref);
+        if (!VM_PopObjectRef(f, &o) || !TakeValue(f, word, true, &value)) return VM_ReleaseObjectRef(&o);
     } else {
         if (!TakeValue(f, word, false, &value)) return;
         if (!ReadRef(f, word, operand, &ref)) return Value_Release(&value);
+        o = ObjectRefOf(f, ref);
+        if (!VM_PopObjectRef(f, &o)) {
+            VM_ReleaseObjectRef(&o);
+            return Value_Release(&value);
+        }
     }
     if (ref.operand & VM_VAR_CLEAR_FLAG) value.flags &= ~VALUE_FLAG_CONFIGURABLE;
-    if (NameKeyed(f, ref)) return Value_Release(&value);
+    if (NameKeyedRefused(f, ref)) {
+        VM_ReleaseObjectRef(&o);
+        return Value_Release(&value);
+    }
+    uint32_t type2 = VM_Type2(word);
+    bool special = type2 == VM_TYPE_DELETE || type2 == VM_TYPE_DECLARE;
+    if (JS_NameKeyedMode() && !special && value.Kind() == VALUE_UNSET) {
+        char message[512];
+        snprintf(message, sizeof message, "Attempting to set variable %s to an invalid value", NameOf(f, ref));
+        VM_ReleaseObjectRef(&o);
+        return JS_ThrowReferenceError(message);
+    }
+    if (special || IsNameKeyedCode(ref.instance)) {
+        PopNameKeyed(f, word, ref, o, &value);
+        VM_ReleaseObjectRef(&o);
+        return Value_Release(&value);
+    }
+    VM_ReleaseObjectRef(&o);
     int32_t code = ref.instance;
     bool storable = code >= 0 || code == -1 || code == -2 || (code >= -8 && code <= -5);
     if (!storable) {

@@ -6,6 +6,7 @@
 #include "runner/core/vm/VMInPlace.h"
 #include "runner/core/vm/VMOperands.h"
 #include "runner/instance/ObjectBase.h"
+#include "runner/scriptobj/Exceptions.h"
 
 #include <cstdint>
 
@@ -103,6 +104,7 @@ next:
     dispatch:
         VM_AT();
         VM_Dispatch(f, d->word, d->next - d->offset > 4 ? buffer->words + d->offset / 4 + 1 : nullptr);
+        if (JS_Unwinding()) VM_AfterThrow(f);
         if (f.ended) goto done;
         if (f.buffer != buffer || f.pc != d[1].offset) goto resync;
         ++d;
@@ -216,6 +218,7 @@ next:
             --left;
             VM_AT();
             VM_CallBuiltin(f, static_cast<int32_t>(d->operand), VM_Immediate(d->word), false);
+            if (JS_Unwinding()) VM_AfterThrow(f);
             if (f.ended) goto done;
             if (f.buffer != buffer || f.pc != d[1].offset) goto resync;
             d += 2;
@@ -225,6 +228,7 @@ next:
     VM_CASE(CALL_BUILTIN)
         VM_AT();
         VM_CallBuiltin(f, static_cast<int32_t>(d->operand), VM_Immediate(d->word));
+        if (JS_Unwinding()) VM_AfterThrow(f);
         if (f.ended) goto done;
         if (f.buffer != buffer || f.pc != d[1].offset) goto resync;
         ++d;

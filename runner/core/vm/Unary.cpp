@@ -1,5 +1,6 @@
 // The unary operators of the bytecode: neg and not, typed and in place on the top item.
 #include "runner/core/ValueConversion.h"
+#include "runner/core/vm/ScriptObjectOperators.h"
 #include "runner/core/vm/VMOperands.h"
 
 #include <cstring>
@@ -77,7 +78,7 @@ void NotValue(VMFrame& f)
 
 void VM_DoNeg(VMFrame& f, uint32_t word)
 {
-    if (ModeOf(word) == 1 || ModeOf(word) == 2) return VM_ScriptObjectForm(f, "DoNeg");
+    if (ModeOf(word) == 1 || ModeOf(word) == 2) return VM_JSUnary(f, word, true, ModeOf(word));
     uint32_t type = VM_Type1(word);
     if (type > VM_TYPE_STRING) return; // types 7..15 are left as they are
     if (type == VM_TYPE_STRING) return VM_RuntimeError(&f, VM_STRING_TEXT("DoNeg :: "));
@@ -94,7 +95,7 @@ void VM_DoNeg(VMFrame& f, uint32_t word)
 
 void VM_DoNot(VMFrame& f, uint32_t word)
 {
-    if (ModeOf(word) == 1 || ModeOf(word) == 2) return VM_ScriptObjectForm(f, "DoNot");
+    if (ModeOf(word) == 1 || ModeOf(word) == 2) return VM_JSUnary(f, word, false, ModeOf(word));
     uint32_t type = VM_Type1(word);
     if (type > VM_TYPE_STRING) return;
     if (type == VM_TYPE_STRING) return VM_RuntimeError(&f, VM_STRING_TEXT("DoNot :: "));

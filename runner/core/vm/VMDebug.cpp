@@ -6,6 +6,7 @@
 #include "runner/core/profiler/Profiler.h"
 #include "runner/core/vm/CodeProgram.h"
 #include "runner/core/vm/VMHandlers.h"
+#include "runner/scriptobj/Exceptions.h"
 
 VMUpCalls g_VMUpCalls;
 
@@ -154,5 +155,6 @@ void VM_RunDebugLoop(VMFrame& f)
             operand = nullptr;
         }
         VM_Dispatch(f, word, operand);
+        if (JS_Unwinding()) VM_AfterThrow(f);
     }
 }

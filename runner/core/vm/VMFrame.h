@@ -14,6 +14,15 @@ class CCode;
 class CInstance;
 struct QZObjectBase;
 
+// A try statement of the code now running: where a throw inside resumes (-1 = none) and the stack
+// height and with-record count it cuts back to first.
+struct VMTryRecord {
+    int32_t catchPosition = -1;
+    int32_t finallyPosition = -1;
+    size_t height = 0;
+    size_t envCount = 0;
+};
+
 // What a script call saves of its caller. The callee's arguments live here, not on the stack.
 struct VMCallRecord {
     int32_t returnPc = 0;
@@ -30,6 +39,7 @@ struct VMCallRecord {
     std::vector<ScriptValue*> calleePointers; // what argument0 .. argument15 read
     ArgumentFrame argumentFrame{};            // the caller's
     StackTraceFrame trace{};
+    std::vector<VMTryRecord> tries; // the caller's
 };
 
 // A with-block: what it restores and the instances still to visit (by id, checked at each visit).
@@ -55,6 +65,7 @@ struct VMFrame {
     size_t floor = 0;    // pops never go below it
     std::deque<VMCallRecord> calls;
     std::vector<VMEnvRecord> envs;
+    std::vector<VMTryRecord> tries; // of the code now running, innermost last
     bool ended = false;
 
     int32_t Depth() const { return static_cast<int32_t>(calls.size()); }

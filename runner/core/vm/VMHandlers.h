@@ -14,8 +14,10 @@ void VM_ReportFatal(const char* message);
 void VM_CountBranch();
 // Makes the frame the current run again (after a built-in that may have run code of its own).
 void VM_MakeCurrent(VMFrame& frame);
-// Enters a script's code inside the run with its arguments (first argument first).
-void VM_EnterScript(VMFrame& frame, CCode* code, std::vector<ScriptValue>&& arguments);
+// Enters a script's code inside the run with its arguments (first argument first); a script function
+// gives its own environment (which the call then owns) and its this-object as self and other.
+void VM_EnterScript(VMFrame& frame, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals = nullptr,
+                    CInstance* self = nullptr);
 // Ends the run with the "Stack overflow..." message box (a push past the cap, calls or runs nested too deep).
 void VM_StackOverflow(VMFrame& frame);
 // Whether the top item is of the type (a runtime error when it is not).
@@ -85,3 +87,11 @@ void VM_NoteBudgetRanOut();
 void VM_ClearBranchCount();
 // Leaves the innermost script call, restoring the caller.
 void VM_PopCallFrame(VMFrame& frame);
+// Script exceptions: after an instruction that threw, the run that catches resumes in its handler with
+// the exception pushed; every other run ends, returning to its caller.
+void VM_AfterThrow(VMFrame& frame);
+// A script function's environment for a call: a slot per local, the function's scope as its outer
+// scope, slot 0 the call's arguments object.
+QZObjectBase* VM_NewEnvironment(CCode* code, QZObjectBase* function, int32_t argc, ScriptValue* args);
+// callv: the function and this-values on top, then the arguments.
+void VM_CallThroughValue(VMFrame& frame, int32_t count);

@@ -3,6 +3,8 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/With.h"
+#include "runner/core/vm/ObjectVariables.h"
+#include "runner/scriptobj/FunctionInternals.h"
 
 #include <algorithm>
 
@@ -29,14 +31,34 @@ std::vector<CInstance*> Collect(VMFrame& f, int32_t target)
     return order;
 }
 
+// The name-keyed form: the object value on top becomes self for the block, the old self other.
+void PushObjectEnv(VMFrame& f)
+{
+    if (!JS_NameKeyedMode()) {
+        VM_RuntimeError(&f, "Execution Error - with over a script object needs name-keyed script objects");
+        return;
+    }
+    if (!VM_Need(f, VM_TYPE_VALUE)) return;
+    ScriptValue target = f.stack.PopValue();
+    QZObjectBase* object = VM_LiveObject(target);
+    Value_Release(&target);
+    if (!object) return VM_RuntimeError(&f, "FOo");
+    if (!f.stack.Reserve(1)) return VM_StackOverflow(f);
+    VMEnvRecord record;
+    record.savedSelf = f.self;
+    record.savedOther = f.other;
+    f.other = f.self;
+    f.self = static_cast<CInstance*>(object);
+    record.marker = f.stack.Top();
+    f.stack.PushWord(VM_TAG_ENV, static_cast<uint32_t>(f.envs.size()));
+    f.envs.push_back(std::move(record));
+}
+
 } // namespace
 
 void VM_PushEnv(VMFrame& f, uint32_t word)
 {
-    if (word & kNameKeyedWith) {
-        VM_RuntimeError(&f, "Execution Error - with over a script object needs name-keyed script objects");
-        return;
-    }
+    if (word & kNameKeyedWith) return PushObjectEnv(f);
     if (!VM_Need(f, VM_TYPE_INT32)) return;
     int32_t target = static_cast<int32_t>(f.stack.PopWord());
     if (target == TARGET_LOCAL) return VM_RuntimeError(&f, "Cannot use local in with statement");

@@ -45,6 +45,8 @@ TexturePageEntry* TexturePage_TableEntry(size_t index);
 using TexturePageLoader = int (*)(const void* image, size_t size, uint32_t flags);
 bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t bodySize,
                        TexturePageLoader loader = nullptr);
+// The pages' textures keep their images in the data file's memory: before that memory goes, they drop them.
+void Texture_ForgetPageImages();
 // Texture ids of the pages of the last TXTR chunk.
 size_t Texture_PageCount();
 int    Texture_PageId(size_t page);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,24 +84,50 @@ size_t ImageSize(const std::vector<size_t>& starts, size_t image, size_t fileSiz
     return end - image;
 }
 
-// The images of the pages from the first on, as many as there are cores, decoded together. A page whose
-// record or image lies outside the file gets an empty job (the caller stops there).
-std::vector<PageDecodeJob> DecodeAhead(const uint8_t* file, size_t fileSize, size_t bodyOffset, uint32_t count,
-                                       uint32_t first, const std::vector<size_t>& starts, size_t chunkEnd)
+// Every page's image as a decoding job, in page order; a page whose record or image lies outside the file
+// gets an empty job (the caller stops there).
+std::vector<PageDecodeJob> DecodeJobs(const uint8_t* file, size_t fileSize, size_t bodyOffset, uint32_t count,
+                                      const std::vector<size_t>& starts, size_t chunkEnd)
 {
-    size_t n = std::min<size_t>(PageDecode_BatchSize(), count - first);
-    std::vector<PageDecodeJob> jobs(n);
-    for (size_t k = 0; k < n; ++k) {
-        uint32_t record = Word(file + bodyOffset + 4 + 4 * (first + k));
-        if (record == 0 || !Fits(fileSize, record, 8)) continue;
+    std::vector<PageDecodeJob> jobs(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t record = Word(file + bodyOffset + 4 + 4 * size_t(i));
+        if (record == 0 || !Fits(fileSize, record, 8)) break;
         uint32_t image = Word(file + record + 4);
-        if (image == 0 || image >= fileSize) continue;
-        jobs[k].data = file + image;
-        jobs[k].size = ImageSize(starts, image, fileSize, chunkEnd);
+        if (image == 0 || image >= fileSize) break;
+        jobs[i].data = file + image;
+        jobs[i].size = ImageSize(starts, image, fileSize, chunkEnd);
     }
-    PageDecode_Run(jobs.data(), jobs.size());
     return jobs;
 }
+
+// Device storage of the pages made on this thread while the workers decode: making a texture's storage
+// costs about what decoding its image does, and needs only the image's header.
+class PageStorage {
+public:
+    explicit PageStorage(PageDecodeQueue* queue) : made_(queue ? queue->Count() : 0, nullptr), images_(made_.size())
+    {
+        for (size_t i = 0; queue && i < made_.size(); ++i) images_[i] = queue->Image(i);
+    }
+    ~PageStorage()
+    {
+        for (DevTexture* storage : made_) GR_D3D_DropPageStorage(storage);  // pages never reached
+    }
+    // Makes the storage of the next pages until page i is decoded (page i's own at least).
+    void MakeWhileDecoding(PageDecodeQueue& queue, size_t i)
+    {
+        while (next_ < made_.size() && (next_ <= i || !queue.Ready(i))) {
+            made_[next_] = images_[next_].data ? GR_D3D_MakePageStorage(images_[next_].data, images_[next_].size) : nullptr;
+            ++next_;
+        }
+    }
+    DevTexture* Take(size_t i) { return std::exchange(made_[i], nullptr); }
+
+private:
+    std::vector<DevTexture*> made_;
+    std::vector<PageDecodeQueue::Span> images_;
+    size_t next_ = 0;
+};
 
 } // namespace
 
@@ -178,8 +205,8 @@ TexturePageEntry* TexturePage_TableEntry(size_t index) { return index < s_Pages.
 bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t bodySize,
                        TexturePageLoader loader)
 {
-    // The default loader decodes each image as it makes its texture: then the images of the next pages
-    // are decoded together first, one a core, and handed over in page order.
+    // The default loader decodes each image as it makes its texture: then the images are decoded ahead
+    // over the cores, a few pages in front of the one being made, and handed over in page order.
     const bool decodeAhead = !loader && GR_D3D_DecodesAtCreation();
     if (!loader) loader = Texture_LoadPage;
     uint32_t count = 0;
@@ -189,8 +216,11 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
     }
     std::vector<size_t> starts = ImageStarts(file, fileSize, bodyOffset, count);
     const size_t chunkEnd = bodyOffset + bodySize;
-    std::vector<PageDecodeJob> ahead;
-    size_t aheadFrom = 0;
+    std::unique_ptr<PageDecodeQueue> ahead;
+    if (decodeAhead && count > 0)
+        ahead = std::make_unique<PageDecodeQueue>(DecodeJobs(file, fileSize, bodyOffset, count, starts, chunkEnd),
+                                                  PageDecode_BatchSize());
+    PageStorage storage(ahead.get());
     std::vector<int> ids;
     ids.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -205,14 +235,16 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
             return false;
         }
         size_t size = ImageSize(starts, image, fileSize, chunkEnd);
-        if (decodeAhead && i - aheadFrom >= ahead.size()) {
-            aheadFrom = i;
-            ahead = DecodeAhead(file, fileSize, bodyOffset, count, i, starts, chunkEnd);
+        int id = -1;
+        if (ahead) {
+            storage.MakeWhileDecoding(*ahead, i);
+            PageDecodeJob& decoded = ahead->Take(i);
+            decoded.made = storage.Take(i);
+            id = Texture_LoadDecodedPage(&decoded, flags & 1);
+            ahead->Release(i);  // its pixels are on the device now
+        } else {
+            id = loader(file + image, size, flags & 1);
         }
-        PageDecodeJob* decoded = decodeAhead ? &ahead[i - aheadFrom] : nullptr;
-        int id = decoded && decoded->data == file + image ? Texture_LoadDecodedPage(decoded, flags & 1)
-                                                          : loader(file + image, size, flags & 1);
-        if (decoded) *decoded = PageDecodeJob{};  // its pixels are on the device now
         if (id < 0) Console_Output("Texture page %u could not be made\n", i);
         ids.push_back(id);
     }
@@ -227,6 +259,11 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
         entry->texture = int16_t(uint16_t(uint32_t(ids[size_t(entry->texture)]) & 0xFFFF));
     }
     return true;
+}
+
+void Texture_ForgetPageImages()
+{
+    for (int id : s_Pages.pageIds) DeviceTexture_ForgetSource(Texture_GetDeviceTexture(id));
 }
 
 size_t Texture_PageCount() { return s_Pages.pageIds.size(); }

@@ -22,7 +22,9 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/particles/Particles.h"
 #include "runner/physics/PhysicsWorld.h"
+#include "runner/scriptobj/GarbageCollector.h"
 #include "runner/shell/GeneralInfo.h"
+#include "runner/shell/layers/Layer.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
@@ -209,6 +211,13 @@ bool HandleInstanceMovement(bool anyInstanceOnPath)
     return false;
 }
 
+void Runner_CollectGarbage()
+{
+    // The layer scripts' instance is in no room list; it is a root of its own.
+    QZObjectBase* layerScript = g_LayerState.scriptInstance;
+    VM_CollectGarbage(nullptr, &layerScript, layerScript ? 1 : 0);
+}
+
 void DoAStep()
 {
     int64_t now = Timing_Now();
@@ -218,6 +227,7 @@ void DoAStep()
     // The real frame rate: the rate the last frame ran at, from the time between the starts of two steps.
     g_BuiltinState.fpsReal = g_StepClock.delta > 0 ? static_cast<float>(1e6 / static_cast<double>(g_StepClock.delta)) : 0.0f;
 
+    Runner_CollectGarbage(); // script objects of name-keyed mode; nothing otherwise
     Game_ApplyQueuedLoad();
 
     DebugOverlay_BeginSection(0xFF00FF00u, "IO&Quenzel");

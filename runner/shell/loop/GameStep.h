@@ -6,6 +6,9 @@
 
 class CInstance;
 
+// One pass of the script-object collector (name-keyed mode), with the layer scripts' instance as a root.
+void Runner_CollectGarbage();
+
 // One step (called by MainLoop_Iteration between the start and the end of a device frame).
 void DoAStep();
 

@@ -1,5 +1,7 @@
 // The main loop: Run_Start, the frame pacing and the per-frame handling of the pending room code.
 #include "runner/shell/loop/MainLoop.h"
+
+#include "platform/crand/CRand.h"
 #include "runner/audio/SoundHardware.h"
 
 #include "runner/core/Console.h"
@@ -184,7 +186,7 @@ int64_t MainLoop_Iteration()
             Game_End();
             Gamepad_AnnounceAll();
             Game_Start();
-            srand(2101988);
+            CRand_Seed(2101988);
             break;
         case ROOM_NONE:
             break;

@@ -1,5 +1,6 @@
 // Game start and end, entering and leaving rooms, and the persistent instances carried between rooms.
 #include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/shell/loop/GameStep.h"
 
 #include "runner/assets/Text.h"
 #include "runner/audio/AudioVoice.h"
@@ -285,4 +286,5 @@ void Game_End()
     GR_ResetDrawState(); // the drawing colour and alpha back to their defaults
     Text_ResetState();   // the font and the text alignment
     g_States.Reset();
+    Runner_CollectGarbage(); // what the ended room held goes at once
 }

@@ -2,6 +2,7 @@
 // frames, the head-less end, game end and restart, persistent instances and persistent rooms.
 #include "tests/shell/loop/LoopGame.h"
 
+#include "platform/crand/CRand.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/room/RoomCommands.h"
@@ -108,16 +109,16 @@ TEST_F(LoopGame, PendingCodesAtTheEndOfAFrame)
 
 TEST_F(LoopGame, RestartEndsAndStartsTheGameInTheSameFrameAndSeedsTheRandomGenerator)
 {
-    srand(2101988);
-    const int seeded = rand();
+    CRand_Seed(2101988);
+    const int seeded = CRand_Next();
     int32_t step = Code([this, seeded](CInstance*, CInstance*) {
         int frame = loopgame::RunState::frames + 1;
         log.push_back("step " + std::to_string(frame));
         if (frame == 1) {
-            srand(7);
+            CRand_Seed(7);
             PendingRoom = ROOM_RESTART_GAME;
         } else {
-            log.push_back(rand() == seeded ? "seeded" : "not seeded");
+            log.push_back(CRand_Next() == seeded ? "seeded" : "not seeded");
             Builtin_GameEnd();
         }
     });

@@ -6,8 +6,6 @@
 
 #include "runner/core/ScriptValue.h"
 
-struct json_object;
-
 // The JSON text of the map; false (text unchanged) when the index names no map.
 bool Json_EncodeDsMap(int32_t map, std::string* text);
 // Parses the text as it stands: -1 when it is not a JSON object. A map index below 0 makes a new map and
@@ -16,8 +14,3 @@ int32_t Json_DecodeDsMap(const char* text, int32_t map);
 // json_decode: a text that is not an object is wrapped as the member "default" first; a non-text value
 // becomes the text of its number with two decimals. A new map, or -1.
 int32_t Json_DecodeValue(const ScriptValue* value);
-
-// One value to a new JSON object (null for kinds JSON has no form for) and back; nested maps and lists
-// are made as new structures.
-json_object* Json_FromValue(const ScriptValue* value);
-void Json_ToValue(json_object* json, ScriptValue* out);

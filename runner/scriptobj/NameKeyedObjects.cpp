@@ -1,0 +1,20 @@
+// Lists and built-in accessor properties of instances and the global object in name-keyed mode.
+#include "runner/scriptobj/NameKeyedObjects.h"
+
+#include "runner/core/BuiltinVariables.h"
+#include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/GlobalBuiltinNames.h"
+#include "runner/scriptobj/ObjectModel.h"
+#include "runner/scriptobj/ScriptObject.h"
+
+void JS_NameKeyedObject(QZObjectBase* object)
+{
+    if (!object || !ObjectModel_Active()) return;
+    JS_ListOf(object);
+    if (object->objectKind != OBJECT_KIND_INSTANCE) return;
+    for (int32_t id = 0; id < Variable_BuiltinCount(); ++id) {
+        const BuiltinVariableEntry* entry = Variable_BuiltinEntry(id);
+        if (!entry || !entry->name || JS_IsGlobalBuiltinVariableName(entry->name)) continue;
+        JS_AddObject(object, entry->name, JS_MakeAccessorPair(entry->getter, entry->setter), VALUE_FLAG_ENUMERABLE);
+    }
+}

@@ -1,0 +1,9 @@
+// Name-keyed mode's part of making instances and the global object: their lists, and an instance's
+// built-in variables as accessor properties.
+#pragma once
+
+struct QZObjectBase;
+
+// Nothing while the mode is off; otherwise the object gets its list (once), and an instance an accessor
+// pair (flags 1) for every built-in variable that is not a global one.
+void JS_NameKeyedObject(QZObjectBase* object);

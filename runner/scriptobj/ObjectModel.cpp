@@ -1,0 +1,41 @@
+// Name-keyed mode: its switch, and freeing every script object at the pass reset.
+#include "runner/scriptobj/ObjectModel.h"
+
+#include "runner/instance/ObjectBase.h"
+#include "runner/instance/Variables.h"
+#include "runner/scriptobj/Exceptions.h"
+#include "runner/scriptobj/NameKeyedObjects.h"
+#include "runner/scriptobj/ScriptObject.h"
+
+namespace {
+bool g_Active = false;
+
+// Script objects and accessor pairs still registered; instances belong to the rooms, the global object to
+// the variable store.
+void FreeScriptObjects()
+{
+    QZObjectBase* global = Variable_GlobalObject();
+    for (int32_t i = 0; i < ObjectTable_Capacity(); ++i) {
+        QZObjectBase* object = ObjectTable_Get(i);
+        if (object && object != global && object->objectKind != OBJECT_KIND_INSTANCE) QZObjectBase_Free(object);
+    }
+}
+} // namespace
+
+bool ObjectModel_Active() { return g_Active; }
+
+void ObjectModel_Start()
+{
+    g_Active = true;
+    JS_NameKeyedObject(Variable_GlobalObject()); // made before the general information was read
+    JS_InitBuiltinObjects();
+}
+
+void ObjectModel_Reset()
+{
+    if (g_Active) FreeScriptObjects();
+    g_Active = false;
+    JS_FreeSpareLists();
+    JS_ResetBuiltinObjects();
+    JS_ResetExceptions();
+}

@@ -1,0 +1,25 @@
+// A whole file mapped into memory, private to the process: the data file is used in place, so
+// its bytes are neither zero-filled nor copied, and stay with the file until the mapping goes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class MappedFile {
+public:
+    MappedFile() = default;
+    ~MappedFile() { Close(); }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // Maps the regular file of a path as given (no resolution); false when it cannot be opened or mapped.
+    // An empty file maps to no bytes (size 0) and is not a failure.
+    bool Open(const std::string& path);
+    void Close();
+    const uint8_t* data() const { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+};

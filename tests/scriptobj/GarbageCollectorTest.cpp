@@ -1,0 +1,175 @@
+// The script-object collector: roots through instances (active, deactivated, purged), ds_lists, accessor
+// references and stored iterators; unreachable cycles are freed.
+#include "runner/ds/DSHandles.h"
+#include "runner/ds/DSList.h"
+#include "runner/ds/DSState.h"
+#include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/GarbageCollector.h"
+#include "runner/scriptobj/ObjectModel.h"
+#include "runner/scriptobj/Properties.h"
+#include "runner/scriptobj/PropertyIterator.h"
+#include "runner/scriptobj/VariableList.h"
+#include "tests/instance/InstanceTestSupport.h"
+
+namespace {
+
+class GarbageCollectorTest : public InstanceWorld {
+protected:
+    void SetUp() override
+    {
+        InstanceWorld::SetUp();
+        DS_Reset();
+        ObjectModel_Start();
+        AddObject(0);
+    }
+    void TearDown() override
+    {
+        ObjectModel_Reset();
+        DS_Reset();
+        InstanceWorld::TearDown();
+    }
+    static QZObjectBase* NewObject()
+    {
+        ScriptValue v = Value_MakeUndefined();
+        JS_CreateObject(&v);
+        return v.obj;
+    }
+    static void Hold(ScriptValue* slot, QZObjectBase* o, uint32_t kind = VALUE_OBJECT)
+    {
+        Value_Release(slot);
+        slot->kind = kind;
+        slot->flags = 0;
+        slot->obj = o;
+    }
+    // Unreachable objects answer true before the sweep.
+    static bool Unreachable(QZObjectBase* o) { return VM_CollectGarbage(o); }
+};
+
+TEST_F(GarbageCollectorTest, InstancesKeepWhatTheyHoldUntilPurged)
+{
+    CInstance* active = Create(0);
+    CInstance* resting = Create(0);
+    CInstance* doomed = Create(0);
+    QZObjectBase* a = NewObject();
+    QZObjectBase* b = NewObject();
+    QZObjectBase* c = NewObject();
+    Hold(active->GetVariableSlot(2), a);
+    Hold(&JS_ListOf(resting)->Insert(CVariableList_NewNode("held"))->value, b);
+    Hold(doomed->GetVariableSlot(3), c);
+    RoomList_SetActive(resting, false);
+    RoomList_ApplyStepChanges();
+    ASSERT_EQ(RoomList_Inactive().count, 1);
+
+    EXPECT_FALSE(Unreachable(a));
+    EXPECT_FALSE(Unreachable(b));
+    EXPECT_FALSE(Unreachable(c));
+    doomed->marked = true;
+    RoomList_PurgeDestroyed();
+    EXPECT_TRUE(Unreachable(c));
+    int32_t cIndex = c->tableIndex;
+    VM_CollectGarbage(nullptr);
+    EXPECT_NE(ObjectTable_Get(cIndex), c);
+    EXPECT_GE(a->tableIndex, 0);
+    EXPECT_GE(b->tableIndex, 0);
+}
+
+TEST_F(GarbageCollectorTest, InstanceVariablesInTheSlotArrayKeepWhatTheyHold)
+{
+    Instance_SetSlotCount(4);
+    CInstance* holder = Create(0);
+    QZObjectBase* held = NewObject();
+    Hold(holder->GetVariableSlot(1), held);
+    ASSERT_NE(holder->dense, nullptr); // below the slot count: the instance's own array
+    EXPECT_FALSE(Unreachable(held));
+    VM_CollectGarbage(nullptr);
+    EXPECT_GE(held->tableIndex, 0);
+    Instance_SetSlotCount(0);
+}
+
+TEST_F(GarbageCollectorTest, AnUnreachableCycleIsFreedAndSharedPrototypesStay)
+{
+    QZObjectBase* x = NewObject();
+    QZObjectBase* y = NewObject();
+    JS_AddObject(x, "other", y, 7);
+    JS_AddObject(y, "other", x, 7);
+    EXPECT_TRUE(Unreachable(x));
+    EXPECT_TRUE(Unreachable(y));
+    VM_CollectGarbage(nullptr);
+    EXPECT_EQ(x->tableIndex, -1);
+    EXPECT_EQ(y->tableIndex, -1);
+    EXPECT_FALSE(Unreachable(JS_ObjectPrototype()));
+    EXPECT_FALSE(Unreachable(JS_FunctionPrototype()));
+}
+
+TEST_F(GarbageCollectorTest, ListsAccessorReferencesAndIteratorsMarkTheirObjects)
+{
+    QZObjectBase* listed = NewObject();
+    int32_t index = DS_AllocListSlot();
+    DS_StoreList(index, new CDS_List);
+    ScriptValue v = Value_MakeUndefined();
+    Hold(&v, listed);
+    DS_GetList(index)->Add(&v);
+
+    QZObjectBase* getter = NewObject();
+    QZObjectBase* pair = JS_NewAccessorPair();
+    Hold(pair->GetVariableSlot(0), getter, VALUE_ACCESSOR);
+    QZObjectBase* global = Variable_GlobalObject();
+    Hold(global->GetVariableSlot(1), pair);
+
+    QZObjectBase* iterated = NewObject();
+    auto* it = new PropertyIterator;
+    it->Init(iterated, 0);
+    ScriptValue* stored = global->GetVariableSlot(2);
+    Value_Release(stored);
+    stored->kind = VALUE_ITERATOR;
+    stored->flags = 0;
+    stored->ptr = it;
+
+    EXPECT_FALSE(Unreachable(listed));
+    EXPECT_FALSE(Unreachable(pair));
+    EXPECT_FALSE(Unreachable(getter));
+    EXPECT_FALSE(Unreachable(iterated));
+    VM_CollectGarbage(nullptr);
+    EXPECT_GE(getter->tableIndex, 0);
+    EXPECT_GE(iterated->tableIndex, 0);
+    *stored = Value_MakeUndefined();
+    delete it;
+}
+
+TEST_F(GarbageCollectorTest, AFreedObjectsListComesBackEmptyToTheNextObject)
+{
+    QZObjectBase* dead = NewObject();
+    JS_AddString(dead, "left", "behind", 7);
+    VM_CollectGarbage(nullptr);
+    ASSERT_EQ(dead->tableIndex, -1);
+    // The next objects take the freed list (and maybe the freed object): nothing of the dead one shows.
+    for (int i = 0; i < 4; ++i) {
+        QZObjectBase* fresh = NewObject();
+        EXPECT_EQ(JS_FindOwnValue(fresh, "left"), nullptr);
+        EXPECT_EQ(JS_ListOf(fresh)->count, 6); // the six internal properties of a plain object
+    }
+}
+
+TEST_F(GarbageCollectorTest, ThePassResetFreesScriptObjectsAndTheCollectorThenDoesNothing)
+{
+    CInstance* holder = Create(0);
+    QZObjectBase* held = NewObject();
+    Hold(holder->GetVariableSlot(2), held);
+    NewObject();
+    ObjectModel_Reset();
+    // Every script object went with the reset, whatever held it; the instance is the room's.
+    for (int32_t i = 0; i < ObjectTable_Capacity(); ++i) {
+        QZObjectBase* o = ObjectTable_Get(i);
+        if (o) EXPECT_TRUE(o->objectKind == OBJECT_KIND_INSTANCE || o == Variable_GlobalObject());
+    }
+    EXPECT_GE(holder->tableIndex, 0);
+    *holder->GetVariableSlot(2) = Value_MakeUndefined();
+
+    QZObjectBase* lone = QZObjectBase_Alloc(2, VALUE_UNSET, false);
+    EXPECT_FALSE(VM_CollectGarbage(lone));
+    VM_CollectGarbage(nullptr);
+    EXPECT_GE(lone->tableIndex, 0);
+    QZObjectBase_Free(lone);
+}
+
+} // namespace
