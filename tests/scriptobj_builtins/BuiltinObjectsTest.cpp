@@ -14,6 +14,7 @@
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/builtins/ArrayStore.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
+#include "runner/scriptobj/builtins/ResourceNames.h"
 #include "tests/core/ValueTestSupport.h"
 
 namespace {
@@ -39,14 +40,14 @@ protected:
     ScriptValue Global(const char* name)
     {
         ScriptValue v = Value_MakeUndefined();
-        JS_GetPropertyValue(Variable_GlobalObject(), &v, name);
+        Builtin_Get(Variable_GlobalObject(), &v, name);
         held.push_back(v);
         return v;
     }
     ScriptValue Get(const ScriptValue& object, const char* name)
     {
         ScriptValue v = Value_MakeUndefined();
-        JS_GetPropertyValue(object.obj, &v, name);
+        Builtin_Get(object.obj, &v, name);
         held.push_back(v);
         return v;
     }
@@ -268,5 +269,31 @@ TEST_F(Builtins, EveryRegExpCallIsUnimplemented)
     ScriptValue prototype = *Global("RegExp").obj->GetVariableSlot(0);
     Call(prototype, "test", {Str("a")});
     EXPECT_EQ(Thrown(), "ReferenceError: unimplemented function");
+}
+int32_t Two() { return 2; }
+const char* SpriteName(int32_t i) { return i == 0 ? "spr_a" : "shared"; }
+const char* RoomName(int32_t i) { return i == 0 ? nullptr : "shared"; } // index 0: no room there
+
+TEST_F(Builtins, ResourceNamesMapToIndicesTheLaterTableWinning)
+{
+    const ResourceNameTable tables[] = {{Two, SpriteName}, {Two, RoomName}};
+    JS_BuildResourceObject(tables, 2);
+    ScriptValue resource = Global("resource");
+    ASSERT_TRUE(Value_IsObject(&resource));
+    EXPECT_EQ(Get(resource, "spr_a").real, 0);
+    EXPECT_EQ(Get(resource, "shared").real, 1); // the room's index, not the sprite's
+    EXPECT_EQ(JS_FindOwnValue(resource.obj, "shared")->flags, uint32_t(VALUE_FLAG_ENUMERABLE));
+}
+
+TEST_F(Builtins, StringifyWritesNoAddressOfAPointer)
+{
+    ScriptValue object = Value_MakeUndefined();
+    JS_CreateObject(&object);
+    held.push_back(object);
+    ScriptValue pointer = Value_MakeUndefined();
+    pointer.kind = VALUE_PTR;
+    pointer.ptr = this;
+    JS_AddValue(object.obj, "p", &pointer, JS_ATTR_ALL);
+    EXPECT_EQ(Text(Call(Global("JSON"), "stringify", {object})), "{ \"p\": null }");
 }
 }

@@ -20,7 +20,7 @@ uint32_t CountOf(QZObjectBase* store) { return store ? static_cast<uint32_t>(sto
 uint32_t GenericLength(QZObjectBase* self)
 {
     ScriptValue v = Value_MakeUndefined();
-    if (self) JS_GetPropertyValue(self, &v, "length");
+    if (self) Builtin_Get(self, &v, "length");
     ScriptValue u = Value_MakeReal(0);
     JS_ToUint32(&u, &v);
     Value_Free(&v);
@@ -40,7 +40,7 @@ bool GetIndex(QZObjectBase* self, uint32_t i, ScriptValue* out)
     d.kind = VALUE_UNSET;
     JS_GetProperty(self, &d, IndexName(i).c_str());
     if (d.Kind() == VALUE_UNSET) return false;
-    JS_GetPropertyValue(self, out, IndexName(i).c_str());
+    Builtin_Get(self, out, IndexName(i).c_str());
     return true;
 }
 
@@ -101,7 +101,7 @@ void Array_join(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int argc, Scr
 void Array_toString(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptValue*)
 {
     ScriptValue join = Value_MakeUndefined();
-    if (self) JS_GetPropertyValue(self, &join, "join");
+    if (self) Builtin_Get(self, &join, "join");
     if (JS_IsCallable(&join)) JS_CallFunction(self, &r, join.obj, 0, nullptr);
     else Builtin_SetText(r, "[object Array]");
     Value_Free(&join);
@@ -133,7 +133,7 @@ void Array_pop(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptVal
 {
     uint32_t length = GenericLength(self);
     if (length == 0) return;
-    JS_GetPropertyValue(self, &r, IndexName(length - 1).c_str());
+    Builtin_Get(self, &r, IndexName(length - 1).c_str());
     DeleteIndex(self, length - 1);
     PutLength(self, length - 1);
 }
@@ -167,7 +167,7 @@ void Array_shift(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptV
 {
     uint32_t length = GenericLength(self);
     if (length == 0) return PutLength(self, 0);
-    JS_GetPropertyValue(self, &r, "0");
+    Builtin_Get(self, &r, "0");
     for (uint32_t k = 1; k < length; ++k) {
         ScriptValue v = Value_MakeUndefined();
         if (GetIndex(self, k, &v)) JS_PutProperty(self, &v, IndexName(k - 1).c_str(), true);
