@@ -89,7 +89,7 @@ protected:
         std::string thrown = at == std::string::npos ? "" : text.substr(at + marker.size());
         thrown = thrown.substr(0, thrown.find_first_of("\r\n"));
         errors.reset();
-        JS_ResetExceptions();
+        JS_FinishCatch();
         return thrown;
     }
     static std::string Text(const ScriptValue& v)
@@ -109,12 +109,10 @@ TEST_F(Builtins, ArrayConstructionAndLength)
     ScriptValue a = New("Array", {Num(3)});
     EXPECT_EQ(Length(a), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Element(a, i).Kind(), VALUE_UNSET);
-    for (double bad : {1.5, 4294967296.0}) {
-        EXPECT_EQ(New("Array", {Num(bad)}).Kind(), VALUE_UNDEFINED) << bad; // thrown: no array
-        JS_ResetExceptions();
+    for (double bad : {-1.0, 1.5, 4294967296.0}) {
+        EXPECT_EQ(New("Array", {Num(bad)}).Kind(), VALUE_UNDEFINED) << bad; // no array
+        EXPECT_EQ(Thrown(), "RangeError: NoMessage") << bad;
     }
-    New("Array", {Num(-1)});
-    EXPECT_EQ(Thrown(), "RangeError: NoMessage");
     ScriptValue s = New("Array", {Str("3")});
     EXPECT_EQ(Length(s), 1u);
     EXPECT_EQ(Text(Element(s, 0)), "3");
@@ -194,8 +192,8 @@ TEST_F(Builtins, NumberAndMath)
     Call(New("Number", {Num(1)}), "toString", {Num(37)});
     EXPECT_EQ(Thrown(), "RangeError: Number.prototype.toString radix must be between 2 and 36 inclusive.");
     EXPECT_EQ(Text(Call(New("Number", {Num(1e21)}), "toFixed", {Num(2)})), "1e+21");
-    EXPECT_EQ(Call(New("Number", {Num(1)}), "toFixed", {Num(21)}).Kind(), VALUE_UNDEFINED); // thrown
-    JS_ResetExceptions();
+    Call(New("Number", {Num(1)}), "toFixed", {Num(21)});
+    EXPECT_EQ(Thrown(), "RangeError: Number.prototype.toFixed fraction digits should be >= 1 and <= 20");
     EXPECT_EQ(Text(Call(New("Number", {Num(1.5)}), "toPrecision", {Num(5)})), "1.5");
 
     ScriptValue math = Global("Math");
@@ -246,8 +244,8 @@ TEST_F(Builtins, JsonAndRegExp)
     Call(json, "parse", {Str("{}x")});
     EXPECT_EQ(Thrown(), "SyntaxError: JSON.parse - unexpected non-whitespace character at pos 2 of input");
     for (const char* bad : {"[1, 2]", "42", "{\"a\": 1"}) {
-        EXPECT_EQ(Call(json, "parse", {Str(bad)}).Kind(), VALUE_UNDEFINED) << bad; // thrown
-        JS_ResetExceptions();
+        EXPECT_EQ(Call(json, "parse", {Str(bad)}).Kind(), VALUE_UNDEFINED) << bad;
+        EXPECT_EQ(Thrown(), "SyntaxError: JSON.parse - error parsing input data") << bad;
     }
 
     ScriptValue empty = Value_MakeUndefined();
@@ -266,6 +264,12 @@ TEST_F(Builtins, JsonAndRegExp)
 
 TEST_F(Builtins, EveryRegExpCallIsUnimplemented)
 {
+    New("RegExp", {Str("a")});
+    EXPECT_EQ(Thrown(), "ReferenceError: unimplemented function");
+    ScriptValue global = Value_MakeUndefined();
+    Value_SetObject(&global, Variable_GlobalObject());
+    Call(global, "RegExp", {Str("a")});
+    EXPECT_EQ(Thrown(), "ReferenceError: unimplemented function");
     ScriptValue prototype = *Global("RegExp").obj->GetVariableSlot(0);
     Call(prototype, "test", {Str("a")});
     EXPECT_EQ(Thrown(), "ReferenceError: unimplemented function");
