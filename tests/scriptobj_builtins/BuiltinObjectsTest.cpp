@@ -133,6 +133,21 @@ TEST_F(Builtins, ArrayConstructionAndLength)
     EXPECT_EQ(Element(empty, 7).real, 9);
 }
 
+TEST_F(Builtins, ArrayLiteralsCopyTheirElementsEnumerable)
+{
+    ScriptValue items[2] = {Num(1), Str("x")};
+    ScriptValue a = Value_MakeUndefined();
+    JS_Hook_NewArray(a, nullptr, nullptr, 2, items);
+    held.push_back(a);
+    ASSERT_EQ(Length(a), 2u);
+    EXPECT_EQ(Element(a, 0).real, 1);
+    EXPECT_EQ(Text(Element(a, 1)), "x");
+    EXPECT_EQ(Element(a, 1).flags, uint32_t(JS_ATTR_ALL));
+    ScriptValue array = Global("Array");
+    EXPECT_EQ(Call(array, "isArray", {a}).real, 1);
+    EXPECT_EQ(Call(array, "isArray", {*array.obj->GetVariableSlot(0)}).real, 0); // Array.prototype
+}
+
 TEST_F(Builtins, ArraySearchJoinConcatSort)
 {
     ScriptValue a = New("Array", {Num(1), Num(2), Num(3)});

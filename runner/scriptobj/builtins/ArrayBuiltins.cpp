@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runner/core/ArgFetch.h"
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/instance/Variables.h"
 #include "runner/scriptobj/Comparison.h"
 #include "runner/scriptobj/builtins/ArrayStore.h"
@@ -379,6 +380,16 @@ void Array_splice(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int argc, S
 }
 } // namespace
 
+void JS_Hook_NewArray(ScriptValue& r, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    if (!JS_NewArrayValue(&r, 0)) return;
+    QZObjectBase* store = StoreOf(r.obj);
+    for (int i = 0; i < argc; ++i) {
+        JS_ElementStore_Put(store, static_cast<uint32_t>(i), &args[i]);
+        store->slots[i].flags = JS_ATTR_ALL; // literal elements are enumerable too
+    }
+}
+
 void JS_InitArrayObject()
 {
     QZObjectBase* prototype = Builtin_PlainObject("[[Array]]");
@@ -403,4 +414,5 @@ void JS_InitArrayObject()
     Builtin_Method(constructor, "isArray", Array_isArray, 0, 0);
     JS_AddPointer(constructor, "[[Construct]]", reinterpret_cast<void*>(&Array_Construct), 0);
     Builtin_LinkConstructor(constructor, prototype, 0, "Array");
+    Code_Function_Replace("@@NewArray@@", JS_Hook_NewArray);
 }
