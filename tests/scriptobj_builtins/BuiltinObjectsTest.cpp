@@ -157,6 +157,9 @@ TEST_F(Builtins, ArraySearchJoinConcatSort)
     null.kind = VALUE_NULL;
     ScriptValue j = New("Array", {null, Value_MakeUndefined(), Num(1)});
     EXPECT_EQ(Text(Call(j, "join")), ",,1");
+    // toLocaleString: null and undefined contribute nothing, numbers go through Number.prototype.toLocaleString.
+    EXPECT_EQ(Text(Call(j, "toLocaleString")), ",,1");
+    EXPECT_EQ(Text(Call(New("Array", {Num(1.5), Str("x")}), "toLocaleString")), "1.5,x");
     ScriptValue c = Call(New("Array", {Num(1), Num(0)}), "concat", {Num(2), New("Array", {Num(3), Num(0)})});
     ASSERT_EQ(Length(c), 5u);
     EXPECT_EQ(Element(c, 0).Kind(), VALUE_REAL);

@@ -99,6 +99,38 @@ void Array_join(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int argc, Scr
     Builtin_SetText(r, text);
 }
 
+void Array_toLocaleString(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptValue*)
+{
+    uint32_t length = GenericLength(self);
+    std::string text, piece;
+    bool afterAbsent = false;
+    for (uint32_t i = 0; i < length; ++i) {
+        ScriptValue v = Value_MakeUndefined();
+        bool present = GetIndex(self, i, &v);
+        if (i > 0 && !afterAbsent) text += ',';
+        afterAbsent = !present;
+        if (present && v.Kind() != VALUE_UNDEFINED && v.Kind() != VALUE_NULL) {
+            ScriptValue element = Value_MakeUndefined();
+            if (F_JS_ToObject(&element, &v) != 0 || !Value_IsObject(&element)) {
+                Value_Free(&v);
+                return JS_ThrowTypeError("Array.toLocaleString : toString on element caused exception");
+            }
+            ScriptValue method = Value_MakeUndefined(), out = Value_MakeUndefined();
+            Builtin_Get(element.obj, &method, "toLocaleString");
+            int status = JS_IsCallable(&method) ? JS_CallFunction(element.obj, &out, method.obj, 0, nullptr) : 0;
+            if (status == JS_STATUS_DONE && JS_IsCallable(&method)) status = Builtin_Text(&out, &piece);
+            else piece.clear();
+            Value_Free(&out);
+            Value_Free(&method);
+            Value_Free(&v);
+            if (status != JS_STATUS_DONE) return;
+            text += piece;
+        }
+        Value_Free(&v);
+    }
+    Builtin_SetText(r, text);
+}
+
 void Array_toString(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptValue*)
 {
     ScriptValue join = Value_MakeUndefined();
@@ -399,7 +431,7 @@ void JS_InitArrayObject()
         JSNativeFn routine;
         int32_t length;
     } methods[] = {
-        {"toString", Array_toString, 0},     {"toLocaleString", Array_join, 0},  {"concat", Array_concat, 1},
+        {"toString", Array_toString, 0},     {"toLocaleString", Array_toLocaleString, 0},  {"concat", Array_concat, 1},
         {"join", Array_join, 0},             {"pop", Array_pop, 0},              {"push", Array_push, 1},
         {"reverse", Array_reverse, 0},       {"shift", Array_shift, 0},          {"slice", Array_slice, 2},
         {"sort", Array_sort, 1},             {"splice", Array_splice, 2},        {"unshift", Array_unshift, 1},
