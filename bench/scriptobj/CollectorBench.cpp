@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -38,6 +39,12 @@ void Hold(ScriptValue* slot, QZObjectBase* o)
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 void CollectorPass(benchmark::State& state)
 {
     bench::StartInstanceWorld(kFunctions);
@@ -62,7 +69,7 @@ void CollectorPass(benchmark::State& state)
         }
     }
     std::vector<uint8_t> marks;
-    double collect = 0, walk = 0;
+    std::vector<double> collect, walk;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 10000; ++i) NewObject(); // the unreachable half, made anew for each pass
@@ -75,10 +82,13 @@ void CollectorPass(benchmark::State& state)
             if (QZObjectBase* o = ObjectTable_Get(i)) marks[static_cast<size_t>(i)] = o->visitMark >= 0 ? 1 : 0;
         benchmark::DoNotOptimize(marks.data());
         auto t2 = std::chrono::steady_clock::now();
-        collect += Seconds(t1 - t0);
-        walk += Seconds(t2 - t1);
+        collect.push_back(Seconds(t1 - t0));
+        walk.push_back(Seconds(t2 - t1));
     }
-    double ratio = walk > 0 ? collect / walk : 0;
+    // Medians: on a loaded machine one preempted walk of a fraction of a millisecond would swing a sum.
+    double c = Median(collect), w = Median(walk);
+    double ratio = w > 0 ? c / w : 0;
+    std::printf("median pass %.3f ms, median table walk %.3f ms\n", c * 1e3, w * 1e3);
     state.counters["pass_over_walk"] = ratio;
     std::printf("collector pass over one table walk, 20,000 objects: %.2fx (goal at most 3x): %s\n", ratio,
                 ratio <= 3 ? "met" : "NOT met");
@@ -89,5 +99,5 @@ void CollectorPass(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(CollectorPass)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(CollectorPass)->Unit(benchmark::kMillisecond)->Iterations(41);
 BENCHMARK_MAIN();

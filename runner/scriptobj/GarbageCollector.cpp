@@ -113,7 +113,7 @@ bool VM_CollectGarbage(QZObjectBase* object, QZObjectBase* const* extra, int32_t
         if (marks[i]) continue;
         QZObjectBase* dead = ObjectTable_Get(i);
         // Instances belong to the room, which deletes them; only script objects and accessor pairs go here.
-        if (dead && dead->objectKind != OBJECT_KIND_INSTANCE) QZObjectBase_Free(dead);
+        if (dead && dead->objectKind != OBJECT_KIND_INSTANCE) JS_FreeObject(dead);
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/NameKeyedObjects.h"
+#include "runner/scriptobj/ScriptObject.h"
 
 namespace {
 bool g_Active = false;
@@ -34,6 +35,7 @@ void ObjectModel_Reset()
 {
     if (g_Active) FreeScriptObjects();
     g_Active = false;
+    JS_FreeSpareLists();
     JS_ResetBuiltinObjects();
     JS_ResetExceptions();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
@@ -17,10 +18,40 @@ QZObjectBase* JS_NewObjectBase()
     return object;
 }
 
+namespace {
+// Lists of freed script objects, handed to the next objects that need one. Their entries are released
+// then, not in the collector's sweep; nothing reads them meanwhile (the collector does not visit them).
+std::vector<CVariableList*> g_SpareLists;
+} // namespace
+
 CVariableList* JS_ListOf(QZObjectBase* object)
 {
-    if (!object->varList) object->varList = new CVariableList;
+    if (!object->varList) {
+        if (g_SpareLists.empty()) {
+            object->varList = new CVariableList;
+        } else {
+            CVariableList* list = g_SpareLists.back();
+            g_SpareLists.pop_back();
+            list->Clear(); // what a dead object's list held is released when the list is used again
+            object->varList = list;
+        }
+    }
     return static_cast<CVariableList*>(object->varList);
+}
+
+void JS_FreeObject(QZObjectBase* object)
+{
+    if (auto* list = static_cast<CVariableList*>(object->varList)) {
+        object->varList = nullptr;
+        g_SpareLists.push_back(list);
+    }
+    QZObjectBase_Free(object);
+}
+
+void JS_FreeSpareLists()
+{
+    for (CVariableList* list : g_SpareLists) delete list;
+    g_SpareLists.clear();
 }
 
 void Value_SetObject(ScriptValue* value, QZObjectBase* object, uint32_t flags)

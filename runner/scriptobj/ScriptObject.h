@@ -18,8 +18,12 @@ using JSNativeFn = void (*)(ScriptValue& result, QZObjectBase* self, QZObjectBas
 
 // The object-value constructor: sparse slots for the instance variables, default kind unset, an empty list.
 QZObjectBase* JS_NewObjectBase();
-// The object's list, made on first use.
+// The object's list, made on first use (a spare cleared list when there is one).
 CVariableList* JS_ListOf(QZObjectBase* object);
+// QZObjectBase_Free for the collector: the object's list is kept for the next object, which clears it.
+void JS_FreeObject(QZObjectBase* object);
+// Deletes the kept lists (pass reset).
+void JS_FreeSpareLists();
 void Value_SetObject(ScriptValue* value, QZObjectBase* object, uint32_t flags = 0);
 inline bool Value_IsObject(const ScriptValue* v) { return v->Kind() == VALUE_OBJECT && v->obj; }
 inline bool Value_IsAccessorPair(const ScriptValue* v)

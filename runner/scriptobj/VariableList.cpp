@@ -2,6 +2,8 @@
 #include "runner/scriptobj/VariableList.h"
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "runner/core/Hashing.h"
 #include "runner/core/ValueConversion.h"
@@ -18,15 +20,25 @@ FreeList g_Free;
 
 uint32_t Bucket(uint32_t hash) { return hash & (VARIABLE_LIST_BUCKETS - 1); }
 
+// Entries are made in blocks, so the entries of one object made together sit together in memory (the
+// collector's walk over them then stays in few cache lines). Blocks live for the process, as the free list.
+constexpr int32_t kBlockEntries = 64;
+std::vector<std::unique_ptr<CVariableListNode[]>> g_Blocks;
+
 CVariableListNode* TakeNode()
 {
-    CVariableListNode* node = g_Free.head;
-    if (node) {
-        g_Free.head = node->freeNext;
-        --g_Free.count;
-    } else {
-        node = new CVariableListNode;
+    if (!g_Free.head) {
+        g_Blocks.emplace_back(new CVariableListNode[kBlockEntries]);
+        CVariableListNode* block = g_Blocks.back().get();
+        for (int32_t i = kBlockEntries - 1; i >= 0; --i) {
+            block[i].freeNext = g_Free.head;
+            g_Free.head = &block[i];
+        }
+        g_Free.count += kBlockEntries;
     }
+    CVariableListNode* node = g_Free.head;
+    g_Free.head = node->freeNext;
+    --g_Free.count;
     node->bucketNext = nullptr;
     node->freeNext = nullptr;
     node->key = Value_MakeUndefined();
@@ -109,7 +121,9 @@ CVariableList::~CVariableList() { ReleaseAll(); }
 
 void CVariableList::ReleaseAll()
 {
-    for (auto& head : buckets) {
+    // Only the buckets that hold entries: a small list is cleared without a walk over all 64.
+    for (uint64_t used = usedBuckets; used; used &= used - 1) {
+        CVariableListNode*& head = buckets[__builtin_ctzll(used)];
         for (CVariableListNode* node = head; node;) {
             CVariableListNode* next = node->bucketNext;
             CVariableList_FreeNode(node);

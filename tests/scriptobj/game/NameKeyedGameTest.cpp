@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "runner/core/BuiltinVariables.h"
+#include "runner/core/Console.h"
+#include "runner/core/SaveStream.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/VariableNames.h"
@@ -39,9 +41,12 @@ protected:
         Variable_FreeBuiltinTable();
         Variable_RegisterBuiltin("probe", ProbeGet, nullptr);
         Variable_RegisterBuiltin("score", ProbeGet, nullptr); // a global built-in: no accessor on instances
+        Console_SetListenerTestSeam([](const char* text, void* user) { *static_cast<std::string*>(user) += text; },
+                                    &log_);
     }
     void TearDown() override
     {
+        Console_SetListenerTestSeam(nullptr, nullptr);
         Runner_ResetPassTables();
         Variable_FreeBuiltinTable();
     }
@@ -55,6 +60,7 @@ protected:
         return Runner_ProcessChunks(file_.data(), file_.size());
     }
     std::vector<uint8_t> file_;
+    std::string log_;
 };
 
 TEST_F(NameKeyedGame, FlagBit15StartsTheModelAndOnlyIt)
@@ -111,7 +117,7 @@ TEST_F(NameKeyedGame, InstancesCarryAccessorsForTheirBuiltinVariables)
     EXPECT_TRUE(Value_IsAccessorPair(&node->value));
     EXPECT_EQ(node->value.flags, VALUE_FLAG_ENUMERABLE);
     ScriptValue read = Value_MakeUndefined();
-    JS_GetPropertyValue(inst, &read, "probe");
+    JS_DefaultGetOwnProperty(inst, &read, "probe");
     ASSERT_EQ(read.Kind(), VALUE_REAL);
     EXPECT_DOUBLE_EQ(read.real, 3.5); // the getter ran with the instance as self
 
@@ -122,6 +128,38 @@ TEST_F(NameKeyedGame, InstancesCarryAccessorsForTheirBuiltinVariables)
     RoomList_PurgeDestroyed();
     EXPECT_TRUE(VM_CollectGarbage(pair));
     VM_CollectGarbage(nullptr);
+}
+
+TEST_F(NameKeyedGame, AnInstanceListIsCopiedAndSavedWithTheInstance)
+{
+    ASSERT_TRUE(Load(0x890 | kScriptObjects, 0));
+    int32_t hp = Variable_AddUserName("hp");
+    CInstance* source = RoomList_CreateInstance(1.0f, 2.0f, -1);
+    ASSERT_EQ(source->slotCount, 0); // no compiled slots: the list holds the variables by id
+    ScriptValue seven = Value_MakeReal(7.0);
+    ASSERT_TRUE(Variable_SetValue(source, hp, ARRAY_INDEX_NONE, &seven));
+
+    CInstance* copy = RoomList_CreateInstance(0.0f, 0.0f, -1);
+    copy->CopyFrom(*source, false);
+    ScriptValue out = Value_MakeUndefined();
+    EXPECT_TRUE(Variable_GetValue(copy, hp, ARRAY_INDEX_NONE, &out));
+    EXPECT_DOUBLE_EQ(out.real, 7.0);
+
+    SaveWriter w;
+    source->WriteToBuffer(w);
+    CInstance* loaded = RoomList_CreateInstance(0.0f, 0.0f, -1);
+    SaveReader r(w.Bytes().data(), w.Bytes().size());
+    ASSERT_TRUE(loaded->ReadFromBuffer(r, false));
+    EXPECT_TRUE(r.AtEnd());
+    Value_SetReal(&out, 0.0);
+    EXPECT_TRUE(Variable_GetValue(loaded, hp, ARRAY_INDEX_NONE, &out));
+    EXPECT_DOUBLE_EQ(out.real, 7.0);
+    EXPECT_FLOAT_EQ(loaded->x, 1.0f);
+    // The loaded instance keeps its own built-in accessors; the saved ones are passed over quietly.
+    CVariableListNode* probe = static_cast<CVariableList*>(loaded->varList)->FindByName("probe");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(Value_IsAccessorPair(&probe->value));
+    EXPECT_EQ(log_.find("WARNING"), std::string::npos) << log_;
 }
 
 } // namespace
