@@ -5,11 +5,11 @@
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Functions.h"
 
-namespace {
-JSExceptionState g_State;
-} // namespace
+JSExceptionState g_JSExceptionState;
 
-JSExceptionState& JS_Exception() { return g_State; }
+namespace {
+JSExceptionState& g_State = g_JSExceptionState;
+} // namespace
 
 void JS_ResetExceptions()
 {

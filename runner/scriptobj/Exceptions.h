@@ -10,8 +10,10 @@ struct JSExceptionState {
     void* handlerFrame = nullptr;                // the interpreter run that resumes in its handler
     int32_t stackReset = 0;
 };
-JSExceptionState& JS_Exception();
-inline bool JS_Unwinding() { return JS_Exception().unwinding; }
+// The one state of the process; the interpreter tests `unwinding` after every instruction it dispatches.
+extern JSExceptionState g_JSExceptionState;
+inline JSExceptionState& JS_Exception() { return g_JSExceptionState; }
+inline bool JS_Unwinding() { return g_JSExceptionState.unwinding; }
 void JS_ResetExceptions();
 
 // The pending exception becomes a copy of the value (the previous one released); then the handler is found.

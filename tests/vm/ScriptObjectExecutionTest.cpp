@@ -464,4 +464,68 @@ TEST_F(ScriptObjectRun, KeyedMembersAreStoredAndDeletedButNeverInternalOnes)
     EXPECT_EQ(JS_FindInternal(o, "[[Call_Cpp]]"), nullptr) << "bytecode never writes an internal property";
 }
 
+TEST_F(ScriptObjectRun, AFinallyBlockRunsWithTheExceptionPendingAndThrowsItOn)
+{
+    // try { try { throw "x" } finally { f = "fin" } } catch (e) { return e + f }
+    int16_t outerCatch = 0, innerFinally = 0;
+    Assembler a;
+    for (int pass = 0; pass < 2; ++pass) {
+        a = Assembler();
+        PushNumber(a, -1);
+        PushNumber(a, outerCatch).call("@@try_hook@@", 2).popz(V);
+        PushNumber(a, innerFinally);
+        PushNumber(a, -1).call("@@try_hook@@", 2).popz(V);
+        PushText(a, "x").call("@@throw@@", 1).popz(V);
+        a.call("@@try_unhook@@", 0).popz(V).b("inner_end");
+        a.label("finally").popz(V).call("@@try_unhook@@", 0).popz(V);
+        PushText(a, "fin").pop(-7, V, "f", -7, 1);
+        a.call("@@finish_finally@@", 0).popz(V);
+        a.label("inner_end").call("@@try_unhook@@", 0).popz(V);
+        PushText(a, "no throw").ret(V);
+        a.label("catch").pop(-7, V, "e", -7, 2).call("@@try_unhook@@", 0).popz(V).call("@@finish_catch@@", 0).popz(V);
+        a.pushL("e", 2).pushL("f", 1).binary(OpAdd, V, V, 0x100).ret(V);
+        outerCatch = static_cast<int16_t>(a.offsetOf("catch"));
+        innerFinally = static_cast<int16_t>(a.offsetOf("finally"));
+    }
+    TestCode code(a);
+    EXPECT_EQ(Run(code), "xfin");
+    EXPECT_EQ(error_, "");
+    EXPECT_FALSE(JS_Exception().isPending);
+}
+
+void T_TextGetter(ScriptValue& result, QZObjectBase*, QZObjectBase*, int, ScriptValue*)
+{
+    Value_SetString(&result, "got");
+}
+
+TEST_F(ScriptObjectRun, WithOverAnObjectMakesItSelfAndMemberReadsCallGetters)
+{
+    g_Target = NewObject();
+    // An accessor property whose getter is a native function giving a new text.
+    QZObjectBase* pair = JS_MakeNativeAccessorPair(T_TextGetter, nullptr);
+    ScriptValue pairValue = ObjectValue(pair);
+    JS_AddValue(g_Target, "s3", &pairValue, VALUE_FLAG_ENUMERABLE);
+    Code_Function_Add("t_object", [](ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) {
+        Value_SetObject(&r, g_Target);
+    }, 0, 0);
+    // with (o) member = 5; return o.s3
+    Assembler a;
+    a.call("t_object", 0).pushenv("end").label("body");
+    PushNumber(a, 5).pop(-1, V, "member", -1, 2);
+    a.label("end").popenv("body");
+    a.call("t_object", 0).pushV(-9, "s3", -1, 3).ret(V);
+    TestCode code(a);
+    code.words[2] |= 1u << 23; // the name-keyed form of pushenv
+    EXPECT_EQ(Run(code), "got");
+    EXPECT_EQ(error_, "");
+    EXPECT_EQ(g_Target->GetVariableSlot(2)->real, 5);
+    // The getter's text belongs to the run's result alone: nothing else holds it.
+    ScriptValue result{};
+    result.kind = VALUE_UNSET;
+    VM_ExecCode(code.code.get(), nullptr, nullptr, &result);
+    ASSERT_EQ(result.Kind(), VALUE_STRING);
+    EXPECT_EQ(result.str->refCount, 1);
+    Value_Release(&result);
+}
+
 } // namespace

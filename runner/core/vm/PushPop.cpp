@@ -86,10 +86,11 @@ void PushNameKeyed(VMFrame& f, const VarRef& ref)
 const char* ObjectNameFor(const VMFrame& f, int32_t instance)
 {
     CInstance* target = instance == -1 ? f.self : instance == -2 ? f.other : nullptr;
-    if (target) {
+    if (target && target->objectKind == OBJECT_KIND_INSTANCE) { // a plain script object has no object
         const char* name = Object_GetName(target->object_index);
         return name ? name : "<unknown_object>";
     }
+    if (instance == -1 || instance == -2) return "<unknown_object>";
     return instance >= TARGET_ALL ? Variable_TargetObjectName(instance) : "<unknown_object>";
 }
 
@@ -204,7 +205,7 @@ void PushVariable(VMFrame& f, uint32_t word, const uint32_t* operand)
                             ObjectNameFor(f, ref.instance));
         } else {
             VM_RuntimeError(&f, "Push :: Execution Error - Variable Get %d.%s(%d, %d)",
-                            ref.instance == -1 && f.self ? f.self->id : ref.instance, NameOf(f, ref), ref.id, ref.index);
+                            ref.instance == -1 && f.self && f.self->objectKind == OBJECT_KIND_INSTANCE ? f.self->id : ref.instance, NameOf(f, ref), ref.id, ref.index);
         }
     }
     VM_PushValue(f, out);
