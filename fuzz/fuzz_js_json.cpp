@@ -1,49 +1,61 @@
-// Fuzzes the script JSON object's text path: any text through the tokener (an object at the top, nesting
-// bounded), its members into values as JSON.parse takes them (nested objects walked, arrays as 0), then
-// those values written back as JSON.stringify writes them.
-#include <json-c/json.h>
-
+// Fuzzes the script JSON object: any text through JSON.parse (an object at the top, nesting bounded, a
+// syntax error thrown otherwise), then what it made through JSON.stringify, whose text must parse again.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "runner/builtins/JsonValue.h"
-#include "runner/scriptobj/builtins/JsonText.h"
+#include "runner/core/GameState.h"
+#include "runner/instance/VariableNames.h"
+#include "runner/instance/Variables.h"
+#include "runner/scriptobj/Exceptions.h"
+#include "runner/scriptobj/GarbageCollector.h"
+#include "runner/scriptobj/ObjectModel.h"
+#include "runner/scriptobj/builtins/BuiltinSupport.h"
 
 namespace {
-json_object* Rewrite(json_object* object, int depth)
-{
-    if (depth > JSON_MAX_DEPTH) std::abort(); // the tokener refused deeper texts
-    json_object* out = json_object_new_object();
-    json_object_object_foreach(object, name, member)
+struct ScriptJson {
+    ScriptValue parse = Value_MakeUndefined(), stringify = Value_MakeUndefined();
+    ScriptJson()
     {
-        if (!member) continue;
-        if (json_object_is_type(member, json_type_object)) {
-            json_object_object_add(out, name, Rewrite(member, depth + 1));
-            continue;
-        }
-        ScriptValue value = Value_MakeReal(0);
-        Json_ValueFromJson(member, &value); // arrays stay the real 0
-        json_object_object_add(out, name, Json_ValueToJson(&value));
-        Value_Free(&value);
+        ReturnToCallerGame = true; // an uncaught syntax error is reported, not the end of the process
+        Variable_ResetNames();
+        Variable_InitNameTables(4, 4);
+        Variable_InitGlobals(4, 4);
+        ObjectModel_Start();
+        JS_InitBuiltinObjectSet();
+        ScriptValue json = Value_MakeUndefined();
+        Builtin_Get(Variable_GlobalObject(), &json, "JSON");
+        Builtin_Get(json.obj, &parse, "parse");
+        Builtin_Get(json.obj, &stringify, "stringify");
     }
-    return out;
+};
+
+// JSON.parse of the text: the object, or undefined after a thrown error.
+ScriptValue Parse(const ScriptJson& script, const std::string& text)
+{
+    ScriptValue argument = Value_MakeUndefined();
+    Value_InitString(&argument, text.c_str());
+    ScriptValue result = Value_MakeUndefined();
+    JS_CallFunction(nullptr, &result, script.parse.obj, 1, &argument);
+    Value_Free(&argument);
+    return result;
 }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    json_object* parsed = nullptr;
-    int offset = 0;
-    JsonParseStatus status = Json_ParseObjectText(reinterpret_cast<const char*>(data), size, &parsed, &offset);
-    if (status == JsonParseStatus::TrailingText && (offset < 0 || static_cast<size_t>(offset) > size)) std::abort();
-    if (status != JsonParseStatus::Parsed) return 0;
-    json_object* written = Rewrite(parsed, 1);
-    std::string text = Json_SpacedText(written);
-    json_object* again = nullptr;
-    if (Json_ParseObjectText(text.data(), text.size(), &again, &offset) != JsonParseStatus::Parsed) std::abort();
-    json_object_put(again);
-    json_object_put(written);
-    json_object_put(parsed);
+    static ScriptJson script;
+    std::string text(reinterpret_cast<const char*>(data), size);
+    ScriptValue parsed = Parse(script, text);
+    JS_FinishCatch(); // the syntax error of a bad text, if any
+    if (Value_IsObject(&parsed)) {
+        ScriptValue written = Value_MakeUndefined();
+        JS_CallFunction(nullptr, &written, script.stringify.obj, 1, &parsed);
+        if (written.Kind() != VALUE_STRING) std::abort(); // every parsed object is written
+        ScriptValue again = Parse(script, Value_GetStringText(&written));
+        if (!Value_IsObject(&again)) std::abort(); // and what is written reads back
+        Value_Free(&written);
+    }
+    VM_CollectGarbage(nullptr);
     return 0;
 }

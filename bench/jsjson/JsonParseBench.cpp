@@ -1,6 +1,6 @@
-// JSON.parse's path over a 1 MB object text (nested objects, numbers, strings, booleans, nulls and arrays)
-// against json_tokener_parse_ex alone on the same text. BM_JsonParseRatio runs both in one iteration and
-// reports parse path time / tokener time as "ratio" (the goal: 2 or less).
+// JSON.parse over a 1 MB object text (nested objects, numbers, strings, booleans, nulls and arrays) into
+// script objects, against json_tokener_parse_ex alone on the same text. BM_JsonParseRatio runs both in one
+// iteration and reports JSON.parse time / tokener time as "ratio" (the goal: 2 or less).
 #include <benchmark/benchmark.h>
 #include <json-c/json.h>
 
@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "runner/builtins/JsonValue.h"
-#include "runner/scriptobj/builtins/JsonText.h"
+#include "runner/instance/VariableNames.h"
+#include "runner/instance/Variables.h"
+#include "runner/scriptobj/GarbageCollector.h"
+#include "runner/scriptobj/ObjectModel.h"
+#include "runner/scriptobj/builtins/BuiltinSupport.h"
 
 namespace {
 std::string MakeText(size_t bytes)
@@ -33,34 +36,31 @@ const std::string& Text()
     return text;
 }
 
-// The members as JSON.parse takes them: scalars into values, objects walked, arrays as 0, nulls left out.
-size_t Convert(json_object* object)
-{
-    size_t n = 0;
-    json_object_object_foreach(object, name, member)
+// Name-keyed mode with the built-in objects, and JSON.parse taken from the JSON object.
+struct ScriptJson {
+    ScriptValue parse = Value_MakeUndefined();
+    ScriptJson()
     {
-        (void)name;
-        if (!member) continue;
-        if (json_object_is_type(member, json_type_object)) {
-            n += Convert(member);
-            continue;
-        }
-        ScriptValue value = Value_MakeReal(0);
-        Json_ValueFromJson(member, &value);
-        Value_Free(&value);
-        ++n;
+        Variable_ResetNames();
+        Variable_InitNameTables(4, 4);
+        Variable_InitGlobals(4, 4);
+        ObjectModel_Start();
+        JS_InitBuiltinObjectSet();
+        ScriptValue json = Value_MakeUndefined();
+        Builtin_Get(Variable_GlobalObject(), &json, "JSON");
+        Builtin_Get(json.obj, &parse, "parse");
     }
-    return n;
-}
+};
 
-size_t ParsePath(const std::string& text)
+size_t ParsePath(const ScriptJson& script, const std::string& text)
 {
-    json_object* object = nullptr;
-    int offset = 0;
-    if (Json_ParseObjectText(text.data(), text.size(), &object, &offset) != JsonParseStatus::Parsed) std::abort();
-    size_t n = Convert(object);
-    json_object_put(object);
-    return n;
+    ScriptValue argument = Value_MakeUndefined();
+    Value_InitString(&argument, text.c_str());
+    ScriptValue result = Value_MakeUndefined();
+    JS_CallFunction(nullptr, &result, script.parse.obj, 1, &argument);
+    if (!Value_IsObject(&result)) std::abort();
+    Value_Free(&argument);
+    return 1;
 }
 
 size_t TokenerAlone(const std::string& text)
@@ -77,13 +77,17 @@ void BM_JsonParseRatio(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     const std::string& text = Text();
+    static ScriptJson script;
     Clock::duration tokener{}, parse{};
     for (auto _ : state) {
         Clock::time_point a = Clock::now();
         benchmark::DoNotOptimize(TokenerAlone(text));
         Clock::time_point b = Clock::now();
-        benchmark::DoNotOptimize(ParsePath(text));
+        benchmark::DoNotOptimize(ParsePath(script, text));
         Clock::time_point c = Clock::now();
+        state.PauseTiming();
+        VM_CollectGarbage(nullptr); // the parsed objects are unreachable
+        state.ResumeTiming();
         tokener += b - a;
         parse += c - b;
     }

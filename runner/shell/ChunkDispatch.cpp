@@ -22,6 +22,7 @@
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/Variables.h"
+#include "runner/scriptobj/ObjectModel.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/GameFile.h"
@@ -30,6 +31,7 @@
 #include "runner/shell/GraphicsChunks.h"
 #include "runner/shell/Language.h"
 #include "runner/shell/OptionsChunk.h"
+#include "runner/shell/ResourceTables.h"
 #include "runner/shell/room/RoomTable.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 
@@ -288,5 +290,6 @@ bool Runner_ProcessChunks(const uint8_t* data, size_t size)
         ok = false;
     }
     CompiledGame_BindNames();
+    if (ok && ObjectModel_Active()) Runner_BuildResourceObject();
     return ok;
 }

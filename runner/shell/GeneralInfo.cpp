@@ -5,6 +5,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/core/vm/Interpreter.h"
 #include "runner/scriptobj/ObjectModel.h"
+#include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
@@ -102,6 +103,7 @@ bool Runner_LoadGEN8(const ChunkBody& body)
     if (g_General.info.infoFlags & kInfoFlagScriptObjects) {
         // Name-keyed script objects: the mode on, then the built-in script objects, before any other chunk.
         ObjectModel_Start();
+        JS_InitBuiltinObjectSet(); // Object, Function, Array, String... in their twelve steps
         VM_InstallObjectHooks(); // the hook bodies over the registered names
     }
     return true;

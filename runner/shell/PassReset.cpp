@@ -15,6 +15,7 @@
 #include "runner/services/files/FilesState.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/scriptobj/ObjectModel.h"
+#include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/particles/Particles.h"
@@ -61,6 +62,7 @@ const PassReset kResets[] = {
     {"graphics", Graphics_Reset},
     {"http workers", Http_Reset}, // aborted and joined before the request list goes
     {"script objects", ObjectModel_Reset}, // the shared prototypes and the exception state; objects go with the table
+    {"built-in script objects", JS_ResetBuiltinObjectSet}, // the constructors and prototypes the set keeps
     {"instances and objects", Instance_ResetSubsystem},
     {"assets", Assets_Reset}, // after the instances, whose skeleton states read their sprites' skeletons
     {"particles", Particle_ResetAll},

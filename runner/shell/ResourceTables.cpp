@@ -45,3 +45,10 @@ const ResourceNameTable* Runner_ResourceTables(size_t* count)
     *count = sizeof kTables / sizeof kTables[0];
     return kTables;
 }
+
+void Runner_BuildResourceObject()
+{
+    size_t count = 0;
+    const ResourceNameTable* tables = Runner_ResourceTables(&count);
+    JS_BuildResourceObject(tables, count);
+}

@@ -6,3 +6,6 @@
 #include "runner/scriptobj/builtins/ResourceNames.h"
 
 const ResourceNameTable* Runner_ResourceTables(size_t* count);
+
+// In name-keyed mode, after the walk of the data file: the script `resource` object over these tables.
+void Runner_BuildResourceObject();

@@ -14,6 +14,7 @@
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/builtins/ArrayStore.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
+#include "runner/scriptobj/builtins/ResourceNames.h"
 #include "tests/core/ValueTestSupport.h"
 
 namespace {
@@ -39,14 +40,14 @@ protected:
     ScriptValue Global(const char* name)
     {
         ScriptValue v = Value_MakeUndefined();
-        JS_GetPropertyValue(Variable_GlobalObject(), &v, name);
+        Builtin_Get(Variable_GlobalObject(), &v, name);
         held.push_back(v);
         return v;
     }
     ScriptValue Get(const ScriptValue& object, const char* name)
     {
         ScriptValue v = Value_MakeUndefined();
-        JS_GetPropertyValue(object.obj, &v, name);
+        Builtin_Get(object.obj, &v, name);
         held.push_back(v);
         return v;
     }
@@ -88,7 +89,7 @@ protected:
         std::string thrown = at == std::string::npos ? "" : text.substr(at + marker.size());
         thrown = thrown.substr(0, thrown.find_first_of("\r\n"));
         errors.reset();
-        JS_ResetExceptions();
+        JS_FinishCatch();
         return thrown;
     }
     static std::string Text(const ScriptValue& v)
@@ -108,12 +109,10 @@ TEST_F(Builtins, ArrayConstructionAndLength)
     ScriptValue a = New("Array", {Num(3)});
     EXPECT_EQ(Length(a), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Element(a, i).Kind(), VALUE_UNSET);
-    for (double bad : {1.5, 4294967296.0}) {
-        EXPECT_EQ(New("Array", {Num(bad)}).Kind(), VALUE_UNDEFINED) << bad; // thrown: no array
-        JS_ResetExceptions();
+    for (double bad : {-1.0, 1.5, 4294967296.0}) {
+        EXPECT_EQ(New("Array", {Num(bad)}).Kind(), VALUE_UNDEFINED) << bad; // no array
+        EXPECT_EQ(Thrown(), "RangeError: NoMessage") << bad;
     }
-    New("Array", {Num(-1)});
-    EXPECT_EQ(Thrown(), "RangeError: NoMessage");
     ScriptValue s = New("Array", {Str("3")});
     EXPECT_EQ(Length(s), 1u);
     EXPECT_EQ(Text(Element(s, 0)), "3");
@@ -134,6 +133,21 @@ TEST_F(Builtins, ArrayConstructionAndLength)
     EXPECT_EQ(Element(empty, 7).real, 9);
 }
 
+TEST_F(Builtins, ArrayLiteralsCopyTheirElementsEnumerable)
+{
+    ScriptValue items[2] = {Num(1), Str("x")};
+    ScriptValue a = Value_MakeUndefined();
+    JS_Hook_NewArray(a, nullptr, nullptr, 2, items);
+    held.push_back(a);
+    ASSERT_EQ(Length(a), 2u);
+    EXPECT_EQ(Element(a, 0).real, 1);
+    EXPECT_EQ(Text(Element(a, 1)), "x");
+    EXPECT_EQ(Element(a, 1).flags, uint32_t(JS_ATTR_ALL));
+    ScriptValue array = Global("Array");
+    EXPECT_EQ(Call(array, "isArray", {a}).real, 1);
+    EXPECT_EQ(Call(array, "isArray", {*array.obj->GetVariableSlot(0)}).real, 0); // Array.prototype
+}
+
 TEST_F(Builtins, ArraySearchJoinConcatSort)
 {
     ScriptValue a = New("Array", {Num(1), Num(2), Num(3)});
@@ -143,6 +157,9 @@ TEST_F(Builtins, ArraySearchJoinConcatSort)
     null.kind = VALUE_NULL;
     ScriptValue j = New("Array", {null, Value_MakeUndefined(), Num(1)});
     EXPECT_EQ(Text(Call(j, "join")), ",,1");
+    // toLocaleString: null and undefined contribute nothing, numbers go through Number.prototype.toLocaleString.
+    EXPECT_EQ(Text(Call(j, "toLocaleString")), ",,1");
+    EXPECT_EQ(Text(Call(New("Array", {Num(1.5), Str("x")}), "toLocaleString")), "1.5,x");
     ScriptValue c = Call(New("Array", {Num(1), Num(0)}), "concat", {Num(2), New("Array", {Num(3), Num(0)})});
     ASSERT_EQ(Length(c), 5u);
     EXPECT_EQ(Element(c, 0).Kind(), VALUE_REAL);
@@ -193,8 +210,8 @@ TEST_F(Builtins, NumberAndMath)
     Call(New("Number", {Num(1)}), "toString", {Num(37)});
     EXPECT_EQ(Thrown(), "RangeError: Number.prototype.toString radix must be between 2 and 36 inclusive.");
     EXPECT_EQ(Text(Call(New("Number", {Num(1e21)}), "toFixed", {Num(2)})), "1e+21");
-    EXPECT_EQ(Call(New("Number", {Num(1)}), "toFixed", {Num(21)}).Kind(), VALUE_UNDEFINED); // thrown
-    JS_ResetExceptions();
+    Call(New("Number", {Num(1)}), "toFixed", {Num(21)});
+    EXPECT_EQ(Thrown(), "RangeError: Number.prototype.toFixed fraction digits should be >= 1 and <= 20");
     EXPECT_EQ(Text(Call(New("Number", {Num(1.5)}), "toPrecision", {Num(5)})), "1.5");
 
     ScriptValue math = Global("Math");
@@ -245,8 +262,8 @@ TEST_F(Builtins, JsonAndRegExp)
     Call(json, "parse", {Str("{}x")});
     EXPECT_EQ(Thrown(), "SyntaxError: JSON.parse - unexpected non-whitespace character at pos 2 of input");
     for (const char* bad : {"[1, 2]", "42", "{\"a\": 1"}) {
-        EXPECT_EQ(Call(json, "parse", {Str(bad)}).Kind(), VALUE_UNDEFINED) << bad; // thrown
-        JS_ResetExceptions();
+        EXPECT_EQ(Call(json, "parse", {Str(bad)}).Kind(), VALUE_UNDEFINED) << bad;
+        EXPECT_EQ(Thrown(), "SyntaxError: JSON.parse - error parsing input data") << bad;
     }
 
     ScriptValue empty = Value_MakeUndefined();
@@ -265,8 +282,40 @@ TEST_F(Builtins, JsonAndRegExp)
 
 TEST_F(Builtins, EveryRegExpCallIsUnimplemented)
 {
+    New("RegExp", {Str("a")});
+    EXPECT_EQ(Thrown(), "ReferenceError: unimplemented function");
+    ScriptValue global = Value_MakeUndefined();
+    Value_SetObject(&global, Variable_GlobalObject());
+    Call(global, "RegExp", {Str("a")});
+    EXPECT_EQ(Thrown(), "ReferenceError: unimplemented function");
     ScriptValue prototype = *Global("RegExp").obj->GetVariableSlot(0);
     Call(prototype, "test", {Str("a")});
     EXPECT_EQ(Thrown(), "ReferenceError: unimplemented function");
+}
+int32_t Two() { return 2; }
+const char* SpriteName(int32_t i) { return i == 0 ? "spr_a" : "shared"; }
+const char* RoomName(int32_t i) { return i == 0 ? nullptr : "shared"; } // index 0: no room there
+
+TEST_F(Builtins, ResourceNamesMapToIndicesTheLaterTableWinning)
+{
+    const ResourceNameTable tables[] = {{Two, SpriteName}, {Two, RoomName}};
+    JS_BuildResourceObject(tables, 2);
+    ScriptValue resource = Global("resource");
+    ASSERT_TRUE(Value_IsObject(&resource));
+    EXPECT_EQ(Get(resource, "spr_a").real, 0);
+    EXPECT_EQ(Get(resource, "shared").real, 1); // the room's index, not the sprite's
+    EXPECT_EQ(JS_FindOwnValue(resource.obj, "shared")->flags, uint32_t(VALUE_FLAG_ENUMERABLE));
+}
+
+TEST_F(Builtins, StringifyWritesNoAddressOfAPointer)
+{
+    ScriptValue object = Value_MakeUndefined();
+    JS_CreateObject(&object);
+    held.push_back(object);
+    ScriptValue pointer = Value_MakeUndefined();
+    pointer.kind = VALUE_PTR;
+    pointer.ptr = this;
+    JS_AddValue(object.obj, "p", &pointer, JS_ATTR_ALL);
+    EXPECT_EQ(Text(Call(Global("JSON"), "stringify", {object})), "{ \"p\": null }");
 }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runner/core/ArgFetch.h"
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/instance/Variables.h"
 #include "runner/scriptobj/Comparison.h"
 #include "runner/scriptobj/builtins/ArrayStore.h"
@@ -20,7 +21,7 @@ uint32_t CountOf(QZObjectBase* store) { return store ? static_cast<uint32_t>(sto
 uint32_t GenericLength(QZObjectBase* self)
 {
     ScriptValue v = Value_MakeUndefined();
-    if (self) JS_GetPropertyValue(self, &v, "length");
+    if (self) Builtin_Get(self, &v, "length");
     ScriptValue u = Value_MakeReal(0);
     JS_ToUint32(&u, &v);
     Value_Free(&v);
@@ -40,7 +41,7 @@ bool GetIndex(QZObjectBase* self, uint32_t i, ScriptValue* out)
     d.kind = VALUE_UNSET;
     JS_GetProperty(self, &d, IndexName(i).c_str());
     if (d.Kind() == VALUE_UNSET) return false;
-    JS_GetPropertyValue(self, out, IndexName(i).c_str());
+    Builtin_Get(self, out, IndexName(i).c_str());
     return true;
 }
 
@@ -98,10 +99,42 @@ void Array_join(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int argc, Scr
     Builtin_SetText(r, text);
 }
 
+void Array_toLocaleString(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptValue*)
+{
+    uint32_t length = GenericLength(self);
+    std::string text, piece;
+    bool afterAbsent = false;
+    for (uint32_t i = 0; i < length; ++i) {
+        ScriptValue v = Value_MakeUndefined();
+        bool present = GetIndex(self, i, &v);
+        if (i > 0 && !afterAbsent) text += ',';
+        afterAbsent = !present;
+        if (present && v.Kind() != VALUE_UNDEFINED && v.Kind() != VALUE_NULL) {
+            ScriptValue element = Value_MakeUndefined();
+            if (F_JS_ToObject(&element, &v) != 0 || !Value_IsObject(&element)) {
+                Value_Free(&v);
+                return JS_ThrowTypeError("Array.toLocaleString : toString on element caused exception");
+            }
+            ScriptValue method = Value_MakeUndefined(), out = Value_MakeUndefined();
+            Builtin_Get(element.obj, &method, "toLocaleString");
+            int status = JS_IsCallable(&method) ? JS_CallFunction(element.obj, &out, method.obj, 0, nullptr) : 0;
+            if (status == JS_STATUS_DONE && JS_IsCallable(&method)) status = Builtin_Text(&out, &piece);
+            else piece.clear();
+            Value_Free(&out);
+            Value_Free(&method);
+            Value_Free(&v);
+            if (status != JS_STATUS_DONE) return;
+            text += piece;
+        }
+        Value_Free(&v);
+    }
+    Builtin_SetText(r, text);
+}
+
 void Array_toString(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptValue*)
 {
     ScriptValue join = Value_MakeUndefined();
-    if (self) JS_GetPropertyValue(self, &join, "join");
+    if (self) Builtin_Get(self, &join, "join");
     if (JS_IsCallable(&join)) JS_CallFunction(self, &r, join.obj, 0, nullptr);
     else Builtin_SetText(r, "[object Array]");
     Value_Free(&join);
@@ -133,7 +166,7 @@ void Array_pop(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptVal
 {
     uint32_t length = GenericLength(self);
     if (length == 0) return;
-    JS_GetPropertyValue(self, &r, IndexName(length - 1).c_str());
+    Builtin_Get(self, &r, IndexName(length - 1).c_str());
     DeleteIndex(self, length - 1);
     PutLength(self, length - 1);
 }
@@ -167,7 +200,7 @@ void Array_shift(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptV
 {
     uint32_t length = GenericLength(self);
     if (length == 0) return PutLength(self, 0);
-    JS_GetPropertyValue(self, &r, "0");
+    Builtin_Get(self, &r, "0");
     for (uint32_t k = 1; k < length; ++k) {
         ScriptValue v = Value_MakeUndefined();
         if (GetIndex(self, k, &v)) JS_PutProperty(self, &v, IndexName(k - 1).c_str(), true);
@@ -379,6 +412,16 @@ void Array_splice(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int argc, S
 }
 } // namespace
 
+void JS_Hook_NewArray(ScriptValue& r, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    if (!JS_NewArrayValue(&r, 0)) return;
+    QZObjectBase* store = StoreOf(r.obj);
+    for (int i = 0; i < argc; ++i) {
+        JS_ElementStore_Put(store, static_cast<uint32_t>(i), &args[i]);
+        store->slots[i].flags = JS_ATTR_ALL; // literal elements are enumerable too
+    }
+}
+
 void JS_InitArrayObject()
 {
     QZObjectBase* prototype = Builtin_PlainObject("[[Array]]");
@@ -388,7 +431,7 @@ void JS_InitArrayObject()
         JSNativeFn routine;
         int32_t length;
     } methods[] = {
-        {"toString", Array_toString, 0},     {"toLocaleString", Array_join, 0},  {"concat", Array_concat, 1},
+        {"toString", Array_toString, 0},     {"toLocaleString", Array_toLocaleString, 0},  {"concat", Array_concat, 1},
         {"join", Array_join, 0},             {"pop", Array_pop, 0},              {"push", Array_push, 1},
         {"reverse", Array_reverse, 0},       {"shift", Array_shift, 0},          {"slice", Array_slice, 2},
         {"sort", Array_sort, 1},             {"splice", Array_splice, 2},        {"unshift", Array_unshift, 1},
@@ -403,4 +446,5 @@ void JS_InitArrayObject()
     Builtin_Method(constructor, "isArray", Array_isArray, 0, 0);
     JS_AddPointer(constructor, "[[Construct]]", reinterpret_cast<void*>(&Array_Construct), 0);
     Builtin_LinkConstructor(constructor, prototype, 0, "Array");
+    Code_Function_Replace("@@NewArray@@", JS_Hook_NewArray);
 }

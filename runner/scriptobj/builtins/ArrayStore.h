@@ -17,3 +17,7 @@ bool JS_ElementStore_Append(QZObjectBase* store, const ScriptValue* value);
 void JS_ArrayPutValue(QZObjectBase* object, const ScriptValue* key, const ScriptValue* value);
 void JS_Array_GetOwnProperty(QZObjectBase* object, ScriptValue* out, const char* name);
 bool JS_IsArrayObject(const QZObjectBase* object);
+
+class CInstance;
+// The "@@NewArray@@" hook of array literals: a new Array of copies of the arguments, all three attributes.
+void JS_Hook_NewArray(ScriptValue& result, CInstance* self, CInstance* other, int argc, ScriptValue* args);

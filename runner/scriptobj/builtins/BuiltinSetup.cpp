@@ -3,7 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/BuiltinVariables.h"
+#include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
+#include "runner/scriptobj/GlobalBuiltinNames.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/scriptobj/builtins/GlobalParsers.h"
@@ -55,7 +59,7 @@ void Error_toString(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, Scri
     const char* fields[2] = {"name", "message"};
     for (int i = 0; i < 2; ++i) {
         ScriptValue v = Value_MakeUndefined();
-        JS_GetPropertyValue(self, &v, fields[i]);
+        Builtin_Get(self, &v, fields[i]);
         int status = Builtin_Text(&v, &parts[i]);
         Value_Free(&v);
         if (status != 0) return;
@@ -79,6 +83,30 @@ const ErrorType kErrorTypes[] = {
     {JS_TYPE_ERROR, "TypeError", Error_Construct<JS_TYPE_ERROR>},
     {JS_URI_ERROR, "URIError", Error_Construct<JS_URI_ERROR>},
 };
+// kv: every built-in function (in table order) as a function object, the compiled game's global
+// variables as copies of their values, the global built-in variables as accessor pairs.
+void FillKv(QZObjectBase* kv, QZObjectBase* global)
+{
+    for (int32_t n = 0; n < Code_Function_Count(); ++n) {
+        const BuiltinFunctionEntry* entry = Code_Function_Entry(n);
+        if (!entry || !entry->function || !entry->name[0]) continue;
+        // Built-ins take their self and other as the object they are called on.
+        QZObjectBase* f = JS_CreateNativeFunction(reinterpret_cast<JSNativeFn>(entry->function), entry->argumentCount, false);
+        JS_AddObject(kv, entry->name, f, VALUE_FLAG_ENUMERABLE);
+    }
+    const std::vector<std::string>& globals = Variable_GlobalNameTable();
+    for (size_t i = 0; i < globals.size(); ++i) {
+        if (globals[i].empty() || globals[i] == "global" || static_cast<int32_t>(i) >= global->slotCount) continue;
+        JS_AddValue(kv, globals[i].c_str(), global->GetVariableSlot(static_cast<int32_t>(i)), VALUE_FLAG_ENUMERABLE);
+    }
+    for (int32_t id = 0; id < Variable_BuiltinCount(); ++id) {
+        const BuiltinVariableEntry* entry = Variable_BuiltinEntry(id);
+        if (!entry || !entry->name || !JS_IsGlobalBuiltinVariableName(entry->name)) continue;
+        ScriptValue pair = Value_MakeUndefined();
+        Value_SetObject(&pair, JS_MakeAccessorPair(entry->getter, entry->setter));
+        JS_AddValue(kv, entry->name, &pair, VALUE_FLAG_ENUMERABLE);
+    }
+}
 } // namespace
 
 void JS_InitGlobalFunctions()
@@ -106,6 +134,7 @@ void JS_InitGlobalFunctions()
     // The kv object: a name not found in the global scope is looked up here.
     QZObjectBase* kv = Builtin_PlainObject("Object");
     JS_Builtins().kv = kv;
+    FillKv(kv, global);
     JS_AddObject(global, "kv", kv, VALUE_FLAG_ENUMERABLE);
     JS_AddObject(global, "global", global, VALUE_FLAG_ENUMERABLE);
     global->scope = kv;

@@ -21,6 +21,22 @@ void JS_Unimplemented(ScriptValue&, QZObjectBase*, QZObjectBase*, int, ScriptVal
     JS_ThrowReferenceError("unimplemented function");
 }
 
+void Builtin_Get(QZObjectBase* object, ScriptValue* out, const char* name)
+{
+    ScriptValue d = Value_MakeUndefined();
+    d.kind = VALUE_UNSET;
+    if (object) JS_GetProperty(object, &d, name); // a bitwise copy: no reference of its own
+    Value_Release(out);
+    if (Value_IsAccessorPair(&d)) {
+        *out = Value_MakeUndefined();
+        JS_CallGetter(object, out, &d);
+    } else if (d.Kind() == VALUE_UNSET) {
+        *out = d;
+    } else {
+        Value_CopyInto(out, &d);
+    }
+}
+
 ScriptValue* Builtin_Arg(int argc, ScriptValue* args, int i)
 {
     static ScriptValue undefined;

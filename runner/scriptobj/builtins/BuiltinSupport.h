@@ -17,6 +17,10 @@ QZObjectBase* Builtin_Method(QZObjectBase* on, const char* name, JSNativeFn rout
 // The stub of every unimplemented function: ReferenceError "unimplemented function".
 void JS_Unimplemented(ScriptValue& result, QZObjectBase* self, QZObjectBase* other, int argc, ScriptValue* args);
 
+// [[Get]] into a value the caller owns (and frees): a data property is copied with its references, an
+// accessor runs its getter; an absent property is unset.
+void Builtin_Get(QZObjectBase* object, ScriptValue* out, const char* name);
+
 // Argument i, or an undefined value past the count.
 ScriptValue* Builtin_Arg(int argc, ScriptValue* args, int i);
 // An object value of `this` (undefined for none).

@@ -9,6 +9,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/instance/Variables.h"
 #include "runner/scriptobj/PropertyIterator.h"
+#include "runner/scriptobj/VariableList.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/scriptobj/builtins/DateArithmetic.h"
 #include "runner/scriptobj/builtins/JsonText.h"
@@ -85,17 +86,33 @@ const char* const kDateStubs[] = {
 
 // ---- JSON ----
 // A parsed JSON object into a new plain object: scalars as values, objects nested, arrays as 0, no nulls.
+// A plain object whose default internal methods come from Object.prototype along its chain.
+QZObjectBase* NewParsedObject()
+{
+    QZObjectBase* o = JS_NewObjectBase();
+    if (QZObjectBase* p = JS_ObjectPrototype()) JS_AddObject(o, "[[Prototype]]", p, 0);
+    else JS_AddNull(o, "[[Prototype]]", 0);
+    JS_AddString(o, "[[Class]]", "Object", 0);
+    JS_AddBool(o, "[[Extensible]]", true, 0);
+    return o;
+}
+
 void FromJson(json_object* json, ScriptValue* out)
 {
-    JS_CreateObject(out);
+    QZObjectBase* object = NewParsedObject();
+    Value_SetObject(out, object);
+    CVariableList* list = JS_ListOf(object);
     json_object_object_foreach(json, name, member)
     {
         if (!member) continue;
-        ScriptValue value = Value_MakeReal(0);
-        if (json_object_is_type(member, json_type_object)) FromJson(member, &value);
-        else if (!json_object_is_type(member, json_type_array)) Json_ValueFromJson(member, &value);
-        JS_AddValue(out->obj, name, &value, JS_ATTR_ALL);
-        Value_Free(&value);
+        // Member names are unique in the tokener's table, so a name not kept in a slot is a new entry.
+        int32_t slot = JS_SlotOfName(object, name);
+        ScriptValue* target = slot >= 0 ? object->GetVariableSlot(slot) : &list->Insert(CVariableList_NewNode(name))->value;
+        Value_Release(target);
+        *target = Value_MakeReal(0);
+        if (json_object_is_type(member, json_type_object)) FromJson(member, target);
+        else if (!json_object_is_type(member, json_type_array)) Json_ValueFromJson(member, target);
+        target->flags = JS_ATTR_ALL;
     }
 }
 

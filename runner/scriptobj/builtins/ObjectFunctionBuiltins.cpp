@@ -67,13 +67,13 @@ void Function_apply(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int argc,
         JS_CallFunction(thisObject, &r, self, 0, nullptr);
     } else if (Value_IsObject(list)) {
         ScriptValue length = Value_MakeUndefined();
-        JS_GetPropertyValue(list->obj, &length, "length");
+        Builtin_Get(list->obj, &length, "length");
         double n = 0;
         Builtin_Number(&length, &n);
         Value_Free(&length);
         int count = n > 0 && n < 65536 ? static_cast<int>(n) : 0;
         std::vector<ScriptValue> values(static_cast<size_t>(count), Value_MakeUndefined());
-        for (int i = 0; i < count; ++i) JS_GetPropertyValue(list->obj, &values[size_t(i)], std::to_string(i).c_str());
+        for (int i = 0; i < count; ++i) Builtin_Get(list->obj, &values[size_t(i)], std::to_string(i).c_str());
         JS_CallFunction(thisObject, &r, self, count, values.data());
         for (ScriptValue& v : values) Value_Free(&v);
     } else {
@@ -238,7 +238,7 @@ bool DefineAll(QZObjectBase* o, ScriptValue* properties)
     for (const std::string& name : OwnNames(properties->obj, VALUE_FLAG_ENUMERABLE)) {
         ScriptValue field = Value_MakeUndefined();
         field.kind = VALUE_UNSET;
-        JS_GetPropertyValue(properties->obj, &field, name.c_str());
+        Builtin_Get(properties->obj, &field, name.c_str());
         if (field.Kind() == VALUE_UNSET) continue;
         ScriptValue descriptor = Value_MakeUndefined();
         if (JS_ToPropertyDescriptor(&descriptor, &field) != 0) ok = false;

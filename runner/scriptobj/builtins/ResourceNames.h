@@ -17,3 +17,7 @@ template <typename Visit> void Resource_ForEachName(const ResourceNameTable* tab
         for (int32_t i = 0, n = tables[t].count(); i < n; ++i)
             if (const char* name = tables[t].name(i)) visit(name, i);
 }
+
+// The global `resource` object (attributes 1): every existing asset's name mapped to its index, the
+// tables in the given order, a later table's name replacing an earlier one of the same name.
+void JS_BuildResourceObject(const ResourceNameTable* tables, size_t tableCount);
