@@ -5,6 +5,7 @@
 
 #include "runner/core/ScriptValue.h"
 #include "runner/ds/DSState.h"
+#include "runner/ds/DSMarkValues.h"
 
 // Operation codes of the combining operations.
 enum DSGridOp : int32_t { DS_GRID_SET = 1, DS_GRID_ADD = 2, DS_GRID_MULTIPLY = 3 };
@@ -25,6 +26,8 @@ public:
     bool Inside(int32_t x, int32_t y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
     ScriptValue* Cell(int32_t x, int32_t y) { return &cells_[x + y * width_]; }
     const ScriptValue* Cell(int32_t x, int32_t y) const { return &cells_[x + y * width_]; }
+    // The script-object collector's marking: every value the structure holds, to the visitor.
+    void Mark(DSValueVisitor visit, void* user) const;
     // The caller guarantees the cell is inside.
     void SetCell(int32_t x, int32_t y, const ScriptValue* value);
 

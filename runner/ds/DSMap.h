@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runner/core/ScriptValue.h"
+#include "runner/ds/DSMarkValues.h"
 
 struct MapEntry {
     ScriptValue key;
@@ -41,6 +42,8 @@ public:
     void Create(int32_t n);
     int32_t Size() const { return table_ ? table_->count : 0; }
     bool Empty() const { return Size() == 0; }
+    // The script-object collector's marking: every value the structure holds, to the visitor.
+    void Mark(DSValueVisitor visit, void* user) const;
     int32_t BucketCount() const { return table_ ? table_->mask + 1 : 0; }
     MapEntry* Find(const ScriptValue* key) const;
     bool Exists(const ScriptValue* key) const { return Find(key) != nullptr; }

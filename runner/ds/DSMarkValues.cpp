@@ -10,37 +10,50 @@
 #include "runner/ds/DSStack.h"
 
 namespace {
-template <typename T, typename F> void EachContainer(const DSHandleTable<T>& table, F f)
+template <typename T> void MarkAll(const DSHandleTable<T>& table, DSValueVisitor visit, void* user)
 {
     for (int32_t i = 0; i < table.count; ++i)
-        if (T* c = table.slots[i]) f(*c);
+        if (const T* c = table.slots[i]) c->Mark(visit, user);
 }
 
-void Run(DSValueVisitor visit, void* user, ScriptValue* items, int32_t from, int32_t to)
+void Run(DSValueVisitor visit, void* user, const ScriptValue* items, int32_t from, int32_t to)
 {
     if (!items) return;
     for (int32_t i = from; i < to; ++i) visit(&items[i], user);
 }
 } // namespace
 
+void CDS_List::Mark(DSValueVisitor visit, void* user) const { Run(visit, user, items_, 0, length_); }
+void CDS_Stack::Mark(DSValueVisitor visit, void* user) const { Run(visit, user, items_, 0, count_); }
+void CDS_Queue::Mark(DSValueVisitor visit, void* user) const { Run(visit, user, items_, head_, tail_); }
+
+void CDS_Priority::Mark(DSValueVisitor visit, void* user) const
+{
+    Run(visit, user, values_, 0, count_);
+    Run(visit, user, priorities_, 0, count_);
+}
+
+void CDS_Grid::Mark(DSValueVisitor visit, void* user) const
+{
+    if (!cells_) return;
+    for (int32_t i = 0; i < width_ * height_; ++i) visit(&cells_[i], user);
+}
+
+void CDS_Map::Mark(DSValueVisitor visit, void* user) const
+{
+    ForEach([&](const MapEntry* e) {
+        visit(&e->key, user);
+        visit(&e->value, user);
+        return true;
+    });
+}
+
 void DS_MarkValues(DSValueVisitor visit, void* user)
 {
-    EachContainer(g_DSMaps, [&](CDS_Map& m) {
-        m.ForEach([&](const MapEntry* e) {
-            visit(&e->key, user);
-            visit(&e->value, user);
-            return true;
-        });
-    });
-    EachContainer(g_DSLists, [&](CDS_List& l) { Run(visit, user, l.Items(), 0, l.Size()); });
-    EachContainer(g_DSStacks, [&](CDS_Stack& s) { Run(visit, user, s.Items(), 0, s.Size()); });
-    EachContainer(g_DSQueues, [&](CDS_Queue& q) { Run(visit, user, q.Items(), q.HeadIndex(), q.TailIndex()); });
-    EachContainer(g_DSGrids, [&](CDS_Grid& g) {
-        for (int32_t y = 0; y < g.Height(); ++y)
-            for (int32_t x = 0; x < g.Width(); ++x) visit(g.Cell(x, y), user);
-    });
-    EachContainer(g_DSPriorities, [&](CDS_Priority& p) {
-        Run(visit, user, p.Values(), 0, p.Size());
-        Run(visit, user, p.Priorities(), 0, p.Size());
-    });
+    MarkAll(g_DSMaps, visit, user);
+    MarkAll(g_DSLists, visit, user);
+    MarkAll(g_DSStacks, visit, user);
+    MarkAll(g_DSQueues, visit, user);
+    MarkAll(g_DSGrids, visit, user);
+    MarkAll(g_DSPriorities, visit, user);
 }

@@ -4,4 +4,5 @@
 #include "runner/core/ScriptValue.h"
 
 using DSValueVisitor = void (*)(const ScriptValue* value, void* user);
+// Every live structure's Mark (CDS_Map::Mark, CDS_List::Mark, ... declared with each structure).
 void DS_MarkValues(DSValueVisitor visit, void* user);

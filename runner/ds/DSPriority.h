@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runner/core/ScriptValue.h"
+#include "runner/ds/DSMarkValues.h"
 
 class CDS_Priority {
 public:
@@ -16,6 +17,8 @@ public:
     bool Empty() const { return count_ == 0; }
     ScriptValue* Values() { return values_; }
     ScriptValue* Priorities() { return priorities_; }
+    // The script-object collector's marking: every value the structure holds, to the visitor.
+    void Mark(DSValueVisitor visit, void* user) const;
     void Add(const ScriptValue* value, const ScriptValue* priority);
     ScriptValue* FindPriority(const ScriptValue* value);
     void ChangePriority(const ScriptValue* value, const ScriptValue* priority);

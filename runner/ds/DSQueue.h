@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runner/core/ScriptValue.h"
+#include "runner/ds/DSMarkValues.h"
 
 class CDS_Queue {
 public:
@@ -18,6 +19,8 @@ public:
     int32_t TailIndex() const { return tail_; }
     int32_t Capacity() const { return capacity_; }
     ScriptValue* Items() { return items_; }
+    // The script-object collector's marking: every value the structure holds, to the visitor.
+    void Mark(DSValueVisitor visit, void* user) const;
     void Enqueue(const ScriptValue* value);
     ScriptValue* Dequeue();
     ScriptValue* Head();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runner/core/ScriptValue.h"
+#include "runner/ds/DSMarkValues.h"
 
 class CDS_Stack {
 public:
@@ -16,6 +17,8 @@ public:
     bool Empty() const { return count_ == 0; }
     int32_t Capacity() const { return capacity_; }
     ScriptValue* Items() { return items_; }
+    // The script-object collector's marking: every value the structure holds, to the visitor.
+    void Mark(DSValueVisitor visit, void* user) const;
     void Push(const ScriptValue* value);
     ScriptValue* Pop();
     ScriptValue* Top();

@@ -1,7 +1,12 @@
 // The script-object collector: roots through instances (active, deactivated, purged), ds_lists, accessor
 // references and stored iterators; unreachable cycles are freed.
 #include "runner/ds/DSHandles.h"
+#include "runner/ds/DSGrid.h"
 #include "runner/ds/DSList.h"
+#include "runner/ds/DSMap.h"
+#include "runner/ds/DSPriority.h"
+#include "runner/ds/DSQueue.h"
+#include "runner/ds/DSStack.h"
 #include "runner/ds/DSState.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/GarbageCollector.h"
@@ -10,6 +15,8 @@
 #include "runner/scriptobj/PropertyIterator.h"
 #include "runner/scriptobj/VariableList.h"
 #include "tests/instance/InstanceTestSupport.h"
+
+#include <vector>
 
 namespace {
 
@@ -134,6 +141,41 @@ TEST_F(GarbageCollectorTest, ListsAccessorReferencesAndIteratorsMarkTheirObjects
     EXPECT_GE(iterated->tableIndex, 0);
     *stored = Value_MakeUndefined();
     delete it;
+}
+
+TEST_F(GarbageCollectorTest, EveryKindOfDataStructureKeepsTheObjectsItHolds)
+{
+    // One object per way a structure holds a value; a queue keeps only what lies between head and tail.
+    struct Held {
+        const char* where;
+        QZObjectBase* object;
+        bool kept;
+    };
+    std::vector<Held> held;
+    auto value = [&](const char* where, bool kept) {
+        ScriptValue v = Value_MakeUndefined();
+        Hold(&v, NewObject());
+        held.push_back({where, v.obj, kept});
+        return v;
+    };
+    auto map = new CDS_Map;
+    int32_t mapIndex = DS_AllocMapSlot();
+    DS_StoreMap(mapIndex, map);
+    ScriptValue key = value("map key", true), mapped = value("map value", true);
+    map->Add(&key, &mapped);
+    ScriptValue pushed = value("stack", true);
+    DS_GetStack(DS_AllocStackSlot())->Push(&pushed);
+    CDS_Queue* queue = DS_GetQueue(DS_AllocQueueSlot());
+    ScriptValue gone = value("dequeued", false), waiting = value("queue", true);
+    queue->Enqueue(&gone);
+    queue->Enqueue(&waiting);
+    queue->Dequeue();
+    ScriptValue item = value("priority value", true), priority = value("priority", true);
+    DS_GetPriority(DS_AllocPrioritySlot())->Add(&item, &priority);
+    ScriptValue cell = value("grid cell", true);
+    DS_GetGrid(DS_AllocGridSlot(3, 2))->SetCell(2, 1, &cell);
+
+    for (const Held& h : held) EXPECT_EQ(Unreachable(h.object), !h.kept) << h.where;
 }
 
 TEST_F(GarbageCollectorTest, AFreedObjectsListComesBackEmptyToTheNextObject)
