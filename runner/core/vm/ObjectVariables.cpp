@@ -56,7 +56,7 @@ QZObjectBase* MemberTarget(VMObjectRef& ref, bool reading, ScriptValue* out)
 
 // The scope of a chain that holds the variable: its slot when the id is within its slots, else its list
 // entry; null when no scope holds a value.
-ScriptValue* ChainSlot(QZObjectBase* scope, int32_t id, bool set)
+ScriptValue* ChainSlot(QZObjectBase* scope, int32_t id)
 {
     int32_t n = id - VARIABLE_USER_BASE;
     for (int32_t depth = 0; scope && depth < kMaxScopes; ++depth, scope = scope->scope) {
@@ -64,7 +64,6 @@ ScriptValue* ChainSlot(QZObjectBase* scope, int32_t id, bool set)
         if (n >= 0 && n < scope->slotCount) v = scope->GetVariableSlot(n);
         else v = JS_ListSlotById(scope, id, false);
         if (v && v->Kind() != VALUE_UNSET) return v;
-        (void)set;
     }
     return nullptr;
 }
@@ -176,7 +175,7 @@ void VM_ReadObjectVariable(VMFrame& f, VMObjectRef& ref, ScriptValue* out)
     case VM_INSTANCE_GLOBAL_CHAIN:
     case VM_INSTANCE_LOCAL_CHAIN: {
         QZObjectBase* start = ref.instance == VM_INSTANCE_LOCAL_CHAIN ? f.locals : Variable_GlobalObject();
-        if (ScriptValue* v = ChainSlot(start, ref.id, false)) Value_CopyIndexed(out, v, ref.index);
+        if (ScriptValue* v = ChainSlot(start, ref.id)) Value_CopyIndexed(out, v, ref.index);
         return;
     }
     case VM_INSTANCE_ARGUMENT:
@@ -250,7 +249,7 @@ void VM_StoreObjectVariable(VMFrame& f, VMObjectRef& ref, const ScriptValue* val
     case VM_INSTANCE_GLOBAL_CHAIN:
     case VM_INSTANCE_LOCAL_CHAIN: {
         QZObjectBase* start = ref.instance == VM_INSTANCE_LOCAL_CHAIN ? f.locals : Variable_GlobalObject();
-        ScriptValue* v = ChainSlot(start, ref.id, true);
+        ScriptValue* v = ChainSlot(start, ref.id);
         // A name no scope holds yet belongs to the innermost one.
         if (!v && start) {
             int32_t n = ref.id - VARIABLE_USER_BASE;
@@ -294,7 +293,7 @@ void VM_DeleteObjectVariable(VMFrame& f, VMObjectRef& ref)
     case VM_INSTANCE_GLOBAL_CHAIN:
     case VM_INSTANCE_LOCAL_CHAIN: {
         QZObjectBase* start = ref.instance == VM_INSTANCE_LOCAL_CHAIN ? f.locals : Variable_GlobalObject();
-        ScriptValue* v = ChainSlot(start, ref.id, false);
+        ScriptValue* v = ChainSlot(start, ref.id);
         if (v) {
             Value_Release(v);
             v->flags = 0;
