@@ -1,5 +1,5 @@
-// The script-object forms of the operators: the operands as values, converted as ECMA-262's operators
-// convert them; an unset operand or a failed conversion throws instead of reporting.
+// The script-object forms of the operators: the operands as values, converted as the object model's
+// conversions convert them; an unset operand or a failed conversion throws instead of reporting.
 #include "runner/core/vm/ScriptObjectOperators.h"
 
 #include "runner/core/vm/VMHandlers.h"
