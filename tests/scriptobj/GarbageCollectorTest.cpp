@@ -202,7 +202,9 @@ TEST_F(GarbageCollectorTest, ThePassResetFreesScriptObjectsAndTheCollectorThenDo
     // Every script object went with the reset, whatever held it; the instance is the room's.
     for (int32_t i = 0; i < ObjectTable_Capacity(); ++i) {
         QZObjectBase* o = ObjectTable_Get(i);
-        if (o) EXPECT_TRUE(o->objectKind == OBJECT_KIND_INSTANCE || o == Variable_GlobalObject());
+        if (o) {
+            EXPECT_TRUE(o->objectKind == OBJECT_KIND_INSTANCE || o == Variable_GlobalObject());
+        }
     }
     EXPECT_GE(holder->tableIndex, 0);
     *holder->GetVariableSlot(2) = Value_MakeUndefined();
