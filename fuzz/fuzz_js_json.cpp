@@ -27,6 +27,11 @@ struct ScriptJson {
         Builtin_Get(Variable_GlobalObject(), &json, "JSON");
         Builtin_Get(json.obj, &parse, "parse");
         Builtin_Get(json.obj, &stringify, "stringify");
+        // At exit the script objects are freed (before the leak check, which runs after this handler).
+        std::atexit([] {
+            ObjectModel_Reset();
+            JS_ResetBuiltinObjectSet();
+        });
     }
 };
 
