@@ -8,6 +8,7 @@
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/FunctionInternals.h"
 #include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/Properties.h"
 #include "runner/scriptobj/PropertyIterator.h"
 #include "runner/scriptobj/VariableList.h"
 
@@ -72,13 +73,6 @@ void JS_Hook_InstanceOf(ScriptValue& result, CInstance*, CInstance*, int argc, S
     }
 }
 
-// Names of internal properties are the runner's own: a literal never writes one.
-bool IsInternalName(const char* name)
-{
-    size_t n = name ? strlen(name) : 0;
-    return n >= 4 && name[0] == '[' && name[1] == '[' && name[n - 2] == ']' && name[n - 1] == ']';
-}
-
 // One property per pair in argument order: into the slot of its name, else a new list entry (a name given
 // twice leaves two entries; lookups find the later one).
 void JS_Hook_NewObject(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
@@ -87,7 +81,7 @@ void JS_Hook_NewObject(ScriptValue& result, CInstance*, CInstance*, int argc, Sc
     QZObjectBase* object = result.obj;
     for (int i = 0; i + 1 < argc; i += 2) {
         const char* name = Arg_GetString(args, i);
-        if (!name || IsInternalName(name)) continue;
+        if (!name || JS_IsInternalName(name)) continue;
         ScriptValue* target = nullptr;
         int32_t slot = JS_SlotOfName(object, name);
         if (slot >= 0) {

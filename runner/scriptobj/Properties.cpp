@@ -52,6 +52,12 @@ void StoreDescriptor(QZObjectBase* object, const char* name, const ScriptValue* 
 }
 } // namespace
 
+bool JS_IsInternalName(const char* name)
+{
+    size_t n = name ? strlen(name) : 0;
+    return n >= 4 && name[0] == '[' && name[1] == '[' && name[n - 2] == ']' && name[n - 1] == ']';
+}
+
 bool JS_IsIndexName(const char* name)
 {
     if (!name || !*name) return false;

@@ -33,6 +33,9 @@ bool JS_IsGenericDescriptor(const ScriptValue* value);
 bool JS_SameValue(const ScriptValue* a, const ScriptValue* b);
 // A name of decimal digits only (not empty).
 bool JS_IsIndexName(const char* name);
+// A name of the form [[...]]: the runner's own internal properties, which game code never writes, defines or
+// deletes (some of them hold routine addresses the runner calls).
+bool JS_IsInternalName(const char* name);
 
 // Element stores: a sparse object of `length` elements of the default kind undefined; an element write
 // stores a copy (references added), past the length it grows the store.

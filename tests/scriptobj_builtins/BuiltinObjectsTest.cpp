@@ -319,3 +319,30 @@ TEST_F(Builtins, StringifyWritesNoAddressOfAPointer)
     EXPECT_EQ(Text(Call(Global("JSON"), "stringify", {object})), "{ \"p\": null }");
 }
 }
+
+// A game can make a pointer value of any number; defining it under an internal name would hand the runner
+// a routine address to call. Such names are refused, the target comes back unchanged.
+TEST_F(Builtins, DefinePropertyNeverWritesAnInternalName)
+{
+    ScriptValue target = Value_MakeUndefined();
+    JS_CreateObject(&target);
+    held.push_back(target);
+    ScriptValue forged = Value_MakeUndefined();
+    forged.kind = VALUE_PTR;
+    forged.ptr = reinterpret_cast<void*>(uintptr_t{0x41414141});
+    ScriptValue descriptor = Value_MakeUndefined();
+    JS_CreateObject(&descriptor);
+    held.push_back(descriptor);
+    JS_AddValue(descriptor.obj, "value", &forged, JS_ATTR_ALL);
+    ScriptValue Object = Global("Object");
+    for (const char* name : {"[[Call_Cpp]]", "[[DefineOwnProperty]]", "[[Prototype]]"}) {
+        ScriptValue result = Call(Object, "defineProperty", {target, Str(name), descriptor});
+        EXPECT_EQ(result.obj, target.obj) << name;
+        const ScriptValue* stored = JS_FindInternal(target.obj, name);
+        EXPECT_TRUE(!stored || stored->ptr != forged.ptr) << name;
+    }
+    EXPECT_EQ(Thrown(), "");
+    // An ordinary name is still defined.
+    Call(Object, "defineProperty", {target, Str("p"), descriptor});
+    EXPECT_EQ(Get(target, "p").Kind(), VALUE_PTR);
+}

@@ -9,6 +9,7 @@
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/FunctionInternals.h"
 #include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/Properties.h"
 
 #include <cstdio>
 #include <cstring>
@@ -188,13 +189,6 @@ void VM_ReadObjectVariable(VMFrame& f, VMObjectRef& ref, ScriptValue* out)
 
 namespace {
 
-// Names of internal properties are the runner's own: bytecode never writes or deletes one.
-bool IsInternalName(const char* name)
-{
-    size_t n = name ? strlen(name) : 0;
-    return n >= 4 && name[0] == '[' && name[1] == '[' && name[n - 2] == ']' && name[n - 1] == ']';
-}
-
 void PushBool(VMFrame& f, bool b)
 {
     ScriptValue v = Value_MakeUndefined();
@@ -204,7 +198,7 @@ void PushBool(VMFrame& f, bool b)
 
 void StoreMember(QZObjectBase* object, VMObjectRef& ref, const ScriptValue* value)
 {
-    if (IsInternalName(ref.name)) return;
+    if (JS_IsInternalName(ref.name)) return;
     int32_t n = ref.id - VARIABLE_USER_BASE;
     ScriptValue* slot = n >= 0 && n < object->slotCount ? object->GetVariableSlot(n) : nullptr;
     if (slot && slot->Kind() != VALUE_UNSET) {
@@ -242,7 +236,7 @@ void VM_StoreObjectVariable(VMFrame& f, VMObjectRef& ref, const ScriptValue* val
             return;
         }
         const char* name = Value_GetStringText(&text);
-        if (!IsInternalName(name)) JS_PutProperty(object, value, name, false);
+        if (!JS_IsInternalName(name)) JS_PutProperty(object, value, name, false);
         Value_Free(&text);
         return;
     }
@@ -285,7 +279,7 @@ void VM_DeleteObjectVariable(VMFrame& f, VMObjectRef& ref)
         }
         ScriptValue result = Value_MakeUndefined();
         Value_SetBool(&result, false);
-        if (!IsInternalName(name)) JS_DeleteProperty(object, &result, name, false);
+        if (!JS_IsInternalName(name)) JS_DeleteProperty(object, &result, name, false);
         Value_Free(&text);
         if (JS_Unwinding()) return Value_Free(&result);
         return VM_PushValue(f, result);

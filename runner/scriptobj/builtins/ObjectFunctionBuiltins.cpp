@@ -270,6 +270,8 @@ void Object_defineProperty(ScriptValue& r, QZObjectBase*, QZObjectBase*, int arg
     if (!o) return;
     std::string name;
     if (Builtin_Text(Builtin_Arg(argc, args, 1), &name) != 0) return;
+    // The runner's internal properties (routine addresses among them) are never the game's to define.
+    if (JS_IsInternalName(name.c_str())) return Value_SetObject(&r, o);
     ScriptValue descriptor = Value_MakeUndefined();
     bool ok = JS_ToPropertyDescriptor(&descriptor, Builtin_Arg(argc, args, 2)) == 0 &&
               JS_DefineOwnProperty(o, name.c_str(), &descriptor, true) != JS_DEFINE_THROW;
