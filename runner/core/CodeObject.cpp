@@ -1,5 +1,6 @@
 // Code objects: construction against the compiled-function table, the table and list, and Code_Execute.
 #include "runner/core/CodeObject.h"
+#include "runner/core/CodeExecuteInline.h"
 #include "runner/core/profiler/Profiler.h"
 
 #include "runner/core/CoreUpCalls.h"
@@ -108,17 +109,17 @@ int32_t Code_ListedCount() { return g_Code.listCount; }
 bool Code_Execute(CInstance* self, CInstance* other, CCode* code, ScriptValue* result, void*)
 {
     if (!g_CodeExecutionEnabled || !code) return true;
+    if (Code_RunsCompiled(code)) {
+        Code_RunCompiled(self, other, code);
+        return true;
+    }
     g_RuntimeErrors.occurred = false;
     if (code->kind == CODE_KIND_CODE || code->kind == CODE_KIND_CODE_FLAGGED) {
         // The runtime-error report names the code object that runs.
         const char* outerName = g_Execution.codeName;
         g_Execution.codeName = code->name;
         ProfileScope sample(PROFILE_CODE, uint32_t(code->index));
-        if (code->codeBuffer) {
-            if (g_CoreUpCalls.runBytecode) g_CoreUpCalls.runBytecode(code, self, other, result);
-        } else if (code->compiled && code->compiled->function) {
-            code->compiled->function(self, other);
-        }
+        if (code->codeBuffer && g_CoreUpCalls.runBytecode) g_CoreUpCalls.runBytecode(code, self, other, result);
         g_Execution.codeName = outerName;
     } else if (code->kind == CODE_KIND_CONSTANT && result) {
         Value_Release(result);

@@ -2,6 +2,8 @@
 #include "runner/instance/Event.h"
 
 #include "runner/core/CodeObject.h"
+#include "runner/instance/EventExecute.h"
+
 #include "runner/instance/Object.h"
 
 CurrentEvent g_CurrentEvent;
@@ -21,13 +23,4 @@ bool CEvent::LoadFromChunk(int32_t index)
     return true;
 }
 
-bool CEvent::Execute(CInstance* self, CInstance* other)
-{
-    bool relative = g_ArgumentRelative;
-    g_ArgumentRelative = false;
-    ScriptValue result = Value_MakeUndefined();
-    bool ok = Code_ExecuteOrError(self, other, code, &result);
-    Value_Release(&result);
-    g_ArgumentRelative = relative;
-    return ok;
-}
+bool CEvent::Execute(CInstance* self, CInstance* other) { return Event_ExecuteInline(this, self, other); }

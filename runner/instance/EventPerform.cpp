@@ -4,6 +4,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/EventExecute.h"
 #include "runner/instance/EventVisit.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Instance.h"
@@ -130,6 +131,10 @@ void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, i
 // The walk of Event_VisitListed with PerformEvent on each instance, the handler looked up once per object:
 // it is looked up again when the handler generation moves on, and an instance listed under an object it is
 // leaving (an object change waits) takes the whole path.
+// RunHandler would save the current event before each handler and put it back after it; here it is put
+// back once, before anything other than the walk itself runs: before a nesting error is reported, before
+// the whole path or the room-change filter runs, and when the object's walk ends. Only the visit rule and
+// the handler look-up, which do not read it, run between two handlers with the handler's event still set.
 void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
 {
     const EventObjectList& list = Event_ObjectList(type, subtype);
@@ -140,6 +145,8 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
         int32_t owner = objectIndex;
         CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
         uint64_t resolved = Object_HandlersGeneration();
+        const SavedEvent saved;
+        bool set = false; // a handler ran since the current event was last put back
         SLinkedList::Walk walk(object->instances);
         while (CInstance* instance = walk.Next()) {
             // The next instance's slot pointer and the fields the visit rule reads load while this one runs.
@@ -148,17 +155,31 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
                 __builtin_prefetch(&ahead->creationNumber);
             }
             if (!Event_Visitable(instance, pass)) continue;
-            if (instance->object_index != objectIndex) {
-                PerformEvent(instance, instance, type, subtype);
-                continue;
+            if (instance->object_index != objectIndex || PendingRoom != ROOM_NONE) {
+                if (set) saved.Restore(), set = false;
+                if (instance->object_index != objectIndex) {
+                    PerformEvent(instance, instance, type, subtype);
+                    continue;
+                }
+                if (!Event_PassesRoomChangeFilter(instance, type)) continue;
             }
-            if (PendingRoom != ROOM_NONE && !Event_PassesRoomChangeFilter(instance, type)) continue;
             if (Object_HandlersGeneration() != resolved) {
                 event = Event_FindHandler(objectIndex, type, subtype, &owner);
                 resolved = Object_HandlersGeneration();
             }
-            if (event) RunHandler(instance, instance, event, owner, type, subtype);
+            if (!event) continue;
+            if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH) {
+                if (set) saved.Restore(), set = false;
+                RunHandler(instance, instance, event, owner, type, subtype);
+                continue;
+            }
+            ++g_CurrentEvent.depth;
+            SetCurrent(owner, type, subtype);
+            set = true;
+            Event_ExecuteInline(event, instance, instance);
+            --g_CurrentEvent.depth;
         }
+        if (set) saved.Restore();
     }
 }
 

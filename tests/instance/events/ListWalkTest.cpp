@@ -3,6 +3,11 @@
 // over the same list, and the object deleted in the middle of its own walk.
 #include "tests/instance/events/EventTestSupport.h"
 
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/instance/EventNames.h"
+#include "tests/core/ValueTestSupport.h"
+
 namespace {
 
 class ListWalkTest : public EventWorld {
@@ -95,6 +100,78 @@ TEST_F(ListWalkTest, AParentChangedDuringTheWalkGivesTheRestTheNewHandler)
     Create(2);
     HandleStep(STEP_NORMAL);
     EXPECT_EQ(log, (std::vector<std::string>{"base", "other", "other"}));
+}
+
+// The walk sets the current event for every handler and puts the outer one back when the object's walk
+// ends, though a handler performs another event or leaves the current event changed.
+TEST_F(ListWalkTest, EachHandlerSeesItsOwnEventAndTheOuterOneComesBack)
+{
+    CObject* base = AddObject(0);
+    CObject* own = AddObject(1);
+    AddObject(2, 0); // inherits base's Step
+    std::vector<std::string> log;
+    auto note = [&](const char* who) {
+        log.push_back(std::string(who) + " " + std::to_string(g_CurrentEvent.object) + "/" +
+                      std::to_string(g_CurrentEvent.type) + "/" + std::to_string(g_CurrentEvent.number) + " " +
+                      std::to_string(g_Execution.objectIndex) + "/" + std::to_string(g_Execution.eventType) + "/" +
+                      std::to_string(g_Execution.eventNumber));
+    };
+    CInstance *a = nullptr, *b = nullptr;
+    On(base, EVENT_STEP, STEP_NORMAL, [&](CInstance* self, CInstance*) {
+        note("step");
+        if (self == a) PerformEvent(self, self, EVENT_OTHER, 10);
+        if (self == b) g_CurrentEvent.object = 99, g_Execution.eventType = 99;
+    });
+    On(base, EVENT_OTHER, 10, [&](CInstance*, CInstance*) { note("other"); });
+    On(own, EVENT_STEP, STEP_NORMAL, [&](CInstance*, CInstance*) { note("own"); });
+    Object_BuildEventLists();
+    a = Create(2), b = Create(2);
+    Create(2);
+    Create(1);
+    g_CurrentEvent.object = g_Execution.objectIndex = 7;
+    g_CurrentEvent.type = g_Execution.eventType = EVENT_DRAW;
+    g_CurrentEvent.number = g_Execution.eventNumber = 0;
+    HandleStep(STEP_NORMAL);
+    const std::string step = "0/3/0 0/3/0";
+    EXPECT_EQ(log, (std::vector<std::string>{"own 1/3/0 1/3/0", "step " + step, "other 0/7/10 0/7/10", "step " + step,
+                                             "step " + step}));
+    EXPECT_EQ(g_CurrentEvent.object, 7);
+    EXPECT_EQ(g_CurrentEvent.type, EVENT_DRAW);
+    EXPECT_EQ(g_Execution.objectIndex, 7);
+    EXPECT_EQ(g_Execution.eventType, EVENT_DRAW);
+    EXPECT_EQ(g_CurrentEvent.depth, 0);
+}
+
+// A nesting error met in the middle of a walk is reported for the event outside the walk, as before
+// any handler ran.
+TEST_F(ListWalkTest, ANestingErrorInTheWalkNamesTheOuterEvent)
+{
+    ErrorCapture capture;
+    g_CoreUpCalls.errorNames.eventDisplayName = [](int32_t type, int32_t subtype) {
+        return std::string(Event_Name(type, subtype));
+    };
+    g_CoreUpCalls.errorNames.objectName = Object_GetName;
+    CObject* walked = AddObject(0);
+    walked->SetName("obj_walked");
+    AddObject(1)->SetName("obj_outer");
+    int runs = 0;
+    On(walked, EVENT_STEP, STEP_NORMAL, [&](CInstance*, CInstance*) {
+        ++runs;
+        g_CurrentEvent.depth = EVENT_MAX_DEPTH + 1; // the next instance goes one level too deep
+    });
+    Object_BuildEventLists();
+    Create(0), Create(0);
+    g_CurrentEvent.object = g_Execution.objectIndex = 1;
+    g_CurrentEvent.type = g_Execution.eventType = EVENT_OTHER;
+    g_CurrentEvent.number = g_Execution.eventNumber = 10;
+    HandleStep(STEP_NORMAL);
+    EXPECT_EQ(runs, 1);
+    EXPECT_NE(capture.text().find("PerformEvent recursion depth failure"), std::string::npos);
+    EXPECT_NE(capture.text().find("of Other Event: User Defined 0\nfor object obj_outer"), std::string::npos);
+    EXPECT_EQ(g_CurrentEvent.object, 1);
+    EXPECT_EQ(g_CurrentEvent.type, EVENT_OTHER);
+    g_CurrentEvent.depth = 0;
+    g_CoreUpCalls.errorNames = {};
 }
 
 } // namespace
