@@ -9,6 +9,7 @@
 
 class CInstance;
 struct QZObjectBase;
+struct ScriptValue;
 enum PhysicsVariable : int32_t; // builtinvars/BuiltinVariableState.h
 class CSkeletonInstance;
 
@@ -78,6 +79,9 @@ struct InstanceHooks {
     // Name-keyed mode (scriptobj): a new instance or global object gets its list, an instance also its
     // built-in variables as accessor properties; does nothing while the mode is off.
     void (*nameKeyedObject)(QZObjectBase* object) = nullptr;
+    // Name-keyed mode: out becomes a callable object value for the built-in function of that name; false
+    // when no built-in has the name.
+    bool (*builtinFunctionValue)(const char* name, ScriptValue* out) = nullptr;
 };
 extern InstanceHooks g_InstanceHooks;
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out);

@@ -13,6 +13,8 @@ class SaveReader;
 struct INameKeyedList : IOwnedObject {
     virtual bool GetById(int32_t id, int32_t index, ScriptValue* out) const = 0;
     virtual bool SetById(int32_t id, int32_t index, const ScriptValue* value) = 0;
+    // The entry keyed by the name's text, copied into out (out released first); false when there is none.
+    virtual bool GetByName(const char* name, ScriptValue* out) const = 0;
     virtual void CopyFrom(const INameKeyedList& other) = 0;
     virtual void WriteToBuffer(SaveWriter& out) const = 0;
     virtual bool ReadFromBuffer(SaveReader& in) = 0;

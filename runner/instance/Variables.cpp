@@ -76,9 +76,17 @@ bool Variable_SetValue(CInstance* instance, int32_t id, int32_t index, const Scr
 
 bool Variable_GetGlobal(int32_t id, int32_t index, ScriptValue* out)
 {
-    if (INameKeyedList* list = ListOnly(g_Globals.global)) return list->GetById(id, index, out);
-    ScriptValue* slot = UserSlot(g_Globals.global, id);
-    return slot && Value_CopyIndexed(out, slot, index);
+    QZObjectBase* global = g_Globals.global;
+    if (INameKeyedList* list = ListOnly(global)) return list->GetById(id, index, out);
+    ScriptValue* slot = UserSlot(global, id);
+    bool found = slot && Value_CopyIndexed(out, slot, index);
+    if (!global || !global->varList || id < VARIABLE_USER_BASE || (found && out->Kind() != VALUE_UNSET)) return found;
+    // Name-keyed mode: an unset slot falls back to the entry of the global's name in the global object's
+    // list, then to a callable object for a built-in function of that name.
+    const char* name = Variable_NameOfId(nullptr, VARIABLE_SCOPE_GLOBAL, id);
+    if (global->varList->GetByName(name, out)) return true;
+    if (g_InstanceHooks.builtinFunctionValue && g_InstanceHooks.builtinFunctionValue(name, out)) return true;
+    return found;
 }
 
 void Variable_SetGlobal(int32_t id, int32_t index, const ScriptValue* value)

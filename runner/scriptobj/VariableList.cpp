@@ -173,6 +173,16 @@ bool CVariableList::SetById(int32_t id, int32_t index, const ScriptValue* value)
     return !g_ArrayOutOfRange.flag;
 }
 
+bool CVariableList::GetByName(const char* name, ScriptValue* out) const
+{
+    const CVariableListNode* node = FindByName(name);
+    if (!node) return false;
+    // A counted copy: the caller releases out, and the entry keeps its own reference.
+    Value_Release(out);
+    Value_CopyInto(out, &node->value);
+    return true;
+}
+
 CVariableListNode* CVariableList::FindByName(const char* name) const
 {
     if (!name) return nullptr;

@@ -29,6 +29,7 @@ public:
     // An absent id reads real 0 (true), or the unset marker 12345678.9 (false) when the game asks for it.
     bool GetById(int32_t id, int32_t index, ScriptValue* out) const override;
     bool SetById(int32_t id, int32_t index, const ScriptValue* value) override;
+    bool GetByName(const char* name, ScriptValue* out) const override;
     // Hash equal to the name's CRC-32 and a string key of the same text.
     CVariableListNode* FindByName(const char* name) const;
     CVariableListNode* FindByKey(const ScriptValue* key) const;

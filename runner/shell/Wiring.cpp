@@ -184,6 +184,7 @@ void Wire_Instance()
     hooks.skeletonPair = Skeleton_InstancePair;
     hooks.skeletonCopy = Skeleton_CopyForInstance;
     hooks.nameKeyedObject = JS_NameKeyedObject; // lists and built-in accessors of name-keyed mode
+    hooks.builtinFunctionValue = JS_BuiltinFunctionValue; // a global's name that only a built-in has
 
     BuiltinVariableHooks& variables = hooks.variables;
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds

@@ -297,6 +297,24 @@ TEST_F(ScriptObjectRun, ThisAndOtherAreObjectValuesOfSelfAndOther)
     delete instance;
 }
 
+// A plain run's own locals start with its self in slot 0; locals a caller gives are left as they are.
+TEST_F(ScriptObjectRun, SlotZeroOfARunsOwnLocalsHoldsItsSelf)
+{
+    auto* instance = new CInstance(0, 0, 100001, 0, false);
+    TestCode code(Assembler().pushL("l0", 0).ret(V), "scr_slot0");
+    ScriptValue result = Value_MakeUndefined();
+    ASSERT_TRUE(VM_ExecCode(code.code.get(), instance, instance, &result));
+    EXPECT_EQ(result.Kind(), VALUE_OBJECT);
+    EXPECT_EQ(result.obj, instance);
+
+    QZObjectBase* given = QZObjectBase_Alloc(8, VALUE_UNSET, true);
+    given->slots[0] = Value_MakeReal(3);
+    ASSERT_TRUE(VM_ExecCode(code.code.get(), instance, instance, &result, given));
+    EXPECT_EQ(Text(result), "3");
+    QZObjectBase_Free(given);
+    delete instance;
+}
+
 TEST_F(ScriptObjectRun, CallvRunsScriptAndNativeFunctionsWithTheirThisAndArguments)
 {
     // A script function: self is the this-object; the first argument read through the arguments object

@@ -13,7 +13,7 @@
 #include "runner/instance/ObjectBase.h"
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/FunctionInternals.h"
-#include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/Functions.h"
 
 #include <algorithm>
@@ -114,6 +114,14 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     f.pc = code->entryOffset;
     f.locals = locals ? locals : NewLocals(code->localCount);
     f.ownsLocals = !locals;
+    // Name-keyed mode: slot 0 of a run's own locals holds the object it runs for, as an object value.
+    if (f.ownsLocals && self && ObjectModel_Active() && f.locals->slots && f.locals->slotCount > 0) {
+        ScriptValue* first = &f.locals->slots[0];
+        Value_Release(first);
+        first->kind = VALUE_OBJECT;
+        first->flags = 5;
+        first->obj = self;
+    }
     g_Run.current = &f;
     ++g_Run.nested;
     // The arguments the caller set (a script run through Script_Perform) are what argument0 .. read.

@@ -3,6 +3,7 @@
 // properties, and the options' flag 0x400000 decides what an absent variable reads.
 #include <gtest/gtest.h>
 
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/Console.h"
 #include "runner/core/SaveStream.h"
@@ -13,6 +14,7 @@
 #include "runner/scriptobj/GarbageCollector.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/Properties.h"
+#include "runner/scriptobj/ScriptObject.h"
 #include "runner/scriptobj/VariableList.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
@@ -100,6 +102,56 @@ TEST_F(NameKeyedGame, AbsentVariablesReadZeroOrTheUnsetMarkerByTheOptions)
         EXPECT_TRUE(Variable_GetGlobal(VARIABLE_USER_BASE + 7, ARRAY_INDEX_NONE, &out));
         EXPECT_DOUBLE_EQ(out.real, 5.0);
     }
+}
+
+void AnswerSeven(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue*) { Value_SetReal(&result, 7.0); }
+
+// A global with slots reads its slot; left unset, its name is looked up in the global object's list, then
+// among the built-in functions (a callable object), and otherwise stays unset.
+TEST_F(NameKeyedGame, AnUnsetGlobalSlotFallsBackToItsNameInTheListThenToABuiltin)
+{
+    ASSERT_TRUE(Load(0x890 | kScriptObjects, 0));
+    Variable_ResetNames();
+    Variable_SetFormatVersion(15);
+    Variable_InitNameTables(4, 4);
+    const char* names[4] = {"held", "listed", "answer_seven", "nothing"};
+    for (int32_t i = 0; i < 4; ++i) Variable_AddName(names[i], VARIABLE_SCOPE_GLOBAL, i);
+    Variable_InitGlobals(4, 4);
+    QZObjectBase* global = Variable_GlobalObject();
+    ASSERT_NE(global->varList, nullptr);
+    ASSERT_GT(global->slotCount, 3);
+    int32_t number = Code_Function_Add("answer_seven", AnswerSeven, 0, 0);
+    ASSERT_GE(number, 0);
+
+    ScriptValue four = Value_MakeReal(4.0);
+    Variable_SetGlobal(VARIABLE_USER_BASE + 0, ARRAY_INDEX_NONE, &four);
+    auto* list = static_cast<CVariableList*>(global->varList);
+    Value_InitString(&list->Insert(CVariableList_NewNode("listed"))->value, "from the list");
+    Value_InitString(&list->Insert(CVariableList_NewNode("held"))->value, "shadowed by the slot");
+
+    ScriptValue out = Value_MakeUndefined();
+    EXPECT_TRUE(Variable_GetGlobal(VARIABLE_USER_BASE + 0, ARRAY_INDEX_NONE, &out));
+    EXPECT_DOUBLE_EQ(out.real, 4.0);
+
+    EXPECT_TRUE(Variable_GetGlobal(VARIABLE_USER_BASE + 1, ARRAY_INDEX_NONE, &out));
+    ASSERT_EQ(out.Kind(), VALUE_STRING);
+    EXPECT_STREQ(Value_GetStringText(&out), "from the list");
+    Value_Free(&out); // a counted copy: the entry keeps its text
+    EXPECT_STREQ(Value_GetStringText(&list->FindByName("listed")->value), "from the list");
+
+    EXPECT_TRUE(Variable_GetGlobal(VARIABLE_USER_BASE + 2, ARRAY_INDEX_NONE, &out));
+    ASSERT_EQ(out.Kind(), VALUE_OBJECT);
+    ASSERT_NE(out.obj, nullptr);
+    const ScriptValue* call = JS_FindInternal(out.obj, "[[Call_Cpp]]");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->ptr, reinterpret_cast<void*>(&AnswerSeven));
+    ScriptValue result = Value_MakeUndefined();
+    reinterpret_cast<BuiltinFunction>(call->ptr)(result, nullptr, nullptr, 0, nullptr);
+    EXPECT_DOUBLE_EQ(result.real, 7.0);
+    Value_Free(&out);
+
+    Variable_GetGlobal(VARIABLE_USER_BASE + 3, ARRAY_INDEX_NONE, &out);
+    EXPECT_EQ(out.Kind(), VALUE_UNSET);
 }
 
 TEST_F(NameKeyedGame, InstancesCarryAccessorsForTheirBuiltinVariables)
