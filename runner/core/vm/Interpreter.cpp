@@ -263,7 +263,7 @@ void VM_RunScriptFunction(QZObjectBase* function, QZObjectBase* self, ScriptValu
     QZObjectBase* environment = EnvironmentFor(code, scope, arguments);
     ScriptArguments caller = g_ScriptArguments;
     g_ScriptArguments = {args, argc};
-    CInstance* instance = static_cast<CInstance*>(self);
+    CInstance* instance = VM_AsFrameSelf(self);
     VM_ExecCode(code, instance, instance, out, environment);
     g_ScriptArguments = caller;
     ReleaseLocals(environment);

@@ -14,6 +14,12 @@ class CCode;
 class CInstance;
 struct QZObjectBase;
 
+// A frame's self and other are instances, except where the game selects script objects: there a plain
+// object runs as self too (a function's this, with over an object). The frame keeps it under the instance
+// type without claiming it is one (no checked downcast); whatever reads instance fields through a frame asks
+// the object's kind first.
+inline CInstance* VM_AsFrameSelf(QZObjectBase* object) { return reinterpret_cast<CInstance*>(object); }
+
 // A try statement of the code now running: where a throw inside resumes (-1 = none) and the stack
 // height and with-record count it cuts back to first.
 struct VMTryRecord {

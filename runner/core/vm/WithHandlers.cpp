@@ -48,7 +48,7 @@ void PushObjectEnv(VMFrame& f)
     record.savedSelf = f.self;
     record.savedOther = f.other;
     f.other = f.self;
-    f.self = static_cast<CInstance*>(object);
+    f.self = VM_AsFrameSelf(object);
     record.marker = f.stack.Top();
     f.stack.PushWord(VM_TAG_ENV, static_cast<uint32_t>(f.envs.size()));
     f.envs.push_back(std::move(record));
