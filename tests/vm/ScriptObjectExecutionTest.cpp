@@ -5,10 +5,12 @@
 #include <functional>
 
 #include "runner/core/CompiledHooks.h"
+#include "runner/core/profiler/Profiler.h"
 #include "runner/core/vm/VMStack.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/scriptobj/Exceptions.h"
+#include "runner/scriptobj/FunctionInternals.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/Properties.h"
@@ -341,6 +343,52 @@ TEST_F(ScriptObjectRun, CallvRunsScriptAndNativeFunctionsWithTheirThisAndArgumen
     g_Recursive = JS_CreateNativeFunction(T_Native, 0, false);
     TestCode native(a);
     EXPECT_EQ(Run(native), "41");
+}
+
+// A script function called through callv, and one called through JS_CallFunction, is each one profiler
+// sample of its code's index, ended when the call returns.
+TEST_F(ScriptObjectRun, ScriptFunctionCallsAreProfilerSamplesOfTheirCode)
+{
+    Assembler body;
+    PushNumber(body, 5).ret(V);
+    QZObjectBase* f = ScriptFunction(0, body, "scr_sampled");
+    const ScriptValue* script = JS_OwnPointer(f, "[[Call_Script]]");
+    ASSERT_NE(script, nullptr);
+    CCode* sampled = static_cast<CScript*>(script->ptr)->code;
+    uint32_t key = (uint32_t{PROFILE_CODE} << 28) | (static_cast<uint32_t>(sampled->index) & 0x0FFFFFFFu);
+    auto samples = [&] {
+        int64_t calls = 0;
+        for (const ProfilerNode& n : g_Profiler.nodes)
+            if (n.key == key) calls += n.calls;
+        return calls;
+    };
+    std::string path = ::testing::TempDir() + "callv_profile.txt";
+    g_Profiler.Start(path.c_str(), 0);
+    g_Profiler.BeginFrame();
+    ASSERT_TRUE(g_ProfilerFrameSampling);
+    int32_t before = g_Profiler.current;
+
+    g_Recursive = f;
+    Code_Function_Add("t_function", [](ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) {
+        Value_SetObject(&r, g_Recursive);
+    }, 0, 0);
+    QZObjectBase* target = NewObject();
+    g_Target = target;
+    Assembler a;
+    a.call("t_target", 0).call("t_function", 0).raw(0xD9u << 24 | V << 16 | 0).ret(V);
+    TestCode code(a);
+    EXPECT_EQ(Run(code), "5");
+    EXPECT_EQ(samples(), 1);
+    EXPECT_EQ(g_Profiler.current, before); // the sample was ended
+
+    ScriptValue out = Value_MakeUndefined();
+    EXPECT_EQ(JS_CallFunction(target, &out, f, 0, nullptr), 0);
+    EXPECT_EQ(out.real, 5);
+    EXPECT_EQ(samples(), 2);
+    EXPECT_EQ(g_Profiler.current, before);
+    g_Profiler.EndFrame();
+    g_Profiler.Stop();
+    std::remove(path.c_str());
 }
 
 TEST_F(ScriptObjectRun, RecursionThroughCallFunctionMeetsTheNestedRunCap)

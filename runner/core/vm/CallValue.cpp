@@ -79,7 +79,7 @@ void VM_CallThroughValue(VMFrame& f, int32_t count)
             return VM_PushValue(f, Value_MakeReal(0.0));
         }
         QZObjectBase* environment = VM_NewEnvironment(code, callee, static_cast<int32_t>(arguments.size()), arguments.data());
-        return VM_EnterScript(f, code, std::move(arguments), environment, VM_AsFrameSelf(self));
+        return VM_EnterScript(f, code, std::move(arguments), environment, VM_AsFrameSelf(self), true);
     }
     ScriptValue result = Value_MakeUndefined();
     reinterpret_cast<JSNativeFn>(native->ptr)(result, self, self, static_cast<int32_t>(arguments.size()), arguments.data());

@@ -13,6 +13,7 @@
 #include "runner/instance/ObjectBase.h"
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/FunctionInternals.h"
+#include "runner/core/profiler/Profiler.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/Functions.h"
 
@@ -161,7 +162,7 @@ void VM_RunCodeObject(CCode* code, CInstance* self, CInstance* other, ScriptValu
 void VM_MakeCurrent(VMFrame& frame) { g_Run.current = &frame; }
 
 void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals,
-                    CInstance* self)
+                    CInstance* self, bool profile)
 {
     if (f.Depth() >= VM_MAX_CALL_DEPTH || !f.stack.Reserve(1)) {
         for (ScriptValue& a : arguments) Value_Release(&a);
@@ -199,6 +200,10 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
     f.locals = locals ? locals : NewLocals(code->localCount);
     f.ownsLocals = true;
     if (self) f.self = f.other = self;
+    if (profile && g_ProfilerFrameSampling) {
+        g_Profiler.BeginSample(PROFILE_CODE, static_cast<uint32_t>(code->index));
+        r.profiled = true;
+    }
 }
 
 void VM_PopCallFrame(VMFrame& f)
@@ -222,6 +227,7 @@ void VM_PopCallFrame(VMFrame& f)
     g_ScriptArguments = r.arguments;
     Variable_SetArgumentFrame(r.argumentFrame.values, r.argumentFrame.count);
     g_StackTraceHead = r.trace.previous;
+    if (r.profiled && g_ProfilerFrameSampling) g_Profiler.EndSample();
     f.calls.pop_back();
 }
 
@@ -264,7 +270,7 @@ void VM_RunScriptFunction(QZObjectBase* function, QZObjectBase* self, ScriptValu
     ScriptArguments caller = g_ScriptArguments;
     g_ScriptArguments = {args, argc};
     CInstance* instance = VM_AsFrameSelf(self);
-    VM_ExecCode(code, instance, instance, out, environment);
+    VM_ExecCode(code, instance, instance, out, environment); // JS_CallFunction times it as a sample
     g_ScriptArguments = caller;
     ReleaseLocals(environment);
 }

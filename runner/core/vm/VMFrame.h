@@ -46,6 +46,7 @@ struct VMCallRecord {
     ArgumentFrame argumentFrame{};            // the caller's
     StackTraceFrame trace{};
     std::vector<VMTryRecord> tries; // the caller's
+    bool profiled = false;          // a profiler sample was begun for the call, ended when it returns
 };
 
 // A with-block: what it restores and the instances still to visit (by id, checked at each visit).

@@ -16,8 +16,9 @@ void VM_CountBranch();
 void VM_MakeCurrent(VMFrame& frame);
 // Enters a script's code inside the run with its arguments (first argument first); a script function
 // gives its own environment (which the call then owns) and its this-object as self and other.
+// With `profile`, the call is timed as a profiler sample of the code's index while the profiler runs.
 void VM_EnterScript(VMFrame& frame, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals = nullptr,
-                    CInstance* self = nullptr);
+                    CInstance* self = nullptr, bool profile = false);
 // Ends the run with the "Stack overflow..." message box (a push past the cap, calls or runs nested too deep).
 void VM_StackOverflow(VMFrame& frame);
 // Whether the top item is of the type (a runtime error when it is not).
