@@ -50,6 +50,7 @@ void CollectorPass(benchmark::State& state)
     bench::StartInstanceWorld(kFunctions);
     DS_Reset();
     ObjectModel_Start();
+    JS_InitBuiltinObjects();
     // 5,000 objects on 100 instances, 5,000 in 10 ds_lists.
     for (int i = 0; i < 100; ++i) {
         CInstance* inst = RoomList_CreateInstance(0, 0, -1);

@@ -5,9 +5,8 @@
 #include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/Properties.h"
 
-namespace {
 // Object.prototype is bare: it carries the default internal methods every plain object inherits.
-QZObjectBase* MakeObjectPrototype()
+QZObjectBase* JS_MakeObjectPrototype()
 {
     QZObjectBase* p = JS_NewObjectBase();
     JS_AddNull(p, "[[Prototype]]", VALUE_FLAG_CONFIGURABLE | VALUE_FLAG_WRITABLE);
@@ -19,6 +18,7 @@ QZObjectBase* MakeObjectPrototype()
     return p;
 }
 
+namespace {
 void NoOperation(ScriptValue&, QZObjectBase*, QZObjectBase*, int, ScriptValue*) {}
 
 QZObjectBase* MakeFunctionPrototype(QZObjectBase* objectPrototype)
@@ -34,7 +34,7 @@ QZObjectBase* MakeFunctionPrototype(QZObjectBase* objectPrototype)
 
 void JS_InitBuiltinObjects()
 {
-    QZObjectBase* objectPrototype = MakeObjectPrototype();
+    QZObjectBase* objectPrototype = JS_MakeObjectPrototype();
     JS_SetObjectPrototype(objectPrototype);
     JS_SetFunctionPrototype(MakeFunctionPrototype(objectPrototype));
 }

@@ -28,7 +28,6 @@ void ObjectModel_Start()
 {
     g_Active = true;
     JS_NameKeyedObject(Variable_GlobalObject()); // made before the general information was read
-    JS_InitBuiltinObjects();
 }
 
 void ObjectModel_Reset()

@@ -27,6 +27,7 @@ protected:
         InstanceWorld::SetUp();
         DS_Reset();
         ObjectModel_Start();
+        JS_InitBuiltinObjects();
         AddObject(0);
     }
     void TearDown() override

@@ -21,6 +21,7 @@ protected:
         const char* slots[4] = {"s0", "s1", "s2", "s3"};
         for (int i = 0; i < 4; ++i) Variable_AddName(slots[i], VARIABLE_SCOPE_INSTANCE, i);
         ObjectModel_Start();
+        JS_InitBuiltinObjects();
     }
     void TearDown() override
     {

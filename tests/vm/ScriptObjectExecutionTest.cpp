@@ -102,6 +102,7 @@ protected:
         hooks.findHandler = VM_FindExceptionHandler;
         ObjectModel_SetHooks(hooks);
         ObjectModel_Start();
+        JS_InitBuiltinObjects();
         VM_InstallObjectHooks();
         g_Boxes = 0;
         g_CoreUpCalls.errorDisplay.messageBox = [](const char*, const char* caption) {

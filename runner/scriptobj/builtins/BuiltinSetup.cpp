@@ -173,8 +173,6 @@ void JS_InitBuiltinObjectSet()
 
 void JS_ResetBuiltinObjectSet()
 {
-    JS_SetObjectPrototype(nullptr);
-    JS_SetFunctionPrototype(nullptr);
     for (int t = 0; t < JS_ERROR_TYPES; ++t) JS_SetErrorPrototype(static_cast<JSErrorType>(t), nullptr);
     JS_SetWrapperConstructors(JSWrapperConstructors{});
     JS_Builtins() = JSBuiltinObjects{};

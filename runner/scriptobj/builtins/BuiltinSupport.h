@@ -60,7 +60,8 @@ void JS_String_Construct(ScriptValue& result, QZObjectBase* self, QZObjectBase* 
 
 // The whole set of built-in objects in its twelve steps (Function, the globals, Object, Array, String,
 // Math, Boolean, the errors, Number, Date, RegExp, JSON), and the reset of what it keeps. Name-keyed mode
-// must be on (ObjectModel_Start); the set replaces the two bare prototypes the mode starts with.
+// must be on (ObjectModel_Start); the set makes the shared prototypes itself. The reset forgets what the set
+// keeps beyond the two prototypes, which ObjectModel_Reset forgets.
 void JS_InitBuiltinObjectSet();
 void JS_ResetBuiltinObjectSet();
 

@@ -4,6 +4,7 @@
 
 #include "runner/instance/Variables.h"
 #include "runner/scriptobj/Descriptors.h"
+#include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/PropertyIterator.h"
 #include "runner/scriptobj/builtins/ArrayStore.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
@@ -380,11 +381,7 @@ void JS_InitFunctionObject()
 
 void JS_InitObjectObject()
 {
-    // Object.prototype is made bare: it carries the default internal methods every plain object inherits.
-    QZObjectBase* prototype = JS_NewObjectBase();
-    JS_AddNull(prototype, "[[Prototype]]", JS_ATTR_METHOD);
-    JS_AddString(prototype, "[[Class]]", "Object", 0);
-    JS_AddBool(prototype, "[[Extensible]]", true, 0);
+    QZObjectBase* prototype = JS_MakeObjectPrototype();
     QZObjectBase* object = JS_CreateNativeFunction(Object_Call, 0, false);
     JS_AddInt(object, "length", 1, 0);
     JS_Builtins().objectConstructor = object;
@@ -399,9 +396,6 @@ void JS_InitObjectObject()
                    {"isPrototypeOf", Object_isPrototypeOf},
                    {"propertyIsEnumerable", Object_propertyIsEnumerable}};
     for (const auto& m : methods) Builtin_Method(prototype, m.name, m.routine, 0);
-    JS_AddPointer(prototype, "[[GetOwnProperty]]", reinterpret_cast<void*>(&JS_DefaultGetOwnProperty), 0);
-    JS_AddPointer(prototype, "[[Delete]]", reinterpret_cast<void*>(&JS_DefaultDelete), 0);
-    JS_AddPointer(prototype, "[[DefineOwnProperty]]", reinterpret_cast<void*>(&JS_DefaultDefineOwnProperty), 0);
     JS_SetObjectPrototype(prototype);
     JS_AddObject(JS_FunctionPrototype(), "[[Prototype]]", prototype, 0);
 
