@@ -39,13 +39,16 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
     isLoose_.assign(count_, 0);
     entries_.clear();
 
-    // The grid spans the boxes but the outermost 1/32 on each side, so that a few instances far away
-    // do not make the cells coarse; boxes beyond its edge are filed in its edge cells.
     // Cells are as wide as the median box and as high as the median box, so that a few large boxes keep
     // the rest apart. The grid spans the boxes but the outermost 1/32 on each side, so that a few instances
     // far away do not make the cells coarse; boxes beyond its edge are filed in its edge cells.
-    std::vector<int32_t> lefts, rights, tops, bottoms;
-    std::vector<int64_t> widths, heights;
+    auto& lefts = scratch_.lefts;
+    auto& rights = scratch_.rights;
+    auto& tops = scratch_.tops;
+    auto& bottoms = scratch_.bottoms;
+    auto& widths = scratch_.widths;
+    auto& heights = scratch_.heights;
+    lefts.clear(), rights.clear(), tops.clear(), bottoms.clear(), widths.clear(), heights.clear();
     for (const CollisionBoxEntry& b : boxes) {
         if (Inverted(b)) continue;
         lefts.push_back(b.left), rights.push_back(b.right), tops.push_back(b.top), bottoms.push_back(b.bottom);
@@ -81,7 +84,8 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
 
     // Counting sort of the filed entries by cell; each cell lists its entries in entry order.
     cellStart_.assign(size_t(columns_) * size_t(rows_) + 1, 0);
-    std::vector<CellRange> ranges(count_);
+    std::vector<CellRange>& ranges = scratch_.ranges;
+    ranges.resize(count_);
     for (size_t i = 0; i < count_; ++i) {
         const CollisionBoxEntry& b = boxes[i];
         CellRange r = CellsOf(b);
@@ -96,7 +100,8 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
     }
     for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     entries_.resize(cellStart_.back());
-    std::vector<uint32_t> cursor(cellStart_.begin(), cellStart_.end() - 1);
+    std::vector<uint32_t>& cursor = scratch_.cursor;
+    cursor.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (size_t i = 0; i < count_; ++i) {
         if (isLoose_[i]) continue;
         const CellRange& r = ranges[i];

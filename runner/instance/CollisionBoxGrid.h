@@ -39,4 +39,11 @@ private:
     std::vector<uint32_t> entries_;
     std::vector<uint32_t> loose_;
     std::vector<uint8_t> isLoose_;
+    // The working arrays of Build, kept with their room from build to build.
+    struct BuildScratch {
+        std::vector<int32_t> lefts, rights, tops, bottoms;
+        std::vector<int64_t> widths, heights;
+        std::vector<CellRange> ranges;
+        std::vector<uint32_t> cursor;
+    } scratch_;
 };

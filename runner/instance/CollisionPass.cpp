@@ -13,6 +13,7 @@
 #include "runner/instance/Object.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -55,9 +56,10 @@ void Collision_Response(CInstance* a, CInstance* b)
 
 namespace {
 
-// The boxes of the second object's instances in one contiguous array: the inner loop rejects pairs whose
-// boxes do not overlap without touching the instances. Only events change boxes, and events run only in
-// a response, so the entries of the instances that moved in a response are refreshed after it.
+// Each side of a pair as the pass reads it: the instances in list order and their boxes in one contiguous
+// array, so that the grid and the rejection of pairs whose boxes do not overlap never touch an instance.
+// An instance is read only for a pair whose boxes overlap. Only events change boxes, and events run only
+// in a response, so the entries of the instances that moved in a response are refreshed after it.
 using BoxEntry = CollisionBoxEntry;
 
 BoxEntry BoxOf(CInstance* inst)
@@ -67,7 +69,7 @@ BoxEntry BoxOf(CInstance* inst)
 }
 
 // Instances whose box may have changed during the events of one response, reported by the instances
-// (Collision_NoteMoved) while the pass runs; past the limit the whole array is refreshed.
+// (Collision_NoteMoved) while the pass runs; past the limit the whole arrays are refreshed.
 constexpr size_t kMovedLimit = 16;
 struct MoveWatch {
     CInstance* moved[kMovedLimit];
@@ -89,9 +91,19 @@ private:
     bool outer_;
 };
 
-// The second object's side of one pair: its instances, their boxes, where each instance sits in the list
-// (made when a response first moves something; an instance listed twice has two places) and, for large
-// pairs, the grid over the boxes.
+// How far ahead of its use an instance starts loading: the instances are separate heap objects, and a
+// pass over thousands of them waits on memory unless several loads are under way at once.
+constexpr size_t kAhead = 8;
+
+void PrefetchBox(const CInstance* inst)
+{
+    __builtin_prefetch(&inst->bboxDirty);
+    __builtin_prefetch(&inst->bboxLeft);
+}
+
+// One object's side of one pair: its instances, their boxes, where each instance sits in the list (made
+// when a response first moves something; an instance listed twice has two places) and, for the second
+// object of a large pair, the grid over the boxes.
 struct PairSide {
     std::vector<CInstance*> instances;
     std::vector<BoxEntry> boxes;
@@ -99,37 +111,88 @@ struct PairSide {
     CollisionBoxGrid grid;
     bool gridded = false;
 
+    // Starts the side of a new pair (the arrays keep their room from the pair before).
+    void Take(const CObject* object)
+    {
+        TakeInstances(object, instances);
+        places.clear();
+        gridded = false;
+    }
     void Snapshot()
     {
-        boxes.resize(instances.size());
-        for (size_t i = 0; i < instances.size(); ++i) boxes[i] = BoxOf(instances[i]);
+        const size_t count = instances.size();
+        boxes.resize(count);
+        for (size_t i = 0; i < count && i < kAhead; ++i) PrefetchBox(instances[i]);
+        for (size_t i = 0; i < count; ++i) {
+            if (i + kAhead < count) PrefetchBox(instances[i + kAhead]);
+            boxes[i] = BoxOf(instances[i]);
+        }
         if (gridded) grid.Build(boxes);
     }
+    void RefreshMoved()
+    {
+        if (g_Watch.overflow) {
+            Snapshot();
+            return;
+        }
+        if (places.empty()) {
+            places.reserve(instances.size());
+            for (size_t i = 0; i < instances.size(); ++i) places.emplace_back(instances[i], uint32_t(i));
+            std::sort(places.begin(), places.end());
+        }
+        for (size_t m = 0; m < g_Watch.count; ++m) {
+            auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(g_Watch.moved[m], uint32_t(0)));
+            for (; at != places.end() && at->first == g_Watch.moved[m]; ++at) {
+                boxes[at->second] = BoxOf(at->first);
+                if (gridded) grid.NoteChanged(at->second);
+            }
+        }
+        if (gridded && grid.Crowded()) grid.Build(boxes);
+    }
+};
+
+// Both sides of one pair.
+struct PairSides {
+    PairSide first, second;
+
     // Answers whether any entry was refreshed.
     bool RefreshMoved()
     {
         const bool any = g_Watch.overflow || g_Watch.count > 0;
-        if (g_Watch.overflow) {
-            Snapshot();
-        } else if (g_Watch.count > 0) {
-            if (places.empty()) {
-                places.reserve(instances.size());
-                for (size_t i = 0; i < instances.size(); ++i) places.emplace_back(instances[i], uint32_t(i));
-                std::sort(places.begin(), places.end());
-            }
-            for (size_t m = 0; m < g_Watch.count; ++m) {
-                auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(g_Watch.moved[m], uint32_t(0)));
-                for (; at != places.end() && at->first == g_Watch.moved[m]; ++at) {
-                    boxes[at->second] = BoxOf(at->first);
-                    if (gridded) grid.NoteChanged(at->second);
-                }
-            }
-            if (gridded && grid.Crowded()) grid.Build(boxes);
+        if (any) {
+            first.RefreshMoved();
+            second.RefreshMoved();
         }
         g_Watch.count = 0;
         g_Watch.overflow = false;
         return any;
     }
+};
+
+// The arrays of the passes under way (a Collision event may start a pass of its own), kept with their room
+// from pass to pass: made anew for every pair, arrays of tens of kilobytes went back to the system at its
+// end and the next pair faulted their pages in again.
+struct PassArrays {
+    PairSides sides;
+    std::vector<uint32_t> candidates;
+};
+std::vector<std::unique_ptr<PassArrays>> g_Arrays;
+size_t g_ArraysInUse = 0;
+
+class PassArraysScope {
+public:
+    PassArraysScope()
+    {
+        if (g_ArraysInUse == g_Arrays.size()) g_Arrays.push_back(std::make_unique<PassArrays>());
+        arrays_ = g_Arrays[g_ArraysInUse++].get();
+    }
+    ~PassArraysScope() { --g_ArraysInUse; }
+    PassArraysScope(const PassArraysScope&) = delete;
+    PassArraysScope& operator=(const PassArraysScope&) = delete;
+    PassArrays& arrays() const { return *arrays_; }
+
+private:
+    PassArrays* arrays_;
 };
 
 bool Overlap(const BoxEntry& a, const BoxEntry& b)
@@ -145,16 +208,64 @@ constexpr size_t kGridFirst = 64, kGridSecond = 32;
 enum class Tried { Apart, Responded, Moved, Stop };
 
 // One (a, b) whose boxes overlap: the instance test and, when they touch, the response.
-Tried TryPair(CInstance* a, PairSide& side, size_t i, uint64_t pass)
+Tried TryPair(CInstance* a, PairSides& sides, size_t i, uint64_t pass)
 {
-    CInstance* b = side.instances[i];
+    CInstance* b = sides.second.instances[i];
     if (!Event_Visitable(b, pass)) return Tried::Apart;
     if (a->marked) return Tried::Stop;
     if (!Collision_Instance(a, b, true)) return Tried::Apart;
     g_Watch.count = 0;
     g_Watch.overflow = false;
     Collision_Response(a, b);
-    return side.RefreshMoved() ? Tried::Moved : Tried::Responded;
+    return sides.RefreshMoved() ? Tried::Moved : Tried::Responded;
+}
+
+// Instance a's turn against every box of the second side. The instance is read only once a box overlaps
+// its entry's: an instance that is not visitable at its turn meets nothing, as one whose box meets nothing.
+// The reference walk reads the instance's visit fields and box at the start of its turn instead.
+void PerformFirst(PairSides& sides, size_t k, uint64_t pass, bool reference, std::vector<uint32_t>& candidates)
+{
+    CInstance* a = sides.first.instances[k];
+    PairSide& side = sides.second;
+    bool checked = false;
+    auto visitable = [&] {
+        if (checked) return true;
+        checked = true;
+        return Event_Visitable(a, pass);
+    };
+    if (reference && !visitable()) return;
+    BoxEntry own = reference ? BoxOf(a) : sides.first.boxes[k];
+    if (!side.gridded) {
+        for (size_t i = 0; i < side.instances.size(); ++i) {
+            if (!Overlap(own, side.boxes[i])) continue;
+            if (!visitable()) return;
+            Tried t = TryPair(a, sides, i, pass);
+            if (t == Tried::Stop) break;
+            if (t != Tried::Apart) own = BoxOf(a);
+        }
+        return;
+    }
+    // After a response that moved a box the grid is asked again for the entries after the one just met.
+    size_t from = 0;
+    for (bool again = true; again;) {
+        again = false;
+        side.grid.Candidates(own, from, candidates);
+        for (uint32_t i : candidates) {
+            if (!Overlap(own, side.boxes[i])) continue;
+            if (!visitable()) return;
+            Tried t = TryPair(a, sides, i, pass);
+            if (t == Tried::Stop) break;
+            if (t == Tried::Apart) continue;
+            BoxEntry now = BoxOf(a);
+            if (t == Tried::Responded && now.left == own.left && now.top == own.top && now.right == own.right &&
+                now.bottom == own.bottom)
+                continue;
+            own = now;
+            from = size_t(i) + 1;
+            again = true;
+            break;
+        }
+    }
 }
 
 void PerformPair(const CollisionPair& pair, bool allowGrid)
@@ -164,45 +275,19 @@ void PerformPair(const CollisionPair& pair, bool allowGrid)
     if (!first || !second || first->instances.count == 0) return;
     uint64_t pass = Event_TakePassNumber();
     MoveWatchScope watch;
-    std::vector<CInstance*> as;
-    PairSide side;
-    TakeInstances(first, as);
-    TakeInstances(second, side.instances);
-    side.gridded = allowGrid && as.size() >= kGridFirst && side.instances.size() >= kGridSecond;
-    side.Snapshot();
-    std::vector<uint32_t> candidates;
-    for (CInstance* a : as) {
-        if (!Event_Visitable(a, pass)) continue;
-        BoxEntry own = BoxOf(a);
-        if (!side.gridded) {
-            for (size_t i = 0; i < side.instances.size(); ++i) {
-                if (!Overlap(own, side.boxes[i])) continue;
-                Tried t = TryPair(a, side, i, pass);
-                if (t == Tried::Stop) break;
-                if (t != Tried::Apart) own = BoxOf(a);
-            }
-            continue;
-        }
-        // After a response that moved a box the grid is asked again for the entries after the one just met.
-        size_t from = 0;
-        for (bool again = true; again;) {
-            again = false;
-            side.grid.Candidates(own, from, candidates);
-            for (uint32_t i : candidates) {
-                if (!Overlap(own, side.boxes[i])) continue;
-                Tried t = TryPair(a, side, i, pass);
-                if (t == Tried::Stop) break;
-                if (t == Tried::Apart) continue;
-                BoxEntry now = BoxOf(a);
-                if (t == Tried::Responded && now.left == own.left && now.top == own.top && now.right == own.right &&
-                    now.bottom == own.bottom)
-                    continue;
-                own = now;
-                from = size_t(i) + 1;
-                again = true;
-                break;
-            }
-        }
+    PassArraysScope scope;
+    PairSides& sides = scope.arrays().sides;
+    std::vector<uint32_t>& candidates = scope.arrays().candidates;
+    sides.first.Take(first);
+    sides.second.Take(second);
+    sides.second.gridded = allowGrid && sides.first.instances.size() >= kGridFirst && sides.second.instances.size() >= kGridSecond;
+    sides.first.Snapshot();
+    sides.second.Snapshot();
+    const std::vector<CInstance*>& as = sides.first.instances;
+    for (size_t k = 0; k < as.size(); ++k) {
+        // The visit fields of a later instance start loading: most instances meet a box at their turn.
+        if (k + kAhead < as.size()) __builtin_prefetch(&as[k + kAhead]->creationNumber);
+        PerformFirst(sides, k, pass, !allowGrid, candidates);
     }
 }
 

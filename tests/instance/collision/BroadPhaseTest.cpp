@@ -1,6 +1,7 @@
 // The pair pass with its grid against the same pass testing every box: on seeded random rooms, with
-// events that log, move either instance, destroy the partner or create instances, both give the same
-// Collision events in the same order and leave the instances in the same places.
+// events that log, move either instance or any other, destroy the partner, create instances or deactivate
+// and activate instances, both give the same Collision events in the same order and leave the instances in
+// the same places.
 #include "tests/instance/events/EventTestSupport.h"
 
 #include <random>
@@ -8,10 +9,12 @@
 
 #include "runner/instance/CollisionBoxGrid.h"
 #include "runner/instance/CollisionPass.h"
+#include "runner/instance/RoomInstances.h"
 
 namespace {
 
-enum class Act { Log, MoveSelf, MoveOther, Destroy, CreateMore, Everything };
+// Everything picks one of the first five acts per event, Turmoil one of the first seven.
+enum class Act { Log, MoveSelf, MoveOther, Destroy, CreateMore, MoveAny, Toggle, Everything, Turmoil };
 
 struct Room {
     uint32_t seed;
@@ -39,10 +42,11 @@ protected:
         AddObject(3, -1, 0, 3);
         std::mt19937 random(room.seed);
         std::ostringstream log;
+        std::vector<CInstance*> made;
         auto name = [this](CInstance* i) { return i->id - firstId_; };
         auto handler = [&](CInstance* self, CInstance* other) {
             log << name(self) << '>' << name(other) << '@' << self->x << ',' << self->y << ' ';
-            Act act = room.act == Act::Everything ? Act(random() % 5) : room.act;
+            Act act = room.act == Act::Everything ? Act(random() % 5) : room.act == Act::Turmoil ? Act(random() % 7) : room.act;
             float dx = float(int(random() % 61) - 30), dy = float(int(random() % 61) - 30);
             switch (act) {
             case Act::MoveSelf: self->SetPosition(self->x + dx, self->y + dy); break;
@@ -53,6 +57,16 @@ protected:
             case Act::CreateMore:
                 if (random() % 8 == 0) Create(int32_t(random() % 4), self->x + dx, self->y + dy);
                 break;
+            case Act::MoveAny: { // often an instance whose turn in the pair is still to come
+                CInstance* any = made[random() % made.size()];
+                if (!any->marked) any->SetPosition(any->x + dx, any->y + dy);
+                break;
+            }
+            case Act::Toggle: {
+                CInstance* any = made[random() % made.size()];
+                if (!any->marked) RoomList_SetActive(any, any->deactivated);
+                break;
+            }
             default: break;
             }
         };
@@ -62,7 +76,6 @@ protected:
         On(Object_Get(1), EVENT_COLLISION, 0, handler);
         Object_BuildEventLists();
 
-        std::vector<CInstance*> made;
         for (int32_t i = 0; i < room.count; ++i) {
             float x = float(random() % 640), y = float(random() % 480);
             if (i % 97 == 5) x = (i % 2 ? 1.0e6f : -1.0e6f); // far outside the room
@@ -95,6 +108,7 @@ TEST_F(BroadPhaseTest, GridGivesTheSamePairsInTheSameOrderAsEveryBox)
     const Room rooms[] = {
         {1, 300, Act::Log},     {2, 900, Act::Log},        {3, 500, Act::MoveSelf},   {4, 500, Act::MoveOther},
         {5, 500, Act::Destroy}, {6, 500, Act::CreateMore}, {7, 600, Act::Everything}, {8, 1000, Act::Everything},
+        {9, 500, Act::MoveAny}, {10, 500, Act::Toggle},       {11, 800, Act::Turmoil},   {12, 1200, Act::Turmoil},
     };
     for (const Room& room : rooms) {
         SCOPED_TRACE("seed " + std::to_string(room.seed));
