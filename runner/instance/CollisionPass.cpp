@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -154,12 +155,14 @@ struct PairSide {
 // Both sides of one pair.
 struct PairSides {
     PairSide first, second;
+    uint64_t generation = 0; // moves on whenever an entry is refreshed
 
     // Answers whether any entry was refreshed.
     bool RefreshMoved()
     {
         const bool any = g_Watch.overflow || g_Watch.count > 0;
         if (any) {
+            ++generation;
             first.RefreshMoved();
             second.RefreshMoved();
         }
@@ -172,9 +175,19 @@ struct PairSides {
 // The arrays of the passes under way (a Collision event may start a pass of its own), kept with their room
 // from pass to pass: made anew for every pair, arrays of tens of kilobytes went back to the system at its
 // end and the next pair faulted their pages in again.
+// For a run of the first side's entries, the entries of the second whose boxes overlap theirs, found
+// ahead of their turns so that the instances they name start loading early. Good while no entry changed.
+struct MetAhead {
+    size_t begin = 0, end = 0; // the first side's entries covered
+    uint64_t generation = 0;
+    std::vector<uint32_t> start; // end - begin + 1 offsets into met
+    std::vector<uint32_t> met;
+};
+
 struct PassArrays {
     PairSides sides;
     std::vector<uint32_t> candidates;
+    MetAhead ahead;
 };
 std::vector<std::unique_ptr<PassArrays>> g_Arrays;
 size_t g_ArraysInUse = 0;
@@ -223,7 +236,9 @@ Tried TryPair(CInstance* a, PairSides& sides, size_t i, uint64_t pass)
 // Instance a's turn against every box of the second side. The instance is read only once a box overlaps
 // its entry's: an instance that is not visitable at its turn meets nothing, as one whose box meets nothing.
 // The reference walk reads the instance's visit fields and box at the start of its turn instead.
-void PerformFirst(PairSides& sides, size_t k, uint64_t pass, bool reference, std::vector<uint32_t>& candidates)
+// met, when given, holds the overlapping entries the grid's first answer would hold, in the same order.
+void PerformFirst(PairSides& sides, size_t k, uint64_t pass, bool reference, std::vector<uint32_t>& candidates,
+                  std::span<const uint32_t> met = {}, bool haveMet = false)
 {
     CInstance* a = sides.first.instances[k];
     PairSide& side = sides.second;
@@ -249,8 +264,10 @@ void PerformFirst(PairSides& sides, size_t k, uint64_t pass, bool reference, std
     size_t from = 0;
     for (bool again = true; again;) {
         again = false;
-        side.grid.Candidates(own, from, candidates);
-        for (uint32_t i : candidates) {
+        if (!haveMet) side.grid.Candidates(own, from, candidates);
+        std::span<const uint32_t> answer = haveMet ? met : std::span<const uint32_t>(candidates);
+        haveMet = false;
+        for (uint32_t i : answer) {
             if (!Overlap(own, side.boxes[i])) continue;
             if (!visitable()) return;
             Tried t = TryPair(a, sides, i, pass);
@@ -266,6 +283,35 @@ void PerformFirst(PairSides& sides, size_t k, uint64_t pass, bool reference, std
             break;
         }
     }
+}
+
+// The lines of an instance the visit checks, the box test and the response read.
+void PrefetchInstance(const CInstance* inst)
+{
+    __builtin_prefetch(&inst->creationNumber);
+    __builtin_prefetch(&inst->skeleton);
+    __builtin_prefetch(&inst->bboxLeft);
+}
+
+// How many of the first side's entries one look ahead covers.
+constexpr size_t kAheadRun = 128;
+
+void FindAhead(const PairSides& sides, size_t begin, std::vector<uint32_t>& candidates, MetAhead& ahead)
+{
+    const PairSide& side = sides.second;
+    ahead.begin = begin;
+    ahead.end = std::min(begin + kAheadRun, sides.first.boxes.size());
+    ahead.generation = sides.generation;
+    ahead.start.clear();
+    ahead.met.clear();
+    for (size_t k = ahead.begin; k < ahead.end; ++k) {
+        ahead.start.push_back(uint32_t(ahead.met.size()));
+        const BoxEntry& own = sides.first.boxes[k];
+        side.grid.Candidates(own, 0, candidates);
+        for (uint32_t i : candidates)
+            if (Overlap(own, side.boxes[i])) ahead.met.push_back(i);
+    }
+    ahead.start.push_back(uint32_t(ahead.met.size()));
 }
 
 void PerformPair(const CollisionPair& pair, bool allowGrid)
@@ -284,10 +330,25 @@ void PerformPair(const CollisionPair& pair, bool allowGrid)
     sides.first.Snapshot();
     sides.second.Snapshot();
     const std::vector<CInstance*>& as = sides.first.instances;
+    MetAhead& ahead = scope.arrays().ahead;
+    ahead.begin = ahead.end = 0;
     for (size_t k = 0; k < as.size(); ++k) {
-        // The visit fields of a later instance start loading: most instances meet a box at their turn.
-        if (k + kAhead < as.size()) __builtin_prefetch(&as[k + kAhead]->creationNumber);
-        PerformFirst(sides, k, pass, !allowGrid, candidates);
+        if (!sides.second.gridded) {
+            // The visit fields of a later instance start loading: most instances meet a box at their turn.
+            if (k + kAhead < as.size()) PrefetchInstance(as[k + kAhead]);
+            PerformFirst(sides, k, pass, !allowGrid, candidates);
+            continue;
+        }
+        if (k >= ahead.end || ahead.generation != sides.generation) FindAhead(sides, k, candidates, ahead);
+        if (k + kAhead < ahead.end) {
+            const size_t later = k + kAhead - ahead.begin;
+            PrefetchInstance(as[k + kAhead]);
+            for (uint32_t at = ahead.start[later]; at < ahead.start[later + 1]; ++at)
+                PrefetchInstance(sides.second.instances[ahead.met[at]]);
+        }
+        const size_t run = k - ahead.begin;
+        std::span<const uint32_t> met(ahead.met.data() + ahead.start[run], ahead.start[run + 1] - ahead.start[run]);
+        PerformFirst(sides, k, pass, false, candidates, met, true);
     }
 }
 
