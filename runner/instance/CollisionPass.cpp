@@ -172,9 +172,6 @@ struct PairSides {
     }
 };
 
-// The arrays of the passes under way (a Collision event may start a pass of its own), kept with their room
-// from pass to pass: made anew for every pair, arrays of tens of kilobytes went back to the system at its
-// end and the next pair faulted their pages in again.
 // For a run of the first side's entries, the entries of the second whose boxes overlap theirs, found
 // ahead of their turns so that the instances they name start loading early. Good while no entry changed.
 struct MetAhead {
@@ -184,6 +181,9 @@ struct MetAhead {
     std::vector<uint32_t> met;
 };
 
+// The arrays of the passes under way (a Collision event may start a pass of its own), kept with their room
+// from pass to pass: made anew for every pair, arrays of tens of kilobytes went back to the system at its
+// end and the next pair faulted their pages in again.
 struct PassArrays {
     PairSides sides;
     std::vector<uint32_t> candidates;
