@@ -32,6 +32,7 @@ void QZObjectBase::ReleaseVariables()
 {
     delete varList;
     varList = nullptr;
+    ReleaseInternals();
     if (sparse) {
         for (int32_t at = sparse->Next(-1); at >= 0; at = sparse->Next(at)) {
             ScriptValue* cell = sparse->At(at).value;
@@ -48,6 +49,23 @@ void QZObjectBase::ReleaseVariables()
         slots = nullptr;
     }
     slotCount = 0;
+}
+
+ScriptValue* QZObjectBase::MakeInternalCell(int32_t c)
+{
+    if (!(internalSet & (1u << c))) {
+        internals[c].i64 = 0;
+        internals[c].flags = 0;
+        internals[c].kind = VALUE_REAL;
+        internalSet |= 1u << c;
+    }
+    return &internals[c];
+}
+
+void QZObjectBase::ReleaseInternals()
+{
+    for (uint32_t set = internalSet; set; set &= set - 1) Value_Free(&internals[__builtin_ctz(set)]);
+    internalSet = 0;
 }
 
 void QZObjectBase::ReleaseDense()
@@ -127,6 +145,7 @@ void QZObjectBase_Free(QZObjectBase* object)
         object->sparse = nullptr;
     }
     object->ReleaseDense();
+    object->ReleaseInternals();
     delete object->varList;
     object->varList = nullptr;
     object->scope = nullptr;

@@ -69,6 +69,20 @@ struct QZObjectBase : CInstanceBase {
     // count; what a caller sees (a cell per key, unset until written) is the same.
     ScriptValue* dense = nullptr;
     int32_t denseCount = 0;
+    // Name-keyed mode only: the internal properties every plain object has, kept in cells on the object
+    // rather than in its list (runner/scriptobj's InternalProperties says which name has which cell). Cell c
+    // holds a property when bit c of internalSet is set; the cells are released with the object.
+    static constexpr int32_t INTERNAL_CELLS = 6;
+    uint32_t internalSet = 0;
+    ScriptValue internals[INTERNAL_CELLS];
+
+    // The cell's property, or null when the object has none.
+    ScriptValue* InternalCell(int32_t c) { return internalSet & (1u << c) ? &internals[c] : nullptr; }
+    const ScriptValue* InternalCell(int32_t c) const { return internalSet & (1u << c) ? &internals[c] : nullptr; }
+    // The cell's property, made (real 0, no flags) when the object has none.
+    ScriptValue* MakeInternalCell(int32_t c);
+    // Releases every internal property.
+    void ReleaseInternals();
 
     // True once any variable was accessed (the sparse view exists).
     bool HasSparseView() const { return sparse || dense; }

@@ -10,7 +10,8 @@ constexpr int JS_DEFINE_DONE = 1;
 constexpr int JS_DEFINE_THROW = 2;
 
 void JS_CreateObject(ScriptValue* out);
-// Shared Object.prototype (made at set-up; null before).
+// Shared Object.prototype (made at set-up; null before, and setting null also drops the class text the plain
+// objects share).
 QZObjectBase* JS_ObjectPrototype();
 void JS_SetObjectPrototype(QZObjectBase* prototype);
 

@@ -7,15 +7,15 @@
 
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
+#include "runner/scriptobj/InternalProperties.h"
 #include "runner/scriptobj/VariableList.h"
 
 QZObjectBase* JS_NewObjectBase()
 {
     // Slots 0 and 1 are reserved (a function's prototype, an array's element store) even without instance names.
     auto slots = std::max<int32_t>(static_cast<int32_t>(Variable_InstanceNameTable().size()), 2);
-    QZObjectBase* object = QZObjectBase_Alloc(slots, VALUE_UNSET, false);
-    JS_ListOf(object);
-    return object;
+    // The list is made when the first property that is not an internal one is added.
+    return QZObjectBase_Alloc(slots, VALUE_UNSET, false);
 }
 
 namespace {
@@ -75,6 +75,8 @@ int32_t JS_SlotOfName(const QZObjectBase* object, const char* name)
 
 ScriptValue* JS_FindInternal(const QZObjectBase* object, const char* name)
 {
+    int32_t cell = JS_InternalCellOfName(name);
+    if (cell >= 0) return const_cast<QZObjectBase*>(object)->InternalCell(cell);
     CVariableList* list = ListIfAny(object);
     CVariableListNode* node = list ? list->FindByName(name) : nullptr;
     return node ? &node->value : nullptr;
@@ -91,7 +93,7 @@ ScriptValue* JS_FindOwnValue(QZObjectBase* object, const char* name)
 
 QZObjectBase* JS_PrototypeOf(const QZObjectBase* object)
 {
-    const ScriptValue* proto = JS_FindInternal(object, "[[Prototype]]");
+    const ScriptValue* proto = object->InternalCell(JS_CELL_PROTOTYPE);
     return proto && proto->Kind() == VALUE_OBJECT ? proto->obj : nullptr;
 }
 
@@ -110,13 +112,15 @@ void* JS_FindInternalRoutine(QZObjectBase* object, const char* name, bool* found
 
 bool JS_HasClass(const QZObjectBase* object, const char* className)
 {
-    const ScriptValue* entry = JS_FindInternal(object, "[[Class]]");
+    const ScriptValue* entry = object->InternalCell(JS_CELL_CLASS);
     const char* text = entry && entry->Kind() == VALUE_STRING ? Value_GetStringText(entry) : nullptr;
     return text && std::strcmp(text, className) == 0;
 }
 
 ScriptValue* JS_SlotByName(QZObjectBase* object, const char* name)
 {
+    int32_t cell = JS_InternalCellOfName(name);
+    if (cell >= 0) return object->MakeInternalCell(cell);
     int32_t slot = InRange(object, Variable_FindSlotByName(object, name));
     if (slot >= 0) return object->GetVariableSlot(slot);
     CVariableList* list = JS_ListOf(object);
@@ -153,7 +157,7 @@ uint64_t BitsOf(double d)
 
 bool JS_IsExtensible(QZObjectBase* object)
 {
-    const ScriptValue* entry = JS_FindInternal(object, "[[Extensible]]");
+    const ScriptValue* entry = object->InternalCell(JS_CELL_EXTENSIBLE);
     if (!entry || entry->Kind() == VALUE_UNSET) return true;
     return entry->Kind() != VALUE_REAL || entry->real != 0.0;
 }

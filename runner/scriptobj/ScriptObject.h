@@ -16,7 +16,7 @@ using JSHasInstanceFn = int (*)(QZObjectBase* function, ScriptValue* value);
 // Native functions and [[Construct]]: (result, this, other, argument count, arguments).
 using JSNativeFn = void (*)(ScriptValue& result, QZObjectBase* self, QZObjectBase* other, int argc, ScriptValue* args);
 
-// The object-value constructor: sparse slots for the instance variables, default kind unset, an empty list.
+// The object-value constructor: sparse slots for the instance variables, default kind unset, no list yet.
 QZObjectBase* JS_NewObjectBase();
 // The object's list, made on first use (a spare cleared list when there is one).
 CVariableList* JS_ListOf(QZObjectBase* object);
@@ -34,9 +34,10 @@ inline bool Value_IsAccessorPair(const ScriptValue* v)
 // The slot number of a property name for lookups (instance names for every object), or -1; a number at or
 // past the object's slot count is no slot.
 int32_t JS_SlotOfName(const QZObjectBase* object, const char* name);
-// The own property's storage: the list entry of the name, else its numbered slot; null for neither.
+// The own property's storage: the internal property or list entry of the name, else its numbered slot;
+// null for neither.
 ScriptValue* JS_FindOwnValue(QZObjectBase* object, const char* name);
-// An internal property: the list entry only.
+// An internal property: the six every plain object has in their cells on the object, the others in list entries.
 ScriptValue* JS_FindInternal(const QZObjectBase* object, const char* name);
 // An internal routine looked up along the prototype chain; `found` tells whether any entry decided.
 void* JS_FindInternalRoutine(QZObjectBase* object, const char* name, bool* found);
@@ -55,5 +56,6 @@ void JS_AddString(QZObjectBase* object, const char* name, const char* value, uin
 void JS_AddPointer(QZObjectBase* object, const char* name, void* value, uint32_t flags);
 void JS_AddNull(QZObjectBase* object, const char* name, uint32_t flags);
 void JS_AddValue(QZObjectBase* object, const char* name, const ScriptValue* value, uint32_t flags);
-// The adders' storage without the extensibility test (object literals, defining properties).
+// The adders' storage without the extensibility test (object literals, defining properties): the cell of an
+// internal property kept on the object, the slot of the name, else a list entry.
 ScriptValue* JS_SlotByName(QZObjectBase* object, const char* name);

@@ -109,6 +109,26 @@ TEST_F(GarbageCollectorTest, AnUnreachableCycleIsFreedAndSharedPrototypesStay)
     EXPECT_FALSE(Unreachable(JS_FunctionPrototype()));
 }
 
+TEST_F(GarbageCollectorTest, AnObjectHeldOnlyAsAPrototypeStaysWithItsHolder)
+{
+    CInstance* holder = Create(0);
+    QZObjectBase* child = NewObject();
+    QZObjectBase* parent = NewObject();
+    QZObjectBase* grandparent = NewObject();
+    Hold(holder->GetVariableSlot(2), child);
+    Value_SetObject(JS_FindInternal(child, "[[Prototype]]"), parent);
+    Value_SetObject(JS_FindInternal(parent, "[[Prototype]]"), grandparent);
+    VM_CollectGarbage(nullptr);
+    ASSERT_GE(grandparent->tableIndex, 0);
+    EXPECT_EQ(JS_PrototypeOf(JS_PrototypeOf(child)), grandparent);
+    EXPECT_TRUE(JS_HasClass(grandparent, "Object"));
+
+    Hold(holder->GetVariableSlot(2), nullptr, VALUE_UNDEFINED);
+    VM_CollectGarbage(nullptr);
+    EXPECT_EQ(child->tableIndex, -1);
+    EXPECT_EQ(grandparent->tableIndex, -1);
+}
+
 TEST_F(GarbageCollectorTest, ListsAccessorReferencesAndIteratorsMarkTheirObjects)
 {
     QZObjectBase* listed = NewObject();
@@ -189,7 +209,9 @@ TEST_F(GarbageCollectorTest, AFreedObjectsListComesBackEmptyToTheNextObject)
     for (int i = 0; i < 4; ++i) {
         QZObjectBase* fresh = NewObject();
         EXPECT_EQ(JS_FindOwnValue(fresh, "left"), nullptr);
-        EXPECT_EQ(JS_ListOf(fresh)->count, 6); // the six internal properties of a plain object
+        EXPECT_EQ(JS_ListOf(fresh)->count, 0); // a plain object's internal properties are kept on the object
+        EXPECT_EQ(JS_PrototypeOf(fresh), JS_ObjectPrototype());
+        EXPECT_TRUE(JS_HasClass(fresh, "Object"));
     }
 }
 

@@ -42,6 +42,28 @@ double ReadReal(QZObjectBase* o, const char* name)
     return v.Kind() == VALUE_REAL ? v.real : -999;
 }
 
+TEST_F(PropertyTest, APlainObjectsInternalPropertiesAreItsOwnAndNoListEntryStandsInForThem)
+{
+    QZObjectBase* o = NewObject();
+    for (const char* name : {"[[Prototype]]", "[[Class]]", "[[Extensible]]", "[[GetOwnProperty]]", "[[Delete]]",
+                             "[[DefineOwnProperty]]"}) {
+        ScriptValue* cell = JS_FindInternal(o, name);
+        ASSERT_NE(cell, nullptr) << name;
+        EXPECT_EQ(JS_FindOwnValue(o, name), cell) << name;
+        EXPECT_EQ(JS_SlotByName(o, name), cell) << name;
+    }
+    // A list entry of an internal name (as a parsed member could make) is an ordinary entry, not the class.
+    Value_InitString(&JS_ListOf(o)->Insert(CVariableList_NewNode("[[Class]]"))->value, "Array");
+    EXPECT_TRUE(JS_HasClass(o, "Object"));
+    // Internal properties other objects have (functions, scopes) stay in the list.
+    JS_AddNull(o, "[[Scope]]", 0);
+    EXPECT_EQ(JS_FindInternal(o, "[[Scope]]"), &JS_ListOf(o)->FindByName("[[Scope]]")->value);
+    EXPECT_EQ(JS_FindInternal(NewObject(), "[[Scope]]"), nullptr);
+    JS_AddBool(o, "[[Extensible]]", false, 0);
+    JS_AddNull(o, "[[Code]]", 0); // nothing is added to an object that is not extensible
+    EXPECT_EQ(JS_FindInternal(o, "[[Code]]"), nullptr);
+}
+
 TEST_F(PropertyTest, PlainObjectPutsAndReadsThroughThePrototype)
 {
     QZObjectBase* proto = NewObject();
