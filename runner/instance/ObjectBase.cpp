@@ -104,6 +104,7 @@ QZObjectBase* QZObjectBase_Alloc(int32_t n, uint32_t kind, bool makeSlots)
     if (object) {
         g_Objects.pool = object->poolNext;
         object->poolNext = nullptr;
+        object->ReleaseInternals();
         if (object->slotCapacity < n) {
             if (object->slots) {
                 auto* grown = new ScriptValue[n];
@@ -145,7 +146,8 @@ void QZObjectBase_Free(QZObjectBase* object)
         object->sparse = nullptr;
     }
     object->ReleaseDense();
-    object->ReleaseInternals();
+    // The internal properties are released when the object is taken again (or deleted): the collector's
+    // sweep frees many objects at once and need not read them.
     delete object->varList;
     object->varList = nullptr;
     object->scope = nullptr;
