@@ -8,7 +8,8 @@
 struct QZObjectBase;
 
 // Marks the object and everything its sparse slots, internal properties, list entries (names and values) and
-// slots refer to by values of kind 6 or 11. An explicit work list: a deep chain of objects cannot overflow the stack.
+// slots refer to by values of kind 6 or 11. An explicit work list: a deep chain of objects cannot overflow the
+// stack.
 void QZObjectBase_Mark(QZObjectBase* object, uint8_t* marks, int32_t length);
 void GC_MarkValue(const ScriptValue* value, uint8_t* marks, int32_t length);
 
