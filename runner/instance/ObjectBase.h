@@ -50,25 +50,26 @@ struct QZObjectBase : CInstanceBase {
     // Makes the dense slot array of slotCount values of the default kind.
     void MakeSlots();
 
-    ScriptValue* slots = nullptr;
     QZObjectBase* poolNext = nullptr;
     QZObjectBase* scope = nullptr;
-    int32_t slotCount = 0;
-    int32_t slotCapacity = 0;
     // Name-keyed mode only: the object's CVariableList (runner/scriptobj), deleted with the object.
     INameKeyedList* varList = nullptr;
+    ObjectVarMap* sparse = nullptr;
+    int32_t slotCount = 0;
+    int32_t slotCapacity = 0;
     int32_t textMark = 0;
     int32_t visitMark = 0;
     int32_t tableIndex = -1;
     int32_t objectKind = OBJECT_KIND_PLAIN;
     uint32_t defaultKind = VALUE_UNSET;
-    ObjectVarMap* sparse = nullptr;
-    // Without a slot array, keys 0..denseCount-1 of the sparse view live here instead of in the map: one
+    // What GetVariableSlot reads comes last, right before an instance's own most-read fields.
+    // Without a slot array, keys 0..denseCount-1 of the sparse view live in dense instead of in the map: one
     // array of the default kind, made at the first access of one of those keys, so a variable costs an
     // index rather than a hash look-up. Instances set denseCount to the instance slot
     // count; what a caller sees (a cell per key, unset until written) is the same.
-    ScriptValue* dense = nullptr;
     int32_t denseCount = 0;
+    ScriptValue* slots = nullptr;
+    ScriptValue* dense = nullptr;
 
     // True once any variable was accessed (the sparse view exists).
     bool HasSparseView() const { return sparse || dense; }
