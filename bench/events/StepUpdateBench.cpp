@@ -41,7 +41,7 @@ void CopyingStep()
         CObject* object = Object_Get(list.objects[i]);
         if (!object) continue;
         taken.clear();
-        for (SLinkedList::Node* node = object->instances.head; node; node = node->next) taken.push_back(node->value);
+        for (CInstance* instance = object->instances.head; instance; instance = instance->objectNext) taken.push_back(instance);
         for (CInstance* instance : taken)
             if (Event_Visitable(instance, pass)) PerformEvent(instance, instance, EVENT_STEP, STEP_NORMAL);
     }

@@ -30,7 +30,7 @@ void PutBack(CInstance* inst)
 void TakeInstances(const CObject* object, std::vector<CInstance*>& out)
 {
     out.clear();
-    for (SLinkedList::Node* node = object->instances.head; node; node = node->next) out.push_back(node->value);
+    for (CInstance* instance = object->instances.head; instance; instance = instance->objectNext) out.push_back(instance);
 }
 
 } // namespace

@@ -147,13 +147,8 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
         uint64_t resolved = Object_HandlersGeneration();
         const SavedEvent saved;
         bool set = false; // a handler ran since the current event was last put back
-        SLinkedList::Walk walk(object->instances);
+        ObjectInstanceList::Walk walk(object->instances);
         while (CInstance* instance = walk.Next()) {
-            // The next instance's slot pointer and the fields the visit rule reads load while this one runs.
-            if (const CInstance* ahead = walk.Peek()) {
-                __builtin_prefetch(&ahead->slots);
-                __builtin_prefetch(&ahead->creationNumber);
-            }
             if (!Event_Visitable(instance, pass)) continue;
             if (instance->object_index != objectIndex || PendingRoom != ROOM_NONE) {
                 if (set) saved.Restore(), set = false;

@@ -61,9 +61,7 @@ void CInstance::MarkMoved()
 
 void CInstance::LeaveObjectLists()
 {
-    // While an object change waits, the instance is still listed under the object it left.
-    if (previousObject) previousObject->RemoveInstance(this);
-    else if (object) object->RemoveInstance(this);
+    if (CObject* listing = ListingObject()) listing->RemoveInstance(this);
     previousObject = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "runner/instance/ObjectBase.h"
 
 class CObject;
+struct ObjectInstanceList;
 class CCode;
 class CPhysicsObject;
 class CSkeletonInstance;
@@ -76,10 +77,14 @@ public:
     void SetPathSpeed(float v) { path_speed = v; }
 
     bool IsLive() const { return !marked && !deactivated; }
+    // The object whose instance lists hold the instance: while an object change waits, the one it left.
+    CObject* ListingObject() const { return previousObject ? previousObject : object; }
     void MarkMoved();
 
-    // Read by every event pass (the visit rule, the handler) and by most handlers (position and speeds):
-    // kept together right after the variable slots' fields.
+    // Read by every event pass (the walk, the visit rule, the handler) and by most handlers (position and
+    // speeds): kept together right after the variable fields, so the lot spans at most two cache lines.
+    // objectNext links the object's own list.
+    CInstance* objectNext = nullptr;
     uint64_t creationNumber = 0;
     bool marked = false;      // destroyed; freed by the room's purge
     bool deactivated = false;
@@ -115,6 +120,9 @@ public:
     int32_t mouseOver = 2;
     int32_t layerId = -1;
     bool onLayer = false;
+    // The rest of the object's own list: the list holding the instance (null when none) and the link back.
+    ObjectInstanceList* objectList = nullptr;
+    CInstance* objectPrevious = nullptr;
     // The room's depth-ordered list.
     CInstance* next = nullptr;
     CInstance* previous = nullptr;

@@ -7,29 +7,8 @@
 
 #include <cstring>
 
-SLinkedList::Walk::Walk(SLinkedList& list) : list_(&list), next_(list.head), outer_(list.walks) { list.walks = this; }
-
-SLinkedList::Walk::~Walk()
-{
-    if (!list_) return;
-    for (Walk** link = &list_->walks; *link; link = &(*link)->outer_)
-        if (*link == this) {
-            *link = outer_;
-            return;
-        }
-}
-
-void SLinkedList::Walk::KeepRest()
-{
-    if (copied_) return;
-    for (Node* node = next_; node; node = node->next) rest_.push_back(node->value);
-    next_ = nullptr;
-    copied_ = true;
-}
-
 void SLinkedList::Append(CInstance* value)
 {
-    if (walks) KeepWalks();
     Node* node = new Node{nullptr, tail, value, nullptr};
     if (tail) tail->next = node;
     else head = node;
@@ -47,7 +26,6 @@ bool SLinkedList::Remove(CInstance* value)
 {
     auto slot = firstNode.find(value);
     if (slot == firstNode.end()) return false;
-    if (walks) KeepWalks();
     Node* node = slot->second;
     if (node->nextSame) slot->second = node->nextSame;
     else firstNode.erase(slot);
@@ -62,10 +40,6 @@ bool SLinkedList::Remove(CInstance* value)
 
 void SLinkedList::Clear()
 {
-    // The open walks keep their copies and forget the list, which may be freed before they end.
-    KeepWalks();
-    for (Walk* walk = walks; walk; walk = walk->outer_) walk->list_ = nullptr;
-    walks = nullptr;
     while (head) {
         Node* node = head;
         head = node->next;

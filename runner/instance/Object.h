@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runner/instance/ObjectInstanceList.h"
+
 class CEvent;
 class CInstance;
 
@@ -21,9 +23,10 @@ enum ObjectFlags : uint32_t {
     OBJECT_FLAGS_RESET = 18, // visible and bit 4
 };
 
-// Nodes appended at the tail; the value is the instance. An index from each value to its first node makes
-// removal constant time; later nodes of the same value (a parent cycle lists an instance twice) follow
-// that node's same-value link in list order.
+// A family list (an instance lies in its object's and every ancestor's list): nodes appended at the tail;
+// the value is the instance. An index from each value to its first node makes removal constant time;
+// later nodes of the same value (a parent cycle lists an instance twice) follow that node's same-value
+// link in list order.
 struct SLinkedList {
     struct Node {
         Node* next;
@@ -35,51 +38,12 @@ struct SLinkedList {
     Node* tail = nullptr;
     int32_t count = 0;
 
-    // A walk over the values as they were when it began. It follows the nodes while the list stays as it
-    // is; the list copies the rest of every open walk before it changes, and the walk goes on in the copy.
-    class Walk {
-    public:
-        explicit Walk(SLinkedList& list);
-        ~Walk();
-        Walk(const Walk&) = delete;
-        Walk& operator=(const Walk&) = delete;
-        // The next value, nullptr at the end.
-        CInstance* Next()
-        {
-            if (copied_) return at_ < rest_.size() ? rest_[at_++] : nullptr;
-            if (!next_) return nullptr;
-            CInstance* value = next_->value;
-            next_ = next_->next;
-            // The node after the next one starts loading now: a pass touches each node once, in list order.
-            if (next_) __builtin_prefetch(next_->next);
-            return value;
-        }
-        // The value Next will give, without moving on (nullptr at the end or once the walk has copied).
-        CInstance* Peek() const { return !copied_ && next_ ? next_->value : nullptr; }
-
-    private:
-        friend struct SLinkedList;
-        void KeepRest();
-        SLinkedList* list_;
-        Node* next_;
-        Walk* outer_;
-        std::vector<CInstance*> rest_;
-        size_t at_ = 0;
-        bool copied_ = false;
-    };
-
     void Append(CInstance* value);
     bool Remove(CInstance* value); // the first node holding the value
     void Clear();
 
 private:
-    // Before a change: every open walk copies the values it has still to visit.
-    void KeepWalks()
-    {
-        for (Walk* walk = walks; walk; walk = walk->outer_) walk->KeepRest();
-    }
     std::unordered_map<CInstance*, Node*> firstNode;
-    Walk* walks = nullptr; // the innermost open walk; each links the one opened before it
 };
 
 struct PhysicsPoint {
@@ -139,8 +103,8 @@ public:
     ObjectPhysics physics;
     CObject* parent = nullptr;
     std::vector<CEvent*> events[EVENT_TYPE_COUNT]; // by subtype; entries may be null
-    SLinkedList instances;       // instances of this object
-    SLinkedList familyInstances; // instances of this object and of its descendants
+    ObjectInstanceList instances; // instances of this object
+    SLinkedList familyInstances;  // instances of this object and of its descendants
     std::vector<HandlerCacheEntry> handlerCache[EVENT_TYPE_COUNT]; // by subtype, filled by Event_FindHandler
 
 private:

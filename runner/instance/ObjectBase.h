@@ -50,28 +50,22 @@ struct QZObjectBase : CInstanceBase {
     // Makes the dense slot array of slotCount values of the default kind.
     void MakeSlots();
 
-    ScriptValue* slots = nullptr;
     QZObjectBase* poolNext = nullptr;
     QZObjectBase* scope = nullptr;
-    int32_t slotCount = 0;
-    int32_t slotCapacity = 0;
     // Name-keyed mode only: the object's CVariableList (runner/scriptobj), deleted with the object.
     INameKeyedList* varList = nullptr;
+    ObjectVarMap* sparse = nullptr;
+    int32_t slotCount = 0;
+    int32_t slotCapacity = 0;
     int32_t textMark = 0;
     int32_t visitMark = 0;
     int32_t tableIndex = -1;
     int32_t objectKind = OBJECT_KIND_PLAIN;
     uint32_t defaultKind = VALUE_UNSET;
-    ObjectVarMap* sparse = nullptr;
-    // Without a slot array, keys 0..denseCount-1 of the sparse view live here instead of in the map: one
-    // array of the default kind, made at the first access of one of those keys, so a variable costs an
-    // index rather than a hash look-up. Instances set denseCount to the instance slot
-    // count; what a caller sees (a cell per key, unset until written) is the same.
-    ScriptValue* dense = nullptr;
-    int32_t denseCount = 0;
     // Name-keyed mode only: the internal properties every plain object has, kept in cells on the object
     // rather than in its list (runner/scriptobj's InternalProperties says which name has which cell). Cell c
-    // holds a property when bit c of internalSet is set; the cells are released with the object.
+    // holds a property when bit c of internalSet is set; a freed object's cells are released when the pool
+    // hands it out again or frees it.
     static constexpr int32_t INTERNAL_CELLS = 6;
     uint32_t internalSet = 0;
     ScriptValue internals[INTERNAL_CELLS];
@@ -83,6 +77,15 @@ struct QZObjectBase : CInstanceBase {
     ScriptValue* MakeInternalCell(int32_t c);
     // Releases every internal property.
     void ReleaseInternals();
+
+    // What GetVariableSlot reads comes last, right before an instance's own most-read fields.
+    // Without a slot array, keys 0..denseCount-1 of the sparse view live in dense instead of in the map: one
+    // array of the default kind, made at the first access of one of those keys, so a variable costs an
+    // index rather than a hash look-up. Instances set denseCount to the instance slot
+    // count; what a caller sees (a cell per key, unset until written) is the same.
+    int32_t denseCount = 0;
+    ScriptValue* slots = nullptr;
+    ScriptValue* dense = nullptr;
 
     // True once any variable was accessed (the sparse view exists).
     bool HasSparseView() const { return sparse || dense; }

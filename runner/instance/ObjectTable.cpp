@@ -123,7 +123,7 @@ bool Object_Delete(int32_t index)
     if (!doomed) return true;
     // Nothing may keep pointing at the freed object: its instances and its children forget it.
     while (doomed->instances.head) {
-        CInstance* instance = doomed->instances.head->value;
+        CInstance* instance = doomed->instances.head;
         doomed->RemoveInstance(instance);
         instance->object = nullptr;
     }

@@ -93,9 +93,9 @@ void RoomList_SetActive(CInstance* instance, bool active)
 {
     if (instance->deactivated == !active) return;
     instance->deactivated = !active;
-    if (instance->object) {
-        if (active) instance->object->AddInstance(instance);
-        else instance->object->RemoveInstance(instance);
+    if (CObject* listing = instance->ListingObject()) {
+        if (active) listing->AddInstance(instance);
+        else listing->RemoveInstance(instance);
     }
     if (active) instance->MarkMoved(); // back in the collision tree and looked at by the next pass
     AddUnique(g_Room.changes.activationChanged, instance);

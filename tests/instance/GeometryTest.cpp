@@ -148,3 +148,27 @@ TEST_F(InstanceWorld, ChangedObjectJoinsItsListsAndDepthAfterTheStep)
     EXPECT_EQ(RoomList_Active().head, b);
     EXPECT_EQ(RoomList_Active().tail, a);
 }
+
+// Deactivated and activated again while its object change waits, an instance leaves and rejoins the lists
+// of the object it is leaving, so the change then lists it once, under the new object only.
+TEST_F(InstanceWorld, ActivationWhileAnObjectChangeWaitsListsTheInstanceOnce)
+{
+    AddObject(0);
+    AddObject(1);
+    AddObject(2, 1);
+    CInstance* a = Create(0);
+    a->ChangeObject(2);
+    RoomList_SetActive(a, false);
+    EXPECT_EQ(Object_Get(0)->instances.count, 0);
+    EXPECT_EQ(Object_Get(0)->familyInstances.count, 0);
+    RoomList_SetActive(a, true);
+    EXPECT_EQ(Object_Get(0)->instances.count, 1);
+    EXPECT_EQ(Object_Get(2)->instances.count, 0);
+    RoomList_ApplyStepChanges();
+    for (int32_t object : {0, 1, 2}) {
+        SCOPED_TRACE(object);
+        EXPECT_EQ(Object_Get(object)->instances.count, object == 2 ? 1 : 0);
+        EXPECT_EQ(Object_Get(object)->familyInstances.count, object == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(Object_Get(2)->instances.head, a);
+}

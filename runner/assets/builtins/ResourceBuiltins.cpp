@@ -60,8 +60,8 @@ void RefreshInstances(const CSprite* sprite)
     Object_ForEach(
         [](CObject* object, void* user) {
             const CSprite* changed = static_cast<const CSprite*>(user);
-            for (SLinkedList::Node* n = object->instances.head; n; n = n->next)
-                if (n->value && Sprite_Get(n->value->sprite_index) == changed) n->value->MarkMoved();
+            for (CInstance* instance = object->instances.head; instance; instance = instance->objectNext)
+                if (Sprite_Get(instance->sprite_index) == changed) instance->MarkMoved();
         },
         const_cast<CSprite*>(sprite));
 }

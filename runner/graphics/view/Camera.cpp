@@ -349,7 +349,7 @@ CInstance* View_FindTarget(int32_t target)
     }
     CObject* object = Object_Get(target);
     if (!object) return nullptr;
-    for (SLinkedList::Node* node = object->instances.head; node; node = node->next)
-        if (node->value && node->value->IsLive()) return node->value;
+    for (CInstance* instance = object->instances.head; instance; instance = instance->objectNext)
+        if (instance->IsLive()) return instance;
     return nullptr;
 }
