@@ -20,6 +20,29 @@ function(vexa_library name)
   endif()
 endfunction()
 
+# The test framework's header is most of every test file's compile time: it is compiled once, in this
+# target, and every test program reuses it (the same definitions as a test program, so the header matches).
+# Called once, before the test programs.
+function(vexa_test_headers)
+  set(source ${CMAKE_BINARY_DIR}/vexa_test_headers.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// The test framework's header, compiled once for every test program.\n")
+  endif()
+  add_library(vexa_test_headers STATIC ${source})
+  target_link_libraries(vexa_test_headers PRIVATE GTest::gtest)
+  target_compile_definitions(vexa_test_headers PRIVATE
+    VEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_precompile_headers(vexa_test_headers PRIVATE <gtest/gtest.h>)
+endfunction()
+
+# GCC 12 reports the standard library's own string copies in optimised test code as out of bounds
+# (-Warray-bounds, -Wstringop-overflow) once the framework's header comes precompiled, a known false alarm;
+# the runner's libraries keep both warnings.
+set(VEXA_TEST_WARNING_OPTIONS)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(VEXA_TEST_WARNING_OPTIONS -Wno-array-bounds -Wno-stringop-overflow)
+endif()
+
 # vexa_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder
 # (sub-folders with their own CMakeLists.txt are programs of their own).
 function(vexa_test name)
@@ -31,6 +54,15 @@ function(vexa_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_precompile_headers(${name} REUSE_FROM vexa_test_headers)
+  target_compile_options(${name} PRIVATE ${VEXA_TEST_WARNING_OPTIONS})
+  # Sources with no test of their own (game code written with the kit, say) get no framework header.
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} framework REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(" LIMIT_COUNT 1)
+    if(NOT framework)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;TZ=UTC"
                TIMEOUT 120)
