@@ -182,6 +182,26 @@ TEST_F(NameKeyedGame, InstancesCarryAccessorsForTheirBuiltinVariables)
     VM_CollectGarbage(nullptr);
 }
 
+TEST_F(NameKeyedGame, ACopyKeepsItsListWhenTheSourceAlsoHasIdKeyedCells)
+{
+    ASSERT_TRUE(Load(0x890 | kScriptObjects, 0));
+    int32_t hp = Variable_AddUserName("hp");
+    CInstance* source = RoomList_CreateInstance(1.0f, 2.0f, -1);
+    ScriptValue seven = Value_MakeReal(7.0);
+    ASSERT_TRUE(Variable_SetValue(source, hp, ARRAY_INDEX_NONE, &seven));
+    Value_SetReal(source->GetVariableSlot(40), 2.0); // a cell by slot number beside the list
+    ASSERT_TRUE(source->HasSparseView());
+
+    CInstance* copy = RoomList_CreateInstance(0.0f, 0.0f, -1);
+    copy->CopyFrom(*source, false);
+    ASSERT_NE(copy->varList, nullptr);
+    ScriptValue out = Value_MakeUndefined();
+    EXPECT_TRUE(Variable_GetValue(copy, hp, ARRAY_INDEX_NONE, &out));
+    EXPECT_DOUBLE_EQ(out.real, 7.0);
+    EXPECT_TRUE(Value_IsAccessorPair(&static_cast<CVariableList*>(copy->varList)->FindByName("probe")->value));
+    EXPECT_DOUBLE_EQ(copy->GetVariableSlot(40)->real, 2.0);
+}
+
 TEST_F(NameKeyedGame, AnInstanceListIsCopiedAndSavedWithTheInstance)
 {
     ASSERT_TRUE(Load(0x890 | kScriptObjects, 0));
