@@ -96,11 +96,8 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     for (int32_t i = 0; i < INSTANCE_ALARM_COUNT; ++i) alarm[i] = source.alarm[i];
     if (varList && source.varList) varList->CopyFrom(*source.varList);
     if (source.HasSparseView()) {
-        // The id-keyed cells are replaced; the name-keyed list, copied above, stays.
-        INameKeyedList* list = varList;
-        varList = nullptr;
-        ReleaseVariables();
-        varList = list;
+        // The cells by slot number are replaced; the name-keyed list, copied above, stays.
+        ReleaseSlotCells();
         slotCount = source.slotCount;
         sparse = new ObjectVarMap(8);
         if (source.sparse) {

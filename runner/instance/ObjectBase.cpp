@@ -33,6 +33,11 @@ void QZObjectBase::ReleaseVariables()
     delete varList;
     varList = nullptr;
     ReleaseInternals();
+    ReleaseSlotCells();
+}
+
+void QZObjectBase::ReleaseSlotCells()
+{
     if (sparse) {
         for (int32_t at = sparse->Next(-1); at >= 0; at = sparse->Next(at)) {
             ScriptValue* cell = sparse->At(at).value;

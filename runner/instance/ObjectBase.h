@@ -95,6 +95,9 @@ struct QZObjectBase : CInstanceBase {
 protected:
     // Releases every value, frees the sparse map (cells back to the pool) and the slot array.
     void ReleaseVariables();
+    // The same for the cells keyed by slot number only (sparse map, dense and slot arrays); the name-keyed
+    // list and the internal properties stay.
+    void ReleaseSlotCells();
 
 private:
     ScriptValue* SparseSlot(int32_t n);
