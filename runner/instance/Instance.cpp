@@ -26,7 +26,7 @@ void Instance_SetSlotCount(int32_t count) { g_InstanceSlotCount = count < 0 ? 0 
 int32_t Instance_SlotCount() { return g_InstanceSlotCount; }
 
 CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool addToObjectLists)
-    : QZObjectBase(g_InstanceSlotCount, VALUE_UNSET)
+    : QZObjectBase(g_InstanceSlotCount, VALUE_UNSET, OBJECT_KIND_INSTANCE)
 {
     denseCount = g_InstanceSlotCount;
     creationNumber = g_EventPassNumber;
@@ -37,7 +37,6 @@ CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool 
     id = id_;
     image_index = 0;
     tableIndex = ObjectTable_Add(this);
-    objectKind = OBJECT_KIND_INSTANCE;
     // Name-keyed mode: the list, with the instance's built-in variables as accessor properties.
     if (g_InstanceHooks.nameKeyedObject) g_InstanceHooks.nameKeyedObject(this);
 }

@@ -24,7 +24,10 @@ ObjectTableState g_Objects;
 
 } // namespace
 
-QZObjectBase::QZObjectBase(int32_t n, uint32_t kind) : slotCount(n), slotCapacity(n), defaultKind(kind) {}
+QZObjectBase::QZObjectBase(int32_t n, uint32_t kind, int32_t object)
+    : slotCount(n), slotCapacity(n), objectKind(object), defaultKind(kind)
+{
+}
 
 QZObjectBase::~QZObjectBase() { ReleaseVariables(); }
 
@@ -32,7 +35,6 @@ void QZObjectBase::ReleaseVariables()
 {
     delete varList;
     varList = nullptr;
-    ReleaseInternals();
     ReleaseSlotCells();
 }
 
@@ -58,16 +60,19 @@ void QZObjectBase::ReleaseSlotCells()
 
 ScriptValue* QZObjectBase::MakeInternalCell(int32_t c)
 {
-    if (!(internalSet & (1u << c))) {
-        internals[c].i64 = 0;
-        internals[c].flags = 0;
-        internals[c].kind = VALUE_REAL;
-        internalSet |= 1u << c;
+    if (!HasInternalCells()) return nullptr;
+    auto* self = static_cast<QZScriptObject*>(this);
+    ScriptValue& cell = self->internals[c];
+    if (!(self->internalSet & (1u << c))) {
+        cell.i64 = 0;
+        cell.flags = 0;
+        cell.kind = VALUE_REAL;
+        self->internalSet |= 1u << c;
     }
-    return &internals[c];
+    return &cell;
 }
 
-void QZObjectBase::ReleaseInternals()
+void QZScriptObject::ReleaseInternals()
 {
     for (uint32_t set = internalSet; set; set &= set - 1) Value_Free(&internals[__builtin_ctz(set)]);
     internalSet = 0;
@@ -105,7 +110,8 @@ ScriptValue* QZObjectBase::SparseSlot(int32_t n)
 
 QZObjectBase* QZObjectBase_Alloc(int32_t n, uint32_t kind, bool makeSlots)
 {
-    QZObjectBase* object = g_Objects.pool;
+    // The pool holds only freed plain objects, all of them script objects.
+    auto* object = static_cast<QZScriptObject*>(g_Objects.pool);
     if (object) {
         g_Objects.pool = object->poolNext;
         object->poolNext = nullptr;
@@ -124,7 +130,7 @@ QZObjectBase* QZObjectBase_Alloc(int32_t n, uint32_t kind, bool makeSlots)
         object->defaultKind = kind;
         if (object->slots && kind != VALUE_UNDEFINED) SetKind(object->slots, n, kind);
     } else {
-        object = new QZObjectBase(n, kind);
+        object = new QZScriptObject(n, kind);
     }
     if (makeSlots && !object->slots) object->MakeSlots();
     object->tableIndex = ObjectTable_Add(object);

@@ -31,8 +31,8 @@ struct CInstanceBase {
     virtual ScriptValue* GetVariableRef(int32_t n) = 0;
 };
 
+// The part every script object and instance shares. Only QZScriptObject (below) and CInstance are made.
 struct QZObjectBase : CInstanceBase {
-    QZObjectBase(int32_t slotCount, uint32_t defaultKind);
     ~QZObjectBase() override;
     QZObjectBase(const QZObjectBase&) = delete;
     QZObjectBase& operator=(const QZObjectBase&) = delete;
@@ -62,21 +62,15 @@ struct QZObjectBase : CInstanceBase {
     int32_t tableIndex = -1;
     int32_t objectKind = OBJECT_KIND_PLAIN;
     uint32_t defaultKind = VALUE_UNSET;
-    // Name-keyed mode only: the internal properties every plain object has, kept in cells on the object
-    // rather than in its list (runner/scriptobj's InternalProperties says which name has which cell). Cell c
-    // holds a property when bit c of internalSet is set; a freed object's cells are released when the pool
-    // hands it out again or frees it.
-    static constexpr int32_t INTERNAL_CELLS = 6;
-    uint32_t internalSet = 0;
-    ScriptValue internals[INTERNAL_CELLS];
-
+    // Name-keyed mode only: the internal properties every plain object has (runner/scriptobj's
+    // InternalProperties says which name has which cell). Only objects that are not instances have the cells
+    // (QZScriptObject); an instance answers none, and the lookups keep such names in its list.
+    bool HasInternalCells() const { return objectKind != OBJECT_KIND_INSTANCE; }
     // The cell's property, or null when the object has none.
-    ScriptValue* InternalCell(int32_t c) { return internalSet & (1u << c) ? &internals[c] : nullptr; }
-    const ScriptValue* InternalCell(int32_t c) const { return internalSet & (1u << c) ? &internals[c] : nullptr; }
-    // The cell's property, made (real 0, no flags) when the object has none.
+    inline ScriptValue* InternalCell(int32_t c);
+    inline const ScriptValue* InternalCell(int32_t c) const;
+    // The cell's property, made (real 0, no flags) when the object has none; null for an instance.
     ScriptValue* MakeInternalCell(int32_t c);
-    // Releases every internal property.
-    void ReleaseInternals();
 
     // What GetVariableSlot reads comes last, right before an instance's own most-read fields.
     // Without a slot array, keys 0..denseCount-1 of the sparse view live in dense instead of in the map: one
@@ -93,6 +87,8 @@ struct QZObjectBase : CInstanceBase {
     void ReleaseDense();
 
 protected:
+    QZObjectBase(int32_t slotCount, uint32_t defaultKind, int32_t objectKind);
+
     // Releases every value, frees the sparse map (cells back to the pool) and the slot array.
     void ReleaseVariables();
     // The same for the cells keyed by slot number only (sparse map, dense and slot arrays); the name-keyed
@@ -102,6 +98,32 @@ protected:
 private:
     ScriptValue* SparseSlot(int32_t n);
 };
+
+// Every script object that is not an instance (plain objects, accessor pairs, element stores, the global and
+// local objects): the shared part and the cells of the internal properties. Cell c holds a property when bit
+// c of internalSet is set; a freed object's cells are released when the pool hands it out again or frees it.
+struct QZScriptObject final : QZObjectBase {
+    QZScriptObject(int32_t slotCount, uint32_t defaultKind) : QZObjectBase(slotCount, defaultKind, OBJECT_KIND_PLAIN) {}
+    ~QZScriptObject() override { ReleaseInternals(); }
+
+    // Releases every internal property.
+    void ReleaseInternals();
+
+    static constexpr int32_t INTERNAL_CELLS = 6;
+    uint32_t internalSet = 0;
+    ScriptValue internals[INTERNAL_CELLS];
+};
+
+inline ScriptValue* QZObjectBase::InternalCell(int32_t c)
+{
+    if (!HasInternalCells()) return nullptr;
+    auto* self = static_cast<QZScriptObject*>(this);
+    return self->internalSet & (1u << c) ? &self->internals[c] : nullptr;
+}
+inline const ScriptValue* QZObjectBase::InternalCell(int32_t c) const
+{
+    return const_cast<QZObjectBase*>(this)->InternalCell(c);
+}
 
 QZObjectBase* QZObjectBase_Alloc(int32_t n, uint32_t kind, bool makeSlots);
 void QZObjectBase_Free(QZObjectBase* object);

@@ -37,7 +37,10 @@ struct Marker {
             for (int32_t at = object->sparse->Next(-1); at >= 0; at = object->sparse->Next(at))
                 Push(object->sparse->At(at).value);
         }
-        for (uint32_t set = object->internalSet; set; set &= set - 1) Push(&object->internals[__builtin_ctz(set)]);
+        if (object->HasInternalCells()) {
+            auto* cells = static_cast<QZScriptObject*>(object);
+            for (uint32_t set = cells->internalSet; set; set &= set - 1) Push(&cells->internals[__builtin_ctz(set)]);
+        }
         if (auto* list = static_cast<CVariableList*>(object->varList)) {
             for (uint64_t used = list->usedBuckets; used; used &= used - 1)
                 for (const CVariableListNode* n = list->buckets[__builtin_ctzll(used)]; n; n = n->bucketNext) {

@@ -5,7 +5,7 @@
 
 #include "runner/instance/ObjectBase.h"
 
-static_assert(JS_CELL_COUNT == QZObjectBase::INTERNAL_CELLS, "a cell on the object for each internal property");
+static_assert(JS_CELL_COUNT == QZScriptObject::INTERNAL_CELLS, "a cell on the object for each internal property");
 
 namespace {
 const char* const kCellNames[JS_CELL_COUNT] = {
@@ -20,3 +20,5 @@ int32_t JS_InternalCellOfName(const char* name)
         if (std::strcmp(name, kCellNames[c]) == 0) return c;
     return -1;
 }
+
+const char* JS_InternalCellName(int32_t cell) { return cell >= 0 && cell < JS_CELL_COUNT ? kCellNames[cell] : nullptr; }

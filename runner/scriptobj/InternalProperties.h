@@ -1,5 +1,6 @@
 // The internal properties kept in cells on the object rather than in its list: the six every plain object
-// has. Their names reach the cells only through here (the lookups and adders of ScriptObject).
+// has. Their names reach the cells only through here (the lookups and adders of ScriptObject). An instance
+// has no cells: it keeps any of these in its list, as it does every other internal property.
 #pragma once
 #include <cstdint>
 
@@ -15,3 +16,5 @@ enum JSInternalCell : int32_t {
 
 // The cell of an internal property's name, or -1 for a name kept in the list.
 int32_t JS_InternalCellOfName(const char* name);
+// The name of a cell's property.
+const char* JS_InternalCellName(int32_t cell);

@@ -66,6 +66,19 @@ namespace {
 int32_t InRange(const QZObjectBase* object, int32_t slot) { return slot >= 0 && slot < object->slotCount ? slot : -1; }
 
 CVariableList* ListIfAny(const QZObjectBase* object) { return static_cast<CVariableList*>(object->varList); }
+
+ScriptValue* ListEntry(const QZObjectBase* object, const char* name)
+{
+    CVariableList* list = ListIfAny(object);
+    CVariableListNode* node = list ? list->FindByName(name) : nullptr;
+    return node ? &node->value : nullptr;
+}
+
+// One of the cells' properties: in its cell, or an instance's list entry of its name.
+const ScriptValue* InternalOf(const QZObjectBase* object, int32_t cell)
+{
+    return object->HasInternalCells() ? object->InternalCell(cell) : ListEntry(object, JS_InternalCellName(cell));
+}
 } // namespace
 
 int32_t JS_SlotOfName(const QZObjectBase* object, const char* name)
@@ -75,11 +88,9 @@ int32_t JS_SlotOfName(const QZObjectBase* object, const char* name)
 
 ScriptValue* JS_FindInternal(const QZObjectBase* object, const char* name)
 {
-    int32_t cell = JS_InternalCellOfName(name);
+    int32_t cell = object->HasInternalCells() ? JS_InternalCellOfName(name) : -1;
     if (cell >= 0) return const_cast<QZObjectBase*>(object)->InternalCell(cell);
-    CVariableList* list = ListIfAny(object);
-    CVariableListNode* node = list ? list->FindByName(name) : nullptr;
-    return node ? &node->value : nullptr;
+    return ListEntry(object, name);
 }
 
 ScriptValue* JS_FindOwnValue(QZObjectBase* object, const char* name)
@@ -93,7 +104,7 @@ ScriptValue* JS_FindOwnValue(QZObjectBase* object, const char* name)
 
 QZObjectBase* JS_PrototypeOf(const QZObjectBase* object)
 {
-    const ScriptValue* proto = object->InternalCell(JS_CELL_PROTOTYPE);
+    const ScriptValue* proto = InternalOf(object, JS_CELL_PROTOTYPE);
     return proto && proto->Kind() == VALUE_OBJECT ? proto->obj : nullptr;
 }
 
@@ -112,14 +123,14 @@ void* JS_FindInternalRoutine(QZObjectBase* object, const char* name, bool* found
 
 bool JS_HasClass(const QZObjectBase* object, const char* className)
 {
-    const ScriptValue* entry = object->InternalCell(JS_CELL_CLASS);
+    const ScriptValue* entry = InternalOf(object, JS_CELL_CLASS);
     const char* text = entry && entry->Kind() == VALUE_STRING ? Value_GetStringText(entry) : nullptr;
     return text && std::strcmp(text, className) == 0;
 }
 
 ScriptValue* JS_SlotByName(QZObjectBase* object, const char* name)
 {
-    int32_t cell = JS_InternalCellOfName(name);
+    int32_t cell = object->HasInternalCells() ? JS_InternalCellOfName(name) : -1;
     if (cell >= 0) return object->MakeInternalCell(cell);
     int32_t slot = InRange(object, Variable_FindSlotByName(object, name));
     if (slot >= 0) return object->GetVariableSlot(slot);
@@ -157,7 +168,7 @@ uint64_t BitsOf(double d)
 
 bool JS_IsExtensible(QZObjectBase* object)
 {
-    const ScriptValue* entry = object->InternalCell(JS_CELL_EXTENSIBLE);
+    const ScriptValue* entry = InternalOf(object, JS_CELL_EXTENSIBLE);
     if (!entry || entry->Kind() == VALUE_UNSET) return true;
     return entry->Kind() != VALUE_REAL || entry->real != 0.0;
 }

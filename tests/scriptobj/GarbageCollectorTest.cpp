@@ -10,6 +10,7 @@
 #include "runner/ds/DSState.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/GarbageCollector.h"
+#include "runner/scriptobj/InternalProperties.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/Properties.h"
 #include "runner/scriptobj/PropertyIterator.h"
@@ -127,6 +128,43 @@ TEST_F(GarbageCollectorTest, AnObjectHeldOnlyAsAPrototypeStaysWithItsHolder)
     VM_CollectGarbage(nullptr);
     EXPECT_EQ(child->tableIndex, -1);
     EXPECT_EQ(grandparent->tableIndex, -1);
+}
+
+TEST_F(GarbageCollectorTest, AnInstanceKeepsThePlainObjectsInternalPropertiesInItsListAndTheyHoldTheirObjects)
+{
+    CInstance* probe = Create(0);
+    for (const char* name : {"[[Prototype]]", "[[Class]]", "[[Extensible]]", "[[GetOwnProperty]]", "[[Delete]]",
+                             "[[DefineOwnProperty]]"}) {
+        EXPECT_EQ(JS_FindInternal(probe, name), nullptr) << name;
+        ScriptValue* made = JS_SlotByName(probe, name);
+        ASSERT_NE(made, nullptr) << name;
+        CVariableListNode* entry = JS_ListOf(probe)->FindByName(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(made, &entry->value) << name;
+        EXPECT_EQ(JS_FindInternal(probe, name), made) << name;
+        EXPECT_EQ(JS_SlotByName(probe, name), made) << name;
+    }
+    for (int32_t c = 0; c < JS_CELL_COUNT; ++c) {
+        EXPECT_EQ(probe->InternalCell(c), nullptr);
+        EXPECT_EQ(probe->MakeInternalCell(c), nullptr);
+    }
+
+    // A made entry is real 0 (as a made cell is): the probe is no longer extensible, so values go on another.
+    EXPECT_FALSE(JS_IsExtensible(probe));
+
+    CInstance* inst = Create(0);
+    QZObjectBase* prototype = NewObject();
+    JS_AddObject(inst, "[[Prototype]]", prototype, 0);
+    JS_AddString(inst, "[[Class]]", "Holder", 0);
+    EXPECT_EQ(JS_PrototypeOf(inst), prototype);
+    EXPECT_TRUE(JS_HasClass(inst, "Holder"));
+    VM_CollectGarbage(nullptr);
+    EXPECT_GE(prototype->tableIndex, 0);
+    EXPECT_TRUE(JS_IsExtensible(inst));
+    JS_AddBool(inst, "[[Extensible]]", false, 0);
+    EXPECT_FALSE(JS_IsExtensible(inst));
+    JS_AddNull(inst, "refused", 0);
+    EXPECT_EQ(JS_ListOf(inst)->FindByName("refused"), nullptr);
 }
 
 TEST_F(GarbageCollectorTest, ListsAccessorReferencesAndIteratorsMarkTheirObjects)
