@@ -212,6 +212,8 @@ QZObjectBase* ObjectTable_Get(int32_t index)
     return g_Objects.entries[index];
 }
 
+QZObjectBase* const* ObjectTable_Entries() { return g_Objects.entries.data(); }
+
 int32_t ObjectTable_Capacity() { return static_cast<int32_t>(g_Objects.entries.size()); }
 int32_t ObjectTable_Count() { return g_Objects.count; }
 

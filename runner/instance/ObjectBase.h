@@ -133,6 +133,8 @@ void QZObjectBase_FreePool();
 int32_t ObjectTable_Add(QZObjectBase* object);
 void ObjectTable_Remove(QZObjectBase* object);
 QZObjectBase* ObjectTable_Get(int32_t index);
+// The table's ObjectTable_Capacity() entries in order (null for a free one); valid until an object is added.
+QZObjectBase* const* ObjectTable_Entries();
 int32_t ObjectTable_Capacity();
 int32_t ObjectTable_Count();
 // Restart loop: an empty table of 128 entries (objects still registered are forgotten, not freed).

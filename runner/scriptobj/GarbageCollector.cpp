@@ -16,32 +16,60 @@
 namespace {
 int32_t g_Counter = 0;
 
+// How many objects down the work list the marker starts loading the next ones. The objects found are
+// scattered over the heap (a list's in the order of its buckets), and visiting one waits on its first read.
+constexpr size_t kLoadAhead = 8;
+
+// Starts loading every cache line of a script object (an instance's shared part is within the same span).
+inline void LoadObject(const QZObjectBase* object)
+{
+    const char* at = reinterpret_cast<const char*>(object);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+    __builtin_prefetch(at + 128);
+    __builtin_prefetch(at + sizeof(QZScriptObject) - 1);
+}
+
 struct Marker {
     uint8_t* marks;
     int32_t length;
     std::vector<QZObjectBase*> work;
+    // The object last found already marked, not queued again: mostly the prototype objects share.
+    const QZObjectBase* seen = nullptr;
 
-    void Push(const ScriptValue* v)
+    [[gnu::always_inline]] void Push(const ScriptValue* v)
     {
         uint32_t k = v->Kind();
-        if ((k == VALUE_OBJECT || k == VALUE_ACCESSOR) && v->obj) work.push_back(v->obj);
-        else if (k == VALUE_ITERATOR && v->ptr)
-            static_cast<const PropertyIterator*>(v->ptr)->EachTarget([this](QZObjectBase* o) { work.push_back(o); });
+        if (k == VALUE_OBJECT || k == VALUE_ACCESSOR) {
+            if (v->obj && v->obj != seen) work.push_back(v->obj);
+        } else if (k == VALUE_ITERATOR && v->ptr) {
+            PushTargets(static_cast<const PropertyIterator*>(v->ptr));
+        }
+    }
+    [[gnu::noinline]] void PushTargets(const PropertyIterator* iterator)
+    {
+        iterator->EachTarget([this](QZObjectBase* o) { work.push_back(o); });
     }
     void Visit(QZObjectBase* object)
     {
-        if (object->visitMark >= g_Counter) return;
+        if (object->visitMark >= g_Counter) {
+            seen = object;
+            return;
+        }
         object->visitMark = g_Counter;
         if (object->tableIndex >= 0 && object->tableIndex < length) marks[object->tableIndex] = 1;
-        if (object->sparse) {
-            for (int32_t at = object->sparse->Next(-1); at >= 0; at = object->sparse->Next(at))
-                Push(object->sparse->At(at).value);
-        }
         if (object->HasInternalCells()) {
             auto* cells = static_cast<QZScriptObject*>(object);
             for (uint32_t set = cells->internalSet; set; set &= set - 1) Push(&cells->internals[__builtin_ctz(set)]);
         }
+        if (object->sparse) {
+            for (int32_t at = object->sparse->Next(-1); at >= 0; at = object->sparse->Next(at))
+                Push(object->sparse->At(at).value);
+        }
         if (auto* list = static_cast<CVariableList*>(object->varList)) {
+            // The buckets' first entries are separate records: all of them start loading before the walk.
+            for (uint64_t used = list->usedBuckets; used; used &= used - 1)
+                __builtin_prefetch(list->buckets[__builtin_ctzll(used)]);
             for (uint64_t used = list->usedBuckets; used; used &= used - 1)
                 for (const CVariableListNode* n = list->buckets[__builtin_ctzll(used)]; n; n = n->bucketNext) {
                     Push(&n->key);
@@ -58,6 +86,7 @@ struct Marker {
         while (!work.empty()) {
             QZObjectBase* o = work.back();
             work.pop_back();
+            if (work.size() >= kLoadAhead) LoadObject(work[work.size() - kLoadAhead]);
             Visit(o);
         }
     }
@@ -75,11 +104,9 @@ void MarkRoots(Marker& m, QZObjectBase* const* extra, int32_t extraCount)
     m.Root(Variable_GlobalObject());
     for (InstanceList* list : {&RoomList_Active(), &RoomList_Inactive()})
         for (CInstance* i = list->head; i; i = i->next) m.Root(i);
-    DS_MarkValues([](const ScriptValue* v, void* user) {
-        auto* marker = static_cast<Marker*>(user);
-        marker->Push(v);
-        marker->Drain();
-    }, &m);
+    // Every structure's objects are queued first and visited together, so the loads ahead have work to cover.
+    DS_MarkValues([](const ScriptValue* v, void* user) { static_cast<Marker*>(user)->Push(v); }, &m);
+    m.Drain();
     // The object model's shared objects and the exception in flight.
     m.Root(JS_ObjectPrototype());
     m.Root(JS_FunctionPrototype());
@@ -113,9 +140,11 @@ bool VM_CollectGarbage(QZObjectBase* object, QZObjectBase* const* extra, int32_t
     Marker m{marks.data(), length, {}};
     MarkRoots(m, extra, extraCount);
     if (object) return object->tableIndex < 0 || object->tableIndex >= length || !marks[object->tableIndex];
+    // Freeing adds no object, so the entries stay where they are.
+    QZObjectBase* const* entries = ObjectTable_Entries();
     for (int32_t i = 0; i < length; ++i) {
         if (marks[i]) continue;
-        QZObjectBase* dead = ObjectTable_Get(i);
+        QZObjectBase* dead = entries[i];
         // Instances belong to the room, which deletes them; only script objects and accessor pairs go here.
         if (dead && dead->objectKind != OBJECT_KIND_INSTANCE) JS_FreeObject(dead);
     }

@@ -17,6 +17,7 @@
 #include "runner/scriptobj/VariableList.h"
 #include "tests/instance/InstanceTestSupport.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -235,6 +236,50 @@ TEST_F(GarbageCollectorTest, EveryKindOfDataStructureKeepsTheObjectsItHolds)
     DS_GetGrid(DS_AllocGridSlot(3, 2))->SetCell(2, 1, &cell);
 
     for (const Held& h : held) EXPECT_EQ(Unreachable(h.object), !h.kept) << h.where;
+}
+
+TEST_F(GarbageCollectorTest, ManyHoldersSharingObjectsKeepAllTheyReachAndOnlyThat)
+{
+    // Enough objects that the marker's work list runs long, held from a ds_list and an instance's list; each
+    // holder has a private child (reached only through it), and all share one prototype and one object.
+    struct Case {
+        const char* holders;
+        int count;
+    };
+    const Case cases[] = {{"ds_list", 300}, {"instance list", 120}, {"unreachable", 150}};
+    QZObjectBase* sharedPrototype = NewObject();
+    QZObjectBase* sharedObject = NewObject();
+    int32_t listIndex = DS_AllocListSlot();
+    DS_StoreList(listIndex, new CDS_List);
+    CInstance* holder = Create(0);
+    std::vector<std::pair<QZObjectBase*, bool>> made; // object, whether it is reachable
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.count; ++i) {
+            QZObjectBase* o = NewObject();
+            QZObjectBase* child = NewObject();
+            Value_SetObject(JS_FindInternal(o, "[[Prototype]]"), sharedPrototype);
+            JS_AddObject(o, "shared", sharedObject, 7);
+            JS_AddObject(o, "own", child, 7);
+            JS_AddObject(child, "back", o, 7); // a cycle through the holder
+            bool reachable = std::string(c.holders) != "unreachable";
+            made.push_back({o, reachable});
+            made.push_back({child, reachable});
+            if (std::string(c.holders) == "ds_list") {
+                ScriptValue v = Value_MakeUndefined();
+                Hold(&v, o);
+                DS_GetList(listIndex)->Add(&v);
+            } else if (reachable) {
+                Hold(&JS_ListOf(holder)->Insert(CVariableList_NewNode(("h" + std::to_string(i)).c_str()))->value, o);
+            }
+        }
+    }
+    VM_CollectGarbage(nullptr);
+    EXPECT_GE(sharedPrototype->tableIndex, 0);
+    EXPECT_GE(sharedObject->tableIndex, 0);
+    size_t wrong = 0;
+    for (const auto& [object, reachable] : made)
+        if ((object->tableIndex >= 0) != reachable) ++wrong;
+    EXPECT_EQ(wrong, 0u);
 }
 
 TEST_F(GarbageCollectorTest, AFreedObjectsListComesBackEmptyToTheNextObject)
