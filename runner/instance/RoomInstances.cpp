@@ -13,7 +13,7 @@ namespace {
 struct RoomInstanceState {
     InstanceList active;
     InstanceList inactive;
-    CHash<CInstance> byId{512};
+    CHash<CInstance> byId{512, true}; // grows: every id access looks it up
     int32_t lastId = INSTANCE_ID_BASE;
     StepChangeLists changes;
 };
