@@ -158,4 +158,56 @@ TEST_F(FamilyMembership, ClearedListsLetTheInstancesJoinAgain)
     EXPECT_EQ(Family(0), (List{b}));
 }
 
+// The purge frees the destroyed instances in list order, active list first, however many lie between
+// the ones that stay (more than the purge holds back at once), and leaves every list linked.
+TEST_F(FamilyMembership, PurgeFreesInListOrderAndKeepsEveryListLinked)
+{
+    static std::vector<int32_t> leftLayers;
+    leftLayers.clear();
+    g_InstanceHooks.variables.layerRemoveInstance = [](CInstance* instance) { leftLayers.push_back(instance->id); };
+    struct Case {
+        const char* name;
+        int32_t made, every; // every n-th instance destroyed
+    };
+    for (const Case& c : {Case{"one in two", 100, 2}, Case{"one in a hundred", 300, 100}, Case{"all", 40, 1}}) {
+        SCOPED_TRACE(c.name);
+        leftLayers.clear();
+        std::vector<CInstance*> made;
+        for (int32_t n = 0; n < c.made; ++n) made.push_back(Create(n % 3 == 0 ? 3 : 2));
+        std::vector<int32_t> expectLayers, stayIds;
+        List stay0, stay3;
+        for (int32_t n = 0; n < c.made; ++n) {
+            CInstance* instance = made[size_t(n)];
+            instance->onLayer = true;
+            if (n % c.every == 0) {
+                instance->marked = true;
+                if (n % 7 == 0) RoomList_SetActive(instance, false); // waits in the inactive list
+                else expectLayers.push_back(instance->id);
+                continue;
+            }
+            stayIds.push_back(instance->id);
+            stay0.push_back(instance);
+            if (n % 3 == 0) stay3.push_back(instance);
+        }
+        RoomList_ApplyStepChanges();
+        for (int32_t n = 0; n < c.made; n += 7)
+            if (n % c.every == 0) expectLayers.push_back(made[size_t(n)]->id);
+        RoomList_PurgeDestroyed();
+        EXPECT_EQ(leftLayers, expectLayers);
+        EXPECT_EQ(Family(0), stay0);
+        EXPECT_EQ(Family(3), stay3);
+        std::vector<int32_t> listed, back;
+        for (CInstance* i = RoomList_Active().head; i; i = i->next) listed.push_back(i->id);
+        for (CInstance* i = RoomList_Active().tail; i; i = i->previous) back.insert(back.begin(), i->id);
+        EXPECT_EQ(listed, stayIds);
+        EXPECT_EQ(back, stayIds);
+        EXPECT_EQ(RoomList_Inactive().head, nullptr);
+        for (int32_t id : stayIds) EXPECT_NE(Instance_FindById(id), nullptr) << id;
+        for (int32_t id : expectLayers) EXPECT_EQ(Instance_FindById(id), nullptr) << id;
+        for (CInstance* i : stay0) i->marked = true;
+        RoomList_PurgeDestroyed();
+        EXPECT_TRUE(Family(0).empty());
+    }
+}
+
 } // namespace
