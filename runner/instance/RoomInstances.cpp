@@ -3,7 +3,7 @@
 
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
-#include "runner/instance/IntHash.h"
+#include "runner/instance/FlatIdMap.h"
 #include "runner/instance/Object.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace {
 struct RoomInstanceState {
     InstanceList active;
     InstanceList inactive;
-    CHash<CInstance> byId{512, true}; // grows: every id access looks it up
+    FlatIdMap<CInstance> byId{512};
     int32_t lastId = INSTANCE_ID_BASE;
     StepChangeLists changes;
 };

@@ -1,7 +1,8 @@
-// The integer-keyed hash: a growing one answers as a fixed one with the same first bucket count would, in
-// lookups (repeated keys give the first inserted), removals, and the order of visits and disposal.
+// The flat id map answers as the bucket hash with its order's bucket count does, however far it has grown:
+// lookups (a repeated key gives the value inserted first), removals, and the order of visits and disposal.
 #include <gtest/gtest.h>
 
+#include "runner/instance/FlatIdMap.h"
 #include "runner/instance/IntHash.h"
 
 #include <cstdint>
@@ -16,14 +17,15 @@ struct Tracked {
     ~Tracked() { deleted->push_back(tag); }
 };
 
-std::vector<std::pair<int32_t, int32_t>> Visits(const CHash<Tracked>& hash)
+template <class Map>
+std::vector<std::pair<int32_t, int32_t>> Visits(const Map& hash)
 {
     std::vector<std::pair<int32_t, int32_t>> out;
     hash.ForEach([&](int32_t key, Tracked* value) { out.push_back({key, value->tag}); });
     return out;
 }
 
-TEST(GrowingIntHash, AnswersAsTheFixedOneDoes)
+TEST(FlatIdMap, AnswersAsTheBucketHashDoes)
 {
     struct Case {
         const char* name;
@@ -32,15 +34,16 @@ TEST(GrowingIntHash, AnswersAsTheFixedOneDoes)
     };
     const Case cases[] = {
         {"consecutive ids", 1, 1 << 20},
-        {"every bucket's keys apart by the first bucket count", 8, 1 << 20},
+        {"keys a power of two apart", 2048, 1 << 30},
         {"repeated and negative keys", 3, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<int32_t> deletedFixed, deletedGrowing;
-        CHash<Tracked> fixed(8), growing(8, true);
+        CHash<Tracked> fixed(8);
+        FlatIdMap<Tracked> growing(8);
         std::vector<int32_t> keys;
-        for (int32_t n = 0; n < 300; ++n) keys.push_back((n * c.spread) % c.span - (c.span < 100 ? 20 : 0));
+        for (int32_t n = 0; n < 3000; ++n) keys.push_back((n * c.spread) % c.span - (c.span < 100 ? 20 : 0));
         int32_t tag = 0;
         for (int32_t key : keys) {
             fixed.Insert(key, new Tracked{tag, &deletedFixed});
