@@ -61,6 +61,9 @@ void CInstance::MarkMoved()
 void CInstance::LeaveObjectLists()
 {
     if (CObject* listing = ListingObject()) listing->RemoveInstance(this);
+    // Lists left by no object (the instance forgot it): the instance must not stay in them.
+    if (objectList) objectList->Remove(this);
+    FamilyInstanceList::LeaveAll(this);
     previousObject = nullptr;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "runner/instance/FamilyInstanceList.h"
 #include "runner/instance/ObjectBase.h"
 
 class CObject;
@@ -123,6 +124,8 @@ public:
     // The rest of the object's own list: the list holding the instance (null when none) and the link back.
     ObjectInstanceList* objectList = nullptr;
     CInstance* objectPrevious = nullptr;
+    // The instance's places in the family lists of its object's parent chain.
+    FamilyNodes familyNodes;
     // The room's depth-ordered list.
     CInstance* next = nullptr;
     CInstance* previous = nullptr;

@@ -7,49 +7,6 @@
 
 #include <cstring>
 
-void SLinkedList::Append(CInstance* value)
-{
-    Node* node = new Node{nullptr, tail, value, nullptr};
-    if (tail) tail->next = node;
-    else head = node;
-    tail = node;
-    ++count;
-    auto [slot, added] = firstNode.try_emplace(value, node);
-    if (!added) {
-        Node* last = slot->second;
-        while (last->nextSame) last = last->nextSame;
-        last->nextSame = node;
-    }
-}
-
-bool SLinkedList::Remove(CInstance* value)
-{
-    auto slot = firstNode.find(value);
-    if (slot == firstNode.end()) return false;
-    Node* node = slot->second;
-    if (node->nextSame) slot->second = node->nextSame;
-    else firstNode.erase(slot);
-    if (node->previous) node->previous->next = node->next;
-    else head = node->next;
-    if (node->next) node->next->previous = node->previous;
-    else tail = node->previous;
-    delete node;
-    --count;
-    return true;
-}
-
-void SLinkedList::Clear()
-{
-    while (head) {
-        Node* node = head;
-        head = node->next;
-        delete node;
-    }
-    tail = nullptr;
-    count = 0;
-    firstNode.clear();
-}
-
 CObject::CObject(int32_t index_)
 {
     Clear();
@@ -189,8 +146,8 @@ void CObject::AddInstance(CInstance* instance)
 void CObject::RemoveInstance(CInstance* instance)
 {
     instances.Remove(instance);
-    int32_t steps = ChainLimit();
-    for (CObject* object = this; object && steps-- > 0; object = object->parent) object->familyInstances.Remove(instance);
+    // Every family list it joined, also one the parent chain has left since.
+    FamilyInstanceList::LeaveAll(instance);
 }
 
 void CObject::ClearInstanceLists()

@@ -2,9 +2,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "runner/instance/FamilyInstanceList.h"
 #include "runner/instance/ObjectInstanceList.h"
 
 class CEvent;
@@ -21,29 +21,6 @@ enum ObjectFlags : uint32_t {
     OBJECT_FLAG_COLLISION_PAIR = 8,
     OBJECT_FLAG_COLLISIONS = 16, // held in the collision tree (object_set_collisions)
     OBJECT_FLAGS_RESET = 18, // visible and bit 4
-};
-
-// A family list (an instance lies in its object's and every ancestor's list): nodes appended at the tail;
-// the value is the instance. An index from each value to its first node makes removal constant time;
-// later nodes of the same value (a parent cycle lists an instance twice) follow that node's same-value
-// link in list order.
-struct SLinkedList {
-    struct Node {
-        Node* next;
-        Node* previous;
-        CInstance* value;
-        Node* nextSame;
-    };
-    Node* head = nullptr;
-    Node* tail = nullptr;
-    int32_t count = 0;
-
-    void Append(CInstance* value);
-    bool Remove(CInstance* value); // the first node holding the value
-    void Clear();
-
-private:
-    std::unordered_map<CInstance*, Node*> firstNode;
 };
 
 struct PhysicsPoint {
@@ -104,7 +81,7 @@ public:
     CObject* parent = nullptr;
     std::vector<CEvent*> events[EVENT_TYPE_COUNT]; // by subtype; entries may be null
     ObjectInstanceList instances; // instances of this object
-    SLinkedList familyInstances;  // instances of this object and of its descendants
+    FamilyInstanceList familyInstances; // instances of this object and of its descendants
     std::vector<HandlerCacheEntry> handlerCache[EVENT_TYPE_COUNT]; // by subtype, filled by Event_FindHandler
 
 private:

@@ -32,7 +32,7 @@ CInstance* FindInTarget(int32_t target, Visit&& visit)
     }
     CObject* object = Object_Exists(target) ? Object_Get(target) : nullptr;
     if (!object) return nullptr;
-    for (SLinkedList::Node* node = object->familyInstances.head; node; node = node->next)
+    for (FamilyInstanceList::Node* node = object->familyInstances.head; node; node = node->next)
         if (node->value->IsLive() && visit(node->value)) return node->value;
     return nullptr;
 }

@@ -3,7 +3,7 @@
 
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
-#include "runner/instance/IntHash.h"
+#include "runner/instance/FlatIdMap.h"
 #include "runner/instance/Object.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace {
 struct RoomInstanceState {
     InstanceList active;
     InstanceList inactive;
-    CHash<CInstance> byId{512};
+    FlatIdMap<CInstance> byId{512};
     int32_t lastId = INSTANCE_ID_BASE;
     StepChangeLists changes;
 };
@@ -123,23 +123,100 @@ void RoomList_ApplyStepChanges()
     c = StepChangeLists{};
 }
 
+namespace {
+
+void Prefetch(const void* at)
+{
+    __builtin_prefetch(at, 1);
+}
+
+// Instances made one after another mostly lie at a steady distance from each other: the lines the purge's
+// walk reads (the destroyed flag and the room link) of the instance kAhead such distances on start loading
+// now. A wrong guess costs one wasted load; a prefetch never faults.
+void PrefetchWalkAhead(const CInstance* at, const CInstance* next)
+{
+    constexpr int kAhead = 8;
+    const uintptr_t on = kAhead * (reinterpret_cast<uintptr_t>(next) - reinterpret_cast<uintptr_t>(at));
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next->marked) + on));
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next->next) + on));
+}
+
+// A destroyed instance's own lines (all of them: removal and destruction read most) and the allocator's
+// header just past it.
+void PrefetchDoomed(const CInstance* instance)
+{
+    const char* bytes = reinterpret_cast<const char*>(instance);
+    for (size_t at = 0; at < sizeof(CInstance) + 16; at += 64) Prefetch(bytes + at);
+}
+
+// The links a destroyed instance's removal writes in its neighbours: room list, own list, family lists.
+void PrefetchNeighbours(CInstance* instance)
+{
+    for (const CInstance* n : {instance->previous, instance->next})
+        if (n) Prefetch(&n->next);
+    if (instance->objectPrevious) Prefetch(&instance->objectPrevious->objectNext);
+    if (instance->objectNext) Prefetch(&instance->objectNext->objectPrevious);
+    instance->familyNodes.ForEachLinked([](FamilyNode& node) {
+        if (node.previous) Prefetch(node.previous);
+        if (node.next) Prefetch(node.next);
+    });
+}
+
+void FreeDestroyed(InstanceList& list, CInstance* instance)
+{
+    if (instance->onLayer && g_InstanceHooks.variables.layerRemoveInstance)
+        g_InstanceHooks.variables.layerRemoveInstance(instance);
+    list.Remove(instance);
+    instance->roomList = RoomListKind::None;
+    g_Room.byId.Delete(instance->id);
+    Forget(g_Room.changes.objectChanged, instance);
+    Forget(g_Room.changes.activationChanged, instance);
+    Forget(g_Room.changes.depthChanged, instance);
+    delete instance;
+}
+
+// The destroyed instances of one list, freed in list order a few behind the walk that finds them, so
+// their lines and then their neighbours' have arrived by the time they are freed.
+class DoomedQueue {
+public:
+    explicit DoomedQueue(InstanceList& list) : list_(list) {}
+    ~DoomedQueue()
+    {
+        while (size_) Pop();
+    }
+    void Push(CInstance* instance)
+    {
+        PrefetchDoomed(instance);
+        if (size_ == kSize) Pop();
+        ring_[(front_ + size_++) % kSize] = instance;
+        if (size_ > kSize / 2) PrefetchNeighbours(ring_[(front_ + size_ - 1 - kSize / 2) % kSize]);
+    }
+
+private:
+    void Pop()
+    {
+        CInstance* instance = ring_[front_];
+        front_ = (front_ + 1) % kSize;
+        --size_;
+        FreeDestroyed(list_, instance);
+    }
+    static constexpr int kSize = 16;
+    InstanceList& list_;
+    CInstance* ring_[kSize];
+    int front_ = 0, size_ = 0;
+};
+
+} // namespace
+
 void RoomList_PurgeDestroyed()
 {
     bool rebuild = Collision_PurgeDropsTree();
     for (InstanceList* list : {&g_Room.active, &g_Room.inactive}) {
+        DoomedQueue doomed(*list);
         for (CInstance* instance = list->head; instance;) {
             CInstance* next = instance->next;
-            if (instance->marked) {
-                if (instance->onLayer && g_InstanceHooks.variables.layerRemoveInstance)
-                    g_InstanceHooks.variables.layerRemoveInstance(instance);
-                list->Remove(instance);
-                instance->roomList = RoomListKind::None;
-                g_Room.byId.Delete(instance->id);
-                Forget(g_Room.changes.objectChanged, instance);
-                Forget(g_Room.changes.activationChanged, instance);
-                Forget(g_Room.changes.depthChanged, instance);
-                delete instance;
-            }
+            if (next) PrefetchWalkAhead(instance, next);
+            if (instance->marked) doomed.Push(instance);
             instance = next;
         }
     }

@@ -28,7 +28,7 @@ CInstance* FirstLiveInRoom()
 CInstance* FirstLiveOfObject(int32_t objectIndex, bool familyInStepLists)
 {
     if (CObject* object = Object_Get(objectIndex)) {
-        for (SLinkedList::Node* node = object->familyInstances.head; node; node = node->next)
+        for (FamilyInstanceList::Node* node = object->familyInstances.head; node; node = node->next)
             if (node->value->IsLive()) return node->value;
     }
     StepChangeLists& changes = RoomList_StepChanges();
@@ -54,7 +54,7 @@ int32_t ForEachLive(int32_t target, bool familyInStepLists, F&& visit)
         if (instance && !instance->marked) visit(instance), ++visited;
     } else if (target >= 0) {
         if (CObject* object = Object_Get(target)) {
-            for (SLinkedList::Node* node = object->familyInstances.head; node; node = node->next)
+            for (FamilyInstanceList::Node* node = object->familyInstances.head; node; node = node->next)
                 if (node->value->IsLive()) visit(node->value), ++visited;
         }
         StepChangeLists& changes = RoomList_StepChanges();

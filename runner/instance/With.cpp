@@ -78,7 +78,7 @@ void With_AddObjectListInstances(int32_t objectIndex)
 {
     CObject* object = Object_Get(objectIndex);
     if (!object) return;
-    for (SLinkedList::Node* node = object->familyInstances.head; node; node = node->next)
+    for (FamilyInstanceList::Node* node = object->familyInstances.head; node; node = node->next)
         if (node->value->IsLive()) With_ListMoveToEnd(node->value);
 }
 

@@ -18,8 +18,8 @@ bool Physics_ForEachTarget(int32_t target, void (*visit)(CInstance* instance, vo
     if (target < 0 || target >= OBJECT_INDEX_LIMIT) return false;
     CObject* object = Object_Get(target);
     if (!object) return false;
-    for (SLinkedList::Node* node = object->familyInstances.head; node;) {
-        SLinkedList::Node* next = node->next;
+    for (FamilyInstanceList::Node* node = object->familyInstances.head; node;) {
+        FamilyInstanceList::Node* next = node->next;
         if (node->value && node->value->IsLive()) visit(node->value, user);
         node = next;
     }

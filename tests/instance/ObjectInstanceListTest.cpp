@@ -1,6 +1,6 @@
-// An object's instance lists: the own list linked through the instances (order after removals anywhere,
-// one list at a time, clearing, walks that see the list as it began) and the family list of nodes
-// (repeated values, reuse after clearing).
+// An object's instance lists, both linked through the instances: the own list (order after removals
+// anywhere, one list at a time, clearing, walks that see the list as it began) and the family lists (an
+// instance in several, repeated values, clearing).
 #include "tests/instance/InstanceTestSupport.h"
 
 #include <memory>
@@ -131,65 +131,125 @@ TEST_F(OwnInstanceList, AWalkSeesTheListAsItBegan)
     EXPECT_EQ(I(3)->objectList, nullptr);
 }
 
-// The family lists hold their values in nodes and never read through them: stand-ins for instances.
-CInstance* Fake(uintptr_t n) { return reinterpret_cast<CInstance*>(n * 16); }
+// The family lists link the instances' own nodes: instances of no object stand in for members.
+class FamilyList : public OwnInstanceList {
+protected:
+    void TearDown() override
+    {
+        for (FamilyInstanceList* of : {&family, &wider}) of->Clear();
+        OwnInstanceList::TearDown();
+    }
+    // The list front to back, checked against the backward links, the count and each node's holder.
+    std::vector<CInstance*> Order(const FamilyInstanceList& of)
+    {
+        std::vector<CInstance*> out, back;
+        for (const FamilyNode* node = of.head; node; node = node->next) {
+            EXPECT_EQ(node->list, &of);
+            EXPECT_TRUE(of.Holds(node->value));
+            out.push_back(node->value);
+        }
+        for (const FamilyNode* node = of.tail; node; node = node->previous) back.insert(back.begin(), node->value);
+        EXPECT_EQ(out, back) << "the backward links disagree";
+        EXPECT_EQ(size_t(of.count), out.size());
+        return out;
+    }
+    FamilyInstanceList family, wider;
+};
 
-std::vector<uintptr_t> Order(const SLinkedList& list)
+TEST_F(FamilyList, RemovalAnywhereKeepsTheOrderOfTheRest)
 {
-    std::vector<uintptr_t> out;
-    for (const SLinkedList::Node* node = list.head; node; node = node->next) out.push_back(reinterpret_cast<uintptr_t>(node->value) / 16);
-    std::vector<uintptr_t> back;
-    for (const SLinkedList::Node* node = list.tail; node; node = node->previous) back.insert(back.begin(), reinterpret_cast<uintptr_t>(node->value) / 16);
-    EXPECT_EQ(out, back) << "the backward links disagree";
-    EXPECT_EQ(size_t(list.count), out.size());
-    return out;
+    for (size_t i = 0; i < 6; ++i) family.Append(I(i));
+    EXPECT_TRUE(family.Remove(I(2)));
+    EXPECT_TRUE(family.Remove(I(0)));
+    EXPECT_TRUE(family.Remove(I(5)));
+    EXPECT_FALSE(family.Remove(I(2)));
+    EXPECT_FALSE(family.Holds(I(2)));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(1), I(3), I(4)}));
+    family.Append(I(2));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(1), I(3), I(4), I(2)}));
+    for (size_t i : {1, 3, 4, 2}) EXPECT_TRUE(family.Remove(I(i)));
+    EXPECT_EQ(family.head, nullptr);
+    EXPECT_EQ(family.tail, nullptr);
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(I(i)->familyNodes.Linked(), 0);
 }
 
-TEST(FamilyInstanceList, RemovalAnywhereKeepsTheOrderOfTheRest)
+// An instance lies in one family list per object of its chain, each with its own links: leaving one list
+// leaves the others as they are, leaving all of them joins the neighbours in each.
+TEST_F(FamilyList, AnInstanceInSeveralListsKeepsEachListsLinks)
 {
-    SLinkedList list;
-    for (uintptr_t i = 1; i <= 6; ++i) list.Append(Fake(i));
-    EXPECT_TRUE(list.Remove(Fake(3)));
-    EXPECT_TRUE(list.Remove(Fake(1)));
-    EXPECT_TRUE(list.Remove(Fake(6)));
-    EXPECT_FALSE(list.Remove(Fake(3)));
-    EXPECT_FALSE(list.Remove(Fake(9)));
-    EXPECT_EQ(Order(list), (std::vector<uintptr_t>{2, 4, 5}));
-    list.Append(Fake(3));
-    EXPECT_EQ(Order(list), (std::vector<uintptr_t>{2, 4, 5, 3}));
-    for (uintptr_t i : {2, 4, 5, 3}) EXPECT_TRUE(list.Remove(Fake(i)));
-    EXPECT_EQ(list.head, nullptr);
-    EXPECT_EQ(list.tail, nullptr);
-    list.Clear();
+    for (size_t i = 0; i < 4; ++i) {
+        family.Append(I(i));
+        wider.Append(I(i));
+        wider.Append(I(i == 0 ? 5 : 4)); // interleaved with others in the wider list only
+    }
+    EXPECT_EQ(Order(wider), (std::vector<CInstance*>{I(0), I(5), I(1), I(4), I(2), I(4), I(3), I(4)}));
+    EXPECT_TRUE(family.Remove(I(1)));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(0), I(2), I(3)}));
+    EXPECT_TRUE(wider.Holds(I(1)));
+    FamilyInstanceList::LeaveAll(I(2));
+    FamilyInstanceList::LeaveAll(I(4));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(0), I(3)}));
+    EXPECT_EQ(Order(wider), (std::vector<CInstance*>{I(0), I(5), I(1), I(3)}));
+    EXPECT_EQ(I(4)->familyNodes.Linked(), 0);
+    // Its freed nodes serve the next lists it joins.
+    family.Append(I(4));
+    wider.Append(I(2));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(0), I(3), I(4)}));
+    EXPECT_EQ(Order(wider), (std::vector<CInstance*>{I(0), I(5), I(1), I(3), I(2)}));
 }
 
-TEST(FamilyInstanceList, RepeatedValueLosesItsFirstNodeFirst)
+// Under a parent cycle an instance is listed more than once in one list (more times than it has inline
+// nodes here); a removal takes its earliest node in the list, whichever node of the instance that is.
+TEST_F(FamilyList, RepeatedValueLosesItsFirstNodeFirst)
 {
-    SLinkedList list;
-    for (uintptr_t i : {7, 1, 7, 2, 7}) list.Append(Fake(i));
-    EXPECT_TRUE(list.Remove(Fake(7)));
-    EXPECT_EQ(Order(list), (std::vector<uintptr_t>{1, 7, 2, 7}));
-    list.Append(Fake(7));
-    EXPECT_TRUE(list.Remove(Fake(7)));
-    EXPECT_EQ(Order(list), (std::vector<uintptr_t>{1, 2, 7, 7}));
-    EXPECT_TRUE(list.Remove(Fake(7)));
-    EXPECT_TRUE(list.Remove(Fake(7)));
-    EXPECT_FALSE(list.Remove(Fake(7)));
-    EXPECT_EQ(Order(list), (std::vector<uintptr_t>{1, 2}));
-    list.Clear();
+    for (size_t i : {0, 1, 0, 2, 0}) family.Append(I(i));
+    EXPECT_TRUE(family.Remove(I(0)));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(1), I(0), I(2), I(0)}));
+    family.Append(I(0)); // takes the freed node, which now lies last
+    EXPECT_TRUE(family.Remove(I(0)));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(1), I(2), I(0), I(0)}));
+    EXPECT_TRUE(family.Remove(I(0)));
+    EXPECT_TRUE(family.Remove(I(0)));
+    EXPECT_FALSE(family.Remove(I(0)));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(1), I(2)}));
+
+    const int deep = FamilyNodes::kInline + FamilyNodes::kPerBlock + 2;
+    for (int n = 0; n < deep; ++n) {
+        family.Append(I(3));
+        wider.Append(I(3));
+    }
+    EXPECT_EQ(I(3)->familyNodes.Linked(), 2 * deep);
+    EXPECT_TRUE(wider.Remove(I(3)));
+    EXPECT_TRUE(family.Remove(I(2)));
+    EXPECT_EQ(Order(family).size(), size_t(deep + 1));
+    FamilyInstanceList::LeaveAll(I(3));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(1)}));
+    EXPECT_TRUE(Order(wider).empty());
 }
 
-TEST(FamilyInstanceList, ClearedListForgetsItsValues)
+TEST_F(FamilyList, ClearedListUnlinksItsInstances)
 {
-    SLinkedList list;
-    for (uintptr_t i = 1; i <= 3; ++i) list.Append(Fake(i));
-    list.Clear();
-    EXPECT_FALSE(list.Remove(Fake(2)));
-    list.Append(Fake(2));
-    list.Append(Fake(1));
-    EXPECT_TRUE(list.Remove(Fake(2)));
-    EXPECT_EQ(Order(list), (std::vector<uintptr_t>{1}));
-    list.Clear();
+    for (size_t i = 0; i < 3; ++i) {
+        family.Append(I(i));
+        wider.Append(I(i));
+    }
+    family.Clear();
+    EXPECT_TRUE(Order(family).empty());
+    EXPECT_FALSE(family.Remove(I(2)));
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(I(i)->familyNodes.Linked(), 1);
+    family.Append(I(2));
+    family.Append(I(1));
+    EXPECT_TRUE(family.Remove(I(2)));
+    EXPECT_EQ(Order(family), (std::vector<CInstance*>{I(1)}));
+    EXPECT_EQ(Order(wider), (std::vector<CInstance*>{I(0), I(1), I(2)}));
+
+    // A list freed before its instances: they leave their other lists later without touching it.
+    auto doomed = std::make_unique<FamilyInstanceList>();
+    doomed->Append(I(4));
+    wider.Append(I(4));
+    doomed.reset();
+    FamilyInstanceList::LeaveAll(I(4));
+    EXPECT_EQ(Order(wider), (std::vector<CInstance*>{I(0), I(1), I(2)}));
 }
 
 } // namespace

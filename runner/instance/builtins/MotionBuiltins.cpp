@@ -174,7 +174,7 @@ void F_DistanceToObject(ScriptValue& result, CInstance* self, CInstance* other, 
         consider(Instance_FindById(target));
     } else if (target >= 0 && Object_Exists(target)) {
         CObject* object = Object_Get(target);
-        for (SLinkedList::Node* node = object->familyInstances.head; node; node = node->next) consider(node->value);
+        for (FamilyInstanceList::Node* node = object->familyInstances.head; node; node = node->next) consider(node->value);
     }
     SetReal(result, best);
 }

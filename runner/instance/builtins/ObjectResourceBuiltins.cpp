@@ -85,6 +85,7 @@ OBJECT_BUILTIN(F_ObjectSetParent)
     if (index == parent || !o) return;
     if (parent < 0) {
         o->parentIndex = -1;
+        o->parent = nullptr; // new instances join no family list of the old parent
         Object_NoteHandlersChanged();
         return;
     }

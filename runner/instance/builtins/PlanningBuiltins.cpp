@@ -120,7 +120,7 @@ void F_GridAddInstances(ScriptValue&, CInstance* self, CInstance* other, int, Sc
         CInstance* inst = Instance_FindById(target);
         if (inst && inst->IsLive()) MotionGrid_AddInstances(grid, inst, precise);
     } else if (target >= 0 && Object_Exists(target)) {
-        for (SLinkedList::Node* node = Object_Get(target)->familyInstances.head; node; node = node->next)
+        for (FamilyInstanceList::Node* node = Object_Get(target)->familyInstances.head; node; node = node->next)
             MotionGrid_AddInstances(grid, node->value, precise);
     }
 }

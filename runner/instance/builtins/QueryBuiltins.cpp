@@ -72,7 +72,7 @@ void F_InstanceFind(ScriptValue& result, CInstance*, CInstance*, int, ScriptValu
         found = inst && inst->IsLive() ? inst : nullptr;
     } else if (target >= 0 && Object_Exists(target)) {
         int32_t counter = -1;
-        for (SLinkedList::Node* node = Object_Get(target)->familyInstances.head; node && !found; node = node->next)
+        for (FamilyInstanceList::Node* node = Object_Get(target)->familyInstances.head; node && !found; node = node->next)
             if (node->value->IsLive() && ++counter == n) found = node->value;
     }
     SetId(result, found); // past the last live instance: noone
@@ -167,7 +167,7 @@ uint8_t Builtin_InstanceExists(CInstance* self, CInstance* other, int32_t target
     }
     CObject* object = ObjectHash_Find(target);
     if (!object) return 0;
-    for (SLinkedList::Node* node = object->familyInstances.head; node; node = node->next)
+    for (FamilyInstanceList::Node* node = object->familyInstances.head; node; node = node->next)
         if (node->value->IsLive()) return 1;
     // Reactivated during this pass and not yet back in the lists.
     for (CInstance* inst : RoomList_StepChanges().activationChanged)

@@ -85,8 +85,10 @@ TEST_F(ObjectResourceBuiltins, ParentChainRefusesMissingParentsAndCycles)
     EXPECT_NE(TakeError().find("Setting a non-existing parent."), std::string::npos);
     Real("object_set_parent", {a, a});
     EXPECT_EQ(Real("object_get_parent", {a}), -1);
+    EXPECT_EQ(ObjectHash_Find(int32_t(c))->parent, ObjectHash_Find(int32_t(b)));
     Real("object_set_parent", {c, -5});
     EXPECT_EQ(Real("object_get_parent", {c}), -1);
+    EXPECT_EQ(ObjectHash_Find(int32_t(c))->parent, nullptr) << "the chain the family lists follow ends too";
 
     EXPECT_EQ(Real("object_delete", {b}), 1);
     EXPECT_EQ(Real("object_exists", {b}), 0);
