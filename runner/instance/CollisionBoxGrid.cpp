@@ -3,17 +3,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A box covering more cells than this is kept loose rather than filed in every cell.
-constexpr int64_t kWideCells = 16;
-// A query covering more cells than this walks every entry instead.
-constexpr int64_t kQueryCells = 64;
-
-bool Inverted(const CollisionBoxEntry& b) { return b.left > b.right || b.top > b.bottom; }
-
-} // namespace
-
 int32_t CollisionBoxGrid::Column(int64_t x) const
 {
     int64_t c = (x - originX_) >> shiftX_;
@@ -100,13 +89,18 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
     }
     for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     entries_.resize(cellStart_.back());
+    entryBoxes_.resize(cellStart_.back());
     std::vector<uint32_t>& cursor = scratch_.cursor;
     cursor.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (size_t i = 0; i < count_; ++i) {
         if (isLoose_[i]) continue;
         const CellRange& r = ranges[i];
         for (int32_t y = r.y0; y <= r.y1; ++y)
-            for (int32_t x = r.x0; x <= r.x1; ++x) entries_[cursor[size_t(y) * columns_ + x]++] = static_cast<uint32_t>(i);
+            for (int32_t x = r.x0; x <= r.x1; ++x) {
+                const uint32_t at = cursor[size_t(y) * columns_ + x]++;
+                entries_[at] = static_cast<uint32_t>(i) | (x == r.x0 ? kFirstColumn : 0) | (y == r.y0 ? kFirstRow : 0);
+                entryBoxes_[at] = boxes[i];
+            }
     }
 }
 
@@ -130,7 +124,7 @@ void CollisionBoxGrid::Candidates(const CollisionBoxEntry& box, size_t from, std
         for (int32_t x = r.x0; x <= r.x1; ++x) {
             size_t cell = size_t(y) * columns_ + x;
             for (uint32_t at = cellStart_[cell]; at < cellStart_[cell + 1]; ++at)
-                if (entries_[at] >= from) out.push_back(entries_[at]);
+                if ((entries_[at] & kIndex) >= from) out.push_back(entries_[at] & kIndex);
         }
     for (uint32_t i : loose_)
         if (i >= from) out.push_back(i);
