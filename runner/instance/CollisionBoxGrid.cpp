@@ -3,23 +3,6 @@
 
 #include <algorithm>
 
-int32_t CollisionBoxGrid::Column(int64_t x) const
-{
-    int64_t c = (x - originX_) >> shiftX_;
-    return static_cast<int32_t>(std::clamp<int64_t>(c, 0, columns_ - 1));
-}
-
-int32_t CollisionBoxGrid::Row(int64_t y) const
-{
-    int64_t r = (y - originY_) >> shiftY_;
-    return static_cast<int32_t>(std::clamp<int64_t>(r, 0, rows_ - 1));
-}
-
-CollisionBoxGrid::CellRange CollisionBoxGrid::CellsOf(const CollisionBoxEntry& box) const
-{
-    return {Column(box.left), Row(box.top), Column(box.right), Row(box.bottom)};
-}
-
 void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
 {
     count_ = boxes.size();
@@ -30,7 +13,10 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
 
     // Cells are as wide as the median box and as high as the median box, so that a few large boxes keep
     // the rest apart. The grid spans the boxes but the outermost 1/32 on each side, so that a few instances
-    // far away do not make the cells coarse; boxes beyond its edge are filed in its edge cells.
+    // far away do not make the cells coarse; boxes beyond its edge are filed in its edge cells. The median
+    // and the edges are taken from an even sample of at most kSample boxes: any cells give the same answers,
+    // and the selections over every box of a large object cost as much as filing them.
+    constexpr size_t kSample = 1024;
     auto& lefts = scratch_.lefts;
     auto& rights = scratch_.rights;
     auto& tops = scratch_.tops;
@@ -38,7 +24,9 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
     auto& widths = scratch_.widths;
     auto& heights = scratch_.heights;
     lefts.clear(), rights.clear(), tops.clear(), bottoms.clear(), widths.clear(), heights.clear();
-    for (const CollisionBoxEntry& b : boxes) {
+    const size_t step = std::max<size_t>(1, count_ / kSample);
+    for (size_t i = 0; i < count_; i += step) {
+        const CollisionBoxEntry& b = boxes[i];
         if (Inverted(b)) continue;
         lefts.push_back(b.left), rights.push_back(b.right), tops.push_back(b.top), bottoms.push_back(b.bottom);
         widths.push_back(int64_t(b.right) - b.left + 1);

@@ -51,9 +51,20 @@ private:
     struct CellRange {
         int32_t x0, y0, x1, y1;
     };
-    CellRange CellsOf(const CollisionBoxEntry& box) const;
-    int32_t Column(int64_t x) const;
-    int32_t Row(int64_t y) const;
+    int32_t Column(int64_t x) const
+    {
+        const int64_t c = (x - originX_) >> shiftX_;
+        return static_cast<int32_t>(c < 0 ? 0 : c >= columns_ ? columns_ - 1 : c);
+    }
+    int32_t Row(int64_t y) const
+    {
+        const int64_t r = (y - originY_) >> shiftY_;
+        return static_cast<int32_t>(r < 0 ? 0 : r >= rows_ ? rows_ - 1 : r);
+    }
+    CellRange CellsOf(const CollisionBoxEntry& box) const
+    {
+        return {Column(box.left), Row(box.top), Column(box.right), Row(box.bottom)};
+    }
 
     size_t count_ = 0;
     size_t changed_ = 0; // entries made loose by NoteChanged since the build

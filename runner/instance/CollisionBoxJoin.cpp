@@ -14,7 +14,24 @@ void CollisionBoxGrid::Join(const std::vector<CollisionBoxEntry>& boxes, const s
     auto room = [&met, &n](size_t more) {
         if (n + more > met.size()) met.resize(2 * (n + more) + 64);
     };
+    // The boxes come in list order, at random places in the grid: the offsets of the cells of a box some
+    // turns ahead start loading, and once they are in, the copies of the boxes filed there.
+    constexpr size_t kAhead = 8;
+    const size_t cells = size_t(columns_) * size_t(rows_);
+    auto topLeft = [this, &boxes](size_t k) { return size_t(Row(boxes[k].top)) * columns_ + Column(boxes[k].left); };
     for (size_t k = 0; k < count; ++k) {
+        if (k + 2 * kAhead < count) {
+            const size_t cell = topLeft(k + 2 * kAhead);
+            __builtin_prefetch(cellStart_.data() + cell);
+            __builtin_prefetch(cellStart_.data() + std::min(cell + columns_, cells));
+        }
+        if (k + kAhead < count) {
+            const size_t cell = topLeft(k + kAhead);
+            for (uint32_t at : {cellStart_[cell], cellStart_[std::min(cell + columns_, cells)]}) {
+                __builtin_prefetch(entryBoxes_.data() + at);
+                __builtin_prefetch(entries_.data() + at);
+            }
+        }
         const size_t first = n;
         out.start[k] = uint32_t(first);
         const CollisionBoxEntry a = boxes[k];

@@ -26,13 +26,6 @@ void PutBack(CInstance* inst)
     inst->SetPathPosition(inst->path_positionprevious);
 }
 
-// The object's instances as they are now: events may create, destroy or re-object instances meanwhile.
-void TakeInstances(const CObject* object, std::vector<CInstance*>& out)
-{
-    out.clear();
-    for (CInstance* instance = object->instances.head; instance; instance = instance->objectNext) out.push_back(instance);
-}
-
 } // namespace
 
 void Collision_Response(CInstance* a, CInstance* b)
@@ -114,10 +107,24 @@ struct PairSide {
     CollisionBoxGrid grid;
     bool gridded = false;
 
-    // Starts the side of a new pair (the arrays keep their room from the pair before).
+    // Starts the side of a new pair with the object's instances and their boxes as they are now (events
+    // may create, destroy or re-object instances meanwhile); the arrays keep their room from the pair
+    // before. Instances made one after another mostly lie at a steady distance from each other: the lines
+    // of the link and the box of the instance kAhead such distances on start loading, so the walk does not
+    // wait on each link in turn (a wrong guess costs a wasted load; a prefetch never faults).
     void Take(const CObject* object)
     {
-        TakeInstances(object, instances);
+        instances.clear();
+        boxes.clear();
+        for (CInstance* instance = object->instances.head; instance; instance = instance->objectNext) {
+            if (CInstance* next = instance->objectNext) {
+                const uintptr_t on = kAhead * (reinterpret_cast<uintptr_t>(next) - reinterpret_cast<uintptr_t>(instance));
+                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next->objectNext) + on));
+                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next->bboxLeft) + on));
+            }
+            instances.push_back(instance);
+            boxes.push_back(BoxOf(instance));
+        }
         places.clear();
         gridded = false;
     }
@@ -341,8 +348,6 @@ void PerformPair(const CollisionPair& pair, bool allowGrid)
     sides.first.Take(first);
     sides.second.Take(second);
     sides.second.gridded = allowGrid && sides.first.instances.size() >= kGridFirst && sides.second.instances.size() >= kGridSecond;
-    sides.first.Snapshot();
-    sides.second.Snapshot();
     sides.Join();
     const std::vector<CInstance*>& as = sides.first.instances;
     std::vector<uint32_t>& merged = scope.arrays().merged;
