@@ -59,37 +59,37 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
         rows_ = static_cast<int32_t>((spanY >> shiftY_) + 1);
     }
 
-    // Counting sort of the filed entries by cell; each cell lists its entries in entry order.
-    cellStart_.assign(size_t(columns_) * size_t(rows_) + 1, 0);
-    std::vector<CellRange>& ranges = scratch_.ranges;
-    ranges.resize(count_);
+    // Counting sort of the filed entries by cell; each cell lists its entries in entry order. Each cell's
+    // offset moves on as its entries are filed, to the next cell's start, and all move back by one after.
+    const size_t cells = size_t(columns_) * size_t(rows_);
+    cellStart_.assign(cells + 1, 0);
     for (size_t i = 0; i < count_; ++i) {
         const CollisionBoxEntry& b = boxes[i];
-        CellRange r = CellsOf(b);
+        const CellRange r = CellsOf(b);
         if (Inverted(b) || int64_t(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > kWideCells) {
             isLoose_[i] = 1;
             loose_.push_back(static_cast<uint32_t>(i));
             continue;
         }
-        ranges[i] = r;
         for (int32_t y = r.y0; y <= r.y1; ++y)
             for (int32_t x = r.x0; x <= r.x1; ++x) ++cellStart_[size_t(y) * columns_ + x + 1];
     }
-    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-    entries_.resize(cellStart_.back());
-    entryBoxes_.resize(cellStart_.back());
-    std::vector<uint32_t>& cursor = scratch_.cursor;
-    cursor.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t c = 1; c <= cells; ++c) cellStart_[c] += cellStart_[c - 1];
+    entries_.resize(cellStart_[cells]);
+    entryBoxes_.resize(cellStart_[cells]);
     for (size_t i = 0; i < count_; ++i) {
         if (isLoose_[i]) continue;
-        const CellRange& r = ranges[i];
+        const CollisionBoxEntry& b = boxes[i];
+        const CellRange r = CellsOf(b);
         for (int32_t y = r.y0; y <= r.y1; ++y)
             for (int32_t x = r.x0; x <= r.x1; ++x) {
-                const uint32_t at = cursor[size_t(y) * columns_ + x]++;
+                const uint32_t at = cellStart_[size_t(y) * columns_ + x]++;
                 entries_[at] = static_cast<uint32_t>(i) | (x == r.x0 ? kFirstColumn : 0) | (y == r.y0 ? kFirstRow : 0);
-                entryBoxes_[at] = boxes[i];
+                entryBoxes_[at] = b;
             }
     }
+    for (size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+    cellStart_[0] = 0;
 }
 
 void CollisionBoxGrid::NoteChanged(size_t index)

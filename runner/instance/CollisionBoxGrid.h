@@ -82,7 +82,5 @@ private:
     struct BuildScratch {
         std::vector<int32_t> lefts, rights, tops, bottoms;
         std::vector<int64_t> widths, heights;
-        std::vector<CellRange> ranges;
-        std::vector<uint32_t> cursor;
     } scratch_;
 };
