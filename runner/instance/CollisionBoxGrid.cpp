@@ -3,34 +3,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A box covering more cells than this is kept loose rather than filed in every cell.
-constexpr int64_t kWideCells = 16;
-// A query covering more cells than this walks every entry instead.
-constexpr int64_t kQueryCells = 64;
-
-bool Inverted(const CollisionBoxEntry& b) { return b.left > b.right || b.top > b.bottom; }
-
-} // namespace
-
-int32_t CollisionBoxGrid::Column(int64_t x) const
-{
-    int64_t c = (x - originX_) >> shiftX_;
-    return static_cast<int32_t>(std::clamp<int64_t>(c, 0, columns_ - 1));
-}
-
-int32_t CollisionBoxGrid::Row(int64_t y) const
-{
-    int64_t r = (y - originY_) >> shiftY_;
-    return static_cast<int32_t>(std::clamp<int64_t>(r, 0, rows_ - 1));
-}
-
-CollisionBoxGrid::CellRange CollisionBoxGrid::CellsOf(const CollisionBoxEntry& box) const
-{
-    return {Column(box.left), Row(box.top), Column(box.right), Row(box.bottom)};
-}
-
 void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
 {
     count_ = boxes.size();
@@ -41,7 +13,10 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
 
     // Cells are as wide as the median box and as high as the median box, so that a few large boxes keep
     // the rest apart. The grid spans the boxes but the outermost 1/32 on each side, so that a few instances
-    // far away do not make the cells coarse; boxes beyond its edge are filed in its edge cells.
+    // far away do not make the cells coarse; boxes beyond its edge are filed in its edge cells. The median
+    // and the edges are taken from an even sample of at most kSample boxes: any cells give the same answers,
+    // and the selections over every box of a large object cost as much as filing them.
+    constexpr size_t kSample = 1024;
     auto& lefts = scratch_.lefts;
     auto& rights = scratch_.rights;
     auto& tops = scratch_.tops;
@@ -49,7 +24,9 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
     auto& widths = scratch_.widths;
     auto& heights = scratch_.heights;
     lefts.clear(), rights.clear(), tops.clear(), bottoms.clear(), widths.clear(), heights.clear();
-    for (const CollisionBoxEntry& b : boxes) {
+    const size_t step = std::max<size_t>(1, count_ / kSample);
+    for (size_t i = 0; i < count_; i += step) {
+        const CollisionBoxEntry& b = boxes[i];
         if (Inverted(b)) continue;
         lefts.push_back(b.left), rights.push_back(b.right), tops.push_back(b.top), bottoms.push_back(b.bottom);
         widths.push_back(int64_t(b.right) - b.left + 1);
@@ -82,32 +59,37 @@ void CollisionBoxGrid::Build(const std::vector<CollisionBoxEntry>& boxes)
         rows_ = static_cast<int32_t>((spanY >> shiftY_) + 1);
     }
 
-    // Counting sort of the filed entries by cell; each cell lists its entries in entry order.
-    cellStart_.assign(size_t(columns_) * size_t(rows_) + 1, 0);
-    std::vector<CellRange>& ranges = scratch_.ranges;
-    ranges.resize(count_);
+    // Counting sort of the filed entries by cell; each cell lists its entries in entry order. Each cell's
+    // offset moves on as its entries are filed, to the next cell's start, and all move back by one after.
+    const size_t cells = size_t(columns_) * size_t(rows_);
+    cellStart_.assign(cells + 1, 0);
     for (size_t i = 0; i < count_; ++i) {
         const CollisionBoxEntry& b = boxes[i];
-        CellRange r = CellsOf(b);
+        const CellRange r = CellsOf(b);
         if (Inverted(b) || int64_t(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > kWideCells) {
             isLoose_[i] = 1;
             loose_.push_back(static_cast<uint32_t>(i));
             continue;
         }
-        ranges[i] = r;
         for (int32_t y = r.y0; y <= r.y1; ++y)
             for (int32_t x = r.x0; x <= r.x1; ++x) ++cellStart_[size_t(y) * columns_ + x + 1];
     }
-    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-    entries_.resize(cellStart_.back());
-    std::vector<uint32_t>& cursor = scratch_.cursor;
-    cursor.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t c = 1; c <= cells; ++c) cellStart_[c] += cellStart_[c - 1];
+    entries_.resize(cellStart_[cells]);
+    entryBoxes_.resize(cellStart_[cells]);
     for (size_t i = 0; i < count_; ++i) {
         if (isLoose_[i]) continue;
-        const CellRange& r = ranges[i];
+        const CollisionBoxEntry& b = boxes[i];
+        const CellRange r = CellsOf(b);
         for (int32_t y = r.y0; y <= r.y1; ++y)
-            for (int32_t x = r.x0; x <= r.x1; ++x) entries_[cursor[size_t(y) * columns_ + x]++] = static_cast<uint32_t>(i);
+            for (int32_t x = r.x0; x <= r.x1; ++x) {
+                const uint32_t at = cellStart_[size_t(y) * columns_ + x]++;
+                entries_[at] = static_cast<uint32_t>(i) | (x == r.x0 ? kFirstColumn : 0) | (y == r.y0 ? kFirstRow : 0);
+                entryBoxes_[at] = b;
+            }
     }
+    for (size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+    cellStart_[0] = 0;
 }
 
 void CollisionBoxGrid::NoteChanged(size_t index)
@@ -130,7 +112,7 @@ void CollisionBoxGrid::Candidates(const CollisionBoxEntry& box, size_t from, std
         for (int32_t x = r.x0; x <= r.x1; ++x) {
             size_t cell = size_t(y) * columns_ + x;
             for (uint32_t at = cellStart_[cell]; at < cellStart_[cell + 1]; ++at)
-                if (entries_[at] >= from) out.push_back(entries_[at]);
+                if ((entries_[at] & kIndex) >= from) out.push_back(entries_[at] & kIndex);
         }
     for (uint32_t i : loose_)
         if (i >= from) out.push_back(i);

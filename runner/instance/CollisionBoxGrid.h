@@ -5,10 +5,25 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct CollisionBoxEntry {
     int32_t left, top, right, bottom;
+};
+
+// Whether two boxes overlap (edges included), the test the pass and the grid's join share.
+inline bool CollisionBoxesOverlap(const CollisionBoxEntry& a, const CollisionBoxEntry& b)
+{
+    // Non-short-circuit: with scattered boxes each comparison is a coin toss the branch predictor loses.
+    return (b.left <= a.right) & (a.left <= b.right) & (b.top <= a.bottom) & (a.top <= b.bottom);
+}
+
+// For each box of one set, the boxes of another that overlap it: met[start[k] .. start[k + 1]) are the
+// entries of the other set whose boxes overlap box k, ascending.
+struct CollisionBoxMeets {
+    std::vector<uint32_t> start;
+    std::vector<uint32_t> met;
 };
 
 class CollisionBoxGrid {
@@ -22,28 +37,50 @@ public:
     bool Crowded() const { return changed_ > 8 && changed_ * 64 > count_; }
     // The entries at or after from whose boxes may overlap box, ascending and without repeats.
     void Candidates(const CollisionBoxEntry& box, size_t from, std::vector<uint32_t>& out) const;
+    // For each of boxes, the entries whose boxes overlap it; filed holds the entries' boxes as they are
+    // now (an entry changed since the build is tested against every box). The boxes are filed in the
+    // grid's cells and met cell by cell, so that both sides are read in order.
+    void Join(const std::vector<CollisionBoxEntry>& boxes, const std::vector<CollisionBoxEntry>& filed,
+              CollisionBoxMeets& out);
 
 private:
+    // A box covering more cells than kWideCells is kept loose rather than filed in every cell; a query
+    // covering more than kQueryCells walks every entry instead.
+    static constexpr int64_t kWideCells = 16, kQueryCells = 64;
+    static bool Inverted(const CollisionBoxEntry& b) { return b.left > b.right || b.top > b.bottom; }
     struct CellRange {
         int32_t x0, y0, x1, y1;
     };
-    CellRange CellsOf(const CollisionBoxEntry& box) const;
-    int32_t Column(int64_t x) const;
-    int32_t Row(int64_t y) const;
+    int32_t Column(int64_t x) const
+    {
+        const int64_t c = (x - originX_) >> shiftX_;
+        return static_cast<int32_t>(c < 0 ? 0 : c >= columns_ ? columns_ - 1 : c);
+    }
+    int32_t Row(int64_t y) const
+    {
+        const int64_t r = (y - originY_) >> shiftY_;
+        return static_cast<int32_t>(r < 0 ? 0 : r >= rows_ ? rows_ - 1 : r);
+    }
+    CellRange CellsOf(const CollisionBoxEntry& box) const
+    {
+        return {Column(box.left), Row(box.top), Column(box.right), Row(box.bottom)};
+    }
 
     size_t count_ = 0;
     size_t changed_ = 0; // entries made loose by NoteChanged since the build
     int64_t originX_ = 0, originY_ = 0;
     int32_t shiftX_ = 0, shiftY_ = 0, columns_ = 1, rows_ = 1;
     std::vector<uint32_t> cellStart_; // columns_ * rows_ + 1 offsets into entries_
+    // The entries filed in each cell, with two marks: the cell is in the first column or the first row of
+    // the entry's cells. Beside them, each entry's box as it was built.
+    static constexpr uint32_t kFirstColumn = 1u << 31, kFirstRow = 1u << 30, kIndex = kFirstRow - 1;
     std::vector<uint32_t> entries_;
+    std::vector<CollisionBoxEntry> entryBoxes_;
     std::vector<uint32_t> loose_;
     std::vector<uint8_t> isLoose_;
     // The working arrays of Build, kept with their room from build to build.
     struct BuildScratch {
         std::vector<int32_t> lefts, rights, tops, bottoms;
         std::vector<int64_t> widths, heights;
-        std::vector<CellRange> ranges;
-        std::vector<uint32_t> cursor;
     } scratch_;
 };

@@ -26,13 +26,6 @@ void PutBack(CInstance* inst)
     inst->SetPathPosition(inst->path_positionprevious);
 }
 
-// The object's instances as they are now: events may create, destroy or re-object instances meanwhile.
-void TakeInstances(const CObject* object, std::vector<CInstance*>& out)
-{
-    out.clear();
-    for (CInstance* instance = object->instances.head; instance; instance = instance->objectNext) out.push_back(instance);
-}
-
 } // namespace
 
 void Collision_Response(CInstance* a, CInstance* b)
@@ -103,19 +96,35 @@ void PrefetchBox(const CInstance* inst)
 }
 
 // One object's side of one pair: its instances, their boxes, where each instance sits in the list (made
-// when a response first moves something; an instance listed twice has two places) and, for the second
-// object of a large pair, the grid over the boxes.
+// when a response first moves something; an instance listed twice has two places), the entries whose
+// boxes changed since the pair's join and, for the second object of a large pair, the grid over the boxes.
 struct PairSide {
     std::vector<CInstance*> instances;
     std::vector<BoxEntry> boxes;
     std::vector<std::pair<CInstance*, uint32_t>> places;
+    std::vector<uint8_t> changed;
+    std::vector<uint32_t> changedList;
     CollisionBoxGrid grid;
     bool gridded = false;
 
-    // Starts the side of a new pair (the arrays keep their room from the pair before).
+    // Starts the side of a new pair with the object's instances and their boxes as they are now (events
+    // may create, destroy or re-object instances meanwhile); the arrays keep their room from the pair
+    // before. Instances made one after another mostly lie at a steady distance from each other: the lines
+    // of the link and the box of the instance kAhead such distances on start loading, so the walk does not
+    // wait on each link in turn (a wrong guess costs a wasted load; a prefetch never faults).
     void Take(const CObject* object)
     {
-        TakeInstances(object, instances);
+        instances.clear();
+        boxes.clear();
+        for (CInstance* instance = object->instances.head; instance; instance = instance->objectNext) {
+            if (CInstance* next = instance->objectNext) {
+                const uintptr_t on = kAhead * (reinterpret_cast<uintptr_t>(next) - reinterpret_cast<uintptr_t>(instance));
+                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next->objectNext) + on));
+                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next->bboxLeft) + on));
+            }
+            instances.push_back(instance);
+            boxes.push_back(BoxOf(instance));
+        }
         places.clear();
         gridded = false;
     }
@@ -128,7 +137,18 @@ struct PairSide {
             if (i + kAhead < count) PrefetchBox(instances[i + kAhead]);
             boxes[i] = BoxOf(instances[i]);
         }
-        if (gridded) grid.Build(boxes);
+    }
+    void ForgetChanges()
+    {
+        changed.assign(instances.size(), 0);
+        changedList.clear();
+    }
+    void NoteChanged(uint32_t i)
+    {
+        if (gridded) grid.NoteChanged(i);
+        if (changed[i]) return;
+        changed[i] = 1;
+        changedList.push_back(i);
     }
     void RefreshMoved()
     {
@@ -145,26 +165,40 @@ struct PairSide {
             auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(g_Watch.moved[m], uint32_t(0)));
             for (; at != places.end() && at->first == g_Watch.moved[m]; ++at) {
                 boxes[at->second] = BoxOf(at->first);
-                if (gridded) grid.NoteChanged(at->second);
+                NoteChanged(at->second);
             }
         }
-        if (gridded && grid.Crowded()) grid.Build(boxes);
     }
+    // So many entries changed since the join that meeting them at every turn costs more than a new join.
+    bool Crowded() const { return changedList.size() > 8 && changedList.size() * 64 > instances.size(); }
 };
 
-// Both sides of one pair.
+// Both sides of one pair and, for a large pair, the entries of the second side each entry of the first
+// meets, found for the whole pair at its start by a join of the two sides cell by cell (and again when
+// many boxes changed). An entry of the first side whose box changed since asks the grid at its turn; the
+// entries of the second side whose boxes changed are met with each turn's own box.
 struct PairSides {
     PairSide first, second;
-    uint64_t generation = 0; // moves on whenever an entry is refreshed
+    CollisionBoxMeets meets;
+
+    void Join()
+    {
+        first.ForgetChanges();
+        second.ForgetChanges();
+        if (!second.gridded) return;
+        second.grid.Build(second.boxes);
+        second.grid.Join(first.boxes, second.boxes, meets);
+    }
 
     // Answers whether any entry was refreshed.
     bool RefreshMoved()
     {
-        const bool any = g_Watch.overflow || g_Watch.count > 0;
+        const bool overflow = g_Watch.overflow;
+        const bool any = overflow || g_Watch.count > 0;
         if (any) {
-            ++generation;
             first.RefreshMoved();
             second.RefreshMoved();
+            if (overflow || (second.gridded && (second.grid.Crowded() || second.Crowded()))) Join();
         }
         g_Watch.count = 0;
         g_Watch.overflow = false;
@@ -172,22 +206,12 @@ struct PairSides {
     }
 };
 
-// For a run of the first side's entries, the entries of the second whose boxes overlap theirs, found
-// ahead of their turns so that the instances they name start loading early. Good while no entry changed.
-struct MetAhead {
-    size_t begin = 0, end = 0; // the first side's entries covered
-    uint64_t generation = 0;
-    std::vector<uint32_t> start; // end - begin + 1 offsets into met
-    std::vector<uint32_t> met;
-};
-
 // The arrays of the passes under way (a Collision event may start a pass of its own), kept with their room
 // from pass to pass: made anew for every pair, arrays of tens of kilobytes went back to the system at its
 // end and the next pair faulted their pages in again.
 struct PassArrays {
     PairSides sides;
-    std::vector<uint32_t> candidates;
-    MetAhead ahead;
+    std::vector<uint32_t> candidates, merged;
 };
 std::vector<std::unique_ptr<PassArrays>> g_Arrays;
 size_t g_ArraysInUse = 0;
@@ -208,11 +232,7 @@ private:
     PassArrays* arrays_;
 };
 
-bool Overlap(const BoxEntry& a, const BoxEntry& b)
-{
-    // Non-short-circuit: with scattered boxes each comparison is a coin toss the branch predictor loses.
-    return (b.left <= a.right) & (a.left <= b.right) & (b.top <= a.bottom) & (a.top <= b.bottom);
-}
+bool Overlap(const BoxEntry& a, const BoxEntry& b) { return CollisionBoxesOverlap(a, b); }
 
 // The grid costs about as much to build as a few dozen walks over every box: a pair with few instances of
 // the first object, or few of the second, walks every box.
@@ -293,25 +313,26 @@ void PrefetchInstance(const CInstance* inst)
     __builtin_prefetch(&inst->bboxLeft);
 }
 
-// How many of the first side's entries one look ahead covers.
-constexpr size_t kAheadRun = 128;
-
-void FindAhead(const PairSides& sides, size_t begin, std::vector<uint32_t>& candidates, MetAhead& ahead)
+// The first answer of a turn in a large pair: the entries the join found for it, but those whose boxes
+// changed since, which are met with the turn's box instead. Empty and false when the turn's own box changed:
+// it asks the grid.
+bool JoinedAnswer(const PairSides& sides, size_t k, std::vector<uint32_t>& merged, std::span<const uint32_t>& out)
 {
-    const PairSide& side = sides.second;
-    ahead.begin = begin;
-    ahead.end = std::min(begin + kAheadRun, sides.first.boxes.size());
-    ahead.generation = sides.generation;
-    ahead.start.clear();
-    ahead.met.clear();
-    for (size_t k = ahead.begin; k < ahead.end; ++k) {
-        ahead.start.push_back(uint32_t(ahead.met.size()));
-        const BoxEntry& own = sides.first.boxes[k];
-        side.grid.Candidates(own, 0, candidates);
-        for (uint32_t i : candidates)
-            if (Overlap(own, side.boxes[i])) ahead.met.push_back(i);
-    }
-    ahead.start.push_back(uint32_t(ahead.met.size()));
+    if (sides.first.changed[k]) return false;
+    const CollisionBoxMeets& meets = sides.meets;
+    out = std::span<const uint32_t>(meets.met.data() + meets.start[k], meets.start[k + 1] - meets.start[k]);
+    const PairSide& second = sides.second;
+    if (second.changedList.empty()) return true;
+    merged.clear();
+    for (uint32_t i : out)
+        if (!second.changed[i]) merged.push_back(i);
+    const size_t joined = merged.size();
+    const BoxEntry& own = sides.first.boxes[k];
+    for (uint32_t i : second.changedList)
+        if (Overlap(own, second.boxes[i])) merged.push_back(i);
+    if (merged.size() > joined) std::sort(merged.begin(), merged.end());
+    out = merged;
+    return true;
 }
 
 void PerformPair(const CollisionPair& pair, bool allowGrid)
@@ -327,11 +348,9 @@ void PerformPair(const CollisionPair& pair, bool allowGrid)
     sides.first.Take(first);
     sides.second.Take(second);
     sides.second.gridded = allowGrid && sides.first.instances.size() >= kGridFirst && sides.second.instances.size() >= kGridSecond;
-    sides.first.Snapshot();
-    sides.second.Snapshot();
+    sides.Join();
     const std::vector<CInstance*>& as = sides.first.instances;
-    MetAhead& ahead = scope.arrays().ahead;
-    ahead.begin = ahead.end = 0;
+    std::vector<uint32_t>& merged = scope.arrays().merged;
     for (size_t k = 0; k < as.size(); ++k) {
         if (!sides.second.gridded) {
             // The visit fields of a later instance start loading: most instances meet a box at their turn.
@@ -339,16 +358,17 @@ void PerformPair(const CollisionPair& pair, bool allowGrid)
             PerformFirst(sides, k, pass, !allowGrid, candidates);
             continue;
         }
-        if (k >= ahead.end || ahead.generation != sides.generation) FindAhead(sides, k, candidates, ahead);
-        if (k + kAhead < ahead.end) {
-            const size_t later = k + kAhead - ahead.begin;
-            PrefetchInstance(as[k + kAhead]);
-            for (uint32_t at = ahead.start[later]; at < ahead.start[later + 1]; ++at)
-                PrefetchInstance(sides.second.instances[ahead.met[at]]);
+        // The instances a later turn will read start loading: the first side's one only when its box meets
+        // another (by the join, or it changed), with those it meets by the join.
+        if (k + kAhead < as.size()) {
+            const size_t later = k + kAhead;
+            const uint32_t begin = sides.meets.start[later], end = sides.meets.start[later + 1];
+            if (begin != end || sides.first.changed[later]) PrefetchInstance(as[later]);
+            for (uint32_t at = begin; at < end; ++at) PrefetchInstance(sides.second.instances[sides.meets.met[at]]);
         }
-        const size_t run = k - ahead.begin;
-        std::span<const uint32_t> met(ahead.met.data() + ahead.start[run], ahead.start[run + 1] - ahead.start[run]);
-        PerformFirst(sides, k, pass, false, candidates, met, true);
+        std::span<const uint32_t> met;
+        const bool joined = JoinedAnswer(sides, k, merged, met);
+        PerformFirst(sides, k, pass, false, candidates, met, joined);
     }
 }
 

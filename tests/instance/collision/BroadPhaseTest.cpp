@@ -1,9 +1,10 @@
 // The pair pass with its grid against the same pass testing every box: on seeded random rooms, with
-// events that log, move either instance or any other, destroy the partner, create instances or deactivate
-// and activate instances, both give the same Collision events in the same order and leave the instances in
-// the same places.
+// events that log, move either instance, any other or many at once, destroy the partner, create instances
+// or deactivate and activate instances, both give the same Collision events in the same order and leave
+// the instances in the same places.
 #include "tests/instance/events/EventTestSupport.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -13,8 +14,9 @@
 
 namespace {
 
-// Everything picks one of the first five acts per event, Turmoil one of the first seven.
-enum class Act { Log, MoveSelf, MoveOther, Destroy, CreateMore, MoveAny, Toggle, Everything, Turmoil };
+// Everything picks one of the first five acts per event, Turmoil one of the first seven. MoveMany moves
+// more instances in one event than the pass follows one by one, so that it takes every box again.
+enum class Act { Log, MoveSelf, MoveOther, Destroy, CreateMore, MoveAny, Toggle, Everything, Turmoil, MoveMany };
 
 struct Room {
     uint32_t seed;
@@ -62,6 +64,13 @@ protected:
                 if (!any->marked) any->SetPosition(any->x + dx, any->y + dy);
                 break;
             }
+            case Act::MoveMany:
+                if (random() % 16 == 0)
+                    for (int moved = 0; moved < 24; ++moved) {
+                        CInstance* any = made[random() % made.size()];
+                        if (!any->marked) any->SetPosition(any->x + dx, any->y - dy);
+                    }
+                break;
             case Act::Toggle: {
                 CInstance* any = made[random() % made.size()];
                 if (!any->marked) RoomList_SetActive(any, any->deactivated);
@@ -109,6 +118,7 @@ TEST_F(BroadPhaseTest, GridGivesTheSamePairsInTheSameOrderAsEveryBox)
         {1, 300, Act::Log},     {2, 900, Act::Log},        {3, 500, Act::MoveSelf},   {4, 500, Act::MoveOther},
         {5, 500, Act::Destroy}, {6, 500, Act::CreateMore}, {7, 600, Act::Everything}, {8, 1000, Act::Everything},
         {9, 500, Act::MoveAny}, {10, 500, Act::Toggle},       {11, 800, Act::Turmoil},   {12, 1200, Act::Turmoil},
+        {13, 700, Act::MoveMany}, {14, 2000, Act::MoveAny},
     };
     for (const Room& room : rooms) {
         SCOPED_TRACE("seed " + std::to_string(room.seed));
@@ -158,6 +168,53 @@ TEST(CollisionBoxGridTest, AnswersEveryOverlappingEntryInOrder)
             }
         }
         for (uint32_t i : got) ASSERT_GE(i, from);
+    }
+}
+
+// The grid's join: for each box of another set, exactly the entries whose boxes overlap it, ascending and
+// once each. Small integer rooms put many boxes edge to edge on the cells' borders, where a pair shares
+// several cells and must be met in one of them only.
+TEST(CollisionBoxGridTest, JoinMeetsExactlyTheOverlappingEntries)
+{
+    struct JoinRoom {
+        uint32_t seed;
+        int32_t span, size; // coordinates in [0, span), widths and heights in [0, size)
+        int32_t entries, boxes;
+    };
+    const JoinRoom rooms[] = {
+        {21, 2000, 40, 3000, 2000}, {22, 64, 9, 400, 400}, {23, 500, 16, 1500, 1500}, {24, 300, 120, 200, 600},
+    };
+    for (const JoinRoom& room : rooms) {
+        SCOPED_TRACE("seed " + std::to_string(room.seed));
+        std::mt19937 random(room.seed);
+        auto make = [&](int i) {
+            int32_t x = int32_t(random() % uint32_t(room.span)), y = int32_t(random() % uint32_t(room.span));
+            int32_t w = int32_t(random() % uint32_t(room.size)), h = int32_t(random() % uint32_t(room.size));
+            if (i % 50 == 7) w = -5;                                // inverted
+            if (i % 77 == 3) x = i % 2 ? INT32_MAX - 50 : INT32_MIN; // far away
+            if (i % 91 == 5) w = 1500;                              // wide
+            return CollisionBoxEntry{x, y, int32_t(std::min<int64_t>(int64_t(x) + w, INT32_MAX)), y + h};
+        };
+        std::vector<CollisionBoxEntry> filed, boxes;
+        for (int i = 0; i < room.entries; ++i) filed.push_back(make(i));
+        for (int i = 0; i < room.boxes; ++i) boxes.push_back(make(i + 1));
+        CollisionBoxGrid grid;
+        grid.Build(filed);
+        for (int i = 0; i < 30; ++i) { // changed after the build
+            size_t at = random() % filed.size();
+            filed[at] = make(int(random() % 1000));
+            grid.NoteChanged(at);
+        }
+        CollisionBoxMeets meets;
+        grid.Join(boxes, filed, meets);
+        ASSERT_EQ(meets.start.size(), boxes.size() + 1);
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            std::vector<uint32_t> expected;
+            for (size_t i = 0; i < filed.size(); ++i)
+                if (CollisionBoxesOverlap(boxes[k], filed[i])) expected.push_back(uint32_t(i));
+            std::vector<uint32_t> got(meets.met.begin() + meets.start[k], meets.met.begin() + meets.start[k + 1]);
+            ASSERT_EQ(got, expected) << "box " << k;
+        }
     }
 }
 
