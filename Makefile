@@ -5,6 +5,9 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
+# Debug information of the optimised builds: full, or lines (line tables only, a third faster to compile;
+# .ci/run uses it). The fuzz build always uses lines.
+DEBUG_INFO ?= full
 GAME_DATA  ?= $(BUILD)/game/data.win
 SAMPLE     ?= $(BUILD)/sample/data.win
 GAME_ARGS  ?=
@@ -18,10 +21,11 @@ TEST_ENV   = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 deps:
 	@bash tools/install-deps.sh
 
-$(BUILD)/build.ninja: CMakeLists.txt | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-configure: deps $(BUILD)/build.ninja
+# Configures the build folder when it is new or was configured with other debug information (later changes
+# of the CMake files are picked up by the build itself).
+configure: deps
+	@if [ ! -f $(BUILD)/build.ninja ] || ! grep -qx 'VEXA_DEBUG_INFO:STRING=$(DEBUG_INFO)' $(BUILD)/CMakeCache.txt; then \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_DEBUG_INFO=$(DEBUG_INFO); fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -49,7 +53,7 @@ test-asan: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -R '$(ASAN_NO_LEAK_CHECK)'
 
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF \
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF -DVEXA_DEBUG_INFO=lines \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

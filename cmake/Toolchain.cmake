@@ -19,6 +19,26 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+# How much debug information optimised builds carry. "full" (the default) has variables and types for the
+# debugger; "lines" has line tables only, enough for backtraces, sanitizer reports and profiles, and makes
+# an optimised compile about a third faster (the variable tracking of -g is most of that). CI builds with
+# "lines".
+set(VEXA_DEBUG_INFO full CACHE STRING "Debug information of optimised builds: full or lines")
+set_property(CACHE VEXA_DEBUG_INFO PROPERTY STRINGS full lines)
+if(VEXA_DEBUG_INFO STREQUAL "lines")
+  foreach(lang C CXX)
+    if(CMAKE_${lang}_COMPILER_ID STREQUAL "Clang")
+      set(line_flag -gline-tables-only)
+    else()
+      set(line_flag -g1)
+    endif()
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1${line_flag}\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO
+      "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+  endforeach()
+elseif(NOT VEXA_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "VEXA_DEBUG_INFO is \"${VEXA_DEBUG_INFO}\": use full or lines")
+endif()
+
 if(VEXA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

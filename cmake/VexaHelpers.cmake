@@ -1,3 +1,18 @@
+# The standard headers most of the code includes, precompiled once per library: parsing them was a third of
+# a typical file's optimised compile. The game's code gets none: its kit takes names that these headers
+# declare at global scope (alarm, round, sqrt).
+set(VEXA_PRECOMPILED_HEADERS <cstdint> <cstring> <cstddef> <cstdio> <cstdlib> <cmath> <climits> <cstdarg>
+  <vector> <string> <string_view> <algorithm> <memory> <utility>)
+
+# Once the standard string header comes precompiled, GCC 12 reports its own inlined string copies as out of
+# bounds (-Warray-bounds, -Wstringop-overflow), a known false alarm inside the standard library that it no
+# longer recognises as a system header's. Everything built with a precompiled header turns the two off
+# under GCC.
+set(VEXA_PRECOMPILED_WARNING_OPTIONS)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(VEXA_PRECOMPILED_WARNING_OPTIONS -Wno-array-bounds -Wno-stringop-overflow)
+endif()
+
 # vexa_library(NAME dir DEPS ...): a static library of every .cpp in the calling folder (and its sub-folders).
 function(vexa_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -13,6 +28,8 @@ function(vexa_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    target_precompile_headers(${name} PRIVATE ${VEXA_PRECOMPILED_HEADERS})
+    target_compile_options(${name} PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -35,14 +52,6 @@ function(vexa_test_headers)
   target_precompile_headers(vexa_test_headers PRIVATE <gtest/gtest.h>)
 endfunction()
 
-# GCC 12 reports the standard library's own string copies in optimised test code as out of bounds
-# (-Warray-bounds, -Wstringop-overflow) once the framework's header comes precompiled, a known false alarm;
-# the runner's libraries keep both warnings.
-set(VEXA_TEST_WARNING_OPTIONS)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set(VEXA_TEST_WARNING_OPTIONS -Wno-array-bounds -Wno-stringop-overflow)
-endif()
-
 # vexa_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder
 # (sub-folders with their own CMakeLists.txt are programs of their own).
 function(vexa_test name)
@@ -55,7 +64,7 @@ function(vexa_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_precompile_headers(${name} REUSE_FROM vexa_test_headers)
-  target_compile_options(${name} PRIVATE ${VEXA_TEST_WARNING_OPTIONS})
+  target_compile_options(${name} PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS})
   # Sources with no test of their own (game code written with the kit, say) get no framework header.
   foreach(source IN LISTS sources)
     file(STRINGS ${source} framework REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(" LIMIT_COUNT 1)
