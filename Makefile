@@ -13,7 +13,6 @@ SAMPLE     ?= $(BUILD)/sample/data.win
 GAME_ARGS  ?=
 # Under CI there is no one to close the runner: it runs head-less and ends once the first room code has run.
 RUN_FLAGS  ?= $(if $(CI),-headless,)
-ASAN_NO_LEAK_CHECK = ^(AssetWalk\.DispatcherLoadsAndHooksDraw|FreeTypeFont\.DrawnGlyphPaintsPixels)$$
 TEST_ENV   = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null TZ=UTC
 
 .PHONY: deps configure build run test test-asan fuzz bench clean
@@ -41,16 +40,16 @@ run: build
 test: build
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
+# The sanitizer build registers each test program as one ctest test (VEXA_TEST_PER_PROGRAM): a sanitized
+# program's start costs far more than most single tests. A failing test fails its program's test, and the
+# framework's output names it. The few tests listed in tests/CMakeLists.txt (VEXA_TEST_NO_LEAK_CHECK) run
+# apart in <program>.without_leak_check, with the leak check off.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCH=OFF \
-	  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
+	  -DVEXA_TEST_PER_PROGRAM=ON -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) -E '$(ASAN_NO_LEAK_CHECK)'
-	# Under ctest, LeakSanitizer's own exit-time tracer sometimes crashes in these two program runs ("Tracer caught
-	# signal 11") after the test has passed; it still runs under ASan and UBSan, without the leak check.
-	cd $(ASAN_BUILD) && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -R '$(ASAN_NO_LEAK_CHECK)'
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF -DVEXA_DEBUG_INFO=lines \

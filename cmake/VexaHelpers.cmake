@@ -52,8 +52,12 @@ function(vexa_test_headers)
   target_precompile_headers(vexa_test_headers PRIVATE <gtest/gtest.h>)
 endfunction()
 
+# The environment every test program runs in: no display, no sound device, one time zone.
+set(VEXA_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;TZ=UTC")
+
 # vexa_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder
-# (sub-folders with their own CMakeLists.txt are programs of their own).
+# (sub-folders with their own CMakeLists.txt are programs of their own). ctest sees one test per framework
+# test, or the whole program as one under VEXA_TEST_PER_PROGRAM.
 function(vexa_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -65,16 +69,66 @@ function(vexa_test name)
   target_compile_definitions(${name} PRIVATE VEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_precompile_headers(${name} REUSE_FROM vexa_test_headers)
   target_compile_options(${name} PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS})
-  # Sources with no test of their own (game code written with the kit, say) get no framework header.
+  # The program's tests, one "Suite.Name" per TEST/TEST_F line (a parameterised test counts once).
+  set(tests)
   foreach(source IN LISTS sources)
-    file(STRINGS ${source} framework REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(" LIMIT_COUNT 1)
-    if(NOT framework)
+    file(STRINGS ${source} lines REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    # Sources with no test of their own (game code written with the kit, say) get no framework header.
+    if(NOT lines)
       set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^[A-Z_]+\\( *([A-Za-z0-9_]+) *, *([A-Za-z0-9_]+)")
+        list(APPEND tests ${CMAKE_MATCH_1}.${CMAKE_MATCH_2})
+      endif()
+    endforeach()
   endforeach()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;TZ=UTC"
-               TIMEOUT 120)
+  if(VEXA_TEST_PER_PROGRAM)
+    vexa_program_tests(${name} "${tests}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}" TIMEOUT 120)
+  endif()
+endfunction()
+
+# The program as one ctest test named after it, given the names of its tests. The tests it holds from
+# VEXA_TEST_NO_LEAK_CHECK (tests/CMakeLists.txt) run apart, in <program>.without_leak_check. The cost (its
+# number of tests) has ctest start the big programs first, before it has timings of its own.
+function(vexa_program_tests name tests)
+  list(LENGTH tests cost)
+  set(apart)
+  foreach(test IN LISTS VEXA_TEST_NO_LEAK_CHECK)
+    if(test IN_LIST tests)
+      list(APPEND apart ${test})
+      set_property(GLOBAL APPEND PROPERTY VEXA_TEST_NO_LEAK_CHECK_FOUND ${test})
+    endif()
+  endforeach()
+  set(filter)
+  if(apart)
+    list(JOIN apart ":" joined)
+    set(filter --gtest_filter=-${joined})
+    add_test(NAME ${name}.without_leak_check COMMAND ${name} --gtest_filter=${joined})
+    list(LENGTH apart apart_cost)
+    set_tests_properties(${name}.without_leak_check PROPERTIES TIMEOUT 1200 COST ${apart_cost}
+      ENVIRONMENT "${VEXA_TEST_ENVIRONMENT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${filter})
+  # A whole program under the sanitizers on a slow two-core machine takes minutes.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 1200 COST ${cost} ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}")
+endfunction()
+
+# Reports the names in VEXA_TEST_NO_LEAK_CHECK that no test program holds (a test renamed or removed),
+# once every program is declared.
+function(vexa_check_no_leak_check_list)
+  if(NOT VEXA_TEST_PER_PROGRAM)
+    return()
+  endif()
+  get_property(found GLOBAL PROPERTY VEXA_TEST_NO_LEAK_CHECK_FOUND)
+  foreach(test IN LISTS VEXA_TEST_NO_LEAK_CHECK)
+    if(NOT test IN_LIST found)
+      message(WARNING "VEXA_TEST_NO_LEAK_CHECK names ${test}, which no test program holds")
+    endif()
+  endforeach()
 endfunction()
 
 # vexa_bench(NAME source DEPS ...): a Google Benchmark program.
