@@ -29,6 +29,8 @@ class CInstance final : public QZObjectBase {
 public:
     CInstance(float x, float y, int32_t id, int32_t objectIndex, bool addToObjectLists);
     ~CInstance() override;
+    static void* operator new(size_t size);
+    static void operator delete(void* slot);
 
     ScriptValue* GetVariableRef(int32_t n) override { return GetVariableSlot(n); }
 
@@ -43,7 +45,14 @@ public:
     void SetImageYScale(float v);
     void SetImageAngle(float v);
     void SetMaskIndex(int32_t v);
-    void SetPosition(float x, float y);
+    // Inline: the Step body of most objects moves its instance.
+    void SetPosition(float nx, float ny)
+    {
+        if (nx == x && ny == y) return;
+        x = nx;
+        y = ny;
+        MarkMoved();
+    }
     void ComputeDirectionSpeed();
     void ComputeHVSpeed();
     void SetDirection(float d);
