@@ -4,6 +4,7 @@
 #include "runner/instance/CollisionPass.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/InstancePool.h"
 #include "runner/instance/Object.h"
 
 uint64_t g_EventPassNumber = 0;
@@ -51,11 +52,15 @@ CInstance::~CInstance()
     ObjectTable_Remove(this);
 }
 
+void* CInstance::operator new(size_t size) { return InstancePool_Allocate(size); }
+
+void CInstance::operator delete(void* slot) { InstancePool_Free(slot); }
+
 void CInstance::MarkMoved()
 {
     bboxDirty = true;
     Collision_NoteMoved(this);
-    Collision_MarkMoved(this);
+    if (g_InstanceOptions.collisionTree) Collision_MarkMoved(this);
 }
 
 void CInstance::LeaveObjectLists()

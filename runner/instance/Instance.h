@@ -29,6 +29,8 @@ class CInstance final : public QZObjectBase {
 public:
     CInstance(float x, float y, int32_t id, int32_t objectIndex, bool addToObjectLists);
     ~CInstance() override;
+    static void* operator new(size_t size);
+    static void operator delete(void* slot);
 
     ScriptValue* GetVariableRef(int32_t n) override { return GetVariableSlot(n); }
 
@@ -43,7 +45,14 @@ public:
     void SetImageYScale(float v);
     void SetImageAngle(float v);
     void SetMaskIndex(int32_t v);
-    void SetPosition(float x, float y);
+    // Inline: the Step body of most objects moves its instance.
+    void SetPosition(float nx, float ny)
+    {
+        if (nx == x && ny == y) return;
+        x = nx;
+        y = ny;
+        MarkMoved();
+    }
     void ComputeDirectionSpeed();
     void ComputeHVSpeed();
     void SetDirection(float d);
@@ -92,6 +101,9 @@ public:
     bool bboxDirty = true;
     int32_t object_index = 0;
     float x = 0, y = 0, hspeed = 0, vspeed = 0;
+    // The box, read for every instance by the collision pass and the instance queries: the first fields of
+    // the next line, where they do not straddle two.
+    int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
 
     bool visible = true, solid = false, persistent = false;
     bool destroyPerformed = false, carriedIntoRoom = false, createPerformed = false;
@@ -106,7 +118,6 @@ public:
     bool precise = false;
     float xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
     float direction = 0, speed = 0, friction = 0, gravity_direction = 270, gravity = 0;
-    int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
     int32_t alarm[INSTANCE_ALARM_COUNT];
     int32_t path_index = -1;
     float path_position = 0, path_positionprevious = 0, path_speed = 0, path_scale = 1, path_orientation = 0;

@@ -107,14 +107,6 @@ void CInstance::SetMaskIndex(int32_t v)
     MarkMoved();
 }
 
-void CInstance::SetPosition(float nx, float ny)
-{
-    if (nx == x && ny == y) return;
-    x = nx;
-    y = ny;
-    MarkMoved();
-}
-
 void CInstance::ComputeHVSpeed()
 {
     float theta = ToRadians(direction);
