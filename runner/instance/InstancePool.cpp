@@ -34,6 +34,7 @@ struct Pool {
     FreeSlot* freeSlots = nullptr;
     char* fresh = nullptr; // the next never-used slot of the newest block
     char* freshEnd = nullptr;
+    size_t nextBlockSlots = kFirstBlockSlots;
     size_t live = 0;
 };
 
@@ -57,12 +58,13 @@ void* InstancePool_Allocate([[maybe_unused]] size_t size)
         return slot;
     }
     if (pool.fresh == pool.freshEnd) {
-        const size_t slots = pool.blocks.size() < 7 ? kFirstBlockSlots << pool.blocks.size() : kLastBlockSlots;
+        const size_t slots = pool.nextBlockSlots;
         void* block = std::aligned_alloc(kLine, kSlot * slots);
         if (!block) throw std::bad_alloc();
         pool.blocks.push_back(block);
         pool.fresh = static_cast<char*>(block);
         pool.freshEnd = pool.fresh + kSlot * slots;
+        if (slots < kLastBlockSlots) pool.nextBlockSlots = slots * 2;
     }
     void* slot = pool.fresh;
     pool.fresh += kSlot;
@@ -79,7 +81,6 @@ void InstancePool_Free(void* slot)
     Pool& pool = ThePool();
     if (--pool.live == 0) {
         for (void* block : pool.blocks) std::free(block);
-        pool.blocks.clear();
         pool = Pool{};
         return;
     }
