@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,14 @@ inline bool CollisionBoxesOverlap(const CollisionBoxEntry& a, const CollisionBox
     return (b.left <= a.right) & (a.left <= b.right) & (b.top <= a.bottom) & (a.top <= b.bottom);
 }
 
-// For each box of one set, the boxes of another that overlap it: met[start[k] .. start[k + 1]) are the
-// entries of the other set whose boxes overlap box k, ascending.
+// For each box of one set, the boxes of another that overlap it: met[begin[k] .. end[k]) are the entries
+// of the other set whose boxes overlap box k, ascending (the boxes' runs lie in met in the order they were
+// met, not in box order).
 struct CollisionBoxMeets {
-    std::vector<uint32_t> start;
+    std::vector<uint32_t> begin, end;
     std::vector<uint32_t> met;
+
+    std::span<const uint32_t> Of(size_t k) const { return {met.data() + begin[k], end[k] - begin[k]}; }
 };
 
 class CollisionBoxGrid {
@@ -38,8 +42,8 @@ public:
     // The entries at or after from whose boxes may overlap box, ascending and without repeats.
     void Candidates(const CollisionBoxEntry& box, size_t from, std::vector<uint32_t>& out) const;
     // For each of boxes, the entries whose boxes overlap it; filed holds the entries' boxes as they are
-    // now (an entry changed since the build is tested against every box). The boxes are filed in the
-    // grid's cells and met cell by cell, so that both sides are read in order.
+    // now (an entry changed since the build is tested against every box). The boxes are met row by row of
+    // the grid, so that the cells one box reads are mostly still in the cache for the next.
     void Join(const std::vector<CollisionBoxEntry>& boxes, const std::vector<CollisionBoxEntry>& filed,
               CollisionBoxMeets& out);
 
@@ -83,4 +87,7 @@ private:
         std::vector<int32_t> lefts, rights, tops, bottoms;
         std::vector<int64_t> widths, heights;
     } scratch_;
+    // The join's order of the boxes (by their top rows) and the rows' offsets into it.
+    std::vector<uint32_t> joinOrder_, joinRowStart_;
+    std::vector<CollisionBoxEntry> joinBoxes_;
 };

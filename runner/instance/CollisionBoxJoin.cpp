@@ -8,38 +8,43 @@ void CollisionBoxGrid::Join(const std::vector<CollisionBoxEntry>& boxes, const s
                             CollisionBoxMeets& out)
 {
     const size_t count = boxes.size();
-    out.start.resize(count + 1);
+    out.begin.resize(count);
+    out.end.resize(count);
     std::vector<uint32_t>& met = out.met;
     size_t n = 0; // met's entries in use; met is larger, so that an answer can be written before it is known
     auto room = [&met, &n](size_t more) {
         if (n + more > met.size()) met.resize(2 * (n + more) + 64);
     };
-    // The boxes come in list order, at random places in the grid: the offsets of the cells of a box some
-    // turns ahead start loading, and once they are in, the copies of the boxes filed there.
-    constexpr size_t kAhead = 8;
-    const size_t cells = size_t(columns_) * size_t(rows_);
-    auto topLeft = [this, &boxes](size_t k) { return size_t(Row(boxes[k].top)) * columns_ + Column(boxes[k].left); };
+
+    // The boxes come in list order, at random places in the grid. They are met in the order of their top
+    // rows instead (a counting sort that keeps list order within a row, the boxes copied in that order), so
+    // that each box reads cells of the band of rows the boxes just before it read, not a random part of the
+    // whole grid.
+    std::vector<uint32_t>& order = joinOrder_;
+    std::vector<uint32_t>& rowStart = joinRowStart_;
+    rowStart.assign(size_t(rows_) + 1, 0);
+    for (size_t k = 0; k < count; ++k) ++rowStart[size_t(Row(boxes[k].top)) + 1];
+    for (size_t r = 1; r <= size_t(rows_); ++r) rowStart[r] += rowStart[r - 1];
+    order.resize(count);
+    std::vector<CollisionBoxEntry>& sorted = joinBoxes_;
+    sorted.resize(count);
     for (size_t k = 0; k < count; ++k) {
-        if (k + 2 * kAhead < count) {
-            const size_t cell = topLeft(k + 2 * kAhead);
-            __builtin_prefetch(cellStart_.data() + cell);
-            __builtin_prefetch(cellStart_.data() + std::min(cell + columns_, cells));
-        }
-        if (k + kAhead < count) {
-            const size_t cell = topLeft(k + kAhead);
-            for (uint32_t at : {cellStart_[cell], cellStart_[std::min(cell + columns_, cells)]}) {
-                __builtin_prefetch(entryBoxes_.data() + at);
-                __builtin_prefetch(entries_.data() + at);
-            }
-        }
+        const uint32_t at = rowStart[size_t(Row(boxes[k].top))]++;
+        order[at] = uint32_t(k);
+        sorted[at] = boxes[k];
+    }
+
+    for (size_t j = 0; j < count; ++j) {
+        const uint32_t k = order[j];
         const size_t first = n;
-        out.start[k] = uint32_t(first);
-        const CollisionBoxEntry a = boxes[k];
+        out.begin[k] = uint32_t(first);
+        const CollisionBoxEntry a = sorted[j];
         const CellRange r = CellsOf(a);
         if (Inverted(a) || int64_t(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > kQueryCells) {
             room(count_);
             for (size_t i = 0; i < count_; ++i)
                 if (CollisionBoxesOverlap(a, filed[i])) met[n++] = uint32_t(i);
+            out.end[k] = uint32_t(n);
             continue;
         }
         // Two boxes that overlap share a rectangle of cells and are met only in its top left one: the cell
@@ -70,6 +75,6 @@ void CollisionBoxGrid::Join(const std::vector<CollisionBoxEntry>& boxes, const s
         for (uint32_t i : loose_)
             if (CollisionBoxesOverlap(a, filed[i])) met[n++] = i;
         if (n - first > 1) std::sort(met.begin() + std::ptrdiff_t(first), met.begin() + std::ptrdiff_t(n));
+        out.end[k] = uint32_t(n);
     }
-    out.start[count] = uint32_t(n);
 }

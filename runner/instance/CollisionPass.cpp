@@ -320,7 +320,7 @@ bool JoinedAnswer(const PairSides& sides, size_t k, std::vector<uint32_t>& merge
 {
     if (sides.first.changed[k]) return false;
     const CollisionBoxMeets& meets = sides.meets;
-    out = std::span<const uint32_t>(meets.met.data() + meets.start[k], meets.start[k + 1] - meets.start[k]);
+    out = meets.Of(k);
     const PairSide& second = sides.second;
     if (second.changedList.empty()) return true;
     merged.clear();
@@ -362,9 +362,9 @@ void PerformPair(const CollisionPair& pair, bool allowGrid)
         // another (by the join, or it changed), with those it meets by the join.
         if (k + kAhead < as.size()) {
             const size_t later = k + kAhead;
-            const uint32_t begin = sides.meets.start[later], end = sides.meets.start[later + 1];
-            if (begin != end || sides.first.changed[later]) PrefetchInstance(as[later]);
-            for (uint32_t at = begin; at < end; ++at) PrefetchInstance(sides.second.instances[sides.meets.met[at]]);
+            const std::span<const uint32_t> meets = sides.meets.Of(later);
+            if (!meets.empty() || sides.first.changed[later]) PrefetchInstance(as[later]);
+            for (uint32_t i : meets) PrefetchInstance(sides.second.instances[i]);
         }
         std::span<const uint32_t> met;
         const bool joined = JoinedAnswer(sides, k, merged, met);

@@ -105,17 +105,18 @@ public:
     // the next line, where they do not straddle two.
     int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
 
+    // The collision test reads the box, precise, mask_index, skeleton and sprite_index: all in this line.
     bool visible = true, solid = false, persistent = false;
     bool destroyPerformed = false, carriedIntoRoom = false, createPerformed = false;
+    bool precise = false;
     int32_t id = 0;
+    int32_t mask_index = -1;
     CObject* object = nullptr;
     CPhysicsObject* physics = nullptr;
     CSkeletonInstance* skeleton = nullptr;
     int32_t sprite_index = -1;
     float image_index = 0, image_speed = 1, image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
     uint32_t image_blend = 0xFFFFFF;
-    int32_t mask_index = -1;
-    bool precise = false;
     float xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
     float direction = 0, speed = 0, friction = 0, gravity_direction = 270, gravity = 0;
     int32_t alarm[INSTANCE_ALARM_COUNT];

@@ -207,12 +207,14 @@ TEST(CollisionBoxGridTest, JoinMeetsExactlyTheOverlappingEntries)
         }
         CollisionBoxMeets meets;
         grid.Join(boxes, filed, meets);
-        ASSERT_EQ(meets.start.size(), boxes.size() + 1);
+        ASSERT_EQ(meets.begin.size(), boxes.size());
+        ASSERT_EQ(meets.end.size(), boxes.size());
         for (size_t k = 0; k < boxes.size(); ++k) {
             std::vector<uint32_t> expected;
             for (size_t i = 0; i < filed.size(); ++i)
                 if (CollisionBoxesOverlap(boxes[k], filed[i])) expected.push_back(uint32_t(i));
-            std::vector<uint32_t> got(meets.met.begin() + meets.start[k], meets.met.begin() + meets.start[k + 1]);
+            const std::span<const uint32_t> run = meets.Of(k);
+            std::vector<uint32_t> got(run.begin(), run.end());
             ASSERT_EQ(got, expected) << "box " << k;
         }
     }
