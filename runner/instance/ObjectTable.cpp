@@ -5,6 +5,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/IntHash.h"
+#include "runner/instance/RoomInstances.h"
 
 #include <cstdio>
 #include <cstring>
@@ -121,12 +122,20 @@ bool Object_Delete(int32_t index)
 {
     CObject* doomed = ObjectHash_Find(index);
     if (!doomed) return true;
-    // Nothing may keep pointing at the freed object: its instances and its children forget it.
+    // Nothing may keep pointing at the freed object: its instances and its children forget it. An instance
+    // waiting to change away from it is still in its lists and keeps the object it changes to.
     while (doomed->instances.head) {
         CInstance* instance = doomed->instances.head;
         doomed->RemoveInstance(instance);
-        instance->object = nullptr;
+        if (instance->previousObject == doomed) instance->previousObject = nullptr;
+        else instance->object = nullptr;
     }
+    // Instances out of its lists may point at it too: deactivated ones, and ones waiting to change to it.
+    for (InstanceList* list : {&RoomList_Active(), &RoomList_Inactive()})
+        for (CInstance* instance = list->head; instance; instance = instance->next) {
+            if (instance->object == doomed) instance->object = nullptr;
+            if (instance->previousObject == doomed) instance->previousObject = nullptr;
+        }
     Object_ForEach(
         [](CObject* object, void* gone) {
             if (object->parent == gone) object->parent = nullptr;

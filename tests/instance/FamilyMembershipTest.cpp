@@ -210,4 +210,32 @@ TEST_F(FamilyMembership, PurgeFreesInListOrderAndKeepsEveryListLinked)
     }
 }
 
+// Deleting an object leaves no instance pointing at it: one waiting to change away from it keeps its new
+// object, one waiting to change to it and a deactivated one of it are left with none; applying the changes
+// and activating afterwards touch only live objects.
+TEST_F(FamilyMembership, DeletedObjectIsForgottenByWaitingAndDeactivatedInstances)
+{
+    CInstance* leaving = Create(4);
+    leaving->ChangeObject(2);
+    CInstance* coming = Create(2);
+    coming->ChangeObject(4);
+    CInstance* asleep = Create(4);
+    RoomList_SetActive(asleep, false);
+    ASSERT_TRUE(Object_Delete(4));
+
+    EXPECT_EQ(leaving->object, Object_Get(2));
+    EXPECT_EQ(leaving->previousObject, nullptr);
+    EXPECT_EQ(coming->object, nullptr);
+    EXPECT_EQ(coming->previousObject, Object_Get(2));
+    EXPECT_EQ(asleep->object, nullptr);
+    RoomList_ApplyStepChanges();
+    EXPECT_EQ(Family(2), (List{leaving}));
+    EXPECT_EQ(Family(0), (List{leaving}));
+    EXPECT_EQ(coming->familyNodes.Linked(), 0);
+    RoomList_SetActive(asleep, true);
+    RoomList_ApplyStepChanges();
+    EXPECT_EQ(asleep->familyNodes.Linked(), 0);
+    EXPECT_EQ(Family(0), (List{leaving}));
+}
+
 } // namespace

@@ -147,9 +147,13 @@ void Room_Start(int32_t roomIndex, bool gameStart)
         Room_SetRunning(roomIndex, room);
         Room_SetCurrent(roomIndex, room);
     } else {
-        // A persistent room entered again: its instances join their objects and the id hash again.
+        // A persistent room entered again: its instances join their objects and the id hash again. An object
+        // deleted while the room was away is forgotten: each instance takes the object its index names now.
         Room_SetCurrent(roomIndex, room);
+        for (CInstance* instance = room->Inactive().head; instance; instance = instance->next)
+            if (instance->object) instance->object = Object_Get(instance->object_index);
         for (CInstance* instance = room->Active().head; instance; instance = instance->next) {
+            if (instance->object) instance->object = Object_Get(instance->object_index);
             if (instance->object && !instance->deactivated) instance->object->AddInstance(instance);
             RoomList_AddToIdHash(instance);
             instance->MarkMoved(); // back in the collision tree

@@ -3,6 +3,7 @@
 #include "tests/shell/loop/LoopGame.h"
 
 #include "platform/crand/CRand.h"
+#include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/room/RoomCommands.h"
@@ -170,6 +171,33 @@ TEST_F(LoopGame, PersistentInstanceTravelsAndPersistentRoomKeepsItsInstances)
     EXPECT_EQ(log, (Strings{"Q create 100001", "P create 100002", "room A code", "room start 0 for 100002",
                             "room start 1 for 100002", "P in B at 77 id 100002", "room start 0 for 100002",
                             "Q kept at 55", "P back in A at 77"}));
+}
+
+// An object deleted while its instances wait in a persistent room: back in the room they have no object
+// (they joined the freed one's lists before).
+TEST_F(LoopGame, ObjectDeletedWhileAPersistentRoomWaitsIsForgottenByItsInstances)
+{
+    int32_t q = AddObject("obj_Q", {});
+    int32_t pStep = Code([this, q](CInstance*, CInstance*) {
+        int frame = loopgame::RunState::frames + 1;
+        if (frame == 1) {
+            Command_GotoRoom(1);
+        } else if (frame == 2) {
+            Object_Delete(q);
+            Command_GotoRoom(0);
+        } else {
+            CInstance* kept = Instance_FindById(100001);
+            log.push_back(!kept ? "Q gone" : kept->object ? "Q has an object" : "Q has no object");
+            Builtin_GameEnd();
+        }
+    });
+    int32_t p = AddObject("obj_P", {{kStep, kStepNormal, pStep}}, true);
+    AddRoom("rm_a", {Placed(q, 100001), Placed(p, 100002)});
+    rooms[0].persistent = true;
+    AddRoom("rm_b", {});
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(log, (Strings{"Q has no object"}));
 }
 
 } // namespace
