@@ -87,7 +87,8 @@ private:
         std::vector<int32_t> lefts, rights, tops, bottoms;
         std::vector<int64_t> widths, heights;
     } scratch_;
-    // The join's order of the boxes (by their top rows) and the rows' offsets into it.
+    // The join's order of the boxes (by their top rows), the rows' offsets into it and the boxes copied in
+    // that order, kept with their room from join to join.
     std::vector<uint32_t> joinOrder_, joinRowStart_;
     std::vector<CollisionBoxEntry> joinBoxes_;
 };
