@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+VARIABLES(first_Char, new_Line, point, text_Line);
+
 namespace {
 
 [[gnu::noinline]] void Builtin_Max(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue* args)

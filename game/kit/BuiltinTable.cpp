@@ -1,27 +1,34 @@
 // The built-in-name table of the compiled-game link and the calls through the call gate.
 #include "game/kit/Builtins.h"
 
+#include <vector>
+
+#include "game/kit/RunnerNameTables.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 
 namespace kit {
 
 namespace {
-CompiledNameRecord g_names[] = {
-#define GAME_FUNCTION(n) {#n, -1},
-#include "game/kit/GameBuiltins.def"
-#undef GAME_FUNCTION
-    {nullptr, 0},
-};
+std::vector<CompiledNameRecord>& Names()
+{
+    static std::vector<CompiledNameRecord> names = [] {
+        std::vector<CompiledNameRecord> table;
+        for (const char* const* n = detail::kBuiltinFunctionNames; *n; ++n) table.push_back({*n, -1});
+        table.push_back({nullptr, 0});
+        return table;
+    }();
+    return names;
+}
 } // namespace
 
-CompiledNameRecord* BuiltinNameTable() { return g_names; }
+CompiledNameRecord* BuiltinNameTable() { return Names().data(); }
 
 Value CallBuiltin(detail::BuiltinName name, int32_t line, int32_t argc, ScriptValue** args)
 {
     AtLine(line);
     Value result;
-    Code_CallBuiltin(g_Context.self, g_Context.other, *result.Raw(), argc, g_names[static_cast<int32_t>(name)].id, args);
+    Code_CallBuiltin(g_Context.self, g_Context.other, *result.Raw(), argc, Names()[static_cast<int32_t>(name)].id, args);
     return result;
 }
 

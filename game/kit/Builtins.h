@@ -13,12 +13,8 @@
 namespace kit {
 
 namespace detail {
-enum class BuiltinName : int32_t {
-#define GAME_FUNCTION(n) n,
-#include "game/kit/GameBuiltins.def"
-#undef GAME_FUNCTION
-    Count
-};
+// Every built-in function of the runner, in the kit's order (game/kit/RunnerNames.h, written by kit_names).
+enum class BuiltinName : int32_t;
 } // namespace detail
 
 // The link's built-in-name table ({name, table index}, ended by a null name; the loader writes the numbers).
@@ -36,11 +32,5 @@ struct Builtin : CallForms<Builtin> {
 
 // show_debug_message is called directly, as compiled code does.
 void show_debug_message(const Value& value);
-
-namespace fn {
-#define GAME_FUNCTION(n) inline constexpr Builtin n{detail::BuiltinName::n};
-#include "game/kit/GameBuiltins.def"
-#undef GAME_FUNCTION
-} // namespace fn
 
 } // namespace kit

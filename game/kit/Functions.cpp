@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 namespace kit {
 
 namespace {
 struct Table {
+    std::deque<std::string> names; // the registered names, which the records point into
     std::vector<CompiledFunctionRecord> records;
     bool sorted = false;
 };
@@ -18,11 +20,28 @@ Table& TheTable()
 }
 } // namespace
 
-Registered::Registered(const char* name, CompiledFunction function)
+Registered::Registered(std::string name, CompiledFunction function)
 {
     Table& table = TheTable();
-    table.records.push_back({name, function});
+    name_ = table.names.emplace_back(std::move(name)).c_str();
+    table.records.push_back({name_, function});
     table.sorted = false;
+}
+
+std::string EventName(const char* object, const char* kind, int64_t subtype)
+{
+    // User events are Other events from 10 up.
+    if (strcmp(kind, "User") == 0) return std::string("rux_Object_") + object + "_Other_" + std::to_string(subtype + 10);
+    return std::string("rux_Object_") + object + "_" + kind + "_" + std::to_string(subtype);
+}
+
+std::vector<std::string> DuplicateFunctionNames()
+{
+    std::vector<std::string> duplicates;
+    const std::vector<CompiledFunctionRecord>& records = FunctionTable();
+    for (size_t i = 1; i < records.size(); ++i)
+        if (strcmp(records[i - 1].name, records[i].name) == 0) duplicates.push_back(records[i].name);
+    return duplicates;
 }
 
 const std::vector<CompiledFunctionRecord>& FunctionTable()

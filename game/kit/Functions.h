@@ -1,19 +1,29 @@
 // Game functions that register themselves where they are defined, under the names the runner binds:
 //
 //   SCRIPT(scr_Parser) { ... RETURN(v); }            rux_Script_scr_Parser
-//   EVENT(obj_Logs, Create, 0) { ... }               rux_Object_obj_Logs_Create_0
+//   EVENT(obj_Logs, Create) { ... }                  rux_Object_obj_Logs_Create_0
+//   EVENT(obj_Logs, Alarm, 3) { ... }                rux_Object_obj_Logs_Alarm_3
+//   EVENT(obj_Logs, User, 2) { ... }                 rux_Object_obj_Logs_Other_12
+//   EVENT(obj_Logs, Collision, obj_Player) { ... }   rux_Object_obj_Logs_Collision_<obj_Player's index>
+//   EVENT(obj_Logs, KeyPress, vk_f1) { ... }         rux_Object_obj_Logs_KeyPress_112
+//   EVENT(obj_Logs, Other, 58) { ... }               the kind's word and the number as they stand
 //   MOMENT(tl_Intro, 30) { ... }                     Timeline_tl_Intro_30
 //   ROOM_CREATE(rm_Menu) { ... }                     rux_Room_rm_Menu_Create
 //   INSTANCE_CREATE(rm_Menu, 100012) { ... }         rux_RoomCC_rm_Menu_100012_Create
+//
+// The named events without a number (EVENT(obj, Animation_End)) are listed in game/kit/EventNames.h.
 //
 // Each links its stack-trace frame and makes its self and other current for the kit. An empty body is
 // still a registered function, so an empty event counts as a handler (and replaces an inherited one).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/kit/CallForms.h"
 #include "game/kit/Context.h"
+#include "game/kit/EventNames.h"
+#include "game/kit/ForEach.h"
 #include "game/kit/Value.h"
 #include "runner/shell/CompiledGameLink.h"
 
@@ -22,9 +32,22 @@ class CInstance;
 namespace kit {
 
 // Adds a function to the table; the table is put in its fixed order when it is first read.
-struct Registered {
-    Registered(const char* name, CompiledFunction function);
+class Registered {
+public:
+    Registered(std::string name, CompiledFunction function);
+    // The name it is registered under (the frame name of its calls).
+    const char* Name() const { return name_; }
+
+private:
+    const char* name_;
 };
+
+// "rux_Object_<object>_<Event>_<number>" of an event: `kind` is the macro's word (User n is Other 10 + n),
+// `subtype` its number, object index or key.
+std::string EventName(const char* object, const char* kind, int64_t subtype);
+
+// Two functions registered under one name (two spellings of one event): the names, empty when none.
+std::vector<std::string> DuplicateFunctionNames();
 
 // Every registered function, sorted by name (byte order): position is the code index the game's data
 // file gives. The data builder sorts the same names the same way.
@@ -61,17 +84,21 @@ struct Script : CallForms<Script> {
 
 } // namespace kit
 
-// Declares a script for direct calls: `scr_Parser()` calls rux_Script_scr_Parser.
+// Declares a script for direct calls: `scr_Parser()` calls rux_Script_scr_Parser. A declaration may be
+// repeated (a header and the file that includes it may both declare one); SCRIPT defines it.
 #define DECLARE_SCRIPT(name)                                                                                    \
     void rux_Script_##name(CInstance* self, CInstance* other, ScriptValue* result, int32_t argc, ScriptValue** args); \
     namespace kit::scripts {                                                                                    \
-    inline constexpr ::kit::Script name{&rux_Script_##name};                                                    \
+    extern const ::kit::Script name;                                                                            \
     }
 
-#define KIT_REGISTER(symbol) \
-    static const ::kit::Registered kit_registered_##symbol(#symbol, reinterpret_cast<CompiledFunction>(&symbol))
+#define KIT_REGISTER_AS(symbol, name) \
+    static const ::kit::Registered kit_registered_##symbol(name, reinterpret_cast<CompiledFunction>(&symbol))
+#define KIT_REGISTER(symbol) KIT_REGISTER_AS(symbol, #symbol)
 
 #define SCRIPT(name)                                                                                            \
+    DECLARE_SCRIPT(name)                                                                                        \
+    constinit const ::kit::Script kit::scripts::name{&rux_Script_##name};                                       \
     static void kit_body_rux_Script_##name(const ::kit::ScriptArgs& argument);                                 \
     void rux_Script_##name(CInstance* self, CInstance* other, ScriptValue* result, int32_t argc, ScriptValue** args) \
     {                                                                                                           \
@@ -84,17 +111,25 @@ struct Script : CallForms<Script> {
 // Ends a script with a result.
 #define RETURN(value) return argument.Return(value)
 
-#define KIT_CODE(symbol)                                                                                        \
+#define KIT_CODE_AS(symbol, name)                                                                               \
     static void kit_body_##symbol();                                                                            \
+    void symbol(CInstance* self, CInstance* other);                                                             \
+    KIT_REGISTER_AS(symbol, name);                                                                              \
     void symbol(CInstance* self, CInstance* other)                                                              \
     {                                                                                                           \
-        ::kit::FunctionScope scope(#symbol, self, other);                                                      \
+        ::kit::FunctionScope scope(kit_registered_##symbol.Name(), self, other);                               \
         kit_body_##symbol();                                                                                    \
     }                                                                                                           \
-    KIT_REGISTER(symbol);                                                                                       \
     static void kit_body_##symbol()
+#define KIT_CODE(symbol) KIT_CODE_AS(symbol, #symbol)
 
-#define EVENT(object, event, number) KIT_CODE(rux_Object_##object##_##event##_##number)
+// EVENT(object, Named) or EVENT(object, Kind, subtype).
+#define EVENT(object, ...) KIT_EVENT_PICK(__VA_ARGS__, KIT_EVENT_WITH_SUBTYPE, KIT_EVENT_NAMED, )(object, __VA_ARGS__)
+#define KIT_EVENT_PICK(a, b, chosen, ...) chosen
+#define KIT_EVENT_APPLY(macro, ...) macro(__VA_ARGS__)
+#define KIT_EVENT_NAMED(object, named) KIT_EVENT_APPLY(KIT_EVENT_WITH_SUBTYPE, object, KIT_EVENT_##named)
+#define KIT_EVENT_WITH_SUBTYPE(object, kind, subtype)                                                          \
+    KIT_CODE_AS(rux_Object_##object##_##kind##_##subtype, ::kit::EventName(#object, #kind, (subtype)))
 #define MOMENT(timeline, moment) KIT_CODE(Timeline_##timeline##_##moment)
 #define ROOM_CREATE(room) KIT_CODE(rux_Room_##room##_Create)
 #define INSTANCE_CREATE(room, id) KIT_CODE(rux_RoomCC_##room##_##id##_Create)

@@ -1,16 +1,25 @@
-// What a file of game code includes: values, variables, built-ins, scripts, with-blocks, the function
-// macros and the asset names, all under the names game code uses.
+// What a file of game code includes: values, variables, built-ins, constants, scripts, with-blocks, the
+// function macros and the asset names, all under the names game code uses. A file then declares the
+// user variables and scripts it names (game/kit/Declarations.h).
 #pragma once
 #include "game/assets/AssetIndex.h"
 #include "game/kit/Builtins.h"
+#include "game/kit/Declarations.h"
 #include "game/kit/Functions.h"
-#include "game/kit/GameVariables.h"
+#include "game/kit/RunnerNames.h"
+#include "game/kit/Signals.h"
 #include "game/kit/Value.h"
+#include "game/kit/Variables.h"
 #include "game/kit/With.h"
-#include "game/scripts/Scripts.h"
+
+namespace kit::vars {
+inline constexpr int noone = -4;
+inline constexpr int all = -3;
+} // namespace kit::vars
 
 using namespace kit;
 using namespace kit::vars;
 using namespace kit::fn;
+using namespace kit::constants;
 using namespace kit::scripts;
 using namespace assets;

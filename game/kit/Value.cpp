@@ -39,6 +39,9 @@ Value Element::Get() const
     return element ? Value::Copy(element) : Value();
 }
 
+int32_t Element::Int() const { return Get().Int(); }
+double Element::Real() const { return Get().Real(); }
+std::string Element::String() const { return Get().Text(); }
 
 Value::Value(const char* text) { Value_InitString(&v_, text); }
 

@@ -20,6 +20,9 @@ public:
     Element& operator=(const Value& value);
     Element& operator=(const Element& other);
     Value Get() const;
+    int32_t Int() const;
+    double Real() const;
+    std::string String() const;
 
 private:
     ScriptValue* target_;
@@ -64,6 +67,7 @@ public:
     int32_t Int() const;
     // The value's text as string() would give it.
     std::string Text() const;
+    std::string String() const { return Text(); }
     // Above 0.5 is true.
     explicit operator bool() const { return Real() > 0.5; }
 

@@ -3,7 +3,6 @@
 #include "game/kit/Variables.h"
 
 #include "game/kit/Context.h"
-#include "game/kit/GameVariables.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
@@ -16,7 +15,7 @@ CInstance* InstanceOf(Who who) { return who == Who::Self ? g_Context.self : g_Co
 ScriptValue* InstanceVar::Ref() const
 {
     CInstance* instance = InstanceOf(who_);
-    return instance ? instance->GetVariableRef(slot_) : nullptr;
+    return instance ? instance->GetVariableRef(Slot()) : nullptr;
 }
 
 InstanceVar::operator Value() const
@@ -57,7 +56,8 @@ Element InstanceVar::operator[](const Value& index) const
 ScriptValue* GlobalVar::Ref() const
 {
     QZObjectBase* global = Variable_GlobalObject();
-    return global && slot_ < global->slotCount ? global->GetVariableRef(slot_) : nullptr;
+    int32_t slot = Slot();
+    return global && slot < global->slotCount ? global->GetVariableRef(slot) : nullptr;
 }
 
 GlobalVar::operator Value() const
@@ -68,7 +68,7 @@ GlobalVar::operator Value() const
 
 const GlobalVar& GlobalVar::operator=(const Value& value) const
 {
-    Variable_SetGlobal(VARIABLE_USER_BASE + slot_, ARRAY_INDEX_NONE, value.Raw());
+    Variable_SetGlobal(VARIABLE_USER_BASE + Slot(), ARRAY_INDEX_NONE, value.Raw());
     return *this;
 }
 
@@ -77,9 +77,7 @@ Element GlobalVar::operator[](const Value& index) const
     return Element(Ref(), IndexOf(index));
 }
 
-int32_t BuiltinVar::Id() const { return VariableNameTable()[entry_].id; }
-
-BuiltinElement BuiltinVar::Whole() const { return BuiltinElement(entry_, InstanceOf(who_), ARRAY_INDEX_NONE); }
+BuiltinElement BuiltinVar::Whole() const { return BuiltinElement(builtin_, InstanceOf(who_), ARRAY_INDEX_NONE); }
 
 const BuiltinVar& BuiltinVar::operator=(const Value& value) const
 {
@@ -89,19 +87,19 @@ const BuiltinVar& BuiltinVar::operator=(const Value& value) const
 
 BuiltinElement BuiltinVar::operator[](const Value& index) const
 {
-    return BuiltinElement(entry_, InstanceOf(who_), IndexOf(index));
+    return BuiltinElement(builtin_, InstanceOf(who_), IndexOf(index));
 }
 
 BuiltinElement::operator Value() const
 {
     Value out;
-    Variable_GetValue(instance_, VariableNameTable()[entry_].id, index_, out.Raw());
+    Variable_GetValue(instance_, BuiltinVariableId(builtin_), index_, out.Raw());
     return out;
 }
 
 const BuiltinElement& BuiltinElement::operator=(const Value& value) const
 {
-    Variable_SetValue(instance_, VariableNameTable()[entry_].id, index_, value.Raw());
+    Variable_SetValue(instance_, BuiltinVariableId(builtin_), index_, value.Raw());
     return *this;
 }
 

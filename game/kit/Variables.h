@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "game/kit/Value.h"
+#include "game/kit/VariableNames.h"
 
 class CInstance;
 
@@ -17,12 +18,28 @@ namespace kit {
 
 enum class Who : uint8_t { Self, Other };
 
-// An instance variable of self or other, by slot.
-class InstanceVar {
+// Int(), Real() and String() of whatever a variable reads as.
+template <class Derived> struct Reads {
+    int32_t Int() const { return Value(static_cast<const Derived&>(*this)).Int(); }
+    double Real() const { return Value(static_cast<const Derived&>(*this)).Real(); }
+    std::string String() const { return Value(static_cast<const Derived&>(*this)).Text(); }
+};
+
+// A declared slot, numbered when first read.
+inline int32_t SlotOf(const int32_t* slot)
+{
+    if (*slot < 0) BindVariableSlots();
+    return *slot;
+}
+
+// An instance variable of self or other, by its declared name's slot.
+class InstanceVar : public Reads<InstanceVar> {
 public:
-    constexpr explicit InstanceVar(int32_t slot, Who who = Who::Self) : slot_(slot), who_(who) {}
+    constexpr explicit InstanceVar(const VariableName& name, Who who = Who::Self) : slot_(name.SlotRef()), who_(who) {}
     constexpr InstanceVar(const InstanceVar&) = default;
-    int32_t Slot() const { return slot_; }
+    // The same variable of another of self and other.
+    constexpr InstanceVar(const InstanceVar& var, Who who) : slot_(var.slot_), who_(who) {}
+    int32_t Slot() const { return SlotOf(slot_); }
     // The variable's own value in its instance; null when there is no such instance.
     ScriptValue* Ref() const;
 
@@ -38,16 +55,16 @@ public:
     const InstanceVar& operator--() const { return *this -= 1; }
 
 private:
-    int32_t slot_;
+    const int32_t* slot_;
     Who who_;
 };
 
-// A global variable, by slot.
-class GlobalVar {
+// A global variable, by its declared name's slot.
+class GlobalVar : public Reads<GlobalVar> {
 public:
-    constexpr explicit GlobalVar(int32_t slot) : slot_(slot) {}
+    constexpr explicit GlobalVar(const VariableName& name) : slot_(name.SlotRef()) {}
     constexpr GlobalVar(const GlobalVar&) = default;
-    int32_t Slot() const { return slot_; }
+    int32_t Slot() const { return SlotOf(slot_); }
     ScriptValue* Ref() const;
 
     operator Value() const;
@@ -59,13 +76,13 @@ public:
     const GlobalVar& operator-=(const Value& right) const { return *this = Value(*this) - right; }
 
 private:
-    int32_t slot_;
+    const int32_t* slot_;
 };
 
 // One element (or the whole value, index ARRAY_INDEX_NONE) of a built-in variable of an instance.
-class BuiltinElement {
+class BuiltinElement : public Reads<BuiltinElement> {
 public:
-    BuiltinElement(int32_t entry, CInstance* instance, int32_t index) : entry_(entry), instance_(instance), index_(index) {}
+    BuiltinElement(int32_t builtin, CInstance* instance, int32_t index) : builtin_(builtin), instance_(instance), index_(index) {}
     BuiltinElement(const BuiltinElement&) = default;
     operator Value() const;
     explicit operator bool() const { return static_cast<bool>(Value(*this)); }
@@ -76,19 +93,20 @@ public:
     const BuiltinElement& operator-=(const Value& right) const { return *this = Value(*this) - right; }
 
 private:
-    int32_t entry_;
+    int32_t builtin_;
     CInstance* instance_;
     int32_t index_;
 };
 
-// A built-in variable (x, alarm, room_speed, ...) of self or other, by its entry in the variable-name
-// table, whose id the loader binds.
-class BuiltinVar {
+// A built-in variable (x, alarm, room_speed, ...) of self or other, by its place in the kit's list of the
+// runner's built-in variables, whose id the loader binds.
+class BuiltinVar : public Reads<BuiltinVar> {
 public:
-    constexpr explicit BuiltinVar(int32_t entry, Who who = Who::Self) : entry_(entry), who_(who) {}
+    constexpr explicit BuiltinVar(int32_t builtin, Who who = Who::Self) : builtin_(builtin), who_(who) {}
     constexpr BuiltinVar(const BuiltinVar&) = default;
-    int32_t Entry() const { return entry_; }
-    int32_t Id() const;
+    constexpr BuiltinVar(const BuiltinVar& var, Who who) : builtin_(var.builtin_), who_(who) {}
+    int32_t Id() const { return BuiltinVariableId(builtin_); }
+    constexpr int32_t Index() const { return builtin_; }
 
     operator Value() const { return Whole(); }
     explicit operator bool() const { return static_cast<bool>(Value(*this)); }
@@ -100,13 +118,13 @@ public:
 
 private:
     BuiltinElement Whole() const;
-    int32_t entry_;
+    int32_t builtin_;
     Who who_;
 };
 
 // A variable of another instance (an instance id) or object (an object index): reads take the first live
 // instance, writes go to every one; nothing found reads as undefined and writes nothing.
-class TargetVar {
+class TargetVar : public Reads<TargetVar> {
 public:
     TargetVar(int32_t target, int32_t slotOrId, bool builtin, int32_t index = ARRAY_INDEX_NONE)
         : target_(target), slotOrId_(slotOrId), builtin_(builtin), index_(index) {}

@@ -3,6 +3,9 @@
 
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(FIRE, IS_PLAYER_BULLET, READY, accuracy, fire_rate, fx, fy, gun_target_Angle, my_sound,
+          player_gun_fire_rate, start_rot);
+
 namespace turret {
 
 void ArcTurretCreate()

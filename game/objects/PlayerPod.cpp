@@ -1,6 +1,8 @@
 // The pods' launch.
 #include "game/objects/PlayerPod.h"
 
+VARIABLES(IS_PLAYER_BULLET, fx, fy, gun_target_Angle, missile_type, my_sound, new_bullet, s_emit, start_rot);
+
 namespace pod {
 
 void LaunchOne(const Value& angle, const Value& fx, const Value& fy)

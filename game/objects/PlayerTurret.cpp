@@ -1,6 +1,11 @@
 // The turrets' shared pieces.
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(MOUSE_CONTROLS, MUZZLE_FLASH, M_FIRE, M_READY, PAUSED, P_GUN_ON, a, control_panel, falloff,
+          gun_target_Angle, hud_Fire_ON, muzzle_count, muzzle_limit, mx, my, off_x, off_y, player_pos_x,
+          player_pos_y, range, rate, recoil_force, rocket_rate, s_emit, set_rot, target_Angle, turret_len,
+          vec_x, vec_y);
+
 namespace turret {
 
 void CarriedVariables()

@@ -6,8 +6,6 @@
 
 namespace turret {
 
-constexpr int c_white = 16777215;
-
 // set_rot, turret_len, target_Angle, M_FIRE, mx, my 0; M_READY 1; rocket_rate 120.
 void CarriedVariables();
 // s_emit at the turret, full volume up to 120 pixels and silent beyond 300.

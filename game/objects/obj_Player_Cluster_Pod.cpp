@@ -1,6 +1,8 @@
 // The cluster pod: one cluster bomb a shot, launched hard.
 #include "game/objects/PlayerPod.h"
 
+VARIABLES(missile_type);
+
 EVENT(obj_Player_Cluster_Pod, Create, 0)
 {
     event_inherited();

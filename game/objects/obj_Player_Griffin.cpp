@@ -1,6 +1,8 @@
 // The Griffin: the plain engine and weak strafe kicks.
 #include "game/kit/Kit.h"
 
+VARIABLES(strafe_impulse);
+
 EVENT(obj_Player_Griffin, Create, 0)
 {
     event_inherited();

@@ -1,6 +1,8 @@
 // The Hawk: a strong engine.
 #include "game/kit/Kit.h"
 
+VARIABLES(strafe_impulse, thrust_strength);
+
 EVENT(obj_Player_Hawk, Create, 0)
 {
     event_inherited();

@@ -1,6 +1,8 @@
 // The Hornet: a stronger engine than the plain ship.
 #include "game/kit/Kit.h"
 
+VARIABLES(strafe_impulse, thrust_strength);
+
 EVENT(obj_Player_Hornet, Create, 0)
 {
     event_inherited();

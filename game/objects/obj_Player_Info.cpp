@@ -3,6 +3,15 @@
 // flight values that room code copies into the ship, the turrets' tuning and a few global switches.
 #include "game/kit/Kit.h"
 
+VARIABLES(FIRST_SHIP, HAS_SHIELD, LANG, P_CONTROL_ON, P_GUN_ON, P_ROCKET_ON, SCREEN_WIDTH, bomb_count_max,
+          bomb_type, difficulty, earth_slide, equip_1_num, equip_2_num, hover_Large_Moon, hover_Large_Planet,
+          hover_Small_Moon, hover_Small_Planet, hover_Space, level_Thrust, mars_slide, max_lives, money,
+          moon_slide, player_Ship, player_gun, player_gun_fire_rate, player_skin, recoil_force,
+          resolution_set, secondary_num, ship_Num, ship_data_armour, ship_data_equip, ship_data_name,
+          ship_data_speed, ship_data_turret, ship_sprite, thrust_Large_Moon, thrust_Large_Planet,
+          thrust_Small_Moon, thrust_Small_Planet, thrust_Space, thrust_current, turret_gun_num,
+          turret_sprite, unlocked_level, velocity_Limit);
+
 EVENT(obj_Player_Info, Create, 0)
 {
     resolution_set = 0;

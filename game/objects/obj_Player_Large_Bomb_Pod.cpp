@@ -1,6 +1,8 @@
 // The large-bomb pod: one large bomb a shot.
 #include "game/objects/PlayerPod.h"
 
+VARIABLES(missile_type);
+
 EVENT(obj_Player_Large_Bomb_Pod, Create, 0)
 {
     event_inherited();

@@ -2,6 +2,8 @@
 // so it never takes a fire command.
 #include "game/objects/PlayerPod.h"
 
+VARIABLES(missile_type, s_emit);
+
 EVENT(obj_Player_Large_Bomb_Pod_Old, Create, 0)
 {
     event_inherited();

@@ -1,6 +1,8 @@
 // The mini-rocket pod: a fan of three rockets for one unit of ammunition, 5 degrees apart.
 #include "game/objects/PlayerPod.h"
 
+VARIABLES(gun_target_Angle, missile_type, my_sound, s_emit, spread_angle);
+
 EVENT(obj_Player_Mini_Rocket_Pod, Create, 0)
 {
     event_inherited();

@@ -4,6 +4,10 @@
 #include "game/objects/PlayerPod.h"
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(FIRE, HAS_BOMB, M_FIRE, M_READY, READY, bomb_count, bomb_count_max, fire_rate, gun_target_Angle,
+          missile_type, mx, my, my_sound, player_gun_fire_rate, rocket_rate, s_emit, set_rot, target_Angle,
+          turret_len);
+
 EVENT(obj_Player_Missile_Pod, Create, 0)
 {
     M_READY = 1;

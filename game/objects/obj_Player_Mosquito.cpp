@@ -1,6 +1,8 @@
 // The Mosquito: a strong engine and the hardest strafe kicks.
 #include "game/kit/Kit.h"
 
+VARIABLES(strafe_impulse, thrust_strength);
+
 EVENT(obj_Player_Mosquito, Create, 0)
 {
     event_inherited();

@@ -1,6 +1,8 @@
 // The Raptor: the plain engine and lighter strafe kicks.
 #include "game/kit/Kit.h"
 
+VARIABLES(strafe_impulse);
+
 EVENT(obj_Player_Raptor, Create, 0)
 {
     event_inherited();

@@ -1,6 +1,8 @@
 // The small-bomb pod: one small bomb a shot, dropped with a light push.
 #include "game/objects/PlayerPod.h"
 
+VARIABLES(missile_type);
+
 EVENT(obj_Player_Small_Bomb_Pod, Create, 0)
 {
     event_inherited();

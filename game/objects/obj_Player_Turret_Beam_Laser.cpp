@@ -3,9 +3,12 @@
 // stops at the end of the first segment that meets a wall.
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(BEAM_ON, FIRE, M_READY, P_GUN_ON, READY, accuracy, beam_col_1, beam_col_2, beam_col_3, beam_col_x,
+          beam_col_y, beam_dist, beam_p_x, beam_p_y, bullet_damage, check_dist, d, fire_rate,
+          gun_target_Angle, my_damage, my_sound, parsys_above, part_Spark, part_Spark_2, pemitt,
+          player_gun_fire_rate, player_pos_x, player_pos_y, s_emit);
+
 namespace {
-constexpr int ps_shape_line = 3;
-constexpr int ps_distr_gaussian = 1;
 } // namespace
 
 EVENT(obj_Player_Turret_Beam_Laser, Create, 0)

@@ -5,10 +5,12 @@
 
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(FIRE, IS_PLAYER_BULLET, OVERHEATED, READY, control_panel, cooldown, fire_rate, gun_target_Angle,
+          hud_Fire_ON, new_bullet_left, new_bullet_right, off_x, off_y, over_heat_added, overheat,
+          overheat_limit, overheat_smoke_count, overheat_smoke_rate, player_gun_fire_rate, set_rot,
+          target_Angle, turret_len);
+
 namespace {
-constexpr int c_orange = 4235519;
-constexpr int c_gray = 8421504;
-constexpr int ef_smoke = 4;
 
 // One barrel's bullet at (bx, by), along the turret's aim without spread.
 Value BarrelShot(const Value& bx, const Value& by)
@@ -76,6 +78,6 @@ EVENT(obj_Player_Turret_Gun_Double, Draw, 0)
         if (std::fmod(Value(overheat_smoke_count).Real(), Value(overheat_smoke_rate).Real()) == 0)
             effect_create_below(ef_smoke, off_x, off_y, 0, c_gray);
     } else {
-        draw_sprite_ext(sprite_index, 0, off_x, off_y, 1, 1, -gun_target_Angle, turret::c_white, 1);
+        draw_sprite_ext(sprite_index, 0, off_x, off_y, 1, 1, -gun_target_Angle, c_white, 1);
     }
 }

@@ -2,6 +2,10 @@
 // second, a recoil push on the ship and a muzzle flash. The shotgun and laser turrets are its children.
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(FIRE, IS_PLAYER_BULLET, MUZZLE_FLASH, M_READY, P_GUN_ON, READY, accuracy, bullet_force,
+          bullets_fired, fire_rate, gun_target_Angle, muzzle_count, muzzle_limit, my_sound, new_bullet,
+          recoil_force, s_emit, start_rot, vec_x, vec_y);
+
 EVENT(obj_Player_Turret_Gun_Single, Create, 0)
 {
     turret::CarriedVariables();

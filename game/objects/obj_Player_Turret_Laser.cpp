@@ -2,6 +2,9 @@
 // no muzzle flash.
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(FIRE, IS_PLAYER_BULLET, P_GUN_ON, READY, accuracy, bullets_fired, fire_rate, gun_target_Angle,
+          my_sound, new_bullet, s_emit, start_rot, vec_x, vec_y);
+
 EVENT(obj_Player_Turret_Laser, Create, 0)
 {
     event_inherited();

@@ -2,6 +2,8 @@
 // does not have, and draws its sprite where it stands.
 #include "game/kit/Kit.h"
 
+VARIABLES(mx, my);
+
 EVENT(obj_Player_Turret_Laser_old, Create, 0)
 {
     mx = 0;

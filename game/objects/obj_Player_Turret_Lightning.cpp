@@ -3,6 +3,9 @@
 #include "game/objects/PlayerArcTurret.h"
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(FIRE, M_READY, PLOT_ARC, P_GUN_ON, READY, child, fire_rate, my_sound, new_bullet_child,
+          new_bullet_parent, prent, s_emit);
+
 EVENT(obj_Player_Turret_Lightning, Create, 0)
 {
     turret::ArcTurretCreate();

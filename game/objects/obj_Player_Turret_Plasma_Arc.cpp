@@ -2,6 +2,8 @@
 #include "game/objects/PlayerArcTurret.h"
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(FIRE, M_READY, P_GUN_ON, READY, fire_rate, my_sound, new_bullet, s_emit);
+
 EVENT(obj_Player_Turret_Plasma_Arc, Create, 0)
 {
     turret::ArcTurretCreate();

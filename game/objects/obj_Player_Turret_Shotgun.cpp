@@ -2,6 +2,9 @@
 // harder recoil than the single gun; no muzzle flash and no shot count.
 #include "game/objects/PlayerTurret.h"
 
+VARIABLES(FIRE, IS_PLAYER_BULLET, M_READY, P_GUN_ON, READY, accuracy, fire_rate, gun_target_Angle, my_sound,
+          new_bullet, recoil_force, s_emit, shell_count, start_rot, vec_x, vec_y);
+
 EVENT(obj_Player_Turret_Shotgun, Create, 0)
 {
     event_inherited();

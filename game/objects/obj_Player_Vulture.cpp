@@ -1,6 +1,8 @@
 // The Vulture: the plain engine and weak strafe kicks.
 #include "game/kit/Kit.h"
 
+VARIABLES(strafe_impulse);
+
 EVENT(obj_Player_Vulture, Create, 0)
 {
     event_inherited();

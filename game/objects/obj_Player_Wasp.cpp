@@ -1,6 +1,8 @@
 // The Wasp: the gunship with the strongest engine.
 #include "game/kit/Kit.h"
 
+VARIABLES(thrust_strength);
+
 EVENT(obj_Player_Wasp, Create, 0)
 {
     event_inherited();

@@ -2,6 +2,10 @@
 // instances.
 #include "game/kit/Kit.h"
 
+VARIABLES(MUZZLE_FLASH, POWER_SHOT, blast, blast_count, blast_damage, blast_dx, blast_dy, blast_fx, blast_fy,
+          blast_magnitude, bullet_direction, bullet_type, damage, fire_spread, fx, fy, my_sound, new_bullet,
+          player_pos_x, player_pos_y, power_bullet, power_image, rot, s_emit);
+
 namespace {
 // The bullet (self inside) aimed at the player's ship with the gun's (other's) spread in whole degrees.
 void Aim()

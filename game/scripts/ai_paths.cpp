@@ -3,6 +3,10 @@
 // for one that has lost the player.
 #include "game/scripts/AiClearance.h"
 
+VARIABLES(current_speed, drone_path, evade_ang, evade_to_x, evade_to_y, path_grid, player_pos_x,
+          player_pos_y);
+SCRIPTS(ai_make_path_xy, ai_start_path);
+
 using ai_clearance::ClearTo;
 
 namespace {

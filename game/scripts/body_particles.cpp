@@ -1,6 +1,8 @@
 // The dirt debris of the celestial body a room is set on: its gravity and colour, for both dirt types.
 #include "game/kit/Kit.h"
 
+VARIABLES(part_Dirt_Bit, part_Dirt_Bit2);
+
 namespace {
 void DirtFor(double gravity, int red, int green, int blue)
 {

@@ -1,6 +1,8 @@
 // The campaign INI file, shared by every save slot: whether a campaign is in progress and which one.
 #include "game/kit/Kit.h"
 
+VARIABLES(CAMPAIGN_LIVE, campaign_current, db_filenum, file);
+
 SCRIPT(camp_ini_load)
 {
     file = "camp" + string(global.db_filenum) + ".ini";

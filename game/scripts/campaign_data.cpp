@@ -2,6 +2,10 @@
 // the ship set-up after them; the cloud forms leave the ship set-up alone.
 #include "game/scripts/SlotFiles.h"
 
+VARIABLES(f_size, file, region_exp_factor_ceres, region_exp_percent_ceres, region_exploit_ceres,
+          region_owned_ceres, region_resources_ceres, resource_points, save_slot, zuvaz_health);
+SCRIPTS(load_ship_setup, save_ship_setup);
+
 using namespace slot_files;
 
 namespace {

@@ -1,6 +1,9 @@
 // The campaign header of a save slot: campaign, region counts, percentage and the two flags.
 #include "game/scripts/SlotFiles.h"
 
+VARIABLES(CAMPAIGN_PERFECT, EASY_DIFF, campaign_current, campaign_percent, f_name, file, header_region_total,
+          header_region_unlocked, save_slot);
+
 using namespace slot_files;
 
 SCRIPT(save_header)

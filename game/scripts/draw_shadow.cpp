@@ -2,6 +2,8 @@
 // the shadow layer lies under it. Its blend colour and alpha are left white and opaque afterwards.
 #include "game/kit/Kit.h"
 
+VARIABLES(shadow_length);
+
 SCRIPT(draw_shadow)
 {
     if (!(tile_layer_find(1000000, x, y) > 0.5)) return;

@@ -3,6 +3,8 @@
 // fires and how soon a boarding trigger goes off. Level 10 leaves a spawner as its room placed it.
 #include "game/kit/Kit.h"
 
+VARIABLES(POD_SHIELD, defend_level, fire_time, spawn_limit, spawn_obj, trigger_time);
+
 namespace {
 // The control panel's defence level truncated toward zero; 11 stands for any level outside 0..10 (the
 // row marked other). No control panel reads as level 0.

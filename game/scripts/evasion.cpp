@@ -3,6 +3,10 @@
 // enemy. The side argument (above 0.5) turns counter-clockwise from the direction to the ship.
 #include "game/scripts/AiClearance.h"
 
+VARIABLES(EVADE, EVADE_OUT, STATE, dodge_vec_x, dodge_vec_y, dodge_x, dodge_y, evade_dist, evade_start_x,
+          evade_start_y, evade_step, evade_to_x, evade_to_y, player_pos_x, player_pos_y);
+SCRIPTS(ai_evade_check_stepped, coin_flip);
+
 using ai_clearance::ClearTo;
 
 namespace {

@@ -1,6 +1,8 @@
 // Pauses or resumes the world: the four effect particle systems and the physics world.
 #include "game/kit/Kit.h"
 
+VARIABLES(PAUSED, parsys_above, parsys_below, parsys_deep, parsys_high);
+
 SCRIPT(game_pause)
 {
     global.PAUSED = argument[0];

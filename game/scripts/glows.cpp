@@ -2,9 +2,6 @@
 #include "game/kit/Kit.h"
 
 namespace {
-constexpr int c_white = 16777215;
-constexpr int bm_normal = 0;
-constexpr int bm_add = 1;
 
 void Glow(const Value& sprite, const Value& scale, double alpha)
 {

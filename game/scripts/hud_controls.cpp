@@ -2,6 +2,9 @@
 // pads and the mouse cursor sprite.
 #include "game/kit/Kit.h"
 
+VARIABLES(GAMEPAD_CONTROLS, control_panel, g_pad_list, hud_Bomb_ON, hud_Fire_ON, hud_Hover_ON,
+          hud_Thumb_Inner_ON, hud_Thumb_ON, tx, ty);
+
 SCRIPT(hud_buttons_set_state)
 {
     Value panel = global.control_panel;

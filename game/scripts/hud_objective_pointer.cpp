@@ -2,9 +2,11 @@
 // marker over the objective, and the older script that does both.
 #include "game/kit/Kit.h"
 
-namespace {
-constexpr int c_white = 16777215;
+VARIABLES(HL_ROTATE, OBJECTIVE_HIGHLIGHT, SCALE_UP, angle_to_objective, g_player_id, hl_sprite, n_x, n_y,
+          nearest_objective_id, of_rot, oh_offest_x, oh_offest_y, oh_scale, oh_type, p_x, p_y, player_pos_x,
+          player_pos_y, spr_ind, sprite_x, sprite_y);
 
+namespace {
 // Room pixels to GUI pixels for view 0, the same scale both ways.
 Value Scale() { return window_get_width() / view_wview[0]; }
 } // namespace

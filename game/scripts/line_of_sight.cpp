@@ -3,6 +3,8 @@
 // counts). The answer is kept in HAS_LOS and returned.
 #include "game/kit/Kit.h"
 
+VARIABLES(HAS_LOS, player_pos_x, player_pos_y);
+
 namespace {
 Value LineOfSight(const Value& eyeX, const Value& eyeY)
 {

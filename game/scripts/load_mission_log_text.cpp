@@ -1,6 +1,8 @@
 // Fills the calling instance's log texts [chapter][entry] from the comma-separated "VexaMissionLog.csv".
 #include "game/kit/Kit.h"
 
+VARIABLES(file, menu_list, mission_desc, mission_title);
+
 SCRIPT(load_mission_log_text)
 {
     Value file_name = working_directory + "VexaMissionLog.csv";

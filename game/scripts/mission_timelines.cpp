@@ -1,6 +1,8 @@
 // The timelines that play a mission's briefing and debriefing, by mission number.
 #include "game/kit/Kit.h"
 
+SCRIPTS(get_mission_timeline);
+
 SCRIPT(get_mission_timeline)
 {
     switch (static_cast<int>(argument[0].Real())) {

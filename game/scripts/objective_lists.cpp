@@ -2,6 +2,10 @@
 // arming and the nearest of a list of instances.
 #include "game/kit/Kit.h"
 
+VARIABLES(a, has_won, next_Room, objective_List, objective_arrow_list, objective_collect,
+          objective_controller, objective_destroy, objective_disable, objective_monitor_list,
+          score_race_times, temp_list, temp_priority, victory_Check);
+
 namespace {
 // Appends the id unless the list already holds it.
 void AddOnce(const Value& list, const Value& id, const char* refusal)

@@ -2,6 +2,10 @@
 // unlocks and the tutorial state, in that order.
 #include "game/kit/Kit.h"
 
+VARIABLES(IS_XBOX, campaign_current);
+SCRIPTS(load_campaign_data, load_header, load_tutorial_state, load_unlock_data, save_campaign_data,
+          save_header, save_tutorial_state, save_unlock_data);
+
 SCRIPT(save_game)
 {
     if (global.IS_XBOX) return;

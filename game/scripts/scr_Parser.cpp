@@ -1,6 +1,8 @@
 // Reads "Vexa_Test.txt" into the calling instance's list, echoing each line on the console.
 #include "game/kit/Kit.h"
 
+VARIABLES(file, point, test_Data);
+
 SCRIPT(scr_Parser)
 {
     test_Data = ds_list_create();

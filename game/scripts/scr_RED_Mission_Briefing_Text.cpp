@@ -2,6 +2,8 @@
 // first line of each its key.
 #include "game/kit/Kit.h"
 
+VARIABLES(file, mission_Briefing_Info, text_Line);
+
 SCRIPT(scr_RED_Mission_Briefing_Text)
 {
     global.mission_Briefing_Info = ds_map_create();

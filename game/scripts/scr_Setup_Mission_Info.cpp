@@ -1,6 +1,9 @@
 // Builds the briefing maps (texts, backgrounds, objective) from the tagged lines of "VexaBrief.txt".
 #include "game/kit/Kit.h"
 
+VARIABLES(file, first_Char, mission_Briefing_BG, mission_Briefing_Info, mission_Objective_Map, new_Line,
+          text_Line);
+
 SCRIPT(scr_Setup_Mission_Info)
 {
     global.mission_Briefing_Info = ds_map_create();

@@ -1,6 +1,8 @@
 // Reads "VexaMissionKey.txt" into the list of mission keys, one line an entry.
 #include "game/kit/Kit.h"
 
+VARIABLES(file, mission_Keys);
+
 SCRIPT(scr_Setup_Mission_Order)
 {
     global.mission_Keys = ds_list_create();

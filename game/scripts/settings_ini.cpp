@@ -1,6 +1,9 @@
 // The settings file: window mode, languages, controls, camera and whether the Mars campaign is open.
 #include "game/kit/Kit.h"
 
+VARIABLES(CAN_MARS, CAN_SHAKE_ON, FULLSCREEN, GAMEPAD_CONTROLS, LANG, LANGUAGE_SET, RESTRICT_MOUSE_POS,
+          RUMBLE_ON, USE_GAMEPAD, file, lang_list);
+
 SCRIPT(settings_ini_load)
 {
     file = working_directory + "settings/cv_settings.ini";

@@ -2,6 +2,11 @@
 // the spawn point, view 0 at the ship and the size of the window, the mission clock and music started.
 #include "game/kit/Kit.h"
 
+VARIABLES(IN_MISSION, Max_Health, cross_fade_in, game_running, hud_Control_Panel, hud_ON, is_Frontend,
+          levelObjective, new_player, player_Ship, player_alive, spawn, spawn_Point, start_rotation,
+          talking_Head, window_height, window_width);
+SCRIPTS(get_player_ship);
+
 SCRIPT(setup_Level)
 {
     spawn = of(obj_Objective_Controller)[spawn_Point];

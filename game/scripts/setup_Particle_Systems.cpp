@@ -2,6 +2,11 @@
 // start-up room; a second run makes new ones into the same globals.
 #include "game/kit/Kit.h"
 
+VARIABLES(main_sprite, parsys_above, parsys_below, parsys_deep, parsys_high, parsys_pod, part_Rock_Bits,
+          small_sprite);
+SCRIPTS(setup_particle_new, setup_particle_spark, setup_particle_thrust, setup_particles_coloured,
+          setup_particles_other);
+
 SCRIPT(setup_Particle_Systems)
 {
     global.parsys_above = part_system_create();

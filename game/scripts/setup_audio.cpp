@@ -1,6 +1,8 @@
 // Gives the calling instance a positional sound emitter with an exponential fall-off.
 #include "game/kit/Kit.h"
 
+VARIABLES(falloff, my_sound, range, rate, s_emit);
+
 namespace {
 // The fall-off model audio_falloff_exponent_distance.
 constexpr int kFalloffExponentDistance = 5;

@@ -1,6 +1,8 @@
 // The particle type script that creates the two block-smoke types; colours are 0xBBGGRR.
 #include "game/kit/Kit.h"
 
+VARIABLES(part_Smoke_Block, part_Smoke_Block_2, small_sprite);
+
 SCRIPT(setup_particle_new)
 {
     global.part_Smoke_Block = part_type_create();

@@ -1,6 +1,11 @@
 // The particle type script that creates the spark, smoke, dirt, sparkle and dust types; colours are 0xBBGGRR.
 #include "game/kit/Kit.h"
 
+VARIABLES(main_sprite, part_Dirt, part_Dirt_Bit, part_Dirt_Bit2, part_Dirt_Drop, part_Shell_Casing,
+          part_Smoke, part_Smoke_2, part_Smoke_Explo, part_Smoke_Small, part_Smoke_light, part_Space_Dust,
+          part_Spark, part_Spark_2, part_Spark_3, part_Spark_Y, part_Sparkle, part_Sparkle_Big,
+          part_Wall_Bit, small_sprite);
+
 SCRIPT(setup_particle_spark)
 {
     global.part_Spark = part_type_create();

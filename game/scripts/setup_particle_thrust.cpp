@@ -1,6 +1,9 @@
 // The particle type script that creates the thrust, smoke-puff, damage and plume types; colours are 0xBBGGRR.
 #include "game/kit/Kit.h"
 
+VARIABLES(part_Player_Damage, part_Puff_Smoke, part_Thrust_Player, part_Thrust_Player_2, part_Thrust_Zuvaz,
+          part_Uranium_Plume, part_Uranium_Plume_Small, part_Water_Plume, part_Water_Plume_Small);
+
 SCRIPT(setup_particle_thrust)
 {
     global.part_Thrust_Player = part_type_create();

@@ -1,6 +1,9 @@
 // The particle type script that creates the sprite-animated types, then the rock-debris types; colours are 0xBBGGRR.
 #include "game/kit/Kit.h"
 
+VARIABLES(part_Explosion_Bit, part_Fire_Star, part_Hos_Blood, part_Plasma_Bit, part_Thrust_Col);
+SCRIPTS(setup_particles_spawn);
+
 SCRIPT(setup_particles_coloured)
 {
     global.part_Fire_Star = part_type_create();

@@ -1,6 +1,11 @@
 // The particle type script that creates the trail, shrapnel, building-debris, star, disc, boost and tracer types; colours are 0xBBGGRR.
 #include "game/kit/Kit.h"
 
+VARIABLES(main_sprite, part_Boost, part_Building, part_Bullet_Trail, part_Disc, part_Plasma_Trail,
+          part_Shrapnel_Bullet, part_Shrapnel_Power, part_Shrapnel_Ship, part_Shrapnel_Uranium,
+          part_Shrapnel_Water, part_Smoke_Explo, part_Spark_2, part_Star, part_Tracer,
+          part_Uranium_Plume_Small, part_Water_Plume_Small, small_sprite);
+
 SCRIPT(setup_particles_other)
 {
     global.part_Bullet_Trail = part_type_create();

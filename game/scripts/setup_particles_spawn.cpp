@@ -1,6 +1,8 @@
 // The particle type script that creates the two rock-debris types; colours are 0xBBGGRR.
 #include "game/kit/Kit.h"
 
+VARIABLES(part_DS_Crystal, part_DS_Rock);
+
 SCRIPT(setup_particles_spawn)
 {
     global.part_DS_Rock = part_type_create();

@@ -1,6 +1,8 @@
 // The ship set-up file of a save slot: turret, secondary, ship and the two equipment slots, a byte each.
 #include "game/scripts/SlotFiles.h"
 
+VARIABLES(equip_1_num, equip_2_num, file, player_Ship, save_slot, secondary_num, turret_gun_num);
+
 using namespace slot_files;
 
 SCRIPT(save_ship_setup)

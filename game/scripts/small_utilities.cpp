@@ -2,6 +2,8 @@
 // water-plume burst, and the scripts whose bodies are empty.
 #include "game/kit/Kit.h"
 
+VARIABLES(debug_queue, debug_queue_buffer, parsys_below, part_Water_Plume, pemitt);
+
 SCRIPT(dec_two) { RETURN(round(argument[0] * 100) * 0.01); }
 
 SCRIPT(coin_flip) { RETURN(irandom(1) == 1 ? 1 : 0); }
@@ -10,7 +12,6 @@ SCRIPT(bool_string) { RETURN(argument[0] > 0.5 ? "TRUE" : "FALSE"); }
 
 SCRIPT(pad)
 {
-    constexpr int ps_shape_ellipse = 1, ps_distr_linear = 0;
     pemitt = part_emitter_create(global.parsys_below);
     part_emitter_region(global.parsys_below, pemitt, x, x, y, y, ps_shape_ellipse, ps_distr_linear);
     part_emitter_burst(global.parsys_below, pemitt, global.part_Water_Plume, 33);

@@ -1,6 +1,9 @@
 // The tutorial state of a save slot: four arrays of tutorial flags and the tutorial level pair.
 #include "game/scripts/SlotFiles.h"
 
+VARIABLES(CAMP_TUT_FIRST_TIME, CMP_MONITOR, HANGAR_TUT_MONITOR, IM_MONITOR, TUT_LEVEL, file, save_slot,
+          tut_level_num);
+
 using namespace slot_files;
 
 SCRIPT(load_tutorial_state)

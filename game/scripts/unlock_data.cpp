@@ -1,6 +1,8 @@
 // The unlock files of a save slot: ships, primary and secondary weapons and found resource crates.
 #include "game/scripts/SlotFiles.h"
 
+VARIABLES(primary_weapon_unlocked, resource_found, save_slot, secondary_weapon_unlocked, ship_unlocked);
+
 using namespace slot_files;
 
 SCRIPT(load_unlock_data)

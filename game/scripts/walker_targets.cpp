@@ -3,6 +3,8 @@
 // which callers pass as their own id) in jump_to_x, jump_to_y.
 #include "game/kit/Kit.h"
 
+VARIABLES(MOVE_LEFT, d, f, hit, jump_Range, jump_buffer, jump_to_x, jump_to_y, o, t);
+
 namespace {
 // True when the blockout covers some of the rectangle (corners in either order).
 bool Blocked(const Value& x1, const Value& y1, const Value& x2, const Value& y2)

@@ -20,7 +20,8 @@
 
 #include "game/CompiledGame.h"
 #include "game/kit/Functions.h"
-#include "game/kit/GameVariables.h"
+#include "game/kit/VariableNames.h"
+#include "tests/game/harness/TestVariables.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Console.h"

@@ -36,7 +36,9 @@ TEST(KitLink, TheLinkRecordCarriesEveryTable)
     EXPECT_GT(link.globalSlotCount, kit::SlotOfName("mission_Keys"));
     EXPECT_GT(link.instanceSlotCount, kit::SlotOfName("mission_desc"));
     ASSERT_NE(link.builtinNames, nullptr);
-    EXPECT_STREQ(link.builtinNames[0].name, "file_exists");
+    bool fileExists = false;
+    for (CompiledNameRecord* r = link.builtinNames; r->name; ++r) fileExists |= strcmp(r->name, "file_exists") == 0;
+    EXPECT_TRUE(fileExists) << "every built-in of the runner is in the table";
     EXPECT_EQ(link.callStackHead, &g_StackTraceHead);
 }
 

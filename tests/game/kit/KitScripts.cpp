@@ -2,6 +2,7 @@
 // program only.
 #include "game/kit/Kit.h"
 #include "tests/game/kit/KitScripts.h"
+#include "tests/game/harness/TestVariables.h"
 
 SCRIPT(kit_test_Add) { RETURN(argument[0] + argument[1]); }
 
@@ -60,3 +61,39 @@ SCRIPT(kit_test_Outer)
 
 // An empty event still counts as a handler.
 EVENT(obj_Harness, Collision_obj_Harness, 0) {}
+
+// Events by name and by kind with a subtype, registered under the names the runner binds.
+EVENT(obj_Harness_Kit, Animation_End) {}
+EVENT(obj_Harness_Kit, User, 2) {}
+EVENT(obj_Harness_Kit, Alarm, 11) {}
+EVENT(obj_Harness_Kit, Begin_Step) {}
+EVENT(obj_Harness_Kit, Async_HTTP) {}
+EVENT(obj_Harness_Kit, Collision, obj_Player) {}
+EVENT(obj_Harness_Kit, KeyPress, vk_f1) {}
+
+// Ids in a queue: one live, one gone, one never made.
+SCRIPT(kit_test_Signals)
+{
+    Value live = instance_create(0, 0, obj_Harness_Kit);
+    Value gone = instance_create(0, 0, obj_Harness_Kit);
+    WITH(gone) instance_destroy();
+    for (const Value& id : {live, gone, Value(999999)}) {
+        SignalAlarm(id, 3, 40);
+        SignalUser(id, 2);
+    }
+    RETURN(string(of(live)[alarm][3]) + " " + string(instance_exists(gone)));
+}
+
+// The variable proxies read as numbers and text.
+SCRIPT(kit_test_Reads)
+{
+    text_Line = "7.5";
+    point = 2.75;
+    global.mission_Keys = 3;
+    RETURN(string(point.Int()) + " " + string(point.Real()) + " " + text_Line.String() + " " +
+           string(global.mission_Keys.Int()) + " " + x.String());
+}
+
+// Many arguments through the one call form.
+SCRIPT(kit_test_Many) { RETURN(string(argument.Count()) + ":" + string(argument[0]) + string(argument[11])); }
+SCRIPT(kit_test_CallMany) { RETURN(kit_test_Many(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, "twelve", 13, 14, 15, 16, 17, 18)); }

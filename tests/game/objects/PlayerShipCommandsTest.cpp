@@ -10,7 +10,6 @@ using namespace kit;
 
 namespace {
 constexpr int key_S = 83;
-constexpr int gp_shoulderrb = 32776, gp_axisrh = 32787, gp_axisrv = 32788;
 
 // Four stand-in turrets and a stand-in pod in place of the ship's own.
 void HoldersFor(const Value& ship)

@@ -7,8 +7,7 @@
 using namespace kit;
 
 namespace {
-constexpr int vk_left = 37, vk_right = 39, key_W = 87, key_A = 65, key_Q = 81, key_E = 69;
-constexpr int gp_shoulderlb = 32775, gp_axislh = 32785;
+constexpr int key_W = 87, key_A = 65, key_Q = 81, key_E = 69;
 
 struct Track {
     double x, y, vx, vy, rotation;

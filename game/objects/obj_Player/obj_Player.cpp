@@ -1,7 +1,25 @@
 // The player's gunship: its Create (armour, player globals, touch pads, hook, bones, emitter, turrets and
 // pod), its Step (runaway clamp, explosion push, cargo release, engine sound, death), Destroy, alarms,
 // skeleton tracking, re-arming and Draw. The Begin Step, End Step and collisions have files of their own.
-#include "game/objects/PlayerShip.h"
+#include "game/objects/obj_Player/PlayerShip.h"
+
+VARIABLES(BOMB_MSG, CAN_CHASE, CAN_IMPACT, DAMAGE_MSG, DIE_MSG, EASY_DIFF, FIRST_THRUST, FIRST_THRUST_GP,
+          GAMEPAD, GAMEPAD_CAM, GAMEPAD_CONTROLS, HAS_SHIELD, IDLE, IMPACT, LOS_TO_PLAYER, MOUSE_L_FIRE,
+          MOUSE_R_FIRE, Max_Health, PAUSED, PLAYER_DEAD, PLAYER_FOUND, PLAYER_IN_RANGE,
+          PLAYER_POSITION_KNOWN, RUMBLE_ON, STATE, THRUST_ON, blast, blast_count, blast_damage, blast_dx,
+          blast_dy, blast_fx, blast_fy, blast_magnitude, bomb_Reload_Count, bomb_Reload_Limit, bone_map,
+          boost_thrust, carried_object_id, chain_break, collisionZone, damage, damage_down, damage_factor,
+          damage_up, detach, distance_moved, engine_W_x, engine_W_y, engine_x, engine_y, explo, falloff,
+          g_player_id, gp_cam_angle, gp_deadzone, gun_target_Angle, hit, hit_count, hit_time, hook_target,
+          impact, impact_count, last_velocity_x, last_velocity_y, levelObjective, missile_pod, my_sound,
+          objective_num, parsys_above, parsys_below, pemitt_puff, pemitt_thrust, player_active, player_alive,
+          player_carrying, player_detach, player_lost, player_pos_x, player_pos_y, player_profile, player_wp,
+          range, rate, s_Thrust, s_emit, secondary_num, secondary_string, shield_count, shield_current,
+          shield_recharge, shield_strength, ship_Velocity, ship_hook, skin, soft_land_cap, sound_impact,
+          strafe_bottom, strafe_impulse, strafe_top, target_Angle, thrust_Capped, thrust_strength, thumb_X,
+          thumb_Y, thumb_turret_X, thumb_turret_Y, top_speed, tp_Current_Angle, turn_speed, turret_gun_num,
+          turret_list, turret_x, velocity_Limit, window_width);
+SCRIPTS(draw_shadow);
 
 using namespace player_ship;
 

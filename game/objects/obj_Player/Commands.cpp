@@ -1,6 +1,10 @@
 // The player ship's commands to its weapons and its hook: the aim of each control scheme handed to the
 // turrets and the pod, the fire commands with the game pad's rumble, the cursor and the cargo release.
-#include "game/objects/PlayerShip.h"
+#include "game/objects/obj_Player/PlayerShip.h"
+
+VARIABLES(FIRE, GAMEPAD, GAMEPAD_CAM, GAMEPAD_CONTROLS, MOUSE_L_FIRE, MOUSE_R_FIRE, M_FIRE, P_GUN_ON,
+          P_ROCKET_ON, RUMBLE_ON, gp_cam_angle, gun_target_Angle, missile_pod, player_carrying,
+          player_detach, player_pos_x, player_pos_y, turret_list);
 
 namespace player_ship {
 

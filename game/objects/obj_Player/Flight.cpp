@@ -1,6 +1,11 @@
 // The player ship's flight: the speed cap, the touch pad's heading, the engine thrust at every exhaust,
 // the turn step, the strafe kick and the exhausts' particle effects.
-#include "game/objects/PlayerShip.h"
+#include "game/objects/obj_Player/PlayerShip.h"
+
+VARIABLES(a, boost_thrust, engine_W_x, engine_W_y, engine_x, engine_y, parsys_above, parsys_below,
+          part_Puff_Smoke, part_Thrust_Col, part_Thrust_Player, part_Thrust_Player_2, pemitt_puff,
+          pemitt_thrust, ship_Velocity, strafe_bottom, strafe_impulse, strafe_top, thrust_Capped,
+          thrust_strength, tp_Current_Angle, turn_speed, velocity_Limit);
 
 namespace player_ship {
 

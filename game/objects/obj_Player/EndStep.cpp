@@ -1,7 +1,16 @@
 // The player ship's End Step: shield recharge, repair and rearming on a base or a repair point, the
 // step's damage to the shield and the armour, the death effects, the speed that decides whether walls
 // hurt, the camera, the copilot's remarks and the wall-damage recovery.
-#include "game/objects/PlayerShip.h"
+#include "game/objects/obj_Player/PlayerShip.h"
+
+VARIABLES(BOMB_MSG, CAN_IMPACT, Cam_Dir, Cam_Dist, DAMAGE_MSG, DIE_MSG, GAMEPAD, GAMEPAD_CAM,
+          GAMEPAD_CONTROLS, HAS_SHIELD, IMPACT, Max_Health, PAUSED, P_GUN_ON, RUMBLE_ON, bomb_Reload_Count,
+          bomb_Reload_Limit, bomb_count, bomb_count_max, cam_shake, current_velocity, damage, damage_factor,
+          damage_up, gp_cam_angle, head_data, hit, hit_count, hit_time, impact_count, last_velocity_x,
+          last_velocity_y, missile_pod, parsys_below, part_Player_Damage, pemitt_thrust, player_death,
+          secondary_string, shield_count, shield_current, shield_recharge, shield_strength, soft_land_cap,
+          text_data);
+SCRIPTS(dec_two);
 
 using namespace player_ship;
 

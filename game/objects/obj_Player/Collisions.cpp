@@ -1,6 +1,10 @@
 // The player ship's contacts: walls and machine parts hurt it, boosters speed it up, enemies and
 // no-damage blocks shake the camera, and every other level piece only collides.
-#include "game/objects/PlayerShip.h"
+#include "game/objects/obj_Player/PlayerShip.h"
+
+VARIABLES(CAN_IMPACT, EASY_DIFF, GAMEPAD, GAMEPAD_CONTROLS, HAS_SHIELD, IMPACT, RUMBLE_ON, boost_thrust,
+          cam_shake, damage_down, damage_factor, distance_moved, g_player_id, impact, player_Damage, s_emit,
+          shield_count, shield_current, sound_impact);
 
 using namespace player_ship;
 

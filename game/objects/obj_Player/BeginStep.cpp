@@ -1,7 +1,15 @@
 // The player ship's Begin Step: the pause keys, the published position, and the three control schemes
 // (touch pads, mouse and keyboard, game pad), each turned into flight and weapon commands; then the
 // audio listener and the mouse pointer's confinement.
-#include "game/objects/PlayerShip.h"
+#include "game/objects/obj_Player/PlayerShip.h"
+
+VARIABLES(EDGE_WARNING_LEFT, EDGE_WARNING_RIGHT, FIRST_THRUST, FIRST_THRUST_GP, GAMEPAD, GAMEPAD_CAM,
+          GAMEPAD_CONTROLS, MOBILE_CONTROLS, MOUSE_CONTROLS, PAUSED, PMENU, P_GUN_ON, P_ROCKET_ON,
+          RESTRICT_MOUSE_POS, THRUST_ON, TOUCH_LEFT_X, TOUCH_LEFT_Y, TOUCH_RIGHT_X, TOUCH_RIGHT_Y,
+          Touch_Alpha_Left, Touch_Alpha_Right, collisionZone, d, gp_deadzone, gun_target_Angle, mx, my,
+          player_pos_x, player_pos_y, t, target_Angle, thrust_Capped, thumb_X, thumb_Y, thumb_turret_X,
+          thumb_turret_Y, thumb_turret_touch, tx);
+SCRIPTS(game_pause);
 
 using namespace player_ship;
 

@@ -5,14 +5,7 @@
 
 namespace player_ship {
 
-constexpr int vk_escape = 27, vk_left = 37, vk_up = 38, vk_right = 39, vk_down = 40;
 constexpr int key_A = 65, key_D = 68, key_E = 69, key_Q = 81, key_S = 83, key_W = 87;
-constexpr int mb_left = 1, mb_right = 2;
-constexpr int gp_face1 = 32769, gp_shoulderl = 32773, gp_shoulderr = 32774, gp_shoulderlb = 32775,
-              gp_shoulderrb = 32776, gp_start = 32778, gp_axislh = 32785, gp_axisrh = 32787, gp_axisrv = 32788;
-constexpr int ps_shape_ellipse = 1, ps_distr_linear = 0;
-constexpr int bm_normal = 0, bm_add = 1;
-constexpr int c_red = 255, c_white = 16777215;
 
 // The whole part of the value above 0 (a flag of 0.7 is off here).
 inline bool whole(const kit::Value& value) { return static_cast<long long>(value.Real()) > 0; }

@@ -1,0 +1,46 @@
+// What one game file names besides the runner's built-ins and the assets: its user variables and the
+// scripts it calls, each file on its own, so that adding a variable or a script rebuilds only the files
+// that name it.
+//
+//   VARIABLES(hp, target_List, mission_Keys);   hp (self's), other.hp, self.hp, global.mission_Keys
+//   SCRIPTS(scr_Damage, obj_add);               scr_Damage(a, b) calls rux_Script_scr_Damage
+//
+// Each appears at most once in a file, before the code that uses the names. A file that uses self,
+// other or global (even for built-ins only, `other.x`) declares VARIABLES, with an empty list if need be.
+// A header declares no variables: it leaves them to the files that include it.
+#pragma once
+#include "game/kit/ForEach.h"
+#include "game/kit/Functions.h"
+#include "game/kit/RunnerNames.h"
+#include "game/kit/Variables.h"
+
+#define KIT_VARIABLE_NAME(n) ::kit::VariableName kit_name_##n{#n};
+#define KIT_VARIABLE_BARE(n) constexpr ::kit::InstanceVar n{kit_name_##n};
+#define KIT_VARIABLE_MEMBER(n) ::kit::InstanceVar n{kit_name_##n, W};
+#define KIT_GLOBAL_MEMBER(n) ::kit::GlobalVar n{kit_name_##n};
+
+#define VARIABLES(...)                                                                                          \
+    namespace kit::vars {                                                                                       \
+    namespace {                                                                                                 \
+    KIT_FOR_EACH(KIT_VARIABLE_NAME, __VA_ARGS__)                                                                \
+    KIT_FOR_EACH(KIT_VARIABLE_BARE, __VA_ARGS__)                                                                \
+    template <::kit::Who W> struct FileVariables : BuiltinMembers<W> {                                          \
+        KIT_FOR_EACH(KIT_VARIABLE_MEMBER, __VA_ARGS__)                                                          \
+        ::kit::InstanceVar operator[](const ::kit::InstanceVar& var) const { return ::kit::InstanceVar(var, W); } \
+        ::kit::BuiltinVar operator[](const ::kit::BuiltinVar& var) const { return ::kit::BuiltinVar(var, W); }  \
+        /* As a value (a with target): -1 for self, -2 for other. */                                           \
+        constexpr operator int() const { return W == ::kit::Who::Self ? -1 : -2; }                            \
+    };                                                                                                          \
+    constexpr FileVariables<::kit::Who::Self> self;                                                             \
+    constexpr FileVariables<::kit::Who::Other> other;                                                           \
+    struct FileGlobals {                                                                                        \
+        KIT_FOR_EACH(KIT_GLOBAL_MEMBER, __VA_ARGS__)                                                            \
+        constexpr operator int() const { return -5; }                                                           \
+    };                                                                                                          \
+    constexpr FileGlobals global;                                                                               \
+    }                                                                                                           \
+    }                                                                                                           \
+    static_assert(true)
+
+#define KIT_SCRIPT_DECLARATION(n) DECLARE_SCRIPT(n)
+#define SCRIPTS(...) KIT_FOR_EACH(KIT_SCRIPT_DECLARATION, __VA_ARGS__) static_assert(true)

@@ -1,0 +1,28 @@
+// The runner's names that game code uses, as the kit's header declares them: every built-in function,
+// every built-in variable and every script constant, read from the runner's own tables.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace kittools {
+
+struct RunnerConstant {
+    std::string name;
+    double value;
+};
+
+struct RunnerNames {
+    std::vector<std::string> functions; // in registry order, without names C++ cannot take
+    std::vector<std::string> variables; // in registry order
+    std::vector<RunnerConstant> constants;
+};
+
+// Fills the runner's tables and reads them.
+RunnerNames RunnerNames_Read();
+
+// The kit's header (built-in function objects, built-in variable objects and members, constants) and the
+// source holding the name tables the link hands to the loader.
+std::string RunnerNames_Header(const RunnerNames& names);
+std::string RunnerNames_Source(const RunnerNames& names);
+
+} // namespace kittools
