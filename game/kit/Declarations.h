@@ -15,7 +15,7 @@
 #include "game/kit/Variables.h"
 
 #define KIT_VARIABLE_NAME(n) ::kit::VariableName kit_name_##n{#n};
-#define KIT_VARIABLE_BARE(n) constexpr ::kit::InstanceVar n{kit_name_##n};
+#define KIT_VARIABLE_BARE(n) [[maybe_unused]] constexpr ::kit::InstanceVar n{kit_name_##n};
 #define KIT_VARIABLE_MEMBER(n) ::kit::InstanceVar n{kit_name_##n, W};
 #define KIT_GLOBAL_MEMBER(n) ::kit::GlobalVar n{kit_name_##n};
 
@@ -31,13 +31,13 @@
         /* As a value (a with target): -1 for self, -2 for other. */                                           \
         constexpr operator int() const { return W == ::kit::Who::Self ? -1 : -2; }                            \
     };                                                                                                          \
-    constexpr FileVariables<::kit::Who::Self> self;                                                             \
-    constexpr FileVariables<::kit::Who::Other> other;                                                           \
+    [[maybe_unused]] constexpr FileVariables<::kit::Who::Self> self;                                            \
+    [[maybe_unused]] constexpr FileVariables<::kit::Who::Other> other;                                          \
     struct FileGlobals {                                                                                        \
         KIT_FOR_EACH(KIT_GLOBAL_MEMBER, __VA_ARGS__)                                                            \
         constexpr operator int() const { return -5; }                                                           \
     };                                                                                                          \
-    constexpr FileGlobals global;                                                                               \
+    [[maybe_unused]] constexpr FileGlobals global;                                                              \
     }                                                                                                           \
     }                                                                                                           \
     static_assert(true)

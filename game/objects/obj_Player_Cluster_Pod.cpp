@@ -3,7 +3,7 @@
 
 VARIABLES(missile_type);
 
-EVENT(obj_Player_Cluster_Pod, Create, 0)
+EVENT(obj_Player_Cluster_Pod, Create)
 {
     event_inherited();
     missile_type = obj_Cluster_Bomb;

@@ -3,7 +3,7 @@
 
 VARIABLES(strafe_impulse);
 
-EVENT(obj_Player_Griffin, Create, 0)
+EVENT(obj_Player_Griffin, Create)
 {
     event_inherited();
     strafe_impulse = 60;

@@ -3,7 +3,7 @@
 
 VARIABLES(strafe_impulse, thrust_strength);
 
-EVENT(obj_Player_Hawk, Create, 0)
+EVENT(obj_Player_Hawk, Create)
 {
     event_inherited();
     thrust_strength = 290;

@@ -12,7 +12,7 @@ VARIABLES(FIRST_SHIP, HAS_SHIELD, LANG, P_CONTROL_ON, P_GUN_ON, P_ROCKET_ON, SCR
           thrust_Small_Moon, thrust_Small_Planet, thrust_Space, thrust_current, turret_gun_num,
           turret_sprite, unlocked_level, velocity_Limit);
 
-EVENT(obj_Player_Info, Create, 0)
+EVENT(obj_Player_Info, Create)
 {
     resolution_set = 0;
     money = 0;
@@ -120,7 +120,7 @@ EVENT(obj_Player_Info, Create, 0)
     }
 }
 
-EVENT(obj_Player_Info, Other, 3)
+EVENT(obj_Player_Info, Game_End)
 {
     ini_open("save_data.ini");
     ini_write_real("level", "num", global.unlocked_level);

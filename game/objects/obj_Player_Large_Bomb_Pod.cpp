@@ -3,7 +3,7 @@
 
 VARIABLES(missile_type);
 
-EVENT(obj_Player_Large_Bomb_Pod, Create, 0)
+EVENT(obj_Player_Large_Bomb_Pod, Create)
 {
     event_inherited();
     missile_type = obj_Bomb_Large;

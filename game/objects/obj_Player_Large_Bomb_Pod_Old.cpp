@@ -4,7 +4,7 @@
 
 VARIABLES(missile_type, s_emit);
 
-EVENT(obj_Player_Large_Bomb_Pod_Old, Create, 0)
+EVENT(obj_Player_Large_Bomb_Pod_Old, Create)
 {
     event_inherited();
     missile_type = obj_Bomb_Large;
@@ -15,7 +15,7 @@ EVENT(obj_Player_Large_Bomb_Pod_Old, Alarm, 2)
     pod::LaunchAlongAim(0, -300);
 }
 
-EVENT(obj_Player_Large_Bomb_Pod_Old, Step, 0)
+EVENT(obj_Player_Large_Bomb_Pod_Old, Step)
 {
     audio_emitter_position(s_emit, x, y, 0);
 }

@@ -3,7 +3,7 @@
 
 VARIABLES(gun_target_Angle, missile_type, my_sound, s_emit, spread_angle);
 
-EVENT(obj_Player_Mini_Rocket_Pod, Create, 0)
+EVENT(obj_Player_Mini_Rocket_Pod, Create)
 {
     event_inherited();
     missile_type = obj_Mini_Rocket;

@@ -8,7 +8,7 @@ VARIABLES(FIRE, HAS_BOMB, M_FIRE, M_READY, READY, bomb_count, bomb_count_max, fi
           missile_type, mx, my, my_sound, player_gun_fire_rate, rocket_rate, s_emit, set_rot, target_Angle,
           turret_len);
 
-EVENT(obj_Player_Missile_Pod, Create, 0)
+EVENT(obj_Player_Missile_Pod, Create)
 {
     M_READY = 1;
     M_FIRE = 0;
@@ -32,7 +32,7 @@ EVENT(obj_Player_Missile_Pod, Create, 0)
     my_sound = snd_Secondary_Launch;
 }
 
-EVENT(obj_Player_Missile_Pod, Destroy, 0)
+EVENT(obj_Player_Missile_Pod, Destroy)
 {
     audio_emitter_free(s_emit);
 }
@@ -47,7 +47,7 @@ EVENT(obj_Player_Missile_Pod, Alarm, 2)
     pod::LaunchAlongAim(0, -18);
 }
 
-EVENT(obj_Player_Missile_Pod, Step, 0)
+EVENT(obj_Player_Missile_Pod, Step)
 {
     audio_emitter_position(s_emit, x, y, 0);
     if (M_READY && M_FIRE && HAS_BOMB) {

@@ -3,7 +3,7 @@
 
 VARIABLES(strafe_impulse, thrust_strength);
 
-EVENT(obj_Player_Mosquito, Create, 0)
+EVENT(obj_Player_Mosquito, Create)
 {
     event_inherited();
     thrust_strength = 285;

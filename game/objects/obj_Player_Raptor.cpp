@@ -3,7 +3,7 @@
 
 VARIABLES(strafe_impulse);
 
-EVENT(obj_Player_Raptor, Create, 0)
+EVENT(obj_Player_Raptor, Create)
 {
     event_inherited();
     strafe_impulse = 110;

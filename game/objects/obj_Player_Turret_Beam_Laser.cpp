@@ -11,7 +11,7 @@ VARIABLES(BEAM_ON, FIRE, M_READY, P_GUN_ON, READY, accuracy, beam_col_1, beam_co
 namespace {
 } // namespace
 
-EVENT(obj_Player_Turret_Beam_Laser, Create, 0)
+EVENT(obj_Player_Turret_Beam_Laser, Create)
 {
     turret::CarriedVariables();
     gun_target_Angle = 0;
@@ -35,7 +35,7 @@ EVENT(obj_Player_Turret_Beam_Laser, Create, 0)
     beam_col_3 = make_colour_rgb(255, 174, 0);
 }
 
-EVENT(obj_Player_Turret_Beam_Laser, Destroy, 0)
+EVENT(obj_Player_Turret_Beam_Laser, Destroy)
 {
     audio_emitter_free(s_emit);
 }
@@ -56,7 +56,7 @@ EVENT(obj_Player_Turret_Beam_Laser, Alarm, 2)
 }
 
 // The test points from the turret along the aim, and the beam's full length from the ship.
-EVENT(obj_Player_Turret_Beam_Laser, Step, 1)
+EVENT(obj_Player_Turret_Beam_Laser, Begin_Step)
 {
     Value d = 90 - gun_target_Angle;
     beam_p_x = global.player_pos_x + lengthdir_x(beam_dist, d);
@@ -72,7 +72,7 @@ EVENT(obj_Player_Turret_Beam_Laser, Step, 1)
     }
 }
 
-EVENT(obj_Player_Turret_Beam_Laser, Step, 0)
+EVENT(obj_Player_Turret_Beam_Laser, Step)
 {
     if (global.P_GUN_ON) {
         if (turret::WholeSet(READY) && turret::WholeSet(FIRE)) {
@@ -107,12 +107,12 @@ EVENT(obj_Player_Turret_Beam_Laser, Step, 0)
     }
 }
 
-EVENT(obj_Player_Turret_Beam_Laser, Draw, 64)
+EVENT(obj_Player_Turret_Beam_Laser, Draw_GUI)
 {
     turret::DrawAimMarker();
 }
 
-EVENT(obj_Player_Turret_Beam_Laser, Draw, 0)
+EVENT(obj_Player_Turret_Beam_Laser, Draw)
 {
     if (BEAM_ON) {
         draw_set_alpha(0.3);

@@ -6,7 +6,7 @@ VARIABLES(FIRE, IS_PLAYER_BULLET, MUZZLE_FLASH, M_READY, P_GUN_ON, READY, accura
           gun_target_Angle, muzzle_count, muzzle_limit, my_sound, new_bullet, recoil_force, s_emit,
           start_rot, vec_x, vec_y);
 
-EVENT(obj_Player_Turret_Gun_Cannon, Create, 0)
+EVENT(obj_Player_Turret_Gun_Cannon, Create)
 {
     turret::CarriedVariables();
     gun_target_Angle = 0;
@@ -24,7 +24,7 @@ EVENT(obj_Player_Turret_Gun_Cannon, Create, 0)
     my_sound = snd_Gun_Fire;
 }
 
-EVENT(obj_Player_Turret_Gun_Cannon, Destroy, 0)
+EVENT(obj_Player_Turret_Gun_Cannon, Destroy)
 {
     audio_emitter_free(s_emit);
 }
@@ -39,12 +39,12 @@ EVENT(obj_Player_Turret_Gun_Cannon, Alarm, 1)
     M_READY = 1;
 }
 
-EVENT(obj_Player_Turret_Gun_Cannon, Step, 1)
+EVENT(obj_Player_Turret_Gun_Cannon, Begin_Step)
 {
     turret::MuzzleAndRecoil();
 }
 
-EVENT(obj_Player_Turret_Gun_Cannon, Step, 0)
+EVENT(obj_Player_Turret_Gun_Cannon, Step)
 {
     if (global.P_GUN_ON) {
         if (READY && FIRE) {
@@ -70,12 +70,12 @@ EVENT(obj_Player_Turret_Gun_Cannon, Step, 0)
     audio_emitter_position(s_emit, x, y, 0);
 }
 
-EVENT(obj_Player_Turret_Gun_Cannon, Draw, 0)
+EVENT(obj_Player_Turret_Gun_Cannon, Draw)
 {
     turret::DrawTurretAndFlash();
 }
 
-EVENT(obj_Player_Turret_Gun_Cannon, Draw, 64)
+EVENT(obj_Player_Turret_Gun_Cannon, Draw_GUI)
 {
     turret::DrawAimMarker();
 }

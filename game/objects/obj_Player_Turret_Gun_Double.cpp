@@ -26,7 +26,7 @@ Value BarrelShot(const Value& bx, const Value& by)
 }
 } // namespace
 
-EVENT(obj_Player_Turret_Gun_Double, Create, 0)
+EVENT(obj_Player_Turret_Gun_Double, Create)
 {
     set_rot = 0;
     turret_len = 0;
@@ -44,7 +44,7 @@ EVENT(obj_Player_Turret_Gun_Double, Create, 0)
     overheat_smoke_rate = 6;
 }
 
-EVENT(obj_Player_Turret_Gun_Double, Step, 1)
+EVENT(obj_Player_Turret_Gun_Double, Begin_Step)
 {
     off_x = x + lengthdir_x(turret_len, 180 - target_Angle);
     off_y = y + lengthdir_y(turret_len, 180 - target_Angle);
@@ -54,7 +54,7 @@ EVENT(obj_Player_Turret_Gun_Double, Step, 1)
     if (OVERHEATED == 1 && overheat <= overheat_limit * 0.5) OVERHEATED = 0;
 }
 
-EVENT(obj_Player_Turret_Gun_Double, Step, 0)
+EVENT(obj_Player_Turret_Gun_Double, Step)
 {
     cooldown -= 1;
     if (cooldown <= 0) READY = 1;
@@ -69,7 +69,7 @@ EVENT(obj_Player_Turret_Gun_Double, Step, 0)
     }
 }
 
-EVENT(obj_Player_Turret_Gun_Double, Draw, 0)
+EVENT(obj_Player_Turret_Gun_Double, Draw)
 {
     if (!Value(of(global.control_panel)[hud_Fire_ON])) return;
     if (OVERHEATED == 1) {

@@ -6,7 +6,7 @@ VARIABLES(FIRE, IS_PLAYER_BULLET, MUZZLE_FLASH, M_READY, P_GUN_ON, READY, accura
           bullets_fired, fire_rate, gun_target_Angle, muzzle_count, muzzle_limit, my_sound, new_bullet,
           recoil_force, s_emit, start_rot, vec_x, vec_y);
 
-EVENT(obj_Player_Turret_Gun_Single, Create, 0)
+EVENT(obj_Player_Turret_Gun_Single, Create)
 {
     turret::CarriedVariables();
     gun_target_Angle = 0;
@@ -27,7 +27,7 @@ EVENT(obj_Player_Turret_Gun_Single, Create, 0)
     my_sound = snd_Gun_Fire;
 }
 
-EVENT(obj_Player_Turret_Gun_Single, Destroy, 0)
+EVENT(obj_Player_Turret_Gun_Single, Destroy)
 {
     audio_emitter_free(s_emit);
 }
@@ -42,12 +42,12 @@ EVENT(obj_Player_Turret_Gun_Single, Alarm, 1)
     M_READY = 1;
 }
 
-EVENT(obj_Player_Turret_Gun_Single, Step, 1)
+EVENT(obj_Player_Turret_Gun_Single, Begin_Step)
 {
     turret::MuzzleAndRecoil();
 }
 
-EVENT(obj_Player_Turret_Gun_Single, Step, 0)
+EVENT(obj_Player_Turret_Gun_Single, Step)
 {
     if (global.P_GUN_ON) {
         if (READY && FIRE) {
@@ -73,12 +73,12 @@ EVENT(obj_Player_Turret_Gun_Single, Step, 0)
     audio_emitter_position(s_emit, x, y, 0);
 }
 
-EVENT(obj_Player_Turret_Gun_Single, Draw, 0)
+EVENT(obj_Player_Turret_Gun_Single, Draw)
 {
     turret::DrawTurretAndFlash();
 }
 
-EVENT(obj_Player_Turret_Gun_Single, Draw, 64)
+EVENT(obj_Player_Turret_Gun_Single, Draw_GUI)
 {
     turret::DrawAimMarker();
 }

@@ -5,7 +5,7 @@
 VARIABLES(FIRE, IS_PLAYER_BULLET, P_GUN_ON, READY, accuracy, bullets_fired, fire_rate, gun_target_Angle,
           my_sound, new_bullet, s_emit, start_rot, vec_x, vec_y);
 
-EVENT(obj_Player_Turret_Laser, Create, 0)
+EVENT(obj_Player_Turret_Laser, Create)
 {
     event_inherited();
     fire_rate = 9;
@@ -13,12 +13,12 @@ EVENT(obj_Player_Turret_Laser, Create, 0)
     my_sound = snd_Player_Laser;
 }
 
-EVENT(obj_Player_Turret_Laser, Destroy, 0)
+EVENT(obj_Player_Turret_Laser, Destroy)
 {
     audio_emitter_free(s_emit);
 }
 
-EVENT(obj_Player_Turret_Laser, Step, 0)
+EVENT(obj_Player_Turret_Laser, Step)
 {
     if (global.P_GUN_ON) {
         if (READY && FIRE) {

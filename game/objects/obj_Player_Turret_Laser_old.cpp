@@ -4,7 +4,7 @@
 
 VARIABLES(mx, my);
 
-EVENT(obj_Player_Turret_Laser_old, Create, 0)
+EVENT(obj_Player_Turret_Laser_old, Create)
 {
     mx = 0;
     my = 0;
@@ -12,7 +12,7 @@ EVENT(obj_Player_Turret_Laser_old, Create, 0)
 
 EVENT(obj_Player_Turret_Laser_old, Alarm, 0) {}
 
-EVENT(obj_Player_Turret_Laser_old, Step, 0)
+EVENT(obj_Player_Turret_Laser_old, Step)
 {
     phy_position_x = mx;
     phy_position_y = my;

@@ -6,12 +6,12 @@
 VARIABLES(FIRE, M_READY, PLOT_ARC, P_GUN_ON, READY, child, fire_rate, my_sound, new_bullet_child,
           new_bullet_parent, prent, s_emit);
 
-EVENT(obj_Player_Turret_Lightning, Create, 0)
+EVENT(obj_Player_Turret_Lightning, Create)
 {
     turret::ArcTurretCreate();
 }
 
-EVENT(obj_Player_Turret_Lightning, Destroy, 0)
+EVENT(obj_Player_Turret_Lightning, Destroy)
 {
     audio_emitter_free(s_emit);
 }
@@ -26,9 +26,9 @@ EVENT(obj_Player_Turret_Lightning, Alarm, 1)
     M_READY = 1;
 }
 
-EVENT(obj_Player_Turret_Lightning, Step, 1) {}
+EVENT(obj_Player_Turret_Lightning, Begin_Step) {}
 
-EVENT(obj_Player_Turret_Lightning, Step, 0)
+EVENT(obj_Player_Turret_Lightning, Step)
 {
     if (global.P_GUN_ON) {
         if (turret::WholeSet(READY) && turret::WholeSet(FIRE)) {
@@ -52,12 +52,12 @@ EVENT(obj_Player_Turret_Lightning, Step, 0)
     audio_emitter_position(s_emit, x, y, 0);
 }
 
-EVENT(obj_Player_Turret_Lightning, Draw, 64)
+EVENT(obj_Player_Turret_Lightning, Draw_GUI)
 {
     turret::DrawAimMarker();
 }
 
-EVENT(obj_Player_Turret_Lightning, Draw, 0)
+EVENT(obj_Player_Turret_Lightning, Draw)
 {
     turret::DrawTurret();
 }

@@ -4,12 +4,12 @@
 
 VARIABLES(FIRE, M_READY, P_GUN_ON, READY, fire_rate, my_sound, new_bullet, s_emit);
 
-EVENT(obj_Player_Turret_Plasma_Arc, Create, 0)
+EVENT(obj_Player_Turret_Plasma_Arc, Create)
 {
     turret::ArcTurretCreate();
 }
 
-EVENT(obj_Player_Turret_Plasma_Arc, Destroy, 0)
+EVENT(obj_Player_Turret_Plasma_Arc, Destroy)
 {
     audio_emitter_free(s_emit);
 }
@@ -24,9 +24,9 @@ EVENT(obj_Player_Turret_Plasma_Arc, Alarm, 1)
     M_READY = 1;
 }
 
-EVENT(obj_Player_Turret_Plasma_Arc, Step, 1) {}
+EVENT(obj_Player_Turret_Plasma_Arc, Begin_Step) {}
 
-EVENT(obj_Player_Turret_Plasma_Arc, Step, 0)
+EVENT(obj_Player_Turret_Plasma_Arc, Step)
 {
     if (global.P_GUN_ON) {
         if (turret::WholeSet(READY) && turret::WholeSet(FIRE)) {
@@ -43,12 +43,12 @@ EVENT(obj_Player_Turret_Plasma_Arc, Step, 0)
     audio_emitter_position(s_emit, x, y, 0);
 }
 
-EVENT(obj_Player_Turret_Plasma_Arc, Draw, 64)
+EVENT(obj_Player_Turret_Plasma_Arc, Draw_GUI)
 {
     turret::DrawAimMarker();
 }
 
-EVENT(obj_Player_Turret_Plasma_Arc, Draw, 0)
+EVENT(obj_Player_Turret_Plasma_Arc, Draw)
 {
     turret::DrawTurret();
 }

@@ -5,7 +5,7 @@
 VARIABLES(FIRE, IS_PLAYER_BULLET, M_READY, P_GUN_ON, READY, accuracy, fire_rate, gun_target_Angle, my_sound,
           new_bullet, recoil_force, s_emit, shell_count, start_rot, vec_x, vec_y);
 
-EVENT(obj_Player_Turret_Shotgun, Create, 0)
+EVENT(obj_Player_Turret_Shotgun, Create)
 {
     event_inherited();
     fire_rate = 6;
@@ -14,7 +14,7 @@ EVENT(obj_Player_Turret_Shotgun, Create, 0)
     recoil_force = of(obj_Player_Info)[recoil_force] * 1.4;
 }
 
-EVENT(obj_Player_Turret_Shotgun, Destroy, 0)
+EVENT(obj_Player_Turret_Shotgun, Destroy)
 {
     audio_emitter_free(s_emit);
 }
@@ -25,12 +25,12 @@ EVENT(obj_Player_Turret_Shotgun, Alarm, 1)
 }
 
 // Its own begin step, so that the recoil is worked out from the shotgun's sprite and its own factor.
-EVENT(obj_Player_Turret_Shotgun, Step, 1)
+EVENT(obj_Player_Turret_Shotgun, Begin_Step)
 {
     turret::MuzzleAndRecoil();
 }
 
-EVENT(obj_Player_Turret_Shotgun, Step, 0)
+EVENT(obj_Player_Turret_Shotgun, Step)
 {
     if (global.P_GUN_ON) {
         if (READY && FIRE) {

@@ -3,7 +3,7 @@
 
 VARIABLES(strafe_impulse);
 
-EVENT(obj_Player_Vulture, Create, 0)
+EVENT(obj_Player_Vulture, Create)
 {
     event_inherited();
     strafe_impulse = 60;

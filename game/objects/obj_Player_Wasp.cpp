@@ -3,7 +3,7 @@
 
 VARIABLES(thrust_strength);
 
-EVENT(obj_Player_Wasp, Create, 0)
+EVENT(obj_Player_Wasp, Create)
 {
     event_inherited();
     thrust_strength = 340;

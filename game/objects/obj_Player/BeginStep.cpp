@@ -43,7 +43,7 @@ Value Axis(const Value& axis)
 
 } // namespace
 
-EVENT(obj_Player, Step, 1)
+EVENT(obj_Player, Begin_Step)
 {
     if (keyboard_check_pressed(vk_escape) && !global.PAUSED) {
         global.PMENU = 1;

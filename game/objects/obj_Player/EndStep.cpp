@@ -43,7 +43,7 @@ void Remark(const Value& text)
 
 } // namespace
 
-EVENT(obj_Player, Step, 2)
+EVENT(obj_Player, End_Step)
 {
     if (!global.PAUSED) {
         if (HAS_SHIELD) {

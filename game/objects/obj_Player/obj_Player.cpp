@@ -66,7 +66,7 @@ void ArmShip()
 
 } // namespace player_ship
 
-EVENT(obj_Player, Create, 0)
+EVENT(obj_Player, Create)
 {
     if (global.EASY_DIFF > 0.5) global.Max_Health = global.Max_Health * 1.5;
     health = global.Max_Health;
@@ -206,7 +206,7 @@ EVENT(obj_Player, Create, 0)
     ArmShip();
 }
 
-EVENT(obj_Player, Step, 0)
+EVENT(obj_Player, Step)
 {
     if (!global.PAUSED) {
         if (phy_linear_velocity_x > 400) phy_linear_velocity_x = top_speed;
@@ -255,7 +255,7 @@ EVENT(obj_Player, Step, 0)
     }
 }
 
-EVENT(obj_Player, Destroy, 0)
+EVENT(obj_Player, Destroy)
 {
     WITH(obj_Ai_Mover_Mk2) {
         STATE = IDLE;
@@ -300,7 +300,7 @@ EVENT(obj_Player, Alarm, 1)
 }
 
 // The turrets, the pod and the exhaust points follow the skeleton's bones.
-EVENT(obj_Player, Other, 58)
+EVENT(obj_Player, Animation_Update)
 {
     if (player_profile) return;
     if (instance_exists(turret_list[0])) {
@@ -322,7 +322,7 @@ EVENT(obj_Player, Other, 58)
 }
 
 // The "alive" loop repeats while the ship lives; the end of "dead" removes it.
-EVENT(obj_Player, Other, 7)
+EVENT(obj_Player, Animation_End)
 {
     if (skeleton_animation_get() == "dead") instance_destroy();
     if (player_profile) skeleton_animation_set("dead");
@@ -330,13 +330,13 @@ EVENT(obj_Player, Other, 7)
 }
 
 // Arms the ship again from the profile; the old turrets and pod are left where they are.
-EVENT(obj_Player, Other, 10) { ArmShip(); }
+EVENT(obj_Player, User, 0) { ArmShip(); }
 
-EVENT(obj_Player, Other, 4) {}
+EVENT(obj_Player, Room_Start) {}
 
-EVENT(obj_Player, KeyPress, 112) {}
+EVENT(obj_Player, KeyPress, vk_f1) {}
 
-EVENT(obj_Player, Draw, 0)
+EVENT(obj_Player, Draw)
 {
     draw_shadow();
     if (shield_count > 0) skeleton_skin_set("shield");
