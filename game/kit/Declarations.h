@@ -16,8 +16,8 @@
 
 #define KIT_VARIABLE_NAME(n) ::kit::VariableName kit_name_##n{#n};
 #define KIT_VARIABLE_BARE(n) [[maybe_unused]] constexpr ::kit::InstanceVar n{kit_name_##n};
-#define KIT_VARIABLE_MEMBER(n) ::kit::InstanceVar n{kit_name_##n, W};
-#define KIT_GLOBAL_MEMBER(n) ::kit::GlobalVar n{kit_name_##n};
+#define KIT_VARIABLE_MEMBER(n) static constexpr ::kit::InstanceVar n{kit_name_##n, W};
+#define KIT_GLOBAL_MEMBER(n) static constexpr ::kit::GlobalVar n{kit_name_##n};
 
 #define VARIABLES(...)                                                                                          \
     namespace kit::vars {                                                                                       \

@@ -29,16 +29,18 @@ namespace {
 
 constexpr std::string_view kObjectPrefix = "rux_Object_";
 
-// "<object>_<Event>" or "<object>_Collision_<other>" with the number already taken off.
+// "<object>_<Event>" or "<object>_Collision_<other>" with the number already taken off; for
+// "<object>_Collision" the number is the other object's index.
 bool ParseEvent(std::string_view rest, const KindRows& objects, ObjectEventName& out)
 {
     size_t last = rest.rfind('_');
     if (last != std::string_view::npos) {
         int32_t type = CodeNames_EventType(rest.substr(last + 1));
         int32_t object = objects.Find(rest.substr(0, last));
-        if (type >= 0 && type != 4 && object >= 0) {
+        if (type >= 0 && object >= 0) {
             out.object = object;
             out.type = type;
+            out.subtype = type == 4 ? -1 : 0; // a collision's partner is its number
             return true;
         }
     }
@@ -71,7 +73,7 @@ std::vector<ObjectEventName> CodeNames_ObjectEvents(const CodeNames& names, cons
         if (number < 0) continue;
         ObjectEventName event;
         if (!ParseEvent(rest.substr(0, last), objects, event)) continue;
-        if (event.type != 4) event.subtype = number;
+        if (event.type != 4 || event.subtype == -1) event.subtype = number;
         event.codeIndex = names.IndexOf(name);
         events.push_back(event);
     }

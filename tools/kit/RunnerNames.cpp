@@ -114,9 +114,10 @@ std::string RunnerNames_Header(const RunnerNames& names)
     h += "} // namespace fn\n\nnamespace vars {\n";
     for (size_t i = 0; i < names.variables.size(); ++i)
         h += "inline constexpr BuiltinVar " + names.variables[i] + "{" + std::to_string(i) + "};\n";
-    h += "\n// self.x, other.x: the built-in variables as members.\ntemplate <Who W> struct BuiltinMembers {\n";
+    h += "\n// self.x, other.x: the built-in variables as members (static, so that a file's self and other hold\n"
+         "// nothing and cost nothing to make).\ntemplate <Who W> struct BuiltinMembers {\n";
     for (size_t i = 0; i < names.variables.size(); ++i)
-        h += "    BuiltinVar " + names.variables[i] + "{" + std::to_string(i) + ", W};\n";
+        h += "    static constexpr BuiltinVar " + names.variables[i] + "{" + std::to_string(i) + ", W};\n";
     h += "};\n} // namespace vars\n\nnamespace constants {\n";
     for (const RunnerConstant& c : names.constants) h += ConstantLine(c);
     h += "} // namespace constants\n\n} // namespace kit\n";
