@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Include layering: a file of a runner or platform library includes headers of its own library and of
+the libraries its CMakeLists.txt says it builds on (and theirs), never of a library above it.
+
+Each folder under runner/ and platform/ with a CMakeLists.txt holding vexa_library(NAME DEPS ...) is a
+library; a file belongs to the nearest such folder above it. Prints every include that goes up or
+sideways and exits 1 when there is one.
+
+    check_includes.py [SOURCE_ROOT]
+"""
+import os
+import re
+import sys
+
+LIBRARY = re.compile(r'vexa_library\(\s*(\w+)((?:[^()]|\([^()]*\))*)\)', re.S)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:runner|platform)/[^"]+)"', re.M)
+TOP_FOLDERS = ('runner', 'platform')
+
+
+def libraries(root):
+    """Folder (relative) -> library name, and library name -> the libraries it names as DEPS."""
+    folders, deps = {}, {}
+    for top in TOP_FOLDERS:
+        for here, _, files in os.walk(os.path.join(root, top)):
+            if 'CMakeLists.txt' not in files:
+                continue
+            text = open(os.path.join(here, 'CMakeLists.txt'), encoding='utf-8').read()
+            match = LIBRARY.search(text)
+            if not match:
+                continue
+            name = match.group(1)
+            folders[os.path.relpath(here, root)] = name
+            deps[name] = set(re.findall(r'\bvexa_\w+', match.group(2)))
+    return folders, deps
+
+
+def below(deps):
+    """Library -> every library under it (its DEPS and theirs)."""
+    closed = {}
+
+    def walk(name, seen):
+        for d in deps.get(name, ()):
+            if d not in seen:
+                seen.add(d)
+                walk(d, seen)
+        return seen
+
+    for name in deps:
+        closed[name] = walk(name, set())
+    return closed
+
+
+def owner(path, folders):
+    """The library of a file or header path (relative), or None."""
+    folder = os.path.dirname(path)
+    while folder:
+        if folder in folders:
+            return folders[folder]
+        folder = os.path.dirname(folder)
+    return None
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..'))
+    folders, deps = libraries(root)
+    reach = below(deps)
+    problems = []
+    for top in TOP_FOLDERS:
+        for here, _, files in os.walk(os.path.join(root, top)):
+            for f in sorted(files):
+                if not f.endswith(('.cpp', '.h', '.c', '.inl')):
+                    continue
+                path = os.path.relpath(os.path.join(here, f), root)
+                mine = owner(path, folders)
+                if mine is None:
+                    continue
+                text = open(os.path.join(root, path), encoding='utf-8', errors='replace').read()
+                for header in INCLUDE.findall(text):
+                    theirs = owner(header, folders)
+                    if theirs is None or theirs == mine or theirs in reach[mine]:
+                        continue
+                    problems.append(f'{path}: includes {header} of {theirs}, which {mine} does not build on')
+    for p in problems:
+        print(p)
+    if problems:
+        print(f'{len(problems)} include(s) against the library order', file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
