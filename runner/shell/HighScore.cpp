@@ -100,9 +100,8 @@ void HighScore_Save(const std::string& path)
     }
     uint32_t total = uint32_t(out.size());
     for (int i = 0; i < 4; ++i) out[4 + i] = uint8_t(total >> (8 * i));
-    bool linked = false;
-    OwnFile(path, &linked);
-    if (!linked) LoadSave_WriteSaveFile(path.c_str(), out.data(), int32_t(out.size()));
+    if (!PlainFile_IsLink(LoadSave_SavePath(path.c_str(), false)))
+        LoadSave_WriteSaveFile(path.c_str(), out.data(), int32_t(out.size()));
     g_changed = false;
 }
 

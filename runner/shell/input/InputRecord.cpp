@@ -125,7 +125,8 @@ void IO_OpenRecording()
         // Only a plain file is played back: a pipe or a device would hold the start (or every step) waiting.
         PlainFileRefusal why = PlainFileRefusal::None;
         int fd = PlainFile_Open(g_Options.playbackFile, true, &why);
-        if (fd >= 0 && !(g_File = fdopen(fd, "rb"))) close(fd);
+        if (fd >= 0) g_File = fdopen(fd, "rb");
+        if (fd >= 0 && !g_File) close(fd);
         if (why == PlainFileRefusal::NotPlain)
             Console_Output("Playback file %s is not a plain file; there is no playback\n", g_Options.playbackFile.c_str());
     } else {
