@@ -8,12 +8,31 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 RunnerOptions g_Options;
 
 namespace {
 
 int32_t DecimalValue(const std::string& text) { return static_cast<int32_t>(strtol(text.c_str(), nullptr, 10)); }
+
+// The value of "-debugger" when it is refused, told once the whole line is read (by then "-headless" has
+// chosen where the console goes).
+std::optional<std::string> g_RefusedDebuggerPort;
+
+// A port is decimal digits naming 0..65535 (0: any free port); anything else leaves the link off.
+void TakeDebuggerPort(const std::string& text)
+{
+    int32_t port = 0;
+    bool valid = !text.empty();
+    for (char c : text) {
+        valid = valid && c >= '0' && c <= '9' && port <= 65535;
+        if (valid) port = port * 10 + (c - '0');
+    }
+    valid = valid && port <= 65535;
+    g_Options.debuggerPort = valid ? port : -1;
+    g_RefusedDebuggerPort = valid ? std::nullopt : std::optional<std::string>(text);
+}
 
 struct OptionEntry {
     const char* name;
@@ -63,7 +82,7 @@ const OptionEntry kOptions[] = {
          g_Options.profileDumpFile = v[0];
          g_Options.profileDumpSeconds = DecimalValue(v[1]);
      }},
-    {"-debugger", 1, [](const std::string* v) { g_Options.debuggerPort = DecimalValue(v[0]); }},
+    {"-debugger", 1, [](const std::string* v) { TakeDebuggerPort(v[0]); }},
     {"-sleepmargin", 1, [](const std::string* v) {
          g_Options.sleepMargin = DecimalValue(v[0]);
          g_Options.sleepMarginGiven = true;
@@ -144,6 +163,7 @@ void Runner_ParseCommandLine(const std::vector<std::string>& input)
     for (size_t i = 0; i < tokens.size() && g_Options.argumentList.size() < kMaxArguments; ++i)
         g_Options.argumentList.push_back(tokens[i]);
 
+    g_RefusedDebuggerPort.reset();
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (TakeLaunchText(tokens[i])) continue;
         for (const OptionEntry& option : kOptions) {
@@ -154,4 +174,7 @@ void Runner_ParseCommandLine(const std::vector<std::string>& input)
             break;
         }
     }
+    if (g_RefusedDebuggerPort)
+        Console_Output("-debugger: \"%s\" is no port (0 to 65535); the debugger link stays off\n",
+                       g_RefusedDebuggerPort->c_str());
 }

@@ -16,6 +16,7 @@ std::string GameFile_Problem(const std::string& path, bool read, const uint8_t* 
         if (stat(path.c_str(), &info) != 0)
             return errno == ENOENT || errno == ENOTDIR ? "not found" : std::string("cannot be read: ") + strerror(errno);
         if (S_ISDIR(info.st_mode)) return "a folder, not a data file";
+        if (!S_ISREG(info.st_mode)) return "not a plain file";
         return "cannot be read";
     }
     if (size == 0) return "the file is empty";

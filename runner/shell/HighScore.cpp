@@ -1,7 +1,10 @@
 // The high-score table, its ordering and its little-endian "HISC" file.
 #include "runner/shell/HighScore.h"
 
+#include "runner/core/Console.h"
 #include "runner/services/files/LoadSave.h"
+#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/services/files/PlainFile.h"
 
 #include <optional>
 #include <vector>
@@ -17,6 +20,16 @@ std::string g_emptyName = "<nobody>";
 
 constexpr uint32_t kMaxNameLength = 256;
 constexpr uint8_t kPadding = 0xF0;
+// The longest file a table can be written as: the header and ten places at the longest name.
+constexpr size_t kLargestFile = 8 + size_t(kHighScorePlaces) * (4 + kMaxNameLength + 4);
+
+// The file of the save-area name on disk, or empty; the runner's own file, so never one reached through a link.
+std::string OwnFile(const std::string& name, bool* linked)
+{
+    std::string path = LoadSave_SavePath(name.c_str(), false);
+    *linked = PlainFile_IsLink(path);
+    return *linked ? std::string() : LoadSave_Locate(path);
+}
 
 void PutWord(std::vector<uint8_t>& out, uint32_t v)
 {
@@ -87,7 +100,8 @@ void HighScore_Save(const std::string& path)
     }
     uint32_t total = uint32_t(out.size());
     for (int i = 0; i < 4; ++i) out[4 + i] = uint8_t(total >> (8 * i));
-    LoadSave_WriteSaveFile(path.c_str(), out.data(), int32_t(out.size()));
+    if (!PlainFile_IsLink(LoadSave_SavePath(path.c_str(), false)))
+        LoadSave_WriteSaveFile(path.c_str(), out.data(), int32_t(out.size()));
     g_changed = false;
 }
 
@@ -95,7 +109,12 @@ void HighScore_Load(const std::string& path)
 {
     g_changed = false;
     std::vector<uint8_t> in;
-    if (!LoadSave_ReadSaveBytes(path.c_str(), &in) || in.size() < 8 || in[0] != 'H' || in[1] != 'I' || in[2] != 'S' || in[3] != 'C')
+    bool linked = false, larger = false;
+    std::string file = OwnFile(path, &linked);
+    if (linked) Console_Output("%s is a symbolic link; the high scores are neither read nor written\n", path.c_str());
+    // No table is longer than kLargestFile: past that nothing is read (a larger total is refused below).
+    if (file.empty() || !PlainFile_ReadAtMost(file, kLargestFile, false, &in, &larger) || in.size() < 8 ||
+        in[0] != 'H' || in[1] != 'I' || in[2] != 'S' || in[3] != 'C')
         return;
     if (Word(in, 4) > in.size()) return;
     size_t at = 8;

@@ -21,6 +21,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 RunnerProcessState g_Runner;
 
 int Runner_Restarted() { return g_Runner.firstPass ? 0 : 1; }
@@ -33,10 +35,9 @@ void ProbeDataWin()
     size_t cut = exe.find_last_of('/');
     if (cut == std::string::npos) return;
     std::string path = exe.substr(0, cut + 1) + "data.win";
-    if (FILE* file = fopen(path.c_str(), "rb")) {
-        fclose(file);
-        g_Runner.dataFilePath = path;
-    }
+    // Tested without opening it: a pipe of that name would wait for a writer. The load refuses what is no
+    // plain file.
+    if (access(path.c_str(), R_OK) == 0) g_Runner.dataFilePath = path;
 }
 
 void SetNextArguments(std::vector<std::string> tokens)

@@ -4,6 +4,7 @@
 #include "runner/shell/CommandLine.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerState.h"
+#include "tests/shell/gamefile/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,33 @@ TEST_F(CommandLineTest, HeadlessSetsEveryHeadlessFlag)
     Runner_ParseCommandLine({"vexa", "-headless"});
     EXPECT_TRUE(g_Options.headless);
     EXPECT_TRUE(g_ErrorDisplay.headless);
+}
+
+TEST_F(CommandLineTest, DebuggerPortOutsideTheRangeIsRefusedWithOneLine)
+{
+    struct Case {
+        const char* value;
+        int32_t port; // -1: refused, the link stays off
+    };
+    const Case cases[] = {
+        {"0", 0}, {"6502", 6502}, {"65535", 65535}, {"065535", 65535},
+        {"65536", -1}, {"99999999999", -1}, {"-1", -1}, {"", -1}, {"80x", -1}, {"+80", -1}, {"4294967296", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        g_Options.debuggerPort = 1234;
+        LogCapture log;
+        Runner_ParseCommandLine({"vexa", "-debugger", c.value, "-trace"});
+        EXPECT_EQ(g_Options.debuggerPort, c.port);
+        EXPECT_TRUE(g_Options.trace); // the line goes on past a refused value
+        const std::string line = std::string("-debugger: \"") + c.value + "\" is no port (0 to 65535); the debugger link stays off\n";
+        EXPECT_EQ(log.text(), c.port < 0 ? line : "");
+    }
+    // A later valid value wins, and nothing is said.
+    LogCapture log;
+    Runner_ParseCommandLine({"vexa", "-debugger", "65536", "-debugger", "7000"});
+    EXPECT_EQ(g_Options.debuggerPort, 7000);
+    EXPECT_EQ(log.text(), "");
 }
 
 } // namespace

@@ -13,12 +13,24 @@
 #include "runner/services/files/FileNames.h"
 #include "runner/services/files/FilesState.h"
 #include "runner/services/files/LoadSaveResolve.h"
+#include "runner/services/files/PlainFile.h"
 
 namespace {
 bool IsRegularFile(const std::string& path)
 {
     struct stat info;
     return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A read stream on a plain file; a pipe or a device put in its place after the name was checked is refused
+// rather than waited on.
+FILE* OpenPlainFile(const std::string& path)
+{
+    int fd = PlainFile_Open(path, true);
+    if (fd < 0) return nullptr;
+    FILE* file = fdopen(fd, "rb");
+    if (!file) close(fd);
+    return file;
 }
 
 // The entry of the folder whose name equals `part` in any letter case, or empty.
@@ -66,7 +78,7 @@ uint8_t* LoadSave_ReadFile(const char* resolvedName, int32_t* size)
     if (!resolvedName || !*resolvedName) return nullptr;
     std::string path = LoadSave_Locate(resolvedName);
     if (path.empty()) return nullptr;
-    FILE* file = fopen(path.c_str(), "rb");
+    FILE* file = OpenPlainFile(path);
     if (!file) return nullptr;
     std::vector<char> stdioBuffer(0x8000);
     setvbuf(file, stdioBuffer.data(), _IOFBF, stdioBuffer.size());
@@ -130,8 +142,7 @@ bool LoadSave_DeleteSaveFile(const char* name)
 bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
 {
     bytes->clear();
-    if (!IsRegularFile(path)) return false;
-    FILE* file = fopen(path.c_str(), "rb");
+    FILE* file = OpenPlainFile(path);
     if (!file) return false;
     bool ok = fseek(file, 0, SEEK_END) == 0;
     long length = ok ? ftell(file) : -1;

@@ -1,7 +1,8 @@
 // The mapping of a whole file: filled at once from the page cache, so later reads take no faults.
 #include "runner/services/files/MappedFile.h"
 
-#include <fcntl.h>
+#include "runner/services/files/PlainFile.h"
+
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,8 @@
 bool MappedFile::Open(const std::string& path)
 {
     Close();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe or a device given as the data file is refused before anything waits on it.
+    int fd = PlainFile_Open(path, true);
     if (fd < 0) return false;
     struct stat info {};
     bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0;

@@ -1,11 +1,14 @@
 // The achievement cache's queue, its file in the save area and the per-step sender.
 #include "runner/services/platform/AchievementCache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "runner/core/MemoryManager.h"
+#include "runner/core/Console.h"
 #include "runner/services/files/LoadSave.h"
+#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/services/files/PlainFile.h"
 
 AchievementCacheState g_AchievementCache;
 const char* const kAchievementCacheFile = "playerachievementcache.dat";
@@ -42,6 +45,7 @@ void AchievementCache_Reset()
 bool AchievementCache_Add(int32_t kind, const char* name, const uint8_t value[4])
 {
     if (static_cast<int32_t>(g_AchievementCache.entries.size()) > ACHIEVEMENT_CACHE_LIMIT) return false;
+    if (name && strnlen(name, ACHIEVEMENT_CACHE_NAME_LIMIT + 1) > ACHIEVEMENT_CACHE_NAME_LIMIT) return false;
     AchievementCacheEntry entry;
     entry.kind = kind;
     entry.name = name ? name : "";
@@ -51,7 +55,9 @@ bool AchievementCache_Add(int32_t kind, const char* name, const uint8_t value[4]
     return true;
 }
 
-void AchievementCache_Save()
+namespace {
+// The queue's file image; written even when empty only when asked to (a damaged file is replaced).
+void WriteCache(bool evenWhenEmpty)
 {
     std::vector<uint8_t> image;
     for (const AchievementCacheEntry& entry : g_AchievementCache.entries) {
@@ -61,19 +67,35 @@ void AchievementCache_Save()
         image.push_back(0);
         image.insert(image.end(), entry.value, entry.value + 4);
     }
-    if (image.empty()) return;
+    if (image.empty() && !evenWhenEmpty) return;
+    // The runner's own file is never written through a link: whatever it points at stays as it is.
+    if (PlainFile_IsLink(LoadSave_SavePath(kAchievementCacheFile, false))) return;
     LoadSave_WriteSaveFile(kAchievementCacheFile, image.data(), static_cast<int32_t>(image.size()));
 }
+}
+
+void AchievementCache_Save() { WriteCache(false); }
 
 void AchievementCache_Load()
 {
     if (!g_AchievementCache.entries.empty()) return;
-    int32_t size = 0;
-    uint8_t* bytes = LoadSave_ReadSaveFile(kAchievementCacheFile, &size);
-    if (!bytes) return;
-    AchievementCache_ReadRecords(bytes, size);
-    MemoryManager_Free(bytes);
-    AchievementCache_Save(); // the file ends as the records read
+    std::string path = LoadSave_SavePath(kAchievementCacheFile, false);
+    if (path.empty()) return;
+    std::vector<uint8_t> bytes;
+    bool larger = false;
+    PlainFileRefusal why = PlainFileRefusal::None;
+    if (!PlainFile_ReadAtMost(path, ACHIEVEMENT_CACHE_FILE_LIMIT, false, &bytes, &larger, &why)) {
+        if (why == PlainFileRefusal::Link || why == PlainFileRefusal::NotPlain)
+            Console_Output("The achievement cache %s is %s; it is neither read nor written\n", path.c_str(),
+                           why == PlainFileRefusal::Link ? "a symbolic link" : "not a plain file");
+        return;
+    }
+    AchievementCache_ReadRecords(bytes.data(), static_cast<int32_t>(bytes.size()));
+    if (larger)
+        Console_Output("The achievement cache %s is larger than the cache can hold; it is rewritten with the %d "
+                       "entries read\n",
+                       path.c_str(), static_cast<int32_t>(g_AchievementCache.entries.size()));
+    WriteCache(larger); // the file ends as the records read
 }
 
 void AchievementCache_ReadRecords(const uint8_t* bytes, int32_t size)
@@ -82,12 +104,12 @@ void AchievementCache_ReadRecords(const uint8_t* bytes, int32_t size)
     // and the records before it are what the rewritten file keeps.
     std::vector<AchievementCacheEntry> records;
     int32_t offset = 0;
-    while (offset < size) {
+    while (offset < size && int32_t(records.size()) <= ACHIEVEMENT_CACHE_LIMIT) {
         if (size - offset < 4) break;
         int32_t kind = int32_t(uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
                                uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24);
         const uint8_t* name = bytes + offset + 4;
-        const void* end = std::memchr(name, 0, size_t(size - offset - 4));
+        const void* end = std::memchr(name, 0, std::min(size_t(size - offset - 4), ACHIEVEMENT_CACHE_NAME_LIMIT + 1));
         if (!end) break;
         int32_t nameLength = int32_t(static_cast<const uint8_t*>(end) - name);
         if (size - offset - 4 - nameLength - 1 < 4) break;

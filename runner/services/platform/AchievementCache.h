@@ -13,6 +13,10 @@ struct AchievementCacheEntry {
 };
 
 constexpr int32_t ACHIEVEMENT_CACHE_LIMIT = 2048; // adds stop once the count is above this
+// The longest name an entry keeps (its 0 byte aside); a longer one is dropped at the add and ends a load.
+constexpr size_t ACHIEVEMENT_CACHE_NAME_LIMIT = 1024;
+// The largest file the queue can have written: every entry at the limits. A larger one is damaged.
+constexpr size_t ACHIEVEMENT_CACHE_FILE_LIMIT = size_t(ACHIEVEMENT_CACHE_LIMIT + 1) * (ACHIEVEMENT_CACHE_NAME_LIMIT + 9);
 constexpr int32_t ACHIEVEMENT_COOL_DOWN = 600;    // steps after a failed or unknown entry
 
 enum AchievementSendState : int32_t {
@@ -36,11 +40,14 @@ extern AchievementCacheState g_AchievementCache;
 
 extern const char* const kAchievementCacheFile;
 
-// Reads the file into an empty queue (records cut short end the load); every add rewrites the file.
+// Reads the file into an empty queue (records cut short end the load), then writes it back as read. At most
+// the largest file the queue can fill is read: a larger one is damaged, and is rewritten even when no entry
+// was read. A file that is a symbolic link is neither read nor written.
 void AchievementCache_Load();
-// The records of a file image appended to the queue, up to the first that does not fit (no save).
+// The records of a file image appended to the queue, up to the first that does not fit or the queue's limit
+// (no save).
 void AchievementCache_ReadRecords(const uint8_t* bytes, int32_t size);
-// Appends an entry unless the queue is full, then saves; false when dropped.
+// Appends an entry unless the queue is full or the name too long, then saves; false when dropped.
 bool AchievementCache_Add(int32_t kind, const char* name, const uint8_t value[4]);
 // Writes every entry; an empty queue writes nothing and leaves the file as it is.
 void AchievementCache_Save();

@@ -1,5 +1,9 @@
 // Deciding whether the client library is used, loading it from the program folder, taking its interfaces,
 // starting the services; the per-step pump and the shut-down.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -29,13 +33,20 @@ void WriteAppIdFile()
 {
     std::string file = ProgramFolder() + "/steam_appid.txt";
     Console_Output("steamfile:%s\n", file.c_str());
-    FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) {
+    // Written on the runner's own account: never through a link, and never into a pipe or a device that would
+    // hold the start waiting.
+    int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat info {};
+    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
         Console_Output("Failed to open %s\n", file.c_str());
         return;
     }
-    std::fprintf(out, "%d", g_SteamSettings.appId);
-    std::fclose(out);
+    dprintf(fd, "%d", g_SteamSettings.appId);
+    close(fd);
 }
 
 bool Steam_LoadFunctions()

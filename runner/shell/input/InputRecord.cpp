@@ -1,12 +1,16 @@
 // Recording and replaying the frame input, one fixed-size little-endian frame per step.
 #include "runner/shell/input/InputRecord.h"
 
+#include "runner/core/Console.h"
+#include "runner/services/files/PlainFile.h"
 #include "runner/shell/Options.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/input/Input.h"
 
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -117,7 +121,17 @@ void IO_OpenRecording()
     g_Playback = g_Options.playback && !g_Options.playbackFile.empty();
     if (g_Playback) g_Record = false;
     if (!g_Record && !g_Playback) return;
-    g_File = std::fopen(g_Playback ? g_Options.playbackFile.c_str() : g_Options.recordFile.c_str(), g_Playback ? "rb" : "w+b");
+    if (g_Playback) {
+        // Only a plain file is played back: a pipe or a device would hold the start (or every step) waiting.
+        PlainFileRefusal why = PlainFileRefusal::None;
+        int fd = PlainFile_Open(g_Options.playbackFile, true, &why);
+        if (fd >= 0) g_File = fdopen(fd, "rb");
+        if (fd >= 0 && !g_File) close(fd);
+        if (why == PlainFileRefusal::NotPlain)
+            Console_Output("Playback file %s is not a plain file; there is no playback\n", g_Options.playbackFile.c_str());
+    } else {
+        g_File = std::fopen(g_Options.recordFile.c_str(), "w+b");
+    }
     if (!g_File) {
         g_Record = g_Playback = false;
         return;

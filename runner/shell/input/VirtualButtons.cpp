@@ -2,6 +2,7 @@
 // saved-game block.
 #include "runner/shell/input/VirtualButtons.h"
 
+#include "runner/core/Console.h"
 #include "runner/core/Constants.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/core/SaveStream.h"
@@ -110,7 +111,11 @@ void VirtualButtons_LoadOptions(IniFile& ini)
         g_VirtualButtons.texture = texture;
     for (int32_t i = 0; i < count; ++i) {
         int32_t free = VirtualButton_FindFree();
-        if (free < 0) continue;
+        // Every later section would be refused too: a count far above the slots must not stall the start.
+        if (free < 0) {
+            Console_Output("options.ini: %d virtual buttons asked for, only %d fit; the rest are left out\n", count, i);
+            break;
+        }
         char section[32];
         std::snprintf(section, sizeof section, "IO_BUTTON_%d", i);
         VirtualButton& b = g_VirtualButtons.slots[free];

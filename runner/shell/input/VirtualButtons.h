@@ -36,7 +36,8 @@ extern VirtualButtonTable g_VirtualButtons;
 // Makes the table with every slot cleared and numbered; frees it.
 void VirtualButtons_Create();
 void VirtualButtons_Free();
-// Reads section "IO_VIRTUAL_BUTTONS" and its "IO_BUTTON_%d" sections into free slots.
+// Reads section "IO_VIRTUAL_BUTTONS" and its "IO_BUTTON_%d" sections into free slots, up to the first section
+// that finds none (logged once).
 void VirtualButtons_LoadOptions(IniFile& ini);
 // The first slot whose flags are 0, or -1.
 int32_t VirtualButton_FindFree();

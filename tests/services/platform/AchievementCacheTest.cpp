@@ -3,6 +3,9 @@
 #include "tests/services/platform/PlatformTestSupport.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <vector>
 
@@ -73,6 +76,86 @@ TEST_F(AchievementCacheTest, TheQueueHoldsAtMost2049Entries)
     uint8_t value[4] = {};
     EXPECT_FALSE(AchievementCache_Add(1, "more", value));
     EXPECT_EQ(g_AchievementCache.entries.size(), 2049u);
+}
+
+// A huge file (sparse: 400 MB of zeros after two records, each 9 zero bytes a valid empty record) is read
+// only up to what the queue can hold, and rewritten with the entries read. The child gets two seconds; reading
+// the whole file would take far longer and gigabytes of memory.
+TEST_F(AchievementCacheTest, AHugeFileIsReadOnlyUpToTheLimitAndRewritten)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string head = Record(1, "first", 1) + Record(2, "second", 2);
+    EXPECT_EXIT(
+        {
+            alarm(2);
+            Put(CacheFile(), head);
+            if (truncate(CacheFile().c_str(), off_t(400) << 20) != 0) _exit(3);
+            Reload();
+            std::string file = Get(CacheFile());
+            bool kept = g_AchievementCache.entries.size() == 2049u && Names()[1] == "second";
+            bool rewritten = file.size() == head.size() + 2047 * 9 && file.compare(0, head.size(), head) == 0;
+            std::error_code ignored;
+            std::filesystem::remove_all(root_, ignored); // the child's own folders
+            _exit(kept && rewritten ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    // Larger than any queue can fill with no entry to keep (one name without its end): rewritten empty.
+    Put(CacheFile(), std::string(4, '\1') + std::string(ACHIEVEMENT_CACHE_FILE_LIMIT, 'n'));
+    Reload();
+    EXPECT_TRUE(g_AchievementCache.entries.empty());
+    EXPECT_EQ(Get(CacheFile()), "");
+    // Just within the limit it is a record cut short, as any other: read, nothing kept, the file left alone.
+    const std::string cut = std::string(4, '\1') + std::string(ACHIEVEMENT_CACHE_FILE_LIMIT - 4, 'n');
+    Put(CacheFile(), cut);
+    Reload();
+    EXPECT_TRUE(g_AchievementCache.entries.empty());
+    EXPECT_EQ(Get(CacheFile()), cut);
+}
+
+// A name longer than an entry may hold ends the load like a record cut short, and is never added.
+TEST_F(AchievementCacheTest, ANameAboveTheLimitEndsTheLoadAndIsNotAdded)
+{
+    const std::string kept = Record(1, "kept", 1);
+    const std::string longest(ACHIEVEMENT_CACHE_NAME_LIMIT, 'x');
+    Put(CacheFile(), kept + Record(1, longest, 2) + Record(1, longest + "y", 3) + Record(1, "after", 4));
+    Reload();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"kept", longest}));
+    EXPECT_EQ(Get(CacheFile()), kept + Record(1, longest, 2));
+    uint8_t value[4] = {};
+    EXPECT_FALSE(AchievementCache_Add(1, (longest + "y").c_str(), value));
+    EXPECT_TRUE(AchievementCache_Add(1, "short", value));
+    EXPECT_EQ(Names().size(), 3u);
+}
+
+// A cache file that is a symbolic link (to a file outside, or to nothing) is neither read nor written: the
+// file it points at keeps every byte, and the link stays a link.
+TEST_F(AchievementCacheTest, ALinkedCacheIsNeitherReadNorWrittenThroughTheLink)
+{
+    const std::filesystem::path outside = std::filesystem::path(save_).parent_path() / "outside-notes.txt";
+    const std::string notes = Record(1, "a", 1) + "the user's own notes, no cache";
+    for (bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a file outside");
+        std::filesystem::remove(outside);
+        if (!dangling) Put(outside.string(), notes);
+        std::filesystem::remove(CacheFile());
+        std::filesystem::create_symlink(outside, CacheFile());
+        AchievementCache_Reset();
+        Register();
+        EXPECT_NE(Printed().find("The achievement cache " + CacheFile() +
+                                 " is a symbolic link; it is neither read nor written\n"),
+                  std::string::npos);
+        EXPECT_TRUE(g_AchievementCache.entries.empty());
+        uint8_t value[4] = {};
+        EXPECT_TRUE(AchievementCache_Add(1, "new", value)); // kept in the queue, not saved
+        PlatformServices_Shutdown();
+        EXPECT_TRUE(std::filesystem::is_symlink(CacheFile()));
+        EXPECT_EQ(std::filesystem::exists(outside), !dangling);
+        if (!dangling) {
+            EXPECT_EQ(Get(outside.string()), notes);
+        }
+    }
+    std::filesystem::remove(outside);
 }
 
 TEST_F(AchievementCacheTest, AnEmptyQueueLeavesAnExistingFileUntouched)

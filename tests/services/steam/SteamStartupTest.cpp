@@ -171,6 +171,21 @@ TEST_F(SteamStartupTest, MissingLibraryFailsOnceAndTheGameRunsOn)
     EXPECT_EQ(Printed(), "");
 }
 
+// The app id file is the runner's own: a link in its place is not written through (the file it points at
+// keeps its bytes), and the start goes on.
+TEST_F(SteamStartupTest, AppIdFileIsNeverWrittenThroughALink)
+{
+    const std::string outside = root_ + "/outside.txt";
+    Put(outside, "the user's own file");
+    std::filesystem::create_symlink(outside, bin_ + "/steam_appid.txt");
+    InitSteamFunctions();
+    std::string printed = Printed();
+    EXPECT_NE(printed.find("Failed to open " + bin_ + "/steam_appid.txt\n"), std::string::npos) << printed;
+    EXPECT_EQ(Get(outside), "the user's own file");
+    EXPECT_TRUE(std::filesystem::is_symlink(bin_ + "/steam_appid.txt"));
+    std::filesystem::remove(outside);
+}
+
 // A bare or relative program path never makes the loader search: a library in the working folder stays unused.
 TEST_F(SteamStartupTest, LibraryLoadsOnlyFromTheProgramFolder)
 {

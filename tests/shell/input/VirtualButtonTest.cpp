@@ -8,8 +8,13 @@
 #include "runner/shell/IniFile.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/input/VirtualButtons.h"
+#include "tests/shell/gamefile/LogCapture.h"
+
+#include <unistd.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,6 +196,46 @@ TEST_F(VirtualButtons, SavedBlockRoundTripsAndRefusesBadData)
     big.Seek(0, 0);
     EXPECT_FALSE(VirtualButtons_Load(&big));
     EXPECT_EQ(g_VirtualButtons.slots.size(), 128u);
+}
+
+// The count in the options file is the number of sections to read, bounded by the 128 slots: past them the
+// read stops with one line, so a count of billions starts as fast as a small one (the child gets one second).
+TEST(VirtualButtonOptions, CountAboveTheSlotsStopsAtTheFirstRefusalWithOneLine)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const kLine = "virtual buttons asked for, only 128 fit; the rest are left out\n";
+    for (const char* count : {"2147483647", "1000000000"}) {
+        SCOPED_TRACE(count);
+        EXPECT_EXIT(
+            {
+                alarm(1);
+                VirtualButtons_Create();
+                IniFile ini;
+                ini.OpenFromString((std::string("[IO_VIRTUAL_BUTTONS]\nNUM_BUTTONS=") + count +
+                                    "\n[IO_BUTTON_200]\nX=1\n")
+                                       .c_str());
+                LogCapture log;
+                VirtualButtons_LoadOptions(ini);
+                bool full = VirtualButton_FindFree() < 0;
+                size_t first = log.text().find(kLine);
+                bool once = first != std::string::npos && log.text().find(kLine, first + 1) == std::string::npos;
+                VirtualButtons_Free();
+                _exit(full && once ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    // Counts that fit read their sections and say nothing.
+    const std::pair<const char*, int32_t> fitting[] = {{"3", 3}, {"-5", 0}, {"128", -1}}; // count, first free slot
+    for (const auto& [count, firstFree] : fitting) {
+        VirtualButtons_Create();
+        IniFile ini;
+        ini.OpenFromString((std::string("[IO_VIRTUAL_BUTTONS]\nNUM_BUTTONS=") + count + "\n").c_str());
+        LogCapture log;
+        VirtualButtons_LoadOptions(ini);
+        EXPECT_EQ(VirtualButton_FindFree(), firstFree) << count;
+        EXPECT_EQ(log.text(), "") << count;
+        VirtualButtons_Free();
+    }
 }
 
 } // namespace

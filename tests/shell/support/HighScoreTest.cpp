@@ -86,4 +86,29 @@ TEST_F(HighScores, ForeignShortAndOverlongFilesAreSafe)
     EXPECT_FALSE(HighScore_HasName(1));
 }
 
+// The table's file is the runner's own: a link in its place (to a file outside, say) is neither read nor
+// written through, and a file longer than any table is read only as far as a table can reach.
+TEST_F(HighScores, ALinkedFileIsNeitherReadNorWrittenAndALongOneIsReadInPart)
+{
+    const std::string outside = path_ + ".outside";
+    const std::vector<uint8_t> table = {'H', 'I', 'S', 'C', 20, 0, 0, 0, 4, 0, 0, 0, 'f', 'r', 'o', 'm', 7, 0, 0, 0};
+    std::ofstream(outside, std::ios::binary).write(reinterpret_cast<const char*>(table.data()), table.size());
+    std::filesystem::create_symlink(outside, path_);
+    HighScore_SetPlace(1, "keep", 9);
+    HighScore_Load(path_);
+    EXPECT_STREQ(HighScore_Name(1), "keep");
+    HighScore_Save(path_);
+    EXPECT_TRUE(std::filesystem::is_symlink(path_));
+    EXPECT_EQ(std::filesystem::file_size(outside), table.size());
+    std::filesystem::remove(path_);
+    std::filesystem::remove(outside);
+
+    std::vector<uint8_t> padded = table;
+    padded.resize(64 << 10, 0xF0); // whatever follows the table is never read
+    Write(padded);
+    HighScore_Load(path_);
+    EXPECT_STREQ(HighScore_Name(1), "from");
+    EXPECT_EQ(HighScore_Value(1), 7);
+}
+
 } // namespace
