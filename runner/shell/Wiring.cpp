@@ -15,6 +15,7 @@
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/NameKeyedObjects.h"
+#include "runner/services/http/AssetDownload.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/shell/Directories.h"
@@ -271,8 +272,8 @@ void Wire_DataStructures()
     g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
 }
 
-// Sprites, backgrounds and fonts: nothing reaches up yet (the URL sprite loads wait for the services).
-void Wire_Assets() {}
+// Sprites and backgrounds added from an http or https address download through the HTTP service.
+void Wire_Assets() { g_AssetUrlGet = Http_AssetUrlGet; }
 
 // The skeleton runtime (platform): its atlas pages take their textures from a skeleton sprite's image or
 // from files, and its files are read through the asset file layer.
