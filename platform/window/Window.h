@@ -24,6 +24,7 @@ struct WindowHooks {
     void (*resized)(int width, int height) = nullptr; // the user sized the window (client size, -1 for none)
     void (*quit)() = nullptr;                         // the window was closed
     void (*pauseRequest)() = nullptr;                 // activation went to another application
+    void (*toggleFullscreen)() = nullptr;             // Alt+Enter while the switch is allowed
 };
 
 struct WindowState {

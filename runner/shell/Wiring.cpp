@@ -23,6 +23,7 @@
 #include "runner/core/vm/Interpreter.h"
 #include "runner/ds/DSUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/EventNames.h"
@@ -121,6 +122,7 @@ void Wire_Window()
     hooks.resized = GR_OnWindowResized;
     hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
     hooks.pauseRequest = PauseEvent_Signal; // os_is_paused (platform services)
+    hooks.toggleFullscreen = [] { Window_SetFullscreen(!Window_GetFullscreen()); };
     Window_SetHooks(hooks);
 }
 
