@@ -2,9 +2,12 @@
 // back through the resolve, and a refused level that falls back to none.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/window/Window.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
