@@ -1,5 +1,5 @@
 // Multisampling of the back buffer: the levels the device offers, a reset with a level that draws and reads
-// back through the resolve, and a refused level that falls back to none.
+// back through the resolve, a refused level that falls back to none; and compressed textures that still draw.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
