@@ -64,6 +64,15 @@ const DevCaps& Device_GetCaps();
 // Back-buffer size and swap interval change; the window itself is sized by the window layer.
 bool        Device_Reset(int backWidth, int backHeight, bool vsync);
 void        Device_GetBackBufferSize(int* width, int* height);
+// Multisampling of the back buffer: the most samples the driver offers (0 without a device), and the count
+// in use. 0 or 1 draws into the window's own buffer; more draws into a multisampled buffer of the back-buffer
+// size that each present resolves onto the window. False (and single-sampled) when the driver refuses it.
+int         Device_MaxSamples();
+bool        Device_SetBackBufferSamples(int samples);
+int         Device_BackBufferSamples();
+// Colour textures made afterwards (not render targets) take the driver's compressed format; false, and
+// nothing changes, when the driver lists no compressed formats.
+bool        Device_SetCompressedTextures(bool on);
 // 0 while usable, 1 lost (not yet resettable), 2 lost and ready for Device_Reset.
 int         Device_TestCooperativeLevel();
 // Test trigger: drops every default-pool texture as a lost device would, until the next Device_Reset.

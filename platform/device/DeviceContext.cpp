@@ -43,6 +43,7 @@ bool Device_Create(SDL_Window* window, int backWidth, int backHeight, bool vsync
     g_Device.gl = gl;
     g_Device.backWidth = backWidth;
     g_Device.backHeight = backHeight;
+    DeviceBack_Resize();
     g_Device.vsync = vsync;
     for (auto& stage : g_Device.samplerStates)
         for (int& value : stage) value = -1;
@@ -81,6 +82,7 @@ void Device_Destroy()
     DeviceShader_Destroy();
     DeviceCopy_Destroy();
     DeviceWindow_Forget();
+    DeviceBack_Destroy();
     glDeleteSamplers(DevMaxStages, g_Device.samplers);
     glDeleteBuffers(1, &g_Device.streamBuffer);
     glDeleteVertexArrays(1, &g_Device.vao);
@@ -98,6 +100,7 @@ bool Device_Reset(int backWidth, int backHeight, bool vsync)
     Device_WindowExposed();  // the window's size or swap may have changed
     g_Device.backWidth = backWidth;
     g_Device.backHeight = backHeight;
+    DeviceBack_Resize();
     g_Device.vsync = vsync;
     SetSwapInterval(vsync);
     g_Device.lost = false;
@@ -176,7 +179,10 @@ void Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
 bool Device_Present()
 {
     if (!g_Device.gl) return false;
-    if (DeviceWindow_Present()) SDL_GL_SwapWindow(g_Device.window);
+    if (DeviceWindow_Present()) {
+        DeviceBack_Resolve();
+        SDL_GL_SwapWindow(g_Device.window);
+    }
     return !g_Device.lost;
 }
 
@@ -205,7 +211,8 @@ bool Device_ReadPixels(int x, int y, int width, int height, uint32_t* out)
     if (x + width > targetWidth || y + height > targetHeight) return false;
     if (!g_Device.target) DeviceWindow_Run();
     int glY = g_Device.target ? y : targetHeight - (y + height);
-    glReadPixels(x, glY, width, height, GL_BGRA, GL_UNSIGNED_BYTE, out);
+    if (!g_Device.target && g_Device.backFramebuffer) DeviceBack_ReadPixels(x, glY, width, height, out);
+    else glReadPixels(x, glY, width, height, GL_BGRA, GL_UNSIGNED_BYTE, out);
     if (!g_Device.target) {
         // GL rows run bottom-up on the back buffer.
         std::vector<uint32_t> row(width);

@@ -44,6 +44,10 @@ struct DeviceContext {
     void*       gl = nullptr;          // SDL_GLContext
     DevCaps     caps;
     int         backWidth = 0, backHeight = 0;
+    // A multisampled back buffer: drawn into in place of the window's and resolved onto it at the present.
+    GLuint      backFramebuffer = 0, backColour = 0, backDepth = 0;
+    int         backSamples = 0;
+    bool        compressTextures = false; // colour textures that are not render targets take a compressed format
     bool        lost = false;
     int         resets = 0;
     int         drawCalls = 0;
@@ -154,3 +158,11 @@ struct DevLightUniforms {
 };
 void DeviceLights_Locate(GLuint program, DevLightUniforms* uniforms);
 void DeviceLights_Prepare(DevLightUniforms* uniforms);
+
+// The back buffer (DeviceBackBuffer.cpp): its framebuffer (0 for the window's own), made again at each reset
+// for the new size, resolved onto the window before a swap and for reads.
+void DeviceBack_Resize();
+void DeviceBack_Destroy();
+void DeviceBack_Resolve();
+// Reads a rectangle (GL rows from the bottom) of a multisampled back buffer through a resolve.
+void DeviceBack_ReadPixels(int x, int glY, int width, int height, uint32_t* out);

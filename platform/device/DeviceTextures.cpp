@@ -26,7 +26,8 @@ const FormatInfo& Info(DevFormat format) { return kFormats[static_cast<int>(form
 bool MakeObjects(DevTexture* t)
 {
     DeviceContents_Forget(t);
-    const FormatInfo& info = Info(t->format);
+    FormatInfo info = Info(t->format);
+    if (g_Device.compressTextures && t->format == DevFormat::ARGB8 && !t->renderTarget) info.internal = GL_COMPRESSED_RGBA;
     glGenTextures(1, &t->name);
     glBindTexture(GL_TEXTURE_2D, t->name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t->levels - 1);
@@ -44,7 +45,7 @@ bool MakeObjects(DevTexture* t)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->name, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t->depthStencil);
         bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glBindFramebuffer(GL_FRAMEBUFFER, g_Device.target ? g_Device.target->framebuffer : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, g_Device.target ? g_Device.target->framebuffer : g_Device.backFramebuffer);
         if (!complete) return false;
     }
     return glGetError() == GL_NO_ERROR;
@@ -154,7 +155,7 @@ bool Device_SetRenderTarget(DevTexture* target)
     if (target) DeviceWindow_Run();  // what is recorded for the window runs while the window is bound
     DeviceContents_TargetChanging();
     g_Device.target = target;
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : g_Device.backFramebuffer);
     int w = target ? target->width : g_Device.backWidth, h = target ? target->height : g_Device.backHeight;
     Device_SetViewport(0, 0, w, h, 0.0f, 1.0f);
     DeviceStates_ApplyCull();

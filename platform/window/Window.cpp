@@ -51,6 +51,12 @@ void ApplyLimits()
 
 void Window_GetScreenSize(int* width, int* height)
 {
+    if (g_Window.fullscreen && g_Window.modeChosen) {
+        // Full screen in a mode the game chose: the screen is that mode's size.
+        if (width) *width = g_Window.modeWidth;
+        if (height) *height = g_Window.modeHeight;
+        return;
+    }
     InitVideo();
     SDL_DisplayMode mode{};
     int display = g_Window.handle ? std::max(0, SDL_GetWindowDisplayIndex(g_Window.handle)) : 0;
@@ -157,8 +163,36 @@ void Window_SetClientSize(int width, int height, bool centre)
 void Window_SetFullscreenState(bool fullscreen)
 {
     g_Window.fullscreen = fullscreen;
-    if (g_Window.handle) SDL_SetWindowFullscreen(g_Window.handle, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!g_Window.handle) return;
+    if (fullscreen && g_Window.modeChosen) {
+        SDL_DisplayMode mode{g_Window.modeFormat, g_Window.modeWidth, g_Window.modeHeight, g_Window.modeRefresh, nullptr};
+        SDL_SetWindowDisplayMode(g_Window.handle, &mode);
+        SDL_SetWindowFullscreen(g_Window.handle, SDL_WINDOW_FULLSCREEN);
+        return;
+    }
+    SDL_SetWindowFullscreen(g_Window.handle, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
+
+bool Window_ChooseDisplayMode(int width, int height, int refresh, int bits)
+{
+    InitVideo();
+    int display = g_Window.handle ? std::max(0, SDL_GetWindowDisplayIndex(g_Window.handle)) : 0;
+    for (int i = 0, count = SDL_GetNumDisplayModes(display); i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        if (mode.w != width || mode.h != height || mode.refresh_rate != refresh) continue;
+        if (bits > 0 && int(SDL_BITSPERPIXEL(mode.format)) != bits) continue;
+        g_Window.modeChosen = true;
+        g_Window.modeWidth = mode.w;
+        g_Window.modeHeight = mode.h;
+        g_Window.modeRefresh = mode.refresh_rate;
+        g_Window.modeFormat = mode.format;
+        return true;
+    }
+    return false;
+}
+
+void Window_ClearDisplayMode() { g_Window.modeChosen = false; }
 
 void Window_SetCaption(const char* caption)
 {

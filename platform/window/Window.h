@@ -24,6 +24,7 @@ struct WindowHooks {
     void (*resized)(int width, int height) = nullptr; // the user sized the window (client size, -1 for none)
     void (*quit)() = nullptr;                         // the window was closed
     void (*pauseRequest)() = nullptr;                 // activation went to another application
+    void (*toggleFullscreen)() = nullptr;             // Alt+Enter while the switch is allowed
 };
 
 struct WindowState {
@@ -40,6 +41,10 @@ struct WindowState {
     int         clientWidth = 0, clientHeight = 0;
     int         lastWindowedWidth = 0, lastWindowedHeight = 0;
     int         minWidth = 0, maxWidth = 0, minHeight = 0, maxHeight = 0;
+    // The display mode full screen switches to (a mode the game chose); none: full screen over the desktop.
+    bool        modeChosen = false;
+    int         modeWidth = 0, modeHeight = 0, modeRefresh = 0;
+    uint32_t    modeFormat = 0;
     WindowHooks hooks;
 };
 extern WindowState g_Window;
@@ -61,6 +66,11 @@ void Window_GetClientSize(int* width, int* height);
 // Sizes the client area keeping the outer top-left corner; centre re-centres it on the screen.
 void Window_SetClientSize(int width, int height, bool centre);
 void Window_SetFullscreenState(bool fullscreen);
+// The display's mode while the window is full screen: a mode the display lists (bits per pixel 0: any)
+// replaces the desktop's from then on; false, and nothing changes, when it lists no such mode. Clearing goes
+// back to full screen over the desktop.
+bool Window_ChooseDisplayMode(int width, int height, int refresh, int bits);
+void Window_ClearDisplayMode();
 void Window_SetCaption(const char* caption);
 // Limits of the client size (0 or less: none).
 void Window_SetMinMax(int minWidth, int minHeight, int maxWidth, int maxHeight);

@@ -59,6 +59,10 @@ void OnKey(const SDL_KeyboardEvent& key)
         if (g_Window.hooks.quit) g_Window.hooks.quit();
         return;
     }
+    // Alt+Enter switches between full screen and the window; the key is reported as well.
+    if (down && alt && !key.repeat && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) &&
+        g_Window.allowFullscreenSwitch && g_Window.hooks.toggleFullscreen)
+        g_Window.hooks.toggleFullscreen();
     int vk = Translate(code);
     if (down)
         KeyDown(vk, key.repeat != 0);

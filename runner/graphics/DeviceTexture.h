@@ -36,7 +36,7 @@ struct TextureImageInfo {
 // Settings of this layer.
 struct DeviceTextureSettings {
     bool onDemand = false;       // "CreateTexturesOnDemand"
-    bool compress = false;       // "-compresstextures" (no compressed formats here: accepted and ignored)
+    bool compress = false;       // "-compresstextures": the driver's compressed formats where it has them
     int  globalScale = 1;        // texture_global_scale
     bool legacyInterface = false;// managed pool with the plain interface, default pool otherwise
 };

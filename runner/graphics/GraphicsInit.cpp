@@ -68,7 +68,15 @@ bool GR_D3D_CreateDevice(void* window, int width, int height, uint32_t flags)
     d.backHeight = height;
     g_BuiltinState.browserWidth = width; // browser_width and browser_height show the back buffer
     g_BuiltinState.browserHeight = height;
-    d.multisampleMask = 0;  // no multisampled targets on this device
+    // The sample counts the device's back buffer can take (display_aa).
+    d.multisampleMask = 0;
+    for (int samples : {2, 4, 8, 16})
+        if (samples <= Device_MaxSamples()) d.multisampleMask |= samples;
+    if (g_TextureSettings.compress && !Device_SetCompressedTextures(true)) {
+        static bool told = false;
+        if (!told) Console_Output("-compresstextures: the graphics driver has no compressed texture formats; textures stay uncompressed\n");
+        told = true;
+    }
     d.renderTargetSlots = std::min(4, Device_GetCaps().renderTargetSlots);
     d.requestedWidth = d.requestedHeight = -1;
     Console_Output("Graphics initialisation end...\n");
@@ -129,9 +137,16 @@ bool GR_D3D_ResetDevice()
         height = d.lastWindowedHeight > 0 ? d.lastWindowedHeight : height;
     }
     Window_SetFullscreenState(d.fullscreen);
+    // A level the device cannot take falls back to none.
+    if (!(d.multisampleMask & d.aaLevel)) d.aaLevel = 0;
     if (!Device_Reset(width, height, d.vsyncRequested)) {
         Console_Output("Reset() Failed: %X\n", 0x88760868u);
         return false;
+    }
+    if (!Device_SetBackBufferSamples(d.aaLevel)) {
+        Console_Output("Change SWAP+Multisample type effect, try Reset() again\n");
+        d.aaLevel = 0;
+        Device_SetBackBufferSamples(0);
     }
     d.backWidth = width;
     d.backHeight = height;

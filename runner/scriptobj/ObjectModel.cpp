@@ -32,7 +32,8 @@ void ObjectModel_Start()
 
 void ObjectModel_Reset()
 {
-    if (g_Active) FreeScriptObjects();
+    // The hooks make objects in every game, so they go whether or not the mode was on.
+    FreeScriptObjects();
     g_Active = false;
     JS_FreeSpareLists();
     JS_ResetBuiltinObjects();

@@ -2,6 +2,9 @@
 #include "runner/shell/DialogBackend.h"
 
 #include "runner/core/Console.h"
+#include "runner/shell/DialogForm.h"
+#include "runner/shell/DialogWindow.h"
+#include "runner/shell/Dialogs.h"
 #include "runner/shell/Options.h"
 
 #include <SDL.h>
@@ -44,10 +47,31 @@ void SdlMessage(const char* caption, const char* text)
 
 bool SdlQuestion(const char* caption, const char* prompt) { return TwoButtons(caption, prompt, "Yes", "No"); }
 
-// SDL's boxes have no text field: OK keeps the default text as the answer.
-bool SdlInput(const char* caption, const char* prompt, char*, size_t) { return TwoButtons(caption, prompt, "OK", "Cancel"); }
+// The text field is our own panel over the game's window; without a device to draw it with, a message box
+// whose OK keeps the default text as the answer.
+bool SdlInput(const char* caption, const char* prompt, char* text, size_t size)
+{
+    if (size == 0) return false;
+    DialogForm form(caption, prompt, size - 1);
+    form.AddField("", text, false);
+    if (!DialogWindow_Run(form)) return TwoButtons(caption, prompt, "OK", "Cancel");
+    if (form.outcome != DialogOutcome::Ok) return false;
+    Dialog_CopyText(text, size, form.fields[0].text.c_str());
+    return true;
+}
 
-bool SdlLogin(char*, char*, size_t) { return TwoButtons("Login", "", "OK", "Cancel"); }
+bool SdlLogin(char* user, char* password, size_t size)
+{
+    if (size == 0) return false;
+    DialogForm form("Login", "", size - 1);
+    form.AddField("Username", user, false);
+    form.AddField("Password", password, true);
+    if (!DialogWindow_Run(form)) return TwoButtons("Login", "", "OK", "Cancel");
+    if (form.outcome != DialogOutcome::Ok) return false;
+    Dialog_CopyText(user, size, form.fields[0].text.c_str());
+    Dialog_CopyText(password, size, form.fields[1].text.c_str());
+    return true;
+}
 
 // SDL has no file dialog: nothing is chosen.
 bool NoFile(bool, const char*, const char*, const char*, const char*, char*, size_t) { return false; }

@@ -14,6 +14,8 @@
 #include "runner/graphics/builtins/MotionGridDraw.h"
 #include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/surface/BufferSurface.h"
+#include "runner/graphics/vertexbuffer/BufferFromVertexBuffer.h"
 #include "runner/graphics/vertexbuffer/VertexBuffer.h"
 #include "runner/graphics/vertexbuffer/VertexFormat.h"
 #include "runner/instance/builtins/InstanceBuiltins.h"
@@ -40,6 +42,7 @@
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
+#include "runner/shell/builtins/files/BufferAsync.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 
 namespace {
@@ -90,10 +93,13 @@ void InitQuenzelFamily()
     InitLayerFunctions();
 }
 
-// The byte buffers, then the vertex buffers.
+// The byte buffers with their surface, vertex-buffer and asynchronous built-ins, then the vertex buffers.
 void InitBuffersFamily()
 {
     Buffer_RegisterBuiltins();
+    InitBufferSurfaceFunctions();
+    InitBufferFromVertexBufferFunctions();
+    InitBufferAsyncFunctions();
     InitVertexBufferFunctions();
 }
 

@@ -104,8 +104,9 @@ bool Runner_LoadGEN8(const ChunkBody& body)
         // Name-keyed script objects: the mode on, then the built-in script objects, before any other chunk.
         ObjectModel_Start();
         JS_InitBuiltinObjectSet(); // Object, Function, Array, String... in their twelve steps
-        VM_InstallObjectHooks(); // the hook bodies over the registered names
     }
+    // The compiled-code hooks act in every game, whether or not it selects the mode.
+    VM_InstallObjectHooks();
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/NameKeyedObjects.h"
+#include "runner/services/http/AssetDownload.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/shell/Directories.h"
@@ -22,6 +23,7 @@
 #include "runner/core/vm/Interpreter.h"
 #include "runner/ds/DSUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/EventNames.h"
@@ -120,6 +122,7 @@ void Wire_Window()
     hooks.resized = GR_OnWindowResized;
     hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
     hooks.pauseRequest = PauseEvent_Signal; // os_is_paused (platform services)
+    hooks.toggleFullscreen = [] { Window_SetFullscreen(!Window_GetFullscreen()); };
     Window_SetHooks(hooks);
 }
 
@@ -271,8 +274,8 @@ void Wire_DataStructures()
     g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
 }
 
-// Sprites, backgrounds and fonts: nothing reaches up yet (the URL sprite loads wait for the services).
-void Wire_Assets() {}
+// Sprites and backgrounds added from an http or https address download through the HTTP service.
+void Wire_Assets() { g_AssetUrlGet = Http_AssetUrlGet; }
 
 // The skeleton runtime (platform): its atlas pages take their textures from a skeleton sprite's image or
 // from files, and its files are read through the asset file layer.

@@ -3,6 +3,8 @@
 
 #include "runner/assets/Background.h"
 #include "runner/assets/BackgroundTable.h"
+#include "runner/assets/Font.h"
+#include "runner/assets/FontTable.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/builtins/AssetBuiltin.h"
@@ -24,6 +26,7 @@ int TextureId(int64_t value) { return value >= 0 && value < TexturePage_HandleBa
 
 const char* const kNoSprite = "Trying to get texture from non-existing sprite.";
 const char* const kNoBackground = "Trying to get texture from non-existing background.";
+const char* const kNoFont = "trying to get texture from non-existing font";
 
 ASSET_BUILTIN(F_SpriteGetTexture)
 {
@@ -80,6 +83,28 @@ ASSET_BUILTIN(F_BackgroundGetUVs)
     }
     double uvs[8];
     Texture_UVs(background->GetTexture(), uvs);
+    AssetBuiltin_SetRow(result, uvs, 4);
+}
+
+ASSET_BUILTIN(F_FontGetTexture)
+{
+    CFontKV* font = Font_Get(I(args, 0));
+    if (!font) {
+        Error_ReportRuntime(kNoFont, false);
+        return;
+    }
+    AssetBuiltin_SetTexture(result, font->GetTexture());
+}
+
+ASSET_BUILTIN(F_FontGetUVs)
+{
+    CFontKV* font = Font_Get(I(args, 0));
+    if (!font) {
+        Error_ReportRuntime(kNoFont, false);
+        return;
+    }
+    double uvs[8];
+    Texture_UVs(font->GetTexture(), uvs);
     AssetBuiltin_SetRow(result, uvs, 4);
 }
 
@@ -157,6 +182,8 @@ const BuiltinRegistration kTextureBuiltins[] = {
     {"sprite_get_uvs", F_SpriteGetUVs, 2, 0},
     {"background_get_texture", F_BackgroundGetTexture, 1, 0},
     {"background_get_uvs", F_BackgroundGetUVs, 2, 0},
+    {"font_get_texture", F_FontGetTexture, 1, 0},
+    {"font_get_uvs", F_FontGetUVs, 2, 0},
     {"texture_get_uvs", F_TextureGetUVs, 1, 0},
     {"texture_exists", F_TextureExists, 1, 0},
     {"texture_get_width", F_TextureGetWidth, 1, 0},

@@ -29,7 +29,7 @@ const BuiltinRegistration kBufferBuiltins[] = {
     {"buffer_base64_encode", F_BUFFER_Base64_Encode, 3, 0},
     {"buffer_base64_decode", F_BUFFER_Base64_Decode, 1, 0},
     {"buffer_base64_decode_ext", F_BUFFER_Base64_Decode_Ext, 3, 0},
-    // The surface, vertex-buffer and asynchronous built-ins join with their subsystems.
+    // The surface, vertex-buffer and asynchronous built-ins are registered with their subsystems, right after.
 };
 
 } // namespace

@@ -27,12 +27,7 @@ GFX_BUILTIN(F_DrawGetColour) { Real(result, GR_GetColour() & 0xFFFFFF); }
 GFX_BUILTIN(F_DrawSetAlpha) { GR_SetAlpha(F(args, 0)); }
 GFX_BUILTIN(F_DrawGetAlpha) { Real(result, GR_GetAlpha()); }
 
-GFX_BUILTIN(F_MakeColourRgb)
-{
-    // 32-bit integer arithmetic: nothing is clamped or masked, an overflow wraps.
-    uint32_t c = uint32_t(I(args, 0)) + uint32_t(I(args, 1)) * 256u + uint32_t(I(args, 2)) * 65536u;
-    Real(result, int32_t(c));
-}
+GFX_BUILTIN(F_MakeColourRgb) { Real(result, Builtin_MakeColourRgb(I(args, 0), I(args, 1), I(args, 2))); }
 
 GFX_BUILTIN(F_MakeColourHsv) { Real(result, Colour_HSVToRGB(I(args, 0) & 0xFF, I(args, 1) & 0xFF, I(args, 2) & 0xFF)); }
 GFX_BUILTIN(F_ColourGetRed) { Real(result, I(args, 0) % 256); }
@@ -42,7 +37,7 @@ GFX_BUILTIN(F_ColourGetHue) { Real(result, Colour_RGBToHSV(uint32_t(I(args, 0)))
 GFX_BUILTIN(F_ColourGetSaturation) { Real(result, Colour_RGBToHSV(uint32_t(I(args, 0))).saturation); }
 GFX_BUILTIN(F_ColourGetValue) { Real(result, Colour_RGBToHSV(uint32_t(I(args, 0))).value); }
 GFX_BUILTIN(F_MergeColour) { Real(result, GR_MergeColour(uint32_t(I(args, 0)), uint32_t(I(args, 1)), F(args, 2))); }
-GFX_BUILTIN(F_DrawSetBlendMode) { GR_SetBlendMode(I(args, 0)); }
+GFX_BUILTIN(F_DrawSetBlendMode) { Builtin_DrawSetBlendMode(I(args, 0)); }
 GFX_BUILTIN(F_DrawSetBlendModeExt) { GR_SetBlendModeExt(I(args, 0), I(args, 1)); }
 GFX_BUILTIN(F_DrawSetColourWriteEnable) { GR_SetColourWriteEnable(B(args, 0), B(args, 1), B(args, 2), B(args, 3)); }
 GFX_BUILTIN(F_DrawSetAlphaTest) { GR_SetAlphaTest(B(args, 0)); }
@@ -119,5 +114,13 @@ const BuiltinRegistration kDrawStateBuiltins[] = {
 };
 
 } // namespace
+
+int32_t Builtin_MakeColourRgb(int32_t r, int32_t g, int32_t b)
+{
+    // 32-bit integer arithmetic: nothing is clamped or masked, an overflow wraps.
+    return int32_t(uint32_t(r) + uint32_t(g) * 256u + uint32_t(b) * 65536u);
+}
+
+void Builtin_DrawSetBlendMode(int32_t mode) { GR_SetBlendMode(mode); }
 
 void DrawState_RegisterBuiltins() { Code_Function_AddTable(kDrawStateBuiltins); }

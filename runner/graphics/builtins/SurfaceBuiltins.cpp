@@ -88,7 +88,7 @@ GFX_BUILTIN(F_SurfaceGetTexture)
     result.kind = VALUE_PTR;
 }
 
-GFX_BUILTIN(F_SurfaceSetTarget) { Real(result, Surface_SetTarget(0, I(args, 0)) ? 1 : 0); }
+GFX_BUILTIN(F_SurfaceSetTarget) { Real(result, Builtin_SurfaceSetTarget(I(args, 0)) ? 1 : 0); }
 
 GFX_BUILTIN(F_SurfaceSetTargetExt)
 {
@@ -299,5 +299,7 @@ void Command_SaveScreen(const char* fileName)
     }
     SaveScreen(fileName, 0, 0, g_GraphicsDevice.clientWidth, g_GraphicsDevice.clientHeight);
 }
+
+bool Builtin_SurfaceSetTarget(int id) { return Surface_SetTarget(0, id); }
 
 void Surface_RegisterBuiltins() { Code_Function_AddTable(kSurfaceBuiltins); }

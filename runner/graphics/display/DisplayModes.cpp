@@ -62,9 +62,20 @@ int Display_GetFrequency()
 
 bool Display_SetAll(int width, int height, int frequency, int bits)
 {
-    SDL_DisplayMode current, want;
+    SDL_DisplayMode current, want, desktop;
     if (!RequestedMode(width, height, frequency, bits, &current, &want)) return false;
-    return SameMode(current, want, bits);
+    bool backToDesktop = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && SameMode(desktop, want, bits);
+    if (backToDesktop || (SameMode(current, want, bits) && !g_Window.modeChosen)) {
+        if (g_Window.modeChosen && backToDesktop) {
+            Window_ClearDisplayMode();
+            if (g_GraphicsDevice.fullscreen) g_GraphicsDevice.resetCountdown = 1;
+        }
+        return true;
+    }
+    // Another mode the display lists: full screen switches to it (at once when the game is full screen).
+    if (!Window_ChooseDisplayMode(want.w, want.h, want.refresh_rate, bits)) return false;
+    if (g_GraphicsDevice.fullscreen) g_GraphicsDevice.resetCountdown = 1;
+    return true;
 }
 
 bool Display_TestAll(int width, int height, int frequency, int bits)

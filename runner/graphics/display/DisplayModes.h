@@ -7,8 +7,9 @@ int  Display_GetHeight();
 int  Display_GetColourDepth();
 int  Display_GetFrequency();
 inline int Display_GetOrientation() { return 0; }
-// A mode request: each field above 0 asks for that value, 0 or less keeps the current one. The runner does
-// not switch the system's display mode, so a request is accepted only when it names the current mode.
+// A mode request: each field above 0 asks for that value, 0 or less keeps the current one. A mode the display
+// lists is the one full screen switches to (at the next reset when the game is full screen now); the
+// desktop's mode goes back to full screen over the desktop; any other request is refused.
 bool Display_SetAll(int width, int height, int frequency, int bits);
 // Whether the display offers a mode with the requested fields (the others as they are now).
 bool Display_TestAll(int width, int height, int frequency, int bits);

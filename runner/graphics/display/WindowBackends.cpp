@@ -21,6 +21,7 @@ const int8_t kCursorSlots[23] = {0, 1, 0, 2, 3, 1, 4, 5, 6, 7, 8, 9, 10, 11, 11,
 void Window_ResetState()
 {
     g_WindowBackend = WindowBackendState{};
+    Window_ClearDisplayMode(); // the desktop's mode until the game asks for another
 }
 
 void Window_SetFullscreen(bool on)

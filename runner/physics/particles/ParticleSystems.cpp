@@ -46,6 +46,19 @@ void ParticleSystem_Delete(int32_t system)
 
 bool ParticleSystem_Exists(int32_t system) { return ParticleSystem_Get(system) != nullptr; }
 
+void ParticleSystem_AttachLayerElements()
+{
+    auto& systems = g_Particles.systems;
+    for (size_t i = 0; i < systems.size(); ++i)
+        if (systems[i] && systems[i]->layerElement < 0) JoinLayer(int32_t(i), *systems[i]);
+}
+
+void ParticleSystem_DetachLayerElements()
+{
+    for (auto& system : g_Particles.systems)
+        if (system) LeaveLayer(*system);
+}
+
 void ParticleSystem_Clear(int32_t system)
 {
     ParticleSystem* s = ParticleSystem_Get(system);

@@ -42,6 +42,10 @@ void ParticleType_DeleteAll();
 int32_t ParticleSystem_Create();
 void ParticleSystem_Delete(int32_t system);
 bool ParticleSystem_Exists(int32_t system);
+// Room start and end (newer data format): every system without a layer element gets one in the new room
+// at its depth; every system's element leaves the ending room.
+void ParticleSystem_AttachLayerElements();
+void ParticleSystem_DetachLayerElements();
 void ParticleSystem_Clear(int32_t system);
 void ParticleSystem_SetDrawOrder(int32_t system, bool oldToNew);
 void ParticleSystem_SetDepth(int32_t system, float depth);

@@ -11,6 +11,7 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSServices.h"
+#include "runner/services/http/AssetDownload.h"
 #include "runner/services/http/HttpRecord.h"
 
 namespace {
@@ -199,4 +200,5 @@ void Http_Reset()
         g_Http.workers[i].record = nullptr;
     }
     g_Http.count = 0;
+    AssetDownload_Reset();
 }

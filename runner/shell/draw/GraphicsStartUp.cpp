@@ -7,6 +7,7 @@
 #include "runner/assets/SpriteTable.h"
 #include "platform/window/Window.h"
 #include "runner/core/Console.h"
+#include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/VertexBatch.h"
@@ -89,6 +90,7 @@ bool Graphics_StartGame()
     if (g_Options.headless) return true;
     const GeneralInfo& info = g_General.info;
     Console_Output("GR_D3D_Init()\n");
+    g_TextureSettings.compress = g_Options.compressTextures; // "-compresstextures"
     if (!Graphics_Init(info.windowWidth, info.windowHeight, info.infoFlags)) return false;
     Window_SetCaptionText(info.displayName);  // the window's title is the game's display name
     Console_Output("Background_InitTextures()\n");

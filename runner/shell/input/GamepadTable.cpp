@@ -4,6 +4,7 @@
 
 #include "platform/window/PadDevices.h"
 #include "runner/core/Console.h"
+#include "runner/instance/EventInput.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/input/Input.h"
@@ -232,6 +233,7 @@ void Gamepad_PollAll()
 
 void Gamepad_OnDeviceChange()
 {
+    Joystick_Detect(); // the two classic joysticks answer again or not
     Gamepad_ScanXInput();
     if (!g_Options.noDirectInput) Gamepad_RescanDirectInput();
 }

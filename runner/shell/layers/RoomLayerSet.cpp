@@ -5,10 +5,12 @@
 #include "runner/core/Timing.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/physics/particles/Particles.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/layers/TileSet.h"
 #include "runner/shell/room/Room.h"
+#include "runner/shell/room/RoomTable.h"
 
 namespace {
 
@@ -92,10 +94,12 @@ void Room_PrepareLayers(CRoom* room)
     for (InstanceList* list : {&room->Active(), &room->Inactive()})
         for (CInstance* instance = list->head; instance; instance = instance->next) Layer_PlaceInstance(room, instance);
     if (!g_LayerState.scriptInstance) g_LayerState.scriptInstance = new CInstance(0.0f, 0.0f, 0, -1, false);
+    ParticleSystem_AttachLayerElements();
 }
 
 void Room_UnbindLayers(CRoom* room)
 {
+    if (room && room == Room_Current()) ParticleSystem_DetachLayerElements();
     ForEachElement(room, [](CRoom*, CLayer*, CLayerElement* element) { Layer_UnbindElement(element); });
     delete g_LayerState.scriptInstance;
     g_LayerState.scriptInstance = nullptr;

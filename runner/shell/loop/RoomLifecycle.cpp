@@ -2,6 +2,8 @@
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/loop/GameStep.h"
 
+#include "platform/window/Window.h"
+
 #include "runner/assets/Text.h"
 #include "runner/audio/AudioVoice.h"
 #include "runner/core/CodeObject.h"
@@ -249,6 +251,7 @@ void Game_Start()
     ResetGameWideState();
     if (g_MainLoopTestSeam.gameStart) g_MainLoopTestSeam.gameStart();
     Runner_SetCursorVisible(g_GameOptions.showCursor != 0);
+    g_Window.allowFullscreenSwitch = g_GameOptions.altEnterFullScreen != 0;
     GR_SetInterpolation(g_GraphicsDevice.defaultInterpolation);
 
     Room_FreeRunning();

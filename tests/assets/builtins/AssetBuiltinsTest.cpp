@@ -4,6 +4,8 @@
 #include "tests/assets/AssetTestSupport.h"
 #include "tests/core/CallByName.h"
 
+#include "runner/assets/Font.h"
+#include "runner/assets/FontTable.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/builtins/SpriteDrawBuiltins.h"
 #include "runner/assets/builtins/TextureBuiltins.h"
@@ -252,6 +254,18 @@ TEST_F(AssetBuiltins, TextureValuesAndUVs)
     EXPECT_EQ(TextureValue("background_get_texture", {N(0)}), TexturePage_Handle(Sprite_Get(0)->GetFrameEntry(0)));
     EXPECT_EQ(TextureValue("background_get_texture", {N(1)}), -1);
 
+    // A font on a page gives its entry and the entry's four UVs; one without gives -1 and the default four.
+    int32_t placed = Font_AddSprite(0, 32, false, 0);
+    int32_t bare = Font_AddSprite(0, 32, false, 0);
+    Font_Get(placed)->entry = Sprite_Get(0)->GetFrameEntry(1);
+    EXPECT_EQ(TextureValue("font_get_texture", {N(placed)}), TexturePage_Handle(Sprite_Get(0)->GetFrameEntry(1)));
+    EXPECT_EQ(Row("font_get_uvs", {N(placed)}), (std::vector<double>{0.5, 0, 1, 1}));
+    EXPECT_EQ(TextureValue("font_get_texture", {N(bare)}), -1);
+    EXPECT_EQ(Row("font_get_uvs", {N(bare)}), (std::vector<double>{0, 0, 1, 1}));
+    Font_Get(placed)->entry = nullptr;
+    Font_Delete(placed);
+    Font_Delete(bare);
+
     // Missing assets: reported, result left undefined; a vector sprite's texture is -1.
     struct Missing {
         const char* name;
@@ -263,6 +277,8 @@ TEST_F(AssetBuiltins, TextureValuesAndUVs)
         {"sprite_get_uvs", {9, 0}, "Trying to get texture from non-existing sprite."},
         {"background_get_texture", {9}, "Trying to get texture from non-existing background."},
         {"background_get_uvs", {9}, "Trying to get texture from non-existing background."},
+        {"font_get_texture", {40}, "trying to get texture from non-existing font"},
+        {"font_get_uvs", {-1}, "trying to get texture from non-existing font"},
     };
     for (const Missing& m : missing) {
         g_ErrorDisplay.lastError.clear();

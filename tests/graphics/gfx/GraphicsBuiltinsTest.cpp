@@ -5,7 +5,9 @@
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/graphics/TextureTable.h"
+#include "runner/graphics/builtins/DrawStateBuiltins.h"
 #include "runner/graphics/builtins/GraphicsFamily.h"
+#include "runner/graphics/builtins/SurfaceBuiltins.h"
 #include "runner/graphics/builtins/MatrixBuiltins.h"
 #include "runner/instance/Path.h"
 
@@ -68,6 +70,9 @@ TEST_F(GfxGraphicsBuiltins, ColourBuiltinsTable)
         for (double a : c.args) args.push_back(N(a));
         EXPECT_EQ(Call(c.name, args), c.want) << c.name << "(" << c.args[0] << ")";
     }
+    EXPECT_EQ(Builtin_MakeColourRgb(300, 0, 0), 300);
+    EXPECT_EQ(Builtin_MakeColourRgb(1, 2, 3), 1 + 2 * 256 + 3 * 65536);
+    EXPECT_EQ(Builtin_MakeColourRgb(0, 0, 0x10000), 0); // wraps in 32 bits
 }
 
 TEST_F(GfxGraphicsBuiltins, DrawStateBuiltins)
@@ -81,6 +86,8 @@ TEST_F(GfxGraphicsBuiltins, DrawStateBuiltins)
     EXPECT_EQ(g_States.GetRenderState(GPURS_DestBlend), 6);
     Call("draw_set_blend_mode", {N(1)});
     EXPECT_EQ(g_States.GetRenderState(GPURS_DestBlend), 2);
+    Builtin_DrawSetBlendMode(7); // the direct entry compiled code calls does the same
+    EXPECT_EQ(g_States.GetRenderState(GPURS_DestBlend), 6);
     Call("draw_set_blend_mode", {N(0)});
     Call("draw_set_alpha", {N(1)});
     Call("draw_set_swf_aa_level", {N(3)});
@@ -164,6 +171,10 @@ TEST_F(GfxGraphicsBuiltins, SurfaceBuiltins)
     Call("draw_clear_alpha", {N(0x0000FF), N(0.5)});  // red at half alpha
     EXPECT_EQ(Call("surface_reset_target", {}), 1);
     EXPECT_EQ(Call("surface_reset_target", {}), 0);
+    EXPECT_FALSE(Builtin_SurfaceSetTarget(int(id) + 50)); // the direct entry compiled code calls
+    ASSERT_TRUE(Builtin_SurfaceSetTarget(int(id)));
+    EXPECT_EQ(Surface_GetTarget(0), int(id));
+    EXPECT_EQ(Call("surface_reset_target", {}), 1);
     EXPECT_EQ(Call("surface_getpixel_ext", {N(id), N(-5), N(-5)}), double(0x7F0000FFu));
     EXPECT_EQ(Call("surface_getpixel", {N(id), N(1), N(1)}), 0x0000FF);
     EXPECT_EQ(Call("surface_getpixel", {N(id), N(4), N(0)}), 0);  // beyond the surface

@@ -1,7 +1,10 @@
 // The general-information, options and language chunks read back through the chunk walk.
 #include <gtest/gtest.h>
 
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/CompiledHooks.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/scriptobj/ObjectModel.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
@@ -10,6 +13,7 @@
 #include "runner/shell/OptionsChunk.h"
 #include "tests/fixtures/GeneralChunkWriter.h"
 #include "tests/fixtures/ObjectChunkWriter.h"
+#include "tests/core/CallByName.h"
 #include "tests/shell/gamefile/LogCapture.h"
 
 #include <cstring>
@@ -98,6 +102,29 @@ TEST_F(GeneralChunks, InstanceTreeFlagSelectsTheCollisionTree)
         EXPECT_EQ(g_InstanceOptions.collisionTree, on);
     }
     g_InstanceOptions = {};
+}
+
+// A game without name-keyed objects still gets the hooks' bodies: an object literal is an object, typeof
+// says so, and self is an object value; the pass reset frees what they made.
+TEST_F(GeneralChunks, CompiledCodeHooksActWithoutTheNameKeyedMode)
+{
+    Code_Function_Free();
+    JS_RegisterHooks();
+    ASSERT_TRUE(Load(buildGeneralFile(GeneralDef{}, OptionsDef{}, LanguageDef{})));
+    EXPECT_FALSE(ObjectModel_Active());
+    ScriptValue name = Value_MakeUndefined();
+    Value_InitString(&name, "speed");
+    ScriptValue object = CallBuiltinByName("@@NewObject@@", {name, Value_MakeReal(3)});
+    ASSERT_EQ(object.Kind(), VALUE_OBJECT);
+    ScriptValue type = CallBuiltinByName("@@typeof@@", {object});
+    EXPECT_STREQ(Value_GetStringText(&type), "object");
+    Value_Free(&type);
+    ScriptValue global = CallBuiltinByName("@@GlobalScope@@", {});
+    EXPECT_EQ(global.Kind(), VALUE_OBJECT);
+    ScriptValue pair = CallBuiltinByName("@@NewProperty@@", {Value_MakeUndefined(), Value_MakeUndefined()});
+    EXPECT_EQ(pair.Kind(), VALUE_OBJECT);
+    ObjectModel_Reset();
+    Code_Function_Free();
 }
 
 TEST_F(GeneralChunks, FormatVersionPicksTheFields)

@@ -7,6 +7,7 @@
 
 #include "runner/assets/Sprite.h"
 #include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/particles/ParticleRecords.h"
 #include "runner/physics/particles/Particles.h"
 #include "runner/shell/Wiring.h"
 #include "runner/assets/SpriteTable.h"
@@ -161,6 +162,42 @@ TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
     // An instance made by the instance library is placed by its depth too.
     EXPECT_TRUE(RoomList_CreateInstanceDepth(0, 0, 7, 0)->onLayer);
     EXPECT_NE(Layer_FindAtDepth(room_, 7, true), nullptr);
+    g_PhysicsUpCalls = PhysicsUpCalls{};
+    Particle_ResetAll();
+}
+
+// A system outlives its room: it leaves the ending room's layers and joins the next room's at its depth.
+TEST_F(Layers, ParticleSystemsLeaveAtRoomEndAndJoinTheNextRoom)
+{
+    g_General.info.frameClockSwitch = 2;
+    const auto spriteInfo = g_InstanceHooks.spriteInfo;
+    Runner_WireUpCalls();
+    g_InstanceHooks.spriteInfo = spriteInfo;
+    int32_t system = ParticleSystem_Create();
+    ParticleSystem_SetDepth(system, 25);
+    ASSERT_NE(Layer_FindAtDepth(room_, 25, true), nullptr);
+    Room_UnbindLayers(room_);
+    EXPECT_EQ(Layer_FindAtDepth(room_, 25, true), nullptr);
+    EXPECT_EQ(ParticleSystem_Get(system)->layerElement, -1);
+
+    auto* next = new CRoom();
+    Room_SetRunning(1, next);
+    Room_SetCurrent(1, next);
+    Room_PrepareLayers(next);
+    CLayer* layer = Layer_FindAtDepth(next, 25, true);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->head->kind, LAYER_PARTICLES);
+    EXPECT_EQ(layer->head->system, system);
+    int32_t element = ParticleSystem_Get(system)->layerElement;
+    Room_PrepareLayers(next); // already on a layer: nothing more
+    EXPECT_EQ(ParticleSystem_Get(system)->layerElement, element);
+    EXPECT_EQ(layer->count, 1);
+    Room_UnbindLayers(next);
+
+    // The older data format keeps systems off the layers.
+    g_General.info.frameClockSwitch = 0;
+    Room_PrepareLayers(next);
+    EXPECT_EQ(ParticleSystem_Get(system)->layerElement, -1);
     g_PhysicsUpCalls = PhysicsUpCalls{};
     Particle_ResetAll();
 }

@@ -3,6 +3,7 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/services/files/LoadSaveFile.h"
+#include "runner/shell/builtins/files/BufferAsync.h"
 #include "runner/shell/IniFile.h"
 
 FileBuiltinsState g_FileBuiltins;
@@ -21,6 +22,7 @@ void FileBuiltins_Reset()
     for (TextFileSlot& slot : g_FileBuiltins.text) Drop(slot.file);
     if (g_FileBuiltins.legacy.stream) fclose(g_FileBuiltins.legacy.stream);
     g_FileBuiltins = FileBuiltinsState();
+    AsyncSaveLoad_Reset();
 }
 
 void BinaryFiles_CloseAll()
