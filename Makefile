@@ -42,7 +42,7 @@ test: build
 
 # The sanitizer build registers each test program as one ctest test (VEXA_TEST_PER_PROGRAM): a sanitized
 # program's start costs far more than most single tests. A failing test fails its program's test, and the
-# framework's output names it. The few tests listed in tests/CMakeLists.txt (VEXA_TEST_NO_LEAK_CHECK) run
+# framework's output names it. Tests listed in tests/CMakeLists.txt (VEXA_TEST_NO_LEAK_CHECK; none today) run
 # apart in <program>.without_leak_check, with the leak check off.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCH=OFF \

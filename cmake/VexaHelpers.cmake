@@ -86,7 +86,10 @@ function(vexa_test name)
   if(VEXA_TEST_PER_PROGRAM)
     vexa_program_tests(${name} "${tests}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    # NO_PRETTY_VALUES: a parameterised test keeps the name its suite gives it (or its index). The value
+    # would replace it otherwise, and a value that prints as the bytes of a struct carries pointers, so its
+    # name changed from run to run.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}" TIMEOUT 120)
   endif()
 endfunction()

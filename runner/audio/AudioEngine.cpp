@@ -26,7 +26,7 @@ void FreeSources()
 void Audio_CheckError(const char* context)
 {
     ALenum error = alGetError();
-    if (error == AL_NO_ERROR) return;
+    if (error == AL_NO_ERROR || g_Audio.noDevice) return;
     if (context) Console_Output("OpenAL error: %d (%s)\n", int(error), context);
     else Console_Output("OpenAL error: %d\n", int(error));
 }
@@ -56,7 +56,7 @@ void Audio_CreateSources(int32_t count)
     alGetError();
     alGenSources(ALsizei(count), g_Audio.sources.data());
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
-        Console_Output("Error creating audio sources %d\n", int(error));
+        if (!g_Audio.noDevice) Console_Output("Error creating audio sources %d\n", int(error));
         std::fill(g_Audio.sources.begin(), g_Audio.sources.end(), 0u);
     }
     COggAudio_Init(4, count);

@@ -17,6 +17,7 @@
 struct AudioState {
     bool engineFlag = false;   // the options' audio-engine bit, cleared under "-noaudio"
     bool disabled = false;     // "-noaudio"
+    bool noDevice = false;     // no device opened: said once at the start, later OpenAL errors go unsaid
     bool haveGroups = false;   // an AGRP chunk was read
     int32_t sourceCount = 128;
     int32_t maxVoices = 127;

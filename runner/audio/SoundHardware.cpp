@@ -2,6 +2,7 @@
 #include "runner/audio/SoundHardware.h"
 
 #include <AL/al.h>
+#include <AL/alc.h>
 #include <AL/alut.h>
 
 #include <cstdlib>
@@ -46,6 +47,15 @@ void SoundHardware::Init()
         char* argv[] = {empty};
         ownsContext = alutInit(&argc, argv) == AL_TRUE;
     }
+    // Without a device every later OpenAL call fails: said once here, the game runs on without sound.
+    g_Audio.noDevice = alcGetCurrentContext() == nullptr;
+    if (g_Audio.noDevice) {
+        alGetError();
+        ALenum error = alutGetError();
+        Console_Output("No sound device could be opened (%s): the game runs without sound\n",
+                       error != ALUT_ERROR_NO_ERROR ? alutGetErrorString(error) : "no current context");
+        return;
+    }
     ReportError();
 }
 
@@ -76,6 +86,7 @@ void Sound_StartHardware(bool noAudio, bool engineFlag)
     (void)stopAtExit;
     Sound_StopHardware();
     g_Audio.disabled = noAudio;
+    g_Audio.noDevice = false;
     g_Audio.engineFlag = engineFlag;
     g_Hardware = std::make_unique<SoundHardware>();
     g_Hardware->Init();
@@ -106,5 +117,6 @@ void Sound_ResetPass()
     Sound_FreeAll();
     g_Music = MusicState{};
     g_Audio.disabled = false;
+    g_Audio.noDevice = false;
     g_Audio.engineFlag = false;
 }

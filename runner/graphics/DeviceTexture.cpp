@@ -19,6 +19,15 @@ DeviceTextureSettings g_TextureSettings;
 namespace {
 
 DeviceTexture* s_List = nullptr;
+bool s_SaidNoDevice = false;
+
+// Textures need the device: a run without one (head-less) says so once, not once per texture.
+void SayNoDevice()
+{
+    if (s_SaidNoDevice) return;
+    s_SaidNoDevice = true;
+    Console_Output("Textures are not made in a head-less run: there is no graphics device\n");
+}
 
 uint32_t PackSize(int width, int height, int levels)
 {
@@ -169,7 +178,8 @@ DeviceTexture* GR_D3D_CreateTexture(int width, int height, int flags, int kind)
     if (!g_TextureSettings.onDemand) {
         record->texture = Device_CreateTexture(width, height, 1, FormatOfKind(kind), PoolOf(record), target);
         if (!record->texture) {
-            Console_Output("CreateTexture failed - %08x\n", 0x8876086Cu);
+            if (Device_Exists()) Console_Output("CreateTexture failed - %08x\n", 0x8876086Cu);
+            else SayNoDevice();
             GR_D3D_FreeTexture(record);
             return nullptr;
         }
@@ -213,7 +223,7 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
     SetDefaultPool(record);
     if (!Device_Exists()) {
         // No device to make it on: the texture cannot be made, so the image is not decoded for nothing.
-        Console_Output("SetupD3DTexture failed - %08x\n", 0x8876086Cu);
+        SayNoDevice();
         GR_D3D_FreeTexture(record);
         return nullptr;
     }
@@ -234,6 +244,8 @@ DevTexture* GR_D3D_MakePageStorage(const void* data, size_t size)
     DevPool pool = g_TextureSettings.legacyInterface ? DevPool::Managed : DevPool::Default;
     return Device_CreateTexture(GR_D3D_TextureSide(width), GR_D3D_TextureSide(height), 1, FormatOfKind(kind), pool, false);
 }
+
+void GR_D3D_ResetNoDeviceNote() { s_SaidNoDevice = false; }
 
 void GR_D3D_DropPageStorage(DevTexture* storage)
 {

@@ -63,26 +63,43 @@ BoxEntry BoxOf(CInstance* inst)
 }
 
 // Instances whose box may have changed during the events of one response, reported by the instances
-// (Collision_NoteMoved) while the pass runs; past the limit the whole arrays are refreshed.
+// (Collision_NoteMoved) while the pass runs; past the limit the whole arrays are refreshed. A Collision
+// event may start a pass of its own: each pass under way keeps its own watch, and a move is noted in all
+// of them, so the inner pass neither takes nor clears what the outer one has yet to refresh.
 constexpr size_t kMovedLimit = 16;
 struct MoveWatch {
     CInstance* moved[kMovedLimit];
     size_t count = 0;
     bool overflow = false;
-    bool watching = false;
-};
-MoveWatch g_Watch;
+    MoveWatch* outer = nullptr;
 
-// Watches the moves for the pass and stops (or goes back to the outer watch) afterwards.
+    void Note(CInstance* instance)
+    {
+        if (count < kMovedLimit) moved[count++] = instance;
+        else overflow = true;
+    }
+    void Clear()
+    {
+        count = 0;
+        overflow = false;
+    }
+};
+MoveWatch* g_Watch = nullptr; // the innermost pass's
+
+// Watches the moves for the pass and goes back to the outer watch afterwards.
 class MoveWatchScope {
 public:
-    MoveWatchScope() : outer_(g_Watch.watching) { g_Watch.watching = true; }
-    ~MoveWatchScope() { g_Watch.watching = outer_; }
+    MoveWatchScope()
+    {
+        watch_.outer = g_Watch;
+        g_Watch = &watch_;
+    }
+    ~MoveWatchScope() { g_Watch = watch_.outer; }
     MoveWatchScope(const MoveWatchScope&) = delete;
     MoveWatchScope& operator=(const MoveWatchScope&) = delete;
 
 private:
-    bool outer_;
+    MoveWatch watch_;
 };
 
 // How far ahead of its use an instance starts loading: the instances are separate heap objects, and a
@@ -150,9 +167,9 @@ struct PairSide {
         changed[i] = 1;
         changedList.push_back(i);
     }
-    void RefreshMoved()
+    void RefreshMoved(const MoveWatch& watch)
     {
-        if (g_Watch.overflow) {
+        if (watch.overflow) {
             Snapshot();
             return;
         }
@@ -161,9 +178,9 @@ struct PairSide {
             for (size_t i = 0; i < instances.size(); ++i) places.emplace_back(instances[i], uint32_t(i));
             std::sort(places.begin(), places.end());
         }
-        for (size_t m = 0; m < g_Watch.count; ++m) {
-            auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(g_Watch.moved[m], uint32_t(0)));
-            for (; at != places.end() && at->first == g_Watch.moved[m]; ++at) {
+        for (size_t m = 0; m < watch.count; ++m) {
+            auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(watch.moved[m], uint32_t(0)));
+            for (; at != places.end() && at->first == watch.moved[m]; ++at) {
                 boxes[at->second] = BoxOf(at->first);
                 NoteChanged(at->second);
             }
@@ -191,17 +208,16 @@ struct PairSides {
     }
 
     // Answers whether any entry was refreshed.
-    bool RefreshMoved()
+    bool RefreshMoved(MoveWatch& watch)
     {
-        const bool overflow = g_Watch.overflow;
-        const bool any = overflow || g_Watch.count > 0;
+        const bool overflow = watch.overflow;
+        const bool any = overflow || watch.count > 0;
         if (any) {
-            first.RefreshMoved();
-            second.RefreshMoved();
+            first.RefreshMoved(watch);
+            second.RefreshMoved(watch);
             if (overflow || (second.gridded && (second.grid.Crowded() || second.Crowded()))) Join();
         }
-        g_Watch.count = 0;
-        g_Watch.overflow = false;
+        watch.Clear();
         return any;
     }
 };
@@ -247,10 +263,10 @@ Tried TryPair(CInstance* a, PairSides& sides, size_t i, uint64_t pass)
     if (!Event_Visitable(b, pass)) return Tried::Apart;
     if (a->marked) return Tried::Stop;
     if (!Collision_Instance(a, b, true)) return Tried::Apart;
-    g_Watch.count = 0;
-    g_Watch.overflow = false;
+    MoveWatch& watch = *g_Watch;
+    watch.Clear();
     Collision_Response(a, b);
-    return sides.RefreshMoved() ? Tried::Moved : Tried::Responded;
+    return sides.RefreshMoved(watch) ? Tried::Moved : Tried::Responded;
 }
 
 // Instance a's turn against every box of the second side. The instance is read only once a box overlaps
@@ -380,9 +396,7 @@ void Collision_PerformObjectPairEveryBox(const CollisionPair& pair) { PerformPai
 
 void Collision_NoteMoved(CInstance* instance)
 {
-    if (!g_Watch.watching) return;
-    if (g_Watch.count < kMovedLimit) g_Watch.moved[g_Watch.count++] = instance;
-    else g_Watch.overflow = true;
+    for (MoveWatch* watch = g_Watch; watch; watch = watch->outer) watch->Note(instance);
 }
 
 void HandleCollision()

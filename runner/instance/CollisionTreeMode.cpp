@@ -178,6 +178,23 @@ void Collision_UpdateTreeEntry(CInstance* instance)
     if (held) InsertCurrent(instance);
 }
 
+void Collision_ObjectFlagChanged(CObject* object)
+{
+    if (!g_InstanceOptions.collisionTree || !object) return;
+    for (CInstance* inst = object->instances.head; inst; inst = inst->objectNext) {
+        if (!InRoom(inst)) continue;
+        const bool was = InTree(inst);
+        inst->EnsureBoundingBox();
+        Collision_UpdateTreeEntry(inst);
+        if (!was && InTree(inst)) PushCheck(inst);
+    }
+}
+
+void Collision_Deactivated(CInstance* instance)
+{
+    if (InTree(instance)) Collision_UpdateTreeEntry(instance);
+}
+
 void Collision_RemoveInstance(CInstance* instance)
 {
     if (InTree(instance)) g_Tree.tree->Remove(StoredRect(instance), instance, true);
@@ -215,7 +232,7 @@ void Collision_TreePass()
         Collision_ProcessMoved();
         while (CInstance* inst = g_Tree.checkHead) {
             UnlinkCheck(inst);
-            if (!inst->IsLive()) continue;
+            if (!Held(inst)) continue; // an object without the collisions flag takes no part
             inst->EnsureBoundingBox();
             const int32_t min[2] = {std::min(inst->bboxLeft, inst->bboxRight), std::min(inst->bboxTop, inst->bboxBottom)};
             const int32_t max[2] = {std::max(inst->bboxLeft, inst->bboxRight), std::max(inst->bboxTop, inst->bboxBottom)};

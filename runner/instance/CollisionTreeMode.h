@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CInstance;
+class CObject;
 class RTree;
 
 // The tree, or null before the first instance of tree mode.
@@ -20,6 +21,11 @@ void Collision_MarkMoved(CInstance* instance);
 void Collision_ProcessMoved();
 // After a box computation: the entry moves to the current box; instances not held leave the tree.
 void Collision_UpdateTreeEntry(CInstance* instance);
+// The object's collisions flag may have changed: its instances enter or leave the tree at once (those that
+// enter go on the check list).
+void Collision_ObjectFlagChanged(CObject* object);
+// A deactivated instance leaves the tree at once (activation puts it back through the moved list).
+void Collision_Deactivated(CInstance* instance);
 // From the destructor: out of the tree and both lists.
 void Collision_RemoveInstance(CInstance* instance);
 // A new tree of every live instance of the room whose object has the collisions flag.

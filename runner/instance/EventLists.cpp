@@ -2,7 +2,6 @@
 #include "runner/instance/EventLists.h"
 
 #include "runner/instance/Event.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 
 #include <algorithm>
@@ -80,24 +79,9 @@ void Object_BuildEventLists()
 void Object_BuildCollisionPairs()
 {
     g_Lists.pairs.clear();
+    // Built in every collision mode: the tree pass finds its pairs in the tree, but the physics categories
+    // read the list.
     int32_t count = Object_Count();
-    if (g_InstanceOptions.collisionTree) {
-        bool anyWithoutPhysics = false;
-        for (int32_t i = 0; i < count && !anyWithoutPhysics; ++i)
-            if (const CObject* object = Object_Get(i)) anyWithoutPhysics = !object->physics.uses;
-        if (anyWithoutPhysics) {
-            for (int32_t i = 0; i < count; ++i) {
-                CObject* a = Object_Get(i);
-                for (int32_t j = 0; a && j < count; ++j) {
-                    CObject* b = Object_Get(j);
-                    if (!b || !HasCollisionWith(a, j)) continue;
-                    a->flags |= OBJECT_FLAG_COLLISION_PAIR;
-                    b->flags |= OBJECT_FLAG_COLLISION_PAIR;
-                }
-            }
-            return;
-        }
-    }
     for (int32_t i = 0; i < count; ++i) {
         CObject* a = Object_Get(i);
         for (int32_t j = 0; a && j < count; ++j) {

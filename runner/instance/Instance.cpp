@@ -144,8 +144,18 @@ void InstanceList::InsertByDepth(CInstance* instance)
 {
     ++count;
     instance->sortDepth = instance->depth;
+    // The place is after the last instance of a depth not above the new one's. The search runs from both
+    // ends at once, so instances made at falling depths (each going first) cost as little as those made at
+    // rising ones (each going last).
+    const float depth = instance->depth;
     CInstance* after = tail;
-    while (after && after->sortDepth > instance->depth) after = after->previous;
+    for (CInstance* before = head; after && after->sortDepth > depth; after = after->previous) {
+        if (before->sortDepth > depth) {
+            after = before->previous;
+            break;
+        }
+        before = before->next;
+    }
     instance->previous = after;
     if (after) {
         instance->next = after->next;

@@ -1,3 +1,5 @@
+// The instances' memory: slots of a line-aligned size in blocks that double, a free list, and the blocks
+// given back once no instance is left (under the address sanitizer, plain allocations it can check).
 #include "runner/instance/InstancePool.h"
 
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #endif
 #endif
 
+#ifndef VEXA_PLAIN_INSTANCE_ALLOCATOR
 namespace {
 
 constexpr size_t kLine = 64;
@@ -45,6 +48,7 @@ Pool& ThePool()
 }
 
 } // namespace
+#endif
 
 void* InstancePool_Allocate([[maybe_unused]] size_t size)
 {

@@ -90,7 +90,8 @@ private:
 
 // The object table: objects by index.
 void Object_Init();
-bool Object_Prepare();
+// Prepares every object's handlers; the log gets the count and, with listEach ("-trace"), a line per object.
+bool Object_Prepare(bool listEach = true);
 void Object_LinkParents();
 CObject* Object_Get(int32_t index);
 CObject* ObjectHash_Find(int32_t index);

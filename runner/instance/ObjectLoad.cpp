@@ -7,6 +7,7 @@
 #include "runner/instance/Object.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -107,6 +108,12 @@ bool Object_Load(const DataChunk& chunk)
     uint32_t count;
     if (!words.U32(chunk.bodyOffset, &count) || chunk.bodySize < 4 || (chunk.bodySize - 4) / 4 < count)
         return Fail(-1, "the object list");
+    // A file that carries the list twice: the second replaces the whole first one, also the objects it
+    // does not list again.
+    std::vector<int32_t> earlier;
+    Object_ForEach([](CObject* object, void* list) { static_cast<std::vector<int32_t>*>(list)->push_back(object->index); },
+                   &earlier);
+    for (int32_t index : earlier) Object_Delete(index);
     Object_SetCount(static_cast<int32_t>(count));
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t record = 0;

@@ -88,19 +88,22 @@ void Object_LinkParents()
         nullptr);
 }
 
-bool Object_Prepare()
+bool Object_Prepare(bool listEach)
 {
     Console_Output("Preparing %d objects:\n", g_ObjectTable.count);
-    bool ok = true;
+    struct Walk {
+        bool ok, listEach;
+    } walk{true, listEach};
     Object_ForEach(
-        [](CObject* object, void* result) {
-            if (!*static_cast<bool*>(result)) return;
-            Console_Output("\tObjects %d: %s\n", object->index, object->name ? object->name : "");
+        [](CObject* object, void* user) {
+            auto* walk = static_cast<Walk*>(user);
+            if (!walk->ok) return;
+            if (walk->listEach) Console_Output("\tObjects %d: %s\n", object->index, object->name ? object->name : "");
             g_Execution.objectIndex = object->index;
-            if (!object->Prepare()) *static_cast<bool*>(result) = false;
+            if (!object->Prepare()) walk->ok = false;
         },
-        &ok);
-    if (!ok) return false;
+        &walk);
+    if (!walk.ok) return false;
     Object_LinkParents();
     return true;
 }

@@ -98,6 +98,7 @@ void RoomList_SetActive(CInstance* instance, bool active)
         else listing->RemoveInstance(instance);
     }
     if (active) instance->MarkMoved(); // back in the collision tree and looked at by the next pass
+    else Collision_Deactivated(instance);
     AddUnique(g_Room.changes.activationChanged, instance);
 }
 

@@ -175,7 +175,10 @@ bool Script_Perform(int32_t index, CInstance* self, CInstance* other, int32_t ar
                     ScriptValue* arguments)
 {
     CScript* script = Script_Data(index);
-    if (!script) return false;
+    if (!script) {
+        ReleaseArguments(arguments, argumentCount);
+        return false;
+    }
     bool runsCode = script->code && script->code->codeBuffer && !script->code->compiled;
     bool runsCompiled = !script->code && script->compiled && script->compiled->function;
     if (!runsCode && !runsCompiled) {

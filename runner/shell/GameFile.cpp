@@ -104,7 +104,12 @@ bool RunnerLoadGame()
                      ? path
                      : LoadSave_Locate(LoadSave_SavePath(path.c_str(), false));
     } else {
-        // No open-file dialog on this platform: a run without a data file ends as a head-less one does.
+        // No open-file dialog on this platform: a run without a data file says where it looked and how to
+        // name one, and ends as a head-less one does.
+        const std::string& exe = Runner_GetExePath();
+        std::string beside = exe.substr(0, exe.find_last_of('/') + 1) + "data.win";
+        Console_Output("No data file: none was named and there is no %s\n", beside.c_str());
+        Console_Output("Name one with -game: %s -game path/to/data.win\n", exe.empty() ? "vexa" : exe.c_str());
         return GameNotFound();
     }
     g_GameData.source = source;
@@ -144,6 +149,9 @@ bool RunnerLoadGame()
         g_GameData.data = nullptr;
         g_GameData.size = 0;
         std::string text = "Unable to find game!!: " + path + " (" + problem + ")";
+        // The box goes with the window; the console keeps the reason either way (a head-less run's box
+        // is the console line itself).
+        if (!g_ErrorDisplay.headless) Console_Output("%s\n", text.c_str());
         Error_MessageBox(text.c_str());
         return GameNotFound();
     }

@@ -50,6 +50,9 @@ bool PrepareRooms()
     return true;
 }
 
+// A game's objects run to hundreds: the log lists them one by one only when the run is traced.
+bool PrepareObjects() { return Object_Prepare(g_Options.trace); }
+
 struct PrepareStep {
     const char* log;
     bool (*run)();
@@ -61,7 +64,7 @@ const PrepareStep kPrepareSteps[] = {
     {"Code_Constant_Prepare() \n", Code_Constant_Prepare, "Failed to define the constants."},
     {"Script_Prepare() \n", PrepareScripts, "Failed to compile the scripts."},
     {"TimeLine_Prepare() \n", TimeLine_Prepare, "Failed to compile the actions in the time lines."},
-    {"Object_Prepare() \n", Object_Prepare, "Failed to compile the actions in the objects."},
+    {"Object_Prepare() \n", PrepareObjects, "Failed to compile the actions in the objects."},
     {"Room_Prepare() \n", PrepareRooms, "Failed to compile the actions in the objects."},
     {"Sound_Prepare() \n", PrepareSounds, "Failed to prepare the sounds."},
 };

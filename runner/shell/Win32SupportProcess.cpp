@@ -10,8 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -53,6 +56,21 @@ bool Spawn(const std::vector<std::string>& args, const char* folder, pid_t* pid)
     posix_spawn_file_actions_destroy(&actions);
     return error == 0;
 }
+
+// A program nobody waits for is waited for by a thread of its own, so that it does not stay behind as a
+// finished process once it ends.
+void ReapWhenDone(pid_t pid)
+{
+    try {
+        std::thread([pid] {
+            int status;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the finished program stays listed until the process ends.
+    }
+}
 }
 
 bool Process_Run(const char* program, const char* parameters, const char* folder, bool wait)
@@ -62,7 +80,10 @@ bool Process_Run(const char* program, const char* parameters, const char* folder
     for (std::string& word : SplitParameters(parameters)) args.push_back(std::move(word));
     pid_t pid;
     if (!Spawn(args, folder, &pid)) return false;
-    if (!wait) return true;
+    if (!wait) {
+        ReapWhenDone(pid);
+        return true;
+    }
     // Poll like the window loop does, so the window stays responsive while the program runs.
     int status;
     while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -76,7 +97,9 @@ bool Shell_Open(const char* file, const char* /*parameters*/, const char* folder
 {
     if (!file || !*file) return false;
     pid_t pid;
-    return Spawn({"xdg-open", file}, folder, &pid);
+    if (!Spawn({"xdg-open", file}, folder, &pid)) return false;
+    ReapWhenDone(pid);
+    return true;
 }
 
 void Thread_Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

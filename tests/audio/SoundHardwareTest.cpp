@@ -65,11 +65,13 @@ TEST_F(SoundHardwareTest, NoAudioOpensNoDeviceAndEveryPlayAnswersAtOnce)
     Sound_StopHardware();
 }
 
-TEST_F(SoundHardwareTest, WithoutADeviceTheErrorIsPrintedAndTheGameRunsOn)
+// A missing device is said once; the frames that follow say nothing of the OpenAL calls that fail.
+TEST_F(SoundHardwareTest, WithoutADeviceOneLineSaysSoAndTheGameRunsOnSilent)
 {
     ConsoleLines log;
     StartEngine(false, true);
-    EXPECT_TRUE(log.has("Error creating audio sources "));
+    EXPECT_EQ(log.count("No sound device could be opened"), 1u);
+    EXPECT_FALSE(log.has("Error creating audio sources "));
     SoundFile f = BuildSounds({fixtures::sound("w")}, {fixtures::entry(Wav())});
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
@@ -77,6 +79,8 @@ TEST_F(SoundHardwareTest, WithoutADeviceTheErrorIsPrintedAndTheGameRunsOn)
     EXPECT_EQ(Audio_GetSound(0)->alBuffer, 0u);
     for (int i = 0; i < 3; ++i) SoundTick();
     Audio_StopAll(true);
+    EXPECT_EQ(log.count("OpenAL error"), 0u) << log.text();
+    EXPECT_EQ(log.count("No sound device could be opened"), 1u);
     Sound_StopHardware();
 }
 

@@ -1,6 +1,7 @@
 // One device for the whole test program, a pixel-space projection, and quad and read-back helpers.
 #pragma once
 #include "platform/device/Device.h"
+#include "platform/window/Window.h"
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 constexpr int kWidth = 64, kHeight = 48;
@@ -19,10 +21,23 @@ struct Vertex24 {
     float    u, v;
 };
 
-// Makes the device once; later calls only check it.
+// Closes the device and the window before the process ends: the GL driver's threads then
+// end with its context instead of winding down while the leak checker's exit tracer stops and reads every
+// thread (it ran after the exit handlers and crashed there now and then).
+inline void CloseDeviceAtExit()
+{
+    GR_D3D_Shutdown();
+    Window_Destroy();
+}
+
+// Makes the device once, closed again at exit; later calls only check it.
 inline bool EnsureDevice()
 {
-    static bool ok = Graphics_Init(kWidth, kHeight, 0);
+    static bool ok = [] {
+        bool made = Graphics_Init(kWidth, kHeight, 0);
+        std::atexit(CloseDeviceAtExit);
+        return made;
+    }();
     return ok;
 }
 

@@ -3,6 +3,10 @@
 
 #include "runner/core/SaveStream.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 TEST_F(InstanceWorld, NewInstanceReadsTheDefaults)
 {
     CObject* object = AddObject(0, -1, 7, 3);
@@ -51,6 +55,29 @@ TEST_F(InstanceWorld, RoomListKeepsDepthOrderAndInsertionOrderWithinADepth)
     EXPECT_EQ(order, (std::vector<CInstance*>{shallow, a, b, deep}));
     EXPECT_EQ(RoomList_Active().tail, deep);
     EXPECT_EQ(RoomList_Active().count, 4);
+}
+
+// The list is found from both ends: whatever the order of making, it is the stable sort by depth.
+TEST_F(InstanceWorld, RoomListIsTheStableDepthSortForEveryOrderOfMaking)
+{
+    AddObject(0, -1, 0);
+    const std::vector<std::vector<float>> cases = {
+        {5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}, {2, 2, 1, 1, 0, 0}, {0, 0, 1, 1, 2, 2}, {3, 1, 3, 2, 1, 0, 4, 2, 3},
+        {1, 1, 1}, {-2, 7, -2, 7, 0},
+    };
+    for (const std::vector<float>& depths : cases) {
+        std::vector<std::pair<float, CInstance*>> made;
+        for (float depth : depths) made.emplace_back(depth, RoomList_CreateInstanceDepth(0, 0, depth, 0));
+        std::stable_sort(made.begin(), made.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::vector<CInstance*> expected, order, backwards;
+        for (const auto& entry : made) expected.push_back(entry.second);
+        for (CInstance* i = RoomList_Active().head; i; i = i->next) order.push_back(i);
+        for (CInstance* i = RoomList_Active().tail; i; i = i->previous) backwards.insert(backwards.begin(), i);
+        EXPECT_EQ(order, expected) << depths.size() << " depths from " << depths[0];
+        EXPECT_EQ(backwards, expected);
+        for (CInstance* i = RoomList_Active().head; i; i = i->next) i->marked = true;
+        RoomList_PurgeDestroyed();
+    }
 }
 
 TEST_F(InstanceWorld, SparseSlotIsMadeUnsetOnceAndKeepsItsAddressAsTheMapGrows)

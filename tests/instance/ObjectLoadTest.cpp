@@ -152,6 +152,8 @@ TEST_F(ObjectLoad, SecondObjectListReplacesTheFirst)
     ASSERT_NE(Object_Get(0), nullptr);
     EXPECT_STREQ(Object_Get(0)->name, "again");
     EXPECT_EQ(Object_Count(), 1);
+    EXPECT_EQ(Object_Get(1), nullptr); // listed only the first time: gone with the first list
+    EXPECT_EQ(Object_Find("second"), -1);
 }
 
 TEST_F(ObjectLoad, RecordsOutsideTheFileFailTheLoad)

@@ -68,6 +68,17 @@ TEST_F(ProcessTest, UnusableDataFileEndsWithItsReasonAndCodeOne)
     }
 }
 
+// No argument and no data.win beside the runner: the log says where it looked and how to name a file.
+TEST_F(ProcessTest, NoDataFileSaysWhereItLookedAndHowToNameOne)
+{
+    if (std::filesystem::exists(VEXA_BINARY_DIR "/data.win")) GTEST_SKIP() << "a data.win lies beside the runner";
+    ChildResult r = Run({"-headless"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("No data file: none was named and there is no "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("/data.win\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" -game path/to/data.win\n"), std::string::npos) << r.err;
+}
+
 TEST_F(ProcessTest, CorruptDataFileFailsTheLoadAndShutsDown)
 {
     const std::vector<uint8_t> good = fixtures::buildGeneralFile();

@@ -2,6 +2,7 @@
 // and the TPAG and TXTR chunks (page images to textures, page numbers to texture ids).
 #include "runner/graphics/texture/TexturePage.h"
 
+#include "platform/device/Device.h"
 #include "runner/core/Console.h"
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/TextureTable.h"
@@ -245,7 +246,8 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
         } else {
             id = loader(file + image, size, flags & 1);
         }
-        if (id < 0) Console_Output("Texture page %u could not be made\n", i);
+        // Without a device (head-less) no page is made, which the texture layer says once.
+        if (id < 0 && Device_Exists()) Console_Output("Texture page %u could not be made\n", i);
         ids.push_back(id);
     }
     s_Pages.pageIds = ids;

@@ -7,6 +7,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ScriptValue.h"
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/Object.h"
 
@@ -64,6 +65,15 @@ template <uint32_t Bit>
 OBJECT_BUILTIN(F_ObjectSetFlag)
 {
     if (CObject* o = ObjectArg(args)) o->flags = Arg_GetBool(args, 1) ? o->flags | Bit : o->flags & ~Bit;
+}
+
+// The tree holds only instances of objects with the flag: they enter or leave it with the change.
+OBJECT_BUILTIN(F_ObjectSetCollisions)
+{
+    CObject* o = ObjectArg(args);
+    if (!o) return;
+    o->flags = Arg_GetBool(args, 1) ? o->flags | OBJECT_FLAG_COLLISIONS : o->flags & ~uint32_t(OBJECT_FLAG_COLLISIONS);
+    Collision_ObjectFlagChanged(o);
 }
 
 OBJECT_BUILTIN(F_ObjectGetPhysics)
@@ -137,7 +147,7 @@ const BuiltinRegistration kFunctions[] = {
     {"object_set_solid", F_ObjectSetFlag<OBJECT_FLAG_SOLID>, 2, 1},
     {"object_set_visible", F_ObjectSetFlag<OBJECT_FLAG_VISIBLE>, 2, 1},
     {"object_set_persistent", F_ObjectSetFlag<OBJECT_FLAG_PERSISTENT>, 2, 1},
-    {"object_set_collisions", F_ObjectSetFlag<0x10>, 2, 1},
+    {"object_set_collisions", F_ObjectSetCollisions, 2, 1},
     {"object_set_parent", F_ObjectSetParent, 2, 1},
     {"object_add", F_ObjectAdd, 0, 1},
     {"object_delete", F_ObjectDelete, 1, 1},

@@ -1,5 +1,5 @@
 // The collision pass in pair mode: events of both instances, the solid response, destroyed partners,
-// objects colliding with their own kind.
+// moves made by events (also around a nested pass), objects colliding with their own kind.
 #include "tests/instance/events/EventTestSupport.h"
 
 #include "runner/instance/CollisionPass.h"
@@ -114,6 +114,31 @@ TEST_F(CollisionPassTest, InstanceMovedByAnEventIsTestedAtItsNewPlace)
     far = Create(1, 100, 0);
     HandleCollision();
     EXPECT_EQ(met, (std::vector<CInstance*>{near, far}));
+}
+
+// A Collision event that runs a pass of its own: the move it made before is still seen by the outer pass.
+TEST_F(CollisionPassTest, NestedPassKeepsTheOuterPassesMoves)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    AddObject(1, -1, 0, 0);
+    std::vector<CInstance*> outer;
+    CInstance* far = nullptr;
+    int depth = 0;
+    On(a, EVENT_COLLISION, 1, [&](CInstance*, CInstance* other) {
+        if (depth > 0) return;
+        outer.push_back(other);
+        if (outer.size() > 1) return;
+        far->SetPosition(3, 0);
+        ++depth;
+        HandleCollision();
+        --depth;
+    });
+    Object_BuildEventLists();
+    Create(0, 0, 0);
+    CInstance* near = Create(1, 5, 0);
+    far = Create(1, 100, 0);
+    HandleCollision();
+    EXPECT_EQ(outer, (std::vector<CInstance*>{near, far}));
 }
 
 TEST_F(CollisionPassTest, OwnKindIsHandledTwiceInBothOrders)

@@ -7,7 +7,11 @@
 #include "runner/instance/CollisionTree.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/CommandInstance.h"
+#include "runner/instance/EventLists.h"
 #include "runner/instance/QueryInstances.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/builtins/ObjectResourceBuiltins.h"
+#include "tests/core/CallByName.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +42,19 @@ protected:
         inst->yprevious = y;
         inst->SetPosition(toX, y);
         return inst;
+    }
+    // The instances the tree holds, anywhere.
+    static int32_t Held()
+    {
+        const std::array<int32_t, 2> min{-100000, -100000}, max{100000, 100000};
+        return Collision_Tree() ? Collision_Tree()->Search(min.data(), max.data(), nullptr, nullptr) : 0;
+    }
+    static void SetCollisions(int32_t object, bool on)
+    {
+        static bool registered = (InitObjectResourceFunctions(false), true);
+        (void)registered;
+        ScriptValue r = CallBuiltinByName("object_set_collisions", {Value_MakeReal(object), Value_MakeReal(on ? 1 : 0)});
+        Value_Free(&r);
     }
     // Moves the box in the tree without marking the instance moved: it is not queried for it.
     static void Shift(CInstance* inst, float x)
@@ -94,6 +111,60 @@ TEST_F(TreeMode, StillInstanceIsFoundByAMovingOne)
     mover->SetPosition(95, 0);
     HandleCollision();
     EXPECT_EQ(log, (std::vector<std::string>{std::to_string(mover->id) + ">" + std::to_string(still->id) + "@95"}));
+}
+
+// The tree pass finds its pairs in the tree, but the physics categories read the pair list: it is built
+// whether or not the objects use physics.
+TEST_F(TreeMode, PairListIsBuiltForObjectsWithoutPhysics)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    AddObject(1, -1, 0, 0);
+    Log(a, 1);
+    Object_BuildEventLists();
+    ASSERT_EQ(Event_CollisionPairs().size(), 1u);
+    EXPECT_EQ(Event_CollisionPairs()[0].first, 0);
+    EXPECT_EQ(Event_CollisionPairs()[0].second, 1);
+    EXPECT_TRUE(Object_Get(1)->flags & OBJECT_FLAG_COLLISION_PAIR);
+}
+
+// Clearing an object's collisions flag takes its instances out of the tree at once (no pair, no query
+// finds them) though their boxes stay; setting it puts them back, looked at by the next pass. A
+// deactivated instance leaves the tree at once as well.
+TEST_F(TreeMode, CollisionsFlagAndDeactivationTakeInstancesOutOfTheTreeAtOnce)
+{
+    CObject* a = AddObject(0, -1, 0, 0);
+    AddObject(1, -1, 0, 0);
+    Log(a, 1);
+    Object_BuildEventLists();
+    Create(0, 0, 0);
+    CInstance* q = Create(1, 5, 0);
+    HandleCollision();
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(Held(), 2);
+
+    SetCollisions(1, false);
+    EXPECT_EQ(Held(), 1);
+    log.clear();
+    HandleCollision();
+    HandleCollision();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Command_CollisionRectangle(nullptr, 6, 1, 8, 3, 1, false, false), nullptr);
+    CInstance* late = Create(1, 2, 0); // made while the flag is off: out of the tree, and queries nothing
+    HandleCollision();
+    EXPECT_TRUE(log.empty());
+
+    SetCollisions(1, true);
+    EXPECT_EQ(Held(), 3);
+    HandleCollision();
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(Command_CollisionRectangle(nullptr, 6, 1, 8, 3, 1, false, false), q);
+
+    RoomList_SetActive(late, false);
+    RoomList_SetActive(q, false);
+    EXPECT_EQ(Held(), 1);
+    RoomList_SetActive(q, true);
+    Collision_ProcessMoved();
+    EXPECT_EQ(Held(), 2);
 }
 
 TEST_F(TreeMode, SolidPairIsPutBackAsInPairMode)

@@ -112,6 +112,17 @@ TEST_F(Loaders, ScriptsLoadFindAndPerformWithTheirOwnArguments)
     EXPECT_EQ(g_ScriptArguments.count, 0);
     EXPECT_FALSE(Script_Perform(1, nullptr, nullptr, 0, &result, nullptr));
     EXPECT_FALSE(Script_Perform(9, nullptr, nullptr, 0, &result, nullptr));
+    // A script that does not exist still takes over its arguments and releases them.
+    ScriptValue shared;
+    Value_InitString(&shared, "shared");
+    for (int32_t bad : {1, 9, -1}) {
+        ScriptValue copy[1];
+        Value_CopyInto(&copy[0], &shared);
+        ASSERT_EQ(shared.str->refCount, 2);
+        EXPECT_FALSE(Script_Perform(bad, nullptr, nullptr, 1, &result, copy));
+        EXPECT_EQ(shared.str->refCount, 1) << bad;
+    }
+    Value_Release(&shared);
     Script_SetCompiledTable(nullptr, 0);
 }
 

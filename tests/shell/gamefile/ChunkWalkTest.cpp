@@ -125,6 +125,9 @@ TEST_F(ChunkWalk, HeaderOnlyContainerWalksNothing)
 } // namespace
 
 // "options.ini" beside the data file is opened and read when the game is loaded.
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsIni.h"
@@ -166,5 +169,31 @@ TEST(GameFileLoad, OptionsIniBesideTheDataFileIsRead)
     g_Runner.dataFilePath.clear();
     g_Options = RunnerOptions{};
     fs::remove_all(dir);
+}
+
+// With a window the reason a file is no game is shown in a box, and the console has it too.
+TEST(GameFileLoad, WithADisplayTheReasonReachesTheConsoleBesideTheBox)
+{
+    static std::string boxed;
+    boxed.clear();
+    g_CoreUpCalls.errorDisplay.messageBox = [](const char* text, const char*) {
+        boxed += text;
+        return 1;
+    };
+    const bool wasHeadless = g_ErrorDisplay.headless;
+    g_ErrorDisplay.headless = false;
+    ReturnToCallerGame = true; // the load answers false rather than ending the process
+    g_Runner.dataFilePath = (std::filesystem::temp_directory_path() / "vexa-no-such-game.win").string();
+    LogCapture log;
+    EXPECT_FALSE(RunnerLoadGame());
+    const std::string text = "Unable to find game!!: " + g_Runner.dataFilePath + " (not found)";
+    EXPECT_EQ(boxed, text);
+    EXPECT_TRUE(log.has(text + "\n")) << log.text();
+    ReturnToCallerGame = false;
+    PendingRoom = ROOM_NONE;
+    g_ErrorDisplay.headless = wasHeadless;
+    g_CoreUpCalls.errorDisplay.messageBox = nullptr;
+    g_Runner.dataFilePath.clear();
+    Runner_FreeGameData();
 }
 } // namespace

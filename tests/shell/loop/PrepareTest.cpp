@@ -35,6 +35,24 @@ TEST_F(LoopGame, WalkLoadsScriptsTimelinesAndPathsAndTheGlobalCodeRunsBeforeTheG
     }
 }
 
+// The objects' count is logged; each object is listed only in a traced run ("-trace").
+TEST_F(LoopGame, ObjectsAreListedOneByOneOnlyWhenTheRunIsTraced)
+{
+    for (bool traced : {false, true}) {
+        SCOPED_TRACE(traced ? "traced" : "not traced");
+        objects.clear();
+        rooms.clear();
+        general.roomOrder.clear();
+        console.clear();
+        AddObject("obj_A", {});
+        int32_t b = AddObject("obj_B", {});
+        AddRoom("rm_first", {Placed(b, 100001)}, Code([](CInstance*, CInstance*) { Builtin_GameEnd(); }));
+        EXPECT_EQ(Run(traced ? std::vector<std::string>{"-trace"} : std::vector<std::string>{}), 0);
+        EXPECT_NE(console.find("Preparing 2 objects:\n"), std::string::npos) << console;
+        EXPECT_EQ(console.find("\tObjects 1: obj_B\n") != std::string::npos, traced) << console;
+    }
+}
+
 TEST_F(LoopGame, FailingPrepareStepShowsItsMessageAndTheGameNeverStarts)
 {
     optionsChunk = fixtures::OptionsDef{};
