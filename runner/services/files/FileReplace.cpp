@@ -99,13 +99,14 @@ bool FileReplace_Write(const std::string& path, const std::string& area, const v
     std::string leaf;
     int folder = FileReplace_OpenParent(path, area, &leaf, true);
     if (folder < 0) return false;
-    // An existing file keeps its permissions; anything that is not a plain file stays as it is.
+    // An existing file keeps its permissions, and one this process may not write stays as it is; so does
+    // anything that is not a plain file.
     mode_t mode = 0666;
     struct stat old;
     bool ok = true;
     if (fstatat(folder, leaf.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
-        ok = S_ISREG(old.st_mode);
-        mode = old.st_mode & 07777;
+        ok = S_ISREG(old.st_mode) && faccessat(folder, leaf.c_str(), W_OK, 0) == 0;
+        mode = old.st_mode & 0777;
     } else {
         ok = errno == ENOENT;
     }
