@@ -1,5 +1,6 @@
 // Fuzzes the save-area resolver: whatever the name, a non-empty result lies in the save folder or is a name
-// the player chose (a whole allow-list entry, or inside a prefix entry).
+// the player chose (a whole allow-list entry, or inside a prefix entry). The save folder itself may come
+// from a project name in the input, and must then be one folder below the data base.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,8 @@
 #include "runner/services/files/FileNames.h"
 #include "runner/services/files/FilesState.h"
 #include "runner/services/files/LoadSaveResolve.h"
+#include "runner/shell/Directories.h"
+#include "runner/shell/RunnerState.h"
 
 namespace {
 std::string g_Root;
@@ -22,6 +25,24 @@ void SetUpOnce()
     g_Root = pattern;
     std::string work = g_Root + "/work";
     if (mkdir(work.c_str(), 0755) != 0 || chdir(work.c_str()) != 0) abort();
+    setenv("XDG_DATA_HOME", (g_Root + "/save").c_str(), 1);
+}
+
+// The save folder a project name gives: "<root>/save/<one folder>/".
+std::string SaveFolderOf(const std::string& project)
+{
+    g_Runner.saveDirectory.clear();
+    g_Runner.projectName = project;
+    g_Runner.generalFlags = 0;
+    std::string folder = Runner_GetSaveDirectory();
+    std::string base = g_Root + "/save/";
+    if (project.empty()) return folder;
+    if (folder.compare(0, base.size(), base) != 0 || folder.back() != '/') abort();
+    std::string part = folder.substr(base.size(), folder.size() - base.size() - 1);
+    if (part.empty() || part == "." || part == ".." || part.find('/') != std::string::npos ||
+        part.find('\\') != std::string::npos)
+        abort();
+    return folder;
 }
 
 bool InsideOrListed(const std::string& result)
@@ -31,7 +52,8 @@ bool InsideOrListed(const std::string& result)
 }
 }
 
-// First byte: bit 0 a whole entry, bit 1 a prefix entry, bit 2 a working_directory text, bit 3 no project.
+// First byte: bit 0 a whole entry, bit 1 a prefix entry, bit 2 a working_directory text, bit 3 no project,
+// bit 4 the name under the fuzzer's root, bit 5 the text up to the first line break is the project name.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
@@ -39,8 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Files_Reset();
     uint8_t flags = data[0];
     std::string name(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string saveFolder = g_Root + "/save/Project/";
+    if (flags & 32) {
+        size_t cut = name.find('\n');
+        saveFolder = SaveFolderOf(name.substr(0, cut));
+        name = cut == std::string::npos ? std::string() : name.substr(cut + 1);
+        if (saveFolder.empty()) flags |= 8;
+    }
     name = name.substr(0, name.find('\0'));
-    Files_SetFolders(flags & 8 ? "" : (g_Root + "/save/Project/").c_str(), (g_Root + "/game/").c_str());
+    Files_SetFolders(flags & 8 ? "" : saveFolder.c_str(), (g_Root + "/game/").c_str());
     if (flags & 1) AllowList_Add(g_Files.writeAllowList, (g_Root + "/Chosen.txt").c_str(), false);
     if (flags & 2) AllowList_Add(g_Files.writeAllowList, (g_Root + "/temp").c_str(), true);
     if (flags & 4) Files_SetWorkingDirectory((g_Root + "/wd/").c_str());

@@ -10,6 +10,7 @@
 #include "runner/audio/AudioState.h"
 #include "runner/audio/ChunkRead.h"
 #include "runner/audio/OggDecode.h"
+#include "runner/audio/WaveImage.h"
 #include "runner/core/Console.h"
 
 namespace {
@@ -126,6 +127,7 @@ void Audio_PrepareSound(AudioSoundAsset* sound, int32_t group)
     } else {
         sound->ReleaseBuffer();
         sound->alBuffer = 0;
+        if (!Audio_WaveImageFits(sound->data, sound->dataSize)) return; // claims more than it holds
         alGetError();
         ALuint buffer = alutCreateBufferFromFileImage(sound->data, ALsizei(sound->dataSize));
         bool alutFailed = alutGetError() != ALUT_ERROR_NO_ERROR;

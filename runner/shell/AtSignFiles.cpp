@@ -1,4 +1,4 @@
-// Working-folder tidy-up: at signs in file names become folder separators.
+// Program-folder tidy-up: at signs in file names become folder separators.
 #include "runner/shell/AtSignFiles.h"
 
 #include "runner/services/files/FileNames.h"
@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 namespace {
 constexpr size_t kNameLimit = 2048;
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 // The parts between at signs, split and folded as file names are; false when they would leave the folder
 // or name nothing. Any "." or ".." part leaves the file where it is, even one that would fold away.
@@ -34,42 +36,82 @@ bool SplitAtSigns(const std::string& name, std::vector<std::string>* parts)
     }
     return true;
 }
+
+// A plain file of the folder, reached without following a link.
+bool IsPlainFileIn(int folder, const std::string& name, struct stat* info)
+{
+    return fstatat(folder, name.c_str(), info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info->st_mode);
 }
 
-bool Runner_MoveAtSignFile(const std::string& folder, const std::string& name)
+// Moves one file of the open folder. Every folder on the way is made or opened below the one before it and
+// never through a link, so nothing is created or moved outside the folder.
+bool MoveIn(int base, const std::string& name)
 {
     if (name.find('@') == std::string::npos || name.size() >= kNameLimit) return false;
     std::vector<std::string> parts;
     if (!SplitAtSigns(name, &parts) || parts.size() < 2) return false;
-    std::string base = folder.empty() ? std::string(".") : folder;
-    std::string target = base;
-    for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        target += "/" + parts[i];
-        if (mkdir(target.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    struct stat info;
+    if (!IsPlainFileIn(base, name, &info)) return false;
+    int folder = fcntl(base, F_DUPFD_CLOEXEC, 0);
+    for (size_t i = 0; folder >= 0 && i + 1 < parts.size(); ++i) {
+        const char* part = parts[i].c_str();
+        int next = mkdirat(folder, part, 0777) == 0 || errno == EEXIST ? openat(folder, part, kFolderFlags) : -1;
+        close(folder);
+        folder = next;
     }
-    target += "/" + parts.back();
-    struct stat existing;
-    if (lstat(target.c_str(), &existing) == 0) return false;
-    return rename((base + "/" + name).c_str(), target.c_str()) == 0;
+    if (folder < 0) return false;
+    bool moved = fstatat(folder, parts.back().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
+                 renameat(base, name.c_str(), folder, parts.back().c_str()) == 0;
+    close(folder);
+    return moved;
+}
+
+// The folder's device and node; false when it cannot be reached.
+bool Identity(const std::string& folder, struct stat* info) { return stat(folder.c_str(), info) == 0; }
+}
+
+bool Runner_MoveAtSignFile(const std::string& folder, const std::string& name)
+{
+    int base = open(folder.empty() ? "." : folder.c_str(), kFolderFlags);
+    if (base < 0) return false;
+    bool moved = MoveIn(base, name);
+    close(base);
+    return moved;
 }
 
 int Runner_MoveAtSignFiles(const std::string& folder)
 {
-    std::string base = folder.empty() ? std::string(".") : folder;
-    DIR* dir = opendir(base.c_str());
-    if (!dir) return 0;
+    int base = open(folder.empty() ? "." : folder.c_str(), kFolderFlags);
+    if (base < 0) return 0;
+    int listing = fcntl(base, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0) close(listing);
+        close(base);
+        return 0;
+    }
     std::vector<std::string> names;
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         if (name.empty() || name[0] == '.' || name.find('@') == std::string::npos) continue;
-        std::string path = base + "/" + name;
         struct stat info;
-        if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        if (!(info.st_mode & S_IWUSR)) continue; // read-only
+        if (!IsPlainFileIn(base, name, &info)) continue; // folders, links and devices stay
+        if (!(info.st_mode & S_IWUSR)) continue;         // read-only
         names.push_back(name);
     }
     closedir(dir);
     int moved = 0;
-    for (const std::string& name : names) moved += Runner_MoveAtSignFile(base, name) ? 1 : 0;
+    for (const std::string& name : names) moved += MoveIn(base, name) ? 1 : 0;
+    close(base);
     return moved;
+}
+
+int Runner_TidyProgramFolder(const std::string& dataFilePath)
+{
+    size_t cut = dataFilePath.find_last_of('/');
+    if (cut == std::string::npos) return 0;
+    struct stat working, program;
+    if (!Identity(".", &working) || !Identity(dataFilePath.substr(0, cut + 1), &program)) return 0;
+    if (working.st_dev != program.st_dev || working.st_ino != program.st_ino) return 0;
+    return Runner_MoveAtSignFiles(".");
 }

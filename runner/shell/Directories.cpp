@@ -23,6 +23,17 @@ std::string AppDataBase(bool roaming)
 }
 }
 
+std::string Runner_SaveFolderName(const std::string& projectName)
+{
+    // One folder, whatever the data file says: no separator, drive colon or control byte survives, and a
+    // name of dots alone (".", "..") would name the base or its parent.
+    std::string name = projectName;
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) c = '_';
+    if (name.find_first_not_of('.') == std::string::npos) name.assign(name.size(), '_');
+    return name;
+}
+
 const std::string& Runner_GetGameDirectory()
 {
     std::string& cached = g_Runner.gameDirectory;
@@ -40,7 +51,7 @@ const std::string& Runner_GetSaveDirectory()
     if (!cached.empty() || g_Runner.projectName.empty()) return cached;
     std::string base = AppDataBase((g_Runner.generalFlags & kGeneralFlagRoamingSave) != 0);
     if (base.empty()) return cached;
-    cached = base + "/" + g_Runner.projectName + "/";
+    cached = base + "/" + Runner_SaveFolderName(g_Runner.projectName) + "/";
     Console_Output("SavePrePend = %s\n", cached.c_str());
     return cached;
 }

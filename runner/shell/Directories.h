@@ -9,7 +9,11 @@ constexpr unsigned kGeneralFlagRoamingSave = 0x2000;
 const std::string& Runner_GetGameDirectory();
 // "<base>/<project>/", where the base is $XDG_DATA_HOME (default ~/.local/share), or $XDG_CONFIG_HOME
 // (default ~/.config) for roaming saves; empty while the project name is unknown or no base is found.
+// <project> is the project name as one folder name (Runner_SaveFolderName).
 const std::string& Runner_GetSaveDirectory();
+// The project name as a single folder name: separators, a drive colon and control bytes become '_', and
+// so does a name of dots alone. Ordinary names stay as they are.
+std::string Runner_SaveFolderName(const std::string& projectName);
 // The executable's full path, cached for the whole process.
 const std::string& Runner_GetExePath();
 // A full path for the name (relative names against the working folder); the file need not exist.

@@ -93,6 +93,7 @@ void Runner_RunPass()
     g_CodeExecutionEnabled = g_Options.codeExecution; // "-oldexec" runs no code at all
     if (g_Options.headless) Runner_InstallCrashHandlers();
     if (!g_Runner.dataFilePath.empty()) g_Runner.dataFilePath = Runner_FullPath(g_Runner.dataFilePath);
+    if (g_Runner.firstPass) Runner_TidyProgramFolder(g_Runner.dataFilePath);
     if (!Runner_InitSubsystems()) return;
 
     Runner_StartUp();
@@ -124,7 +125,6 @@ int Runner_Main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) tokens.push_back(argv[i] ? argv[i] : "");
     SetNextArguments(std::move(tokens));
     MemoryManager_Init(g_Runner.commandLine.c_str());
-    Runner_MoveAtSignFiles(".");
     int code = Runner_RunPasses();
     MemoryManager_Shutdown();
     return code;

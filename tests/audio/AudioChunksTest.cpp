@@ -127,6 +127,33 @@ TEST_F(AudioChunksTest, WavLengthComesFromItsBuffer)
     EXPECT_FLOAT_EQ(Audio_SoundLength(7), -1.0f);
 }
 
+// The decoder sizes its buffers from the lengths an image claims: an image that claims more than it holds
+// gets no buffer and no allocation of what it claims; whole images in the same file still play.
+TEST_F(AudioChunksTest, SoundImagesClaimingMoreThanTheyHoldGetNoBuffer)
+{
+    StartEngine();
+    auto au = [](uint32_t claimed) {
+        std::vector<uint8_t> image = {'.', 's', 'n', 'd', 0, 0, 0, 24};
+        for (uint32_t word : {claimed, 3u, 8000u, 1u})
+            for (int shift = 24; shift >= 0; shift -= 8) image.push_back(uint8_t(word >> shift));
+        image.resize(image.size() + 64, 0x10);
+        return image;
+    };
+    std::vector<uint8_t> riff = Wav(64);
+    const size_t dataLength = 40; // the "data" chunk's length word
+    riff[dataLength] = 0xF0, riff[dataLength + 1] = 0xFF, riff[dataLength + 2] = 0xFF, riff[dataLength + 3] = 0x7F;
+    SoundFile f = BuildSounds({fixtures::sound("wav", 101, 0), fixtures::sound("riff_claim", 101, 1),
+                               fixtures::sound("au", 101, 2), fixtures::sound("au_claim", 101, 3)},
+                              {fixtures::entry(Wav(64)), fixtures::entry(riff), fixtures::entry(au(64)),
+                               fixtures::entry(au(0x80000000u))});
+    ASSERT_TRUE(LoadSounds(f));
+    Audio_Prepare();
+    EXPECT_NE(Audio_GetSound(0)->alBuffer, 0u);
+    EXPECT_EQ(Audio_GetSound(1)->alBuffer, 0u);
+    EXPECT_NE(Audio_GetSound(2)->alBuffer, 0u);
+    EXPECT_EQ(Audio_GetSound(3)->alBuffer, 0u);
+}
+
 TEST_F(AudioChunksTest, StreamedSoundLengthIsProbed)
 {
     StartEngine();

@@ -93,6 +93,74 @@ TEST_F(NetTcp, HeaderBeyondTheCapOrShortDebuggerLengthClosesTheConnection)
     }
 }
 
+namespace {
+long ResidentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = fopen("/proc/self/statm", "r")) {
+        if (fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+int ConnectPlain(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(uint16_t(port));
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    return fd;
+}
+} // namespace
+
+// Headers that claim the largest message and send nothing more cost the server what arrived, not what
+// they claim; a large message that does arrive in pieces is still delivered whole.
+TEST_F(NetTcp, HalfOpenLargestClaimsCostOnlyTheBytesReceived)
+{
+    constexpr int kClients = 40;
+    int server = int(Net(F_NETWORK_Create_Server_Raw, {0, 0, 64}));
+    std::string claim = Framed("").substr(0, 8) + std::string(4, '\0');
+    Net_WriteU32(reinterpret_cast<uint8_t*>(claim.data()) + 8, kNetMaxMessage);
+    std::vector<int> peers;
+    for (int i = 0; i < kClients; ++i) { // accepted one by one: the listening queue is short
+        peers.push_back(ConnectPlain(PortOf(server)));
+        ASSERT_TRUE(PollUntil([&] { return CountType(1) == i + 1; }));
+    }
+    long before = ResidentBytes();
+    for (int fd : peers) ASSERT_EQ(send(fd, claim.data(), claim.size(), 0), 12);
+    auto allWaiting = [&] {
+        for (const NetEvent& e : events_)
+            if (qzSocket* s = Network_SocketOf(e.socket); e.type == 1 && (!s || s->expected <= 0)) return false;
+        return true;
+    };
+    ASSERT_TRUE(PollUntil(allWaiting));
+    EXPECT_LT(ResidentBytes() - before, 64L << 20);
+    EXPECT_EQ(CountType(3), 0);
+
+    // One of them goes on to send 3 MiB in pieces.
+    std::string payload(3 << 20, '\0');
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = char(i * 7 + i / 4096);
+    std::string message = Framed(payload);
+    int fd = ConnectPlain(PortOf(server));
+    ASSERT_TRUE(PollUntil([&] { return CountType(1) == kClients + 1; }));
+    size_t sent = 0;
+    for (int round = 0; round < 2000 && (sent < message.size() || CountType(3) == 0); ++round) {
+        if (sent < message.size()) {
+            long n = send(fd, message.data() + sent, std::min<size_t>(message.size() - sent, 256 << 10), MSG_DONTWAIT);
+            if (n > 0) sent += size_t(n);
+        }
+        Network_Poll();
+    }
+    ASSERT_EQ(CountType(3), 1);
+    EXPECT_EQ(events_.back().bytes.size(), payload.size());
+    EXPECT_TRUE(events_.back().bytes == payload);
+    close(fd);
+    for (int peer : peers) close(peer);
+}
+
 TEST_F(NetTcp, BlockingConnectToAServerOfThisProgram)
 {
     int server = int(Net(F_NETWORK_Create_Server, {0, 0, 4}));

@@ -232,6 +232,39 @@ TEST_F(ProcessTest, AtSignFilesMoveIntoTheirFoldersButNeverOutOfTheWorkingFolder
     EXPECT_EQ(beside("x"), xBefore);
 }
 
+// Started from a folder that is not the game's (a home folder), the user's own files stay as they are;
+// in the game's folder a link on the way is never followed, so nothing is moved or made outside.
+TEST_F(ProcessTest, AtSignTidyUpStaysInTheProgramFolderAndNeverFollowsALink)
+{
+    std::filesystem::create_directories(dir_ / "game");
+    std::filesystem::create_directories(dir_ / "outside");
+    WriteFile(dir_ / "notes@today.txt", "mine");
+    WriteFile(dir_ / "game" / "game.win", "not a data file");
+    Run({"-headless", "-game", "game/game.win"});
+    EXPECT_EQ(ReadFile(dir_ / "notes@today.txt"), "mine");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "notes"));
+
+    // In the game's folder: a folder that is a link, and a file that is one.
+    const std::filesystem::path game = dir_ / "game";
+    std::filesystem::create_directory_symlink(dir_ / "outside", game / "maps");
+    WriteFile(game / "maps@lvl", "level");
+    WriteFile(game / "deep@maps@x", "deep");
+    std::filesystem::create_directories(game / "real");
+    std::filesystem::create_symlink(dir_ / "notes@today.txt", game / "real@link");
+    WriteFile(game / "real@file", "moves");
+    const std::filesystem::path top = dir_;
+    dir_ = game; // started from the game's own folder
+    ChildResult r = Run({"-headless", "-game", "game.win"});
+    dir_ = top;
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(ReadFile(game / "maps@lvl"), "level");
+    EXPECT_TRUE(std::filesystem::is_empty(dir_ / "outside"));
+    EXPECT_EQ(ReadFile(game / "deep" / "maps" / "x"), "deep"); // a real folder named like the link
+    EXPECT_TRUE(std::filesystem::is_symlink(game / "real@link"));
+    EXPECT_EQ(ReadFile(game / "real" / "file"), "moves");
+    EXPECT_EQ(ReadFile(dir_ / "notes@today.txt"), "mine");
+}
+
 TEST_F(ProcessTest, ShutDownRemovesOnlyTheRunnersOwnTemporaryFolder)
 {
     WriteFile(dir_ / "game.win", EmptyForm());

@@ -199,4 +199,24 @@ TEST_F(RestartLoopTest, GameAndSaveFolders)
     unsetenv("XDG_CONFIG_HOME");
 }
 
+// A data file's project name is one folder below the base, whatever it holds.
+TEST_F(RestartLoopTest, HostileProjectNamesStayOneFolderBelowTheBase)
+{
+    setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
+    const struct {
+        std::string name, folder;
+    } cases[] = {
+        {"Rezuzad Vexa-2", "Rezuzad Vexa-2"}, {"..", "__"}, {".", "_"}, {"../../../..", ".._.._.._.."},
+        {"a/../../b", "a_.._.._b"}, {"C:\\Windows", "C__Windows"}, {"..\\..", ".._.."},
+        {"/etc", "_etc"}, {std::string("x\0y", 3), "x_y"}, {"line\nbreak", "line_break"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_Runner.saveDirectory.clear();
+        g_Runner.projectName = c.name;
+        EXPECT_EQ(Runner_GetSaveDirectory(), Path("data") + "/" + c.folder + "/");
+    }
+    unsetenv("XDG_DATA_HOME");
+}
+
 } // namespace

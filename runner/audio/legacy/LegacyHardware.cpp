@@ -8,6 +8,7 @@
 #include "runner/audio/AudioState.h"
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/SoundHardware.h"
+#include "runner/audio/WaveImage.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/audio/legacy/Mp3Music.h"
 #include "runner/core/Console.h"
@@ -28,7 +29,7 @@ void ReportError()
 
 std::unique_ptr<HardwareSample> LoadSample(const uint8_t* data, size_t size)
 {
-    if (g_Audio.disabled || !data) return nullptr;
+    if (g_Audio.disabled || !data || !Audio_WaveImageFits(data, size)) return nullptr;
     ALuint buffer = alutCreateBufferFromFileImage(data, ALsizei(size));
     if (ALenum e = alutGetError(); e != ALUT_ERROR_NO_ERROR) {
         Console_Output("ALUT error on load %08x(%d) : %s\n", unsigned(e), int(e), alutGetErrorString(e));

@@ -3,6 +3,8 @@
 
 #include "runner/core/Console.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/services/files/FileReplace.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/services/files/LoadSave.h"
 #include "runner/services/files/LoadSaveResolve.h"
 
@@ -66,10 +68,10 @@ bool write_png_file(const char* name, const uint8_t* pixels, int width, int heig
 {
     if (!name || !pixels || width <= 0 || height <= 0) return false;
     // Written pictures go to the save area like every other written file.
-    std::string path = LoadSave_SavePath(name);
+    std::string path = LoadSave_WritablePath(name);
     if (path.empty() || path.size() > 2048) return false;
-    LoadSave_CreateFoldersOf(path);
-    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!FileReplace_MakeFolders(path, g_Files.saveFolder)) return false;
+    FILE* file = LoadSave_OpenFile(path.c_str(), "wb"); // never through a link
     if (!file) return false;
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     bool ok = WritePng(file, pixels, width, height, rows.data());

@@ -1,6 +1,7 @@
 // Folding of file names, and the folder-prefix tests the resolvers share.
 #include "runner/services/files/FileNames.h"
 
+#include <climits>
 #include <unistd.h>
 
 #include <cctype>
@@ -78,4 +79,16 @@ std::string FileName_Join(const std::string& folder, const std::string& rest)
 {
     if (rest.empty()) return folder;
     return folder == "/" ? "/" + rest : folder + "/" + rest;
+}
+
+bool FileName_PartsFit(const std::string& name)
+{
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = start;
+        while (end < name.size() && !IsSeparator(name[end])) ++end;
+        if (end - start > NAME_MAX) return false;
+        start = end + 1;
+    }
+    return true;
 }

@@ -17,3 +17,5 @@ bool FileName_InFolder(const std::string& path, const std::string& folder);
 std::string FileName_After(const std::string& path, const std::string& folder);
 // `folder` + '/' + `rest` (no separator added to an empty rest).
 std::string FileName_Join(const std::string& folder, const std::string& rest);
+// False when a part of the name (between separators) is longer than the system allows in a folder entry.
+bool FileName_PartsFit(const std::string& name);

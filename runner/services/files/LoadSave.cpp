@@ -2,15 +2,18 @@
 #include "runner/services/files/LoadSave.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "runner/core/MemoryManager.h"
 #include "runner/services/files/FileNames.h"
+#include "runner/services/files/FileReplace.h"
 #include "runner/services/files/FilesState.h"
 #include "runner/services/files/LoadSaveResolve.h"
 #include "runner/services/files/PlainFile.h"
@@ -116,15 +119,17 @@ bool LoadSave_CreateFoldersOf(const std::string& path)
     return true;
 }
 
+std::string LoadSave_WritablePath(const char* name, bool report)
+{
+    std::string path = LoadSave_SavePath(name, report);
+    return FileName_PartsFit(path) ? path : std::string();
+}
+
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)
 {
-    std::string path = LoadSave_SavePath(name);
-    if (path.empty() || size < 0) return false;
-    LoadSave_CreateFoldersOf(path);
-    FILE* file = fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = size == 0 || fwrite(data, 1, static_cast<size_t>(size), file) == static_cast<size_t>(size);
-    return fclose(file) == 0 && ok;
+    std::string path = LoadSave_WritablePath(name);
+    if (path.empty() || size < 0 || (size > 0 && !data)) return false;
+    return FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size));
 }
 
 bool LoadSave_FileExists(const char* resolvedName) { return resolvedName && !LoadSave_Locate(resolvedName).empty(); }
@@ -183,6 +188,18 @@ bool LoadSave_ReadBundleBytes(const char* name, std::vector<uint8_t>* bytes)
     return TakeBlock(block, size, bytes);
 }
 
-FILE* LoadSave_OpenFile(const char* name, const char* mode) { return name && mode ? fopen(name, mode) : nullptr; }
+FILE* LoadSave_OpenFile(const char* name, const char* mode)
+{
+    if (!name || !mode) return nullptr;
+    if (!strchr(mode, 'w') && !strchr(mode, 'a')) return fopen(name, mode);
+    // A stream that writes never reaches its file through a link.
+    int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | (strchr(mode, '+') ? O_RDWR : O_WRONLY);
+    flags |= strchr(mode, 'a') ? O_APPEND : O_TRUNC;
+    int fd = open(name, flags, 0666);
+    if (fd < 0) return nullptr;
+    FILE* stream = fdopen(fd, mode);
+    if (!stream) close(fd);
+    return stream;
+}
 
 void LoadSave_ReadIniOptions() {}

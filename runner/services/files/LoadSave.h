@@ -10,13 +10,17 @@
 uint8_t* LoadSave_ReadFile(const char* resolvedName, int32_t* size);
 uint8_t* LoadSave_ReadBundleFile(const char* name, int32_t* size);
 uint8_t* LoadSave_ReadSaveFile(const char* name, int32_t* size);
-// Creates the folders of the save-resolved path, then writes the bytes ("wb"). False when refused or failed.
+// The save-resolved path a write of the name would go to; empty when the resolver refuses the name or a
+// part of it is longer than the system allows (the file could never be made).
+std::string LoadSave_WritablePath(const char* name, bool report = true);
+// Writes the bytes to the save-resolved path whole (FileReplace_Write: the old file stays until the new
+// one is complete; no link is followed inside the save area). False when refused or failed.
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size);
 bool LoadSave_FileExists(const char* resolvedName);
 bool LoadSave_BundleFileExists(const char* name);
 bool LoadSave_SaveFileExists(const char* name);
 bool LoadSave_DeleteSaveFile(const char* name);
-// A C stream on the name as given (no resolution), or null.
+// A C stream on the name as given (no resolution), or null; a writing mode does not follow a link.
 FILE* LoadSave_OpenFile(const char* name, const char* mode);
 // The whole file of a path as given (no resolution) into a vector of its size; false when it cannot be read.
 bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes);

@@ -15,6 +15,8 @@
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/instance/Event.h"
+#include "runner/services/files/FileReplace.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/services/files/LoadSave.h"
 #include "runner/services/files/LoadSaveResolve.h"
 #include "runner/services/http/HttpRequests.h"
@@ -113,8 +115,12 @@ void F_HttpGetFile(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue
     auto* target = new ResultTarget;
     target->form = ResultForm::File;
     target->localName = local ? local : "";
-    target->localPath = LoadSave_SavePath(target->localName.c_str());
-    if (!target->localPath.empty()) LoadSave_CreateFoldersOf(target->localPath);
+    target->localPath = LoadSave_WritablePath(target->localName.c_str());
+    if (target->localPath.empty()) { // the body could never be written: nothing is sent
+        delete target;
+        return;
+    }
+    FileReplace_MakeFolders(target->localPath, g_Files.saveFolder);
     int32_t id = Async_PeekRequestId();
     Value_SetReal(&result, Started(Http_Get(url, Complete, Cleanup, target), id, target));
 }

@@ -63,9 +63,9 @@ bool qzSocket::ReadHeader(int* status)
         *status = -1;
         return false;
     }
+    // The block grows as the payload arrives (ReceiveStream), not on the header's word alone.
     expected = size > 0 ? size : -1;
     gathered = got;
-    if (expected > int64_t(receiveBlock.size())) receiveBlock.resize(size_t(expected));
     return true;
 }
 
@@ -96,7 +96,14 @@ int qzSocket::ReceiveStream(qzServer* owner)
         int64_t room = expected > 0 ? expected - gathered : int64_t(receiveBlock.size()) - gathered;
         bool complete = expected > 0 && gathered >= expected;
         if (!complete) {
-            if (Pending() <= 0) break;
+            int pending = Pending();
+            if (pending <= 0) break;
+            if (expected > 0 && gathered + room > int64_t(receiveBlock.size())) {
+                // Room for what is pending, at least doubling, never past the message's end.
+                int64_t grown = std::max(int64_t(receiveBlock.size()) * 2, gathered + pending);
+                receiveBlock.resize(size_t(std::min(grown, expected)));
+                room = int64_t(receiveBlock.size()) - gathered;
+            }
             long got = Recv(receiveBlock.data() + gathered, size_t(room));
             if (got <= 0) break;
             gathered += got;

@@ -1,7 +1,11 @@
 // The in-memory file handles: what opening reads, how reads and writes move, and what reaches the disk.
 #include "FilesTestSupport.h"
 
+#include "runner/services/files/LoadSave.h"
 #include "runner/services/files/LoadSaveFile.h"
+
+#include <signal.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -126,6 +130,72 @@ TEST_F(FilesTest, ReadingNumbersCharactersAndLineEnds)
     EXPECT_EQ(LoadSaveFile_Read(bytes, 1, sizeof bytes, file), 13u); // fewer at the end
     EXPECT_EQ(LoadSaveFile_Read(bytes, 1, 1, file), 0u);
     LoadSaveFile_Close(file);
+}
+
+// Links already inside the save area, to a file and to a folder outside: no write reaches through them,
+// and the links themselves stay.
+TEST_F(FilesTest, WritesNeverFollowALinkInsideTheSaveArea)
+{
+    Put(root_ + "/outside.txt", "outside");
+    std::filesystem::create_directories(root_ + "/outdir");
+    std::filesystem::create_symlink(root_ + "/outside.txt", save_ + "/link.txt");
+    std::filesystem::create_directory_symlink(root_ + "/outdir", save_ + "/dir");
+    for (const char* name : {"link.txt", "dir/new.txt", "dir/sub/new.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(LoadSave_WriteSaveFile(name, "hostile", 7));
+        LoadSaveFile* file = LoadSaveFile_Open(name, "w");
+        ASSERT_NE(file, nullptr);
+        LoadSaveFile_Write("hostile", 1, 7, file);
+        LoadSaveFile_Close(file);
+    }
+    EXPECT_EQ(LoadSave_OpenFile((save_ + "/link.txt").c_str(), "wb"), nullptr);
+    EXPECT_EQ(LoadSave_OpenFile((save_ + "/link.txt").c_str(), "a"), nullptr);
+    EXPECT_EQ(Get(root_ + "/outside.txt"), "outside");
+    EXPECT_TRUE(std::filesystem::is_empty(root_ + "/outdir"));
+    EXPECT_TRUE(std::filesystem::is_symlink(save_ + "/link.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(save_ + "/dir"));
+    // Ordinary names beside them, and a save folder that is itself reached through a link, still work.
+    EXPECT_TRUE(LoadSave_WriteSaveFile("deeper/plain.txt", "ok", 2));
+    EXPECT_EQ(Get(save_ + "/deeper/plain.txt"), "ok");
+    std::filesystem::create_directory_symlink(save_, root_ + "/linked-save");
+    Files_SetFolders((root_ + "/linked-save/").c_str(), (game_ + "/").c_str());
+    EXPECT_TRUE(LoadSave_WriteSaveFile("via.txt", "ok", 2));
+    EXPECT_EQ(Get(save_ + "/via.txt"), "ok");
+}
+
+// A write that fails halfway (here the file-size limit, as a full disk would) reports failure and leaves
+// the old file whole, with no temporary file beside it; a write that succeeds replaces it.
+TEST_F(FilesTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
+{
+    const std::string old = "the player's progress";
+    ASSERT_TRUE(LoadSave_WriteSaveFile("slot.sav", old.data(), int32_t(old.size())));
+    chmod((save_ + "/slot.sav").c_str(), 0600);
+    const std::string big(256 * 1024, 'x');
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct sigaction ignore {}, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written = LoadSave_WriteSaveFile("slot.sav", big.data(), int32_t(big.size()));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Get(save_ + "/slot.sav"), old);
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(save_)) entries += entry.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 1);
+
+    ASSERT_TRUE(LoadSave_WriteSaveFile("slot.sav", big.data(), int32_t(big.size())));
+    EXPECT_EQ(Get(save_ + "/slot.sav"), big);
+    EXPECT_EQ(std::filesystem::status(save_ + "/slot.sav").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write); // kept
+    // A folder or a link in the target's place is left as it is.
+    std::filesystem::create_directories(save_ + "/taken");
+    EXPECT_FALSE(LoadSave_WriteSaveFile("taken", "x", 1));
+    EXPECT_TRUE(std::filesystem::is_directory(save_ + "/taken"));
 }
 
 } // namespace

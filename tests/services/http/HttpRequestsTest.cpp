@@ -134,6 +134,19 @@ TEST_F(HttpTest, GetFileWritesIntoTheSaveArea)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "file body");
 }
 
+// A local name the save area refuses, or one that could never be made, is refused before anything is sent.
+TEST_F(HttpTest, GetFileToANameThatCannotBeWrittenSendsNothing)
+{
+    LoopbackServer server(Fixed(Response("never")));
+    int32_t before = Async_PeekRequestId();
+    const std::string names[] = {"/etc/vexa-page.txt", "../../up.txt", std::string(300, 'p') + ".txt"};
+    for (const std::string& name : names) EXPECT_EQ(Run("http_get_file", {server.Url("/f").c_str(), name.c_str()}).real(), -1);
+    EXPECT_EQ(Async_FirstRequest(), nullptr);
+    EXPECT_EQ(Async_PeekRequestId(), before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(server.accepted(), 0);
+}
+
 TEST_F(HttpTest, RefusedUrlsAndHeaderTextsStartNothing)
 {
     LoopbackServer server(Fixed(Response("never")));

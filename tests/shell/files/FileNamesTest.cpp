@@ -108,6 +108,16 @@ TEST_F(FileNames, FoldersAreMadeAndDestroyedOnlyInsideTheSaveArea)
     EXPECT_EQ(Get(root_ + "/outside/file"), "x");
     EXPECT_EQ(Call(F_DirectoryCreate, {"../made"}).real(), 0);
     EXPECT_FALSE(std::filesystem::exists(root_ + "/xdg/made"));
+
+    // Through the link nothing is made, and nothing is moved or copied out.
+    EXPECT_EQ(Call(F_DirectoryCreate, {"link/new/deeper"}).real(), 0);
+    EXPECT_EQ(Call(F_FileCopy, {"keep.txt", "link/copy.txt"}).real(), -1);
+    EXPECT_EQ(Call(F_FileRename, {"keep.txt", "link/moved.txt"}).real(), 0);
+    EXPECT_EQ(Get(save_ + "/keep.txt"), "x");
+    std::vector<std::string> outside;
+    for (const auto& entry : std::filesystem::directory_iterator(root_ + "/outside"))
+        outside.push_back(entry.path().filename().string());
+    EXPECT_EQ(outside, std::vector<std::string>{"file"});
 }
 
 TEST_F(FileNames, ProgramsGetTheirParametersAsArgumentsWithoutAShell)

@@ -151,6 +151,35 @@ TEST_F(FileSlots, TheSaveAreaCopyWinsOnceWrittenAndAppendStartsFromTheProgramFol
     EXPECT_NE(Printed().find("ERROR!!! :: Failed to open file: none.txt\n"), std::string::npos);
 }
 
+// A name with a part longer than a folder entry may be could never be written back: every opener that
+// writes refuses it at once with its own failure, and no slot is taken.
+TEST_F(FileSlots, ANamePartLongerThanTheSystemAllowsIsRefusedAtTheOpen)
+{
+    const std::string names[] = {std::string(300, 'n') + ".txt", "saves/" + std::string(300, 'n') + "/slot.txt"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        for (BuiltinFunction open : {F_FileTextOpenWrite, F_FileTextOpenAppend}) {
+            EXPECT_EQ(Call(open, {name.c_str()}).real(), -1);
+            EXPECT_NE(Printed().find("ERROR!!! :: Failed to open file: " + name + "\n"), std::string::npos);
+        }
+        for (int mode : {1, 2}) {
+            EXPECT_EQ(Call(F_FileBinOpen, {name.c_str(), mode}).real(), -1);
+            EXPECT_NE(Printed().find("Error opening binary file " + name + "\n"), std::string::npos);
+        }
+        Call(F_FileOpenWrite, {name.c_str()});
+        Call(F_FileWriteString, {"x"});
+        EXPECT_NE(Printed().find("File not opened for writing."), std::string::npos);
+    }
+    // The slots are all still free, and a part of the largest allowed length still works.
+    EXPECT_EQ(Call(F_FileTextOpenWrite, {"ok.txt"}).real(), 1);
+    const std::string longest(255, 'n');
+    int f = int(Call(F_FileTextOpenWrite, {longest.c_str()}).real());
+    EXPECT_EQ(f, 2);
+    Call(F_FileTextWriteString, {f, "kept"});
+    Call(F_FileTextClose, {f});
+    EXPECT_EQ(Get(save_ + "/" + longest), "kept");
+}
+
 TEST_F(FileSlots, TheLegacyFileWritesOnlyIntoTheSaveArea)
 {
     Call(F_FileOpenWrite, {"legacy.txt"});

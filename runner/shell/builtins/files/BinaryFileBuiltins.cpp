@@ -2,6 +2,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/services/files/LoadSave.h"
 #include "runner/services/files/LoadSaveFile.h"
 #include "runner/services/files/LoadSaveResolve.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
@@ -11,7 +12,7 @@ namespace {
 // Mode 0 reads (the save area's copy first); 1 starts empty; any other reads what exists and writes.
 LoadSaveFile* OpenForMode(const char* name, int32_t mode)
 {
-    if (mode != 0 && LoadSave_SavePath(name, false).empty()) return nullptr; // could never be written back
+    if (mode != 0 && LoadSave_WritablePath(name, false).empty()) return nullptr; // could never be written back
     return LoadSaveFile_OpenSaveFirst(name, mode == 0 ? "rb" : mode == 1 ? "wb" : "rw");
 }
 

@@ -7,6 +7,8 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
+#include "runner/services/files/FileReplace.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/services/files/LoadSave.h"
 #include "runner/services/files/LoadSaveResolve.h"
 #include "runner/shell/Win32Support.h"
@@ -40,7 +42,7 @@ FILE_BUILTIN(F_FileRename)
     const char* to = Arg_GetString(args, 1);
     if (!from || !to || !LoadSave_SaveFileExists(from)) return;
     std::string source = LoadSave_SavePath(from), target = LoadSave_SavePath(to);
-    bool done = !source.empty() && !target.empty() && rename(source.c_str(), target.c_str()) == 0;
+    bool done = !source.empty() && !target.empty() && FileReplace_Rename(source, target, g_Files.saveFolder);
     Value_SetReal(&result, done ? 1 : 0);
 }
 
@@ -73,7 +75,9 @@ FILE_BUILTIN(F_DirectoryCreate)
 {
     const char* name = Arg_GetString(args, 0);
     std::string path = name ? LoadSave_SavePath(name) : std::string();
-    Value_SetReal(&result, !path.empty() && File_CreateDirectory(path) ? 1 : 0);
+    // The folders above it are made part by part, never through a link.
+    bool made = !path.empty() && FileReplace_MakeFolders(path, g_Files.saveFolder) && File_CreateDirectory(path);
+    Value_SetReal(&result, made ? 1 : 0);
 }
 
 // Only a folder inside the save area: the resolver refuses the save folder itself and every name outside

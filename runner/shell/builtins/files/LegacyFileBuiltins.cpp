@@ -7,6 +7,8 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/services/files/FileReplace.h"
+#include "runner/services/files/FilesState.h"
 #include "runner/services/files/LoadSave.h"
 #include "runner/services/files/LoadSaveResolve.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
@@ -33,9 +35,9 @@ std::string ReadPath(const char* name)
 void OpenForWriting(const char* name, const char* mode, const char* error)
 {
     CloseLegacy();
-    std::string path = name ? LoadSave_SavePath(name) : std::string();
+    std::string path = name ? LoadSave_WritablePath(name) : std::string();
     FILE* stream = nullptr;
-    if (!path.empty() && LoadSave_CreateFoldersOf(path)) stream = LoadSave_OpenFile(path.c_str(), mode);
+    if (!path.empty() && FileReplace_MakeFolders(path, g_Files.saveFolder)) stream = LoadSave_OpenFile(path.c_str(), mode);
     if (!stream) {
         Error_ReportRuntime(error, false);
         return;

@@ -48,7 +48,7 @@ TextFileSlot* SlotIn(const ScriptValue* args, TextFileState state)
 
 LoadSaveFile* OpenForWriting(const char* name, const char* mode)
 {
-    if (LoadSave_SavePath(name).empty()) return nullptr;
+    if (LoadSave_WritablePath(name).empty()) return nullptr;
     return LoadSaveFile_OpenSaveFirst(name, mode);
 }
 }
