@@ -14,7 +14,7 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioState.h"
 #include "runner/core/Console.h"
-#include "tests/fixtures/SoundChunkWriter.h"
+#include "tools/datafile/SoundChunkWriter.h"
 
 namespace {
 void OpenNullDevice()
@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static bool ready = (OpenNullDevice(), true);
     (void)ready;
     if (size > (256u << 10)) return 0;
-    fixtures::DataFileWriter writer;
-    fixtures::writeSoundChunk(writer, {fixtures::sound("snd_fuzz", 0, 0)});
-    fixtures::writeAudioChunk(writer, {fixtures::entry(std::vector<uint8_t>(data, data + size))});
+    datafile::DataFileWriter writer;
+    datafile::writeSoundChunk(writer, {datafile::sound("snd_fuzz", 0, 0)});
+    datafile::writeAudioChunk(writer, {datafile::entry(std::vector<uint8_t>(data, data + size))});
     std::vector<uint8_t> file = writer.build();
     AudioChunk sond, audo;
     for (size_t at = 8; at + 8 <= file.size();) {

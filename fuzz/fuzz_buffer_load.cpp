@@ -9,7 +9,7 @@
 #include <string>
 
 #include "runner/ds/buffer/IBuffer.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessExit.h"
 #include "runner/core/RuntimeError.h"
-#include "runner/core/vm/CodeProgram.h"
-#include "runner/core/vm/Interpreter.h"
+#include "runner/vm/CodeProgram.h"
+#include "runner/vm/Interpreter.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "runner/core/Console.h"
-#include "runner/core/vm/CodeProgram.h"
-#include "runner/core/vm/DebugLines.h"
+#include "runner/vm/CodeProgram.h"
+#include "runner/vm/DebugLines.h"
 #include "runner/shell/GameFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

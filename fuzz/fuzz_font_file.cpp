@@ -11,7 +11,7 @@
 #include "runner/assets/FontTable.h"
 #include "runner/core/Console.h"
 #include "runner/graphics/texture/TexturePage.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 namespace {
 const std::string& Game()

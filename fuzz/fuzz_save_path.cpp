@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "runner/services/files/AllowList.h"
-#include "runner/services/files/FileNames.h"
-#include "runner/services/files/FilesState.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/AllowList.h"
+#include "runner/files/FileNames.h"
+#include "runner/files/FilesState.h"
+#include "runner/files/LoadSaveResolve.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/RunnerState.h"
 

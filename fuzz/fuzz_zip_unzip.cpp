@@ -7,7 +7,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/shell/builtins/files/ZipExtract.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "runner/audio/OggChannel.h"
 #include "runner/audio/SoundHardware.h"
 #include "runner/core/Console.h"
-#include "tests/fixtures/DataFileWriter.h"
-#include "tests/fixtures/SoundChunkWriter.h"
-#include "tests/fixtures/ToneWriter.h"
+#include "tools/datafile/DataFileWriter.h"
+#include "tools/datafile/SoundChunkWriter.h"
+#include "tools/datafile/ToneWriter.h"
 
 namespace {
 constexpr int kRate = 44100;
@@ -60,9 +60,9 @@ void BM_EngineTickAndRender128Voices(benchmark::State& state)
 {
     Quiet();
     Loopback loop;
-    fixtures::DataFileWriter w;
-    fixtures::writeSoundChunk(w, {fixtures::sound("tone")});
-    fixtures::writeAudioChunk(w, {fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate, 440)))});
+    datafile::DataFileWriter w;
+    datafile::writeSoundChunk(w, {datafile::sound("tone")});
+    datafile::writeAudioChunk(w, {datafile::entry(datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate, 440)))});
     std::vector<uint8_t> file = w.build();
     SoundHardware_TestSeam_ProvideContext(true, loop.context);
     Sound_StartHardware(false, true);
@@ -90,7 +90,7 @@ BENCHMARK(BM_EngineTickAndRender128Voices)->Unit(benchmark::kMicrosecond);
 void BM_RawOpenALRender128Sources(benchmark::State& state)
 {
     Loopback loop;
-    std::vector<int16_t> tone = fixtures::sineTone(kRate, 1, kRate, 440);
+    std::vector<int16_t> tone = datafile::sineTone(kRate, 1, kRate, 440);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, tone.data(), ALsizei(tone.size() * 2), kRate);
@@ -113,7 +113,7 @@ BENCHMARK(BM_RawOpenALRender128Sources)->Unit(benchmark::kMicrosecond);
 
 const std::vector<uint8_t>& Music60s()
 {
-    static const std::vector<uint8_t> ogg = fixtures::oggFile(kRate, 2, fixtures::sineTone(kRate, 2, kRate * 60, 330, 0.4));
+    static const std::vector<uint8_t> ogg = datafile::oggFile(kRate, 2, datafile::sineTone(kRate, 2, kRate * 60, 330, 0.4));
     return ogg;
 }
 

@@ -12,7 +12,7 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/OggSyncThread.h"
 #include "runner/core/Console.h"
-#include "tests/fixtures/ToneWriter.h"
+#include "tools/datafile/ToneWriter.h"
 
 namespace {
 constexpr int kRate = 44100;
@@ -43,7 +43,7 @@ std::vector<std::unique_ptr<AudioSoundAsset>>& Layers()
     static std::vector<std::unique_ptr<AudioSoundAsset>> sounds;
     if (sounds.empty()) {
         for (int i = 0; i < kLayers; ++i) {
-            oggs.push_back(fixtures::oggFile(kRate, 2, fixtures::sineTone(kRate, 2, kRate * 20, 200 + 50 * i, 0.1)));
+            oggs.push_back(datafile::oggFile(kRate, 2, datafile::sineTone(kRate, 2, kRate * 20, 200 + 50 * i, 0.1)));
             auto s = std::make_unique<AudioSoundAsset>();
             s->compressed = true;
             s->compressedData = oggs.back().data();

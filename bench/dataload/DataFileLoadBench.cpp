@@ -8,8 +8,8 @@
 #include "platform/device/Device.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/TextureTable.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/MappedFile.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/MappedFile.h"
 #include "runner/shell/ChunkDispatch.h"
 
 #include <fcntl.h>

@@ -2,10 +2,10 @@
 // they compress as painted art does (neither flat colour nor noise).
 #include "PageFileWriter.h"
 
-#include "tests/fixtures/DataFileWriter.h"
-#include "tests/fixtures/ImageWriter.h"
-#include "tests/fixtures/SpriteChunkWriter.h"
-#include "tests/fixtures/TexturePageChunkWriter.h"
+#include "tools/datafile/DataFileWriter.h"
+#include "tools/datafile/ImageWriter.h"
+#include "tools/datafile/SpriteChunkWriter.h"
+#include "tools/datafile/TexturePageChunkWriter.h"
 
 #include <png.h>
 
@@ -54,37 +54,37 @@ std::vector<uint8_t> PagePng(int page)
     uint32_t seed = uint32_t(page) * 7919u + 1u;
     for (int cy = 0; cy < kPerRow; ++cy)
         for (int cx = 0; cx < kPerRow; ++cx) PaintFrame(rgba, page, cx, cy, seed);
-    return fixtures::EncodePng(kSide, kSide, rgba, PNG_FORMAT_RGBA);
+    return datafile::EncodePng(kSide, kSide, rgba, PNG_FORMAT_RGBA);
 }
 
 } // namespace
 
 bool WritePageFile(const std::string& path, size_t* fileSize)
 {
-    std::vector<fixtures::TexturePageEntryDef> entries;
+    std::vector<datafile::TexturePageEntryDef> entries;
     entries.reserve(kSprites);
     for (int page = 0; page < kPages; ++page)
         for (int cy = 0; cy < kPerRow; ++cy)
             for (int cx = 0; cx < kPerRow; ++cx)
                 entries.push_back({int16_t(cx * kCell), int16_t(cy * kCell), kCell, kCell, 0, 0, kCell, kCell, kCell,
                                    kCell, int16_t(page)});
-    fixtures::DataFileWriter writer;
+    datafile::DataFileWriter writer;
     // The sprite chunk comes first in a data file; its frames point into the entry table after it.
-    fixtures::ChunkWriter& sprt = writer.chunk("SPRT");
-    std::vector<fixtures::Label> labels = fixtures::writeTexturePageChunk(writer, entries);
-    std::vector<fixtures::SpriteDef> sprites(kSprites);
+    datafile::ChunkWriter& sprt = writer.chunk("SPRT");
+    std::vector<datafile::Label> labels = datafile::writeTexturePageChunk(writer, entries);
+    std::vector<datafile::SpriteDef> sprites(kSprites);
     for (int s = 0; s < kSprites; ++s) {
-        fixtures::SpriteDef& d = sprites[size_t(s)];
+        datafile::SpriteDef& d = sprites[size_t(s)];
         d.name = "spr_" + std::to_string(s);
         d.width = d.height = kCell;
         d.bboxRight = d.bboxBottom = kCell - 1;
         d.xOrigin = d.yOrigin = kCell / 2;
-        d.frames = {fixtures::FrameRef::to(labels[size_t(s)])};
+        d.frames = {datafile::FrameRef::to(labels[size_t(s)])};
     }
-    fixtures::fillSpriteChunk(sprt, sprites);
-    std::vector<fixtures::TexturePageImageDef> pages;
+    datafile::fillSpriteChunk(sprt, sprites);
+    std::vector<datafile::TexturePageImageDef> pages;
     for (int page = 0; page < kPages; ++page) pages.push_back({0, PagePng(page)});
-    fixtures::writeTextureChunk(writer, pages);
+    datafile::writeTextureChunk(writer, pages);
     pages.clear();
     std::vector<uint8_t> bytes = writer.build();
     *fileSize = bytes.size();

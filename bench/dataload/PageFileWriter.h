@@ -1,5 +1,5 @@
 // The bench's data file: 27 texture pages of 1024 x 1024 PNG, each a 16 x 16 grid of 64 x 64 sprite
-// frames (6,912 one-frame sprites), written with the test fixtures' writers.
+// frames (6,912 one-frame sprites), written with the data-file writer (tools/datafile).
 #pragma once
 #include <cstddef>
 #include <string>

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 

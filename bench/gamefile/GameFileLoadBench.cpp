@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "runner/shell/ChunkDispatch.h"
-#include "runner/services/files/LoadSave.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
+#include "runner/files/LoadSave.h"
+#include "tools/datafile/GeneralChunkWriter.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,7 +20,7 @@ constexpr size_t kFileSize = 50u << 20;
 std::string MakeFile()
 {
     std::string path = (std::filesystem::temp_directory_path() / ("vexa-bench-" + std::to_string(getpid()) + ".win")).string();
-    std::vector<uint8_t> head = fixtures::buildGeneralFile();
+    std::vector<uint8_t> head = datafile::buildGeneralFile();
     const uint32_t pages = uint32_t(kFileSize - head.size() - 8);
     uint32_t length = uint32_t(kFileSize - 8);
     memcpy(&head[4], &length, 4);

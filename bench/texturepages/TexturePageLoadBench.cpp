@@ -5,7 +5,7 @@
 
 #include "runner/graphics/TextureImage.h"
 #include "runner/graphics/texture/TexturePage.h"
-#include "tests/fixtures/TexturePageChunkWriter.h"
+#include "tools/datafile/TexturePageChunkWriter.h"
 
 #include <cstring>
 #include <vector>
@@ -40,13 +40,13 @@ const File& TheFile()
 {
     static const File file = [] {
         File f;
-        std::vector<fixtures::TexturePageImageDef> defs;
+        std::vector<datafile::TexturePageImageDef> defs;
         for (int i = 0; i < kPages; ++i) {
             f.pages.push_back(Png(uint32_t(i + 1)));
             defs.push_back({0, f.pages.back()});
         }
-        fixtures::DataFileWriter writer;
-        fixtures::writeTextureChunk(writer, defs);
+        datafile::DataFileWriter writer;
+        datafile::writeTextureChunk(writer, defs);
         f.bytes = writer.build();
         for (size_t at = 8; at + 8 <= f.bytes.size();) {
             uint32_t length;

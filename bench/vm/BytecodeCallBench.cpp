@@ -4,10 +4,10 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CodeObject.h"
-#include "runner/core/vm/CodeProgram.h"
-#include "runner/core/vm/Interpreter.h"
+#include "runner/vm/CodeProgram.h"
+#include "runner/vm/Interpreter.h"
 #include "runner/instance/Variables.h"
-#include "tests/fixtures/BytecodeAssembler.h"
+#include "tools/datafile/BytecodeAssembler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,9 +59,9 @@ struct BytecodeEvent {
     explicit BytecodeEvent(int32_t number)
     {
         Variable_InitGlobals(1, 1);
-        fixtures::Assembler a;
+        datafile::Assembler a;
         for (int i = 0; i < kCalls; ++i)
-            a.pushI(2).conv(fixtures::I, fixtures::V).pushI(1).conv(fixtures::I, fixtures::V).rawOperand(0xD9020002u, uint32_t(number)).popz(fixtures::V);
+            a.pushI(2).conv(datafile::I, datafile::V).pushI(1).conv(datafile::I, datafile::V).rawOperand(0xD9020002u, uint32_t(number)).popz(datafile::V);
         words = a.words();
         buffer.words = words.data();
         buffer.length = static_cast<int32_t>(words.size() * 4);

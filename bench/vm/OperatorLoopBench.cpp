@@ -3,10 +3,10 @@
 // runs both in one iteration and reports bytecode time / C++ time as "ratio" (the goal: 3 or less).
 #include "runner/core/CodeObject.h"
 #include "runner/core/ValueOperators.h"
-#include "runner/core/vm/CodeProgram.h"
-#include "runner/core/vm/Interpreter.h"
+#include "runner/vm/CodeProgram.h"
+#include "runner/vm/Interpreter.h"
 #include "runner/instance/Variables.h"
-#include "tests/fixtures/BytecodeAssembler.h"
+#include "tools/datafile/BytecodeAssembler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace fixtures;
+using namespace datafile;
 
 constexpr int32_t kLast = 1000000;
 constexpr double kSum = 500000500000.0;

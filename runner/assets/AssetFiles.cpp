@@ -2,7 +2,7 @@
 #include "runner/assets/AssetFiles.h"
 
 #include "runner/core/MemoryManager.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 
 #include <cstring>
 

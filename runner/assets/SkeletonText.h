@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Header-only so that the data builder and the test fixtures write with the same code.
+// Header-only so that the data builder and the data-file writer write with the same code.
 // Both directions run the same key sequence: byte i is xored with key i, key 0 = 0x6B,
 // key i+1 = key i * 13 + 0x5F (mod 256). Scrambling a scrambled text gives the plain text back.
 inline void SkeletonText_Scramble(uint8_t* bytes, size_t size)

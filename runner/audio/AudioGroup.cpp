@@ -8,7 +8,7 @@
 #include "runner/core/Console.h"
 #include "runner/ds/DSServices.h"
 #include "runner/instance/AsyncRequests.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 
 namespace {
 constexpr int32_t kSaveLoadSubtype = 72;

@@ -5,8 +5,8 @@
 
 #include "runner/audio/AudioState.h"
 #include "runner/core/Console.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveResolve.h"
 
 namespace {
 constexpr size_t kMaxPath = 2048;

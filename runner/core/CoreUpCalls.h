@@ -46,7 +46,7 @@ struct CoreUpCalls {
     ErrorDisplayHooks errorDisplay;
     // The message pump the end of a frame wait spins through.
     void (*pumpMessages)() = nullptr;
-    // The interpreter (core/vm) runs a code object that has a code buffer.
+    // The interpreter (vm) runs a code object that has a code buffer.
     void (*runBytecode)(CCode* code, CInstance* self, CInstance* other, ScriptValue* result) = nullptr;
     // Extension functions (services/extensions): a name's id (-1 for none), and the call of a callable
     // number from CALLABLE_EXTENSION_BASE up (false when the number routes nowhere).

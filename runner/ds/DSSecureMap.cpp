@@ -10,8 +10,8 @@
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/DSUpCalls.h"
 #include "runner/ds/buffer/BufferTable.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/MachineId.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/MachineId.h"
 
 DSUpCalls g_DSUpCalls;
 

@@ -1,6 +1,6 @@
 // The data-structure library's settings and its one reset. The rest of its state is its tables: the
 // container handle tables (DSHandles.h) and the buffer table (buffer/BufferTable.h), with the save-area
-// file layer (runner/services/files).
+// file layer (runner/files).
 #pragma once
 
 constexpr double DS_PRECISION_DEFAULT = 1e-08;

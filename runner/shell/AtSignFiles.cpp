@@ -1,7 +1,7 @@
 // Program-folder tidy-up: at signs in file names become folder separators.
 #include "runner/shell/AtSignFiles.h"
 
-#include "runner/services/files/FileNames.h"
+#include "runner/files/FileNames.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -12,7 +12,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
-#include "runner/core/vm/CodeProgram.h"
+#include "runner/vm/CodeProgram.h"
 #include "runner/graphics/shader/Shader.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"

@@ -13,9 +13,9 @@
 #include "runner/shell/Directories.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/RunnerState.h"
-#include "runner/services/files/FilesState.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/FilesState.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveResolve.h"
 #include "runner/shell/Win32Support.h"
 
 #include <cstdio>

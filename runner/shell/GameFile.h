@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/services/files/MappedFile.h"
+#include "runner/files/MappedFile.h"
 #include "runner/shell/ChunkBody.h"
 
 struct LoadedGameData {

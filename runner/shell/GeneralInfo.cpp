@@ -3,7 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/core/vm/Interpreter.h"
+#include "runner/vm/Interpreter.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/shell/Options.h"

@@ -2,9 +2,9 @@
 #include "runner/shell/HighScore.h"
 
 #include "runner/core/Console.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/LoadSaveResolve.h"
-#include "runner/services/files/PlainFile.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveResolve.h"
+#include "runner/files/PlainFile.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "runner/shell/IniFile.h"
 
 #include "runner/core/Console.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 
 #include <cstdlib>
 #include <cstring>

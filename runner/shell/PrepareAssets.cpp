@@ -13,7 +13,7 @@
 #include "runner/instance/TimeLine.h"
 #include "runner/services/extensions/DllFunctions.h"
 #include "runner/services/extensions/ExtensionPackages.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsChunk.h"

@@ -3,7 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/MemoryManager.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 
 #include <zlib.h>
 

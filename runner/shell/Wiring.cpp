@@ -20,7 +20,7 @@
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/shell/Directories.h"
 #include "runner/core/CoreUpCalls.h"
-#include "runner/core/vm/Interpreter.h"
+#include "runner/vm/Interpreter.h"
 #include "runner/ds/DSUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"
@@ -53,7 +53,7 @@
 #include "runner/shell/room/RoomTable.h"
 #include "runner/shell/room/RoomDebugCode.h"
 #include "runner/core/ConsoleLink.h"
-#include "runner/core/vm/VMDebug.h"
+#include "runner/vm/VMDebug.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugStructure.h"
 

@@ -9,11 +9,11 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/ViewTransform.h"
-#include "tests/fixtures/BackgroundChunkWriter.h"
-#include "tests/fixtures/ImageWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/SpriteChunkWriter.h"
-#include "tests/fixtures/TexturePageChunkWriter.h"
+#include "tools/datafile/BackgroundChunkWriter.h"
+#include "tools/datafile/ImageWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/SpriteChunkWriter.h"
+#include "tools/datafile/TexturePageChunkWriter.h"
 
 #include <png.h>
 
@@ -37,7 +37,7 @@ inline std::vector<uint8_t> PagePng()
             else
                 rgba.insert(rgba.end(), {255, 0, 0, 255});
         }
-    return fixtures::EncodePng(32, 16, rgba, PNG_FORMAT_RGBA);
+    return datafile::EncodePng(32, 16, rgba, PNG_FORMAT_RGBA);
 }
 
 // Collects console lines while alive.
@@ -56,11 +56,11 @@ inline bool LoadAssetChunks(const std::vector<uint8_t>& file, bool newerFormat =
     size_t at, size;
     TexturePage_Reset();
     bool ok = true;
-    if (fixtures::locateChunk(file, "SPRT", &at, &size)) ok = ok && Sprite_Load({file.data(), file.size(), at, size, newerFormat});
-    if (fixtures::locateChunk(file, "BGND", &at, &size))
+    if (datafile::locateChunk(file, "SPRT", &at, &size)) ok = ok && Sprite_Load({file.data(), file.size(), at, size, newerFormat});
+    if (datafile::locateChunk(file, "BGND", &at, &size))
         ok = ok && Background_Load({file.data(), file.size(), at, size, newerFormat});
-    if (fixtures::locateChunk(file, "TPAG", &at, &size)) ok = ok && TexturePage_LoadTable(file.data(), file.size(), at, size);
-    if (fixtures::locateChunk(file, "TXTR", &at, &size)) ok = ok && Texture_LoadChunk(file.data(), file.size(), at, size);
+    if (datafile::locateChunk(file, "TPAG", &at, &size)) ok = ok && TexturePage_LoadTable(file.data(), file.size(), at, size);
+    if (datafile::locateChunk(file, "TXTR", &at, &size)) ok = ok && Texture_LoadChunk(file.data(), file.size(), at, size);
     return ok;
 }
 
@@ -68,31 +68,31 @@ inline bool LoadAssetChunks(const std::vector<uint8_t>& file, bool newerFormat =
 // frame without a page), an empty slot; backgrounds "bg_Red" (the red/green image) and "bg_Empty" (no page).
 inline std::vector<uint8_t> DrawingFile()
 {
-    fixtures::DataFileWriter w;
-    fixtures::SpriteDef box;
+    datafile::DataFileWriter w;
+    datafile::SpriteDef box;
     box.name = "spr_Box";
     box.width = box.height = 16;
     box.bboxRight = box.bboxBottom = 15;
     box.xOrigin = box.yOrigin = 8;
-    fixtures::SpriteDef noPage;
+    datafile::SpriteDef noPage;
     noPage.name = "spr_NoPage";
-    noPage.frames = {fixtures::FrameRef::none()};
-    fixtures::SpriteDef empty;
+    noPage.frames = {datafile::FrameRef::none()};
+    datafile::SpriteDef empty;
     empty.present = false;
-    fixtures::BackgroundDef red, none;
+    datafile::BackgroundDef red, none;
     red.name = "bg_Red";
     none.name = "bg_Empty";
     // Labels of TPAG records are known only once TPAG is written: write SPRT and BGND bodies after it but
     // place them first in the file by adding the chunks in order and filling them afterwards.
     auto& sprt = w.chunk("SPRT");
     auto& bgnd = w.chunk("BGND");
-    std::vector<fixtures::Label> pages = fixtures::writeTexturePageChunk(
+    std::vector<datafile::Label> pages = datafile::writeTexturePageChunk(
         w, {{0, 0, 16, 16, 0, 0, 16, 16, 16, 16, 0}, {16, 0, 16, 16, 0, 0, 16, 16, 16, 16, 0}});
-    fixtures::writeTextureChunk(w, {{0, PagePng()}});
-    box.frames = {fixtures::FrameRef::to(pages[0]), fixtures::FrameRef::to(pages[1])};
-    red.page = fixtures::FrameRef::to(pages[0]);
-    fixtures::fillSpriteChunk(sprt, {box, noPage, empty});
-    fixtures::fillBackgroundChunk(bgnd, {red, none});
+    datafile::writeTextureChunk(w, {{0, PagePng()}});
+    box.frames = {datafile::FrameRef::to(pages[0]), datafile::FrameRef::to(pages[1])};
+    red.page = datafile::FrameRef::to(pages[0]);
+    datafile::fillSpriteChunk(sprt, {box, noPage, empty});
+    datafile::fillBackgroundChunk(bgnd, {red, none});
     return w.build();
 }
 

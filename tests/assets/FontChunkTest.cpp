@@ -99,7 +99,7 @@ TEST_F(FontChunk, ChunksClaimingMoreThanTheFileHoldsFailCleanly)
 {
     const std::vector<uint8_t> good = FontFile();
     size_t body, size;
-    ASSERT_TRUE(fixtures::locateChunk(good, "FONT", &body, &size));
+    ASSERT_TRUE(datafile::locateChunk(good, "FONT", &body, &size));
     size_t record = Word(good, body + 4);
     size_t glyph = Word(good, record + 44);
     struct Case {

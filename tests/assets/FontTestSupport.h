@@ -7,7 +7,7 @@
 #include "runner/assets/Font.h"
 #include "runner/assets/FontTable.h"
 #include "runner/assets/Text.h"
-#include "tests/fixtures/FontChunkWriter.h"
+#include "tools/datafile/FontChunkWriter.h"
 
 #include <cstring>
 #include <string>
@@ -19,27 +19,27 @@ constexpr int32_t kLineHeight = 12; // the tallest glyph of fnt_Test ('g')
 
 // fnt_Test: codes 32..126 at (16, 0), 8 x 10, shift 10, offset 1 ('g' 12 high, '~' shift 7 offset 0), and
 // U+25AF; an empty slot; fnt_Packed: 'A' alone, without U+25AF, first-character word 0x04010020, scale 2 x 3.
-inline std::vector<uint8_t> FontFile(std::vector<fixtures::FontDef>* defs = nullptr)
+inline std::vector<uint8_t> FontFile(std::vector<datafile::FontDef>* defs = nullptr)
 {
-    fixtures::DataFileWriter w;
+    datafile::DataFileWriter w;
     auto& font = w.chunk("FONT");
-    std::vector<fixtures::Label> pages =
-        fixtures::writeTexturePageChunk(w, {{0, 0, 32, 16, 0, 0, 32, 16, 32, 16, 0}});
-    fixtures::writeTextureChunk(w, {{0, assettest::PagePng()}});
-    fixtures::FontDef test;
+    std::vector<datafile::Label> pages =
+        datafile::writeTexturePageChunk(w, {{0, 0, 32, 16, 0, 0, 32, 16, 32, 16, 0}});
+    datafile::writeTextureChunk(w, {{0, assettest::PagePng()}});
+    datafile::FontDef test;
     test.name = "fnt_Test";
     test.face = "Test Face";
-    test.page = fixtures::FrameRef::to(pages[0]);
+    test.page = datafile::FrameRef::to(pages[0]);
     for (int c = 32; c <= 126; ++c) {
-        fixtures::FontGlyphDef g{uint16_t(c), 16, 0, 8, 10, 10, 1, {}};
+        datafile::FontGlyphDef g{uint16_t(c), 16, 0, 8, 10, 10, 1, {}};
         if (c == 'g') g.height = 12;
         if (c == '~') g.shift = 7, g.offset = 0;
         test.glyphs.push_back(g);
     }
     test.glyphs.push_back({kMissingGlyphCharacter, 16, 0, 8, 10, 10, 0, {}});
-    fixtures::FontDef empty;
+    datafile::FontDef empty;
     empty.present = false;
-    fixtures::FontDef packed;
+    datafile::FontDef packed;
     packed.name = "fnt_Packed";
     packed.face = "Packed";
     packed.firstWord = 0x04010020;
@@ -48,10 +48,10 @@ inline std::vector<uint8_t> FontFile(std::vector<fixtures::FontDef>* defs = null
     packed.bold = 7;
     packed.scaleX = 2;
     packed.scaleY = 3;
-    packed.page = fixtures::FrameRef::to(pages[0]);
+    packed.page = datafile::FrameRef::to(pages[0]);
     packed.glyphs.push_back({'A', 0, 0, 4, 5, 6, 0, {{'B', -1}}});
-    std::vector<fixtures::FontDef> fonts = {test, empty, packed};
-    fixtures::fillFontChunk(font, fonts);
+    std::vector<datafile::FontDef> fonts = {test, empty, packed};
+    datafile::fillFontChunk(font, fonts);
     if (defs) *defs = fonts;
     return w.build();
 }
@@ -60,9 +60,9 @@ inline bool LoadFonts(const std::vector<uint8_t>& file)
 {
     size_t at, size;
     TexturePage_Reset();
-    bool ok = fixtures::locateChunk(file, "FONT", &at, &size) && Font_Load({file.data(), file.size(), at, size, false});
-    if (fixtures::locateChunk(file, "TPAG", &at, &size)) ok = ok && TexturePage_LoadTable(file.data(), file.size(), at, size);
-    if (fixtures::locateChunk(file, "TXTR", &at, &size)) ok = ok && Texture_LoadChunk(file.data(), file.size(), at, size);
+    bool ok = datafile::locateChunk(file, "FONT", &at, &size) && Font_Load({file.data(), file.size(), at, size, false});
+    if (datafile::locateChunk(file, "TPAG", &at, &size)) ok = ok && TexturePage_LoadTable(file.data(), file.size(), at, size);
+    if (datafile::locateChunk(file, "TXTR", &at, &size)) ok = ok && Texture_LoadChunk(file.data(), file.size(), at, size);
     return ok;
 }
 

@@ -7,14 +7,14 @@
 #include "runner/assets/SpriteDraw.h"
 #include "runner/assets/SpriteSurface.h"
 #include "runner/graphics/surface/Surface.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/graphics/bitmap/Bitmap.h"
 
 #include <filesystem>
 #include <fstream>
 
 using namespace assettest;
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

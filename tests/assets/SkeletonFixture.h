@@ -57,12 +57,12 @@ inline std::vector<uint8_t> PagePng16x8()
     std::vector<uint8_t> rgba;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x) rgba.insert(rgba.end(), {uint8_t(x < 8 ? 255 : 0), uint8_t(x < 8 ? 0 : 255), 0, 255});
-    return fixtures::EncodePng(16, 8, rgba, PNG_FORMAT_RGBA);
+    return datafile::EncodePng(16, 8, rgba, PNG_FORMAT_RGBA);
 }
 
-inline fixtures::SpriteDef SkeletonDef(const std::string& name, const std::string& json = kJson)
+inline datafile::SpriteDef SkeletonDef(const std::string& name, const std::string& json = kJson)
 {
-    fixtures::SpriteDef d;
+    datafile::SpriteDef d;
     d.name = name;
     d.extended = true;
     d.kind = 2;
@@ -88,17 +88,17 @@ inline std::string ArmJson()
 // (red with a green top-left quarter) on a texture page; sprite 3: the skeleton with its body on the arm.
 inline std::vector<uint8_t> SkeletonFile()
 {
-    fixtures::DataFileWriter w;
+    datafile::DataFileWriter w;
     auto& sprt = w.chunk("SPRT");
-    std::vector<fixtures::Label> pages =
-        fixtures::writeTexturePageChunk(w, {{0, 0, 16, 16, 0, 0, 16, 16, 16, 16, 0}});
-    fixtures::writeTextureChunk(w, {{0, assettest::PagePng()}});
-    fixtures::SpriteDef box;
+    std::vector<datafile::Label> pages =
+        datafile::writeTexturePageChunk(w, {{0, 0, 16, 16, 0, 0, 16, 16, 16, 16, 0}});
+    datafile::writeTextureChunk(w, {{0, assettest::PagePng()}});
+    datafile::SpriteDef box;
     box.name = "spr_Box";
     box.width = box.height = 16;
     box.bboxRight = box.bboxBottom = 15;
-    box.frames = {fixtures::FrameRef::to(pages[0])};
-    fixtures::fillSpriteChunk(sprt, {SkeletonDef("spr_Skel"), SkeletonDef("spr_Bad", "{ not json"), box,
+    box.frames = {datafile::FrameRef::to(pages[0])};
+    datafile::fillSpriteChunk(sprt, {SkeletonDef("spr_Skel"), SkeletonDef("spr_Bad", "{ not json"), box,
                                      SkeletonDef("spr_Arm", ArmJson())});
     return w.build();
 }

@@ -15,19 +15,19 @@ namespace {
 // spr_Glyphs: three 16 x 16 frames whose trimmed images start at x 0, 2 and 4 and are 16, 10 and 6 wide.
 std::vector<uint8_t> SpriteFontFile()
 {
-    fixtures::DataFileWriter w;
+    datafile::DataFileWriter w;
     auto& sprt = w.chunk("SPRT");
     auto& font = w.chunk("FONT");
-    std::vector<fixtures::Label> pages = fixtures::writeTexturePageChunk(
+    std::vector<datafile::Label> pages = datafile::writeTexturePageChunk(
         w, {{0, 0, 16, 16, 0, 0, 16, 16, 16, 16, 0}, {0, 0, 10, 16, 2, 0, 10, 16, 16, 16, 0},
             {0, 0, 6, 16, 4, 0, 6, 16, 16, 16, 0}});
-    fixtures::writeTextureChunk(w, {{0, assettest::PagePng()}});
-    fixtures::SpriteDef glyphs;
+    datafile::writeTextureChunk(w, {{0, assettest::PagePng()}});
+    datafile::SpriteDef glyphs;
     glyphs.name = "spr_Glyphs";
     glyphs.width = glyphs.height = 16;
-    glyphs.frames = {fixtures::FrameRef::to(pages[0]), fixtures::FrameRef::to(pages[1]), fixtures::FrameRef::to(pages[2])};
-    fixtures::fillSpriteChunk(sprt, {glyphs});
-    fixtures::fillFontChunk(font, {});
+    glyphs.frames = {datafile::FrameRef::to(pages[0]), datafile::FrameRef::to(pages[1]), datafile::FrameRef::to(pages[2])};
+    datafile::fillSpriteChunk(sprt, {glyphs});
+    datafile::fillFontChunk(font, {});
     return w.build();
 }
 
@@ -46,7 +46,7 @@ protected:
         file_ = SpriteFontFile();
         size_t at, size;
         ASSERT_TRUE(assettest::LoadAssetChunks(file_));
-        ASSERT_TRUE(fixtures::locateChunk(file_, "FONT", &at, &size));
+        ASSERT_TRUE(datafile::locateChunk(file_, "FONT", &at, &size));
         ASSERT_TRUE(Font_Load({file_.data(), file_.size(), at, size, false}));
         Code_Function_Free();
         InitFontFunctions();

@@ -5,7 +5,7 @@
 #include "runner/assets/Sprite.h"
 
 using namespace assettest;
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

@@ -38,8 +38,8 @@ protected:
     void StartWithTone(bool noAudio = false)
     {
         StartEngine(noAudio);
-        file_ = BuildSounds({fixtures::sound("tone", 101)},
-                            {fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate * 2, 440)))});
+        file_ = BuildSounds({datafile::sound("tone", 101)},
+                            {datafile::entry(datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate * 2, 440)))});
         ASSERT_TRUE(LoadSounds(file_));
         Audio_Prepare();
     }

@@ -8,16 +8,16 @@
 #include "runner/audio/OggDecode.h"
 
 using namespace audiotest;
-using fixtures::AudioEntryDef;
-using fixtures::SoundDef;
+using datafile::AudioEntryDef;
+using datafile::SoundDef;
 
 namespace {
 class AudioChunksTest : public AudioTest {};
 
-std::vector<uint8_t> Wav(int32_t frames, int32_t rate = kRate) { return fixtures::wavFile(rate, 1, fixtures::sineTone(rate, 1, frames, 440)); }
+std::vector<uint8_t> Wav(int32_t frames, int32_t rate = kRate) { return datafile::wavFile(rate, 1, datafile::sineTone(rate, 1, frames, 440)); }
 std::vector<uint8_t> Ogg(int32_t frames, int32_t channels = 1)
 {
-    return fixtures::oggFile(kRate, channels, fixtures::sineTone(kRate, channels, frames, 440));
+    return datafile::oggFile(kRate, channels, datafile::sineTone(kRate, channels, frames, 440));
 }
 
 TEST_F(AudioChunksTest, EachKindIsPreparedAsItsTableSays)
@@ -39,7 +39,7 @@ TEST_F(AudioChunksTest, EachKindIsPreparedAsItsTableSays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         ConsoleLines log;
-        SoundFile f = BuildSounds({fixtures::sound("snd", c.kind, 0, "snd.ogg")}, {fixtures::entry(c.wavData ? Wav(frames) : Ogg(frames))});
+        SoundFile f = BuildSounds({datafile::sound("snd", c.kind, 0, "snd.ogg")}, {datafile::entry(c.wavData ? Wav(frames) : Ogg(frames))});
         ASSERT_TRUE(LoadSounds(f));
         Audio_Prepare();
         EXPECT_TRUE(log.has("Audio_Load()\n"));
@@ -69,7 +69,7 @@ TEST_F(AudioChunksTest, DecodedBufferHoldsTheWholeStreamInItsChannelLayout)
     for (int32_t channels : {1, 2}) {
         SCOPED_TRACE(channels);
         std::vector<uint8_t> ogg = Ogg(7777, channels);
-        SoundFile f = BuildSounds({fixtures::sound("a", 103, 0, "a.ogg")}, {fixtures::entry(ogg)});
+        SoundFile f = BuildSounds({datafile::sound("a", 103, 0, "a.ogg")}, {datafile::entry(ogg)});
         ASSERT_TRUE(LoadSounds(f));
         Audio_Prepare();
         // What vorbisfile says the stream holds.
@@ -90,7 +90,7 @@ TEST_F(AudioChunksTest, DecodedBufferHoldsTheWholeStreamInItsChannelLayout)
 TEST_F(AudioChunksTest, IdsResolveOnlyInsideTheirOwnTable)
 {
     StartEngine();
-    SoundFile f = BuildSounds({fixtures::sound("a"), fixtures::emptySound(), fixtures::sound("b")}, {fixtures::entry(Wav(100))});
+    SoundFile f = BuildSounds({datafile::sound("a"), datafile::emptySound(), datafile::sound("b")}, {datafile::entry(Wav(100))});
     ASSERT_TRUE(LoadSounds(f));
     struct Case {
         int32_t id;
@@ -106,9 +106,9 @@ TEST_F(AudioChunksTest, IdsResolveOnlyInsideTheirOwnTable)
 TEST_F(AudioChunksTest, NamesLookUpTheLaterOfTwoAndEverySoundIsGroupZeroWithoutGroups)
 {
     StartEngine();
-    SoundDef other = fixtures::sound("dup");
+    SoundDef other = datafile::sound("dup");
     other.audioGroup = 3; // no AGRP chunk: ignored
-    SoundFile f = BuildSounds({fixtures::sound("dup"), fixtures::sound("x"), other}, {fixtures::entry(Wav(100))});
+    SoundFile f = BuildSounds({datafile::sound("dup"), datafile::sound("x"), other}, {datafile::entry(Wav(100))});
     ASSERT_TRUE(LoadSounds(f));
     EXPECT_EQ(Audio_FindSoundIndex("dup"), 2);
     EXPECT_EQ(Audio_FindSoundIndex("x"), 1);
@@ -120,7 +120,7 @@ TEST_F(AudioChunksTest, NamesLookUpTheLaterOfTwoAndEverySoundIsGroupZeroWithoutG
 TEST_F(AudioChunksTest, WavLengthComesFromItsBuffer)
 {
     StartEngine();
-    SoundFile f = BuildSounds({fixtures::sound("w")}, {fixtures::entry(fixtures::wavFile(8000, 1, fixtures::sineTone(8000, 1, 12000, 300)))});
+    SoundFile f = BuildSounds({datafile::sound("w")}, {datafile::entry(datafile::wavFile(8000, 1, datafile::sineTone(8000, 1, 12000, 300)))});
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
     EXPECT_FLOAT_EQ(Audio_SoundLength(0), 1.5f);
@@ -142,10 +142,10 @@ TEST_F(AudioChunksTest, SoundImagesClaimingMoreThanTheyHoldGetNoBuffer)
     std::vector<uint8_t> riff = Wav(64);
     const size_t dataLength = 40; // the "data" chunk's length word
     riff[dataLength] = 0xF0, riff[dataLength + 1] = 0xFF, riff[dataLength + 2] = 0xFF, riff[dataLength + 3] = 0x7F;
-    SoundFile f = BuildSounds({fixtures::sound("wav", 101, 0), fixtures::sound("riff_claim", 101, 1),
-                               fixtures::sound("au", 101, 2), fixtures::sound("au_claim", 101, 3)},
-                              {fixtures::entry(Wav(64)), fixtures::entry(riff), fixtures::entry(au(64)),
-                               fixtures::entry(au(0x80000000u))});
+    SoundFile f = BuildSounds({datafile::sound("wav", 101, 0), datafile::sound("riff_claim", 101, 1),
+                               datafile::sound("au", 101, 2), datafile::sound("au_claim", 101, 3)},
+                              {datafile::entry(Wav(64)), datafile::entry(riff), datafile::entry(au(64)),
+                               datafile::entry(au(0x80000000u))});
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
     EXPECT_NE(Audio_GetSound(0)->alBuffer, 0u);
@@ -157,7 +157,7 @@ TEST_F(AudioChunksTest, SoundImagesClaimingMoreThanTheyHoldGetNoBuffer)
 TEST_F(AudioChunksTest, StreamedSoundLengthIsProbed)
 {
     StartEngine();
-    SoundFile f = BuildSounds({fixtures::sound("o", 102)}, {fixtures::entry(Ogg(kRate * 2))});
+    SoundFile f = BuildSounds({datafile::sound("o", 102)}, {datafile::entry(Ogg(kRate * 2))});
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
     EXPECT_NEAR(Audio_SoundLength(0), 2.0f, 1e-4);
@@ -168,10 +168,10 @@ TEST_F(AudioChunksTest, StreamedSoundLengthIsProbed)
 TEST_F(AudioChunksTest, EntriesOutsideTheFileLeaveSoundsWithoutData)
 {
     StartEngine();
-    SoundDef outside = fixtures::sound("far");
+    SoundDef outside = datafile::sound("far");
     outside.audioIndex = 5;
-    SoundFile f = BuildSounds({fixtures::sound("ok"), fixtures::sound("none", 101, 1, ""), outside, fixtures::sound("big", 101, 2, "")},
-                              {fixtures::entry(Wav(64)), fixtures::emptyEntry(), fixtures::entry(Wav(64))});
+    SoundFile f = BuildSounds({datafile::sound("ok"), datafile::sound("none", 101, 1, ""), outside, datafile::sound("big", 101, 2, "")},
+                              {datafile::entry(Wav(64)), datafile::emptyEntry(), datafile::entry(Wav(64))});
     // Entry 2's length word claims more bytes than the file holds.
     const uint8_t* audoBody = f.bytes.data() + f.audo.offset;
     uint32_t entry2 = uint32_t(audoBody[12]) | uint32_t(audoBody[13]) << 8 | uint32_t(audoBody[14]) << 16 | uint32_t(audoBody[15]) << 24;
@@ -196,7 +196,7 @@ TEST_F(AudioChunksTest, BadOggDataGivesNoBufferAndALog)
 {
     StartEngine();
     std::vector<uint8_t> junk(300, 0x5A);
-    SoundFile f = BuildSounds({fixtures::sound("bad", 103, 0, "bad.ogg")}, {fixtures::entry(junk)});
+    SoundFile f = BuildSounds({datafile::sound("bad", 103, 0, "bad.ogg")}, {datafile::entry(junk)});
     ConsoleLines log;
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
@@ -213,9 +213,9 @@ TEST_F(AudioChunksTest, DecoderRefusesAStreamClaimingAVastLength)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.granule);
         // Several audio pages, so that the last one alone sets the total.
-        std::vector<uint8_t> many = fixtures::oggFile(kRate, 1, fixtures::noisyTone(kRate, 1, kRate, 300));
-        std::vector<uint8_t> ogg = fixtures::oggWithFinalGranule(many, c.granule);
-        SoundFile f = BuildSounds({fixtures::sound("vast", 103, 0, "vast.ogg")}, {fixtures::entry(ogg)});
+        std::vector<uint8_t> many = datafile::oggFile(kRate, 1, datafile::noisyTone(kRate, 1, kRate, 300));
+        std::vector<uint8_t> ogg = datafile::oggWithFinalGranule(many, c.granule);
+        SoundFile f = BuildSounds({datafile::sound("vast", 103, 0, "vast.ogg")}, {datafile::entry(ogg)});
         ConsoleLines log;
         ASSERT_TRUE(LoadSounds(f));
         Audio_Prepare();

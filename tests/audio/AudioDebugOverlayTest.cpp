@@ -37,8 +37,8 @@ protected:
 TEST_F(AudioDebugOverlayTest, OnlyPlayingSourcesGetALine)
 {
     StartEngine();
-    SoundFile f = BuildSounds({fixtures::sound("tone")},
-                              {fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate, 440)))});
+    SoundFile f = BuildSounds({datafile::sound("tone")},
+                              {datafile::entry(datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate, 440)))});
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
     Audio_DebugOverlay(Canvas());

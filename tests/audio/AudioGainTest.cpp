@@ -17,9 +17,9 @@ protected:
     void SetUpSounds()
     {
         StartEngine();
-        file_ = BuildSounds({fixtures::sound("wav", 101), fixtures::sound("ogg", 102, 1)},
-                            {fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate * 2, 440))),
-                             fixtures::entry(fixtures::oggFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate / 2, 440)))});
+        file_ = BuildSounds({datafile::sound("wav", 101), datafile::sound("ogg", 102, 1)},
+                            {datafile::entry(datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate * 2, 440))),
+                             datafile::entry(datafile::oggFile(kRate, 1, datafile::sineTone(kRate, 1, kRate / 2, 440)))});
         ASSERT_TRUE(LoadSounds(file_));
         Audio_Prepare();
     }

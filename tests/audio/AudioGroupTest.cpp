@@ -9,7 +9,7 @@
 #include "runner/audio/AudioGroup.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioVoice.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 using namespace audiotest;
 
@@ -43,21 +43,21 @@ protected:
     void SetUpGame()
     {
         StartEngine();
-        fixtures::DataFileWriter w;
-        std::vector<fixtures::SoundDef> sounds = {fixtures::sound("tone0")};
+        datafile::DataFileWriter w;
+        std::vector<datafile::SoundDef> sounds = {datafile::sound("tone0")};
         for (int32_t i = 0; i < 4; ++i) {
-            fixtures::SoundDef s = fixtures::sound("tone" + std::to_string(i + 1), 101, i);
+            datafile::SoundDef s = datafile::sound("tone" + std::to_string(i + 1), 101, i);
             s.audioGroup = 1;
             sounds.push_back(s);
         }
-        fixtures::writeSoundChunk(w, sounds);
-        fixtures::ChunkWriter& agrp = w.chunk("AGRP");
-        fixtures::RecordList list = agrp.recordList(2);
+        datafile::writeSoundChunk(w, sounds);
+        datafile::ChunkWriter& agrp = w.chunk("AGRP");
+        datafile::RecordList list = agrp.recordList(2);
         for (size_t g = 0; g < 2; ++g) {
             agrp.markRecord(list, g);
             agrp.string(g == 0 ? "audiogroup_default" : "player");
         }
-        fixtures::writeAudioChunk(w, {fixtures::entry(Tone())});
+        datafile::writeAudioChunk(w, {datafile::entry(Tone())});
         file_ = w.build();
         for (size_t at = 8; at + 8 <= file_.size();) {
             std::string tag(reinterpret_cast<const char*>(&file_[at]), 4);
@@ -76,12 +76,12 @@ protected:
         }
         Audio_Prepare();
     }
-    static std::vector<uint8_t> Tone() { return fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate, 440)); }
+    static std::vector<uint8_t> Tone() { return datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate, 440)); }
     static std::vector<uint8_t> GroupFile()
     {
-        fixtures::DataFileWriter w;
-        fixtures::writeAudioChunk(w, {fixtures::entry(Tone()), fixtures::entry(Tone()), fixtures::entry(Tone()),
-                                      fixtures::entry(Tone())});
+        datafile::DataFileWriter w;
+        datafile::writeAudioChunk(w, {datafile::entry(Tone()), datafile::entry(Tone()), datafile::entry(Tone()),
+                                      datafile::entry(Tone())});
         return w.build();
     }
     void WriteGroupFile(const std::vector<uint8_t>& bytes)

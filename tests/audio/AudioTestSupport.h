@@ -25,9 +25,9 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSMap.h"
 #include "runner/instance/AsyncRequests.h"
-#include "tests/fixtures/DataFileWriter.h"
-#include "tests/fixtures/SoundChunkWriter.h"
-#include "tests/fixtures/ToneWriter.h"
+#include "tools/datafile/DataFileWriter.h"
+#include "tools/datafile/SoundChunkWriter.h"
+#include "tools/datafile/ToneWriter.h"
 
 namespace audiotest {
 
@@ -129,11 +129,11 @@ struct SoundFile {
     AudioChunk sond, audo;
 };
 
-inline SoundFile BuildSounds(const std::vector<fixtures::SoundDef>& sounds, const std::vector<fixtures::AudioEntryDef>& entries)
+inline SoundFile BuildSounds(const std::vector<datafile::SoundDef>& sounds, const std::vector<datafile::AudioEntryDef>& entries)
 {
-    fixtures::DataFileWriter w;
-    fixtures::writeSoundChunk(w, sounds);
-    fixtures::writeAudioChunk(w, entries);
+    datafile::DataFileWriter w;
+    datafile::writeSoundChunk(w, sounds);
+    datafile::writeAudioChunk(w, entries);
     SoundFile f;
     f.bytes = w.build();
     // Walk the FORM's chunks for the two bodies.

@@ -5,7 +5,7 @@
 #include "runner/audio/AudioVoice.h"
 
 using namespace audiotest;
-using fixtures::SoundDef;
+using datafile::SoundDef;
 
 namespace {
 class AudioVoiceTest : public AudioTest {
@@ -14,9 +14,9 @@ protected:
     void SetUpSounds()
     {
         StartEngine();
-        file_ = BuildSounds({fixtures::sound("wav", 101), fixtures::sound("ogg", 102, 1, "ogg.ogg")},
-                            {fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate * 2, 440))),
-                             fixtures::entry(fixtures::oggFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate * 2, 440)))});
+        file_ = BuildSounds({datafile::sound("wav", 101), datafile::sound("ogg", 102, 1, "ogg.ogg")},
+                            {datafile::entry(datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate * 2, 440))),
+                             datafile::entry(datafile::oggFile(kRate, 1, datafile::sineTone(kRate, 1, kRate * 2, 440)))});
         ASSERT_TRUE(LoadSounds(file_));
         Audio_Prepare();
     }

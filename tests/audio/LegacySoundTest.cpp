@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "runner/audio/AudioUpCalls.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/core/ErrorReport.h"
@@ -20,10 +20,10 @@ namespace {
 ScriptValue R(double v) { return Value_MakeReal(v); }
 double Call(const char* name, std::vector<ScriptValue> args = {}) { return RealResult(CallBuiltinByName(name, std::move(args))); }
 
-fixtures::SoundDef Legacy(const std::string& name, uint32_t kind, int32_t audioIndex, float pan, int32_t preload,
+datafile::SoundDef Legacy(const std::string& name, uint32_t kind, int32_t audioIndex, float pan, int32_t preload,
                           const std::string& fileName = "a.wav", const std::string& type = ".wav")
 {
-    fixtures::SoundDef d = fixtures::sound(name, kind, audioIndex, fileName);
+    datafile::SoundDef d = datafile::sound(name, kind, audioIndex, fileName);
     d.pitch = pan;          // word 24
     d.audioGroup = preload; // word 28
     d.extension = type;
@@ -49,12 +49,12 @@ protected:
         AudioTest::TearDown();
     }
     // The older layer selected (bit clear) on the loopback device, with `sounds` read and prepared.
-    void StartOlder(const std::vector<fixtures::SoundDef>& sounds)
+    void StartOlder(const std::vector<datafile::SoundDef>& sounds)
     {
         ASSERT_TRUE(loopback_.ok());
         SoundHardware_TestSeam_ProvideContext(true, loopback_.context());
         Sound_StartHardware(false, false);
-        file_ = BuildSounds(sounds, {fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate * 2, 440)))});
+        file_ = BuildSounds(sounds, {datafile::entry(datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate * 2, 440)))});
         ASSERT_TRUE(Sound_Init(file_.sond));
         ASSERT_TRUE(Wave_Init(file_.audo));
         Sound_Prepare();
@@ -78,7 +78,7 @@ protected:
 TEST_F(LegacySoundTest, RecordsTakeWords24And28AsPanAndPreload)
 {
     ConsoleLines console;
-    StartOlder({Legacy("held", 0, 0, 0.25f, 0), fixtures::emptySound(), Legacy("loaded", 0, 0, -0.5f, 1),
+    StartOlder({Legacy("held", 0, 0, 0.25f, 0), datafile::emptySound(), Legacy("loaded", 0, 0, -0.5f, 1),
                 Legacy("lost", 0, 7, 0, 1)});
     EXPECT_TRUE(console.has("Sound_Init()\n"));
     EXPECT_TRUE(console.has("Wave_Init()\n"));
@@ -182,8 +182,8 @@ TEST_F(LegacySoundTest, AMissingRecordIsReportedWithTheOlderLayerSelected)
 TEST_F(LegacySoundTest, ResourceRowsAnswerFromTheSelectedTable)
 {
     StartEngine();
-    file_ = BuildSounds({fixtures::sound("engine", 101)},
-                        {fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate / 10, 440)))});
+    file_ = BuildSounds({datafile::sound("engine", 101)},
+                        {datafile::entry(datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate / 10, 440)))});
     ASSERT_TRUE(LoadSounds(file_));
     EXPECT_EQ(Call("sound_exists", {R(0)}), 1);
     EXPECT_EQ(Call("sound_exists", {R(1)}), 0);
@@ -215,7 +215,7 @@ TEST_F(LegacySoundTest, AddingAFileReadsOnlyFromTheGameFolders)
 {
     StartOlder({Legacy("s", 0, 0, 0, 1)});
     std::filesystem::create_directories(TempGameFolder());
-    std::vector<uint8_t> wav = fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate / 10, 440));
+    std::vector<uint8_t> wav = datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate / 10, 440));
     std::ofstream(TempGameFolder() + "added.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
     Files_SetFolders(TempGameFolder().c_str(), TempGameFolder().c_str());
     ConsoleLines console;

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/mci/MciStrings.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/audio/legacy/Mp3Music.h"
 #include "runner/core/Console.h"

@@ -14,14 +14,14 @@ protected:
     void SetUpTone(double seconds, int32_t channels = 1, std::vector<uint8_t>* edit = nullptr)
     {
         StartEngine();
-        std::vector<uint8_t> ogg = fixtures::oggFile(kRate, channels, fixtures::sineTone(kRate, channels, int32_t(seconds * kRate), 441, 0.6));
+        std::vector<uint8_t> ogg = datafile::oggFile(kRate, channels, datafile::sineTone(kRate, channels, int32_t(seconds * kRate), 441, 0.6));
         if (edit) {
             // A noisy tone spans many pages; one damaged byte in the middle drops a page: a hole in the stream.
-            ogg = fixtures::oggFile(kRate, channels, fixtures::noisyTone(kRate, channels, int32_t(seconds * kRate), 441));
+            ogg = datafile::oggFile(kRate, channels, datafile::noisyTone(kRate, channels, int32_t(seconds * kRate), 441));
             ogg[ogg.size() / 2] ^= 0xFF;
             *edit = ogg;
         }
-        file_ = BuildSounds({fixtures::sound("tone", 102, 0, "tone.ogg")}, {fixtures::entry(ogg)});
+        file_ = BuildSounds({datafile::sound("tone", 102, 0, "tone.ogg")}, {datafile::entry(ogg)});
         ASSERT_TRUE(LoadSounds(file_));
         Audio_Prepare();
     }

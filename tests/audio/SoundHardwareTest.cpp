@@ -5,7 +5,7 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioStream.h"
 #include "runner/audio/AudioVoice.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Constants.h"
 #include "runner/shell/ChunkDispatch.h"
@@ -13,7 +13,7 @@
 #include "runner/shell/GameRun.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/Wiring.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +24,7 @@ using namespace audiotest;
 namespace {
 class SoundHardwareTest : public AudioTest {};
 
-std::vector<uint8_t> Wav() { return fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, 2000, 440)); }
+std::vector<uint8_t> Wav() { return datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, 2000, 440)); }
 
 void ExpectEngineOnCurrentContext()
 {
@@ -56,7 +56,7 @@ TEST_F(SoundHardwareTest, NoAudioOpensNoDeviceAndEveryPlayAnswersAtOnce)
     EXPECT_EQ(alcGetCurrentContext(), nullptr);
     EXPECT_FALSE(Audio_GetSystem());
     EXPECT_TRUE(g_Audio.sources.empty());
-    SoundFile f = BuildSounds({fixtures::sound("w")}, {fixtures::entry(Wav())});
+    SoundFile f = BuildSounds({datafile::sound("w")}, {datafile::entry(Wav())});
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
     EXPECT_EQ(Audio_GetSound(0)->alBuffer, 0u);
@@ -72,7 +72,7 @@ TEST_F(SoundHardwareTest, WithoutADeviceOneLineSaysSoAndTheGameRunsOnSilent)
     StartEngine(false, true);
     EXPECT_EQ(log.count("No sound device could be opened"), 1u);
     EXPECT_FALSE(log.has("Error creating audio sources "));
-    SoundFile f = BuildSounds({fixtures::sound("w")}, {fixtures::entry(Wav())});
+    SoundFile f = BuildSounds({datafile::sound("w")}, {datafile::entry(Wav())});
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
     Audio_PlaySound(0, 1, false);
@@ -87,7 +87,7 @@ TEST_F(SoundHardwareTest, WithoutADeviceOneLineSaysSoAndTheGameRunsOnSilent)
 TEST_F(SoundHardwareTest, SoundTickRunsTheEngineUpdate)
 {
     StartEngine();
-    SoundFile f = BuildSounds({fixtures::sound("w")}, {fixtures::entry(Wav())});
+    SoundFile f = BuildSounds({datafile::sound("w")}, {datafile::entry(Wav())});
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
     int32_t id = Audio_PlaySound(0, 1, true);
@@ -105,7 +105,7 @@ TEST_F(SoundHardwareTest, StreamsAreFoundOnlyInTheSaveAreaOrTheProgramFolder)
     fs::path root = fs::temp_directory_path() / ("vexa_audio_" + std::to_string(getpid()));
     fs::create_directories(root / "save");
     fs::create_directories(root / "game");
-    std::vector<uint8_t> ogg = fixtures::oggFile(kRate, 1, fixtures::sineTone(kRate, 1, 1000, 440));
+    std::vector<uint8_t> ogg = datafile::oggFile(kRate, 1, datafile::sineTone(kRate, 1, 1000, 440));
     for (const fs::path& p : {root / "save" / "a.ogg", root / "game" / "b.ogg", root / "x.ogg"}) {
         std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(ogg.data()), std::streamsize(ogg.size()));
     }
@@ -142,11 +142,11 @@ TEST_F(SoundHardwareTest, StreamsAreFoundOnlyInTheSaveAreaOrTheProgramFolder)
 TEST_F(SoundHardwareTest, PrepareStepStartsTheDeviceThenTheEngineThenTheSounds)
 {
     SoundHardware_TestSeam_ProvideContext(false, nullptr);
-    fixtures::DataFileWriter w;
-    fixtures::writeGeneralChunk(w, {});
-    fixtures::writeOptionsChunk(w, {});
-    fixtures::writeSoundChunk(w, {fixtures::sound("snd_a"), fixtures::sound("snd_b", 102, 1, "b.ogg")});
-    fixtures::writeAudioChunk(w, {fixtures::entry(Wav()), fixtures::entry(fixtures::oggFile(kRate, 1, fixtures::sineTone(kRate, 1, 1000, 440)))});
+    datafile::DataFileWriter w;
+    datafile::writeGeneralChunk(w, {});
+    datafile::writeOptionsChunk(w, {});
+    datafile::writeSoundChunk(w, {datafile::sound("snd_a"), datafile::sound("snd_b", 102, 1, "b.ogg")});
+    datafile::writeAudioChunk(w, {datafile::entry(Wav()), datafile::entry(datafile::oggFile(kRate, 1, datafile::sineTone(kRate, 1, 1000, 440)))});
     std::vector<uint8_t> file = w.build();
     ConsoleLines log;
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));

@@ -13,7 +13,7 @@ constexpr int32_t kShort = 3000; // frames of the short layer
 // A burst of tone over the first 200 frames, silence after.
 std::vector<int16_t> Burst(int32_t frames)
 {
-    std::vector<int16_t> s = fixtures::sineTone(kRate, 1, frames, 1000, 0.8);
+    std::vector<int16_t> s = datafile::sineTone(kRate, 1, frames, 1000, 0.8);
     for (int32_t i = 200; i < frames; ++i) s[size_t(i)] = 0;
     return s;
 }
@@ -24,10 +24,10 @@ protected:
     void SetUpSounds()
     {
         StartEngine();
-        file_ = BuildSounds({fixtures::sound("long", 102, 0), fixtures::sound("short", 102, 1), fixtures::sound("wav", 101, 2)},
-                            {fixtures::entry(fixtures::oggFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate * 2, 440))),
-                             fixtures::entry(fixtures::oggFile(kRate, 1, Burst(kShort))),
-                             fixtures::entry(fixtures::wavFile(kRate, 1, fixtures::sineTone(kRate, 1, kRate, 440)))});
+        file_ = BuildSounds({datafile::sound("long", 102, 0), datafile::sound("short", 102, 1), datafile::sound("wav", 101, 2)},
+                            {datafile::entry(datafile::oggFile(kRate, 1, datafile::sineTone(kRate, 1, kRate * 2, 440))),
+                             datafile::entry(datafile::oggFile(kRate, 1, Burst(kShort))),
+                             datafile::entry(datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate, 440)))});
         ASSERT_TRUE(LoadSounds(file_));
         Audio_Prepare();
     }

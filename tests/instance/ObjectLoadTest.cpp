@@ -5,9 +5,9 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/ObjectLoad.h"
 #include "tests/core/ValueTestSupport.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
 
-using fixtures::ObjectDef;
+using datafile::ObjectDef;
 
 namespace {
 
@@ -30,14 +30,14 @@ protected:
 
     bool Load(const std::vector<ObjectDef>& objects, int32_t version = 15)
     {
-        fixtures::DataFileWriter file;
-        fixtures::writeObjectChunk(file, objects, version);
+        datafile::DataFileWriter file;
+        datafile::writeObjectChunk(file, objects, version);
         bytes_ = file.build();
         DataChunk chunk;
         chunk.file = bytes_.data();
         chunk.fileSize = bytes_.size();
         chunk.formatVersion = version;
-        EXPECT_TRUE(fixtures::locateChunk(bytes_, "OBJT", &chunk.bodyOffset, &chunk.bodySize));
+        EXPECT_TRUE(datafile::locateChunk(bytes_, "OBJT", &chunk.bodyOffset, &chunk.bodySize));
         return Object_Load(chunk);
     }
 
@@ -160,11 +160,11 @@ TEST_F(ObjectLoad, RecordsOutsideTheFileFailTheLoad)
 {
     ObjectDef a = Def("a");
     a.events = {{3, 0, 1}};
-    fixtures::DataFileWriter file;
-    fixtures::writeObjectChunk(file, {a});
+    datafile::DataFileWriter file;
+    datafile::writeObjectChunk(file, {a});
     std::vector<uint8_t> bytes = file.build();
     size_t body = 0, size = 0;
-    ASSERT_TRUE(fixtures::locateChunk(bytes, "OBJT", &body, &size));
+    ASSERT_TRUE(datafile::locateChunk(bytes, "OBJT", &body, &size));
     ErrorCapture console;
     struct Case {
         const char* what;

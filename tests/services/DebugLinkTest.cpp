@@ -15,12 +15,12 @@
 #include "runner/core/ConsoleLink.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
-#include "runner/core/vm/Breakpoints.h"
-#include "runner/core/vm/Interpreter.h"
-#include "runner/core/vm/VMCode.h"
-#include "runner/core/vm/VMDebug.h"
+#include "runner/vm/Breakpoints.h"
+#include "runner/vm/Interpreter.h"
+#include "runner/vm/VMCode.h"
+#include "runner/vm/VMDebug.h"
 #include "runner/services/debugger/DebugStructure.h"
-#include "tests/fixtures/BytecodeAssembler.h"
+#include "tools/datafile/BytecodeAssembler.h"
 #include "runner/core/profiler/Profiler.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/net/NetSocket.h"
@@ -214,7 +214,7 @@ TEST_F(DebugLink, AnnouncesOnLoopbackUntilADebuggerConnects)
 
 TEST_F(DebugLink, BreakpointHoldsTheGameInThePauseLoopUntilResumed)
 {
-    using namespace fixtures;
+    using namespace datafile;
     Connect();
     ReturnToCallerGame = true;
     g_VMUpCalls.debugPauseLoop = Debug_PauseLoop;

@@ -7,10 +7,10 @@
 
 #include "runner/core/CodeObject.h"
 #include "runner/core/RuntimeError.h"
-#include "runner/core/vm/Breakpoints.h"
-#include "runner/core/vm/CodeProgram.h"
-#include "runner/core/vm/Interpreter.h"
-#include "runner/core/vm/VMCode.h"
+#include "runner/vm/Breakpoints.h"
+#include "runner/vm/CodeProgram.h"
+#include "runner/vm/Interpreter.h"
+#include "runner/vm/VMCode.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/GameState.h"
@@ -31,7 +31,7 @@
 #include "runner/services/debugger/DebugSnapshots.h"
 #include "runner/services/debugger/DebugStructure.h"
 #include "runner/services/debugger/DebugValues.h"
-#include "tests/fixtures/BytecodeAssembler.h"
+#include "tools/datafile/BytecodeAssembler.h"
 #include "tests/instance/InstanceTestSupport.h"
 #include "tests/services/DebugTestSupport.h"
 
@@ -235,7 +235,7 @@ TEST_F(DebugProtocol, WatchesLinkAndRunInTheInterpreter)
     int32_t id = Variable_IdFromName("watched");
     CInstance* self = Create(AddObject(0)->index);
     ASSERT_GE(id, 0);
-    using namespace fixtures;
+    using namespace datafile;
     std::vector<uint32_t> seven = Assembler().pushI(7).conv(I, V).ret(V).words();
     // The link writes the push of the watch's string over word 0 (its operand, string 0, is word 1).
     std::vector<uint32_t> text = Assembler().raw(0).raw(0).ret(S).words();
@@ -281,7 +281,7 @@ TEST_F(DebugProtocol, WatchesLinkAndRunInTheInterpreter)
 TEST_F(DebugProtocol, BreakpointCommandEditsTheTableAtInstructionsOfLoadedCode)
 {
     // push of an int32 (8 bytes), push.i, ret: instructions at 0, 8 and 12.
-    std::vector<uint32_t> words = fixtures::Assembler().pushInt(5).pushI(1).ret(fixtures::I).words();
+    std::vector<uint32_t> words = datafile::Assembler().pushInt(5).pushI(1).ret(datafile::I).words();
     ASSERT_EQ(words.size(), 4u);
     const uint32_t third = words[3];
     VMBuffer buffer;
@@ -308,7 +308,7 @@ TEST_F(DebugProtocol, BreakpointCommandEditsTheTableAtInstructionsOfLoadedCode)
     EXPECT_EQ(words[2], VM_BREAK_WORD);
     send({{handle + 8, 0}, {handle + 12, 1}});
     EXPECT_EQ(Debug_BreakpointCount(), 1);
-    EXPECT_EQ(words[2], fixtures::Assembler().pushI(1).words()[0]);
+    EXPECT_EQ(words[2], datafile::Assembler().pushI(1).words()[0]);
     EXPECT_EQ(words[3], VM_BREAK_WORD);
     Debug_DisarmBreakpoints();
     Debug_ClearBreakpoints();
@@ -329,14 +329,14 @@ struct ListedCode {
     std::vector<uint32_t> words;
     VMBuffer buffer;
     std::unique_ptr<CCode> code;
-    ListedCode(const fixtures::Assembler& a, int32_t index, const char* name) : code(new CCode(index, 0))
+    ListedCode(const datafile::Assembler& a, int32_t index, const char* name) : code(new CCode(index, 0))
     {
         words = a.words();
-        for (const fixtures::AsmVariableUse& use : a.variables) {
+        for (const datafile::AsmVariableUse& use : a.variables) {
             uint32_t& w = words[use.offset / 4 + 1];
             w = (w & 0xF0000000u) | uint32_t(100000 + use.slot);
         }
-        for (const fixtures::AsmNamedUse& use : a.functions) {
+        for (const datafile::AsmNamedUse& use : a.functions) {
             int32_t number = -1;
             Code_Function_Find(use.name.c_str(), &number);
             words[use.offset / 4 + 1] = uint32_t(number);
@@ -350,7 +350,7 @@ struct ListedCode {
 
 TEST_F(DebugProtocol, PausedUpdateCarriesTheRunsPlaceLocalsAndCallStack)
 {
-    using namespace fixtures;
+    using namespace datafile;
     ReturnToCallerGame = true;
     g_VMProgram.localCount = 4;
     Code_Function_Add("t_snapshot", T_Snapshot, 0, 0);

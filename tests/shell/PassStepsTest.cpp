@@ -12,9 +12,9 @@
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/loop/MainLoop.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
 #include "tests/shell/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -64,14 +64,14 @@ protected:
     // Runs one pass with a window on a game of one room.
     void RunOnePass()
     {
-        fixtures::DataFileWriter file;
-        fixtures::GeneralDef general;
+        datafile::DataFileWriter file;
+        datafile::GeneralDef general;
         general.roomOrder = {0};
-        fixtures::writeGeneralChunk(file, general);
-        fixtures::writeObjectChunk(file, {});
-        fixtures::RoomDef room;
+        datafile::writeGeneralChunk(file, general);
+        datafile::writeObjectChunk(file, {});
+        datafile::RoomDef room;
         room.name = "rm_a";
-        fixtures::writeRoomChunk(file, {room});
+        datafile::writeRoomChunk(file, {room});
         ASSERT_TRUE(file.writeTo(Path("game.win")));
         Runner_SetMainLoopIteration(OneFrame);
         g_Runner.arguments = {"vexa", "-noerrors", "-game", Path("game.win")};

@@ -1,8 +1,8 @@
 // The runner as a process: banner and missing game, output files, crashes, fatal errors, restart passes, tidy-up.
 #include "tests/shell/ChildProcess.h"
 
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
 
 #include <sys/stat.h>
 
@@ -19,7 +19,7 @@ using ProcessTest = ChildFolder;
 // beside the name, exit code 1 and no signal; nothing past the load runs.
 TEST_F(ProcessTest, UnusableDataFileEndsWithItsReasonAndCodeOne)
 {
-    std::vector<uint8_t> game = fixtures::buildGeneralFile();
+    std::vector<uint8_t> game = datafile::buildGeneralFile();
     std::vector<uint8_t> tooLong = game;
     const uint32_t claimed = uint32_t(game.size());  // the length word promises 8 bytes more than there are
     memcpy(&tooLong[4], &claimed, 4);
@@ -81,9 +81,9 @@ TEST_F(ProcessTest, NoDataFileSaysWhereItLookedAndHowToNameOne)
 
 TEST_F(ProcessTest, CorruptDataFileFailsTheLoadAndShutsDown)
 {
-    const std::vector<uint8_t> good = fixtures::buildGeneralFile();
+    const std::vector<uint8_t> good = datafile::buildGeneralFile();
     size_t body = 0, size = 0;
-    ASSERT_TRUE(fixtures::locateChunk(good, "GEN8", &body, &size));
+    ASSERT_TRUE(datafile::locateChunk(good, "GEN8", &body, &size));
     struct Case {
         const char* name;
         size_t at; // the word to overwrite; 0: add bytes past the container instead

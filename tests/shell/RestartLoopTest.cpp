@@ -13,9 +13,9 @@
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/RunnerState.h"
 #include "tests/core/CallByName.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
 #include "tests/shell/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -103,17 +103,17 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
 {
     Runner_SetTestPassReset([] { g_table.clear(); });
     // One game with an object and a room that places it, under two names.
-    fixtures::DataFileWriter file;
-    fixtures::GeneralDef general;
+    datafile::DataFileWriter file;
+    datafile::GeneralDef general;
     general.roomOrder = {0};
-    fixtures::writeGeneralChunk(file, general);
-    fixtures::ObjectDef object;
+    datafile::writeGeneralChunk(file, general);
+    datafile::ObjectDef object;
     object.name = "obj_a";
-    fixtures::writeObjectChunk(file, {object});
-    fixtures::RoomDef room;
+    datafile::writeObjectChunk(file, {object});
+    datafile::RoomDef room;
     room.name = "rm_a";
-    room.instances = {fixtures::RoomInstanceDef{}};
-    fixtures::writeRoomChunk(file, {room});
+    room.instances = {datafile::RoomInstanceDef{}};
+    datafile::writeRoomChunk(file, {room});
     ASSERT_TRUE(file.writeTo(Path("first.win")));
     ASSERT_TRUE(file.writeTo(Path("second.win")));
     Runner_SetMainLoopIteration(RecordingFrame);

@@ -2,7 +2,7 @@
 #include "tests/vm/OperatorTestSupport.h"
 
 #include "runner/builtins/BuiltinsState.h"
-#include "runner/core/vm/VMHandlers.h"
+#include "runner/vm/VMHandlers.h"
 #include "runner/instance/ObjectBase.h"
 
 #include <cmath>

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "runner/core/vm/Breakpoints.h"
-#include "runner/core/vm/VMDebug.h"
-#include "runner/core/vm/Verifier.h"
+#include "runner/vm/Breakpoints.h"
+#include "runner/vm/VMDebug.h"
+#include "runner/vm/Verifier.h"
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

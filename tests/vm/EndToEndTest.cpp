@@ -1,13 +1,13 @@
 // The runner on data files whose code is bytecode, as a child process: events, scripts, the room's code and
 // with-blocks run in order beside the game's compiled table; a bytecode error ends the run with -1.
-#include "tests/fixtures/BytecodeChunkWriter.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
-#include "tests/fixtures/ScriptChunkWriter.h"
+#include "tools/datafile/BytecodeChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
+#include "tools/datafile/ScriptChunkWriter.h"
 #include "tests/shell/ChildProcess.h"
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

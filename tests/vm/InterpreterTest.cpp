@@ -3,10 +3,10 @@
 #include "tests/vm/VMTestSupport.h"
 
 #include "runner/core/CoreUpCalls.h"
-#include "runner/core/vm/VMFrame.h"
+#include "runner/vm/VMFrame.h"
 
-using fixtures::Assembler;
-using namespace fixtures;
+using datafile::Assembler;
+using namespace datafile;
 
 namespace {
 

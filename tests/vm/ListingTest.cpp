@@ -1,10 +1,10 @@
 // The bytecode listing of an assembled fixture, and the source lines of debug line entries.
 #include "tests/vm/VMTestSupport.h"
 
-#include "runner/core/vm/DebugLines.h"
-#include "runner/core/vm/Listing.h"
+#include "runner/vm/DebugLines.h"
+#include "runner/vm/Listing.h"
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include "tests/vm/VMTestSupport.h"
 
 #include "runner/core/ProcessExit.h"
-#include "runner/core/vm/Breakpoints.h"
-#include "runner/core/vm/Verifier.h"
+#include "runner/vm/Breakpoints.h"
+#include "runner/vm/Verifier.h"
 #include "runner/instance/VariableNames.h"
-#include "tests/fixtures/BytecodeChunkWriter.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tools/datafile/BytecodeChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
 
 #include <stdexcept>
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "runner/core/vm/VMHandlers.h"
-#include "runner/core/vm/VMStack.h"
+#include "runner/vm/VMHandlers.h"
+#include "runner/vm/VMStack.h"
 
 namespace optest {
 
-using namespace fixtures;
+using namespace datafile;
 
 // The top item of the stack when t_peek ran: "<bytes> <type> <payload>", e.g. "8 real 3.5",
 // "4 string \"abcd\" 4", "16 value int64 5".

@@ -6,7 +6,7 @@
 
 #include "runner/core/CompiledHooks.h"
 #include "runner/core/profiler/Profiler.h"
-#include "runner/core/vm/VMStack.h"
+#include "runner/vm/VMStack.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/scriptobj/Exceptions.h"
@@ -15,7 +15,7 @@
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/Properties.h"
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The runner on a data file that selects name-keyed script objects (general-information flag bit 15) and
 // whose bytecode calls the compiled-code hooks: the hook bodies are in place when the events run.
-#include "tests/fixtures/BytecodeChunkWriter.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
-#include "tests/fixtures/ScriptChunkWriter.h"
+#include "tools/datafile/BytecodeChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
+#include "tools/datafile/ScriptChunkWriter.h"
 #include "tests/shell/ChildProcess.h"
 
 #include <sstream>
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

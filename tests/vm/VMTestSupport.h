@@ -15,12 +15,12 @@
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/ValueText.h"
-#include "runner/core/vm/CodeProgram.h"
-#include "runner/core/vm/Interpreter.h"
-#include "runner/core/vm/VMFrame.h"
+#include "runner/vm/CodeProgram.h"
+#include "runner/vm/Interpreter.h"
+#include "runner/vm/VMFrame.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/Variables.h"
-#include "tests/fixtures/BytecodeAssembler.h"
+#include "tools/datafile/BytecodeAssembler.h"
 
 // One assembled piece of code with its own buffer and code object; its names resolved as the loaders
 // would (variables: built-in id, else 100,000 + the slot; functions by name; strings into the table).
@@ -29,21 +29,21 @@ struct TestCode {
     VMBuffer buffer;
     std::unique_ptr<CCode> code;
 
-    explicit TestCode(const fixtures::Assembler& a, const char* name = "test_code")
+    explicit TestCode(const datafile::Assembler& a, const char* name = "test_code")
     {
         words = a.words();
-        for (const fixtures::AsmVariableUse& use : a.variables) {
+        for (const datafile::AsmVariableUse& use : a.variables) {
             int32_t id = use.kind == -6 ? Variable_FindBuiltin(use.name.c_str()) : 100000 + use.slot;
             uint32_t& w = words[use.offset / 4 + 1];
             w = (w & 0xF0000000u) | (static_cast<uint32_t>(id) & 0x0FFFFFFFu);
         }
-        for (const fixtures::AsmNamedUse& use : a.functions) {
+        for (const datafile::AsmNamedUse& use : a.functions) {
             int32_t number = -1;
             if (use.name == "script_execute") number = 499999;
             else Code_Function_Find(use.name.c_str(), &number);
             words[use.offset / 4 + 1] = static_cast<uint32_t>(number);
         }
-        for (const fixtures::AsmNamedUse& use : a.strings) {
+        for (const datafile::AsmNamedUse& use : a.strings) {
             words[use.offset / 4 + 1] = static_cast<uint32_t>(g_VMProgram.strings.size());
             g_VMProgram.strings.push_back(use.name);
         }
@@ -103,7 +103,7 @@ protected:
         return "kind " + std::to_string(v.Kind());
     }
     // Puts an assembled script at an index of the script table.
-    void AddScript(int32_t index, const fixtures::Assembler& a, const char* name)
+    void AddScript(int32_t index, const datafile::Assembler& a, const char* name)
     {
         CScript* script = new CScript(name);
         Script_Insert(index, script); // first, so that the script's code can call itself by name
@@ -117,7 +117,7 @@ protected:
 };
 
 // Operand word of a variable: the id with the flags.
-inline uint32_t VarWord(int32_t id, uint32_t flags = fixtures::kVarNoIndex | fixtures::kVarImmediateInstance)
+inline uint32_t VarWord(int32_t id, uint32_t flags = datafile::kVarNoIndex | datafile::kVarImmediateInstance)
 {
     return flags | (static_cast<uint32_t>(id) & 0x0FFFFFFF);
 }

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "tests/fixtures/BackgroundChunkWriter.h"
-#include "tests/fixtures/FontChunkWriter.h"
-#include "tests/fixtures/ImageWriter.h"
-#include "tests/fixtures/SpriteChunkWriter.h"
-#include "tests/fixtures/TexturePageChunkWriter.h"
-#include "tests/fixtures/FontArt.h"
+#include "tools/datafile/BackgroundChunkWriter.h"
+#include "tools/datafile/FontChunkWriter.h"
+#include "tools/datafile/ImageWriter.h"
+#include "tools/datafile/SpriteChunkWriter.h"
+#include "tools/datafile/TexturePageChunkWriter.h"
+#include "tools/datafile/FontArt.h"
 #include "tools/gamedata/GameData.h"
 #include "tools/gamedata/PlaceholderArt.h"
 #include "tools/gamedata/SkeletonArt.h"
@@ -34,9 +34,9 @@ std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side)
     return images;
 }
 
-fixtures::TexturePageEntryDef EntryOf(const ArtImage& image)
+datafile::TexturePageEntryDef EntryOf(const ArtImage& image)
 {
-    fixtures::TexturePageEntryDef e;
+    datafile::TexturePageEntryDef e;
     e.sourceX = int16_t(image.x);
     e.sourceY = int16_t(image.y);
     e.sourceWidth = e.targetWidth = e.boundingWidth = int16_t(image.width);
@@ -51,7 +51,7 @@ std::vector<std::string> List(std::string_view cell)
     return Cell_Split(cell, ';');
 }
 
-void MakeSkeleton(fixtures::SpriteDef& d, const KindRows& sprites, const assettools::AssetRow& row)
+void MakeSkeleton(datafile::SpriteDef& d, const KindRows& sprites, const assettools::AssetRow& row)
 {
     SkeletonNames names{d.name, d.width, d.height, List(sprites.Cell(row, "bones")), List(sprites.Cell(row, "slots")),
                         List(sprites.Cell(row, "skins")), List(sprites.Cell(row, "animations"))};
@@ -66,8 +66,8 @@ void MakeSkeleton(fixtures::SpriteDef& d, const KindRows& sprites, const assetto
 }
 
 struct Font {
-    fixtures::FontDef def;
-    fixtures::FontImage image;
+    datafile::FontDef def;
+    datafile::FontImage image;
 };
 
 std::vector<Font> FontsOf(const KindRows& fonts)
@@ -80,16 +80,16 @@ std::vector<Font> FontsOf(const KindRows& fonts)
             out.push_back(std::move(font));
             continue;
         }
-        fixtures::FontDef& d = font.def;
+        datafile::FontDef& d = font.def;
         d.name = std::string(fonts.Cell(*row, "name"));
         d.face = "DejaVu Sans";
-        d.size = uint32_t(fonts.Int(*row, "size", fixtures::kDefaultPoints));
+        d.size = uint32_t(fonts.Int(*row, "size", datafile::kDefaultPoints));
         d.bold = fonts.Flag(*row, "bold", false);
         d.italic = fonts.Flag(*row, "italic", false);
-        d.firstWord = fixtures::kFirstCharacter;
-        d.last = fixtures::kLastCharacter;
+        d.firstWord = datafile::kFirstCharacter;
+        d.last = datafile::kLastCharacter;
         std::string error;
-        if (!fixtures::FontArt_Render(fixtures::FontArt_FacePath(d.bold), int32_t(d.size), &font.image, &error)) throw std::runtime_error(error);
+        if (!datafile::FontArt_Render(datafile::FontArt_FacePath(d.bold), int32_t(d.size), &font.image, &error)) throw std::runtime_error(error);
         d.glyphs = font.image.glyphs;
         out.push_back(std::move(font));
     }
@@ -104,15 +104,15 @@ const std::vector<uint8_t>& EncodedPage(int32_t side, const std::vector<uint8_t>
     size_t key = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size())) ^
                  size_t(side);
     auto found = encoded.find(key);
-    if (found == encoded.end()) found = encoded.emplace(key, fixtures::EncodePng(side, side, pixels, PNG_FORMAT_RGBA)).first;
+    if (found == encoded.end()) found = encoded.emplace(key, datafile::EncodePng(side, side, pixels, PNG_FORMAT_RGBA)).first;
     return found->second;
 }
 
 } // namespace
 
-void GameData_PlaceFonts(fixtures::DataFileWriter& file, ArtChunks& chunks) { chunks.fonts = &file.chunk("FONT"); }
+void GameData_PlaceFonts(datafile::DataFileWriter& file, ArtChunks& chunks) { chunks.fonts = &file.chunk("FONT"); }
 
-ArtChunks GameData_PlaceArt(fixtures::DataFileWriter& file)
+ArtChunks GameData_PlaceArt(datafile::DataFileWriter& file)
 {
     ArtChunks chunks;
     chunks.sprites = &file.chunk("SPRT");
@@ -120,7 +120,7 @@ ArtChunks GameData_PlaceArt(fixtures::DataFileWriter& file)
     return chunks;
 }
 
-void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue)
+void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue)
 {
     std::vector<ArtImage> images = ImagesOf(catalogue.sprites, kSpriteSide);
     size_t spriteImages = images.size();
@@ -131,18 +131,18 @@ void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, 
     for (Font& font : fonts)
         if (font.def.present)
             images.push_back({font.def.name, font.image.width, font.image.height, std::move(font.image.rgba)});
-    fixtures::FontImage label;
+    datafile::FontImage label;
     std::string error;
-    if (!fixtures::FontArt_Render(fixtures::FontArt_FacePath(false), kLabelPoints, &label, &error)) throw std::runtime_error(error);
+    if (!datafile::FontArt_Render(datafile::FontArt_FacePath(false), kLabelPoints, &label, &error)) throw std::runtime_error(error);
     ArtPages pages = PlaceholderArt_Pack(images, 2048, &label);
 
-    std::vector<fixtures::TexturePageEntryDef> entries;
+    std::vector<datafile::TexturePageEntryDef> entries;
     for (const ArtImage& image : images) entries.push_back(EntryOf(image));
-    std::vector<fixtures::Label> labels = fixtures::writeTexturePageChunk(file, entries);
+    std::vector<datafile::Label> labels = datafile::writeTexturePageChunk(file, entries);
 
     const KindRows& sprites = catalogue.sprites;
     size_t next = 0;
-    auto spriteDefs = sprites.Records<fixtures::SpriteDef>([&](fixtures::SpriteDef& d, const assettools::AssetRow& row, size_t) {
+    auto spriteDefs = sprites.Records<datafile::SpriteDef>([&](datafile::SpriteDef& d, const assettools::AssetRow& row, size_t) {
         d.name = std::string(sprites.Cell(row, "name"));
         d.width = sprites.Int(row, "width", kSpriteSide);
         d.height = sprites.Int(row, "height", kSpriteSide);
@@ -150,33 +150,33 @@ void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, 
         d.yOrigin = sprites.Int(row, "origin_y", 0);
         d.bboxRight = d.width - 1;
         d.bboxBottom = d.height - 1;
-        d.frames.assign(size_t(std::max(1, sprites.Int(row, "frames", 1))), fixtures::FrameRef::to(labels[next++]));
+        d.frames.assign(size_t(std::max(1, sprites.Int(row, "frames", 1))), datafile::FrameRef::to(labels[next++]));
         if (sprites.Cell(row, "kind") == "skeleton") MakeSkeleton(d, sprites, row);
     });
-    fixtures::fillSpriteChunk(*chunks.sprites, spriteDefs);
+    datafile::fillSpriteChunk(*chunks.sprites, spriteDefs);
 
     const KindRows& bgs = catalogue.backgrounds;
     next = spriteImages;
-    auto backgroundDefs = bgs.Records<fixtures::BackgroundDef>([&](fixtures::BackgroundDef& d, const assettools::AssetRow& row, size_t) {
+    auto backgroundDefs = bgs.Records<datafile::BackgroundDef>([&](datafile::BackgroundDef& d, const assettools::AssetRow& row, size_t) {
         d.name = std::string(bgs.Cell(row, "name"));
-        d.page = fixtures::FrameRef::to(labels[next++]);
+        d.page = datafile::FrameRef::to(labels[next++]);
     });
-    fixtures::fillBackgroundChunk(*chunks.backgrounds, backgroundDefs);
+    datafile::fillBackgroundChunk(*chunks.backgrounds, backgroundDefs);
 
     next = fontImages;
-    std::vector<fixtures::FontDef> fontDefs;
+    std::vector<datafile::FontDef> fontDefs;
     for (Font& font : fonts) {
-        if (font.def.present) font.def.page = fixtures::FrameRef::to(labels[next++]);
+        if (font.def.present) font.def.page = datafile::FrameRef::to(labels[next++]);
         fontDefs.push_back(std::move(font.def));
     }
-    fixtures::fillFontChunk(*chunks.fonts, fontDefs);
+    datafile::fillFontChunk(*chunks.fonts, fontDefs);
 
     // The strings go between the texture-page entries and the pages, as in the runner's own files, so that
     // every record and the texts it names come before the bulk of the file.
     file.placeStrings();
-    std::vector<fixtures::TexturePageImageDef> textures;
+    std::vector<datafile::TexturePageImageDef> textures;
     for (const std::vector<uint8_t>& page : pages.pixels) textures.push_back({0, EncodedPage(pages.size, page)});
-    fixtures::writeTextureChunk(file, textures);
+    datafile::writeTextureChunk(file, textures);
 }
 
 } // namespace gamedata

@@ -1,30 +1,30 @@
 // SCPT, GLOB, TMLN and PATH. Scripts and timeline moments point at their compiled functions (-1 when the
 // game has none yet); the game has no global initialisation code. A path the catalogue gives no points
 // for is a stand-in: a closed square of 64 pixels at speed 100.
-#include "tests/fixtures/PathChunkWriter.h"
-#include "tests/fixtures/ScriptChunkWriter.h"
-#include "tests/fixtures/TimelineChunkWriter.h"
+#include "tools/datafile/PathChunkWriter.h"
+#include "tools/datafile/ScriptChunkWriter.h"
+#include "tools/datafile/TimelineChunkWriter.h"
 #include "tools/gamedata/GameData.h"
 
 namespace gamedata {
 
 using assettools::AssetRow;
 
-void GameData_WriteCode(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
+void GameData_WriteCode(datafile::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
 {
     const KindRows& scripts = catalogue.scripts;
-    auto defs = scripts.Records<fixtures::ScriptDef>([&](fixtures::ScriptDef& d, const AssetRow& row, size_t) {
+    auto defs = scripts.Records<datafile::ScriptDef>([&](datafile::ScriptDef& d, const AssetRow& row, size_t) {
         d.name = std::string(scripts.Cell(row, "name"));
         d.codeIndex = code.IndexOf("rux_Script_" + d.name);
     });
-    fixtures::writeScriptChunk(file, defs);
-    fixtures::writeGlobalInitChunk(file, {});
+    datafile::writeScriptChunk(file, defs);
+    datafile::writeGlobalInitChunk(file, {});
 }
 
-void GameData_WriteTimelines(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
+void GameData_WriteTimelines(datafile::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
 {
     const KindRows& timelines = catalogue.timelines;
-    auto defs = timelines.Records<fixtures::TimelineDef>([&](fixtures::TimelineDef& d, const AssetRow& row, size_t) {
+    auto defs = timelines.Records<datafile::TimelineDef>([&](datafile::TimelineDef& d, const AssetRow& row, size_t) {
         d.name = std::string(timelines.Cell(row, "name"));
         std::string_view moments = timelines.Cell(row, "moments");
         if (moments.empty() || moments == "-") return;
@@ -33,13 +33,13 @@ void GameData_WriteTimelines(fixtures::DataFileWriter& file, const Catalogue& ca
             if (time >= 0) d.moments.push_back({time, code.IndexOf("Timeline_" + d.name + "_" + moment), true});
         }
     });
-    fixtures::writeTimelineChunk(file, defs);
+    datafile::writeTimelineChunk(file, defs);
 }
 
-void GameData_WritePaths(fixtures::DataFileWriter& file, const Catalogue& catalogue)
+void GameData_WritePaths(datafile::DataFileWriter& file, const Catalogue& catalogue)
 {
     const KindRows& paths = catalogue.paths;
-    auto defs = paths.Records<fixtures::PathDef>([&](fixtures::PathDef& d, const AssetRow& row, size_t) {
+    auto defs = paths.Records<datafile::PathDef>([&](datafile::PathDef& d, const AssetRow& row, size_t) {
         d.name = std::string(paths.Cell(row, "name"));
         d.closed = paths.Flag(row, "closed", true);
         d.kind = paths.Flag(row, "smooth", false) ? 1 : 0;
@@ -53,7 +53,7 @@ void GameData_WritePaths(fixtures::DataFileWriter& file, const Catalogue& catalo
             }
         if (d.points.empty()) d.points = {{0, 0, 100}, {64, 0, 100}, {64, 64, 100}, {0, 64, 100}};
     });
-    fixtures::writePathChunk(file, defs);
+    datafile::writePathChunk(file, defs);
 }
 
 } // namespace gamedata

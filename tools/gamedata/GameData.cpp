@@ -5,7 +5,7 @@ namespace gamedata {
 
 std::vector<uint8_t> GameData_Build(const Catalogue& catalogue, const CodeNames& code)
 {
-    fixtures::DataFileWriter file;
+    datafile::DataFileWriter file;
     GameData_WriteGeneral(file, catalogue);
     GameData_WriteSounds(file, catalogue);
     GameData_WriteAudioGroups(file);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/fixtures/DataFileWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tools/datafile/DataFileWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/gamedata/CatalogueRows.h"
 #include "tools/gamedata/CodeNames.h"
 #include "tools/gamedata/TextFiles.h"
@@ -18,32 +18,32 @@ constexpr int32_t kWindowWidth = 1280, kWindowHeight = 720;
 std::vector<uint8_t> GameData_Build(const Catalogue& catalogue, const CodeNames& code);
 
 // The chunks, each from its part of the catalogue.
-void GameData_WriteGeneral(fixtures::DataFileWriter& file, const Catalogue& catalogue);
-void GameData_WriteObjects(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
+void GameData_WriteGeneral(datafile::DataFileWriter& file, const Catalogue& catalogue);
+void GameData_WriteObjects(datafile::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
 // The OBJT records that GameData_WriteObjects writes, one per object index.
-std::vector<fixtures::ObjectDef> GameData_ObjectRecords(const Catalogue& catalogue, const CodeNames& code);
-void GameData_WriteRooms(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
-void GameData_WriteCode(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
-void GameData_WriteTimelines(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
-void GameData_WriteSounds(fixtures::DataFileWriter& file, const Catalogue& catalogue);
-void GameData_WriteAudioGroups(fixtures::DataFileWriter& file);
-void GameData_WriteAudio(fixtures::DataFileWriter& file, const Catalogue& catalogue);
+std::vector<datafile::ObjectDef> GameData_ObjectRecords(const Catalogue& catalogue, const CodeNames& code);
+void GameData_WriteRooms(datafile::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
+void GameData_WriteCode(datafile::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
+void GameData_WriteTimelines(datafile::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code);
+void GameData_WriteSounds(datafile::DataFileWriter& file, const Catalogue& catalogue);
+void GameData_WriteAudioGroups(datafile::DataFileWriter& file);
+void GameData_WriteAudio(datafile::DataFileWriter& file, const Catalogue& catalogue);
 // The audio-group files beside the data file, "audiogroup<g>.dat" for every group after the default one.
 std::vector<ProgramFile> GameData_AudioGroupFiles();
 // The program folder's Ogg files of the sounds streamed from a file (kind 100).
 std::vector<ProgramFile> GameData_StreamedSoundFiles(const Catalogue& catalogue);
-void GameData_WritePaths(fixtures::DataFileWriter& file, const Catalogue& catalogue);
+void GameData_WritePaths(datafile::DataFileWriter& file, const Catalogue& catalogue);
 
 // Sprites and backgrounds as placeholder art, and the fonts: SPRT, BGND and FONT are placed at their
 // places in the file and filled once TPAG and TXTR are written at the end. A font face that cannot be
 // read throws std::runtime_error.
 struct ArtChunks {
-    fixtures::ChunkWriter* sprites = nullptr;
-    fixtures::ChunkWriter* backgrounds = nullptr;
-    fixtures::ChunkWriter* fonts = nullptr;
+    datafile::ChunkWriter* sprites = nullptr;
+    datafile::ChunkWriter* backgrounds = nullptr;
+    datafile::ChunkWriter* fonts = nullptr;
 };
-ArtChunks GameData_PlaceArt(fixtures::DataFileWriter& file);
-void GameData_PlaceFonts(fixtures::DataFileWriter& file, ArtChunks& chunks);
-void GameData_WriteArt(fixtures::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue);
+ArtChunks GameData_PlaceArt(datafile::DataFileWriter& file);
+void GameData_PlaceFonts(datafile::DataFileWriter& file, ArtChunks& chunks);
+void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue);
 
 } // namespace gamedata

@@ -5,7 +5,7 @@
 // sprite size); a box of two points is the rectangle they span.
 #include <algorithm>
 
-#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/gamedata/GameData.h"
 
 namespace gamedata {
@@ -55,9 +55,9 @@ Points2 ShapePoints(int32_t shape, Points2 points, const KindRows& sprites, int3
     return {{-ox, -oy}, {w - ox, -oy}, {w - ox, h - oy}, {-ox, h - oy}};
 }
 
-fixtures::ObjectDef ObjectOf(const KindRows& objects, const assettools::AssetRow& row, const Catalogue& catalogue)
+datafile::ObjectDef ObjectOf(const KindRows& objects, const assettools::AssetRow& row, const Catalogue& catalogue)
 {
-    fixtures::ObjectDef d;
+    datafile::ObjectDef d;
     d.name = std::string(objects.Cell(row, "name"));
     d.sprite = catalogue.sprites.Find(objects.Cell(row, "sprite"));
     d.mask = catalogue.sprites.Find(objects.Cell(row, "mask"));
@@ -84,10 +84,10 @@ fixtures::ObjectDef ObjectOf(const KindRows& objects, const assettools::AssetRow
 
 } // namespace
 
-std::vector<fixtures::ObjectDef> GameData_ObjectRecords(const Catalogue& catalogue, const CodeNames& code)
+std::vector<datafile::ObjectDef> GameData_ObjectRecords(const Catalogue& catalogue, const CodeNames& code)
 {
     const KindRows& objects = catalogue.objects;
-    auto defs = objects.Records<fixtures::ObjectDef>([&](fixtures::ObjectDef& d, const assettools::AssetRow& row, size_t) {
+    auto defs = objects.Records<datafile::ObjectDef>([&](datafile::ObjectDef& d, const assettools::AssetRow& row, size_t) {
         d = ObjectOf(objects, row, catalogue);
     });
     std::vector<ObjectEventName> events = CodeNames_ObjectEvents(code, objects);
@@ -99,9 +99,9 @@ std::vector<fixtures::ObjectDef> GameData_ObjectRecords(const Catalogue& catalog
     return defs;
 }
 
-void GameData_WriteObjects(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
+void GameData_WriteObjects(datafile::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
 {
-    fixtures::writeObjectChunk(file, GameData_ObjectRecords(catalogue, code));
+    datafile::writeObjectChunk(file, GameData_ObjectRecords(catalogue, code));
 }
 
 } // namespace gamedata

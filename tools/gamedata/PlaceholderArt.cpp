@@ -30,12 +30,12 @@ void Copy(std::vector<uint8_t>& page, int32_t size, const ArtImage& image)
 }
 
 // The name in white over the image, from (2, 2), as far as it fits.
-void Label(std::vector<uint8_t>& page, int32_t size, const ArtImage& image, const fixtures::FontImage& font)
+void Label(std::vector<uint8_t>& page, int32_t size, const ArtImage& image, const datafile::FontImage& font)
 {
     int32_t penX = 2;
     for (unsigned char c : image.name) {
-        const fixtures::FontGlyphDef* glyph = nullptr;
-        for (const fixtures::FontGlyphDef& g : font.glyphs)
+        const datafile::FontGlyphDef* glyph = nullptr;
+        for (const datafile::FontGlyphDef& g : font.glyphs)
             if (g.character == c) glyph = &g;
         if (!glyph) continue;
         for (int32_t v = 0; v < glyph->height && 2 + v < image.height - 1; ++v)
@@ -51,7 +51,7 @@ void Label(std::vector<uint8_t>& page, int32_t size, const ArtImage& image, cons
     }
 }
 
-void Draw(std::vector<uint8_t>& page, int32_t size, const ArtImage& image, const fixtures::FontImage* label)
+void Draw(std::vector<uint8_t>& page, int32_t size, const ArtImage& image, const datafile::FontImage* label)
 {
     if (!image.rgba.empty()) return Copy(page, size, image);
     uint8_t fill[4] = {0, 0, 0, 255};
@@ -74,7 +74,7 @@ void Draw(std::vector<uint8_t>& page, int32_t size, const ArtImage& image, const
 
 } // namespace
 
-ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize, const fixtures::FontImage* label)
+ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize, const datafile::FontImage* label)
 {
     ArtPages pages;
     pages.size = pageSize;

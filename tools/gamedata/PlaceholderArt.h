@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/FontArt.h"
+#include "tools/datafile/FontArt.h"
 
 namespace gamedata {
 
@@ -27,7 +27,7 @@ struct ArtPages {
 // Packs the images in shelves on as many pages as they need (largest first, ties by their order in the
 // list), clamping an image to the page size, and draws each one there; the names are written in the
 // label font when one is given (clipped to the image).
-ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize = 2048, const fixtures::FontImage* label = nullptr);
+ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize = 2048, const datafile::FontImage* label = nullptr);
 
 // The colour of a name's placeholder (R, G, B), stable across builds.
 void PlaceholderArt_Colour(const std::string& name, uint8_t rgb[3]);

@@ -31,15 +31,15 @@ std::string Placements_CodeName(std::string_view notes)
     return std::string(notes.substr(at, end - at));
 }
 
-std::vector<std::vector<fixtures::RoomInstanceDef>> Placements_Of(const Catalogue& catalogue, const CodeNames& code)
+std::vector<std::vector<datafile::RoomInstanceDef>> Placements_Of(const Catalogue& catalogue, const CodeNames& code)
 {
-    std::vector<std::vector<fixtures::RoomInstanceDef>> rooms(catalogue.rooms.byIndex.size());
+    std::vector<std::vector<datafile::RoomInstanceDef>> rooms(catalogue.rooms.byIndex.size());
     const assettools::AssetTable* table = catalogue.placements;
     if (!table) return rooms;
     int32_t nextId = HighestGivenId(*table) + 1;
     for (const assettools::AssetRow& row : table->rows) {
         if (!Placeable(*table, row, catalogue)) continue;
-        fixtures::RoomInstanceDef d;
+        datafile::RoomInstanceDef d;
         d.object = catalogue.objects.Find(table->Cell(row, "object"));
         int32_t id = Cell_Int(table->Cell(row, "id"), -1);
         d.id = id >= 0 ? id : nextId++;
@@ -61,7 +61,7 @@ int32_t Placements_LastId(const Catalogue& catalogue, int32_t floor)
 {
     int32_t last = floor;
     for (const auto& room : Placements_Of(catalogue, CodeNames({})))
-        for (const fixtures::RoomInstanceDef& d : room) last = std::max(last, d.id);
+        for (const datafile::RoomInstanceDef& d : room) last = std::max(last, d.id);
     return last;
 }
 

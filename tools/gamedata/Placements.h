@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/RoomChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
 #include "tools/gamedata/CatalogueRows.h"
 #include "tools/gamedata/CodeNames.h"
 
@@ -12,7 +12,7 @@ namespace gamedata {
 
 // Indexed by room index; each instance's creation code is the compiled function its notes name, when
 // there is one.
-std::vector<std::vector<fixtures::RoomInstanceDef>> Placements_Of(const Catalogue& catalogue, const CodeNames& code);
+std::vector<std::vector<datafile::RoomInstanceDef>> Placements_Of(const Catalogue& catalogue, const CodeNames& code);
 
 // The highest instance id of the placements (given or assigned), at least `floor`.
 int32_t Placements_LastId(const Catalogue& catalogue, int32_t floor);

@@ -4,7 +4,7 @@
 // order; an absent position is the room's origin, an absent scale 1, rotation 0, colour white.
 #include "tools/gamedata/Placements.h"
 
-#include "tests/fixtures/RoomChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
 #include "tools/gamedata/GameData.h"
 
 namespace gamedata {
@@ -13,14 +13,14 @@ namespace {
 
 // A view cell: views separated by ";", each "visible,x,y,width,height,port_x,port_y,port_width,
 // port_height,follow" with "-" for the default (a listed view is visible).
-void ReadViews(std::string_view cell, fixtures::RoomDef& room, const Catalogue& catalogue)
+void ReadViews(std::string_view cell, datafile::RoomDef& room, const Catalogue& catalogue)
 {
     if (cell.empty() || cell == "-") return;
     std::vector<std::string> views = Cell_Split(cell, ';');
     for (size_t i = 0; i < views.size() && i < room.views.size(); ++i) {
         std::vector<std::string> f = Cell_Split(views[i], ',');
         f.resize(10, "-");
-        fixtures::RoomViewDef& v = room.views[i];
+        datafile::RoomViewDef& v = room.views[i];
         v.visible = Cell_Int(f[0], 1) != 0;
         v.x = Cell_Int(f[1], 0);
         v.y = Cell_Int(f[2], 0);
@@ -37,11 +37,11 @@ void ReadViews(std::string_view cell, fixtures::RoomDef& room, const Catalogue& 
 
 } // namespace
 
-void GameData_WriteRooms(fixtures::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
+void GameData_WriteRooms(datafile::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
 {
     const KindRows& rooms = catalogue.rooms;
-    std::vector<std::vector<fixtures::RoomInstanceDef>> placed = Placements_Of(catalogue, code);
-    auto defs = rooms.Records<fixtures::RoomDef>([&](fixtures::RoomDef& d, const assettools::AssetRow& row, size_t i) {
+    std::vector<std::vector<datafile::RoomInstanceDef>> placed = Placements_Of(catalogue, code);
+    auto defs = rooms.Records<datafile::RoomDef>([&](datafile::RoomDef& d, const assettools::AssetRow& row, size_t i) {
         d.name = std::string(rooms.Cell(row, "name"));
         d.width = rooms.Int(row, "width", kWindowWidth);
         d.height = rooms.Int(row, "height", kWindowHeight);
@@ -55,7 +55,7 @@ void GameData_WriteRooms(fixtures::DataFileWriter& file, const Catalogue& catalo
         if (rooms.Flag(row, "creation_code", false)) d.code = code.IndexOf("rux_Room_" + d.name + "_Create");
         d.instances = std::move(placed[i]);
     });
-    fixtures::writeRoomChunk(file, defs);
+    datafile::writeRoomChunk(file, defs);
 }
 
 } // namespace gamedata

@@ -3,7 +3,7 @@
 
 #include <png.h>
 
-#include "tests/fixtures/ImageWriter.h"
+#include "tools/datafile/ImageWriter.h"
 #include "tools/gamedata/PlaceholderArt.h"
 
 namespace gamedata {
@@ -81,7 +81,7 @@ std::vector<uint8_t> SkeletonArt_Page(const std::string& sprite)
     PlaceholderArt_Colour(sprite, rgb);
     std::vector<uint8_t> rgba;
     for (int i = 0; i < kSkeletonPageSide * kSkeletonPageSide; ++i) rgba.insert(rgba.end(), {rgb[0], rgb[1], rgb[2], 255});
-    return fixtures::EncodePng(kSkeletonPageSide, kSkeletonPageSide, rgba, PNG_FORMAT_RGBA);
+    return datafile::EncodePng(kSkeletonPageSide, kSkeletonPageSide, rgba, PNG_FORMAT_RGBA);
 }
 
 } // namespace gamedata

@@ -7,8 +7,8 @@
 // whose sounds live in the data file, so the "player" group's file holds an empty entry list.
 #include <iterator>
 
-#include "tests/fixtures/SoundChunkWriter.h"
-#include "tests/fixtures/ToneWriter.h"
+#include "tools/datafile/SoundChunkWriter.h"
+#include "tools/datafile/ToneWriter.h"
 #include "tools/gamedata/GameData.h"
 
 namespace gamedata {
@@ -24,27 +24,27 @@ uint32_t KindOf(const KindRows& sounds, const assettools::AssetRow& row)
     return kind >= int32_t(kStreamedFile) && kind <= int32_t(kDecompressedAtLoad) ? uint32_t(kind) : kEmbeddedWav;
 }
 
-std::vector<int16_t> Tone(size_t index) { return fixtures::sineTone(kRate, 1, kFrames, 220.0 + 10.0 * double(index), 0.25); }
+std::vector<int16_t> Tone(size_t index) { return datafile::sineTone(kRate, 1, kFrames, 220.0 + 10.0 * double(index), 0.25); }
 
 std::string FileName(const std::string& name, uint32_t kind) { return name + (kind == kEmbeddedWav ? ".wav" : ".ogg"); }
 } // namespace
 
-void GameData_WriteSounds(fixtures::DataFileWriter& file, const Catalogue& catalogue)
+void GameData_WriteSounds(datafile::DataFileWriter& file, const Catalogue& catalogue)
 {
     const KindRows& sounds = catalogue.sounds;
-    auto defs = sounds.Records<fixtures::SoundDef>([&](fixtures::SoundDef& d, const assettools::AssetRow& row, size_t i) {
+    auto defs = sounds.Records<datafile::SoundDef>([&](datafile::SoundDef& d, const assettools::AssetRow& row, size_t i) {
         std::string name(sounds.Cell(row, "name"));
         uint32_t kind = KindOf(sounds, row);
-        d = fixtures::sound(name, kind, static_cast<int32_t>(i), FileName(name, kind));
+        d = datafile::sound(name, kind, static_cast<int32_t>(i), FileName(name, kind));
         d.extension = kind == kEmbeddedWav ? ".wav" : ".ogg";
     });
-    fixtures::writeSoundChunk(file, defs);
+    datafile::writeSoundChunk(file, defs);
 }
 
-void GameData_WriteAudioGroups(fixtures::DataFileWriter& file)
+void GameData_WriteAudioGroups(datafile::DataFileWriter& file)
 {
-    fixtures::ChunkWriter& groups = file.chunk("AGRP");
-    fixtures::RecordList list = groups.recordList(std::size(kAudioGroups));
+    datafile::ChunkWriter& groups = file.chunk("AGRP");
+    datafile::RecordList list = groups.recordList(std::size(kAudioGroups));
     for (size_t g = 0; g < std::size(kAudioGroups); ++g) {
         groups.markRecord(list, g);
         groups.string(kAudioGroups[g]);
@@ -55,8 +55,8 @@ std::vector<ProgramFile> GameData_AudioGroupFiles()
 {
     std::vector<ProgramFile> files;
     for (size_t g = 1; g < std::size(kAudioGroups); ++g) {
-        fixtures::DataFileWriter group;
-        fixtures::writeAudioChunk(group, {});
+        datafile::DataFileWriter group;
+        datafile::writeAudioChunk(group, {});
         std::vector<uint8_t> bytes = group.build();
         files.push_back({"audiogroup" + std::to_string(g) + ".dat", std::string(bytes.begin(), bytes.end())});
     }
@@ -70,24 +70,24 @@ std::vector<ProgramFile> GameData_StreamedSoundFiles(const Catalogue& catalogue)
     for (size_t i = 0; i < sounds.byIndex.size(); ++i) {
         const assettools::AssetRow* row = sounds.byIndex[i];
         if (!row || KindOf(sounds, *row) != kStreamedFile) continue;
-        std::vector<uint8_t> ogg = fixtures::oggFile(kRate, 1, Tone(i));
+        std::vector<uint8_t> ogg = datafile::oggFile(kRate, 1, Tone(i));
         files.push_back({FileName(std::string(sounds.Cell(*row, "name")), kStreamedFile), std::string(ogg.begin(), ogg.end())});
     }
     return files;
 }
 
 // A streamed sound reads its file, not the data file: its entry is left empty.
-void GameData_WriteAudio(fixtures::DataFileWriter& file, const Catalogue& catalogue)
+void GameData_WriteAudio(datafile::DataFileWriter& file, const Catalogue& catalogue)
 {
     const KindRows& sounds = catalogue.sounds;
-    auto entries = sounds.Records<fixtures::AudioEntryDef>([&](fixtures::AudioEntryDef& e, const assettools::AssetRow& row, size_t i) {
+    auto entries = sounds.Records<datafile::AudioEntryDef>([&](datafile::AudioEntryDef& e, const assettools::AssetRow& row, size_t i) {
         switch (KindOf(sounds, row)) {
-        case kStreamedFile: e = fixtures::emptyEntry(); break;
-        case kEmbeddedWav: e = fixtures::entry(fixtures::wavFile(kRate, 1, Tone(i))); break;
-        default: e = fixtures::entry(fixtures::oggFile(kRate, 1, Tone(i))); break;
+        case kStreamedFile: e = datafile::emptyEntry(); break;
+        case kEmbeddedWav: e = datafile::entry(datafile::wavFile(kRate, 1, Tone(i))); break;
+        default: e = datafile::entry(datafile::oggFile(kRate, 1, Tone(i))); break;
         }
     });
-    fixtures::writeAudioChunk(file, entries);
+    datafile::writeAudioChunk(file, entries);
 }
 
 } // namespace gamedata

@@ -9,7 +9,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
         return 2;
     }
-    fixtures::DataFileWriter file;
+    datafile::DataFileWriter file;
     std::string error;
     if (!sample::BuildSample(file, &error)) {
         fprintf(stderr, "%s\n", error.c_str());

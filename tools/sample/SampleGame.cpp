@@ -3,13 +3,13 @@
 #include "tools/sample/SampleGame.h"
 #include "tools/sample/SampleTitle.h"
 
-#include "tests/fixtures/BackgroundChunkWriter.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ImageWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
-#include "tests/fixtures/SpriteChunkWriter.h"
-#include "tests/fixtures/TexturePageChunkWriter.h"
+#include "tools/datafile/BackgroundChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ImageWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
+#include "tools/datafile/SpriteChunkWriter.h"
+#include "tools/datafile/TexturePageChunkWriter.h"
 
 #include <png.h>
 
@@ -42,24 +42,24 @@ std::vector<uint8_t> PagePng()
             bool light = (x < half) == (y < half);
             Put(&rgba, 2 * kSpriteSize + x, y, light ? kBackgroundLight : kBackgroundDark);
         }
-    return fixtures::EncodePng(kPageWidth, kPageHeight, rgba, PNG_FORMAT_RGBA);
+    return datafile::EncodePng(kPageWidth, kPageHeight, rgba, PNG_FORMAT_RGBA);
 }
 
-fixtures::SpriteDef Sprite(const char* name, const fixtures::Label& page)
+datafile::SpriteDef Sprite(const char* name, const datafile::Label& page)
 {
-    fixtures::SpriteDef sprite;
+    datafile::SpriteDef sprite;
     sprite.name = name;
     sprite.width = sprite.height = kSpriteSize;
     sprite.bboxRight = sprite.bboxBottom = kSpriteSize - 1;
-    sprite.frames = {fixtures::FrameRef::to(page)};
+    sprite.frames = {datafile::FrameRef::to(page)};
     return sprite;
 }
 
 // A box body over the whole sprite; density 0 makes it static. Bodies of one positive group collide with
 // no Collision event between their objects.
-fixtures::ObjectDef PhysicsObject(const char* name, int32_t sprite, float density)
+datafile::ObjectDef PhysicsObject(const char* name, int32_t sprite, float density)
 {
-    fixtures::ObjectDef object;
+    datafile::ObjectDef object;
     object.name = name;
     object.sprite = sprite;
     object.usesPhysics = true;
@@ -73,9 +73,9 @@ fixtures::ObjectDef PhysicsObject(const char* name, int32_t sprite, float densit
     return object;
 }
 
-fixtures::RoomInstanceDef Placed(int32_t object, int32_t id, int32_t x, int32_t y)
+datafile::RoomInstanceDef Placed(int32_t object, int32_t id, int32_t x, int32_t y)
 {
-    fixtures::RoomInstanceDef placed;
+    datafile::RoomInstanceDef placed;
     placed.object = object;
     placed.id = id;
     placed.x = x;
@@ -83,9 +83,9 @@ fixtures::RoomInstanceDef Placed(int32_t object, int32_t id, int32_t x, int32_t 
     return placed;
 }
 
-fixtures::RoomDef FirstRoom()
+datafile::RoomDef FirstRoom()
 {
-    fixtures::RoomDef room;
+    datafile::RoomDef room;
     room.name = "rm_sample_title";
     room.caption = "Vexa Sample";
     room.speed = 60;
@@ -93,7 +93,7 @@ fixtures::RoomDef FirstRoom()
     room.physics = true;
     room.gravityY = 10;
     room.metresPerPixel = 0.05f;
-    fixtures::RoomBackgroundDef& ground = room.backgrounds[0];
+    datafile::RoomBackgroundDef& ground = room.backgrounds[0];
     ground.visible = true;
     ground.index = 0;
     ground.hspeed = 1; // the tiles scroll left to right
@@ -108,12 +108,12 @@ fixtures::RoomDef FirstRoom()
 
 } // namespace
 
-bool BuildSample(fixtures::DataFileWriter& file, std::string* error)
+bool BuildSample(datafile::DataFileWriter& file, std::string* error)
 {
     TitleFonts title;
     if (!TitleFonts_Make(1, &title, error)) return false;
 
-    fixtures::GeneralDef general;
+    datafile::GeneralDef general;
     general.gameName = "Vexa Sample";
     general.displayName = "Vexa Sample";
     general.projectName = "VexaSample";
@@ -122,39 +122,39 @@ bool BuildSample(fixtures::DataFileWriter& file, std::string* error)
     general.roomOrder = {0, 1};
     general.lastInstanceId = 100010;
 
-    fixtures::ObjectDef ship = PhysicsObject("obj_sample_ship", 0, 0.5f);
+    datafile::ObjectDef ship = PhysicsObject("obj_sample_ship", 0, 0.5f);
     ship.depth = -10;
-    fixtures::ObjectDef rock = PhysicsObject("obj_sample_rock", 1, 0);
+    datafile::ObjectDef rock = PhysicsObject("obj_sample_rock", 1, 0);
     rock.solid = true;
 
-    fixtures::RoomDef field;
+    datafile::RoomDef field;
     field.name = "rm_sample_field";
     field.speed = 60;
     field.instances = {Placed(0, 100008, 64, 64), Placed(1, 100009, 320, 200)};
 
-    fixtures::writeGeneralChunk(file, general);
-    fixtures::writeOptionsChunk(file, fixtures::OptionsDef{});
-    fixtures::writeLanguageChunk(file, fixtures::LanguageDef{});
+    datafile::writeGeneralChunk(file, general);
+    datafile::writeOptionsChunk(file, datafile::OptionsDef{});
+    datafile::writeLanguageChunk(file, datafile::LanguageDef{});
     // The sprite, background and font records point at texture-page records written later in the file.
     auto& sprites = file.chunk("SPRT");
     auto& backgrounds = file.chunk("BGND");
     auto& fonts = file.chunk("FONT");
-    fixtures::writeObjectChunk(file, {ship, rock, TitleObject(0)});
-    fixtures::writeRoomChunk(file, {FirstRoom(), field});
+    datafile::writeObjectChunk(file, {ship, rock, TitleObject(0)});
+    datafile::writeRoomChunk(file, {FirstRoom(), field});
     WriteTitleCode(file);
     const int16_t s = int16_t(kSpriteSize);
-    std::vector<fixtures::TexturePageEntryDef> entries = {
+    std::vector<datafile::TexturePageEntryDef> entries = {
         {0, 0, s, s, 0, 0, s, s, s, s, 0}, {s, 0, s, s, 0, 0, s, s, s, s, 0}, {int16_t(2 * s), 0, s, s, 0, 0, s, s, s, s, 0}};
     entries.insert(entries.end(), title.entries.begin(), title.entries.end());
-    std::vector<fixtures::Label> pages = fixtures::writeTexturePageChunk(file, entries);
-    fixtures::writeTextureChunk(file, {{0, PagePng()}, {0, title.pagePng}});
-    fixtures::fillSpriteChunk(sprites, {Sprite("spr_sample_ship", pages[0]), Sprite("spr_sample_rock", pages[1])});
-    fixtures::BackgroundDef tile;
+    std::vector<datafile::Label> pages = datafile::writeTexturePageChunk(file, entries);
+    datafile::writeTextureChunk(file, {{0, PagePng()}, {0, title.pagePng}});
+    datafile::fillSpriteChunk(sprites, {Sprite("spr_sample_ship", pages[0]), Sprite("spr_sample_rock", pages[1])});
+    datafile::BackgroundDef tile;
     tile.name = "bg_sample_tiles";
-    tile.page = fixtures::FrameRef::to(pages[2]);
-    fixtures::fillBackgroundChunk(backgrounds, {tile});
+    tile.page = datafile::FrameRef::to(pages[2]);
+    datafile::fillBackgroundChunk(backgrounds, {tile});
     TitleFonts_Place(&title, {pages.begin() + 3, pages.end()});
-    fixtures::fillFontChunk(fonts, title.fonts);
+    datafile::fillFontChunk(fonts, title.fonts);
     return true;
 }
 

@@ -6,7 +6,7 @@
 // The room's creation code is a code index past the end of the game's code, so it runs nothing, and a
 // head-less run ends once it has run. The second room holds a ship and a rock at rest.
 #pragma once
-#include "tests/fixtures/DataFileWriter.h"
+#include "tools/datafile/DataFileWriter.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +27,6 @@ constexpr const char* kTitleText = "Vexa Sample";
 constexpr const char* kCaptionText = "Ships fall onto rocks and bounce; the tiles scroll.";
 
 // Adds the sample's chunks to an empty writer; false (and the reason) when a font face cannot be read.
-bool BuildSample(fixtures::DataFileWriter& file, std::string* error);
+bool BuildSample(datafile::DataFileWriter& file, std::string* error);
 
 } // namespace sample

@@ -2,9 +2,9 @@
 // name that climbs out of them, or an absolute path outside both, is not read.
 #include "runner/assets/Sprite.h"
 
-#include "runner/services/files/FileNames.h"
-#include "runner/services/files/FilesState.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/FileNames.h"
+#include "runner/files/FilesState.h"
+#include "runner/files/LoadSave.h"
 
 namespace {
 

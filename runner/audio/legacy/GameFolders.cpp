@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 namespace {
 bool Inside(const std::filesystem::path& path, const std::string& folder)

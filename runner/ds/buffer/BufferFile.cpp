@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "runner/core/MemoryManager.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 #include "runner/ds/buffer/IBuffer.h"
 
 int32_t IBuffer::Save(const char* name, int32_t offset, int32_t count)

@@ -5,7 +5,7 @@
 #include "runner/core/Console.h"
 #include "runner/graphics/builtins/GraphicsBuiltin.h"
 #include "runner/graphics/model/Model3D.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 
 namespace {
 

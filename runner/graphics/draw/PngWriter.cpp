@@ -3,10 +3,10 @@
 
 #include "runner/core/Console.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/services/files/FileReplace.h"
-#include "runner/services/files/FilesState.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/FileReplace.h"
+#include "runner/files/FilesState.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveResolve.h"
 
 #include <png.h>
 

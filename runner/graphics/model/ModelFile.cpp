@@ -3,7 +3,7 @@
 // and nothing is read past the data.
 #include "runner/graphics/model/Model3D.h"
 
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 
 #include <cmath>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
 #include "runner/core/ScriptValue.h"
-#include "runner/core/vm/Breakpoints.h"
+#include "runner/vm/Breakpoints.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/instance/Instance.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "runner/core/CodeObject.h"
-#include "runner/core/vm/Interpreter.h"
-#include "runner/core/vm/VMFrame.h"
+#include "runner/vm/Interpreter.h"
+#include "runner/vm/VMFrame.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"

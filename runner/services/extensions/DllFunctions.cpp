@@ -14,8 +14,8 @@
 #include "runner/ds/DSServices.h"
 #include "runner/instance/AsyncRequests.h"
 #include "runner/services/extensions/DllThunks.h"
-#include "runner/services/files/FileNames.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FileNames.h"
+#include "runner/files/FilesState.h"
 
 namespace {
 

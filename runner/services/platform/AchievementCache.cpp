@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "runner/core/Console.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/LoadSaveResolve.h"
-#include "runner/services/files/PlainFile.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveResolve.h"
+#include "runner/files/PlainFile.h"
 
 AchievementCacheState g_AchievementCache;
 const char* const kAchievementCacheFile = "playerachievementcache.dat";

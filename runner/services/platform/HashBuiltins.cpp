@@ -7,7 +7,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Hashing.h"
 #include "runner/core/Utf8.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 
 namespace {

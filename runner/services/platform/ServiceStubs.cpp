@@ -7,7 +7,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/AsyncRequests.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <sys/stat.h>
 
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveResolve.h"
 
 namespace {
 bool IsFolder(const std::string& path)

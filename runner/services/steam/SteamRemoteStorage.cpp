@@ -5,7 +5,7 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 #include "runner/services/steam/SteamBuiltins.h"
 #include "runner/services/steam/SteamCallbacks.h"
 #include "runner/services/steam/SteamLocalFiles.h"

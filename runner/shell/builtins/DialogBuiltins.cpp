@@ -13,7 +13,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/services/debugger/DebugLink.h"
-#include "runner/services/files/AllowList.h"
+#include "runner/files/AllowList.h"
 #include "runner/shell/Dialogs.h"
 #include "runner/shell/builtins/DialogText.h"
 

@@ -2,7 +2,7 @@
 #include "runner/shell/input/InputRecord.h"
 
 #include "runner/core/Console.h"
-#include "runner/services/files/PlainFile.h"
+#include "runner/files/PlainFile.h"
 #include "runner/shell/Options.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/input/Input.h"

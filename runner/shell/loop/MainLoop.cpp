@@ -10,7 +10,7 @@
 #include "runner/core/Timing.h"
 #include "runner/core/profiler/Profiler.h"
 #include "runner/services/debugger/DebugLink.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/LoadSaveResolve.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"

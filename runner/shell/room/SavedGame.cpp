@@ -11,7 +11,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/VirtualButtons.h"
 #include "runner/shell/room/Room.h"

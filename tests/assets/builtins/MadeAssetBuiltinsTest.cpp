@@ -9,7 +9,7 @@
 #include "runner/assets/builtins/ResourceBuiltins.h"
 #include "runner/graphics/bitmap/Bitmap.h"
 #include "runner/graphics/surface/Surface.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 #include <png.h>
 
@@ -328,7 +328,7 @@ TEST_F(MadeAssets, TheOlderAlphaFormsLoadTheFilesAlpha)
     // A 2 x 2 file: a half-transparent red pixel and opaque blue ones; the bottom-left pixel, whose colour the
     // removed background is, green.
     std::vector<uint8_t> png =
-        fixtures::EncodePng(2, 2, {255, 0, 0, 128, 0, 0, 255, 255, 0, 255, 0, 255, 0, 0, 255, 255}, PNG_FORMAT_RGBA);
+        datafile::EncodePng(2, 2, {255, 0, 0, 128, 0, 0, 255, 255, 0, 255, 0, 255, 0, 0, 255, 255}, PNG_FORMAT_RGBA);
     FILE* f = std::fopen((Folder() + "/alpha.png").c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(png.data(), 1, png.size(), f);

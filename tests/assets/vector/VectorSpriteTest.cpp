@@ -5,7 +5,7 @@
 #include "runner/assets/Sprite.h"
 #include "runner/assets/vector/VectorData.h"
 #include "runner/graphics/builtins/DrawStateBuiltins.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "tests/graphics/GraphicsFixture.h"
 
 #include <sys/stat.h>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runner/core/MemoryManager.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "tests/core/ValueTestSupport.h"

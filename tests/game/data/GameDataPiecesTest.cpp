@@ -86,7 +86,7 @@ TEST(GameDataPlacements, IdsObjectsPositionsAndCreationCode)
     ASSERT_EQ(byRoom.size(), 2u);
     ASSERT_EQ(byRoom[0].size(), 2u);
     ASSERT_EQ(byRoom[1].size(), 1u); // the row without an object and the unknown room's row are left out
-    const fixtures::RoomInstanceDef& first = byRoom[0][0];
+    const datafile::RoomInstanceDef& first = byRoom[0][0];
     EXPECT_EQ(first.id, 100007);
     EXPECT_EQ(first.object, 0);
     EXPECT_EQ(first.x, 10);
@@ -95,7 +95,7 @@ TEST(GameDataPlacements, IdsObjectsPositionsAndCreationCode)
     EXPECT_FLOAT_EQ(first.yscale, 3);
     EXPECT_FLOAT_EQ(first.rotation, 90);
     EXPECT_EQ(first.code, code.IndexOf("rux_RoomCC_rm_A_12_Create"));
-    const fixtures::RoomInstanceDef& bare = byRoom[0][1];
+    const datafile::RoomInstanceDef& bare = byRoom[0][1];
     EXPECT_EQ(bare.id, 100008); // after the highest id given
     EXPECT_EQ(bare.object, 1);
     EXPECT_EQ(bare.x, 0);
@@ -139,9 +139,9 @@ TEST(GameDataArt, PackedImagesStayOnTheirPagesApart)
 
 TEST(GameDataArt, TheNameIsWrittenInsideTheOutline)
 {
-    fixtures::FontImage label;
+    datafile::FontImage label;
     std::string error;
-    ASSERT_TRUE(fixtures::FontArt_Render(fixtures::FontArt_FacePath(false), 6, &label, &error)) << error;
+    ASSERT_TRUE(datafile::FontArt_Render(datafile::FontArt_FacePath(false), 6, &label, &error)) << error;
     std::vector<ArtImage> plain = {{"WWW", 60, 20}}, named = plain;
     ArtPages without = PlaceholderArt_Pack(plain, 64), with = PlaceholderArt_Pack(named, 64, &label);
     auto at = [](const ArtPages& pages, int32_t x, int32_t y) { return pages.pixels[0][(size_t(y) * 64 + size_t(x)) * 4]; };

@@ -18,7 +18,7 @@ constexpr int kFrameLimit = 2000;
 
 struct Visit {
     gamedata::Catalogue catalogue;
-    std::vector<std::vector<fixtures::RoomInstanceDef>> placed;
+    std::vector<std::vector<datafile::RoomInstanceDef>> placed;
     std::vector<int32_t> visited;
     std::set<std::string> roomCode;       // the rooms whose creation code the game compiles
     std::set<int32_t> roomsRan, placedRan; // rooms and placed instances whose creation code ran
@@ -120,7 +120,7 @@ void CheckEvents(Visit& v)
 void CheckRoom(Visit& v, int32_t room)
 {
     std::string name = Room_GetName(room);
-    for (const fixtures::RoomInstanceDef& d : v.placed[size_t(room)]) {
+    for (const datafile::RoomInstanceDef& d : v.placed[size_t(room)]) {
         CInstance* instance = Instance_FindById(d.id);
         if (!instance || instance->object_index != d.object)
             v.problems.push_back(name + ": instance " + std::to_string(d.id) + " missing");

@@ -56,7 +56,7 @@ TEST(GameDataSounds, EachKindIsStoredAsItsRecordSays)
                                                                      "5\tsnd_Other\t7\n",
                                                                      "sounds.tsv"));
     Catalogue catalogue = Catalogue_Of(loaded);
-    fixtures::DataFileWriter writer;
+    datafile::DataFileWriter writer;
     GameData_WriteSounds(writer, catalogue);
     GameData_WriteAudio(writer, catalogue);
     std::vector<uint8_t> file = writer.build();

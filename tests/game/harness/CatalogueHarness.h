@@ -58,7 +58,7 @@ protected:
     // An instance of a catalogue object in the harness room, after the harness instance.
     void PlaceObject(int32_t object, int32_t x, int32_t y, float rotation = 0)
     {
-        fixtures::RoomInstanceDef d;
+        datafile::RoomInstanceDef d;
         d.object = object;
         d.x = x;
         d.y = y;
@@ -139,54 +139,54 @@ private:
         for (const CompiledFunctionRecord& record : kit::FunctionTable()) names.emplace_back(record.name);
         gamedata::CodeNames code(names);
 
-        std::vector<fixtures::ObjectDef> objects = gamedata::GameData_ObjectRecords(catalogue, code);
+        std::vector<datafile::ObjectDef> objects = gamedata::GameData_ObjectRecords(catalogue, code);
         int32_t base = static_cast<int32_t>(kit::FunctionTable().size());
-        fixtures::ObjectDef harnessObject;
+        datafile::ObjectDef harnessObject;
         harnessObject.name = "obj_Harness";
         harnessObject.events = {{0, 0, base}, {3, 0, base + 1}};
         int32_t harnessIndex = static_cast<int32_t>(objects.size());
         objects.push_back(harnessObject);
 
-        fixtures::RoomDef room;
+        datafile::RoomDef room;
         room.name = "rm_Harness";
         room.width = width_;
         room.height = height_;
         room.physics = physics_;
         room.gravityX = 0;
         room.gravityY = gravity_;
-        fixtures::RoomInstanceDef placed;
+        datafile::RoomInstanceDef placed;
         placed.object = harnessIndex;
         placed.id = 100001;
         room.instances = {placed};
-        for (fixtures::RoomInstanceDef d : objects_) {
+        for (datafile::RoomInstanceDef d : objects_) {
             d.id = placed.id + static_cast<int32_t>(room.instances.size());
             room.instances.push_back(d);
         }
 
-        fixtures::GeneralDef general;
+        datafile::GeneralDef general;
         general.width = gamedata::kWindowWidth;
         general.height = gamedata::kWindowHeight;
         general.roomOrder = {0};
         general.lastInstanceId = 100100;
         general.minimumBodySize = 672;
-        fixtures::DataFileWriter file;
-        fixtures::writeGeneralChunk(file, general);
-        fixtures::writeOptionsChunk(file, fixtures::OptionsDef{});
-        fixtures::writeLanguageChunk(file, fixtures::LanguageDef{});
+        datafile::DataFileWriter file;
+        datafile::writeGeneralChunk(file, general);
+        datafile::writeOptionsChunk(file, datafile::OptionsDef{});
+        datafile::writeLanguageChunk(file, datafile::LanguageDef{});
         gamedata::GameData_WriteSounds(file, catalogue);
         gamedata::ArtChunks art = gamedata::GameData_PlaceArt(file);
         gamedata::GameData_WritePaths(file, catalogue);
         gamedata::GameData_WriteCode(file, catalogue, code);
         gamedata::GameData_PlaceFonts(file, art);
         gamedata::GameData_WriteTimelines(file, catalogue, code);
-        fixtures::writeObjectChunk(file, objects);
-        fixtures::writeRoomChunk(file, {room});
+        datafile::writeObjectChunk(file, objects);
+        datafile::writeRoomChunk(file, {room});
         gamedata::GameData_WriteArt(file, art, catalogue);
         gamedata::GameData_WriteAudio(file, catalogue);
         return file.build();
     }
 
-    std::vector<fixtures::RoomInstanceDef> objects_;
+    std::vector<datafile::RoomInstanceDef> objects_;
     bool physics_ = false;
     float gravity_ = 0;
     int32_t width_ = gamedata::kWindowWidth, height_ = gamedata::kWindowHeight;

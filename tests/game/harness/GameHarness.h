@@ -41,11 +41,11 @@
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
-#include "tests/fixtures/ScriptChunkWriter.h"
-#include "tests/fixtures/SpriteChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
+#include "tools/datafile/ScriptChunkWriter.h"
+#include "tools/datafile/SpriteChunkWriter.h"
 
 namespace harness {
 
@@ -69,9 +69,9 @@ struct State {
     std::map<std::string, BuiltinFunction> originals;
     std::vector<SpiedCall> calls;
     std::map<int32_t, std::string> fixtureObjects;
-    std::function<void(fixtures::RoomDef&)> roomFixture;
-    std::map<int32_t, fixtures::ObjectDef> objectRecords;
-    std::vector<fixtures::SpriteDef> sprites;
+    std::function<void(datafile::RoomDef&)> roomFixture;
+    std::map<int32_t, datafile::ObjectDef> objectRecords;
+    std::vector<datafile::SpriteDef> sprites;
 };
 inline State& The()
 {
@@ -201,7 +201,7 @@ protected:
         placed_.push_back(objectIndex);
     }
     // The same object with its record (parent, sprite, visibility, physics shape); the name is the record's.
-    void FixtureObject(int32_t index, const fixtures::ObjectDef& record)
+    void FixtureObject(int32_t index, const datafile::ObjectDef& record)
     {
         FixtureObject(index, record.name);
         harness::The().objectRecords[index] = record;
@@ -210,12 +210,12 @@ protected:
     // no texture page (it collides, it draws nothing).
     void FixtureSprite(int32_t index, int32_t width, int32_t height, int32_t xOrigin = 0, int32_t yOrigin = 0)
     {
-        std::vector<fixtures::SpriteDef>& sprites = harness::The().sprites;
-        fixtures::SpriteDef empty;
+        std::vector<datafile::SpriteDef>& sprites = harness::The().sprites;
+        datafile::SpriteDef empty;
         empty.present = false;
         if (sprites.size() <= static_cast<size_t>(index)) sprites.resize(static_cast<size_t>(index) + 1, empty);
-        fixtures::SpriteDef& sprite = sprites[static_cast<size_t>(index)];
-        sprite = fixtures::SpriteDef{};
+        datafile::SpriteDef& sprite = sprites[static_cast<size_t>(index)];
+        sprite = datafile::SpriteDef{};
         sprite.name = "spr_Fixture_" + std::to_string(index);
         sprite.width = width;
         sprite.height = height;
@@ -223,11 +223,11 @@ protected:
         sprite.bboxBottom = height - 1;
         sprite.xOrigin = xOrigin;
         sprite.yOrigin = yOrigin;
-        sprite.frames = {fixtures::FrameRef::none()};
+        sprite.frames = {datafile::FrameRef::none()};
         sprite.masks = {std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height), 1)};
     }
     // Changes the harness room before it is written (tiles, a physics world).
-    void FixtureRoom(std::function<void(fixtures::RoomDef&)> edit) { harness::The().roomFixture = std::move(edit); }
+    void FixtureRoom(std::function<void(datafile::RoomDef&)> edit) { harness::The().roomFixture = std::move(edit); }
 
     // A text file in the game's program folder (the working directory).
     void WriteFile(const std::string& name, const std::string& text)
@@ -240,49 +240,49 @@ protected:
     {
         harness::The().steps = steps;
         harness::The().frames = 0;
-        std::vector<fixtures::ScriptDef> scripts;
+        std::vector<datafile::ScriptDef> scripts;
         for (const CompiledFunctionRecord& record : kit::FunctionTable()) {
             std::string name = record.name;
             if (name.rfind("rux_Script_", 0) == 0)
                 scripts.push_back({true, name.substr(11), kit::CodeIndexOf(record.name)});
         }
         int32_t base = static_cast<int32_t>(kit::FunctionTable().size());
-        fixtures::ObjectDef object;
+        datafile::ObjectDef object;
         object.name = "obj_Harness";
         object.events = {{0, 0, base}, {3, 0, base + 1}};
-        std::vector<fixtures::ObjectDef> objects{object};
+        std::vector<datafile::ObjectDef> objects{object};
         for (const auto& [index, name] : harness::The().fixtureObjects) {
             if (index < 1) continue;
-            fixtures::ObjectDef empty;
+            datafile::ObjectDef empty;
             empty.present = false;
             objects.resize(std::max<size_t>(objects.size(), static_cast<size_t>(index) + 1), empty);
             auto record = harness::The().objectRecords.find(index);
-            objects[index] = record != harness::The().objectRecords.end() ? record->second : fixtures::ObjectDef{};
+            objects[index] = record != harness::The().objectRecords.end() ? record->second : datafile::ObjectDef{};
             objects[index].name = name;
         }
-        fixtures::RoomDef room;
+        datafile::RoomDef room;
         room.name = "rm_Harness";
-        fixtures::RoomInstanceDef placed;
+        datafile::RoomInstanceDef placed;
         placed.object = 0;
         placed.id = 100001;
         room.instances = {placed};
         for (int32_t index : placed_) {
-            fixtures::RoomInstanceDef extra;
+            datafile::RoomInstanceDef extra;
             extra.object = index;
             extra.id = placed.id + static_cast<int32_t>(room.instances.size());
             room.instances.push_back(extra);
         }
         if (harness::The().roomFixture) harness::The().roomFixture(room);
-        fixtures::GeneralDef general;
+        datafile::GeneralDef general;
         general.roomOrder = {0};
         general.lastInstanceId = 100100;
 
-        fixtures::DataFileWriter file;
-        fixtures::writeGeneralChunk(file, general);
-        if (!harness::The().sprites.empty()) fixtures::writeSpriteChunk(file, harness::The().sprites);
-        if (!scripts.empty()) fixtures::writeScriptChunk(file, scripts);
-        fixtures::writeObjectChunk(file, objects);
-        fixtures::writeRoomChunk(file, {room});
+        datafile::DataFileWriter file;
+        datafile::writeGeneralChunk(file, general);
+        if (!harness::The().sprites.empty()) datafile::writeSpriteChunk(file, harness::The().sprites);
+        if (!scripts.empty()) datafile::writeScriptChunk(file, scripts);
+        datafile::writeObjectChunk(file, objects);
+        datafile::writeRoomChunk(file, {room});
         std::string path = (dir / "game.win").string();
         EXPECT_TRUE(file.writeTo(path));
         return RunFile(path);

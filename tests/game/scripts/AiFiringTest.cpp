@@ -13,7 +13,7 @@ protected:
     {
         AiRoom::SetUp();
         for (auto [index, name] : {std::pair{obj_Ai_Bullet_Cannon, "obj_Ai_Bullet_Cannon"}, std::pair{obj_Ai_Bullet_Strong, "obj_Ai_Bullet_Strong"}}) {
-            fixtures::ObjectDef bullet;
+            datafile::ObjectDef bullet;
             bullet.name = name;
             bullet.sprite = kBox16; // a body needs a sprite
             bullet.visible = false;
@@ -23,7 +23,7 @@ protected:
             bullet.density = 0.5f;
             FixtureObject(index, bullet);
         }
-        FixtureRoom([](fixtures::RoomDef& room) {
+        FixtureRoom([](datafile::RoomDef& room) {
             room.physics = true;
             room.gravityY = 0;
         });

@@ -26,7 +26,7 @@ TEST_F(AiGrids, EachScriptAddsItsObjectListInOrderOverTheWholeRoom)
 {
     SpyOn("mp_grid_create");
     SpyOn("mp_grid_add_instances");
-    FixtureRoom([](fixtures::RoomDef& room) {
+    FixtureRoom([](datafile::RoomDef& room) {
         room.width = 1000;
         room.height = 488;
     });

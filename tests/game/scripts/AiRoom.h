@@ -28,7 +28,7 @@ protected:
     // An invisible level object with its parent and sprite; every ancestor must be defined as well.
     void Define(int32_t index, const char* name, int32_t parent = -1, int32_t sprite = -1)
     {
-        fixtures::ObjectDef record;
+        datafile::ObjectDef record;
         record.name = name;
         record.parent = parent;
         record.sprite = sprite;

@@ -89,8 +89,8 @@ TEST_F(Effects, ShadowDrawsOnlyOverAShadowTileAndLeavesTheInstanceWhite)
     auto state = [] { return Value(x).Text() + "," + Value(y).Text() + "," + Value(image_blend).Text() + "," + Value(image_alpha).Text(); };
     std::vector<std::string> drawn; // the instance as draw_self draws it
     SpyOn("draw_self", [&] { drawn.push_back(state()); });
-    FixtureRoom([](fixtures::RoomDef& room) {
-        fixtures::RoomTileDef shadow, other;
+    FixtureRoom([](datafile::RoomDef& room) {
+        datafile::RoomTileDef shadow, other;
         shadow.x = shadow.y = 96;
         shadow.width = shadow.height = 32;
         shadow.depth = 1000000;
@@ -126,7 +126,7 @@ TEST_F(Effects, PauseStopsFourParticleSystemsAndThePhysicsWorld)
 {
     SpyOn("part_system_automatic_update");
     SpyOn("physics_pause_enable");
-    FixtureRoom([](fixtures::RoomDef& room) { room.physics = true; });
+    FixtureRoom([](datafile::RoomDef& room) { room.physics = true; });
     std::string systems, paused;
     std::vector<std::string> states;
     OnCreate([&] {

@@ -89,7 +89,7 @@ TEST_F(EnemyDefinitions, TimingsPerLevelAndWithoutAControlPanel)
         {5, "600", "5"},    {6, "540", "5"},    {7, "480", "4"},    {8, "420", "2.50"}, {9, "360", "2.50"},
         {10, "360", "2.50"}, {11, "1", "-1"},   {-1, "1", "-1"},    {9.99, "360", "2.50"},
     };
-    FixtureRoom([](fixtures::RoomDef& room) { room.speed = 60; });
+    FixtureRoom([](datafile::RoomDef& room) { room.speed = 60; });
     std::vector<std::string> got;
     std::string noPanel;
     OnCreate([&] {

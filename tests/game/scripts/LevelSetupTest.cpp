@@ -25,13 +25,13 @@ protected:
         for (const auto& [index, name] : objects) FixtureObject(index, name);
         // The Wasp has a body, so that its rotation can be read back.
         FixtureSprite(0, 16, 16, 8, 8);
-        fixtures::ObjectDef wasp;
+        datafile::ObjectDef wasp;
         wasp.name = "obj_Player_Wasp";
         wasp.sprite = 0;
         wasp.usesPhysics = true;
         wasp.points = {{0, 0}, {4, 0}}; // a circle of radius 4
         FixtureObject(obj_Player_Wasp, wasp);
-        FixtureRoom([](fixtures::RoomDef& room) {
+        FixtureRoom([](datafile::RoomDef& room) {
             room.physics = true;
             room.gravityY = 0;
         });

@@ -4,7 +4,7 @@
 #include "tests/game/harness/GameHarness.h"
 
 #include "game/kit/Kit.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 namespace {
 

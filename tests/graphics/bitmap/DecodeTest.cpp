@@ -1,12 +1,12 @@
 // Run-time image decoders: PNG colour types, JPEG and GIF, and malformed data of each.
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/bitmap/ImageDecode.h"
-#include "tests/fixtures/ImageWriter.h"
+#include "tools/datafile/ImageWriter.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

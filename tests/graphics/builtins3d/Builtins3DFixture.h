@@ -8,7 +8,7 @@
 #include "runner/graphics/builtins/Builtins3D.h"
 #include "runner/graphics/model/LightSet.h"
 #include "runner/graphics/model/Model3D.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 #include <string>
 #include <vector>

@@ -19,8 +19,8 @@
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
 
 #include <png.h>
 
@@ -122,15 +122,15 @@ protected:
     }
 
     // Loads the rooms and makes a running copy of the first one current.
-    CRoom* Enter(const std::vector<fixtures::RoomDef>& rooms)
+    CRoom* Enter(const std::vector<datafile::RoomDef>& rooms)
     {
-        fixtures::DataFileWriter file;
-        fixtures::writeRoomChunk(file, rooms);
+        datafile::DataFileWriter file;
+        datafile::writeRoomChunk(file, rooms);
         bytes_ = file.build();
         ChunkBody body;
         body.file = bytes_.data();
         body.fileSize = bytes_.size();
-        EXPECT_TRUE(fixtures::locateChunk(bytes_, "ROOM", &body.offset, &body.size));
+        EXPECT_TRUE(datafile::locateChunk(bytes_, "ROOM", &body.offset, &body.size));
         std::memcpy(body.tag, "ROOM", 4);
         EXPECT_TRUE(Room_Load(body));
         auto* room = new CRoom();

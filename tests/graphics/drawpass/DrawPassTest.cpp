@@ -11,9 +11,9 @@
 
 namespace {
 
-fixtures::RoomDef RoomOf(int width, int height, uint32_t colour)
+datafile::RoomDef RoomOf(int width, int height, uint32_t colour)
 {
-    fixtures::RoomDef room;
+    datafile::RoomDef room;
     room.name = "rm_Test";
     room.width = width;
     room.height = height;
@@ -35,9 +35,9 @@ TEST_F(DrawPassWorld, FollowingViewDrawsInstancesByDepth)
     });
     DrawsRectangle(player, 20, 20, kGreen);
 
-    fixtures::RoomDef def = RoomOf(640, 480, 0x402010);
+    datafile::RoomDef def = RoomOf(640, 480, 0x402010);
     def.flags = 1;  // views on
-    fixtures::RoomViewDef& view = def.views[0];
+    datafile::RoomViewDef& view = def.views[0];
     view.visible = true;
     view.width = 160, view.height = 120;
     view.portWidth = kWindowWidth, view.portHeight = kWindowHeight;
@@ -68,7 +68,7 @@ TEST_F(DrawPassWorld, SideBySideViewsDrawTheRoomIntoEachPort)
         GR_DrawRectangle(self->x, self->y, self->x + 39, self->y + 39, false);
     });
     DrawsRectangle(right, 40, 40, kBlue);
-    fixtures::RoomDef def = RoomOf(640, 240, 0x000000);
+    datafile::RoomDef def = RoomOf(640, 240, 0x000000);
     def.flags = 1;
     def.views[0] = {true, 0, 0, 160, 240, 0, 0, 160, 240};
     def.views[1] = {true, 320, 0, 160, 240, 160, 0, 160, 240};
@@ -133,7 +133,7 @@ TEST_F(DrawPassWorld, UnbalancedSurfaceStackAfterPostDrawSkipsTheGUI)
     });
     On(object, 8, 64, [&](CInstance*, CInstance*) { ++gui; });
     Enter({[] {
-        fixtures::RoomDef def = RoomOf(kWindowWidth, kWindowHeight, 0);
+        datafile::RoomDef def = RoomOf(kWindowWidth, kWindowHeight, 0);
         def.instances = {{0, 0, 0, 100001}};
         return def;
     }()});
@@ -165,7 +165,7 @@ TEST_F(DrawPassWorld, GUIDrawsInWindowSpaceAndTheDeferredClearFillsTheLetterbox)
         GR_SetColour(kGreen);
         GR_DrawRectangle(0, 0, 9, 9, false);
     });
-    fixtures::RoomDef def = RoomOf(640, 480, kBlue);
+    datafile::RoomDef def = RoomOf(640, 480, kBlue);
     def.flags = 1;
     def.views[0] = {true, 100, 100, 80, 240, 0, 0, 160, 240};  // a tall port
     def.instances = {{0, 0, 0, 100001}};
@@ -219,7 +219,7 @@ TEST_F(DrawPassWorld, LegacyMergeDrawsTilesInstancesAndParticlesFromTheBackDown)
     CObject* front = AddObject(1, -1, 0);
     On(back, 8, 0, [](CInstance*, CInstance*) { NoteParticles(), g_Record.order.push_back("inst50"); });
     On(front, 8, 0, [](CInstance*, CInstance*) { NoteParticles(), g_Record.order.push_back("inst0"); });
-    fixtures::RoomDef def = RoomOf(kWindowWidth, kWindowHeight, 0);
+    datafile::RoomDef def = RoomOf(kWindowWidth, kWindowHeight, 0);
     def.instances = {{0, 0, 1, 100001}, {0, 0, 0, 100002}};
     def.tiles = {{1, 0, 0, 0, 0, 16, 16, -100, 10000001}, {2, 0, 0, 0, 0, 16, 16, 100, 10000002},
                  {3, 0, 0, 0, 0, 16, 16, 50, 10000003}, {900, 0, 0, 0, 0, 16, 16, 0, 10000004}};

@@ -48,7 +48,7 @@ protected:
         bg->tileData = reinterpret_cast<const uint8_t*>(frames_.data());
         bg->tileDataSize = frames_.size() * 4;
 
-        fixtures::RoomDef def;
+        datafile::RoomDef def;
         def.name = "rm_Layers";
         def.width = kWindowWidth, def.height = kWindowHeight;
         def.colour = 0x000000;

@@ -24,9 +24,9 @@ protected:
     std::vector<uint8_t> assets_;
 };
 
-fixtures::RoomBackgroundDef BackgroundAt(int32_t x, int32_t y, bool htiled, bool foreground)
+datafile::RoomBackgroundDef BackgroundAt(int32_t x, int32_t y, bool htiled, bool foreground)
 {
-    fixtures::RoomBackgroundDef slot;
+    datafile::RoomBackgroundDef slot;
     slot.visible = true;
     slot.foreground = foreground;
     slot.index = 0;
@@ -39,7 +39,7 @@ fixtures::RoomBackgroundDef BackgroundAt(int32_t x, int32_t y, bool htiled, bool
 TEST_F(RoomAssets, BackgroundsForegroundAndSpritesDrawAsTheReference)
 {
     AddObject(0, -1, 0, 0);
-    fixtures::RoomDef def;
+    datafile::RoomDef def;
     def.name = "rm_Assets";
     def.width = 200, def.height = 150;
     def.colour = 0x402010;
@@ -48,16 +48,16 @@ TEST_F(RoomAssets, BackgroundsForegroundAndSpritesDrawAsTheReference)
     def.backgrounds[0] = BackgroundAt(16, 16, false, false);
     def.backgrounds[1] = BackgroundAt(0, 104, true, false);  // a strip along the bottom
     def.backgrounds[2] = BackgroundAt(120, 16, false, true); // a foreground over the last instance
-    fixtures::RoomInstanceDef plain{60, 40, 0, 100001};
-    fixtures::RoomInstanceDef turned{100, 48, 0, 100002};
+    datafile::RoomInstanceDef plain{60, 40, 0, 100001};
+    datafile::RoomInstanceDef turned{100, 48, 0, 100002};
     turned.xscale = 2;
     turned.rotation = 90;
-    fixtures::RoomInstanceDef tinted{60, 80, 0, 100003};
+    datafile::RoomInstanceDef tinted{60, 80, 0, 100003};
     tinted.colour = 0xFF00FF00;  // green blend, opaque
-    fixtures::RoomInstanceDef faded{100, 88, 0, 100004};
+    datafile::RoomInstanceDef faded{100, 88, 0, 100004};
     faded.colour = 0x80FFFFFF;  // half alpha
-    fixtures::RoomInstanceDef second{136, 60, 0, 100005};
-    fixtures::RoomInstanceDef hidden{128, 24, 0, 100006};
+    datafile::RoomInstanceDef second{136, 60, 0, 100005};
+    datafile::RoomInstanceDef hidden{128, 24, 0, 100006};
     def.instances = {plain, turned, tinted, faded, second, hidden};
     CRoom* room = Enter({def});
     for (CInstance* i = room->Active().head; i; i = i->next)

@@ -5,7 +5,7 @@
 #include "runner/graphics/model/GraphicsRecorder.h"
 #include "runner/graphics/model/Model3D.h"
 #include "runner/graphics/TextureTable.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 #include <cstdio>
 #include <cstring>

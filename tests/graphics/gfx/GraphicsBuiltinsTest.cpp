@@ -1,7 +1,7 @@
 // The colour, shape and surface built-ins of the graphics family, called through the call gate.
 #include "GfxFixture.h"
 #include "tests/core/CallByName.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/graphics/TextureTable.h"

@@ -7,8 +7,8 @@
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/texture/TexturePage.h"
-#include "tests/fixtures/ImageWriter.h"
-#include "tests/fixtures/TexturePageChunkWriter.h"
+#include "tools/datafile/ImageWriter.h"
+#include "tools/datafile/TexturePageChunkWriter.h"
 
 #include <png.h>
 
@@ -27,7 +27,7 @@ std::vector<uint8_t> ColumnsPng()
             int c = x / 4;
             rgba.insert(rgba.end(), {uint8_t(30 * c), uint8_t(255 - 20 * c), uint8_t(c & 1 ? 200 : 40), 255});
         }
-    return fixtures::EncodePng(kWidth, kHeight, rgba, PNG_FORMAT_RGBA);
+    return datafile::EncodePng(kWidth, kHeight, rgba, PNG_FORMAT_RGBA);
 }
 
 size_t ChunkBody(const std::vector<uint8_t>& file, const char* tag, size_t* size)
@@ -67,12 +67,12 @@ TEST_F(GfxPageImage, MadeAtLoadOrOnFirstUseFromTheFilesOwnBytes)
 {
     std::vector<uint8_t> good = ColumnsPng(), broken = good;
     std::memset(broken.data() + 41, 0xAB, broken.size() - 53);  // past IHDR, up to IEND
-    const fixtures::TexturePageEntryDef whole{0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, kWidth, kHeight, 0};
-    fixtures::TexturePageEntryDef second = whole;
+    const datafile::TexturePageEntryDef whole{0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, kWidth, kHeight, 0};
+    datafile::TexturePageEntryDef second = whole;
     second.page = 1;
-    fixtures::DataFileWriter writer;
-    fixtures::writeTexturePageChunk(writer, {whole, second});
-    fixtures::writeTextureChunk(writer, {{0, good}, {0, broken}});
+    datafile::DataFileWriter writer;
+    datafile::writeTexturePageChunk(writer, {whole, second});
+    datafile::writeTextureChunk(writer, {{0, good}, {0, broken}});
     const std::vector<uint8_t> file = writer.build();
     size_t tpagSize = 0, txtrSize = 0;
     size_t tpag = ChunkBody(file, "TPAG", &tpagSize), txtr = ChunkBody(file, "TXTR", &txtrSize);

@@ -6,14 +6,14 @@
 #include "runner/graphics/bitmap/Bitmap32.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkDispatch.h"
-#include "tests/fixtures/TexturePageChunkWriter.h"
+#include "tools/datafile/TexturePageChunkWriter.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-using fixtures::TexturePageEntryDef;
+using datafile::TexturePageEntryDef;
 
 // An 8 x 4 page: the left half red, the right half green (R, G, B, A bytes).
 std::vector<uint8_t> HalfAndHalfPage()
@@ -25,7 +25,7 @@ std::vector<uint8_t> HalfAndHalfPage()
             const uint8_t* c = x < 4 ? red : green;
             rgba.insert(rgba.end(), c, c + 4);
         }
-    return fixtures::RawRgbaBlock(8, 4, rgba);
+    return datafile::RawRgbaBlock(8, 4, rgba);
 }
 
 struct Body {
@@ -62,9 +62,9 @@ protected:
     // Builds TPAG with the entries and TXTR with the half-and-half page, then loads both.
     bool Load(const std::vector<TexturePageEntryDef>& entries)
     {
-        fixtures::DataFileWriter writer;
-        fixtures::writeTexturePageChunk(writer, entries);
-        fixtures::writeTextureChunk(writer, {{0, HalfAndHalfPage()}});
+        datafile::DataFileWriter writer;
+        datafile::writeTexturePageChunk(writer, entries);
+        datafile::writeTextureChunk(writer, {{0, HalfAndHalfPage()}});
         file_ = writer.build();
         Body tpag = FindChunk(file_, "TPAG"), txtr = FindChunk(file_, "TXTR");
         return TexturePage_LoadTable(file_.data(), file_.size(), tpag.offset, tpag.size) &&
@@ -102,9 +102,9 @@ int RecordPage(const void* image, size_t size, uint32_t)
 
 TEST_F(GfxTexturePage, EachPageIsHandedItsOwnImageOnly)
 {
-    std::vector<uint8_t> small = fixtures::RawRgbaBlock(1, 1, {1, 2, 3, 4}), large = HalfAndHalfPage();
-    fixtures::DataFileWriter writer;
-    fixtures::writeTextureChunk(writer, {{0, large}, {0, small}, {1, large}});
+    std::vector<uint8_t> small = datafile::RawRgbaBlock(1, 1, {1, 2, 3, 4}), large = HalfAndHalfPage();
+    datafile::DataFileWriter writer;
+    datafile::writeTextureChunk(writer, {{0, large}, {0, small}, {1, large}});
     file_ = writer.build();
     Body txtr = FindChunk(file_, "TXTR");
     s_Handed.clear();
@@ -124,17 +124,17 @@ TEST_F(GfxTexturePage, PagesDecodedTogetherKeepTheirOrderPixelsAndFailures)
     // More pages than a batch of cores, one of them refused: each page keeps its place and its colour.
     constexpr int kPages = 19, kBad = 9;
     std::vector<TexturePageEntryDef> entries;
-    std::vector<fixtures::TexturePageImageDef> pages;
+    std::vector<datafile::TexturePageImageDef> pages;
     for (int k = 0; k < kPages; ++k) {
         entries.push_back({0, 0, 2, 2, 0, 0, 2, 2, 2, 2, int16_t(k)});
         std::vector<uint8_t> rgba;
         for (int p = 0; p < 4; ++p) rgba.insert(rgba.end(), {uint8_t(10 * k), uint8_t(255 - 10 * k), 7, 255});
-        pages.push_back({0, fixtures::RawRgbaBlock(2, 2, rgba)});
+        pages.push_back({0, datafile::RawRgbaBlock(2, 2, rgba)});
     }
     pages[kBad].image[4] = 0;  // zero width
-    fixtures::DataFileWriter writer;
-    fixtures::writeTexturePageChunk(writer, entries);
-    fixtures::writeTextureChunk(writer, pages);
+    datafile::DataFileWriter writer;
+    datafile::writeTexturePageChunk(writer, entries);
+    datafile::writeTextureChunk(writer, pages);
     file_ = writer.build();
     Body tpag = FindChunk(file_, "TPAG"), txtr = FindChunk(file_, "TXTR");
     ASSERT_TRUE(TexturePage_LoadTable(file_.data(), file_.size(), tpag.offset, tpag.size));
@@ -302,9 +302,9 @@ TEST_F(GfxTexturePage, OffsetsOutsideTheFileAreRefused)
 
 TEST_F(GfxTexturePage, TheChunkWalkLoadsTheTextures)
 {
-    fixtures::DataFileWriter writer;
-    fixtures::writeTexturePageChunk(writer, {kGreenFrame});
-    fixtures::writeTextureChunk(writer, {{0, HalfAndHalfPage()}});
+    datafile::DataFileWriter writer;
+    datafile::writeTexturePageChunk(writer, {kGreenFrame});
+    datafile::writeTextureChunk(writer, {{0, HalfAndHalfPage()}});
     file_ = writer.build();
     TexturePage_Reset();
     ASSERT_TRUE(Runner_ProcessChunks(file_.data(), file_.size()));

@@ -1,7 +1,7 @@
 // The runner on a one-room game under a virtual X server: the window it shows has the room's colour.
-#include "tests/fixtures/DataFileWriter.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
+#include "tools/datafile/DataFileWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
 #include "tools/sample/SampleGame.h"
 
 #include <gtest/gtest.h>
@@ -39,21 +39,21 @@ bool ReadPpm(const std::string& path, Screen* screen)
 
 std::vector<uint8_t> OneRoomGame(uint32_t colour)
 {
-    fixtures::DataFileWriter file;
-    fixtures::GeneralDef general;
+    datafile::DataFileWriter file;
+    datafile::GeneralDef general;
     general.gameName = general.displayName = "Screenshot";
     general.width = 160;
     general.height = 120;
     general.roomOrder = {0};
-    fixtures::writeGeneralChunk(file, general);
-    fixtures::writeOptionsChunk(file, fixtures::OptionsDef{});
-    fixtures::writeLanguageChunk(file, fixtures::LanguageDef{});
-    fixtures::RoomDef room;
+    datafile::writeGeneralChunk(file, general);
+    datafile::writeOptionsChunk(file, datafile::OptionsDef{});
+    datafile::writeLanguageChunk(file, datafile::LanguageDef{});
+    datafile::RoomDef room;
     room.name = "rm_Screenshot";
     room.width = 160;
     room.height = 120;
     room.colour = colour;
-    fixtures::writeRoomChunk(file, {room});
+    datafile::writeRoomChunk(file, {room});
     return file.build();
 }
 

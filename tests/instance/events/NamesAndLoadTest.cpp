@@ -2,9 +2,9 @@
 #include "tests/instance/events/EventTestSupport.h"
 
 #include "runner/instance/EventNames.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/ScriptChunkWriter.h"
-#include "tests/fixtures/TimelineChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/ScriptChunkWriter.h"
+#include "tools/datafile/TimelineChunkWriter.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
         DataChunk chunk;
         chunk.file = bytes_.data();
         chunk.fileSize = bytes_.size();
-        EXPECT_TRUE(fixtures::locateChunk(bytes_, tag, &chunk.bodyOffset, &chunk.bodySize));
+        EXPECT_TRUE(datafile::locateChunk(bytes_, tag, &chunk.bodyOffset, &chunk.bodySize));
         return chunk;
     }
     std::vector<uint8_t> bytes_;
@@ -69,9 +69,9 @@ protected:
 
 TEST_F(Loaders, ScriptsLoadFindAndPerformWithTheirOwnArguments)
 {
-    fixtures::DataFileWriter file;
-    fixtures::writeScriptChunk(file, {{true, "scr_a", 0}, {false, "", 0}, {true, "scr_twin", 1}, {true, "scr_twin", 2}});
-    fixtures::writeGlobalInitChunk(file, {});
+    datafile::DataFileWriter file;
+    datafile::writeScriptChunk(file, {{true, "scr_a", 0}, {false, "", 0}, {true, "scr_twin", 1}, {true, "scr_twin", 2}});
+    datafile::writeGlobalInitChunk(file, {});
     bytes_ = file.build();
     ASSERT_TRUE(Script_Load(Chunk("SCPT")));
     ASSERT_TRUE(Script_LoadGlobalInit(Chunk("GLOB")));
@@ -128,8 +128,8 @@ TEST_F(Loaders, ScriptsLoadFindAndPerformWithTheirOwnArguments)
 
 TEST_F(Loaders, TimelinesLoadInOrderAndTableEdits)
 {
-    fixtures::DataFileWriter file;
-    fixtures::writeTimelineChunk(file, {{true, "tl_intro", {{0, 5}, {10, 6}, {20, 7, false}}}, {false, "", {}},
+    datafile::DataFileWriter file;
+    datafile::writeTimelineChunk(file, {{true, "tl_intro", {{0, 5}, {10, 6}, {20, 7, false}}}, {false, "", {}},
                                         {true, "tl_empty", {}}});
     bytes_ = file.build();
     ASSERT_TRUE(TimeLine_Load(Chunk("TMLN")));
@@ -167,9 +167,9 @@ TEST_F(Loaders, TimelinesLoadInOrderAndTableEdits)
 
 TEST_F(Loaders, TruncatedChunksFailTheLoad)
 {
-    fixtures::DataFileWriter file;
-    fixtures::writeTimelineChunk(file, {{true, "tl", {{0, 1}, {4, 2}}}});
-    fixtures::writeScriptChunk(file, {{true, "scr", 0}});
+    datafile::DataFileWriter file;
+    datafile::writeTimelineChunk(file, {{true, "tl", {{0, 1}, {4, 2}}}});
+    datafile::writeScriptChunk(file, {{true, "scr", 0}});
     bytes_ = file.build();
     std::vector<uint8_t> whole = bytes_;
     for (const char* tag : {"TMLN", "SCPT"}) {

@@ -1,8 +1,8 @@
 // Paths: computed points and lengths of both kinds, lookups, point edits and transforms, the table and
 // the PATH chunk, and instances following a path with each end action.
 #include "tests/core/ValueTestSupport.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/PathChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/PathChunkWriter.h"
 #include "tests/instance/InstanceTestSupport.h"
 
 #include "runner/instance/Path.h"
@@ -118,7 +118,7 @@ protected:
         DataChunk chunk;
         chunk.file = bytes_.data();
         chunk.fileSize = bytes_.size();
-        EXPECT_TRUE(fixtures::locateChunk(bytes_, "PATH", &chunk.bodyOffset, &chunk.bodySize));
+        EXPECT_TRUE(datafile::locateChunk(bytes_, "PATH", &chunk.bodyOffset, &chunk.bodySize));
         return chunk;
     }
     std::vector<uint8_t> bytes_;
@@ -126,10 +126,10 @@ protected:
 
 TEST_F(PathTable, LoadFindAddDuplicateAssignDelete)
 {
-    fixtures::DataFileWriter file;
-    fixtures::PathDef empty;
+    datafile::DataFileWriter file;
+    datafile::PathDef empty;
     empty.present = false;
-    fixtures::writePathChunk(file, {{true, "pth_a", 0, false, 4, {{0, 0, 100}, {10, 0, 50}}, -1},
+    datafile::writePathChunk(file, {{true, "pth_a", 0, false, 4, {{0, 0, 100}, {10, 0, 50}}, -1},
                                     empty,
                                     {true, "pth_b", 7, true, 20, {{5, 5, 100}}, -1}});
     bytes_ = file.build();
@@ -165,10 +165,10 @@ TEST_F(PathTable, LoadFindAddDuplicateAssignDelete)
 
 TEST_F(PathTable, RecordOutsideTheFileFailsTheLoad)
 {
-    fixtures::DataFileWriter file;
-    fixtures::PathDef bad{true, "pth_bad", 0, true, 4, {{0, 0, 100}}, -1};
+    datafile::DataFileWriter file;
+    datafile::PathDef bad{true, "pth_bad", 0, true, 4, {{0, 0, 100}}, -1};
     bad.pointCountOverride = 0x40000000;
-    fixtures::writePathChunk(file, {bad});
+    datafile::writePathChunk(file, {bad});
     bytes_ = file.build();
     EXPECT_FALSE(Path_Load(Chunk()));
     EXPECT_EQ(Path_Count(), 0);

@@ -7,8 +7,8 @@
 #include "runner/shell/ChunkBody.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
 
 #include <cstring>
 
@@ -112,16 +112,16 @@ TEST_F(EffectsTest, SizesPickTheirRecipesAndRainIgnoresThePosition)
 
 TEST_F(EffectsTest, AnEffectMadeBeforeARoomChangeIsGoneInTheNewRoom)
 {
-    fixtures::RoomDef first, second;
+    datafile::RoomDef first, second;
     first.name = "rm_First";
     second.name = "rm_Second";
-    fixtures::DataFileWriter file;
-    fixtures::writeRoomChunk(file, {first, second});
+    datafile::DataFileWriter file;
+    datafile::writeRoomChunk(file, {first, second});
     std::vector<uint8_t> bytes = file.build();
     ChunkBody body;
     body.file = bytes.data();
     body.fileSize = bytes.size();
-    ASSERT_TRUE(fixtures::locateChunk(bytes, "ROOM", &body.offset, &body.size));
+    ASSERT_TRUE(datafile::locateChunk(bytes, "ROOM", &body.offset, &body.size));
     std::memcpy(body.tag, "ROOM", 4);
     ASSERT_TRUE(Room_Load(body));
     Room_Start(0, false);

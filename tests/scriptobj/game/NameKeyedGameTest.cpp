@@ -20,9 +20,9 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/Wiring.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

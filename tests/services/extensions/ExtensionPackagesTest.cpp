@@ -4,19 +4,19 @@
 
 #include "runner/core/CoreUpCalls.h"
 #include "runner/instance/Script.h"
-#include "tests/fixtures/ExtensionChunkWriter.h"
+#include "tools/datafile/ExtensionChunkWriter.h"
 #include "tests/services/extensions/ExtensionsTestSupport.h"
 
 namespace {
 
-using fixtures::ExtensionFileDef;
-using fixtures::ExtensionFunctionDef;
-using fixtures::ExtensionPackageDef;
+using datafile::ExtensionFileDef;
+using datafile::ExtensionFunctionDef;
+using datafile::ExtensionPackageDef;
 
 std::vector<uint8_t> BuildFile(const std::vector<ExtensionPackageDef>& packages)
 {
-    fixtures::DataFileWriter file;
-    fixtures::writeExtensionChunk(file, packages);
+    datafile::DataFileWriter file;
+    datafile::writeExtensionChunk(file, packages);
     return file.build();
 }
 

@@ -15,7 +15,7 @@
 #include "runner/services/extensions/DllFunctions.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "tests/ds/DSTestSupport.h"
-#include "tests/services/files/FilesTestSupport.h"
+#include "tests/files/FilesTestSupport.h"
 
 class ExtensionsTest : public FilesTest {
 protected:

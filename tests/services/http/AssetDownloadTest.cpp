@@ -7,7 +7,7 @@
 #include "runner/assets/SpriteTable.h"
 #include "runner/instance/Object.h"
 #include "runner/services/http/AssetDownload.h"
-#include "tests/fixtures/ImageWriter.h"
+#include "tools/datafile/ImageWriter.h"
 #include "tests/graphics/GraphicsFixture.h"
 #include "tests/services/http/HttpTestSupport.h"
 
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(AssetDownload, SpriteAndBackgroundArriveWithTheirEvents)
 {
-    std::vector<uint8_t> png = fixtures::EncodePng(8, 2, std::vector<uint8_t>(64, 200), PNG_FORMAT_RGBA);
+    std::vector<uint8_t> png = datafile::EncodePng(8, 2, std::vector<uint8_t>(64, 200), PNG_FORMAT_RGBA);
     std::string image(png.begin(), png.end());
     LoopbackServer server([image](const std::string& request, int socket, LoopbackServer&) {
         if (request.find("/ship.png") != std::string::npos) LoopbackServer::Send(socket, Response(image));

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/services/files/MachineId.h"
+#include "runner/files/MachineId.h"
 
 class OsFactsTest : public PlatformTest {
 protected:

@@ -9,13 +9,13 @@
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Constants.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/services/platform/AchievementCache.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/builtins/PlatformShellBuiltins.h"
 #include "tests/ds/DSTestSupport.h"
-#include "tests/services/files/FilesTestSupport.h"
+#include "tests/files/FilesTestSupport.h"
 
 class PlatformTest : public FilesTest {
 protected:

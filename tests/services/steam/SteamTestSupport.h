@@ -21,7 +21,7 @@
 #include "runner/services/steam/SteamBuiltins.h"
 #include "runner/services/steam/SteamState.h"
 #include "tests/ds/DSTestSupport.h"
-#include "tests/services/files/FilesTestSupport.h"
+#include "tests/files/FilesTestSupport.h"
 #include "tests/services/steam_double/SteamDoubleControl.h"
 
 // The control exports of the loaded stand-in.

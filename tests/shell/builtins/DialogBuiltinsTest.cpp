@@ -6,7 +6,7 @@
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/DSMap.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/shell/DialogBackend.h"
 #include "runner/shell/Dialogs.h"
 #include "runner/shell/ErrorDialog.h"

@@ -2,11 +2,11 @@
 // data-structure tables emptied, the JSON slot of the data structures wired, errors and console collected.
 #pragma once
 #include "tests/ds/DSTestSupport.h"
-#include "tests/services/files/FilesTestSupport.h"
+#include "tests/files/FilesTestSupport.h"
 
 #include "runner/ds/DSUpCalls.h"
 #include "runner/ds/DSState.h"
-#include "runner/services/files/MachineId.h"
+#include "runner/files/MachineId.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 #include "runner/shell/builtins/files/JsonConvert.h"

@@ -4,13 +4,13 @@
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/GeneralInfo.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
 #include "tests/shell/gamefile/LogCapture.h"
 
 #include <cstring>
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

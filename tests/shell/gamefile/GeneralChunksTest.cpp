@@ -11,14 +11,14 @@
 #include "runner/shell/Language.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsChunk.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
 #include "tests/core/CallByName.h"
 #include "tests/shell/gamefile/LogCapture.h"
 
 #include <cstring>
 
-using namespace fixtures;
+using namespace datafile;
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkDispatch.h"
-#include "tests/fixtures/ImageWriter.h"
-#include "tests/fixtures/TexturePageChunkWriter.h"
+#include "tools/datafile/ImageWriter.h"
+#include "tools/datafile/TexturePageChunkWriter.h"
 #include "tests/shell/gamefile/LogCapture.h"
 
 #include <png.h>
@@ -28,11 +28,11 @@ TEST(HeadlessPages, NoPageIsDecodedWithoutADevice)
 {
     std::vector<uint8_t> rgba(16 * 16 * 4);
     for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = uint8_t(i * 7);
-    std::vector<uint8_t> good = fixtures::EncodePng(16, 16, rgba, PNG_FORMAT_RGBA), broken = good;
+    std::vector<uint8_t> good = datafile::EncodePng(16, 16, rgba, PNG_FORMAT_RGBA), broken = good;
     std::memset(broken.data() + 41, 0xAB, broken.size() - 53);  // past IHDR, up to before IEND
-    fixtures::DataFileWriter writer;
-    fixtures::writeTexturePageChunk(writer, {{0, 0, 16, 16, 0, 0, 16, 16, 16, 16, 0}, {0, 0, 16, 16, 0, 0, 16, 16, 16, 16, 1}});
-    fixtures::writeTextureChunk(writer, {{0, good}, {0, broken}});
+    datafile::DataFileWriter writer;
+    datafile::writeTexturePageChunk(writer, {{0, 0, 16, 16, 0, 0, 16, 16, 16, 16, 0}, {0, 0, 16, 16, 0, 0, 16, 16, 16, 16, 1}});
+    datafile::writeTextureChunk(writer, {{0, good}, {0, broken}});
     std::vector<uint8_t> file = writer.build();
     Graphics_Reset();
     LogCapture log;

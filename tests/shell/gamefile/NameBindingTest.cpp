@@ -7,7 +7,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/CompiledGameLink.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
 
 #include <cstring>
 
@@ -48,7 +48,7 @@ TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
     CompiledGame_SetBuiltinLookupTestSeam(FindBuiltin);
     CompiledGame_LinkLoad();
 
-    std::vector<uint8_t> file = fixtures::buildGeneralFile();
+    std::vector<uint8_t> file = datafile::buildGeneralFile();
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
 
     EXPECT_EQ(g_variables[0].id, Variable_FindBuiltin("x"));     // built-in

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runner/ds/buffer/IBuffer.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/shell/IniFile.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsIni.h"

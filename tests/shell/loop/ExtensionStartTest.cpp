@@ -4,9 +4,9 @@
 
 namespace {
 
-fixtures::ExtensionPackageDef PackageWithInit(const char* init)
+datafile::ExtensionPackageDef PackageWithInit(const char* init)
 {
-    fixtures::ExtensionFileDef file;
+    datafile::ExtensionFileDef file;
     file.fileName = "absent.so"; // cannot be loaded: its functions call nothing
     file.initFunction = init;
     file.functions = {{"ext_start", 1, 12, 2, "ext_start", {}}};

@@ -29,13 +29,13 @@
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
-#include "tests/fixtures/ExtensionChunkWriter.h"
-#include "tests/fixtures/GeneralChunkWriter.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/PathChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
-#include "tests/fixtures/ScriptChunkWriter.h"
-#include "tests/fixtures/TimelineChunkWriter.h"
+#include "tools/datafile/ExtensionChunkWriter.h"
+#include "tools/datafile/GeneralChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/PathChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
+#include "tools/datafile/ScriptChunkWriter.h"
+#include "tools/datafile/TimelineChunkWriter.h"
 
 namespace loopgame {
 
@@ -179,16 +179,16 @@ protected:
             if (loopgame::RunState::afterWiring) loopgame::RunState::afterWiring();
             if (!loopgame::RunState::headlessEnd) g_Options.headless = false;
         };
-        fixtures::DataFileWriter file;
-        fixtures::writeGeneralChunk(file, general);
-        if (optionsChunk) fixtures::writeOptionsChunk(file, *optionsChunk);
-        if (!extensions.empty()) fixtures::writeExtensionChunk(file, extensions);
-        if (!paths.empty()) fixtures::writePathChunk(file, paths);
-        if (!scripts.empty()) fixtures::writeScriptChunk(file, scripts);
-        if (!globalInit.empty()) fixtures::writeGlobalInitChunk(file, globalInit);
-        if (!timelines.empty()) fixtures::writeTimelineChunk(file, timelines);
-        fixtures::writeObjectChunk(file, objects);
-        fixtures::writeRoomChunk(file, rooms);
+        datafile::DataFileWriter file;
+        datafile::writeGeneralChunk(file, general);
+        if (optionsChunk) datafile::writeOptionsChunk(file, *optionsChunk);
+        if (!extensions.empty()) datafile::writeExtensionChunk(file, extensions);
+        if (!paths.empty()) datafile::writePathChunk(file, paths);
+        if (!scripts.empty()) datafile::writeScriptChunk(file, scripts);
+        if (!globalInit.empty()) datafile::writeGlobalInitChunk(file, globalInit);
+        if (!timelines.empty()) datafile::writeTimelineChunk(file, timelines);
+        datafile::writeObjectChunk(file, objects);
+        datafile::writeRoomChunk(file, rooms);
         std::string path = (dir / "game.win").string();
         EXPECT_TRUE(file.writeTo(path));
         g_Runner = RunnerProcessState{};
@@ -205,18 +205,18 @@ protected:
     }
 
     // An object with events {type, subtype, code index}.
-    int32_t AddObject(const std::string& name, std::vector<fixtures::ObjectEventDef> events, bool persistent = false)
+    int32_t AddObject(const std::string& name, std::vector<datafile::ObjectEventDef> events, bool persistent = false)
     {
-        fixtures::ObjectDef object;
+        datafile::ObjectDef object;
         object.name = name;
         object.persistent = persistent;
         object.events = std::move(events);
         objects.push_back(object);
         return static_cast<int32_t>(objects.size()) - 1;
     }
-    int32_t AddRoom(const std::string& name, std::vector<fixtures::RoomInstanceDef> instances, int32_t code = -1)
+    int32_t AddRoom(const std::string& name, std::vector<datafile::RoomInstanceDef> instances, int32_t code = -1)
     {
-        fixtures::RoomDef room;
+        datafile::RoomDef room;
         room.name = name;
         room.instances = std::move(instances);
         room.code = code;
@@ -224,9 +224,9 @@ protected:
         general.roomOrder.push_back(static_cast<int32_t>(rooms.size()) - 1);
         return static_cast<int32_t>(rooms.size()) - 1;
     }
-    static fixtures::RoomInstanceDef Placed(int32_t object, int32_t id, int32_t code = -1, int32_t x = 0, int32_t y = 0)
+    static datafile::RoomInstanceDef Placed(int32_t object, int32_t id, int32_t code = -1, int32_t x = 0, int32_t y = 0)
     {
-        fixtures::RoomInstanceDef placed;
+        datafile::RoomInstanceDef placed;
         placed.object = object;
         placed.id = id;
         placed.code = code;
@@ -235,15 +235,15 @@ protected:
         return placed;
     }
 
-    fixtures::GeneralDef general;
-    std::optional<fixtures::OptionsDef> optionsChunk;
-    std::vector<fixtures::ExtensionPackageDef> extensions;
-    std::vector<fixtures::PathDef> paths;
-    std::vector<fixtures::ScriptDef> scripts;
+    datafile::GeneralDef general;
+    std::optional<datafile::OptionsDef> optionsChunk;
+    std::vector<datafile::ExtensionPackageDef> extensions;
+    std::vector<datafile::PathDef> paths;
+    std::vector<datafile::ScriptDef> scripts;
     std::vector<int32_t> globalInit;
-    std::vector<fixtures::TimelineDef> timelines;
-    std::vector<fixtures::ObjectDef> objects;
-    std::vector<fixtures::RoomDef> rooms;
+    std::vector<datafile::TimelineDef> timelines;
+    std::vector<datafile::ObjectDef> objects;
+    std::vector<datafile::RoomDef> rooms;
     std::vector<std::string> log;
     std::string console;
     std::filesystem::path dir;

@@ -8,7 +8,7 @@
 #include "runner/core/Constants.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/SaveStream.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/Path.h"
 #include "runner/core/BuiltinVariables.h"
@@ -174,7 +174,7 @@ TEST_F(PassState, AbortOnEveryErrorOptionEndsTheGameAtItsFirstError)
     };
     for (const Case& c : {Case{0xCC7A04, 3}, Case{0xCC7A04 | 0x200000, 1}}) {
         SCOPED_TRACE(c.flags);
-        optionsChunk = fixtures::OptionsDef{};
+        optionsChunk = datafile::OptionsDef{};
         optionsChunk->flags = c.flags;
         log.clear();
         g_ErrorDisplay = {};

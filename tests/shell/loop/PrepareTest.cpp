@@ -55,7 +55,7 @@ TEST_F(LoopGame, ObjectsAreListedOneByOneOnlyWhenTheRunIsTraced)
 
 TEST_F(LoopGame, FailingPrepareStepShowsItsMessageAndTheGameNeverStarts)
 {
-    optionsChunk = fixtures::OptionsDef{};
+    optionsChunk = datafile::OptionsDef{};
     optionsChunk->constants = {{"Lives", "3"}, {"3rdLevel", "1"}};
     int32_t a = AddObject("obj_A", {{kCreate, 0, Logs("create")}});
     AddRoom("rm_first", {Placed(a, 100001)});

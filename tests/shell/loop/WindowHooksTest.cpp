@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(LoopGame, GameStartAppliesTheCursorOptionAndAWindowlessRunNeverFreezes)
 {
-    optionsChunk = fixtures::OptionsDef{};
+    optionsChunk = datafile::OptionsDef{};
     optionsChunk->flags = (optionsChunk->flags | 0x8000u) & ~0x10u; // freeze on lost focus; no cursor
     int32_t steps = 0;
     int32_t a = AddObject("obj_A", {{kStep, kStepNormal, Code([&](CInstance*, CInstance*) {

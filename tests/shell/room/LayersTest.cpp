@@ -228,9 +228,9 @@ protected:
         RoomWorld::TearDown();
         Sprite_FreeAll();
     }
-    static fixtures::RoomDef Layered(std::vector<fixtures::RoomLayerDef> layers)
+    static datafile::RoomDef Layered(std::vector<datafile::RoomLayerDef> layers)
     {
-        fixtures::RoomDef def = Def("rm_Layers");
+        datafile::RoomDef def = Def("rm_Layers");
         def.flags = 2u << 16;
         def.layers = std::move(layers);
         return def;
@@ -241,9 +241,9 @@ TEST_F(RoomLayers, StretchedBackgroundScalesToTheRoom)
 {
     int32_t sprite = Sprite_AddEmpty();
     Sprite_Get(sprite)->width = 64, Sprite_Get(sprite)->height = 32;
-    fixtures::RoomDef def = Layered({});
+    datafile::RoomDef def = Layered({});
     def.width = 1280, def.height = 720;
-    fixtures::RoomLayerDef bg;
+    datafile::RoomLayerDef bg;
     bg.name = "Background", bg.type = 1, bg.sprite = sprite, bg.stretch = true, bg.colour = 0x80FF0000;
     def.layers = {bg};
     ASSERT_TRUE(Load({def}));
@@ -258,9 +258,9 @@ TEST_F(RoomLayers, StretchedBackgroundScalesToTheRoom)
 
 TEST_F(RoomLayers, PlacedInstancesJoinTheirLayerAtRoomStartAndLeaveAtRoomEnd)
 {
-    fixtures::RoomLayerDef instances;
+    datafile::RoomLayerDef instances;
     instances.name = "Instances", instances.id = 5, instances.depth = 100, instances.instances = {100002};
-    fixtures::RoomDef def = Layered({instances});
+    datafile::RoomDef def = Layered({instances});
     def.instances = {{10, 10, 0, 100001}, {20, 20, 0, 100002}};
     ASSERT_TRUE(Load({def}));
     CRoom* room = Enter(0);
@@ -285,7 +285,7 @@ TEST_F(RoomLayers, PlacedInstancesJoinTheirLayerAtRoomStartAndLeaveAtRoomEnd)
 
 TEST_F(RoomLayers, LayerListsOutsideTheFileAreRefused)
 {
-    fixtures::RoomLayerDef map;
+    datafile::RoomLayerDef map;
     map.name = "Tiles", map.type = 4, map.width = 4, map.height = 2, map.cells = std::vector<uint32_t>(8, 1);
     ASSERT_TRUE(Load({Layered({map})}));
     EXPECT_EQ(Layer_FindByName(Room_Data(0), "Tiles")->head->cells.size(), 8u);
@@ -304,7 +304,7 @@ TEST_F(RoomLayers, LayerListsOutsideTheFileAreRefused)
         bytes_.clear();
         EXPECT_FALSE(Load({Layered({map})})) << c.what;
     }
-    fixtures::RoomLayerDef twin;
+    datafile::RoomLayerDef twin;
     twin.name = "twin";
     EXPECT_FALSE(Load({Layered({twin, twin})})) << "two layers of one id";
 }

@@ -3,7 +3,7 @@
 
 #include "runner/shell/ChunkDispatch.h"
 
-using fixtures::RoomDef;
+using datafile::RoomDef;
 
 namespace {
 
@@ -25,13 +25,13 @@ TEST_F(RoomChunk, ReadsSettingsBackgroundsViewsInstancesTilesAndCodes)
     hall.flags = 0x2;
     hall.backgrounds[1] = {true, true, 4, 10, 20, false, true, 2, -3, true};
     hall.views[0] = {true, 1, 2, 300, 200, 5, 6, 600, 400, 64, 48, 8, 9, 2};
-    fixtures::RoomInstanceDef placed;
+    datafile::RoomInstanceDef placed;
     placed.x = 32, placed.y = 48, placed.object = 1, placed.id = 100123, placed.code = 7;
     placed.xscale = 2, placed.yscale = -1, placed.colour = 0x800000FF, placed.rotation = 90;
-    fixtures::RoomInstanceDef noObject;
+    datafile::RoomInstanceDef noObject;
     noObject.object = -1, noObject.id = 100124;
     hall.instances = {placed, noObject};
-    fixtures::RoomTileDef tile;
+    datafile::RoomTileDef tile;
     tile.x = 5, tile.y = 6, tile.background = 2, tile.left = 16, tile.top = 32, tile.depth = 900, tile.id = 10000007;
     tile.colour = 0x40FFFFFF;
     hall.tiles = {tile};

@@ -63,7 +63,7 @@ TEST_F(RoomTable, NeighbourBuiltinsAnswerMinusOneForMissingRoomsAndTheEnds)
 
 TEST_F(RoomTable, RoomsMadeAtRunTimeAreNamedByTheRoomCount)
 {
-    fixtures::RoomDef source = Def("rm_a");
+    datafile::RoomDef source = Def("rm_a");
     source.instances.resize(1);
     source.instances[0].object = 0;
     AddObject(0);
@@ -118,7 +118,7 @@ TEST_F(RoomTable, GotoChecksTheRoomAndTheOrderEnds)
 
 TEST_F(RoomTable, PersistentRoomKeepsItsInstancesForTheNextVisit)
 {
-    fixtures::RoomDef keep = Def("rm_keep");
+    datafile::RoomDef keep = Def("rm_keep");
     keep.persistent = true;
     keep.instances.resize(2);
     keep.instances[0].id = 100010;

@@ -7,8 +7,8 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
-#include "tests/fixtures/ObjectChunkWriter.h"
-#include "tests/fixtures/RoomChunkWriter.h"
+#include "tools/datafile/ObjectChunkWriter.h"
+#include "tools/datafile/RoomChunkWriter.h"
 
 #include <cstring>
 #include <vector>
@@ -32,10 +32,10 @@ protected:
     }
 
     // The ROOM chunk of a file holding only it.
-    ChunkBody Build(const std::vector<fixtures::RoomDef>& rooms)
+    ChunkBody Build(const std::vector<datafile::RoomDef>& rooms)
     {
-        fixtures::DataFileWriter file;
-        fixtures::writeRoomChunk(file, rooms);
+        datafile::DataFileWriter file;
+        datafile::writeRoomChunk(file, rooms);
         bytes_ = file.build();
         return Body();
     }
@@ -44,11 +44,11 @@ protected:
         ChunkBody body;
         body.file = bytes_.data();
         body.fileSize = bytes_.size();
-        EXPECT_TRUE(fixtures::locateChunk(bytes_, "ROOM", &body.offset, &body.size));
+        EXPECT_TRUE(datafile::locateChunk(bytes_, "ROOM", &body.offset, &body.size));
         std::memcpy(body.tag, "ROOM", 4);
         return body;
     }
-    bool Load(const std::vector<fixtures::RoomDef>& rooms) { return Room_Load(Build(rooms)); }
+    bool Load(const std::vector<datafile::RoomDef>& rooms) { return Room_Load(Build(rooms)); }
 
     // A running copy of a loaded room, made current.
     CRoom* Enter(int32_t index)
@@ -60,9 +60,9 @@ protected:
         return room;
     }
 
-    static fixtures::RoomDef Def(const char* name)
+    static datafile::RoomDef Def(const char* name)
     {
-        fixtures::RoomDef d;
+        datafile::RoomDef d;
         d.name = name;
         return d;
     }

@@ -18,7 +18,7 @@ protected:
         RoomWorld::SetUp();
         AddObject(0);
         AddObject(1, -1, 5);
-        std::vector<fixtures::RoomDef> rooms;
+        std::vector<datafile::RoomDef> rooms;
         for (const char* name : {"rm_0", "rm_1", "rm_2", "rm_3"}) rooms.push_back(Def(name));
         rooms[1].persistent = true;
         ASSERT_TRUE(Load(rooms));

@@ -1,6 +1,6 @@
 // The high-score table: ordering, its file byte for byte, foreign and short files.
 #include <gtest/gtest.h>
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 
 #include "runner/shell/HighScore.h"
 

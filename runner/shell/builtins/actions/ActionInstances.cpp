@@ -15,7 +15,7 @@
 #include "runner/instance/QueryInstances.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 
 using namespace actions;
 

@@ -7,7 +7,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/DSGrid.h"
 #include "runner/ds/DSHandles.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/LoadSave.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 
 namespace {

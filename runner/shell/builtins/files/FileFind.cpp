@@ -7,8 +7,8 @@
 #include <string>
 
 #include "runner/core/ArgFetch.h"
-#include "runner/services/files/FileNames.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/FileNames.h"
+#include "runner/files/LoadSaveResolve.h"
 #include "runner/shell/Win32Support.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"

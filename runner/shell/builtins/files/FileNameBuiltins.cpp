@@ -2,8 +2,8 @@
 #include <string>
 
 #include "runner/core/RuntimeError.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveResolve.h"
 #include "runner/shell/Win32Support.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"

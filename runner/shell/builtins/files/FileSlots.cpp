@@ -2,7 +2,7 @@
 #include "runner/shell/builtins/files/FileSlots.h"
 
 #include "runner/core/ArgFetch.h"
-#include "runner/services/files/LoadSaveFile.h"
+#include "runner/files/LoadSaveFile.h"
 #include "runner/shell/builtins/files/BufferAsync.h"
 #include "runner/shell/IniFile.h"
 

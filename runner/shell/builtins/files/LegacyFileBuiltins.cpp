@@ -7,10 +7,10 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/services/files/FileReplace.h"
-#include "runner/services/files/FilesState.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/FileReplace.h"
+#include "runner/files/FilesState.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveResolve.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 

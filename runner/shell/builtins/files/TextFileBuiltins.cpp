@@ -8,9 +8,9 @@
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/buffer/BufferValue.h"
-#include "runner/services/files/LoadSave.h"
-#include "runner/services/files/LoadSaveFile.h"
-#include "runner/services/files/LoadSaveResolve.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveFile.h"
+#include "runner/files/LoadSaveResolve.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 

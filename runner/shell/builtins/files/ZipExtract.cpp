@@ -8,8 +8,8 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
-#include "runner/services/files/FileNames.h"
-#include "runner/services/files/LoadSave.h"
+#include "runner/files/FileNames.h"
+#include "runner/files/LoadSave.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 
 namespace {

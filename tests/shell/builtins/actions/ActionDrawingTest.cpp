@@ -8,7 +8,7 @@
 
 #include "runner/instance/Instance.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/services/files/FilesState.h"
+#include "runner/files/FilesState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "tests/core/CallByName.h"
 

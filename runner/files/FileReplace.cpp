@@ -1,0 +1,137 @@
+// Save-area writes that never pass through a link: whole files through a temporary renamed over the
+// target once complete, folders made part by part, renames between folders reached the same way.
+#include "runner/files/FileReplace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "runner/files/FileNames.h"
+#include "runner/files/LoadSave.h"
+
+namespace {
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+// Makes (when `make`) and enters each part below the open folder, never through a link; -1 when a step fails.
+int EnterParts(int folder, const std::vector<std::string>& parts, bool make)
+{
+    for (size_t i = 0; folder >= 0 && i < parts.size(); ++i) {
+        const char* part = parts[i].c_str();
+        bool there = !make || mkdirat(folder, part, 0755) == 0 || errno == EEXIST;
+        int next = there ? openat(folder, part, kFolderFlags | O_NOFOLLOW) : -1;
+        close(folder);
+        folder = next;
+    }
+    return folder;
+}
+}
+
+int FileReplace_OpenParent(const std::string& path, const std::string& area, std::string* leaf, bool make)
+{
+    size_t cut = path.find_last_of('/');
+    if (cut == std::string::npos || cut + 1 >= path.size()) return -1;
+    *leaf = path.substr(cut + 1);
+    std::string top = path.substr(0, cut);
+    std::string rest;
+    if (!area.empty() && area != "/" && FileName_InFolder(top, area)) {
+        rest = FileName_After(top, area);
+        top = area;
+    }
+    // The folders down to the area (or the whole way outside one) are the user's own: links there count.
+    if (make) LoadSave_CreateFoldersOf(top + "/");
+    int folder = open(top.empty() ? "/" : top.c_str(), kFolderFlags);
+    std::vector<std::string> parts;
+    if (!FileName_FoldRelative(rest, &parts)) {
+        if (folder >= 0) close(folder);
+        return -1;
+    }
+    return EnterParts(folder, parts, make);
+}
+
+namespace {
+
+bool WriteAll(int fd, const void* data, size_t size)
+{
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = write(fd, at, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// A new temporary file in the folder, open for writing; its name goes into `name`.
+int CreateTemporary(int folder, mode_t mode, std::string* name)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char text[64];
+        std::snprintf(text, sizeof text, ".~%x-%x.tmp", unsigned(getpid()), counter++);
+        int fd = openat(folder, text, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            *name = text;
+            return fd;
+        }
+    }
+    return -1;
+}
+}
+
+bool FileReplace_MakeFolders(const std::string& path, const std::string& area)
+{
+    std::string leaf;
+    int folder = FileReplace_OpenParent(path, area, &leaf, true);
+    if (folder < 0) return false;
+    close(folder);
+    return true;
+}
+
+bool FileReplace_Write(const std::string& path, const std::string& area, const void* data, size_t size)
+{
+    if (!FileName_PartsFit(path)) return false;
+    std::string leaf;
+    int folder = FileReplace_OpenParent(path, area, &leaf, true);
+    if (folder < 0) return false;
+    // An existing file keeps its permissions, and one this process may not write stays as it is; so does
+    // anything that is not a plain file.
+    mode_t mode = 0666;
+    struct stat old;
+    bool ok = true;
+    if (fstatat(folder, leaf.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+        ok = S_ISREG(old.st_mode) && faccessat(folder, leaf.c_str(), W_OK, 0) == 0;
+        mode = old.st_mode & 0777;
+    } else {
+        ok = errno == ENOENT;
+    }
+    std::string temporary;
+    int fd = ok ? CreateTemporary(folder, mode, &temporary) : -1;
+    if (fd >= 0) {
+        if (mode != 0666) fchmod(fd, mode); // the umask applied at creation
+        ok = WriteAll(fd, data, size) && fdatasync(fd) == 0;
+        ok = close(fd) == 0 && ok;
+        ok = ok && renameat(folder, temporary.c_str(), folder, leaf.c_str()) == 0;
+        if (!ok) unlinkat(folder, temporary.c_str(), 0);
+    } else {
+        ok = false;
+    }
+    close(folder);
+    return ok;
+}
+
+bool FileReplace_Rename(const std::string& from, const std::string& to, const std::string& area)
+{
+    std::string fromLeaf, toLeaf;
+    int source = FileReplace_OpenParent(from, area, &fromLeaf, false);
+    int target = source >= 0 ? FileReplace_OpenParent(to, area, &toLeaf, false) : -1;
+    bool ok = target >= 0 && renameat(source, fromLeaf.c_str(), target, toLeaf.c_str()) == 0;
+    if (source >= 0) close(source);
+    if (target >= 0) close(target);
+    return ok;
+}

@@ -1,0 +1,26 @@
+// The file layer's one state and its reset.
+#include "runner/files/FilesState.h"
+
+#include "runner/files/FileNames.h"
+
+FilesState g_Files;
+
+namespace {
+std::string FolderForm(const char* folder)
+{
+    if (!folder || !*folder) return "";
+    return FileName_FullPath(folder);
+}
+}
+
+void Files_Reset() { g_Files = FilesState(); }
+
+void Files_SetFolders(const char* saveFolder, const char* gameFolder)
+{
+    g_Files.saveFolder = FolderForm(saveFolder);
+    g_Files.gameFolder = FolderForm(gameFolder);
+}
+
+void Files_SetGameFolder(const char* gameFolder) { g_Files.gameFolder = FolderForm(gameFolder); }
+
+void Files_SetWorkingDirectory(const char* folder) { g_Files.workingDirectory = FolderForm(folder); }

@@ -1,0 +1,205 @@
+// The whole-file layer: every read and write of a resolved name passes here.
+#include "runner/files/LoadSave.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "runner/core/MemoryManager.h"
+#include "runner/files/FileNames.h"
+#include "runner/files/FileReplace.h"
+#include "runner/files/FilesState.h"
+#include "runner/files/LoadSaveResolve.h"
+#include "runner/files/PlainFile.h"
+
+namespace {
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A read stream on a plain file; a pipe or a device put in its place after the name was checked is refused
+// rather than waited on.
+FILE* OpenPlainFile(const std::string& path)
+{
+    int fd = PlainFile_Open(path, true);
+    if (fd < 0) return nullptr;
+    FILE* file = fdopen(fd, "rb");
+    if (!file) close(fd);
+    return file;
+}
+
+// The entry of the folder whose name equals `part` in any letter case, or empty.
+std::string FindIgnoringCase(const std::string& folder, const std::string& part)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return "";
+    std::string found;
+    while (dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, part.c_str()) == 0) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+}
+
+std::string LoadSave_Locate(const std::string& resolvedName)
+{
+    if (IsRegularFile(resolvedName)) return resolvedName;
+    const std::string& game = g_Files.gameFolder;
+    if (!FileName_InFolder(resolvedName, game)) return "";
+    std::vector<std::string> parts;
+    FileName_FoldRelative(FileName_After(resolvedName, game), &parts);
+    std::string path = game;
+    for (const std::string& part : parts) {
+        std::string exact = FileName_Join(path, part);
+        struct stat info;
+        if (lstat(exact.c_str(), &info) == 0) {
+            path = exact;
+            continue;
+        }
+        std::string other = FindIgnoringCase(path, part);
+        if (other.empty()) return "";
+        path = FileName_Join(path, other);
+    }
+    return IsRegularFile(path) ? path : "";
+}
+
+uint8_t* LoadSave_ReadFile(const char* resolvedName, int32_t* size)
+{
+    if (size) *size = 0;
+    if (!resolvedName || !*resolvedName) return nullptr;
+    std::string path = LoadSave_Locate(resolvedName);
+    if (path.empty()) return nullptr;
+    FILE* file = OpenPlainFile(path);
+    if (!file) return nullptr;
+    std::vector<char> stdioBuffer(0x8000);
+    setvbuf(file, stdioBuffer.data(), _IOFBF, stdioBuffer.size());
+    uint8_t* block = nullptr;
+    long length = -1;
+    if (fseek(file, 0, SEEK_END) == 0) length = ftell(file);
+    if (length >= 0 && length < INT32_MAX && fseek(file, 0, SEEK_SET) == 0) {
+        block = static_cast<uint8_t*>(MEMORY_ALLOC(static_cast<size_t>(length > 0 ? length : 1), true));
+        if (block && fread(block, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
+            MemoryManager_Free(block);
+            block = nullptr;
+        }
+    }
+    fclose(file);
+    if (block && size) *size = static_cast<int32_t>(length);
+    return block;
+}
+
+uint8_t* LoadSave_ReadBundleFile(const char* name, int32_t* size)
+{
+    return LoadSave_ReadFile(LoadSave_BundlePath(name).c_str(), size);
+}
+
+uint8_t* LoadSave_ReadSaveFile(const char* name, int32_t* size)
+{
+    return LoadSave_ReadFile(LoadSave_SavePath(name, false).c_str(), size);
+}
+
+bool LoadSave_CreateFoldersOf(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        std::string folder = path.substr(0, slash);
+        if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+std::string LoadSave_WritablePath(const char* name, bool report)
+{
+    std::string path = LoadSave_SavePath(name, report);
+    return FileName_PartsFit(path) ? path : std::string();
+}
+
+bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)
+{
+    std::string path = LoadSave_WritablePath(name);
+    if (path.empty() || size < 0 || (size > 0 && !data)) return false;
+    return FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size));
+}
+
+bool LoadSave_FileExists(const char* resolvedName) { return resolvedName && !LoadSave_Locate(resolvedName).empty(); }
+
+bool LoadSave_BundleFileExists(const char* name) { return LoadSave_FileExists(LoadSave_BundlePath(name).c_str()); }
+
+bool LoadSave_SaveFileExists(const char* name) { return LoadSave_FileExists(LoadSave_SavePath(name, false).c_str()); }
+
+bool LoadSave_DeleteSaveFile(const char* name)
+{
+    std::string path = LoadSave_SavePath(name, false);
+    return !path.empty() && unlink(path.c_str()) == 0;
+}
+
+bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
+{
+    bytes->clear();
+    FILE* file = OpenPlainFile(path);
+    if (!file) return false;
+    bool ok = fseek(file, 0, SEEK_END) == 0;
+    long length = ok ? ftell(file) : -1;
+    ok = ok && length >= 0 && fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        // One allocation of the file's size (and one byte a caller may append): no growth copies.
+        bytes->reserve(static_cast<size_t>(length) + 1);
+        bytes->resize(static_cast<size_t>(length));
+        ok = length == 0 || fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
+    }
+    fclose(file);
+    if (!ok) bytes->clear();
+    return ok;
+}
+
+namespace {
+bool TakeBlock(uint8_t* block, int32_t size, std::vector<uint8_t>* bytes)
+{
+    bytes->clear();
+    if (!block) return false;
+    bytes->assign(block, block + size);
+    MemoryManager_Free(block);
+    return true;
+}
+}
+
+bool LoadSave_ReadSaveBytes(const char* name, std::vector<uint8_t>* bytes)
+{
+    int32_t size = 0;
+    uint8_t* block = LoadSave_ReadSaveFile(name, &size);
+    return TakeBlock(block, size, bytes);
+}
+
+bool LoadSave_ReadBundleBytes(const char* name, std::vector<uint8_t>* bytes)
+{
+    int32_t size = 0;
+    uint8_t* block = LoadSave_ReadBundleFile(name, &size);
+    return TakeBlock(block, size, bytes);
+}
+
+FILE* LoadSave_OpenFile(const char* name, const char* mode)
+{
+    if (!name || !mode) return nullptr;
+    if (!strchr(mode, 'w') && !strchr(mode, 'a')) return fopen(name, mode);
+    // A stream that writes never reaches its file through a link.
+    int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | (strchr(mode, '+') ? O_RDWR : O_WRONLY);
+    flags |= strchr(mode, 'a') ? O_APPEND : O_TRUNC;
+    int fd = open(name, flags, 0666);
+    if (fd < 0) return nullptr;
+    FILE* stream = fdopen(fd, mode);
+    if (!stream) close(fd);
+    return stream;
+}
+
+void LoadSave_ReadIniOptions() {}

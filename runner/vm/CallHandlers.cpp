@@ -1,0 +1,181 @@
+// Calls of built-ins and scripts, returns and exits.
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/CodeObject.h"
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ValueConversion.h"
+#include "runner/vm/VMHandlers.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/Script.h"
+#include "runner/scriptobj/Exceptions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kInlineArguments = 16;
+
+struct Withheld {
+    QZObjectBase* self = nullptr;
+    QZObjectBase* other = nullptr;
+};
+Withheld g_Withheld;
+
+CInstance* InstanceOnly(CInstance* object, QZObjectBase** withheld)
+{
+    *withheld = nullptr;
+    if (!object || object->objectKind == OBJECT_KIND_INSTANCE) return object;
+    *withheld = object;
+    return nullptr;
+}
+
+// Pops the arguments, the first at the top; false (after the error) when they are not all values.
+bool PopArguments(VMFrame& f, int32_t count, std::vector<ScriptValue>* out)
+{
+    out->clear();
+    for (int32_t i = 0; i < count; ++i) {
+        if (!VM_Need(f, VM_TYPE_VALUE)) {
+            for (ScriptValue& v : *out) Value_Release(&v);
+            out->clear();
+            return false;
+        }
+        out->push_back(f.stack.PopValue());
+    }
+    return true;
+}
+
+void CallScript(VMFrame& f, int32_t index, std::vector<ScriptValue>&& arguments)
+{
+    CScript* script = Script_Data(index);
+    if (!script) {
+        for (ScriptValue& a : arguments) Value_Release(&a);
+        VM_RuntimeError(&f, "call to non-existent script\n");
+        return;
+    }
+    CCode* code = script->code;
+    if (!code || !code->codeBuffer) {
+        for (ScriptValue& a : arguments) Value_Release(&a);
+        VM_PushValue(f, Value_MakeReal(0.0));
+        return;
+    }
+    VM_EnterScript(f, code, std::move(arguments));
+}
+
+} // namespace
+
+QZObjectBase* VM_WithheldSelf(bool other) { return other ? g_Withheld.other : g_Withheld.self; }
+
+void VM_CallBuiltin(VMFrame& f, int32_t number, int32_t count, bool keepResult)
+{
+    const BuiltinFunctionEntry* entry = Code_Function_Entry(number);
+    if (!entry) {
+        VM_RuntimeError(&f, "DoCall :: built-in function %d does not exist", number);
+        return;
+    }
+    // A built-in reads as many arguments as it registered; the ones not given are unset.
+    size_t slots = std::max<size_t>(size_t(count), size_t(std::max(entry->argumentCount, 0)));
+    ScriptValue inlineArguments[kInlineArguments];
+    std::vector<ScriptValue> heapArguments;
+    ScriptValue* arguments = inlineArguments;
+    if (slots > kInlineArguments) {
+        heapArguments.resize(slots);
+        arguments = heapArguments.data();
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        if (!VM_Need(f, VM_TYPE_VALUE)) {
+            for (int32_t k = 0; k < i; ++k) Value_Release(&arguments[k]);
+            return;
+        }
+        arguments[i] = f.stack.PopValue();
+    }
+    for (size_t i = size_t(count); i < slots; ++i) {
+        arguments[i] = ScriptValue{};
+        arguments[i].kind = VALUE_UNSET;
+    }
+    ScriptValue result = Value_MakeReal(0.0);
+    {
+        StackFrameScope trace(entry->name, -1);
+        const BuiltinFunctionEntry* previous = g_RunningBuiltin;
+        g_RunningBuiltin = entry;
+        // Built-ins read their self and other as instances: a plain script object is withheld from them.
+        Withheld saved = g_Withheld;
+        CInstance* self = InstanceOnly(f.self, &g_Withheld.self);
+        CInstance* other = InstanceOnly(f.other, &g_Withheld.other);
+        entry->function(result, self, other, count, arguments);
+        g_Withheld = saved;
+        g_RunningBuiltin = previous;
+    }
+    VM_MakeCurrent(f);
+    for (int32_t i = 0; i < count; ++i) Value_Release(&arguments[i]);
+    // A throw leaves the stack to the run that catches it.
+    if (JS_Unwinding()) return Value_Release(&result);
+    // A result the next instruction would drop goes now, unless an error ends the run here.
+    if (!keepResult && !f.ended) return Value_Release(&result);
+    if (!f.stack.PushValue(result)) VM_StackOverflow(f);
+}
+
+void VM_DoCall(VMFrame& f, uint32_t word, const uint32_t* operand)
+{
+    uint32_t type = VM_Type1(word);
+    if (type == VM_TYPE_VALUE) return VM_CallThroughValue(f, std::max(VM_Immediate(word), 0));
+    if (type != VM_TYPE_INT32 || !operand) {
+        VM_RuntimeError(&f, "DoCall :: Execution Engine type error");
+        return;
+    }
+    int32_t number = static_cast<int32_t>(*operand);
+    int32_t count = VM_Immediate(word);
+    if (count < 0) {
+        VM_RuntimeError(&f, "DoCall :: negative argument count %d", count);
+        return;
+    }
+    if (number >= 0 && number < VM_CALL_SCRIPT_BASE) return VM_CallBuiltin(f, number, count);
+    if (number >= VM_CALL_EXTENSION_BASE || number < 0) {
+        std::vector<ScriptValue> arguments;
+        if (number >= VM_CALL_EXTENSION_BASE && g_CoreUpCalls.extensionCall && PopArguments(f, count, &arguments)) {
+            ScriptValue result = Value_MakeReal(0.0);
+            bool routed = g_CoreUpCalls.extensionCall(number, count, arguments.data(), &result);
+            VM_MakeCurrent(f);
+            for (ScriptValue& a : arguments) Value_Release(&a);
+            if (routed) return VM_PushValue(f, result);
+            Value_Free(&result);
+        }
+        VM_RuntimeError(&f, "DoCall :: extension function %d is not available", number - VM_CALL_EXTENSION_BASE);
+        return;
+    }
+    std::vector<ScriptValue> arguments;
+    if (!PopArguments(f, count, &arguments)) return;
+    if (number != VM_CALL_SCRIPT_EXECUTE) return CallScript(f, number - VM_CALL_SCRIPT_BASE, std::move(arguments));
+    if (arguments.empty()) {
+        VM_RuntimeError(&f, "call to non-existent script\n");
+        return;
+    }
+    int32_t index = Value_ToInt32(&arguments[0]);
+    Value_Release(&arguments[0]);
+    arguments.erase(arguments.begin());
+    CallScript(f, index, std::move(arguments));
+}
+
+void VM_Return(VMFrame& f, uint32_t word)
+{
+    uint32_t type = VM_Type1(word);
+    ScriptValue value = Value_MakeUndefined();
+    if (type != VM_TYPE_IMMEDIATE) {
+        if (!VM_Need(f, type)) return;
+        value = f.stack.PopAsValue(type);
+    }
+    if (f.Depth() == 0) {
+        f.pc = f.Length();
+    } else {
+        VM_PopCallFrame(f);
+    }
+    VM_PushValue(f, value);
+}
+
+void VM_Exit(VMFrame& f)
+{
+    if (f.Depth() == 0) {
+        f.pc = f.Length();
+        return;
+    }
+    VM_PopCallFrame(f);
+    VM_PushValue(f, Value_MakeReal(0.0));
+}

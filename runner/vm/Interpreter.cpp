@@ -1,0 +1,276 @@
+// The run of a code object: the frame, its start and end, and the entry and end of called scripts.
+#include "runner/vm/Interpreter.h"
+
+#include "runner/core/CodeObject.h"
+#include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/RuntimeError.h"
+#include "runner/vm/Breakpoints.h"
+#include "runner/vm/CodeProgram.h"
+#include "runner/vm/VMDebug.h"
+#include "runner/vm/VMHandlers.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/ObjectBase.h"
+#include "runner/scriptobj/Exceptions.h"
+#include "runner/scriptobj/FunctionInternals.h"
+#include "runner/core/profiler/Profiler.h"
+#include "runner/scriptobj/ObjectModel.h"
+#include "runner/scriptobj/Functions.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <unordered_set>
+
+namespace {
+
+struct RunState {
+    VMFrame* current = nullptr;
+    int32_t nested = 0;
+    bool trace = false;
+};
+RunState g_Run;
+
+void StackOverflowBox(const char* name)
+{
+    Console_Output("Stack overflow... in %s\n", name ? name : "");
+    if (g_CoreUpCalls.errorDisplay.messageBox) g_CoreUpCalls.errorDisplay.messageBox(name ? name : "", "Stack overflow...");
+}
+
+QZObjectBase* NewLocals(int32_t codeLocals)
+{
+    return QZObjectBase_Alloc(std::max(g_VMProgram.localCount, codeLocals), VALUE_UNSET, true);
+}
+
+// Environments a script function made here keeps as its scope: they outlive the run that made them and
+// are left to the collector, which frees them once no function holds them.
+std::unordered_set<const QZObjectBase*> g_Captured;
+
+void ReleaseLocals(QZObjectBase* locals)
+{
+    if (!locals) return;
+    if (g_Captured.erase(locals) == 0) QZObjectBase_Free(locals);
+}
+
+} // namespace
+
+void VM_Init() { Debug_ClearBreakpoints(); }
+void VM_SetTrace(bool on) { g_Run.trace = on; }
+bool VM_Trace() { return g_Run.trace; }
+
+VMFrame* VM_CurrentFrame() { return g_Run.current; }
+
+void VM_ResetState()
+{
+    VM_ClearBranchCount();
+    VMStrings_Reset();
+    g_Captured.clear();
+}
+
+void VM_CaptureEnvironment(const QZObjectBase* locals)
+{
+    if (locals) g_Captured.insert(locals);
+}
+
+void VM_StackOverflow(VMFrame& frame)
+{
+    StackOverflowBox(frame.name);
+    frame.ended = true;
+}
+
+void VM_RuntimeError(VMFrame* frame, const char* format, ...)
+{
+    if (frame) frame->ended = true;
+    if (g_RuntimeErrors.suppressed) {
+        g_RuntimeErrors.occurred = true;
+        return;
+    }
+    char message[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    VM_ReportFatal(message);
+}
+
+bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* result, QZObjectBase* locals)
+{
+    if (!code || !code->codeBuffer) return true;
+    // While a throw is on its way to its handler no new run starts.
+    if (JS_Unwinding()) return true;
+    const char* name = code->name ? code->name : "";
+    if (g_Run.nested >= VM_MAX_NESTED_RUNS) {
+        StackOverflowBox(name);
+        return false;
+    }
+    if (g_Run.trace) Console_Output("script = %s\n", name);
+    VMFrame f;
+    f.outer = g_Run.current;
+    f.self = self;
+    f.other = other;
+    f.code = code;
+    f.buffer = code->codeBuffer;
+    f.buffer->Prepare();
+    f.name = name;
+    f.pc = code->entryOffset;
+    f.locals = locals ? locals : NewLocals(code->localCount);
+    f.ownsLocals = !locals;
+    // Name-keyed mode: slot 0 of a run's own locals holds the object it runs for, as an object value.
+    if (f.ownsLocals && self && ObjectModel_Active() && f.locals->slots && f.locals->slotCount > 0) {
+        ScriptValue* first = &f.locals->slots[0];
+        Value_Release(first);
+        first->kind = VALUE_OBJECT;
+        first->flags = 5;
+        first->obj = self;
+    }
+    g_Run.current = &f;
+    ++g_Run.nested;
+    // The arguments the caller set (a script run through Script_Perform) are what argument0 .. read.
+    std::vector<ScriptValue*> pointers;
+    for (int32_t i = 0; i < g_ScriptArguments.count; ++i) pointers.push_back(&g_ScriptArguments.values[i]);
+    ArgumentFrame callerFrame = Variable_SetArgumentFrame(pointers.data(), static_cast<int32_t>(pointers.size()));
+    bool failedBefore = g_RuntimeErrors.occurred;
+    g_RuntimeErrors.occurred = false;
+    {
+        StackFrameScope trace(name, -1);
+        if (VM_DebuggerConnected() && !VM_InWatch()) VM_RunDebugLoop(f);
+        else VM_RunLoop(f);
+        // A run that an error ended inside called scripts leaves through each of them.
+        while (f.Depth() > 0) VM_PopCallFrame(f);
+    }
+    uint32_t type = 0;
+    if (result && VM_TopType(f, &type)) {
+        ScriptValue top = f.stack.PopAsValue(type);
+        Value_Release(result);
+        *result = top;
+    }
+    f.stack.DropTo(0);
+    Variable_SetArgumentFrame(callerFrame.values, callerFrame.count);
+    if (f.ownsLocals) ReleaseLocals(f.locals);
+    g_Run.current = f.outer;
+    --g_Run.nested;
+    bool failed = g_RuntimeErrors.occurred;
+    g_RuntimeErrors.occurred = failed || failedBefore;
+    return !failed;
+}
+
+void VM_RunCodeObject(CCode* code, CInstance* self, CInstance* other, ScriptValue* result)
+{
+    VM_ExecCode(code, self, other, result);
+}
+
+void VM_MakeCurrent(VMFrame& frame) { g_Run.current = &frame; }
+
+void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals,
+                    CInstance* self, bool profile)
+{
+    if (f.Depth() >= VM_MAX_CALL_DEPTH || !f.stack.Reserve(1)) {
+        for (ScriptValue& a : arguments) Value_Release(&a);
+        ReleaseLocals(locals);
+        VM_StackOverflow(f);
+        return;
+    }
+    if (g_Run.trace) Console_Output("script call = %s\n", code->name ? code->name : "");
+    f.stack.PushWord(VM_TAG_CALL, static_cast<uint32_t>(f.calls.size()));
+    VMCallRecord& r = f.calls.emplace_back();
+    r.returnPc = f.pc;
+    r.code = f.code;
+    r.buffer = f.buffer;
+    r.name = f.name;
+    r.self = f.self;
+    r.other = f.other;
+    r.locals = f.locals;
+    r.ownsLocals = f.ownsLocals;
+    r.floor = f.floor;
+    r.tries = std::move(f.tries);
+    f.tries.clear();
+    r.arguments = g_ScriptArguments;
+    r.calleeArguments = std::move(arguments);
+    for (ScriptValue& a : r.calleeArguments) r.calleePointers.push_back(&a);
+    r.argumentFrame = Variable_SetArgumentFrame(r.calleePointers.data(), static_cast<int32_t>(r.calleePointers.size()));
+    r.trace = {g_StackTraceHead, code->name ? code->name : "", -1};
+    g_StackTraceHead = &r.trace;
+    g_ScriptArguments = {r.calleeArguments.data(), static_cast<int32_t>(r.calleeArguments.size())};
+    f.code = code;
+    f.buffer = code->codeBuffer;
+    f.buffer->Prepare();
+    f.name = code->name ? code->name : "";
+    f.pc = code->entryOffset;
+    f.floor = f.stack.Top();
+    f.locals = locals ? locals : NewLocals(code->localCount);
+    f.ownsLocals = true;
+    if (self) f.self = f.other = self;
+    if (profile && g_ProfilerFrameSampling) {
+        g_Profiler.BeginSample(PROFILE_CODE, static_cast<uint32_t>(code->index));
+        r.profiled = true;
+    }
+}
+
+void VM_PopCallFrame(VMFrame& f)
+{
+    VMCallRecord& r = f.calls.back();
+    size_t marker = f.floor - 1;
+    while (!f.envs.empty() && f.envs.back().marker >= marker) f.envs.pop_back();
+    f.stack.DropTo(marker);
+    if (f.ownsLocals) ReleaseLocals(f.locals);
+    f.code = r.code;
+    f.buffer = r.buffer;
+    f.name = r.name;
+    f.pc = r.returnPc;
+    f.self = r.self;
+    f.other = r.other;
+    f.locals = r.locals;
+    f.ownsLocals = r.ownsLocals;
+    f.floor = r.floor;
+    f.tries = std::move(r.tries);
+    for (ScriptValue& a : r.calleeArguments) Value_Release(&a);
+    g_ScriptArguments = r.arguments;
+    Variable_SetArgumentFrame(r.argumentFrame.values, r.argumentFrame.count);
+    g_StackTraceHead = r.trace.previous;
+    if (r.profiled && g_ProfilerFrameSampling) g_Profiler.EndSample();
+    f.calls.pop_back();
+}
+
+namespace {
+
+QZObjectBase* EnvironmentFor(CCode* code, QZObjectBase* scope, QZObjectBase* arguments)
+{
+    QZObjectBase* environment = NewLocals(code->localCount);
+    environment->scope = scope;
+    // The outer scope is also an entry, so the collector keeps it while this environment lives.
+    if (scope) JS_AddObject(environment, "[[Scope]]", scope, 0);
+    if (environment->slotCount > 0 && arguments) {
+        ScriptValue* slot = environment->GetVariableSlot(0);
+        Value_Release(slot);
+        slot->obj = arguments;
+        slot->flags = VALUE_FLAG_ENUMERABLE | VALUE_FLAG_WRITABLE;
+        slot->kind = VALUE_OBJECT;
+    }
+    return environment;
+}
+
+} // namespace
+
+QZObjectBase* VM_NewEnvironment(CCode* code, QZObjectBase* function, int32_t argc, ScriptValue* args)
+{
+    const ScriptValue* scope = JS_FindInternal(function, "[[Scope]]");
+    ScriptValue arguments = Value_MakeUndefined();
+    JS_CreateArgumentsObject(&arguments, function, argc, args, false);
+    return EnvironmentFor(code, scope && scope->Kind() == VALUE_OBJECT ? scope->obj : nullptr, arguments.obj);
+}
+
+void VM_RunScriptFunction(QZObjectBase* function, QZObjectBase* self, ScriptValue* out, QZObjectBase* scope, int argc,
+                          ScriptValue* args, QZObjectBase* arguments)
+{
+    const ScriptValue* script = JS_OwnPointer(function, "[[Call_Script]]");
+    CCode* code = script && script->ptr ? static_cast<CScript*>(script->ptr)->code : nullptr;
+    if (!code || !code->codeBuffer) return;
+    // The environment: one slot per local, its outer scope the function's, slot 0 the arguments object.
+    QZObjectBase* environment = EnvironmentFor(code, scope, arguments);
+    ScriptArguments caller = g_ScriptArguments;
+    g_ScriptArguments = {args, argc};
+    CInstance* instance = VM_AsFrameSelf(self);
+    VM_ExecCode(code, instance, instance, out, environment); // JS_CallFunction times it as a sample
+    g_ScriptArguments = caller;
+    ReleaseLocals(environment);
+}

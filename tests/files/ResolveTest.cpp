@@ -1,0 +1,139 @@
+// The two resolvers: where a name is read from and written to, and what is refused.
+#include "FilesTestSupport.h"
+
+#include "runner/core/MemoryManager.h"
+#include "runner/files/AllowList.h"
+#include "runner/files/LoadSave.h"
+#include "runner/files/LoadSaveResolve.h"
+
+namespace {
+
+const char kRefused[] = "Error! not allowing save with filename '";
+const char kRedirected[] = "Warning! Save location - redirected to: '";
+
+TEST_F(FilesTest, SaveResolutionTable)
+{
+    AllowList_Add(g_Files.writeAllowList, (work_ + "/chosen.txt").c_str(), false);
+    AllowList_Add(g_Files.writeAllowList, (root_ + "/Other/F.TXT").c_str(), false);
+    AllowList_Add(g_Files.writeAllowList, (root_ + "/temp").c_str(), true);
+    Files_SetWorkingDirectory((root_ + "/wd/").c_str());
+    struct Case {
+        std::string name, result;
+        const char* line; // the console line's start, or null for none
+    };
+    const Case cases[] = {
+        {save_ + "/a/b.txt", save_ + "/a/b.txt", nullptr},     // inside the save folder: where it is
+        {"data/level.txt", save_ + "/data/level.txt", nullptr}, // relative: the working folder's part
+        {"data\\sub/./x.txt", save_ + "/data/sub/x.txt", nullptr},
+        {work_ + "/chosen.txt", save_ + "/chosen.txt", kRedirected}, // chosen in a dialog, still redirected
+        {root_ + "/wd/w.txt", save_ + "/w.txt", nullptr},            // the working_directory text
+        {root_ + "/other/f.txt", root_ + "/other/f.txt", nullptr},    // a whole entry in other ASCII case
+        {root_ + "/temp/f.bin", root_ + "/temp/f.bin", nullptr},      // inside a prefix entry
+        {root_ + "/TEMP/f.bin", "", kRefused},                        // prefixes keep their case
+        {root_ + "/temp-x/f.bin", "", kRefused},                      // and stop at a separator
+        {root_ + "/elsewhere.txt", "", kRefused},
+        {"../x", "", kRefused},
+        {"data/../../x", "", kRefused},
+        {"..\\..\\x", "", kRefused},
+        {save_ + "-x/f", "", kRefused},
+        {save_, "", kRefused}, // the folder itself is no file
+        {"C:\\x", "", kRefused},  // another drive
+    };
+    for (const Case& c : cases) {
+        console_.clear();
+        EXPECT_EQ(LoadSave_SavePath(c.name.c_str()), c.result) << c.name;
+        if (c.line) EXPECT_EQ(console_.rfind(c.line, 0), 0u) << c.name << ": " << console_;
+        else EXPECT_EQ(console_, "") << c.name;
+    }
+    EXPECT_EQ(LoadSave_SavePath(nullptr), "");
+}
+
+TEST_F(FilesTest, BundleResolutionTable)
+{
+    AllowList_Add(g_Files.readAllowList, (root_ + "/picked.txt").c_str(), false);
+    Files_SetWorkingDirectory((root_ + "/wd/").c_str());
+    struct Case {
+        std::string name, result;
+    };
+    const Case cases[] = {
+        {"data/level.txt", game_ + "/data/level.txt"},
+        {root_ + "/wd/Maps/A.TXT", game_ + "/Maps/A.TXT"},
+        {root_ + "/PICKED.txt", root_ + "/PICKED.txt"},
+        {"../x", ""},
+        {"data/../../x", ""},
+        {"..\\..\\x", ""},
+        {game_ + "-x/f", ""},
+        {save_ + "/f", ""},
+        {game_ + "/outside-cwd.txt", ""}, // neither under the working folder nor the working_directory text
+    };
+    for (const Case& c : cases) EXPECT_EQ(LoadSave_BundlePath(c.name.c_str()), c.result) << c.name;
+    Files_SetWorkingDirectory((game_ + "/").c_str());
+    EXPECT_EQ(LoadSave_BundlePath((game_ + "/x.txt").c_str()), game_ + "/x.txt");
+    EXPECT_EQ(console_, ""); // reads are refused quietly
+}
+
+TEST_F(FilesTest, ResultsThatDoNotFitTheBufferAreRefused)
+{
+    char out[16] = "untouched";
+    LoadSave_ResolveSavePath(out, sizeof out, "long-name.txt");
+    EXPECT_STREQ(out, "");
+    char big[2048];
+    LoadSave_ResolveSavePath(big, sizeof big, "f.txt");
+    EXPECT_EQ(std::string(big), save_ + "/f.txt");
+}
+
+TEST_F(FilesTest, WithoutAProjectNameNothingIsWritten)
+{
+    Files_SetFolders("", (game_ + "/").c_str());
+    AllowList_Add(g_Files.writeAllowList, (root_ + "/chosen.txt").c_str(), false);
+    for (const std::string& name : {std::string("a.txt"), root_ + "/chosen.txt", std::string("/tmp/x")}) {
+        console_.clear();
+        EXPECT_FALSE(LoadSave_WriteSaveFile(name.c_str(), "x", 1)) << name;
+        EXPECT_EQ(console_.rfind(kRefused, 0), 0u) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(work_ + "/a.txt"));
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/chosen.txt"));
+}
+
+TEST_F(FilesTest, WholeFilesRoundTripThroughTheDisk)
+{
+    ASSERT_TRUE(LoadSave_WriteSaveFile("deep/er/f.bin", "abc", 3)); // folders made on the way
+    EXPECT_EQ(Get(save_ + "/deep/er/f.bin"), "abc");
+    EXPECT_TRUE(LoadSave_SaveFileExists("deep/er/f.bin"));
+    int32_t size = -1;
+    uint8_t* block = LoadSave_ReadSaveFile("deep/er/f.bin", &size);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(block), size_t(size)), "abc");
+    MemoryManager_Free(block);
+    EXPECT_TRUE(LoadSave_DeleteSaveFile("deep/er/f.bin"));
+    EXPECT_FALSE(LoadSave_SaveFileExists("deep/er/f.bin"));
+
+    // An empty file is a block of one cleared byte and size 0; a folder or a missing file is none.
+    Put(game_ + "/empty.txt", "");
+    size = -1;
+    block = LoadSave_ReadBundleFile("empty.txt", &size);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(block[0], 0);
+    MemoryManager_Free(block);
+    std::filesystem::create_directories(game_ + "/folder");
+    EXPECT_EQ(LoadSave_ReadBundleFile("folder", &size), nullptr);
+    EXPECT_EQ(LoadSave_ReadBundleFile("missing", &size), nullptr);
+    EXPECT_EQ(size, 0);
+}
+
+TEST_F(FilesTest, AProgramFolderNameIsFoundInAnyLetterCase)
+{
+    Put(game_ + "/maps/a.txt", "map");
+    Files_SetWorkingDirectory((game_ + "/").c_str());
+    std::string name = game_ + "/" + "\\Maps\\A.TXT";
+    int32_t size = 0;
+    uint8_t* block = LoadSave_ReadBundleFile(name.c_str(), &size);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(block), size_t(size)), "map");
+    MemoryManager_Free(block);
+    EXPECT_TRUE(LoadSave_BundleFileExists("MAPS/A.txt"));
+    EXPECT_FALSE(LoadSave_BundleFileExists("maps/b.txt"));
+}
+
+} // namespace
