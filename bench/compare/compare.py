@@ -4,7 +4,8 @@ their speeds, turned at the room's edges, one variable counted) and N moving 16 
 1024 x 768 window (frame time, and the largest N that holds 60 fps). LÖVE runs the small Lua scripts
 beside this file; the runner runs its bench programs (bench_gamestep, bench_spritedraw) on the same N.
 Each round runs LÖVE then the runner (A B A B ...); the table gives each round's ratio runner / LÖVE and
-the absolute figures as context.
+the absolute figures as context. The step rows are the body written with the game-code kit (the game's
+form) and, for context, the same body on the runner's own interface (the dispatch's share).
 
   bench/compare/compare.py [--build build] [--rounds 2] [--step 10000,100000] [--frames 16000,64000]
                            [--no-step] [--no-draw]
@@ -44,7 +45,7 @@ class Xvfb:
 
     def __enter__(self):
         read, write = os.pipe()
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                                      pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         number = b""
@@ -97,13 +98,16 @@ def love_step(count):
 
 
 def bench_json(cmd, env):
-    data = json.loads(run(cmd + ["--benchmark_format=json"], env))
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        run(cmd + ["--benchmark_out=" + out.name, "--benchmark_out_format=json"], env)
+        data = json.load(open(out.name))
     return {b["name"]: b for b in data["benchmarks"]}
 
 
-def runner_step(build, count):
+def runner_step(build, count, direct=False):
+    name = "BM_GameStepDirect" if direct else "BM_GameStep"
     found = bench_json([os.path.join(build, "bench/gamestep/bench_gamestep"),
-                        "--benchmark_filter=BM_GameStep/%d/" % count], runner_env())
+                        "--benchmark_filter=%s/%d/" % (name, count)], runner_env())
     (b,) = found.values()
     return b["min_ms"], b["median_ms"]
 
@@ -157,14 +161,18 @@ def main():
             for n in steps:
                 lmin, lmed = love_step(n)
                 rmin, rmed = runner_step(args.build, n)
+                dmin, dmed = runner_step(args.build, n, direct=True)
                 add("step %s, min ms" % fmt(n), rmin, lmin)
                 add("step %s, median ms" % fmt(n), rmed, lmed)
-                print("round %d step %d: runner %.4f / %.4f ms, love %.4f / %.4f ms" % (r + 1, n, rmin, rmed, lmin, lmed),
-                      flush=True)
+                add("step %s, body on the runner's interface, min ms" % fmt(n), dmin, lmin)
+                add("step %s, body on the runner's interface, median ms" % fmt(n), dmed, lmed)
+                print("round %d step %d: runner %.4f / %.4f ms (interface body %.4f / %.4f), love %.4f / %.4f ms"
+                      % (r + 1, n, rmin, rmed, dmin, dmed, lmin, lmed), flush=True)
             if len(steps) == 2:
-                lo, hi = "step %s, min ms" % fmt(steps[0]), "step %s, min ms" % fmt(steps[1])
-                rr, lr = rows[hi][-1][0] / rows[lo][-1][0], rows[hi][-1][1] / rows[lo][-1][1]
-                add("step %s -> %s growth (min)" % (fmt(steps[0]), fmt(steps[1])), rr, lr)
+                for form in ("", ", body on the runner's interface"):
+                    lo, hi = ("step %s%s, min ms" % (fmt(n), form) for n in steps)
+                    rr, lr = rows[hi][-1][0] / rows[lo][-1][0], rows[hi][-1][1] / rows[lo][-1][1]
+                    add("step %s -> %s growth%s (min)" % (fmt(steps[0]), fmt(steps[1]), form), rr, lr)
         if not args.no_draw:
             with Xvfb() as x:
                 lms, lheld = love_draw(x.display, frames)
