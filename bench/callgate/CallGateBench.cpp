@@ -1,8 +1,13 @@
-// The call gate of compiled code against calling the same built-in directly: the gate's own cost.
+// The call gate of compiled code against calling the same built-in directly: the gate's own cost, with two
+// arguments and with none. The BM_GateRatio programs run both in one iteration and give the ratio.
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -82,5 +87,71 @@ void BM_GateZero(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GateZero);
+
+// Both halves in every iteration, one batch of calls each, turn about: the machine's load moves both
+// alike, so the ratio of the medians (gate / direct) holds where the single figures drift.
+template <typename Direct, typename Gate>
+void RatioOf(benchmark::State& state, Direct direct, Gate gate)
+{
+    constexpr int kCalls = 1000;
+    std::vector<double> directTimes, gateTimes;
+    auto timed = [](auto& call) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kCalls; ++i) call();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        directTimes.push_back(timed(direct));
+        gateTimes.push_back(timed(gate));
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    double d = median(directTimes), g = median(gateTimes);
+    state.counters["direct_ns"] = d / kCalls * 1e9;
+    state.counters["gate_ns"] = g / kCalls * 1e9;
+    state.counters["ratio"] = d > 0 ? g / d : 0;
+}
+
+void BM_GateRatioMax2(benchmark::State& state)
+{
+    int32_t number = Numbers().max2;
+    ScriptValue args[2] = {Value_MakeReal(1.5), Value_MakeReal(2.5)};
+    ScriptValue* pointers[2] = {&args[0], &args[1]};
+    ScriptValue result = Value_MakeUndefined();
+    BuiltinFunction volatile function = Builtin_Max2;
+    RatioOf(
+        state,
+        [&] {
+            Value_Free(&result);
+            function(result, nullptr, nullptr, 2, args);
+            benchmark::DoNotOptimize(result);
+        },
+        [&] {
+            Code_CallBuiltin(nullptr, nullptr, result, 2, number, pointers);
+            benchmark::DoNotOptimize(result);
+        });
+}
+BENCHMARK(BM_GateRatioMax2);
+
+void BM_GateRatioZero(benchmark::State& state)
+{
+    int32_t number = Numbers().zero;
+    ScriptValue result = Value_MakeUndefined();
+    BuiltinFunction volatile function = Builtin_Zero;
+    RatioOf(
+        state,
+        [&] {
+            Value_Free(&result);
+            function(result, nullptr, nullptr, 0, nullptr);
+            benchmark::DoNotOptimize(result);
+        },
+        [&] {
+            Code_CallBuiltin(nullptr, nullptr, result, 0, number, nullptr);
+            benchmark::DoNotOptimize(result);
+        });
+}
+BENCHMARK(BM_GateRatioZero);
 
 } // namespace

@@ -1,11 +1,13 @@
 // Loading a data file of 27 texture pages (1024 x 1024 PNG) and 6,912 sprites: the runner's loader
-// head-less and with the offscreen device, against decoding the same 27 PNGs with libpng on all cores and
-// a plain read of the file, in one run. Each case runs in a child process of its own (this program run
-// again), so each peak resident memory is that case's alone; the parent gives medians over the runs.
+// head-less and with the offscreen device (textures made at load, and made on first use as the game's
+// option asks, the first frame making three pages), against decoding the same 27 PNGs with libpng on all
+// cores and a plain read of the file, in one run. Each case runs in a child process of its own (this
+// program run again), so each peak resident memory is that case's alone; the parent gives medians.
 //   bench_dataload [runs] [file]   (the file is written first and removed at the end unless named)
 #include "PageFileWriter.h"
 
 #include "platform/device/Device.h"
+#include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/files/LoadSave.h"
@@ -94,12 +96,15 @@ bool DecodeAllOnCores(const std::vector<Span>& images)
     return ok;
 }
 
+constexpr int kFirstFramePages = 3;
+
 // One case; writes "<time ms> <resident kB before it>" to descriptor 3 (the loader's console goes to the
 // child's own output, which the parent drops).
 int RunCase(const std::string& name, const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (name == "device" || name == "device_floor") {
+    const bool device = name == "device" || name == "device_floor" || name == "device_ondemand";
+    if (device) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (!Graphics_Init(1024, 768, 0)) return 2;
     }
@@ -119,6 +124,17 @@ int RunCase(const std::string& name, const std::string& path)
         ok = file.Open(path) && Runner_ProcessChunks(file.data(), file.size());
         if (name == "device")
             for (int i = 0; i < dataload::kPages; ++i) ok = ok && Texture_Exists(i);
+    } else if (name == "device_ondemand") {
+        // The game's option "CreateTexturesOnDemand": the load keeps the pages encoded, and the first frame
+        // makes the three pages it draws.
+        g_TextureSettings.onDemand = true;
+        MappedFile& file = *new MappedFile;
+        ok = file.Open(path) && Runner_ProcessChunks(file.data(), file.size());
+        for (int i = 0; i < kFirstFramePages; ++i) {
+            DeviceTexture* record = Texture_GetDeviceTexture(i);
+            GR_D3D_EnsureTexture(record);
+            ok = ok && record && record->texture;
+        }
     } else if (name == "device_floor") {
         // The driver's own share: 27 page-sized textures made and filled on the device, no file, no decoding.
         std::vector<uint32_t> pixels(size_t(dataload::kSide) * dataload::kSide, 0x80402010u);
@@ -197,12 +213,12 @@ int main(int argc, char** argv)
     const double fileMb = double(fileSize) / (1 << 20);
     std::printf("file: %.1f MB, %d pages of %d x %d, %d sprites; %u cores; %d runs, medians\n", fileMb, dataload::kPages,
                 dataload::kSide, dataload::kSide, dataload::kSprites, std::thread::hardware_concurrency(), runs);
-    const char* cases[] = {"read", "libpng", "headless", "device", "device_floor"};
+    const char* cases[] = {"read", "libpng", "headless", "device", "device_floor", "device_ondemand"};
     std::vector<std::vector<Result>> results(std::size(cases));
     for (int run = 0; run < runs; ++run)
         for (size_t c = 0; c < std::size(cases); ++c) results[c].push_back(Spawn(cases[c], path));
     double libpngMs = 0;
-    std::printf("%-13s %10s %10s %12s %12s %8s\n", "case", "time ms", "/ libpng", "before MB", "peak MB", "/ file");
+    std::printf("%-15s %10s %10s %12s %12s %8s\n", "case", "time ms", "/ libpng", "before MB", "peak MB", "/ file");
     for (size_t c = 0; c < std::size(cases); ++c) {
         std::vector<double> ms;
         std::vector<long> peak, before;
@@ -215,7 +231,7 @@ int main(int argc, char** argv)
         }
         double m = Median(ms), p = double(Median(peak)) / 1024, b = double(Median(before)) / 1024;
         if (std::strcmp(cases[c], "libpng") == 0) libpngMs = m;
-        std::printf("%-13s %10.1f %10.2f %12.1f %12.1f %8.2f%s\n", cases[c], m, libpngMs > 0 ? m / libpngMs : 0.0, b, p,
+        std::printf("%-15s %10.1f %10.2f %12.1f %12.1f %8.2f%s\n", cases[c], m, libpngMs > 0 ? m / libpngMs : 0.0, b, p,
                     p / fileMb, ok ? "" : "  (FAILED)");
     }
     if (own) std::filesystem::remove(path);

@@ -65,6 +65,13 @@ bool Setup()
     return g_Scene.surface >= 0;
 }
 
+// The device and the page, made once for every benchmark of the run.
+bool Ready()
+{
+    static bool ready = Setup();
+    return ready;
+}
+
 void SetPixelTransforms()
 {
     const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -162,7 +169,7 @@ FrameTime FrameMs(int count, int frames)
 // draw the same pixels.
 void BM_ReferenceScene(benchmark::State& state)
 {
-    static bool ready = Setup();
+    bool ready = Ready();
     if (!ready) {
         state.SkipWithError("no device");
         return;
@@ -202,7 +209,7 @@ int HeldAt60(double FrameTime::*measure)
 
 void BM_SpriteFrame(benchmark::State& state)
 {
-    static bool ready = Setup();
+    bool ready = Ready();
     if (!ready) {
         state.SkipWithError("no device");
         return;
@@ -218,7 +225,7 @@ BENCHMARK(BM_SpriteFrame)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(be
 
 void BM_SpritesAt60(benchmark::State& state)
 {
-    static bool ready = Setup();
+    bool ready = Ready();
     if (!ready) {
         state.SkipWithError("no device");
         return;

@@ -13,18 +13,14 @@
 #include <vector>
 
 const BuiltinFunctionEntry* g_RunningBuiltin = nullptr;
+BuiltinTable g_BuiltinTable;
 
 namespace {
 constexpr const char* kRegistrySource = "Files/Code/Code_Function";
 constexpr int kRegistryLine = 71;
 constexpr uint32_t kStackArguments = 16; // arguments copied on the stack; more take a heap block
 
-struct BuiltinTable {
-    BuiltinFunctionEntry* entries = nullptr;
-    int32_t count = 0;
-    int32_t capacity = 0;
-};
-BuiltinTable g_table;
+BuiltinTable& g_table = g_BuiltinTable;
 // Names the compiled game asked for and nothing had; name k has the number -2 - k.
 std::vector<std::string> g_missingNames;
 
@@ -140,7 +136,9 @@ int32_t Code_Function_Add(const char* name, BuiltinFunction function, int32_t ar
     entry.argumentCount = argumentCount;
     entry.flag = flag;
     entry.reserved = -1;
-    return ++g_table.count;
+    ++g_table.count;
+    g_table.inlineCount = g_ProfilerFrameSampling ? 0 : g_table.count;
+    return g_table.count;
 }
 
 int32_t Code_Function_AddTable(const BuiltinRegistration* table, size_t count)
@@ -210,6 +208,8 @@ const BuiltinFunctionEntry* Code_Function_Entry(int32_t number)
 }
 
 int32_t Code_Function_Count() { return g_table.count; }
+
+void Code_Function_SetSampling(bool sampling) { g_table.inlineCount = sampling ? 0 : g_table.count; }
 int32_t Code_Function_Capacity() { return g_table.capacity; }
 
 void Code_Function_Free()
@@ -232,8 +232,8 @@ void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count)
     }
 }
 
-ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
-                              ScriptValue** args)
+ScriptValue& Code_CallBuiltinGate(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
+                                  ScriptValue** args)
 {
     if (static_cast<uint32_t>(number) >= static_cast<uint32_t>(g_table.count)) [[unlikely]]
         return CallExtensionOrUnknown(result, number, argc, args);

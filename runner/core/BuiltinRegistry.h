@@ -76,14 +76,53 @@ struct BuiltinNameRecord {
 // the gate answers with a runtime error naming it, so a call never reaches a missing entry.
 void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count);
 
+// The entry being executed (innermost), or null outside any built-in.
+extern const BuiltinFunctionEntry* g_RunningBuiltin;
+
+// The table the gate reads (the registry's own; nothing else writes it). inlineCount is the number of
+// entries the inline gate below calls: the count while the profiler is not sampling, 0 while it is (a
+// sampled call takes the whole gate), so the inline gate tests one number.
+struct BuiltinTable {
+    BuiltinFunctionEntry* entries = nullptr;
+    int32_t count = 0;
+    int32_t capacity = 0;
+    int32_t inlineCount = 0;
+};
+extern BuiltinTable g_BuiltinTable;
+// The profiler tells the gate when its sampling starts and stops.
+void Code_Function_SetSampling(bool sampling);
+
+// The whole gate, for every call the inline part below does not take.
+ScriptValue& Code_CallBuiltinGate(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
+                                  ScriptValue** args);
+
 // The gate: copies the arguments (bit for bit), fills the slots past them up to the registered count with
 // unset values (the built-in still gets the given count), frees `result`, records the entry as running,
 // calls it and restores the previous running built-in. A number that names no entry is a runtime error (naming the
 // function when resolution met its name); `result` is then undefined.
-ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
-                              ScriptValue** args);
-
-// The entry being executed (innermost), or null outside any built-in.
-extern const BuiltinFunctionEntry* g_RunningBuiltin;
+// Inline here for the commonest call: an entry of the table given at least its registered count of at most
+// four arguments, a result holding nothing to release, the profiler not sampling.
+inline ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc,
+                                     int32_t number, ScriptValue** args)
+{
+    constexpr uint32_t kInlineArguments = 4;
+    if (static_cast<uint32_t>(number) < static_cast<uint32_t>(g_BuiltinTable.inlineCount) &&
+        static_cast<uint32_t>(argc) <= kInlineArguments && ((result.kind - 1) & KIND_MASK) >= 3) [[likely]] {
+        const BuiltinFunctionEntry* entry = &g_BuiltinTable.entries[number];
+        if (entry->argumentCount <= argc) [[likely]] {
+            ScriptValue copied[kInlineArguments];
+            for (int32_t i = 0; i < argc; ++i) copied[i] = *args[i];
+            result.i64 = 0;
+            result.flags = 0;
+            result.kind = VALUE_UNDEFINED;
+            const BuiltinFunctionEntry* previous = g_RunningBuiltin;
+            g_RunningBuiltin = entry;
+            entry->function(result, self, other, argc, copied);
+            g_RunningBuiltin = previous;
+            return result;
+        }
+    }
+    return Code_CallBuiltinGate(self, other, result, argc, number, args);
+}
 // Its name, or "<unknown>" outside any built-in.
 const char* Code_RunningBuiltinName();

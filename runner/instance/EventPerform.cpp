@@ -128,13 +128,71 @@ void Event_PerformCore(CInstance* self, CInstance* other, int32_t objectIndex, i
     if (event) RunHandler(self, other, event, owner, type, subtype);
 }
 
+namespace {
+
+// The handler's code when it is a compiled function the walk may call directly; null otherwise.
+const CCode* CompiledBody(const CEvent* event)
+{
+    return event && g_CodeExecutionEnabled && event->code && Code_RunsCompiled(event->code) ? event->code : nullptr;
+}
+
+// The run state of one object's walk. Each handler gets the nesting depth one up, the current event set to
+// its own, argument_relative cleared, the error flag clear and (a compiled body) the code name its own; the
+// outer current event, argument_relative and code name are kept aside once and put back once, when the
+// walk ends or before anything other than the walk itself runs (only the visit rule and the handler
+// look-up, which read none of them, run between two handlers).
+class ListedRun {
+public:
+    bool entered() const { return entered_; }
+    void Enter()
+    {
+        relative_ = g_ArgumentRelative;
+        outerName_ = g_Execution.codeName;
+        entered_ = true;
+    }
+    void Leave()
+    {
+        if (!entered_) return;
+        g_Execution.codeName = outerName_;
+        g_ArgumentRelative = relative_;
+        saved_.Restore();
+        entered_ = false;
+    }
+    // One handler: a compiled body called directly, anything else through the event's code.
+    static void Run(CEvent* event, const CCode* body, CInstance* instance, int32_t owner, int32_t type,
+                    int32_t subtype)
+    {
+        ++g_CurrentEvent.depth;
+        SetCurrent(owner, type, subtype);
+        g_ArgumentRelative = false;
+        if (body) {
+            g_RuntimeErrors.occurred = false;
+            g_Execution.codeName = body->name;
+            if (g_ProfilerFrameSampling) [[unlikely]] {
+                ProfileScope sample(PROFILE_CODE, uint32_t(body->index));
+                body->compiled->function(instance, instance);
+            } else {
+                body->compiled->function(instance, instance);
+            }
+        } else {
+            Code_ExecuteDiscarding(instance, instance, event->code);
+        }
+        --g_CurrentEvent.depth;
+    }
+
+private:
+    const SavedEvent saved_;
+    const char* outerName_ = nullptr;
+    bool relative_ = false;
+    bool entered_ = false;
+};
+
+} // namespace
+
 // The walk of Event_VisitListed with PerformEvent on each instance, the handler looked up once per object:
 // it is looked up again when the handler generation moves on, and an instance listed under an object it is
-// leaving (an object change waits) takes the whole path.
-// RunHandler would save the current event before each handler and put it back after it; here it is put
-// back once, before anything other than the walk itself runs: before a nesting error is reported, before
-// the whole path or the room-change filter runs, and when the object's walk ends. Only the visit rule and
-// the handler look-up, which do not read it, run between two handlers with the handler's event still set.
+// leaving (an object change waits) takes the whole path. Whether the handler is a compiled body is decided
+// with the look-up, not per instance.
 void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
 {
     const EventObjectList& list = Event_ObjectList(type, subtype);
@@ -145,36 +203,34 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
         int32_t owner = objectIndex;
         CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
         uint64_t resolved = Object_HandlersGeneration();
-        const SavedEvent saved;
-        bool set = false; // a handler ran since the current event was last put back
+        const CCode* body = CompiledBody(event);
+        ListedRun run;
         ObjectInstanceList::Walk walk(object->instances);
         while (CInstance* instance = walk.Next()) {
             if (!Event_Visitable(instance, pass)) continue;
-            if (instance->object_index != objectIndex || PendingRoom != ROOM_NONE) {
-                if (set) saved.Restore(), set = false;
+            if (instance->object_index != objectIndex || PendingRoom != ROOM_NONE) [[unlikely]] {
+                run.Leave();
                 if (instance->object_index != objectIndex) {
                     PerformEvent(instance, instance, type, subtype);
                     continue;
                 }
                 if (!Event_PassesRoomChangeFilter(instance, type)) continue;
             }
-            if (Object_HandlersGeneration() != resolved) {
+            if (Object_HandlersGeneration() != resolved) [[unlikely]] {
                 event = Event_FindHandler(objectIndex, type, subtype, &owner);
                 resolved = Object_HandlersGeneration();
+                body = CompiledBody(event);
             }
             if (!event) continue;
-            if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH) {
-                if (set) saved.Restore(), set = false;
+            if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH) [[unlikely]] {
+                run.Leave();
                 RunHandler(instance, instance, event, owner, type, subtype);
                 continue;
             }
-            ++g_CurrentEvent.depth;
-            SetCurrent(owner, type, subtype);
-            set = true;
-            Event_ExecuteInline(event, instance, instance);
-            --g_CurrentEvent.depth;
+            if (!run.entered()) run.Enter();
+            ListedRun::Run(event, body, instance, owner, type, subtype);
         }
-        if (set) saved.Restore();
+        run.Leave();
     }
 }
 

@@ -111,5 +111,6 @@ void Object_Insert(CObject* object);
 // The handler generation: it changes whenever a handler lookup could answer differently (an event made or
 // bound, a parent set, an object added, removed or cleared, the event lists rebuilt).
 void Object_NoteHandlersChanged();
-uint64_t Object_HandlersGeneration();
+extern uint64_t g_HandlersGeneration; // Object_NoteHandlersChanged's to change
+inline uint64_t Object_HandlersGeneration() { return g_HandlersGeneration; }
 void Object_SetCount(int32_t count);

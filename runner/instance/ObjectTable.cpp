@@ -18,12 +18,12 @@ struct ObjectTableState {
     int32_t count = 0;
 };
 ObjectTableState g_ObjectTable;
-uint64_t g_HandlersGeneration = 1; // cache entries start at 0: never current
 
 } // namespace
 
+uint64_t g_HandlersGeneration = 1; // cache entries start at 0: never current
+
 void Object_NoteHandlersChanged() { ++g_HandlersGeneration; }
-uint64_t Object_HandlersGeneration() { return g_HandlersGeneration; }
 
 void Object_Init()
 {

@@ -6,6 +6,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ProcessExit.h"
+#include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkWalker.h"
 #include "runner/shell/CompiledGameLink.h"
@@ -121,6 +122,8 @@ bool RunnerLoadGame()
     Files_SetWorkingDirectory(g_Runner.workingDirectory.c_str());
 
     OpenOptionsIni(source);
+    // Page textures are made at load, or on first use when this game's "options.ini" asks for it.
+    g_TextureSettings.onDemand = Runner_OptionsIni() && g_IniSettings.createTexturesOnDemand;
     LoadDebugInfoFile(source);
 
     Console_Output("Reading File %s\n", source.c_str());

@@ -1,6 +1,7 @@
 // The profiler's sample tree, frames and the debugger's per-frame records.
 #include "runner/core/profiler/Profiler.h"
 
+#include "runner/core/BuiltinRegistry.h"
 #include "runner/core/ByteWriter.h"
 #include "runner/core/Timing.h"
 
@@ -15,6 +16,13 @@ const char* const kSections[SECTION_COUNT] = {
     "SpriteDrawSimple", "SoundTick", "ProcessMessages", "Mainloop_Process", "RoomSpeedSync", "DoAStep",
     "RoundTrip", "ProfileCode", "TickDebugger", "Start_Frame", "End_Frame"};
 constexpr uint32_t kKeyCode(uint32_t key) { return (key >> 28) * 100000u + (key & 0x0FFFFFFFu); }
+
+// The flag every sampling site tests, and the call gate's copy of it.
+void SetFrameSampling(bool on)
+{
+    g_ProfilerFrameSampling = on;
+    Code_Function_SetSampling(on);
+}
 }
 
 const char* Profiler_SectionName(uint32_t id) { return id < SECTION_COUNT ? kSections[id] : nullptr; }
@@ -51,7 +59,7 @@ void CProfiler::Stop()
 {
     if (!started) return;
     *this = CProfiler{};
-    g_ProfilerFrameSampling = false;
+    SetFrameSampling(false);
 }
 
 void CProfiler::Reset()
@@ -63,11 +71,11 @@ void CProfiler::Reset()
 void CProfiler::BeginFrame()
 {
     if (!started || !enabled || paused) {
-        g_ProfilerFrameSampling = false;
+        SetFrameSampling(false);
         frameStart = 0;
         return;
     }
-    g_ProfilerFrameSampling = true;
+    SetFrameSampling(true);
     inFrame = true;
     lastOverhead = overhead;
     overhead = 0;
@@ -167,13 +175,13 @@ void CProfiler::EndFrame()
 void CProfiler::SetPaused(bool flag)
 {
     paused = flag;
-    if (flag) g_ProfilerFrameSampling = false;
+    if (flag) SetFrameSampling(false);
 }
 
 void CProfiler::SetEnabled(bool flag)
 {
     enabled = flag;
-    if (!flag) g_ProfilerFrameSampling = false;
+    if (!flag) SetFrameSampling(false);
 }
 
 void CProfiler::WriteDebugData(ByteWriter& out)

@@ -3,6 +3,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CodeObject.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/profiler/Profiler.h"
 #include "tests/core/operators/OperatorTestSupport.h"
 
 #include <cstring>
@@ -280,6 +281,32 @@ TEST_F(BuiltinRegistryTest, NamesTheGameLacksReportWhenCalled)
     for (int32_t bad : {-1, Code_Function_Count(), 100003, INT32_MIN})
         EXPECT_EQ(ErrorOf([&] { Code_CallBuiltin(nullptr, nullptr, *result, 0, bad, nullptr); }),
                   "call to unknown built-in function number " + std::to_string(bad));
+}
+
+// A call through the gate is sampled while the profiler samples a frame, whether the built-in was
+// registered before the frame began or during it, and no longer once the profiler stops.
+TEST_F(BuiltinRegistryTest, CallsAreSampledOnlyWhileTheProfilerSamples)
+{
+    int32_t before = Code_Function_Add("before_frame", Noop, 0, 0) - 1;
+    ScriptValue result = Value_MakeUndefined();
+    auto sampledIds = [] {
+        std::vector<uint32_t> ids;
+        for (const ProfilerNode& node : g_Profiler.nodes)
+            if (node.key >> 28 == PROFILE_BUILTIN && node.calls > 0) ids.push_back(node.key & 0x0FFFFFFFu);
+        return ids;
+    };
+    g_Profiler.Start(nullptr, 0);
+    g_Profiler.SetEnabled(true);
+    g_Profiler.BeginFrame();
+    ASSERT_TRUE(g_ProfilerFrameSampling);
+    int32_t during = Code_Function_Add("during_frame", Noop, 0, 0) - 1;
+    Code_CallBuiltin(nullptr, nullptr, result, 0, before, nullptr);
+    Code_CallBuiltin(nullptr, nullptr, result, 0, during, nullptr);
+    EXPECT_EQ(sampledIds(), (std::vector<uint32_t>{uint32_t(before), uint32_t(during)}));
+    g_Profiler.EndFrame();
+    g_Profiler.Stop();
+    Code_CallBuiltin(nullptr, nullptr, result, 0, before, nullptr);
+    EXPECT_TRUE(sampledIds().empty());
 }
 
 } // namespace

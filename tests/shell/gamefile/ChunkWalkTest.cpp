@@ -128,6 +128,7 @@ TEST_F(ChunkWalk, HeaderOnlyContainerWalksNothing)
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
+#include "runner/graphics/DeviceTexture.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsIni.h"
@@ -196,4 +197,38 @@ TEST(GameFileLoad, WithADisplayTheReasonReachesTheConsoleBesideTheBox)
     g_Runner.dataFilePath.clear();
     Runner_FreeGameData();
 }
+
+// "CreateTexturesOnDemand" in the game's "options.ini" makes its page textures on first use; a game
+// without the key, or without the file, makes them at load.
+TEST(GameFileLoad, TexturesOnDemandFollowTheGamesOptionsIni)
+{
+    namespace fs = std::filesystem;
+    // The folder of the test above: the program folder the process found first stays its game folder.
+    fs::path dir = fs::temp_directory_path() / ("vexa-gamefile-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::vector<uint8_t> data = buildGeneralFile();
+    std::ofstream(dir / "game.win", std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
+    g_Runner.dataFilePath = (dir / "game.win").string();
+    struct Case {
+        const char* ini; // null: no file
+        bool onDemand;
+    };
+    for (const Case& c : {Case{"[Windows]\nCreateTexturesOnDemand=1\n", true}, Case{nullptr, false},
+                          Case{"[Windows]\nCreateTexturesOnDemand=0\n", false}, Case{"[Windows]\n", false}}) {
+        g_IniSettings = IniRunnerSettings{};
+        if (!c.ini) g_IniSettings.createTexturesOnDemand = true; // left over from an earlier game
+        fs::remove(dir / "options.ini");
+        if (c.ini) std::ofstream(dir / "options.ini") << c.ini;
+        g_TextureSettings.onDemand = !c.onDemand;
+        LogCapture log;
+        ASSERT_TRUE(RunnerLoadGame());
+        EXPECT_EQ(g_TextureSettings.onDemand, c.onDemand) << (c.ini ? c.ini : "no options.ini");
+        Runner_FreeGameData();
+    }
+    g_TextureSettings.onDemand = false;
+    g_IniSettings = IniRunnerSettings{};
+    g_Runner.dataFilePath.clear();
+    fs::remove_all(dir);
+}
+
 } // namespace

@@ -1,0 +1,30 @@
+// The bench's Create and Step bodies, written with the game-code kit as game code writes it.
+#include "game/kit/Kit.h"
+
+VARIABLES(point);
+
+void MoverCreate(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Mover_Create_0", self, other);
+    point = 0;
+}
+
+void MoverStep(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Mover_Step_0", self, other);
+    x += hspeed;
+    y += vspeed;
+    if (x < 0 || x > 1024) hspeed = -hspeed;
+    if (y < 0 || y > 768) vspeed = -vspeed;
+    point += 1;
+}
+
+// The link's variable names bound as the loader binds them.
+void BindMoverNames(int32_t (*idOf)(const char* name))
+{
+    for (CompiledNameRecord* r = kit::VariableNameTable(); r->name; ++r) r->id = idOf(r->name);
+}
+
+int32_t MoverGlobalSlots() { return kit::GlobalSlotCount(); }
+int32_t MoverInstanceSlots() { return kit::InstanceSlotCount(); }
+int32_t MoverCountSlot() { return point.Slot(); }
