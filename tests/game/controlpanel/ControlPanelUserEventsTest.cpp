@@ -213,3 +213,29 @@ TEST_F(ControlPanelTest, TheMissionTimerStartsAgainFromTheCurrentTime)
     EXPECT_NEAR(second, now, 1);
     EXPECT_EQ(on, 1);
 }
+
+// A file that is gone by the time it is opened reads as an absent one: all "xxx" and the console line,
+// not a read loop on a handle that never reaches its end.
+TEST_F(ControlPanelTest, AnObjectiveFileThatCannotBeOpenedCountsAsAbsent)
+{
+    std::filesystem::create_directories(dir / "Objectives");
+    WriteFile("Objectives/gone.txt", "Objective 0\nObjective 1");
+    SpyOn("file_text_open_read", [this] { std::filesystem::remove(dir / "Objectives" / "gone.txt"); });
+    FrontEnd();
+    double texts = -1;
+    OnCreate([] { FrontEndSettings(); });
+    Steps([&](int step, int) {
+        if (step != 1) return;
+        Value p = Panel();
+        WITH(p) {
+            file_name = "gone";
+            event_user(4);
+        }
+        texts = 0;
+        for (int e = 0; e < 50; ++e)
+            if (Value(of(p)[objective_text][e]) != "xxx") texts += 1;
+    });
+    RunCatalogue(1);
+    EXPECT_EQ(texts, 0);
+    EXPECT_NE(console.find("Failed to load objectives text"), std::string::npos);
+}
