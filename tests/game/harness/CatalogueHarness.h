@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -26,6 +27,7 @@ protected:
         global.LANG = "EN";
         global.LANGUAGE_SET = -1;
         global.USE_GAMEPAD = -1;
+        global.IS_XBOX = 0;
         global.CAN_SHAKE_ON = 1;
         global.RUMBLE_ON = 1;
         global.RESTRICT_MOUSE_POS = 1;
@@ -73,6 +75,16 @@ protected:
     // The harness room's size in pixels (the window's by default).
     void RoomSize(int32_t width, int32_t height) { width_ = width, height_ = height; }
 
+    // More rooms after the harness room (room order 0, 1, ...): each a copy of it with a harness instance of
+    // its own (id 100090 + its index) and the same placed instances under the same ids, so that persistent
+    // ones are matched when a room is entered. The edit, when given, changes every room (speed, size,
+    // views) before the file is written.
+    void Rooms(int count, std::function<void(int index, datafile::RoomDef&)> edit = {})
+    {
+        rooms_ = count;
+        roomEdit_ = std::move(edit);
+    }
+
     int RunCatalogue(int steps = 1)
     {
         harness::The().steps = steps;
@@ -80,7 +92,7 @@ protected:
         std::string path = (dir / "game.win").string();
         // A room with no placed instances is the same file for every test of this program: it is built
         // once and kept (Cached); a room with placed instances is built for the test.
-        std::vector<uint8_t> data = objects_.empty() ? Cached(RoomKey()) : Build();
+        std::vector<uint8_t> data = objects_.empty() && rooms_ == 1 && !roomEdit_ ? Cached(RoomKey()) : Build();
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
         return RunFile(path);
     }
@@ -163,10 +175,20 @@ private:
             room.instances.push_back(d);
         }
 
+        std::vector<datafile::RoomDef> rooms{room};
+        for (int i = 1; i < rooms_; ++i) {
+            rooms.push_back(room);
+            rooms.back().name = "rm_Harness_" + std::to_string(i);
+            rooms.back().instances[0].id = 100090 + i;
+        }
+        if (roomEdit_)
+            for (size_t i = 0; i < rooms.size(); ++i) roomEdit_(static_cast<int>(i), rooms[i]);
+
         datafile::GeneralDef general;
         general.width = gamedata::kWindowWidth;
         general.height = gamedata::kWindowHeight;
-        general.roomOrder = {0};
+        general.roomOrder.clear();
+        for (int i = 0; i < rooms_; ++i) general.roomOrder.push_back(i);
         general.lastInstanceId = 100100;
         general.minimumBodySize = 672;
         datafile::DataFileWriter file;
@@ -180,7 +202,7 @@ private:
         gamedata::GameData_PlaceFonts(file, art);
         gamedata::GameData_WriteTimelines(file, catalogue, code);
         datafile::writeObjectChunk(file, objects);
-        datafile::writeRoomChunk(file, {room});
+        datafile::writeRoomChunk(file, rooms);
         gamedata::GameData_WriteArt(file, art, catalogue);
         gamedata::GameData_WriteAudio(file, catalogue);
         return file.build();
@@ -189,5 +211,7 @@ private:
     std::vector<datafile::RoomInstanceDef> objects_;
     bool physics_ = false;
     float gravity_ = 0;
+    int rooms_ = 1;
+    std::function<void(int, datafile::RoomDef&)> roomEdit_;
     int32_t width_ = gamedata::kWindowWidth, height_ = gamedata::kWindowHeight;
 };
