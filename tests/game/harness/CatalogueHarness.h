@@ -72,15 +72,26 @@ protected:
 
     // The harness room's size in pixels (the window's by default).
     void RoomSize(int32_t width, int32_t height) { width_ = width, height_ = height; }
+    // The harness room's speed in steps per second (30 by default).
+    void RoomSpeed(int32_t speed) { speed_ = speed; }
+    // The harness instance lives on from room to room, so that the test's Step sees the rooms the game goes to.
+    void PersistentHarness() { persistentHarness_ = true; }
+    // A room of the data file at its catalogue index (the harness room is room 0 and the first one played);
+    // the indices between are left empty.
+    void AddRoom(int32_t index, fixtures::RoomDef room) { rooms_[index] = std::move(room); }
+    // A test-only object in the place of a catalogue object: its record without the game's events, and the
+    // given events (type, number), each running the harness's stand-in callback.
+    void StandIn(int32_t object, std::vector<std::pair<int32_t, int32_t>> events) { standIns_[object] = std::move(events); }
+    void OnStandIn(std::function<void()> code) { harness::The().standIn = std::move(code); }
 
     int RunCatalogue(int steps = 1)
     {
         harness::The().steps = steps;
         harness::The().frames = 0;
         std::string path = (dir / "game.win").string();
-        // A room with no placed instances is the same file for every test of this program: it is built
-        // once and kept (Cached); a room with placed instances is built for the test.
-        std::vector<uint8_t> data = objects_.empty() ? Cached(RoomKey()) : Build();
+        // The same room is the same file for every test of this program that asks for it: it is built once
+        // and kept (Cached).
+        std::vector<uint8_t> data = Cached(RoomKey());
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
         return RunFile(path);
     }
@@ -93,10 +104,27 @@ private:
         return catalogue;
     }
 
-    // What tells one fixed room from another: its size and its physics world.
+    // What tells one fixed room from another: its size and its physics world; and, for a room with more in
+    // it, a hash of what is placed, the other rooms, the stand-ins, the speed and the harness's persistence.
     std::string RoomKey() const
     {
-        return std::to_string(width_) + "x" + std::to_string(height_) + (physics_ ? "-p" + std::to_string(gravity_) : "");
+        std::string key = std::to_string(width_) + "x" + std::to_string(height_) + (physics_ ? "-p" + std::to_string(gravity_) : "");
+        bool plain = objects_.empty() && rooms_.empty() && standIns_.empty() && !persistentHarness_ && speed_ == 30;
+        if (plain) return key;
+        std::string made = std::to_string(speed_) + (persistentHarness_ ? "p" : "") + ";";
+        for (const fixtures::RoomInstanceDef& d : objects_)
+            made += std::to_string(d.object) + "," + std::to_string(d.x) + "," + std::to_string(d.y) + "," + std::to_string(d.rotation) + ";";
+        for (const auto& [index, room] : rooms_) {
+            made += "r" + std::to_string(index) + room.name + "," + std::to_string(room.speed) + "," + std::to_string(room.width) +
+                    "," + std::to_string(room.height) + ":";
+            for (const fixtures::RoomInstanceDef& d : room.instances)
+                made += std::to_string(d.object) + "," + std::to_string(d.id) + "," + std::to_string(d.x) + "," + std::to_string(d.y) + ";";
+        }
+        for (const auto& [object, events] : standIns_) {
+            made += "s" + std::to_string(object) + ":";
+            for (const auto& [type, number] : events) made += std::to_string(type) + "," + std::to_string(number) + ";";
+        }
+        return key + "-" + std::to_string(std::hash<std::string>{}(made));
     }
 
     // Building takes seconds (the placeholder art) and every test runs in a process of its own: the file
@@ -144,13 +172,19 @@ private:
         fixtures::ObjectDef harnessObject;
         harnessObject.name = "obj_Harness";
         harnessObject.events = {{0, 0, base}, {3, 0, base + 1}};
+        harnessObject.persistent = persistentHarness_;
         int32_t harnessIndex = static_cast<int32_t>(objects.size());
         objects.push_back(harnessObject);
+        for (const auto& [object, events] : standIns_) {
+            objects[static_cast<size_t>(object)].events.clear();
+            for (const auto& [type, number] : events) objects[static_cast<size_t>(object)].events.push_back({type, number, base + 2});
+        }
 
         fixtures::RoomDef room;
         room.name = "rm_Harness";
         room.width = width_;
         room.height = height_;
+        room.speed = speed_;
         room.physics = physics_;
         room.gravityX = 0;
         room.gravityY = gravity_;
@@ -161,6 +195,14 @@ private:
         for (fixtures::RoomInstanceDef d : objects_) {
             d.id = placed.id + static_cast<int32_t>(room.instances.size());
             room.instances.push_back(d);
+        }
+
+        std::vector<fixtures::RoomDef> rooms{room};
+        for (const auto& [index, extra] : rooms_) {
+            fixtures::RoomDef empty;
+            empty.present = false;
+            if (rooms.size() <= static_cast<size_t>(index)) rooms.resize(static_cast<size_t>(index) + 1, empty);
+            rooms[static_cast<size_t>(index)] = extra;
         }
 
         fixtures::GeneralDef general;
@@ -180,13 +222,17 @@ private:
         gamedata::GameData_PlaceFonts(file, art);
         gamedata::GameData_WriteTimelines(file, catalogue, code);
         fixtures::writeObjectChunk(file, objects);
-        fixtures::writeRoomChunk(file, {room});
+        fixtures::writeRoomChunk(file, rooms);
         gamedata::GameData_WriteArt(file, art, catalogue);
         gamedata::GameData_WriteAudio(file, catalogue);
         return file.build();
     }
 
     std::vector<fixtures::RoomInstanceDef> objects_;
+    std::map<int32_t, fixtures::RoomDef> rooms_;
+    std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> standIns_;
+    bool persistentHarness_ = false;
+    int32_t speed_ = 30;
     bool physics_ = false;
     float gravity_ = 0;
     int32_t width_ = gamedata::kWindowWidth, height_ = gamedata::kWindowHeight;
