@@ -138,7 +138,10 @@ private:
         if (known != built.end()) return known->second;
         std::error_code error;
         auto stamp = fs::last_write_time("/proc/self/exe", error).time_since_epoch().count();
-        const std::string prefix = "vexa-game-objects-" + std::to_string(getuid()) + "-";
+        // Each test program keeps its own files: one program's new build leaves the others' alone.
+        std::error_code unnamed;
+        const std::string prefix = "vexa-game-objects-" + std::to_string(getuid()) + "-" +
+                                   fs::read_symlink("/proc/self/exe", unnamed).filename().string() + "-";
         std::string build = prefix + std::to_string(stamp) + "-";
         fs::path cached = fs::temp_directory_path() / (build + room + ".win");
         std::ifstream in(cached, std::ios::binary);
