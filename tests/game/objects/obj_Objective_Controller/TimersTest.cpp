@@ -173,6 +173,55 @@ TEST_F(ControllerTimers, AWonMissionHandsTheCampaignItsDamageFigures)
     EXPECT_TRUE(NoErrors()) << console;
 }
 
+// A won in-mission tutorial closes its entry of IM_TUT_LEVEL; a won defence of the carrier unlocks its
+// achievement when Steam runs (both flags cut to whole numbers first), and is over either way.
+TEST_F(ControllerTimers, AWonTutorialClosesItsEntryAndAWonDefenceUnlocksItsAchievement)
+{
+    Mission();
+    SpyOn("steam_get_achievement");
+    SpyOn("steam_set_achievement");
+    struct Case {
+        double tutLevel, defend, steam;
+        std::vector<double> tutorials;
+        size_t unlocks;
+    } cases[] = {{1, 1, 1, {1, 1, 0, 1}, 1}, {0, 1, 0.9, {1, 1, 1, 1}, 0}, {0, 0.9, 1, {1, 1, 1, 1}, 0}};
+    size_t before = 0;
+    for (const Case& c : cases) {
+        bool started = false, captured = false;
+        std::vector<double> tutorials;
+        double defend = -1;
+        OnStep([&] {
+            if (!started) {
+                started = true;
+                StartMission([] { victory_Check = 1; });
+                global.TUT_LEVEL = c.tutLevel;
+                global.tut_level_num = 2.7; // cut to 2
+                for (int i = 0; i < 4; ++i) global.IM_TUT_LEVEL[i] = 1;
+                global.DEFEND_ZUVAZ = c.defend;
+                global.STEAM_ON = c.steam;
+                return;
+            }
+            if (captured || global.game_running.Real() != 0) return;
+            captured = true;
+            for (int i = 0; i < 4; ++i) tutorials.push_back(Value(global.IM_TUT_LEVEL[i]).Real());
+            defend = global.DEFEND_ZUVAZ.Real();
+        });
+        EXPECT_EQ(RunCatalogue(16), 0) << console;
+        ASSERT_TRUE(captured);
+        EXPECT_EQ(tutorials, c.tutorials);
+        EXPECT_EQ(defend, 0);
+        size_t unlocks = 0;
+        for (size_t i = before; i < SpiedCalls().size(); ++i)
+            if (SpiedCalls()[i].name == "steam_set_achievement") {
+                EXPECT_EQ(SpiedCalls()[i].args, std::vector<std::string>{"zuvaz_defended"});
+                ++unlocks;
+            }
+        before = SpiedCalls().size();
+        EXPECT_EQ(unlocks, c.unlocks) << c.defend << " " << c.steam;
+    }
+    EXPECT_TRUE(NoErrors()) << console;
+}
+
 // Whether the check runs, and which way it goes. The room changes 10 + room_speed steps after the check.
 TEST_F(ControllerTimers, TheCheckRunsOnlyWhenSwitchedOnAndFailureComesFirst)
 {
@@ -206,7 +255,8 @@ TEST_F(ControllerTimers, TheCheckRunsOnlyWhenSwitchedOnAndFailureComesFirst)
             }
             seen.push_back(Look());
         });
-        EXPECT_EQ(RunCatalogue(90), 0) << console;
+        // Undecided: two checks pass (steps 12 and 24) with nothing done.
+        EXPECT_EQ(RunCatalogue(c.room < 0 ? 30 : 90), 0) << console;
         int left = Left(seen);
         if (c.room < 0) {
             EXPECT_EQ(left, -1) << c.name;
