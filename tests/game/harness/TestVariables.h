@@ -40,16 +40,10 @@ VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MAR
           thumb_turret_Y, trigger_time, turn_speed, turret_gun_num, turret_list, tut_level_num, tx, ty,
           unlocked_level, vec_x, vec_y, velocity_Limit, victory_Check, window_height, window_width,
           zuvaz_health,
-          AUTO_OBJ_ARROW, AUTO_TARGET_ON, DEFEND_ZUVAZ, GRAVITY_ON, HC_FLIGHT, HC_GUNSWITCH, HC_LIVE, HC_MENU,
-          HC_TURRET, HUD_CREATE, IM_TUT_LEVEL, MISSION_WIN, SCORE_CHECK, STEAM_ON, SUCCESS, bronze_Medal,
-          check_count, continue_to, cross_fade_out, current_Cap, current_Done, current_Mission,
-          current_briefing, current_node, damage_caused_percent, damage_exploit_factor, dest_building_dead,
-          dest_building_total, dialogue_object, fade_to_black, gold_Medal, grid_size, grid_size_large,
-          is_race, last_room, link_grid, max_lives, medal_file, mission_Complete, mission_tip, num_Story,
-          objective_file, objective_gate, objective_map, path_grid_large, player_bonus_missed,
-          player_bonus_points, player_failed, primary_objective, race_Started, race_lost, resource_reward,
-          score_ally, score_player, selected_mission, silver_Medal, stage_num, story_available, time_Limit,
-          tip_file, trace_grid, waypoint_race);
+          DEFEND_ZUVAZ, HC_FLIGHT, HC_LIVE, HC_MENU, HC_TURRET, HUD_CREATE, IM_TUT_LEVEL, MISSION_WIN,
+          STEAM_ON, SUCCESS, bronze_Medal, check_count, continue_to, current_Done, current_Mission,
+          current_node, dest_building_dead, dest_building_total, gold_Medal, is_race, last_room, max_lives,
+          mission_tip, num_Story, player_failed, silver_Medal, story_available, time_Limit, tip_file);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -60,6 +60,23 @@ protected:
     }
     static constexpr int kNextStage = 7;
 
+    // A variable that the tests' shared list leaves out, by its name: of the first instance of the target
+    // (an instance id or an object) on a read, of every one on a write.
+    static Value Get(const Value& target, const char* name)
+    {
+        Value value;
+        WITH(target)
+        {
+            value = Instance(name);
+            break;
+        }
+        return value;
+    }
+    static void Set(const Value& target, const char* name, const Value& value)
+    {
+        WITH(target) { SetInstance(name, value); }
+    }
+
     static fixtures::RoomDef Room(const std::string& name, int32_t speed = 30)
     {
         fixtures::RoomDef room;

@@ -44,8 +44,8 @@ TEST_F(ControllerRooms, ARoomEndPutsTheMissionBackAndTheNextRoomStartBuildsItsOw
         ++step;
         if (step == 1) {
             controller = global.objective_controller;
-            firstGrids = {Value(global.path_grid).Text(), Value(global.path_grid_large).Text(),
-                          Value(global.link_grid).Text(), Value(global.trace_grid).Text()};
+            firstGrids = {Value(global.path_grid).Text(), Global("path_grid_large").Text(), Global("link_grid").Text(),
+                          Global("trace_grid").Text()};
             createsBefore = CallsOf(SpiedCalls(), "mp_grid_create").size();
             of(obj_Player_Info)[max_lives] = 5;
             WITH(controller)
@@ -53,15 +53,7 @@ TEST_F(ControllerRooms, ARoomEndPutsTheMissionBackAndTheNextRoomStartBuildsItsOw
                 time_Limit = 16000;
                 last_room = 1;
                 continue_to = rm_Success;
-                race_Started = 1;
-                race_lost = 1;
                 player_lost = 1;
-                player_bonus_points = 2;
-                player_bonus_missed = 3;
-                score_player = 4;
-                score_ally = 5;
-                SCORE_CHECK = 1;
-                AUTO_OBJ_ARROW = 0;
                 victory_Check = 1;
                 SUCCESS = 1;
                 tip_file = "obj_tip_Cer_9";
@@ -69,10 +61,14 @@ TEST_F(ControllerRooms, ARoomEndPutsTheMissionBackAndTheNextRoomStartBuildsItsOw
                 ds_list_add(objective_monitor_list, 100003);
                 ds_list_add(objective_arrow_list, 100003);
             }
-            global.GRAVITY_ON = 0;
-            global.AUTO_TARGET_ON = 0;
+            std::pair<const char*, double> mission[] = {{"race_Started", 1}, {"race_lost", 1}, {"player_bonus_points", 2},
+                                                        {"player_bonus_missed", 3}, {"score_player", 4}, {"score_ally", 5},
+                                                        {"SCORE_CHECK", 1}, {"AUTO_OBJ_ARROW", 0}};
+            for (const auto& [name, value] : mission) Set(controller, name, value);
+            SetGlobal("GRAVITY_ON", 0);
+            SetGlobal("AUTO_TARGET_ON", 0);
             global.nearest_objective_id = 100003;
-            global.primary_objective = 100003;
+            SetGlobal("primary_objective", 100003);
             room_goto(1);
             return;
         }
@@ -90,21 +86,21 @@ TEST_F(ControllerRooms, ARoomEndPutsTheMissionBackAndTheNextRoomStartBuildsItsOw
                                                           {"0", "0", "40", "30", "16", "16"},
                                                           {"0", "0", "80", "60", "8", "8"}};
         EXPECT_EQ(made, expected);
-        EXPECT_EQ(global.grid_size.Real(), 8);
-        EXPECT_EQ(global.grid_size_large.Real(), 16);
+        EXPECT_EQ(Global("grid_size").Real(), 8);
+        EXPECT_EQ(Global("grid_size_large").Real(), 16);
         EXPECT_EQ(gridAtDefendArea, global.path_grid.Real()); // the areas link over the new grid
         EXPECT_EQ(Value(lives).Real(), 5);
 
         EXPECT_EQ(of(controller)[time_Limit].Real(), 120000);
-        for (const InstanceVar* zero : {&last_room, &race_Started, &race_lost, &player_lost, &player_bonus_points,
-                                        &player_bonus_missed, &score_player, &score_ally, &SCORE_CHECK, &player_failed})
-            EXPECT_EQ(of(controller)[*zero].Real(), 0);
+        for (const char* zero : {"last_room", "race_Started", "race_lost", "player_lost", "player_bonus_points",
+                                 "player_bonus_missed", "score_player", "score_ally", "SCORE_CHECK", "player_failed"})
+            EXPECT_EQ(Get(controller, zero).Real(), 0) << zero;
         EXPECT_EQ(of(controller)[continue_to].Real(), -4);
-        EXPECT_EQ(of(controller)[AUTO_OBJ_ARROW].Real(), 1);
-        EXPECT_EQ(global.GRAVITY_ON.Real(), 1);
-        EXPECT_EQ(global.AUTO_TARGET_ON.Real(), 1);
+        EXPECT_EQ(Get(controller, "AUTO_OBJ_ARROW").Real(), 1);
+        EXPECT_EQ(Global("GRAVITY_ON").Real(), 1);
+        EXPECT_EQ(Global("AUTO_TARGET_ON").Real(), 1);
         EXPECT_EQ(global.nearest_objective_id.Real(), -4);
-        EXPECT_EQ(global.primary_objective.Real(), -4);
+        EXPECT_EQ(Global("primary_objective").Real(), -4);
         EXPECT_EQ(Value(ds_list_size(of(controller)[objective_monitor_list])).Real(), 0);
         // What the mission keeps across its stages.
         EXPECT_EQ(Value(ds_list_size(of(controller)[objective_arrow_list])).Real(), 1);
@@ -131,7 +127,7 @@ TEST_F(ControllerRooms, ThePlacedControllerEnteredAgainIsTheCarriedOneAndIsNotMa
         ++step;
         if (step == 1) {
             first = global.objective_controller;
-            of(first)[current_briefing] = 7;
+            Set(first, "current_briefing", 7);
             room_goto(1);
         } else if (step == 2) {
             room_goto(0);
@@ -140,7 +136,7 @@ TEST_F(ControllerRooms, ThePlacedControllerEnteredAgainIsTheCarriedOneAndIsNotMa
             EXPECT_EQ(Value(instance_number(obj_Objective_Controller)).Real(), 1);
             EXPECT_EQ(global.objective_controller.Real(), first.Real());
             EXPECT_EQ(Value(of(obj_Objective_Controller)[id]).Real(), first.Real());
-            EXPECT_EQ(of(first)[current_briefing].Real(), 7);
+            EXPECT_EQ(Get(first, "current_briefing").Real(), 7);
         }
     });
     EXPECT_EQ(RunCatalogue(4), 0) << console;
@@ -173,7 +169,7 @@ TEST_F(ControllerRooms, TheGameEndSavesTheProgressAndTheNextStartReadsItBack)
         ds_map_replace(of(obj_Objective_Controller)[silver_Medal], "3_11", 1);
         global.save_slot = 3;
         objective_reset(); // game end still frees what it cleared
-        ds_list_destroy(of(obj_Objective_Controller)[objective_gate]); // and skips what someone freed
+        ds_list_destroy(Get(obj_Objective_Controller, "objective_gate")); // and skips what someone freed
     });
     EXPECT_EQ(RunCatalogue(2), 0) << console;
     EXPECT_TRUE(NoErrors()) << console;
@@ -218,7 +214,7 @@ TEST_F(ControllerRooms, FilesThatDoNotLoadAreMadeAgainFromTheDefaults)
         Value controller = global.objective_controller;
         EXPECT_TRUE(ds_exists(of(controller)[gold_Medal], ds_type_map));
         EXPECT_EQ(Value(ds_map_size(of(controller)[gold_Medal])).Real(), 48);
-        EXPECT_TRUE(ds_exists(of(controller)[objective_map], ds_type_map));
+        EXPECT_TRUE(ds_exists(Get(controller, "objective_map"), ds_type_map));
         EXPECT_EQ(global.num_Story.Real(), -1);
         EXPECT_EQ(Value(global.current_Mission[0]).Real(), 1);
         Value story = ds_map_secure_load("obj_test16.dat");

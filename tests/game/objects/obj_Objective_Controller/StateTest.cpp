@@ -46,27 +46,27 @@ TEST_F(ControllerState, AFirstStartMakesTheFourFilesAndOpensTheThirdEpisodeInMem
 
         EXPECT_EQ(Reals(global.story_available, 4), (std::vector<double>{1, 1, 1, 0}));
         EXPECT_EQ(Reals(global.current_Mission, 3), (std::vector<double>{1, 1, 1}));
-        EXPECT_EQ(Reals(global.current_Cap, 3), (std::vector<double>{7, 9, 4}));
+        EXPECT_EQ(Reals(Global("current_Cap"), 3), (std::vector<double>{7, 9, 4}));
         EXPECT_EQ(Reals(global.current_Done, 4), (std::vector<double>{0, 0, 0, 0}));
         EXPECT_EQ(global.num_Story.Real(), -1);
         EXPECT_EQ(global.save_slot.Real(), 16);
-        EXPECT_EQ(of(controller)[medal_file].String(), "test16");
-        EXPECT_EQ(of(controller)[objective_file].String(), "obj_test16");
+        EXPECT_EQ(Get(controller, "medal_file").Text(), "test16");
+        EXPECT_EQ(Get(controller, "objective_file").Text(), "obj_test16");
         EXPECT_EQ(of(controller)[continue_to].Real(), -4);
         EXPECT_EQ(of(controller)[time_Limit].Real(), 120000);
-        EXPECT_EQ(of(controller)[AUTO_OBJ_ARROW].Real(), 1);
-        EXPECT_EQ(of(controller)[current_briefing].Real(), -1);
-        EXPECT_EQ(of(controller)[selected_mission].Real(), -4);
-        EXPECT_EQ(global.primary_objective.Real(), -4);
-        EXPECT_EQ(global.dialogue_object.Real(), -4);
+        EXPECT_EQ(Get(controller, "AUTO_OBJ_ARROW").Real(), 1);
+        EXPECT_EQ(Get(controller, "current_briefing").Real(), -1);
+        EXPECT_EQ(Get(controller, "selected_mission").Real(), -4);
+        EXPECT_EQ(Global("primary_objective").Real(), -4);
+        EXPECT_EQ(Global("dialogue_object").Real(), -4);
         Value tips = of(controller)[mission_tip];
         EXPECT_EQ(Value(array_length_1d(tips)).Real(), 4);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Value(tips[i]).Text(), "No mission tip set. You're on your own.");
-        for (const InstanceVar* list : {&objective_monitor_list, &objective_arrow_list, &objective_disable,
-                                         &objective_destroy, &objective_collect, &objective_gate, &score_race_times})
-            EXPECT_TRUE(ds_exists(of(controller)[*list], ds_type_list));
+        for (const char* list : {"objective_monitor_list", "objective_arrow_list", "objective_disable", "objective_destroy",
+                                 "objective_collect", "objective_gate", "score_race_times"})
+            EXPECT_TRUE(ds_exists(Get(controller, list), ds_type_list)) << list;
         EXPECT_TRUE(ds_exists(of(controller)[objective_List], ds_type_queue));
-        EXPECT_TRUE(ds_exists(of(controller)[waypoint_race], ds_type_priority));
+        EXPECT_TRUE(ds_exists(Get(controller, "waypoint_race"), ds_type_priority));
     });
     EXPECT_EQ(RunCatalogue(2), 0) << console;
     EXPECT_TRUE(checked);

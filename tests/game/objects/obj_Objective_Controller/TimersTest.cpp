@@ -26,9 +26,8 @@ protected:
             global.tut_level_num = -1;
             global.STEAM_ON = 0;
             global.MISSION_WIN = 0;
-            for (const GlobalVar* flag : {&global.HUD_CREATE, &global.HC_TURRET, &global.HC_FLIGHT, &global.HC_MENU,
-                                          &global.HC_LIVE, &global.HC_GUNSWITCH})
-                *flag = 1;
+            for (const char* flag : {"HUD_CREATE", "HC_TURRET", "HC_FLIGHT", "HC_MENU", "HC_LIVE", "HC_GUNSWITCH"})
+                SetGlobal(flag, 1);
         });
     }
     // The first step: the mission controller's campaign values, then the room's settings on the objective
@@ -39,13 +38,13 @@ protected:
         {
             current_node = 3;
             resource_points = 100;
-            resource_reward = 40;
+            SetInstance("resource_reward", 40);
             zuvaz_health = 5;
             hud_ON = 1;
             player_failed = 0;
-            cross_fade_out = 0;
-            fade_to_black = 0;
-            mission_Complete = -1;
+            SetInstance("cross_fade_out", 0);
+            SetInstance("fade_to_black", 0);
+            SetInstance("mission_Complete", -1);
             for (int i = 0; i < 6; ++i) {
                 region_owned_ceres[i] = 0;
                 region_exp_percent_ceres[i] = -1;
@@ -59,7 +58,7 @@ protected:
     {
         return {harness::The().frames + 1, Value(room).Int(), global.game_running.Real(), Value(of(obj_Objective_Controller)[SUCCESS]).Real(),
                 Value(of(obj_ControlPanel)[hud_ON]).Real(), Value(of(obj_ControlPanel)[player_failed]).Real(),
-                global.MISSION_WIN.Real(), global.HUD_CREATE.Real(), global.HC_GUNSWITCH.Real()};
+                global.MISSION_WIN.Real(), global.HUD_CREATE.Real(), Global("HC_GUNSWITCH").Real()};
     }
     // The first step whose Step event saw the mission decided, and the first in another room.
     static int Decided(const std::vector<Seen>& seen)
@@ -158,7 +157,7 @@ TEST_F(ControllerTimers, AWonMissionHandsTheCampaignItsDamageFigures)
                 untouched = Value(region_exp_percent_ceres[2]).Real();
                 points = resource_points.Real();
             }
-            kept = of(obj_Objective_Controller)[damage_caused_percent].Real() +
+            kept = Get(obj_Objective_Controller, "damage_caused_percent").Real() +
                    of(obj_Objective_Controller)[dest_building_total].Real();
         });
         EXPECT_EQ(RunCatalogue(16), 0) << console;
@@ -327,9 +326,9 @@ TEST_F(ControllerTimers, AWonStageGoesOnToTheNextStage)
             });
         seen.push_back(Look());
         if (Left(seen) < 0 && seen.back().hudOn == 0 && curtain < 0) {
-            curtain = Value(of(obj_ControlPanel)[cross_fade_out]).Real();
-            fade = Value(of(obj_ControlPanel)[fade_to_black]).Real();
-            complete = Value(of(obj_ControlPanel)[mission_Complete]).Real();
+            curtain = Get(obj_ControlPanel, "cross_fade_out").Real();
+            fade = Get(obj_ControlPanel, "fade_to_black").Real();
+            complete = Get(obj_ControlPanel, "mission_Complete").Real();
             WITH(obj_ControlPanel) { owned = Value(region_owned_ceres[3]).Real(); }
         }
     });
@@ -380,7 +379,7 @@ TEST_F(ControllerTimers, TheArrowPointsAtTheNearestLiveObjectiveInTheStepOfEachC
                 WITH(100008) { instance_destroy(); }
                 global.player_pos_x = 0;
                 global.player_pos_y = 0;
-                global.primary_objective = c.primary;
+                SetGlobal("primary_objective", c.primary);
                 global.nearest_objective_id = 999;
                 global.OBJECTIVE_HIGHLIGHT = -1;
                 for (double e : c.list) ds_list_add(of(obj_Objective_Controller)[objective_arrow_list], e);

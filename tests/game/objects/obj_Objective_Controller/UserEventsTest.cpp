@@ -112,10 +112,10 @@ TEST_F(ControllerEvents, TheGridsAreMadeAgainAtTheSizesEachWayGives)
         OnStep([&] {
             ++step;
             if (step == 1) {
-                global.grid_size = 4;
-                global.grid_size_large = 32;
-                before = {{Value(global.path_grid).Text()}, {Value(global.path_grid_large).Text()}, {Value(global.link_grid).Text()}};
-                trace = Value(global.trace_grid).Text();
+                SetGlobal("grid_size", 4);
+                SetGlobal("grid_size_large", 32);
+                before = {{Value(global.path_grid).Text()}, {Global("path_grid_large").Text()}, {Global("link_grid").Text()}};
+                trace = Global("trace_grid").Text();
                 from = SpiedCalls().size();
                 WITH(global.objective_controller)
                 {
@@ -127,7 +127,7 @@ TEST_F(ControllerEvents, TheGridsAreMadeAgainAtTheSizesEachWayGives)
             if (step == (c.way == 0 ? 1 : 2)) {
                 for (size_t i = from; i < SpiedCalls().size(); ++i)
                     (SpiedCalls()[i].name == "mp_grid_create" ? made : destroyed).push_back(SpiedCalls()[i].args);
-                EXPECT_EQ(Value(global.trace_grid).Text(), trace);
+                EXPECT_EQ(Global("trace_grid").Text(), trace);
             }
         });
         EXPECT_EQ(RunCatalogue(2), 0) << console;
