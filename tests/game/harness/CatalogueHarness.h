@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -78,19 +79,29 @@ protected:
     void PersistentHarness() { persistentHarness_ = true; }
     // A room of the data file at its catalogue index (the harness room is room 0 and the first one played);
     // the indices between are left empty.
-    void AddRoom(int32_t index, fixtures::RoomDef room) { rooms_[index] = std::move(room); }
+    void AddRoom(int32_t index, fixtures::RoomDef room) { extraRooms_[index] = std::move(room); }
     // A test-only object in the place of a catalogue object: its record without the game's events, and the
     // given events (type, number), each running the harness's stand-in callback.
     void StandIn(int32_t object, std::vector<std::pair<int32_t, int32_t>> events) { standIns_[object] = std::move(events); }
     void OnStandIn(std::function<void()> code) { harness::The().standIn = std::move(code); }
+
+    // More rooms after the harness room (room order 0, 1, ...): each a copy of it with a harness instance of
+    // its own (id 100090 + its index) and the same placed instances under the same ids, so that persistent
+    // ones are matched when a room is entered. The edit, when given, changes every room (speed, size,
+    // views) before the file is written.
+    void Rooms(int count, std::function<void(int index, fixtures::RoomDef&)> edit = {})
+    {
+        rooms_ = count;
+        roomEdit_ = std::move(edit);
+    }
 
     int RunCatalogue(int steps = 1)
     {
         harness::The().steps = steps;
         harness::The().frames = 0;
         std::string path = (dir / "game.win").string();
-        // The same room is the same file for every test of this program that asks for it: it is built once
-        // and kept (Cached).
+        // The same rooms are the same file for every test of this program that asks for them: it is built
+        // once and kept (Cached).
         std::vector<uint8_t> data = Cached(RoomKey());
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
         return RunFile(path);
@@ -104,25 +115,29 @@ private:
         return catalogue;
     }
 
-    // What tells one fixed room from another: its size and its physics world; and, for a room with more in
-    // it, a hash of what is placed, the other rooms, the stand-ins, the speed and the harness's persistence.
+    // What tells one file from another: the plain harness room by its size and its physics world; any other
+    // by a hash of its rooms as written (placed instances, copies and their edits, added rooms: size, speed,
+    // physics, views), the stand-ins and the harness's persistence.
     std::string RoomKey() const
     {
         std::string key = std::to_string(width_) + "x" + std::to_string(height_) + (physics_ ? "-p" + std::to_string(gravity_) : "");
-        bool plain = objects_.empty() && rooms_.empty() && standIns_.empty() && !persistentHarness_ && speed_ == 30;
+        bool plain = objects_.empty() && rooms_ == 1 && !roomEdit_ && extraRooms_.empty() && standIns_.empty() &&
+                     !persistentHarness_ && speed_ == 30;
         if (plain) return key;
-        std::string made = std::to_string(speed_) + (persistentHarness_ ? "p" : "") + ";";
-        for (const fixtures::RoomInstanceDef& d : objects_)
-            made += std::to_string(d.object) + "," + std::to_string(d.x) + "," + std::to_string(d.y) + "," + std::to_string(d.rotation) + ";";
-        for (const auto& [index, room] : rooms_) {
-            made += "r" + std::to_string(index) + room.name + "," + std::to_string(room.speed) + "," + std::to_string(room.width) +
-                    "," + std::to_string(room.height) + ":";
+        auto n = [](auto v) { return std::to_string(v) + ","; };
+        std::string made = persistentHarness_ ? "p;" : ";";
+        for (const fixtures::RoomDef& room : RoomDefs(0)) {
+            made += "r" + n(room.present) + room.name + "," + n(room.width) + n(room.height) + n(room.speed) + n(room.persistent) +
+                    n(room.physics) + n(room.gravityX) + n(room.gravityY) + n(room.metresPerPixel) + n(room.colour) + n(room.code) + ":";
             for (const fixtures::RoomInstanceDef& d : room.instances)
-                made += std::to_string(d.object) + "," + std::to_string(d.id) + "," + std::to_string(d.x) + "," + std::to_string(d.y) + ";";
+                made += n(d.object) + n(d.id) + n(d.x) + n(d.y) + n(d.xscale) + n(d.yscale) + n(d.rotation) + n(d.code) + ";";
+            for (const fixtures::RoomViewDef& v : room.views)
+                made += "v" + n(v.visible) + n(v.x) + n(v.y) + n(v.width) + n(v.height) + n(v.portX) + n(v.portY) + n(v.portWidth) +
+                        n(v.portHeight) + n(v.hborder) + n(v.vborder) + n(v.object);
         }
         for (const auto& [object, events] : standIns_) {
-            made += "s" + std::to_string(object) + ":";
-            for (const auto& [type, number] : events) made += std::to_string(type) + "," + std::to_string(number) + ";";
+            made += "s" + n(object) + ":";
+            for (const auto& [type, number] : events) made += n(type) + n(number);
         }
         return key + "-" + std::to_string(std::hash<std::string>{}(made));
     }
@@ -161,6 +176,44 @@ private:
         return data;
     }
 
+    // The rooms of the data file: the harness room (the harness instance first, then the placed instances),
+    // its copies (Rooms) with their edit, then the rooms added at their indices (AddRoom).
+    std::vector<fixtures::RoomDef> RoomDefs(int32_t harnessIndex) const
+    {
+        fixtures::RoomDef room;
+        room.name = "rm_Harness";
+        room.width = width_;
+        room.height = height_;
+        room.speed = speed_;
+        room.physics = physics_;
+        room.gravityX = 0;
+        room.gravityY = gravity_;
+        fixtures::RoomInstanceDef placed;
+        placed.object = harnessIndex;
+        placed.id = 100001;
+        room.instances = {placed};
+        for (fixtures::RoomInstanceDef d : objects_) {
+            d.id = placed.id + static_cast<int32_t>(room.instances.size());
+            room.instances.push_back(d);
+        }
+
+        std::vector<fixtures::RoomDef> rooms{room};
+        for (int i = 1; i < rooms_; ++i) {
+            rooms.push_back(room);
+            rooms.back().name = "rm_Harness_" + std::to_string(i);
+            rooms.back().instances[0].id = 100090 + i;
+        }
+        if (roomEdit_)
+            for (size_t i = 0; i < rooms.size(); ++i) roomEdit_(static_cast<int>(i), rooms[i]);
+        for (const auto& [index, extra] : extraRooms_) {
+            fixtures::RoomDef empty;
+            empty.present = false;
+            if (rooms.size() <= static_cast<size_t>(index)) rooms.resize(static_cast<size_t>(index) + 1, empty);
+            rooms[static_cast<size_t>(index)] = extra;
+        }
+        return rooms;
+    }
+
     // The data file: the catalogue's objects and then the harness object, its two events after the game's
     // functions (Fill); one room holding the harness instance and then the placed instances.
     std::vector<uint8_t> Build() const
@@ -183,35 +236,13 @@ private:
             for (const auto& [type, number] : events) objects[static_cast<size_t>(object)].events.push_back({type, number, base + 2});
         }
 
-        fixtures::RoomDef room;
-        room.name = "rm_Harness";
-        room.width = width_;
-        room.height = height_;
-        room.speed = speed_;
-        room.physics = physics_;
-        room.gravityX = 0;
-        room.gravityY = gravity_;
-        fixtures::RoomInstanceDef placed;
-        placed.object = harnessIndex;
-        placed.id = 100001;
-        room.instances = {placed};
-        for (fixtures::RoomInstanceDef d : objects_) {
-            d.id = placed.id + static_cast<int32_t>(room.instances.size());
-            room.instances.push_back(d);
-        }
-
-        std::vector<fixtures::RoomDef> rooms{room};
-        for (const auto& [index, extra] : rooms_) {
-            fixtures::RoomDef empty;
-            empty.present = false;
-            if (rooms.size() <= static_cast<size_t>(index)) rooms.resize(static_cast<size_t>(index) + 1, empty);
-            rooms[static_cast<size_t>(index)] = extra;
-        }
+        std::vector<fixtures::RoomDef> rooms = RoomDefs(harnessIndex);
 
         fixtures::GeneralDef general;
         general.width = gamedata::kWindowWidth;
         general.height = gamedata::kWindowHeight;
-        general.roomOrder = {0};
+        general.roomOrder.clear();
+        for (int i = 0; i < rooms_; ++i) general.roomOrder.push_back(i);
         general.lastInstanceId = 100100;
         general.minimumBodySize = 672;
         fixtures::DataFileWriter file;
@@ -232,11 +263,13 @@ private:
     }
 
     std::vector<fixtures::RoomInstanceDef> objects_;
-    std::map<int32_t, fixtures::RoomDef> rooms_;
+    std::map<int32_t, fixtures::RoomDef> extraRooms_;
     std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> standIns_;
     bool persistentHarness_ = false;
     int32_t speed_ = 30;
     bool physics_ = false;
     float gravity_ = 0;
+    int rooms_ = 1;
+    std::function<void(int, fixtures::RoomDef&)> roomEdit_;
     int32_t width_ = gamedata::kWindowWidth, height_ = gamedata::kWindowHeight;
 };

@@ -40,10 +40,20 @@ VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MAR
           thumb_turret_Y, trigger_time, turn_speed, turret_gun_num, turret_list, tut_level_num, tx, ty,
           unlocked_level, vec_x, vec_y, velocity_Limit, victory_Check, window_height, window_width,
           zuvaz_health,
-          DEFEND_ZUVAZ, HC_FLIGHT, HC_LIVE, HC_MENU, HC_TURRET, HUD_CREATE, IM_TUT_LEVEL, MISSION_WIN,
-          STEAM_ON, SUCCESS, bronze_Medal, check_count, continue_to, current_Done, current_Mission,
-          current_node, dest_building_dead, dest_building_total, gold_Medal, is_race, last_room, max_lives,
-          mission_tip, num_Story, player_failed, silver_Medal, story_available, time_Limit, tip_file);
+          // The mission controller's tests.
+          CAMERA_ON, CAN_EXPLOIT, CAN_GAMEPAD, Cam_Dir, Cam_Dist, ERROR, HAD_GAMEPAD, HC_FLIGHT, HC_LIVE,
+          HC_MENU, HC_TURRET, HUD_CREATE, LOADOUT_ACCESS, MISSION_WIN, PAD_FOUND, SHADERS_ON, TIMER_ON,
+          USE_TUTORIAL, blue_list, but_no, but_yes, cam_bound_bottom, cam_bound_left, cam_bound_right,
+          cam_bound_top, camera_x, ceres_records, current_node, draw_path_one, end_time, equipment_name,
+          equipment_unlocked, error_msg, file_name, hud_Flight, hud_GunSwitch, hud_Live, hud_Menu, hud_Radar,
+          hud_Turret, mars_records, max_lives, medals, mission_time, movie_Length, movie_Name, objective_text,
+          off_sprite, offset_x, on_sprite, pause_menu, pause_time, player_pad, primary_weapon_name,
+          radar_door_list, radar_spawn_list, red_list, resource_bonus, retry, reward_num_primary,
+          reward_num_secondary, reward_num_ship, screen_Name, screen_centre_x, screen_centre_y, screen_clear,
+          secondary_weapon_name, set_view, ship_name, start_time, total_time, wait_sprite, yellow_list,
+          // The objective controller's tests.
+          IM_TUT_LEVEL, SUCCESS, bronze_Medal, continue_to, current_Done, current_Mission, gold_Medal,
+          last_room, mission_tip, num_Story, player_failed, silver_Medal, story_available);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -50,13 +50,13 @@ TEST_F(ControllerRooms, ARoomEndPutsTheMissionBackAndTheNextRoomStartBuildsItsOw
             of(obj_Player_Info)[max_lives] = 5;
             WITH(controller)
             {
-                time_Limit = 16000;
+                SetInstance("time_Limit", 16000);
                 last_room = 1;
                 continue_to = rm_Success;
                 player_lost = 1;
                 victory_Check = 1;
                 SUCCESS = 1;
-                tip_file = "obj_tip_Cer_9";
+                SetInstance("tip_file", "obj_tip_Cer_9");
                 player_failed = 1;
                 ds_list_add(objective_monitor_list, 100003);
                 ds_list_add(objective_arrow_list, 100003);
@@ -91,7 +91,7 @@ TEST_F(ControllerRooms, ARoomEndPutsTheMissionBackAndTheNextRoomStartBuildsItsOw
         EXPECT_EQ(gridAtDefendArea, global.path_grid.Real()); // the areas link over the new grid
         EXPECT_EQ(Value(lives).Real(), 5);
 
-        EXPECT_EQ(of(controller)[time_Limit].Real(), 120000);
+        EXPECT_EQ(Get(controller, "time_Limit").Real(), 120000);
         for (const char* zero : {"last_room", "race_Started", "race_lost", "player_lost", "player_bonus_points",
                                  "player_bonus_missed", "score_player", "score_ally", "SCORE_CHECK", "player_failed"})
             EXPECT_EQ(Get(controller, zero).Real(), 0) << zero;
@@ -106,7 +106,7 @@ TEST_F(ControllerRooms, ARoomEndPutsTheMissionBackAndTheNextRoomStartBuildsItsOw
         EXPECT_EQ(Value(ds_list_size(of(controller)[objective_arrow_list])).Real(), 1);
         EXPECT_EQ(of(controller)[victory_Check].Real(), 1);
         EXPECT_EQ(of(controller)[SUCCESS].Real(), 1);
-        EXPECT_EQ(of(controller)[tip_file].String(), "obj_tip_Cer_9");
+        EXPECT_EQ(Get(controller, "tip_file").Text(), "obj_tip_Cer_9");
     });
     EXPECT_EQ(RunCatalogue(3), 0) << console;
     EXPECT_EQ(step, 3);

@@ -25,7 +25,7 @@ TEST_F(ControllerState, AFirstStartMakesTheFourFilesAndOpensTheThirdEpisodeInMem
         checked = true;
         Value controller = global.objective_controller;
         EXPECT_EQ(Value(of(obj_Objective_Controller)[id]).Real(), controller.Real());
-        EXPECT_EQ(of(controller)[check_count].Real(), 12);
+        EXPECT_EQ(Get(controller, "check_count").Real(), 12);
         for (const char* letter : {"g", "b", "s"}) {
             Value map = ds_map_secure_load(std::string(letter) + "test16.dat");
             ASSERT_TRUE(ds_exists(map, ds_type_map)) << letter;
@@ -53,7 +53,7 @@ TEST_F(ControllerState, AFirstStartMakesTheFourFilesAndOpensTheThirdEpisodeInMem
         EXPECT_EQ(Get(controller, "medal_file").Text(), "test16");
         EXPECT_EQ(Get(controller, "objective_file").Text(), "obj_test16");
         EXPECT_EQ(of(controller)[continue_to].Real(), -4);
-        EXPECT_EQ(of(controller)[time_Limit].Real(), 120000);
+        EXPECT_EQ(Get(controller, "time_Limit").Real(), 120000);
         EXPECT_EQ(Get(controller, "AUTO_OBJ_ARROW").Real(), 1);
         EXPECT_EQ(Get(controller, "current_briefing").Real(), -1);
         EXPECT_EQ(Get(controller, "selected_mission").Real(), -4);

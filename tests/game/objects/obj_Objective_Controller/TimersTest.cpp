@@ -21,10 +21,10 @@ protected:
     {
         Controllers();
         Create([] {
-            global.DEFEND_ZUVAZ = 0;
+            SetGlobal("DEFEND_ZUVAZ", 0);
             global.TUT_LEVEL = 0;
             global.tut_level_num = -1;
-            global.STEAM_ON = 0;
+            SetGlobal("STEAM_ON", 0);
             global.MISSION_WIN = 0;
             for (const char* flag : {"HUD_CREATE", "HC_TURRET", "HC_FLIGHT", "HC_MENU", "HC_LIVE", "HC_GUNSWITCH"})
                 SetGlobal(flag, 1);
@@ -94,7 +94,7 @@ TEST_F(ControllerTimers, RemovingTheLastObjectiveWinsAndGoesToTheSuccessRoom)
             StartMission([] {
                 victory_Check = 1;
                 last_room = 1;
-                is_race = 1;
+                SetInstance("is_race", 1);
             });
             obj_add(100004);
             obj_add(100002);
@@ -142,8 +142,8 @@ TEST_F(ControllerTimers, AWonMissionHandsTheCampaignItsDamageFigures)
                 StartMission([&] {
                     victory_Check = 1;
                     last_room = 1;
-                    dest_building_total = c.total;
-                    dest_building_dead = c.dead;
+                    SetInstance("dest_building_total", c.total);
+                    SetInstance("dest_building_dead", c.dead);
                 });
                 return;
             }
@@ -158,7 +158,7 @@ TEST_F(ControllerTimers, AWonMissionHandsTheCampaignItsDamageFigures)
                 points = resource_points.Real();
             }
             kept = Get(obj_Objective_Controller, "damage_caused_percent").Real() +
-                   of(obj_Objective_Controller)[dest_building_total].Real();
+                   Get(obj_Objective_Controller, "dest_building_total").Real();
         });
         EXPECT_EQ(RunCatalogue(16), 0) << console;
         EXPECT_TRUE(captured);
@@ -196,14 +196,14 @@ TEST_F(ControllerTimers, AWonTutorialClosesItsEntryAndAWonDefenceUnlocksItsAchie
                 global.TUT_LEVEL = c.tutLevel;
                 global.tut_level_num = 2.7; // cut to 2
                 for (int i = 0; i < 4; ++i) global.IM_TUT_LEVEL[i] = 1;
-                global.DEFEND_ZUVAZ = c.defend;
-                global.STEAM_ON = c.steam;
+                SetGlobal("DEFEND_ZUVAZ", c.defend);
+                SetGlobal("STEAM_ON", c.steam);
                 return;
             }
             if (captured || global.game_running.Real() != 0) return;
             captured = true;
             for (int i = 0; i < 4; ++i) tutorials.push_back(Value(global.IM_TUT_LEVEL[i]).Real());
-            defend = global.DEFEND_ZUVAZ.Real();
+            defend = Global("DEFEND_ZUVAZ").Real();
         });
         EXPECT_EQ(RunCatalogue(16), 0) << console;
         ASSERT_TRUE(captured);
@@ -289,7 +289,7 @@ TEST_F(ControllerTimers, QuittingRunsTheCheckTwoStepsLaterAndLosesTheMission)
                 victory_Check = 1;
                 ds_list_add(objective_monitor_list, 100004);
             });
-            global.DEFEND_ZUVAZ = 1;
+            SetGlobal("DEFEND_ZUVAZ", 1);
         } else if (seen.size() == 3) {
             // Well clear of the regular check (12 steps from the start).
             of(obj_Objective_Controller)[player_lost] = 1;
@@ -298,7 +298,7 @@ TEST_F(ControllerTimers, QuittingRunsTheCheckTwoStepsLaterAndLosesTheMission)
         seen.push_back(Look());
         if (seen.size() == 6) {
             zuvaz = Value(of(obj_ControlPanel)[zuvaz_health]).Real();
-            defend = global.DEFEND_ZUVAZ.Real();
+            defend = Global("DEFEND_ZUVAZ").Real();
         }
     });
     EXPECT_EQ(RunCatalogue(7), 0) << console;

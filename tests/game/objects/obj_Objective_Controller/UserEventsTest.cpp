@@ -45,17 +45,17 @@ TEST_F(ControllerEvents, TheTipsComeFromTheLanguagesTipFileOneALineAndReplaceThe
     std::vector<std::string> english, german;
     Value missing, empty;
     OnController([&] {
-        tip_file = "obj_tip_Cer_9";
+        SetInstance("tip_file", "obj_tip_Cer_9");
         event_user(3);
         english = Texts(mission_tip);
         global.LANG = "DE";
         event_user(3);
         german = Texts(mission_tip);
         global.LANG = "EN";
-        tip_file = "obj_tip_None";
+        SetInstance("tip_file", "obj_tip_None");
         event_user(3);
         missing = mission_tip;
-        tip_file = "obj_tip_Empty";
+        SetInstance("tip_file", "obj_tip_Empty");
         event_user(3);
         empty = mission_tip;
     });
