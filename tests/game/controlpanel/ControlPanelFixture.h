@@ -21,13 +21,12 @@ protected:
         });
     }
 
-    // Inside the harness Create: the settings as the start rooms leave them before the front end (not the
-    // console build), and the particle systems of the front end's creation code; nothing in the other rooms.
+    // Inside the harness Create: the settings as the start rooms leave them before the front end, and the
+    // particle systems of the front end's creation code; nothing in the other rooms.
     static void FrontEndSettings()
     {
         if (Value(room) != 0) return;
         StartSettings();
-        global.IS_XBOX = 0;
         CallScript("setup_Particle_Systems"); // the front end's creation code
     }
 

@@ -141,6 +141,14 @@ void VisitFrame()
         // The language the splash rooms' settings reading would give (their room code is not written
         // yet); the profile in room FrontEnd reads its ship table under it.
         kit::vars::global.LANG = "EN";
+        kit::vars::global.USE_GAMEPAD = -1;
+        kit::vars::global.IS_XBOX = 0;
+        // The particle systems that FrontEnd's creation code makes (not written yet either); the
+        // mission controller's room end clears them.
+        CInstance standIn(0.0f, 0.0f, 0, 0, false); // as room creation code runs
+        ScriptValue result = Value_MakeUndefined();
+        Script_Perform(Script_Find("setup_Particle_Systems"), &standIn, &standIn, 0, &result, nullptr);
+        Value_Release(&result);
         CheckAssetIndices(v);
         CheckEvents(v);
         CheckAudioGroups(v);

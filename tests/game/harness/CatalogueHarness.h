@@ -27,6 +27,7 @@ protected:
         global.LANG = "EN";
         global.LANGUAGE_SET = -1;
         global.USE_GAMEPAD = -1;
+        global.IS_XBOX = 0;
         global.CAN_SHAKE_ON = 1;
         global.RUMBLE_ON = 1;
         global.RESTRICT_MOUSE_POS = 1;

@@ -95,9 +95,9 @@ TEST_F(PlayerShipTest, TheTouchFlightPadHeadsTheShipAlongTheTouchAndScalesTheThr
         int step = 0;
         OnCreate([&] {
             ship = MakeShip(0, 0, 0, 640, 360);
+            Value panel = instance_create(0, 0, obj_ControlPanel); // its creation chooses the mouse here
             global.MOBILE_CONTROLS = 1;
             global.MOUSE_CONTROLS = 0;
-            Value panel = instance_create(0, 0, obj_ControlPanel);
             of(panel)[collisionZone] = 100;
             of(panel)[thumb_X] = 200;
             of(panel)[thumb_Y] = 500;
