@@ -78,8 +78,6 @@ TEST_F(PlayerShipTest, AnExplosionPushesFortyStepsFadingAndHurtsOnce)
 
 TEST_F(PlayerShipTest, TheTouchFlightPadHeadsTheShipAlongTheTouchAndScalesTheThrustByItsDistance)
 {
-    // A test-only object in the mission controller's place, holding the stick zones the test gives it.
-    StandIn(obj_ControlPanel, {});
     SpyOn("physics_apply_local_force");
     struct Case {
         int dx, dy;
