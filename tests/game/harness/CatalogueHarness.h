@@ -74,6 +74,17 @@ protected:
 
     // The harness room's size in pixels (the window's by default).
     void RoomSize(int32_t width, int32_t height) { width_ = width, height_ = height; }
+    // The harness room's speed in steps per second (30 by default).
+    void RoomSpeed(int32_t speed) { speed_ = speed; }
+    // The harness instance lives on from room to room, so that the test's Step sees the rooms the game goes to.
+    void PersistentHarness() { persistentHarness_ = true; }
+    // A room of the data file at its catalogue index (the harness room is room 0 and the first one played);
+    // the indices between are left empty.
+    void AddRoom(int32_t index, datafile::RoomDef room) { extraRooms_[index] = std::move(room); }
+    // A test-only object in the place of a catalogue object: its record without the game's events, and the
+    // given events (type, number), each running the harness's stand-in callback.
+    void StandIn(int32_t object, std::vector<std::pair<int32_t, int32_t>> events) { standIns_[object] = std::move(events); }
+    void OnStandIn(std::function<void()> code) { harness::The().standIn = std::move(code); }
 
     // More rooms after the harness room (room order 0, 1, ...): each a copy of it with a harness instance of
     // its own (id 100090 + its index) and the same placed instances under the same ids, so that persistent
@@ -90,9 +101,9 @@ protected:
         harness::The().steps = steps;
         harness::The().frames = 0;
         std::string path = (dir / "game.win").string();
-        // A room with no placed instances is the same file for every test of this program: it is built
-        // once and kept (Cached); a room with placed instances is built for the test.
-        std::vector<uint8_t> data = objects_.empty() && rooms_ == 1 && !roomEdit_ ? Cached(RoomKey()) : Build();
+        // The same rooms are the same file for every test of this program that asks for them: it is built
+        // once and kept (Cached).
+        std::vector<uint8_t> data = Cached(RoomKey());
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
         return RunFile(path);
     }
@@ -105,10 +116,31 @@ private:
         return catalogue;
     }
 
-    // What tells one fixed room from another: its size and its physics world.
+    // What tells one file from another: the plain harness room by its size and its physics world; any other
+    // by a hash of its rooms as written (placed instances, copies and their edits, added rooms: size, speed,
+    // physics, views), the stand-ins and the harness's persistence.
     std::string RoomKey() const
     {
-        return std::to_string(width_) + "x" + std::to_string(height_) + (physics_ ? "-p" + std::to_string(gravity_) : "");
+        std::string key = std::to_string(width_) + "x" + std::to_string(height_) + (physics_ ? "-p" + std::to_string(gravity_) : "");
+        bool plain = objects_.empty() && rooms_ == 1 && !roomEdit_ && extraRooms_.empty() && standIns_.empty() &&
+                     !persistentHarness_ && speed_ == 30;
+        if (plain) return key;
+        auto n = [](auto v) { return std::to_string(v) + ","; };
+        std::string made = persistentHarness_ ? "p;" : ";";
+        for (const datafile::RoomDef& room : RoomDefs(0)) {
+            made += "r" + n(room.present) + room.name + "," + n(room.width) + n(room.height) + n(room.speed) + n(room.persistent) +
+                    n(room.physics) + n(room.gravityX) + n(room.gravityY) + n(room.metresPerPixel) + n(room.colour) + n(room.code) + ":";
+            for (const datafile::RoomInstanceDef& d : room.instances)
+                made += n(d.object) + n(d.id) + n(d.x) + n(d.y) + n(d.xscale) + n(d.yscale) + n(d.rotation) + n(d.code) + ";";
+            for (const datafile::RoomViewDef& v : room.views)
+                made += "v" + n(v.visible) + n(v.x) + n(v.y) + n(v.width) + n(v.height) + n(v.portX) + n(v.portY) + n(v.portWidth) +
+                        n(v.portHeight) + n(v.hborder) + n(v.vborder) + n(v.object);
+        }
+        for (const auto& [object, events] : standIns_) {
+            made += "s" + n(object) + ":";
+            for (const auto& [type, number] : events) made += n(type) + n(number);
+        }
+        return key + "-" + std::to_string(std::hash<std::string>{}(made));
     }
 
     // Building takes seconds (the placeholder art) and every test runs in a process of its own: the file
@@ -122,7 +154,10 @@ private:
         if (known != built.end()) return known->second;
         std::error_code error;
         auto stamp = fs::last_write_time("/proc/self/exe", error).time_since_epoch().count();
-        const std::string prefix = "vexa-game-objects-" + std::to_string(getuid()) + "-";
+        // Each test program keeps its own files: one program's new build leaves the others' alone.
+        std::error_code unnamed;
+        const std::string prefix = "vexa-game-objects-" + std::to_string(getuid()) + "-" +
+                                   fs::read_symlink("/proc/self/exe", unnamed).filename().string() + "-";
         std::string build = prefix + std::to_string(stamp) + "-";
         fs::path cached = fs::temp_directory_path() / (build + room + ".win");
         std::ifstream in(cached, std::ios::binary);
@@ -142,27 +177,15 @@ private:
         return data;
     }
 
-    // The data file: the catalogue's objects and then the harness object, its two events after the game's
-    // functions (Fill); one room holding the harness instance and then the placed instances.
-    std::vector<uint8_t> Build() const
+    // The rooms of the data file: the harness room (the harness instance first, then the placed instances),
+    // its copies (Rooms) with their edit, then the rooms added at their indices (AddRoom).
+    std::vector<datafile::RoomDef> RoomDefs(int32_t harnessIndex) const
     {
-        const gamedata::Catalogue& catalogue = Loaded();
-        std::vector<std::string> names;
-        for (const CompiledFunctionRecord& record : kit::FunctionTable()) names.emplace_back(record.name);
-        gamedata::CodeNames code(names);
-
-        std::vector<datafile::ObjectDef> objects = gamedata::GameData_ObjectRecords(catalogue, code);
-        int32_t base = static_cast<int32_t>(kit::FunctionTable().size());
-        datafile::ObjectDef harnessObject;
-        harnessObject.name = "obj_Harness";
-        harnessObject.events = {{0, 0, base}, {3, 0, base + 1}};
-        int32_t harnessIndex = static_cast<int32_t>(objects.size());
-        objects.push_back(harnessObject);
-
         datafile::RoomDef room;
         room.name = "rm_Harness";
         room.width = width_;
         room.height = height_;
+        room.speed = speed_;
         room.physics = physics_;
         room.gravityX = 0;
         room.gravityY = gravity_;
@@ -183,6 +206,38 @@ private:
         }
         if (roomEdit_)
             for (size_t i = 0; i < rooms.size(); ++i) roomEdit_(static_cast<int>(i), rooms[i]);
+        for (const auto& [index, extra] : extraRooms_) {
+            datafile::RoomDef empty;
+            empty.present = false;
+            if (rooms.size() <= static_cast<size_t>(index)) rooms.resize(static_cast<size_t>(index) + 1, empty);
+            rooms[static_cast<size_t>(index)] = extra;
+        }
+        return rooms;
+    }
+
+    // The data file: the catalogue's objects and then the harness object, its two events after the game's
+    // functions (Fill); one room holding the harness instance and then the placed instances.
+    std::vector<uint8_t> Build() const
+    {
+        const gamedata::Catalogue& catalogue = Loaded();
+        std::vector<std::string> names;
+        for (const CompiledFunctionRecord& record : kit::FunctionTable()) names.emplace_back(record.name);
+        gamedata::CodeNames code(names);
+
+        std::vector<datafile::ObjectDef> objects = gamedata::GameData_ObjectRecords(catalogue, code);
+        int32_t base = static_cast<int32_t>(kit::FunctionTable().size());
+        datafile::ObjectDef harnessObject;
+        harnessObject.name = "obj_Harness";
+        harnessObject.events = {{0, 0, base}, {3, 0, base + 1}};
+        harnessObject.persistent = persistentHarness_;
+        int32_t harnessIndex = static_cast<int32_t>(objects.size());
+        objects.push_back(harnessObject);
+        for (const auto& [object, events] : standIns_) {
+            objects[static_cast<size_t>(object)].events.clear();
+            for (const auto& [type, number] : events) objects[static_cast<size_t>(object)].events.push_back({type, number, base + 2});
+        }
+
+        std::vector<datafile::RoomDef> rooms = RoomDefs(harnessIndex);
 
         datafile::GeneralDef general;
         general.width = gamedata::kWindowWidth;
@@ -209,6 +264,10 @@ private:
     }
 
     std::vector<datafile::RoomInstanceDef> objects_;
+    std::map<int32_t, datafile::RoomDef> extraRooms_;
+    std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> standIns_;
+    bool persistentHarness_ = false;
+    int32_t speed_ = 30;
     bool physics_ = false;
     float gravity_ = 0;
     int rooms_ = 1;

@@ -63,6 +63,7 @@ struct SpiedCall {
 struct State {
     std::vector<CompiledFunctionRecord> table;
     std::function<void()> create, step;
+    std::function<void()> standIn; // every event of a stand-in object (event_type, event_number tell which)
     int steps = 0, frames = 0;
     std::vector<std::string> spyNames;
     std::map<std::string, std::function<void()>> probes; // run at each spied call, before the built-in
@@ -117,7 +118,14 @@ inline void HarnessStep(CInstance* self, CInstance* other)
     if (The().step) The().step();
 }
 
-// The game's link with the harness object's two events after the game's own functions.
+// The events a test gives a stand-in for a game object.
+inline void HarnessStandIn(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Harness_StandIn_0", self, other);
+    if (The().standIn) The().standIn();
+}
+
+// The game's link with the harness object's two events, and the stand-ins' one, after the game's own functions.
 inline void Fill(CompiledGameLink* link)
 {
     Game_FillLink(link);
@@ -125,6 +133,7 @@ inline void Fill(CompiledGameLink* link)
     s.table.assign(link->functions, link->functions + link->functionCount);
     s.table.push_back({"rux_Object_obj_Harness_Create_0", reinterpret_cast<CompiledFunction>(&HarnessCreate)});
     s.table.push_back({"rux_Object_obj_Harness_Step_0", reinterpret_cast<CompiledFunction>(&HarnessStep)});
+    s.table.push_back({"rux_Object_obj_Harness_StandIn_0", reinterpret_cast<CompiledFunction>(&HarnessStandIn)});
     link->functions = s.table.data();
     link->functionCount = static_cast<int32_t>(s.table.size());
 }

@@ -50,7 +50,10 @@ VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MAR
           off_sprite, offset_x, on_sprite, pause_menu, pause_time, player_pad, primary_weapon_name,
           radar_door_list, radar_spawn_list, red_list, resource_bonus, retry, reward_num_primary,
           reward_num_secondary, reward_num_ship, screen_Name, screen_centre_x, screen_centre_y, screen_clear,
-          secondary_weapon_name, set_view, ship_name, start_time, total_time, wait_sprite, yellow_list);
+          secondary_weapon_name, set_view, ship_name, start_time, total_time, wait_sprite, yellow_list,
+          // The objective controller's tests.
+          IM_TUT_LEVEL, SUCCESS, bronze_Medal, continue_to, current_Done, current_Mission, gold_Medal,
+          last_room, mission_tip, num_Story, player_failed, silver_Medal, story_available);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -117,6 +117,8 @@ TEST_F(PlayerShipTest, TheEndStepHurtsTheShieldFirstThenTheArmourAndTheCopilotRe
 
 TEST_F(PlayerShipTest, ArmourAtZeroDestroysTheShipLeavingAWreckAndTakingALife)
 {
+    // A test-only object in the objective controller's place, for its failure flag alone.
+    StandIn(obj_Objective_Controller, {});
     for (int startLives : {3, 1}) {
         harness::The() = harness::State{};
         Value ship, hook;
