@@ -46,7 +46,7 @@ test: build
 # apart in <program>.without_leak_check, with the leak check off.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCH=OFF \
-	  -DVEXA_TEST_PER_PROGRAM=ON -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
+	  -DVEXA_TEST_PER_PROGRAM=ON -DVEXA_DEBUG_INFO=$(DEBUG_INFO) -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)

@@ -19,10 +19,10 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
-# How much debug information optimised builds carry. "full" (the default) has variables and types for the
+# How much debug information the builds carry. "full" (the default) has variables and types for the
 # debugger; "lines" has line tables only, enough for backtraces, sanitizer reports and profiles, and makes
-# an optimised compile about a third faster (the variable tracking of -g is most of that). CI builds with
-# "lines".
+# an optimised compile about a third faster (the variable tracking of -g is most of that) and a debug one
+# a fifth faster. CI builds with "lines", the sanitizer build too.
 set(VEXA_DEBUG_INFO full CACHE STRING "Debug information of optimised builds: full or lines")
 set_property(CACHE VEXA_DEBUG_INFO PROPERTY STRINGS full lines)
 if(VEXA_DEBUG_INFO STREQUAL "lines")
@@ -32,8 +32,10 @@ if(VEXA_DEBUG_INFO STREQUAL "lines")
     else()
       set(line_flag -g1)
     endif()
-    string(REGEX REPLACE "(^| )-g( |$)" "\\1${line_flag}\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO
-      "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+    foreach(config RELWITHDEBINFO DEBUG)
+      string(REGEX REPLACE "(^| )-g( |$)" "\\1${line_flag}\\2" CMAKE_${lang}_FLAGS_${config}
+        "${CMAKE_${lang}_FLAGS_${config}}")
+    endforeach()
   endforeach()
 elseif(NOT VEXA_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "VEXA_DEBUG_INFO is \"${VEXA_DEBUG_INFO}\": use full or lines")
