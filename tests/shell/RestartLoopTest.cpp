@@ -65,7 +65,7 @@ void RecordingFrame()
     record.restarted = Runner_Restarted();
     record.arguments = g_Options.argumentList;
     // What the pass starts with, then changed for the next pass to start over.
-    record.settings = {RealResult(CallBuiltinByName("math_get_epsilon", {})), DS_Precision,
+    record.settings = {RealResult(CallBuiltinByName("math_get_epsilon", {})), g_DSSettings.precision,
                        RealResult(CallBuiltinByName("date_get_timezone", {}))};
     for (const char* setter : {"math_set_epsilon", "ds_set_precision"})
         RealResult(CallBuiltinByName(setter, {Value_MakeReal(0.5)}));

@@ -53,7 +53,7 @@ void Game_SaveGlobals(SaveWriter& out)
     out.WriteI32(SAVED_GAME_MARKER);
     out.WriteI32(s.gameId);
     out.WriteI32(Room_CurrentIndex());
-    out.WriteI32(PendingRoom);
+    out.WriteI32(g_PendingRoom);
     out.WriteI32(s.transitionKind);
     out.WriteI32(s.score);
     out.WriteI32(s.showScore);
@@ -77,7 +77,7 @@ bool Game_LoadGlobals(SaveReader& in)
     BuiltinVariableState& s = g_BuiltinState;
     s.gameId = r.I32();
     g_LoadedRoomIndex = r.I32();
-    PendingRoom = r.I32();
+    g_PendingRoom = r.I32();
     s.transitionKind = r.I32();
     s.score = r.I32();
     s.showScore = r.Flag();
