@@ -15,7 +15,7 @@ GAME_ARGS  ?=
 RUN_FLAGS  ?= $(if $(CI),-headless,)
 TEST_ENV   = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null TZ=UTC
 
-.PHONY: deps configure build run test test-asan fuzz bench clean
+.PHONY: deps configure build run test test-asan fuzz bench clean map
 
 deps:
 	@bash tools/install-deps.sh
@@ -62,3 +62,8 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+# Writes docs/map.md: each folder's files with their first comment line, the built-ins, chunk loaders and event
+# passes by name with the file that holds each.
+map:
+	python3 tools/map/write_map.py

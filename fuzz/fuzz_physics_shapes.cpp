@@ -97,6 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Event_ResetLists();
     g_ErrorDisplay.ending = false;
     g_RuntimeErrors = RuntimeErrorState{};
-    PendingRoom = ROOM_NONE;
+    g_PendingRoom = ROOM_NONE;
     return 0;
 }

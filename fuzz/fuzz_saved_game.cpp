@@ -22,7 +22,7 @@ void SetUpGame()
     ReturnToCallerGame = true;
     g_ErrorDisplay = {};
     g_ErrorDisplay.headless = true;
-    PendingRoom = ROOM_NONE;
+    g_PendingRoom = ROOM_NONE;
     Instance_SetSlotCount(4);
     Variable_InitGlobals(4, 4);
     Variable_InitSaveFlags();

@@ -183,10 +183,10 @@ int32_t Compare(const Value& left, const Value& right)
     const ScriptValue* b = right.Raw();
     if (a->Kind() == VALUE_REAL && b->Kind() == VALUE_REAL) {
         double d = a->real - b->real;
-        if (std::fabs(d) <= Math_Epsilon) return 0;
+        if (std::fabs(d) <= g_BuiltinSettings.mathEpsilon) return 0;
         return d < 0 ? -1 : 1;
     }
-    return Value_Compare(a, b, Math_Epsilon);
+    return Value_Compare(a, b, g_BuiltinSettings.mathEpsilon);
 }
 } // namespace
 

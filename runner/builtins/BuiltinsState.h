@@ -5,12 +5,16 @@
 
 constexpr double MATH_EPSILON_DEFAULT = 1e-10;
 
-// Real-comparison tolerance: two reals are equal when their difference is at most this (written only by
-// math_set_epsilon).
-extern double Math_Epsilon;
-
-// 1 = local time, 0 = UTC; local at start.
-extern uint8_t DateTimeZoneSetting;
+// Everything the families keep between calls; Builtins_Reset assigns it fresh.
+struct BuiltinSettings {
+    // Real-comparison tolerance: two reals are equal when their difference is at most this (written only by
+    // math_set_epsilon).
+    double mathEpsilon = MATH_EPSILON_DEFAULT;
+    // 1 = local time, 0 = UTC; local at start.
+    uint8_t dateTimeZone = 1;
+    bool operator==(const BuiltinSettings&) const = default;
+};
+extern BuiltinSettings g_BuiltinSettings;
 
 // Back to the start: the default tolerance and local time.
 void Builtins_Reset();

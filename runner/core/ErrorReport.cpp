@@ -98,7 +98,7 @@ int Error_Show(const char* text, bool abort)
     g_RuntimeErrors.occurred = true;
     if (abort) {
         g_ErrorDisplay.ending = true;
-        PendingRoom = ROOM_ABORT_GAME;
+        g_PendingRoom = ROOM_ABORT_GAME;
         if (hooks.postQuit) hooks.postQuit();
     }
     return abort ? 1 : 0;

@@ -2,8 +2,8 @@
 #include "runner/core/GameState.h"
 #include "runner/core/StackTrace.h"
 
-int32_t PendingRoom = ROOM_NONE;
+int32_t g_PendingRoom = ROOM_NONE;
 bool ReturnToCallerGame = false;
 StackTraceFrame* g_StackTraceHead = nullptr;
 
-void Builtin_GameEnd() { PendingRoom = ROOM_END_GAME; }
+void Builtin_GameEnd() { g_PendingRoom = ROOM_END_GAME; }

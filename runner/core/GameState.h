@@ -9,7 +9,7 @@ constexpr int32_t ROOM_RESTART_GAME = -200;
 constexpr int32_t ROOM_LOAD_GAME = -300;
 constexpr int32_t ROOM_ABORT_GAME = -400;
 
-extern int32_t PendingRoom;
+extern int32_t g_PendingRoom;
 // Set when the running game was started by another game that waits for its return.
 extern bool ReturnToCallerGame;
 

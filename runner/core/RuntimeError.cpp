@@ -30,7 +30,7 @@ void Code_RuntimeError(const char* format, ...)
 
     Error_ReportRuntime(message, true);
     if (ReturnToCallerGame) {
-        PendingRoom = ROOM_END_GAME;
+        g_PendingRoom = ROOM_END_GAME;
         return;
     }
     Process_Exit(1);

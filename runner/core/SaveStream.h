@@ -45,3 +45,22 @@ private:
     size_t pos_ = 0;
     bool failed_ = false;
 };
+
+// One field at a time over a reader, for the saved-game forms: the value read, or 0 once the reader failed
+// (its failure state carries through every read, so a form checks once at its end).
+struct SaveFields {
+    SaveReader& in;
+    int32_t I32()
+    {
+        int32_t v = 0;
+        in.ReadI32(&v);
+        return v;
+    }
+    bool Flag() { return I32() != 0; }
+    float F32()
+    {
+        float v = 0;
+        in.ReadF32(&v);
+        return v;
+    }
+};

@@ -117,7 +117,7 @@ int32_t g_SortDirection = 1;
 int DS_CompareForSort(const void* rowA, const void* rowB)
 {
     int32_t a = *static_cast<const int32_t*>(rowA), b = *static_cast<const int32_t*>(rowB);
-    return Value_Compare(g_SortGrid->Cell(g_SortColumn, a), g_SortGrid->Cell(g_SortColumn, b), DS_Precision) *
+    return Value_Compare(g_SortGrid->Cell(g_SortColumn, a), g_SortGrid->Cell(g_SortColumn, b), g_DSSettings.precision) *
            g_SortDirection;
 }
 

@@ -179,9 +179,9 @@ struct ExtremeSearch {
             best = c;
             return;
         }
-        bool trips = g_DSReleaseMode ? (!IsText(best) && IsText(c)) : (IsText(best) != IsText(c));
+        bool trips = g_DSSettings.releaseMode ? (!IsText(best) && IsText(c)) : (IsText(best) != IsText(c));
         if (trips) mixed = true;
-        int32_t order = Value_Compare(best, c, DS_Precision);
+        int32_t order = Value_Compare(best, c, g_DSSettings.precision);
         if (max ? order < 0 : order > 0) best = c;
     }
     void Finish(ScriptValue* out, bool disk) const
@@ -253,7 +253,7 @@ void SearchValue(const CDS_Grid& grid, ScriptValue* out, SearchAnswer what, cons
     bool found = false;
     int32_t fx = -1, fy = -1;
     walk([&](int32_t x, int32_t y) {
-        if (Value_Compare(grid.Cell(x, y), v, DS_Precision) != 0) return true;
+        if (Value_Compare(grid.Cell(x, y), v, g_DSSettings.precision) != 0) return true;
         found = true;
         fx = x;
         fy = y;

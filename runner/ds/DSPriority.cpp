@@ -25,7 +25,7 @@ void CDS_Priority::Add(const ScriptValue* value, const ScriptValue* priority)
 int32_t CDS_Priority::Find(const ScriptValue* value) const
 {
     for (int32_t i = 0; i < count_; ++i)
-        if (Value_Compare(&values_[i], value, DS_Precision) == 0) return i;
+        if (Value_Compare(&values_[i], value, g_DSSettings.precision) == 0) return i;
     return -1;
 }
 
@@ -60,7 +60,7 @@ int32_t CDS_Priority::Best(int32_t sign) const
 {
     int32_t best = 0;
     for (int32_t i = 1; i < count_; ++i)
-        if (Value_Compare(&priorities_[i], &priorities_[best], DS_Precision) * sign > 0) best = i;
+        if (Value_Compare(&priorities_[i], &priorities_[best], g_DSSettings.precision) * sign > 0) best = i;
     return best;
 }
 

@@ -4,13 +4,11 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/buffer/BufferTable.h"
 
-double DS_Precision = DS_PRECISION_DEFAULT;
-bool g_DSReleaseMode = false;
+DSSettings g_DSSettings;
 
 void DS_Reset()
 {
     DS_ResetAll();
     Buffer_ResetTable();
-    DS_Precision = DS_PRECISION_DEFAULT;
-    g_DSReleaseMode = false;
+    g_DSSettings = DSSettings{};
 }

@@ -5,11 +5,15 @@
 
 constexpr double DS_PRECISION_DEFAULT = 1e-08;
 
-// Tolerance for reals in every data-structure comparison; changed only by DS_SetPrecision.
-extern double DS_Precision;
-
-// Changes only the warnings of the grids' maximum and minimum searches.
-extern bool g_DSReleaseMode;
+// The library's settings; DS_Reset assigns them fresh.
+struct DSSettings {
+    // Tolerance for reals in every data-structure comparison; changed only by DS_SetPrecision.
+    double precision = DS_PRECISION_DEFAULT;
+    // Changes only the warnings of the grids' maximum and minimum searches.
+    bool releaseMode = false;
+    bool operator==(const DSSettings&) const = default;
+};
+extern DSSettings g_DSSettings;
 
 // Frees every container and buffer, forgets the save-area roots and puts the settings back to their start.
 void DS_Reset();

@@ -128,7 +128,7 @@ int32_t Value_Compare(const ScriptValue* a, const ScriptValue* b, double epsilon
     return kRuleTable.rules[ka * kKinds + kb](a, b, epsilon);
 }
 
-void DS_SetPrecision(double x) { DS_Precision = std::fabs(x); }
+void DS_SetPrecision(double x) { g_DSSettings.precision = std::fabs(x); }
 
 uint32_t DS_HashKey(const ScriptValue* v)
 {

@@ -208,7 +208,7 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
         ObjectInstanceList::Walk walk(object->instances);
         while (CInstance* instance = walk.Next()) {
             if (!Event_Visitable(instance, pass)) continue;
-            if (instance->object_index != objectIndex || PendingRoom != ROOM_NONE) [[unlikely]] {
+            if (instance->object_index != objectIndex || g_PendingRoom != ROOM_NONE) [[unlikely]] {
                 run.Leave();
                 if (instance->object_index != objectIndex) {
                     PerformEvent(instance, instance, type, subtype);
@@ -236,7 +236,7 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
 
 bool Event_PassesRoomChangeFilter(const CInstance* self, int32_t type)
 {
-    if (PendingRoom == ROOM_NONE) return true;
+    if (g_PendingRoom == ROOM_NONE) return true;
     if (type != EVENT_CREATE && type != EVENT_DESTROY && type != EVENT_ALARM && type != EVENT_OTHER) return false;
     EventRoomInfo room;
     bool roomPersistent = Event_CurrentRoom(&room) && room.persistent;
@@ -258,7 +258,7 @@ void Event_PerformObject(CInstance* self, CInstance* other, int32_t objectIndex,
 void Event_PerformAll(int32_t type, int32_t subtype)
 {
     EventRoomInfo room;
-    if (PendingRoom != ROOM_NONE || !Event_CurrentRoom(&room)) return;
+    if (g_PendingRoom != ROOM_NONE || !Event_CurrentRoom(&room)) return;
     for (CInstance* instance = RoomList_Active().head; instance;) {
         CInstance* next = instance->next;
         if (instance->IsLive() && Event_PassesRoomChangeFilter(instance, type))
@@ -269,7 +269,7 @@ void Event_PerformAll(int32_t type, int32_t subtype)
 
 void Event_PerformTimelineMoment(CInstance* self, CInstance* other, int32_t timelineIndex, int32_t moment)
 {
-    if (PendingRoom != ROOM_NONE) return;
+    if (g_PendingRoom != ROOM_NONE) return;
     CTimeLine* timeline = TimeLine_Data(timelineIndex);
     if (!timeline || moment < 0 || moment >= timeline->GetMomentCount()) return;
     TimeLineEntry entry = timeline->GetMomentEntry(moment);

@@ -1,7 +1,7 @@
 // FlatIdMap: values by integer key (the running room's instances by id) in one flat table (open addressing
 // with the entries of a run kept in order of their distance from home) that doubles as it fills, so a lookup stays a probe or two however many values there are and an insertion allocates
 // nothing (instances made one after another stay next to each other in memory). It answers as a bucket
-// hash (CHash) of orderBuckets buckets does: a repeated key finds the value inserted first, and visiting
+// hash of orderBuckets buckets does: a repeated key finds the value inserted first, and visiting
 // or clearing goes bucket by bucket, each bucket in insertion order.
 #pragma once
 #include <algorithm>

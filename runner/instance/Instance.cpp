@@ -106,19 +106,10 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
         // The cells by slot number are replaced; the name-keyed list, copied above, stays.
         ReleaseSlotCells();
         slotCount = source.slotCount;
-        sparse = new ObjectVarMap(8);
-        if (source.sparse) {
-            for (int32_t at = source.sparse->Next(-1); at >= 0; at = source.sparse->Next(at)) {
-                ScriptValue* cell = VarCell_Take();
-                Value_CopyInto(cell, source.sparse->At(at).value);
-                sparse->Insert(source.sparse->At(at).key, cell);
-            }
-        }
         denseCount = source.denseCount;
-        if (source.dense) {
-            dense = new ScriptValue[static_cast<size_t>(denseCount)];
-            for (int32_t i = 0; i < denseCount; ++i) Value_CopyInto(&dense[i], &source.dense[i]);
-        }
+        sparse = new ObjectVarMap(8);
+        ForEachVariable(&source, VariableCells::Visible,
+                        [this](int32_t key, const ScriptValue* cell) { Value_CopyInto(GetVariableSlot(key), cell); });
     }
     marked = source.marked;
     deactivated = source.deactivated;

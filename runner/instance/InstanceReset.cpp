@@ -5,6 +5,7 @@
 #include "runner/instance/CommandInstance.h"
 
 #include "runner/instance/Instance.h"
+#include "runner/instance/MotionPlan.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/VariableNames.h"
@@ -24,4 +25,5 @@ void Instance_ResetSubsystem()
     Async_ResetRequests();
     Collision_ResetTree();
     g_DestroyedInstanceCount = 0;
+    Motion_ResetPlanner();
 }

@@ -4,28 +4,6 @@
 #include "runner/core/ValueSave.h"
 #include "runner/instance/Instance.h"
 
-namespace {
-
-// Reads as s32 and f32 in the stream; the reader's failure state carries through every read.
-struct FieldReader {
-    SaveReader& in;
-    int32_t I32()
-    {
-        int32_t v;
-        in.ReadI32(&v);
-        return v;
-    }
-    bool Flag() { return I32() != 0; }
-    float F32()
-    {
-        float v;
-        in.ReadF32(&v);
-        return v;
-    }
-};
-
-} // namespace
-
 void CInstance::WriteToBuffer(SaveWriter& out)
 {
     EnsureBoundingBox();
@@ -67,7 +45,7 @@ void CInstance::WriteToBuffer(SaveWriter& out)
 
 bool CInstance::ReadFromBuffer(SaveReader& in, bool joinLists)
 {
-    FieldReader r{in};
+    SaveFields r{in};
     id = r.I32();
     deactivated = r.Flag();
     int32_t objectIndex = r.I32();

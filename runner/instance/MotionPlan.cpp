@@ -9,6 +9,8 @@
 
 PotentialSettings g_PotentialSettings;
 
+void Motion_ResetPlanner() { g_PotentialSettings = PotentialSettings{}; }
+
 namespace {
 
 constexpr float kPi = 3.1415927f;

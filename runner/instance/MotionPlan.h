@@ -10,8 +10,11 @@ class CInstance;
 struct PotentialSettings {
     float maxRotation = 30, rotationStep = 10, lookAhead = 3;
     bool rotateOnSpot = true;
+    bool operator==(const PotentialSettings&) const = default;
 };
 extern PotentialSettings g_PotentialSettings;
+// Puts the potential-field settings back to their fresh values (part of the instance reset).
+void Motion_ResetPlanner();
 
 bool Motion_IsFree(CInstance* self, float x, float y, int32_t target, bool againstAll);
 float Motion_PointDirection(float x1, float y1, float x2, float y2);

@@ -38,23 +38,25 @@ void QZObjectBase::ReleaseVariables()
     ReleaseSlotCells();
 }
 
+// Frees every value the three stores hold, gives the sparse cells back to the pool and frees the stores.
+static void ReleaseCells(QZObjectBase* object)
+{
+    ForEachVariable(object, VariableCells::Owned, [](int32_t, ScriptValue* cell) { Value_Free(cell); });
+    if (object->sparse) {
+        for (int32_t at = object->sparse->Next(-1); at >= 0; at = object->sparse->Next(at))
+            VarCell_Return(object->sparse->At(at).value);
+        delete object->sparse;
+        object->sparse = nullptr;
+    }
+    delete[] object->dense;
+    object->dense = nullptr;
+}
+
 void QZObjectBase::ReleaseSlotCells()
 {
-    if (sparse) {
-        for (int32_t at = sparse->Next(-1); at >= 0; at = sparse->Next(at)) {
-            ScriptValue* cell = sparse->At(at).value;
-            Value_Free(cell);
-            VarCell_Return(cell);
-        }
-        delete sparse;
-        sparse = nullptr;
-    }
-    ReleaseDense();
-    if (slots) {
-        for (int32_t i = 0; i < slotCapacity; ++i) Value_Free(&slots[i]);
-        delete[] slots;
-        slots = nullptr;
-    }
+    ReleaseCells(this);
+    delete[] slots;
+    slots = nullptr;
     slotCount = 0;
 }
 
@@ -145,18 +147,7 @@ void QZObjectBase_Free(QZObjectBase* object)
         delete object;
         return;
     }
-    if (object->slots)
-        for (int32_t i = 0; i < object->slotCapacity; ++i) Value_Free(&object->slots[i]);
-    if (object->sparse) {
-        for (int32_t at = object->sparse->Next(-1); at >= 0; at = object->sparse->Next(at)) {
-            ScriptValue* cell = object->sparse->At(at).value;
-            Value_Free(cell);
-            VarCell_Return(cell);
-        }
-        delete object->sparse;
-        object->sparse = nullptr;
-    }
-    object->ReleaseDense();
+    ReleaseCells(object); // the slot array stays for the object's next use
     // The internal properties are released when the object is taken again (or deleted): the collector's
     // sweep frees many objects at once and need not read them.
     delete object->varList;

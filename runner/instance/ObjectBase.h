@@ -99,6 +99,27 @@ private:
     ScriptValue* SparseSlot(int32_t n);
 };
 
+// Which cells ForEachVariable visits: the variables a reader sees (the slot array's first slotCount cells when
+// there is one, else the dense array then the sparse map), or every cell the object owns (all three stores,
+// the slot array to its capacity), for the walks that release or mark them.
+enum class VariableCells { Visible, Owned };
+
+// The one walk over an object's variable storage: visit(key, cell) for each cell, keyed by slot number.
+template <typename Visit>
+void ForEachVariable(const QZObjectBase* object, VariableCells which, Visit&& visit)
+{
+    const bool owned = which == VariableCells::Owned;
+    if (object->slots) {
+        const int32_t end = owned ? object->slotCapacity : object->slotCount;
+        for (int32_t slot = 0; slot < end; ++slot) visit(slot, &object->slots[slot]);
+        if (!owned) return;
+    }
+    if (object->dense)
+        for (int32_t slot = 0; slot < object->denseCount; ++slot) visit(slot, &object->dense[slot]);
+    if (const ObjectVarMap* map = object->sparse)
+        for (int32_t at = map->Next(-1); at >= 0; at = map->Next(at)) visit(map->At(at).key, map->At(at).value);
+}
+
 // Every script object that is not an instance (plain objects, accessor pairs, element stores, the global and
 // local objects): the shared part and the cells of the internal properties. Cell c holds a property when bit
 // c of internalSet is set; a freed object's cells are released when the pool hands it out again or frees it.

@@ -1,10 +1,10 @@
-// The object table: objects by index in a CHash, the object count, lookups, run-time additions and preparing.
+// The object table: objects by index in a flat id map, the object count, lookups, run-time additions and preparing.
 #include "runner/instance/Object.h"
 
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/instance/FlatIdMap.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/IntHash.h"
 #include "runner/instance/RoomInstances.h"
 
 #include <cstdio>
@@ -14,7 +14,7 @@
 namespace {
 
 struct ObjectTableState {
-    std::unique_ptr<CHash<CObject>> table = std::make_unique<CHash<CObject>>(512);
+    std::unique_ptr<FlatIdMap<CObject>> table = std::make_unique<FlatIdMap<CObject>>(512);
     int32_t count = 0;
 };
 ObjectTableState g_ObjectTable;
@@ -29,7 +29,7 @@ void Object_Init()
 {
     Object_NoteHandlersChanged();
     if (g_ObjectTable.table) g_ObjectTable.table->Clear(true);
-    g_ObjectTable.table = std::make_unique<CHash<CObject>>(512);
+    g_ObjectTable.table = std::make_unique<FlatIdMap<CObject>>(512);
     g_ObjectTable.count = 0;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "runner/core/TextToNumber.h"
-#include "runner/scriptobj/Comparison.h"
+#include "runner/scriptobj/ObjectComparison.h"
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/Properties.h"

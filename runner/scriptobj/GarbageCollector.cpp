@@ -62,10 +62,7 @@ struct Marker {
             auto* cells = static_cast<QZScriptObject*>(object);
             for (uint32_t set = cells->internalSet; set; set &= set - 1) Push(&cells->internals[__builtin_ctz(set)]);
         }
-        if (object->sparse) {
-            for (int32_t at = object->sparse->Next(-1); at >= 0; at = object->sparse->Next(at))
-                Push(object->sparse->At(at).value);
-        }
+        ForEachVariable(object, VariableCells::Owned, [this](int32_t, ScriptValue* cell) { Push(cell); });
         if (auto* list = static_cast<CVariableList*>(object->varList)) {
             // The buckets' first entries are separate records: all of them start loading before the walk.
             for (uint64_t used = list->usedBuckets; used; used &= used - 1)
@@ -76,10 +73,6 @@ struct Marker {
                     Push(&n->value);
                 }
         }
-        if (object->dense)
-            for (int32_t i = 0; i < object->denseCount; ++i) Push(&object->dense[i]);
-        if (object->slots)
-            for (int32_t i = 0; i < object->slotCapacity; ++i) Push(&object->slots[i]);
     }
     void Drain()
     {

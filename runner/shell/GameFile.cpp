@@ -30,7 +30,7 @@ namespace {
 bool GameNotFound()
 {
     if (ReturnToCallerGame) {
-        PendingRoom = ROOM_END_GAME;
+        g_PendingRoom = ROOM_END_GAME;
         return false;
     }
     Process_Exit(1);

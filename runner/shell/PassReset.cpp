@@ -41,7 +41,7 @@ void ResetShellState()
 {
     g_Runner.quitPosted = false; // a quit posted to the last pass's window went with that window
     g_Runner.run = false;
-    PendingRoom = ROOM_NONE;
+    g_PendingRoom = ROOM_NONE;
     g_CodeExecutionEnabled = true; // until the pass's command line says "-oldexec"
 }
 

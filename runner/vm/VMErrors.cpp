@@ -23,7 +23,7 @@ void VM_ReportFatal(const char* message)
 {
     Error_ReportRuntime(message, true);
     if (ReturnToCallerGame) {
-        PendingRoom = ROOM_END_GAME;
+        g_PendingRoom = ROOM_END_GAME;
         return;
     }
     Process_Exit(-1);

@@ -249,9 +249,9 @@ TEST_F(AudioBuiltinsTest, DebugRowsSetTheOverlayFlags)
     const std::pair<double, uint32_t> cases[] = {{1, kDebugOverlayAudio}, {0, 0}, {-2, 0}, {0.7, 0}, {2, kDebugOverlayAudio}};
     for (const auto& [arg, flags] : cases) {
         EXPECT_EQ(Call("audio_debug", {R(arg)}), 0);
-        EXPECT_EQ(DebugOverlay_Options, flags) << arg;
+        EXPECT_EQ(g_DebugOverlayOptions, flags) << arg;
     }
-    DebugOverlay_Options = 0;
+    g_DebugOverlayOptions = 0;
 }
 
 } // namespace

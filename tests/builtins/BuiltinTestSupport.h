@@ -11,15 +11,8 @@
 #include "runner/builtins/MathBuiltins.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/ScriptValue.h"
+#include "tests/core/TestValues.h"
 
-inline ScriptValue Num(double d) { return Value_MakeReal(d); }
-inline ScriptValue Str(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_InitString(&v, text);
-    return v;
-}
-inline ScriptValue Undef() { return Value_MakeUndefined(); }
 inline ScriptValue OfKind(uint32_t kind, int64_t payload = 0)
 {
     ScriptValue v;

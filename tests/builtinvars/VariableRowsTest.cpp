@@ -313,7 +313,7 @@ TEST(CompiledHooksTest, FailureHooksRaiseRuntimeErrors)
             ErrorCapture capture;
             Code_CallBuiltin(nullptr, nullptr, result, 1, number, args);
             EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.hook << ": " << capture.text();
-            EXPECT_EQ(PendingRoom, ROOM_END_GAME) << c.hook; // the runtime error's return-to-caller path
+            EXPECT_EQ(g_PendingRoom, ROOM_END_GAME) << c.hook; // the runtime error's return-to-caller path
         }
         {
             ErrorCapture capture;

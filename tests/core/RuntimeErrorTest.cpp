@@ -88,7 +88,7 @@ TEST_F(RuntimeErrorTest, FatalErrorEndsOnlyTheGameWhenACallerWaits)
 {
     ErrorCapture capture; // sets the return-to-caller flag
     Code_RuntimeError("value %d is wrong", 5);
-    EXPECT_EQ(PendingRoom, ROOM_END_GAME);
+    EXPECT_EQ(g_PendingRoom, ROOM_END_GAME);
     EXPECT_NE(capture.text().find("ERROR!!! :: " + kHashes + "\nFATAL ERROR in"), std::string::npos);
     EXPECT_NE(capture.text().find("value 5 is wrong"), std::string::npos);
     EXPECT_TRUE(g_ErrorDisplay.ending);
@@ -106,18 +106,18 @@ TEST_F(RuntimeErrorTest, SuppressedErrorsOnlySetTheFlag)
     Code_RuntimeError("hidden");
     EXPECT_TRUE(g_RuntimeErrors.occurred);
     EXPECT_EQ(capture.text(), "");
-    EXPECT_EQ(PendingRoom, ROOM_NONE);
+    EXPECT_EQ(g_PendingRoom, ROOM_NONE);
 }
 
 TEST_F(RuntimeErrorTest, NonFatalErrorKeepsTheGameUnlessEveryErrorAborts)
 {
     ErrorCapture capture;
     Error_ReportRuntime("soft", false);
-    EXPECT_EQ(PendingRoom, ROOM_NONE);
+    EXPECT_EQ(g_PendingRoom, ROOM_NONE);
     EXPECT_NE(g_ErrorDisplay.lastError.find("soft"), std::string::npos);
     g_ErrorDisplay.abortOnEveryError = true;
     Error_ReportRuntime("soft again", false);
-    EXPECT_EQ(PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
 }
 
 TEST_F(RuntimeErrorTest, LongMessagesAreCut)

@@ -21,7 +21,7 @@ public:
         Console_SetListenerTestSeam(nullptr, nullptr);
         ReturnToCallerGame = false;
         g_ErrorDisplay = {};
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
     }
     const std::string& text() const { return text_; }
     // Forgets what was printed and lets the next error be shown (the last one marked the game as ending).

@@ -71,13 +71,13 @@ TEST(ValueCompare, AnArrayNeverEqualsItself)
 
 TEST(ValueCompare, PrecisionKeepsTheMagnitude)
 {
-    double saved = DS_Precision;
+    double saved = g_DSSettings.precision;
     DS_SetPrecision(-0.5);
-    EXPECT_EQ(DS_Precision, 0.5);
+    EXPECT_EQ(g_DSSettings.precision, 0.5);
     DS_SetPrecision(NAN);
     Val a = 1.0, b = 1.0;
-    EXPECT_NE(Value_Compare(&a, &b, DS_Precision), 0) << "a NaN precision makes no two reals equal";
-    DS_Precision = saved;
+    EXPECT_NE(Value_Compare(&a, &b, g_DSSettings.precision), 0) << "a NaN precision makes no two reals equal";
+    g_DSSettings.precision = saved;
 }
 
 TEST(ValueCompare, EqualNumbersHashAlike)

@@ -72,12 +72,12 @@ protected:
     void SetUp() override
     {
         DS_ResetAll();
-        DS_Precision = 1e-08;
+        g_DSSettings.precision = 1e-08;
     }
     void TearDown() override
     {
         DS_ResetAll();
-        DS_Precision = 1e-08;
+        g_DSSettings.precision = 1e-08;
     }
     ErrorCapture errors;
 };

@@ -110,7 +110,7 @@ TEST_F(HandlesTest, DestroyTwice)
 TEST_F(HandlesTest, PrecisionBuiltinSetsTheMagnitude)
 {
     Call(F_DsSetPrecision, {-0.5});
-    EXPECT_EQ(DS_Precision, 0.5);
+    EXPECT_EQ(g_DSSettings.precision, 0.5);
 }
 
 } // namespace

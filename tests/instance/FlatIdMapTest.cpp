@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runner/instance/FlatIdMap.h"
-#include "runner/instance/IntHash.h"
+#include "tests/instance/BucketHashModel.h"
 
 #include <cstdint>
 #include <vector>

@@ -55,7 +55,7 @@ protected:
         g_ErrorDisplay.lastError.clear();
         g_ErrorDisplay.ending = false;
         g_RuntimeErrors = RuntimeErrorState{};
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
     }
     void NewWorld(float mpp, int32_t updateSpeed)
     {

@@ -1,7 +1,7 @@
 // Conversions and comparisons of the object model: integer conversions, ToString of objects through
 // [[DefaultValue]], abstract equality and the relational comparison.
 #include "runner/core/CoreUpCalls.h"
-#include "runner/scriptobj/Comparison.h"
+#include "runner/scriptobj/ObjectComparison.h"
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/Properties.h"

@@ -7,6 +7,7 @@
 #include "runner/scriptobj/Properties.h"
 #include "runner/scriptobj/VariableList.h"
 #include "tests/scriptobj/ScriptObjectTestSupport.h"
+#include "tests/core/TestValues.h"
 
 #include <set>
 #include <vector>
@@ -33,12 +34,6 @@ protected:
         ScriptValue result = Value_MakeUndefined();
         Code_Function_Entry(number)->function(result, nullptr, nullptr, static_cast<int>(args.size()), args.data());
         return result;
-    }
-    static ScriptValue Str(const char* text)
-    {
-        ScriptValue v = Value_MakeUndefined();
-        Value_SetString(&v, text);
-        return v;
     }
 };
 

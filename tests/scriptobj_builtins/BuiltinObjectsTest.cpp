@@ -16,6 +16,7 @@
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/scriptobj/builtins/ResourceNames.h"
 #include "tests/core/ValueTestSupport.h"
+#include "tests/core/TestValues.h"
 
 namespace {
 class Builtins : public ::testing::Test {
@@ -58,7 +59,6 @@ protected:
         held.push_back(v);
         return v;
     }
-    static ScriptValue Num(double d) { return Value_MakeReal(d); }
 
     // Calls object.method(args) and gives the result; an exception is left in `thrown`.
     ScriptValue Call(const ScriptValue& object, const char* method, std::vector<ScriptValue> args = {})

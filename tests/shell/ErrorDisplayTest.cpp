@@ -51,7 +51,7 @@ protected:
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_ErrorDisplay = {};
         g_Execution = {};
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
     }
 };
 
@@ -77,14 +77,14 @@ TEST_F(ErrorDisplayTest, DialogIsAskedOnlyWhenErrorsAreShownAndNotHeadless)
         g_ErrorDisplay.showErrors = c.showErrors;
         g_dialog = {};
         g_dialog.answer = c.answer;
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         EXPECT_EQ(Error_Show("boom", c.abort), c.ends ? 1 : 0);
         EXPECT_EQ(g_dialog.calls, c.calls);
         if (c.calls) {
             EXPECT_EQ(g_dialog.mayContinue, !c.abort);
         }
         EXPECT_EQ(g_ErrorDisplay.ending, c.ends);
-        EXPECT_EQ(PendingRoom, c.ends ? ROOM_ABORT_GAME : ROOM_NONE);
+        EXPECT_EQ(g_PendingRoom, c.ends ? ROOM_ABORT_GAME : ROOM_NONE);
         EXPECT_EQ(g_ErrorDisplay.lastError, "boom");
     }
 }

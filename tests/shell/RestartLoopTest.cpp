@@ -6,6 +6,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/ds/ValueCompare.h"
+#include "runner/instance/MotionPlan.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/Options.h"
@@ -36,6 +37,7 @@ struct PassRecord {
     int restarted;
     std::vector<std::string> arguments;
     std::vector<double> settings; // the maths epsilon, the data-structure precision and the date zone
+    std::vector<double> planner;  // the potential-field planner's settings
 };
 std::vector<PassRecord> g_passes;
 
@@ -63,11 +65,14 @@ void RecordingFrame()
     record.restarted = Runner_Restarted();
     record.arguments = g_Options.argumentList;
     // What the pass starts with, then changed for the next pass to start over.
-    record.settings = {RealResult(CallBuiltinByName("math_get_epsilon", {})), DS_Precision,
+    record.settings = {RealResult(CallBuiltinByName("math_get_epsilon", {})), g_DSSettings.precision,
                        RealResult(CallBuiltinByName("date_get_timezone", {}))};
     for (const char* setter : {"math_set_epsilon", "ds_set_precision"})
         RealResult(CallBuiltinByName(setter, {Value_MakeReal(0.5)}));
     RealResult(CallBuiltinByName("date_set_timezone", {Value_MakeReal(1)}));
+    record.planner = {g_PotentialSettings.maxRotation, g_PotentialSettings.rotationStep, g_PotentialSettings.lookAhead,
+                      double(g_PotentialSettings.rotateOnSpot)};
+    RealResult(CallBuiltinByName("mp_potential_settings", {Value_MakeReal(90), Value_MakeReal(45), Value_MakeReal(7), Value_MakeReal(0)}));
     g_passes.push_back(record);
     g_Runner.run = false;
 }
@@ -131,6 +136,8 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     EXPECT_GT(g_passes[0].runnerIds[4], 0);  // the new instance's id
     EXPECT_EQ(g_passes[0].settings, (std::vector<double>{1e-10, 1e-08, 0})); // 0: timezone_local
     EXPECT_EQ(g_passes[1].settings, g_passes[0].settings);
+    EXPECT_EQ(g_passes[0].planner, (std::vector<double>{30, 10, 3, 1}));
+    EXPECT_EQ(g_passes[1].planner, g_passes[0].planner);
     EXPECT_EQ(g_passes[0].restarted, 0);
     EXPECT_EQ(g_passes[1].restarted, 1);
     EXPECT_EQ(g_passes[1].arguments, (std::vector<std::string>{"-game", Path("second.win")}));

@@ -151,7 +151,7 @@ protected:
     {
         TestCode code(a);
         Run(code);
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         return error_;
     }
 };

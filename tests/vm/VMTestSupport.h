@@ -70,7 +70,7 @@ protected:
     {
         g_CoreUpCalls.names.script = nullptr;
         ReturnToCallerGame = false;
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         g_ErrorDisplay = {};
         g_RuntimeErrors = {};
         Script_FreeTable();

@@ -56,11 +56,11 @@ const BuiltinRegistration kGroupBuiltins[] = {
     {"audio_resume_sync_group", AUDIO_BUILTIN(SetReal(r, 0); Audio_ResumeSyncGroup(Int(a, 0));), 1, 0},
     {"audio_sync_group_get_track_pos", AUDIO_REAL(Audio_SyncGroupGetTrackPos(Int(a, 0))), 1, 0},
     {"audio_sync_group_is_playing", AUDIO_REAL(Audio_SyncGroupIsPlaying(Int(a, 0))), 1, 0},
-    {"audio_sync_group_debug", AUDIO_BUILTIN(SetReal(r, 0); Audio_SyncGroupDebug(Int(a, 0), &DebugOverlay_Options);), 1, 0},
+    {"audio_sync_group_debug", AUDIO_BUILTIN(SetReal(r, 0); Audio_SyncGroupDebug(Int(a, 0), &g_DebugOverlayOptions);), 1, 0},
 
     {"audio_create_stream", AUDIO_REAL(Audio_CreateStream(Arg_GetString(a, 0))), 1, 0},
     {"audio_destroy_stream", AUDIO_REAL(Audio_DestroyStream(Int(a, 0))), 1, 0},
-    {"audio_debug", AUDIO_BUILTIN(SetReal(r, 0); Audio_SetDebug(Int(a, 0) > 0, &DebugOverlay_Options);), 1, 0},
+    {"audio_debug", AUDIO_BUILTIN(SetReal(r, 0); Audio_SetDebug(Int(a, 0) > 0, &g_DebugOverlayOptions);), 1, 0},
 
     AUDIO_RETIRED("audio_play_music", 2),
     AUDIO_RETIRED("audio_stop_music", 0),

@@ -9,7 +9,7 @@
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/graphics/transform/Matrix.h"
 
-uint32_t DebugOverlay_Options = 0;
+uint32_t g_DebugOverlayOptions = 0;
 DebugOverlayState g_DebugOverlay;
 
 void DebugOverlay_Init()
@@ -90,15 +90,15 @@ void DebugOverlay_Frame()
     DebugOverlay_HandleMouse();
     // Nothing shown: the device state is left as it is.
     const uint32_t shown = DebugOverlay_Panel | DebugOverlay_Timing | DebugOverlay_Audio | DebugOverlay_SyncGroup;
-    if (DebugOverlay_Options & shown) {
+    if (g_DebugOverlayOptions & shown) {
         DebugOverlay_SetupState();
-        if (DebugOverlay_Options & DebugOverlay_Timing) {
+        if (g_DebugOverlayOptions & DebugOverlay_Timing) {
             DebugOverlay_DrawBars();
             DebugOverlay_Printf(0, 0, 0xFF000000u, 0xFFFFFFFFu, "%dfps\t\t(%d)(%d)", o.fpsNow, o.textureChanges, o.batches);
         }
-        if (DebugOverlay_Options & DebugOverlay_Panel) DebugOverlay_DrawPanel();
-        if ((DebugOverlay_Options & DebugOverlay_Audio) && g_GraphicsHooks.audioOverlay) g_GraphicsHooks.audioOverlay(false);
-        if ((DebugOverlay_Options & DebugOverlay_SyncGroup) && g_GraphicsHooks.audioOverlay) g_GraphicsHooks.audioOverlay(true);
+        if (g_DebugOverlayOptions & DebugOverlay_Panel) DebugOverlay_DrawPanel();
+        if ((g_DebugOverlayOptions & DebugOverlay_Audio) && g_GraphicsHooks.audioOverlay) g_GraphicsHooks.audioOverlay(false);
+        if ((g_DebugOverlayOptions & DebugOverlay_SyncGroup) && g_GraphicsHooks.audioOverlay) g_GraphicsHooks.audioOverlay(true);
         DebugOverlay_RestoreState();
     }
     o.started = false;

@@ -14,7 +14,7 @@ enum : uint32_t {
     DebugOverlay_Audio = 16,     // the audio overlay
     DebugOverlay_SyncGroup = 32, // the audio sync-group overlay
 };
-extern uint32_t DebugOverlay_Options;
+extern uint32_t g_DebugOverlayOptions;
 
 enum : int { DebugOverlay_MaxSections = 1024, DebugOverlay_OpenSections = 20 };
 

@@ -76,7 +76,7 @@ void DebugOverlay_HandleMouse()
     float spaceW = 0, spaceH = 0;
     MouseSpace(&spaceW, &spaceH);
     float mx = spaceW * float(g_IO.mouseX) / float(d.backWidth), my = spaceH * float(g_IO.mouseY) / float(d.backHeight);
-    uint32_t& options = DebugOverlay_Options;
+    uint32_t& options = g_DebugOverlayOptions;
     if (!(options & DebugOverlay_Panel)) {
         if (Step(kShowPanel, 7, mx, my)) options |= DebugOverlay_Panel;
         return;
@@ -103,8 +103,8 @@ void DebugOverlay_DrawPanel()
     if (g_GraphicsHooks.gameTitle && g_GraphicsHooks.gameTitle(&name, &major, &minor))
         DebugOverlay_PrintCentred(54, s, white, "Game : %s v%d.%d", name ? name : "", major, minor);
     DebugOverlay_PrintAt(s - 80, 80, white, "%s", "CLOSE");
-    if (DebugOverlay_Options & DebugOverlay_Toggles) {
-        DebugOverlay_PrintAt(10, 10, white, "%s", (DebugOverlay_Options & DebugOverlay_Timing) ? "FPS : ON" : "FPS : OFF");
-        DebugOverlay_PrintAt(10, 30, white, "%s", (DebugOverlay_Options & DebugOverlay_Audio) ? "AUDIO : ON" : "AUDIO : OFF");
+    if (g_DebugOverlayOptions & DebugOverlay_Toggles) {
+        DebugOverlay_PrintAt(10, 10, white, "%s", (g_DebugOverlayOptions & DebugOverlay_Timing) ? "FPS : ON" : "FPS : OFF");
+        DebugOverlay_PrintAt(10, 30, white, "%s", (g_DebugOverlayOptions & DebugOverlay_Audio) ? "AUDIO : ON" : "AUDIO : OFF");
     }
 }

@@ -162,14 +162,7 @@ void Debug_WriteObjectProperties(ByteWriter& out, QZObjectBase* object, bool fla
             Debug_WriteValue(value, out);
             ++list.count;
         };
-        if (object->slots) {
-            for (int32_t slot = 0; slot < object->slotCount; ++slot) write(slot, &object->slots[slot]);
-        } else {
-            for (int32_t slot = 0; object->dense && slot < object->denseCount; ++slot) write(slot, &object->dense[slot]);
-            if (object->sparse)
-                for (int32_t at = object->sparse->Next(-1); at >= 0; at = object->sparse->Next(at))
-                    write(object->sparse->At(at).key, object->sparse->At(at).value);
-        }
+        ForEachVariable(object, VariableCells::Visible, write);
     }
     list.Finish();
 }

@@ -20,8 +20,8 @@ void F_ShowDebugMessage(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* 
 
 void F_ShowDebugOverlay(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args)
 {
-    if (Arg_GetBool(args, 0)) DebugOverlay_Options |= kDebugOverlayTiming;
-    else DebugOverlay_Options &= ~kDebugOverlayTiming;
+    if (Arg_GetBool(args, 0)) g_DebugOverlayOptions |= kDebugOverlayTiming;
+    else g_DebugOverlayOptions &= ~kDebugOverlayTiming;
 }
 
 // The text goes to the memory log as it is (never as a format); a text starting with the six characters

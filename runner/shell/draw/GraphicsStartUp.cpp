@@ -86,7 +86,7 @@ bool Runner_WindowActive() { return !Window_GetHandle() || g_Window.focus; }
 bool Graphics_StartGame()
 {
     g_View.newerFormat = g_General.frameClockOn();
-    DebugOverlay_Options = uint32_t(g_Options.debugFlags); // "-debug", the "Debug" option, "-audiodebug"
+    g_DebugOverlayOptions = uint32_t(g_Options.debugFlags); // "-debug", the "Debug" option, "-audiodebug"
     if (g_Options.headless) return true;
     const GeneralInfo& info = g_General.info;
     Console_Output("GR_D3D_Init()\n");

@@ -251,7 +251,7 @@ void DoAStep()
 
     for (size_t n = 0; n < sizeof kPasses / sizeof kPasses[0]; ++n) {
         RunPass(n);
-        if (PendingRoom != ROOM_NONE) {
+        if (g_PendingRoom != ROOM_NONE) {
             DebugOverlay_EndSection();
             return;
         }

@@ -174,10 +174,10 @@ int64_t MainLoop_Iteration()
         g_Profiler.EndStep();
         VirtualButtons_Draw();
         // A frame that ends with a switch to another room is not shown.
-        End_Frame(PendingRoom < 0 && g_RunnerGlobals.drawEventEnabled);
+        End_Frame(g_PendingRoom < 0 && g_RunnerGlobals.drawEventEnabled);
 
-        if (!g_Runner.gameToRun.empty()) PendingRoom = ROOM_ABORT_GAME;
-        switch (PendingRoom) {
+        if (!g_Runner.gameToRun.empty()) g_PendingRoom = ROOM_ABORT_GAME;
+        switch (g_PendingRoom) {
         case ROOM_END_GAME:
         case ROOM_ABORT_GAME:
             g_Runner.run = false;
@@ -192,8 +192,8 @@ int64_t MainLoop_Iteration()
             break;
         default:
             // A code that names no room and no action is dropped, so that the events run again.
-            if (PendingRoom >= 0) SwitchRoom(PendingRoom);
-            else PendingRoom = ROOM_NONE;
+            if (g_PendingRoom >= 0) SwitchRoom(g_PendingRoom);
+            else g_PendingRoom = ROOM_NONE;
             break;
         }
     }
@@ -208,7 +208,7 @@ int64_t MainLoop_Iteration()
         g_MainLoop.waitForDebugger = false;
         int32_t first = Room_First();
         if (Room_Exists(first)) Room_Start(first, true);
-        else PendingRoom = ROOM_END_GAME;
+        else g_PendingRoom = ROOM_END_GAME;
     }
     if (g_MainLoopTestSeam.frameEnd) g_MainLoopTestSeam.frameEnd();
     if (g_General.frameClockOn()) return static_cast<int64_t>(g_GameClock.GetFPS());

@@ -136,7 +136,7 @@ void Room_FreeCarried() { g_carried.clear(); }
 
 void Room_Start(int32_t roomIndex, bool gameStart)
 {
-    PendingRoom = ROOM_NONE;
+    g_PendingRoom = ROOM_NONE;
     if (gameStart) IO_Clear();
     Effect_Clear();
 
@@ -193,15 +193,15 @@ void Room_End(bool gameEnd)
     room->PurgeDestroyed();
 
     // The pending room code is hidden while the room-end and game-end events run.
-    int32_t pending = PendingRoom;
-    PendingRoom = ROOM_NONE;
+    int32_t pending = g_PendingRoom;
+    g_PendingRoom = ROOM_NONE;
     Event_PerformAll(EVENT_OTHER, OTHER_ROOM_END);
     room->PurgeDestroyed();
     if (gameEnd) {
         Event_PerformAll(EVENT_OTHER, OTHER_GAME_END);
         room->PurgeDestroyed();
     }
-    PendingRoom = pending;
+    g_PendingRoom = pending;
     VirtualButtons_ReleaseAll();
 
     g_carried.clear();
@@ -237,7 +237,7 @@ void SwitchRoom(int32_t roomIndex)
     if (!Room_Exists(roomIndex)) {
         // Game code reports a missing room itself; a code that names none is dropped here.
         Console_Output("SwitchRoom to a room that does not exist: %d\n", static_cast<int>(roomIndex));
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         return;
     }
     MemoryManager_LogEvent("SwitchRoom to %s", Room_GetName(roomIndex));
@@ -260,7 +260,7 @@ void Game_Start()
 
     // A missing or failing initialisation function has ended the game: no room starts.
     if (!Extension_RunInitFunctions()) {
-        PendingRoom = ROOM_END_GAME;
+        g_PendingRoom = ROOM_END_GAME;
         return;
     }
     if (!g_MainLoop.waitForDebugger) {
@@ -268,15 +268,15 @@ void Game_Start()
         if (!Room_Exists(first)) {
             // Nothing to play: the game ends at the first frame.
             Console_Output("The game has no room to start in\n");
-            PendingRoom = ROOM_END_GAME;
+            g_PendingRoom = ROOM_END_GAME;
         } else {
-            PendingRoom = first;
+            g_PendingRoom = first;
             Room_Start(first, true);
             // The first room asked for another room while it started: the switch happens before the first frame.
-            if (PendingRoom >= 0 && Room_Exists(PendingRoom)) {
-                MemoryManager_LogEvent("SwitchRoom to %s", Room_GetName(PendingRoom));
+            if (g_PendingRoom >= 0 && Room_Exists(g_PendingRoom)) {
+                MemoryManager_LogEvent("SwitchRoom to %s", Room_GetName(g_PendingRoom));
                 Room_End(false);
-                Room_Start(PendingRoom, false);
+                Room_Start(g_PendingRoom, false);
             }
         }
     }

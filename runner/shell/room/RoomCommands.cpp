@@ -12,13 +12,13 @@ namespace {
 void FatalRoomError(const std::string& message)
 {
     Error_ReportRuntime(message.c_str(), true);
-    PendingRoom = ROOM_ABORT_GAME;
+    g_PendingRoom = ROOM_ABORT_GAME;
 }
 } // namespace
 
 void Command_GotoRoom(int32_t room)
 {
-    PendingRoom = room;
+    g_PendingRoom = room;
     g_BuiltinState.transitionKind = 0;
     if (!Room_Exists(room)) FatalRoomError("Unexisting room number: " + std::to_string(room));
 }

@@ -11,23 +11,6 @@ namespace {
 // A saved caption or code text that stands for "none" (what SaveWriter writes for a null text).
 constexpr const char* kNoText = "\x04";
 
-struct Fields {
-    SaveReader& in;
-    int32_t I()
-    {
-        int32_t v = 0;
-        in.ReadI32(&v);
-        return v;
-    }
-    bool B() { return I() != 0; }
-    float F()
-    {
-        float v = 0;
-        in.ReadF32(&v);
-        return v;
-    }
-};
-
 void WriteInstances(SaveWriter& out, const InstanceList& list)
 {
     out.WriteI32(list.count);
@@ -82,52 +65,52 @@ bool CRoom::ReadFromBuffer(SaveReader& in, bool isCurrentRoom)
 {
     // Counts come from outside: tiles and instances are added only as they are read, so a count larger
     // than the stream holds ends at the stream's end instead of asking for memory up front.
-    Fields r{in};
+    SaveFields r{in};
     std::string text;
     in.ReadString(&text);
     hasCaption = text != kNoText;
     caption = hasCaption ? text : "";
-    width = r.I(), height = r.I(), speed = r.I();
-    persistent = r.B();
+    width = r.I32(), height = r.I32(), speed = r.I32();
+    persistent = r.Flag();
     in.ReadU32(&colour);
-    showColour = r.B();
+    showColour = r.Flag();
     in.ReadString(&creationCodeText);
     if (creationCodeText == kNoText) creationCodeText.clear();
     for (RoomBackgroundSlot& s : backgrounds) {
-        s.visible = r.B(), s.foreground = r.B(), s.index = r.I();
-        s.x = r.F(), s.y = r.F();
-        s.htiled = r.B(), s.vtiled = r.B();
-        s.hspeed = r.F(), s.vspeed = r.F(), s.xscale = r.F(), s.yscale = r.F();
-        s.blend = r.I();
-        s.alpha = r.F();
+        s.visible = r.Flag(), s.foreground = r.Flag(), s.index = r.I32();
+        s.x = r.F32(), s.y = r.F32();
+        s.htiled = r.Flag(), s.vtiled = r.Flag();
+        s.hspeed = r.F32(), s.vspeed = r.F32(), s.xscale = r.F32(), s.yscale = r.F32();
+        s.blend = r.I32();
+        s.alpha = r.F32();
     }
-    viewsEnabled = r.B();
+    viewsEnabled = r.Flag();
     for (RoomView& v : views) {
-        v.visible = r.B();
-        v.xview = r.F(), v.yview = r.F(), v.wview = r.F(), v.hview = r.F();
-        v.xport = r.I(), v.yport = r.I(), v.wport = r.I(), v.hport = r.I();
-        v.angle = r.F();
-        v.hborder = r.I(), v.vborder = r.I(), v.hspeed = r.I(), v.vspeed = r.I();
-        v.object = r.I(), v.surfaceId = r.I();
+        v.visible = r.Flag();
+        v.xview = r.F32(), v.yview = r.F32(), v.wview = r.F32(), v.hview = r.F32();
+        v.xport = r.I32(), v.yport = r.I32(), v.wport = r.I32(), v.hport = r.I32();
+        v.angle = r.F32();
+        v.hborder = r.I32(), v.vborder = r.I32(), v.hspeed = r.I32(), v.vspeed = r.I32();
+        v.object = r.I32(), v.surfaceId = r.I32();
     }
-    int32_t tileCount = r.I();
+    int32_t tileCount = r.I32();
     if (in.Failed() || tileCount < 0) return false;
     tiles.clear();
     for (int32_t i = 0; i < tileCount; ++i) {
         RoomTile t;
-        t.x = r.F(), t.y = r.F();
-        t.background = r.I(), t.left = r.I(), t.top = r.I(), t.width = r.I(), t.height = r.I();
-        t.depth = r.F();
-        t.id = r.I();
-        t.xscale = r.F(), t.yscale = r.F();
-        t.blend = r.I();
-        t.alpha = r.F();
-        t.visible = r.B();
+        t.x = r.F32(), t.y = r.F32();
+        t.background = r.I32(), t.left = r.I32(), t.top = r.I32(), t.width = r.I32(), t.height = r.I32();
+        t.depth = r.F32();
+        t.id = r.I32();
+        t.xscale = r.F32(), t.yscale = r.F32();
+        t.blend = r.I32();
+        t.alpha = r.F32();
+        t.visible = r.Flag();
         if (in.Failed()) return false;
         tiles.push_back(t);
     }
     for (bool active : {true, false}) {
-        int32_t count = r.I();
+        int32_t count = r.I32();
         if (in.Failed() || count < 0) return false;
         for (int32_t i = 0; i < count; ++i) {
             auto* instance = new CInstance(0, 0, 0, -1, false);

@@ -34,21 +34,12 @@ const char* CaptionText(const ScriptValue& caption)
     return text ? text : "";
 }
 
-struct Header {
-    SaveReader& in;
-    int32_t I()
-    {
-        int32_t v = 0;
-        in.ReadI32(&v);
-        return v;
-    }
-    bool B() { return I() != 0; }
-    void Caption(ScriptValue* caption)
-    {
-        std::string text;
-        if (in.ReadString(&text)) Value_SetString(caption, text.c_str());
-    }
-};
+// A saved caption: set only when its text was read.
+void ReadCaption(SaveFields& r, ScriptValue* caption)
+{
+    std::string text;
+    if (r.in.ReadString(&text)) Value_SetString(caption, text.c_str());
+}
 
 void DeleteMadeBuffer(int32_t made)
 {
@@ -62,7 +53,7 @@ void Game_SaveGlobals(SaveWriter& out)
     out.WriteI32(SAVED_GAME_MARKER);
     out.WriteI32(s.gameId);
     out.WriteI32(Room_CurrentIndex());
-    out.WriteI32(PendingRoom);
+    out.WriteI32(g_PendingRoom);
     out.WriteI32(s.transitionKind);
     out.WriteI32(s.score);
     out.WriteI32(s.showScore);
@@ -81,26 +72,26 @@ void Game_SaveGlobals(SaveWriter& out)
 
 bool Game_LoadGlobals(SaveReader& in)
 {
-    Header r{in};
-    if (r.I() != SAVED_GAME_MARKER || in.Failed()) return false;
+    SaveFields r{in};
+    if (r.I32() != SAVED_GAME_MARKER || in.Failed()) return false;
     BuiltinVariableState& s = g_BuiltinState;
-    s.gameId = r.I();
-    g_LoadedRoomIndex = r.I();
-    PendingRoom = r.I();
-    s.transitionKind = r.I();
-    s.score = r.I();
-    s.showScore = r.B();
-    s.captionInUse = r.B();
-    r.Caption(&s.captionScore);
-    s.lives = r.I();
-    s.showLives = r.B();
-    r.Caption(&s.captionLives);
+    s.gameId = r.I32();
+    g_LoadedRoomIndex = r.I32();
+    g_PendingRoom = r.I32();
+    s.transitionKind = r.I32();
+    s.score = r.I32();
+    s.showScore = r.Flag();
+    s.captionInUse = r.Flag();
+    ReadCaption(r, &s.captionScore);
+    s.lives = r.I32();
+    s.showLives = r.Flag();
+    ReadCaption(r, &s.captionLives);
     in.ReadF64(&s.health);
-    s.showHealth = r.B();
-    r.Caption(&s.captionHealth);
-    s.cursorSprite = r.I();
-    g_RunnerGlobals.stepCounter = r.I();
-    g_RunnerGlobals.drawEventEnabled = r.B();
+    s.showHealth = r.Flag();
+    ReadCaption(r, &s.captionHealth);
+    s.cursorSprite = r.I32();
+    g_RunnerGlobals.stepCounter = r.I32();
+    g_RunnerGlobals.drawEventEnabled = r.Flag();
     return !in.Failed();
 }
 
@@ -126,17 +117,17 @@ bool Game_LoadRooms(SaveReader& in)
         if (CObject* object = Object_Get(i)) object->ClearInstanceLists();
     RoomList_ClearIdHash();
 
-    Header r{in};
-    int32_t count = r.I();
-    int32_t lastInstance = r.I();
-    int32_t lastTile = r.I();
+    SaveFields r{in};
+    int32_t count = r.I32();
+    int32_t lastInstance = r.I32();
+    int32_t lastTile = r.I32();
     if (in.Failed() || count < 0) return false;
     Room_SetLastInstanceID(lastInstance);
     Room_SetLastTileID(lastTile);
     Room_FreeRunning();
     // Entries are added as they are read, so a count larger than the saved game ends at its end.
     for (int32_t i = 0; i < count; ++i) {
-        int32_t present = r.I();
+        int32_t present = r.I32();
         if (in.Failed()) return false;
         if (!present) continue;
         auto* room = new CRoom();

@@ -153,13 +153,13 @@ void VisitFrame()
         CheckEvents(v);
         CheckAudioGroups(v);
     }
-    if (PendingRoom != ROOM_NONE || ++v.frames < kFramesPerRoom) return;
+    if (g_PendingRoom != ROOM_NONE || ++v.frames < kFramesPerRoom) return;
     v.frames = 0;
     int32_t room = Room_CurrentIndex();
     v.visited.push_back(room);
     CheckRoom(v, room);
     if (room == Room_Last()) g_Runner.run = false;
-    else PendingRoom = Room_Next(room);
+    else g_PendingRoom = Room_Next(room);
 }
 
 } // namespace

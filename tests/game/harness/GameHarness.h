@@ -182,7 +182,7 @@ protected:
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         harness::The() = harness::State{};
         std::error_code error;
         std::filesystem::remove_all(dir, error);

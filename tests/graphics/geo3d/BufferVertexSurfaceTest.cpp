@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         ReturnToCallerGame = false;
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         Buffer_ResetTable();
         Geo3DTest::TearDown();
     }

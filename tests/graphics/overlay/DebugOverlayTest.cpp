@@ -55,7 +55,7 @@ protected:
         g_DebugOverlay = DebugOverlayState{};
         g_DebugOverlay.fontTexture = font;
         g_DebugOverlay.lineHeight = lineHeight;
-        DebugOverlay_Options = 0;
+        g_DebugOverlayOptions = 0;
         g_GraphicsDevice.lastPresentMicros = 0;
         g_RecordedScreen.width = kScreenW;
         g_RecordedScreen.height = kScreenH;
@@ -68,7 +68,7 @@ protected:
     void TearDown() override
     {
         Timing_SetClockTestSeam(nullptr);
-        DebugOverlay_Options = 0;
+        g_DebugOverlayOptions = 0;
     }
     // One device frame with the overlay's own frame calls, cleared to black; `draw` runs inside it.
     template <typename F>
@@ -235,22 +235,22 @@ TEST_F(DebugOverlay, ReleasesOnThePanelSwitchItsBits)
         {shown, 200, 38, shown},
     };
     for (const Case& c : cases) {
-        DebugOverlay_Options = c.before;
+        g_DebugOverlayOptions = c.before;
         release(c.x, c.y);
-        EXPECT_EQ(DebugOverlay_Options, c.after) << c.x << "," << c.y;
+        EXPECT_EQ(g_DebugOverlayOptions, c.after) << c.x << "," << c.y;
     }
     // The mouse is scaled from the back buffer to the room's size, here the back buffer's own (no room).
-    DebugOverlay_Options = 0;
+    g_DebugOverlayOptions = 0;
     g_DebugOverlay.gestureStep = 0;
     const int corner[4][2] = {{5, 3}, {kScreenW - 5, 3}, {kScreenW - 5, kScreenH - 3}, {5, kScreenH - 3}};
     for (const auto& c : corner) release(c[0], c[1]);
     release(5, 3);
     release(kScreenW / 2, kScreenH / 2);
-    EXPECT_EQ(DebugOverlay_Options, 0u);
+    EXPECT_EQ(g_DebugOverlayOptions, 0u);
     release(5, 3);  // the seventh tap shows the panel
-    EXPECT_EQ(DebugOverlay_Options, uint32_t(DebugOverlay_Panel));
+    EXPECT_EQ(g_DebugOverlayOptions, uint32_t(DebugOverlay_Panel));
     // A miss starts the sequence again.
-    DebugOverlay_Options = 0;
+    g_DebugOverlayOptions = 0;
     release(5, 3);
     release(kScreenW / 2, 3);
     EXPECT_EQ(g_DebugOverlay.gestureStep, 0);
@@ -258,7 +258,7 @@ TEST_F(DebugOverlay, ReleasesOnThePanelSwitchItsBits)
 
 TEST_F(DebugOverlay, TheTimingBitDrawsTheBarsAndTheRateLine)
 {
-    DebugOverlay_Options = DebugOverlay_Timing;
+    g_DebugOverlayOptions = DebugOverlay_Timing;
     EXPECT_TRUE(Start_Frame());
     GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
     g_now += 16667;
@@ -278,7 +278,7 @@ TEST_F(DebugOverlay, TheTimingBitDrawsTheBarsAndTheRateLine)
 
 TEST_F(DebugOverlay, ThePanelDarkensTheTopAndCentresItsLines)
 {
-    DebugOverlay_Options = DebugOverlay_Panel;
+    g_DebugOverlayOptions = DebugOverlay_Panel;
     static int titleAsked = 0;
     titleAsked = 0;
     g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {

@@ -11,14 +11,8 @@
 #include "runner/instance/builtins/InstanceBuiltins.h"
 #include "tests/core/ValueTestSupport.h"
 #include "tests/instance/events/EventTestSupport.h"
+#include "tests/core/TestValues.h"
 
-inline ScriptValue Num(double d) { return Value_MakeReal(d); }
-inline ScriptValue Str(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_InitString(&v, text);
-    return v;
-}
 
 class GameBuiltins : public EventWorld {
 protected:

@@ -1,37 +1,24 @@
-// The collision pass in pair mode: events of both instances, the solid response, destroyed partners,
-// moves made by events (also around a nested pass), objects colliding with their own kind.
-#include "tests/instance/events/EventTestSupport.h"
+// The collision pass in pair mode: events of both instances, the solid response (in both modes), destroyed
+// partners, moves made by events (also around a nested pass), objects colliding with their own kind.
+#include "tests/instance/collision/CollisionWorld.h"
 
-#include "runner/instance/CollisionPass.h"
+#include "runner/instance/QueryInstances.h"
 
 namespace {
 
-class CollisionPassTest : public EventWorld {
+class CollisionPassTest : public CollisionWorld {};
+
+// The scenarios both modes share: the pair list (pair mode) and the collision tree give the same events.
+class BothModes : public CollisionWorld, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
-        EventWorld::SetUp();
-        TestSprites()[0] = MakeSprite(10, 10, 0, 0);
-    }
-    CInstance* Moved(int32_t object, float fromX, float toX, float y = 0)
-    {
-        CInstance* inst = Create(object, fromX, y);
-        inst->xprevious = fromX;
-        inst->yprevious = y;
-        inst->SetPosition(toX, y);
-        return inst;
-    }
-    std::vector<std::string> log;
-    void Log(CObject* object, int32_t otherObject)
-    {
-        On(object, EVENT_COLLISION, otherObject, [this](CInstance* self, CInstance* other) {
-            log.push_back(std::to_string(self->id) + ">" + std::to_string(other->id) + "@" +
-                          std::to_string(int(self->x)));
-        });
+        CollisionWorld::SetUp();
+        g_InstanceOptions.collisionTree = GetParam();
     }
 };
 
-TEST_F(CollisionPassTest, SolidPairGetsEventsAtPreviousPositionsAndStaysBack)
+TEST_P(BothModes, SolidPairGetsEventsAtPreviousPositionsAndStaysBack)
 {
     CObject* a = AddObject(0, -1, 0, 0);
     CObject* b = AddObject(1, -1, 0, 0);
@@ -50,7 +37,13 @@ TEST_F(CollisionPassTest, SolidPairGetsEventsAtPreviousPositionsAndStaysBack)
     // The retried move (x + hspeed) still overlaps: both end at their previous positions.
     EXPECT_EQ(left->x, 0);
     EXPECT_EQ(right->x, 20);
+    // Back where they were, the boxes follow: a query at the old meeting place finds nothing.
+    EXPECT_EQ(Command_CollisionRectangle(nullptr, 11, 0, 13, 5, 0, false, false), nullptr);
+    EXPECT_EQ(Command_CollisionRectangle(nullptr, 1, 0, 3, 5, 0, false, false), left);
 }
+
+INSTANTIATE_TEST_SUITE_P(Collision, BothModes, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Tree" : "Pairs"; });
 
 TEST_F(CollisionPassTest, SolidRetryKeepsAMoveThatNoLongerOverlaps)
 {

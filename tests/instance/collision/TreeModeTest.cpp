@@ -1,9 +1,8 @@
 // The collision tree mode: the option's truncated boxes, one pair per frame for two instances that met,
-// still instances found by moving ones, the solid response, animated precise masks queried again, the
-// queries through the tree against the list scan, and the purge past 250 destroyed instances.
-#include "tests/instance/events/EventTestSupport.h"
+// still instances found by moving ones, animated precise masks queried again, the queries through
+// the tree against the list scan, and the purge past 250 destroyed instances.
+#include "tests/instance/collision/CollisionWorld.h"
 
-#include "runner/instance/CollisionPass.h"
 #include "runner/instance/CollisionTree.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/CommandInstance.h"
@@ -19,29 +18,12 @@
 
 namespace {
 
-class TreeMode : public EventWorld {
+class TreeMode : public CollisionWorld {
 protected:
     void SetUp() override
     {
-        EventWorld::SetUp();
+        CollisionWorld::SetUp();
         g_InstanceOptions.collisionTree = true;
-        TestSprites()[0] = MakeSprite(10, 10, 0, 0);
-    }
-    std::vector<std::string> log;
-    void Log(CObject* object, int32_t otherObject)
-    {
-        On(object, EVENT_COLLISION, otherObject, [this](CInstance* self, CInstance* other) {
-            log.push_back(std::to_string(self->id) + ">" + std::to_string(other->id) + "@" +
-                          std::to_string(int(self->x)));
-        });
-    }
-    CInstance* Moved(int32_t object, float fromX, float toX, float y = 0)
-    {
-        CInstance* inst = Create(object, fromX, y);
-        inst->xprevious = fromX;
-        inst->yprevious = y;
-        inst->SetPosition(toX, y);
-        return inst;
     }
     // The instances the tree holds, anywhere.
     static int32_t Held()
@@ -165,28 +147,6 @@ TEST_F(TreeMode, CollisionsFlagAndDeactivationTakeInstancesOutOfTheTreeAtOnce)
     RoomList_SetActive(q, true);
     Collision_ProcessMoved();
     EXPECT_EQ(Held(), 2);
-}
-
-TEST_F(TreeMode, SolidPairIsPutBackAsInPairMode)
-{
-    CObject* a = AddObject(0, -1, 0, 0);
-    CObject* b = AddObject(1, -1, 0, 0);
-    Log(a, 1);
-    Log(b, 0);
-    Object_BuildEventLists();
-    CInstance* left = Moved(0, 0, 6);
-    CInstance* right = Moved(1, 20, 14);
-    left->solid = true;
-    left->hspeed = 6;
-    right->hspeed = -6;
-    HandleCollision();
-    const std::string l = std::to_string(left->id), r = std::to_string(right->id);
-    EXPECT_EQ(log, (std::vector<std::string>{l + ">" + r + "@0", r + ">" + l + "@20"}));
-    EXPECT_EQ(left->x, 0);
-    EXPECT_EQ(right->x, 20);
-    // Back where they were, the boxes in the tree follow: a query at the old meeting place finds nothing.
-    EXPECT_EQ(Command_CollisionRectangle(nullptr, 11, 0, 13, 5, 0, false, false), nullptr);
-    EXPECT_EQ(Command_CollisionRectangle(nullptr, 1, 0, 3, 5, 0, false, false), left);
 }
 
 TEST_F(TreeMode, AnimatedPreciseMaskIsQueriedAgainWithoutMoving)

@@ -88,7 +88,7 @@ protected:
         g_CurrentEvent = CurrentEvent{};
         IO_Reset();
         g_AsyncLoad = -1;
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
     }
 
     // A code index whose compiled function runs the handler.

@@ -21,14 +21,14 @@ protected:
         Room_SetOrder({2, 0, 1});
         Code_Function_Free();
         InitGameControlFunctions();
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
     }
     void TearDown() override
     {
         Code_Function_Free();
         Game_ClearQueuedLoad();
         Buffer_ResetTable();
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         RoomWorld::TearDown();
     }
 };
@@ -49,11 +49,11 @@ TEST_F(GameControl, RoomChangesRecordThePendingRoomAndResetTheTransition)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Enter(c.current);
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         g_BuiltinState.transitionKind = 5;
         if (std::string(c.name) == "room_goto") Call(c.name, {Num(c.room)});
         else Call(c.name, {});
-        EXPECT_EQ(PendingRoom, c.pending);
+        EXPECT_EQ(g_PendingRoom, c.pending);
         if (c.pending >= 0) {
             EXPECT_EQ(g_BuiltinState.transitionKind, 0);
         }
@@ -81,7 +81,7 @@ TEST_F(GameControl, MissingRoomsAndTheEndsOfTheOrderEndTheGame)
         if (std::string(c.name) == "room_goto") Call(c.name, {Num(c.room)});
         else Call(c.name, {});
         EXPECT_NE(capture.text().find(c.message), std::string::npos);
-        EXPECT_EQ(PendingRoom, ROOM_ABORT_GAME);
+        EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
     }
 }
 
@@ -90,10 +90,10 @@ TEST_F(GameControl, TheLastRequestOfAStepWins)
     Enter(0);
     Call("room_restart", {});
     Call("game_end", {});
-    EXPECT_EQ(PendingRoom, ROOM_END_GAME);
+    EXPECT_EQ(g_PendingRoom, ROOM_END_GAME);
     Call("game_restart", {});
     Call("room_goto", {Num(2)});
-    EXPECT_EQ(PendingRoom, 2);
+    EXPECT_EQ(g_PendingRoom, 2);
 }
 
 TEST_F(GameControl, NeighboursAnswerMinusOneAndChangeNothing)
@@ -108,7 +108,7 @@ TEST_F(GameControl, NeighboursAnswerMinusOneAndChangeNothing)
         SCOPED_TRACE(c.room);
         EXPECT_EQ(Real(c.name, {Num(c.room)}), c.answer);
     }
-    EXPECT_EQ(PendingRoom, ROOM_NONE);
+    EXPECT_EQ(g_PendingRoom, ROOM_NONE);
 }
 
 TEST_F(GameControl, TransitionsAreNeverDefinedNorExist)

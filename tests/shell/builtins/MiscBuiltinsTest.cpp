@@ -34,7 +34,7 @@ protected:
     {
         Code_Function_Free();
         g_GameClock = FrameClock{};
-        DebugOverlay_Options = 0;
+        g_DebugOverlayOptions = 0;
         EventWorld::TearDown();
     }
 };
@@ -152,7 +152,7 @@ TEST_F(MiscBuiltins, NegativeGameSpeedIsShownAndKeepsTheSpeed)
     Call("game_set_speed", {Num(-1), Num(0)});
     EXPECT_NE(capture.text().find("game_set_speed() - game time can't run backwards"), std::string::npos);
     EXPECT_EQ(g_GameClock.rate, 45);
-    EXPECT_EQ(PendingRoom, ROOM_NONE); // the game goes on
+    EXPECT_EQ(g_PendingRoom, ROOM_NONE); // the game goes on
 }
 
 TEST_F(MiscBuiltins, DebugMessagesPrintTheValueTextAndANewline)
@@ -182,11 +182,11 @@ TEST_F(MiscBuiltins, DebugMessagesPrintTheValueTextAndANewline)
 
 TEST_F(MiscBuiltins, DebugOverlaySwitchesOnlyTheTimingBit)
 {
-    DebugOverlay_Options = 0x10;
+    g_DebugOverlayOptions = 0x10;
     Call("show_debug_overlay", {Num(1)});
-    EXPECT_EQ(DebugOverlay_Options, 0x12u);
+    EXPECT_EQ(g_DebugOverlayOptions, 0x12u);
     Call("show_debug_overlay", {Num(0.5)}); // not above 0.5: false
-    EXPECT_EQ(DebugOverlay_Options, 0x10u);
+    EXPECT_EQ(g_DebugOverlayOptions, 0x10u);
 }
 
 TEST_F(MiscBuiltins, DebugEventReportsTheMemoryTotalForDumpMemory)

@@ -21,7 +21,7 @@ protected:
     {
         Async_ResetRequests();
         AsyncSaveLoad_Reset();
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         FileBuiltinsTest::TearDown();
     }
     // A buffer holding the text's bytes.

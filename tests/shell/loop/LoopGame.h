@@ -146,7 +146,7 @@ protected:
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         std::error_code error;
         std::filesystem::remove_all(dir, error);
     }

@@ -44,7 +44,7 @@ protected:
         g_CoreUpCalls.pumpMessages = nullptr;
         Timing_SetSleepMargin(10);
         g_Runner.run = true;
-        PendingRoom = ROOM_NONE;
+        g_PendingRoom = ROOM_NONE;
         Room_SetCurrent(0, &room_);
         MainLoop_Begin();
     }

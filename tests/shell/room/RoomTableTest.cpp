@@ -95,24 +95,24 @@ TEST_F(RoomTable, GotoChecksTheRoomAndTheOrderEnds)
     Enter(0);
     ErrorCapture errors;
     Command_GotoRoom(1);
-    EXPECT_EQ(PendingRoom, 1);
+    EXPECT_EQ(g_PendingRoom, 1);
     Command_GotoRoom(5);
-    EXPECT_EQ(PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
     EXPECT_NE(errors.text().find("Unexisting room number: 5"), std::string::npos);
 
     errors.reset();
     Command_GotoPreviousRoom();
-    EXPECT_EQ(PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
     EXPECT_NE(errors.text().find("Moving to previous room before the first room."), std::string::npos);
     errors.reset();
     Command_GotoNextRoom();
-    EXPECT_EQ(PendingRoom, 1);
+    EXPECT_EQ(g_PendingRoom, 1);
 
     // The room variable goes through the same command, once the wiring step has connected it.
     Runner_WireUpCalls();
     ASSERT_NE(g_InstanceHooks.variables.gotoRoom, nullptr);
     g_InstanceHooks.variables.gotoRoom(-3);
-    EXPECT_EQ(PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
     EXPECT_NE(errors.text().find("Unexisting room number: -3"), std::string::npos);
 }
 

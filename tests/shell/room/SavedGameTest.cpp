@@ -180,7 +180,7 @@ TEST_F(SavedGame, RoomWithPhysicsWorldEndsTheGameWhenSaved)
     ErrorCapture errors;
     SaveWriter out;
     Game_WriteSave(out);
-    EXPECT_EQ(PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
     EXPECT_NE(g_ErrorDisplay.lastError.find("ERROR: game_save unavailable for rooms using physics"), std::string::npos);
     // The record is still written whole and reads back.
     SaveReader in(out.Bytes().data(), out.Bytes().size());

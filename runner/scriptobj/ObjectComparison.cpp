@@ -1,5 +1,5 @@
 // Comparisons of the object model.
-#include "runner/scriptobj/Comparison.h"
+#include "runner/scriptobj/ObjectComparison.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-// CHash: an integer-keyed bucket hash (instances by id, objects by index); nodes keep insertion order per bucket.
+// Test support: the integer-keyed bucket hash the flat id map must answer as; nodes keep insertion order per bucket.
 #pragma once
 #include <cstdint>
 #include <utility>

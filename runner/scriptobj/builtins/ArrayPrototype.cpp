@@ -7,7 +7,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/instance/Variables.h"
-#include "runner/scriptobj/Comparison.h"
+#include "runner/scriptobj/ObjectComparison.h"
 #include "runner/scriptobj/builtins/ArrayStore.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/scriptobj/builtins/QuickSort.h"
