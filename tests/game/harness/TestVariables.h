@@ -39,7 +39,11 @@ VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MAR
           text_Line, text_data, thrust_Capped, thrust_strength, thumb_X, thumb_Y, thumb_turret_X,
           thumb_turret_Y, trigger_time, turn_speed, turret_gun_num, turret_list, tut_level_num, tx, ty,
           unlocked_level, vec_x, vec_y, velocity_Limit, victory_Check, window_height, window_width,
-          zuvaz_health);
+          zuvaz_health,
+          ARMED, BOUNCING, EXPLO_ON, EXP_ON, FADE_OUT, FIRST_FRAME, HIT_DIRT, PART_ON, arc_list_x, arc_list_y,
+          arc_num, bomb_damage, bomb_type, buf_x, buf_y, bullet_damage, damage_step, exp_type, explo_rad,
+          flash_size, imp, impact_num, last_x, last_y, life_time, my_health, pemitt, player_gun, score_ally,
+          score_player, sprite_num, thrust);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
