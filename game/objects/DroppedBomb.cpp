@@ -1,4 +1,5 @@
 // The dropped bombs' shared impacts.
+#include "game/objects/NoNumber.h"
 #include "game/objects/DroppedBomb.h"
 
 #include "game/kit/Kit.h"
@@ -9,8 +10,8 @@ namespace dropped {
 
 void HandBombDamage()
 {
-    if (Value(bomb_damage).IsUndefined()) return;
-    if (Value(other.my_damage).IsUndefined()) other.my_damage = 0;
+    if (shot::HoldsNoValue(bomb_damage)) return;
+    if (shot::HoldsNoValue(other.my_damage)) other.my_damage = 0;
     other.my_damage += bomb_damage;
 }
 

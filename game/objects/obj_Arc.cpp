@@ -1,5 +1,6 @@
 // The plasma-arc turret's shot: a wide arc whose image swells, fades and trails plasma, hurting each enemy
 // it starts to touch with a damage that runs down from 5 to 0 over 50 steps.
+#include "game/objects/NoNumber.h"
 #include "game/objects/PlasmaPush.h"
 
 #include "game/kit/Kit.h"
@@ -49,7 +50,7 @@ EVENT(obj_Arc, Step)
 EVENT(obj_Arc, Collision, obj_Ai_Col_Parent)
 {
     // An enemy whose damage was never given a value starts from 0.
-    if (Value(other.my_damage).IsUndefined()) other.my_damage = 0;
+    if (shot::HoldsNoValue(other.my_damage)) other.my_damage = 0;
     other.my_damage += bullet_damage;
 }
 

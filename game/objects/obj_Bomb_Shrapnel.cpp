@@ -1,5 +1,7 @@
 // A piece of the player's shrapnel: an invisible fast sensor that hurts each enemy and the ship it
 // passes through, and ends when its alarm runs out.
+#include "game/objects/NoNumber.h"
+
 #include "game/kit/Kit.h"
 
 VARIABLES(IS_PLAYER_BULLET, bullet_damage, bullet_speed, damage, damage_step, my_damage, start_rot, vec_x, vec_y);
@@ -22,7 +24,7 @@ EVENT(obj_Bomb_Shrapnel, Alarm, 0) { instance_destroy(); }
 EVENT(obj_Bomb_Shrapnel, Collision, obj_Ai_Parent)
 {
     // An enemy whose damage was never given a value starts from 0.
-    if (Value(other.my_damage).IsUndefined()) other.my_damage = 0;
+    if (shot::HoldsNoValue(other.my_damage)) other.my_damage = 0;
     other.my_damage += bullet_damage;
 }
 

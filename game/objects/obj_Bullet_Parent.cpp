@@ -1,5 +1,7 @@
 // The parent of the player's shots: the shot's record, its life countdown, its two-step position history,
 // what each kind of struck thing suffers, and the default ending (impact sound, explosion, emitters).
+#include "game/objects/NoNumber.h"
+
 #include "game/kit/Kit.h"
 
 VARIABLES(EXP_ON, HIT_DIRT, IS_PLAYER_BULLET, PAUSED, ai_impact, buf_x, buf_y, bullet_damage, exp_type, falloff,
@@ -11,7 +13,7 @@ namespace {
 // then starts from 0 instead of ending the game.
 void HandDamage()
 {
-    if (Value(other.my_damage).IsUndefined()) other.my_damage = 0;
+    if (shot::HoldsNoValue(other.my_damage)) other.my_damage = 0;
     other.my_damage += bullet_damage;
 }
 } // namespace

@@ -16,8 +16,8 @@ EVENT(obj_ClusterBomb_Old, Alarm, 0)
         show_debug_message("Making bomb :" + string(bx));
         bomblet = instance_create(x, y, obj_Bomblet);
         WITH(bomblet) {
-            Value fx = random(240) - 120;
-            Value fy = random(240) - 120;
+            Value fx = fn::random(240) - 120;
+            Value fy = fn::random(240) - 120;
             physics_apply_local_force(0, 0, fx, fy);
         }
     }

@@ -1,5 +1,6 @@
 // The lightning turret's ball: fired in pairs, the lead ball draws a jagged arc to its partner, and every
 // enemy a segment of the arc crosses is hurt and throws sparks. It has no life countdown.
+#include "game/objects/NoNumber.h"
 #include "game/objects/ShotDebris.h"
 
 #include "game/kit/Kit.h"
@@ -70,7 +71,7 @@ EVENT(obj_Lightning_Bullet, Step)
         Value hit = collision_line(x1, y1, x2, y2, obj_Ai_Parent, false, true);
         if (hit != noone) {
             // An enemy whose damage was never given a value starts from 0.
-            if (Value(of(hit)[my_damage]).IsUndefined()) of(hit)[my_damage] = 0;
+            if (shot::HoldsNoValue(of(hit)[my_damage])) of(hit)[my_damage] = 0;
             of(hit)[my_damage] += bullet_damage;
             part_type_direction(global.part_Spark, 0, 360, 0, 0);
             // The sparks come from the ball's own emitter, in the system it was made in.

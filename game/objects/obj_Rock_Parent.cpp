@@ -22,8 +22,8 @@ EVENT(obj_Rock_Parent, Step)
 {
     if (blast > 0.5) {
         physics_apply_local_force(0, 0, blast_fx, blast_fy);
-        blast_fx *= 0.8;
-        blast_fy *= 0.8;
+        blast_fx = blast_fx * 0.8;
+        blast_fy = blast_fy * 0.8;
         blast_count += 1;
         if (blast_count == 40) {
             blast = 0;

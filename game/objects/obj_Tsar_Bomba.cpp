@@ -13,7 +13,7 @@ EVENT(obj_Tsar_Bomba, Collision, obj_Power)
 {
     dropped::Explode(obj_Tsar_Bomba_Explo);
     show_debug_message("Power unit hit by obj_Bomb");
-    WITH(other) { instance_destroy(); }
+    WITH(other.id) { instance_destroy(); }
 }
 
 EVENT(obj_Tsar_Bomba, Collision, obj_Bomb_Parent) { dropped::Explode(obj_BombExplo); }

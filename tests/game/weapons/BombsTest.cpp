@@ -37,9 +37,10 @@ TEST_F(Bombs, EachBombBurstsIntoItsExplosionAndItsRing)
             std::vector<double> angles;
             WITH(obj_Bomb_Shrapnel) {
                 angles.push_back(Value(phy_rotation).Real());
-                s.life = Value(alarm[0]).Real();
+                s.life = Value(kit::vars::alarm[0]).Real();
                 s.step = Value(damage_step).Real();
             }
+            std::sort(angles.begin(), angles.end());
             if (!angles.empty()) s.first = angles.front(), s.last = angles.back();
             WITH(obj_Explo_Med_1) { s.scale = Value(image_xscale).Real(); }
             seen.push_back(s);
@@ -67,16 +68,16 @@ TEST_F(Bombs, TheLargeBombsFuseIsLitOnceAndAnEnemySetsItOff)
         NewMission();
         Value bomb = instance_create(1500, 1500, obj_Bomb_Large);
         Value wall = instance_create(1000, 1000, obj_Blockout_Col_Parent);
-        Collide("obj_Bomb_Large", obj_Blockout_Col_Parent, bomb, wall);
-        fuse = Value(of(bomb)[alarm][1]).Real();
+        Contact(bomb, wall);
+        fuse = Value(of(bomb)[kit::vars::alarm][1]).Real();
         bouncing = Value(of(bomb)[BOUNCING]).Real();
-        of(bomb)[alarm][1] = 40;
+        of(bomb)[kit::vars::alarm][1] = 40;
         Value barrier = instance_create(1000, 1000, obj_Medium_Asteroid);
-        Collide("obj_Bomb_Large", obj_Barrier_Parent, bomb, barrier);
-        fuseLater = Value(of(bomb)[alarm][1]).Real();
+        Contact(bomb, barrier);
+        fuseLater = Value(of(bomb)[kit::vars::alarm][1]).Real();
         Value enemy = instance_create(1000, 1000, obj_Ai_Mover);
         of(enemy)[my_damage] = 0;
-        Collide("obj_Bomb_Large", obj_Ai_Col_Parent, bomb, enemy);
+        Contact(bomb, enemy);
         alive = Value(instance_exists(bomb)).Real();
         pieces = Count(obj_Bomb_Shrapnel);
     });
@@ -96,7 +97,7 @@ TEST_F(Bombs, ALitFuseBurstsTheBombFiveSecondsLater)
         NewMission();
         bomb = instance_create(1500, 1500, obj_Bomb_Large);
         Value wall = instance_create(1000, 1000, obj_Blockout_Col_Parent);
-        Collide("obj_Bomb_Large", obj_Blockout_Col_Parent, bomb, wall);
+        Contact(bomb, wall);
     });
     OnStep([&] { alive.push_back(Value(instance_exists(bomb)).Int()); });
     EXPECT_EQ(RunRoom(160), 0) << console;
@@ -132,23 +133,24 @@ TEST_F(Bombs, TheClusterBombBreaksIntoSixArmingBomblets)
         WITH(obj_Cluster_Bomblet) {
             angles.push_back(Value(phy_rotation).Real());
             armed.push_back(Value(ARMED).Real());
-            alarms.push_back(Value(alarm[0]).Real());
+            alarms.push_back(Value(kit::vars::alarm[0]).Real());
             player.push_back(Value(IS_PLAYER_BULLET).Real());
         }
         Value wall = instance_create(1000, 1000, obj_Blockout_Col_Parent);
         Value piece = instance_create(1000, 1000, obj_Bomb_Shrapnel);
         Value first = instance_find(obj_Cluster_Bomblet, 0), second = instance_find(obj_Cluster_Bomblet, 1);
-        Collide("obj_Cluster_Bomblet", obj_Blockout_Col_Parent, first, wall);
+        Contact(first, wall);
         unarmedAlive = Value(instance_exists(first)).Real();
         of(second)[ARMED] = 1;
-        Collide("obj_Cluster_Bomblet", obj_Bomb_Shrapnel, second, piece);
+        Contact(second, piece);
         shrapnelAlive = Value(instance_exists(second)).Real();
-        Collide("obj_Cluster_Bomblet", obj_Blockout_Col_Parent, second, wall);
+        Contact(second, wall);
         armedAlive = Value(instance_exists(second)).Real();
     });
     EXPECT_EQ(RunRoom(1), 0) << console;
     EXPECT_EQ(damage, 0);
     ASSERT_EQ(angles.size(), 6u);
+    std::reverse(angles.begin(), angles.end()); // the newest instance comes first
     EXPECT_GE(angles[0], 0);
     EXPECT_LE(angles[0], 45);
     EXPECT_NEAR(angles[0], std::round(angles[0]), 1e-3);

@@ -44,7 +44,7 @@ TEST_F(DroppedBombs, EachBombOnEachTarget)
             of(target)[my_damage] = 0;
             Value bomb = instance_create(1500, 1500, c.bomb);
             double explo = Count(obj_BombExplo), tsar = Count(obj_Tsar_Bomba_Explo);
-            Collide(object_get_name(c.handlerOwner).String().c_str(), c.partner, bomb, target);
+            Contact(bomb, target);
             seen.push_back({Value(of(target)[my_health]).Real(), Value(of(target)[my_damage]).Real(),
                             Count(obj_BombExplo) - explo, Count(obj_Tsar_Bomba_Explo) - tsar,
                             double(!instance_exists(bomb))});
@@ -69,7 +69,7 @@ TEST_F(DroppedBombs, TheTsarBombDestroysAPowerNodeOutright)
         NewMission();
         Value node = instance_create(1000, 1000, obj_Power);
         Value bomb = instance_create(1500, 1500, obj_Tsar_Bomba);
-        Collide("obj_Tsar_Bomba", obj_Power, bomb, node);
+        Contact(bomb, node);
         nodeAlive = Value(instance_exists(node)).Real();
         tsar = Count(obj_Tsar_Bomba_Explo);
     });
@@ -88,8 +88,8 @@ TEST_F(DroppedBombs, ABombAlreadyGoneLeavesNoSecondExplosion)
         Value bomb = instance_create(1500, 1500, obj_Bomb);
         Value rock = instance_create(1000, 1000, obj_Rock1);
         Value wall = instance_create(1000, 1000, obj_Blockout_Col_Parent);
-        Collide("obj_Bomb", obj_Rock_Parent, bomb, rock);
-        Collide("obj_Bomb", obj_Blockout_Parent, bomb, wall);
+        Contact(bomb, rock);
+        Contact(bomb, wall);
         explo = Count(obj_BombExplo);
     });
     EXPECT_EQ(RunRoom(1), 0) << console;
@@ -134,7 +134,7 @@ TEST_F(DroppedBombs, TheBlastRecordedOnDronesAndRocks)
         for (const Case& c : cases) {
             Value explosion = instance_create(1500, 1500, c.explosion);
             Value target = instance_create(1500 + c.dx, 1500 + c.dy, c.target);
-            Collide(object_get_name(c.explosion).String().c_str(), c.partner, explosion, target);
+            Contact(explosion, target);
             seen.push_back({Value(of(target)[blast_fx]).Real(), Value(of(target)[blast_fy]).Real(),
                             Value(of(target)[blast_damage]).Real(), Value(of(target)[blast]).Real()});
         }
@@ -159,14 +159,14 @@ TEST_F(DroppedBombs, TheShipNinetyPixelsAwayIsPushedWith720)
         NewProfile();
         Value ship = scripts::get_player_ship(1590, 1500);
         Value explosion = instance_create(1500, 1500, obj_BombExplo);
-        Collide("obj_BombExplo", obj_Player, explosion, ship);
+        Contact(explosion, ship);
         fx = Value(of(ship)[blast_fx]).Real();
         fy = Value(of(ship)[blast_fy]).Real();
         damage = Value(of(ship)[blast_damage]).Real();
         // The same contact while g_player_id names no ship.
         global.g_player_id = noone;
         of(ship)[blast] = 0;
-        Collide("obj_BombExplo", obj_Player, explosion, ship);
+        Contact(explosion, ship);
         strayBlast = Value(of(ship)[blast]).Real();
     });
     EXPECT_EQ(RunRoom(1), 0) << console;
@@ -193,7 +193,7 @@ TEST_F(DroppedBombs, AnExplosionOnAnEnemyIsRenewedWithoutDamage)
         Value enemy = instance_create(1000, 1000, obj_Ai_Mover);
         of(enemy)[my_damage] = 7;
         Value explosion = instance_create(1500, 1500, obj_BombExplo);
-        Collide("obj_Bomb_Parent", obj_Ai_Parent, explosion, enemy);
+        Contact(explosion, enemy);
         damage = Value(of(enemy)[my_damage]).Real();
         renewed = Count(obj_BombExplo);
         gone = !Value(instance_exists(explosion));

@@ -84,7 +84,9 @@ TEST_F(GunRounds, AnEndingOnTheGroundThrowsSparksAndDirtBackAlongThePath)
         std::string n = std::to_string(c.sparks);
         EXPECT_EQ(bursts, (std::vector<std::string>{n, n})) << i;
         EXPECT_EQ(s.flashes, c.flash ? 1 : 0) << i;
-        if (c.flash) EXPECT_EQ(s.flashAngle, 30) << i;
+        if (c.flash) {
+            EXPECT_EQ(s.flashAngle, 30) << i;
+        }
         std::vector<std::string> expectedSounds;
         if (c.sound >= 0) expectedSounds.push_back(std::to_string(c.sound));
         EXPECT_EQ(sounds, expectedSounds) << i;
@@ -99,8 +101,12 @@ TEST_F(GunRounds, AnEndingInTheAirThrowsNoDirt)
     OnCreate([&] {
         NewMission();
         Value round = instance_create(1500, 1500, obj_Bullet);
+        size_t first = SpiedCalls().size();
         WITH(round) { instance_destroy(); }
-        for (const auto& call : SpiedCalls()) directions.push_back(call.args.at(1) + "," + call.args.at(2));
+        for (size_t i = first; i < SpiedCalls().size(); ++i) {
+            const auto& call = SpiedCalls()[i];
+            directions.push_back(call.args.at(1) + "," + call.args.at(2));
+        }
     });
     SpyOn("part_type_direction");
     EXPECT_EQ(RunRoom(1), 0) << console;
@@ -118,7 +124,7 @@ TEST_F(GunRounds, DamageOfEachRoundOnAnEnemy)
             Value enemy = instance_create(1000, 1000, obj_Ai_Mover);
             of(enemy)[my_damage] = 0;
             Value round = instance_create(1500, 1500, r);
-            Collide("obj_Bullet_Parent", obj_Ai_Col_Parent, round, enemy);
+            Contact(round, enemy);
             damage.push_back(Value(of(enemy)[my_damage]).Real());
         }
     });

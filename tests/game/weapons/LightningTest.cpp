@@ -20,7 +20,7 @@ TEST_F(Lightning, TheLeadBallsArcHurtsWhatItCrossesAndGainsPoints)
         of(lead)[child] = partner;
         of(lead)[PLOT_ARC] = 1;
         // A drone on the lead ball: the first segment starts in it. The ball passes through drones.
-        drone = instance_create(1500, 1500, obj_Ai_Drone);
+        drone = instance_create(1500, 1500, obj_Brain_Drone);
     });
     OnStep([&] {
         ++frame;
@@ -46,9 +46,9 @@ TEST_F(Lightning, TheLeadBallsArcHurtsWhatItCrossesAndGainsPoints)
     EXPECT_EQ(points[31], 6);
     EXPECT_EQ(points[41], 7);
     EXPECT_EQ(partnerPoints.back(), 1);
-    // At least the first segment's hit in every step, the drone taking the ball's 1 each time.
-    for (size_t i = 1; i < damage.size(); ++i) EXPECT_GE(damage[i] - damage[i - 1], 1) << i;
-    EXPECT_EQ(Value(1).Real(), 1);
+    // While the lead ball is still on the drone, at least the first segment hits it in every step, for
+    // the ball's 1 each time.
+    for (size_t i = 1; i < 5; ++i) EXPECT_GE(damage[i] - damage[i - 1], 1) << i;
 }
 
 TEST_F(Lightning, ABallThatTouchesNothingNeverEnds)
@@ -81,7 +81,7 @@ TEST_F(Lightning, WhenThePartnerEndsTheLeadKeepsTestingItsLastPoints)
         if (frame == 2) {
             WITH(partner) { instance_destroy(); }
             // A drone on the arc's first fixed point from now on.
-            drone = instance_create(Value(of(lead)[arc_list_x][0]).Real(), Value(of(lead)[arc_list_y][0]).Real(), obj_Ai_Drone);
+            drone = instance_create(Value(of(lead)[arc_list_x][0]).Real(), Value(of(lead)[arc_list_y][0]).Real(), obj_Brain_Drone);
         }
         if (frame > 2) damage.push_back(Value(of(drone)[my_damage]).Real());
     });

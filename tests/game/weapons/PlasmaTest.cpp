@@ -30,21 +30,27 @@ TEST_F(Plasma, TheArcRunsDownInFiftyStepsAndIsNotStoppedByAPause)
     EXPECT_EQ(RunRoom(55), 0) << console;
     int seen = int(std::find(alive.begin(), alive.end(), 0) - alive.begin());
     EXPECT_EQ(seen, 49); // destroyed in its 50th begin step
-    ASSERT_GE(width.size(), 44u);
+    ASSERT_GE(width.size(), 46u);
+    // The image scale and alpha are single-precision fields: 0.125 + 35 x 0.025 comes to just under 1, so
+    // the width is full, and the fade starts, in step 36, and the rest follows a step later.
     EXPECT_NEAR(width[0], 0.15, 1e-6);
-    EXPECT_LT(width[33], 1);
-    EXPECT_EQ(width[34], 1);
-    EXPECT_EQ(height[24], 1);
+    EXPECT_LT(width[34], 1);
+    EXPECT_EQ(width[35], 1);
     EXPECT_LT(height[23], 1);
-    EXPECT_NEAR(alpha[34], 0.9, 1e-6);
-    EXPECT_EQ(part[39], 1);
-    EXPECT_EQ(part[40], 0);
-    EXPECT_NEAR(alpha[43], 0, 1e-6);
-    EXPECT_LT(alpha[45], 0);
+    EXPECT_EQ(height[24], 1);
+    EXPECT_EQ(alpha[34], 1);
+    EXPECT_NEAR(alpha[35], 0.9, 1e-6);
+    EXPECT_EQ(part[40], 1);
+    EXPECT_EQ(part[41], 0);
+    EXPECT_NEAR(alpha[44], 0, 1e-6);
+    EXPECT_LT(alpha[46], 0);
     EXPECT_NEAR(damage[0], 4.9, 1e-9);
     int sounds = 0;
     for (const auto& call : SpiedCalls())
-        if (call.name == "audio_play_sound") ++sounds, EXPECT_EQ(std::stod(call.args[0]), snd_Plasma_Impact_1);
+        if (call.name == "audio_play_sound") {
+            ++sounds;
+            EXPECT_EQ(std::stod(call.args[0]), snd_Plasma_Impact_1);
+        }
     EXPECT_EQ(sounds, 1);
 }
 
@@ -57,7 +63,7 @@ TEST_F(Plasma, AnEnemyTouchedByTheArcTakesThatStepsDamageAndTheArcFliesOn)
         Value enemy = instance_create(1000, 1000, obj_Ai_Mover);
         of(enemy)[my_damage] = 0;
         of(arc)[bullet_damage] = 5 - 0.1 * 7;
-        Collide("obj_Arc", obj_Ai_Col_Parent, arc, enemy);
+        Contact(arc, enemy);
         damage = Value(of(enemy)[my_damage]).Real();
         alive = Value(instance_exists(arc)).Real();
     });

@@ -11,7 +11,7 @@ TEST_F(Rocks, TwoBlastsOfThirtyBreakARockIntoFiveBits)
     Value rock, whole;
     std::vector<double> health;
     std::vector<int> alive;
-    std::vector<std::string> bits;
+    double bitsType = -1;
     int frame = 0;
     OnCreate([&] {
         NewMission();
@@ -30,6 +30,7 @@ TEST_F(Rocks, TwoBlastsOfThirtyBreakARockIntoFiveBits)
             of(whole)[blast] = 1;
         }
         health.push_back(Value(of(whole)[my_health]).Real());
+        bitsType = Value(global.part_Rock_Bits).Real();
         alive.push_back(Value(instance_exists(rock)).Int());
     });
     SpyOn("part_particles_create", [&] {});
@@ -38,7 +39,7 @@ TEST_F(Rocks, TwoBlastsOfThirtyBreakARockIntoFiveBits)
     EXPECT_EQ(int(std::find(alive.begin(), alive.end(), 0) - alive.begin()), 5); // broken in frame 6
     ASSERT_EQ(SpiedCalls().size(), 1u);
     EXPECT_EQ(std::stod(SpiedCalls()[0].args.at(4)), 5);
-    EXPECT_EQ(std::stod(SpiedCalls()[0].args.at(3)), Value(global.part_Rock_Bits).Real());
+    EXPECT_EQ(std::stod(SpiedCalls()[0].args.at(3)), bitsType);
 }
 
 // The push: the k-th step's force is the first times 0.8 to the power k - 1, for exactly 40 steps.

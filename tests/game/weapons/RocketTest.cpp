@@ -1,10 +1,8 @@
 // The rockets: a small rocket that meets nothing bursts in its 91st begin step into a ring of 24
-// shrapnel pieces from angle 0 and a medium explosion at 1.5, whose light follows a step later at 4.5,
+// shrapnel pieces from angle 0 and a medium explosion at 1.5, whose light follows at its first alarm at 4.5,
 // draws its ring of 14 circles and is gone after 11 steps; the mini rocket's ring of 8 and its
 // explosion only after an impact.
 #include "tests/game/weapons/WeaponRoom.h"
-
-void rux_Object_obj_Explo_Med_1_Light_Draw_0(CInstance* self, CInstance* other);
 
 namespace {
 
@@ -15,7 +13,7 @@ TEST_F(Rockets, ARocketThatMeetsNothingBurstsInMidAir)
     Value rocket;
     int frame = 0, burstFrame = 0, lightFrames = 0, lightFirst = 0;
     std::vector<double> angles, lives, steps;
-    double explosionScale = 0, lightScaleX = 0, lightScaleY = 0, circles = -1, flashes = -1;
+    double explosionScale = 0, lightScaleX = 0, lightScaleY = 0, circles = 0, flashes = 0;
     OnCreate([&] {
         NewMission();
         rocket = instance_create(1500, 1500, obj_Rocket_Small);
@@ -24,46 +22,45 @@ TEST_F(Rockets, ARocketThatMeetsNothingBurstsInMidAir)
         ++frame;
         if (!burstFrame && !instance_exists(rocket)) {
             burstFrame = frame;
-            WITH(obj_Bomb_Shrapnel) {
-                angles.push_back(Value(phy_rotation).Real());
-                lives.push_back(Value(alarm[0]).Real());
+            WITH(obj_Bomb_Shrapnel) { // newest first
+                angles.insert(angles.begin(), Value(phy_rotation).Real());
+                lives.push_back(Value(kit::vars::alarm[0]).Real());
                 steps.push_back(Value(damage_step).Real());
             }
             WITH(obj_Explo_Med_1) { explosionScale = Value(image_xscale).Real() * Value(image_yscale).Real(); }
         }
-        if (instance_exists(obj_Explo_Med_1_Light)) {
-            if (!lightFrames++) {
-                lightFirst = frame;
-                Value light = instance_find(obj_Explo_Med_1_Light, 0);
-                lightScaleX = Value(of(light)[image_xscale]).Real();
-                lightScaleY = Value(of(light)[image_yscale]).Real();
-                size_t first = SpiedCalls().size();
-                RunEvent(rux_Object_obj_Explo_Med_1_Light_Draw_0, light);
-                circles = flashes = 0;
-                for (size_t i = first; i < SpiedCalls().size(); ++i) {
-                    if (SpiedCalls()[i].name == "draw_circle") ++circles;
-                    if (SpiedCalls()[i].name == "draw_sprite_ext") ++flashes;
-                }
-            }
+        if (instance_exists(obj_Explo_Med_1_Light) && lightFrames++ == 0) {
+            lightFirst = frame;
+            Value light = instance_find(obj_Explo_Med_1_Light, 0);
+            lightScaleX = Value(of(light)[image_xscale]).Real();
+            lightScaleY = Value(of(light)[image_yscale]).Real();
         }
     });
     SpyOn("draw_circle");
     SpyOn("draw_sprite_ext");
+    Drawing(); // the light's ring and flash are drawn in the draw pass
     EXPECT_EQ(RunRoom(110), 0) << console;
+    for (const auto& call : SpiedCalls()) {
+        if (call.name == "draw_circle") ++circles;
+        if (call.name == "draw_sprite_ext" && std::stod(call.args.at(0)) == spr_Explo_Flash) ++flashes;
+    }
     EXPECT_EQ(burstFrame, 91);
     ASSERT_EQ(angles.size(), 24u);
     for (size_t i = 0; i < angles.size(); ++i) {
         EXPECT_NEAR(angles[i], 15.0 * double(i), 1e-3) << i;
-        EXPECT_EQ(lives[i], 10) << i;
+        EXPECT_EQ(lives[i], 10 - 1) << i; // the alarm pass of the burst's frame has counted once
         EXPECT_EQ(steps[i], 0.5) << i;
     }
     EXPECT_EQ(explosionScale, 1.5 * 1.5);
-    EXPECT_EQ(lightFirst, 92);
+    // The burst came in the begin step, so the explosion's one-step alarm already runs in that frame's
+    // alarm pass: the light comes in the same frame (after an impact, in the collision events, the next).
+    EXPECT_EQ(lightFirst, 91);
     EXPECT_EQ(lightScaleX, 4.5);
     EXPECT_EQ(lightScaleY, 4.5);
-    EXPECT_EQ(circles, 14);
-    EXPECT_EQ(flashes, 1);
+    // Drawn in each of its 11 frames: 14 circles each, the flash in the first only.
     EXPECT_EQ(lightFrames, 11);
+    EXPECT_EQ(circles, 14 * 11);
+    EXPECT_EQ(flashes, 1);
 }
 
 TEST_F(Rockets, TheMiniRocketsRingAndItsExplosionOnlyAfterAnImpact)
@@ -79,13 +76,13 @@ TEST_F(Rockets, TheMiniRocketsRingAndItsExplosionOnlyAfterAnImpact)
             double pieces = Count(obj_Bomb_Shrapnel), explosions = Count(obj_Explo_Med);
             if (s == &hit) {
                 Value wall = instance_create(1000, 1000, obj_Blockout_Col_Parent);
-                Collide("obj_Bullet_Parent", obj_Blockout_Col_Parent, rocket, wall);
+                Contact(rocket, wall);
             } else {
                 WITH(rocket) { instance_destroy(); }
             }
             s->pieces = Count(obj_Bomb_Shrapnel) - pieces;
             s->explosions = Count(obj_Explo_Med) - explosions;
-            WITH(obj_Bomb_Shrapnel) { s->life = Value(alarm[0]).Real(); }
+            WITH(obj_Bomb_Shrapnel) { s->life = Value(kit::vars::alarm[0]).Real(); }
         }
     });
     EXPECT_EQ(RunRoom(1), 0) << console;

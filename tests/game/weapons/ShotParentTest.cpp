@@ -99,7 +99,7 @@ TEST_F(ShotParent, AHitOnAShootingTargetScoresForTheSideThatFired)
             Value shot = instance_create(1500, 1500, obj_Bullet);
             of(shot)[IS_PLAYER_BULLET] = c.isPlayer;
             size_t before = console.size();
-            Collide("obj_Bullet_Parent", obj_Ai_Col_Parent, shot, target);
+            Contact(shot, target);
             Seen s;
             s.damage = Value(of(target)[my_damage]).Real();
             s.player = Value(of(controller)[score_player]).Real();
@@ -149,17 +149,22 @@ TEST_F(ShotParent, EachStruckKindSuffersItsOwnImpact)
         {obj_Blockout_Col_Parent, obj_Blockout_Col_Parent, false, 10, 1, 1},
     };
     std::vector<std::array<double, 3>> seen;
+    double dirt = -1; // the shot's HIT_DIRT as its impact destroys it
+    SpyOn("instance_destroy", [&] {
+        if (Value(object_index) == obj_Mini_Rocket) dirt = Value(HIT_DIRT).Real();
+    });
     OnCreate([&] {
         NewMission();
         for (const Case& c : cases) {
             Value struck = instance_create(1000, 1000, c.struck);
             Value shot = instance_create(1500, 1500, obj_Mini_Rocket);
+            dirt = -1;
             if (c.health) of(struck)[my_health] = 10;
             else of(struck)[my_damage] = 10;
             double explosions = Count(obj_Explo_Med);
-            Collide("obj_Bullet_Parent", c.kind, shot, struck);
+            Contact(shot, struck);
             double after = c.health ? Value(of(struck)[my_health]).Real() : Value(of(struck)[my_damage]).Real();
-            seen.push_back({after, Count(obj_Explo_Med) - explosions, Value(of(shot)[HIT_DIRT]).Real()});
+            seen.push_back({after, Count(obj_Explo_Med) - explosions, dirt});
         }
     });
     EXPECT_EQ(RunRoom(1), 0) << console;
@@ -180,7 +185,7 @@ TEST_F(ShotParent, DamageToAnInstanceWithoutADamageValueStartsFromZero)
         NewMission();
         Value rock = instance_create(1000, 1000, obj_Medium_Asteroid);
         Value shot = instance_create(1500, 1500, obj_Bullet);
-        Collide("obj_Bullet_Parent", obj_Barrier_Parent, shot, rock);
+        Contact(shot, rock);
         damage = Value(of(rock)[my_damage]).Real();
     });
     EXPECT_EQ(RunRoom(1), 0) << console;
@@ -217,7 +222,10 @@ TEST_F(ShotParent, TwoContactsInAStepBothHurtAndTheShotEndsOnce)
     EXPECT_EQ(alive, 0);
     int sounds = 0;
     for (const auto& call : SpiedCalls())
-        if (call.name == "audio_play_sound_on") ++sounds, EXPECT_EQ(std::stod(call.args[1]), snd_Ai_Impact);
+        if (call.name == "audio_play_sound_on") {
+            ++sounds;
+            EXPECT_EQ(std::stod(call.args[1]), snd_Ai_Impact);
+        }
     EXPECT_EQ(sounds, 1);
 }
 

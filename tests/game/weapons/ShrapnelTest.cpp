@@ -14,13 +14,13 @@ TEST_F(Shrapnel, APieceHurtsWhatItPassesAndFliesOn)
         Value piece = instance_create(1500, 1500, obj_Bomb_Shrapnel);
         Value a = instance_create(1000, 1000, obj_Ai_Mover), b = instance_create(1000, 1000, obj_Ai_Drone);
         of(a)[my_damage] = 0;
-        Value target = instance_create(1000, 1000, obj_Player_Info); // stands in for the ship's damage field
+        Value target = scripts::get_player_ship(2500, 2500);
         of(target)[damage] = 1;
-        Collide("obj_Bomb_Shrapnel", obj_Ai_Parent, piece, a);
-        Collide("obj_Bomb_Shrapnel", obj_Ai_Parent, piece, b);
+        Contact(piece, a);
+        Contact(piece, b);
         Value enemyPiece = instance_create(1500, 1500, obj_Ai_Bomb_Shrapnel);
-        Collide("obj_Bomb_Shrapnel", obj_Player, piece, target);
-        Collide("obj_Ai_Bomb_Shrapnel", obj_Player, enemyPiece, target);
+        Contact(piece, target);
+        Contact(enemyPiece, target);
         first = Value(of(a)[my_damage]).Real();
         second = Value(of(b)[my_damage]).Real();
         ship = Value(of(target)[damage]).Real();
@@ -41,7 +41,7 @@ TEST_F(Shrapnel, APieceLivesSixStepsUnlessToldOtherwise)
         NewMission();
         plain = instance_create(1500, 1500, obj_Ai_Bomb_Shrapnel);
         told = instance_create(1500, 1500, obj_Bomb_Shrapnel);
-        of(told)[alarm][0] = 12;
+        of(told)[kit::vars::alarm][0] = 12;
     });
     OnStep([&] {
         plainAlive.push_back(Value(instance_exists(plain)).Int());

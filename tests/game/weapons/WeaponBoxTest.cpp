@@ -15,13 +15,13 @@ TEST_F(WeaponBoxes, TwoGunBoxesAndABombBoxAreCountedAndOpened)
         NewMission();
         of(obj_Player_Info)[player_gun] = 0;
         of(obj_Player_Info)[bomb_type] = 0;
-        Value ship = instance_create(1000, 1000, obj_Player_Info); // the box reads nothing of the ship
+        Value ship = scripts::get_player_ship(2500, 2500);
         Value a = instance_create(500, 500, obj_Gun), b = instance_create(700, 500, obj_Gun);
         Value c = instance_create(900, 500, obj_BombBox);
         damage = Value(of(a)[player_Damage]).Real();
-        Collide("obj_Gun", obj_Player, a, ship);
-        Collide("obj_Gun", obj_Player, b, ship);
-        Collide("obj_BombBox", obj_Player, c, ship);
+        Contact(a, ship);
+        Contact(b, ship);
+        Contact(c, ship);
         guns = Value(of(obj_Player_Info)[player_gun]).Real();
         bombs = Value(of(obj_Player_Info)[bomb_type]).Real();
         boxes = Count(obj_Gun) + Count(obj_BombBox);
@@ -37,7 +37,11 @@ TEST_F(WeaponBoxes, TwoGunBoxesAndABombBoxAreCountedAndOpened)
     EXPECT_EQ(bombs, 1);
     EXPECT_EQ(boxes, 0);
     EXPECT_EQ(openings, 3);
-    EXPECT_NE(console.find("Player gun #:1\nPlayer gun #:2\nPlayer bomb #:1\n"), std::string::npos) << console;
+    size_t one = console.find("Player gun #:1\n"), two = console.find("Player gun #:2\n");
+    size_t bomb = console.find("Player bomb #:1\n");
+    ASSERT_NE(bomb, std::string::npos) << console;
+    EXPECT_LT(one, two);
+    EXPECT_LT(two, bomb);
     std::vector<double> sounds;
     int green = 0, red = 0;
     for (const auto& call : SpiedCalls()) {

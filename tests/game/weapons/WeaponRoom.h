@@ -1,13 +1,12 @@
 // The weapons' room: the turrets' physics room (3000 pixels square, no gravity) with the particle systems
-// and a stand-in objective controller holding the shooting tallies, and a way to run one collision event
-// of the game on a pair of instances, as the runner's contact pass would.
+// and a stand-in objective controller holding the shooting tallies, and one contact of two instances as the
+// runner's contact pass performs it.
 #pragma once
 #include "tests/game/turrets/GameObjectRoom.h"
 
-#include "game/kit/Functions.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/EventPerform.h"
 #include "runner/instance/Instance.h"
-
-#include <string>
 
 class WeaponRoom : public GameObjectRoom {
 protected:
@@ -16,23 +15,21 @@ protected:
     static Value NewMission()
     {
         NewProfile();
+        global.g_player_id = noone;
         Value controller = instance_create(0, 0, obj_Objective_Controller);
         of(controller)[score_player] = 0;
         of(controller)[score_ally] = 0;
         return controller;
     }
-    // Runs `object`'s collision event with `partner` on self = `self`, other = `other`.
-    static void Collide(const char* object, int32_t partner, const Value& self, const Value& other)
+    // A contact of `self` with `other` as the runner's contact pass performs it on `self`: the collision
+    // handler the runner chooses for other's object along both parent chains, with other as other.
+    static void Contact(const Value& self, const Value& other)
     {
-        std::string name = kit::EventName(object, "Collision", partner);
-        int32_t index = kit::CodeIndexOf(name.c_str());
-        ASSERT_GE(index, 0) << name;
-        auto event = reinterpret_cast<void (*)(CInstance*, CInstance*)>(kit::FunctionTable()[size_t(index)].function);
         CInstance* a = Instance_FindById(self.Int());
         CInstance* b = Instance_FindById(other.Int());
         ASSERT_NE(a, nullptr);
         ASSERT_NE(b, nullptr);
-        event(a, b);
+        PerformEvent(a, b, EVENT_COLLISION, b->object_index);
     }
     // The number of live instances of an object (its descendants included).
     static int Count(int32_t object) { return Value(instance_number(object)).Int(); }
