@@ -19,8 +19,11 @@ EVENT(obj_Explo_Med_1, Alarm, 0)
     of(light)[image_yscale] = 3 * image_yscale;
 }
 
+// The hidden explosion's animation goes on looping: only its first end starts the two seconds, else an
+// animation shorter than that would put the end off for ever.
 EVENT(obj_Explo_Med_1, Animation_End)
 {
+    if (!visible) return;
     visible = false;
     alarm[1] = room_speed * 2;
 }

@@ -42,7 +42,8 @@ VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MAR
           zuvaz_health,
           ARMED, BOUNCING, EXPLO_ON, EXP_ON, FADE_OUT, FIRST_FRAME, HIT_DIRT, PART_ON, arc_list_x, arc_list_y,
           arc_num, bomb_damage, bomb_type, buf_x, buf_y, bullet_damage, damage_step, exp_type, explo_rad,
-          flash_size, imp, impact_num, last_x, last_y, life_time, my_health, pemitt, player_gun, score_ally,
+          flash_size, imp, impact_num, last_x, last_y, life_time, my_health, part_Explosion_Bit, part_Plasma_Bit,
+          pemitt, player_gun, score_ally,
           score_player, sprite_num, thrust);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
