@@ -19,13 +19,17 @@
 #define KIT_VARIABLE_MEMBER(n) static constexpr ::kit::InstanceVar n{kit_name_##n, W};
 #define KIT_GLOBAL_MEMBER(n) static constexpr ::kit::GlobalVar n{kit_name_##n};
 
-#define VARIABLES(...)                                                                                          \
+#define VARIABLES(...) KIT_VARIABLES_WITH(KIT_FOR_EACH, __VA_ARGS__)
+// The same for a list longer than 342 names (the tests' shared list).
+#define MANY_VARIABLES(...) KIT_VARIABLES_WITH(KIT_FOR_EACH_LONG, __VA_ARGS__)
+
+#define KIT_VARIABLES_WITH(for_each, ...)                                                                       \
     namespace kit::vars {                                                                                       \
     namespace {                                                                                                 \
-    KIT_FOR_EACH(KIT_VARIABLE_NAME, __VA_ARGS__)                                                                \
-    KIT_FOR_EACH(KIT_VARIABLE_BARE, __VA_ARGS__)                                                                \
+    for_each(KIT_VARIABLE_NAME, __VA_ARGS__)                                                                    \
+    for_each(KIT_VARIABLE_BARE, __VA_ARGS__)                                                                    \
     template <::kit::Who W> struct FileVariables : BuiltinMembers<W> {                                          \
-        KIT_FOR_EACH(KIT_VARIABLE_MEMBER, __VA_ARGS__)                                                          \
+        for_each(KIT_VARIABLE_MEMBER, __VA_ARGS__)                                                              \
         ::kit::InstanceVar operator[](const ::kit::InstanceVar& var) const { return ::kit::InstanceVar(var, W); } \
         ::kit::BuiltinVar operator[](const ::kit::BuiltinVar& var) const { return ::kit::BuiltinVar(var, W); }  \
         /* As a value (a with target): -1 for self, -2 for other. */                                           \
@@ -34,7 +38,7 @@
     [[maybe_unused]] constexpr FileVariables<::kit::Who::Self> self;                                            \
     [[maybe_unused]] constexpr FileVariables<::kit::Who::Other> other;                                          \
     struct FileGlobals {                                                                                        \
-        KIT_FOR_EACH(KIT_GLOBAL_MEMBER, __VA_ARGS__)                                                            \
+        for_each(KIT_GLOBAL_MEMBER, __VA_ARGS__)                                                                \
         constexpr operator int() const { return -5; }                                                           \
     };                                                                                                          \
     [[maybe_unused]] constexpr FileGlobals global;                                                              \

@@ -4,7 +4,7 @@
 #pragma once
 #include "game/kit/Kit.h"
 
-VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MARS, CAN_SHAKE_ON, CMP_MONITOR,
+MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MARS, CAN_SHAKE_ON, CMP_MONITOR,
           EASY_DIFF, EDGE_WARNING_LEFT, EVADE, EVADE_OUT, FIRE, FULLSCREEN, GAMEPAD, GAMEPAD_CAM,
           GAMEPAD_CONTROLS, HANGAR_TUT_MONITOR, HAS_BOMB, HAS_LOS, HAS_SHIELD, IMPACT, IM_MONITOR, IN_MISSION,
           IS_PLAYER_BULLET, IS_XBOX, LANG, LANGUAGE_SET, MOBILE_CONTROLS, MOUSE_CONTROLS, MOUSE_L_FIRE,
@@ -53,7 +53,12 @@ VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MAR
           secondary_weapon_name, set_view, ship_name, start_time, total_time, wait_sprite, yellow_list,
           // The objective controller's tests.
           IM_TUT_LEVEL, SUCCESS, bronze_Medal, continue_to, current_Done, current_Mission, gold_Medal,
-          last_room, mission_tip, num_Story, player_failed, silver_Medal, story_available);
+          last_room, mission_tip, num_Story, player_failed, silver_Medal, story_available,
+          // The weapons' tests.
+          ARMED, BOUNCING, EXPLO_ON, EXP_ON, FADE_OUT, FIRST_FRAME, HIT_DIRT, PART_ON, arc_list_x, arc_list_y,
+          arc_num, bomb_damage, bomb_type, buf_x, buf_y, bullet_damage, damage_step, exp_type, explo_rad,
+          flash_size, imp, impact_num, last_x, last_y, life_time, my_health, part_Explosion_Bit,
+          part_Plasma_Bit, pemitt, player_gun, score_ally, score_player, sprite_num, thrust);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

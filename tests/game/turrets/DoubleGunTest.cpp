@@ -3,6 +3,8 @@
 // two barrels sit 5 pixels either side of the pivot along the direction aim - 90.
 #include "tests/game/turrets/GameObjectRoom.h"
 
+#include <set>
+
 namespace {
 
 class DoubleGun : public GameObjectRoom {};
@@ -13,6 +15,7 @@ TEST_F(DoubleGun, HeldFireLocksAfterThirteenPairsAndFiresAgainWhenCooledToHalf)
     std::vector<int> shots;
     std::vector<double> locked;
     double last = 0;
+    std::set<int32_t> made;
     int frame = 0;
     OnCreate([&] {
         NewProfile();
@@ -20,7 +23,8 @@ TEST_F(DoubleGun, HeldFireLocksAfterThirteenPairsAndFiresAgainWhenCooledToHalf)
     });
     OnStep([&] {
         ++frame;
-        double now = Value(instance_number(obj_Bullet)).Real();
+        WITH(obj_Bullet) { made.insert(Value(id).Int()); } // a round ends after 90 steps: count those ever seen
+        double now = double(made.size());
         // The turret, made after the harness instance, steps before it: a pair seen now came this frame.
         if (now == last + 2) shots.push_back(frame);
         else EXPECT_EQ(now, last) << "frame " << frame;

@@ -27,13 +27,14 @@ protected:
         return out.Real();
     }
     // Inside the Create: the mission's settings, a new profile (its turret values and the guns on), the
-    // particle systems, the keyboard's aim.
+    // particle systems, the keyboard's aim, and no player ship.
     static void NewProfile()
     {
         MissionSettings();
         instance_create(0, 0, obj_Player_Info);
         CallScript("setup_Particle_Systems");
         global.MOUSE_CONTROLS = 0;
+        global.g_player_id = noone; // no ship: the shots that take its motion find none
     }
     // Inside a Step: runs one event function of the game on an instance, as the runner's pass would.
     static void RunEvent(void (*event)(CInstance*, CInstance*), const Value& instance)

@@ -3,20 +3,24 @@
 // fan of three for one unit; the old large-bomb pod never launches.
 #include "tests/game/turrets/GameObjectRoom.h"
 
+#include <set>
+
 namespace {
 
 struct PodCase {
     const char* name;
     int32_t pod, projectile;
     std::vector<std::array<double, 3>> fan; // per projectile: angle from the aim, local force x, y
+    double thrust; // a rocket's own push along its axis in its Step, in the launch frame too
+    bool turns;    // a bomb turns along its path in its Step: to 0 in its first
 };
 
 const PodCase kPods[] = {
-    {"Missile", obj_Player_Missile_Pod, obj_Rocket_Small, {{0, 0, -18}}},
-    {"SmallBomb", obj_Player_Small_Bomb_Pod, obj_Bomb_Small, {{0, 0, -400}}},
-    {"LargeBomb", obj_Player_Large_Bomb_Pod, obj_Bomb_Large, {{0, 0, -550}}},
-    {"Cluster", obj_Player_Cluster_Pod, obj_Cluster_Bomb, {{0, 0, -825}}},
-    {"MiniRocket", obj_Player_Mini_Rocket_Pod, obj_Mini_Rocket, {{0, 0, -7}, {5, 7, -5}, {-5, -7, -5}}},
+    {"Missile", obj_Player_Missile_Pod, obj_Rocket_Small, {{0, 0, -18}}, 5, false},
+    {"SmallBomb", obj_Player_Small_Bomb_Pod, obj_Bomb_Small, {{0, 0, -400}}, 0, true},
+    {"LargeBomb", obj_Player_Large_Bomb_Pod, obj_Bomb_Large, {{0, 0, -550}}, 0, true},
+    {"Cluster", obj_Player_Cluster_Pod, obj_Cluster_Bomb, {{0, 0, -825}}, 0, true},
+    {"MiniRocket", obj_Player_Mini_Rocket_Pod, obj_Mini_Rocket, {{0, 0, -7}, {5, 7, -5}, {-5, -7, -5}}, 3, false},
 };
 
 class Pods : public GameObjectRoom, public ::testing::WithParamInterface<PodCase> {};
@@ -64,12 +68,13 @@ TEST_P(Pods, HeldFireLaunchesOnceAReloadUntilTheThreeUnitsAreSpent)
         EXPECT_EQ(l.isPlayer, 1);
         EXPECT_EQ(l.bullet, 1);
         EXPECT_EQ(l.startRot, aim + angle);
-        EXPECT_NEAR(l.rotation, aim + angle, 0.05);
+        // A bomb's own Step, which runs before the harness sees it, turns it along its path: to 0 at first.
+        EXPECT_NEAR(l.rotation, c.turns ? 0 : aim + angle, 0.05);
         // The push, given in the projectile's frame, moves it along the aim (and the fan's side rockets
-        // off it), with the force's own strength.
+        // off it), with the force's own strength; a rocket's thrust in its first Step adds to it.
         ASSERT_TRUE(l.moved);
-        EXPECT_NEAR(HeadingDifference(HeadingOf(l.vx, l.vy), ForceHeading(aim + angle, fx, fy)), 0, 0.5);
-        EXPECT_NEAR(std::hypot(l.vx, l.vy), SpeedAfterPush(std::hypot(fx, fy), l.mass, l.damping), 1);
+        EXPECT_NEAR(HeadingDifference(HeadingOf(l.vx, l.vy), ForceHeading(aim + angle, fx, fy - c.thrust)), 0, 0.5);
+        EXPECT_NEAR(std::hypot(l.vx, l.vy), SpeedAfterPush(std::hypot(fx, fy - c.thrust), l.mass, l.damping), 1);
     }
     // Entry f - 1 is what the harness sees in frame f, after the pod's Step: the Step of frame 242 took
     // the last unit and knew at once that the pod is empty, a frame before the last bomb is launched.
@@ -112,6 +117,7 @@ TEST_F(PodEdges, ACommandWhileReloadingIsDroppedAndARefillReArmsThePod)
 {
     Value pod;
     std::vector<int> launched;
+    std::set<int32_t> made; // a rocket ends after 90 steps: count the ones ever seen
     int frame = 0;
     OnCreate([&] {
         NewProfile();
@@ -120,7 +126,8 @@ TEST_F(PodEdges, ACommandWhileReloadingIsDroppedAndARefillReArmsThePod)
     });
     OnStep([&] {
         ++frame;
-        launched.push_back(Value(instance_number(obj_Rocket_Small)).Int());
+        WITH(obj_Rocket_Small) { made.insert(Value(id).Int()); }
+        launched.push_back(int(made.size()));
         // Commands in frames 1 (taken), 60 (reloading), 130 (empty), and 200 after a refill in 150; the
         // pod takes each in the next frame.
         if (frame == 150) of(pod)[bomb_count] = 1;
