@@ -4,7 +4,15 @@
 #pragma once
 #include "game/kit/Kit.h"
 
-VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MARS, CAN_SHAKE_ON, CMP_MONITOR,
+VARIABLES(ACTIVE, ALWAYS_DROP, AM_OBJ, CAN_DROP, CAN_DROP_U, CAN_TRIGGER, CARRIED, FOUND, HAS_POWER, LIGHT_ON,
+          OBJ_CURRENT, blue_list, bomb_inc, bomb_time, current_tip, miss_size, mission_secrets_map, p_dist,
+          part_Star, player_failed, secret_map, secret_num,
+          START_SPAWN, STEAM_ON, UNIQUE, VULVERABLE, am_objective,
+          carried_object_id, coin_force_multiplier, coin_value, collect_sound, crate_num, death_Count_Limit,
+          endpoint_id, grab_point, hook_deployed, hook_id, hook_point, hook_target, hostage_count, lifeTime,
+          my_health, objective_num, picked_up, player_detach, player_landed, primary_objective, spark_Colour,
+          sprite_frame, light, num_leak, parent, primary_target, target,
+          BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_MARS, CAN_SHAKE_ON, CMP_MONITOR,
           EASY_DIFF, EDGE_WARNING_LEFT, EVADE, EVADE_OUT, FIRE, FULLSCREEN, GAMEPAD, GAMEPAD_CAM,
           GAMEPAD_CONTROLS, HANGAR_TUT_MONITOR, HAS_BOMB, HAS_LOS, HAS_SHIELD, IMPACT, IM_MONITOR, IN_MISSION,
           IS_PLAYER_BULLET, IS_XBOX, LANG, LANGUAGE_SET, MOBILE_CONTROLS, MOUSE_CONTROLS, MOUSE_L_FIRE,
