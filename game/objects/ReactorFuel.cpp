@@ -46,7 +46,9 @@ void WallHit()
 
 void Deliver()
 {
-    if (!other.CAN_DROP_U) return;
+    // A reactor whose Create has not given it the flag takes no fuel.
+    Value accepts = other.CAN_DROP_U;
+    if (!is_real(accepts) || !(accepts > 0.5)) return;
     global.player_carrying = 0;
     global.player_detach = 1;
     if (instance_exists(hook_point)) WITH(hook_point) { instance_destroy(); }
