@@ -9,6 +9,7 @@
 #include "runner/audio/AudioGroup.h"
 #include "runner/instance/RoomInstances.h"
 #include "tests/game/data/LoadedEvents.h"
+#include "tests/game/harness/TestVariables.h"
 #include "tools/gamedata/Placements.h"
 
 namespace {
@@ -132,6 +133,23 @@ void CheckRoom(Visit& v, int32_t room)
     if (v.roomCode.count(name) && !v.roomsRan.count(room)) v.problems.push_back(name + ": its creation code did not run");
 }
 
+// What the mission controller and the objective controller will make in their Create events (those
+// are not written yet) and the placed cargo relies on: the control panel's table of found crates, the
+// objective lists and the radar's list.
+void StandIns()
+{
+    using namespace kit;
+    if (instance_exists(::assets::obj_ControlPanel) && !is_array(of(::assets::obj_ControlPanel)[resource_found]))
+        for (int i = 0; i <= 1000; ++i) of(::assets::obj_ControlPanel)[resource_found][i] = 0;
+    if (instance_exists(::assets::obj_Objective_Controller) &&
+        !is_real(of(::assets::obj_Objective_Controller)[objective_monitor_list])) {
+        of(::assets::obj_Objective_Controller)[objective_monitor_list] = ds_list_create();
+        of(::assets::obj_Objective_Controller)[objective_arrow_list] = ds_list_create();
+        of(::assets::obj_Objective_Controller)[objective_collect] = ds_list_create();
+        global.blue_list = ds_list_create();
+    }
+}
+
 void VisitFrame()
 {
     Visit& v = *g_visit;
@@ -153,6 +171,7 @@ void VisitFrame()
         CheckEvents(v);
         CheckAudioGroups(v);
     }
+    StandIns();
     if (g_PendingRoom != ROOM_NONE || ++v.frames < kFramesPerRoom) return;
     v.frames = 0;
     int32_t room = Room_CurrentIndex();

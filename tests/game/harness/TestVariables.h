@@ -58,7 +58,15 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           ARMED, BOUNCING, EXPLO_ON, EXP_ON, FADE_OUT, FIRST_FRAME, HIT_DIRT, PART_ON, arc_list_x, arc_list_y,
           arc_num, bomb_damage, bomb_type, buf_x, buf_y, bullet_damage, damage_step, exp_type, explo_rad,
           flash_size, imp, impact_num, last_x, last_y, life_time, my_health, part_Explosion_Bit,
-          part_Plasma_Bit, pemitt, player_gun, score_ally, score_player, sprite_num, thrust);
+          part_Plasma_Bit, pemitt, player_gun, score_ally, score_player, sprite_num, thrust,
+          // The cargo's tests.
+          ACTIVE, ALWAYS_DROP, AM_OBJ, CAN_DROP, CAN_DROP_U, CAN_TRIGGER, CARRIED, FOUND, HAS_POWER, LIGHT_ON,
+          OBJ_CURRENT, bomb_inc, bomb_time, current_tip, miss_size, mission_secrets_map, p_dist, part_Star,
+          secret_map, secret_num, START_SPAWN, STEAM_ON, UNIQUE, VULVERABLE, am_objective, carried_object_id,
+          coin_force_multiplier, coin_value, collect_sound, crate_num, death_Count_Limit, endpoint_id,
+          grab_point, hook_deployed, hook_id, hook_point, hook_target, hostage_count, lifeTime, objective_num,
+          picked_up, player_detach, player_landed, primary_objective, spark_Colour, sprite_frame, light,
+          num_leak, parent, primary_target, target);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

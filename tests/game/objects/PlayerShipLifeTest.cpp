@@ -142,7 +142,8 @@ TEST_F(PlayerShipTest, ArmourAtZeroDestroysTheShipLeavingAWreckAndTakingALife)
                 wrecks = instance_number(obj_Explo).Real();
                 turrets = instance_number(obj_Player_Turret_Gun_Single).Real();
                 pods = instance_number(obj_Player_Small_Bomb_Pod).Real();
-                detached = Value(of(hook)[detach]).Real();
+                // taken down, or gone with the ship (the hook start ends when the health is gone)
+                detached = instance_exists(hook) ? Value(of(hook)[detach]).Real() : 1;
                 lost = Value(of(obj_Objective_Controller)[player_lost]).Real();
             }
         });

@@ -1,0 +1,17 @@
+// The relative flag around one action call.
+#include "game/kit/Relative.h"
+
+#include "game/kit/Kit.h"
+#include "runner/instance/Event.h"
+
+namespace kit {
+
+void AddScore(double amount)
+{
+    bool before = g_ArgumentRelative;
+    g_ArgumentRelative = true;
+    action_set_score(amount);
+    g_ArgumentRelative = before;
+}
+
+} // namespace kit

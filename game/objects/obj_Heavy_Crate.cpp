@@ -1,0 +1,25 @@
+// The heavy crate: ballast the hook can lift and any base takes.
+#include "game/kit/Kit.h"
+
+VARIABLES(AM_OBJ, hook_point, parent_id, picked_up);
+SCRIPTS(draw_shadow);
+
+EVENT(obj_Heavy_Crate, Create)
+{
+    event_inherited();
+    picked_up = 0;
+    AM_OBJ = 0;
+    hook_point = instance_create(x, y - 21, obj_HookPoint);
+    of(hook_point)[parent_id] = id;
+    of(hook_point)[hook_point] = 21;
+}
+
+EVENT(obj_Heavy_Crate, Draw)
+{
+    draw_shadow();
+    draw_self();
+}
+
+EVENT(obj_Heavy_Crate, Collision_obj_Ai_Parent, 0) {}
+EVENT(obj_Heavy_Crate, Collision_obj_Player, 0) {}
+EVENT(obj_Heavy_Crate, Collision_obj_Blockout_Col_Parent, 0) {}
