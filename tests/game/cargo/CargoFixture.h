@@ -36,7 +36,14 @@ using namespace cargo_test;
 
 class CargoTest : public CatalogueHarness {
 protected:
-    void SetUp() override { CatalogueHarness::SetUp(); }
+    // The controllers are test-only objects in their catalogue places: the tests fill their lists and
+    // tables themselves (Stands), and their own events stay out of the cargo's way.
+    void SetUp() override
+    {
+        CatalogueHarness::SetUp();
+        StandIn(obj_Objective_Controller, {});
+        StandIn(obj_ControlPanel, {});
+    }
 
     // In the harness Create: the mission settings, then the stand-ins with empty lists.
     static void Stands()

@@ -7,6 +7,8 @@ using namespace kit;
 
 TEST_F(PlayerShipTest, OnTheLastLifeTheWreckEndsTheRunWithNoCamera)
 {
+    // A test-only object in the objective controller's place, for its failure flag alone.
+    StandIn(obj_Objective_Controller, {});
     Value ship;
     double livesLeft = 1, lost = 0, alive = 1, cameras = 0, wrecks = 1, wreckAt30 = 0;
     int step = 0;
