@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alut.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -32,6 +34,12 @@ void SoundHardware_TestSeam_ProvideContext(bool use, ALCcontext* context)
     g_SeamContext = use ? context : nullptr;
 }
 
+bool SoundHardware_SkipMissingCards(const char* cards)
+{
+    if (access(cards, F_OK) == 0 || getenv("ALSOFT_DRIVERS")) return false;
+    return setenv("ALSOFT_DRIVERS", "-alsa", 0) == 0;
+}
+
 void SoundHardware::Init()
 {
     if (g_Audio.disabled) return;
@@ -45,6 +53,7 @@ void SoundHardware::Init()
         int argc = 0;
         char empty[] = "";
         char* argv[] = {empty};
+        SoundHardware_SkipMissingCards("/dev/snd");
         ownsContext = alutInit(&argc, argv) == AL_TRUE;
     }
     // Without a device every later OpenAL call fails: said once here, the game runs on without sound.

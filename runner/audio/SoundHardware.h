@@ -25,6 +25,10 @@ SoundHardware* Sound_Hardware(); // null before the start and after the stop
 // Test seam: the next starts use this context (already made current by the test, or null for a run
 // with no device) instead of opening the default device. Installed only by tests; `use` false removes it.
 void SoundHardware_TestSeam_ProvideContext(bool use, ALCcontext* context);
+// On a machine with no sound cards (no `cards` folder, /dev/snd), the sound library is told not to try
+// its ALSA back-end, whose system library would fill the console with its own errors; a driver list the
+// user gave (ALSOFT_DRIVERS) wins. True when it was told.
+bool SoundHardware_SkipMissingCards(const char* cards);
 
 // Per-pass reset: stops the back end and empties the sound tables (the next voice id is kept).
 void Sound_ResetPass();

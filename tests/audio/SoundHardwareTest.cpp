@@ -169,3 +169,22 @@ TEST_F(SoundHardwareTest, PrepareStepStartsTheDeviceThenTheEngineThenTheSounds)
     EXPECT_TRUE(g_OggAudio.threads.empty());
 }
 } // namespace
+
+// Without sound cards the ALSA back-end is not tried; a machine with cards, or a driver list the user
+// gave, is left as it is.
+TEST(SoundCards, WithNoCardsTheAlsaBackEndIsLeftOut)
+{
+    const char* before = getenv("ALSOFT_DRIVERS");
+    const std::string kept = before ? before : "";
+    unsetenv("ALSOFT_DRIVERS");
+    EXPECT_FALSE(SoundHardware_SkipMissingCards("/")) << "a folder that exists stands for a machine with cards";
+    EXPECT_EQ(getenv("ALSOFT_DRIVERS"), nullptr);
+    EXPECT_TRUE(SoundHardware_SkipMissingCards("/no/such/cards"));
+    ASSERT_NE(getenv("ALSOFT_DRIVERS"), nullptr);
+    EXPECT_STREQ(getenv("ALSOFT_DRIVERS"), "-alsa");
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    EXPECT_FALSE(SoundHardware_SkipMissingCards("/no/such/cards")) << "the user's list wins";
+    EXPECT_STREQ(getenv("ALSOFT_DRIVERS"), "pulse");
+    if (before) setenv("ALSOFT_DRIVERS", kept.c_str(), 1);
+    else unsetenv("ALSOFT_DRIVERS");
+}
