@@ -4,7 +4,7 @@
 
 #include "game/kit/Builtins.h"
 #include "game/kit/Functions.h"
-#include "game/kit/VariableNames.h"
+#include "game/kit/VariableSlots.h"
 #include "runner/core/StackTrace.h"
 
 void Game_FillLink(CompiledGameLink* link)

@@ -14,12 +14,11 @@
 #include "runner/instance/EventPasses.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
-#include "runner/instance/VariableNames.h"
 
 // The Create and Step bodies and the kit's tables (MoverStep.cpp).
 void MoverCreate(CInstance* self, CInstance* other);
 void MoverStep(CInstance* self, CInstance* other);
-void BindMoverNames(int32_t (*idOf)(const char* name));
+void BindMoverNames();
 int32_t MoverGlobalSlots();
 int32_t MoverInstanceSlots();
 int32_t MoverCountSlot();
@@ -50,7 +49,7 @@ void StartWorld(int64_t count, Body body)
 {
     bench::StartInstanceWorld(kFunctions);
     InitBuiltinVariables();
-    BindMoverNames(Variable_IdFromName);
+    BindMoverNames();
     Instance_SetSlotCount(MoverInstanceSlots());
     Variable_InitGlobals(MoverGlobalSlots(), MoverInstanceSlots());
     g_CountSlot = MoverCountSlot();

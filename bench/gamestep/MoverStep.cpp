@@ -1,5 +1,6 @@
 // The bench's Create and Step bodies, written with the game-code kit as game code writes it.
 #include "game/kit/Kit.h"
+#include "runner/instance/VariableNames.h"
 
 VARIABLES(point);
 
@@ -20,9 +21,9 @@ void MoverStep(CInstance* self, CInstance* other)
 }
 
 // The link's variable names bound as the loader binds them.
-void BindMoverNames(int32_t (*idOf)(const char* name))
+void BindMoverNames()
 {
-    for (CompiledNameRecord* r = kit::VariableNameTable(); r->name; ++r) r->id = idOf(r->name);
+    for (CompiledNameRecord* r = kit::VariableNameTable(); r->name; ++r) r->id = Variable_IdFromName(r->name);
 }
 
 int32_t MoverGlobalSlots() { return kit::GlobalSlotCount(); }

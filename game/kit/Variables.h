@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "game/kit/Value.h"
-#include "game/kit/VariableNames.h"
+#include "game/kit/VariableSlots.h"
 
 class CInstance;
 

@@ -20,7 +20,7 @@
 
 #include "game/CompiledGame.h"
 #include "game/kit/Functions.h"
-#include "game/kit/VariableNames.h"
+#include "game/kit/VariableSlots.h"
 #include "tests/game/harness/TestVariables.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/BuiltinRegistry.h"

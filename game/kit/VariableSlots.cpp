@@ -1,5 +1,5 @@
 // The declared user variables, numbered by name, and the link's variable-name table.
-#include "game/kit/VariableNames.h"
+#include "game/kit/VariableSlots.h"
 
 #include <algorithm>
 #include <cstring>
