@@ -23,22 +23,6 @@ void ClearResourcesFound()
     for (Value i = 0; i <= 999; i += 1) resource_found[i] = 0;
 }
 
-void ResetTutorials()
-{
-    for (Value i = 0; i <= 12; i += 1) global.IM_MONITOR[i] = 1;
-    global.CMP_MONITOR[0] = 1;
-    for (Value i = 1; i <= 6; i += 1) global.CMP_MONITOR[i] = 0;
-    for (Value i = 0; i <= 4; i += 1) global.CAMP_TUT_FIRST_TIME[i] = 1;
-    global.CAMP_TUT_FIRST_TIME[5] = 0;
-    global.CAMP_TUT_FIRST_TIME[6] = 1;
-    global.CAMP_TUT_FIRST_TIME[7] = 1;
-    global.TUT_LEVEL = 0;
-    global.tut_level_num = 0;
-    for (Value i = 0; i <= 6; i += 1) global.IM_TUT_LEVEL[i] = 1;
-    global.HANGAR_TUT_MONITOR[0] = 1;
-    for (Value i = 1; i <= 5; i += 1) global.HANGAR_TUT_MONITOR[i] = 0;
-}
-
 } // namespace
 
 EVENT(obj_ControlPanel, User, 0)
@@ -105,7 +89,7 @@ EVENT(obj_ControlPanel, User, 1)
     equipment_unlocked[8] = 1;
     ClearResourcesFound();
     CAMPAIGN_PERFECT = 1;
-    ResetTutorials();
+    control_panel::ResetTutorialFlags();
     USE_TUTORIAL = campaign_current == 0 ? 1 : 0;
     WITH(obj_Player_Info) {
         secondary_num = 0;

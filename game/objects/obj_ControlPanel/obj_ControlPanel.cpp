@@ -228,22 +228,6 @@ void ChoosePad()
     USE_TUTORIAL = 1;
 }
 
-void SetTutorialFlags()
-{
-    for (Value i = 0; i <= 12; i += 1) global.IM_MONITOR[i] = 1;
-    global.CMP_MONITOR[0] = 1;
-    for (Value i = 1; i <= 6; i += 1) global.CMP_MONITOR[i] = 0;
-    for (Value i = 0; i <= 4; i += 1) global.CAMP_TUT_FIRST_TIME[i] = 1;
-    global.CAMP_TUT_FIRST_TIME[5] = 0;
-    global.CAMP_TUT_FIRST_TIME[6] = 1;
-    global.CAMP_TUT_FIRST_TIME[7] = 1;
-    global.TUT_LEVEL = 0;
-    global.tut_level_num = 0;
-    for (Value i = 0; i <= 6; i += 1) global.IM_TUT_LEVEL[i] = 1;
-    global.HANGAR_TUT_MONITOR[0] = 1;
-    for (Value i = 1; i <= 5; i += 1) global.HANGAR_TUT_MONITOR[i] = 0;
-}
-
 void SetCampaignState()
 {
     db_filenum = 0;
@@ -339,7 +323,7 @@ EVENT(obj_ControlPanel, Create)
     global.shadow_length = 8;
     SetTouchCameraAndPaths();
     ChoosePad();
-    SetTutorialFlags();
+    control_panel::ResetTutorialFlags();
     SetCampaignState();
     SetNameTablesAndUnlocks();
     file_name = "";
@@ -355,4 +339,20 @@ EVENT(obj_ControlPanel, Create)
     medals = LoadOrZeroMap("Campaign/medals.dat", 129);
     of(obj_ControlPanel)[total_dest_buildings] = 0;
     of(obj_ControlPanel)[dead_dest_buildings] = 0;
+}
+
+void control_panel::ResetTutorialFlags()
+{
+    for (Value i = 0; i <= 12; i += 1) global.IM_MONITOR[i] = 1;
+    global.CMP_MONITOR[0] = 1;
+    for (Value i = 1; i <= 6; i += 1) global.CMP_MONITOR[i] = 0;
+    for (Value i = 0; i <= 4; i += 1) global.CAMP_TUT_FIRST_TIME[i] = 1;
+    global.CAMP_TUT_FIRST_TIME[5] = 0;
+    global.CAMP_TUT_FIRST_TIME[6] = 1;
+    global.CAMP_TUT_FIRST_TIME[7] = 1;
+    global.TUT_LEVEL = 0;
+    global.tut_level_num = 0;
+    for (Value i = 0; i <= 6; i += 1) global.IM_TUT_LEVEL[i] = 1;
+    global.HANGAR_TUT_MONITOR[0] = 1;
+    for (Value i = 1; i <= 5; i += 1) global.HANGAR_TUT_MONITOR[i] = 0;
 }
