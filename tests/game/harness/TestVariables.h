@@ -66,7 +66,12 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           coin_force_multiplier, coin_value, collect_sound, crate_num, death_Count_Limit, endpoint_id,
           grab_point, hook_deployed, hook_id, hook_point, hook_target, hostage_count, lifeTime, objective_num,
           picked_up, player_detach, player_landed, primary_objective, spark_Colour, sprite_frame, light,
-          num_leak, parent, primary_target, target);
+          num_leak, parent, primary_target, target,
+          // The targets', allies' and marines' tests.
+          AM_ON, APC_CONTINUE, DRIVE, FIRST_SPAWN, HAS_HOOK, HAS_POINT, IS_ON, IS_RACE, LANDING, REMOVE,
+          acceleration, ai_target, apc, apc_obj, carried, dir_right, gate_hit, last_Gate, my_path, parent_id,
+          player_bonus_missed, player_passed, race_lost, race_win_dialogue, speed_limit, speed_x, speed_y,
+          win_text);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -1,0 +1,28 @@
+// The marine carriers' spawn point: a carrier at room start, and one on each signal while it has any left.
+#include "game/kit/Kit.h"
+
+VARIABLES(FIRST_SPAWN, carried, parent, primary_objective);
+
+namespace {
+void Release()
+{
+    if (!(carried > 0)) return;
+    Value apc = instance_create(x, y, obj_Marine_APC);
+    of(apc)[parent] = id;
+    global.primary_objective = apc;
+}
+} // namespace
+
+EVENT(obj_APC_Spawn, Create)
+{
+    carried = 1;
+    FIRST_SPAWN = 1;
+}
+
+EVENT(obj_APC_Spawn, Room_Start)
+{
+    if (FIRST_SPAWN == 1) alarm[10] = 1;
+}
+
+EVENT(obj_APC_Spawn, Alarm, 10) { Release(); }
+EVENT(obj_APC_Spawn, Alarm, 9) { Release(); }

@@ -1,0 +1,90 @@
+// The marines' armoured carrier: cargo the hook lifts, an objective while its room says so, that drives on
+// by itself, clears wrecks from its road and turns into a marine base at its stop.
+#include "game/kit/Kit.h"
+
+VARIABLES(AM_OBJ, CARRIED, DRIVE, HAS_HOOK, IS_ON, REMOVE, ai_target, carried_object_id, hook_point,
+          my_speed, parent_id, picked_up, target);
+SCRIPTS(arw_add, obj_add, obj_del);
+
+// How far ahead of its front edge the carrier looks for a wreck in its way.
+static constexpr double kWreckStrip = 32;
+
+EVENT(obj_Marine_APC, Create)
+{
+    event_inherited();
+    DRIVE = 0;
+    my_speed = 1;
+    HAS_HOOK = 0;
+    hook_point = noone;
+    AM_OBJ = 0;
+    target = ds_queue_create();
+    picked_up = 0;
+    // Read by its step before the hook, a stop zone or a wreck has given them a value.
+    IS_ON = 1;
+    CARRIED = 0;
+    ai_target = noone;
+}
+
+EVENT(obj_Marine_APC, Room_Start)
+{
+    if (AM_OBJ > 0.5) {
+        obj_add(id);
+        arw_add(id);
+    }
+}
+
+EVENT(obj_Marine_APC, Step)
+{
+    bool carried = global.carried_object_id == id;
+    if (AM_OBJ > 0.5 && carried != (CARRIED > 0.5)) {
+        if (carried)
+            obj_del(id);
+        else
+            obj_add(id);
+    }
+    CARRIED = carried ? 1 : 0;
+
+    ai_target = collision_rectangle(bbox_right, bbox_top + 2, bbox_right + kWreckStrip, bbox_bottom, obj_Miner_Pod_Dead, false, true);
+    if (ai_target != noone && !carried && of(ai_target)[REMOVE] == 0) of(ai_target)[REMOVE] = 1;
+
+    if (DRIVE > 0.5 && IS_ON > 0.5 && !carried) {
+        bool grounded = place_meeting(x, y + 1, obj_Blockout_Col_Parent) > 0.5;
+        bool road = !(place_meeting(x + my_speed, y, obj_Blockout_Col_Parent) > 0.5);
+        if (grounded && road) {
+            x += my_speed;
+            if (instance_exists(hook_point)) alarm[2] = 1;
+        }
+    }
+}
+
+// The hook point comes and goes.
+EVENT(obj_Marine_APC, Alarm, 2)
+{
+    if (!instance_exists(hook_point)) {
+        hook_point = instance_create(x, y - 30, obj_HookPoint);
+        of(hook_point)[parent_id] = id;
+        of(hook_point)[kit::vars::hook_point] = 30;
+        HAS_HOOK = 1;
+    } else {
+        WITH(hook_point) { instance_destroy(); }
+        hook_point = noone;
+        HAS_HOOK = 0;
+    }
+}
+
+// At its stop the marines set up their base.
+EVENT(obj_Marine_APC, User, 0)
+{
+    instance_create(x, y, obj_Marine_Base);
+    instance_destroy();
+}
+
+EVENT(obj_Marine_APC, Destroy)
+{
+    obj_del(id);
+    if (instance_exists(hook_point)) WITH(hook_point) { instance_destroy(); }
+    ds_queue_destroy(target);
+}
+
+EVENT(obj_Marine_APC, Collision_obj_Blockout_Col_Parent, 0) {}
+EVENT(obj_Marine_APC, Collision_obj_Destructable_New, 0) {}

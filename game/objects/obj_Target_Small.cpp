@@ -1,0 +1,9 @@
+// The small target: shuttles between solid instances, paused or not, and leaves a wreck.
+#include "game/kit/Kit.h"
+#include "game/objects/ShootingTarget.h"
+
+using namespace shooting_target;
+
+EVENT(obj_Target_Small, Step) { MoveOrTurn(place_free(NextX(), NextY()) > 0.5); }
+
+EVENT(obj_Target_Small, Destroy) { Wreck(obj_Target_Dead_Small); }
