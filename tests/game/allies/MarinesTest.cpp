@@ -241,9 +241,9 @@ TEST_F(AlliesTest, StartAndReturnMarkersAnswerBothSignalsAlike)
     }
 }
 
-// Set driving on the ground, the carrier rolls right a pixel a step, sheds its hook point, stops at a wall
-// and while carried, and marks the wreck in the strip ahead of it for removal.
-TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundUntilAWallAndClearsWrecksAhead)
+// Set driving on the ground, the carrier rolls right a pixel a step, sheds its hook point, stands still
+// while carried, and marks the wreck in the strip ahead of it for removal.
+TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundStopsWhileCarriedAndClearsWrecksAhead)
 {
     PhysicsWorld();
     Value apc, wreck;
