@@ -13,19 +13,13 @@
 #include "runner/ds/DSQueue.h"
 #include "runner/ds/DSStack.h"
 
-DSHandleTable<CDS_Map> g_DSMaps;
-DSHandleTable<CDS_List> g_DSLists;
-DSHandleTable<CDS_Stack> g_DSStacks;
-DSHandleTable<CDS_Queue> g_DSQueues;
-DSHandleTable<CDS_Grid> g_DSGrids;
-DSHandleTable<CDS_Priority> g_DSPriorities;
+DSHandles g_DSHandles;
 
 namespace {
 
 // Serials live in the upper 24 bits of a marked value's flags word; 0 means untagged.
 constexpr uint32_t kSerialShift = 8;
 constexpr uint32_t kSerialMask = 0xFFFFFFu;
-uint32_t g_NextSerial = 0;
 
 template <typename T> int32_t AllocSlot(DSHandleTable<T>& table)
 {
@@ -50,9 +44,9 @@ template <typename T> int32_t AllocSlot(DSHandleTable<T>& table)
 template <typename T> void Store(DSHandleTable<T>& table, int32_t index, T* item)
 {
     table.slots[index] = item;
-    g_NextSerial = (g_NextSerial + 1) & kSerialMask;
-    if (g_NextSerial == 0) g_NextSerial = 1; // 0 marks an untagged value
-    table.serials[index] = g_NextSerial;
+    g_DSHandles.nextSerial = (g_DSHandles.nextSerial + 1) & kSerialMask;
+    if (g_DSHandles.nextSerial == 0) g_DSHandles.nextSerial = 1; // 0 marks an untagged value
+    table.serials[index] = g_DSHandles.nextSerial;
 }
 
 template <typename T> int32_t AllocNew(DSHandleTable<T>& table)
@@ -80,64 +74,64 @@ template <typename T> void ResetTable(DSHandleTable<T>& table, void (*freeOne)(i
 
 } // namespace
 
-int32_t DS_AllocListSlot() { return AllocSlot(g_DSLists); }
-int32_t DS_AllocMapSlot() { return AllocSlot(g_DSMaps); }
+int32_t DS_AllocListSlot() { return AllocSlot(g_DSHandles.lists); }
+int32_t DS_AllocMapSlot() { return AllocSlot(g_DSHandles.maps); }
 
 int32_t DS_AllocGridSlot(int32_t width, int32_t height)
 {
-    int32_t index = AllocSlot(g_DSGrids);
+    int32_t index = AllocSlot(g_DSHandles.grids);
     if (index >= 0) {
         auto* grid = new CDS_Grid();
         grid->Init(width, height);
-        Store(g_DSGrids, index, grid);
+        Store(g_DSHandles.grids, index, grid);
     }
     return index;
 }
 
-int32_t DS_AllocStackSlot() { return AllocNew(g_DSStacks); }
-int32_t DS_AllocQueueSlot() { return AllocNew(g_DSQueues); }
-int32_t DS_AllocPrioritySlot() { return AllocNew(g_DSPriorities); }
+int32_t DS_AllocStackSlot() { return AllocNew(g_DSHandles.stacks); }
+int32_t DS_AllocQueueSlot() { return AllocNew(g_DSHandles.queues); }
+int32_t DS_AllocPrioritySlot() { return AllocNew(g_DSHandles.priorities); }
 
 void DS_StoreList(int32_t index, CDS_List* list)
 {
-    if (g_DSLists.InRange(index)) Store(g_DSLists, index, list);
+    if (g_DSHandles.lists.InRange(index)) Store(g_DSHandles.lists, index, list);
 }
 
 void DS_StoreMap(int32_t index, CDS_Map* map)
 {
-    if (g_DSMaps.InRange(index)) Store(g_DSMaps, index, map);
+    if (g_DSHandles.maps.InRange(index)) Store(g_DSHandles.maps, index, map);
 }
 
-CDS_Map* DS_GetMap(int32_t index) { return g_DSMaps.Get(index); }
-CDS_List* DS_GetList(int32_t index) { return g_DSLists.Get(index); }
-CDS_Grid* DS_GetGrid(int32_t index) { return g_DSGrids.Get(index); }
-CDS_Stack* DS_GetStack(int32_t index) { return g_DSStacks.Get(index); }
-CDS_Queue* DS_GetQueue(int32_t index) { return g_DSQueues.Get(index); }
-CDS_Priority* DS_GetPriority(int32_t index) { return g_DSPriorities.Get(index); }
+CDS_Map* DS_GetMap(int32_t index) { return g_DSHandles.maps.Get(index); }
+CDS_List* DS_GetList(int32_t index) { return g_DSHandles.lists.Get(index); }
+CDS_Grid* DS_GetGrid(int32_t index) { return g_DSHandles.grids.Get(index); }
+CDS_Stack* DS_GetStack(int32_t index) { return g_DSHandles.stacks.Get(index); }
+CDS_Queue* DS_GetQueue(int32_t index) { return g_DSHandles.queues.Get(index); }
+CDS_Priority* DS_GetPriority(int32_t index) { return g_DSHandles.priorities.Get(index); }
 
 bool DS_Exists(int32_t index, int32_t kind)
 {
     switch (kind) {
-    case DS_KIND_MAP: return g_DSMaps.Get(index) != nullptr;
-    case DS_KIND_LIST: return g_DSLists.Get(index) != nullptr;
-    case DS_KIND_STACK: return g_DSStacks.Get(index) != nullptr;
-    case DS_KIND_QUEUE: return g_DSQueues.Get(index) != nullptr;
-    case DS_KIND_GRID: return g_DSGrids.Get(index) != nullptr;
-    case DS_KIND_PRIORITY: return g_DSPriorities.Get(index) != nullptr;
+    case DS_KIND_MAP: return g_DSHandles.maps.Get(index) != nullptr;
+    case DS_KIND_LIST: return g_DSHandles.lists.Get(index) != nullptr;
+    case DS_KIND_STACK: return g_DSHandles.stacks.Get(index) != nullptr;
+    case DS_KIND_QUEUE: return g_DSHandles.queues.Get(index) != nullptr;
+    case DS_KIND_GRID: return g_DSHandles.grids.Get(index) != nullptr;
+    case DS_KIND_PRIORITY: return g_DSHandles.priorities.Get(index) != nullptr;
     default: return false;
     }
 }
 
-CDS_Stack** DS_GetStacks(int32_t* count) { *count = g_DSStacks.count; return g_DSStacks.slots; }
-CDS_Queue** DS_GetQueues(int32_t* count) { *count = g_DSQueues.count; return g_DSQueues.slots; }
-CDS_Priority** DS_GetPriorities(int32_t* count) { *count = g_DSPriorities.count; return g_DSPriorities.slots; }
-CDS_Grid** DS_GetGrids(int32_t* count) { *count = g_DSGrids.count; return g_DSGrids.slots; }
+CDS_Stack** DS_GetStacks(int32_t* count) { *count = g_DSHandles.stacks.count; return g_DSHandles.stacks.slots; }
+CDS_Queue** DS_GetQueues(int32_t* count) { *count = g_DSHandles.queues.count; return g_DSHandles.queues.slots; }
+CDS_Priority** DS_GetPriorities(int32_t* count) { *count = g_DSHandles.priorities.count; return g_DSHandles.priorities.slots; }
+CDS_Grid** DS_GetGrids(int32_t* count) { *count = g_DSHandles.grids.count; return g_DSHandles.grids.slots; }
 
-void DS_FreeList(int32_t index) { delete Detach(g_DSLists, index); }
+void DS_FreeList(int32_t index) { delete Detach(g_DSHandles.lists, index); }
 
 void DS_FreeMap(int32_t index)
 {
-    if (CDS_Map* map = Detach(g_DSMaps, index)) {
+    if (CDS_Map* map = Detach(g_DSHandles.maps, index)) {
         map->Destroy();
         delete map;
     }
@@ -145,15 +139,15 @@ void DS_FreeMap(int32_t index)
 
 void DS_FreeGrid(int32_t index)
 {
-    if (CDS_Grid* grid = Detach(g_DSGrids, index)) {
+    if (CDS_Grid* grid = Detach(g_DSHandles.grids, index)) {
         grid->Free();
         delete grid;
     }
 }
 
-void DS_FreeStack(int32_t index) { delete Detach(g_DSStacks, index); }
-void DS_FreeQueue(int32_t index) { delete Detach(g_DSQueues, index); }
-void DS_FreePriority(int32_t index) { delete Detach(g_DSPriorities, index); }
+void DS_FreeStack(int32_t index) { delete Detach(g_DSHandles.stacks, index); }
+void DS_FreeQueue(int32_t index) { delete Detach(g_DSHandles.queues, index); }
+void DS_FreePriority(int32_t index) { delete Detach(g_DSHandles.priorities, index); }
 
 namespace {
 
@@ -180,10 +174,10 @@ void DS_DestroyNested(const ScriptValue* marked)
     // so does one that took the index over after the structure the value was tagged with was destroyed.
     if (marked->kind & KIND_MARK_DSMAP) {
         CDS_Map* map = DS_GetMap(index);
-        if (map && !map->IsClearing() && TagMatches(g_DSMaps, index, marked)) DS_FreeMap(index);
+        if (map && !map->IsClearing() && TagMatches(g_DSHandles.maps, index, marked)) DS_FreeMap(index);
     } else {
         CDS_List* list = DS_GetList(index);
-        if (list && !list->IsClearing() && TagMatches(g_DSLists, index, marked)) DS_FreeList(index);
+        if (list && !list->IsClearing() && TagMatches(g_DSHandles.lists, index, marked)) DS_FreeList(index);
     }
 }
 
@@ -193,7 +187,7 @@ void DS_TagNested(ScriptValue* marked)
     bool isMap = (marked->kind & KIND_MARK_DSMAP) != 0;
     uint32_t serial = 0;
     if (isMap ? DS_GetMap(index) != nullptr : DS_GetList(index) != nullptr)
-        serial = isMap ? g_DSMaps.serials[index] : g_DSLists.serials[index];
+        serial = isMap ? g_DSHandles.maps.serials[index] : g_DSHandles.lists.serials[index];
     marked->flags = (marked->flags & ((1u << kSerialShift) - 1)) | (serial << kSerialShift);
 }
 
@@ -201,11 +195,11 @@ void DS_ReportMissing() { Error_ReportRuntime("Data structure with index does no
 
 void DS_ResetAll()
 {
-    ResetTable(g_DSLists, DS_FreeList);
-    ResetTable(g_DSMaps, DS_FreeMap);
-    ResetTable(g_DSStacks, DS_FreeStack);
-    ResetTable(g_DSQueues, DS_FreeQueue);
-    ResetTable(g_DSGrids, DS_FreeGrid);
-    ResetTable(g_DSPriorities, DS_FreePriority);
-    g_NextSerial = 0;
+    ResetTable(g_DSHandles.lists, DS_FreeList);
+    ResetTable(g_DSHandles.maps, DS_FreeMap);
+    ResetTable(g_DSHandles.stacks, DS_FreeStack);
+    ResetTable(g_DSHandles.queues, DS_FreeQueue);
+    ResetTable(g_DSHandles.grids, DS_FreeGrid);
+    ResetTable(g_DSHandles.priorities, DS_FreePriority);
+    g_DSHandles = DSHandles{}; // every table empty, the serials from the start
 }

@@ -31,14 +31,21 @@ template <typename T> struct DSHandleTable {
 
     T* Get(int32_t index) const { return (index >= 0 && index < count) ? slots[index] : nullptr; }
     bool InRange(int32_t index) const { return index >= 0 && index < count; }
+    bool operator==(const DSHandleTable&) const = default;
 };
 
-extern DSHandleTable<CDS_Map> g_DSMaps;
-extern DSHandleTable<CDS_List> g_DSLists;
-extern DSHandleTable<CDS_Stack> g_DSStacks;
-extern DSHandleTable<CDS_Queue> g_DSQueues;
-extern DSHandleTable<CDS_Grid> g_DSGrids;
-extern DSHandleTable<CDS_Priority> g_DSPriorities;
+// The library's containers: one table per kind, and the serial the last stored container got.
+struct DSHandles {
+    DSHandleTable<CDS_Map> maps;
+    DSHandleTable<CDS_List> lists;
+    DSHandleTable<CDS_Stack> stacks;
+    DSHandleTable<CDS_Queue> queues;
+    DSHandleTable<CDS_Grid> grids;
+    DSHandleTable<CDS_Priority> priorities;
+    uint32_t nextSerial = 0;
+    bool operator==(const DSHandles&) const = default;
+};
+extern DSHandles g_DSHandles;
 
 // The lowest empty slot, else a new one at the end (growing the table by 16); stores nothing.
 int32_t DS_AllocListSlot();
@@ -85,5 +92,5 @@ void DS_TagNested(ScriptValue* marked);
 // The missing-structure report of every built-in that validates an index.
 void DS_ReportMissing();
 
-// Frees every structure and empties all six tables; the serials start again (part of DS_Reset).
+// Frees every structure, then assigns the tables fresh; the serials start again (part of DS_Reset).
 void DS_ResetAll();

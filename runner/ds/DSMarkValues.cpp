@@ -50,10 +50,10 @@ void CDS_Map::Mark(DSValueVisitor visit, void* user) const
 
 void DS_MarkValues(DSValueVisitor visit, void* user)
 {
-    MarkAll(g_DSMaps, visit, user);
-    MarkAll(g_DSLists, visit, user);
-    MarkAll(g_DSStacks, visit, user);
-    MarkAll(g_DSQueues, visit, user);
-    MarkAll(g_DSGrids, visit, user);
-    MarkAll(g_DSPriorities, visit, user);
+    MarkAll(g_DSHandles.maps, visit, user);
+    MarkAll(g_DSHandles.lists, visit, user);
+    MarkAll(g_DSHandles.stacks, visit, user);
+    MarkAll(g_DSHandles.queues, visit, user);
+    MarkAll(g_DSHandles.grids, visit, user);
+    MarkAll(g_DSHandles.priorities, visit, user);
 }

@@ -1,6 +1,6 @@
 // The data-structure library's settings and its one reset. The rest of its state is its tables: the
-// container handle tables (DSHandles.h) and the buffer table (buffer/BufferTable.h), with the save-area
-// file layer (runner/files).
+// containers' `g_DSHandles` (DSHandles.h) and the buffer table (buffer/BufferTable.h). A grid sort and a
+// text form's writer keep what they need only while they run.
 #pragma once
 
 constexpr double DS_PRECISION_DEFAULT = 1e-08;

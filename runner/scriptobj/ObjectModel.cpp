@@ -5,11 +5,12 @@
 #include "runner/instance/Variables.h"
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/NameKeyedObjects.h"
+#include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/ScriptObject.h"
 
-namespace {
-bool g_Active = false;
+ObjectModelState g_ObjectModel;
 
+namespace {
 // Script objects and accessor pairs still registered; instances belong to the rooms, the global object to
 // the variable store.
 void FreeScriptObjects()
@@ -22,11 +23,11 @@ void FreeScriptObjects()
 }
 } // namespace
 
-bool ObjectModel_Active() { return g_Active; }
+bool ObjectModel_Active() { return g_ObjectModel.active; }
 
 void ObjectModel_Start()
 {
-    g_Active = true;
+    g_ObjectModel.active = true;
     JS_NameKeyedObject(Variable_GlobalObject()); // made before the general information was read
 }
 
@@ -34,8 +35,8 @@ void ObjectModel_Reset()
 {
     // The hooks make objects in every game, so they go whether or not the mode was on.
     FreeScriptObjects();
-    g_Active = false;
     JS_FreeSpareLists();
-    JS_ResetBuiltinObjects();
+    JS_ResetBuiltinObjects(); // the class text goes with the prototype
     JS_ResetExceptions();
+    g_ObjectModel = ObjectModelState{}; // mode off, no shared objects
 }

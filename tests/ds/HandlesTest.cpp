@@ -31,9 +31,9 @@ TEST_F(HandlesTest, DestroyedIndicesAreReusedLowestFirst)
 TEST_F(HandlesTest, TablesGrowBySixteen)
 {
     for (int i = 0; i < 16; ++i) Call(F_DsStackCreate, {});
-    EXPECT_EQ(g_DSStacks.capacity, 16);
+    EXPECT_EQ(g_DSHandles.stacks.capacity, 16);
     Call(F_DsStackCreate, {});
-    EXPECT_EQ(g_DSStacks.capacity, 32);
+    EXPECT_EQ(g_DSHandles.stacks.capacity, 32);
     int32_t count = 0;
     EXPECT_NE(DS_GetStacks(&count), nullptr);
     EXPECT_EQ(count, 17);

@@ -83,6 +83,5 @@ void Buffer_ResetTable()
         delete buffer;
         buffer = nullptr;
     }
-    g_Buffers.clear();
-    g_Buffers.shrink_to_fit();
+    g_Buffers = std::vector<IBuffer*>(); // fresh: no capacity kept
 }

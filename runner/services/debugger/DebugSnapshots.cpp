@@ -59,12 +59,12 @@ void WriteArguments(ByteWriter& out, const ScriptArguments& arguments)
 
 void WriteDSCounts(ByteWriter& out)
 {
-    out.U32(uint32_t(g_DSLists.count));
-    out.U32(uint32_t(g_DSStacks.count));
-    out.U32(uint32_t(g_DSMaps.count));
-    out.U32(uint32_t(g_DSQueues.count));
-    out.U32(uint32_t(g_DSPriorities.count));
-    out.U32(uint32_t(g_DSGrids.count));
+    out.U32(uint32_t(g_DSHandles.lists.count));
+    out.U32(uint32_t(g_DSHandles.stacks.count));
+    out.U32(uint32_t(g_DSHandles.maps.count));
+    out.U32(uint32_t(g_DSHandles.queues.count));
+    out.U32(uint32_t(g_DSHandles.priorities.count));
+    out.U32(uint32_t(g_DSHandles.grids.count));
 }
 } // namespace
 

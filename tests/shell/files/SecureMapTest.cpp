@@ -67,7 +67,7 @@ TEST_F(SecureMap, OnlyTheWritingMachineReadsAFile)
     int32_t map = SavedMapWithList();
     Call(F_DsMapSecureSave, {map, "slot.dat"});
     std::string bytes = Get(save_ + "/slot.dat");
-    int32_t maps = g_DSMaps.count;
+    int32_t maps = g_DSHandles.maps.count;
 
     struct Case {
         const char* what;
@@ -90,7 +90,7 @@ TEST_F(SecureMap, OnlyTheWritingMachineReadsAFile)
     Put(idFile_, "another-machine\n");
     EXPECT_NE(DS_MakeSecureKey(), key);
     EXPECT_EQ(Call(F_DsMapSecureLoad, {"slot.dat"}).real(), -1);
-    EXPECT_EQ(g_DSMaps.count, maps); // no new map
+    EXPECT_EQ(g_DSHandles.maps.count, maps); // no new map
     EXPECT_EQ(Printed(), "");
 }
 
