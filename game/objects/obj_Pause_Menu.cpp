@@ -54,7 +54,7 @@ EVENT(obj_Pause_Menu, Step)
     }
     x = view_xview[0] + menu_sprite_x;
     y = view_yview[0] + menu_sprite_y;
-    if (global.FULLSCREEN) {
+    if (global.FULLSCREEN > 0.5) { // a comparison: the setting may not be loaded yet
         x -= 320;
         y -= 180;
     }
