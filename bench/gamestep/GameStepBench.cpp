@@ -4,13 +4,20 @@
 // BM_GameStepDirect runs the same body written on the runner's own interface (the dispatch's share).
 // Each pass is timed on its own (wall clock, as the side-by-side comparison times the other engine's
 // update); the counters give the fastest and the median pass after a warm-up.
+// BM_GameStepAtSlots runs the kit body with the game's instance slot count set to 500 and to 3,100 (a
+// generated table), each instance also given 40 variables spread over the table at its creation; the run
+// ends with the step's ratio across the two counts, and `var_bytes` is each instance's variable storage.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "bench/support/InstanceBenchSupport.h"
+#include "runner/core/BuiltinVariables.h"
 #include "runner/instance/EventPasses.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
@@ -43,15 +50,21 @@ enum Body { KIT = 0, DIRECT = 1 };
 
 constexpr int kWarmup = 60;
 
+constexpr int kObjectVariables = 40;
+
 // One object whose Step runs `body`, `count` instances of it; the kit's variable names bound as the loader
-// binds them.
-void StartWorld(int64_t count, Body body)
+// binds them. With `slots` the game's instance slot count is that many (the kit's names first) and each
+// instance sets 40 variables spread over them when it is made.
+void StartWorld(int64_t count, Body body, int32_t slots = 0)
 {
     bench::StartInstanceWorld(kFunctions);
+    Variable_FreeBuiltinTable(); // the table of the last world's run
     InitBuiltinVariables();
     BindMoverNames();
-    Instance_SetSlotCount(MoverInstanceSlots());
-    Variable_InitGlobals(MoverGlobalSlots(), MoverInstanceSlots());
+    const int32_t kitSlots = MoverInstanceSlots();
+    const int32_t instanceSlots = std::max(slots, kitSlots);
+    Instance_SetSlotCount(instanceSlots);
+    Variable_InitGlobals(std::max(MoverGlobalSlots(), instanceSlots), instanceSlots);
     g_CountSlot = MoverCountSlot();
     auto* object = new CObject(0);
     object->MakeEvent(EVENT_STEP, STEP_NORMAL)->LoadFromChunk(body);
@@ -63,12 +76,40 @@ void StartWorld(int64_t count, Body body)
         CInstance* inst = RoomList_CreateInstanceDepth(float(i % 1024), float(i % 768), 0, 0);
         inst->hspeed = float(i % 7) - 3, inst->vspeed = float(i % 5) - 2;
         MoverCreate(inst, inst);
+        if (slots > kitSlots)
+            for (int32_t v = 0; v < kObjectVariables; ++v)
+                *inst->GetVariableSlot(kitSlots + v * (slots - kitSlots) / kObjectVariables) = Value_MakeReal(v);
     }
 }
 
-void GameStep(benchmark::State& state, Body body)
+// Bytes of variable storage the instance holds: its array's block and extra chunks, its sparse map and cells.
+double VariableBytes(const CInstance* inst)
 {
-    StartWorld(state.range(0), body);
+    double bytes = 0;
+    if (inst->dense) {
+        const QZObjectBase::DenseHeader* head = inst->DenseHead();
+        bytes += double(QZObjectBase::DENSE_HEADER_BYTES) + double(inst->DenseSize()) * sizeof(ScriptValue);
+        bytes += double(head->extraChunks) * sizeof(ScriptValue*);
+        for (int32_t c = 0; c < head->extraChunks; ++c)
+            if (head->extra[c]) bytes += double(VARIABLE_EXTRA_CHUNK) * sizeof(ScriptValue);
+    }
+    if (inst->sparse)
+        bytes += double(inst->sparse->Capacity()) * sizeof(ObjectVarMap::Entry) + sizeof(ObjectVarMap) +
+                 double(inst->sparse->Count()) * sizeof(ScriptValue);
+    return bytes;
+}
+
+void GameStep(benchmark::State& state, Body body, int32_t slots = 0)
+{
+    StartWorld(state.range(0), body, slots);
+    if (slots > 0) {
+        // The median instance's storage (the first ones were made while the object's layout was new).
+        std::vector<double> bytes;
+        for (CInstance* inst = RoomList_Active().head; inst; inst = inst->next) bytes.push_back(VariableBytes(inst));
+        std::sort(bytes.begin(), bytes.end());
+        state.counters["var_bytes"] = bytes.empty() ? 0 : bytes[bytes.size() / 2];
+        state.counters["var_bytes_max"] = bytes.empty() ? 0 : bytes.back();
+    }
     std::vector<double> times;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -86,9 +127,52 @@ void GameStep(benchmark::State& state, Body body)
 }
 void BM_GameStep(benchmark::State& state) { GameStep(state, KIT); }
 void BM_GameStepDirect(benchmark::State& state) { GameStep(state, DIRECT); }
+void BM_GameStepAtSlots(benchmark::State& state) { GameStep(state, KIT, int32_t(state.range(1))); }
 BENCHMARK(BM_GameStep)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameStepDirect)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+// Turn about: 500, 3,100, 500, 3,100 slots.
+BENCHMARK(BM_GameStepAtSlots)->Args({10000, 500})->Args({10000, 3100})->Args({10000, 500})->Args({10000, 3100})
+    ->Iterations(kWarmup + 600)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Keeps the median pass of each run of BM_GameStepAtSlots, by slot count.
+class SlotsReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            if (name.rfind("BM_GameStepAtSlots/", 0) != 0) continue;
+            auto median = run.counters.find("median_ms");
+            if (median == run.counters.end()) continue;
+            const bool large = name.find("/3100") != std::string::npos;
+            (large ? large_ : small_).push_back(median->second.value);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio() const
+    {
+        if (small_.empty() || large_.empty()) return;
+        const double small = *std::min_element(small_.begin(), small_.end());
+        const double large = *std::min_element(large_.begin(), large_.end());
+        std::printf("step at 3,100 slots over 500 slots, 10,000 instances (best median of each): %.3fx (goal at "
+                    "most 1.05x): %s\n",
+                    large / small, large / small <= 1.05 ? "met" : "NOT met");
+    }
+
+private:
+    std::vector<double> small_, large_;
+};
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    SlotsReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include "runner/instance/MotionPlan.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/VariableLayout.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/With.h"
@@ -20,6 +21,7 @@ void Instance_ResetSubsystem()
     Object_Init();
     Variable_ResetGlobals();
     Variable_ResetNames();
+    VariableLayout_Reset();
     ObjectTable_Reset();
     g_EventPassNumber = 0;
     Async_ResetRequests();

@@ -39,7 +39,13 @@ void CInstance::WriteToBuffer(SaveWriter& out)
     if (slotCount != 0) {
         int32_t count = Instance_SlotCount();
         out.WriteI32(count);
-        for (int32_t i = 0; i < count; ++i) Value_WriteSave(GetVariableSlot(i), out);
+        // A key the instance has no cell for reads as a new cell would: unset.
+        ScriptValue none = Value_MakeUndefined();
+        none.kind = defaultKind;
+        for (int32_t i = 0; i < count; ++i) {
+            const ScriptValue* cell = FindVariableSlot(i);
+            Value_WriteSave(cell ? cell : &none, out);
+        }
     }
 }
 
@@ -81,8 +87,18 @@ bool CInstance::ReadFromBuffer(SaveReader& in, bool joinLists)
         int32_t stored = r.I32();
         if (in.Failed() || stored < 0) return false;
         if (stored != Instance_SlotCount()) Console_Output("WARNING! game_load variable mismatch - unpredictable results!");
-        for (int32_t i = 0; i < stored; ++i)
-            if (!Value_ReadSave(GetVariableSlot(i), in)) return false;
+        // Only keys that hold a value, or that the instance has a cell for, take a cell: an unset key of
+        // the save places nothing in the object's layout.
+        for (int32_t i = 0; i < stored; ++i) {
+            ScriptValue read = Value_MakeUndefined();
+            read.kind = defaultKind;
+            const bool ok = Value_ReadSave(&read, in);
+            if (ok && read.Kind() == VALUE_UNSET && !FindVariableSlot(i)) continue;
+            ScriptValue* cell = GetVariableSlot(i);
+            Value_Free(cell);
+            *cell = read;
+            if (!ok) return false;
+        }
     }
     return !in.Failed();
 }

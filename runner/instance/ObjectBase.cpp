@@ -1,7 +1,10 @@
 // Script objects: slot access, allocation through the free pool, and the object table.
 #include "runner/instance/ObjectBase.h"
 
+#include <new>
 #include <vector>
+
+#include "runner/instance/Instance.h"
 
 namespace {
 
@@ -22,10 +25,24 @@ struct ObjectTableState {
 };
 ObjectTableState g_Objects;
 
+// Frees the dense array's block, its extra chunks and its hold on the layout (the values are released).
+void FreeDense(QZObjectBase* object)
+{
+    if (!object->dense) return;
+    QZObjectBase::DenseHeader* head = object->DenseHead();
+    for (int32_t c = 0; c < head->extraChunks; ++c) delete[] head->extra[c];
+    delete[] head->extra;
+    VariableLayout_Release(head->layout);
+    head->~DenseHeader();
+    ::operator delete(static_cast<void*>(head));
+    object->dense = nullptr;
+    object->denseLocal = nullptr;
+}
+
 } // namespace
 
 QZObjectBase::QZObjectBase(int32_t n, uint32_t kind, int32_t object)
-    : slotCount(n), slotCapacity(n), objectKind(object), defaultKind(kind)
+    : slotCount(n), slotCapacity(n), defaultKind(kind), objectKind(object)
 {
 }
 
@@ -48,8 +65,7 @@ static void ReleaseCells(QZObjectBase* object)
         delete object->sparse;
         object->sparse = nullptr;
     }
-    delete[] object->dense;
-    object->dense = nullptr;
+    FreeDense(object);
 }
 
 void QZObjectBase::ReleaseSlotCells()
@@ -83,9 +99,10 @@ void QZScriptObject::ReleaseInternals()
 void QZObjectBase::ReleaseDense()
 {
     if (!dense) return;
-    for (int32_t i = 0; i < denseCount; ++i) Value_Free(&dense[i]);
-    delete[] dense;
-    dense = nullptr;
+    const DenseHeader* head = DenseHead();
+    for (int32_t place = 0; place < head->size + head->extraChunks * VARIABLE_EXTRA_CHUNK; ++place)
+        if (ScriptValue* cell = PlacedCell(place)) Value_Free(cell);
+    FreeDense(this);
 }
 
 void QZObjectBase::MakeSlots()
@@ -95,13 +112,56 @@ void QZObjectBase::MakeSlots()
     SetKind(slots, slotCapacity, defaultKind);
 }
 
+const ScriptValue* QZObjectBase::FindVariableSlot(int32_t n) const
+{
+    if (slots) return &slots[n];
+    if (static_cast<uint32_t>(n) < static_cast<uint32_t>(denseCount)) {
+        if (!dense) return nullptr;
+        const int32_t place = DenseHead()->layout->placeOf[static_cast<size_t>(n)];
+        return place < 0 ? nullptr : PlacedCell(place);
+    }
+    return sparse ? sparse->FindValue(n) : nullptr;
+}
+
+// A key below denseCount: its place in the object's layout (given now when it has none), in the array (made
+// at the first such key, with the places given so far and a few spare) or in an extra chunk.
+ScriptValue* QZObjectBase::PlacedSlot(int32_t n)
+{
+    if (!dense) {
+        const int32_t objectIndex =
+            objectKind == OBJECT_KIND_INSTANCE ? static_cast<const CInstance*>(this)->object_index : -1;
+        VariableLayout* layout = VariableLayout_For(objectIndex, denseCount);
+        const int32_t place = VariableLayout_Place(layout, n);
+        const int32_t size = VariableLayout_ArraySize(layout->placed);
+        void* block = ::operator new(DENSE_HEADER_BYTES + sizeof(ScriptValue) * static_cast<size_t>(size));
+        new (block) DenseHeader{layout, nullptr, 0, size};
+        dense = reinterpret_cast<ScriptValue*>(static_cast<char*>(block) + DENSE_HEADER_BYTES);
+        SetKind(dense, size, defaultKind);
+        denseLocal = VariableLayout_View(layout, size);
+        return &dense[place];
+    }
+    DenseHeader* head = DenseHead();
+    const int32_t place = VariableLayout_Place(head->layout, n);
+    if (place < head->size) return &dense[place];
+    const int32_t chunk = (place - head->size) / VARIABLE_EXTRA_CHUNK;
+    if (chunk >= head->extraChunks) {
+        const int32_t grown = chunk + 1 > head->extraChunks * 2 ? chunk + 1 : head->extraChunks * 2;
+        auto** extra = new ScriptValue*[static_cast<size_t>(grown)]();
+        for (int32_t c = 0; c < head->extraChunks; ++c) extra[c] = head->extra[c];
+        delete[] head->extra;
+        head->extra = extra;
+        head->extraChunks = grown;
+    }
+    if (!head->extra[chunk]) {
+        head->extra[chunk] = new ScriptValue[VARIABLE_EXTRA_CHUNK];
+        SetKind(head->extra[chunk], VARIABLE_EXTRA_CHUNK, defaultKind);
+    }
+    return &head->extra[chunk][(place - head->size) % VARIABLE_EXTRA_CHUNK];
+}
+
 ScriptValue* QZObjectBase::SparseSlot(int32_t n)
 {
-    if (!dense && static_cast<uint32_t>(n) < static_cast<uint32_t>(denseCount)) {
-        dense = new ScriptValue[static_cast<size_t>(denseCount)];
-        SetKind(dense, denseCount, defaultKind);
-        return &dense[n];
-    }
+    if (static_cast<uint32_t>(n) < static_cast<uint32_t>(denseCount)) return PlacedSlot(n);
     if (!sparse) sparse = new ObjectVarMap(8);
     if (ScriptValue* found = sparse->FindValue(n)) return found;
     ScriptValue* cell = VarCell_Take();

@@ -1,9 +1,11 @@
 // Script objects: numbered variable slots (dense or sparse), the free pool and the object table.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "runner/core/ScriptValue.h"
 #include "runner/instance/ObjectVarMap.h"
+#include "runner/instance/VariableLayout.h"
 
 class SaveWriter;
 class SaveReader;
@@ -41,10 +43,18 @@ struct QZObjectBase : CInstanceBase {
     // (the first denseCount keys are kept in one array made at the first access, see below).
     ScriptValue* GetVariableSlot(int32_t n)
     {
+        if (dense) {
+            if (static_cast<uint32_t>(n) < static_cast<uint32_t>(denseCount)) {
+                const int32_t place = denseLocal[n];
+                if (place >= 0) return &dense[place];
+            }
+            return SparseSlot(n);
+        }
         if (slots) return &slots[n];
-        if (dense && static_cast<uint32_t>(n) < static_cast<uint32_t>(denseCount)) return &dense[n];
         return SparseSlot(n);
     }
+    // The cell of slot n when the object has one, else null (nothing is made).
+    const ScriptValue* FindVariableSlot(int32_t n) const;
     ScriptValue* GetVariableRef(int32_t n) override { return GetVariableSlot(n); }
 
     // Makes the dense slot array of slotCount values of the default kind.
@@ -55,13 +65,15 @@ struct QZObjectBase : CInstanceBase {
     // Name-keyed mode only: the object's CVariableList (runner/scriptobj), deleted with the object.
     INameKeyedList* varList = nullptr;
     ObjectVarMap* sparse = nullptr;
+    // An instance never has one (its variables are in dense below).
+    ScriptValue* slots = nullptr;
     int32_t slotCount = 0;
     int32_t slotCapacity = 0;
-    int32_t textMark = 0;
     int32_t visitMark = 0;
     int32_t tableIndex = -1;
-    int32_t objectKind = OBJECT_KIND_PLAIN;
-    uint32_t defaultKind = VALUE_UNSET;
+    // One word for both, so that an instance's variable fields and its most-read ones share a cache line.
+    uint32_t defaultKind : 24 = VALUE_UNSET;
+    int32_t objectKind : 8 = OBJECT_KIND_PLAIN;
     // Name-keyed mode only: the internal properties every plain object has (runner/scriptobj's
     // InternalProperties says which name has which cell). Only objects that are not instances have the cells
     // (QZScriptObject); an instance answers none, and the lookups keep such names in its list.
@@ -75,11 +87,39 @@ struct QZObjectBase : CInstanceBase {
     // What GetVariableSlot reads comes last, right before an instance's own most-read fields.
     // Without a slot array, keys 0..denseCount-1 of the sparse view live in dense instead of in the map: one
     // array of the default kind, made at the first access of one of those keys, so a variable costs an
-    // index rather than a hash look-up. Instances set denseCount to the instance slot
-    // count; what a caller sees (a cell per key, unset until written) is the same.
+    // index rather than a hash look-up. Instances set denseCount to the instance slot count. The array
+    // holds the keys the object's layout (VariableLayout) had placed when it was made, and a few spare: key n
+    // is at denseLocal[n] (the layout's places as this array's size sees them: -1 past its end), and keys
+    // placed past the end are in the array's extra chunks; what a caller sees (a cell per key, unset until
+    // written) is the same.
     int32_t denseCount = 0;
-    ScriptValue* slots = nullptr;
+    const int32_t* denseLocal = nullptr;
     ScriptValue* dense = nullptr;
+
+    // What the dense array's block keeps before its cells: the layout it follows, its size, the extra chunks.
+    struct DenseHeader {
+        VariableLayout* layout;
+        ScriptValue** extra;
+        int32_t extraChunks;
+        int32_t size;
+    };
+    static constexpr size_t DENSE_HEADER_BYTES = 32;
+    static_assert(sizeof(DenseHeader) <= DENSE_HEADER_BYTES);
+    DenseHeader* DenseHead() const
+    {
+        return reinterpret_cast<DenseHeader*>(reinterpret_cast<char*>(dense) - DENSE_HEADER_BYTES);
+    }
+    // The cell at a place of the layout, or null when the object has none there yet (dense must exist).
+    ScriptValue* PlacedCell(int32_t place) const
+    {
+        const DenseHeader* head = DenseHead();
+        if (place < head->size) return &dense[place];
+        const int32_t chunk = (place - head->size) / VARIABLE_EXTRA_CHUNK;
+        if (chunk >= head->extraChunks || !head->extra[chunk]) return nullptr;
+        return &head->extra[chunk][(place - head->size) % VARIABLE_EXTRA_CHUNK];
+    }
+    // The dense array's cell count (dense must exist).
+    int32_t DenseSize() const { return DenseHead()->size; }
 
     // True once any variable was accessed (the sparse view exists).
     bool HasSparseView() const { return sparse || dense; }
@@ -97,6 +137,7 @@ protected:
 
 private:
     ScriptValue* SparseSlot(int32_t n);
+    ScriptValue* PlacedSlot(int32_t n);
 };
 
 // Which cells ForEachVariable visits: the variables a reader sees (the slot array's first slotCount cells when
@@ -114,8 +155,21 @@ void ForEachVariable(const QZObjectBase* object, VariableCells which, Visit&& vi
         for (int32_t slot = 0; slot < end; ++slot) visit(slot, &object->slots[slot]);
         if (!owned) return;
     }
-    if (object->dense)
-        for (int32_t slot = 0; slot < object->denseCount; ++slot) visit(slot, &object->dense[slot]);
+    if (object->dense) {
+        const VariableLayout* layout = object->DenseHead()->layout;
+        if (owned) {
+            const QZObjectBase::DenseHeader* head = object->DenseHead();
+            const int32_t end = head->size + head->extraChunks * VARIABLE_EXTRA_CHUNK;
+            for (int32_t place = 0; place < end; ++place)
+                if (ScriptValue* cell = object->PlacedCell(place))
+                    visit(place < layout->placed ? layout->slotAt[static_cast<size_t>(place)] : -1, cell);
+        } else {
+            // By key, as the keys' cells lay in one array before layouts; the visit may place new keys.
+            const std::vector<int32_t> keys = layout->slots;
+            for (int32_t slot : keys)
+                if (ScriptValue* cell = object->PlacedCell(layout->placeOf[static_cast<size_t>(slot)])) visit(slot, cell);
+        }
+    }
     if (const ObjectVarMap* map = object->sparse)
         for (int32_t at = map->Next(-1); at >= 0; at = map->Next(at)) visit(map->At(at).key, map->At(at).value);
 }

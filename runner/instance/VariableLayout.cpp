@@ -1,0 +1,67 @@
+// Per-object variable layouts: the registry by object and the places given to slots.
+#include "runner/instance/VariableLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+struct LayoutState {
+    std::vector<VariableLayout*> byObject; // object index + 1 (0: instances of no object)
+};
+LayoutState g_Layouts;
+
+} // namespace
+
+VariableLayout::VariableLayout(int32_t count) : slotCount(count), placeOf(static_cast<size_t>(count), -1) {}
+
+VariableLayout* VariableLayout_For(int32_t objectIndex, int32_t slotCount)
+{
+    const size_t at = objectIndex < 0 ? 0 : static_cast<size_t>(objectIndex) + 1;
+    if (at >= g_Layouts.byObject.size()) g_Layouts.byObject.resize(at + 1, nullptr);
+    VariableLayout*& layout = g_Layouts.byObject[at];
+    if (layout && layout->slotCount != slotCount) {
+        VariableLayout_Release(layout);
+        layout = nullptr;
+    }
+    if (!layout) layout = new VariableLayout(slotCount);
+    ++layout->refs;
+    return layout;
+}
+
+void VariableLayout_Release(VariableLayout* layout)
+{
+    if (layout && --layout->refs == 0) delete layout;
+}
+
+int32_t VariableLayout_Place(VariableLayout* layout, int32_t slot)
+{
+    int32_t& place = layout->placeOf[static_cast<size_t>(slot)];
+    if (place < 0) {
+        place = layout->placed++;
+        layout->slotAt.push_back(slot);
+        layout->slots.insert(std::lower_bound(layout->slots.begin(), layout->slots.end(), slot), slot);
+        for (const auto& view : layout->views)
+            if (place < view->size) view->placeOf[static_cast<size_t>(slot)] = place;
+    }
+    return place;
+}
+
+const int32_t* VariableLayout_View(VariableLayout* layout, int32_t size)
+{
+    for (const auto& view : layout->views)
+        if (view->size == size) return view->placeOf.data();
+    auto view = std::make_unique<VariableLayout::View>();
+    view->size = size;
+    view->placeOf = layout->placeOf;
+    for (int32_t& place : view->placeOf)
+        if (place >= size) place = -1;
+    layout->views.push_back(std::move(view));
+    return layout->views.back()->placeOf.data();
+}
+
+void VariableLayout_Reset()
+{
+    for (VariableLayout* layout : g_Layouts.byObject) VariableLayout_Release(layout);
+    g_Layouts.byObject.clear();
+    g_Layouts.byObject.shrink_to_fit();
+}

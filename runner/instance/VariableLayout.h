@@ -1,0 +1,44 @@
+// Per-object variable layouts: which of the game's instance slots an object's instances keep in their arrays.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// One object's layout, shared by its instances. A slot gets the next place the first time any instance of
+// the object uses it, so an instance's array holds the variables its object's code names, not every slot
+// of the game. Places never change once given; an instance whose array was made before a place was given
+// keeps that variable in a chunk of its own (QZObjectBase's extra cells).
+struct VariableLayout {
+    explicit VariableLayout(int32_t slotCount);
+
+    int32_t slotCount;           // the game's instance slot count the layout was made for
+    int32_t placed = 0;          // places given out
+    int32_t refs = 1;            // the registry's and each array's holder
+    std::vector<int32_t> placeOf; // by slot: its place, or -1
+    std::vector<int32_t> slotAt;  // by place: its slot
+    std::vector<int32_t> slots;   // the placed slots, ascending
+    // The places as an array of a given size sees them (-1 for a place past its end), one per size in use.
+    struct View {
+        int32_t size;
+        std::vector<int32_t> placeOf;
+    };
+    std::vector<std::unique_ptr<View>> views;
+};
+
+// The layout of the object's instances for the slot count (negative objects share one), with a reference
+// for the caller.
+VariableLayout* VariableLayout_For(int32_t objectIndex, int32_t slotCount);
+void VariableLayout_Release(VariableLayout* layout);
+// The slot's place, given when it has none.
+int32_t VariableLayout_Place(VariableLayout* layout, int32_t slot);
+// The places by slot for an array of `size` cells (valid while the layout lives).
+const int32_t* VariableLayout_View(VariableLayout* layout, int32_t size);
+// Restart loop: the registry lets go of its layouts (each is freed once no instance holds it).
+void VariableLayout_Reset();
+
+// The cell count of an array made when `placed` places are given: those and at least this many spare, in
+// steps of eight (so that a layout has few views).
+constexpr int32_t VARIABLE_LAYOUT_SPARE = 8;
+constexpr int32_t VariableLayout_ArraySize(int32_t placed) { return (placed + VARIABLE_LAYOUT_SPARE + 7) / 8 * 8; }
+// Cells per chunk of an instance's extra cells.
+constexpr int32_t VARIABLE_EXTRA_CHUNK = 8;
