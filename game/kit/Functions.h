@@ -97,13 +97,11 @@ struct Script : CallForms<Script> {
 #define KIT_REGISTER(symbol) KIT_REGISTER_AS(symbol, #symbol)
 
 // The file's own namespace. In a unity batch of the game folder (CMake's UNITY_BUILD_UNIQUE_ID is
-// KIT_UNITY_FILE) every file of the batch has its own, so that two files' declarations do not meet; the
-// functions of EVENT, SCRIPT and the like are defined in it and find their own file's names first.
-#ifdef KIT_UNITY_FILE
+// KIT_UNITY_FILE, defined anew before each file) every file of the batch has its own, so that two files'
+// declarations do not meet; the functions of EVENT, SCRIPT and the like are defined in it and find their
+// own file's names first. Expanded where it is used (the kit is precompiled before any file's id is
+// defined); outside a batch the name is kit_file_KIT_UNITY_FILE.
 #define KIT_FILE KIT_JOIN(kit_file_, KIT_UNITY_FILE)
-#else
-#define KIT_FILE kit_file
-#endif
 
 // A function's body is defined in its file's namespace (game/kit/Declarations.h), where it finds the
 // file's own variables first.
