@@ -8,6 +8,10 @@
 // Each appears at most once in a file, before the code that uses the names. A file that uses self,
 // other or global (even for built-ins only, `other.x`) declares VARIABLES, with an empty list if need be.
 // A header declares no variables: it leaves them to the files that include it.
+//
+// In a unity batch each file's names stay its own inside its registered functions (EVENT, SCRIPT, ...);
+// a file's other functions (helpers) see the names of every file of the batch so far, so a name that two
+// files of one batch declare is ambiguous there: such a helper takes the name from kit::vars::KIT_FILE.
 #pragma once
 #include "game/kit/ForEach.h"
 #include "game/kit/Functions.h"
@@ -26,6 +30,7 @@
 #define KIT_VARIABLES_WITH(for_each, ...)                                                                       \
     namespace kit::vars {                                                                                       \
     namespace {                                                                                                 \
+    namespace KIT_FILE {                                                                                        \
     for_each(KIT_VARIABLE_NAME, __VA_ARGS__)                                                                    \
     for_each(KIT_VARIABLE_BARE, __VA_ARGS__)                                                                    \
     template <::kit::Who W> struct FileVariables : BuiltinMembers<W> {                                          \
@@ -42,6 +47,9 @@
         constexpr operator int() const { return -5; }                                                           \
     };                                                                                                          \
     [[maybe_unused]] constexpr FileGlobals global;                                                              \
+    }                                                                                                           \
+    /* For the file's other functions, and kit::vars::name. */                                                 \
+    using namespace KIT_FILE;                                                                                   \
     }                                                                                                           \
     }                                                                                                           \
     static_assert(true)

@@ -96,31 +96,49 @@ struct Script : CallForms<Script> {
     static const ::kit::Registered kit_registered_##symbol(name, reinterpret_cast<CompiledFunction>(&symbol))
 #define KIT_REGISTER(symbol) KIT_REGISTER_AS(symbol, #symbol)
 
+// The file's own namespace. In a unity batch of the game folder (CMake's UNITY_BUILD_UNIQUE_ID is
+// KIT_UNITY_FILE, defined anew before each file) every file of the batch has its own, so that two files'
+// declarations do not meet; the functions of EVENT, SCRIPT and the like are defined in it and find their
+// own file's names first. Expanded where it is used (the kit is precompiled before any file's id is
+// defined); outside a batch the name is kit_file_KIT_UNITY_FILE.
+#define KIT_FILE KIT_JOIN(kit_file_, KIT_UNITY_FILE)
+
+// A function's body is defined in its file's namespace (game/kit/Declarations.h), where it finds the
+// file's own variables first.
+#define KIT_IN_FILE(declaration) \
+    namespace kit::vars {        \
+    namespace {                  \
+    namespace KIT_FILE {         \
+    declaration;                 \
+    }                            \
+    }                            \
+    }
+
 #define SCRIPT(name)                                                                                            \
     DECLARE_SCRIPT(name)                                                                                        \
     constinit const ::kit::Script kit::scripts::name{&rux_Script_##name};                                       \
-    static void kit_body_rux_Script_##name(const ::kit::ScriptArgs& argument);                                 \
+    KIT_IN_FILE(void kit_body_rux_Script_##name(const ::kit::ScriptArgs& argument))                             \
     void rux_Script_##name(CInstance* self, CInstance* other, ScriptValue* result, int32_t argc, ScriptValue** args) \
     {                                                                                                           \
         ::kit::FunctionScope scope("rux_Script_" #name, self, other);                                          \
-        kit_body_rux_Script_##name(::kit::ScriptArgs(result, argc, args));                                     \
+        ::kit::vars::KIT_FILE::kit_body_rux_Script_##name(::kit::ScriptArgs(result, argc, args));              \
     }                                                                                                           \
     KIT_REGISTER(rux_Script_##name);                                                                            \
-    static void kit_body_rux_Script_##name([[maybe_unused]] const ::kit::ScriptArgs& argument)
+    void ::kit::vars::KIT_FILE::kit_body_rux_Script_##name([[maybe_unused]] const ::kit::ScriptArgs& argument)
 
 // Ends a script with a result.
 #define RETURN(value) return argument.Return(value)
 
 #define KIT_CODE_AS(symbol, name)                                                                               \
-    static void kit_body_##symbol();                                                                            \
+    KIT_IN_FILE(void kit_body_##symbol())                                                                       \
     void symbol(CInstance* self, CInstance* other);                                                             \
     KIT_REGISTER_AS(symbol, name);                                                                              \
     void symbol(CInstance* self, CInstance* other)                                                              \
     {                                                                                                           \
         ::kit::FunctionScope scope(kit_registered_##symbol.Name(), self, other);                               \
-        kit_body_##symbol();                                                                                    \
+        ::kit::vars::KIT_FILE::kit_body_##symbol();                                                             \
     }                                                                                                           \
-    static void kit_body_##symbol()
+    void ::kit::vars::KIT_FILE::kit_body_##symbol()
 #define KIT_CODE(symbol) KIT_CODE_AS(symbol, #symbol)
 
 // EVENT(object, Named) or EVENT(object, Kind, subtype).

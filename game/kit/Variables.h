@@ -72,8 +72,8 @@ public:
     const GlobalVar& operator=(const Value& value) const;
     const GlobalVar& operator=(const GlobalVar& value) const { return *this = Value(value); }
     Element operator[](const Value& index) const;
-    const GlobalVar& operator+=(const Value& right) const { return *this = Value(*this) + right; }
-    const GlobalVar& operator-=(const Value& right) const { return *this = Value(*this) - right; }
+    const GlobalVar& operator+=(const Value& right) const;
+    const GlobalVar& operator-=(const Value& right) const;
 
 private:
     const int32_t* slot_;
@@ -89,8 +89,8 @@ public:
     const BuiltinElement& operator=(const Value& value) const;
     // One element written from another writes the value (not the reference).
     const BuiltinElement& operator=(const BuiltinElement& value) const { return *this = Value(value); }
-    const BuiltinElement& operator+=(const Value& right) const { return *this = Value(*this) + right; }
-    const BuiltinElement& operator-=(const Value& right) const { return *this = Value(*this) - right; }
+    const BuiltinElement& operator+=(const Value& right) const;
+    const BuiltinElement& operator-=(const Value& right) const;
 
 private:
     int32_t builtin_;
@@ -99,7 +99,9 @@ private:
 };
 
 // A built-in variable (x, alarm, room_speed, ...) of self or other, by its place in the kit's list of the
-// runner's built-in variables, whose id the loader binds.
+// runner's built-in variables, whose id the loader binds. The instance's own fields that game code moves
+// most (x, y, hspeed, vspeed, direction, speed, ...) are read and written on the instance directly.
+// Every operator is one call, out of line: a statement costs little code.
 class BuiltinVar : public Reads<BuiltinVar> {
 public:
     constexpr explicit BuiltinVar(int32_t builtin, Who who = Who::Self) : builtin_(builtin), who_(who) {}
@@ -108,13 +110,13 @@ public:
     int32_t Id() const { return BuiltinVariableId(builtin_); }
     constexpr int32_t Index() const { return builtin_; }
 
-    operator Value() const { return Whole(); }
+    operator Value() const;
     explicit operator bool() const { return static_cast<bool>(Value(*this)); }
     const BuiltinVar& operator=(const Value& value) const;
     const BuiltinVar& operator=(const BuiltinVar& value) const { return *this = Value(value); }
     BuiltinElement operator[](const Value& index) const;
-    const BuiltinVar& operator+=(const Value& right) const { return *this = Value(*this) + right; }
-    const BuiltinVar& operator-=(const Value& right) const { return *this = Value(*this) - right; }
+    const BuiltinVar& operator+=(const Value& right) const;
+    const BuiltinVar& operator-=(const Value& right) const;
 
 private:
     BuiltinElement Whole() const;
@@ -134,7 +136,7 @@ public:
     const TargetVar& operator=(const Value& value) const;
     // `of(a)[v] = of(b)[w]` writes b's value into a (not the reference).
     const TargetVar& operator=(const TargetVar& value) const { return *this = Value(value); }
-    const TargetVar& operator+=(const Value& right) const { return *this = Value(*this) + right; }
+    const TargetVar& operator+=(const Value& right) const;
     TargetVar operator[](const Value& index) const;
 
 private:

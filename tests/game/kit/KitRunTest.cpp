@@ -6,7 +6,11 @@
 
 #include "game/kit/Builtins.h"
 #include "runner/core/StackTrace.h"
+#include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/VariableNames.h"
+#include "runner/instance/Variables.h"
 #include "tests/game/kit/KitScripts.h"
 
 namespace {
@@ -68,6 +72,66 @@ TEST_F(GameHarness, VariablesAndBuiltinsByName)
     ASSERT_EQ(SpiedCalls().size(), 1u);
     EXPECT_EQ(SpiedCalls()[0].name, "ds_list_create");
     EXPECT_TRUE(SpiedCalls()[0].args.empty());
+}
+
+// Self's and other's motion and image fields are read and written on the instance directly: the same
+// results as the runner's own rows for them, their setters' side effects included (hspeed moves direction
+// and speed, direction wraps), for =, += and -=, and a text added to one goes the runner's way.
+TEST_F(GameHarness, BuiltinFieldsReadAndWriteAsTheRunnersRows)
+{
+    struct Case {
+        const char* name;
+        kit::BuiltinVar var;
+        double value;
+    } cases[] = {{"x", kit::vars::x, 12.5},           {"y", kit::vars::y, -3},
+                 {"hspeed", kit::vars::hspeed, 3},    {"vspeed", kit::vars::vspeed, -4},
+                 {"direction", kit::vars::direction, 370}, {"speed", kit::vars::speed, 2.5},
+                 {"image_xscale", kit::vars::image_xscale, -2}, {"image_alpha", kit::vars::image_alpha, 0.25},
+                 {"gravity", kit::vars::gravity, 0.5}, {"xprevious", kit::vars::xprevious, 7}};
+    auto fields = [](CInstance* i) {
+        return std::vector<float>{i->x, i->y, i->hspeed, i->vspeed, i->direction, i->speed, i->image_xscale,
+                                  i->image_alpha, i->gravity, i->xprevious};
+    };
+    auto reset = [](CInstance* i) {
+        i->SetPosition(1, 2);
+        i->SetHSpeed(1);
+        i->SetVSpeed(1);
+        i->image_xscale = 1, i->image_alpha = 1, i->gravity = 0, i->xprevious = 0;
+    };
+    std::vector<std::string> mismatches;
+    bool first = true;
+    OnCreate([&] {
+        if (!first) return; // the second instance's Create runs the callback too
+        first = false;
+        CInstance* self = kit::g_Context.self;
+        CInstance* twin = Instance_FindById(kit::Value(kit::fn::instance_create(0, 0, obj_Harness_Kit)).Int());
+        ASSERT_NE(twin, nullptr);
+        for (const Case& c : cases) {
+            int32_t id = Variable_IdFromName(c.name);
+            auto runner = [&](CInstance* i, const kit::Value& v) { Variable_SetValue(i, id, ARRAY_INDEX_NONE, v.Raw()); };
+            auto read = [&](CInstance* i) {
+                kit::Value out;
+                Variable_GetValue(i, id, ARRAY_INDEX_NONE, out.Raw());
+                return out;
+            };
+            reset(self), reset(twin);
+            c.var = c.value;
+            runner(twin, c.value);
+            if (fields(self) != fields(twin)) mismatches.push_back(std::string(c.name) + " =");
+            c.var += 1.25;
+            runner(twin, read(twin) + 1.25);
+            c.var -= 0.5;
+            runner(twin, read(twin) - 0.5);
+            if (fields(self) != fields(twin)) mismatches.push_back(std::string(c.name) + " += -=");
+            if (kit::Value(c.var).Real() != read(self).Real()) mismatches.push_back(std::string(c.name) + " read");
+            // The same through other (this instance, as other of a with-block on the twin).
+            kit::Value before = read(self);
+            WITH(twin->id) { kit::BuiltinVar(c.var, kit::Who::Other) += 2; }
+            if (read(self).Real() != kit::Value(before + 2).Real()) mismatches.push_back(std::string(c.name) + " other");
+        }
+    });
+    EXPECT_EQ(Run(), 0) << console;
+    EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
 }
 
 TEST_F(GameHarness, ScriptsAreCalledDirectlyWithArgumentsAndAResult)
