@@ -54,7 +54,8 @@ EVENT(obj_Bomb_Target, User, 0)
     }
     // A charge that went in its own user event leaves no fuse to read.
     if (!instance_exists(col_obj)) return;
-    alarm[0] = of(col_obj)[bomb_time];
+    Value fuse = of(col_obj)[bomb_time];
+    alarm[0] = fuse;
     of(col_obj)[DRAW_TIMER] = 1;
 }
 

@@ -32,7 +32,7 @@ TEST_F(LevelLogicTest, AHitPointHandsItsDamageToItsOwnerOnceAStep)
         if (ownerGone) {
             EXPECT_EQ(kept, (std::vector<double>{0, 0, 5, 5, 5}));
         } else {
-            // The harness's Step runs before the hit point's: the hand-over is seen from the next step on.
+            // The hand-over is seen from the next step on.
             EXPECT_EQ(owed, (std::vector<double>{1, 6, 6}));
             EXPECT_EQ(kept, (std::vector<double>{0, 0, 5, 0, 0}));
         }

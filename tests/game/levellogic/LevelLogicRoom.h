@@ -53,11 +53,16 @@ protected:
         console.clear();
         answers.clear();
         step = 0;
-        OnStandIn([this] {
-            using namespace kit;
-            if (Value(object_index) == kReceiver && Value(event_type) == 2)
-                answers.push_back({step + 1, Value(id).Real(), Value(event_number) == 10 ? "on" : "off"});
-        });
+        OnStandIn([this] { Answered(); });
+    }
+
+    // Inside a stand-in's event: the receiver's answer logged (a test that sets a stand-in callback of its
+    // own calls this from it).
+    void Answered()
+    {
+        using namespace kit;
+        if (Value(object_index) == kReceiver && Value(event_type) == 2)
+            answers.push_back({step + 1, Value(id).Real(), Value(event_number) == 10 ? "on" : "off"});
     }
 
     // Inside the harness events: the instance gone (instance_destroy acts on self).

@@ -45,9 +45,10 @@ TEST_F(LevelLogicTest, TipObjectsSetAndAdvanceThePauseMenusTip)
     }
 }
 
-// Explosives (a test-only object in their place, fuse 60 steps) lie in the target's area from step 5 to
-// step 9: the target leaves both lists at once, so do the explosives, which are armed and show their
-// timer every step they lie there; the on signal goes out 60 steps after step 9. A target that is no
+// Explosives (a test-only object in their place, fuse 60 steps) are moved into the target's area at step 5
+// and out at step 10; the target's Step runs before the harness's, so it finds them from step 6 to step 10:
+// the target leaves both lists at once, so do the explosives, which are armed and show their timer every
+// step they lie there; the on signal goes out 60 steps after step 10. A target that is no
 // objective is never listed and works the same; one without targets signals nothing.
 TEST_F(LevelLogicTest, ExplosivesInABombTargetArmItAndSignalAFuseLater)
 {
@@ -62,6 +63,7 @@ TEST_F(LevelLogicTest, ExplosivesInABombTargetArmItAndSignalAFuseLater)
         int armed = 0;
         OnStandIn([&] {
             if (Value(object_index) == obj_Explosives) ++armed;
+            Answered();
         });
         Value bombTarget, charge, receiver;
         bool listedAtStart = false, listedAfter = true, chargeListed = true;
@@ -108,7 +110,7 @@ TEST_F(LevelLogicTest, ExplosivesInABombTargetArmItAndSignalAFuseLater)
         EXPECT_EQ(timer, 1);
         EXPECT_EQ(chargeObjective, 0);
         EXPECT_EQ(armed, 5);
-        EXPECT_EQ(Steps(receiver, "on"), c.receiver ? std::vector<int>{69} : std::vector<int>{});
+        EXPECT_EQ(Steps(receiver, "on"), c.receiver ? std::vector<int>{70} : std::vector<int>{});
         EXPECT_TRUE(NoErrors()) << console;
     }
 }
@@ -125,6 +127,7 @@ TEST_F(LevelLogicTest, AHostageInTheDropPointIsDelivered)
             delivered.push_back(step);
             instance_destroy();
         }
+        Answered();
     });
     Value drop, hostage, receiver;
     bool listedAtStart = false, listedAfter = true;
