@@ -71,7 +71,17 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           AM_ON, APC_CONTINUE, DRIVE, FIRST_SPAWN, HAS_HOOK, HAS_POINT, IS_ON, IS_RACE, LANDING, REMOVE,
           acceleration, ai_target, apc, apc_obj, carried, dir_right, gate_hit, last_Gate, my_path, parent_id,
           player_bonus_missed, player_passed, race_lost, race_win_dialogue, speed_limit, speed_x, speed_y,
-          win_text);
+          win_text,
+          // The level logic's tests.
+          AI_TRIGGER, CAN_DELETE, CAN_REACH, CAN_TRIGGER_OFF, CAN_TRIGGER_ON, DRAW_TIMER, FACE_LEFT,
+          FORMATION_FULL, IN_RANGE, LOS_TO_PLAYER, MOVE, PATH_CHANGED, PATH_FOUND, PLAYER_NEAR,
+          PLAYER_POSITION_KNOWN, PLAYER_TRIGGER, SPRINT, START_ON, TRIGGER_ONCE, WATCH_PRIORITY, action,
+          active_range, angle_to_player, area_target, child_damage, col_obj, defend_radius, dist_to_player,
+          drone_speed, form_pos, form_setting, formation, formation_position, link_dist, link_list,
+          max_attack_range, move_points, next_slot, patrol_count, patrol_time, player_route_area,
+          player_route_dist, pos_clear, pos_obj, position, radar_area, reach_length, rot_clamp, rot_speed,
+          slot_id, target_obj, tip_num, trigger_count, trigger_limit, trigger_time_off, trigger_time_on,
+          trigger_type, waiting_ai);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

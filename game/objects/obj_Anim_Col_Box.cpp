@@ -1,0 +1,6 @@
+// A box collider of a machine.
+#include "game/kit/Kit.h"
+
+VARIABLES(player_Damage);
+
+EVENT(obj_Anim_Col_Box, Create) { player_Damage = 1; }

@@ -1,0 +1,6 @@
+// A large round collider, which costs the scraping ship 2.
+#include "game/kit/Kit.h"
+
+VARIABLES(player_Damage);
+
+EVENT(obj_Anim_Col_Circle_Large, Create) { player_Damage = 2; }

@@ -1,0 +1,6 @@
+// A hammer arm's collider.
+#include "game/kit/Kit.h"
+
+VARIABLES(player_Damage);
+
+EVENT(obj_Anim_Col_Hammer_Arm, Create) { player_Damage = 1; }

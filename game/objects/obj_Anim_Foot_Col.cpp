@@ -1,0 +1,6 @@
+// A foot of the spider walker, which costs the scraping ship 6.
+#include "game/kit/Kit.h"
+
+VARIABLES(player_Damage);
+
+EVENT(obj_Anim_Foot_Col, Create) { player_Damage = 6; }

@@ -1,0 +1,21 @@
+// The inverter: every on signal it receives goes to its targets as the off signal, every off signal as the
+// on signal.
+#include "game/kit/Kit.h"
+#include "game/objects/TriggerSignals.h"
+
+VARIABLES(action, player_Damage, target);
+
+using namespace trigger_signals;
+
+EVENT(obj_Trigger_Inverter, Create)
+{
+    target = ds_queue_create();
+    action = -1;
+    player_Damage = 0;
+}
+
+EVENT(obj_Trigger_Inverter, Destroy) { ds_queue_destroy(target); }
+
+EVENT(obj_Trigger_Inverter, Alarm, 10) { SignalTargets(9); }
+
+EVENT(obj_Trigger_Inverter, Alarm, 9) { SignalTargets(10); }
