@@ -244,3 +244,29 @@ TEST_F(ControlPanelHud, TheWeaponRingShowsTheLoadedRoundsRoundTheShip)
     EXPECT_EQ(none, 0u);
     EXPECT_EQ(podless, 0u);
 }
+
+// A mission room whose screens ask for the menu button and the radio panel with mouse and keyboard: the
+// room start makes exactly the pause menu, the menu button, the radio panel and the radar.
+TEST_F(ControlPanelTest, AMissionRoomWithTheMenuAndTheRadioMakesExactlyFourHudObjects)
+{
+    FrontEnd(2);
+    std::vector<double> counts;
+    OnCreate([] { MissionRooms(); });
+    Steps([&](int step, int in) {
+        if (step == 1) {
+            global.HUD_CREATE = 1;
+            global.HC_MENU = 1;
+            global.HC_LIVE = 1;
+            global.HC_TURRET = 1;
+            global.HC_FLIGHT = 1;
+            global.MOBILE_CONTROLS = 0;
+            room_goto(1);
+        } else if (in == 1 && counts.empty()) {
+            for (int object : {obj_Pause_Menu, obj_Hud_Menu, obj_Hud_LiveComm, obj_Radar, obj_Hud_Thumb_Turret,
+                               obj_Hud_Thumb_Flight, obj_Hud_Gun_Switch})
+                counts.push_back(Value(instance_number(object)).Real());
+        }
+    });
+    RunCatalogue(3);
+    EXPECT_EQ(counts, (std::vector<double>{1, 1, 1, 1, 0, 0, 0}));
+}
