@@ -251,7 +251,7 @@ TEST_F(ControlPanelTest, AMissionRoomWithTheMenuAndTheRadioMakesExactlyFourHudOb
 {
     FrontEnd(2);
     std::vector<double> counts;
-    OnCreate([] { MissionRooms(); });
+    OnCreate([] { FrontEndSettings(); }); // no mission marked: the camera's alarm needs a ship
     Steps([&](int step, int in) {
         if (step == 1) {
             global.HUD_CREATE = 1;
