@@ -20,19 +20,41 @@ std::string Quoted(const std::string& text)
     return out + "\"";
 }
 
-template <class Each>
-std::string Joined(const std::vector<std::string>& items, Each each)
+template <class Item, class Each>
+std::string Joined(const std::vector<Item>& items, Each each)
 {
     std::string out;
     for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + each(items[i]);
     return out;
 }
 
+// A slot's name and the attachments it offers: its own name first (the one shown), then the ones listed
+// after a colon ("Head:Head_Vexa,Head_Copilot").
+struct Slot {
+    std::string name;
+    std::vector<std::string> attachments;
+};
+
+Slot SlotOf(const std::string& entry)
+{
+    size_t colon = entry.find(':');
+    Slot slot{entry.substr(0, colon), {entry.substr(0, colon)}};
+    for (size_t at = colon; at != std::string::npos;) {
+        size_t comma = entry.find(',', at + 1);
+        std::string name = entry.substr(at + 1, comma == std::string::npos ? std::string::npos : comma - at - 1);
+        if (!name.empty()) slot.attachments.push_back(name);
+        at = comma;
+    }
+    return slot;
+}
+
 } // namespace
 
 std::string SkeletonArt_Json(const SkeletonNames& names)
 {
-    std::vector<std::string> slots = names.slots.empty() ? std::vector<std::string>{"body"} : names.slots;
+    std::vector<Slot> slots;
+    for (const std::string& entry : names.slots) slots.push_back(SlotOf(entry));
+    if (slots.empty()) slots.push_back({"body", {"body"}});
     std::vector<std::string> skins = {"default"};
     for (const std::string& skin : names.skins)
         if (skin != "default") skins.push_back(skin);
@@ -49,12 +71,13 @@ std::string SkeletonArt_Json(const SkeletonNames& names)
         int32_t y = names.height * (k + 1) / (count + 1) - names.height / 2;
         json += ", { \"name\": " + Quoted(bone) + ", \"parent\": \"root\", \"y\": " + std::to_string(y) + " }";
     }
-    json += " ],\n\"slots\": [ " + Joined(slots, [](const std::string& s) {
-        return "{ \"name\": " + Quoted(s) + ", \"bone\": \"root\", \"attachment\": " + Quoted(s) + " }";
+    json += " ],\n\"slots\": [ " + Joined(slots, [](const Slot& s) {
+        return "{ \"name\": " + Quoted(s.name) + ", \"bone\": \"root\", \"attachment\": " + Quoted(s.name) + " }";
     }) + " ],\n";
     json += "\"skins\": { " + Joined(skins, [&](const std::string& skin) {
-        return Quoted(skin) + ": { " + Joined(slots, [&](const std::string& s) {
-            return Quoted(s) + ": { " + Quoted(s) + ": " + region + " }";
+        return Quoted(skin) + ": { " + Joined(slots, [&](const Slot& s) {
+            return Quoted(s.name) + ": { " +
+                   Joined(s.attachments, [&](const std::string& a) { return Quoted(a) + ": " + region; }) + " }";
         }) + " }";
     }) + " },\n";
     std::string turn;

@@ -1,7 +1,8 @@
 // Skeleton data for the catalogue's skeleton sprites, made up from the names the catalogue lists: bone
 // "root" and each listed bone on it, spread down the vertical through the origin; each listed slot on
-// the root showing a region of the sprite's size
-// (one slot "body" when none is listed); skin "default" and each listed skin holding every slot's region;
+// the root showing a region of the sprite's size (one slot "body" when none is listed), which it offers
+// under the slot's own name and under each name listed after a colon ("Head:Head_Vexa,Head_Copilot");
+// skin "default" and each listed skin holding every slot's regions;
 // each listed animation one second long (turning the first listed bone a quarter turn, when there is one).
 // The region is an 8 x 8 page of the sprite's placeholder colour.
 #pragma once

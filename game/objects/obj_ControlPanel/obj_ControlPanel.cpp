@@ -37,7 +37,7 @@ VARIABLES(CAMERA_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMPAIGN_START, CAMP_DEBUG
           shadow_length, ship_unlocked, spr_ind, start_time, still_Num, thumb_X, thumb_Y, thumb_cell_size,
           thumb_sprite, thumb_turret_X, thumb_turret_Y, thumb_turret_touch, thumb_touch, thumb_width,
           total_dest_buildings, total_time, touch_turret_x, touch_turret_y, touch_x, touch_y,
-          tut_level_num, yellow_list, zuvaz_health, zuvaz_max_health);
+          tut_level_num, wait_sprite, yellow_list, zuvaz_health, zuvaz_max_health);
 SCRIPTS(check_game_pad, set_cursor);
 
 namespace {
@@ -130,6 +130,9 @@ void SetScreenAndHud()
     blink_count = 0;
     on_sprite = spr_Icon_Bomb_On;
     off_sprite = spr_Icon_Bomb_Off;
+    // Room start picks all three for the known weapons and keeps them for the others: the bomb's
+    // reloading icon too from the start, so that the HUD's ring never draws an unset sprite.
+    wait_sprite = spr_Icon_Bomb_Wait;
     SCALE_UP = 1;
     oh_scale = 1;
     of_rot = 0;

@@ -8,6 +8,7 @@ using namespace kit;
 
 TEST_F(PlayerShipTest, ASecretOpensOnTheShipsTouchAsANewFindOrAsOneFoundBefore)
 {
+    StandIn(obj_Hud_LiveComm, {}); // keeps the queued line where the secret put it
     for (bool before : {false, true}) {
         harness::The() = harness::State{};
         console.clear();

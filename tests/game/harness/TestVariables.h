@@ -81,7 +81,14 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           max_attack_range, move_points, next_slot, patrol_count, patrol_time, player_route_area,
           player_route_dist, pos_clear, pos_obj, position, radar_area, reach_length, rot_clamp, rot_speed,
           slot_id, target_obj, tip_num, trigger_count, trigger_limit, trigger_time_off, trigger_time_on,
-          trigger_type, waiting_ai);
+          trigger_type, waiting_ai,
+          // The HUD's tests.
+          APC_TRIGGER, DEBUG_TEXT, DISPLAY_ON, EDGE_WARNING_RIGHT, MOVIE_ON, PMENU, RECORD_VIDEO, SCREEN_ON,
+          TAKE_SHOT, TOUCH_RIGHT_X, TOUCH_RIGHT_Y, Touch_Alpha_Left, Touch_Alpha_Right, alarm_step,
+          cross_fade_out, cross_fade_pos, debug_is_on, dialogue_x, dialogue_y, display_side, display_text,
+          draw_path_three, draw_path_two, fade_alpha, fade_to_black, hud_TARGET_SCORE, local_display_side,
+          local_head_data, local_text_data, movie_Num, path_grid_large, race_failed, screen_Num, screen_size_h,
+          screen_size_w, stage_num, still_Num, t_Sep, t_wid, text_font, trace_grid, trigger_target);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -1,5 +1,7 @@
-// The mission interface's objects in the catalogue harness: the persistent controllers they read stand in
-// as test-only objects (no events of their own), and the test's code runs on every step with its number.
+// The mission interface's and the HUD's objects in the catalogue harness (room speed 30): the persistent
+// controllers they read stand in as test-only objects (no events of their own), the test's code runs on
+// every step with its number, and helpers run one of an instance's events or read what a spied built-in
+// was given.
 #pragma once
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/input/Gamepad.h"
@@ -92,7 +94,28 @@ protected:
     {
         OnStep([code, step = 0]() mutable { code(++step); });
     }
-
+    // Inside a callback: the event (type, number) performed on the instance.
+    static void Perform(const kit::Value& instance, int type, int number)
+    {
+        using namespace kit;
+        WITH(instance) { event_perform(type, number); }
+    }
+    // Inside a callback: the name of the animation the instance plays on the track.
+    static std::string Animation(const kit::Value& instance, int track = 0)
+    {
+        using namespace kit;
+        std::string name;
+        WITH(instance) { name = Value(skeleton_animation_get(track)).Text(); }
+        return name;
+    }
+    // Inside a callback: the attachment the instance's slot shows.
+    static std::string Attachment(const kit::Value& instance, const char* slot)
+    {
+        using namespace kit;
+        std::string name;
+        WITH(instance) { name = Value(skeleton_attachment_get(slot)).Text(); }
+        return name;
+    }
     // The spied calls of one built-in, their arguments.
     std::vector<std::vector<std::string>> CallsOf(const std::string& name) const
     {
@@ -129,4 +152,5 @@ protected:
         g_IO.deviceX[device] = x;
         g_IO.deviceY[device] = y;
     }
+    bool ConsoleHasNoErrors() const { return console.find("ERROR") == std::string::npos; }
 };

@@ -64,6 +64,7 @@ TEST_F(PlayerShipTest, AHardWallHitScrapesAndCostsTheFactorsArmourAndASoftLandin
 
 TEST_F(PlayerShipTest, TheEndStepHurtsTheShieldFirstThenTheArmourAndTheCopilotRemarksOnTheArmour)
 {
+    StandIn(obj_Hud_LiveComm, {}); // keeps the queued lines where the ship put them
     SpyOn("part_emitter_burst");
     Value ship, comm;
     double lines = 0;
@@ -275,6 +276,7 @@ TEST_F(PlayerShipTest, SixHundredStepsOfScriptedFlightStayInTheWalledRoomWithout
 
 TEST_F(PlayerShipTest, AnEmptyPodGetsOneAmmunitionRemarkUntilItHoldsABombAgain)
 {
+    StandIn(obj_Hud_LiveComm, {}); // keeps the queued lines where the ship put them
     Value ship, comm, pod;
     double lines = 0;
     std::string first;
