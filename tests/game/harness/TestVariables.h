@@ -66,7 +66,15 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           coin_force_multiplier, coin_value, collect_sound, crate_num, death_Count_Limit, endpoint_id,
           grab_point, hook_deployed, hook_id, hook_point, hook_target, hostage_count, lifeTime, objective_num,
           picked_up, player_detach, player_landed, primary_objective, spark_Colour, sprite_frame, light,
-          num_leak, parent, primary_target, target);
+          num_leak, parent, primary_target, target,
+          // The drones' and the enemy shots' tests.
+          CAN_FIRE, HIT_PLAYER, HOLD, Home_WP_x, Home_WP_y, REMOVE, SPARKS_ON, ai_on, ai_patrol_state, ai_state,
+          attack_mode_on, badguy_Count, child_count, child_limit, coin_count, coin_limit, coins_carried,
+          count_limit, current_wp, drone_attack_direction, drone_attack_distance, drone_attack_on, drone_blend,
+          drone_slot, drone_speed, engage_player_distance, fire_burst_limit, fire_burst_rate, fire_pattern, fire_range, found_player,
+          hit_wp, hostage_wp, last_wp, my_Hostage, my_parent, my_path, patrol_wp, player_Marker,
+          player_in_arc, player_in_range, player_range, player_wp, rage, shield_count, shot_count,
+          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
