@@ -2,6 +2,7 @@
 // from the factory's formation place and the patrol around home.
 #include "game/objects/BrainDrone.h"
 #include "game/objects/DroneShot.h"
+#include "game/objects/NoNumber.h"
 
 #include "game/kit/Kit.h"
 
@@ -72,7 +73,7 @@ void Patrol()
                 ai_patrol_state = 0;
             }
         }
-    } else if (state == 4) {
+    } else if (state == 4 && !shot::HoldsNoValue(global.player_pos_x) && !shot::HoldsNoValue(global.player_pos_y)) {
         patrol_WP_x = global.player_pos_x;
         patrol_WP_y = global.player_pos_y;
         if (RouteTo(patrol_WP_x, patrol_WP_y)) {
@@ -91,8 +92,9 @@ void Step()
         if (player_range <= fire_range) drone::ScheduleStep(global.player_pos_x, global.player_pos_y);
     }
 
-    // A drone fleeing home does not engage.
-    bool engage = point_distance(x, y, global.player_pos_x, global.player_pos_y) < engage_player_distance && !Flee_Home;
+    // A drone fleeing home does not engage, nor one that has no ship position yet (no ship ever made).
+    bool known = !shot::HoldsNoValue(global.player_pos_x) && !shot::HoldsNoValue(global.player_pos_y);
+    bool engage = known && point_distance(x, y, global.player_pos_x, global.player_pos_y) < engage_player_distance && !Flee_Home;
     if (engage) {
         attack_mode_on = 1;
         found_player = 1;
