@@ -88,7 +88,15 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           cross_fade_out, cross_fade_pos, debug_is_on, dialogue_x, dialogue_y, display_side, display_text,
           draw_path_three, draw_path_two, fade_alpha, fade_to_black, hud_TARGET_SCORE, local_display_side,
           local_head_data, local_text_data, movie_Num, path_grid_large, race_failed, screen_Num, screen_size_h,
-          screen_size_w, stage_num, still_Num, t_Sep, t_wid, text_font, trace_grid, trigger_target);
+          screen_size_w, stage_num, still_Num, t_Sep, t_wid, text_font, trace_grid, trigger_target,
+          // The drones' and the enemy shots' tests.
+          CAN_FIRE, HIT_PLAYER, HOLD, Home_WP_x, Home_WP_y, SPARKS_ON, ai_on, ai_patrol_state, ai_state,
+          attack_mode_on, badguy_Count, child_count, child_limit, coin_count, coin_limit, coins_carried,
+          count_limit, current_wp, drone_attack_direction, drone_attack_distance, drone_attack_on, drone_blend,
+          drone_slot, engage_player_distance, fire_burst_limit, fire_burst_rate, fire_pattern, fire_range, found_player,
+          hit_wp, hostage_wp, last_wp, my_Hostage, my_parent, patrol_wp, player_Marker,
+          player_in_arc, player_in_range, player_range, player_wp, rage, shield_count, shot_count,
+          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

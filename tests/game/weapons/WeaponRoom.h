@@ -10,6 +10,14 @@
 
 class WeaponRoom : public GameObjectRoom {
 protected:
+    // The drones here are only targets: the drone parent's brain (which needs a drone's own Create) is a
+    // test-only object without events, and so is the brain drone.
+    void SetUp() override
+    {
+        GameObjectRoom::SetUp();
+        StandIn(obj_Drone_Parent, {});
+        StandIn(obj_Brain_Drone, {}); // its End Step would take the damage the tests read
+    }
     // Inside the Create: the profile, the particle systems and an objective controller with empty tallies
     // (its own events are not part of these tests).
     static Value NewMission()
