@@ -36,13 +36,17 @@ using namespace cargo_test;
 
 class CargoTest : public CatalogueHarness {
 protected:
-    // The controllers are test-only objects in their catalogue places: the tests fill their lists and
-    // tables themselves (Stands), and their own events stay out of the cargo's way.
+    // The controllers, the pause menu, the radio panel and the secrets keeper are test-only objects in their
+    // catalogue places: the tests fill their lists, queues, maps and tables themselves (Stands), and their
+    // own events stay out of the cargo's way (the radio panel would take the lines the cargo queues).
     void SetUp() override
     {
         CatalogueHarness::SetUp();
         StandIn(obj_Objective_Controller, {});
         StandIn(obj_ControlPanel, {});
+        StandIn(obj_Pause_Menu, {});
+        StandIn(obj_Hud_LiveComm, {});
+        StandIn(obj_Score_Keeper, {});
     }
 
     // In the harness Create: the mission settings, then the stand-ins with empty lists.

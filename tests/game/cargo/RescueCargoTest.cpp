@@ -7,7 +7,6 @@ using namespace kit;
 
 TEST_F(CargoTest, RescueCargoEnrolsSendsOneRadioLineAndLosesTheMissionAtZeroHealth)
 {
-    StandIn(obj_Hud_LiveComm, {}); // keeps the queued line where the cargo put it
     for (int object : {obj_Heavy_Water, obj_Brain_Box, obj_Hostage_New}) {
         harness::The() = harness::State{};
         console.clear();

@@ -121,8 +121,12 @@ void CheckEvents(Visit& v)
 void CheckRoom(Visit& v, int32_t room)
 {
     std::string name = Room_GetName(room);
+    std::set<int32_t> destroyed;
+    for (const harness::SpiedCall& call : harness::The().calls)
+        if (call.name == "instance_destroy" && call.args.empty()) destroyed.insert(call.self);
     for (const datafile::RoomInstanceDef& d : v.placed[size_t(room)]) {
         CInstance* instance = Instance_FindById(d.id);
+        if (!instance && destroyed.count(d.id)) continue; // the game's own code ended it (a pruned tweaker...)
         if (!instance || instance->object_index != d.object)
             v.problems.push_back(name + ": instance " + std::to_string(d.id) + " missing");
         else if (d.code >= 0 && CreationCodeIndex(instance) != d.code)
@@ -139,6 +143,10 @@ void CheckRoom(Visit& v, int32_t room)
 void StandIns()
 {
     using namespace kit;
+    // The ship's position, which the ship a mission room's creation code makes (not written yet) stores
+    // before any enemy reads it, and the fine path grid the same code has the objective controller build.
+    if (!is_real(global.player_pos_x)) global.player_pos_x = 0, global.player_pos_y = 0;
+    if (!is_real(global.path_grid)) global.path_grid = mp_grid_create(0, 0, 64, 64, 32, 32);
     if (instance_exists(::assets::obj_ControlPanel) && !is_array(of(::assets::obj_ControlPanel)[resource_found]))
         for (int i = 0; i <= 1000; ++i) of(::assets::obj_ControlPanel)[resource_found][i] = 0;
     if (instance_exists(::assets::obj_Objective_Controller) &&
@@ -156,11 +164,14 @@ void VisitFrame()
     if (++v.total >= kFrameLimit) g_Runner.run = false;
     if (!v.checkedTables) {
         v.checkedTables = true;
+        harness::InstallSpies(); // from the first room's second frame: no harness instance does it here
         // The language the splash rooms' settings reading would give (their room code is not written
         // yet); the profile in room FrontEnd reads its ship table under it.
         kit::vars::global.LANG = "EN";
         kit::vars::global.USE_GAMEPAD = -1;
         kit::vars::global.IS_XBOX = 0;
+        kit::vars::global.window_width = 1280; // the screen size the start-up room's code sets
+        kit::vars::global.window_height = 720;
         // The particle systems that FrontEnd's creation code makes (not written yet either); the
         // mission controller's room end clears them.
         CInstance standIn(0.0f, 0.0f, 0, 0, false); // as room creation code runs
@@ -198,6 +209,7 @@ TEST_F(GameDataRun, LoadsCleanlyAndEveryRoomHoldsItsPlacedInstances)
     Runner_SetCompiledGameLink(RecordingFill);
     g_MainLoopTestSeam.frameEnd = VisitFrame;
 
+    SpyOn("instance_destroy");
     EXPECT_EQ(RunFile(VEXA_BINARY_DIR "/game/data.win"), 0);
     g_visit = nullptr;
 

@@ -58,6 +58,7 @@ struct ProcessEnded {
 struct SpiedCall {
     std::string name;
     std::vector<std::string> args;
+    int32_t self = -1; // the calling instance's id
 };
 
 struct State {
@@ -83,7 +84,7 @@ inline State& The()
 inline void Spy(ScriptValue& result, CInstance* self, CInstance* other, int argc, ScriptValue* args)
 {
     std::string name = Code_RunningBuiltinName();
-    SpiedCall call{name, {}};
+    SpiedCall call{name, {}, self ? self->id : -1};
     for (int i = 0; i < argc; ++i) call.args.push_back(kit::Value::Copy(&args[i]).Text());
     The().calls.push_back(call);
     auto probe = The().probes.find(name);

@@ -67,6 +67,7 @@ TEST_F(Creation, EachTurretAndPodStartsReadyWithItsRateSpreadSoundAndEmitter)
 
 TEST_F(Creation, APodStartsFullAndAsksTheGunSwitchToRedrawOnCreationAndOnEachShot)
 {
+    StandIn(obj_Hud_Gun_Switch, {}); // an event-less switch: its alarm holds what the pod set
     Value pod, panel;
     std::vector<double> alarms;
     double full = 0;
