@@ -28,6 +28,9 @@ protected:
         if (Value(room) != 0) return;
         StartSettings();
         CallScript("setup_Particle_Systems"); // the front end's creation code
+        // These rooms hold no ship: the position the radar maps is the one a ship would have stored.
+        kit::vars::global.player_pos_x = 0;
+        kit::vars::global.player_pos_y = 0;
     }
 
     // Inside the harness Create: room 0 as the front end, the other rooms as mission rooms whose creation
