@@ -1,6 +1,8 @@
 // Per-object variable layouts: the registry by object and the places given to slots.
 #include "runner/instance/VariableLayout.h"
 
+#include "runner/instance/Object.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,7 +18,10 @@ VariableLayout::VariableLayout(int32_t count) : slotCount(count), placeOf(static
 
 VariableLayout* VariableLayout_For(int32_t objectIndex, int32_t slotCount)
 {
-    const size_t at = objectIndex < 0 ? 0 : static_cast<size_t>(objectIndex) + 1;
+    // An index that names no object (a bad save, a stray write) shares the layout of instances of no
+    // object rather than growing the registry to it: sharing a layout only costs that layout more places.
+    const bool known = objectIndex >= 0 && objectIndex < Object_Count();
+    const size_t at = known ? static_cast<size_t>(objectIndex) + 1 : 0;
     if (at >= g_Layouts.byObject.size()) g_Layouts.byObject.resize(at + 1, nullptr);
     VariableLayout*& layout = g_Layouts.byObject[at];
     if (layout && layout->slotCount != slotCount) {

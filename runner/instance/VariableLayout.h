@@ -25,8 +25,8 @@ struct VariableLayout {
     std::vector<std::unique_ptr<View>> views;
 };
 
-// The layout of the object's instances for the slot count (negative objects share one), with a reference
-// for the caller.
+// The layout of the object's instances for the slot count, with a reference for the caller (an index that
+// names no object shares the one of instances of no object).
 VariableLayout* VariableLayout_For(int32_t objectIndex, int32_t slotCount);
 void VariableLayout_Release(VariableLayout* layout);
 // The slot's place, given when it has none.

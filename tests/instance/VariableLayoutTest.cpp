@@ -105,3 +105,20 @@ TEST_F(InstanceWorld, AnInstanceSaveRoundTripsItsKeysAndPlacesNoUnsetOnes)
     delete loaded;
     delete reused;
 }
+
+// An object index that names no object (a save's, say) shares the layout of instances of no object instead
+// of growing the registry to that index.
+TEST_F(InstanceWorld, AnIndexThatNamesNoObjectSharesTheLayoutOfNoObject)
+{
+    AddObject(0);
+    VariableLayout* none = VariableLayout_For(-1, kGameSlots);
+    VariableLayout* own = VariableLayout_For(0, kGameSlots);
+    for (int32_t index : {1, 4096, 2147483646}) {
+        VariableLayout* stray = VariableLayout_For(index, kGameSlots);
+        EXPECT_EQ(stray, none) << index;
+        VariableLayout_Release(stray);
+    }
+    EXPECT_NE(own, none);
+    VariableLayout_Release(own);
+    VariableLayout_Release(none);
+}
