@@ -353,9 +353,11 @@ bool JoinedAnswer(const PairSides& sides, size_t k, std::vector<uint32_t>& merge
 
 void PerformPair(const CollisionPair& pair, bool allowGrid)
 {
-    CObject* first = Object_Get(pair.first);
-    CObject* second = Object_Get(pair.second);
-    if (!first || !second || first->instances.count == 0) return;
+    const bool current = Event_CollisionPairObjectsCurrent();
+    CObject* first = current ? pair.firstObject : Object_Get(pair.first);
+    if (!first || first->instances.count == 0) return;
+    CObject* second = current ? pair.secondObject : Object_Get(pair.second);
+    if (!second) return;
     uint64_t pass = Event_TakePassNumber();
     MoveWatchScope watch;
     PassArraysScope scope;
@@ -405,8 +407,9 @@ void HandleCollision()
         Collision_TreePass();
         return;
     }
-    // Copied: a Collision event may rebuild the pair list (object_set_parent, object_event_clear).
-    std::vector<CollisionPair> pairs = Event_CollisionPairs();
-    for (const CollisionPair& pair : pairs)
+    // Held: a Collision event may rebuild the pair list (object_set_parent, object_event_clear), and the pass
+    // goes on over the list it started with.
+    std::shared_ptr<const std::vector<CollisionPair>> pairs = Event_HeldCollisionPairs();
+    for (const CollisionPair& pair : *pairs)
         if (pair.active) Collision_PerformObjectPair(pair);
 }

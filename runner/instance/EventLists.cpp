@@ -5,12 +5,19 @@
 #include "runner/instance/Object.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_set>
 
 namespace {
 
 struct EventListState {
     EventObjectList lists[EVENT_LIST_TYPES][EVENT_LIST_SUBTYPES];
-    std::vector<CollisionPair> pairs;
+    // Replaced whole by a rebuild, so that a pass walking the old list keeps it while a Collision event
+    // rebuilds (object_set_parent, object_event_clear).
+    std::shared_ptr<const std::vector<CollisionPair>> pairs = std::make_shared<const std::vector<CollisionPair>>();
+    // The handler generation the pairs were built in: while it holds, their object pointers are the table's.
+    uint64_t pairsGeneration = 0;
+    bool pairsBuilt = false;
 };
 EventListState g_Lists;
 const EventObjectList g_EmptyList;
@@ -27,18 +34,42 @@ void Append(EventObjectList& list, int32_t object)
     list.objects[list.count++] = object;
 }
 
-void BuildList(int32_t type, int32_t subtype)
+// A chain can hold every object once; a longer walk has met a loop in the parents.
+int32_t ChainLimit() { return Object_Count() + 1; }
+
+const CObject* ParentOf(const CObject* object) { return object->parentIndex >= 0 ? Object_Get(object->parentIndex) : nullptr; }
+
+// The subtypes 0..last of a type that an object answers, its own handlers and its parents', each once and in
+// ascending order (what FindEventInherited finds, gathered in one walk of the chain).
+void AnsweredSubtypes(const CObject* start, int32_t type, int32_t last, std::vector<int32_t>& out)
 {
-    EventObjectList& list = g_Lists.lists[type][subtype];
-    list.count = 0;
-    int32_t count = Object_Count();
-    for (int32_t i = 0; i < count; ++i) {
-        const CObject* object = Object_Get(i);
-        if (object && object->FindEventInherited(type, subtype)) Append(list, i);
+    out.clear();
+    int32_t steps = ChainLimit();
+    for (const CObject* object = start; object && steps-- > 0; object = ParentOf(object)) {
+        int32_t handlers = std::min(object->EventCount(type), last + 1);
+        for (int32_t subtype = 0; subtype < handlers; ++subtype)
+            if (object->GetEvent(type, subtype)) out.push_back(subtype);
     }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-bool HasCollisionWith(const CObject* object, int32_t other) { return object->FindEventInherited(EVENT_COLLISION, other); }
+// Whether an object with the given collision handlers (by other object, own and inherited) collides with
+// another: a handler for the other object or for one of its parents.
+bool CollidesWith(const std::vector<char>& handled, int32_t index, const CObject* other)
+{
+    auto has = [&](int32_t at) { return at >= 0 && at < static_cast<int32_t>(handled.size()) && handled[size_t(at)]; };
+    if (has(index)) return true;
+    int32_t steps = ChainLimit();
+    for (const CObject* ancestor = ParentOf(other); ancestor && steps-- > 0; ancestor = ParentOf(ancestor))
+        if (has(ancestor->index)) return true;
+    return false;
+}
+
+uint64_t PairKey(int32_t i, int32_t j)
+{
+    return (uint64_t(uint32_t(std::min(i, j))) << 32) | uint32_t(std::max(i, j));
+}
 
 } // namespace
 
@@ -48,29 +79,38 @@ const EventObjectList& Event_ObjectList(int32_t type, int32_t subtype)
     return g_Lists.lists[type][subtype];
 }
 
-const std::vector<CollisionPair>& Event_CollisionPairs() { return g_Lists.pairs; }
+const std::vector<CollisionPair>& Event_CollisionPairs() { return *g_Lists.pairs; }
+
+std::shared_ptr<const std::vector<CollisionPair>> Event_HeldCollisionPairs() { return g_Lists.pairs; }
+
+bool Event_CollisionPairObjectsCurrent() { return g_Lists.pairsBuilt && g_Lists.pairsGeneration == Object_HandlersGeneration(); }
 
 void Object_BuildSubtypeLists(int32_t type, int32_t last)
 {
     ClearType(type);
-    for (int32_t subtype = 0; subtype <= last; ++subtype) BuildList(type, subtype);
+    // Object by object, so that each list comes out in ascending object order.
+    std::vector<int32_t> answered;
+    int32_t count = Object_Count();
+    for (int32_t i = 0; i < count; ++i) {
+        const CObject* object = Object_Get(i);
+        if (!object) continue;
+        AnsweredSubtypes(object, type, last, answered);
+        for (int32_t subtype : answered) Append(g_Lists.lists[type][subtype], i);
+    }
 }
 
 void Object_BuildEventLists()
 {
     Object_NoteHandlersChanged();
-    ClearType(EVENT_CREATE);
-    BuildList(EVENT_CREATE, 0);
-    ClearType(EVENT_DESTROY);
-    BuildList(EVENT_DESTROY, 0);
+    Object_BuildSubtypeLists(EVENT_CREATE, 0);
+    Object_BuildSubtypeLists(EVENT_DESTROY, 0);
     Object_BuildSubtypeLists(EVENT_ALARM, 12);
     Object_BuildSubtypeLists(EVENT_STEP, 16);
     ClearType(EVENT_COLLISION);
     Object_BuildSubtypeLists(EVENT_KEYBOARD, 128);
     Object_BuildSubtypeLists(EVENT_MOUSE, 128);
     Object_BuildSubtypeLists(EVENT_OTHER, 128);
-    ClearType(EVENT_DRAW);
-    BuildList(EVENT_DRAW, 0);
+    Object_BuildSubtypeLists(EVENT_DRAW, 0);
     Object_BuildSubtypeLists(EVENT_KEYPRESS, 128);
     Object_BuildSubtypeLists(EVENT_KEYRELEASE, 128);
     Object_BuildCollisionPairs();
@@ -78,31 +118,38 @@ void Object_BuildEventLists()
 
 void Object_BuildCollisionPairs()
 {
-    g_Lists.pairs.clear();
+    std::vector<CollisionPair> pairs;
     // Built in every collision mode: the tree pass finds its pairs in the tree, but the physics categories
-    // read the list.
+    // read the list. A pair is listed once, in the order its first side is met.
+    std::unordered_set<uint64_t> listed;
+    std::vector<int32_t> answered;
     int32_t count = Object_Count();
+    std::vector<char> handled(size_t(count), 0);
     for (int32_t i = 0; i < count; ++i) {
         CObject* a = Object_Get(i);
-        for (int32_t j = 0; a && j < count; ++j) {
+        if (!a) continue;
+        AnsweredSubtypes(a, EVENT_COLLISION, count - 1, answered);
+        if (answered.empty()) continue;
+        std::fill(handled.begin(), handled.end(), 0);
+        for (int32_t other : answered) handled[size_t(other)] = 1;
+        for (int32_t j = 0; j < count; ++j) {
             CObject* b = Object_Get(j);
-            if (!b || !HasCollisionWith(a, j)) continue;
-            int32_t lo = std::min(i, j), hi = std::max(i, j);
-            bool listed = std::any_of(g_Lists.pairs.begin(), g_Lists.pairs.end(), [&](const CollisionPair& p) {
-                return std::min(p.first, p.second) == lo && std::max(p.first, p.second) == hi;
-            });
-            if (listed) continue;
-            if (g_Lists.pairs.size() == g_Lists.pairs.capacity()) g_Lists.pairs.reserve(g_Lists.pairs.size() + 5);
-            g_Lists.pairs.push_back({i, j, a, b, true});
+            if (!b || !CollidesWith(handled, j, b)) continue;
+            if (!listed.insert(PairKey(i, j)).second) continue;
+            pairs.push_back({i, j, a, b, true});
             a->flags |= OBJECT_FLAG_COLLISION_PAIR;
             b->flags |= OBJECT_FLAG_COLLISION_PAIR;
         }
     }
+    g_Lists.pairs = std::make_shared<const std::vector<CollisionPair>>(std::move(pairs));
+    g_Lists.pairsGeneration = Object_HandlersGeneration();
+    g_Lists.pairsBuilt = true;
 }
 
 void Event_ResetLists()
 {
     for (auto& type : g_Lists.lists)
         for (EventObjectList& list : type) list = EventObjectList{};
-    g_Lists.pairs.clear();
+    g_Lists.pairs = std::make_shared<const std::vector<CollisionPair>>();
+    g_Lists.pairsBuilt = false;
 }

@@ -2,6 +2,7 @@
 // collision pair list; built at game start and after object_set_parent and object_event_clear.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CObject;
@@ -24,6 +25,11 @@ struct CollisionPair {
 // The list of (type, subtype); an empty list outside the built pairs.
 const EventObjectList& Event_ObjectList(int32_t type, int32_t subtype);
 const std::vector<CollisionPair>& Event_CollisionPairs();
+// The list as it is now, kept alive for the holder across a rebuild.
+std::shared_ptr<const std::vector<CollisionPair>> Event_HeldCollisionPairs();
+// Whether the pairs' object pointers are still the object table's (no object added, removed or changed
+// since they were built); otherwise the objects are found by index.
+bool Event_CollisionPairObjectsCurrent();
 
 void Object_BuildEventLists();
 void Object_BuildSubtypeLists(int32_t type, int32_t lastSubtype);

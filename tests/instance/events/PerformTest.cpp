@@ -213,4 +213,49 @@ TEST_F(Perform, EventListsFollowInheritanceAndKeyLimit)
     EXPECT_EQ(Event_ObjectList(EVENT_STEP, 2).count, 1);
 }
 
+// The lists and pairs are what asking every object for every event gives: on a family tree of objects
+// with handlers spread over it (collision handlers naming parents among them), each list holds exactly the
+// objects that answer its event, in ascending order, and each pair of objects that collide comes once, in
+// the order its first side is met.
+TEST_F(Perform, EventListsAndPairsAgreeWithAskingEachObject)
+{
+    const int32_t count = 20; // three handlers each: the fixture holds 64
+    for (int32_t i = 0; i < count; ++i) AddObject(i, i % 4 == 0 ? -1 : i - 1 - (i % 3));
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
+    const int32_t types[] = {EVENT_STEP, EVENT_ALARM, EVENT_OTHER, EVENT_KEYPRESS, EVENT_COLLISION, EVENT_CREATE, EVENT_DRAW};
+    for (int32_t i = 0; i < count; ++i)
+        for (int n = 0; n < 3; ++n) {
+            int32_t type = types[next() % std::size(types)];
+            int32_t subtype = type == EVENT_COLLISION ? int32_t(next() % count) : type == EVENT_CREATE || type == EVENT_DRAW ? 0 : int32_t(next() % 12);
+            On(Object_Get(i), type, subtype, [](CInstance*, CInstance*) {});
+        }
+    Object_BuildEventLists();
+
+    for (int32_t type : {EVENT_STEP, EVENT_ALARM, EVENT_OTHER, EVENT_KEYPRESS, EVENT_CREATE, EVENT_DRAW})
+        for (int32_t subtype = 0; subtype < 12; ++subtype) {
+            if ((type == EVENT_CREATE || type == EVENT_DRAW) && subtype > 0) break;
+            std::vector<int32_t> expected;
+            for (int32_t i = 0; i < count; ++i)
+                if (Object_Get(i)->FindEventInherited(type, subtype)) expected.push_back(i);
+            const EventObjectList& list = Event_ObjectList(type, subtype);
+            EXPECT_EQ(std::vector<int32_t>(list.objects.begin(), list.objects.begin() + list.count), expected)
+                << "type " << type << " subtype " << subtype;
+        }
+
+    std::vector<std::pair<int32_t, int32_t>> expected;
+    for (int32_t i = 0; i < count; ++i)
+        for (int32_t j = 0; j < count; ++j) {
+            if (!Object_Get(i)->FindEventInherited(EVENT_COLLISION, j)) continue;
+            bool listed = std::any_of(expected.begin(), expected.end(), [&](auto p) {
+                return std::minmax(p.first, p.second) == std::minmax(i, j);
+            });
+            if (!listed) expected.emplace_back(i, j);
+        }
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    for (const CollisionPair& p : Event_CollisionPairs()) pairs.emplace_back(p.first, p.second);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(pairs, expected);
+}
+
 } // namespace
