@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 const BuiltinFunctionEntry* g_RunningBuiltin = nullptr;
@@ -159,7 +161,13 @@ void Code_Function_Replace(const char* name, BuiltinFunction function)
     }
 }
 
-bool Code_Function_Find(const char* name, int32_t* number)
+namespace {
+
+// The built-ins by name, for resolving many names at once; the first of two entries of one name wins, as
+// in the table's own walk.
+using BuiltinIndex = std::unordered_map<std::string_view, int32_t>;
+
+bool FindNamed(const char* name, int32_t* number, const BuiltinIndex* index)
 {
     *number = -1;
     if (!name || !*name) return false;
@@ -181,6 +189,12 @@ bool Code_Function_Find(const char* name, int32_t* number)
         *number = CALLABLE_SCRIPT_EXECUTE;
         return true;
     }
+    if (index) {
+        auto found = index->find(name);
+        if (found == index->end()) return false;
+        *number = found->second;
+        return true;
+    }
     for (int32_t i = 0; i < g_table.count; ++i) {
         if (strcmp(g_table.entries[i].name, name) == 0) {
             *number = i;
@@ -189,6 +203,10 @@ bool Code_Function_Find(const char* name, int32_t* number)
     }
     return false;
 }
+
+} // namespace
+
+bool Code_Function_Find(const char* name, int32_t* number) { return FindNamed(name, number, nullptr); }
 
 bool Code_Function_GetInfo(int32_t number, const char** name, BuiltinFunction* function, int32_t* argumentCount,
                            uint8_t* flag)
@@ -222,8 +240,11 @@ void Code_Function_Free()
 
 void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count)
 {
+    BuiltinIndex index;
+    index.reserve(size_t(g_table.count));
+    for (int32_t i = 0; i < g_table.count; ++i) index.emplace(g_table.entries[i].name, i);
     for (size_t i = 0; i < count; ++i) {
-        if (Code_Function_Find(records[i].name, &records[i].number)) continue;
+        if (FindNamed(records[i].name, &records[i].number, &index)) continue;
         const char* name = records[i].name ? records[i].name : "";
         size_t k = 0;
         while (k < g_missingNames.size() && g_missingNames[k] != name) ++k;

@@ -6,12 +6,14 @@
 
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 struct NameTables {
     std::vector<std::string> user;
+    std::unordered_map<std::string, int32_t> userIndex; // the user table's non-empty names, by position
     std::vector<std::string> global;   // by slot; empty entries skipped by searches
     std::vector<std::string> instance; // by slot
     int32_t formatVersion = 15;
@@ -44,14 +46,16 @@ void Variable_SetFormatVersion(int32_t version) { g_Names.formatVersion = versio
 
 int32_t Variable_FindUserName(const char* name)
 {
-    int32_t at = FindIn(g_Names.user, name);
-    return at < 0 ? -1 : VARIABLE_USER_BASE + at;
+    if (!name || !*name) return -1;
+    auto found = g_Names.userIndex.find(name);
+    return found == g_Names.userIndex.end() ? -1 : VARIABLE_USER_BASE + found->second;
 }
 
 int32_t Variable_AddUserName(const char* name)
 {
     int32_t found = Variable_FindUserName(name);
     if (found >= 0) return found;
+    if (name && *name) g_Names.userIndex.emplace(name, static_cast<int32_t>(g_Names.user.size()));
     g_Names.user.emplace_back(name ? name : "");
     return VARIABLE_USER_BASE + static_cast<int32_t>(g_Names.user.size()) - 1;
 }
