@@ -4,7 +4,9 @@
 // made from its catalogue names instead.
 #include <png.h>
 
+#include <array>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -96,19 +98,55 @@ std::vector<Font> FontsOf(const KindRows& fonts)
     return out;
 }
 
-// A page as PNG bytes. Encoding is the slow part of a build: a process that builds again (the tests that
-// run the catalogue's objects) reuses the bytes of a page it has encoded before.
+// A page as PNG bytes; a process that builds again (the tests that run the catalogue's objects) reuses the
+// bytes of a page it has encoded before.
 const std::vector<uint8_t>& EncodedPage(int32_t side, const std::vector<uint8_t>& pixels)
 {
     static std::unordered_map<size_t, std::vector<uint8_t>> encoded;
     size_t key = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size())) ^
                  size_t(side);
     auto found = encoded.find(key);
-    if (found == encoded.end()) found = encoded.emplace(key, datafile::EncodePng(side, side, pixels, PNG_FORMAT_RGBA)).first;
+    if (found == encoded.end()) found = encoded.emplace(key, GameData_EncodePage(side, pixels)).first;
     return found->second;
 }
 
+// The pages of a list of images, drawn once a process: one that builds again (the tests that run the
+// catalogue's objects) gets the same pages, and the same places, for the same list.
+const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontImage& label)
+{
+    struct Packed {
+        ArtPages pages;
+        std::vector<std::array<int32_t, 3>> places; // page, x, y of each image
+    };
+    static std::unordered_map<std::string, Packed> packed;
+    auto hash = [](const std::vector<uint8_t>& bytes) {
+        return std::to_string(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    };
+    std::string key = std::to_string(label.width) + "x" + std::to_string(label.height) + ":" + hash(label.rgba) + "\n";
+    for (const ArtImage& image : images)
+        key += image.name + "," + std::to_string(image.width) + "x" + std::to_string(image.height) + ":" +
+               (image.rgba.empty() ? "" : hash(image.rgba)) + "\n";
+    auto found = packed.find(key);
+    if (found == packed.end()) {
+        Packed made;
+        made.pages = PlaceholderArt_Pack(images, 2048, &label);
+        for (const ArtImage& image : images) made.places.push_back({image.page, image.x, image.y});
+        return packed.emplace(std::move(key), std::move(made)).first->second.pages;
+    }
+    for (size_t i = 0; i < images.size(); ++i) {
+        images[i].page = found->second.places[i][0];
+        images[i].x = found->second.places[i][1];
+        images[i].y = found->second.places[i][2];
+    }
+    return found->second.pages;
+}
+
 } // namespace
+
+std::vector<uint8_t> GameData_EncodePage(int32_t side, const std::vector<uint8_t>& rgba)
+{
+    return datafile::EncodePng(side, side, rgba, PNG_FORMAT_RGBA);
+}
 
 void GameData_PlaceFonts(datafile::DataFileWriter& file, ArtChunks& chunks) { chunks.fonts = &file.chunk("FONT"); }
 
@@ -120,7 +158,8 @@ ArtChunks GameData_PlaceArt(datafile::DataFileWriter& file)
     return chunks;
 }
 
-void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue)
+void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue,
+                       const PageEncoder& encode)
 {
     std::vector<ArtImage> images = ImagesOf(catalogue.sprites, kSpriteSide);
     size_t spriteImages = images.size();
@@ -134,7 +173,7 @@ void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, 
     datafile::FontImage label;
     std::string error;
     if (!datafile::FontArt_Render(datafile::FontArt_FacePath(false), kLabelPoints, &label, &error)) throw std::runtime_error(error);
-    ArtPages pages = PlaceholderArt_Pack(images, 2048, &label);
+    const ArtPages& pages = PackedPages(images, label);
 
     std::vector<datafile::TexturePageEntryDef> entries;
     for (const ArtImage& image : images) entries.push_back(EntryOf(image));
@@ -175,7 +214,8 @@ void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, 
     // every record and the texts it names come before the bulk of the file.
     file.placeStrings();
     std::vector<datafile::TexturePageImageDef> textures;
-    for (const std::vector<uint8_t>& page : pages.pixels) textures.push_back({0, EncodedPage(pages.size, page)});
+    for (const std::vector<uint8_t>& page : pages.pixels)
+        textures.push_back({0, encode ? encode(pages.size, page) : EncodedPage(pages.size, page)});
     datafile::writeTextureChunk(file, textures);
 }
 

@@ -2,6 +2,7 @@
 // is written from the tables in index order, so two builds of the same input give the same bytes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tools/datafile/DataFileWriter.h"
@@ -44,6 +45,11 @@ struct ArtChunks {
 };
 ArtChunks GameData_PlaceArt(datafile::DataFileWriter& file);
 void GameData_PlaceFonts(datafile::DataFileWriter& file, ArtChunks& chunks);
-void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue);
+// A texture page (side x side RGBA pixels) as PNG bytes. Encoding is the slow part of a build; the default
+// keeps the pages this process has encoded, and a caller that builds in many processes can keep them longer.
+using PageEncoder = std::function<std::vector<uint8_t>(int32_t side, const std::vector<uint8_t>& rgba)>;
+std::vector<uint8_t> GameData_EncodePage(int32_t side, const std::vector<uint8_t>& rgba);
+void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue,
+                       const PageEncoder& encode = {});
 
 } // namespace gamedata

@@ -4,6 +4,7 @@
 // request) holding the harness instance first and then the instances the test places.
 #pragma once
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/harness/PageCache.h"
 #include "game/kit/Kit.h"
 #include "tools/gamedata/GameData.h"
 
@@ -160,8 +161,7 @@ private:
                                    fs::read_symlink("/proc/self/exe", unnamed).filename().string() + "-";
         std::string build = prefix + std::to_string(stamp) + "-";
         fs::path cached = fs::temp_directory_path() / (build + room + ".win");
-        std::ifstream in(cached, std::ios::binary);
-        std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<uint8_t> data = harness::ReadWhole(cached);
         if (!error && !data.empty()) return built[room] = data;
         data = Build();
         built[room] = data;
@@ -258,7 +258,7 @@ private:
         gamedata::GameData_WriteTimelines(file, catalogue, code);
         datafile::writeObjectChunk(file, objects);
         datafile::writeRoomChunk(file, rooms);
-        gamedata::GameData_WriteArt(file, art, catalogue);
+        gamedata::GameData_WriteArt(file, art, catalogue, harness::CachedPage);
         gamedata::GameData_WriteAudio(file, catalogue);
         return file.build();
     }
