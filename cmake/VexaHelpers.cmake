@@ -67,7 +67,12 @@ function(vexa_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  target_precompile_headers(${name} REUSE_FROM vexa_test_headers)
+  # Game test programs (those on the game harness) reuse the harness headers' precompiled form instead.
+  if("vexa_game_harness" IN_LIST ARG_DEPS)
+    target_precompile_headers(${name} REUSE_FROM vexa_game_test_headers)
+  else()
+    target_precompile_headers(${name} REUSE_FROM vexa_test_headers)
+  endif()
   target_compile_options(${name} PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS})
   # The program's tests, one "Suite.Name" per TEST/TEST_F line (a parameterised test counts once).
   set(tests)

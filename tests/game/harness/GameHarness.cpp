@@ -1,0 +1,236 @@
+// The game-test harness's code, compiled once for every game test program.
+#include "tests/game/harness/GameHarness.h"
+
+namespace harness {
+
+State& The()
+{
+    static State state;
+    return state;
+}
+
+void Spy(ScriptValue& result, CInstance* self, CInstance* other, int argc, ScriptValue* args)
+{
+    std::string name = Code_RunningBuiltinName();
+    SpiedCall call{name, {}, self ? self->id : -1};
+    for (int i = 0; i < argc; ++i) call.args.push_back(kit::Value::Copy(&args[i]).Text());
+    The().calls.push_back(call);
+    auto probe = The().probes.find(name);
+    if (probe != The().probes.end() && probe->second) probe->second();
+    auto original = The().originals.find(name);
+    if (original != The().originals.end() && original->second) original->second(result, self, other, argc, args);
+}
+
+void InstallSpies()
+{
+    for (const std::string& name : The().spyNames) {
+        int32_t number = -1;
+        if (!Code_Function_Find(name.c_str(), &number)) continue;
+        BuiltinFunction function = nullptr;
+        Code_Function_GetInfo(number, nullptr, &function, nullptr, nullptr);
+        if (function != Spy) The().originals[name] = function;
+        Code_Function_Replace(name.c_str(), Spy);
+    }
+}
+
+void HarnessCreate(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Harness_Create_0", self, other);
+    InstallSpies();
+    if (The().create) The().create();
+}
+
+void HarnessStep(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Harness_Step_0", self, other);
+    if (The().step) The().step();
+}
+
+void HarnessStandIn(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Harness_StandIn_0", self, other);
+    if (The().standIn) The().standIn();
+}
+
+void Fill(CompiledGameLink* link)
+{
+    Game_FillLink(link);
+    State& s = The();
+    s.table.assign(link->functions, link->functions + link->functionCount);
+    s.table.push_back({"rux_Object_obj_Harness_Create_0", reinterpret_cast<CompiledFunction>(&HarnessCreate)});
+    s.table.push_back({"rux_Object_obj_Harness_Step_0", reinterpret_cast<CompiledFunction>(&HarnessStep)});
+    s.table.push_back({"rux_Object_obj_Harness_StandIn_0", reinterpret_cast<CompiledFunction>(&HarnessStandIn)});
+    link->functions = s.table.data();
+    link->functionCount = static_cast<int32_t>(s.table.size());
+}
+
+} // namespace harness
+
+void GameHarness::SetUp()
+{
+    harness::The() = harness::State{};
+    Runner_SetCompiledGameLink(harness::Fill);
+    clock_ = 1000000;
+    Timing_SetClockTestSeam(ReadClock);
+    Timing_SetBlockTestSeam(BlockClock);
+    Process_SetExitTestSeam([](int code) { throw harness::ProcessEnded{code}; });
+    g_MainLoopTestSeam = MainLoopTestSeam{};
+    g_MainLoopTestSeam.frameEnd = [] {
+        if (++harness::The().frames >= harness::The().steps) g_Runner.run = false;
+    };
+    Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
+    dir = std::filesystem::temp_directory_path() /
+          ("vexa-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // The save area lies inside the test's folder, never in the home folder of whoever runs the tests.
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+}
+
+void GameHarness::TearDown()
+{
+    // A run that ended the process skipped the shut-down: its scripts and tables go here.
+    Room_FreeCarried();
+    Script_Free();
+    Runner_ResetPassTables();
+    Runner_SetCompiledGameLink(nullptr);
+    Timing_SetClockTestSeam(nullptr);
+    Timing_SetBlockTestSeam(nullptr);
+    Process_SetExitTestSeam(nullptr);
+    Console_SetListenerTestSeam(nullptr, nullptr);
+    g_CoreUpCalls.errorDisplay = {};
+    g_MainLoopTestSeam = MainLoopTestSeam{};
+    g_Runner = RunnerProcessState{};
+    g_Options = RunnerOptions{};
+    g_ErrorDisplay = {};
+    g_PendingRoom = ROOM_NONE;
+    harness::The() = harness::State{};
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+}
+
+void GameHarness::FixtureSprite(int32_t index, int32_t width, int32_t height, int32_t xOrigin, int32_t yOrigin)
+{
+    std::vector<datafile::SpriteDef>& sprites = harness::The().sprites;
+    datafile::SpriteDef empty;
+    empty.present = false;
+    if (sprites.size() <= static_cast<size_t>(index)) sprites.resize(static_cast<size_t>(index) + 1, empty);
+    datafile::SpriteDef& sprite = sprites[static_cast<size_t>(index)];
+    sprite = datafile::SpriteDef{};
+    sprite.name = "spr_Fixture_" + std::to_string(index);
+    sprite.width = width;
+    sprite.height = height;
+    sprite.bboxRight = width - 1;
+    sprite.bboxBottom = height - 1;
+    sprite.xOrigin = xOrigin;
+    sprite.yOrigin = yOrigin;
+    sprite.frames = {datafile::FrameRef::none()};
+    sprite.masks = {std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height), 1)};
+}
+
+int GameHarness::Run(int steps)
+{
+    harness::The().steps = steps;
+    harness::The().frames = 0;
+    std::vector<datafile::ScriptDef> scripts;
+    for (const CompiledFunctionRecord& record : kit::FunctionTable()) {
+        std::string name = record.name;
+        if (name.rfind("rux_Script_", 0) == 0)
+            scripts.push_back({true, name.substr(11), kit::CodeIndexOf(record.name)});
+    }
+    int32_t base = static_cast<int32_t>(kit::FunctionTable().size());
+    datafile::ObjectDef object;
+    object.name = "obj_Harness";
+    object.events = {{0, 0, base}, {3, 0, base + 1}};
+    std::vector<datafile::ObjectDef> objects{object};
+    for (const auto& [index, name] : harness::The().fixtureObjects) {
+        if (index < 1) continue;
+        datafile::ObjectDef empty;
+        empty.present = false;
+        objects.resize(std::max<size_t>(objects.size(), static_cast<size_t>(index) + 1), empty);
+        auto record = harness::The().objectRecords.find(index);
+        objects[index] = record != harness::The().objectRecords.end() ? record->second : datafile::ObjectDef{};
+        objects[index].name = name;
+    }
+    datafile::RoomDef room;
+    room.name = "rm_Harness";
+    datafile::RoomInstanceDef placed;
+    placed.object = 0;
+    placed.id = 100001;
+    room.instances = {placed};
+    for (int32_t index : placed_) {
+        datafile::RoomInstanceDef extra;
+        extra.object = index;
+        extra.id = placed.id + static_cast<int32_t>(room.instances.size());
+        room.instances.push_back(extra);
+    }
+    if (harness::The().roomFixture) harness::The().roomFixture(room);
+    datafile::GeneralDef general;
+    general.roomOrder = {0};
+    general.lastInstanceId = 100100;
+
+    datafile::DataFileWriter file;
+    datafile::writeGeneralChunk(file, general);
+    if (!harness::The().sprites.empty()) datafile::writeSpriteChunk(file, harness::The().sprites);
+    if (!scripts.empty()) datafile::writeScriptChunk(file, scripts);
+    datafile::writeObjectChunk(file, objects);
+    datafile::writeRoomChunk(file, {room});
+    std::string path = (dir / "game.win").string();
+    EXPECT_TRUE(file.writeTo(path));
+    return RunFile(path);
+}
+
+int GameHarness::RunFile(const std::string& path)
+{
+    if (drawing_)
+        g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; }; // errors to the console, no dialog
+    else
+        g_MainLoopTestSeam.gameStart = [] {
+            g_Options.headless = false; // no head-less end after the first room code
+        };
+    g_Runner = RunnerProcessState{};
+    g_Options = RunnerOptions{};
+    if (drawing_)
+        g_Runner.arguments = {"vexa", "-game", path};
+    else
+        g_Runner.arguments = {"vexa", "-headless", "-game", path};
+    try {
+        return Runner_RunPasses();
+    } catch (const harness::ProcessEnded& ended) {
+        return ended.code;
+    }
+}
+
+kit::Value GameHarness::CallScript(const std::string& name, std::vector<kit::Value> args)
+{
+    int32_t index = Script_Find(name.c_str());
+    EXPECT_GE(index, 0) << name;
+    std::vector<ScriptValue> raw;
+    raw.reserve(args.size());
+    for (kit::Value& arg : args) {
+        raw.push_back(Value_MakeUndefined());
+        Value_CopyInto(&raw.back(), arg.Raw()); // Script_Perform releases its arguments
+    }
+    kit::Value result;
+    Script_Perform(index, kit::g_Context.self, kit::g_Context.other, static_cast<int32_t>(raw.size()), result.Raw(),
+                   raw.data());
+    return result;
+}
+
+ScriptValue* GameHarness::InstanceSlot(const std::string& name)
+{
+    static ScriptValue none = Value_MakeUndefined();
+    int32_t slot = kit::SlotOfName(name.c_str());
+    EXPECT_GE(slot, 0) << name;
+    return slot >= 0 && kit::g_Context.self ? kit::g_Context.self->GetVariableRef(slot) : &none;
+}
+
+ScriptValue* GameHarness::GlobalSlot(const std::string& name)
+{
+    static ScriptValue none = Value_MakeUndefined();
+    int32_t slot = kit::SlotOfName(name.c_str());
+    EXPECT_GE(slot, 0) << name;
+    QZObjectBase* global = Variable_GlobalObject();
+    return slot >= 0 && global ? global->GetVariableRef(slot) : &none;
+}
