@@ -142,52 +142,52 @@ void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 // (the achievement cache; the high scores once the network has ended), frees the tables while the device
 // still stands, and ends with the device, the window and the window system.
 const LibraryRow kRows[] = {
-    // name                       pass reset                 shut-down step           place
-    {"shell", ResetShellState, nullptr, 0},
-    {"interaction settings", Interaction_Reset, nullptr, 0},
-    {"dialogs", Dialog_Reset, nullptr, 0}, // the queue only; the request list drops its records with the instances
-    {"built-in variable state", Variable_ResetBuiltinState, nullptr, 0},
-    {"rooms", Room_ResetPass, Free_Rooms, 6}, // before the instances: rooms delete the instances they hold
-    {"carried instances", nullptr, Free_CarriedInstances, 8},
-    {"layers", Layer_ResetPass, nullptr, 0}, // after the rooms, which give their layers back to the pools
-    {"graphics", Graphics_Reset, Free_Graphics, 28},
-    {"frame statistics", nullptr, Free_FrameStats, 15},
-    {"surfaces", nullptr, Free_Textures, 17},
-    {"vertex formats", nullptr, Free_VertexFormats, 14},
-    {"http workers", Http_Reset, Free_Network, 2}, // aborted and joined before the request list goes
-    {"script objects", ObjectModel_Reset, nullptr, 0}, // the shared prototypes and the exception state
-    {"built-in script objects", JS_ResetBuiltinObjectSet, nullptr, 0},
-    {"instances and objects", Instance_ResetSubsystem, Free_Instances, 7},
-    {"motion grids and paths", nullptr, Free_MotionGrids, 5},
-    {"event lists", nullptr, Free_EventLists, 9},
-    {"objects", nullptr, Free_Objects, 10},
-    {"scripts", nullptr, Free_Scripts, 18},
-    {"time lines", nullptr, Free_Timelines, 24},
-    {"assets", Assets_Reset, Free_Sprites, 12}, // after the instances, whose skeleton states read their sprites
-    {"backgrounds", nullptr, Free_Backgrounds, 16},
-    {"fonts", nullptr, Free_Fonts, 20},
-    {"drawing state", nullptr, Free_DrawingState, 21},
-    {"particles", Particle_ResetAll, Free_Particles, 11},
-    {"action built-ins", Action_Reset, nullptr, 0}, // the relative flag and the actions' particle slots
-    {"physics fixtures and joints", Physics_Reset, nullptr, 0},
-    {"audio", Sound_ResetPass, Free_SoundTable, 26},
-    {"extensions", Extensions_ResetPass, nullptr, 0}, // the packages, then every library definition (unloaded)
-    {"steam client", Steam_Reset, Free_SteamStrings, 22}, // a library still running shut down
-    {"networking", Network_Reset, nullptr, 0}, // before the buffers and maps its sockets and events use
-    {"platform services", PlatformServices_Reset, Free_AchievementCache, 1},
-    {"high scores", nullptr, Free_HighScores, 3},
-    {"file built-ins", FileBuiltins_Reset, Free_TextFiles, 23}, // before the file layer their handles name
-    {"temporary folder", nullptr, Free_TempDirectory, 13},
-    {"data structures and buffers", DS_Reset, nullptr, 0},
-    {"file layer", Files_Reset, nullptr, 0}, // the folders and allow-lists; the shell hands them over again
-    {"built-in families", Builtins_Reset, nullptr, 0},
-    {"script core", Core_Reset, Free_Builtins, 4}, // the rooms' creation codes live in its code objects
-    {"built-in variables", nullptr, Free_BuiltinVariables, 19},
-    {"bytecode", ResetBytecode, nullptr, 0}, // after the code objects, which point at its buffers
-    {"game data", nullptr, Free_GameData, 25},
-    {"debugger link and profiler", nullptr, Free_Profiler, 27},
-    {"window", nullptr, Free_Window, 29},
-    {"window system", nullptr, Free_WindowSystem, 30},
+    // shut-down place, name, pass reset, shut-down step
+    {0, "shell", ResetShellState, nullptr},
+    {0, "interaction settings", Interaction_Reset, nullptr},
+    {0, "dialogs", Dialog_Reset, nullptr}, // the queue only; the request list drops its records with the instances
+    {0, "built-in variable state", Variable_ResetBuiltinState, nullptr},
+    {6, "rooms", Room_ResetPass, Free_Rooms}, // before the instances: rooms delete the instances they hold
+    {8, "carried instances", nullptr, Free_CarriedInstances},
+    {0, "layers", Layer_ResetPass, nullptr}, // after the rooms, which give their layers back to the pools
+    {28, "graphics", Graphics_Reset, Free_Graphics},
+    {15, "frame statistics", nullptr, Free_FrameStats},
+    {17, "surfaces", nullptr, Free_Textures},
+    {14, "vertex formats", nullptr, Free_VertexFormats},
+    {2, "http workers", Http_Reset, Free_Network}, // aborted and joined before the request list goes
+    {0, "script objects", ObjectModel_Reset, nullptr}, // the shared prototypes and the exception state
+    {0, "built-in script objects", JS_ResetBuiltinObjectSet, nullptr},
+    {7, "instances and objects", Instance_ResetSubsystem, Free_Instances},
+    {5, "motion grids and paths", nullptr, Free_MotionGrids},
+    {9, "event lists", nullptr, Free_EventLists},
+    {10, "objects", nullptr, Free_Objects},
+    {18, "scripts", nullptr, Free_Scripts},
+    {24, "time lines", nullptr, Free_Timelines},
+    {12, "assets", Assets_Reset, Free_Sprites}, // after the instances, whose skeleton states read their sprites
+    {16, "backgrounds", nullptr, Free_Backgrounds},
+    {20, "fonts", nullptr, Free_Fonts},
+    {21, "drawing state", nullptr, Free_DrawingState},
+    {11, "particles", Particle_ResetAll, Free_Particles},
+    {0, "action built-ins", Action_Reset, nullptr}, // the relative flag and the actions' particle slots
+    {0, "physics fixtures and joints", Physics_Reset, nullptr},
+    {26, "audio", Sound_ResetPass, Free_SoundTable},
+    {0, "extensions", Extensions_ResetPass, nullptr}, // the packages, then every library definition (unloaded)
+    {22, "steam client", Steam_Reset, Free_SteamStrings}, // a library still running shut down
+    {0, "networking", Network_Reset, nullptr}, // before the buffers and maps its sockets and events use
+    {1, "platform services", PlatformServices_Reset, Free_AchievementCache},
+    {3, "high scores", nullptr, Free_HighScores},
+    {23, "file built-ins", FileBuiltins_Reset, Free_TextFiles}, // before the file layer their handles name
+    {13, "temporary folder", nullptr, Free_TempDirectory},
+    {0, "data structures and buffers", DS_Reset, nullptr},
+    {0, "file layer", Files_Reset, nullptr}, // the folders and allow-lists; the shell hands them over again
+    {0, "built-in families", Builtins_Reset, nullptr},
+    {4, "script core", Core_Reset, Free_Builtins}, // the rooms' creation codes live in its code objects
+    {19, "built-in variables", nullptr, Free_BuiltinVariables},
+    {0, "bytecode", ResetBytecode, nullptr}, // after the code objects, which point at its buffers
+    {25, "game data", nullptr, Free_GameData},
+    {27, "debugger link and profiler", nullptr, Free_Profiler},
+    {29, "window", nullptr, Free_Window},
+    {30, "window system", nullptr, Free_WindowSystem},
 };
 
 PassResetFunction g_testReset = nullptr;

@@ -6,10 +6,10 @@
 using PassResetFunction = void (*)();
 
 struct LibraryRow {
+    int shutdownPlace;          // the shut-down step's place in the shut-down, from 1; 0 for no step
     const char* name;
     PassResetFunction reset;    // run at the start of every pass, in the table's order; null: none
     PassResetFunction shutdown; // run at the end of the pass; null: none
-    int shutdownPlace;          // the step's place in the shut-down, from 1; 0 for no step
 };
 // The rows in the pass reset's order.
 std::span<const LibraryRow> Runner_LibraryRows();
