@@ -83,8 +83,7 @@ void Background_Shutdown()
 
 void Background_DeleteAll()
 {
-    g_Backgrounds.backgrounds.clear();
-    g_Backgrounds.names.clear();
+    g_Backgrounds = BackgroundTable{};
 }
 
 int32_t Background_Count() { return int32_t(g_Backgrounds.backgrounds.size()); }

@@ -122,8 +122,7 @@ bool Sprite_Load(const SpriteChunk& chunk)
 
 void Sprite_FreeAll()
 {
-    g_Sprites.sprites.clear();
-    g_Sprites.names.clear();
+    g_Sprites = SpriteTable{};
     g_NameMap.Init(g_NameMap.Capacity());
 }
 

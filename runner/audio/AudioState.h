@@ -1,5 +1,7 @@
 // The audio engine's state: its settings, the four sound tables, the name table, the source pool and the
-// voices. One place, emptied by Audio_ResetTables; the next voice id alone lives for the whole process.
+// voices. One place, emptied by Audio_ResetTables and assigned fresh by Sound_ResetPass with the streams'
+// (`g_OggAudio`), the older layer's (`g_LegacySound`) and the music's (`g_Music`); the next voice id alone
+// lives for the whole process.
 #pragma once
 #include <cstdint>
 #include <memory>

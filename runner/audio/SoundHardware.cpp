@@ -12,6 +12,9 @@
 
 #include "runner/audio/AudioEngine.h"
 #include "runner/audio/AudioState.h"
+#include "runner/audio/OggAudio.h"
+#include "runner/audio/OggSyncThread.h"
+#include "runner/audio/OggThread.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/audio/legacy/Mp3Music.h"
 #include "runner/core/Console.h"
@@ -123,9 +126,11 @@ void Sound_ResetPass()
 {
     Sound_StopHardware();
     Audio_ResetTables();
+    COggAudio_Shutdown(); // the streams' threads joined even when no device started them
     Sound_FreeAll();
+    // Fresh states: a channel count or a debug group a game set does not reach the next pass.
+    g_Audio = AudioState{};
+    g_OggAudio = COggAudioState{};
+    g_LegacySound = LegacySoundState{};
     g_Music = MusicState{};
-    g_Audio.disabled = false;
-    g_Audio.noDevice = false;
-    g_Audio.engineFlag = false;
 }

@@ -30,5 +30,6 @@ void SoundHardware_TestSeam_ProvideContext(bool use, ALCcontext* context);
 // user gave (ALSOFT_DRIVERS) wins. True when it was told.
 bool SoundHardware_SkipMissingCards(const char* cards);
 
-// Per-pass reset: stops the back end and empties the sound tables (the next voice id is kept).
+// Per-pass reset: stops the back end, empties the sound tables and assigns the library's states fresh
+// (`g_Audio`, `g_OggAudio`, `g_LegacySound`, `g_Music`); the next voice id is kept.
 void Sound_ResetPass();

@@ -182,6 +182,5 @@ bool PhysicsFixture_Delete(int32_t id) { return g_Fixtures.records.erase(id) > 0
 
 void PhysicsFixture_Reset()
 {
-    g_Fixtures.records.clear();
-    g_Fixtures.lastId = 0;
+    g_Fixtures = FixtureTable{};
 }

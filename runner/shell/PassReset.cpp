@@ -1,41 +1,66 @@
-// Per-pass reset: one row per library (or table of the shell), run in order at the start of every pass.
+// The library table: each library's reset at the start of every pass, and each shut-down step with its place.
 #include "runner/shell/PassReset.h"
+#include "runner/shell/Shutdown.h"
 
-#include "runner/builtins/BuiltinsState.h"
-#include "runner/core/CodeObject.h"
-#include "runner/audio/SoundHardware.h"
 #include "runner/assets/AssetsReset.h"
+#include "runner/assets/BackgroundTable.h"
+#include "runner/assets/FontTable.h"
+#include "runner/assets/SpriteTable.h"
+#include "runner/assets/Text.h"
+#include "runner/audio/SoundHardware.h"
+#include "runner/audio/legacy/LegacySound.h"
+#include "runner/builtins/BuiltinsState.h"
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/BuiltinVariables.h"
+#include "runner/core/CodeObject.h"
+#include "runner/core/Constants.h"
 #include "runner/core/CoreState.h"
 #include "runner/core/GameState.h"
-#include "runner/vm/CodeProgram.h"
-#include "runner/vm/Interpreter.h"
+#include "runner/core/profiler/Profiler.h"
 #include "runner/ds/DSState.h"
-#include "runner/graphics/GraphicsReset.h"
-#include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/files/FilesState.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/GraphicsReset.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/instance/EventLists.h"
 #include "runner/instance/InstanceReset.h"
-#include "runner/scriptobj/ObjectModel.h"
-#include "runner/scriptobj/builtins/BuiltinSupport.h"
+#include "runner/instance/MotionGrid.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/ObjectBase.h"
+#include "runner/instance/Path.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/particles/Particles.h"
-#include "runner/services/net/NetworkTable.h"
-#include "runner/services/steam/SteamState.h"
+#include "runner/scriptobj/ObjectModel.h"
+#include "runner/scriptobj/builtins/BuiltinSupport.h"
+#include "runner/services/debugger/DebugLink.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/services/http/HttpRequests.h"
+#include "runner/services/net/NetworkTable.h"
+#include "runner/services/platform/PlatformBuiltins.h"
+#include "runner/services/steam/SteamState.h"
 #include "runner/shell/Dialogs.h"
+#include "runner/shell/GameFile.h"
+#include "runner/shell/HighScore.h"
+#include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/TempDirectory.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/layers/Layer.h"
+#include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
+#include "runner/vm/CodeProgram.h"
+#include "runner/vm/Interpreter.h"
+
+#include <iterator>
 
 namespace {
-struct PassReset {
-    const char* name;
-    PassResetFunction reset;
-};
 
 void ResetShellState()
 {
@@ -51,43 +76,137 @@ void ResetBytecode()
     VM_ResetState();
 }
 
-// The resets in start-up order; each library adds its one row here.
-const PassReset kResets[] = {
-    {"shell", ResetShellState},
-    {"interaction settings", Interaction_Reset},
-    {"dialogs", Dialog_Reset}, // the queue only; the request list drops its records with the instances
-    {"built-in variable state", Variable_ResetBuiltinState},
-    {"rooms", Room_ResetPass}, // before the instances: rooms delete the instances they hold
-    {"layers", Layer_ResetPass}, // after the rooms, which give their layers back to the pools
-    {"graphics", Graphics_Reset},
-    {"http workers", Http_Reset}, // aborted and joined before the request list goes
-    {"script objects", ObjectModel_Reset}, // the shared prototypes and the exception state; objects go with the table
-    {"built-in script objects", JS_ResetBuiltinObjectSet}, // the constructors and prototypes the set keeps
-    {"instances and objects", Instance_ResetSubsystem},
-    {"assets", Assets_Reset}, // after the instances, whose skeleton states read their sprites' skeletons
-    {"particles", Particle_ResetAll},
-    {"action built-ins", Action_Reset}, // the relative flag and the actions' particle slots
-    {"physics fixtures and joints", Physics_Reset},
-    {"audio", Sound_ResetPass},
-    {"extensions", Extensions_ResetPass}, // the packages, then every library definition (unloaded)
-    {"steam client", Steam_Reset}, // a library still running shut down; the next pass may start it again
-    {"networking", Network_Reset}, // before the buffers and maps its sockets and events use
-    {"platform services", PlatformServices_Reset}, // the achievement queue, the pause flags, the callback queue
-    {"file built-ins", FileBuiltins_Reset}, // before the file layer whose folders their handles name
-    {"data structures and buffers", DS_Reset},
-    {"file layer", Files_Reset}, // the folders and allow-lists; the shell hands the folders over again
-    {"built-in families", Builtins_Reset},
-    {"script core", Core_Reset}, // the rooms' creation codes live in its code objects
-    {"bytecode", ResetBytecode},  // after the code objects, which point at its buffers
+// The shut-down's steps. A step with an empty body waits for its subsystem, which fills it.
+void Free_AchievementCache() { PlatformServices_Shutdown(); } // the achievement cache saved once more
+void Free_Network()
+{
+    Http_Reset();        // the HTTP workers end first
+    Network_DestroyAll(); // every network socket, then Steam
+    Steam_Shutdown();
+}
+void Free_HighScores() { HighScore_SaveIfChanged(); }
+void Free_Builtins()
+{
+    Code_Constant_Free();
+    Code_Function_Free();
+}
+void Free_MotionGrids()
+{
+    MotionGrid_FreeAll();
+    Path_Free(); // the path table goes with the grids
+}
+void Free_Rooms() { Room_FreeAll(); }
+void Free_Instances() { Instance_FreeAll(); }
+void Free_CarriedInstances() { Room_FreeCarried(); } // instances held for the next room
+void Free_EventLists() { Event_ResetLists(); } // the per-event object lists and the collision-pair list
+void Free_Objects()
+{
+    Object_Free();
+    Object_Shutdown();
+    QZObjectBase_FreePool(); // the instances are gone: nothing holds the pooled script objects any more
+}
+void Free_Particles() { Particle_Shutdown(); } // particle systems, types and shape textures
+void Free_Sprites() { Sprite_Shutdown(); } // sprites and their names
+void Free_TempDirectory() { TempDirectory_Clean(); }
+void Free_VertexFormats() {}
+void Free_FrameStats()          // print the frame statistics of a run that had a device
+{
+    if (g_GraphicsDevice.exists) GR_PrintFrameStats();
+}
+void Free_Backgrounds() { Background_Shutdown(); }
+void Free_Textures() { Surface_FreeAll(); } // surfaces; the device textures go with the device
+void Free_Scripts() { Script_Free(); }
+void Free_BuiltinVariables() { Variable_FreeBuiltinTable(); }
+void Free_Fonts() { Font_Free(); }
+void Free_DrawingState() { Text_Shutdown(); } // the default font, the drawing font and colour back to their defaults
+void Free_SteamStrings() {}
+void Free_TextFiles() { BinaryFiles_CloseAll(); } // the binary files still open, written back
+void Free_Timelines() { TimeLine_Free(); }
+void Free_GameData() { Runner_FreeGameData(); }
+void Free_SoundTable() { Sound_FreeAll(); } // the older sound layer's table
+void Free_Profiler()
+{
+    Debug_CloseLink();
+    g_Profiler.Stop();
+}
+void Free_Graphics() { Graphics_EndGame(); } // the white texture, textures, surfaces, device and window
+void Free_Window()
+{
+    // The window goes, and with it a quit request posted to it.
+    g_Runner.quitPosted = false;
+}
+void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
+
+// One row per library (or table of the shell). The pass reset runs the rows' resets in the table's order;
+// the shut-down runs their steps by the place column instead, since its order must differ: it saves first
+// (the achievement cache; the high scores once the network has ended), frees the tables while the device
+// still stands, and ends with the device, the window and the window system.
+const LibraryRow kRows[] = {
+    // shut-down place, name, pass reset, shut-down step
+    {0, "shell", ResetShellState, nullptr},
+    {0, "interaction settings", Interaction_Reset, nullptr},
+    {0, "dialogs", Dialog_Reset, nullptr}, // the queue only; the request list drops its records with the instances
+    {0, "built-in variable state", Variable_ResetBuiltinState, nullptr},
+    {6, "rooms", Room_ResetPass, Free_Rooms}, // before the instances: rooms delete the instances they hold
+    {8, "carried instances", nullptr, Free_CarriedInstances},
+    {0, "layers", Layer_ResetPass, nullptr}, // after the rooms, which give their layers back to the pools
+    {28, "graphics", Graphics_Reset, Free_Graphics},
+    {15, "frame statistics", nullptr, Free_FrameStats},
+    {17, "surfaces", nullptr, Free_Textures},
+    {14, "vertex formats", nullptr, Free_VertexFormats},
+    {2, "http workers", Http_Reset, Free_Network}, // aborted and joined before the request list goes
+    {0, "script objects", ObjectModel_Reset, nullptr}, // the shared prototypes and the exception state
+    {0, "built-in script objects", JS_ResetBuiltinObjectSet, nullptr},
+    {7, "instances and objects", Instance_ResetSubsystem, Free_Instances},
+    {5, "motion grids and paths", nullptr, Free_MotionGrids},
+    {9, "event lists", nullptr, Free_EventLists},
+    {10, "objects", nullptr, Free_Objects},
+    {18, "scripts", nullptr, Free_Scripts},
+    {24, "time lines", nullptr, Free_Timelines},
+    {12, "assets", Assets_Reset, Free_Sprites}, // after the instances, whose skeleton states read their sprites
+    {16, "backgrounds", nullptr, Free_Backgrounds},
+    {20, "fonts", nullptr, Free_Fonts},
+    {21, "drawing state", nullptr, Free_DrawingState},
+    {11, "particles", Particle_ResetAll, Free_Particles},
+    {0, "action built-ins", Action_Reset, nullptr}, // the relative flag and the actions' particle slots
+    {0, "physics fixtures and joints", Physics_Reset, nullptr},
+    {26, "audio", Sound_ResetPass, Free_SoundTable},
+    {0, "extensions", Extensions_ResetPass, nullptr}, // the packages, then every library definition (unloaded)
+    {22, "steam client", Steam_Reset, Free_SteamStrings}, // a library still running shut down
+    {0, "networking", Network_Reset, nullptr}, // before the buffers and maps its sockets and events use
+    {1, "platform services", PlatformServices_Reset, Free_AchievementCache},
+    {3, "high scores", nullptr, Free_HighScores},
+    {23, "file built-ins", FileBuiltins_Reset, Free_TextFiles}, // before the file layer their handles name
+    {13, "temporary folder", nullptr, Free_TempDirectory},
+    {0, "data structures and buffers", DS_Reset, nullptr},
+    {0, "file layer", Files_Reset, nullptr}, // the folders and allow-lists; the shell hands them over again
+    {0, "built-in families", Builtins_Reset, nullptr},
+    {4, "script core", Core_Reset, Free_Builtins}, // the rooms' creation codes live in its code objects
+    {19, "built-in variables", nullptr, Free_BuiltinVariables},
+    {0, "bytecode", ResetBytecode, nullptr}, // after the code objects, which point at its buffers
+    {25, "game data", nullptr, Free_GameData},
+    {27, "debugger link and profiler", nullptr, Free_Profiler},
+    {29, "window", nullptr, Free_Window},
+    {30, "window system", nullptr, Free_WindowSystem},
 };
 
 PassResetFunction g_testReset = nullptr;
 }
 
+std::span<const LibraryRow> Runner_LibraryRows() { return kRows; }
+
 void Runner_SetTestPassReset(PassResetFunction reset) { g_testReset = reset; }
 
 void Runner_ResetPassTables()
 {
-    for (const PassReset& entry : kResets) entry.reset();
+    for (const LibraryRow& row : kRows)
+        if (row.reset) row.reset();
     if (g_testReset) g_testReset();
+}
+
+void Runner_Shutdown()
+{
+    for (int place = 1; place <= int(std::size(kRows)); ++place)
+        for (const LibraryRow& row : kRows)
+            if (row.shutdownPlace == place) row.shutdown();
 }

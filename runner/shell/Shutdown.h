@@ -3,5 +3,5 @@
 
 // Ends the input, stops the older sound layer's hardware, writes the profiler report when asked.
 void Runner_Finish();
-// Frees every subsystem, one step each, in order.
+// Frees every subsystem: the library table's shut-down steps (PassReset.h), by their places.
 void Runner_Shutdown();

@@ -4,6 +4,7 @@
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/vm/VMHandlers.h"
+#include "runner/vm/VMState.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Script.h"
 #include "runner/scriptobj/Exceptions.h"
@@ -13,12 +14,6 @@
 namespace {
 
 constexpr size_t kInlineArguments = 16;
-
-struct Withheld {
-    QZObjectBase* self = nullptr;
-    QZObjectBase* other = nullptr;
-};
-Withheld g_Withheld;
 
 CInstance* InstanceOnly(CInstance* object, QZObjectBase** withheld)
 {
@@ -62,7 +57,7 @@ void CallScript(VMFrame& f, int32_t index, std::vector<ScriptValue>&& arguments)
 
 } // namespace
 
-QZObjectBase* VM_WithheldSelf(bool other) { return other ? g_Withheld.other : g_Withheld.self; }
+QZObjectBase* VM_WithheldSelf(bool other) { return other ? g_VM.withheld.other : g_VM.withheld.self; }
 
 void VM_CallBuiltin(VMFrame& f, int32_t number, int32_t count, bool keepResult)
 {
@@ -97,11 +92,11 @@ void VM_CallBuiltin(VMFrame& f, int32_t number, int32_t count, bool keepResult)
         const BuiltinFunctionEntry* previous = g_RunningBuiltin;
         g_RunningBuiltin = entry;
         // Built-ins read their self and other as instances: a plain script object is withheld from them.
-        Withheld saved = g_Withheld;
-        CInstance* self = InstanceOnly(f.self, &g_Withheld.self);
-        CInstance* other = InstanceOnly(f.other, &g_Withheld.other);
+        VMState::Withheld saved = g_VM.withheld;
+        CInstance* self = InstanceOnly(f.self, &g_VM.withheld.self);
+        CInstance* other = InstanceOnly(f.other, &g_VM.withheld.other);
         entry->function(result, self, other, count, arguments);
-        g_Withheld = saved;
+        g_VM.withheld = saved;
         g_RunningBuiltin = previous;
     }
     VM_MakeCurrent(f);

@@ -9,6 +9,7 @@
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMDebug.h"
 #include "runner/vm/VMHandlers.h"
+#include "runner/vm/VMState.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/ObjectBase.h"
 #include "runner/scriptobj/Exceptions.h"
@@ -22,14 +23,9 @@
 #include <cstdio>
 #include <unordered_set>
 
-namespace {
+VMState g_VM;
 
-struct RunState {
-    VMFrame* current = nullptr;
-    int32_t nested = 0;
-    bool trace = false;
-};
-RunState g_Run;
+namespace {
 
 void StackOverflowBox(const char* name)
 {
@@ -42,34 +38,31 @@ QZObjectBase* NewLocals(int32_t codeLocals)
     return QZObjectBase_Alloc(std::max(g_VMProgram.localCount, codeLocals), VALUE_UNSET, true);
 }
 
-// Environments a script function made here keeps as its scope: they outlive the run that made them and
-// are left to the collector, which frees them once no function holds them.
-std::unordered_set<const QZObjectBase*> g_Captured;
-
 void ReleaseLocals(QZObjectBase* locals)
 {
     if (!locals) return;
-    if (g_Captured.erase(locals) == 0) QZObjectBase_Free(locals);
+    if (g_VM.captured.erase(locals) == 0) QZObjectBase_Free(locals);
 }
 
 } // namespace
 
 void VM_Init() { Debug_ClearBreakpoints(); }
-void VM_SetTrace(bool on) { g_Run.trace = on; }
-bool VM_Trace() { return g_Run.trace; }
+void VM_SetTrace(bool on) { g_VM.run.trace = on; }
+bool VM_Trace() { return g_VM.run.trace; }
 
-VMFrame* VM_CurrentFrame() { return g_Run.current; }
+VMFrame* VM_CurrentFrame() { return g_VM.run.current; }
 
 void VM_ResetState()
 {
-    VM_ClearBranchCount();
+    const uint64_t budget = g_VM.loop.budget; // a test's seam outlives the passes it runs
     VMStrings_Reset();
-    g_Captured.clear();
+    g_VM = VMState{};
+    g_VM.loop.budget = budget;
 }
 
 void VM_CaptureEnvironment(const QZObjectBase* locals)
 {
-    if (locals) g_Captured.insert(locals);
+    if (locals) g_VM.captured.insert(locals);
 }
 
 void VM_StackOverflow(VMFrame& frame)
@@ -99,13 +92,13 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     // While a throw is on its way to its handler no new run starts.
     if (JS_Unwinding()) return true;
     const char* name = code->name ? code->name : "";
-    if (g_Run.nested >= VM_MAX_NESTED_RUNS) {
+    if (g_VM.run.nested >= VM_MAX_NESTED_RUNS) {
         StackOverflowBox(name);
         return false;
     }
-    if (g_Run.trace) Console_Output("script = %s\n", name);
+    if (g_VM.run.trace) Console_Output("script = %s\n", name);
     VMFrame f;
-    f.outer = g_Run.current;
+    f.outer = g_VM.run.current;
     f.self = self;
     f.other = other;
     f.code = code;
@@ -123,8 +116,8 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
         first->flags = 5;
         first->obj = self;
     }
-    g_Run.current = &f;
-    ++g_Run.nested;
+    g_VM.run.current = &f;
+    ++g_VM.run.nested;
     // The arguments the caller set (a script run through Script_Perform) are what argument0 .. read.
     std::vector<ScriptValue*> pointers;
     for (int32_t i = 0; i < g_ScriptArguments.count; ++i) pointers.push_back(&g_ScriptArguments.values[i]);
@@ -147,8 +140,8 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     f.stack.DropTo(0);
     Variable_SetArgumentFrame(callerFrame.values, callerFrame.count);
     if (f.ownsLocals) ReleaseLocals(f.locals);
-    g_Run.current = f.outer;
-    --g_Run.nested;
+    g_VM.run.current = f.outer;
+    --g_VM.run.nested;
     bool failed = g_RuntimeErrors.occurred;
     g_RuntimeErrors.occurred = failed || failedBefore;
     return !failed;
@@ -159,7 +152,7 @@ void VM_RunCodeObject(CCode* code, CInstance* self, CInstance* other, ScriptValu
     VM_ExecCode(code, self, other, result);
 }
 
-void VM_MakeCurrent(VMFrame& frame) { g_Run.current = &frame; }
+void VM_MakeCurrent(VMFrame& frame) { g_VM.run.current = &frame; }
 
 void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals,
                     CInstance* self, bool profile)
@@ -170,7 +163,7 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
         VM_StackOverflow(f);
         return;
     }
-    if (g_Run.trace) Console_Output("script call = %s\n", code->name ? code->name : "");
+    if (g_VM.run.trace) Console_Output("script call = %s\n", code->name ? code->name : "");
     f.stack.PushWord(VM_TAG_CALL, static_cast<uint32_t>(f.calls.size()));
     VMCallRecord& r = f.calls.emplace_back();
     r.returnPc = f.pc;

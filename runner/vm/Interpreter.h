@@ -51,5 +51,5 @@ void VM_SetInstructionBudgetTestSeam(uint64_t instructions);
 // Counters since the pass started: instructions run, branches taken (every 4,096th pumps the messages).
 uint64_t VM_BranchCount();
 
-// Restart loop: the run counters and the string handles go.
+// Restart loop: the interpreter's state (VMState.h) is assigned fresh; held strings are released first.
 void VM_ResetState();

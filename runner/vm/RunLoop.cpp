@@ -5,6 +5,7 @@
 #include "runner/vm/VMHandlers.h"
 #include "runner/vm/VMInPlace.h"
 #include "runner/vm/VMOperands.h"
+#include "runner/vm/VMState.h"
 #include "runner/instance/ObjectBase.h"
 #include "runner/scriptobj/Exceptions.h"
 
@@ -16,16 +17,9 @@
 
 namespace {
 
-struct LoopCounters {
-    uint64_t budget = 0;   // instructions per run, 0: none
-    uint64_t branches = 0; // since the pass started
-    bool ranOut = false;   // a run ended at its budget
-};
-LoopCounters g_Loop;
-
 void PumpEveryFewBranches()
 {
-    if ((g_Loop.branches++ & 0xFFF) == 0xFFF && g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
+    if ((g_VM.loop.branches++ & 0xFFF) == 0xFFF && g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
 }
 
 // One instruction at a place no prepared handler starts at (only unchecked code jumps there): its word is
@@ -183,13 +177,13 @@ next:
         ++d;
         VM_NEXT();
     VM_CASE(BRANCH)
-        if ((g_Loop.branches & 0xFFF) == 0xFFF) VM_AT();
+        if ((g_VM.loop.branches & 0xFFF) == 0xFFF) VM_AT();
         PumpEveryFewBranches();
         d = handlers + d->target;
         VM_NEXT();
     VM_CASE(BRANCH_TRUE)
     VM_CASE(BRANCH_FALSE) {
-        if ((g_Loop.branches & 0xFFF) == 0xFFF) VM_AT();
+        if ((g_VM.loop.branches & 0xFFF) == 0xFFF) VM_AT();
         PumpEveryFewBranches();
         if (!s.HasItem(VM_TYPE_BOOL, f.floor)) {
             VM_AT();
@@ -246,7 +240,7 @@ overflow:
     goto done;
 out_of_budget:
     f.ended = true;
-    g_Loop.ranOut = true;
+    g_VM.loop.ranOut = true;
 done:
     *budgetLeft = left;
 #undef VM_CASE
@@ -263,7 +257,7 @@ done:
 
 void VM_RunLoop(VMFrame& f)
 {
-    uint64_t left = g_Loop.budget ? g_Loop.budget : UINT64_MAX;
+    uint64_t left = g_VM.loop.budget ? g_VM.loop.budget : UINT64_MAX;
     for (;;) {
         RunCode(f, &left);
         if (f.ended || f.Depth() == 0) break;
@@ -273,21 +267,21 @@ void VM_RunLoop(VMFrame& f)
     }
 }
 
-void VM_SetInstructionBudgetTestSeam(uint64_t instructions) { g_Loop.budget = instructions; }
+void VM_SetInstructionBudgetTestSeam(uint64_t instructions) { g_VM.loop.budget = instructions; }
 uint64_t VM_SwapInstructionBudget(uint64_t instructions)
 {
-    uint64_t old = g_Loop.budget;
-    g_Loop.budget = instructions;
+    uint64_t old = g_VM.loop.budget;
+    g_VM.loop.budget = instructions;
     return old;
 }
-uint64_t VM_RunBudget() { return g_Loop.budget ? g_Loop.budget : UINT64_MAX; }
+uint64_t VM_RunBudget() { return g_VM.loop.budget ? g_VM.loop.budget : UINT64_MAX; }
 bool VM_TakeBudgetRanOut()
 {
-    bool ranOut = g_Loop.ranOut;
-    g_Loop.ranOut = false;
+    bool ranOut = g_VM.loop.ranOut;
+    g_VM.loop.ranOut = false;
     return ranOut;
 }
-void VM_NoteBudgetRanOut() { g_Loop.ranOut = true; }
-uint64_t VM_BranchCount() { return g_Loop.branches; }
+void VM_NoteBudgetRanOut() { g_VM.loop.ranOut = true; }
+uint64_t VM_BranchCount() { return g_VM.loop.branches; }
 void VM_CountBranch() { PumpEveryFewBranches(); }
-void VM_ClearBranchCount() { g_Loop.branches = 0; }
+void VM_ClearBranchCount() { g_VM.loop.branches = 0; }

@@ -2,18 +2,12 @@
 #include "runner/vm/VMStack.h"
 
 #include "runner/vm/VMCode.h"
+#include "runner/vm/VMState.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-struct StringTable {
-    std::vector<RefString*> holders;
-    std::vector<uint32_t> free;
-    size_t live = 0;
-};
-StringTable g_Strings;
 
 bool IsStartTag(uint8_t tag)
 {
@@ -37,39 +31,39 @@ bool IsScalar4(uint8_t tag) { return tag == VM_TAG_FLOAT || tag == VM_TAG_INT32 
 
 uint32_t VMStrings_Add(RefString* holder)
 {
-    ++g_Strings.live;
-    if (!g_Strings.free.empty()) {
-        uint32_t handle = g_Strings.free.back();
-        g_Strings.free.pop_back();
-        g_Strings.holders[handle] = holder;
+    ++g_VM.strings.live;
+    if (!g_VM.strings.free.empty()) {
+        uint32_t handle = g_VM.strings.free.back();
+        g_VM.strings.free.pop_back();
+        g_VM.strings.holders[handle] = holder;
         return handle;
     }
-    g_Strings.holders.push_back(holder);
-    return static_cast<uint32_t>(g_Strings.holders.size() - 1);
+    g_VM.strings.holders.push_back(holder);
+    return static_cast<uint32_t>(g_VM.strings.holders.size() - 1);
 }
 
 RefString* VMStrings_Peek(uint32_t handle)
 {
-    return handle < g_Strings.holders.size() ? g_Strings.holders[handle] : nullptr;
+    return handle < g_VM.strings.holders.size() ? g_VM.strings.holders[handle] : nullptr;
 }
 
 RefString* VMStrings_Take(uint32_t handle)
 {
     RefString* holder = VMStrings_Peek(handle);
     if (!holder) return nullptr;
-    g_Strings.holders[handle] = nullptr;
-    g_Strings.free.push_back(handle);
-    --g_Strings.live;
+    g_VM.strings.holders[handle] = nullptr;
+    g_VM.strings.free.push_back(handle);
+    --g_VM.strings.live;
     return holder;
 }
 
-size_t VMStrings_LiveCount() { return g_Strings.live; }
+size_t VMStrings_LiveCount() { return g_VM.strings.live; }
 
 void VMStrings_Reset()
 {
-    for (RefString* holder : g_Strings.holders)
+    for (RefString* holder : g_VM.strings.holders)
         if (holder) RefString_Release(holder);
-    g_Strings = StringTable{};
+    g_VM.strings = VMState::Strings{};
 }
 
 namespace {

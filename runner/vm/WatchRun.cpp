@@ -6,19 +6,10 @@
 #include "runner/vm/VMDebug.h"
 #include "runner/vm/VMHandlers.h"
 #include "runner/vm/Verifier.h"
+#include "runner/vm/VMState.h"
 
-namespace {
-
-struct WatchState {
-    int32_t depth = 0; // watch runs under way
-    const std::vector<std::string>* strings = nullptr;
-};
-WatchState g_Watch;
-
-} // namespace
-
-bool VM_InWatch() { return g_Watch.depth > 0; }
-const std::vector<std::string>* VM_WatchStrings() { return g_Watch.strings; }
+bool VM_InWatch() { return g_VM.watch.depth > 0; }
+const std::vector<std::string>* VM_WatchStrings() { return g_VM.watch.strings; }
 
 bool VM_EvaluateWatch(const std::vector<uint8_t>& code, const std::vector<std::string>& strings, CInstance* fallback,
                       ScriptValue* out)
@@ -45,9 +36,9 @@ bool VM_EvaluateWatch(const std::vector<uint8_t>& code, const std::vector<std::s
     RuntimeErrorState errors = g_RuntimeErrors;
     g_RuntimeErrors.occurred = false;
     g_RuntimeErrors.suppressed = true;
-    const std::vector<std::string>* outerStrings = g_Watch.strings;
-    g_Watch.strings = &strings;
-    ++g_Watch.depth;
+    const std::vector<std::string>* outerStrings = g_VM.watch.strings;
+    g_VM.watch.strings = &strings;
+    ++g_VM.watch.depth;
     bool trace = VM_Trace();
     VM_SetTrace(false);
     uint64_t budget = VM_SwapInstructionBudget(VM_WATCH_BUDGET);
@@ -60,8 +51,8 @@ bool VM_EvaluateWatch(const std::vector<uint8_t>& code, const std::vector<std::s
     if (ranOutBefore) VM_NoteBudgetRanOut();
     VM_SwapInstructionBudget(budget);
     VM_SetTrace(trace);
-    --g_Watch.depth;
-    g_Watch.strings = outerStrings;
+    --g_VM.watch.depth;
+    g_VM.watch.strings = outerStrings;
     ok = ok && !ranOut && !g_RuntimeErrors.occurred && result.Kind() != VALUE_UNSET;
     g_RuntimeErrors = errors;
     if (ok) {

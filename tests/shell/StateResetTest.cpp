@@ -1,16 +1,24 @@
 // Restarting twice: after each pass reset every library's gathered state equals its fresh state.
+#include "runner/assets/Text.h"
+#include "runner/audio/AudioState.h"
+#include "runner/audio/OggAudio.h"
+#include "runner/audio/legacy/Mp3Music.h"
 #include "runner/builtins/BuiltinsState.h"
 #include "runner/core/Random.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/MotionPlan.h"
+#include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
 #include "runner/scriptobj/Functions.h"
+#include "runner/services/extensions/ExtensionState.h"
+#include "runner/services/net/NetSupport.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/Properties.h"
 #include "runner/shell/PassReset.h"
+#include "runner/vm/VMState.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +42,37 @@ void ChangeEveryState(int pass)
     Random_Next();
     Files_SetFolders("/tmp/save", "/tmp/game");
     Files_SetWorkingDirectory("/tmp/work");
+    g_Audio.sourceCount = g_Audio.maxVoices = 16 + pass; // audio_channel_num without a device
+    g_Audio.listenerMask = 6;
+    g_OggAudio.debugGroup = 2;
+    g_Music.volume = 0.5f;
+    g_TextState.currentFont = 3 + pass; // a font of the last file
+    Text_SetHAlign(2);
+    Text_SetVAlign(1);
+    g_Particles.effectsMade = true;
+    g_Particles.effectTypes[0] = 5;
+    g_Particles.effectBelow = 1;
+    g_VM.run.trace = true;
+    g_VM.loop.branches = 4096;
+    g_VM.loop.ranOut = true;
+    g_NetSettings = NetSettings{1000, true, true};
+    g_Extensions.highestId = 4;
+}
+
+// The audio states' settings and tables (their members hold devices' objects, so no whole-state compare).
+void ExpectFreshAudio()
+{
+    const AudioState fresh;
+    EXPECT_EQ(g_Audio.sourceCount, fresh.sourceCount);
+    EXPECT_EQ(g_Audio.maxVoices, fresh.maxVoices);
+    EXPECT_EQ(g_Audio.listenerMask, fresh.listenerMask);
+    EXPECT_FALSE(g_Audio.engineFlag || g_Audio.disabled || g_Audio.noDevice || g_Audio.haveGroups);
+    EXPECT_TRUE(g_Audio.sounds.empty() && g_Audio.voices.empty() && g_Audio.sources.empty() && !g_Audio.listener);
+    EXPECT_EQ(g_OggAudio.debugGroup, -1);
+    EXPECT_TRUE(g_OggAudio.threads.empty() && g_OggAudio.syncGroups.empty());
+    EXPECT_EQ(g_OggAudio.threadCount, 0);
+    EXPECT_EQ(g_Music.volume, MusicState{}.volume);
+    EXPECT_TRUE(g_Music.current.empty());
 }
 
 TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
@@ -59,6 +98,20 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(Random_GetSeed(), freshSeed);
         EXPECT_EQ(Random_Next(), freshDraw);
         EXPECT_TRUE(g_Files.gameFolder.empty() && g_Files.saveFolder.empty() && g_Files.workingDirectory.empty());
+        ExpectFreshAudio();
+        EXPECT_EQ(g_TextState.currentFont, TextState{}.currentFont);
+        EXPECT_EQ(g_TextState.halign, 0);
+        EXPECT_EQ(g_TextState.valign, 0);
+        EXPECT_FALSE(g_Particles.effectsMade);
+        EXPECT_EQ(g_Particles.effectTypes[0], 0);
+        EXPECT_EQ(g_Particles.effectBelow, -1);
+        EXPECT_TRUE(g_Particles.types.empty() && g_Particles.systems.empty());
+        EXPECT_FALSE(g_VM.run.trace || g_VM.loop.ranOut);
+        EXPECT_EQ(g_VM.loop.branches, 0u);
+        EXPECT_TRUE(g_VM.strings.holders.empty() && g_VM.captured.empty());
+        EXPECT_EQ(g_NetSettings.connectTimeoutMs, NetSettings{}.connectTimeoutMs);
+        EXPECT_FALSE(g_NetSettings.nonBlocking || g_NetSettings.debugDump);
+        EXPECT_EQ(g_Extensions.highestId, 0);
     }
 }
 

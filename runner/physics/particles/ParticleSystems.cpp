@@ -5,6 +5,9 @@
 #include "runner/physics/particles/Particles.h"
 #include "runner/physics/PhysicsUpCalls.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 void JoinLayer(int32_t system, ParticleSystem& s)
 {
@@ -185,7 +188,12 @@ void Particle_ResetAll()
 {
     ParticleType_DeleteAll();
     ParticleSystem_DeleteAll();
-    g_Particles.effectBelow = g_Particles.effectAbove = -1; // a new pass starts without effect systems
+    // A new pass starts from a fresh state, without effect systems; the shape textures are the device's,
+    // made at its start-up and deleted at shut-down.
+    ParticleState fresh;
+    std::copy(std::begin(g_Particles.shapeTextures), std::end(g_Particles.shapeTextures), fresh.shapeTextures);
+    fresh.whiteTexture = g_Particles.whiteTexture;
+    g_Particles = std::move(fresh);
 }
 
 void Particle_Shutdown()

@@ -201,6 +201,5 @@ void DLL_Reset()
             closed.push_back(entry->module);
         }
     }
-    g_Dll.table.clear();
-    g_Dll.callsOff = false;
+    g_Dll = DllState{};
 }

@@ -143,10 +143,7 @@ int32_t Extension_HighestId() { return g_Extensions.highestId; }
 
 void Extension_Reset()
 {
-    g_Extensions.packages.clear();
-    g_Extensions.highestId = 0;
-    g_Extensions.dllIndex.clear();
-    g_Extensions.route.clear();
+    g_Extensions = ExtensionState{};
 }
 
 void Extensions_ResetPass()

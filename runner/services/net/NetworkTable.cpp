@@ -185,7 +185,6 @@ void Network_Reset()
 {
     Network_DestroyAll();
     ReliableUdp_Reset();
-    g_Network.map = -1;
-    g_NetSettings.connectTimeoutMs = 50000;
-    g_NetSettings.nonBlocking = false;
+    g_Network = NetworkState{}; // the event map goes with the data structures
+    g_NetSettings = NetSettings{}; // the shell sets the debug dump from the options again
 }
