@@ -101,7 +101,8 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           first_Gate, gate_On, next_Gate, player_bonus_points, objective_gate, move_speed, move_dist,
           start_Rotation, time_Limit, hud_Stopwatch_ON, time_tweak, time_Start, time_Target, time_End,
           race_Started, plus_time, race_pos, FLICKER, partner, hit_point, IDLE, part_Wall_Bit, TRIGGERED,
-          START_STATE, PLAYER_ARRIVED, lever, button, power_cradle, my_power, trigger_point, last_rot);
+          START_STATE, PLAYER_ARRIVED, lever, button, power_cradle, my_power, trigger_point, last_rot,
+          hand_x, hand_y, PLAYER_IN_ARC, PLAYER_BELOW, desired_angle, current_angle, ARM_IN, disc_1_x, disc_1_y, disc_2_x, disc_2_y);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -61,9 +61,9 @@ TEST_F(SwitchesTest, BlinkLightsDrawTheirGlowScaledByTheirFrame)
         std::vector<double> scales;
         for (const harness::SpiedCall& call : SpiedCalls())
             if (call.name == "draw_sprite_ext" && std::stod(call.args[0]) == c.glow) scales.push_back(std::stod(call.args[4]));
-        ASSERT_GE(scales.size(), 4u) << object_get_name(c.light).String();
+        ASSERT_GE(scales.size(), 4u) << "object " << c.light;
         for (size_t i = 1; i < scales.size(); ++i)
-            EXPECT_EQ(scales[i], scales[i - 1] == 3 ? 0 : scales[i - 1] + 1) << object_get_name(c.light).String();
+            EXPECT_EQ(scales[i], scales[i - 1] == 3 ? 0 : scales[i - 1] + 1) << "object " << c.light;
         EXPECT_TRUE(NoErrors()) << console;
     }
 }

@@ -119,3 +119,29 @@ TEST_F(SwitchesTest, ABrakedWheelKeepsItsAngleWhenPushed)
     EXPECT_LT(widest, 1e-3);
     EXPECT_TRUE(NoErrors()) << console;
 }
+
+// A cradle turned out of its band about its start rotation (10 degrees for the wheel's; the bound itself
+// counts as outside) goes back to the last rotation it had inside it. The pivot's cradles share the band's
+// code with a limit of 5.
+TEST_F(SwitchesTest, CradlesKeepInsideTheirRotationBands)
+{
+    struct Case {
+        int32_t object;
+        double turn, kept;
+    };
+    for (const Case& c : {Case{obj_Switch_Cradle, 9.5, 9.5}, Case{obj_Switch_Cradle, 10, 0}, Case{obj_Switch_Cradle, -12, 0}}) {
+        Fresh();
+        PhysicsWorld();
+        Value cradle;
+        double rotation = -1;
+        OnCreate([&] { cradle = instance_create(400, 400, c.object); });
+        OnStep([&] {
+            ++step;
+            if (step == 3) of(cradle)[phy_rotation] = c.turn;
+            if (step == 5) rotation = Real(of(cradle)[phy_rotation]);
+        });
+        EXPECT_EQ(RunCatalogue(6), 0) << console;
+        EXPECT_NEAR(rotation, c.kept, 0.5) << "object " << c.object << " turned " << c.turn;
+        EXPECT_TRUE(NoErrors()) << console;
+    }
+}
