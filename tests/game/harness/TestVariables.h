@@ -96,7 +96,13 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           drone_slot, engage_player_distance, fire_burst_limit, fire_burst_rate, fire_pattern, fire_range, found_player,
           hit_wp, hostage_wp, last_wp, my_Hostage, my_parent, patrol_wp, player_Marker,
           player_in_arc, player_in_range, player_range, player_wp, rage, shield_count, shot_count,
-          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint);
+          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint,
+          // The switches', gates' and puzzles' tests.
+          first_Gate, gate_On, next_Gate, player_bonus_points, objective_gate, move_speed, move_dist,
+          start_Rotation, time_Limit, hud_Stopwatch_ON, time_tweak, time_Start, time_Target, time_End,
+          race_Started, plus_time, race_pos, FLICKER, partner, hit_point, IDLE, part_Wall_Bit, TRIGGERED,
+          START_STATE, PLAYER_ARRIVED, lever, button, power_cradle, my_power, trigger_point, last_rot,
+          hand_x, hand_y, PLAYER_IN_ARC, PLAYER_BELOW, desired_angle, current_angle, ARM_IN, disc_1_x, disc_1_y, disc_2_x, disc_2_y);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
