@@ -62,6 +62,8 @@ EVENT(obj_Asteroid_Missile, Destroy)
     part_emitter_burst(global.parsys_deep, pemitt_thrust, global.part_Shrapnel_Ship, 3);
     part_emitter_destroy(global.parsys_deep, pemitt_thrust);
     path_delete(my_path);
+    // The hit point goes with the missile, also when another object destroys it.
+    WITH(hit_point) { instance_destroy(); }
 }
 
 EVENT(obj_Asteroid_Missile, Alarm, 0)
@@ -78,14 +80,20 @@ EVENT(obj_Asteroid_Missile, Alarm, 0)
         pth_y = way_y;
         SET_PATH = 1;
         break;
+    // A target that is gone (the capital ship's hit points never are) gives nothing to head for: the leg
+    // heads for the last destination again, where a plan on its missing position would end the game.
     case 1:
-        pth_x = of(missile_target)[attack_x];
-        pth_y = of(missile_target)[attack_y];
+        if (instance_exists(missile_target)) {
+            pth_x = of(missile_target)[attack_x];
+            pth_y = of(missile_target)[attack_y];
+        }
         SET_PATH = 1;
         break;
     case 2:
-        pth_x = of(missile_target)[x];
-        pth_y = of(missile_target)[y];
+        if (instance_exists(missile_target)) {
+            pth_x = of(missile_target)[x];
+            pth_y = of(missile_target)[y];
+        }
         SET_PATH = 1;
         DIST_CHECK = 1;
         break;
@@ -133,7 +141,7 @@ EVENT(obj_Asteroid_Missile, Step)
         buf_x = x;
         buf_y = y;
     }
-    if (DIST_CHECK) {
+    if (DIST_CHECK && instance_exists(missile_target)) {
         Value tx = of(missile_target)[x], ty = of(missile_target)[y];
         if (point_distance(x, y, tx, ty) < 30) {
             path_end();

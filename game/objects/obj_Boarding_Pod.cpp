@@ -72,7 +72,10 @@ EVENT(obj_Boarding_Pod, Room_Start)
 {
     if (AM_OBJ) obj_add(id);
     if (dock_start_point == noone) dock_start_point = instance_nearest(x, y, obj_Dock_Point_Start);
-    dock_target = instance_nearest(of(dock_start_point)[x], of(dock_start_point)[y], obj_Dock_Point);
+    // A room without a dock start point leaves the pod without a dock point, where the search would end the
+    // game on the missing position.
+    if (instance_exists(dock_start_point))
+        dock_target = instance_nearest(of(dock_start_point)[x], of(dock_start_point)[y], obj_Dock_Point);
 }
 
 EVENT(obj_Boarding_Pod, Alarm, 9)

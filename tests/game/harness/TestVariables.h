@@ -96,7 +96,10 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           drone_slot, engage_player_distance, fire_burst_limit, fire_burst_rate, fire_pattern, fire_range, found_player,
           hit_wp, hostage_wp, last_wp, my_Hostage, my_parent, patrol_wp, player_Marker,
           player_in_arc, player_in_range, player_range, player_wp, rage, shield_count, shot_count,
-          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint);
+          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint,
+          ALIVE, DODGING, DRAW_HEALTH, FLIP_CHECK, FREE, HAS_MISSILE, HAS_POWER_SHOT, IS_ALIVE, PLAYER_IN_ARC,
+          PLAYER_IN_RANGE, attack_x, attack_y, barrel, burst_num, defend_point, dock_target, hit_point, man_count,
+          hbar_inc, missile_target, shield, shield_power, skin, spawn_List, spawn_type, way_x, way_y);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
