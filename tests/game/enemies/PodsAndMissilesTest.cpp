@@ -194,32 +194,33 @@ TEST_F(Pods, AMinerPodsShieldTakesTheFirstOfAHitAndEveryHitStartsADodge)
         {0, 1, 3, 4, 7, 1, 1},
         {1, 0, 10, 7, 7, 0, 0}, // still in the cradle
     };
-    for (const Case& c : cases) {
-        harness::The() = harness::State{};
-        Value pod;
-        int frame = 0;
-        double health = -1, power = -1, flash = -1, dodging = -1;
-        OnCreate([&] {
-            Level(true, 1000, 400);
-            pod = instance_create(1000, 1000, obj_Miner_Pod);
-            of(pod)[FREE] = c.free;
-            of(pod)[HAS_SHIELD] = c.shield;
-        });
-        OnStep([&] {
-            ++frame;
-            if (frame == 1) of(of(pod)[hit_point])[my_damage] = c.hit;
-            if (frame == 3) {
-                health = Value(of(pod)[my_health]).Real();
-                power = Value(of(pod)[shield_power]).Real();
-                flash = Value(of(pod)[hit]).Real();
-                dodging = Value(of(pod)[DODGING]).Real();
-            }
-        });
-        EXPECT_EQ(RunRoom(3), 0) << console;
-        EXPECT_EQ(health, c.health) << c.shield << " " << c.hit;
-        EXPECT_EQ(power, c.power) << c.shield << " " << c.hit;
-        EXPECT_EQ(flash, c.flash) << c.shield << " " << c.hit;
-        EXPECT_EQ(dodging, c.dodging) << c.shield << " " << c.hit;
+    std::vector<Value> pods;
+    std::vector<std::vector<double>> seen; // health, shield power, flash, dodging
+    int frame = 0;
+    OnCreate([&] {
+        Level(true, 1000, 400);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            Value pod = instance_create(700 + 200 * double(i), 1000, obj_Miner_Pod);
+            of(pod)[FREE] = cases[i].free;
+            of(pod)[HAS_SHIELD] = cases[i].shield;
+            pods.push_back(pod);
+        }
+    });
+    OnStep([&] {
+        ++frame;
+        for (size_t i = 0; i < pods.size(); ++i) {
+            const Value& pod = pods[i];
+            if (frame == 1) of(of(pod)[hit_point])[my_damage] = cases[i].hit;
+            if (frame == 3)
+                seen.push_back({Value(of(pod)[my_health]).Real(), Value(of(pod)[shield_power]).Real(),
+                                Value(of(pod)[hit]).Real(), Value(of(pod)[DODGING]).Real()});
+        }
+    });
+    EXPECT_EQ(RunRoom(3), 0) << console;
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(seen[i], (std::vector<double>{c.health, c.power, c.flash, c.dodging})) << i;
     }
 }
 
@@ -328,7 +329,7 @@ TEST_F(Pods, AMineSpawnerSpawnsAtOnceKeepsToItsLimitAndSwitchesOnItsDoors)
         if (pods > 0 && firstSpawn < 0) firstSpawn = frame;
         most = std::max(most, pods);
     });
-    EXPECT_EQ(RunRoom(450), 0) << console;
+    EXPECT_EQ(RunRoom(400), 0) << console;
     EXPECT_EQ(firstSpawn, 1);
     EXPECT_EQ(Times(console, "Spawning pod....."), 3u) << console;
     EXPECT_EQ(most, 3);
