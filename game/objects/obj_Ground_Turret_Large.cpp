@@ -199,8 +199,6 @@ EVENT(obj_Ground_Turret_Large, Animation_End)
         if (STATE >= 1) {
             skeleton_animation_set("open");
             PlayOnEmitter(sound_open);
-        } else if (ended == "close") {
-            skeleton_animation_set("idle");
         } else {
             skeleton_animation_set("idle");
         }

@@ -154,6 +154,34 @@ TEST_F(Pods, ALaunchedBoardingPodCallsOnTheRadioAndDocksAtTheNearestDockPoint)
     (void)radio;
 }
 
+// Two pods on one dock point count once a check; the hundredth count loses the mission.
+TEST_F(Pods, ADockPointCountsOncePerCheckAndTheHundredthCountLosesTheMission)
+{
+    Value dock;
+    std::vector<double> counts;
+    std::vector<int> changes;
+    double lost = -1;
+    int frame = 0;
+    OnCreate([&] {
+        Level(false);
+        dock = instance_create(600, 600, obj_Dock_Point);
+        of(dock)[man_count] = 98;
+        instance_create(600, 600, obj_Boarding_Pod);
+        instance_create(600, 600, obj_Boarding_Pod);
+    });
+    OnStep([&] {
+        ++frame;
+        double count = Value(of(dock)[man_count]).Real();
+        if (counts.empty() || count != counts.back()) counts.push_back(count), changes.push_back(frame);
+        if (frame == 63) lost = Value(of(obj_Objective_Controller)[player_lost]).Real();
+    });
+    EXPECT_EQ(RunRoom(63), 0) << console;
+    EXPECT_EQ(counts, (std::vector<double>{98, 99, 100}));
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[2] - changes[1], 30); // once a second
+    EXPECT_EQ(lost, 1);
+}
+
 TEST_F(Pods, ABoardingPodShotDownSignalsItsTargetsAndGoesOutOfTheWorld)
 {
     StandIn(obj_Piston_Door, {{2, 9}});
