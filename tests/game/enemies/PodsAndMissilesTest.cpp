@@ -252,6 +252,68 @@ TEST_F(Pods, AMinerPodsShieldTakesTheFirstOfAHitAndEveryHitStartsADodge)
     }
 }
 
+// Without power shots a pod fires bursts of three shots ten steps apart and is ready again 60 steps after
+// the third, firing in the next step.
+TEST_F(Pods, AMinerPodFiresBurstsOfThreeAndReloadsForItsFireRate)
+{
+    std::vector<int> shots;
+    int frame = 0;
+    OnCreate([&] {
+        Level(true, 1000, 600);
+        Value pod = instance_create(1000, 1000, obj_Miner_Pod);
+        of(pod)[HAS_POWER_SHOT] = 0;
+        of(pod)[kit::vars::alarm][8] = 1;
+    });
+    OnStep([&] {
+        ++frame;
+        WITH(obj_Ai_Bullet)
+        {
+            if (Value(bullet_damage).Real() < 0) continue;
+            shots.push_back(frame);
+            bullet_damage = -1;
+        }
+    });
+    EXPECT_EQ(RunRoom(110), 0) << console;
+    ASSERT_FALSE(shots.empty());
+    std::vector<int> after;
+    for (int shot : shots) after.push_back(shot - shots[0]);
+    // The reload alarm, set by the third shot's alarm in the alarm pass, is lowered in that same pass.
+    EXPECT_EQ(after, (std::vector<int>{0, 10, 20, 80, 90, 100}));
+}
+
+// A free pod asks its defend point for a slot, takes the point as its target, travels there on a grid path
+// and holds once it is inside the point's radius.
+TEST_F(Pods, AFreePodTakesASlotTravelsToItsDefendPointAndHolds)
+{
+    Value pod, point;
+    std::vector<double> states;
+    double slot = -2, distance = -1, radius = -1;
+    OnCreate([&] {
+        Level(true, 200, 200);
+        point = instance_create(1500, 1500, obj_Ai_Defend_Point);
+        pod = instance_create(1500, 700, obj_Miner_Pod);
+        of(pod)[defend_point] = point;
+        of(pod)[FREE] = 1;
+    });
+    OnStep([&] {
+        double state = Value(of(pod)[STATE]).Real();
+        if (states.empty() || state != states.back()) states.push_back(state);
+        slot = Value(of(pod)[formation_position]).Real();
+        distance = point_distance(of(pod)[x], of(pod)[y], of(point)[x], of(point)[y]).Real();
+        radius = Value(of(point)[defend_radius]).Real();
+    });
+    EXPECT_EQ(RunRoom(140), 0) << console;
+    EXPECT_GE(slot, 0);
+    EXPECT_EQ(Times(console, "Assigning slot to waiting ai("), 1u) << console;
+    // The defend point sets every pod back to choosing its target each time it looks for a new position
+    // (every ten steps here): the pod takes the target again and goes on along its path.
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0], 0);
+    EXPECT_EQ(states[1], 1);
+    EXPECT_NE(std::find(states.begin(), states.end(), 2), states.end()) << console;
+    EXPECT_LT(distance, radius + 22);
+}
+
 TEST_F(Pods, AMinerPodDiesIntoItsWreckAndLeavesItsSpawnersList)
 {
     Value pod, spawner;
