@@ -146,6 +146,7 @@ void StandIns()
     // The ship's position, which the ship a mission room's creation code makes (not written yet) stores
     // before any enemy reads it, and the fine path grid the same code has the objective controller build.
     if (!is_real(global.player_pos_x)) global.player_pos_x = 0, global.player_pos_y = 0;
+    if (!is_real(global.g_player_id)) global.g_player_id = noone; // the ship's id, which its Create stores
     if (!is_real(global.path_grid)) global.path_grid = mp_grid_create(0, 0, 64, 64, 32, 32);
     if (instance_exists(::assets::obj_ControlPanel) && !is_array(of(::assets::obj_ControlPanel)[resource_found]))
         for (int i = 0; i <= 1000; ++i) of(::assets::obj_ControlPanel)[resource_found][i] = 0;

@@ -102,7 +102,10 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           start_Rotation, time_Limit, hud_Stopwatch_ON, time_tweak, time_Start, time_Target, time_End,
           race_Started, plus_time, race_pos, FLICKER, partner, hit_point, IDLE, part_Wall_Bit, TRIGGERED,
           START_STATE, PLAYER_ARRIVED, lever, button, power_cradle, my_power, trigger_point, last_rot,
-          hand_x, hand_y, PLAYER_IN_ARC, PLAYER_BELOW, desired_angle, current_angle, ARM_IN, disc_1_x, disc_1_y, disc_2_x, disc_2_y);
+          hand_x, hand_y, PLAYER_IN_ARC, PLAYER_BELOW, desired_angle, current_angle, ARM_IN, disc_1_x, disc_1_y, disc_2_x, disc_2_y,
+          ALIVE, DODGING, DRAW_HEALTH, FLIP_CHECK, FREE, HAS_MISSILE, HAS_POWER_SHOT, IS_ALIVE,
+          PLAYER_IN_RANGE, attack_x, attack_y, barrel, burst_num, defend_point, dock_target, man_count,
+          hbar_inc, missile_target, shield, shield_power, skin, spawn_List, spawn_type, way_x, way_y);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
