@@ -96,7 +96,14 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           drone_slot, engage_player_distance, fire_burst_limit, fire_burst_rate, fire_pattern, fire_range, found_player,
           hit_wp, hostage_wp, last_wp, my_Hostage, my_parent, patrol_wp, player_Marker,
           player_in_arc, player_in_range, player_range, player_wp, rage, shield_count, shot_count,
-          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint);
+          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint,
+          // The objectives' and tutorials' tests.
+          ALIVE, PARTICLES_ON, smoke_out, total_dest_buildings, dead_dest_buildings, start_health, damage_level,
+          IS_ALIVE, hbar_inc, HAS_CHIP, mem_chip, HACK_ON, HACK_TRY, HACK_SUCCES, hack, MSG_ON, tut_file, message,
+          message_g, message_k, message_m, HAS_URANIUM, TRIGGER_OTHER, barrier, primary, incoming_obj, partner,
+          HAS_DEFEND_POINT, defend_point, P_ROCKET_ON, DONE, delay_time, special, DESTRUCTIBLE, OBJ_IS_PRIMARY,
+          hit_count, pf_t_tl, pf_t_br, obj_target, health_max, DRAW_HEALTH, DRAW_CIRCLE, TARGET_ONLY, part_Building,
+          part_Puff_Smoke, spawn_object, stop_time);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
