@@ -210,7 +210,6 @@ TEST_F(ObjectivesTest, MovingOnThePadBreaksTheHackOff)
                 of(of(base)[hack])[image_index] = frame;
                 MoveShip(ship, 410, 400 - 18);
             }
-            if (started) std::printf("DBG step %d try %g on %g ui %g\n", step, Real(of(base)[HACK_TRY]), Real(of(base)[HACK_ON]), Count(obj_Hack_Ui));
             if (started && step == started + 1) {
                 broken = Real(of(base)[HACK_TRY]);
                 indicators = Count(obj_Hack_Ui);
