@@ -105,7 +105,14 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           hand_x, hand_y, PLAYER_IN_ARC, PLAYER_BELOW, desired_angle, current_angle, ARM_IN, disc_1_x, disc_1_y, disc_2_x, disc_2_y,
           ALIVE, DODGING, DRAW_HEALTH, FLIP_CHECK, FREE, HAS_MISSILE, HAS_POWER_SHOT, IS_ALIVE,
           PLAYER_IN_RANGE, attack_x, attack_y, barrel, burst_num, defend_point, dock_target, man_count,
-          hbar_inc, missile_target, shield, shield_power, skin, spawn_List, spawn_type, way_x, way_y);
+          hbar_inc, missile_target, shield, shield_power, skin, spawn_List, spawn_type, way_x, way_y,
+          // The objectives' and tutorials' tests.
+          PARTICLES_ON, smoke_out, total_dest_buildings, dead_dest_buildings, start_health, damage_level,
+          HAS_CHIP, mem_chip, HACK_ON, HACK_TRY, HACK_SUCCES, hack, MSG_ON, tut_file, message,
+          message_g, message_k, message_m, HAS_URANIUM, TRIGGER_OTHER, barrier, primary, incoming_obj,
+          HAS_DEFEND_POINT, P_ROCKET_ON, DONE, delay_time, special, DESTRUCTIBLE, OBJ_IS_PRIMARY,
+          hit_count, pf_t_tl, pf_t_br, obj_target, health_max, DRAW_CIRCLE, TARGET_ONLY, part_Building,
+          part_Puff_Smoke, spawn_object, stop_time);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -1,0 +1,106 @@
+// The in-mission tutorial boxes' shared start values, dismissal, text file and drawing.
+#include "game/objects/InMissionTutorial.h"
+
+#include <cmath>
+
+VARIABLES(AM_ON, DRAW_CIRCLE, FULLSCREEN, GAMEPAD, GAMEPAD_CONTROLS, LANG, MESSAGE_SET, MESSAGE_TOP,
+          MOBILE_CONTROLS, MOUSE_CONTROLS, MSG_ON, fnt_col_green, message, message_g, message_k, message_m,
+          t_Sep, t_wid, target, target_obj, temp_target, text_font, tut_file, win_scale_factor);
+
+namespace im_tutorial {
+
+void BoxStart()
+{
+    MSG_ON = 0;
+    target_obj = noone;
+    DRAW_CIRCLE = 1;
+    message = "";
+    message_g = "";
+    message_k = "";
+    message_m = "";
+    t_wid = 500;
+    text_font = fnt_C_Report;
+    draw_set_font(text_font);
+    t_Sep = string_height("G");
+    fnt_col_green = make_colour_rgb(0, 215, 0);
+    win_scale_factor = window_get_width() / view_wview[0];
+}
+
+void Dismissal()
+{
+    if (!(std::trunc(Value(MSG_ON).Real()) > 0 && std::trunc(Value(AM_ON).Real()) > 0)) return;
+    if (keyboard_check_released(32)) event_user(0);
+    if (gamepad_button_check_released(global.GAMEPAD, 32769)) event_user(0);
+}
+
+namespace {
+// A line of the file from its third character (the first two are a prefix).
+Value Text(const Value& line) { return string_copy(line, 3, string_length(line)); }
+} // namespace
+
+void ReadTexts()
+{
+    Value path = working_directory + "Localisation/" + global.LANG + "/tutorial/mission/" + tut_file + ".txt";
+    if (!file_exists(path)) return;
+    Value file = file_text_open_read(path);
+    while (!file_text_eof(file)) {
+        message = Text(file_text_read_string(file));
+        file_text_readln(file);
+        message_g = Text(file_text_read_string(file));
+        file_text_readln(file);
+        message_k = Text(file_text_read_string(file));
+        file_text_readln(file);
+        message_m = Text(file_text_read_string(file));
+    }
+    file_text_close(file);
+}
+
+void SwitchOff()
+{
+    Value queue = ds_queue_create();
+    ds_queue_copy(queue, target);
+    while (!ds_queue_empty(queue)) {
+        temp_target = ds_queue_dequeue(queue);
+        SignalAlarm(temp_target, 9, 1);
+    }
+    ds_queue_destroy(queue);
+}
+
+void DrawMessage()
+{
+    if (!(MSG_ON > 0.5)) return;
+    Value cx = view_wview[0] * 0.5, cy = view_hview[0] * 0.5;
+    // A target that is gone leaves the overlay on the screen's centre.
+    if (target_obj > 0.5 && instance_exists(target_obj)) {
+        cx = of(target_obj)[x] - view_xview[0];
+        cy = of(target_obj)[y] - view_yview[0];
+    }
+    if (global.FULLSCREEN > 0.5) {
+        cx *= win_scale_factor;
+        cy *= win_scale_factor;
+    }
+    if (MESSAGE_SET == 0) {
+        MESSAGE_SET = 1;
+        if (cy > view_hview[0] * 0.5 + 128) MESSAGE_TOP = 1;
+    }
+    Value bx = 64, by = view_hview[0] - 154;
+    if (MESSAGE_TOP == 1) by = 78;
+    if (global.FULLSCREEN > 0.5) by *= win_scale_factor;
+    Value s = 10 * win_scale_factor;
+    draw_sprite_ext(spr_IM_Fade, 0, cx, cy, s, s, 0, c_white, 0.75);
+    draw_sprite(global.GAMEPAD_CONTROLS > 0.5 ? spr_IM_But_G : spr_IM_But_K, 0, bx + 550, by + 52);
+    draw_sprite(spr_IM_Tut_Message, 0, bx, by);
+    if (DRAW_CIRCLE > 0.5) draw_sprite(spr_IM_Circle, 0, cx, cy);
+    draw_set_font(text_font);
+    draw_set_colour(fnt_col_green);
+    if (!is_string(message) || message != "") {
+        draw_text_ext(bx, by, message, t_Sep, t_wid);
+    } else if (global.GAMEPAD_CONTROLS > 0.5) {
+        draw_text_ext(bx, by, message_g, t_Sep, t_wid);
+    } else {
+        if (global.MOUSE_CONTROLS > 0.5) draw_text_ext(bx, by, message_k, t_Sep, t_wid);
+        if (global.MOBILE_CONTROLS > 0.5) draw_text_ext(bx, by, message_m, t_Sep, t_wid);
+    }
+}
+
+} // namespace im_tutorial
