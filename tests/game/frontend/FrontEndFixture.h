@@ -11,6 +11,74 @@
 #include <string>
 #include <vector>
 
+// The variables these tests name beyond the shared list (tests/game/harness/TestVariables.h), kept apart in
+// their own namespace and always written qualified (fe::commas, fe::g_CAMP_DEBUG for the global), so that a
+// name the shared list gains later does not clash; they bind to the same slots as the game's declarations.
+namespace fe {
+#define FE_NAME(n) inline ::kit::VariableName name_##n{#n}; [[maybe_unused]] constexpr ::kit::InstanceVar n{name_##n};
+#define FE_GLOBAL(n) [[maybe_unused]] constexpr ::kit::GlobalVar g_##n{name_##n};
+FE_NAME(CAMPAIGN_START)
+FE_NAME(CAMP_DEBUG)
+FE_NAME(CONTINUE)
+FE_NAME(DIFF)
+FE_NAME(DRAW_DOWN_ARROW)
+FE_NAME(DRAW_UP_ARROW)
+FE_NAME(MENU_LARGE)
+FE_NAME(MENU_ON)
+FE_NAME(MODE)
+FE_NAME(START)
+FE_NAME(START_MENU_ON)
+FE_NAME(active)
+FE_NAME(active_lx)
+FE_NAME(active_ly)
+FE_NAME(alpha_current)
+FE_NAME(back_h)
+FE_NAME(back_num)
+FE_NAME(back_w)
+FE_NAME(camp_room)
+FE_NAME(campaign_room)
+FE_NAME(commas)
+FE_NAME(current_cutscene)
+FE_NAME(dead_dest_buildings)
+FE_NAME(display_Text)
+FE_NAME(display_Text_On)
+FE_NAME(entry_col)
+FE_NAME(fnt_col_green)
+FE_NAME(fnt_col_green_dk)
+FE_NAME(main_menu)
+FE_NAME(menu_diff)
+FE_NAME(menu_max)
+FE_NAME(menu_offset)
+FE_NAME(menu_size)
+FE_NAME(message_Queue)
+FE_NAME(message_num)
+FE_NAME(message_text)
+FE_NAME(msg_Box_Height)
+FE_NAME(msg_Box_Width)
+FE_NAME(msg_Handler)
+FE_NAME(msg_ptr)
+FE_NAME(music)
+FE_NAME(num_lines)
+FE_NAME(num_width)
+FE_NAME(pID)
+FE_NAME(process_text)
+FE_NAME(resolution_set)
+FE_NAME(scroll_pos)
+FE_NAME(selected)
+FE_NAME(slot_available)
+FE_NAME(slot_room)
+FE_NAME(target_room)
+FE_NAME(text_from)
+FE_NAME(text_step)
+FE_NAME(total_dest_buildings)
+FE_NAME(DEFEND_ZUVAZ)
+FE_NAME(active_rx)
+FE_NAME(active_ry)
+FE_GLOBAL(CAMPAIGN_START) FE_GLOBAL(CAMP_DEBUG) FE_GLOBAL(DEFEND_ZUVAZ) FE_GLOBAL(START_MENU_ON) FE_GLOBAL(msg_Handler)
+#undef FE_NAME
+#undef FE_GLOBAL
+} // namespace fe
+
 class FrontEndTest : public CatalogueHarness {
 protected:
     // Runs the test's code on every step with the step number (from 1).

@@ -28,25 +28,25 @@ TEST_F(FrontEndTest, NewCampaignChainStartsTheCeresCampaignInTheChosenSlot)
         tutorial = Value(of(instance_find(obj_ControlPanel, 0))[USE_TUTORIAL]).Real();
         difficulty = instance_find(obj_Menu_Difficulty, 0);
         selectOn = Value(of(select)[AM_ON]).Real();
-        diffRoom = Value(of(difficulty)[camp_room]).Real();
+        diffRoom = Value(of(difficulty)[fe::camp_room]).Real();
         User(difficulty, 0);
         slots = instance_find(obj_Menu_Save_Slot_Select, 0);
         diffOn = Value(of(difficulty)[AM_ON]).Real();
-        slotDiff = Value(of(slots)[DIFF]).Real();
-        slotMode = Value(of(slots)[MODE]).Real();
-        slotRoom = Value(of(slots)[camp_room]).Real();
-        firstLine = Value(of(slots)[commas][0]).Text();
-        count = Value(of(slots)[menu_size]).Real();
+        slotDiff = Value(of(slots)[fe::DIFF]).Real();
+        slotMode = Value(of(slots)[fe::MODE]).Real();
+        slotRoom = Value(of(slots)[fe::camp_room]).Real();
+        firstLine = Value(of(slots)[fe::commas][0]).Text();
+        count = Value(of(slots)[fe::menu_size]).Real();
         User(slots, 0);
         easy = Value(global.EASY_DIFF).Real();
         Value panel = instance_find(obj_ControlPanel, 0);
-        campaignRoom = Value(of(panel)[campaign_room]).Real();
+        campaignRoom = Value(of(panel)[fe::campaign_room]).Real();
         campaign = Value(of(panel)[campaign_current]).Real();
-        cutscene = Value(of(panel)[current_cutscene]).Text();
+        cutscene = Value(of(panel)[fe::current_cutscene]).Text();
         total = Value(of(panel)[header_region_total]).Real();
         unlocked = Value(of(panel)[header_region_unlocked]).Real();
         live = Value(global.CAMPAIGN_LIVE).Real();
-        started = Value(global.CAMPAIGN_START).Real();
+        started = Value(fe::g_CAMPAIGN_START).Real();
     });
     RunCatalogue(3);
     EXPECT_EQ(mainOn, 0);
@@ -95,27 +95,27 @@ TEST_F(FrontEndTest, SaveSlotsShowTheirHeadersAndContinueOnlyAUsedSlot)
         of(panel)[campaign_current] = 0;
         of(panel)[file_name] = "untouched";
         mainMenu = instance_create(405, 167, obj_Main_Menu);
-        mainActive = Value(of(mainMenu)[active][0]).Real();
+        mainActive = Value(of(mainMenu)[fe::active][0]).Real();
         of(mainMenu)[AM_ON] = 1;
         User(mainMenu, 0);
         slots = instance_find(obj_Menu_Save_Slot_Select, 0);
         mainOn = Value(of(mainMenu)[AM_ON]).Real();
         kept = Value(of(panel)[campaign_current]).Real();
         for (int i = 0; i < 7; ++i) {
-            lines.push_back(Value(of(slots)[commas][i]).Text());
-            colours.push_back(Value(of(slots)[entry_col][i]).Real());
+            lines.push_back(Value(of(slots)[fe::commas][i]).Text());
+            colours.push_back(Value(of(slots)[fe::entry_col][i]).Real());
         }
-        for (int i = 0; i < 6; ++i) available.push_back(Value(of(slots)[slot_available][i]).Real());
-        green = Value(of(slots)[fnt_col_green]).Real();
-        dark = Value(of(slots)[fnt_col_green_dk]).Real();
-        large = Value(of(slots)[MENU_LARGE]).Real();
-        diff = Value(of(slots)[menu_diff]).Real();
+        for (int i = 0; i < 6; ++i) available.push_back(Value(of(slots)[fe::slot_available][i]).Real());
+        green = Value(of(slots)[fe::fnt_col_green]).Real();
+        dark = Value(of(slots)[fe::fnt_col_green_dk]).Real();
+        large = Value(of(slots)[fe::MENU_LARGE]).Real();
+        diff = Value(of(slots)[fe::menu_diff]).Real();
         User(slots, 0); // an empty slot in continue mode: nothing
         goneAfterEmpty = Value(instance_exists(slots)).Real();
         emptyGoto = CallsOf("room_goto").size();
         User(slots, 2);
         live = Value(global.CAMPAIGN_LIVE).Real();
-        started = Value(global.CAMPAIGN_START).Real();
+        started = Value(fe::g_CAMPAIGN_START).Real();
         fileName = Value(of(panel)[file_name]).Text();
     });
     RunCatalogue(3);
@@ -152,10 +152,10 @@ TEST_F(FrontEndTest, WithNoSavedCampaignTheContinueEntryIsDarkAndInert)
         if (step != 2) return;
         mainMenu = instance_create(405, 167, obj_Main_Menu);
         of(mainMenu)[AM_ON] = 1;
-        colour = Value(of(mainMenu)[entry_col][0]).Real();
-        dark = Value(of(mainMenu)[fnt_col_green_dk]).Real();
-        active0 = Value(of(mainMenu)[active][0]).Real();
-        back = Value(of(mainMenu)[back_num]).Real();
+        colour = Value(of(mainMenu)[fe::entry_col][0]).Real();
+        dark = Value(of(mainMenu)[fe::fnt_col_green_dk]).Real();
+        active0 = Value(of(mainMenu)[fe::active][0]).Real();
+        back = Value(of(mainMenu)[fe::back_num]).Real();
         User(mainMenu, 0);
         menus = Value(instance_number(obj_Menu_Save_Slot_Select)).Real();
         // The new-campaign chain's slot menu returns to its opener with the campaign number cleared.
@@ -199,11 +199,11 @@ TEST_F(FrontEndTest, CampaignChoiceLocksMarsUntilOpenAndSwitchesTheDebugCampaign
         of(select)[parent] = mainMenu;
         Value panel = instance_find(obj_ControlPanel, 0);
         for (double from : {-1.0, 0.0, 0.5, 0.7, 1.0}) {
-            global.CAMP_DEBUG = from;
+            fe::g_CAMP_DEBUG = from;
             User(select, 3);
-            double once = Value(global.CAMP_DEBUG).Real();
+            double once = Value(fe::g_CAMP_DEBUG).Real();
             User(select, 3);
-            debug.push_back({from, once, Value(global.CAMP_DEBUG).Real()});
+            debug.push_back({from, once, Value(fe::g_CAMP_DEBUG).Real()});
         }
         global.CAN_MARS = -1;
         User(select, 1);
@@ -211,9 +211,9 @@ TEST_F(FrontEndTest, CampaignChoiceLocksMarsUntilOpenAndSwitchesTheDebugCampaign
         global.CAN_MARS = 1;
         User(select, 1);
         openDifficulties = Value(instance_number(obj_Menu_Difficulty)).Real();
-        marsRoom = Value(of(panel)[campaign_room]).Real();
+        marsRoom = Value(of(panel)[fe::campaign_room]).Real();
         marsCampaign = Value(of(panel)[campaign_current]).Real();
-        marsCutscene = Value(of(panel)[current_cutscene]).Text();
+        marsCutscene = Value(of(panel)[fe::current_cutscene]).Text();
         of(panel)[campaign_current] = 5;
         User(select, 5);
         cutsceneCampaign = Value(of(panel)[campaign_current]).Real();

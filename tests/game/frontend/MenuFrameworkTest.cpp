@@ -39,14 +39,14 @@ TEST_P(MenuMoves, KeysMoveWrapAndScrollTheSelection)
         if (step == 1) {
             menu = instance_create(100, 50, obj_Menu_Base);
             of(menu)[AM_ON] = 1;
-            size = Value(of(menu)[menu_size]).Real();
-            max = Value(of(menu)[menu_max]).Real();
-            large = Value(of(menu)[MENU_LARGE]).Real();
-            diff = Value(of(menu)[menu_diff]).Real();
-            rows = Value(array_length_1d(of(menu)[active_lx])).Real();
+            size = Value(of(menu)[fe::menu_size]).Real();
+            max = Value(of(menu)[fe::menu_max]).Real();
+            large = Value(of(menu)[fe::MENU_LARGE]).Real();
+            diff = Value(of(menu)[fe::menu_diff]).Real();
+            rows = Value(array_length_1d(of(menu)[fe::active_lx])).Real();
             return;
         }
-        if (step > 2 && seen.size() < c.keys.size()) seen.push_back({Value(of(menu)[selected]).Real(), Value(of(menu)[menu_offset]).Real()});
+        if (step > 2 && seen.size() < c.keys.size()) seen.push_back({Value(of(menu)[fe::selected]).Real(), Value(of(menu)[fe::menu_offset]).Real()});
         if (size_t(step - 2) < c.keys.size()) Press(c.keys[size_t(step - 2)]);
     });
     RunCatalogue(int(c.keys.size()) + 3);
@@ -83,7 +83,7 @@ TEST_F(FrontEndTest, MenuChoicesRaiseUserEventsAndHandOverToASubMenu)
         global.GAMEPAD_CONTROLS = 0;
     });
     Steps([&](int step) {
-        Value h = step > 1 ? Value(of(menu)[text_step]).Real() + 5 : 0;
+        Value h = step > 1 ? Value(of(menu)[fe::text_step]).Real() + 5 : 0;
         switch (step) {
         case 1:
             menu = instance_create(100, 50, obj_Menu_Base);
@@ -94,19 +94,19 @@ TEST_F(FrontEndTest, MenuChoicesRaiseUserEventsAndHandOverToASubMenu)
             Click(164, 50 - 6 - 4);
             break;
         case 3:
-            hiddenArrowOffset = Value(of(menu)[menu_offset]).Real();
+            hiddenArrowOffset = Value(of(menu)[fe::menu_offset]).Real();
             // The down arrow below the sixth row: scrolls, and the selected entry stays the same.
             Click(164, int(50 + h.Real() * 6 + 2 + 4));
             break;
         case 4:
-            downArrowSelected = Value(of(menu)[selected]).Real();
-            downArrowOffset = Value(of(menu)[menu_offset]).Real();
-            of(menu)[DRAW_UP_ARROW] = 1; // as the frame drawn at offset 1 leaves it
+            downArrowSelected = Value(of(menu)[fe::selected]).Real();
+            downArrowOffset = Value(of(menu)[fe::menu_offset]).Real();
+            of(menu)[fe::DRAW_UP_ARROW] = 1; // as the frame drawn at offset 1 leaves it
             Click(164, 50 - 6 - 4);
             break;
         case 5:
-            clickedArrowOffset = Value(of(menu)[menu_offset]).Real();
-            of(menu)[selected] = 0;
+            clickedArrowOffset = Value(of(menu)[fe::menu_offset]).Real();
+            of(menu)[fe::selected] = 0;
             // Backspace with no back entry does nothing; then a click on the third row chooses entry 2.
             Press(vk_backspace);
             Click(150, int(50 + h.Real() * 2 + 3));
@@ -165,10 +165,10 @@ TEST_F(FrontEndTest, MenuInputFollowsTheControlSchemeAndTheStickRepeats)
             Pad({}, {{gp_axislv, 0.9f}});
             return;
         }
-        selectedAt.push_back(Value(of(menu)[selected]).Real());
+        selectedAt.push_back(Value(of(menu)[fe::selected]).Real());
         Press(vk_down); // the keyboard is not the scheme in force
         if (step == 12) Pad({}, {{gp_axislv, 0.4f}});
-        if (step == 18) idleSelected = Value(of(idle)[selected]).Real();
+        if (step == 18) idleSelected = Value(of(idle)[fe::selected]).Real();
     });
     RunCatalogue(18);
     // The stick held down moves at once (step 2, the menu's first) and then every 5 steps; back inside
@@ -184,7 +184,7 @@ TEST_F(FrontEndTest, AnIdleMenuDrawsNothingAndAnActiveOneDrawsItsRows)
     MenuFile("menu_base", {"First", "Second", "Third"});
     SpyOn("draw_text");
     SpyOn("draw_triangle");
-    Value active, idle;
+    Value shown, idle;
     OnCreate([] {
         StartSettings();
         global.MOUSE_CONTROLS = 1;
@@ -192,8 +192,8 @@ TEST_F(FrontEndTest, AnIdleMenuDrawsNothingAndAnActiveOneDrawsItsRows)
     });
     Steps([&](int step) {
         if (step == 1) {
-            active = instance_create(100, 50, obj_Menu_Base);
-            of(active)[AM_ON] = 1;
+            shown = instance_create(100, 50, obj_Menu_Base);
+            of(shown)[AM_ON] = 1;
             idle = instance_create(500, 50, obj_Menu_Base);
         }
     });

@@ -11,10 +11,10 @@ void Post(std::vector<std::string> record)
     using namespace kit;
     Value message;
     for (size_t i = 0; i < record.size(); ++i) message[int(i)] = Value(record[i].c_str());
-    Value handler = global.msg_Handler;
-    Value priority = of(handler)[msg_ptr];
-    ds_priority_add(of(handler)[message_Queue], message, priority);
-    of(handler)[msg_ptr] = priority + 1;
+    Value handler = fe::g_msg_Handler;
+    Value priority = of(handler)[fe::msg_ptr];
+    ds_priority_add(of(handler)[fe::message_Queue], message, priority);
+    of(handler)[fe::msg_ptr] = priority + 1;
 }
 
 } // namespace
@@ -33,7 +33,7 @@ TEST_F(FrontEndTest, MessageHandlerOpensPostedMessagesInOrderOnceTheScreenIsClea
     Steps([&](int step) {
         if (step == 1) return;
         if (step == 2) {
-            handler = global.msg_Handler;
+            handler = fe::g_msg_Handler;
             Post({"SOMETHING", "dropped"});
             Post({"CLICKCLOSE", "Fly through the gates in the fastest time.", "Follow the green arrow to each gate.",
                   "Watch out for space hedgehogs."});
@@ -48,18 +48,18 @@ TEST_F(FrontEndTest, MessageHandlerOpensPostedMessagesInOrderOnceTheScreenIsClea
             box = instance_find(obj_Msg_Click_Close, 0);
             boxesOpen = Value(instance_number(obj_Msg_Click_Close)).Real();
             clearWhileOpen = Value(of(handler)[screen_clear]).Real();
-            pages.push_back(Value(of(box)[display_Text]).Text());
+            pages.push_back(Value(of(box)[fe::display_Text]).Text());
             Perform(box, ev_mouse, 4);
         }
         if (step == 10) {
-            second = Value(of(box)[display_Text]).Text();
+            second = Value(of(box)[fe::display_Text]).Text();
             Perform(box, ev_mouse, 4);
             Perform(box, ev_mouse, 4);
             afterClose = Value(instance_exists(box)).Real();
         }
         if (step == 12) {
             Value next = instance_find(obj_Msg_Click_Close, 0);
-            if (instance_exists(next)) pages.push_back(Value(of(next)[display_Text]).Text());
+            if (instance_exists(next)) pages.push_back(Value(of(next)[fe::display_Text]).Text());
             of(handler)[screen_clear] = 1;
             WITH(handler) { event_perform(ev_other, ev_room_end); }
             clearAfterRoomEnd = Value(of(handler)[screen_clear]).Real();
@@ -106,23 +106,23 @@ TEST_F(FrontEndTest, MessagePagesWrapAtTheLastSpaceBeforeEachTwentiethCharacter)
         if (step == 1) {
             for (const Case& c : cases) {
                 Value box = instance_create(640, 360, obj_Msg_Click_Close);
-                of(box)[message_text][0] = Value(c.page);
+                of(box)[fe::message_text][0] = Value(c.page);
                 boxes.push_back(box);
             }
             yesNo = instance_create(640, 360, obj_Msg_Yes_No);
         }
         if (step == 3) {
-            yesNoShown = Value(of(yesNo)[display_Text_On]).Real();
-            of(yesNo)[message_text][0] = "Really?";
-            of(yesNo)[process_text] = 1;
+            yesNoShown = Value(of(yesNo)[fe::display_Text_On]).Real();
+            of(yesNo)[fe::message_text][0] = "Really?";
+            of(yesNo)[fe::process_text] = 1;
             for (const Value& box : boxes) {
-                shown.push_back(Value(of(box)[display_Text]).Text());
-                lines.push_back(Value(of(box)[num_lines]).Real());
-                widths.push_back(Value(of(box)[num_width]).Real());
-                tiles.push_back(Value(of(box)[msg_Box_Width]).Real());
+                shown.push_back(Value(of(box)[fe::display_Text]).Text());
+                lines.push_back(Value(of(box)[fe::num_lines]).Real());
+                widths.push_back(Value(of(box)[fe::num_width]).Real());
+                tiles.push_back(Value(of(box)[fe::msg_Box_Width]).Real());
             }
         }
-        if (step == 5) yesNoText = Value(of(yesNo)[display_Text]).Text();
+        if (step == 5) yesNoText = Value(of(yesNo)[fe::display_Text]).Text();
     });
     RunCatalogue(5);
     ASSERT_EQ(shown.size(), cases.size());

@@ -15,11 +15,11 @@ TEST_F(FrontEndTest, MusicPlayerKeepsOneVoiceAtHalfGainAndStaysSilentWhileRecord
         switch (step) {
         case 1:
             player = instance_find(obj_Music_Player, 0);
-            start = Value(of(player)[music]).Real();
+            start = Value(of(player)[fe::music]).Real();
             User(player, 1);
-            first = of(player)[music];
+            first = of(player)[fe::music];
             User(player, 1);
-            second = of(player)[music];
+            second = of(player)[fe::music];
             break;
         case 3:
             firstPlaying = Value(audio_is_playing(first)).Real();
@@ -28,7 +28,7 @@ TEST_F(FrontEndTest, MusicPlayerKeepsOneVoiceAtHalfGainAndStaysSilentWhileRecord
             missionVoices = CallsOf("audio_play_sound").size();
             global.RECORD_VIDEO = 1;
             User(player, 2);
-            recordedMusic = Value(of(player)[music]).Real();
+            recordedMusic = Value(of(player)[fe::music]).Real();
             global.RECORD_VIDEO = 0;
             break;
         case 4:
@@ -36,7 +36,7 @@ TEST_F(FrontEndTest, MusicPlayerKeepsOneVoiceAtHalfGainAndStaysSilentWhileRecord
             User(player, 0);
             afterStopAll = CallsOf("audio_stop_sound").size();
             break;
-        case 5: titlePlaying = Value(audio_is_playing(of(player)[music])).Real(); break;
+        case 5: titlePlaying = Value(audio_is_playing(of(player)[fe::music])).Real(); break;
         }
     });
     RunCatalogue(5);

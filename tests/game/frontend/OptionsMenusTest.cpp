@@ -25,14 +25,14 @@ TEST_F(FrontEndTest, OptionsMenuShowsAndSwitchesEachSettingAndSavesOnTheWayOut)
         Value menu = instance_create(405, 167, obj_Menu_Options);
         of(menu)[parent] = owner;
         of(owner)[AM_ON] = 0;
-        backNum = Value(of(menu)[back_num]).Real();
-        for (int i = 0; i < 6; ++i) start.push_back(Value(of(menu)[commas][i]).Text());
+        backNum = Value(of(menu)[fe::back_num]).Real();
+        for (int i = 0; i < 6; ++i) start.push_back(Value(of(menu)[fe::commas][i]).Text());
         for (int e : {0, 1, 4, 0}) User(menu, e);
         gamepad = Value(global.GAMEPAD_CONTROLS).Real();
         mouse = Value(global.MOUSE_CONTROLS).Real();
         User(menu, 1);
         hadPad = Value(of(instance_find(obj_ControlPanel, 0))[HAD_GAMEPAD]).Real();
-        for (int i = 0; i < 6; ++i) later.push_back(Value(of(menu)[commas][i]).Text());
+        for (int i = 0; i < 6; ++i) later.push_back(Value(of(menu)[fe::commas][i]).Text());
         User(menu, 5);
         parentOn = Value(of(owner)[AM_ON]).Real();
         left = Value(instance_number(obj_Menu_Options)).Real();
@@ -79,14 +79,14 @@ TEST_F(FrontEndTest, InGameOptionsKeepTheSchemeWithoutAPadAndSurviveAShortFile)
         global.GAMEPAD_CONTROLS = 0;
         global.MOUSE_CONTROLS = 1;
         Value menu = instance_create(0, 0, obj_Menu_IG_Options);
-        back = Value(of(menu)[back_num]).Real();
-        for (int i = 0; i < 4; ++i) start.push_back(Value(of(menu)[commas][i]).Text());
+        back = Value(of(menu)[fe::back_num]).Real();
+        for (int i = 0; i < 4; ++i) start.push_back(Value(of(menu)[fe::commas][i]).Text());
         User(menu, 0);
         gamepad = Value(global.GAMEPAD_CONTROLS).Real();
         mouse = Value(global.MOUSE_CONTROLS).Real();
         User(menu, 3);
         rumble = Value(global.RUMBLE_ON).Real();
-        rumbleText = Value(of(menu)[commas][3]).Text();
+        rumbleText = Value(of(menu)[fe::commas][3]).Text();
         // No parent: leaving still writes the settings and ends the menu.
         User(menu, 4);
         menus = Value(instance_number(obj_Menu_IG_Options)).Real();
@@ -126,7 +126,7 @@ TEST_F(FrontEndTest, InGameMenuResumesAbandonsAndSavesAndQuits)
             of(panel)[save_slot] = 0; // the slot the save-slot menu picked
             Value pause = instance_create(0, 0, obj_Pause_Menu);
             Value menu = instance_create(100, 100, obj_InGame_Menu);
-            back = Value(of(menu)[back_num]).Real();
+            back = Value(of(menu)[fe::back_num]).Real();
             of(pause)[kit::vars::ERROR] = 1;
             of(pause)[error_msg] = "pad lost";
             cursor_sprite = -1;
@@ -146,15 +146,15 @@ TEST_F(FrontEndTest, InGameMenuResumesAbandonsAndSavesAndQuits)
             alarm0 = Value(of(controller)[kit::vars::alarm][0]).Real();
             success = Value(of(controller)[SUCCESS]).Real();
             of(panel)[zuvaz_health] = 5;
-            global.DEFEND_ZUVAZ = 0;
+            fe::g_DEFEND_ZUVAZ = 0;
             of(panel)[campaign_current] = 0;
         }
         if (step == 3) {
             healthOutside = Value(of(panel)[zuvaz_health]).Real();
-            global.DEFEND_ZUVAZ = 1;
+            fe::g_DEFEND_ZUVAZ = 1;
             User(instance_find(obj_InGame_Menu, 0), 3);
             health = Value(of(panel)[zuvaz_health]).Real();
-            defend = Value(global.DEFEND_ZUVAZ).Real();
+            defend = Value(fe::g_DEFEND_ZUVAZ).Real();
         }
     });
     RunCatalogue(10);
@@ -172,4 +172,39 @@ TEST_F(FrontEndTest, InGameMenuResumesAbandonsAndSavesAndQuits)
     EXPECT_EQ(health, 4);
     EXPECT_EQ(defend, 0);
     EXPECT_NE(console.find("###### Saving Game #######"), std::string::npos);
+}
+
+TEST_F(FrontEndTest, InGameMenuRowsAnswerClicksWhereThePauseScreenMovedThem)
+{
+    Controllers();
+    ShippedMenus();
+    PhysicsWorld();
+    double lost = -1, lostBefore = -1;
+    Value menu;
+    OnCreate([] { TitleSettings(); });
+    Steps([&](int step) {
+        Value controller = instance_find(obj_Objective_Controller, 0);
+        if (step == 2) {
+            global.GAMEPAD_CONTROLS = 0;
+            global.MOUSE_CONTROLS = 1;
+            menu = instance_create(100, 100, obj_InGame_Menu);
+            of(menu)[AM_ON] = 1;
+            of(controller)[player_lost] = 0;
+        }
+        if (step >= 2) {
+            // As the pause screen keeps it: at its own place plus (100, 52).
+            of(menu)[kit::vars::x] = 400;
+            of(menu)[kit::vars::y] = 300;
+        }
+        double h = step >= 2 ? Value(of(menu)[fe::text_step]).Real() + 5 : 0;
+        if (step == 3) Click(150, int(100 + h + 3)); // where the rows were laid out at creation: nothing
+        if (step == 4) {
+            lostBefore = Value(of(controller)[player_lost]).Real();
+            Click(450, int(300 + h + 3)); // the second row where it is drawn: abandon
+        }
+        if (step == 5) lost = Value(of(controller)[player_lost]).Real();
+    });
+    RunCatalogue(6);
+    EXPECT_EQ(lostBefore, 0);
+    EXPECT_EQ(lost, 1);
 }

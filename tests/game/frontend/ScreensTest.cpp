@@ -22,12 +22,12 @@ TEST_F(FrontEndTest, ResultScreensReturnToTheMapOfTheCampaignInPlay)
     Steps([&](int step) {
         if (step != 2) return;
         Value panel = instance_find(obj_ControlPanel, 0);
-        of(panel)[total_dest_buildings] = 7;
-        of(panel)[dead_dest_buildings] = 3;
+        of(panel)[fe::total_dest_buildings] = 7;
+        of(panel)[fe::dead_dest_buildings] = 3;
         Value failed = instance_create(640, 320, obj_Mission_Failed);
         failedAlarm = Value(of(failed)[kit::vars::alarm][0]).Real();
-        buildings = Value(of(panel)[total_dest_buildings]).Real();
-        dead = Value(of(panel)[dead_dest_buildings]).Real();
+        buildings = Value(of(panel)[fe::total_dest_buildings]).Real();
+        dead = Value(of(panel)[fe::dead_dest_buildings]).Real();
         Value success = instance_create(640, 192, obj_Mission_Success);
         successAlarm = Value(of(success)[kit::vars::alarm][0]).Real();
         for (const Case& c : cases) {
@@ -65,7 +65,7 @@ TEST_F(FrontEndTest, FadeInDrawsSeventeenDarkeningFramesThenGoes)
     double width = -1, windowWidth = -2, colour = -1, leftAfter = -1;
     Steps([&](int step) {
         if (step == 1) {
-            width = Value(of(instance_find(obj_Fade_In, 0))[back_w]).Real();
+            width = Value(of(instance_find(obj_Fade_In, 0))[fe::back_w]).Real();
             windowWidth = Value(window_get_width()).Real();
         }
         if (step == 2) colour = Value(draw_get_colour()).Real();
@@ -104,10 +104,10 @@ TEST_F(FrontEndTest, CreditsRollToTheirEndOrCloseOnAClick)
         if (step == 1) {
             owner = instance_create(405, 167, obj_Main_Menu);
             roll = instance_create(405, 167, obj_Menu_Credits);
-            back = Value(of(roll)[back_num]).Real();
+            back = Value(of(roll)[fe::back_num]).Real();
             of(roll)[parent] = owner;
             of(roll)[AM_ON] = 1;
-            of(roll)[scroll_pos] = 636; // the last rows of the image
+            of(roll)[fe::scroll_pos] = 636; // the last rows of the image
         }
         if (step == 8) {
             ownerOn = Value(of(owner)[AM_ON]).Real();
@@ -195,7 +195,7 @@ TEST_F(FrontEndTest, WindowSizeButtonsCentreOnTheChosenSizeAndStoreIt)
     Steps([&](int step) {
         if (step != 2) return;
         Value info = instance_find(obj_Player_Info, 0);
-        of(info)[resolution_set] = 0;
+        of(info)[fe::resolution_set] = 0;
         for (int32_t object : {obj_Setting_Native, obj_Setting_Original, obj_Force_Max, obj_Setting_Exit}) {
             Value button = instance_create(624, 464, object);
             ys.push_back(Value(of(button)[kit::vars::y]).Real());
@@ -203,13 +203,13 @@ TEST_F(FrontEndTest, WindowSizeButtonsCentreOnTheChosenSizeAndStoreIt)
         }
         Value exit = instance_find(obj_Setting_Exit, 0);
         Perform(exit, ev_mouse, 4);
-        exitSet = Value(of(info)[resolution_set]).Real();
+        exitSet = Value(of(info)[fe::resolution_set]).Real();
         g_PendingRoom = ROOM_NONE;
         Perform(instance_find(obj_Setting_Original, 0), ev_mouse, 4);
         g_PendingRoom = ROOM_NONE;
         w = Value(global.window_width).Real();
         h = Value(global.window_height).Real();
-        set = Value(of(info)[resolution_set]).Real();
+        set = Value(of(info)[fe::resolution_set]).Real();
         Perform(instance_find(obj_Force_Max, 0), ev_mouse, 4);
         g_PendingRoom = ROOM_NONE;
         forcedW = Value(global.window_width).Real();
@@ -248,12 +248,12 @@ TEST_F(FrontEndTest, KeyBindingListLaysOutARectanglePerLine)
     Steps([&](int s) {
         if (s != 2) return;
         Value list = instance_create(100, 40, obj_Menu_Key_Bindings);
-        entries = Value(array_length_1d(of(list)[commas])).Real();
-        rects = Value(array_length_1d(of(list)[active_lx])).Real();
-        step = Value(of(list)[text_step]).Real();
-        top8 = Value(of(list)[active_ly][8]).Real();
-        bottom8 = Value(of(list)[active_ry][8]).Real();
-        right = Value(of(list)[active_rx][0]).Real();
+        entries = Value(array_length_1d(of(list)[fe::commas])).Real();
+        rects = Value(array_length_1d(of(list)[fe::active_lx])).Real();
+        step = Value(of(list)[fe::text_step]).Real();
+        top8 = Value(of(list)[fe::active_ly][8]).Real();
+        bottom8 = Value(of(list)[fe::active_ry][8]).Real();
+        right = Value(of(list)[fe::active_rx][0]).Real();
     });
     RunCatalogue(3);
     EXPECT_EQ(entries, 9);
@@ -276,10 +276,10 @@ TEST_F(FrontEndTest, TitleScreenOnALaterVisitConfirmsItselfAndSavesSettingsAtGam
     });
     Steps([&](int step) {
         if (step == 2) {
-            global.START_MENU_ON = 1;
+            fe::g_START_MENU_ON = 1;
             global.HUD_CREATE = 1;
             title = instance_create(0, 0, obj_Start_Menu);
-            menu = Value(of(title)[main_menu]);
+            menu = Value(of(title)[fe::main_menu]);
             hud = Value(global.HUD_CREATE).Real();
             mainMenus = Value(instance_number(obj_Main_Menu)).Real();
         }

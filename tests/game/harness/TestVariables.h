@@ -96,16 +96,7 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           drone_slot, engage_player_distance, fire_burst_limit, fire_burst_rate, fire_pattern, fire_range, found_player,
           hit_wp, hostage_wp, last_wp, my_Hostage, my_parent, patrol_wp, player_Marker,
           player_in_arc, player_in_range, player_range, player_wp, rage, shield_count, shot_count,
-          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint,
-          // the front end's menus, screens, message boxes and music
-          CAMPAIGN_START, CAMP_DEBUG, CONTINUE, DIFF, DRAW_DOWN_ARROW, DRAW_UP_ARROW, MENU_LARGE, MENU_ON, MODE,
-          START, START_MENU_ON, active, active_lx, active_ly, alpha_current, back_h, back_num, back_w, camp_room,
-          campaign_room, commas, current_cutscene, dead_dest_buildings, display_Text, display_Text_On, entry_col,
-          fnt_col_green, fnt_col_green_dk, main_menu, menu_diff, menu_max, menu_offset, menu_size, message_Queue,
-          message_num, message_text, msg_Box_Height, msg_Box_Width, msg_Handler, msg_ptr, music, num_lines,
-          num_width, pID, process_text, resolution_set, scroll_pos, selected, slot_available, slot_room, target_room,
-          text_from, text_step, total_dest_buildings,
-          DEFEND_ZUVAZ, active_rx, active_ry);
+          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
