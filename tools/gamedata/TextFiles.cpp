@@ -143,6 +143,8 @@ std::vector<TextFile> TextFiles_Of(const Catalogue& catalogue)
         {en + "Menu/options.txt", Lines("Options entry", 6)},
         {en + "Menu/ig_options.txt", Lines("In-game options entry", 5)},
         {en + "Menu/difficulty.txt", Lines("Difficulty entry", 3)},
+        {en + "Menu/startcampaign.txt", Lines("Campaign entry", 6)},
+        {en + "Menu/menu_base.txt", Lines("Menu entry", 3)},
         {en + "Menu/keybinding.txt", Lines("Key binding entry")},
         {en + "Data/shipstats.txt", ShipStats()},
         {en + "Data/desc_primary.txt", Lines("Primary weapon")},

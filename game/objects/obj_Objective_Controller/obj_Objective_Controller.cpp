@@ -2,7 +2,7 @@
 // lists, and the story map and the three medal maps, read from their files or made from the defaults.
 #include "game/kit/Kit.h"
 
-VARIABLES(AUTO_OBJ_ARROW, AUTO_TARGET_ON, BRIEFING, DEBUG_LEVEL_UNLOCK, GRAVITY_ON, SCORE_CHECK, SUCCESS,
+VARIABLES(AUTO_OBJ_ARROW, AUTO_TARGET_ON, BRIEFING, DEBUG_LEVEL_UNLOCK, GRAVITY_ON, SCORE_CHECK, SUCCESS, db_filenum,
           TUTORIAL, badguy_Count, bronze_Medal, check_count, continue_to, current_Cap, current_Done,
           current_Mission, current_briefing, damage_caused_percent, damage_exploit_factor, dest_building_dead,
           dest_building_total, dialogue_object, game_running, gold_Medal, has_won, is_race, last_room,
@@ -87,6 +87,9 @@ EVENT(obj_Objective_Controller, Create)
     tip_file = "";
 
     global.save_slot = 16;
+    // The number every save-slot file name ends in: the save and campaign INI scripts read it, and the
+    // title screen reaches them before anything else would set it.
+    global.db_filenum = 16;
     global.current_Mission[0] = 1;
     global.current_Mission[1] = 1;
     global.current_Mission[2] = 1;

@@ -7,6 +7,7 @@
 #include "runner/shell/input/Gamepad.h"
 #include "tests/game/harness/CatalogueHarness.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +88,13 @@ protected:
         StandIn(obj_ControlPanel, {});
         StandIn(obj_Objective_Controller, {});
         StandIn(obj_Player_Info, {});
+    }
+
+    // The in-game menu's text file, which the pause menu's button list reads its labels from.
+    void InGameMenuFile()
+    {
+        std::filesystem::create_directories(dir / "Localisation/EN/Menu");
+        WriteFile("Localisation/EN/Menu/ingame.txt", "Resume\nAbandon\nOptions\nSave and quit\n");
     }
 
     // Runs the test's code on every step with the step number (from 1).

@@ -14,7 +14,9 @@ TEST_F(HudTest, PauseMenuComposesItsLineOncePerOpeningAndKeepsTheButtonMenuOnThe
     std::string lineAfterTipChange;
     double closedVisible = -1, x = 0, y = 0, expectX = 1, expectY = 1, buttonX = 0, buttonY = 0, fullX = 0, fullY = 0;
     Value menu;
+    InGameMenuFile();
     OnCreate([] {
+        StartSettings(); // the language the in-game menu reads its labels in
         global.FULLSCREEN = 0;
         hn::g_PMENU = 0;
         CallScript("setup_Particle_Systems");
@@ -101,7 +103,9 @@ TEST_F(HudTest, PauseMenuAddsEachResumedPauseToThePausedTime)
     Controllers();
     double start = 0, stop = 0, total = 0;
     Value menu;
+    InGameMenuFile();
     OnCreate([] {
+        StartSettings(); // the language the in-game menu reads its labels in
         hn::g_PMENU = 0;
         global.FULLSCREEN = 0;
     });

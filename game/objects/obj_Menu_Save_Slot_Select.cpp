@@ -1,0 +1,141 @@
+// The six save slots: a new campaign begins in any slot, a saved one is continued from a used slot.
+#include "game/kit/Kit.h"
+
+VARIABLES(AM_ON, CAMPAIGN_LIVE, CAMPAIGN_START, CAMP_DEBUG, CONTINUE, DIFF, DRAW_DOWN_ARROW, DRAW_UP_ARROW, EASY_DIFF,
+          MENU_LARGE, MODE, START, active, active_lx, active_ly, active_rx, active_ry, back_num, button_spacing,
+          button_width, camp_name, camp_room, campaign_current, commas, campaign_percent, db_filenum, entry_col, file_name,
+          fnt_col_green, fnt_col_green_dk, header_region_total, header_region_unlocked, menu_diff, menu_max,
+          menu_offset, menu_size, parent, save_slot, slot, slot_available, slot_room, text_step);
+SCRIPTS(camp_ini_save, load_game, load_header, save_game);
+
+namespace {
+
+// The slot the save scripts work on: the menus name it in db_filenum, and the slot files are found
+// through the control panel's save_slot, so both carry it.
+void PickSlot(const kit::Value& n)
+{
+    using namespace kit::vars;
+    of(obj_ControlPanel)[db_filenum] = n;
+    of(obj_ControlPanel)[save_slot] = n;
+}
+
+void ChooseSlot(int n)
+{
+    using namespace kit::vars;
+    PickSlot(n);
+    if (MODE == START) event_user(14);
+    if (MODE == CONTINUE && slot_available[n] > 0.5) event_user(13);
+}
+
+} // namespace
+
+EVENT(obj_Menu_Save_Slot_Select, Create)
+{
+    event_inherited();
+    START = 0;
+    CONTINUE = 1;
+    MODE = START;
+    camp_room = noone;
+    back_num = 6;
+    DIFF = 0;
+}
+
+// The entries built from the slots' headers instead of a text file, then the framework's layout.
+EVENT(obj_Menu_Save_Slot_Select, User, 15)
+{
+    Value current = of(obj_ControlPanel)[campaign_current];
+    camp_name[0] = "Ceres";
+    camp_name[1] = "Mars";
+    camp_room[0] = rm_Camp_Ceres;
+    camp_room[1] = rm_Camp_Mars;
+    slot_available[0] = 0;
+    for (slot = 0; slot <= 5; slot += 1) {
+        commas[slot] = "Slot " + string(slot) + " - Empty";
+        entry_col[slot] = fnt_col_green_dk;
+        active[slot] = 0;
+        PickSlot(slot);
+        if (load_header() > 0.5) {
+            Value p = of(obj_ControlPanel)[campaign_percent];
+            Value c = of(obj_ControlPanel)[campaign_current];
+            // A header of a campaign the game does not know reads as a used slot with no name or map.
+            bool known = c == 0 || c == 1;
+            commas[slot] = "Slot " + string(slot) + " - " + (known ? Value(camp_name[c]) : Value("?")) + " - " + string(p) + "%";
+            entry_col[slot] = fnt_col_green;
+            active[slot] = 1;
+            slot_room[slot] = known ? Value(camp_room[c]) : Value(noone);
+            slot_available[slot] = known ? 1 : 0;
+        } else {
+            slot_available[slot] = 0;
+        }
+    }
+    of(obj_ControlPanel)[campaign_current] = current;
+    commas[6] = "Return";
+    entry_col[6] = fnt_col_green;
+    active[6] = 1;
+    of(obj_ControlPanel)[campaign_current] = current;
+    menu_size = array_length_1d(commas);
+    MENU_LARGE = menu_size > menu_max ? 1 : 0;
+    menu_offset = 0;
+    menu_diff = menu_size - menu_max;
+    DRAW_UP_ARROW = 0;
+    DRAW_DOWN_ARROW = MENU_LARGE;
+    Value rows = MENU_LARGE == 1 ? menu_max : menu_size;
+    for (Value i = 0; i < rows; i += 1) {
+        active_lx[i] = x;
+        active_ly[i] = y + i * text_step + i * button_spacing;
+        active_rx[i] = x + button_width;
+        active_ry[i] = active_ly[i] + text_step;
+    }
+}
+
+EVENT(obj_Menu_Save_Slot_Select, User, 0) { ChooseSlot(0); }
+EVENT(obj_Menu_Save_Slot_Select, User, 1) { ChooseSlot(1); }
+EVENT(obj_Menu_Save_Slot_Select, User, 2) { ChooseSlot(2); }
+EVENT(obj_Menu_Save_Slot_Select, User, 3) { ChooseSlot(3); }
+EVENT(obj_Menu_Save_Slot_Select, User, 4) { ChooseSlot(4); }
+EVENT(obj_Menu_Save_Slot_Select, User, 5) { ChooseSlot(5); }
+
+EVENT(obj_Menu_Save_Slot_Select, User, 6)
+{
+    if (instance_exists(parent)) of(parent)[AM_ON] = 1;
+    of(obj_ControlPanel)[campaign_current] = 0;
+    instance_destroy();
+}
+
+// A new campaign in the chosen slot: the control panel's fresh set-up, the save, then the cutscene room.
+EVENT(obj_Menu_Save_Slot_Select, User, 14)
+{
+    show_debug_message("#### Starting campaign. ####");
+    if (global.CAMP_DEBUG > 0.5) {
+        show_debug_message("Starting debug campaign");
+        WITH(obj_ControlPanel) { event_user(2); }
+    } else {
+        show_debug_message("Starting normal campaign");
+        WITH(obj_ControlPanel) { event_user(1); }
+    }
+    of(obj_ControlPanel)[header_region_total] = 22;
+    of(obj_ControlPanel)[header_region_unlocked] = 0;
+    global.EASY_DIFF = DIFF;
+    save_game();
+    global.CAMPAIGN_LIVE = 1;
+    global.CAMPAIGN_START = 1;
+    camp_ini_save();
+    room_goto(camp_room);
+}
+
+// The chosen slot's campaign loaded, its objective texts for Ceres, then its map.
+EVENT(obj_Menu_Save_Slot_Select, User, 13)
+{
+    global.CAMPAIGN_LIVE = 1;
+    global.CAMPAIGN_START = 0;
+    camp_ini_save();
+    load_game();
+    if (of(obj_ControlPanel)[campaign_current] == 0) {
+        WITH(obj_ControlPanel)
+        {
+            file_name = "objective_ceres";
+            event_user(4);
+        }
+    }
+    room_goto(slot_room[Value(of(obj_ControlPanel)[db_filenum])]);
+}
