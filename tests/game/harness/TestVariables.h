@@ -99,7 +99,7 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint,
           // The level machinery's tests.
           AM_RED, IDLE, IS_DEAD, PARTICLES_ON, PLAYER_IN_ZONE, START_CLOSED, TRIGGERS_OFF, col_Door, col_Shield,
-          col_Top_L, eye_angle, hit_point, is_ally, part_Dirt_Bit, part_Dirt_Bit2, part_Puff_Smoke,
+          col_Top_L, eye_angle, face_dir, hit_point, is_ally, part_Dirt_Bit, part_Dirt_Bit2, part_Puff_Smoke,
           part_Smoke_Block, pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, pf_tweak, scan_line, sound_open);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,

@@ -251,3 +251,74 @@ TEST_F(MachineTest, ASwitchedBarrierFollowsTheLastSignalAtItsAnimationsEnd)
         EXPECT_TRUE(NoErrors()) << console;
     }
 }
+
+// Signals sent to an empty vault pass straight through to its targets; its look and AM_ON stay, and an off
+// signal removes an objective vault from both lists without powering it.
+TEST_F(MachineTest, SignalsToAPowerVaultPassStraightThrough)
+{
+    Value vault, receiver;
+    double amOn = -1;
+    bool listed = true;
+    std::string look;
+    OnCreate([&] {
+        Level();
+        vault = instance_create(400, 300, obj_Power_Vault);
+        of(vault)[AM_OBJ] = 1;
+        receiver = Receiver();
+        ds_queue_enqueue(of(vault)[target], receiver);
+    });
+    OnStep([&] {
+        ++step;
+        if (step == 2) SignalAlarm(vault, 10, 1);
+        if (step == 5) SignalAlarm(vault, 9, 1);
+        if (step == 8) {
+            amOn = Real(of(vault)[AM_ON]);
+            listed = Listed("monitor", vault) || Listed("arrows", vault);
+            look = Animation(vault);
+        }
+    });
+    ASSERT_EQ(RunCatalogue(9), 0) << console;
+    EXPECT_EQ(Signals(receiver, "on"), (std::vector<double>{4}));
+    EXPECT_EQ(Signals(receiver, "off"), (std::vector<double>{7}));
+    EXPECT_EQ(amOn, 0);
+    EXPECT_FALSE(listed);
+    EXPECT_EQ(look, "idle_off");
+    EXPECT_TRUE(NoErrors()) << console;
+}
+
+// Drawn, the shield barrier turns "dir_bone" to the room's facing at every pose, and its piece follows the
+// shield bone.
+TEST_F(MachineTest, AShieldBarrierTurnsItsDirectionBoneToItsFacingWhenDrawn)
+{
+    Drawing();
+    Value barrier;
+    double angle = -1, pieceX = 0, pieceY = 0, boneX = 1, boneY = 1;
+    OnCreate([&] {
+        Level();
+        barrier = instance_create(400, 300, obj_Shield_Barrier);
+        of(barrier)[face_dir] = 270;
+    });
+    OnStep([&] {
+        if (++step != 4) return;
+        WITH(barrier)
+        {
+            Value map = ds_map_create();
+            skeleton_bone_state_get("dir_bone", map);
+            angle = Real(ds_map_find_value(map, "angle"));
+            ds_map_clear(map);
+            skeleton_bone_state_get("Shield_Barrier", map);
+            boneX = 400 + Real(ds_map_find_value(map, "worldX"));
+            boneY = 300 + Real(ds_map_find_value(map, "worldY"));
+            ds_map_destroy(map);
+        }
+        pieceX = Real(of(of(barrier)[col_Shield])[phy_position_x]);
+        pieceY = Real(of(of(barrier)[col_Shield])[phy_position_y]);
+    });
+    ASSERT_EQ(RunCatalogue(5), 0) << console;
+    EXPECT_EQ(angle, 270);
+    // The shield bone does not move in the authored skeleton, so the last pose's place is the piece's.
+    EXPECT_NE(boneY, 300);
+    EXPECT_NEAR(pieceX, boneX, 1e-3);
+    EXPECT_NEAR(pieceY, boneY, 1e-3);
+    EXPECT_TRUE(NoErrors()) << console;
+}
