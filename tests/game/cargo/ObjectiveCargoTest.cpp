@@ -144,6 +144,8 @@ TEST_F(CargoTest, APowerUnitPlugsIntoAnUnpoweredNodeOnly)
         double hasPower;
         bool taken;
     } cases[] = {{obj_Power, 0, true}, {obj_Power, 1, false}, {obj_Base, 0, false}};
+    // The node without its events (its own light, alarms and looks), so that what the unit does stands.
+    StandIn(obj_Power, {});
     for (const Case& c : cases) {
         harness::The() = harness::State{};
         console.clear();

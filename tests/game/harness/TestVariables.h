@@ -112,7 +112,11 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           message_g, message_k, message_m, HAS_URANIUM, TRIGGER_OTHER, barrier, primary, incoming_obj,
           HAS_DEFEND_POINT, P_ROCKET_ON, DONE, delay_time, special, DESTRUCTIBLE, OBJ_IS_PRIMARY,
           hit_count, pf_t_tl, pf_t_br, obj_target, health_max, DRAW_CIRCLE, TARGET_ONLY, part_Building,
-          part_Puff_Smoke, spawn_object, stop_time);
+          part_Puff_Smoke, spawn_object, stop_time,
+          // The level machinery's tests.
+          AM_RED, IS_DEAD, PLAYER_IN_ZONE, START_CLOSED, TRIGGERS_OFF, col_Door, col_Shield,
+          col_Top_L, eye_angle, face_dir, is_ally, part_Dirt_Bit, part_Dirt_Bit2,
+          part_Smoke_Block, pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, pf_tweak, scan_line, sound_open);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
