@@ -72,6 +72,9 @@ TEST_F(SwitchesTest, APivotMakesItsTriggerPointOnlyWithPowerFromTheStart)
         bool made = false;
         double unit_power = -1, dx = 0, dy = 0;
         OnCreate([&] {
+            // The pivot's power node makes its smoke in the level's particle systems.
+            global.parsys_above = part_system_create();
+            global.parsys_below = part_system_create();
             fulcrum = instance_create(400, 400, obj_Pivot_Fulcrum);
             if (c.set_at == 0) of(fulcrum)[HAS_POWER] = 1;
             cradle = of(fulcrum)[power_cradle];
