@@ -96,7 +96,10 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           drone_slot, engage_player_distance, fire_burst_limit, fire_burst_rate, fire_pattern, fire_range, found_player,
           hit_wp, hostage_wp, last_wp, my_Hostage, my_parent, patrol_wp, player_Marker,
           player_in_arc, player_in_range, player_range, player_wp, rage, shield_count, shot_count,
-          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint);
+          spawn_anim_count, spawn_count, start_wp, target_wp, tweak_x, tweak_y, waypoint,
+          DEMOVE, HAVE_ICE, HIT, IS_ALIVE, PATHFIND, PLAYER_FOUND, SPAWNING, WALkING, WILL_DESPAWN, area_list,
+          door_frame, flyer, gun_direction, gun_pod, hunter_range, move_to_area, parent_x, parent_y, parse_health,
+          parse_slot, parse_state, partner, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
