@@ -25,10 +25,12 @@ Value PlayerDistance() { return point_distance(x, y, global.player_pos_x, global
 // it), and the mover heads for the nearest area.
 void TargetAnyArea()
 {
+    Value nearest = instance_nearest(x, y, obj_Ai_Defend_Area);
+    // A room without any defend area has no first instance to stand for the object: the mover keeps no
+    // area and chooses again.
+    if (nearest == noone) return;
     area_target = obj_Ai_Defend_Area;
     move_to_area = obj_Ai_Defend_Area;
-    Value nearest = instance_nearest(x, y, obj_Ai_Defend_Area);
-    if (nearest == noone) return; // no area in the room: nothing to plan to
     ai_make_path(nearest);
     ai_start_path();
 }

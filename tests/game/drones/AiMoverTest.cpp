@@ -55,6 +55,7 @@ TEST_F(AiMover, SpawnsThenChoosesAnAreaMovesAndGuardsInsideIt)
 {
     Value mover, area;
     std::vector<double> states;
+    double guarding = 0, moverX = 0;
     OnCreate([&] {
         Movers(2900, 2900);
         area = Area(700, 500);
@@ -70,12 +71,15 @@ TEST_F(AiMover, SpawnsThenChoosesAnAreaMovesAndGuardsInsideIt)
     OnStep([&] {
         double state = Of(mover, STATE);
         if (states.empty() || states.back() != state) states.push_back(state);
+        guarding = Of(mover, move_to_area);
+        moverX = Value(of(mover)[x]).Real();
     });
     EXPECT_EQ(RunRoom(120), 0) << console;
-    // Spawning (11), idle (0) once the spawn path ends, moving (1), guarding (2) inside the area's box.
-    EXPECT_EQ(states, (std::vector<double>{11, 0, 1, 2})) << console;
-    EXPECT_EQ(Value(of(mover)[move_to_area]), area);
-    EXPECT_GT(Value(of(mover)[x]).Real(), 700 - 32 - 1);
+    // Spawning (11) until the spawn path ends; idle from there to the next Step, which chooses the area at
+    // once, so the harness (whose Step comes last) sees moving (1); guarding (2) inside the area's box.
+    EXPECT_EQ(states, (std::vector<double>{11, 1, 2})) << console;
+    EXPECT_EQ(guarding, area.Real());
+    EXPECT_GT(moverX, 700 - 32 - 1);
     EXPECT_NE(console.find("Ai doesn't have a move area"), std::string::npos); // before its first area
 }
 
@@ -202,7 +206,8 @@ TEST_F(AiMover, TheAreaNearestThePlayerIsTheFirstOfEqualDistances)
         picked = Of(mover, player_at_area);
     });
     EXPECT_EQ(RunRoom(1), 0) << console;
-    EXPECT_EQ(picked, near1.Real());
+    // The with-statement visits the newest area first, so the later of the two equals leads the list.
+    EXPECT_EQ(picked, near2.Real());
 }
 
 TEST_F(AiMover, TheWayOutPlansToTheReachingSpawnersDespawner)
@@ -232,20 +237,22 @@ TEST_F(AiMover, ItsDrawingKeepsTheLastFiveStatesSeen)
 {
     Value mover;
     std::vector<std::string> lines;
+    const double seen[7] = {11, 1, 2, 7, 0, 1, 2};
+    int frame = 0;
+    Drawing();
     SpyOn("draw_text");
     OnCreate([&] {
         Movers(2900, 2900);
         mover = Mover(500, 500);
     });
+    // The harness's Step comes last: the state it sets is the one the step's drawing sees.
     OnStep([&] {
-        for (double s : {11, 1, 2, 7, 0, 1, 2}) {
-            of(mover)[STATE] = s;
-            RunEvent(rux_Object_obj_Ai_Mover_Draw_0, mover);
-        }
-        for (const harness::SpiedCall& call : SpiedCalls())
-            if (call.name == "draw_text") lines.push_back(call.args.at(2));
+        if (frame < 7) of(mover)[STATE] = seen[frame];
+        ++frame;
     });
-    EXPECT_EQ(RunRoom(1), 0) << console;
+    EXPECT_EQ(RunRoom(7), 0) << console;
+    for (const harness::SpiedCall& call : SpiedCalls())
+        if (call.name == "draw_text" && call.self == mover.Int()) lines.push_back(call.args.at(2));
     ASSERT_EQ(lines.size(), 35u);
     // The first drawing: the spawn state and four empty lines; the last: newest first.
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),

@@ -30,6 +30,7 @@ TEST_F(Despawner, TakesOneLeavingMoverAStepAndHandsItToThePartner)
 {
     Value spawner, first, second, staying, farAway;
     std::vector<std::vector<double>> seen; // per step: movers left, the partner's alarm 9, slot, health
+    double state = 0, object = 0, left = 0;
     OnCreate([&] {
         Mission(false);
         global.red_list = ds_list_create();
@@ -46,6 +47,9 @@ TEST_F(Despawner, TakesOneLeavingMoverAStepAndHandsItToThePartner)
         seen.push_back({Count(obj_Ai_Mover), Value(of(spawner)[kit::vars::alarm][9]).Real(), Value(of(spawner)[parse_slot]).Real(),
                         Value(of(spawner)[parse_health]).Real()});
         WITH(obj_Ai_Mover) { path_end(); }
+        state = Value(of(spawner)[parse_state]).Real();
+        object = Value(of(spawner)[spawn_obj]).Real();
+        left = instance_exists(staying).Real() + instance_exists(farAway).Real();
     });
     EXPECT_EQ(RunRoom(3), 0) << console;
     ASSERT_EQ(seen.size(), 3u);
@@ -57,9 +61,9 @@ TEST_F(Despawner, TakesOneLeavingMoverAStepAndHandsItToThePartner)
     // Both leaving movers were handed on, one a step (the later one's values stand).
     EXPECT_TRUE((seen[1][2] == 2 && seen[1][3] == 4) || (seen[1][2] == 5 && seen[1][3] == 3));
     EXPECT_NE(seen[0][2], seen[1][2]);
-    EXPECT_EQ(Value(of(spawner)[parse_state]).Real(), 4);
-    EXPECT_EQ(Value(of(spawner)[spawn_obj]).Real(), obj_Ai_Mover);
-    EXPECT_TRUE(instance_exists(staying).Real() > 0.5 && instance_exists(farAway).Real() > 0.5);
+    EXPECT_EQ(state, 4);
+    EXPECT_EQ(object, obj_Ai_Mover);
+    EXPECT_EQ(left, 2);
 }
 
 TEST_F(Despawner, WithoutAPartnerTheMoverIsStillTaken)

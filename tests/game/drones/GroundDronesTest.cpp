@@ -36,10 +36,12 @@ TEST_F(GroundDrones, TheyFireOnTheirScheduleWithTheShipInRange)
         double distance;
         std::vector<int> shots;
         size_t wraps; // "T: End of firing pattern, resetting." lines
+        int steps;
     } cases[] = {
-        {obj_Drone_Tank, 170, {9, 18, 27}, 0},  {obj_Drone_Tank, 171, {}, 0},   {obj_Drone_Truck, 350, {2, 103}, 1},
-        {obj_Drone_Truck, 351, {}, 0},          {obj_Drone_Walker, 10, {9, 18, 27}, 0},
-        {obj_Drone_Walker, 11, {}, 0},
+        {obj_Drone_Tank, 170, {9, 18, 27}, 0, 30},  {obj_Drone_Tank, 171, {}, 0, 30},
+        {obj_Drone_Truck, 350, {2, 103}, 1, 110},   {obj_Drone_Truck, 351, {}, 0, 110},
+        // The walker soon hops here and so leaves its 10 pixels: the first shot is the one counted.
+        {obj_Drone_Walker, 10, {9}, 0, 17},         {obj_Drone_Walker, 11, {}, 0, 17},
     };
     for (const Case& c : cases) {
         harness::The() = harness::State{};
@@ -49,10 +51,11 @@ TEST_F(GroundDrones, TheyFireOnTheirScheduleWithTheShipInRange)
         int frame = 0;
         OnCreate([&] {
             Mission(true, 1000 + c.distance, 1000);
+            global.path_grid_large = mp_grid_create(0, 0, 180, 180, 16, 16);
             instance_create(1000, 1000, c.drone);
         });
         OnStep([&] { NoteShots(++frame, seen, shots); });
-        EXPECT_EQ(RunRoom(c.drone == obj_Drone_Truck ? 110 : 30), 0) << console;
+        EXPECT_EQ(RunRoom(c.steps), 0) << console;
         EXPECT_EQ(shots, c.shots) << c.drone << " at " << c.distance;
         EXPECT_EQ(Times(console, "T: End of firing pattern, resetting."), c.wraps) << c.drone;
     }
@@ -114,7 +117,7 @@ TEST_F(GroundDrones, AWalkerHopsOntoItsFlyerTheSameStepAndIsPutDownOnTheLedge)
 {
     Value walker;
     int frame = 0, landed = 0;
-    double flyersAtHop = 0, pathfind = 0, flyerLeft = -1, flyerTarget = 0, walking = 0;
+    double flyersAtHop = 0, pathfind = 0, flyerLeft = -1, flyerTarget = 0, jumpX = 1, walking = 0;
     OnCreate([&] {
         Mission(false);
         global.path_grid_large = mp_grid_create(0, 0, 180, 180, 16, 16);
@@ -129,6 +132,7 @@ TEST_F(GroundDrones, AWalkerHopsOntoItsFlyerTheSameStepAndIsPutDownOnTheLedge)
             Value carrier = of(walker)[flyer];
             flyerLeft = Of(carrier, MOVE_LEFT);
             flyerTarget = Of(carrier, target_x);
+            jumpX = Of(walker, jump_to_x);
         }
         if (!landed && frame > 1 && Count(obj_Drone_Walker_Fly) == 0) {
             landed = frame;
@@ -139,7 +143,8 @@ TEST_F(GroundDrones, AWalkerHopsOntoItsFlyerTheSameStepAndIsPutDownOnTheLedge)
     EXPECT_EQ(flyersAtHop, 1);
     EXPECT_EQ(pathfind, 1);
     EXPECT_EQ(flyerLeft, 1);
-    EXPECT_EQ(flyerTarget, 854);
+    EXPECT_EQ(flyerTarget, jumpX);
+    EXPECT_LT(flyerTarget, 1000); // ahead, on the side it walks
     EXPECT_GT(landed, 1) << console;
     EXPECT_EQ(walking, 1);
     EXPECT_NE(console.find("Reached end of path."), std::string::npos);
@@ -149,7 +154,7 @@ TEST_F(GroundDrones, AFlyerWhoseWalkerIsGoneEndsItsFlight)
 {
     Value walker;
     int frame = 0;
-    double flyers = -1;
+    double flyers = -1, coins = 0;
     OnCreate([&] {
         Mission(false);
         global.path_grid_large = mp_grid_create(0, 0, 180, 180, 16, 16);
@@ -159,11 +164,14 @@ TEST_F(GroundDrones, AFlyerWhoseWalkerIsGoneEndsItsFlight)
     OnStep([&] {
         ++frame;
         if (frame == 3) of(walker)[my_damage] = 8;
-        if (frame == 5) flyers = Count(obj_Drone_Walker_Fly);
+        if (frame == 5) {
+            flyers = Count(obj_Drone_Walker_Fly);
+            coins = Count(obj_Drop_Coin);
+        }
     });
     EXPECT_EQ(RunRoom(5), 0) << console;
     EXPECT_EQ(flyers, 0);
-    EXPECT_EQ(Count(obj_Drop_Coin), 3);
+    EXPECT_EQ(coins, 3);
 }
 
 } // namespace

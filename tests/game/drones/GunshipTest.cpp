@@ -24,7 +24,7 @@ TEST_F(Gunship, AMiniAtNoHullBecomesAFullGunshipWithItsPodsInPlace)
     std::vector<double> places;
     double pods = 0, minis = 1;
     OnCreate([&] {
-        Mission(true, 1500, 2000);
+        Mission(true, 1500, 100); // its goal above the room: no path, so the gunship stays put
         mini = instance_create(1500, 1000, obj_Drone_Gunship_Mini);
     });
     OnStep([&] {
@@ -36,8 +36,11 @@ TEST_F(Gunship, AMiniAtNoHullBecomesAFullGunshipWithItsPodsInPlace)
             pods = Count(obj_Drone_Gunship_Gun) + Count(obj_Drone_Gunship_Missile) +
                    Count(obj_Drone_Gunship_Shield_Emitter);
             Value gun = of(full)[gun_pod], missile = of(full)[missile_pod], emitter = of(full)[shield_emitter];
-            places = {X(gun) - X(full),     Y(gun) - Y(full),     X(missile) - X(full),
-                      Y(missile) - Y(full), X(emitter) - X(full), Y(emitter) - Y(full)};
+            // Where the gunship put their bodies this step.
+            auto px = [](const Value& pod) { return Builtin(pod, "phy_position_x"); };
+            auto py = [](const Value& pod) { return Builtin(pod, "phy_position_y"); };
+            places = {px(gun) - X(full),     py(gun) - Y(full),     px(missile) - X(full),
+                      py(missile) - Y(full), px(emitter) - X(full), py(emitter) - Y(full)};
             global.g_player_id = noone;
         }
     });
@@ -170,7 +173,7 @@ TEST_F(Gunship, TheGunPodFiresBurstsOnlyWithTheGunshipAboveTheShip)
         });
         EXPECT_EQ(RunRoom(36), 0) << console;
         EXPECT_EQ(shots, c.shots) << c.dx << "," << c.dy;
-        EXPECT_EQ(Times(console, "T: End of firing pattern, resetting."), c.shots.empty() ? 0u : 1u);
+        EXPECT_EQ(Times(console, "T: End of firing pattern, resetting."), c.shots.empty() ? 0u : 2u); // steps 18, 36
     }
 }
 
@@ -178,6 +181,7 @@ TEST_F(Gunship, TheMissilePodOpensLaunchesOnceAndClosesItsDoor)
 {
     Value pod;
     int frame = 0, launchedAt = 0;
+    double missiles = 0;
     std::vector<double> doors;
     OnCreate([&] {
         Mission(true, 1000, 1000);
@@ -187,11 +191,12 @@ TEST_F(Gunship, TheMissilePodOpensLaunchesOnceAndClosesItsDoor)
         ++frame;
         doors.push_back(Of(pod, door_frame));
         if (!launchedAt && Count(obj_Drone_Missile) > 0) launchedAt = frame;
+        missiles = Count(obj_Drone_Missile);
         if (frame == 141) global.g_player_id = noone; // the ship is gone: the door runs shut
     });
     EXPECT_EQ(RunRoom(146), 0) << console;
     EXPECT_EQ(launchedAt, 121);
-    EXPECT_EQ(Count(obj_Drone_Missile), 1);
+    EXPECT_EQ(missiles, 1);
     EXPECT_EQ(doors[99], 0);
     EXPECT_EQ(doors[100], 1);
     EXPECT_EQ(doors[119], 4);

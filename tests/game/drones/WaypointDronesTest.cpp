@@ -6,7 +6,6 @@
 void rux_Object_obj_Ai_Drone_Collision_obj_WayPoint(CInstance* self, CInstance* other);
 void rux_Object_obj_Ai_Drone_Collision_obj_Player(CInstance* self, CInstance* other);
 void rux_Object_obj_DronePlasma_Collision_obj_Player(CInstance* self, CInstance* other);
-void rux_Object_obj_WayPoint_Handler_Draw_0(CInstance* self, CInstance* other);
 
 namespace {
 
@@ -17,7 +16,7 @@ protected:
         DroneRoom::SetUp();
         StandIn(obj_WayPoint, {});
         StandIn(obj_Dead_Drone, {});
-        StandIn(obj_Drone_Spawn, {});
+        StandIn(obj_Ai_Mover_Spawner, {}); // an owner with a child count (the drone spawner runs the drone brain)
     }
     static double Of(const Value& instance, const kit::InstanceVar& var) { return Value(of(instance)[var]).Real(); }
     // Inside a Step: one event of `self` with `other` as the other instance, as a contact performs it.
@@ -76,7 +75,7 @@ TEST_F(WaypointDrones, HitsOfAStepAreOneAndDeathLeavesAWreckAndTellsTheSpawner)
         double health = 0, flash = 0, wrecks = 0, children = 0;
         OnCreate([&] {
             Mission(true, 2900, 2900); // the ship out of reach
-            spawner = instance_create(100, 100, obj_Drone_Spawn);
+            spawner = instance_create(100, 100, obj_Ai_Mover_Spawner);
             of(spawner)[child_count] = 2;
             drone = instance_create(1000, 1000, obj_Ai_Drone);
             if (owned) of(drone)[my_parent] = spawner;
@@ -134,6 +133,7 @@ TEST_F(WaypointDrones, TheHandlerDrawsPathsAndTheGridOnlyWithTheDebugDisplayOn)
 {
     for (bool debug : {false, true}) {
         harness::The() = harness::State{};
+        Drawing();
         SpyOn("draw_path");
         SpyOn("mp_grid_draw");
         SpyOn("draw_set_alpha");
@@ -143,12 +143,11 @@ TEST_F(WaypointDrones, TheHandlerDrawsPathsAndTheGridOnlyWithTheDebugDisplayOn)
             global.waypoint_map = -1;
         });
         OnStep([&] {
-            Value handler = instance_create(-32, -64, obj_WayPoint_Handler);
+            instance_create(-32, -64, obj_WayPoint_Handler); // drawn in this step's draw pass
             maps = Value(global.waypoint_map).Real();
             instance_create(1000, 1000, obj_Ai_Drone);
             instance_create(1100, 1000, obj_Ai_Drone);
             global.debug_is_on = debug ? 1 : 0;
-            RunEvent(rux_Object_obj_WayPoint_Handler_Draw_0, handler);
         });
         EXPECT_EQ(RunRoom(1), 0) << console;
         EXPECT_GE(maps, 0);
@@ -161,7 +160,7 @@ TEST_F(WaypointDrones, TheHandlerDrawsPathsAndTheGridOnlyWithTheDebugDisplayOn)
         }
         EXPECT_EQ(paths, debug ? 2u : 0u);
         EXPECT_EQ(grids, debug ? 1u : 0u);
-        EXPECT_EQ(alphas, debug ? (std::vector<std::string>{"0.3", "1"}) : std::vector<std::string>{});
+        EXPECT_EQ(alphas, debug ? (std::vector<std::string>{"0.30", "1"}) : std::vector<std::string>{});
     }
 }
 
