@@ -261,4 +261,24 @@ TEST_F(AiMover, ItsDrawingKeepsTheLastFiveStatesSeen)
               (std::vector<std::string>{"Guard", "Move", "Idle", "Melee", "Guard"}));
 }
 
+TEST_F(AiMover, EachPlanMakesANewPathAndKeepsTheEarlierOne)
+{
+    double first = -1, second = -1, firstKept = 0;
+    OnCreate([&] {
+        Movers(2900, 2900);
+        Value mover = Mover(500, 500);
+        WITH(mover)
+        {
+            CallScript("ai_make_path_xy", {600, 500});
+            first = Value(drone_path).Real();
+            CallScript("ai_make_path_xy", {700, 500});
+            second = Value(drone_path).Real();
+            firstKept = path_exists(first).Real();
+        }
+    });
+    EXPECT_EQ(RunRoom(1), 0) << console;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(firstKept, 1);
+}
+
 } // namespace
