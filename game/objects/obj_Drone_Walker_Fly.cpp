@@ -2,7 +2,7 @@
 // walker back on arrival.
 #include "game/kit/Kit.h"
 
-VARIABLES(HIT, MOVE_LEFT, ON_STATE, PATHFIND, PATH_START, WALkING, fly_end_range, fly_speed, my_parent, my_path,
+VARIABLES(HIT, MOVE_LEFT, ON_STATE, PATHFIND, PATH_START, WALkING, fly_end_range, fly_speed, my_damage, my_parent, my_path,
           path_grid_large, target_x, target_y);
 
 EVENT(obj_Drone_Walker_Fly, Create)
@@ -17,6 +17,7 @@ EVENT(obj_Drone_Walker_Fly, Create)
     HIT = 0;
     fly_speed = 2;
     fly_end_range = 5;
+    my_damage = 0; // what weapons add to it has no effect
 }
 
 EVENT(obj_Drone_Walker_Fly, Step)

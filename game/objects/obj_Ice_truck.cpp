@@ -2,7 +2,7 @@
 // unloading at the other, and flashes the ship's shield when the ship touches it.
 #include "game/kit/Kit.h"
 
-VARIABLES(HAVE_ICE, MOVE_LEFT, MOVING, drop_off_point, drop_range, my_path, path_grid, path_grid_large,
+VARIABLES(HAVE_ICE, MOVE_LEFT, MOVING, drop_off_point, drop_range, my_damage, my_path, path_grid, path_grid_large,
           pick_up_point, shield_count, truck_speed, xlast, ylast);
 
 namespace {
@@ -38,6 +38,7 @@ EVENT(obj_Ice_truck, Create)
     MOVING = 0;
     xlast = x;
     ylast = y;
+    my_damage = 0; // bombs add to it on every enemy they touch; the truck takes no damage from it
 }
 
 EVENT(obj_Ice_truck, Alarm, 0)

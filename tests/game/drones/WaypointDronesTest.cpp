@@ -164,4 +164,22 @@ TEST_F(WaypointDrones, TheHandlerDrawsPathsAndTheGridOnlyWithTheDebugDisplayOn)
     }
 }
 
+TEST_F(WaypointDrones, APlasmaDroneRunsTheInheritedBrainSwitchedOff)
+{
+    double present = 0, shots = -1;
+    int frame = 0;
+    OnCreate([&] {
+        Mission(true, 1010, 1000);
+        instance_create(1000, 1000, obj_DronePlasma);
+    });
+    OnStep([&] {
+        if (++frame != 10) return;
+        present = Count(obj_DronePlasma);
+        shots = Count(obj_Drone_Bullet);
+    });
+    EXPECT_EQ(RunRoom(10), 0) << console;
+    EXPECT_EQ(present, 1);
+    EXPECT_EQ(shots, 0);
+}
+
 } // namespace
