@@ -38,8 +38,10 @@ TEST_F(GroundDrones, TheyFireOnTheirScheduleWithTheShipInRange)
         size_t wraps; // "T: End of firing pattern, resetting." lines
         int steps;
     } cases[] = {
-        {obj_Drone_Tank, 170, {9, 18, 27}, 0, 30},  {obj_Drone_Tank, 171, {}, 0, 30},
-        {obj_Drone_Truck, 350, {2, 103}, 1, 110},   {obj_Drone_Truck, 351, {}, 0, 110},
+        // Just inside and just outside the range: the body's position comes back from the physics world
+        // a hair off the pixel, so the exact range is no steady place to test.
+        {obj_Drone_Tank, 169.9, {9, 18, 27}, 0, 30},  {obj_Drone_Tank, 170.1, {}, 0, 30},
+        {obj_Drone_Truck, 349.9, {2, 103}, 1, 110},   {obj_Drone_Truck, 350.1, {}, 0, 110},
         // The walker soon hops here and so leaves its 10 pixels: the first shot is the one counted.
         {obj_Drone_Walker, 10, {9}, 0, 17},         {obj_Drone_Walker, 11, {}, 0, 17},
     };
