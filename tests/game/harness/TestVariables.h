@@ -116,7 +116,10 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           // The level machinery's tests.
           AM_RED, IS_DEAD, PLAYER_IN_ZONE, START_CLOSED, TRIGGERS_OFF, col_Door, col_Shield,
           col_Top_L, eye_angle, face_dir, is_ally, part_Dirt_Bit, part_Dirt_Bit2,
-          part_Smoke_Block, pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, pf_tweak, scan_line, sound_open);
+          part_Smoke_Block, pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, pf_tweak, scan_line, sound_open,
+          DEMOVE, HAVE_ICE, HIT, PATHFIND, PLAYER_FOUND, SPAWNING, WALkING, WILL_DESPAWN, area_list,
+          door_frame, flyer, gun_direction, gun_pod, hunter_range, move_to_area, parent_x, parent_y, parse_health,
+          parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -10,6 +10,11 @@ namespace {
 
 class BeamLaser : public GameObjectRoom {
 protected:
+    void SetUp() override
+    {
+        GameObjectRoom::SetUp();
+        StandIn(obj_Drone_Tank, {}); // an enemy whose End Step would take the damage the tests read
+    }
     // The level's particle systems and spark types, as a mission room's set-up makes them.
     static void Particles()
     {

@@ -17,6 +17,8 @@ protected:
         GameObjectRoom::SetUp();
         StandIn(obj_Drone_Parent, {});
         StandIn(obj_Brain_Drone, {}); // its End Step would take the damage the tests read
+        StandIn(obj_Ai_Mover, {});    // the same for the enemies the tests hit
+        StandIn(obj_Ai_Drone, {});
     }
     // Inside the Create: the profile, the particle systems and an objective controller with empty tallies
     // (its own events are not part of these tests).
