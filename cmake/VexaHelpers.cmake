@@ -37,6 +37,11 @@ function(vexa_library name)
   endif()
 endfunction()
 
+# Test code is compiled for speed of compile in the optimised builds: most of a test file's compile is the
+# optimiser working through its fixtures and framework templates, code that runs briefly once. What it
+# tests (the runner, the game, the harness libraries) keeps the build's optimisation.
+set(VEXA_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
+
 # The test framework's header is most of every test file's compile time: it is compiled once, in this
 # target, and every test program reuses it (the same definitions as a test program, so the header matches).
 # Called once, before the test programs.
@@ -50,6 +55,7 @@ function(vexa_test_headers)
   target_compile_definitions(vexa_test_headers PRIVATE
     VEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_precompile_headers(vexa_test_headers PRIVATE <gtest/gtest.h>)
+  target_compile_options(vexa_test_headers PRIVATE ${VEXA_TEST_CODE_OPTIONS})
 endfunction()
 
 # The environment every test program runs in: no display, no sound device, one time zone.
@@ -73,14 +79,25 @@ function(vexa_test name)
   else()
     target_precompile_headers(${name} REUSE_FROM vexa_test_headers)
   endif()
-  target_compile_options(${name} PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS})
+  target_compile_options(${name} PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS} ${VEXA_TEST_CODE_OPTIONS})
+  # A program's test files are compiled a batch at a time, as one file: most of a test file's compile is the
+  # fixtures' and the framework's templates, which a batch instantiates and optimises once.
+  if(VEXA_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VEXA_UNITY_BATCH_SIZE})
+    # GCC takes a fixture in a file's unnamed namespace, derived from by a test outside it, for a type of
+    # one file leaking into another once the files share a compile.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
   # The program's tests, one "Suite.Name" per TEST/TEST_F line (a parameterised test counts once).
   set(tests)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} lines REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
     # Sources with no test of their own (game code written with the kit, say) get no framework header.
     if(NOT lines)
-      set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+        SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
     foreach(line IN LISTS lines)
       if(line MATCHES "^[A-Z_]+\\( *([A-Za-z0-9_]+) *, *([A-Za-z0-9_]+)")

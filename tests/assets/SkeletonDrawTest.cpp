@@ -178,7 +178,6 @@ ScriptValue Text(const char* text)
     Value_InitString(&v, text);
     return v;
 }
-ScriptValue N(double v) { return Value_MakeReal(v); }
 
 TEST_F(SkeletonDrawing, DrawAtTimePosesTheAnimationAtThatTime)
 {

@@ -144,7 +144,6 @@ ScriptValue S(const char* text)
     Value_InitString(&v, text);
     return v;
 }
-ScriptValue N(double v) { return Value_MakeReal(v); }
 
 ScriptValue Call(const char* name, std::vector<ScriptValue> args, CInstance* self)
 {

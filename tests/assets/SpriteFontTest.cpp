@@ -31,8 +31,7 @@ std::vector<uint8_t> SpriteFontFile()
     return w.build();
 }
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
-ScriptValue S(const char* t)
+ScriptValue FontText(const char* t)
 {
     ScriptValue v = Value_MakeUndefined();
     Value_SetString(&v, t);
@@ -72,7 +71,7 @@ protected:
 
 TEST_F(SpriteFont, CharactersOfTheTextGetFramesAndAnAppendedSpace)
 {
-    int32_t index = int32_t(Call("font_add_sprite_ext", {N(0), S("ABC"), N(0), N(2)}));
+    int32_t index = int32_t(Call("font_add_sprite_ext", {N(0), FontText("ABC"), N(0), N(2)}));
     ASSERT_EQ(index, 0);
     CFontKV* font = Font_Get(index);
     ASSERT_EQ(font->glyphs.size(), 4u);
@@ -85,7 +84,7 @@ TEST_F(SpriteFont, CharactersOfTheTextGetFramesAndAnAppendedSpace)
     EXPECT_EQ(Call("font_get_last", {N(index)}), 36);
 
     // Proportional: each frame's visible span; the space takes the widest.
-    int32_t prop = int32_t(Call("font_add_sprite_ext", {N(0), S("ABC"), N(1), N(0)}));
+    int32_t prop = int32_t(Call("font_add_sprite_ext", {N(0), FontText("ABC"), N(1), N(0)}));
     CFontKV* p = Font_Get(prop);
     EXPECT_EQ(p->CharWidth('A'), 16);
     EXPECT_EQ(p->CharWidth('B'), 10);
@@ -93,7 +92,7 @@ TEST_F(SpriteFont, CharactersOfTheTextGetFramesAndAnAppendedSpace)
     EXPECT_EQ(p->CharWidth(' '), 16);
 
     // More characters than frames: only as many as frames; a space in the text appends none.
-    CFontKV* cut = Font_Get(int32_t(Call("font_add_sprite_ext", {N(0), S("A BCDE"), N(0), N(0)})));
+    CFontKV* cut = Font_Get(int32_t(Call("font_add_sprite_ext", {N(0), FontText("A BCDE"), N(0), N(0)})));
     EXPECT_EQ(cut->glyphs.size(), 3u);
     EXPECT_NE(cut->FindGlyph('B'), nullptr);
     EXPECT_EQ(cut->FindGlyph('C'), nullptr);
@@ -116,12 +115,12 @@ TEST_F(SpriteFont, CodeTableMapsFramesForAddButNotForReplace)
 
 TEST_F(SpriteFont, MissingFontsAndSpritesAreReported)
 {
-    EXPECT_EQ(Call("font_add_sprite_ext", {N(5), S("ABC"), N(0), N(0)}), -1);
+    EXPECT_EQ(Call("font_add_sprite_ext", {N(5), FontText("ABC"), N(0), N(0)}), -1);
     EXPECT_NE(TakeError().find("Trying to create font from non-existing sprite."), std::string::npos);
-    int32_t index = int32_t(Call("font_add_sprite_ext", {N(0), S("ABC"), N(0), N(0)}));
+    int32_t index = int32_t(Call("font_add_sprite_ext", {N(0), FontText("ABC"), N(0), N(0)}));
     EXPECT_EQ(Call("font_replace_sprite", {N(index), N(9), N(65), N(0), N(0)}), 0);
     EXPECT_NE(TakeError().find("Trying to replace font from non-existing sprite."), std::string::npos);
-    EXPECT_EQ(Call("font_replace", {N(40), S("x.ttf"), N(12), N(0), N(0), N(32), N(127)}), 0);
+    EXPECT_EQ(Call("font_replace", {N(40), FontText("x.ttf"), N(12), N(0), N(0), N(32), N(127)}), 0);
     EXPECT_NE(TakeError().find("Trying to replace non-existing font."), std::string::npos);
 
     EXPECT_EQ(Call("font_delete", {N(index)}), 1);
@@ -131,7 +130,7 @@ TEST_F(SpriteFont, MissingFontsAndSpritesAreReported)
     EXPECT_EQ(Call("font_get_size", {N(index)}), 0);
     EXPECT_EQ(Call("font_get_bold", {N(index)}), 0);
     EXPECT_EQ(Call("font_get_last", {N(index)}), -1);
-    int32_t next = int32_t(Call("font_add_sprite_ext", {N(0), S("A"), N(0), N(0)}));
+    int32_t next = int32_t(Call("font_add_sprite_ext", {N(0), FontText("A"), N(0), N(0)}));
     EXPECT_EQ(next, index + 1); // the deleted slot is not reused
     EXPECT_FALSE(Font_Exists(index));
     EXPECT_EQ(Call("font_set_cache_size", {N(0), N(0)}), 0);

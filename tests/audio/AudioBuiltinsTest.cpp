@@ -16,14 +16,13 @@ using namespace audiotest;
 
 namespace {
 
-ScriptValue R(double v) { return Value_MakeReal(v); }
 ScriptValue S(const char* text)
 {
     ScriptValue v = Value_MakeUndefined();
     Value_InitString(&v, text);
     return v;
 }
-double Call(const char* name, std::vector<ScriptValue> args = {}) { return RealResult(CallBuiltinByName(name, std::move(args))); }
+double AudioCall(const char* name, std::vector<ScriptValue> args = {}) { return RealResult(CallBuiltinByName(name, std::move(args))); }
 
 class AudioBuiltinsTest : public AudioTest {
 protected:
@@ -96,27 +95,27 @@ TEST_F(AudioBuiltinsTest, EachRowIsRegisteredWithItsOwnCount)
 TEST_F(AudioBuiltinsTest, PlayPauseResumeGainAndStopReachTheVoice)
 {
     StartWithTone();
-    double voice = Call("audio_play_sound", {R(0), R(5), R(0)});
+    double voice = AudioCall("audio_play_sound", {R(0), R(5), R(0)});
     ASSERT_GE(voice, 0);
-    EXPECT_EQ(Call("audio_is_playing", {R(voice)}), 1);
-    Call("audio_pause_sound", {R(voice)});
-    EXPECT_EQ(Call("audio_is_paused", {R(voice)}), 1);
-    Call("audio_resume_sound", {R(voice)});
-    EXPECT_EQ(Call("audio_is_paused", {R(voice)}), 0);
+    EXPECT_EQ(AudioCall("audio_is_playing", {R(voice)}), 1);
+    AudioCall("audio_pause_sound", {R(voice)});
+    EXPECT_EQ(AudioCall("audio_is_paused", {R(voice)}), 1);
+    AudioCall("audio_resume_sound", {R(voice)});
+    EXPECT_EQ(AudioCall("audio_is_paused", {R(voice)}), 0);
 
-    Call("audio_sound_gain", {R(voice), R(0.5), R(0)});
-    EXPECT_FLOAT_EQ(Call("audio_sound_get_gain", {R(voice)}), 0.5f);
+    AudioCall("audio_sound_gain", {R(voice), R(0.5), R(0)});
+    EXPECT_FLOAT_EQ(AudioCall("audio_sound_get_gain", {R(voice)}), 0.5f);
     EXPECT_FLOAT_EQ(SourceGain(voice), 0.5f);
     // The master gain of listener 0 is one setting under either name.
-    Call("audio_master_gain", {R(0.25)});
-    EXPECT_FLOAT_EQ(Call("audio_get_master_gain", {R(0)}), 0.25f);
-    Call("audio_set_master_gain", {R(0), R(0.75)});
-    EXPECT_FLOAT_EQ(Call("audio_get_master_gain", {R(0)}), 0.75f);
+    AudioCall("audio_master_gain", {R(0.25)});
+    EXPECT_FLOAT_EQ(AudioCall("audio_get_master_gain", {R(0)}), 0.25f);
+    AudioCall("audio_set_master_gain", {R(0), R(0.75)});
+    EXPECT_FLOAT_EQ(AudioCall("audio_get_master_gain", {R(0)}), 0.75f);
 
-    Call("audio_stop_sound", {R(voice)});
-    EXPECT_EQ(Call("audio_is_playing", {R(voice)}), 0);
-    EXPECT_EQ(Call("audio_exists", {R(0)}), 1);
-    EXPECT_EQ(Call("audio_system"), 1);
+    AudioCall("audio_stop_sound", {R(voice)});
+    EXPECT_EQ(AudioCall("audio_is_playing", {R(voice)}), 0);
+    EXPECT_EQ(AudioCall("audio_exists", {R(0)}), 1);
+    EXPECT_EQ(AudioCall("audio_system"), 1);
     ScriptValue name = CallBuiltinByName("audio_get_name", {R(0)});
     ASSERT_EQ(name.Kind(), VALUE_STRING);
     EXPECT_STREQ(name.str->text, "tone");
@@ -126,7 +125,7 @@ TEST_F(AudioBuiltinsTest, PlayPauseResumeGainAndStopReachTheVoice)
 TEST_F(AudioBuiltinsTest, PlaySoundAtAndOnAnEmitterCarryTheirPlaceAndFalloff)
 {
     StartWithTone();
-    double at = Call("audio_play_sound_at", {R(0), R(10), R(20), R(30), R(50), R(400), R(2), R(1), R(3)});
+    double at = AudioCall("audio_play_sound_at", {R(0), R(10), R(20), R(30), R(50), R(400), R(2), R(1), R(3)});
     ASSERT_GE(at, 0);
     ALfloat where[3] = {0, 0, 0}, reference = 0, maximum = 0, factor = 0;
     ALint looping = 0;
@@ -143,19 +142,19 @@ TEST_F(AudioBuiltinsTest, PlaySoundAtAndOnAnEmitterCarryTheirPlaceAndFalloff)
     EXPECT_EQ(maximum, 400);
     EXPECT_EQ(factor, 2);
 
-    double emitter = Call("audio_emitter_create");
-    EXPECT_EQ(Call("audio_emitter_exists", {R(emitter)}), 1);
-    Call("audio_emitter_position", {R(emitter), R(1), R(2), R(3)});
-    Call("audio_emitter_velocity", {R(emitter), R(4), R(5), R(6)});
-    Call("audio_emitter_falloff", {R(emitter), R(20), R(300), R(1.5)});
-    Call("audio_emitter_gain", {R(emitter), R(0.5)});
+    double emitter = AudioCall("audio_emitter_create");
+    EXPECT_EQ(AudioCall("audio_emitter_exists", {R(emitter)}), 1);
+    AudioCall("audio_emitter_position", {R(emitter), R(1), R(2), R(3)});
+    AudioCall("audio_emitter_velocity", {R(emitter), R(4), R(5), R(6)});
+    AudioCall("audio_emitter_falloff", {R(emitter), R(20), R(300), R(1.5)});
+    AudioCall("audio_emitter_gain", {R(emitter), R(0.5)});
     const std::pair<const char*, double> reads[] = {
         {"audio_emitter_get_x", 1}, {"audio_emitter_get_y", 2}, {"audio_emitter_get_z", 3}, {"audio_emitter_get_vx", 4},
         {"audio_emitter_get_vy", 5}, {"audio_emitter_get_vz", 6}, {"audio_emitter_get_gain", 0.5},
         {"audio_emitter_get_pitch", 1}};
-    for (const auto& [name, expected] : reads) EXPECT_EQ(Call(name, {R(emitter)}), expected) << name;
+    for (const auto& [name, expected] : reads) EXPECT_EQ(AudioCall(name, {R(emitter)}), expected) << name;
 
-    double on = Call("audio_play_sound_on", {R(emitter), R(0), R(0), R(1)});
+    double on = AudioCall("audio_play_sound_on", {R(emitter), R(0), R(0), R(1)});
     ASSERT_GE(on, 0);
     ALuint onSource = Audio_VoiceSource(Audio_GetVoice(int32_t(on)));
     alGetSourcefv(onSource, AL_POSITION, where);
@@ -164,23 +163,23 @@ TEST_F(AudioBuiltinsTest, PlaySoundAtAndOnAnEmitterCarryTheirPlaceAndFalloff)
     EXPECT_EQ(where[2], 3);
     EXPECT_EQ(reference, 20);
 
-    Call("audio_listener_position", {R(7), R(8), R(9)});
+    AudioCall("audio_listener_position", {R(7), R(8), R(9)});
     EXPECT_EQ(g_Audio.listener->position[1], 8);
-    Call("audio_emitter_free", {R(emitter)});
-    EXPECT_EQ(Call("audio_emitter_exists", {R(emitter)}), 0);
+    AudioCall("audio_emitter_free", {R(emitter)});
+    EXPECT_EQ(AudioCall("audio_emitter_exists", {R(emitter)}), 0);
 }
 
 TEST_F(AudioBuiltinsTest, MasksWithTheTopBitSetComeBackPositive)
 {
     StartWithTone();
-    double voice = Call("audio_play_sound", {R(0), R(1), R(0)});
-    double emitter = Call("audio_emitter_create");
-    Call("audio_set_listener_mask", {R(-1)});
-    Call("audio_sound_set_listener_mask", {R(voice), R(-1)});
-    Call("audio_emitter_set_listener_mask", {R(emitter), R(-1)});
-    EXPECT_EQ(Call("audio_get_listener_mask"), 4294967295.0);
-    EXPECT_EQ(Call("audio_sound_get_listener_mask", {R(voice)}), 4294967295.0);
-    EXPECT_EQ(Call("audio_emitter_get_listener_mask", {R(emitter)}), 4294967295.0);
+    double voice = AudioCall("audio_play_sound", {R(0), R(1), R(0)});
+    double emitter = AudioCall("audio_emitter_create");
+    AudioCall("audio_set_listener_mask", {R(-1)});
+    AudioCall("audio_sound_set_listener_mask", {R(voice), R(-1)});
+    AudioCall("audio_emitter_set_listener_mask", {R(emitter), R(-1)});
+    EXPECT_EQ(AudioCall("audio_get_listener_mask"), 4294967295.0);
+    EXPECT_EQ(AudioCall("audio_sound_get_listener_mask", {R(voice)}), 4294967295.0);
+    EXPECT_EQ(AudioCall("audio_emitter_get_listener_mask", {R(emitter)}), 4294967295.0);
 }
 
 TEST_F(AudioBuiltinsTest, SyncGroupRowsReadOnlyTheirArgumentsAndAnswerZero)
@@ -189,15 +188,15 @@ TEST_F(AudioBuiltinsTest, SyncGroupRowsReadOnlyTheirArgumentsAndAnswerZero)
     g_RuntimeErrors.suppressed = true; // a wrong-kind fetch would mark the error
     struct Case { double flag; bool loops; };
     for (Case c : {Case{1, true}, Case{0, false}, Case{-1, false}, Case{0.5, false}}) {
-        double group = Call("audio_create_sync_group", {R(c.flag)});
+        double group = AudioCall("audio_create_sync_group", {R(c.flag)});
         ASSERT_GE(group, 0);
         EXPECT_EQ(COggAudio_SyncGroup(int32_t(group))->loop, c.loops) << c.flag;
         // Strings in the third and fourth places would be fetch errors if they were read.
-        Call("audio_play_in_sync_group", {R(group), R(0), S("x"), S("y")});
+        AudioCall("audio_play_in_sync_group", {R(group), R(0), S("x"), S("y")});
         EXPECT_FALSE(g_RuntimeErrors.occurred);
         for (const char* name : {"audio_start_sync_group", "audio_pause_sync_group", "audio_resume_sync_group",
                                  "audio_stop_sync_group", "audio_destroy_sync_group"})
-            EXPECT_EQ(Call(name, {R(group)}), 0) << name;
+            EXPECT_EQ(AudioCall(name, {R(group)}), 0) << name;
     }
 }
 
@@ -210,7 +209,7 @@ TEST_F(AudioBuiltinsTest, RetiredMusicRowsSayTheirNameAndCallNothing)
         ScriptValue r = CallBuiltinByName(name, {});
         EXPECT_EQ(r.Kind(), VALUE_UNDEFINED) << name;
     }
-    EXPECT_EQ(Call("audio_music_is_playing"), 0);
+    EXPECT_EQ(AudioCall("audio_music_is_playing"), 0);
     EXPECT_EQ(console.text(), "audio_play_music :: deprecated function\naudio_stop_music :: deprecated function\n"
                               "audio_pause_music :: deprecated function\naudio_resume_music :: deprecated function\n"
                               "audio_music_gain :: deprecated function\naudio_music_is_playing :: deprecated function\n");
@@ -236,11 +235,11 @@ TEST_F(AudioBuiltinsTest, UnderNoAudioTheRowsAnswerUndefinedAndSayNothing)
 TEST_F(AudioBuiltinsTest, AudioSystemFollowsTheEngineFlag)
 {
     StartEngine();
-    EXPECT_EQ(Call("audio_system"), 1);
+    EXPECT_EQ(AudioCall("audio_system"), 1);
     Sound_ResetPass();
     SoundHardware_TestSeam_ProvideContext(true, loopback_.context());
     Sound_StartHardware(false, false);
-    EXPECT_EQ(Call("audio_system"), 0);
+    EXPECT_EQ(AudioCall("audio_system"), 0);
 }
 
 TEST_F(AudioBuiltinsTest, DebugRowsSetTheOverlayFlags)
@@ -248,7 +247,7 @@ TEST_F(AudioBuiltinsTest, DebugRowsSetTheOverlayFlags)
     StartWithTone();
     const std::pair<double, uint32_t> cases[] = {{1, kDebugOverlayAudio}, {0, 0}, {-2, 0}, {0.7, 0}, {2, kDebugOverlayAudio}};
     for (const auto& [arg, flags] : cases) {
-        EXPECT_EQ(Call("audio_debug", {R(arg)}), 0);
+        EXPECT_EQ(AudioCall("audio_debug", {R(arg)}), 0);
         EXPECT_EQ(g_DebugOverlayOptions, flags) << arg;
     }
     g_DebugOverlayOptions = 0;

@@ -9,8 +9,7 @@
 
 namespace {
 
-ScriptValue R(double v) { return Value_MakeReal(v); }
-double Call(const char* name, std::vector<ScriptValue> args = {}) { return RealResult(CallBuiltinByName(name, std::move(args))); }
+double CdCall(const char* name, std::vector<ScriptValue> args = {}) { return RealResult(CallBuiltinByName(name, std::move(args))); }
 using Log = std::vector<std::string>;
 
 class CdAudioTest : public ::testing::Test {
@@ -44,11 +43,11 @@ protected:
 TEST_F(CdAudioTest, PlayChoosesItsFormFromTheTrackCount)
 {
     Disc(5);
-    Call("cd_play", {R(3), R(2)});
+    CdCall("cd_play", {R(3), R(2)});
     EXPECT_EQ(Sent(), (Log{"open cdaudio", "status cdaudio media present", "set cdaudio time format tmsf wait"}));
     struct Case { double first, last; const char* play; };
     for (Case c : {Case{2, 5, "play cdaudio from 2"}, Case{0, 2, "play cdaudio from 1 to 3"}}) {
-        Call("cd_play", {R(c.first), R(c.last)});
+        CdCall("cd_play", {R(c.first), R(c.last)});
         Log sent = Sent();
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back(), c.play) << c.first << "," << c.last;
@@ -59,12 +58,12 @@ TEST_F(CdAudioTest, PositionsAreReadFromTheTimeFormatAnswer)
 {
     Disc(5);
     Mci_TestSeam_Answer("status cdaudio position", "02:03:45:10");
-    EXPECT_EQ(Call("cd_track_position"), 225000);
-    EXPECT_EQ(Call("cd_track"), 2);
+    EXPECT_EQ(CdCall("cd_track_position"), 225000);
+    EXPECT_EQ(CdCall("cd_track"), 2);
     Sent();
     g_Mci.script.pop_back();
     Mci_TestSeam_Answer("status cdaudio position", "03:01:00:00");
-    Call("cd_set_track_position", {R(125000)});
+    CdCall("cd_set_track_position", {R(125000)});
     Log sent = Sent();
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[sent.size() - 2], "play cdaudio from 3:2:5");
@@ -73,23 +72,23 @@ TEST_F(CdAudioTest, PositionsAreReadFromTheTimeFormatAnswer)
 
 TEST_F(CdAudioTest, WithoutADriveTheQueriesAnswerZeroAndSendNothingAfterThePresenceTest)
 {
-    EXPECT_EQ(Call("cd_track_length", {R(0)}), 0);
+    EXPECT_EQ(CdCall("cd_track_length", {R(0)}), 0);
     EXPECT_EQ(Sent(), (Log{"open cdaudio"}));
     for (const char* name : {"cd_present", "cd_number", "cd_playing", "cd_paused", "cd_length", "cd_position"})
-        EXPECT_EQ(Call(name), 0) << name;
-    Call("cd_stop");
+        EXPECT_EQ(CdCall(name), 0) << name;
+    CdCall("cd_stop");
     EXPECT_EQ(Sent().back(), "status cdaudio media present");
     // "-noaudio" does not reach the CD rows.
     g_Audio.disabled = true;
-    Call("cd_stop");
+    CdCall("cd_stop");
     EXPECT_FALSE(Sent().empty());
 }
 
 TEST_F(CdAudioTest, AStoppedDiscCountsAsPaused)
 {
     Disc(4, "stopped");
-    EXPECT_EQ(Call("cd_paused"), 1);
-    EXPECT_EQ(Call("cd_playing"), 0);
+    EXPECT_EQ(CdCall("cd_paused"), 1);
+    EXPECT_EQ(CdCall("cd_playing"), 0);
 }
 
 TEST_F(CdAudioTest, MciCommandAnswersTheTextAndTheInterpreterRefusesWhatItDoesNotKnow)

@@ -17,8 +17,7 @@ using namespace audiotest;
 
 namespace {
 
-ScriptValue R(double v) { return Value_MakeReal(v); }
-double Call(const char* name, std::vector<ScriptValue> args = {}) { return RealResult(CallBuiltinByName(name, std::move(args))); }
+double LegacyCall(const char* name, std::vector<ScriptValue> args = {}) { return RealResult(CallBuiltinByName(name, std::move(args))); }
 
 datafile::SoundDef Legacy(const std::string& name, uint32_t kind, int32_t audioIndex, float pan, int32_t preload,
                           const std::string& fileName = "a.wav", const std::string& type = ".wav")
@@ -104,13 +103,13 @@ TEST_F(LegacySoundTest, VolumeArrivesAtTheNextFrameAndAFadeStepsEqually)
     StartOlder({Legacy("s", 0, 0, 0, 1)});
     HardwareSample* s = Sample(0);
     SoundTick(); // the load's own volume step
-    Call("sound_volume", {R(0), R(0.5)});
+    LegacyCall("sound_volume", {R(0), R(0.5)});
     EXPECT_EQ(s->volume, 1.0f);
     SoundTick();
     EXPECT_FLOAT_EQ(s->volume, 0.5f);
     EXPECT_EQ(Sound_Get(0)->volume, 0.5);
 
-    Call("sound_fade", {R(0), R(0), R(1000)}); // 33 ms a frame at 30: 30 steps
+    LegacyCall("sound_fade", {R(0), R(0), R(1000)}); // 33 ms a frame at 30: 30 steps
     EXPECT_EQ(s->stepsLeft, 30);
     float before = s->volume;
     for (int i = 0; i < 30; ++i) {
@@ -127,20 +126,20 @@ TEST_F(LegacySoundTest, FivePlaysLeaveFourSourcesAndTheMasterVolumeReachesOnlyTh
     StartOlder({Legacy("s", 0, 0, 0, 1)});
     HardwareSample* s = Sample(0);
     SoundTick();
-    Call("sound_play", {R(0)});
-    EXPECT_EQ(Call("sound_isplaying", {R(0)}), 1);
+    LegacyCall("sound_play", {R(0)});
+    EXPECT_EQ(LegacyCall("sound_isplaying", {R(0)}), 1);
     SoundTick(); // the play's own one-frame volume step
-    Call("sound_global_volume", {R(0.5)});
+    LegacyCall("sound_global_volume", {R(0.5)});
     SoundTick();
     EXPECT_FLOAT_EQ(Gain(s->sources[0]), 1.0f); // playing at a steady volume
-    Call("sound_play", {R(0)});
+    LegacyCall("sound_play", {R(0)});
     EXPECT_FLOAT_EQ(Gain(s->sources[1]), 0.5f);
-    for (int i = 0; i < 3; ++i) Call("sound_play", {R(0)});
+    for (int i = 0; i < 3; ++i) LegacyCall("sound_play", {R(0)});
     EXPECT_EQ(s->nextSource, 1); // the fifth play took the first source again
     for (ALuint source : s->sources) EXPECT_TRUE(Playing(source));
-    Call("sound_stop", {R(0)});
-    EXPECT_EQ(Call("sound_isplaying", {R(0)}), 0);
-    EXPECT_EQ(Call("sound_isplaying", {R(9)}), 0); // no record: 0 without an error
+    LegacyCall("sound_stop", {R(0)});
+    EXPECT_EQ(LegacyCall("sound_isplaying", {R(0)}), 0);
+    EXPECT_EQ(LegacyCall("sound_isplaying", {R(9)}), 0); // no record: 0 without an error
     EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
 }
 
@@ -148,8 +147,8 @@ TEST_F(LegacySoundTest, OnlyALowerCaseMp3NameIsMusic)
 {
     StartOlder({Legacy("upper", 0, 0, 0, 1, "x.MP3"), Legacy("lower", 0, 0, 0, 1, "x.mp3"),
                 Legacy("stream", 1, 0, 0, 1, "y.mp3", ".mp3")});
-    Call("sound_play", {R(0)});
-    Call("sound_play", {R(1)});
+    LegacyCall("sound_play", {R(0)});
+    LegacyCall("sound_play", {R(1)});
     EXPECT_TRUE(Playing(Sample(0)->sources[0])); // an upper-case ending plays as a sample
     EXPECT_FALSE(Playing(Sample(1)->sources[0]));
     // A music kind of type ".mp3" gets an entry without a sample.
@@ -160,7 +159,7 @@ TEST_F(LegacySoundTest, OnlyALowerCaseMp3NameIsMusic)
 TEST_F(LegacySoundTest, WithTheEngineSelectedTheTableIsEmptyAndMostRowsReturnAtOnce)
 {
     StartEngine();
-    Call("sound_play", {R(0)});
+    LegacyCall("sound_play", {R(0)});
     EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
     for (const char* name : {"sound_3d_set_sound_cone", "sound_3d_set_sound_velocity", "sound_3d_set_sound_distance"}) {
         g_ErrorDisplay.lastError.clear();
@@ -185,11 +184,11 @@ TEST_F(LegacySoundTest, ResourceRowsAnswerFromTheSelectedTable)
     file_ = BuildSounds({datafile::sound("engine", 101)},
                         {datafile::entry(datafile::wavFile(kRate, 1, datafile::sineTone(kRate, 1, kRate / 10, 440)))});
     ASSERT_TRUE(LoadSounds(file_));
-    EXPECT_EQ(Call("sound_exists", {R(0)}), 1);
-    EXPECT_EQ(Call("sound_exists", {R(1)}), 0);
+    EXPECT_EQ(LegacyCall("sound_exists", {R(0)}), 1);
+    EXPECT_EQ(LegacyCall("sound_exists", {R(1)}), 0);
     ScriptValue type = Value_MakeUndefined();
     Value_InitString(&type, "engine");
-    EXPECT_EQ(Call("asset_get_type", {type}), 2);
+    EXPECT_EQ(LegacyCall("asset_get_type", {type}), 2);
     ScriptValue r = CallBuiltinByName("sound_delete", {R(0)});
     EXPECT_EQ(r.Kind(), VALUE_UNDEFINED); // an older-layer row: nothing with the engine in use
 }
@@ -197,11 +196,11 @@ TEST_F(LegacySoundTest, ResourceRowsAnswerFromTheSelectedTable)
 TEST_F(LegacySoundTest, DeletingFromTheOlderTable)
 {
     StartOlder({Legacy("s", 0, 0, 0, 1)});
-    EXPECT_EQ(Call("sound_exists", {R(0)}), 1);
-    EXPECT_EQ(Call("sound_get_preload", {R(0)}), 1);
-    EXPECT_EQ(Call("sound_delete", {R(0)}), 1);
-    EXPECT_EQ(Call("sound_get_kind", {R(0)}), -1);
-    EXPECT_EQ(Call("sound_delete", {R(0)}), 0);
+    EXPECT_EQ(LegacyCall("sound_exists", {R(0)}), 1);
+    EXPECT_EQ(LegacyCall("sound_get_preload", {R(0)}), 1);
+    EXPECT_EQ(LegacyCall("sound_delete", {R(0)}), 1);
+    EXPECT_EQ(LegacyCall("sound_get_kind", {R(0)}), -1);
+    EXPECT_EQ(LegacyCall("sound_delete", {R(0)}), 0);
     EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to delete non-existing sound."), std::string::npos);
 }
 
@@ -221,16 +220,16 @@ TEST_F(LegacySoundTest, AddingAFileReadsOnlyFromTheGameFolders)
     ConsoleLines console;
     auto Text = [](const char* t) { ScriptValue v = Value_MakeUndefined(); Value_InitString(&v, t); return v; };
 
-    EXPECT_EQ(Call("sound_add", {Text("added.wav"), R(0), R(1)}), 1);
+    EXPECT_EQ(LegacyCall("sound_add", {Text("added.wav"), R(0), R(1)}), 1);
     EXPECT_NE(Sample(1), nullptr);
     EXPECT_STREQ(Sound_GetName(1), "added.wav");
     EXPECT_EQ(Sound_Get(1)->fileType, ".wav");
-    EXPECT_EQ(Call("sound_add", {Text("missing.wav"), R(0), R(1)}), -1);
+    EXPECT_EQ(LegacyCall("sound_add", {Text("missing.wav"), R(0), R(1)}), -1);
     EXPECT_EQ(Sound_GetCount(), 3); // the failed slot stays, reset
-    EXPECT_EQ(Call("sound_add", {Text("../added.wav"), R(0), R(1)}), -1);
+    EXPECT_EQ(LegacyCall("sound_add", {Text("../added.wav"), R(0), R(1)}), -1);
     EXPECT_TRUE(console.has("lies outside the game folder and the save area\n"));
-    EXPECT_EQ(Call("sound_replace", {R(1), Text("missing.wav"), R(0), R(1)}), 0);
-    EXPECT_EQ(Call("sound_get_kind", {R(1)}), -1);
+    EXPECT_EQ(LegacyCall("sound_replace", {R(1), Text("missing.wav"), R(0), R(1)}), 0);
+    EXPECT_EQ(LegacyCall("sound_get_kind", {R(1)}), -1);
     EXPECT_STREQ(Sound_GetName(1), "added.wav");
     Files_Reset();
 }

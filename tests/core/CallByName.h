@@ -9,6 +9,10 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/ScriptValue.h"
 
+// A real argument (N and R are both in use for it).
+inline ScriptValue N(double v) { return Value_MakeReal(v); }
+inline ScriptValue R(double v) { return Value_MakeReal(v); }
+
 inline ScriptValue CallBuiltinByName(const char* name, std::vector<ScriptValue> args, CInstance* self = nullptr,
                                      CInstance* other = nullptr)
 {

@@ -20,7 +20,7 @@ std::vector<std::string> Names(QZObjectBase* object, uint32_t filter)
     return names;
 }
 
-QZObjectBase* NewObject()
+QZObjectBase* NewIteratedObject()
 {
     ScriptValue v = Value_MakeUndefined();
     JS_CreateObject(&v);
@@ -29,7 +29,7 @@ QZObjectBase* NewObject()
 
 TEST_F(PropertyIteratorTest, ArrayYieldsSlotsThenElementsThenEntries)
 {
-    QZObjectBase* a = NewObject();
+    QZObjectBase* a = NewIteratedObject();
     Value_SetString(JS_FindInternal(a, "[[Class]]"), "Array");
     QZObjectBase* store = JS_MakeElementStore(2);
     Value_SetObject(a->GetVariableSlot(1), store);
@@ -55,14 +55,14 @@ TEST_F(PropertyIteratorTest, ArrayYieldsSlotsThenElementsThenEntries)
 
 TEST_F(PropertyIteratorTest, InternalOnlyGivesNothingAndPrototypesAddUnshadowedEnumerableNames)
 {
-    QZObjectBase* bare = NewObject();
+    QZObjectBase* bare = NewIteratedObject();
     EXPECT_TRUE(Names(bare, 0).empty());
 
-    QZObjectBase* proto = NewObject();
+    QZObjectBase* proto = NewIteratedObject();
     JS_AddReal(proto, "toString", 1, 6); // not enumerable
     JS_AddReal(proto, "shared", 1, 7);
     JS_AddReal(proto, "inherited", 1, 7);
-    QZObjectBase* o = NewObject();
+    QZObjectBase* o = NewIteratedObject();
     JS_AddObject(o, "[[Prototype]]", proto, 0);
     JS_AddReal(o, "shared", 2, 7);
     std::vector<std::string> names = Names(o, VALUE_FLAG_ENUMERABLE);
@@ -72,8 +72,8 @@ TEST_F(PropertyIteratorTest, InternalOnlyGivesNothingAndPrototypesAddUnshadowedE
 
 TEST_F(PropertyIteratorTest, APrototypeCycleEnds)
 {
-    QZObjectBase* a = NewObject();
-    QZObjectBase* b = NewObject();
+    QZObjectBase* a = NewIteratedObject();
+    QZObjectBase* b = NewIteratedObject();
     JS_AddObject(a, "[[Prototype]]", b, 0);
     JS_AddObject(b, "[[Prototype]]", a, 0);
     JS_AddReal(a, "x", 1, 7);

@@ -11,7 +11,7 @@ namespace {
 
 using PropertyTest = ScriptObjectTest;
 
-QZObjectBase* NewObject()
+QZObjectBase* NewPropertyObject()
 {
     ScriptValue v = Value_MakeUndefined();
     JS_CreateObject(&v);
@@ -20,7 +20,7 @@ QZObjectBase* NewObject()
 
 QZObjectBase* NewArray(int32_t length)
 {
-    QZObjectBase* a = NewObject();
+    QZObjectBase* a = NewPropertyObject();
     JS_ListOf(a)->FindByName("[[Class]]");
     ScriptValue* cls = JS_FindInternal(a, "[[Class]]");
     Value_SetString(cls, "Array");
@@ -44,7 +44,7 @@ double ReadReal(QZObjectBase* o, const char* name)
 
 TEST_F(PropertyTest, APlainObjectsInternalPropertiesAreItsOwnAndNoListEntryStandsInForThem)
 {
-    QZObjectBase* o = NewObject();
+    QZObjectBase* o = NewPropertyObject();
     for (const char* name : {"[[Prototype]]", "[[Class]]", "[[Extensible]]", "[[GetOwnProperty]]", "[[Delete]]",
                              "[[DefineOwnProperty]]"}) {
         ScriptValue* cell = JS_FindInternal(o, name);
@@ -58,7 +58,7 @@ TEST_F(PropertyTest, APlainObjectsInternalPropertiesAreItsOwnAndNoListEntryStand
     // Internal properties other objects have (functions, scopes) stay in the list.
     JS_AddNull(o, "[[Scope]]", 0);
     EXPECT_EQ(JS_FindInternal(o, "[[Scope]]"), &JS_ListOf(o)->FindByName("[[Scope]]")->value);
-    EXPECT_EQ(JS_FindInternal(NewObject(), "[[Scope]]"), nullptr);
+    EXPECT_EQ(JS_FindInternal(NewPropertyObject(), "[[Scope]]"), nullptr);
     JS_AddBool(o, "[[Extensible]]", false, 0);
     JS_AddNull(o, "[[Code]]", 0); // nothing is added to an object that is not extensible
     EXPECT_EQ(JS_FindInternal(o, "[[Code]]"), nullptr);
@@ -66,8 +66,8 @@ TEST_F(PropertyTest, APlainObjectsInternalPropertiesAreItsOwnAndNoListEntryStand
 
 TEST_F(PropertyTest, PlainObjectPutsAndReadsThroughThePrototype)
 {
-    QZObjectBase* proto = NewObject();
-    QZObjectBase* o = NewObject();
+    QZObjectBase* proto = NewPropertyObject();
+    QZObjectBase* o = NewPropertyObject();
     JS_AddObject(o, "[[Prototype]]", proto, 0);
     ScriptValue three = Value_MakeReal(3);
     JS_PutProperty(proto, &three, "x", false);
@@ -85,7 +85,7 @@ TEST_F(PropertyTest, PlainObjectPutsAndReadsThroughThePrototype)
 
 TEST_F(PropertyTest, NonExtensibleObjectRefusesAWriteToAnOwnPropertyHoldingUndefined)
 {
-    QZObjectBase* o = NewObject();
+    QZObjectBase* o = NewPropertyObject();
     ScriptValue undefinedWritable = Value_MakeUndefined();
     undefinedWritable.flags = VALUE_FLAGS_NEW_SLOT;
     JS_DefineOwnProperty(o, "p", &undefinedWritable, false);
@@ -106,7 +106,7 @@ TEST_F(PropertyTest, NonExtensibleObjectRefusesAWriteToAnOwnPropertyHoldingUndef
 
 TEST_F(PropertyTest, DefineOwnPropertyRules)
 {
-    QZObjectBase* o = NewObject();
+    QZObjectBase* o = NewPropertyObject();
     ScriptValue fixed = Real(1, 0); // neither configurable nor writable
     EXPECT_EQ(JS_DefineOwnProperty(o, "k", &fixed, false), JS_DEFINE_DONE);
     ScriptValue same = Real(1, 0), other = Real(2, 0), configurable = Real(1, VALUE_FLAG_CONFIGURABLE);
@@ -130,7 +130,7 @@ TEST_F(PropertyTest, DefineOwnPropertyRules)
 
 TEST_F(PropertyTest, SlotNamesUseSlotsBelowTheCountOnly)
 {
-    QZObjectBase* o = NewObject();
+    QZObjectBase* o = NewPropertyObject();
     ScriptValue v = Real(5, 7);
     JS_DefineOwnProperty(o, "s2", &v, false);
     EXPECT_EQ(JS_ListOf(o)->FindByName("s2"), nullptr);
@@ -159,7 +159,7 @@ TEST_F(PropertyTest, DeleteOfArraysAndPlainObjects)
     EXPECT_EQ(JS_ElementStore(three)->GetVariableSlot(1)->Kind(), VALUE_UNDEFINED);
     EXPECT_EQ(JS_ElementStore(three)->slotCount, 3);
 
-    QZObjectBase* o = NewObject();
+    QZObjectBase* o = NewPropertyObject();
     JS_DefaultDelete(o, &out, "missing", false);
     EXPECT_EQ(out.real, 1.0);
     JS_AddReal(o, "fixed", 1, VALUE_FLAG_WRITABLE);
@@ -185,7 +185,7 @@ TEST_F(PropertyTest, IndexedReadOfArraysAndValueKeyedObjects)
     EXPECT_TRUE(JS_ArrayGetIndex(&av, &key, &out));
     EXPECT_EQ(out.Kind(), VALUE_UNDEFINED);
 
-    QZObjectBase* o = NewObject();
+    QZObjectBase* o = NewPropertyObject();
     ScriptValue k = Value_MakeReal(3);
     JS_ListOf(o)->Insert(CVariableList_NewNodeByKey(&k))->value = Value_MakeReal(33);
     Value_SetObject(&av, o);
@@ -206,7 +206,7 @@ void NativeSetter(ScriptValue&, QZObjectBase*, QZObjectBase*, int argc, ScriptVa
 
 TEST_F(PropertyTest, AccessorsReadThroughTheGetterAndWriteThroughTheSetter)
 {
-    QZObjectBase* o = NewObject();
+    QZObjectBase* o = NewPropertyObject();
     ScriptValue pair = Value_MakeUndefined();
     Value_SetObject(&pair, JS_MakeNativeAccessorPair(NativeGetter, NativeSetter), VALUE_FLAG_CONFIGURABLE);
     JS_DefineOwnProperty(o, "acc", &pair, false);
@@ -240,7 +240,7 @@ TEST_F(PropertyTest, DescriptorObjects)
     EXPECT_EQ(f.real, 0.0);
 
     // To: only "enumerable"; "value" and "get"; "get" holding a number.
-    QZObjectBase* only = NewObject();
+    QZObjectBase* only = NewPropertyObject();
     JS_AddValue(only, "enumerable", &f, 7);
     JS_FindOwnValue(only, "enumerable")->real = 1.0;
     ScriptValue ov = Value_MakeUndefined(), out = Value_MakeUndefined();
@@ -249,14 +249,14 @@ TEST_F(PropertyTest, DescriptorObjects)
     EXPECT_EQ(out.Kind(), VALUE_UNDEFINED);
     EXPECT_EQ(out.flags, VALUE_FLAG_ENUMERABLE);
 
-    QZObjectBase* both = NewObject();
+    QZObjectBase* both = NewPropertyObject();
     ScriptValue fn = Value_MakeUndefined();
     Value_SetObject(&fn, JS_CreateNativeFunction(NativeGetter, 0, false), 7);
     JS_AddReal(both, "value", 1, 7);
     JS_AddValue(both, "get", &fn, 7);
     Value_SetObject(&ov, both);
     EXPECT_EQ(JS_ToPropertyDescriptor(&out, &ov), 1);
-    QZObjectBase* numberGetter = NewObject();
+    QZObjectBase* numberGetter = NewPropertyObject();
     JS_AddReal(numberGetter, "get", 1, 7);
     Value_SetObject(&ov, numberGetter);
     EXPECT_EQ(JS_ToPropertyDescriptor(&out, &ov), 1);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace optest;
 
-struct Case {
+struct ConversionCase {
     const char* name;
     Assembler code;
     const char* left;
@@ -24,9 +24,9 @@ protected:
         g_BuiltinSettings.mathEpsilon = MATH_EPSILON_DEFAULT;
         OperatorTest::TearDown();
     }
-    void Expect(const std::vector<Case>& cases)
+    void Expect(const std::vector<ConversionCase>& cases)
     {
-        for (const Case& c : cases) {
+        for (const ConversionCase& c : cases) {
             SCOPED_TRACE(c.name);
             EXPECT_EQ(Peek(c.code), c.left);
             EXPECT_EQ(error_, "");
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-Assembler Made(uint32_t kind, double payload = 0, Assembler a = {})
+Assembler MadeValue(uint32_t kind, double payload = 0, Assembler a = {})
 {
     PushMade(a, kind, payload);
     return a;
@@ -64,9 +64,9 @@ TEST_F(ConversionCompareTest, ConversionsFollowTheTable)
         {"real to string", Assembler().pushD(0.1).conv(D, S), "4 string \"0.1\" 3"},
         {"int64 to string", Assembler().pushLong(-1).conv(L, S), "4 string \"-1\" 2"},
         {"int32 to string", Assembler().pushInt(-42).conv(I, S), "4 string \"-42\" 3"},
-        {"undefined to real", Made(VALUE_UNDEFINED).conv(V, D), "8 real 0"},
-        {"value int32 to int64", Made(VALUE_INT32, -3).conv(V, L), "8 int64 -3"},
-        {"value bool reads as real", Made(VALUE_BOOL, 1).conv(V, I), "4 int32 1"},
+        {"undefined to real", MadeValue(VALUE_UNDEFINED).conv(V, D), "8 real 0"},
+        {"value int32 to int64", MadeValue(VALUE_INT32, -3).conv(V, L), "8 int64 -3"},
+        {"value bool reads as real", MadeValue(VALUE_BOOL, 1).conv(V, I), "4 int32 1"},
         {"value string to string", Assembler().pushS("x").conv(S, V).conv(V, S), "4 string \"x\" 1"},
     });
 }
@@ -88,11 +88,11 @@ TEST_F(ConversionCompareTest, ConversionErrorsLeaveAValidItem)
         const char* result; // under suppression
     };
     const Error cases[] = {
-        {"unset source", Made(VALUE_UNSET).conv(V, D), "DoConv :1: Could not find variable", "<none>"}, // the unset value stays on top
-        {"array to real", Made(VALUE_ARRAY, 4).conv(V, D), "DoConv :1: illegal array use", "0"},
-        {"array to string", Made(VALUE_ARRAY, 4).conv(V, S), "DoConv :1: illegal array use", "{ { 4 },  }"},
-        {"pointer to value", Made(VALUE_PTR).conv(V, V), "DoConv :1: illegal pointer use", "kind 5"},
-        {"vec3 to int32", Made(VALUE_VEC3).conv(V, I), "DoConv :1: Malformed variable", "0"},
+        {"unset source", MadeValue(VALUE_UNSET).conv(V, D), "DoConv :1: Could not find variable", "<none>"}, // the unset value stays on top
+        {"array to real", MadeValue(VALUE_ARRAY, 4).conv(V, D), "DoConv :1: illegal array use", "0"},
+        {"array to string", MadeValue(VALUE_ARRAY, 4).conv(V, S), "DoConv :1: illegal array use", "{ { 4 },  }"},
+        {"pointer to value", MadeValue(VALUE_PTR).conv(V, V), "DoConv :1: illegal pointer use", "kind 5"},
+        {"vec3 to int32", MadeValue(VALUE_VEC3).conv(V, I), "DoConv :1: Malformed variable", "0"},
         {"to a type without an item", Assembler().pushD(1).conv(D, E), "DoConv :: Execution Error", "<none>"},
         {"script-object form", Assembler().pushD(1).conv(D, V).raw(0x07550100u), "DoConv :: Execution Error - the script-object", "1"},
     };
@@ -128,12 +128,12 @@ TEST_F(ConversionCompareTest, TypedComparisonsUseTheEpsilon)
         {"bytes compare unsigned", Assembler().pushS("\xC3").pushS("a").set(6, S, S), "4 bool 1"},
         {"string and real unequal", Assembler().pushS("1").pushD(1).set(3, S, D), "4 bool 0"},
         {"string and real not-equal", Assembler().pushS("1").pushD(1).set(4, S, D), "4 bool 1"},
-        {"undefined pair equal", Made(VALUE_UNDEFINED, 0, Made(VALUE_UNDEFINED)).set(3, V, V), "4 bool 1"},
-        {"undefined and 0", Made(VALUE_UNDEFINED).pushD(0).set(3, V, D), "4 bool 0"},
+        {"undefined pair equal", MadeValue(VALUE_UNDEFINED, 0, MadeValue(VALUE_UNDEFINED)).set(3, V, V), "4 bool 1"},
+        {"undefined and 0", MadeValue(VALUE_UNDEFINED).pushD(0).set(3, V, D), "4 bool 0"},
         {"real and bool truncate the difference", Assembler().pushD(1.7).pushBool(true).set(3, D, B), "4 bool 1"},
         {"int32 wraps", Assembler().pushInt(INT32_MIN).pushInt(1).set(6, I, I), "4 bool 1"},
         {"int64 against real", Assembler().pushLong(int64_t(1) << 53).pushD(9007199254740992.0).set(3, L, D), "4 bool 1"},
-        {"int32 value and int64", Made(VALUE_INT32, 3).pushLong(3).set(3, V, L), "4 bool 1"},
+        {"int32 value and int64", MadeValue(VALUE_INT32, 3).pushLong(3).set(3, V, L), "4 bool 1"},
         {"a float is never equal", Assembler().pushF(1).pushF(1).set(3, F, F), "4 bool 0"},
         {"bool and int64 unequal", Assembler().pushBool(true).pushLong(1).set(4, B, L), "4 bool 1"},
         {"bool and a string", Assembler().pushBool(true).pushS("").set(3, B, S), "4 bool 1"},
@@ -145,11 +145,11 @@ TEST_F(ConversionCompareTest, TypedComparisonsUseTheEpsilon)
 TEST_F(ConversionCompareTest, ComparisonErrorsPushFalse)
 {
     g_RuntimeErrors.suppressed = true;
-    TestCode malformed(Made(VALUE_VEC3).pushD(1).set(3, V, D));
+    TestCode malformed(MadeValue(VALUE_VEC3).pushD(1).set(3, V, D));
     EXPECT_EQ(Run(malformed), "0"); // the bool item false, given back as a number
     EXPECT_TRUE(g_RuntimeErrors.occurred);
     g_RuntimeErrors = {};
-    EXPECT_NE(ErrorOf(Made(VALUE_VEC3).pushD(1).set(3, V, D)).find("DoSet :2: Malformed variable"), std::string::npos);
+    EXPECT_NE(ErrorOf(MadeValue(VALUE_VEC3).pushD(1).set(3, V, D)).find("DoSet :2: Malformed variable"), std::string::npos);
     EXPECT_NE(ErrorOf(Assembler().pushD(1).pushD(1).set(3, D, D).pushD(1).conv(D, V).pushD(1).conv(D, V).set(12, V, V))
                   .find("DoSet :: Execution Error - the script-object"),
               std::string::npos);
@@ -162,15 +162,15 @@ TEST_F(ConversionCompareTest, UnaryOperatorsWorkInPlace)
         {"neg real 0 is -0", Assembler().pushD(0).unary(OpNeg, D), "8 real -0"},
         {"neg float", Assembler().pushF(1.5f).unary(OpNeg, F), "4 float -1.5"},
         {"neg int64", Assembler().pushLong(INT64_MIN).unary(OpNeg, L), "8 int64 -9223372036854775808"},
-        {"neg value int32", Made(VALUE_INT32, 4).unary(OpNeg, V), "16 value int32 -4"},
-        {"neg value bool keeps its kind", Made(VALUE_BOOL, 1).unary(OpNeg, V), "16 value bool -1"},
+        {"neg value int32", MadeValue(VALUE_INT32, 4).unary(OpNeg, V), "16 value int32 -4"},
+        {"neg value bool keeps its kind", MadeValue(VALUE_BOOL, 1).unary(OpNeg, V), "16 value bool -1"},
         {"neg mode 3 is typed", Assembler().pushD(2).unary(OpNeg, D, 3), "8 real -2"},
         {"not bool 0", Assembler().pushBool(false).unary(OpNot, B), "4 bool 1"},
         {"not int32 0", Assembler().pushInt(0).unary(OpNot, I), "4 int32 -1"},
         {"not real 5.9", Assembler().pushD(5.9).unary(OpNot, D), "8 real -6"},
         {"not float", Assembler().pushF(2.5f).unary(OpNot, F), "4 float -3"},
         {"not int64", Assembler().pushLong(0).unary(OpNot, L), "8 int64 -1"},
-        {"not value int64", Made(VALUE_INT64, 1).unary(OpNot, V), "16 value int64 -2"},
+        {"not value int64", MadeValue(VALUE_INT64, 1).unary(OpNot, V), "16 value int64 -2"},
         {"not of a type without an item", Assembler().pushD(1).unary(OpNot, E), "8 real 1"},
     });
     struct Error {
@@ -180,11 +180,11 @@ TEST_F(ConversionCompareTest, UnaryOperatorsWorkInPlace)
     const Error errors[] = {
         {Assembler().pushS("a").unary(OpNeg, S), "DoNeg :: Execution Engine - Cannot operate on string type"},
         {Assembler().pushS("a").conv(S, V).unary(OpNeg, V), "DoNeg :1: Execution Engine - Cannot operate on string type"},
-        {Made(VALUE_ARRAY, 1).unary(OpNeg, V), "DoNeg :1: illegal array use"},
-        {Made(VALUE_UNDEFINED).unary(OpNeg, V), "DoNeg :1: undefined value"},
-        {Made(VALUE_NULL).unary(OpNeg, V), "DoNeg :1: Malformed variable"},
-        {Made(VALUE_ARRAY, 1).unary(OpNot, V), "DoNot :: illegal array use"},
-        {Made(VALUE_PTR).unary(OpNot, V), "DoNot :: Malformed variable"},
+        {MadeValue(VALUE_ARRAY, 1).unary(OpNeg, V), "DoNeg :1: illegal array use"},
+        {MadeValue(VALUE_UNDEFINED).unary(OpNeg, V), "DoNeg :1: undefined value"},
+        {MadeValue(VALUE_NULL).unary(OpNeg, V), "DoNeg :1: Malformed variable"},
+        {MadeValue(VALUE_ARRAY, 1).unary(OpNot, V), "DoNot :: illegal array use"},
+        {MadeValue(VALUE_PTR).unary(OpNot, V), "DoNot :: Malformed variable"},
         {Assembler().pushD(1).conv(D, V).unary(OpNot, V, 1), "DoNot :: Execution Error - the script-object"},
     };
     for (const Error& e : errors) EXPECT_NE(ErrorOf(e.code).find(e.text), std::string::npos) << e.text << ": " << error_;

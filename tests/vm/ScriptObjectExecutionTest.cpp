@@ -19,7 +19,7 @@ using namespace datafile;
 
 namespace {
 
-Assembler& PushNumber(Assembler& a, int16_t n) { return a.pushI(n).conv(I, V); }
+Assembler& PushSmallNumber(Assembler& a, int16_t n) { return a.pushI(n).conv(I, V); }
 // A string through a local, which makes it a value (local slot 3: slot 0 of a function's environment is
 // its arguments object).
 Assembler& PushText(Assembler& a, const std::string& text)
@@ -140,8 +140,8 @@ protected:
         int16_t at = 0;
         for (int pass = 0; pass < 2; ++pass) {
             Assembler a;
-            PushNumber(a, -1);
-            PushNumber(a, at).call("@@try_hook@@", 2).popz(V);
+            PushSmallNumber(a, -1);
+            PushSmallNumber(a, at).call("@@try_hook@@", 2).popz(V);
             body(a);
             a.call("@@try_unhook@@", 0).popz(V);
             PushText(a, "no throw").ret(V);
@@ -213,18 +213,18 @@ TEST_F(ScriptObjectRun, NewAndCallvOfWhatIsNoFunctionThrowTheirErrors)
         const char* type;
         const char* message;
     } cases[] = {
-        {"new of a number", [](Assembler& a) { PushNumber(a, 3).call("@@new@@", 1).popz(V); }, "TypeError",
+        {"new of a number", [](Assembler& a) { PushSmallNumber(a, 3).call("@@new@@", 1).popz(V); }, "TypeError",
          "Trying to construct something which isn't an object"},
         {"new of a plain object", [](Assembler& a) { a.call("@@NewObject@@", 0).call("@@new@@", 1).popz(V); },
          "TypeError", "Trying to construct something that isn't a function"},
         {"callv of an unset value",
-         [](Assembler& a) { PushNumber(a, 0).pushV(-14, "s0", -1, 0).raw(0xD9u << 24 | V << 16 | 0).popz(V); },
+         [](Assembler& a) { PushSmallNumber(a, 0).pushV(-14, "s0", -1, 0).raw(0xD9u << 24 | V << 16 | 0).popz(V); },
          "ReferenceError", "Invalid callv target"},
         {"callv of a number",
-         [](Assembler& a) { PushNumber(PushNumber(a, 0), 1).raw(0xD9u << 24 | V << 16 | 0).popz(V); }, "TypeError",
+         [](Assembler& a) { PushSmallNumber(PushSmallNumber(a, 0), 1).raw(0xD9u << 24 | V << 16 | 0).popz(V); }, "TypeError",
          "Invalid callv target #2"},
         {"callv of a plain object",
-         [](Assembler& a) { PushNumber(a, 0).call("@@NewObject@@", 0).raw(0xD9u << 24 | V << 16 | 0).popz(V); },
+         [](Assembler& a) { PushSmallNumber(a, 0).call("@@NewObject@@", 0).raw(0xD9u << 24 | V << 16 | 0).popz(V); },
          "TypeError", "Invalid callv target #1"},
     };
     for (const auto& c : cases) {
@@ -246,7 +246,7 @@ TEST_F(ScriptObjectRun, AThrowInACalledScriptResumesAtTheCallersCatchWithTheExce
     PushText(thrower, "after the throw").ret(V); // never reached
     AddScript(0, thrower, "scr_throw");
     auto body = [](Assembler& a) {
-        PushNumber(a, 7); // left on the stack by the try block: cut away at the catch
+        PushSmallNumber(a, 7); // left on the stack by the try block: cut away at the catch
         a.call("scr_throw", 0).popz(V).popz(V);
     };
     EXPECT_EQ(Run(TryCatch(body, false)), "boom");
@@ -333,7 +333,7 @@ TEST_F(ScriptObjectRun, CallvRunsScriptAndNativeFunctionsWithTheirThisAndArgumen
     }, 0, 0);
     g_Recursive = f;
     Assembler a;
-    PushNumber(a, 9).call("t_target", 0).call("t_function", 0).raw(0xD9u << 24 | V << 16 | 1).ret(V);
+    PushSmallNumber(a, 9).call("t_target", 0).call("t_function", 0).raw(0xD9u << 24 | V << 16 | 1).ret(V);
     TestCode code(a);
     EXPECT_EQ(Run(code), "9");
     EXPECT_EQ(error_, "");
@@ -351,7 +351,7 @@ TEST_F(ScriptObjectRun, CallvRunsScriptAndNativeFunctionsWithTheirThisAndArgumen
 TEST_F(ScriptObjectRun, ScriptFunctionCallsAreProfilerSamplesOfTheirCode)
 {
     Assembler body;
-    PushNumber(body, 5).ret(V);
+    PushSmallNumber(body, 5).ret(V);
     QZObjectBase* f = ScriptFunction(0, body, "scr_sampled");
     const ScriptValue* script = JS_OwnPointer(f, "[[Call_Script]]");
     ASSERT_NE(script, nullptr);
@@ -433,7 +433,7 @@ TEST_F(ScriptObjectRun, MembersOfObjectValuesAreReadAndStoredThroughTheObjectMod
     // o.member = 4; return o.member + o.missing-is-undefined test through typeof
     Assembler a;
     a.call("@@NewObject@@", 0).pop(-7, V, "o", -7, 1);
-    PushNumber(a, 4).pushL("o", 1).pop(-9, V, "member", -1, 2);
+    PushSmallNumber(a, 4).pushL("o", 1).pop(-9, V, "member", -1, 2);
     a.pushL("o", 1).pushV(-9, "s3", -1, 3).call("@@typeof@@", 1).pop(-7, V, "t", -7, 2);
     a.pushL("o", 1).pushV(-9, "member", -1, 2).ret(V);
     TestCode code(a);
@@ -472,23 +472,23 @@ TEST_F(ScriptObjectRun, ScriptObjectFormsOfTheOperatorsConvertAsScriptOperatorsD
         Build build;
         const char* result;
     } cases[] = {
-        {"\"1\" + 2 joins", [&](Assembler& a) { one(a); PushNumber(a, 2).binary(OpAdd, V, V, 0x100); }, "12"},
-        {"\"1\" + 2 numeric", [&](Assembler& a) { one(a); PushNumber(a, 2).binary(OpAdd, V, V, 0x200); }, "3"},
-        {"\"5\" - 2", [&](Assembler& a) { five(a); PushNumber(a, 2).binary(OpSub, V, V, 0x100); }, "3"},
-        {"\"5\" << 1", [&](Assembler& a) { five(a); PushNumber(a, 1).binary(OpShl, V, V, 0x100); }, "10"},
-        {"-1 >>> 28", [&](Assembler& a) { PushNumber(PushNumber(a, -1), 28).binary(OpShr, V, V, 0x8100); }, "15"},
-        {"\"1\" == 1", [&](Assembler& a) { one(a); PushNumber(a, 1).set(12, V, V).conv(B, V); }, "true"},
-        {"\"1\" === 1", [&](Assembler& a) { one(a); PushNumber(a, 1).set(14, V, V).conv(B, V); }, "false"},
-        {"\"1\" < 2", [&](Assembler& a) { one(a); PushNumber(a, 2).set(7, V, V).conv(B, V); }, "true"},
+        {"\"1\" + 2 joins", [&](Assembler& a) { one(a); PushSmallNumber(a, 2).binary(OpAdd, V, V, 0x100); }, "12"},
+        {"\"1\" + 2 numeric", [&](Assembler& a) { one(a); PushSmallNumber(a, 2).binary(OpAdd, V, V, 0x200); }, "3"},
+        {"\"5\" - 2", [&](Assembler& a) { five(a); PushSmallNumber(a, 2).binary(OpSub, V, V, 0x100); }, "3"},
+        {"\"5\" << 1", [&](Assembler& a) { five(a); PushSmallNumber(a, 1).binary(OpShl, V, V, 0x100); }, "10"},
+        {"-1 >>> 28", [&](Assembler& a) { PushSmallNumber(PushSmallNumber(a, -1), 28).binary(OpShr, V, V, 0x8100); }, "15"},
+        {"\"1\" == 1", [&](Assembler& a) { one(a); PushSmallNumber(a, 1).set(12, V, V).conv(B, V); }, "true"},
+        {"\"1\" === 1", [&](Assembler& a) { one(a); PushSmallNumber(a, 1).set(14, V, V).conv(B, V); }, "false"},
+        {"\"1\" < 2", [&](Assembler& a) { one(a); PushSmallNumber(a, 2).set(7, V, V).conv(B, V); }, "true"},
         {"+\"5\"", [&](Assembler& a) { five(a); a.unary(OpNeg, V, 2); }, "5"},
         {"-\"5\"", [&](Assembler& a) { five(a); a.unary(OpNeg, V, 1); }, "-5"},
         {"!\"1\"", [&](Assembler& a) { one(a); a.unary(OpNot, V, 1).conv(B, V); }, "false"},
         {"bool of \"\"", [&](Assembler& a) { PushText(a, ""); a.raw(0x07u << 24 | B << 20 | V << 16 | 0x100).conv(B, V); }, "false"},
-        {"unset + 1", [&](Assembler& a) { unset(a); PushNumber(a, 1).binary(OpAdd, V, V, 0x100); },
+        {"unset + 1", [&](Assembler& a) { unset(a); PushSmallNumber(a, 1).binary(OpAdd, V, V, 0x100); },
          "ReferenceError: could not find variable before '+' operator"},
-        {"1 == unset", [&](Assembler& a) { PushNumber(a, 1); unset(a); a.set(12, V, V).conv(B, V); },
+        {"1 == unset", [&](Assembler& a) { PushSmallNumber(a, 1); unset(a); a.set(12, V, V).conv(B, V); },
          "ReferenceError: could not find variable after comparison"},
-        {"\"a\" in 1", [&](Assembler& a) { one(a); PushNumber(a, 1).set(11, V, V).conv(B, V); },
+        {"\"a\" in 1", [&](Assembler& a) { one(a); PushSmallNumber(a, 1).set(11, V, V).conv(B, V); },
          "TypeError: right-hand side of in operator must be an object"},
     };
     for (const auto& c : cases) {
@@ -509,9 +509,9 @@ TEST_F(ScriptObjectRun, KeyedMembersAreStoredAndDeletedButNeverInternalOnes)
     Assembler a;
     a.call("@@NewObject@@", 0).pop(-7, V, "o", -7, 1);
     PushText(a, "k").pop(-7, V, "key", -7, 2);
-    PushNumber(a, 3).pushL("key", 2).pushL("o", 1).pop(-10, V, "s0", -1, 0);
+    PushSmallNumber(a, 3).pushL("key", 2).pushL("o", 1).pop(-10, V, "s0", -1, 0);
     PushText(a, "[[Call_Cpp]]").pop(-7, V, "key2", -7, 0);
-    PushNumber(a, 7).pushL("key2", 0).pushL("o", 1).pop(-10, V, "s0", -1, 0);
+    PushSmallNumber(a, 7).pushL("key2", 0).pushL("o", 1).pop(-10, V, "s0", -1, 0);
     a.pushL("key", 2).pushL("o", 1).pushV(-10, "s0", -1, 0).pushL("o", 1).pop(-9, V, "member", -1, 2);
     a.pushL("key", 2).pushL("o", 1).pop(-10, static_cast<AsmType>(8), "s0", -1, 0);
     a.pop(-7, V, "deleted", -7, 3);
@@ -538,10 +538,10 @@ TEST_F(ScriptObjectRun, AFinallyBlockRunsWithTheExceptionPendingAndThrowsItOn)
     Assembler a;
     for (int pass = 0; pass < 2; ++pass) {
         a = Assembler();
-        PushNumber(a, -1);
-        PushNumber(a, outerCatch).call("@@try_hook@@", 2).popz(V);
-        PushNumber(a, innerFinally);
-        PushNumber(a, -1).call("@@try_hook@@", 2).popz(V);
+        PushSmallNumber(a, -1);
+        PushSmallNumber(a, outerCatch).call("@@try_hook@@", 2).popz(V);
+        PushSmallNumber(a, innerFinally);
+        PushSmallNumber(a, -1).call("@@try_hook@@", 2).popz(V);
         PushText(a, "x").call("@@throw@@", 1).popz(V);
         a.call("@@try_unhook@@", 0).popz(V).b("inner_end");
         a.label("finally").popz(V).call("@@try_unhook@@", 0).popz(V);
@@ -578,7 +578,7 @@ TEST_F(ScriptObjectRun, WithOverAnObjectMakesItSelfAndMemberReadsCallGetters)
     // with (o) member = 5; return o.s3
     Assembler a;
     a.call("t_object", 0).pushenv("end").label("body");
-    PushNumber(a, 5).pop(-1, V, "member", -1, 2);
+    PushSmallNumber(a, 5).pop(-1, V, "member", -1, 2);
     a.label("end").popenv("body");
     a.call("t_object", 0).pushV(-9, "s3", -1, 3).ret(V);
     TestCode code(a);

@@ -30,7 +30,7 @@ Assembler& PrintMarked(Assembler& a)
     return a.call("show_debug_message", 1).popz(V);
 }
 
-std::vector<uint8_t> Game(uint32_t extraFlags, const Assembler& create, const Assembler& thrower)
+std::vector<uint8_t> ThrowerGame(uint32_t extraFlags, const Assembler& create, const Assembler& thrower)
 {
     DataFileWriter file;
     GeneralDef general;
@@ -60,7 +60,7 @@ std::vector<uint8_t> Game(uint32_t extraFlags, const Assembler& create, const As
     return file.build();
 }
 
-std::vector<std::string> Marked(const std::string& text)
+std::vector<std::string> MarkedLines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -88,14 +88,14 @@ TEST_F(ScriptObjectGame, AThrowInACalledScriptIsCaughtByTheEventAndThisIsAnObjec
         PrintMarked(create);
         at = static_cast<int16_t>(create.offsetOf("catch"));
     }
-    std::vector<uint8_t> bytes = Game(kScriptObjectsFlag, create, thrower);
+    std::vector<uint8_t> bytes = ThrowerGame(kScriptObjectsFlag, create, thrower);
     WriteFile(dir_ / "game.win", std::string(bytes.begin(), bytes.end()));
     ChildResult r = Run({"-headless", "-game", "game.win"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Marked(r.out + r.err), (std::vector<std::string>{"vm:boom", "vm:object"})) << r.out << r.err;
+    EXPECT_EQ(MarkedLines(r.out + r.err), (std::vector<std::string>{"vm:boom", "vm:object"})) << r.out << r.err;
 
     // Without the flag the same code cannot run: the script-object + is refused.
-    bytes = Game(0, create, thrower);
+    bytes = ThrowerGame(0, create, thrower);
     WriteFile(dir_ / "game.win", std::string(bytes.begin(), bytes.end()));
     r = Run({"-headless", "-game", "game.win"});
     EXPECT_NE(r.exitCode, 0);

@@ -25,8 +25,6 @@ using namespace assettest;
 
 namespace {
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
-
 ScriptValue CallValue(const char* name, std::vector<ScriptValue> args, CInstance* self = nullptr)
 {
     static bool registered = [] {

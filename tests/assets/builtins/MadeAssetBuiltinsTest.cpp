@@ -24,7 +24,6 @@ using namespace assettest;
 
 namespace {
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
 ScriptValue S(const char* text)
 {
     ScriptValue v = Value_MakeUndefined();
@@ -33,7 +32,7 @@ ScriptValue S(const char* text)
 }
 
 // The made, saved and older alpha forms, each name once.
-double Call(const char* name, std::vector<ScriptValue> args)
+double MadeCall(const char* name, std::vector<ScriptValue> args)
 {
     static bool registered = [] {
         InitCapturedAssetFunctions(false);
@@ -133,7 +132,7 @@ protected:
 TEST_F(MadeAssets, ASpriteFromASurfaceDrawsBackTheSurfacesPixels)
 {
     int surface = PatternedSurface();
-    double index = Call("sprite_create_from_surface", {N(surface), N(0), N(0), N(12), N(8), N(0), N(0), N(0), N(0)});
+    double index = MadeCall("sprite_create_from_surface", {N(surface), N(0), N(0), N(12), N(8), N(0), N(0), N(0), N(0)});
     CSprite* s = Sprite_Get(int32_t(index));
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->frameCount, 1);
@@ -148,15 +147,15 @@ TEST_F(MadeAssets, ASpriteFromASurfaceDrawsBackTheSurfacesPixels)
         for (int x = 0; x < 12; ++x) ASSERT_EQ(screen[size_t(y) * 12 + x], Pattern(x, y)) << x << "," << y;
 
     // sprite_add_from_surface appends a frame (resized to the sprite); a missing surface changes nothing.
-    Call("sprite_add_from_surface", {N(index), N(surface), N(8), N(6), N(4), N(2), N(0), N(0)});
+    MadeCall("sprite_add_from_surface", {N(index), N(surface), N(8), N(6), N(4), N(2), N(0), N(0)});
     ASSERT_EQ(s->frameCount, 2);
     EXPECT_EQ(s->bitmaps[1]->Pixel(0, 0), kBlue);
-    Call("sprite_add_from_surface", {N(index), N(999), N(0), N(0), N(4), N(4), N(0), N(0)});
-    Call("sprite_add_from_surface", {N(index), N(surface), N(0), N(0), N(4), N(4)});  // the older list
+    MadeCall("sprite_add_from_surface", {N(index), N(999), N(0), N(0), N(4), N(4), N(0), N(0)});
+    MadeCall("sprite_add_from_surface", {N(index), N(surface), N(0), N(0), N(4), N(4)});  // the older list
     EXPECT_EQ(s->frameCount, 3);
     EXPECT_TRUE(Reported(""));
     // A missing surface leaves a new sprite empty.
-    CSprite* empty = Sprite_Get(int32_t(Call("sprite_create_from_surface", {N(999), N(0), N(0), N(4), N(4), N(0), N(0), N(0), N(0)})));
+    CSprite* empty = Sprite_Get(int32_t(MadeCall("sprite_create_from_surface", {N(999), N(0), N(0), N(4), N(4), N(0), N(0), N(0), N(0)})));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->frameCount, 0);
 }
@@ -178,7 +177,7 @@ TEST_F(MadeAssets, AScreenRectangleIsClippedAndLessThanAPixelLeavesTheSpriteEmpt
         {0, 47, 3, 1, 3, 1},
     };
     for (const Case& c : cases) {
-        double index = Call("sprite_create_from_screen", {N(c.x), N(c.y), N(c.w), N(c.h), N(0), N(0), N(0), N(0)});
+        double index = MadeCall("sprite_create_from_screen", {N(c.x), N(c.y), N(c.w), N(c.h), N(0), N(0), N(0), N(0)});
         const CSprite* s = Sprite_Get(int32_t(index));
         ASSERT_NE(s, nullptr) << c.x;
         EXPECT_EQ(s->frameCount, c.width ? 1 : 0) << c.x;
@@ -186,12 +185,12 @@ TEST_F(MadeAssets, AScreenRectangleIsClippedAndLessThanAPixelLeavesTheSpriteEmpt
         EXPECT_EQ(s->width, c.width) << c.x;
         EXPECT_EQ(s->height, c.height) << c.x;
     }
-    const CSprite* corner = Sprite_Get(int32_t(Call("sprite_create_from_screen", {N(-3), N(-2), N(6), N(5), N(0), N(0), N(0), N(0)})));
+    const CSprite* corner = Sprite_Get(int32_t(MadeCall("sprite_create_from_screen", {N(-3), N(-2), N(6), N(5), N(0), N(0), N(0), N(0)})));
     EXPECT_EQ(corner->bitmaps[0]->Pixel(3, 3), kGreen);
     EXPECT_EQ(corner->bitmaps[0]->Pixel(4, 0), kBlack);
     // The older list takes the four flags from its arguments.
     const CSprite* older = Sprite_Get(int32_t(
-        Call("sprite_create_from_screen", {N(0), N(0), N(4), N(4), N(0), N(0), N(1), N(1), N(2), N(3)})));
+        MadeCall("sprite_create_from_screen", {N(0), N(0), N(4), N(4), N(0), N(0), N(1), N(1), N(2), N(3)})));
     EXPECT_FALSE(older->precise);
     EXPECT_TRUE(older->smooth);
     EXPECT_TRUE(older->preload);
@@ -217,7 +216,7 @@ TEST_F(MadeAssets, SpritesThatAreNotBitmapsRefuseNewFrames)
             Sprite_Get(index)->kind = kind;
             std::vector<ScriptValue> args{N(index)};
             for (double a : c.args) args.push_back(N(a));
-            Call(c.name, std::move(args));
+            MadeCall(c.name, std::move(args));
             EXPECT_TRUE(Reported(c.error)) << c.name << " " << kind;
             EXPECT_EQ(Sprite_Get(index)->frameCount, 0);
         }
@@ -226,7 +225,7 @@ TEST_F(MadeAssets, SpritesThatAreNotBitmapsRefuseNewFrames)
 TEST_F(MadeAssets, BackgroundsFromTheScreenAndASurface)
 {
     int surface = PatternedSurface();
-    CBackground* b = Background_Get(int32_t(Call("background_create_from_surface", {N(surface), N(2), N(1), N(6), N(4), N(0), N(0)})));
+    CBackground* b = Background_Get(int32_t(MadeCall("background_create_from_surface", {N(surface), N(2), N(1), N(6), N(4), N(0), N(0)})));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GetWidth(), 6);
     EXPECT_EQ(b->GetHeight(), 4);
@@ -234,19 +233,19 @@ TEST_F(MadeAssets, BackgroundsFromTheScreenAndASurface)
     ASSERT_NE(b->bitmap, nullptr);
     EXPECT_EQ(b->bitmap->Pixel(0, 0), kGreen);  // surface (2, 1)
     EXPECT_EQ(b->bitmap->Pixel(2, 0), kRed);
-    CBackground* older = Background_Get(int32_t(Call("background_create_from_surface", {N(surface), N(0), N(0), N(2), N(2), N(0), N(0), N(0)})));
+    CBackground* older = Background_Get(int32_t(MadeCall("background_create_from_surface", {N(surface), N(0), N(0), N(2), N(2), N(0), N(0), N(0)})));
     EXPECT_FALSE(older->GetPreload());
 
     GR_D3D_SetViewport(0, 0, 2, 2);
     GR_D3D_Clear(0xFFFF0000u, 1.0f, 0, 1);  // blue
     GR_D3D_SetViewport(0, 0, kWidth, kHeight);
-    CBackground* screen = Background_Get(int32_t(Call("background_create_from_screen", {N(0), N(0), N(3), N(3), N(0), N(0)})));
+    CBackground* screen = Background_Get(int32_t(MadeCall("background_create_from_screen", {N(0), N(0), N(3), N(3), N(0), N(0)})));
     ASSERT_NE(screen->bitmap, nullptr);
     EXPECT_EQ(screen->GetWidth(), 3);
     EXPECT_EQ(screen->bitmap->Pixel(1, 1), kBlue);
     EXPECT_EQ(screen->bitmap->Pixel(2, 2), kBlack);
     EXPECT_FALSE(screen->GetPreload());
-    CBackground* none = Background_Get(int32_t(Call("background_create_from_screen", {N(70), N(0), N(3), N(3), N(0), N(0)})));
+    CBackground* none = Background_Get(int32_t(MadeCall("background_create_from_screen", {N(70), N(0), N(3), N(3), N(0), N(0)})));
     ASSERT_NE(none, nullptr);  // made, and left empty
     EXPECT_EQ(none->GetWidth(), 0);
 }
@@ -255,8 +254,8 @@ TEST_F(MadeAssets, SavedFramesAndStripsDecodeToTheFramesPixels)
 {
     int32_t index = 0;
     FramedSprite(3, &index);
-    Call("sprite_save", {N(index), N(1), S("frames/one.png")});  // the folder is made on the way
-    Call("sprite_save_strip", {N(index), S("strip.png")});
+    MadeCall("sprite_save", {N(index), N(1), S("frames/one.png")});  // the folder is made on the way
+    MadeCall("sprite_save_strip", {N(index), S("strip.png")});
     int w = 0, h = 0;
     std::vector<uint32_t> one = DecodeArgb(Folder() + "/frames/one.png", &w, &h);
     ASSERT_EQ(one.size(), 6u);
@@ -273,7 +272,7 @@ TEST_F(MadeAssets, SavedFramesAndStripsDecodeToTheFramesPixels)
     // A background's bitmap likewise.
     int32_t bg = Background_AddEmpty();
     Background_Get(bg)->CreateColour(4, 2, 0x0000FF, true);  // script red
-    Call("background_save", {N(bg), S("bg.png")});
+    MadeCall("background_save", {N(bg), S("bg.png")});
     std::vector<uint32_t> saved = DecodeArgb(Folder() + "/bg.png", &w, &h);
     ASSERT_EQ(saved.size(), 8u);
     EXPECT_EQ(saved[7], Background_Get(bg)->bitmap->Pixel(3, 1));
@@ -285,21 +284,21 @@ TEST_F(MadeAssets, SaversReportWhatTheyCannotWrite)
     ConsoleCapture console;
     int32_t index = 0;
     FramedSprite(2, &index);
-    Call("sprite_save", {N(index), N(5), S("none.png")});  // no such frame
+    MadeCall("sprite_save", {N(index), N(5), S("none.png")});  // no such frame
     EXPECT_NE(console.text.find("sprite_save() failed - no bitmap data available\n"), std::string::npos);
     Sprite_Get(index)->kind = SpriteKind_Vector;
-    Call("sprite_save", {N(index), N(0), S("v.png")});
+    MadeCall("sprite_save", {N(index), N(0), S("v.png")});
     EXPECT_TRUE(Reported("sprite_save: not supported for vector sprites"));
-    Call("sprite_save_strip", {N(index), S("v.png")});
+    MadeCall("sprite_save_strip", {N(index), S("v.png")});
     EXPECT_TRUE(Reported("sprite_save_strip: not supported for vector sprites"));
-    Call("background_save", {N(99), S("bg.png")});
+    MadeCall("background_save", {N(99), S("bg.png")});
     EXPECT_TRUE(Reported("Trying to save non-existing background bitmap."));
     // The drawing file's assets draw from a texture page and have no bitmaps of their own.
     ASSERT_TRUE(LoadAssetChunks(DrawingFile()));
     ASSERT_EQ(Sprite_Get(0)->name, std::string("spr_Box"));
-    Call("sprite_save_strip", {N(0), S("page.png")});
+    MadeCall("sprite_save_strip", {N(0), S("page.png")});
     EXPECT_NE(console.text.find("sprite_save_strip() failed - Missing bitmap data\n"), std::string::npos);
-    Call("background_save", {N(1), S("bg.png")});  // "bg_Empty"
+    MadeCall("background_save", {N(1), S("bg.png")});  // "bg_Empty"
     EXPECT_NE(console.text.find("background_save() failed - no bitmap data available\n"), std::string::npos);
     for (const char* leaf : {"none.png", "page.png", "bg.png", "v.png"}) EXPECT_FALSE(std::filesystem::exists(Folder() + "/" + leaf)) << leaf;
 }
@@ -312,14 +311,14 @@ TEST_F(MadeAssets, SavedNamesThatClimbOutOfTheSaveAreaWriteNothing)
     Background_Get(bg)->CreateColour(2, 2, 0xFFFFFF, true);
     const std::string outside = Folder() + "_outside.png";
     const std::string climb = "../" + std::filesystem::path(outside).filename().string();
-    Call("sprite_save", {N(index), N(0), S(climb.c_str())});
-    Call("sprite_save_strip", {N(index), S(climb.c_str())});
-    Call("background_save", {N(bg), S(climb.c_str())});
+    MadeCall("sprite_save", {N(index), N(0), S(climb.c_str())});
+    MadeCall("sprite_save_strip", {N(index), S(climb.c_str())});
+    MadeCall("background_save", {N(bg), S(climb.c_str())});
     EXPECT_FALSE(std::filesystem::exists(outside));
     // An absolute name outside the save area is refused too; one inside it is written.
-    Call("sprite_save", {N(index), N(0), S(outside.c_str())});
+    MadeCall("sprite_save", {N(index), N(0), S(outside.c_str())});
     EXPECT_FALSE(std::filesystem::exists(outside));
-    Call("sprite_save", {N(index), N(0), S((Folder() + "/inside.png").c_str())});
+    MadeCall("sprite_save", {N(index), N(0), S((Folder() + "/inside.png").c_str())});
     EXPECT_TRUE(std::filesystem::exists(Folder() + "/inside.png"));
 }
 
@@ -334,30 +333,30 @@ TEST_F(MadeAssets, TheOlderAlphaFormsLoadTheFilesAlpha)
     std::fwrite(png.data(), 1, png.size(), f);
     std::fclose(f);
 
-    double added = Call("sprite_add_alpha", {S("alpha.png"), N(1), N(0), N(0), N(0), N(0)});
+    double added = MadeCall("sprite_add_alpha", {S("alpha.png"), N(1), N(0), N(0), N(0), N(0)});
     const CSprite* s = Sprite_Get(int32_t(added));
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->frameCount, 1);
     EXPECT_EQ(s->bitmaps[0]->Pixel(0, 0) >> 24, 128u);
     EXPECT_EQ(s->bitmaps[0]->Pixel(1, 0), kBlue);
-    EXPECT_EQ(Call("sprite_add_alpha", {S("missing.png"), N(1), N(0), N(0), N(0), N(0)}), -1);
+    EXPECT_EQ(MadeCall("sprite_add_alpha", {S("missing.png"), N(1), N(0), N(0), N(0), N(0)}), -1);
 
     // sprite_replace_alpha answers as the load went (and -1 for a missing sprite, as sprite_replace does).
     int32_t target = Sprite_AddEmpty();
-    EXPECT_EQ(Call("sprite_replace_alpha", {N(target), S("alpha.png"), N(1), N(0), N(0), N(0), N(0)}), 1);
+    EXPECT_EQ(MadeCall("sprite_replace_alpha", {N(target), S("alpha.png"), N(1), N(0), N(0), N(0), N(0)}), 1);
     EXPECT_EQ(Sprite_Get(target)->width, 2);
-    EXPECT_EQ(Call("sprite_replace_alpha", {N(target), S("missing.png"), N(1), N(0), N(0), N(0), N(0)}), 0);
-    EXPECT_EQ(Call("sprite_replace_alpha", {N(9999), S("alpha.png"), N(1), N(0), N(0), N(0), N(0)}), -1);
+    EXPECT_EQ(MadeCall("sprite_replace_alpha", {N(target), S("missing.png"), N(1), N(0), N(0), N(0), N(0)}), 0);
+    EXPECT_EQ(MadeCall("sprite_replace_alpha", {N(9999), S("alpha.png"), N(1), N(0), N(0), N(0), N(0)}), -1);
 
-    const CBackground* b = Background_Get(int32_t(Call("background_add_alpha", {S("alpha.png"), N(1)})));
+    const CBackground* b = Background_Get(int32_t(MadeCall("background_add_alpha", {S("alpha.png"), N(1)})));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->bitmap->Pixel(0, 0) >> 24, 128u);
     int32_t bg = Background_AddEmpty();
-    EXPECT_EQ(Call("background_replace_alpha", {N(bg), S("alpha.png"), N(0)}), 1);
+    EXPECT_EQ(MadeCall("background_replace_alpha", {N(bg), S("alpha.png"), N(0)}), 1);
     EXPECT_EQ(Background_Get(bg)->GetWidth(), 2);
-    EXPECT_EQ(Call("background_replace_alpha", {N(bg), S("missing.png"), N(0)}), 0);
+    EXPECT_EQ(MadeCall("background_replace_alpha", {N(bg), S("missing.png"), N(0)}), 0);
     EXPECT_TRUE(Reported(""));
-    EXPECT_EQ(Call("background_replace_alpha", {N(9999), S("alpha.png"), N(0)}), 0);
+    EXPECT_EQ(MadeCall("background_replace_alpha", {N(9999), S("alpha.png"), N(0)}), 0);
     EXPECT_TRUE(Reported("Trying to replace non-existing background."));
 }
 

@@ -23,9 +23,7 @@ using namespace assettest;
 
 namespace {
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
-
-ScriptValue CallValue(const char* name, std::vector<ScriptValue> args)
+ScriptValue ResourceCallValue(const char* name, std::vector<ScriptValue> args)
 {
     static bool registered = [] {
         InitResourceFunctions();
@@ -35,14 +33,14 @@ ScriptValue CallValue(const char* name, std::vector<ScriptValue> args)
     return CallBuiltinByName(name, std::move(args));
 }
 
-double Real(const char* name, std::vector<ScriptValue> args)
+double ResourceReal(const char* name, std::vector<ScriptValue> args)
 {
-    return RealResult(CallValue(name, std::move(args)));
+    return RealResult(ResourceCallValue(name, std::move(args)));
 }
 
 std::string Text(const char* name, std::vector<ScriptValue> args)
 {
-    ScriptValue r = CallValue(name, std::move(args));
+    ScriptValue r = ResourceCallValue(name, std::move(args));
     const char* t = r.Kind() == VALUE_STRING ? Value_GetStringText(&r) : nullptr;
     std::string out = t ? t : "<not a string>";
     Value_Free(&r);
@@ -76,14 +74,14 @@ TEST_F(ResourceBuiltins, SpriteGettersAnswerTheFieldOrMinusOneForAMissingSprite)
                           {"sprite_get_bbox_right", 15}, {"sprite_get_bbox_bottom", 15}, {"sprite_get_bbox_left", 0},
                           {"sprite_get_transparent", Sprite_Get(0)->transparent ? 1.0 : 0.0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Real(c.name, {N(0)}), c.box) << c.name;
+        EXPECT_EQ(ResourceReal(c.name, {N(0)}), c.box) << c.name;
         double missing = std::string(c.name) == "sprite_exists" ? 0 : -1;
-        for (double index : {2.0, 99.0, -1.0}) EXPECT_EQ(Real(c.name, {N(index)}), missing) << c.name << " of " << index;
+        for (double index : {2.0, 99.0, -1.0}) EXPECT_EQ(ResourceReal(c.name, {N(index)}), missing) << c.name << " of " << index;
     }
     EXPECT_EQ(Text("sprite_get_name", {N(0)}), "spr_Box");
     EXPECT_EQ(Text("sprite_name", {N(1)}), "spr_NoPage");
     EXPECT_EQ(Text("sprite_get_name", {N(2)}), "<undefined>");
-    EXPECT_EQ(Real("sprite_get_tpe", {N(0), N(0)}), 0);
+    EXPECT_EQ(ResourceReal("sprite_get_tpe", {N(0), N(0)}), 0);
 }
 
 TEST_F(ResourceBuiltins, OffsetAndBoxSettersChangeTheSpriteAndMarkItsInstancesMoved)
@@ -96,23 +94,23 @@ TEST_F(ResourceBuiltins, OffsetAndBoxSettersChangeTheSpriteAndMarkItsInstancesMo
         other.sprite_index = 1;
         drawing.bboxDirty = other.bboxDirty = false;
 
-        Real("sprite_set_offset", {N(3.9), N(-2)}); // index 3 names nothing: no effect
-        Real("sprite_set_offset", {N(0), N(3.9), N(5)});
-        EXPECT_EQ(Real("sprite_get_xoffset", {N(0)}), 3);
-        EXPECT_EQ(Real("sprite_get_yoffset", {N(0)}), 5);
+        ResourceReal("sprite_set_offset", {N(3.9), N(-2)}); // index 3 names nothing: no effect
+        ResourceReal("sprite_set_offset", {N(0), N(3.9), N(5)});
+        EXPECT_EQ(ResourceReal("sprite_get_xoffset", {N(0)}), 3);
+        EXPECT_EQ(ResourceReal("sprite_get_yoffset", {N(0)}), 5);
         EXPECT_TRUE(drawing.bboxDirty);
         EXPECT_FALSE(other.bboxDirty);
 
         // A box is taken only in the manual mode.
-        Real("sprite_set_bbox", {N(0), N(2), N(3), N(10), N(12)});
-        EXPECT_EQ(Real("sprite_get_bbox_left", {N(0)}), 0);
-        Real("sprite_set_bbox_mode", {N(0), N(SpriteBBox_Manual)});
+        ResourceReal("sprite_set_bbox", {N(0), N(2), N(3), N(10), N(12)});
+        EXPECT_EQ(ResourceReal("sprite_get_bbox_left", {N(0)}), 0);
+        ResourceReal("sprite_set_bbox_mode", {N(0), N(SpriteBBox_Manual)});
         drawing.bboxDirty = false;
-        Real("sprite_set_bbox", {N(0), N(2), N(3), N(10), N(12)});
+        ResourceReal("sprite_set_bbox", {N(0), N(2), N(3), N(10), N(12)});
         EXPECT_TRUE(drawing.bboxDirty);
-        EXPECT_EQ(Real("sprite_get_bbox_mode", {N(0)}), SpriteBBox_Manual);
-        EXPECT_EQ(Real("sprite_get_bbox_left", {N(0)}), 2);
-        EXPECT_EQ(Real("sprite_get_bbox_bottom", {N(0)}), 12);
+        EXPECT_EQ(ResourceReal("sprite_get_bbox_mode", {N(0)}), SpriteBBox_Manual);
+        EXPECT_EQ(ResourceReal("sprite_get_bbox_left", {N(0)}), 2);
+        EXPECT_EQ(ResourceReal("sprite_get_bbox_bottom", {N(0)}), 12);
     }
     Object_Delete(objectIndex);
 }
@@ -120,17 +118,17 @@ TEST_F(ResourceBuiltins, OffsetAndBoxSettersChangeTheSpriteAndMarkItsInstancesMo
 TEST_F(ResourceBuiltins, SpriteTableOperationsAndTheirReports)
 {
     int32_t before = Sprite_Count();
-    double copy = Real("sprite_duplicate", {N(0)});
+    double copy = ResourceReal("sprite_duplicate", {N(0)});
     EXPECT_EQ(copy, before);
-    EXPECT_EQ(Real("sprite_get_width", {N(copy)}), 16);
-    EXPECT_EQ(Real("sprite_duplicate", {N(2)}), -1);
-    EXPECT_EQ(Real("sprite_delete", {N(copy)}), 1);
-    EXPECT_EQ(Real("sprite_exists", {N(copy)}), 0);
-    EXPECT_EQ(Real("sprite_delete", {N(copy)}), -1);
-    EXPECT_EQ(Real("sprite_replace", {N(2), ScriptValue(), N(1), N(0), N(0), N(0), N(0)}), -1);
+    EXPECT_EQ(ResourceReal("sprite_get_width", {N(copy)}), 16);
+    EXPECT_EQ(ResourceReal("sprite_duplicate", {N(2)}), -1);
+    EXPECT_EQ(ResourceReal("sprite_delete", {N(copy)}), 1);
+    EXPECT_EQ(ResourceReal("sprite_exists", {N(copy)}), 0);
+    EXPECT_EQ(ResourceReal("sprite_delete", {N(copy)}), -1);
+    EXPECT_EQ(ResourceReal("sprite_replace", {N(2), ScriptValue(), N(1), N(0), N(0), N(0), N(0)}), -1);
     ScriptValue missingFile = Value_MakeUndefined();
     Value_SetString(&missingFile, "no_such_sprite_file.png");
-    EXPECT_EQ(Real("sprite_add", {missingFile, N(1), N(0), N(0), N(0), N(0)}), -1) << "no file";
+    EXPECT_EQ(ResourceReal("sprite_add", {missingFile, N(1), N(0), N(0), N(0), N(0)}), -1) << "no file";
 
     // Assign and merge check existence, then the kinds of destination and source, in that order.
     Sprite_Get(1)->kind = SpriteKind_Vector;
@@ -156,7 +154,7 @@ TEST_F(ResourceBuiltins, SpriteTableOperationsAndTheirReports)
         std::vector<ScriptValue> args = {N(c.destination), N(c.source)};
         if (std::string(c.name) == "sprite_collision_mask")
             for (int i = 0; i < 7; ++i) args.push_back(N(0));
-        ScriptValue r = CallValue(c.name, std::move(args));
+        ScriptValue r = ResourceCallValue(c.name, std::move(args));
         EXPECT_EQ(r.Kind(), VALUE_UNDEFINED) << c.name;
         Value_Free(&r);
         EXPECT_NE(TakeError().find(c.error), std::string::npos) << c.name << " " << c.destination << "," << c.source;
@@ -164,30 +162,30 @@ TEST_F(ResourceBuiltins, SpriteTableOperationsAndTheirReports)
     Sprite_Get(1)->kind = SpriteKind_Bitmap;
 
     // A successful assign copies the source's size and origin.
-    Real("sprite_assign", {N(1), N(0)});
+    ResourceReal("sprite_assign", {N(1), N(0)});
     EXPECT_EQ(TakeError(), "");
-    EXPECT_EQ(Real("sprite_get_width", {N(1)}), 16);
-    EXPECT_EQ(Real("sprite_get_xoffset", {N(1)}), 8);
+    EXPECT_EQ(ResourceReal("sprite_get_width", {N(1)}), 16);
+    EXPECT_EQ(ResourceReal("sprite_get_xoffset", {N(1)}), 8);
 }
 
 TEST_F(ResourceBuiltins, BackgroundBuiltinsAndTheirReports)
 {
-    EXPECT_EQ(Real("background_exists", {N(0)}), 1);
+    EXPECT_EQ(ResourceReal("background_exists", {N(0)}), 1);
     EXPECT_EQ(Text("background_get_name", {N(0)}), "bg_Red");
-    EXPECT_EQ(Real("background_get_width", {N(0)}), 16);
+    EXPECT_EQ(ResourceReal("background_get_width", {N(0)}), 16);
     for (const char* getter : {"background_get_width", "background_get_height", "background_get_transparent",
                                "background_get_smooth", "background_get_preload"})
-        EXPECT_EQ(Real(getter, {N(7)}), -1) << getter;
+        EXPECT_EQ(ResourceReal(getter, {N(7)}), -1) << getter;
 
     // The gradient and the colour fill each make exactly one background of the given size.
     int32_t before = Background_Count();
-    double gradient = Real("background_create_gradient", {N(8), N(4), N(0x0000FF), N(0xFF0000), N(0)});
+    double gradient = ResourceReal("background_create_gradient", {N(8), N(4), N(0x0000FF), N(0xFF0000), N(0)});
     EXPECT_EQ(gradient, before);
     EXPECT_EQ(Background_Count(), before + 1);
-    EXPECT_EQ(Real("background_get_height", {N(gradient)}), 4);
-    double fill = Real("background_create_colour", {N(5), N(6), N(0x00FF00)});
-    EXPECT_EQ(Real("background_get_width", {N(fill)}), 5);
-    EXPECT_EQ(Real("background_get_preload", {N(fill)}), 1);
+    EXPECT_EQ(ResourceReal("background_get_height", {N(gradient)}), 4);
+    double fill = ResourceReal("background_create_colour", {N(5), N(6), N(0x00FF00)});
+    EXPECT_EQ(ResourceReal("background_get_width", {N(fill)}), 5);
+    EXPECT_EQ(ResourceReal("background_get_preload", {N(fill)}), 1);
 
     struct Case {
         const char* name;
@@ -205,23 +203,23 @@ TEST_F(ResourceBuiltins, BackgroundBuiltinsAndTheirReports)
     for (const Case& c : cases) {
         std::vector<ScriptValue> args;
         for (double a : c.args) args.push_back(N(a));
-        EXPECT_EQ(Real(c.name, std::move(args)), c.result) << c.name;
+        EXPECT_EQ(ResourceReal(c.name, std::move(args)), c.result) << c.name;
         std::string error = TakeError();
         if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << c.name;
         else EXPECT_EQ(error, "") << c.name;
     }
-    Real("background_assign", {N(0), N(fill)});
+    ResourceReal("background_assign", {N(0), N(fill)});
     EXPECT_NE(TakeError().find("Error assigning a background."), std::string::npos);
 
-    double copy = Real("background_duplicate", {N(gradient)});
-    EXPECT_EQ(Real("background_get_width", {N(copy)}), 8);
+    double copy = ResourceReal("background_duplicate", {N(gradient)});
+    EXPECT_EQ(ResourceReal("background_get_width", {N(copy)}), 8);
 }
 
 TEST_F(ResourceBuiltins, UnsupportedNamesLogAndAnswerMinusOne)
 {
     for (const char* name : {"sprite_add_sprite", "background_add_background"}) {
         ConsoleCapture console;
-        EXPECT_EQ(Real(name, {N(0)}), -1) << name;
+        EXPECT_EQ(ResourceReal(name, {N(0)}), -1) << name;
         EXPECT_NE(console.text.find("unsupported function"), std::string::npos) << name;
     }
 }
@@ -239,31 +237,31 @@ TEST_F(ResourceBuiltins, PrefetchAndFlushMoveTexturesAndReportMissingSprites)
     DeviceTexture* page = FrameTexture(0);
     ASSERT_NE(page, nullptr);
     g_TextureSettings.onDemand = true;
-    EXPECT_EQ(Real("sprite_flush", {N(0)}), 0);
+    EXPECT_EQ(ResourceReal("sprite_flush", {N(0)}), 0);
     EXPECT_EQ(page->texture, nullptr);
-    EXPECT_EQ(Real("background_flush", {N(0)}), 0) << "background_flush prefetches";
+    EXPECT_EQ(ResourceReal("background_flush", {N(0)}), 0) << "background_flush prefetches";
     EXPECT_NE(page->texture, nullptr);
-    Real("sprite_flush", {N(0)});
-    EXPECT_EQ(Real("sprite_prefetch", {N(0)}), 0);
+    ResourceReal("sprite_flush", {N(0)});
+    EXPECT_EQ(ResourceReal("sprite_prefetch", {N(0)}), 0);
     EXPECT_NE(page->texture, nullptr);
 
     {
         ConsoleCapture console;
-        EXPECT_EQ(Real("sprite_prefetch", {N(9)}), 0);
-        EXPECT_EQ(Real("sprite_prefetch_multi", {N(0)}), -1);
+        EXPECT_EQ(ResourceReal("sprite_prefetch", {N(9)}), 0);
+        EXPECT_EQ(ResourceReal("sprite_prefetch_multi", {N(0)}), -1);
         double ids[] = {0, 9};
         ScriptValue row = Value_MakeUndefined();
         AssetBuiltin_SetRow(row, ids, 2);
-        EXPECT_EQ(Real("sprite_flush_multi", {row}), 0);
+        EXPECT_EQ(ResourceReal("sprite_flush_multi", {row}), 0);
         EXPECT_EQ(page->texture, nullptr);
         EXPECT_NE(console.text.find("sprite_prefetch: Sprite id 9 not found\n"), std::string::npos) << console.text;
         EXPECT_NE(console.text.find("sprite_prefetch_multi: parameter should be array of sprite indices\n"), std::string::npos);
         EXPECT_NE(console.text.find("sprite_flush_multi: Sprite id 9 not found\n"), std::string::npos);
     }
     Sprite_Get(1)->kind = SpriteKind_Vector;
-    EXPECT_EQ(Real("sprite_prefetch", {N(1)}), -1);
+    EXPECT_EQ(ResourceReal("sprite_prefetch", {N(1)}), -1);
     Sprite_Get(1)->kind = SpriteKind_Bitmap;
-    Real("sprite_prefetch", {N(0)});
+    ResourceReal("sprite_prefetch", {N(0)});
 }
 
 } // namespace

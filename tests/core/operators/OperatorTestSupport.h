@@ -10,7 +10,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <string>
+
+inline const double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline const double kInf = std::numeric_limits<double>::infinity();
 
 // Owns the values a test makes (released at the end) and checks that every pool block came back.
 class ValueScope {

@@ -9,9 +9,6 @@
 
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
 TEST(TextToNumber, Grammar)
 {
     const struct {

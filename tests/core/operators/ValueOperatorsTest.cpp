@@ -26,8 +26,6 @@ double Payload(const ScriptValue& v)
     }
 }
 
-const double kInf = std::numeric_limits<double>::infinity();
-
 const OperatorCase kCases[] = {
     // Two values, by the left kind.
     {"real + real", [](ValueScope& s, ScriptValue* r) { return Value_Add(r, s.Real(1.5), s.Real(2)); }, VALUE_REAL, 3.5, nullptr, ""},

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::vector<double> Elements(const Value& array, int count)
+std::vector<double> PanelElements(const Value& array, int count)
 {
     std::vector<double> values;
     for (int i = 0; i < count; ++i) values.push_back(Value(array[i]).Real());
@@ -52,10 +52,10 @@ TEST_F(ControlPanelTest, ANewCampaignResetsTheSlotForCeresOrMars)
             global.IM_MONITOR[4] = 0;
             global.tut_level_num = 5;
             WITH(p) { event_user(1); }
-            if (Elements(of(p)[ship_unlocked], 8) != c.ships) failures.push_back(at + "ships");
-            if (Elements(of(p)[primary_weapon_unlocked], 8) != c.primary) failures.push_back(at + "primary");
-            if (Elements(of(p)[secondary_weapon_unlocked], 5) != c.secondary) failures.push_back(at + "secondary");
-            if (Elements(of(p)[equipment_unlocked], 9) != std::vector<double>{1, 1, 0, 0, 1, 0, 0, 0, 1})
+            if (PanelElements(of(p)[ship_unlocked], 8) != c.ships) failures.push_back(at + "ships");
+            if (PanelElements(of(p)[primary_weapon_unlocked], 8) != c.primary) failures.push_back(at + "primary");
+            if (PanelElements(of(p)[secondary_weapon_unlocked], 5) != c.secondary) failures.push_back(at + "secondary");
+            if (PanelElements(of(p)[equipment_unlocked], 9) != std::vector<double>{1, 1, 0, 0, 1, 0, 0, 0, 1})
                 failures.push_back(at + "equipment");
             if (Value(of(p)[USE_TUTORIAL]) != c.tutorial) failures.push_back(at + "tutorial");
             if (Value(global.LOADOUT_ACCESS) != c.access || Value(global.CAN_EXPLOIT) != c.access)
@@ -94,13 +94,13 @@ TEST_F(ControlPanelTest, DebugCampaignAndRewardUnlocks)
             resource_bonus = 5;
             event_user(2);
         }
-        if (Elements(of(p)[region_owned_ceres], 21) !=
+        if (PanelElements(of(p)[region_owned_ceres], 21) !=
             std::vector<double>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1})
             failures.push_back("regions");
-        if (Elements(of(p)[ship_unlocked], 8) != std::vector<double>(8, 1) ||
-            Elements(of(p)[primary_weapon_unlocked], 16) != std::vector<double>(16, 1) ||
-            Elements(of(p)[secondary_weapon_unlocked], 5) != std::vector<double>(5, 1) ||
-            Elements(of(p)[equipment_unlocked], 16) != std::vector<double>(16, 1))
+        if (PanelElements(of(p)[ship_unlocked], 8) != std::vector<double>(8, 1) ||
+            PanelElements(of(p)[primary_weapon_unlocked], 16) != std::vector<double>(16, 1) ||
+            PanelElements(of(p)[secondary_weapon_unlocked], 5) != std::vector<double>(5, 1) ||
+            PanelElements(of(p)[equipment_unlocked], 16) != std::vector<double>(16, 1))
             failures.push_back("unlocks");
         if (Value(of(p)[secondary_weapon_unlocked][5]) != 0) failures.push_back("secondary 5 written");
         if (Value(of(p)[resource_points]) != 100 || Value(of(p)[CAMPAIGN_PERFECT]) != 0 || Value(of(p)[resource_bonus]) != 5)
@@ -113,7 +113,7 @@ TEST_F(ControlPanelTest, DebugCampaignAndRewardUnlocks)
             reward_num_secondary = 9;
             event_user(0);
         }
-        if (Elements(of(p)[ship_unlocked], 4) != std::vector<double>{1, 0, 0, 1}) failures.push_back("reward ship");
+        if (PanelElements(of(p)[ship_unlocked], 4) != std::vector<double>{1, 0, 0, 1}) failures.push_back("reward ship");
         if (Value(of(p)[primary_weapon_unlocked][4]) != 1) failures.push_back("reward primary");
         if (array_length_1d(of(p)[secondary_weapon_unlocked]) != 15 || Value(of(p)[secondary_weapon_unlocked][9]) != 1)
             failures.push_back("reward secondary");

@@ -9,7 +9,6 @@
 using namespace kit;
 
 namespace {
-constexpr int key_S = 83;
 
 // Four stand-in turrets and a stand-in pod in place of the ship's own.
 void HoldersFor(const Value& ship)

@@ -6,6 +6,9 @@
 #include "runner/shell/input/Gamepad.h"
 #include "tests/game/harness/CatalogueHarness.h"
 
+// The keys the ship is flown with.
+constexpr int key_W = 87, key_A = 65, key_D = 68, key_Q = 81, key_E = 69, key_S = 83;
+
 class PlayerShipTest : public CatalogueHarness {
 protected:
     void SetUp() override

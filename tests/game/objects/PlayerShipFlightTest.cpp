@@ -7,7 +7,6 @@
 using namespace kit;
 
 namespace {
-constexpr int key_W = 87, key_A = 65, key_Q = 81, key_E = 69;
 
 struct Track {
     double x, y, vx, vy, rotation;

@@ -7,10 +7,6 @@
 
 using namespace kit;
 
-namespace {
-constexpr int key_W = 87, key_A = 65, key_D = 68, key_Q = 81, key_E = 69, key_S = 83;
-} // namespace
-
 TEST_F(PlayerShipTest, AHardWallHitScrapesAndCostsTheFactorsArmourAndASoftLandingCostsNothing)
 {
     struct Case {

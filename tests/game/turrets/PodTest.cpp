@@ -26,7 +26,7 @@ const PodCase kPods[] = {
 class Pods : public GameObjectRoom, public ::testing::WithParamInterface<PodCase> {};
 
 // The world direction of a local force on a body turned by `rotation` degrees clockwise.
-double ForceHeading(double rotation, double fx, double fy)
+double PodForceHeading(double rotation, double fx, double fy)
 {
     double r = rotation * M_PI / 180;
     return std::atan2(fx * std::cos(r) - fy * std::sin(r), -(fx * std::sin(r) + fy * std::cos(r))) * 180 / M_PI;
@@ -73,7 +73,7 @@ TEST_P(Pods, HeldFireLaunchesOnceAReloadUntilTheThreeUnitsAreSpent)
         // The push, given in the projectile's frame, moves it along the aim (and the fan's side rockets
         // off it), with the force's own strength; a rocket's thrust in its first Step adds to it.
         ASSERT_TRUE(l.moved);
-        EXPECT_NEAR(HeadingDifference(HeadingOf(l.vx, l.vy), ForceHeading(aim + angle, fx, fy - c.thrust)), 0, 0.5);
+        EXPECT_NEAR(HeadingDifference(HeadingOf(l.vx, l.vy), PodForceHeading(aim + angle, fx, fy - c.thrust)), 0, 0.5);
         EXPECT_NEAR(std::hypot(l.vx, l.vy), SpeedAfterPush(std::hypot(fx, fy - c.thrust), l.mass, l.damping), 1);
     }
     // Entry f - 1 is what the harness sees in frame f, after the pod's Step: the Step of frame 242 took

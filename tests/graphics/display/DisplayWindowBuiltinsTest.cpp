@@ -19,8 +19,6 @@
 
 namespace {
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
-
 // Calls a built-in and hands back its result (the caller frees it).
 ScriptValue CallValue(const char* name, std::vector<ScriptValue> args)
 {

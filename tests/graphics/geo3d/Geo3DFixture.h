@@ -22,8 +22,6 @@ inline void RegisterGeo3DOnce()
     InitVertexFormatFunctions();
 }
 
-inline ScriptValue N(double v) { return Value_MakeReal(v); }
-
 // Calls a built-in; the result's real (NaN for another kind).
 inline double Call(const char* name, std::vector<ScriptValue> args = {})
 {

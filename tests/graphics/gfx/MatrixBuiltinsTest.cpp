@@ -14,9 +14,8 @@
 
 namespace {
 
-
 // A built-in's result as the reals of its first row (or one real), released afterwards.
-std::vector<double> Call(const char* name, std::vector<ScriptValue> args)
+std::vector<double> MatrixCall(const char* name, std::vector<ScriptValue> args)
 {
     RegisterGraphicsFamiliesOnce();
     ScriptValue result = CallBuiltinByName(name, std::move(args));
@@ -28,10 +27,8 @@ std::vector<double> Call(const char* name, std::vector<ScriptValue> args)
     return out;
 }
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
-
 // A script matrix value of 16 reals.
-ScriptValue M(const std::vector<double>& values)
+ScriptValue MatrixArg(const std::vector<double>& values)
 {
     ScriptValue v = Value_MakeUndefined();
     for (int i = int(values.size()) - 1; i >= 0; --i) {
@@ -53,33 +50,33 @@ using GfxMatrixBuiltins = GfxTest;
 
 TEST_F(GfxMatrixBuiltins, ResultsTable)
 {
-    auto translate = Call("matrix_build", {N(1), N(0), N(0), N(0), N(0), N(0), N(1), N(1), N(1)});
-    auto scale = Call("matrix_build", {N(0), N(0), N(0), N(0), N(0), N(0), N(2), N(2), N(2)});
-    auto turn = Call("matrix_build", {N(0), N(0), N(0), N(0), N(0), N(90), N(1), N(1), N(1)});
+    auto translate = MatrixCall("matrix_build", {N(1), N(0), N(0), N(0), N(0), N(0), N(1), N(1), N(1)});
+    auto scale = MatrixCall("matrix_build", {N(0), N(0), N(0), N(0), N(0), N(0), N(2), N(2), N(2)});
+    auto turn = MatrixCall("matrix_build", {N(0), N(0), N(0), N(0), N(0), N(90), N(1), N(1), N(1)});
     struct Case {
         const char* what;
         std::vector<double> got, want;
     };
     const Case cases[] = {
-        {"identity", Call("matrix_build_identity", {}), kIdentity},
-        {"build at rest", Call("matrix_build", {N(0), N(0), N(0), N(0), N(0), N(0), N(1), N(1), N(1)}), kIdentity},
-        {"build placed and scaled", Call("matrix_build", {N(5), N(6), N(7), N(0), N(0), N(0), N(2), N(2), N(2)}),
+        {"identity", MatrixCall("matrix_build_identity", {}), kIdentity},
+        {"build at rest", MatrixCall("matrix_build", {N(0), N(0), N(0), N(0), N(0), N(0), N(1), N(1), N(1)}), kIdentity},
+        {"build placed and scaled", MatrixCall("matrix_build", {N(5), N(6), N(7), N(0), N(0), N(0), N(2), N(2), N(2)}),
          {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 5, 6, 7, 1}},
-        {"z turn moves x to -y", Call("matrix_transform_vertex", {M(turn), N(1), N(0), N(0)}), {0, -1, 0}},
-        {"multiply by identity", Call("matrix_multiply", {M(translate), M(kIdentity)}), translate},
-        {"translate then scale", Call("matrix_transform_vertex", {M(Call("matrix_multiply", {M(translate), M(scale)})), N(0), N(0), N(0)}),
+        {"z turn moves x to -y", MatrixCall("matrix_transform_vertex", {MatrixArg(turn), N(1), N(0), N(0)}), {0, -1, 0}},
+        {"multiply by identity", MatrixCall("matrix_multiply", {MatrixArg(translate), MatrixArg(kIdentity)}), translate},
+        {"translate then scale", MatrixCall("matrix_transform_vertex", {MatrixArg(MatrixCall("matrix_multiply", {MatrixArg(translate), MatrixArg(scale)})), N(0), N(0), N(0)}),
          {2, 0, 0}},
-        {"identity transform keeps the point", Call("matrix_transform_vertex", {M(kIdentity), N(1.5), N(-2), N(3)}),
+        {"identity transform keeps the point", MatrixCall("matrix_transform_vertex", {MatrixArg(kIdentity), N(1.5), N(-2), N(3)}),
          {1.5, -2, 3}},
         {"look along +z from the origin",
-         Call("matrix_build_lookat", {N(0), N(0), N(0), N(0), N(0), N(1), N(0), N(1), N(0)}), kIdentity},
-        {"ortho of width 0", Call("matrix_build_projection_ortho", {N(0), N(10), N(1), N(100)}), kIdentity},
-        {"ortho", Call("matrix_build_projection_ortho", {N(200), N(100), N(1), N(11)}),
+         MatrixCall("matrix_build_lookat", {N(0), N(0), N(0), N(0), N(0), N(1), N(0), N(1), N(0)}), kIdentity},
+        {"ortho of width 0", MatrixCall("matrix_build_projection_ortho", {N(0), N(10), N(1), N(100)}), kIdentity},
+        {"ortho", MatrixCall("matrix_build_projection_ortho", {N(200), N(100), N(1), N(11)}),
          {0.01, 0, 0, 0, 0, 0.02, 0, 0, 0, 0, 0.1, 0, 0, 0, -0.1, 1}},
-        {"perspective", Call("matrix_build_projection_perspective", {N(2), N(4), N(1), N(3)}),
+        {"perspective", MatrixCall("matrix_build_projection_perspective", {N(2), N(4), N(1), N(3)}),
          {1, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 1.5, 1, 0, 0, -1.5, 0}},
-        {"perspective near = far", Call("matrix_build_projection_perspective", {N(2), N(4), N(3), N(3)}), kIdentity},
-        {"fov of 90", Call("matrix_build_projection_perspective_fov", {N(90), N(2), N(1), N(3)}),
+        {"perspective near = far", MatrixCall("matrix_build_projection_perspective", {N(2), N(4), N(3), N(3)}), kIdentity},
+        {"fov of 90", MatrixCall("matrix_build_projection_perspective_fov", {N(90), N(2), N(1), N(3)}),
          {0.5, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1.5, 1, 0, 0, -1.5, 0}},
     };
     for (const Case& c : cases) ExpectNear(c.got, c.want, c.what);
@@ -88,66 +85,66 @@ TEST_F(GfxMatrixBuiltins, ResultsTable)
 TEST_F(GfxMatrixBuiltins, DeviceMatricesAndTheFrustum)
 {
     // Before any build every sphere passes.
-    EXPECT_EQ(Call("frustum_test_sphere", {N(1e6), N(0), N(0), N(0)}), std::vector<double>{1});
+    EXPECT_EQ(MatrixCall("frustum_test_sphere", {N(1e6), N(0), N(0), N(0)}), std::vector<double>{1});
     std::vector<double> world = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 3, 4, 5, 1};
-    Call("matrix_set", {N(2), M(world)});
-    ExpectNear(Call("matrix_get", {N(2)}), world, "world round trip");
+    MatrixCall("matrix_set", {N(2), MatrixArg(world)});
+    ExpectNear(MatrixCall("matrix_get", {N(2)}), world, "world round trip");
     EXPECT_FLOAT_EQ(g_GraphicsDevice.world[12], 3);
-    Call("matrix_set", {N(2), M(kIdentity)});
+    MatrixCall("matrix_set", {N(2), MatrixArg(kIdentity)});
 
     // A camera at the origin looking along +z.
-    Call("matrix_set", {N(0), M(Call("matrix_build_lookat", {N(0), N(0), N(0), N(0), N(0), N(1), N(0), N(1), N(0)}))});
+    MatrixCall("matrix_set", {N(0), MatrixArg(MatrixCall("matrix_build_lookat", {N(0), N(0), N(0), N(0), N(0), N(1), N(0), N(1), N(0)}))});
     g_GraphicsDevice.halfPixel = false;
-    Call("matrix_set", {N(1), M(Call("matrix_build_projection_perspective_fov", {N(60), N(1), N(1), N(100)}))});
+    MatrixCall("matrix_set", {N(1), MatrixArg(MatrixCall("matrix_build_projection_perspective_fov", {N(60), N(1), N(1), N(100)}))});
     g_GraphicsDevice.halfPixel = true;
-    EXPECT_EQ(Call("frustum_build", {}), std::vector<double>{0});
-    EXPECT_EQ(Call("frustum_test_sphere", {N(0), N(0), N(10), N(1)}), std::vector<double>{1});
-    EXPECT_EQ(Call("frustum_test_sphere", {N(0), N(0), N(-10), N(1)}), std::vector<double>{0});
-    EXPECT_EQ(Call("frustum_test_sphere", {N(0), N(0), N(200), N(1)}), std::vector<double>{0});  // past far
-    EXPECT_EQ(Call("frustum_test_sphere", {N(50), N(0), N(10), N(1)}), std::vector<double>{0});  // off to the side
+    EXPECT_EQ(MatrixCall("frustum_build", {}), std::vector<double>{0});
+    EXPECT_EQ(MatrixCall("frustum_test_sphere", {N(0), N(0), N(10), N(1)}), std::vector<double>{1});
+    EXPECT_EQ(MatrixCall("frustum_test_sphere", {N(0), N(0), N(-10), N(1)}), std::vector<double>{0});
+    EXPECT_EQ(MatrixCall("frustum_test_sphere", {N(0), N(0), N(200), N(1)}), std::vector<double>{0});  // past far
+    EXPECT_EQ(MatrixCall("frustum_test_sphere", {N(50), N(0), N(10), N(1)}), std::vector<double>{0});  // off to the side
 }
 
 TEST_F(GfxMatrixBuiltins, OlderWorldTransforms)
 {
-    Call("d3d_transform_set_translation", {N(5), N(0), N(0)});
-    Call("d3d_transform_add_scaling", {N(2), N(2), N(2)});
-    ExpectNear(Call("d3d_transform_vertex", {N(1), N(0), N(0)}), {12, 0, 0}, "translate then scale");
-    Call("d3d_transform_stack_clear", {});
-    EXPECT_EQ(Call("d3d_transform_stack_pop", {}), std::vector<double>{0});
+    MatrixCall("d3d_transform_set_translation", {N(5), N(0), N(0)});
+    MatrixCall("d3d_transform_add_scaling", {N(2), N(2), N(2)});
+    ExpectNear(MatrixCall("d3d_transform_vertex", {N(1), N(0), N(0)}), {12, 0, 0}, "translate then scale");
+    MatrixCall("d3d_transform_stack_clear", {});
+    EXPECT_EQ(MatrixCall("d3d_transform_stack_pop", {}), std::vector<double>{0});
     EXPECT_FLOAT_EQ(g_GraphicsDevice.world[0], 2);  // unchanged by the empty pop
-    EXPECT_EQ(Call("d3d_transform_stack_push", {}), std::vector<double>{1});
-    Call("d3d_transform_set_identity", {});
-    EXPECT_EQ(Call("d3d_transform_stack_pop", {}), std::vector<double>{1});
+    EXPECT_EQ(MatrixCall("d3d_transform_stack_push", {}), std::vector<double>{1});
+    MatrixCall("d3d_transform_set_identity", {});
+    EXPECT_EQ(MatrixCall("d3d_transform_stack_pop", {}), std::vector<double>{1});
     EXPECT_FLOAT_EQ(g_GraphicsDevice.world[0], 2);
-    EXPECT_EQ(Call("d3d_transform_stack_empty", {}), std::vector<double>{1});
-    Call("d3d_set_projection_ortho", {N(0), N(0), N(64), N(48), N(0)});
+    EXPECT_EQ(MatrixCall("d3d_transform_stack_empty", {}), std::vector<double>{1});
+    MatrixCall("d3d_set_projection_ortho", {N(0), N(0), N(64), N(48), N(0)});
     EXPECT_TRUE(g_View.orthoView);
-    Call("d3d_transform_set_identity", {});
+    MatrixCall("d3d_transform_set_identity", {});
 }
 
 TEST_F(GfxMatrixBuiltins, MatrixStack)
 {
     std::vector<double> moved = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 5, 6, 1};
-    Call("matrix_stack_clear", {});
-    EXPECT_EQ(Call("matrix_stack_is_empty", {}), std::vector<double>{1});
-    Call("matrix_stack_push", {M(moved)});
-    ExpectNear(Call("matrix_stack_top", {}), moved, "pushed translation");
-    EXPECT_EQ(Call("matrix_stack_is_empty", {}), std::vector<double>{0});
-    Call("matrix_stack_push", {M(moved)});  // the new top is the old top times the matrix
-    EXPECT_DOUBLE_EQ(Call("matrix_stack_top", {})[12], 8);
-    Call("matrix_stack_pop", {});
-    Call("matrix_stack_pop", {});
-    EXPECT_EQ(Call("matrix_stack_is_empty", {}), std::vector<double>{1});
-    Call("matrix_stack_set", {M(moved)});
-    Call("matrix_stack_pop", {});  // below the base: the base becomes the identity
-    ExpectNear(Call("matrix_stack_top", {}), kIdentity, "base after popping below it");
+    MatrixCall("matrix_stack_clear", {});
+    EXPECT_EQ(MatrixCall("matrix_stack_is_empty", {}), std::vector<double>{1});
+    MatrixCall("matrix_stack_push", {MatrixArg(moved)});
+    ExpectNear(MatrixCall("matrix_stack_top", {}), moved, "pushed translation");
+    EXPECT_EQ(MatrixCall("matrix_stack_is_empty", {}), std::vector<double>{0});
+    MatrixCall("matrix_stack_push", {MatrixArg(moved)});  // the new top is the old top times the matrix
+    EXPECT_DOUBLE_EQ(MatrixCall("matrix_stack_top", {})[12], 8);
+    MatrixCall("matrix_stack_pop", {});
+    MatrixCall("matrix_stack_pop", {});
+    EXPECT_EQ(MatrixCall("matrix_stack_is_empty", {}), std::vector<double>{1});
+    MatrixCall("matrix_stack_set", {MatrixArg(moved)});
+    MatrixCall("matrix_stack_pop", {});  // below the base: the base becomes the identity
+    ExpectNear(MatrixCall("matrix_stack_top", {}), kIdentity, "base after popping below it");
     g_ErrorDisplay.lastError.clear();
-    Call("matrix_stack_push", {N(3)});
+    MatrixCall("matrix_stack_push", {N(3)});
     EXPECT_EQ(g_ErrorDisplay.lastError.find("matrix_stack_push() - argument must be matrix") != std::string::npos, true);
-    EXPECT_EQ(Call("matrix_stack_is_empty", {}), std::vector<double>{1});
-    for (int i = 0; i < 50; ++i) Call("matrix_stack_push", {});  // the 51st entry fits
-    EXPECT_EQ(Call("matrix_stack_is_empty", {}), std::vector<double>{0});
-    Call("matrix_stack_clear", {});
+    EXPECT_EQ(MatrixCall("matrix_stack_is_empty", {}), std::vector<double>{1});
+    for (int i = 0; i < 50; ++i) MatrixCall("matrix_stack_push", {});  // the 51st entry fits
+    EXPECT_EQ(MatrixCall("matrix_stack_is_empty", {}), std::vector<double>{0});
+    MatrixCall("matrix_stack_clear", {});
 }
 
 // Fatal errors end the game (the process exits with 1).
@@ -155,7 +152,7 @@ void CallFatal(const char* name, std::vector<ScriptValue> args)
 {
     Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
     g_ErrorDisplay.headless = true;
-    Call(name, std::move(args));
+    MatrixCall(name, std::move(args));
 }
 
 TEST(GfxMatrixBuiltinsDeathTest, FatalArgumentErrors)
@@ -170,15 +167,15 @@ TEST(GfxMatrixBuiltinsDeathTest, FatalArgumentErrors)
     EXPECT_EXIT(CallFatal("matrix_build", {i32, N(0), N(0), N(0), N(0), N(0), N(1), N(1), N(1)}),
                 ::testing::ExitedWithCode(1), "Illegal argument type");
     EXPECT_EXIT(CallFatal("matrix_get", {N(3)}), ::testing::ExitedWithCode(1), "Illegal matrix type");
-    EXPECT_EXIT(CallFatal("matrix_multiply", {M(kIdentity), M({1, 2, 3})}), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(CallFatal("matrix_multiply", {MatrixArg(kIdentity), MatrixArg({1, 2, 3})}), ::testing::ExitedWithCode(1),
                 "Illegal matrix");
     EXPECT_EXIT(CallFatal("matrix_build_projection_perspective", {N(0), N(1), N(1), N(2)}),
                 ::testing::ExitedWithCode(1), "can't have width or height of zero");
     EXPECT_EXIT(
         {
             Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
-            Call("matrix_stack_clear", {});
-            for (int i = 0; i < 50; ++i) Call("matrix_stack_push", {});
+            MatrixCall("matrix_stack_clear", {});
+            for (int i = 0; i < 50; ++i) MatrixCall("matrix_stack_push", {});
             CallFatal("matrix_stack_push", {});
         },
         ::testing::ExitedWithCode(1), "matrix_stack_push\\(\\) - stack is full");

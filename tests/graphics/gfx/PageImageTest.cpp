@@ -16,21 +16,21 @@
 
 namespace {
 
-constexpr int kColumns = 8, kWidth = 4 * kColumns, kHeight = 8;
+constexpr int kColumns = 8, kPageWidth = 4 * kColumns, kPageHeight = 8;
 
 // Eight 4 x 8 columns, each its own colour.
 std::vector<uint8_t> ColumnsPng()
 {
     std::vector<uint8_t> rgba;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kPageHeight; ++y)
+        for (int x = 0; x < kPageWidth; ++x) {
             int c = x / 4;
             rgba.insert(rgba.end(), {uint8_t(30 * c), uint8_t(255 - 20 * c), uint8_t(c & 1 ? 200 : 40), 255});
         }
-    return datafile::EncodePng(kWidth, kHeight, rgba, PNG_FORMAT_RGBA);
+    return datafile::EncodePng(kPageWidth, kPageHeight, rgba, PNG_FORMAT_RGBA);
 }
 
-size_t ChunkBody(const std::vector<uint8_t>& file, const char* tag, size_t* size)
+size_t ChunkBodyAt(const std::vector<uint8_t>& file, const char* tag, size_t* size)
 {
     for (size_t at = 8; at + 8 <= file.size();) {
         uint32_t length;
@@ -67,7 +67,7 @@ TEST_F(GfxPageImage, MadeAtLoadOrOnFirstUseFromTheFilesOwnBytes)
 {
     std::vector<uint8_t> good = ColumnsPng(), broken = good;
     std::memset(broken.data() + 41, 0xAB, broken.size() - 53);  // past IHDR, up to IEND
-    const datafile::TexturePageEntryDef whole{0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, kWidth, kHeight, 0};
+    const datafile::TexturePageEntryDef whole{0, 0, kPageWidth, kPageHeight, 0, 0, kPageWidth, kPageHeight, kPageWidth, kPageHeight, 0};
     datafile::TexturePageEntryDef second = whole;
     second.page = 1;
     datafile::DataFileWriter writer;
@@ -75,7 +75,7 @@ TEST_F(GfxPageImage, MadeAtLoadOrOnFirstUseFromTheFilesOwnBytes)
     datafile::writeTextureChunk(writer, {{0, good}, {0, broken}});
     const std::vector<uint8_t> file = writer.build();
     size_t tpagSize = 0, txtrSize = 0;
-    size_t tpag = ChunkBody(file, "TPAG", &tpagSize), txtr = ChunkBody(file, "TXTR", &txtrSize);
+    size_t tpag = ChunkBodyAt(file, "TPAG", &tpagSize), txtr = ChunkBodyAt(file, "TXTR", &txtrSize);
 
     std::vector<uint32_t> drawn[2];
     for (bool onDemand : {false, true}) {

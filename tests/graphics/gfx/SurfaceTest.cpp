@@ -8,7 +8,7 @@ namespace {
 
 using GfxSurface = GfxTest;
 
-constexpr uint32_t kRed = 0x0000FF, kGreen = 0x00FF00;
+constexpr uint32_t kSurfaceRed = 0x0000FF, kSurfaceGreen = 0x00FF00;
 
 TEST_F(GfxSurface, DrawnIntoThenOntoTheScreen)
 {
@@ -18,8 +18,8 @@ TEST_F(GfxSurface, DrawnIntoThenOntoTheScreen)
     EXPECT_EQ(Surface_GetTarget(0), id);
     EXPECT_EQ(g_View.viewportWidth, 16);
     EXPECT_FLOAT_EQ(g_View.areaWidth, 16);
-    GR_DrawClearAlpha(kRed, 1);
-    GR_SetColour(kGreen);
+    GR_DrawClearAlpha(kSurfaceRed, 1);
+    GR_SetColour(kSurfaceGreen);
     GR_DrawRectangle(0, 0, 3, 3, false);
     GraphicsFlush();
     std::vector<uint32_t> pixels;
@@ -107,7 +107,7 @@ TEST_F(GfxSurface, FreeingTheCurrentTargetResetsItFirst)
     EXPECT_EQ(Surface_StackDepth(), 0);
     EXPECT_EQ(Surface_GetTarget(0), -1);
     // Drawing goes to the screen again.
-    GR_SetColour(kGreen);
+    GR_SetColour(kSurfaceGreen);
     GR_DrawRectangle(0, 0, 3, 3, false);
     GraphicsFlush();
     EXPECT_EQ(PixelAt(1, 1), 0xFF00FF00u);

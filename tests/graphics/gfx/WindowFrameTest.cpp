@@ -16,7 +16,7 @@ namespace {
 
 using GfxWindowFrame = GfxTest;
 
-DevTexture* DeviceOf(int surface)
+DevTexture* FrameDeviceOf(int surface)
 {
     Surface* s = Surface_Find(surface);
     Texture* t = s ? Texture_Get(s->textureId) : nullptr;
@@ -27,7 +27,7 @@ void Fill(int surface, int width, int height, uint32_t seed)
 {
     std::vector<uint32_t> pixels(size_t(width) * height);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u + seed) >> 8;
-    ASSERT_TRUE(Device_UpdateTexture(DeviceOf(surface), 0, 0, 0, width, height, pixels.data(), width * 4));
+    ASSERT_TRUE(Device_UpdateTexture(FrameDeviceOf(surface), 0, 0, 0, width, height, pixels.data(), width * 4));
 }
 
 std::vector<uint32_t> ReadWindow()

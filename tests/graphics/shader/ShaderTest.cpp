@@ -49,8 +49,6 @@ float4 main(float2 uv : TEXCOORD0) : COLOR0
 }
 )";
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
-
 ScriptValue S(const char* text)
 {
     ScriptValue v = Value_MakeUndefined();

@@ -14,8 +14,6 @@
 
 namespace {
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
-
 double Real(const char* name, std::vector<double> values)
 {
     static bool registered = [] {

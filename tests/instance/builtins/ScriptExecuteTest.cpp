@@ -12,8 +12,6 @@
 
 namespace {
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
-
 std::vector<double> g_seen;  // the arguments the script saw
 int32_t g_seenCount = -1;    // its argument_count
 

@@ -12,7 +12,7 @@ using skel_test::ArmTest;
 
 namespace {
 
-constexpr float kTolerance = 1e-3f;
+constexpr float kPoseTolerance = 1e-3f;
 
 TEST_F(ArmTest, NewSkeletonIsInSetupPose) {
     ASSERT_EQ(skeleton->bones.size(), 4u);
@@ -37,12 +37,12 @@ TEST_F(ArmTest, RotateTimelineHalfWayTurnsTheArm45DegreesAndTheChildFollows) {
     state.apply(*skeleton);
     skeleton->updateWorldTransform();
 
-    EXPECT_NEAR(bone("upper").rotation, 45, kTolerance);
-    EXPECT_NEAR(bone("upper").worldRotation, 45, kTolerance);
+    EXPECT_NEAR(bone("upper").rotation, 45, kPoseTolerance);
+    EXPECT_NEAR(bone("upper").worldRotation, 45, kPoseTolerance);
     const float leg = 100 * std::sqrt(0.5f);
-    EXPECT_NEAR(bone("lower").worldX, leg, kTolerance);
-    EXPECT_NEAR(bone("lower").worldY, leg, kTolerance);
-    EXPECT_NEAR(bone("lower").worldRotation, 45, kTolerance);
+    EXPECT_NEAR(bone("lower").worldX, leg, kPoseTolerance);
+    EXPECT_NEAR(bone("lower").worldY, leg, kPoseTolerance);
+    EXPECT_NEAR(bone("lower").worldRotation, 45, kPoseTolerance);
 }
 
 TEST_F(ArmTest, WithYDownPositiveRotationTurnsTowardTheTopOfTheScreen) {
@@ -51,27 +51,27 @@ TEST_F(ArmTest, WithYDownPositiveRotationTurnsTowardTheTopOfTheScreen) {
     bone("root").y = 10;
     skeleton->updateWorldTransform();
     // Authored y up: the root's y and every world y are mirrored, so +90 points the arm up the screen.
-    EXPECT_NEAR(bone("root").worldY, -10, kTolerance);
-    EXPECT_NEAR(bone("lower").worldX, 0, kTolerance);
-    EXPECT_NEAR(bone("lower").worldY, -110, kTolerance);
+    EXPECT_NEAR(bone("root").worldY, -10, kPoseTolerance);
+    EXPECT_NEAR(bone("lower").worldX, 0, kPoseTolerance);
+    EXPECT_NEAR(bone("lower").worldY, -110, kPoseTolerance);
 
     Bone::setYDown(false);
     skeleton->updateWorldTransform();
-    EXPECT_NEAR(bone("lower").worldY, 110, kTolerance);
+    EXPECT_NEAR(bone("lower").worldY, 110, kPoseTolerance);
 }
 
 TEST_F(ArmTest, FlipsMirrorTheWorld) {
     skeleton->flipX = true;
     bone("upper").rotation = 30;
     skeleton->updateWorldTransform();
-    EXPECT_NEAR(bone("lower").worldX, -100 * std::cos(30 * kDegRad), kTolerance);
-    EXPECT_NEAR(bone("lower").worldY, 100 * std::sin(30 * kDegRad), kTolerance);
+    EXPECT_NEAR(bone("lower").worldX, -100 * std::cos(30 * kDegRad), kPoseTolerance);
+    EXPECT_NEAR(bone("lower").worldY, 100 * std::sin(30 * kDegRad), kPoseTolerance);
 
     skeleton->flipX = false;
     skeleton->flipY = true;
     skeleton->updateWorldTransform();
-    EXPECT_NEAR(bone("lower").worldX, 100 * std::cos(30 * kDegRad), kTolerance);
-    EXPECT_NEAR(bone("lower").worldY, -100 * std::sin(30 * kDegRad), kTolerance);
+    EXPECT_NEAR(bone("lower").worldX, 100 * std::cos(30 * kDegRad), kPoseTolerance);
+    EXPECT_NEAR(bone("lower").worldY, -100 * std::sin(30 * kDegRad), kPoseTolerance);
 }
 
 TEST_F(ArmTest, BonesThatDoNotInheritKeepTheirOwnRotationAndScale) {
@@ -80,12 +80,12 @@ TEST_F(ArmTest, BonesThatDoNotInheritKeepTheirOwnRotationAndScale) {
     root.scaleX = root.scaleY = 2;
     skeleton->updateWorldTransform();
     const Bone& free = bone("free");
-    EXPECT_NEAR(free.worldX, 0, kTolerance); // position still follows the parent
-    EXPECT_NEAR(free.worldY, 20, kTolerance);
-    EXPECT_NEAR(free.worldRotation, 0, kTolerance);
-    EXPECT_NEAR(free.worldScaleX, 1, kTolerance);
-    EXPECT_NEAR(bone("upper").worldScaleX, 2, kTolerance);
-    EXPECT_NEAR(bone("upper").worldRotation, 90, kTolerance);
+    EXPECT_NEAR(free.worldX, 0, kPoseTolerance); // position still follows the parent
+    EXPECT_NEAR(free.worldY, 20, kPoseTolerance);
+    EXPECT_NEAR(free.worldRotation, 0, kPoseTolerance);
+    EXPECT_NEAR(free.worldScaleX, 1, kPoseTolerance);
+    EXPECT_NEAR(bone("upper").worldScaleX, 2, kPoseTolerance);
+    EXPECT_NEAR(bone("upper").worldRotation, 90, kPoseTolerance);
 }
 
 TEST_F(ArmTest, SetupPoseUndoesPosing) {

@@ -23,7 +23,6 @@ double Real(const char* name, std::vector<ScriptValue> args)
     (void)registered;
     return RealResult(CallBuiltinByName(name, std::move(args)));
 }
-ScriptValue N(double v) { return Value_MakeReal(v); }
 ScriptValue S(const char* text)
 {
     ScriptValue v = Value_MakeUndefined();

@@ -27,7 +27,7 @@ struct Shot {
     uint32_t At(int x, int y) const { return pixels[size_t(y) * width + x] | 0xFF000000u; }
 };
 
-struct ProcessEnded {
+struct SampleProcessEnded {
     int code;
 };
 
@@ -58,7 +58,7 @@ protected:
         SampleRun::frames = 0;
         Timing_SetClockTestSeam(SampleRun::Clock);
         Timing_SetBlockTestSeam(SampleRun::Block);
-        Process_SetExitTestSeam([](int code) { throw ProcessEnded{code}; });
+        Process_SetExitTestSeam([](int code) { throw SampleProcessEnded{code}; });
         Console_SetListenerTestSeam([](const char*, void*) {}, nullptr);
         g_MainLoopTestSeam = MainLoopTestSeam{};
         g_MainLoopTestSeam.frameEnd = SampleRun::FrameEnd;
@@ -101,7 +101,7 @@ TEST_F(SampleRoomTest, FirstRoomShowsItsBackgroundRocksFallingShipsAndTitle)
     int code = -1;
     try {
         code = Runner_RunPasses();
-    } catch (const ProcessEnded& ended) {
+    } catch (const SampleProcessEnded& ended) {
         code = ended.code;
     }
     ASSERT_EQ(code, 0);

@@ -212,7 +212,7 @@ TEST_F(Layers, RemovingTheElementFoundLastForgetsIt)
     EXPECT_EQ(Layer_FindElement(room_, id, nullptr), nullptr);
 }
 
-class RoomLayers : public RoomWorld {
+class LayersOfARoom : public RoomWorld {
 protected:
     void SetUp() override
     {
@@ -237,7 +237,7 @@ protected:
     }
 };
 
-TEST_F(RoomLayers, StretchedBackgroundScalesToTheRoom)
+TEST_F(LayersOfARoom, StretchedBackgroundScalesToTheRoom)
 {
     int32_t sprite = Sprite_AddEmpty();
     Sprite_Get(sprite)->width = 64, Sprite_Get(sprite)->height = 32;
@@ -256,7 +256,7 @@ TEST_F(RoomLayers, StretchedBackgroundScalesToTheRoom)
     EXPECT_NEAR(info.alpha, 128 / 255.0, 1e-6);
 }
 
-TEST_F(RoomLayers, PlacedInstancesJoinTheirLayerAtRoomStartAndLeaveAtRoomEnd)
+TEST_F(LayersOfARoom, PlacedInstancesJoinTheirLayerAtRoomStartAndLeaveAtRoomEnd)
 {
     datafile::RoomLayerDef instances;
     instances.name = "Instances", instances.id = 5, instances.depth = 100, instances.instances = {100002};
@@ -283,7 +283,7 @@ TEST_F(RoomLayers, PlacedInstancesJoinTheirLayerAtRoomStartAndLeaveAtRoomEnd)
     EXPECT_EQ(Layer_GetByID(room, 5)->head->instance, nullptr);
 }
 
-TEST_F(RoomLayers, LayerListsOutsideTheFileAreRefused)
+TEST_F(LayersOfARoom, LayerListsOutsideTheFileAreRefused)
 {
     datafile::RoomLayerDef map;
     map.name = "Tiles", map.type = 4, map.width = 4, map.height = 2, map.cells = std::vector<uint32_t>(8, 1);

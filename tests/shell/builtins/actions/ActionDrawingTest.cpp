@@ -14,7 +14,6 @@
 
 namespace {
 
-ScriptValue N(double v) { return Value_MakeReal(v); }
 ScriptValue S(const char* text)
 {
     ScriptValue v = Value_MakeUndefined();

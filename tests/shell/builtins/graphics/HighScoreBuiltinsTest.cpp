@@ -12,7 +12,7 @@
 
 namespace {
 
-Result Call(const char* name, std::initializer_list<ScriptValue> args)
+Result HighScoreCall(const char* name, std::initializer_list<ScriptValue> args)
 {
     Result r;
     r.value() = CallBuiltinByName(name, std::vector<ScriptValue>(args));
@@ -48,35 +48,35 @@ protected:
 
 TEST_F(HighScoreBuiltins, NewScoresGoBelowEqualOnesAndDropTheLast)
 {
-    Call("highscore_add", {Str("new"), Num(80)}); // equal to place 3
+    HighScoreCall("highscore_add", {Str("new"), Num(80)}); // equal to place 3
     const std::pair<int, const char*> expected[] = {{3, "C"}, {4, "new"}, {5, "D"}, {10, "I"}};
-    for (const auto& [place, name] : expected) EXPECT_EQ(Call("highscore_name", {Num(place)}).text(), name) << place;
-    EXPECT_EQ(Call("highscore_value", {Num(4)}).real(), 80);
+    for (const auto& [place, name] : expected) EXPECT_EQ(HighScoreCall("highscore_name", {Num(place)}).text(), name) << place;
+    EXPECT_EQ(HighScoreCall("highscore_value", {Num(4)}).real(), 80);
 
-    Call("highscore_add", {Str("low"), Num(10)}); // below all ten: nothing changes
-    EXPECT_EQ(Call("highscore_name", {Num(10)}).text(), "I");
+    HighScoreCall("highscore_add", {Str("low"), Num(10)}); // below all ten: nothing changes
+    EXPECT_EQ(HighScoreCall("highscore_name", {Num(10)}).text(), "I");
 
     g_BuiltinState.score = 1000;
-    Call("highscore_add_current", {});
-    EXPECT_EQ(Call("highscore_name", {Num(1)}).text(), "DEFAULT");
-    EXPECT_EQ(Call("highscore_value", {Num(1)}).real(), 1000);
+    HighScoreCall("highscore_add_current", {});
+    EXPECT_EQ(HighScoreCall("highscore_name", {Num(1)}).text(), "DEFAULT");
+    EXPECT_EQ(HighScoreCall("highscore_value", {Num(1)}).real(), 1000);
 }
 
 TEST_F(HighScoreBuiltins, SettingsAreKeptAndClearUsesTheEmptyPlaceText)
 {
-    Call("highscore_set_font", {Str("Serif"), Num(14), Num(0)});
-    Call("highscore_set_font", {Undef(), Num(30), Num(0)}); // no name: font and size stay
+    HighScoreCall("highscore_set_font", {Str("Serif"), Num(14), Num(0)});
+    HighScoreCall("highscore_set_font", {Undef(), Num(30), Num(0)}); // no name: font and size stay
     EXPECT_EQ(g_Interaction.highScore.fontName, "Serif");
     EXPECT_EQ(g_Interaction.highScore.fontSize, 14);
 
-    Call("highscore_set_strings", {Str("Best"), Str("---"), Str("Esc")});
-    Call("highscore_clear", {});
-    EXPECT_EQ(Call("highscore_name", {Num(1)}).text(), "---");
-    EXPECT_EQ(Call("highscore_value", {Num(1)}).real(), 0);
+    HighScoreCall("highscore_set_strings", {Str("Best"), Str("---"), Str("Esc")});
+    HighScoreCall("highscore_clear", {});
+    EXPECT_EQ(HighScoreCall("highscore_name", {Num(1)}).text(), "---");
+    EXPECT_EQ(HighScoreCall("highscore_value", {Num(1)}).real(), 0);
     EXPECT_EQ(g_Interaction.highScore.caption, "Best");
     EXPECT_EQ(g_Interaction.highScore.escape, "Esc");
 
-    Call("highscore_show_ext", {Num(1), Num(4), Num(1), Num(255), Num(65280), Str("Mono"), Num(9)});
+    HighScoreCall("highscore_show_ext", {Num(1), Num(4), Num(1), Num(255), Num(65280), Str("Mono"), Num(9)});
     const HighScoreDisplay& d = g_Interaction.highScore;
     EXPECT_EQ(d.background, 4);
     EXPECT_TRUE(d.border);
@@ -108,7 +108,7 @@ protected:
 TEST_F(HighScoreDraw, TenLinesOneStepApartWithScoresEndingAtTheRightEdge)
 {
     Text_SetFont(0);
-    Call("draw_highscore", {Num(10), Num(20), Num(300), Num(115)}); // (115 - 20) / 10 = 9
+    HighScoreCall("draw_highscore", {Num(10), Num(20), Num(300), Num(115)}); // (115 - 20) / 10 = 9
     std::vector<Vertex24> v = Pending();
     ASSERT_EQ(v.size(), size_t(kHighScorePlaces * 18));
     for (int line = 0; line < kHighScorePlaces; ++line) {
@@ -130,7 +130,7 @@ TEST_F(HighScoreDraw, TheActionCentresTheTableInTheRoom)
     room.height = 480;
     Room_SetCurrent(0, &room);
     Text_SetFont(0);
-    Call("action_highscore_show", {});
+    HighScoreCall("action_highscore_show", {});
     Room_SetCurrent(-1, nullptr);
     std::vector<Vertex24> v = Pending();
     ASSERT_EQ(v.size(), size_t(kHighScorePlaces * 18));
