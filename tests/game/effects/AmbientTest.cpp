@@ -131,3 +131,33 @@ TEST_F(EffectsTest, AThrusterPuffsEightParticlesAStepExceptInAPause)
               (std::vector<std::string>{"118", "130", "228", "231"}));
     for (const auto& call : CallsOf("part_emitter_burst")) EXPECT_EQ(call[3], "4");
 }
+
+// The animation test objects: the bitmap one's skeleton call does nothing and it cycles its frames; the
+// skeleton one walks in skin "1" from its first frame.
+TEST_F(EffectsTest, TheAnimationTestObjectsSetTheirAnimations)
+{
+    Drawing();
+    Value bitmap, walker;
+    std::string walk, skin, bitmapAnim;
+    double frame = -1;
+    OnCreate([&] {
+        Stands();
+        bitmap = instance_create(100, 100, obj_Anim_Test);
+        walker = instance_create(200, 100, obj_w);
+    });
+    OnStep([&] {
+        if (++step != 3) return;
+        WITH(walker) {
+            walk = Value(skeleton_animation_get()).Text();
+            skin = Value(skeleton_skin_get()).Text();
+        }
+        WITH(bitmap) { bitmapAnim = Value(skeleton_animation_get()).Text(); }
+        frame = Real(of(bitmap)[image_index]);
+    });
+    RunCatalogue(3);
+    EXPECT_EQ(walk, "walk");
+    EXPECT_EQ(skin, "1");
+    EXPECT_EQ(bitmapAnim, "");
+    EXPECT_GT(frame, 0);
+    EXPECT_TRUE(NoErrors()) << console.substr(0, 2000);
+}

@@ -123,7 +123,8 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           // The objectives II, capital ship, lights and ambient tests.
           DRAW_BEAM, DRAW_LIGHT, MESSAGE_ON, PULSE_ON, base_colour, bullet_dir, clear_size, collect_text,
           control_point, draw_beam_count, fire_arc_max, fire_arc_min, light_col, light_colour, light_size,
-          my_gravity, my_part_col, part_Dirt_Drop, target_id, target_list, tracking_player, turn_to);
+          angle_to_target, gun, my_gravity, my_part_col, part_Dirt_Drop, target_id, target_list, tracking_player,
+          turn_to);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

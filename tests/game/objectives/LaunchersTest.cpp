@@ -240,3 +240,90 @@ TEST_F(ObjectivesTest, BeamArtilleryCreditsTenAtItsFirstFireAndHoldsTheBeam)
     EXPECT_EQ(beamOff - fired, (20 - 1) + (120 - 1));
     EXPECT_GE(Times(console, "Error; no targets."), 1u);
 }
+
+// An artillery base placed in the room makes its cannon at room start on its mount, with a copy of its
+// list (later entries do not reach it); the space artillery's mount is 25 pixels toward its bottom edge,
+// turned with it. At no health left the base loses its cannon and stays.
+TEST_F(ObjectivesTest, AnArtilleryBaseMountsItsCannonAndLosesItAtNoHealth)
+{
+    struct Case {
+        int32_t object;
+        int32_t x;
+        float angle;
+        double dx, dy; // the cannon's place from the base's origin
+    };
+    const Case cases[] = {
+        {obj_Centaur_Artillery_2, 300, 0, 60, -41},
+        {obj_Space_Artillery, 600, 0, 0, 25},
+        {obj_Space_Artillery, 900, 180, 0, -25},
+    };
+    for (const Case& c : cases) PlaceObject(c.object, c.x, 400, c.angle);
+    struct Seen {
+        Value base, gun;
+        double gx = 0, gy = 0, copied = -1, cannonAfter = -1, baseAfter = -1, alive = -1;
+    };
+    std::vector<Seen> seen(3);
+    OnCreate([&] { Stands(); });
+    OnStep([&] {
+        ++step;
+        for (size_t i = 0; i < 3; ++i) {
+            Seen& s = seen[i];
+            if (step == 1) {
+                WITH(obj_Centaur_Artillery_2) {
+                    if (x == cases[i].x) s.base = id;
+                }
+                s.gun = of(s.base)[gun];
+                s.gx = Real(of(s.gun)[x]) - cases[i].x;
+                s.gy = Real(of(s.gun)[y]) - 400;
+                ds_list_add(of(s.base)[target_list], Receiver());
+                s.copied = Real(ds_list_size(of(s.gun)[target_list]));
+                of(s.base)[my_damage] = 20;
+            }
+            if (step == 2) {
+                s.cannonAfter = Exists(s.gun);
+                s.baseAfter = Exists(s.base);
+                s.alive = Real(of(s.base)[IS_ALIVE]);
+            }
+        }
+    });
+    RunCatalogue(2);
+    for (size_t i = 0; i < 3; ++i) {
+        const Seen& s = seen[i];
+        EXPECT_NEAR(s.gx, cases[i].dx, 1e-6) << i;
+        EXPECT_NEAR(s.gy, cases[i].dy, 1e-6) << i;
+        EXPECT_EQ(s.copied, 0) << i;
+        EXPECT_EQ(s.cannonAfter, 0) << i;
+        EXPECT_EQ(s.baseAfter, 1) << i;
+        EXPECT_EQ(s.alive, 0) << i;
+    }
+    // The cannons' empty lists are reported at their aim.
+    EXPECT_GE(Times(console, "Error; no targets."), 3u);
+}
+
+// The laser cannon turns its body a degree a step toward the goal its aim sets, by plain comparison.
+TEST_F(ObjectivesTest, ALaserCannonTurnsADegreeAStepTowardItsTarget)
+{
+    Value cannon, target;
+    double goal = 0, at5 = 0, at4 = 0;
+    OnCreate([&] {
+        Stands();
+        target = Receiver();
+        of(target)[x] = 500;
+        of(target)[y] = 100; // straight up from the cannon: direction 90, goal 0
+        cannon = instance_create(500, 400, obj_Laser_Cannon);
+        of(cannon)[phy_rotation] = -30;
+        ds_list_add(of(cannon)[target_list], target);
+    });
+    OnStep([&] {
+        ++step;
+        if (step == 4) at4 = Real(of(cannon)[phy_rotation]);
+        if (step == 5) {
+            goal = Real(of(cannon)[angle_to_target]);
+            at5 = Real(of(cannon)[phy_rotation]);
+        }
+    });
+    RunCatalogue(5);
+    EXPECT_NEAR(goal, 0, 1e-9);
+    EXPECT_NEAR(at5 - at4, 1, 1e-6);
+    EXPECT_TRUE(NoErrors()) << console.substr(0, 2000);
+}
