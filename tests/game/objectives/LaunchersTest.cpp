@@ -327,3 +327,36 @@ TEST_F(ObjectivesTest, ALaserCannonTurnsADegreeAStepTowardItsTarget)
     EXPECT_NEAR(at5 - at4, 1, 1e-6);
     EXPECT_TRUE(NoErrors()) << console.substr(0, 2000);
 }
+
+// A pause holds the launcher: it does not arm while paused, and a launch that falls in a pause waits in
+// steps of 3 until the game runs again; the factory does not look at the pause and launches on time.
+TEST_F(ObjectivesTest, APauseHoldsTheLauncherButNotTheFactory)
+{
+    StandIn(obj_Miner_Missile, {});
+    StandIn(obj_Asteroid_Missile, {});
+    Value launcher, factory, hp;
+    int launcherSeen = 0, factorySeen = 0;
+    OnCreate([&] {
+        Stands();
+        global.blue_list = ds_list_create();
+        hp = instance_create(900, 300, obj_Cap_Ship_Hit_Point);
+        launcher = instance_create(400, 300, obj_Miner_Missile_Launcher);
+        factory = instance_create(600, 300, obj_Asteroid_Missile_Factory);
+        for (const Value& l : {launcher, factory}) {
+            of(l)[IS_ON] = 1;
+            ds_list_add(of(l)[target_id], hp);
+        }
+    });
+    OnStep([&] {
+        ++step;
+        // Paused from the step before the launch (step 90) to step 94's harness Step.
+        global.PAUSED = step >= 89 && step < 94 ? 1 : 0;
+        if (!launcherSeen && Count(obj_Miner_Missile) > 0) launcherSeen = step;
+        if (!factorySeen && Count(obj_Asteroid_Missile) > 0) factorySeen = step;
+    });
+    RunCatalogue(100);
+    EXPECT_EQ(factorySeen, 90);
+    // Retried at 93 (still paused) and launched at 96, seen by the harness Step of that step.
+    EXPECT_EQ(launcherSeen, 96);
+    EXPECT_TRUE(NoErrors()) << console.substr(0, 2000);
+}
