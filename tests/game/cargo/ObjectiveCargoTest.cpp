@@ -197,6 +197,8 @@ TEST_F(CargoTest, FuelIsTakenByAReactorThatStillTakesFuel)
         int fuel;
         double canDrop;
     } cases[] = {{obj_Uranium, 1}, {obj_Cog, 1}, {obj_Uranium, 0}};
+    // The reactor without its events, so that the alarm the fuel sets stands to be read.
+    StandIn(obj_Objective_Reactor, {});
     for (const Case& c : cases) {
         harness::The() = harness::State{};
         console.clear();
