@@ -4,25 +4,6 @@
 
 using namespace kit;
 
-namespace {
-
-Value Panel()
-{
-    Value panel = instance_create(0, 0, obj_Hud_LiveComm);
-    of(panel)[text_data] = ds_queue_create();
-    of(panel)[head_data] = ds_queue_create();
-    return panel;
-}
-
-std::vector<std::string> Drain(const Value& queue)
-{
-    std::vector<std::string> out;
-    while (!ds_queue_empty(queue)) out.push_back(Value(ds_queue_dequeue(queue)).Text());
-    return out;
-}
-
-} // namespace
-
 // Each variant's health and light; three hits in one step add up; at no health left the building becomes a
 // wreck: out of the radar and the lists, its light gone, the tip advanced, its lines sent and its targets
 // switched on in the next step; a wreck takes no more damage.

@@ -4,26 +4,6 @@
 
 using namespace kit;
 
-namespace {
-
-// A radio panel stand-in with its two queues, in the harness Create.
-Value Panel()
-{
-    Value panel = instance_create(0, 0, obj_Hud_LiveComm);
-    of(panel)[text_data] = ds_queue_create();
-    of(panel)[head_data] = ds_queue_create();
-    return panel;
-}
-
-std::vector<std::string> Drain(const Value& queue)
-{
-    std::vector<std::string> out;
-    while (!ds_queue_empty(queue)) out.push_back(Value(ds_queue_dequeue(queue)).Text());
-    return out;
-}
-
-} // namespace
-
 // A factory switched on with two hit points in its list arms in step 1 and launches 89 steps later, once,
 // listing its targets; the missile is sent to one of them through the way point. A factory left off
 // launches only after its alarm 9; the next launch waits for the missile to be gone.

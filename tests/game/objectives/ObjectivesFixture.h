@@ -141,3 +141,23 @@ protected:
     int step = 0;
     std::vector<Answer> answers;
 };
+
+// A radio panel stand-in with its two queues, made in the harness Create.
+inline kit::Value Panel()
+{
+    using namespace kit;
+    Value panel = instance_create(0, 0, obj_Hud_LiveComm);
+    of(panel)[text_data] = ds_queue_create();
+    of(panel)[head_data] = ds_queue_create();
+    return panel;
+}
+
+// The texts of a queue, emptying it.
+inline std::vector<std::string> Drain(const kit::Value& queue)
+{
+    using namespace kit;
+    std::vector<std::string> out;
+    while (!ds_queue_empty(queue)) out.push_back(Value(ds_queue_dequeue(queue)).Text());
+    return out;
+}
+
