@@ -81,6 +81,8 @@ EVENT(obj_Hub_PC, Create)
         but_x[i] = 0;
         but_y[i] = 0;
     }
+    // The menu rows come with the hit areas; a press before then finds none to test.
+    but_lx = 0;
     const int planets[3][12] = {{0, 0, 1, 0, 2, 1, 2, 2},
                                 {0, 1, 0, 1, 1, 1, 1, 0, 1, 3, 1, 1},
                                 {0, 1, 0, 1, 1, 1, 1, 0, 1, 3, 1, 1}};

@@ -42,6 +42,8 @@ EVENT(obj_Logs, Create)
     button_spacing = 0;
     pad_delay = 0;
     pad_count = 5;
+    // The row rectangles come with the hit areas; a press before then finds no row to test.
+    but_lx = 0;
     skeleton_animation_set("position1");
     skeleton_attachment_set("Medal1", "Medal10");
     skeleton_attachment_set("Medal2", "Medal20");

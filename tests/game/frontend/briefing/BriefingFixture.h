@@ -2,6 +2,8 @@
 // and the player profile, made in the harness Create before the screen so that the screen reads them, and
 // a run that records what the screen shows at every step.
 #pragma once
+#include <cmath>
+
 #include "tests/game/frontend/FrontEndFixture.h"
 
 // The names these tests use beyond the shared list, always written qualified (br::FINISHED).
@@ -83,6 +85,7 @@ protected:
         OnStandIn([this] { ++keeperCommits; });
         OnCreate([this, v, more] {
             using namespace kit;
+            if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0); // a click of an earlier test let go
             StartSettings();
             global.MOUSE_CONTROLS = 1;
             global.GAMEPAD_CONTROLS = 0;
@@ -119,6 +122,15 @@ protected:
         });
     }
 
+    // Inside a callback: a click at a room position, turned into window pixels (a window left open by an
+    // earlier test of the program may be smaller than the room).
+    static void ClickRoom(double x, double y)
+    {
+        using namespace kit;
+        double w = Value(window_get_width()).Real(), h = Value(window_get_height()).Real();
+        double sx = w > 0 ? w / 1280 : 1, sy = h > 0 ? h / 720 : 1;
+        Click(int(std::lround(x * sx)), int(std::lround(y * sy)));
+    }
     // What the screen shows after a step.
     struct Seen {
         std::string line;

@@ -111,7 +111,7 @@ TEST_F(BriefingTest, EarlyAndDoublePressesNeverSkipALine)
         if (openedAt < 0 && !now.line.empty()) {
             openedAt = step;
             double nx = Value(of(screen)[br::next_xl]).Real() + 5, ny = Value(of(screen)[br::next_yl]).Real() + 5;
-            Click(int(nx), int(ny));
+            ClickRoom(int(nx), int(ny));
             Press(vk_space);
         }
     });
