@@ -158,19 +158,23 @@ EVENT(obj_Briefing, Alarm, 11)
     DEBRIEF = 1;
     Value b = of(obj_Objective_Controller)[current_briefing];
     Value s = global.num_Story;
+    // A story or mission outside the tables (no story to continue, no briefing chosen) has no timeline:
+    // the screen waits with its exit button.
+    bool story = s >= 0 && s <= 2;
+    bool listed = story && b >= 0 && b < array_length_2d(mission_list, s);
     if (BRIEFING > 0.5) {
-        if (global.current_Mission[s] > global.current_Cap[s]) global.current_Mission[s] = global.current_Cap[s];
-        timeline_index = mission_list[s][b];
+        if (story && global.current_Mission[s] > global.current_Cap[s]) global.current_Mission[s] = global.current_Cap[s];
+        if (listed) timeline_index = mission_list[s][b];
     } else {
-        if (b == global.current_Mission[s]) {
+        if (story && b == global.current_Mission[s]) {
             global.current_Mission[s] = global.current_Mission[s] + 1;
             if (global.current_Mission[s] > global.current_Cap[s]) {
                 global.current_Mission[s] = global.current_Cap[s];
                 global.current_Done[s] = 1;
             }
         }
-        if (of(obj_Objective_Controller)[SUCCESS] > 0.5) timeline_index = debrief_list[s][b];
-        else timeline_index = tl_Failed;
+        if (!(of(obj_Objective_Controller)[SUCCESS] > 0.5)) timeline_index = tl_Failed;
+        else if (listed) timeline_index = debrief_list[s][b];
         skeleton_attachment_set("Medal1", current_Bronze_Medal > 0.5 ? "Medal13" : "Medal10");
         skeleton_attachment_set("Medal2", current_Silver_Medal > 0.5 ? "Medal23" : "Medal20");
         skeleton_attachment_set("Medal3", current_Gold_Medal > 0.5 ? "Medal33" : "Medal30");

@@ -6,6 +6,17 @@ VARIABLES(DRAW_TEXT, GAMEPAD_CONTROLS, MOBILE_CONTROLS, MOUSE_CONTROLS, button_s
           description_text, display_text, hub_font, menu_list, menu_x, menu_y, num_Story, selected, t_sep,
           text_step, text_x, text_y);
 
+namespace {
+
+// The story's current mission is finished; with no story to continue (below 0) there is none.
+bool StoryDone()
+{
+    Value s = global.num_Story;
+    return s >= 0 && s < array_length_1d(global.current_Done) && global.current_Done[s] > 0.5;
+}
+
+} // namespace
+
 EVENT(obj_Hub_PC, Draw)
 {
     draw_self();
@@ -20,7 +31,7 @@ EVENT(obj_Hub_PC, Draw)
         draw_sprite(spr_Menu_Highlight, -1, menu_x - 4, menu_y + i * (text_step + button_spacing));
     draw_set_font(hub_font);
     for (Value i = 0; i < rows; i += 1) {
-        bool done = i == 0 && global.current_Done[global.num_Story] > 0.5;
+        bool done = i == 0 && StoryDone();
         draw_set_colour(done ? c_green : c_lime);
         draw_text(menu_x, menu_y + i * (text_step + button_spacing), menu_list[i]);
     }

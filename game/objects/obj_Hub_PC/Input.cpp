@@ -5,6 +5,17 @@
 VARIABLES(CAN_MOVE, GAMEPAD_CONTROLS, MOBILE_CONTROLS, MOUSE_CONTROLS, but_lx, but_ly, but_rx, but_ry, but_x,
           but_y, current_Done, menu_list, num_Story, ok_x, ok_y, pad_count, pad_delay, selected, target_room);
 
+namespace {
+
+// The story's current mission is finished; with no story to continue (below 0) there is none.
+bool StoryDone()
+{
+    Value s = global.num_Story;
+    return s >= 0 && s < array_length_1d(global.current_Done) && global.current_Done[s] > 0.5;
+}
+
+} // namespace
+
 EVENT(obj_Hub_PC, Step)
 {
     Value length = array_length_1d(menu_list);
@@ -62,7 +73,7 @@ EVENT(obj_Hub_PC, Step)
 
 EVENT(obj_Hub_PC, Alarm, 1)
 {
-    if (selected == 0 && global.current_Done[global.num_Story] > 0.5) return;
+    if (selected == 0 && StoryDone()) return;
     if (target_room > 0.5) room_goto(target_room);
 }
 

@@ -155,7 +155,10 @@ EVENT(obj_Hub_PC, Alarm, 0)
         display_text = destinations[i].title;
         description_text = destinations[i].description;
         if (i == 0) {
-            of(obj_Objective_Controller)[current_briefing] = global.current_Mission[global.num_Story];
+            // With no story to continue (below 0) there is no mission to hand over; the flag still is.
+            Value s = global.num_Story;
+            if (s >= 0 && s < array_length_1d(global.current_Mission))
+                of(obj_Objective_Controller)[current_briefing] = global.current_Mission[s];
             of(obj_Objective_Controller)[BRIEFING] = 1;
         }
     }

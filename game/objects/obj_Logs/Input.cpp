@@ -6,11 +6,23 @@ VARIABLES(BRIEFING, GAMEPAD_CONTROLS, MOBILE_CONTROLS, MOUSE_CONTROLS, but_lx, b
           current_briefing, display_ptr, display_size, exit_xl, exit_xr, exit_yl, exit_yr, menu_size, num_Story,
           pad_count, pad_delay, select_xl, select_xr, select_yl, select_yr, selected);
 
+namespace {
+
+// The story whose logs are shown: the screen has rows for stories 0 to 2 only, and shows story 0's logs for
+// any other value (below 0: no story to continue).
+Value Story()
+{
+    Value s = global.num_Story;
+    return s >= 0 && s <= 2 ? s : Value(0);
+}
+
+} // namespace
+
 EVENT(obj_Logs, Step)
 {
     auto down = [&] {
         selected += 1;
-        if (selected >= menu_size[global.num_Story]) {
+        if (selected >= menu_size[Story()]) {
             selected -= 1;
             alarm[2] = 1;
             display_ptr += 1;
@@ -30,7 +42,7 @@ EVENT(obj_Logs, Step)
             display_ptr -= 1;
             if (display_ptr < 0) {
                 display_ptr = display_size;
-                selected = menu_size[global.num_Story] - 1;
+                selected = menu_size[Story()] - 1;
             }
         }
         pad_delay = pad_count;

@@ -9,6 +9,18 @@ VARIABLES(DRAW_TEXT, GAMEPAD_CONTROLS, MOBILE_CONTROLS, bronze_Medal, but_lx, bu
           select_yr, selected, silver_Medal, t_sep, text_step);
 SCRIPTS(load_mission_log_text);
 
+namespace {
+
+// The story whose logs are shown: the screen has rows for stories 0 to 2 only, and shows story 0's logs for
+// any other value (below 0: no story to continue).
+Value Story()
+{
+    Value s = global.num_Story;
+    return s >= 0 && s <= 2 ? s : Value(0);
+}
+
+} // namespace
+
 EVENT(obj_Logs, Create)
 {
     x = view_wview[0] * 0.5;
@@ -62,7 +74,7 @@ EVENT(obj_Logs, Create)
 
 EVENT(obj_Logs, Alarm, 0)
 {
-    Value s = global.num_Story;
+    Value s = Story();
     Value e = selected + display_ptr;
     mission_title = menu_list[s][e];
     description_text = mission_desc[s][e];
@@ -82,7 +94,7 @@ EVENT(obj_Logs, Alarm, 0)
 
 EVENT(obj_Logs, Alarm, 2)
 {
-    Value s = global.num_Story;
+    Value s = Story();
     for (Value i = 0; i < menu_size[s]; i += 1) display_list[i] = menu_list[s][i + display_ptr];
     display_size = array_length_2d(menu_list, s) - menu_size[s];
 }
@@ -112,7 +124,7 @@ EVENT(obj_Logs, Alarm, 11)
     ds_map_clear(map);
     ds_map_destroy(map);
     DRAW_TEXT = 1;
-    for (Value i = 0; i < menu_size[global.num_Story]; i += 1) {
+    for (Value i = 0; i < menu_size[Story()]; i += 1) {
         but_lx[i] = menu_x;
         but_ly[i] = menu_y + i * text_step + i * button_spacing;
         but_rx[i] = menu_x + 150;
