@@ -117,6 +117,7 @@ TEST_F(BriefingTest, DebriefingsNeedOneNextPerLineThenLeaveForTheHub)
         int32_t timeline;
         int lines; // lines shown
         bool ends;
+        bool lite = false; // the Lite flow: a finished debriefing leads to the front end
     };
     const std::vector<Case> cases = {
         {0, 1, tl_Debrief_Ast_1, 1, true},
@@ -124,15 +125,16 @@ TEST_F(BriefingTest, DebriefingsNeedOneNextPerLineThenLeaveForTheHub)
         {1, 1, tl_Debrief_Cer_3, 2, true},
         {1, 5, tl_Debrief_Cer_6, 2, true},
         {0, 0, tl_Debrief_Test, 0, false},
+        {0, 1, tl_Debrief_Ast_1, 1, true, true},
     };
     SpyOn("room_goto");
-    EmptyRooms({rm_Hub});
+    EmptyRooms({rm_Hub, FrontEnd});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timeline);
         size_t before = CallsOf("room_goto").size();
         std::vector<std::string> lines;
         double finished = -1, index = -1;
-        Screen({.story = c.story, .mission = c.mission, .briefing = false});
+        Screen({.story = c.story, .mission = c.mission, .briefing = false, .lite = c.lite});
         Steps([&](int step) {
             Seen now = Look();
             if (step == 3) index = now.index;
@@ -146,7 +148,7 @@ TEST_F(BriefingTest, DebriefingsNeedOneNextPerLineThenLeaveForTheHub)
         std::vector<std::vector<std::string>> calls = CallsOf("room_goto");
         if (c.ends) {
             ASSERT_EQ(calls.size(), before + 1);
-            EXPECT_EQ(calls.back()[0], std::to_string(rm_Hub));
+            EXPECT_EQ(calls.back()[0], std::to_string(c.lite ? FrontEnd : rm_Hub));
         } else {
             EXPECT_EQ(calls.size(), before);
             EXPECT_EQ(finished, 0);
