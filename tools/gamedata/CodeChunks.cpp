@@ -28,9 +28,13 @@ void GameData_WriteTimelines(datafile::DataFileWriter& file, const Catalogue& ca
         d.name = std::string(timelines.Cell(row, "name"));
         std::string_view moments = timelines.Cell(row, "moments");
         if (moments.empty() || moments == "-") return;
+        // A moment's function is named after its position in the timeline, counted from 0, not its time.
+        int32_t position = 0;
         for (const std::string& moment : Cell_Split(moments, ';')) {
             int32_t time = Cell_Int(moment, -1);
-            if (time >= 0) d.moments.push_back({time, code.IndexOf("Timeline_" + d.name + "_" + moment), true});
+            if (time < 0) continue;
+            d.moments.push_back({time, code.IndexOf("Timeline_" + d.name + "_" + std::to_string(position)), true});
+            ++position;
         }
     });
     datafile::writeTimelineChunk(file, defs);

@@ -219,7 +219,15 @@ TEST_F(GameDataRun, LoadsCleanlyAndEveryRoomHoldsItsPlacedInstances)
         if (visit.catalogue.rooms.byIndex[i]) every.push_back(int32_t(i));
     EXPECT_EQ(visit.visited, every);
     for (const std::string& problem : visit.problems) ADD_FAILURE() << problem;
+    // The briefing screen makes its display pictures from sprites, and a head-less run makes no textures:
+    // the runner's message for a sprite without one is the only error line allowed.
+    std::string rest = console;
+    const std::string picture = "is not valid for use as an attachment\n";
+    for (size_t at; (at = rest.find(picture)) != std::string::npos;) {
+        size_t start = rest.rfind("ERROR: Sprite '", at);
+        rest.erase(start, at + picture.size() - start);
+    }
     for (const char* error : {"failed to load", "unknown Chunk", "ERROR", "Error:", "Error attempting", "Unable to load", "WARNING",
                               "not a chunk container", "ends inside"})
-        EXPECT_EQ(console.find(error), std::string::npos) << error << "\n" << console.substr(0, 4000);
+        EXPECT_EQ(rest.find(error), std::string::npos) << error << "\n" << rest.substr(0, 4000);
 }

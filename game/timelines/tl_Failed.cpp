@@ -1,0 +1,11 @@
+// The debriefing of every failed mission: the verdict, then the exit face leading to the hub.
+#include "game/kit/Kit.h"
+#include "game/timelines/BriefingMoments.h"
+
+VARIABLES();
+
+using namespace briefing;
+
+MOMENT(tl_Failed, 0) { Opening("You have failed your mission. Return to the hub and try again.", 180, kEmptied); }
+
+MOMENT(tl_Failed, 1) { DebriefExit(); }
