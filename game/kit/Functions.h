@@ -7,7 +7,7 @@
 //   EVENT(obj_Logs, Collision, obj_Player) { ... }   rux_Object_obj_Logs_Collision_<obj_Player's index>
 //   EVENT(obj_Logs, KeyPress, vk_f1) { ... }         rux_Object_obj_Logs_KeyPress_112
 //   EVENT(obj_Logs, Other, 58) { ... }               the kind's word and the number as they stand
-//   MOMENT(tl_Intro, 30) { ... }                     Timeline_tl_Intro_30
+//   MOMENT(tl_Intro, 2) { ... }                      Timeline_tl_Intro_2 (the third moment, whatever its time)
 //   ROOM_CREATE(rm_Menu) { ... }                     rux_Room_rm_Menu_Create
 //   INSTANCE_CREATE(rm_Menu, 100012) { ... }         rux_RoomCC_rm_Menu_100012_Create
 //
