@@ -119,7 +119,13 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           part_Smoke_Block, pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, pf_tweak, scan_line, sound_open,
           DEMOVE, HAVE_ICE, HIT, PATHFIND, PLAYER_FOUND, SPAWNING, WALkING, WILL_DESPAWN, area_list,
           door_frame, flyer, gun_direction, gun_pod, hunter_range, move_to_area, parent_x, parent_y, parse_health,
-          parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map);
+          parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map,
+          // The animated machines' and physics hazards' tests.
+          DEAD, DRILL_ON, START_OFF, STATE_UP, acid_count, anim, arm_speed, asteroid_Sprite, big_Rock, bone_col,
+          bucket, check_x, check_y, col_arm, col_chunk_1, col_chunk_2, col_chunk_3, col_chunk_4, col_head,
+          col_Piston, emitter_Arc, emitter_Direction, grinder_disc_left, grinder_disc_right, hits, ice_Sprite,
+          in_water, main_col, part_Spark_2, queued_anim, saw_col, spawn_Limit, spin_speed, thrust_Force,
+          tooth_l_t, tooth_r_b, trigger_dist, tweak, water_y, wheel, wheel_spin_sound, xt, yt);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
