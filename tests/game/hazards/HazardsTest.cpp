@@ -332,7 +332,7 @@ TEST_F(HazardTest, ABarricadeStepsDownItsDamageStagesAndFadesWhenBroken)
         Value barricade;
         std::vector<double> levels;
         double health = 0, alive = -1, blocked = 0, cellAtEnd = -2, goneAt = -1, level15 = -1;
-        std::string look;
+        std::string look, damageLook;
         OnCreate([&] {
             Level();
             global.part_Spark_2 = part_type_create();
@@ -350,6 +350,7 @@ TEST_F(HazardTest, ABarricadeStepsDownItsDamageStagesAndFadesWhenBroken)
                 alive = Real(of(barricade)[ALIVE]);
             }
             if (step == 15) level15 = Real(of(barricade)[damage_level]);
+            if (step == 45 && there) damageLook = Animation(barricade);
             if (step == 100 && there) look = Animation(barricade);
             if (!there && goneAt < 0) goneAt = step;
             cellAtEnd = Cell(400, 300);
@@ -362,6 +363,8 @@ TEST_F(HazardTest, ABarricadeStepsDownItsDamageStagesAndFadesWhenBroken)
         EXPECT_EQ(CallsOf(SpiedCalls(), "part_emitter_burst", 3, c.count), 2u);
         EXPECT_EQ(CallsOf(SpiedCalls(), "part_emitter_burst"), 2u);
         if (c.alive == 1) {
+            // Three drops before the first animation end: only the newest stage's damage animation plays.
+            EXPECT_EQ(damageLook, "damage_7");
             EXPECT_EQ(look, "idle_7");
             EXPECT_EQ(cellAtEnd, -1);
             EXPECT_EQ(goneAt, -1);

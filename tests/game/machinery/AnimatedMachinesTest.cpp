@@ -542,3 +542,100 @@ TEST_F(MachineTest, TheDrillsDirtRunsWhileItsAnimationRestartsItsCycle)
         EXPECT_TRUE(NoErrors()) << console;
     }
 }
+
+// Every name these machines set or read is in their skeletons as the data file gives them back, and each
+// starts the animation it names (the grinder and drill the one their sprite plays by default).
+TEST_F(MachineTest, TheAnimatedMachinesSkeletonsCarryTheNamesTheyUse)
+{
+    struct Case {
+        int32_t object;
+        std::string first;
+        std::vector<std::string> animations, bones, skins;
+    };
+    std::vector<std::string> arm = {"idle_close", "open", "idle_open", "close", "stretch", "pick_up", "reach_left", "reach_right"};
+    for (size_t i = 0, n = arm.size(); i < n; ++i) arm.push_back(arm[i] + "_r");
+    std::vector<std::string> barricade;
+    for (int k = 10; k >= 0; --k) barricade.push_back("idle_" + std::to_string(k));
+    for (int k = 9; k >= 0; --k) barricade.push_back("damage_" + std::to_string(k));
+    const std::vector<std::string> laser = {"idle", "zap", "explode", "fired"};
+    const std::vector<std::string> chunks = {"chunk_1", "chunk_2", "chunk_3", "chunk_4", "centre_bit_4"};
+    const std::vector<std::string> skins = {"asteroid", "ceres_soil", "ice", "mars_soil"};
+    const std::vector<Case> cases = {
+        {obj_Robot_Arm, "idle_close", arm, {"Bone_3", "Bone_4", "Bone_5", "Bone_8"}, {}},
+        {obj_Hammer_Fist, "idle", {"idle", "strike", "down", "return", "rise"}, {"Arm", "Fist", "Arm_Top", "point"}, {}},
+        {obj_BuzzSaw, "idle",
+         {"idle", "cut_left_out", "cut_left_in", "cut_left_done", "attack", "idle_r", "cut_right_out", "cut_right_in",
+          "cut_right_done", "attack_r"},
+         {"Piston Housing", "Piston", "Joint", "Hand", "Disc"},
+         {}},
+        {obj_Mine_Grinder, "grind", {},
+         {"Grinder_L", "Grinder_R", "Tooth_L_T", "Tooth_L_L", "Tooth_L_R", "Tooth_L_B", "Tooth_R_T", "Tooth_R_L", "Tooth_R_R", "Tooth_R_B"},
+         {}},
+        {obj_Machine_Drill, "drill", {}, {"Main_Body"}, {}},
+        {obj_Machine_Hammer, "strike", {"strike"}, {"hammer_mid", "arm"}, {}},
+        {obj_OLD_Piston_Large, "1", {"1", "2", "3", "stop_1", "stop_2", "dead_1", "dead_2"}, {"Piston"}, {}},
+        {obj_Asteroid_Laser, "idle", laser, chunks, skins},
+        {obj_Asteroid_Laser_Large, "idle", laser, chunks, skins},
+        {obj_Wheel_Arm, "Piston_Down_Idle", {"Piston_Down_Idle", "Piston_Up", "Piston_Up_Idle", "Piston_Down"},
+         {"Attach_Point", "Arm", "Piston"}, {}},
+        {obj_Baracade, "idle_10", barricade, {}, {}},
+    };
+    std::vector<std::string> missing, firsts;
+    std::vector<Value> machines;
+    OnCreate([&] {
+        Level();
+        global.part_Spark_2 = part_type_create();
+        for (const Case& c : cases) machines.push_back(instance_create(600, 300, c.object));
+    });
+    OnStep([&] {
+        if (++step != 1) return;
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            WITH(machines[i])
+            {
+                firsts.push_back(skeleton_animation_get().String());
+                Value map = ds_map_create();
+                for (const std::string& a : c.animations) {
+                    skeleton_animation_set(a);
+                    if (skeleton_animation_get() != a) missing.push_back(a);
+                }
+                for (const std::string& b : c.bones)
+                    if (!(skeleton_bone_state_get(b, map) > 0.5)) missing.push_back(b);
+                for (const std::string& s : c.skins) {
+                    skeleton_skin_set(s);
+                    if (skeleton_skin_get() != s) missing.push_back(s);
+                }
+                ds_map_destroy(map);
+            }
+        }
+    });
+    ASSERT_EQ(RunCatalogue(2), 0) << console;
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    std::vector<std::string> wanted;
+    for (const Case& c : cases) wanted.push_back(c.first);
+    EXPECT_EQ(firsts, wanted);
+    EXPECT_TRUE(NoErrors()) << console;
+}
+
+// The barrier block stands still while the game is paused and animates otherwise, and does no harm.
+TEST_F(MachineTest, TheBarrierBlocksAnimationStandsStillInAPause)
+{
+    Value block;
+    std::vector<double> speeds;
+    double damage = -1;
+    OnCreate([&] {
+        Level();
+        block = instance_create(600, 300, obj_OneWay);
+    });
+    OnStep([&] {
+        ++step;
+        if (step == 2) global.PAUSED = 1;
+        if (step == 4) global.PAUSED = 0;
+        speeds.push_back(Real(of(block)[image_speed]));
+        damage = Real(of(block)[player_Damage]);
+    });
+    ASSERT_EQ(RunCatalogue(5), 0) << console;
+    EXPECT_EQ(speeds, (std::vector<double>{1, 1, 0, 0, 1}));
+    EXPECT_EQ(damage, 0);
+    EXPECT_TRUE(NoErrors()) << console;
+}
