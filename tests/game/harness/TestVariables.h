@@ -124,7 +124,13 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           DRAW_BEAM, DRAW_LIGHT, MESSAGE_ON, PULSE_ON, base_colour, bullet_dir, clear_size, collect_text,
           control_point, draw_beam_count, fire_arc_max, fire_arc_min, light_col, light_colour, light_size,
           angle_to_target, gun, my_gravity, my_part_col, part_Dirt_Drop, target_id, target_list, tracking_player,
-          turn_to);
+          turn_to,
+          // The animated machines' and physics hazards' tests.
+          DEAD, DRILL_ON, START_OFF, STATE_UP, acid_count, anim, arm_speed, asteroid_Sprite, big_Rock, bone_col,
+          bucket, check_x, check_y, col_arm, col_chunk_1, col_chunk_2, col_chunk_3, col_chunk_4, col_head,
+          col_Piston, emitter_Arc, emitter_Direction, grinder_disc_left, grinder_disc_right, hits, ice_Sprite,
+          in_water, main_col, part_Spark_2, queued_anim, saw_col, spawn_Limit, spin_speed, thrust_Force,
+          tooth_l_t, tooth_r_b, trigger_dist, tweak, water_y, wheel, wheel_spin_sound, xt, yt);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -19,6 +19,7 @@ protected:
         StandIn(obj_Brain_Drone, {}); // its End Step would take the damage the tests read
         StandIn(obj_Ai_Mover, {});    // the same for the enemies the tests hit
         StandIn(obj_Ai_Drone, {});
+        StandIn(obj_Medium_Asteroid, {}); // the barrier the tests strike; its Step reads the ship's position
     }
     // Inside the Create: the profile, the particle systems and an objective controller with empty tallies
     // (its own events are not part of these tests).

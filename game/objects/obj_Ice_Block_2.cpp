@@ -1,0 +1,11 @@
+// A floating ice block of size 2: loose debris that floats on water and rights itself.
+#include "game/kit/Kit.h"
+#include "game/objects/FloatingPiece.h"
+
+VARIABLES();
+
+EVENT(obj_Ice_Block_2, Create) { floating_piece::Create(); }
+EVENT(obj_Ice_Block_2, Step) { floating_piece::Step(); }
+EVENT(obj_Ice_Block_2, Collision, obj_Water) { floating_piece::EnterWater(); }
+// Makes its body collide with the level's shapes, the water areas and the other pieces.
+EVENT(obj_Ice_Block_2, Collision, obj_Blockout_Parent) {}

@@ -1,0 +1,14 @@
+// The small ice lump: an 8-pixel pellet that a geyser throws; it shatters 30 steps after it was made.
+#include "game/kit/Kit.h"
+#include "game/objects/IceLump.h"
+
+VARIABLES();
+
+EVENT(obj_Ice_Lump_Small, Create) { ice_lump::Create(); }
+EVENT(obj_Ice_Lump_Small, Destroy) { ice_lump::Destroy(false); }
+EVENT(obj_Ice_Lump_Small, Alarm, 0) { instance_destroy(); }
+EVENT(obj_Ice_Lump_Small, Step) { ice_lump::Step(); }
+// Make its body collide with the ship and the level's solid shapes.
+EVENT(obj_Ice_Lump_Small, Collision, obj_Player) {}
+EVENT(obj_Ice_Lump_Small, Collision, obj_Blockout_Col_Parent) {}
+EVENT(obj_Ice_Lump_Small, Draw) { ice_lump::Draw(); }

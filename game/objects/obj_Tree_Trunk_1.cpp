@@ -1,0 +1,11 @@
+// A floating tree trunk of size 1: loose debris that floats on water and rights itself.
+#include "game/kit/Kit.h"
+#include "game/objects/FloatingPiece.h"
+
+VARIABLES();
+
+EVENT(obj_Tree_Trunk_1, Create) { floating_piece::Create(); }
+EVENT(obj_Tree_Trunk_1, Step) { floating_piece::Step(); }
+EVENT(obj_Tree_Trunk_1, Collision, obj_Water) { floating_piece::EnterWater(); }
+// Makes its body collide with the level's shapes, the water areas and the other pieces.
+EVENT(obj_Tree_Trunk_1, Collision, obj_Blockout_Parent) {}

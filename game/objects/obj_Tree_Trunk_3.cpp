@@ -1,0 +1,11 @@
+// A floating tree trunk of size 3: loose debris that floats on water and rights itself.
+#include "game/kit/Kit.h"
+#include "game/objects/FloatingPiece.h"
+
+VARIABLES();
+
+EVENT(obj_Tree_Trunk_3, Create) { floating_piece::Create(); }
+EVENT(obj_Tree_Trunk_3, Step) { floating_piece::Step(); }
+EVENT(obj_Tree_Trunk_3, Collision, obj_Water) { floating_piece::EnterWater(); }
+// Makes its body collide with the level's shapes, the water areas and the other pieces.
+EVENT(obj_Tree_Trunk_3, Collision, obj_Blockout_Parent) {}
