@@ -183,7 +183,8 @@ EVENT(obj_Ai_Mover_Mk2, Begin_Step)
 {
     PauseFreeze();
     if (IS_ALIVE && global.player_active) Sense();
-    PathSpeed();
+    // Paused, the path speed stays at the freeze's 0: raised here, the path would carry the body on.
+    if (!(global.PAUSED > 0.5)) PathSpeed();
     if (STATE == EVADE && !LOS_TO_PLAYER) PREPARE_TO_CHASE = (AM_CHASER && CAN_CHASE) ? 1 : 0;
     Evasion();
     if (PLAYER_FOUND) FaceTowards(global.player_pos_x);

@@ -118,7 +118,8 @@ void Guard()
     Value links = of(area_target)[link_list];
     if (AM_HUNTER) area_target = ds_list_find_value(links, of(area_target)[player_route_area]);
     else area_target = ds_list_find_value(links, irandom(ds_list_size(links) - 1));
-    if (ai_make_path(area_target) > 0.5) {
+    // A neighbour read from an empty link list is no area: the next Step repairs it.
+    if (is_real(area_target) && ai_make_path(area_target) > 0.5) {
         ai_start_path();
         STATE = MOVE;
     }

@@ -119,7 +119,9 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           part_Smoke_Block, pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, pf_tweak, scan_line, sound_open,
           DEMOVE, HAVE_ICE, HIT, PATHFIND, PLAYER_FOUND, SPAWNING, WALkING, WILL_DESPAWN, area_list,
           door_frame, flyer, gun_direction, gun_pod, hunter_range, move_to_area, parent_x, parent_y, parse_health,
-          parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map);
+          parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map,
+          AM_EVASIVE, CAN_POWER_SHOT, GUN_ON, SHIELD_ON, SPAWN_BURST, avaliable_slot, form_slot,
+          pods_killed, power_chance, spawn_burst_count, spawn_display, spawn_list, start_slot);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
