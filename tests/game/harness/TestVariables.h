@@ -121,7 +121,11 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           door_frame, flyer, gun_direction, gun_pod, hunter_range, move_to_area, parent_x, parent_y, parse_health,
           parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map,
           AM_EVASIVE, CAN_POWER_SHOT, GUN_ON, SHIELD_ON, SPAWN_BURST, avaliable_slot, form_slot,
-          pods_killed, power_chance, spawn_burst_count, spawn_display, spawn_list, start_slot);
+          pods_killed, power_chance, spawn_burst_count, spawn_display, spawn_list, start_slot,
+          AM_CHASER, AM_HUNTER, AM_MELEE, AM_SCOUT, AM_SIGNALLER, MODE, SHOT_NORMAL, ambient_sound, base_ang,
+          brace_pos, dead_type, gun_alpha, launcher, los_count, player_engage_range, range_force, shield_ang,
+          defend_area_list, stealth_alpha_current, str_facing, target_speed, BRACE_CAN_CHANGE, CAN_DODGE,
+          DODGE, DODGE_STATE, IMMUNE, beam_angle, beam_impact_x, beam_impact_y, hbar_width);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
