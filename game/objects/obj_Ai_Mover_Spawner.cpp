@@ -5,9 +5,9 @@
 
 VARIABLES(AM_ON, CAN_REACH, HAS_SHIELD, OPEN, PATH_FOUND, POD_SHIELD, SPAWNING, SPAWN_BURST, STATE, avaliable_slot,
           current_speed, defend_area_list, defend_check_list, despawn_list, drone_path, drone_speed, form_pos,
-          form_slot, link_list, parent, parse_parent, parse_state, path_check_time, path_grid, player_pos_x,
-          player_pos_y, reach_path, spawn_area, spawn_burst_count, spawn_display, spawn_limit, spawn_list,
-          spawn_obj, spawn_time, spawn_x, spawn_y, spawned_by, start_slot, target, total_defend_areas);
+          form_slot, link_list, parent, parse_parent, parse_state, partner, path_check_time, path_grid,
+          player_pos_x, player_pos_y, reach_path, spawn_area, spawn_burst_count, spawn_display, spawn_limit,
+          spawn_list, spawn_obj, spawn_time, spawn_x, spawn_y, spawned_by, start_slot, target, total_defend_areas);
 SCRIPTS(ai_make_path_xy, ai_start_path);
 
 EVENT(obj_Ai_Mover_Spawner, Create)
@@ -33,6 +33,8 @@ EVENT(obj_Ai_Mover_Spawner, Create)
     spawn_display = noone;
     POD_SHIELD = 0;
     drone_path = noone;
+    // Nothing names an exit for the spawner; a mover's despawn routing reads it.
+    partner = noone;
 }
 
 EVENT(obj_Ai_Mover_Spawner, Room_Start) { spawn_burst_count = spawn_limit; }

@@ -80,8 +80,15 @@ void Guard()
         show_debug_message("Area Target is not a number");
         area_target = instance_nearest(x, y, obj_Ai_Defend_Area);
     }
-    target_sub_x = of(area_target)[form_pos][form_pos][0];
-    target_sub_y = of(area_target)[form_pos][form_pos][1];
+    // A unit released without a free slot (a burst over its spawner's range) has no spot to hold: it
+    // stays where it is inside the area and patrols on.
+    if (form_pos >= 0) {
+        target_sub_x = of(area_target)[form_pos][form_pos][0];
+        target_sub_y = of(area_target)[form_pos][form_pos][1];
+    } else {
+        target_sub_x = x;
+        target_sub_y = y;
+    }
     CAN_FORM_UP = 1;
     Value d = point_distance(x, y, target_sub_x, target_sub_y);
     if (d > 300 && collision_line(x, y, target_sub_x, target_sub_y, obj_Blockout_Col_Parent, false, true) != noone) {
