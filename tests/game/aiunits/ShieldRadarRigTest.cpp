@@ -85,6 +85,42 @@ TEST_F(ShieldRadarRig, TheRadarStationSendsTheBlindMoversToItsArea)
     }
 }
 
+// The stand-alone radar finds a ship within 64 pixels at once and, as a signaller, sends even a far
+// mover sprinting to its area; relayed damage of its full health ends it and its dish.
+TEST_F(ShieldRadarRig, TheStandAloneRadarAlertsAndDiesWithItsDish)
+{
+    Value radar, mover;
+    int frame = 0;
+    double found = 0, sprint = 0, alive = 1, dishes = -1, dishesAfter = -1;
+    OnCreate([&] {
+        Units(1050, 1000);
+        Area(1000, 1100);
+        radar = instance_create(1000, 1000, obj_Ai_Miner_Radar);
+        mover = instance_create(2800, 2800, obj_Ai_Mover_Mk2);
+        of(mover)[player_engage_range] = 0;
+        of(mover)[STATE] = 2;
+    });
+    OnStep([&] {
+        ++frame;
+        if (frame == 2) {
+            found = Of(radar, PLAYER_FOUND);
+            sprint = Of(mover, SPRINT);
+            dishes = Count(obj_Ai_Miner_Radar_Dish);
+            of(radar)[child_damage] = 12;
+        }
+        if (frame == 3) {
+            alive = Of(radar, ALIVE);
+            dishesAfter = Count(obj_Ai_Miner_Radar_Dish);
+        }
+    });
+    EXPECT_EQ(RunRoom(3), 0) << console;
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(sprint, 1);
+    EXPECT_EQ(dishes, 1);
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(dishesAfter, 0);
+}
+
 // Of two areas equally near the player by path, the mover takes the one its list holds first (the
 // with-statement that fills the list visits the newest area first).
 TEST_F(ShieldRadarRig, TheAreaNearestThePlayerIsTheFirstOfEqualReaches)
