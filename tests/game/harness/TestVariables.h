@@ -130,7 +130,13 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           bucket, check_x, check_y, col_arm, col_chunk_1, col_chunk_2, col_chunk_3, col_chunk_4, col_head,
           col_Piston, emitter_Arc, emitter_Direction, grinder_disc_left, grinder_disc_right, hits, ice_Sprite,
           in_water, main_col, part_Spark_2, queued_anim, saw_col, spawn_Limit, spin_speed, thrust_Force,
-          tooth_l_t, tooth_r_b, trigger_dist, tweak, water_y, wheel, wheel_spin_sound, xt, yt);
+          tooth_l_t, tooth_r_b, trigger_dist, tweak, water_y, wheel, wheel_spin_sound, xt, yt,
+          AM_EVASIVE, CAN_POWER_SHOT, GUN_ON, SHIELD_ON, SPAWN_BURST, avaliable_slot, form_slot,
+          pods_killed, power_chance, spawn_burst_count, spawn_display, spawn_list, start_slot,
+          AM_CHASER, AM_HUNTER, AM_MELEE, AM_SCOUT, AM_SIGNALLER, MODE, SHOT_NORMAL, ambient_sound, base_ang,
+          brace_pos, dead_type, gun_alpha, launcher, los_count, player_engage_range, range_force, shield_ang,
+          defend_area_list, stealth_alpha_current, str_facing, target_speed, BRACE_CAN_CHANGE, CAN_DODGE,
+          DODGE, DODGE_STATE, IMMUNE, beam_angle, beam_impact_x, beam_impact_y, hbar_width);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
