@@ -119,7 +119,13 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           part_Smoke_Block, pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, pf_tweak, scan_line, sound_open,
           DEMOVE, HAVE_ICE, HIT, PATHFIND, PLAYER_FOUND, SPAWNING, WALkING, WILL_DESPAWN, area_list,
           door_frame, flyer, gun_direction, gun_pod, hunter_range, move_to_area, parent_x, parent_y, parse_health,
-          parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map);
+          parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map,
+          // The hangar's tests.
+          attach_num, col_num_l, BUTTON_ON, button_row, button_x, campaign_room, CAMPAIGN_START, CAN_CLICK, current,
+          current_cutscene, desc_equip, desc_primary, desc_secondary, DRAW_TEXT, equip, equip_num, GIVE_REPORT,
+          HC_GUNSWITCH, intro_text, loadout_panel, MAIN_SCREEN_ON, MISSION_REPLAY, obj_file, obj_list,
+          OBJECTIVE_LIST_ON, player_skin, primary_num, ptr_list, resource_cost, secondary, selected_mission, ship,
+          ship_list, ship_Num, ship_num, ship_xl, ship_yl, slot_num, text, text_offset, TEXT_ON, TUTORIAL_ACTIVE);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
