@@ -28,7 +28,8 @@ Value FirstTime() { return Captions(0) > 0 ? Value(text_times[0][0]) : Value(0);
 EVENT(obj_Cutscene, Create)
 {
     cutscene = of(obj_ControlPanel)[current_cutscene];
-    file = working_directory + Value("Localisation/") + global.LANG + "/cutscene/" + cutscene + ".txt";
+    // The controller starts with the number 0 for no cutscene: the name is taken as text.
+    file = working_directory + Value("Localisation/") + global.LANG + "/cutscene/" + string(cutscene) + ".txt";
     spr_ptr = 0;
     text_ptr = 0;
     text_x = Value(window_get_width()) / 2;
