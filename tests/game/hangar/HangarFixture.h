@@ -2,6 +2,7 @@
 // test fills before the hangar's objects are made, input given as the window reports it, and helpers that
 // read a skeleton's state and run the rooms' code.
 #pragma once
+#include "platform/window/Window.h"
 #include "runner/instance/RoomInstances.h"
 #include "tests/game/frontend/FrontEndFixture.h"
 
@@ -10,6 +11,14 @@
 
 class HangarTest : public FrontEndTest {
 protected:
+    // A window closed at the end of an earlier test of this process still reports its size, which head-less
+    // runs then scale the mouse by: every test starts as a process of its own would.
+    void SetUp() override
+    {
+        FrontEndTest::SetUp();
+        g_Window.clientWidth = 0;
+        g_Window.clientHeight = 0;
+    }
     // The profile, the mission controller and the objective controller as stand-ins without events, made
     // in the harness Create (before the room's placed instances) with the hangar's state: ship 0 unlocked,
     // the starting weapons, one ship table row per ship with the given equipment slots.
