@@ -61,7 +61,7 @@ TEST_F(HangarTest, CutsceneOfTwoScenesPlaysSixCaptionsAndTwoFadeOutsThenGoesToTh
         if (fading > 0.5 && !(wasFading > 0.5)) ++fadeOuts;
         wasFading = fading;
     });
-    RunCatalogue(420);
+    RunCatalogue(275); // the way on comes at about step 262
     EXPECT_EQ(captions, (std::vector<std::string>{"Regulus hangs over Ceres.", "A fleet gathers.", "The miners wait.",
                                                   "The fleet moves.", "The Zuvaz wakes.", "Nobody is ready."}));
     EXPECT_EQ(sprites, (std::vector<double>{spr_Ceres_1_Regulus, spr_Ceres_1_Regulus, spr_Ceres_1_Regulus,
@@ -76,6 +76,7 @@ TEST_F(HangarTest, CutsceneOfTwoScenesPlaysSixCaptionsAndTwoFadeOutsThenGoesToTh
 TEST_F(HangarTest, CutsceneCaptionsWaitForAPressAndPressesCountOncePerTenSteps)
 {
     Drawing();
+    RoomSpeed(6); // a caption's second is 6 steps: the waiting caption is up from about step 28
     StandInControllers();
     EmptyRooms({rm_Camp_Ceres});
     // Folder and file names in other letter cases than the game asks for.
@@ -104,22 +105,22 @@ TEST_F(HangarTest, CutsceneCaptionsWaitForAPressAndPressesCountOncePerTenSteps)
         }
         if (!instance_exists(obj_Cutscene)) return;
         Value cutscene = First(obj_Cutscene);
-        // The fade-in takes 20 steps and the first caption one second: the second is up from about step 52.
-        if (step == 150) {
+        // The fade-in takes 20 steps and the first caption one second: the second is up from about step 28.
+        if (step == 60) {
             waiting = Value(of(cutscene)[text]).Text();
             Click(10, 10);
             pressAt = step;
         }
-        if (step == 151) alarmAfterFirst = Value(of(cutscene)[kit::vars::alarm][2]).Real();
-        if (step == 154) Click(20, 20);
-        if (step == 155) {
+        if (step == 61) alarmAfterFirst = Value(of(cutscene)[kit::vars::alarm][2]).Real();
+        if (step == 64) Click(20, 20);
+        if (step == 65) {
             canClick = Value(of(cutscene)[CAN_CLICK]).Real();
             alarmAfterSecond = Value(of(cutscene)[kit::vars::alarm][2]).Real();
             afterPress = Value(of(cutscene)[text]).Text();
             offsetWide = Value(of(cutscene)[text_offset]).Real();
         }
     });
-    RunCatalogue(156);
+    RunCatalogue(66);
     EXPECT_EQ(first, "New line.");
     EXPECT_EQ(garbled, "New line.|3");
     EXPECT_EQ(waiting, "Waits for a press.");

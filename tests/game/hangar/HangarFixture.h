@@ -106,6 +106,16 @@ protected:
         WITH(instance) { name = Value(skeleton_attachment_get(slot)).Text(); }
         return name;
     }
+    // Inside a callback: the instance's animation-end event with the given animation just ended.
+    static void EndAnimation(const kit::Value& instance, const char* ended)
+    {
+        using namespace kit;
+        WITH(instance)
+        {
+            skeleton_animation_set(ended);
+            event_perform(ev_other, ev_animation_end);
+        }
+    }
     // Inside a callback: the left button pressed at room pixels (x, y) of the 1280 x 720 room, through the
     // window's scale when it is open.
     static void ClickRoom(double x, double y)

@@ -217,15 +217,16 @@ TEST_F(HangarTest, LoadoutMouseStepsTheShownRowsAndTheCloseHandsTheWeaponsOver)
 
 TEST_F(HangarTest, LoadoutOpensAndClosesThroughItsAnimationChainAndDrawsWhileOpen)
 {
-    Drawing();
+    Drawing(); // the draw events need the graphics device; one step is run
     StandInControllers();
     DescriptionFiles();
     PlaceObject(obj_Loadout, 305, 719);
     SpyOn("draw_text");
     SpyOn("draw_sprite");
-    std::vector<std::string> seen; // animation, AM_ON and the focus as they change
-    std::string closeArt;
-    size_t textsWhileFolded = 0;
+    std::vector<std::string> chain;
+    std::string startedOn, closeArt, padArt;
+    size_t textsWhileFolded = 0, spritesWhileFolded = 0;
+    std::vector<std::string> padMarkers;
     OnCreate([] {
         StartSettings();
         MakeControllers(0);
@@ -233,30 +234,48 @@ TEST_F(HangarTest, LoadoutOpensAndClosesThroughItsAnimationChainAndDrawsWhileOpe
         global.MAIN_SCREEN_ON = 1;
     });
     Steps([&](int step) {
+        if (step != 1) return;
         Value loadout = First(obj_Loadout);
-        std::string now = Animation(loadout) + " " + Value(of(loadout)[AM_ON]).Text() + " " + Value(global.MAIN_SCREEN_ON).Text();
-        if (seen.empty() || seen.back() != now) seen.push_back(now);
-        if (step == 5) {
-            textsWhileFolded = CallsOf("draw_text").size();
-            global.MAIN_SCREEN_ON = 0;
-            Perform(loadout, ev_other, ev_user0);
-            closeArt = Attachment(loadout, "CLOSE");
-        }
-        if (step == 100) {
-            // As the close does: the weapons handed over, user event 1, AM_ON cleared.
-            Perform(loadout, ev_other, ev_user1);
+        startedOn = Animation(loadout);
+        Perform(loadout, ev_draw, 0);
+        textsWhileFolded = CallsOf("draw_text").size();
+        spritesWhileFolded = CallsOf("draw_sprite").size();
+        // The chain by the animation that ended and the wanted state.
+        struct Link {
+            const char* ended;
+            int user; // the event raised first: 0 open, 1 close
+        };
+        for (Link l : {Link{"idle_off", 1}, {"idle_off", 0}, {"on", 1}, {"on", 0}, {"idle_on", 1}, {"idle_on", 0},
+                       {"off", 1}, {"off", 0}}) {
+            Perform(loadout, ev_other, ev_user0 + l.user);
             of(loadout)[AM_ON] = 0;
+            global.MAIN_SCREEN_ON = 0;
+            EndAnimation(loadout, l.ended);
+            chain.push_back(Animation(loadout) + " " + Value(of(loadout)[AM_ON]).Text() + " " + Value(global.MAIN_SCREEN_ON).Text());
         }
-        if (step == 140) Perform(loadout, ev_other, ev_user0); // during "off": "on" follows it
+        closeArt = Attachment(loadout, "CLOSE");
+        // Open, under mouse controls: the arrows of the two weapon rows and the texts.
+        of(loadout)[AM_ON] = 1;
+        Perform(loadout, ev_draw, 0);
+        // Under the pad with two slots and the cursor on row 3: the markers beside it, no arrows.
+        global.GAMEPAD_CONTROLS = 1;
+        Perform(loadout, ev_other, ev_user0);
+        padArt = Attachment(loadout, "CLOSE");
+        of(loadout)[equip_num] = 2;
+        of(loadout)[button_row] = 3;
+        size_t before = CallsOf("draw_sprite").size();
+        Perform(loadout, ev_draw, 0);
+        std::vector<std::vector<std::string>> drawn = CallsOf("draw_sprite");
+        for (size_t i = before; i < drawn.size(); ++i) padMarkers.push_back(drawn[i][0] + "@" + drawn[i][2] + "," + drawn[i][3]);
     });
-    RunCatalogue(190);
+    RunCatalogue(1);
+    EXPECT_EQ(startedOn, "idle_off");
     EXPECT_EQ(textsWhileFolded, 0u);
+    EXPECT_EQ(spritesWhileFolded, 0u);
+    EXPECT_EQ(chain, (std::vector<std::string>{"idle_off 0 0", "on 0 0", "off 1 0", "idle_on 1 0", "off 0 0",
+                                               "idle_on 0 0", "idle_off 0 1", "on 0 1"}));
     EXPECT_EQ(closeArt, "CLOSE");
-    std::vector<std::string> expected = {"idle_off 0 1", "idle_off 0 0", "on 0 0",  "idle_on 1 0",
-                                         "idle_on 0 0",  "off 0 0",      "on 0 1"};
-    ASSERT_GE(seen.size(), expected.size());
-    seen.resize(expected.size());
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(padArt, "CLOSE_GP");
     std::vector<std::string> texts;
     for (const auto& call : CallsOf("draw_text")) texts.push_back(call[2]);
     ASSERT_GE(texts.size(), 5u);
@@ -267,5 +286,7 @@ TEST_F(HangarTest, LoadoutOpensAndClosesThroughItsAnimationChainAndDrawsWhileOpe
     ASSERT_GE(sprites.size(), 4u);
     EXPECT_EQ(sprites[0], (std::vector<std::string>{std::to_string(spr_Loadout_Left), "0", "702", "141"}));
     EXPECT_EQ(sprites[3], (std::vector<std::string>{std::to_string(spr_Loadout_Right), "0", "765", "268"}));
+    EXPECT_EQ(padMarkers, (std::vector<std::string>{std::to_string(spr_Loadout_Left_GP) + "@702,513",
+                                                    std::to_string(spr_Loadout_Right_GP) + "@765,513"}));
     EXPECT_TRUE(NoErrors()) << console;
 }

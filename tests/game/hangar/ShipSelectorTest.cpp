@@ -137,12 +137,12 @@ TEST_F(HangarTest, SelectorWrapsAroundItsListAndIgnoresInputWithoutTheFocus)
 
 TEST_F(HangarTest, BackdropLowersTheLiftSwapsTheShipAndRaisesIt)
 {
-    Drawing();
+    Drawing(); // the draw events need the graphics device; one step is run
     StandInControllers();
     PlaceObject(obj_Main_Screen_Back, 0, 0);
     PlaceObject(obj_Main_Screen_Ship_Select, 694, 929);
     SpyOn("draw_rectangle");
-    std::vector<std::string> seen; // "animation/attachment" each time it changes
+    std::vector<std::string> seen;
     double focus = -1;
     OnCreate([] {
         StartSettings();
@@ -151,36 +151,40 @@ TEST_F(HangarTest, BackdropLowersTheLiftSwapsTheShipAndRaisesIt)
         of(obj_Player_Info)[player_Ship] = 5;
     });
     Steps([&](int step) {
-        Value back = First(obj_Main_Screen_Back);
-        if (step == 1) focus = Value(global.MAIN_SCREEN_ON).Real();
-        std::string now = Animation(back) + "/" + Attachment(back, "ship");
-        if (seen.empty() || seen.back() != now) seen.push_back(now);
-        // A choice applied while the lift rises breaks the rise off.
-        if (step == 40) {
-            of(obj_Main_Screen_Ship_Select)[ship_num] = 3;
-            Perform(First(obj_Main_Screen_Ship_Select), ev_alarm, 0);
-        }
-        // Two requests during one lowering: only the last ship rises.
-        if (step == 50) {
-            of(obj_Main_Screen_Back)[attach_num] = 0;
-            Perform(back, ev_other, ev_user0);
-        }
+        if (step != 1) return;
+        Value back = First(obj_Main_Screen_Back), selector = First(obj_Main_Screen_Ship_Select);
+        focus = Value(global.MAIN_SCREEN_ON).Real();
+        auto note = [&] { seen.push_back(Animation(back) + "/" + Attachment(back, "ship")); };
+        note();                            // the creation's lowering, with an empty lift
+        EndAnimation(back, "ship_down");   // the chosen ship rises
+        note();
+        of(selector)[ship_num] = 3;        // a choice applied while it rises breaks the rise off
+        Perform(selector, ev_alarm, 0);
+        note();
+        of(back)[attach_num] = 0;          // a second request during the lowering: only the last ship rises
+        Perform(back, ev_other, ev_user0);
+        note();
+        EndAnimation(back, "ship_down");
+        note();
+        EndAnimation(back, "ship_up");
+        note();
+        EndAnimation(back, "ship_idle");
+        note();
+        // The selector's first frame of ship 5: armour 3 (group 1) fills pips 1 to 3.
+        of(selector)[ship_num] = 5;
+        Perform(selector, ev_draw, 0);
     });
-    RunCatalogue(150);
+    RunCatalogue(1);
     EXPECT_EQ(focus, 1);
-    ASSERT_GE(seen.size(), 5u);
-    EXPECT_EQ(seen[0], "ship_down/");
-    EXPECT_EQ(seen[1], "ship_up/5");
-    EXPECT_EQ(seen[2], "ship_down/5");
-    EXPECT_EQ(seen[3], "ship_up/0");
-    EXPECT_EQ(seen[4], "ship_idle/0");
-    // The first frame's pips of ship 5: armour 3 (group 1) filled for pips 1 to 3, outlines after.
+    EXPECT_EQ(seen, (std::vector<std::string>{"ship_down/", "ship_up/5", "ship_down/5", "ship_down/5", "ship_up/0",
+                                              "ship_idle/0", "ship_idle/0"}));
     std::vector<std::vector<std::string>> rects = CallsOf("draw_rectangle");
-    ASSERT_GE(rects.size(), 36u);
+    ASSERT_GE(rects.size(), 36u); // this test's draw first, then the frame's own
     for (int k = 1; k <= 9; ++k) {
         const std::vector<std::string>& r = rects[size_t(k - 1)];
         EXPECT_EQ(r[0], std::to_string(515 + k * 15)) << "pip " << k;
         EXPECT_EQ(r[1], "579");
+        EXPECT_EQ(r[2], std::to_string(527 + k * 15)) << "pip " << k;
         EXPECT_EQ(r[4], k <= 3 ? "0" : "1") << "pip " << k;
     }
     EXPECT_TRUE(NoErrors()) << console;

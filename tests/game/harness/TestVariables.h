@@ -121,7 +121,7 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           door_frame, flyer, gun_direction, gun_pod, hunter_range, move_to_area, parent_x, parent_y, parse_health,
           parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map,
           // The hangar's tests.
-          attach_num, col_num_l, msg_num, win_scale_factor, BUTTON_ON, button_row, button_x, campaign_room, CAMPAIGN_START, CAN_CLICK, current,
+          attach_num, FADE_IN, NEXT_SPRITE, spr_ptr, text_ptr, button_y, col_num_l, msg_num, win_scale_factor, BUTTON_ON, button_row, button_x, campaign_room, CAMPAIGN_START, CAN_CLICK, current,
           current_cutscene, desc_equip, desc_primary, desc_secondary, DRAW_TEXT, equip, equip_num, GIVE_REPORT,
           HC_GUNSWITCH, intro_text, loadout_panel, MAIN_SCREEN_ON, MISSION_REPLAY, obj_file, obj_list,
           OBJECTIVE_LIST_ON, player_skin, primary_num, ptr_list, resource_cost, secondary, selected_mission, ship,
