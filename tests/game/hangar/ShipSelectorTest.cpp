@@ -60,6 +60,34 @@ TEST_F(HangarTest, SelectorListsTheUnlockedShipsAndAppliesAClickFifteenStepsLate
     EXPECT_TRUE(NoErrors()) << console;
 }
 
+TEST_F(HangarTest, SelectorAppliesAQuickSeriesOfPressesOnceHalfASecondAfterTheLast)
+{
+    StandInControllers();
+    PlaceObject(obj_Main_Screen_Back, 0, 0);
+    PlaceObject(obj_Main_Screen_Ship_Select, 694, 929);
+    std::vector<std::string> shown, stored; // "step:ship" at each change
+    OnCreate([] {
+        StartSettings();
+        MakeControllers();
+        Unlock({0, 3, 5, 7});
+        of(obj_Player_Info)[player_Ship] = 7;
+    });
+    double lastShown = 7, lastStored = 7;
+    Steps([&](int step) {
+        if (step == 1 || step == 3 || step == 5) Click(520, 496);
+        double s = Value(of(obj_Main_Screen_Ship_Select)[ship_num]).Real();
+        double p = Value(of(obj_Player_Info)[ship_Num]).Real();
+        if (s != lastShown) shown.push_back(std::to_string(step) + ":" + std::to_string(int(s)));
+        if (p != lastStored) stored.push_back(std::to_string(step) + ":" + std::to_string(int(p)));
+        lastShown = s;
+        lastStored = p;
+    });
+    RunCatalogue(25);
+    EXPECT_EQ(shown, (std::vector<std::string>{"2:5", "4:3", "6:0"}));
+    EXPECT_EQ(stored, (std::vector<std::string>{"21:0"}));
+    EXPECT_TRUE(NoErrors()) << console;
+}
+
 TEST_F(HangarTest, SelectorWrapsAroundItsListAndIgnoresInputWithoutTheFocus)
 {
     StandInControllers();

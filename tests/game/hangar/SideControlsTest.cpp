@@ -284,3 +284,46 @@ TEST_F(HangarTest, FailedRoomCodeClearsThePerfectFlagAndTheClockAfterTheScreenSa
     EXPECT_EQ(clock, 0);
     EXPECT_TRUE(NoErrors()) << console;
 }
+
+TEST_F(HangarTest, WallsDimWithoutTheFocusAndTheLeftCoversItsBarredLoadoutButton)
+{
+    Drawing();
+    StandInControllers();
+    PlaceObject(obj_Main_Screen_Control_Left, 0, 0);
+    PlaceObject(obj_Main_Screen_Control_Right, 1280, 0);
+    SpyOn("draw_rectangle");
+    SpyOn("draw_set_alpha");
+    double leftBlend = -1, rightBlend = -1, leftSprite = -1;
+    size_t barredRects = 0;
+    std::vector<std::vector<std::string>> cover, alphas;
+    OnCreate([] {
+        StartSettings();
+        MakeControllers();
+        global.LOADOUT_ACCESS = 0;
+        global.MAIN_SCREEN_ON = 0;
+    });
+    Steps([&](int step) {
+        if (step == 2) {
+            leftBlend = Value(of(obj_Main_Screen_Control_Left)[kit::vars::image_blend]).Real();
+            rightBlend = Value(of(obj_Main_Screen_Control_Right)[kit::vars::image_blend]).Real();
+            leftSprite = Value(of(obj_Main_Screen_Control_Left)[kit::vars::sprite_index]).Real();
+            cover = CallsOf("draw_rectangle");
+            alphas = CallsOf("draw_set_alpha");
+            barredRects = cover.size();
+            global.LOADOUT_ACCESS = 1;
+            global.MAIN_SCREEN_ON = 1;
+        }
+        if (step == 3) barredRects = CallsOf("draw_rectangle").size() - barredRects;
+    });
+    RunCatalogue(3);
+    EXPECT_EQ(leftBlend, 64.0 + 64 * 256 + 64 * 65536);
+    EXPECT_EQ(rightBlend, leftBlend);
+    EXPECT_EQ(leftSprite, spr_Main_Screen_Control_Left);
+    ASSERT_EQ(cover.size(), 1u);
+    EXPECT_EQ(cover[0], (std::vector<std::string>{"72", "552", "221", "644", "0"}));
+    ASSERT_EQ(alphas.size(), 2u);
+    EXPECT_EQ(alphas[0][0], "0.60");
+    EXPECT_EQ(alphas[1][0], "1");
+    EXPECT_EQ(barredRects, 0u); // granted: no cover
+    EXPECT_TRUE(NoErrors()) << console;
+}
