@@ -136,7 +136,13 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           AM_CHASER, AM_HUNTER, AM_MELEE, AM_SCOUT, AM_SIGNALLER, MODE, SHOT_NORMAL, ambient_sound, base_ang,
           brace_pos, dead_type, gun_alpha, launcher, los_count, player_engage_range, range_force, shield_ang,
           defend_area_list, stealth_alpha_current, str_facing, target_speed, BRACE_CAN_CHANGE, CAN_DODGE,
-          DODGE, DODGE_STATE, IMMUNE, beam_angle, beam_impact_x, beam_impact_y, hbar_width);
+          DODGE, DODGE_STATE, IMMUNE, beam_angle, beam_impact_x, beam_impact_y, hbar_width,
+          // The hangar's tests.
+          attach_num, FADE_IN, NEXT_SPRITE, spr_ptr, text_ptr, button_y, col_num_l, msg_num, win_scale_factor, BUTTON_ON, button_row, button_x, campaign_room, CAMPAIGN_START, CAN_CLICK, current,
+          current_cutscene, desc_equip, desc_primary, desc_secondary, DRAW_TEXT, equip, equip_num, GIVE_REPORT,
+          HC_GUNSWITCH, intro_text, loadout_panel, MAIN_SCREEN_ON, MISSION_REPLAY, obj_file, obj_list,
+          OBJECTIVE_LIST_ON, player_skin, primary_num, ptr_list, resource_cost, secondary, selected_mission, ship,
+          ship_list, ship_Num, ship_num, ship_xl, ship_yl, slot_num, text, text_offset, TEXT_ON, TUTORIAL_ACTIVE);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
