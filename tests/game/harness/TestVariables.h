@@ -119,7 +119,19 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           part_Smoke_Block, pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, pf_tweak, scan_line, sound_open,
           DEMOVE, HAVE_ICE, HIT, PATHFIND, PLAYER_FOUND, SPAWNING, WALkING, WILL_DESPAWN, area_list,
           door_frame, flyer, gun_direction, gun_pod, hunter_range, move_to_area, parent_x, parent_y, parse_health,
-          parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map);
+          parse_slot, parse_state, player_at_area, shield_alive, shield_emitter, target_x, waypoint_map,
+          // The campaign map's tests.
+          ACCEPT_INPUT, ASSAULT_LOCKED, CAMP_DEBUG, FLASH_ON, MAIN_SCREEN_ON, MISSION_REPLAY, OBJECTIVE_LIST_ON,
+          exploit_factor, mission, txt_region_description, BUTTON_CLICK, BUTTON_ON, CAMPAIGN_START, CAMP_MAP_ACTIVE, CAN_ASSAULT,
+          DEFEND_ZUVAZ, EXPLOITABLE, GIVE_REPORT, HAS_GP_FOCUS, MISSION_LOCKED, OWNED, REPAIRABLE,
+          REPAIR_REGION, RP_CHECK, TEXT_ON, TUTORIAL_ACTIVE, WIN_CHECK, ZUVAZ_ALIVE, ass_x1, ass_y1, close_x1,
+          close_y1, coin_assault_x, controlled_regions, defend_mission, defend_num, exp_x1, exp_y1,
+          exploit_level, exploit_tweak, exploitable_resource, miss_num, miss_x1, miss_y1, min_rp,
+          mission_rp_cost, mission_rp_reward, mission_unlock_bomb, mission_unlock_ship, mission_unlock_weap,
+          msg_num, node_num, pip_rate, pods_killed, repair_button_num, resource_cost, resource_reward,
+          retry_x1, retry_y1, reward_num, selected_mission, ship_num, ship_spotter, target_list,
+          total_regions, total_rp, txt_exploit_per, txt_mission_description, txt_mission_reward,
+          txt_region_name, txt_victory_description, zuvaz_max_health);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
