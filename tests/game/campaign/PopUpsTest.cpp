@@ -363,3 +363,57 @@ TEST_F(CampaignTest, VictoryPopUpShowsTheCampaignsTextOpensMarsAndGrantsItsAchie
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(active, 1);
 }
+
+TEST_F(CampaignTest, MissionPopUpDrawsItsCostsWithTheirSignsAndLockColours)
+{
+    Map();
+    Drawing();
+    SpyOn("draw_text");
+    SpyOn("draw_set_colour");
+    struct Case {
+        double rp, cost, assault;
+        std::vector<std::string> texts; // the assault cost and the launch cost as drawn, in order
+        std::vector<std::string> colours; // the colour set before each
+    };
+    const std::string green = std::to_string(0 + 215 * 256);
+    const Case cases[] = {
+        {0, 0, 1, {"-0", "0"}, {green, green}},
+        {5, 3, 1, {"-12", "- 3"}, {"255", green}},
+        {2, 3, 0, {"- 3"}, {"255"}},
+    };
+    std::vector<std::vector<std::string>> texts, colours;
+    Steps([&](int step) {
+        if (step != 1) return;
+        NewCampaign();
+        for (const Case& c : cases) {
+            of(obj_ControlPanel)[resource_points] = c.rp;
+            Value region = instance_create(472, 333, obj_Reg_Cer_4);
+            of(region)[mission_rp_cost] = c.cost;
+            of(region)[CAN_ASSAULT] = c.assault;
+            Value popup = Open(region, obj_Campaign_Message_Mission);
+            size_t from = SpiedCalls().size();
+            Perform(popup, ev_draw, 0);
+            std::vector<std::string> drawn, set;
+            std::string colour;
+            for (size_t i = from; i < SpiedCalls().size(); ++i) {
+                const harness::SpiedCall& call = SpiedCalls()[i];
+                if (call.name == "draw_set_colour") colour = call.args.at(0);
+                // The costs are drawn 13 below the buttons' tops, at y + 422.
+                if (call.name == "draw_text" && call.args.at(1) == std::to_string(105 + 409 + 13)) {
+                    drawn.push_back(call.args.at(2));
+                    set.push_back(colour);
+                }
+            }
+            texts.push_back(drawn);
+            colours.push_back(set);
+            instance_destroy(popup);
+            instance_destroy(region);
+        }
+    });
+    RunCatalogue(1);
+    ASSERT_EQ(texts.size(), std::size(cases));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i], cases[i].texts) << i;
+        EXPECT_EQ(colours[i], cases[i].colours) << i;
+    }
+}
