@@ -65,7 +65,7 @@ TEST_F(CampaignTest, DefendScreenChoosesItsDefenceOnceAndShowsItsReportLine)
             chosen = Real(of(centred)[defend_mission]);
             global.FULLSCREEN = 1;
             of(obj_ControlPanel)[reward_num] = 4;
-            PressAt(centred, 485 - 2, 423 + 10); // beside the button: nothing
+            PressAt(centred, 485 - 20, 423 + 10); // beside the button: nothing
             room = int32_t(CallsOf("room_goto").size());
             PressAt(centred, 485 + 10, 423 + 10);
             selected = Real(of(obj_Objective_Controller)[selected_mission]);
@@ -88,7 +88,9 @@ TEST_F(CampaignTest, DefendScreenChoosesItsDefenceOnceAndShowsItsReportLine)
                 numbers.insert(s.num);
             }
         }
-        if (c.mission < 0) EXPECT_EQ(numbers.size(), 3u) << "thirty draws reach all three defences, case " << i;
+        if (c.mission < 0) {
+            EXPECT_EQ(numbers.size(), 3u) << "thirty draws reach all three defences, case " << i;
+        }
     }
     EXPECT_EQ(monitor, 1);
     EXPECT_EQ(firstTime, 0);
