@@ -62,6 +62,12 @@ TEST_F(CargoTest, TheChainComesDownOverAWeightButTheHookNeverTakesIt)
     EXPECT_NEAR(weightX, 400, 0.5);
 }
 
+// The achievement monitor's own statistics, which it adds at every room end while the platform is on.
+static bool MonitorStatistic(const std::string& name)
+{
+    return name == "pod_killed" || name == "bullets_fired_num" || name == "player_death_num";
+}
+
 // Delivered on a base: silver 2, gold and red 10 to the campaign's points and the crate recorded as
 // found; with the statistics on, red counts as a silver crate.
 TEST_F(CargoTest, ADeliveredResourceCrateCreditsItsPointsAndIsRecordedFound)
@@ -99,7 +105,7 @@ TEST_F(CargoTest, ADeliveredResourceCrateCreditsItsPointsAndIsRecordedFound)
         EXPECT_EQ(crates, 0);
         std::vector<std::string> stats;
         for (const harness::SpiedCall& call : SpiedCalls())
-            if (call.name == "steam_set_stat_int") stats.push_back(call.args[0]);
+            if (call.name == "steam_set_stat_int" && !MonitorStatistic(call.args[0])) stats.push_back(call.args[0]);
         EXPECT_EQ(stats, (std::vector<std::string>{c.statistic, "total_crates"}));
     }
 }
@@ -136,7 +142,7 @@ TEST_F(CargoTest, AFoundUniqueCrateIsGoneAtRoomStartWithoutCredit)
         EXPECT_EQ(points, 0);
         size_t stats = 0;
         for (const harness::SpiedCall& call : SpiedCalls())
-            if (call.name == "steam_set_stat_int") ++stats;
+            if (call.name == "steam_set_stat_int" && !MonitorStatistic(call.args[0])) ++stats;
         EXPECT_EQ(stats, c.removed ? 2u : 0u);
     }
 }

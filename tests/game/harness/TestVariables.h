@@ -142,7 +142,19 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           current_cutscene, desc_equip, desc_primary, desc_secondary, DRAW_TEXT, equip, equip_num, GIVE_REPORT,
           HC_GUNSWITCH, intro_text, loadout_panel, MAIN_SCREEN_ON, MISSION_REPLAY, obj_file, obj_list,
           OBJECTIVE_LIST_ON, player_skin, primary_num, ptr_list, resource_cost, secondary, selected_mission, ship,
-          ship_list, ship_Num, ship_num, ship_xl, ship_yl, slot_num, text, text_offset, TEXT_ON, TUTORIAL_ACTIVE);
+          ship_list, ship_Num, ship_num, ship_xl, ship_yl, slot_num, text, text_offset, TEXT_ON, TUTORIAL_ACTIVE,
+          // The campaign map's tests.
+          ACCEPT_INPUT, ASSAULT_LOCKED, CAMP_DEBUG, FLASH_ON,
+          exploit_factor, mission, txt_region_description, BUTTON_CLICK, CAMP_MAP_ACTIVE, CAN_ASSAULT,
+          DEFEND_ZUVAZ, EXPLOITABLE, HAS_GP_FOCUS, MISSION_LOCKED, OWNED, REPAIRABLE,
+          REPAIR_REGION, RP_CHECK, WIN_CHECK, ZUVAZ_ALIVE, ass_x1, ass_y1, close_x1,
+          close_y1, coin_assault_x, controlled_regions, defend_mission, defend_num, exp_x1, exp_y1,
+          exploit_level, exploit_tweak, exploitable_resource, miss_num, miss_x1, miss_y1, min_rp,
+          mission_rp_cost, mission_rp_reward, mission_unlock_bomb, mission_unlock_ship, mission_unlock_weap,
+          node_num, pip_rate, repair_button_num, resource_reward,
+          retry_x1, retry_y1, reward_num, ship_spotter,
+          total_regions, total_rp, txt_exploit_per, txt_mission_description, txt_mission_reward,
+          txt_region_name, txt_victory_description, zuvaz_max_health);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
