@@ -5,6 +5,8 @@
 #include "runner/instance/Path.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/scriptobj/ObjectModel.h"
+#include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/room/RoomTable.h"
@@ -34,5 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Room_FreeAll();
     Object_Free();
     Object_Init();
+    // A GEN8 that selects name-keyed script objects makes the built-in script objects; they go with the
+    // input, as the pass reset frees them.
+    ObjectModel_Reset();
+    JS_ResetBuiltinObjectSet();
     return 0;
 }

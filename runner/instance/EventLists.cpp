@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 namespace {
 
@@ -54,22 +53,51 @@ void AnsweredSubtypes(const CObject* start, int32_t type, int32_t last, std::vec
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-// Whether an object with the given collision handlers (by other object, own and inherited) collides with
-// another: a handler for the other object or for one of its parents.
-bool CollidesWith(const std::vector<char>& handled, int32_t index, const CObject* other)
+// Each object's index followed by its parents' (a chain that meets a loop stops after every object once),
+// taken once for a whole pass over the pairs.
+std::vector<std::vector<int32_t>> AncestryChains(int32_t count)
 {
-    auto has = [&](int32_t at) { return at >= 0 && at < static_cast<int32_t>(handled.size()) && handled[size_t(at)]; };
-    if (has(index)) return true;
-    int32_t steps = ChainLimit();
-    for (const CObject* ancestor = ParentOf(other); ancestor && steps-- > 0; ancestor = ParentOf(ancestor))
-        if (has(ancestor->index)) return true;
+    std::vector<std::vector<int32_t>> chains(static_cast<size_t>(count));
+    for (int32_t j = 0; j < count; ++j) {
+        const CObject* object = Object_Get(j);
+        if (!object) continue;
+        std::vector<int32_t>& chain = chains[size_t(j)];
+        chain.push_back(j);
+        int32_t steps = ChainLimit();
+        for (const CObject* ancestor = ParentOf(object); ancestor && steps-- > 0; ancestor = ParentOf(ancestor))
+            chain.push_back(ancestor->index);
+    }
+    return chains;
+}
+
+// Whether an object with the given collision handlers (by other object, own and inherited) collides with
+// another, given as its chain: a handler for the other object or for one of its parents.
+bool CollidesWith(const std::vector<char>& handled, const std::vector<int32_t>& chain)
+{
+    for (int32_t at : chain)
+        if (at >= 0 && at < static_cast<int32_t>(handled.size()) && handled[size_t(at)]) return true;
     return false;
 }
 
-uint64_t PairKey(int32_t i, int32_t j)
-{
-    return (uint64_t(uint32_t(std::min(i, j))) << 32) | uint32_t(std::max(i, j));
-}
+// The pairs already listed, one bit per unordered pair of objects.
+class ListedPairs {
+public:
+    explicit ListedPairs(int32_t count) : count_(uint64_t(count)), bits_((count_ * count_ + 63) / 64, 0) {}
+    // Marks the pair; false when it was marked already.
+    bool Insert(int32_t i, int32_t j)
+    {
+        uint64_t at = uint64_t(std::min(i, j)) * count_ + uint64_t(std::max(i, j));
+        uint64_t mask = uint64_t(1) << (at % 64);
+        uint64_t& word = bits_[size_t(at / 64)];
+        if (word & mask) return false;
+        word |= mask;
+        return true;
+    }
+
+private:
+    uint64_t count_;
+    std::vector<uint64_t> bits_;
+};
 
 } // namespace
 
@@ -121,21 +149,24 @@ void Object_BuildCollisionPairs()
     std::vector<CollisionPair> pairs;
     // Built in every collision mode: the tree pass finds its pairs in the tree, but the physics categories
     // read the list. A pair is listed once, in the order its first side is met.
-    std::unordered_set<uint64_t> listed;
     std::vector<int32_t> answered;
     int32_t count = Object_Count();
     std::vector<char> handled(size_t(count), 0);
+    ListedPairs listed(count);
+    const std::vector<std::vector<int32_t>> chains = AncestryChains(count);
+    std::vector<CObject*> objects(static_cast<size_t>(count));
+    for (int32_t j = 0; j < count; ++j) objects[size_t(j)] = Object_Get(j);
     for (int32_t i = 0; i < count; ++i) {
-        CObject* a = Object_Get(i);
+        CObject* a = objects[size_t(i)];
         if (!a) continue;
         AnsweredSubtypes(a, EVENT_COLLISION, count - 1, answered);
         if (answered.empty()) continue;
         std::fill(handled.begin(), handled.end(), 0);
         for (int32_t other : answered) handled[size_t(other)] = 1;
         for (int32_t j = 0; j < count; ++j) {
-            CObject* b = Object_Get(j);
-            if (!b || !CollidesWith(handled, j, b)) continue;
-            if (!listed.insert(PairKey(i, j)).second) continue;
+            CObject* b = objects[size_t(j)];
+            if (!b || !CollidesWith(handled, chains[size_t(j)])) continue;
+            if (!listed.Insert(i, j)) continue;
             pairs.push_back({i, j, a, b, true});
             a->flags |= OBJECT_FLAG_COLLISION_PAIR;
             b->flags |= OBJECT_FLAG_COLLISION_PAIR;
