@@ -8,6 +8,8 @@
 #include "runner/instance/Variables.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 ScriptArguments g_ScriptArguments;
 
@@ -18,8 +20,18 @@ struct ScriptState {
     std::vector<int32_t> globalInit;
     const CompiledScriptEntry* compiled = nullptr;
     int32_t compiledCount = 0;
+    // Index by name (the last of a name wins, as a search from the end finds it), made on the first look-up
+    // after the table changed. Its keys view the scripts' own names.
+    std::unordered_map<std::string_view, int32_t> byName;
+    bool byNameMade = false;
 };
 ScriptState g_Scripts;
+
+void ForgetNames()
+{
+    g_Scripts.byName.clear();
+    g_Scripts.byNameMade = false;
+}
 
 // Hands the arguments back: the caller gave them over.
 void ReleaseArguments(ScriptValue* arguments, int32_t count)
@@ -77,6 +89,7 @@ bool Script_Load(const DataChunk& chunk)
     }
     ChunkWords words(chunk);
     const CodeGameInfo& game = Code_GetGameInfo();
+    Script_FreeTable(); // a second script chunk replaces the first's table
     g_Scripts.scripts.assign(count, nullptr);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t record = 0, nameOffset = 0, second = 0;
@@ -96,6 +109,7 @@ bool Script_Load(const DataChunk& chunk)
         script->LoadFromChunk(name, static_cast<int32_t>(second), text);
         g_Scripts.scripts[i] = script;
     }
+    ForgetNames();
     return true;
 }
 
@@ -123,9 +137,13 @@ const char* Script_GetName(int32_t index) { return Script_Exists(index) ? g_Scri
 int32_t Script_Find(const char* name)
 {
     if (!name) return -1;
-    for (int32_t i = Script_Count() - 1; i >= 0; --i)
-        if (g_Scripts.scripts[i] && g_Scripts.scripts[i]->name == name) return i;
-    return -1;
+    if (!g_Scripts.byNameMade) {
+        for (int32_t i = 0; i < Script_Count(); ++i)
+            if (g_Scripts.scripts[i]) g_Scripts.byName[g_Scripts.scripts[i]->name] = i;
+        g_Scripts.byNameMade = true;
+    }
+    auto found = g_Scripts.byName.find(name);
+    return found == g_Scripts.byName.end() ? -1 : found->second;
 }
 
 CScript* Script_Data(int32_t index) { return index < 0 || index >= Script_Count() ? nullptr : g_Scripts.scripts[index]; }
@@ -133,6 +151,7 @@ CScript* Script_Data(int32_t index) { return index < 0 || index >= Script_Count(
 void Script_Insert(int32_t index, CScript* script)
 {
     if (index < 0) return;
+    ForgetNames();
     if (index >= Script_Count()) g_Scripts.scripts.resize(index + 1, nullptr);
     delete g_Scripts.scripts[index];
     g_Scripts.scripts[index] = script;
@@ -142,6 +161,7 @@ void Script_SetGlobalInit(const std::vector<int32_t>& codeIndices) { g_Scripts.g
 
 void Script_FreeTable()
 {
+    ForgetNames();
     for (CScript* script : g_Scripts.scripts) delete script;
     g_Scripts.scripts.clear();
 }

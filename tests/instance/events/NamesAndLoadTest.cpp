@@ -82,6 +82,17 @@ TEST_F(Loaders, ScriptsLoadFindAndPerformWithTheirOwnArguments)
     EXPECT_STREQ(Script_GetName(-1), "<undefined>");
     EXPECT_STREQ(Script_GetName(4), "<undefined>");
     EXPECT_STREQ(Script_GetName(0), "scr_a");
+    // The names follow the table as it changes: a script put over the last twin, one put past the end.
+    Script_Insert(3, new CScript("scr_other"));
+    Script_Insert(5, new CScript("scr_late"));
+    EXPECT_EQ(Script_Find("scr_twin"), 2);
+    EXPECT_EQ(Script_Find("scr_other"), 3);
+    EXPECT_EQ(Script_Find("scr_late"), 5);
+    Script_FreeTable();
+    EXPECT_EQ(Script_Find("scr_late"), -1);
+    ASSERT_TRUE(Script_Load(Chunk("SCPT")));
+    EXPECT_EQ(Script_Find("scr_other"), -1);
+    EXPECT_EQ(Script_Find("scr_twin"), 3);
 
     // Script 0 reads its argument count, performs script 2 with one argument, then reads its own again.
     static std::vector<int32_t> counts;
