@@ -68,6 +68,7 @@ CCode::CCode(int32_t index_, int32_t flag) : index(index_)
     kind = flag == 1 ? CODE_KIND_CODE_FLAGGED : CODE_KIND_CODE;
     if (index_ >= 0) {
         next = g_Code.listHead;
+        if (next) next->previous_ = this;
         g_Code.listHead = this;
         ++g_Code.listCount;
         listed_ = true;
@@ -77,13 +78,9 @@ CCode::CCode(int32_t index_, int32_t flag) : index(index_)
 CCode::~CCode()
 {
     if (listed_) {
-        for (CCode** link = &g_Code.listHead; *link; link = &(*link)->next) {
-            if (*link == this) {
-                *link = next;
-                --g_Code.listCount;
-                break;
-            }
-        }
+        (previous_ ? previous_->next : g_Code.listHead) = next;
+        if (next) next->previous_ = previous_;
+        --g_Code.listCount;
     }
     Value_Release(&constant);
 }

@@ -42,6 +42,7 @@ public:
     int32_t argumentCount = 0;
 
 private:
+    CCode* previous_ = nullptr; // the list's link back, so that an object leaves it at once
     bool listed_ = false;
 };
 

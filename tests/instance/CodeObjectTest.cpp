@@ -3,6 +3,8 @@
 
 #include "runner/core/CodeObject.h"
 
+#include <vector>
+
 namespace {
 
 int g_Calls = 0;
@@ -49,6 +51,34 @@ TEST_F(CodeObjects, OnlyIndexedObjectsAreListed)
     EXPECT_EQ(listed->kind, CODE_KIND_CODE_FLAGGED);
     EXPECT_STREQ(listed->name, "rux_Script_b");
     delete listed;
+    EXPECT_EQ(Code_ListedCount(), before);
+}
+
+// Objects leave the list from its middle, its end and its head, and the rest stay linked in order.
+TEST_F(CodeObjects, ObjectsLeaveTheListFromAnyPlace)
+{
+    int32_t before = Code_ListedCount();
+    CCode* oldest = new CCode(0, 0);
+    CCode* middle = new CCode(1, 0);
+    CCode* newest = new CCode(2, 0);
+    auto listed = [] {
+        std::vector<int32_t> indices;
+        for (CCode* code = Code_FirstListed(); code; code = code->next) indices.push_back(code->index);
+        return indices;
+    };
+    std::vector<int32_t> rest = listed();
+    rest.erase(rest.begin(), rest.begin() + 3);
+    auto with = [&](std::vector<int32_t> head) {
+        head.insert(head.end(), rest.begin(), rest.end());
+        return head;
+    };
+    EXPECT_EQ(listed(), with({2, 1, 0}));
+    delete middle;
+    EXPECT_EQ(listed(), with({2, 0}));
+    delete oldest;
+    EXPECT_EQ(listed(), with({2}));
+    delete newest;
+    EXPECT_EQ(listed(), rest);
     EXPECT_EQ(Code_ListedCount(), before);
 }
 
