@@ -25,7 +25,7 @@ struct MarsTour {
     std::vector<std::function<void()>> setups;
     std::vector<MarsVisit> visits;
     std::vector<int32_t> rooms; // every room entered, in order
-    bool winEach = false;        // shoot every target of each mission room once it is read
+    bool winEach = false;        // shoot every target of each mission room once it is read, touch its touch objective
     size_t next = 0;
     int entered = 0, frame = 0;
     bool atTitle = false, jumped = false, readHere = false;
@@ -56,6 +56,7 @@ MarsVisit ReadMarsRoom(int32_t room)
         v.values["delay 112872"] = Value(of(112872)[delay_time]).Real();
         v.values["face 112817"] = Value(of(112817)[face_dir]).Real();
         v.values["secondary_num"] = Value(of(obj_Player_Info)[secondary_num]).Real();
+        v.values["objectives"] = ds_list_size(of(global.objective_controller)[objective_monitor_list]).Real();
         Value queue = of(112839)[target];
         Value copy = ds_queue_create();
         ds_queue_copy(copy, queue);
@@ -69,6 +70,19 @@ MarsVisit ReadMarsRoom(int32_t room)
         v.values["speed 113062"] = Value(of(113062)[speed_y]).Real();
     }
     return v;
+}
+
+// The ship flown onto the touch objective (the room's far end), where there is one.
+void FlyToTheTouchObjective()
+{
+    using namespace kit;
+    if (!instance_exists(obj_Objective_Touch)) return;
+    Value touch = instance_find(obj_Objective_Touch, 0);
+    WITH(obj_Player)
+    {
+        phy_position_x = of(touch)[x];
+        phy_position_y = of(touch)[y];
+    }
 }
 
 void MarsFrame()
@@ -101,6 +115,7 @@ void MarsFrame()
         return;
     }
     if (room != rm_Mar_2_a && room != rm_Mar_2_b) return;
+    if (t.readHere && t.winEach) FlyToTheTouchObjective();
     if (t.readHere || ++t.entered < 2) return;
     t.visits.push_back(ReadMarsRoom(room));
     t.readHere = true;
@@ -151,7 +166,7 @@ TEST_F(MarsMission, RoomCodesSetTheStagesUpBetweenTheCreatesAndTheRoomStarts)
         {"continue_to", rm_Mar_2_b}, {"victory_Check", 1}, {"last_room", 0}, {"stage_num", 1},
         {"radar_image", spr_Radar_E1M2a}, {"offset_x", 0}, {"offset_y", 3}, {"P_GUN_ON", 1}, {"P_ROCKET_ON", 0},
         {"TUT_LEVEL", 1}, {"ship", 1}, {"limit 112839", 3}, {"limit 112842", 2}, {"limit 112844", 4},
-        {"delay 112872", 90}, {"face 112817", 270}, {"secondary_num", 0}};
+        {"delay 112872", 90}, {"face 112817", 270}, {"secondary_num", 0}, {"objectives", 12}};
     for (auto [name, value] : expected) EXPECT_EQ(first.values.at(name), value) << name;
     EXPECT_EQ(first.values.at("continue_to"), 94);
     EXPECT_EQ(first.queue112839, std::vector<double>({112840}));

@@ -2,7 +2,8 @@
 // window would report them: the splash rooms, the title and its menus (a new Ceres campaign), the opening
 // cutscene, the campaign map's first region and its mission pop-up, the hangar's launch button, the two
 // rooms of the Mars weapon-test mission and the success screen, and back to the map. The one thing the
-// road does not fly is the shooting: in a mission room the practice targets are shot down by the test.
+// road does not fly is the flight itself: in a mission room the test shoots the practice targets down and
+// takes the ship to the touch objective.
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/instance/input/IOState.h"
@@ -120,7 +121,17 @@ void RoadFrame()
     } else if (room == rm_Main_Screen) {
         if (r.inRoom % 10 == 0) RoadClick(r, 1136, 672); // the launch button
     } else if (room == rm_Mar_2_a || room == rm_Mar_2_b) {
+        if (r.inRoom % 10 == 5) RoadKey(r, vk_space); // a tutorial message's dismissal
         if (r.inRoom == 10) WITH(obj_Target) { my_damage = 1000; }
+        // The ship taken to the touch objective at the range's far end, where there is one.
+        if (r.inRoom >= 10 && instance_exists(obj_Objective_Touch)) {
+            Value touch = instance_find(obj_Objective_Touch, 0);
+            WITH(obj_Player)
+            {
+                phy_position_x = of(touch)[x];
+                phy_position_y = of(touch)[y];
+            }
+        }
     } else if (room == rm_Success) {
         r.succeeded = true;
         if (r.inRoom % 10 == 0) RoadClick(r, 640, 360);
