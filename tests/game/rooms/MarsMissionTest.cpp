@@ -209,3 +209,102 @@ TEST_F(MarsMission, AWonFirstRoomLeadsToTheSecondAndItsWinToTheSuccessScreen)
     EXPECT_EQ(mission, std::vector<int32_t>({rm_Mar_2_a, rm_Mar_2_b, rm_Success}));
     ExpectNoRuntimeError(console);
 }
+
+namespace {
+
+// The trigger network of rm_Mar_2_a, read at three moments: on entry, after the first volley (two of the
+// first three targets, both of the next two, three of the last four) and after the second (the rest).
+struct NetworkRead {
+    double count112839 = -1, count112844 = -1, canTrigger112835 = -1;
+    double shows112840 = -1, shows112845 = -1; // the activated messages' showing alarm (-1: not asked)
+};
+
+struct NetworkRun {
+    std::vector<NetworkRead> reads;
+    int inRoom = 0, frames = 0;
+    bool atTitle = false, jumped = false;
+};
+NetworkRun* g_network = nullptr;
+
+double NetworkAlarm(int32_t instance)
+{
+    using namespace kit;
+    double left = -100;
+    left = Value(of(instance)[kit::vars::alarm][1]).Real();
+    return left;
+}
+
+void NetworkShoot(std::vector<int32_t> targets)
+{
+    using namespace kit;
+    for (int32_t target : targets) of(target)[my_damage] = 1000;
+}
+
+void NetworkFrame()
+{
+    using namespace kit;
+    NetworkRun& n = *g_network;
+    if (++n.frames > 600) g_Runner.run = false;
+    int32_t room = Room_CurrentIndex();
+    if (!n.atTitle) {
+        n.atTitle = room == FrontEnd;
+        return;
+    }
+    if (!n.jumped) {
+        global.IM_TUT_LEVEL[1] = 1; // the tutorial still to do
+        g_PendingRoom = rm_Mar_2_a;
+        n.jumped = true;
+        return;
+    }
+    if (room != rm_Mar_2_a) return;
+    ++n.inRoom;
+    // One target every other frame: a counter's signals in one step are one alarm, so one signal.
+    static const std::vector<int32_t> volleys[2] = {{112818, 112821, 112823, 112819, 112822, 112824, 112825},
+                                                    {112820, 112826}};
+    int at = n.inRoom - 3;
+    size_t volley = n.reads.size() - 1;
+    if (n.inRoom == 2 || (n.reads.size() <= 2 && at == int(2 * volleys[volley].size()) + 2)) {
+        NetworkRead r;
+        r.count112839 = Value(of(112839)[trigger_count]).Real();
+        r.count112844 = Value(of(112844)[trigger_count]).Real();
+        r.canTrigger112835 = Value(of(112835)[CAN_TRIGGER]).Real();
+        r.shows112840 = NetworkAlarm(112840);
+        r.shows112845 = NetworkAlarm(112845);
+        n.reads.push_back(r);
+        n.inRoom = 2;
+        if (n.reads.size() == 3) g_Runner.run = false;
+        return;
+    }
+    if (at >= 0 && at % 2 == 0 && size_t(at / 2) < volleys[volley].size()) NetworkShoot({volleys[volley][size_t(at / 2)]});
+}
+
+} // namespace
+
+TEST_F(MarsMission, TheTargetsCountIntoTheirCountersAndTheCountersBringTheirMessagesUp)
+{
+    NetworkRun run;
+    g_network = &run;
+    g_MainLoopTestSeam.frameEnd = NetworkFrame;
+    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    g_network = nullptr;
+    ASSERT_EQ(run.reads.size(), 3u) << console.substr(0, 3000);
+    const NetworkRead &entry = run.reads[0], &first = run.reads[1], &second = run.reads[2];
+    // On entry nothing has counted, and message 112835 waits to be switched on.
+    EXPECT_EQ(entry.count112839, 0);
+    EXPECT_EQ(entry.canTrigger112835, 0);
+    EXPECT_LT(entry.shows112840, 0);
+    // Two of three and three of four count but do not fire; both of the next two fire counter 112842,
+    // whose message 112841 switches message 112835 on through its inverter.
+    EXPECT_EQ(first.count112839, 2);
+    EXPECT_EQ(first.count112844, 3);
+    EXPECT_LT(first.shows112840, 0);
+    EXPECT_LT(first.shows112845, 0);
+    EXPECT_EQ(first.canTrigger112835, 1);
+    // The last of each group fires its counter: the activated messages come up after their delay.
+    EXPECT_EQ(second.count112839, 3);
+    EXPECT_EQ(second.count112844, 4);
+    EXPECT_GT(second.shows112840, 0);
+    EXPECT_GT(second.shows112845, 0);
+    for (const char* error : {"ERROR", "FATAL", "unset", "does not exist"})
+        EXPECT_EQ(console.find(error), std::string::npos) << error;
+}
