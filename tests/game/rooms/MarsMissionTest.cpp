@@ -261,9 +261,10 @@ void NetworkFrame()
     // One target every other frame: a counter's signals in one step are one alarm, so one signal.
     static const std::vector<int32_t> volleys[2] = {{112818, 112821, 112823, 112819, 112822, 112824, 112825},
                                                     {112820, 112826}};
+    if (n.reads.empty() && n.inRoom < 2) return;
     int at = n.inRoom - 3;
-    size_t volley = n.reads.size() - 1;
-    if (n.inRoom == 2 || (n.reads.size() <= 2 && at == int(2 * volleys[volley].size()) + 2)) {
+    size_t volley = n.reads.empty() ? 0 : n.reads.size() - 1;
+    if (n.reads.empty() || at == int(2 * volleys[volley].size()) + 2) {
         NetworkRead r;
         r.count112839 = Value(of(112839)[trigger_count]).Real();
         r.count112844 = Value(of(112844)[trigger_count]).Real();
