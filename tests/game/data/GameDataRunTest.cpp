@@ -191,6 +191,12 @@ void VisitFrame()
     CheckRoom(v, room);
     if (room == Room_Last()) g_Runner.run = false;
     else g_PendingRoom = Room_Next(room);
+    // A mission room's code arms the win check; a later room without objectives would be won at once and
+    // take the walk to the success screen.
+    {
+        using namespace kit;
+        if (instance_exists(::assets::obj_Objective_Controller)) of(::assets::obj_Objective_Controller)[victory_Check] = 0;
+    }
 }
 
 } // namespace

@@ -154,7 +154,7 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           node_num, pip_rate, repair_button_num, resource_reward,
           retry_x1, retry_y1, reward_num, ship_spotter,
           total_regions, total_rp, txt_exploit_per, txt_mission_description, txt_mission_reward,
-          txt_region_name, txt_victory_description, zuvaz_max_health);
+          txt_region_name, txt_victory_description, zuvaz_max_health, radar_image, offset_y, radar_div, tip_file, selected, menu_offset, miss_x2, miss_y2);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
