@@ -3,6 +3,19 @@
 #pragma once
 #include "tests/game/frontend/FrontEndFixture.h"
 
+// The names these tests use beyond the shared list, always written qualified (con::but_ly).
+namespace con {
+#define CON_NAME(n) inline ::kit::VariableName name_##n{#n}; [[maybe_unused]] constexpr ::kit::InstanceVar n{name_##n};
+CON_NAME(but_lx)
+CON_NAME(but_ly)
+CON_NAME(but_rx)
+CON_NAME(but_ry)
+CON_NAME(camp_list)
+CON_NAME(campaign_room)
+CON_NAME(current_cutscene)
+#undef CON_NAME
+} // namespace con
+
 class ConsolesTest : public FrontEndTest {
 protected:
     enum Scheme { kPad = 1, kMouse = 2, kTouch = 4 };
@@ -57,7 +70,7 @@ protected:
     {
         return kit::Value(kit::of(instance)[var]).String();
     }
-    std::vector<std::string> Rooms() const
+    std::vector<std::string> Visited() const
     {
         std::vector<std::string> rooms;
         for (const auto& args : CallsOf("room_goto")) rooms.push_back(args.empty() ? "" : args[0]);
