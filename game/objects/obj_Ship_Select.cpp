@@ -15,6 +15,8 @@ EVENT(obj_Ship_Select, Create)
     text_col = col2;
     sprite_on = sprite_index;
     sprite_off = spr_Ship_Select_Off;
+    // The placing room's creation code names the ship; a plate placed without it reads the first ship.
+    my_ship = 0;
 }
 
 EVENT(obj_Ship_Select, Room_Start)
