@@ -1,6 +1,8 @@
 // The title consoles on the catalogue harness: the control scheme and view height a console is made with,
 // stand-ins for the persistent controllers, and readers of the tracks and slots it set.
 #pragma once
+#include <cmath>
+
 #include "tests/game/frontend/FrontEndFixture.h"
 
 // The names these tests use beyond the shared list, always written qualified (con::but_ly).

@@ -170,3 +170,50 @@ TEST_F(ConsolesTest, LiteConsoleKeysReachTheFullScreenOptionAndAMission)
     EXPECT_EQ(Sounds(snd_FE_Menu_Tick), 8);
     EXPECT_TRUE(NoErrors()) << console;
 }
+
+// In the mission list a press outside every line does nothing, not even a sound; a press on line 1 briefs
+// mission 3 with its loadout.
+TEST_F(ConsolesTest, LiteConsolePressOnAMissionLine)
+{
+    Drawing();
+    double brief = -1, ship = -1, gun = -1, secondary = -1;
+    SpyOn("room_goto", [&] {
+        brief = Value(of(obj_Objective_Controller)[current_briefing]).Real();
+        ship = Value(of(obj_Player_Info)[player_Ship]).Real();
+        gun = Value(of(obj_Player_Info)[turret_gun_num]).Real();
+        secondary = Value(of(obj_Player_Info)[secondary_num]).Real();
+    });
+    SpyOn("audio_play_sound");
+    EmptyRooms({rm_Briefing});
+    kit::Value lite;
+    int soundsBefore = -1, soundsAfterMiss = -1;
+    double selectedAfterMiss = -1;
+    Console(kMouse, 720, [&] { lite = instance_create(0, 0, obj_Start_Lite); });
+    // The press in room pixels, scaled to the window (it may be held smaller than the room).
+    auto press = [](double rx, double ry) {
+        double w = Value(window_get_width()).Real(), h = Value(window_get_height()).Real();
+        Click(int(std::lround(rx * (w > 0 ? w / 1280 : 1))), int(std::lround(ry * (h > 0 ? h / 720 : 1))));
+    };
+    Steps([&](int step) {
+        if (step == 4 || step == 5) Press(vk_enter);
+        if (step == 7) {
+            soundsBefore = Sounds(snd_FE_Button_Press);
+            press(Real(lite, text_x) + 100, Real(lite, text_y) + 6 * 27 + 40); // below the last line
+        }
+        if (step == 9) {
+            soundsAfterMiss = Sounds(snd_FE_Button_Press);
+            selectedAfterMiss = Real(lite, fe::selected);
+            press(Real(lite, text_x) + 100, Real(lite, text_y) + 27 + 13); // the middle of line 1
+        }
+    });
+    RunCatalogue(11);
+    if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
+    EXPECT_EQ(soundsBefore, 2);
+    EXPECT_EQ(soundsAfterMiss, 2);
+    EXPECT_EQ(selectedAfterMiss, 0);
+    EXPECT_EQ(brief, 3);
+    EXPECT_EQ(ship, 2);
+    EXPECT_EQ(gun, 0);
+    EXPECT_EQ(secondary, 4);
+    EXPECT_EQ(Sounds(snd_FE_Button_Press), 3);
+}
