@@ -154,7 +154,14 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           node_num, pip_rate, repair_button_num, resource_reward,
           retry_x1, retry_y1, reward_num, ship_spotter,
           total_regions, total_rp, txt_exploit_per, txt_mission_description, txt_mission_reward,
-          txt_region_name, txt_victory_description, zuvaz_max_health, radar_image, offset_y, radar_div, tip_file, selected, menu_offset, miss_x2, miss_y2);
+          txt_region_name, txt_victory_description, zuvaz_max_health, radar_image, offset_y, radar_div, tip_file, selected, menu_offset, miss_x2, miss_y2,
+          BRIEFING, BUTTONS_ON, DEF_FULLSCREEN, DISPLAY_OPTIONS, GOODBYE, IS_LITE, SCREENMODE,
+          START_MENU_ON, STORY_MENU, active_action, active_lx, b_length, board_values, briefing_Done, button_spacing,
+          commas, cover, current_briefing, curvePoints_X, curvePoints_Y, data_pointer, dialogue_object,
+          display_State, exit_x, exit_y, fade_In_Alpha, fail_count, flag_limit, flag_select,
+          hit_box_gb_x, hit_box_gb_y, hit_box_x, hit_box_y, memory_open, new_mem, next_line, next_room,
+          options_list, text_Col_Count, text_Display, text_On, text_step, text_x,
+          text_y, win_count);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -1,0 +1,11 @@
+// The find-more mission card: its picture on the GUI layer above and right of the window's middle for
+// 90 steps, then gone.
+#include "game/kit/Kit.h"
+
+VARIABLES(window_height, window_width);
+
+EVENT(obj_FindMore, Create) { alarm[0] = 90; }
+
+EVENT(obj_FindMore, Alarm, 0) { action_kill_object(); }
+
+EVENT(obj_FindMore, Draw_GUI) { draw_sprite(spr_FindMore, 0, global.window_width * 0.5 + 150, global.window_height * 0.5 - 120); }

@@ -1,0 +1,11 @@
+// The king-drone mission card: its picture on the GUI layer above and right of the window's middle for
+// 90 steps, then gone.
+#include "game/kit/Kit.h"
+
+VARIABLES(window_height, window_width);
+
+EVENT(obj_KingDrone, Create) { alarm[0] = 90; }
+
+EVENT(obj_KingDrone, Alarm, 0) { action_kill_object(); }
+
+EVENT(obj_KingDrone, Draw_GUI) { draw_sprite(spr_KingDrone, 0, global.window_width * 0.5 + 150, global.window_height * 0.5 - 120); }

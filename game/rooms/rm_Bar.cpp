@@ -1,0 +1,10 @@
+// The bar room: it makes a conversation box and gives it the test conversation.
+#include "game/kit/Kit.h"
+
+VARIABLES();
+
+ROOM_CREATE(rm_Bar)
+{
+    Value box = instance_create(0, 0, obj_Dialogue);
+    WITH(box) { timeline_index = tl_Dialogue_Test; }
+}
