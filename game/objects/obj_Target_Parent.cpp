@@ -2,7 +2,7 @@
 // standing still until its room sets it moving.
 #include "game/kit/Kit.h"
 
-VARIABLES(dir_right, speed_x, speed_y, sprite_num);
+VARIABLES(dir_right, oh_offest_x, oh_offest_y, oh_type, speed_x, speed_y, sprite_num);
 
 EVENT(obj_Target_Parent, Create)
 {
@@ -12,4 +12,8 @@ EVENT(obj_Target_Parent, Create)
     // The children's steps read these before any shot or room code may have set them.
     dir_right = 1;
     sprite_num = 0;
+    // A target is an objective: the HUD's marker reads its kind and offset once the ship is near it.
+    oh_type = 0;
+    oh_offest_x = 0;
+    oh_offest_y = 0;
 }
