@@ -1,5 +1,6 @@
 // The asynchronous request list, its id counter and the posted results.
 #include "runner/instance/AsyncRequests.h"
+#include "runner/instance/InstanceState.h"
 
 #include <cstring>
 
@@ -9,9 +10,6 @@
 #include "runner/ds/buffer/BufferTable.h"
 
 namespace {
-HTTP_REQ_CONTEXT* g_Head = nullptr;
-int32_t g_NextRequestId = 0;
-
 // A posted result owns its PostedEvent until the cleanup takes it, also when it is deleted undelivered.
 struct PostedRecord final : HTTP_REQ_CONTEXT {
     using HTTP_REQ_CONTEXT::HTTP_REQ_CONTEXT;
@@ -27,13 +25,13 @@ HTTP_REQ_CONTEXT::HTTP_REQ_CONTEXT(const char* url, int32_t bufferSize, AsyncCom
         memset(data, 0xFF, static_cast<size_t>(bufferSize));
     }
     dataSize = bufferSize > 0 ? bufferSize : 0;
-    if (append && g_Head) {
-        HTTP_REQ_CONTEXT* last = g_Head;
+    if (append && g_Instance.requests.head) {
+        HTTP_REQ_CONTEXT* last = g_Instance.requests.head;
         while (last->next) last = last->next;
         last->next = this;
     } else {
-        next = g_Head;
-        g_Head = this;
+        next = g_Instance.requests.head;
+        g_Instance.requests.head = this;
     }
     onComplete = complete;
     onCleanup = cleanup;
@@ -43,7 +41,7 @@ HTTP_REQ_CONTEXT::HTTP_REQ_CONTEXT(const char* url, int32_t bufferSize, AsyncCom
         urlText = static_cast<char*>(MEMORY_ALLOC(length + 1, false));
         memcpy(urlText, url, length + 1);
     }
-    requestId = g_NextRequestId++;
+    requestId = g_Instance.requests.nextId++;
     headerMap = DS_CreateMap();
 }
 
@@ -54,13 +52,13 @@ HTTP_REQ_CONTEXT::~HTTP_REQ_CONTEXT()
     if (headerMap >= 0 && DS_GetMap(headerMap)) DS_DestroyMap(headerMap);
 }
 
-HTTP_REQ_CONTEXT* Async_FirstRequest() { return g_Head; }
+HTTP_REQ_CONTEXT* Async_FirstRequest() { return g_Instance.requests.head; }
 
-void Async_SetFirstRequest(HTTP_REQ_CONTEXT* head) { g_Head = head; }
+void Async_SetFirstRequest(HTTP_REQ_CONTEXT* head) { g_Instance.requests.head = head; }
 
-int32_t Async_PeekRequestId() { return g_NextRequestId; }
+int32_t Async_PeekRequestId() { return g_Instance.requests.nextId; }
 
-int32_t Async_TakeRequestId() { return g_NextRequestId++; }
+int32_t Async_TakeRequestId() { return g_Instance.requests.nextId++; }
 
 int32_t Async_PostedEventComplete(HTTP_REQ_CONTEXT*, void* posted, int32_t* asyncLoad)
 {
@@ -92,7 +90,7 @@ HTTP_REQ_CONTEXT* Async_PostEvent(int32_t map, int32_t subtype) { return Async_P
 
 void Async_RemoveRequest(HTTP_REQ_CONTEXT* request)
 {
-    for (HTTP_REQ_CONTEXT** link = &g_Head; *link; link = &(*link)->next) {
+    for (HTTP_REQ_CONTEXT** link = &g_Instance.requests.head; *link; link = &(*link)->next) {
         if (*link != request) continue;
         *link = request->next;
         delete request;
@@ -102,16 +100,16 @@ void Async_RemoveRequest(HTTP_REQ_CONTEXT* request)
 
 HTTP_REQ_CONTEXT* Async_FindRequest(int32_t requestId)
 {
-    for (HTTP_REQ_CONTEXT* request = g_Head; request; request = request->next)
+    for (HTTP_REQ_CONTEXT* request = g_Instance.requests.head; request; request = request->next)
         if (request->requestId == requestId) return request;
     return nullptr;
 }
 
 void Async_ResetRequests()
 {
-    while (HTTP_REQ_CONTEXT* request = g_Head) {
-        g_Head = request->next;
+    while (HTTP_REQ_CONTEXT* request = g_Instance.requests.head) {
+        g_Instance.requests.head = request->next;
         delete request;
     }
-    g_NextRequestId = 0;
+    g_Instance.requests.nextId = 0;
 }

@@ -218,8 +218,8 @@ bool Collision_IsIgnored(CInstance*) { return false; }
 
 bool Collision_PurgeDropsTree()
 {
-    bool drop = g_InstanceOptions.collisionTree && g_Tree.tree && g_DestroyedInstanceCount > kMassDestruction;
-    g_DestroyedInstanceCount = 0;
+    bool drop = g_InstanceOptions.collisionTree && g_Tree.tree && g_Instance.destroyedCount > kMassDestruction;
+    g_Instance.destroyedCount = 0;
     if (drop) DropTree();
     return drop;
 }

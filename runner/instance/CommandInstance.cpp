@@ -14,8 +14,6 @@
 #include <cmath>
 #include <cstdio>
 
-int32_t g_DestroyedInstanceCount = 0;
-
 namespace {
 
 CInstance* FinishCreation(CInstance* instance)
@@ -59,7 +57,7 @@ void Command_DestroyInstance(CInstance* instance)
     instance->destroyPerformed = true; // before the event: a Destroy event that destroys itself does not recurse
     PerformEvent(instance, instance, EVENT_DESTROY, 0);
     instance->marked = true;
-    ++g_DestroyedInstanceCount;
+    ++g_Instance.destroyedCount;
 }
 
 void Command_ChangeInstance(CInstance* instance, int32_t objectIndex, bool performEvents)

@@ -3,10 +3,9 @@
 #pragma once
 #include <cstdint>
 
-class CInstance;
+#include "runner/instance/InstanceState.h"
 
-// Instances destroyed by the commands since the last purge; the purge reads and clears it.
-extern int32_t g_DestroyedInstanceCount;
+class CInstance;
 
 // The shared buffer holding the text followed by the integer in decimal; each call overwrites it.
 const char* Command_FormatMessageNumber(const char* text, int32_t number);

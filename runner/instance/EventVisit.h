@@ -9,7 +9,7 @@
 #include "runner/instance/Object.h"
 
 // Takes the pass number for a pass or sub-pass.
-inline uint64_t Event_TakePassNumber() { return g_EventPassNumber++; }
+inline uint64_t Event_TakePassNumber() { return g_Instance.passNumber++; }
 
 inline bool Event_Visitable(const CInstance* instance, uint64_t pass)
 {

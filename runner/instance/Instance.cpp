@@ -7,7 +7,7 @@
 #include "runner/instance/InstancePool.h"
 #include "runner/instance/Object.h"
 
-uint64_t g_EventPassNumber = 0;
+InstanceState g_Instance;
 InstanceOptions g_InstanceOptions;
 
 InstanceHooks g_InstanceHooks;
@@ -30,7 +30,7 @@ CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool 
     : QZObjectBase(g_InstanceSlotCount, VALUE_UNSET, OBJECT_KIND_INSTANCE)
 {
     denseCount = g_InstanceSlotCount;
-    creationNumber = g_EventPassNumber;
+    creationNumber = g_Instance.passNumber;
     for (int32_t& a : alarm) a = -1;
     SetObjectIndex(objectIndex, addToObjectLists);
     x = xstart = xprevious = x_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "runner/instance/FamilyInstanceList.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/ObjectBase.h"
 
 class CObject;
@@ -15,9 +16,6 @@ class SaveReader;
 
 constexpr int32_t INSTANCE_ALARM_COUNT = 12;
 constexpr int32_t INSTANCE_ID_BASE = 100000;
-
-// The event-pass number: every pass takes it and adds 1; an instance keeps the value at its creation.
-extern uint64_t g_EventPassNumber;
 
 // The instance slot count of the compiled game (the global object has at least as many).
 void Instance_SetSlotCount(int32_t count);

@@ -1,6 +1,7 @@
 // The instance subsystem's reset.
 #include "runner/instance/AsyncRequests.h"
 #include "runner/instance/InstanceReset.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/CommandInstance.h"
 
@@ -23,9 +24,8 @@ void Instance_ResetSubsystem()
     Variable_ResetNames();
     VariableLayout_Reset();
     ObjectTable_Reset();
-    g_EventPassNumber = 0;
     Async_ResetRequests();
+    g_Instance = InstanceState{}; // ids, the pass number and the request list from the start
     Collision_ResetTree();
-    g_DestroyedInstanceCount = 0;
     Motion_ResetPlanner();
 }

@@ -2,5 +2,6 @@
 #pragma once
 
 // Deletes every instance and object, the global object, the name tables and the object table, and
-// zeroes the event-pass number, so a new pass hands out the same ids again.
+// assigns `g_Instance` fresh (the event-pass number, the destroyed count, the request list and its ids), so
+// a new pass hands out the same ids again.
 void Instance_ResetSubsystem();

@@ -8,6 +8,9 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
+#include "runner/instance/AsyncRequests.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
@@ -35,6 +38,11 @@ void ChangeEveryState(int pass)
     DS_AllocGridSlot(2, 2);
     Buffer_Create(8, 1, 1);
     g_PotentialSettings = PotentialSettings{90.0f + float(pass), 45, 7, false};
+    g_Instance.passNumber = 40 + pass;
+    g_Instance.destroyedCount = 3;
+    new HTTP_REQ_CONTEXT(nullptr, 0, nullptr, nullptr, nullptr, false); // the list owns it
+    Async_TakeRequestId();
+    g_ArgumentRelative = true;
     JS_InitBuiltinObjects();
     JS_SetErrorPrototype(JS_TYPE_ERROR, JS_ObjectPrototype());
     g_ObjectModel.active = true;
@@ -90,6 +98,11 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_DSHandles, DSHandles{}); // empty tables, serials from the start
         EXPECT_EQ(Buffer_TableCapacity(), 0);
         EXPECT_EQ(g_PotentialSettings, PotentialSettings{});
+        EXPECT_EQ(g_Instance.passNumber, 0u);
+        EXPECT_EQ(g_Instance.destroyedCount, 0);
+        EXPECT_EQ(Async_FirstRequest(), nullptr);
+        EXPECT_EQ(Async_PeekRequestId(), 0); // request ids from the start
+        EXPECT_FALSE(g_ArgumentRelative);
         EXPECT_FALSE(ObjectModel_Active());
         EXPECT_EQ(JS_ObjectPrototype(), nullptr);
         EXPECT_EQ(JS_FunctionPrototype(), nullptr);

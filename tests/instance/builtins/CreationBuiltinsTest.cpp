@@ -87,7 +87,7 @@ TEST_F(Creation, DestroyRunsItsEventOnceEvenFromItsOwnDestroyEvent)
     Builtin_InstanceDestroy(inst);
     EXPECT_EQ(log, std::vector<std::string>{"destroy"});
     EXPECT_TRUE(inst->marked);
-    EXPECT_EQ(g_DestroyedInstanceCount, 1);
+    EXPECT_EQ(g_Instance.destroyedCount, 1);
     EXPECT_EQ(RoomList_Active().count, 1); // stays until the purge
 }
 

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         EventWorld::SetUp();
-        g_DestroyedInstanceCount = 0;
+        g_Instance.destroyedCount = 0;
     }
 
     // Calls the built-in with self and other; the result is kept in `result` until the next call.

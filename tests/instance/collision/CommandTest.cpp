@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         EventWorld::SetUp();
-        g_DestroyedInstanceCount = 0;
+        g_Instance.destroyedCount = 0;
     }
     std::vector<std::string> log;
     void Log(CObject* object, int32_t type, const std::string& what)
@@ -77,7 +77,7 @@ TEST_F(Commands, DestroyTwiceRunsDestroyOnceAndCountsOnce)
     Command_DestroyInstance(inst);
     EXPECT_EQ(destroys, 1);
     EXPECT_TRUE(inst->marked);
-    EXPECT_EQ(g_DestroyedInstanceCount, 1);
+    EXPECT_EQ(g_Instance.destroyedCount, 1);
     EXPECT_EQ(RoomList_Active().count, 1); // stays listed until the purge
 }
 

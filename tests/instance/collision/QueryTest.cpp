@@ -141,7 +141,7 @@ TEST_F(Queries, PositionDestroyOnceAndPositionChange)
     int destroys = 0;
     On(a, EVENT_DESTROY, 0, [&](CInstance*, CInstance*) { ++destroys; });
     Object_BuildEventLists();
-    g_DestroyedInstanceCount = 0;
+    g_Instance.destroyedCount = 0;
     CInstance* hit = Create(0, 0, 0);
     CInstance* missed = Create(0, 50, 0);
     Command_PositionDestroy(5, 5);

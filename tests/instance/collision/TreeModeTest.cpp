@@ -246,7 +246,7 @@ TEST_F(TreeMode, PurgePastTwoHundredFiftyDestroyedRebuildsTheTree)
         for (int i = 0; i < 400; ++i) all.push_back(Create(0, float(i % 20) * 30, float(i / 20) * 30));
         for (int32_t i = 0; i < destroyed; ++i) Command_DestroyInstance(all[size_t(i)]);
         RoomList_PurgeDestroyed();
-        EXPECT_EQ(g_DestroyedInstanceCount, 0);
+        EXPECT_EQ(g_Instance.destroyedCount, 0);
         ASSERT_NE(Collision_Tree(), nullptr);
         // Every survivor is found where it is, and only survivors are found.
         int32_t found = Collision_Tree()->Search(std::array<int32_t, 2>{-1000, -1000}.data(),

@@ -251,9 +251,9 @@ TEST_F(Passes, PerformOtherAllAcceptsOnlyAsyncSubtypes)
     On(a, EVENT_OTHER, 63, [&](CInstance*, CInstance*) { ++runs; });
     Create(0);
     Object_BuildEventLists();
-    uint64_t before = g_EventPassNumber;
+    uint64_t before = g_Instance.passNumber;
     Event_PerformOtherAll(68);
-    EXPECT_EQ(g_EventPassNumber, before);
+    EXPECT_EQ(g_Instance.passNumber, before);
     Event_PerformOtherAll(63);
     EXPECT_EQ(runs, 1);
 }

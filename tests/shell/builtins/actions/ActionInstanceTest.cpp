@@ -94,11 +94,11 @@ TEST_F(ActionInstances, KillObjectRunsTheDestroyEventOnce)
         Builtin_ActionKillObject(me); // from its own Destroy event: no second event
     });
     Object_BuildEventLists();
-    g_DestroyedInstanceCount = 0;
+    g_Instance.destroyedCount = 0;
     Call("action_kill_object", self, {});
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(self->marked);
-    EXPECT_EQ(g_DestroyedInstanceCount, 1);
+    EXPECT_EQ(g_Instance.destroyedCount, 1);
 }
 
 TEST_F(ActionInstances, MovePatternPicksOnlyMarkedDirections)
