@@ -85,7 +85,9 @@ TEST_F(EffectsTest, TheControlSendsOneLineAStepForEachThresholdPassed)
         });
         RunCatalogue(10);
         ASSERT_EQ(texts.size(), c.lines);
-        if (c.lines) EXPECT_EQ(texts.back(), c.last);
+        if (c.lines) {
+            EXPECT_EQ(texts.back(), c.last);
+        }
     }
 }
 

@@ -67,7 +67,9 @@ TEST_F(ObjectivesTest, DestroyTargetsGoAtNoHealthWithTheirCoinsAndLeaveTheirList
         EXPECT_EQ(existsAfter, !c.gone);
         EXPECT_EQ(listedAfter, c.marked && !c.gone);
         EXPECT_EQ(coins, c.coins);
-        if (c.object == obj_Objective_Radar) EXPECT_EQ(dishAfter, !c.gone);
+        if (c.object == obj_Objective_Radar) {
+            EXPECT_EQ(dishAfter, !c.gone);
+        }
         EXPECT_TRUE(NoErrors()) << console.substr(0, 2000);
     }
 }

@@ -109,7 +109,9 @@ TEST_F(ObjectivesTest, AMissileFactoryIsDestroyedAtNoHealthAndLeavesTheLists)
         EXPECT_TRUE(listed);
         EXPECT_EQ(existsAfter, damage < 20);
         EXPECT_EQ(listedAfter, damage < 20);
-        if (existsAfter) EXPECT_EQ(health, 1);
+        if (existsAfter) {
+            EXPECT_EQ(health, 1);
+        }
         EXPECT_TRUE(NoErrors()) << console.substr(0, 2000);
     }
 }
