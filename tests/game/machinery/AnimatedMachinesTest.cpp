@@ -594,18 +594,7 @@ TEST_F(MachineTest, TheAnimatedMachinesSkeletonsCarryTheNamesTheyUse)
             WITH(machines[i])
             {
                 firsts.push_back(skeleton_animation_get().String());
-                Value map = ds_map_create();
-                for (const std::string& a : c.animations) {
-                    skeleton_animation_set(a);
-                    if (skeleton_animation_get() != a) missing.push_back(a);
-                }
-                for (const std::string& b : c.bones)
-                    if (!(skeleton_bone_state_get(b, map) > 0.5)) missing.push_back(b);
-                for (const std::string& s : c.skins) {
-                    skeleton_skin_set(s);
-                    if (skeleton_skin_get() != s) missing.push_back(s);
-                }
-                ds_map_destroy(map);
+                TrySkeletonNames(c.animations, c.bones, c.skins, missing);
             }
         }
     });

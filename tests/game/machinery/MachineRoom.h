@@ -28,6 +28,26 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
+// Tries names on the skeleton of the instance running it: each animation and skin by setting it, each bone
+// by reading its state; a name that does not take is added to `missing`.
+inline void TrySkeletonNames(const std::vector<std::string>& animations, const std::vector<std::string>& bones,
+                             const std::vector<std::string>& skins, std::vector<std::string>& missing)
+{
+    using namespace kit;
+    Value map = ds_map_create();
+    for (const std::string& a : animations) {
+        skeleton_animation_set(a);
+        if (skeleton_animation_get() != a) missing.push_back(a);
+    }
+    for (const std::string& b : bones)
+        if (!(skeleton_bone_state_get(b, map) > 0.5)) missing.push_back(b);
+    for (const std::string& s : skins) {
+        skeleton_skin_set(s);
+        if (skeleton_skin_get() != s) missing.push_back(s);
+    }
+    ds_map_destroy(map);
+}
+
 } // namespace machine_test
 
 using namespace machine_test;
