@@ -2,6 +2,7 @@
 // three story covers with their teasers, read from pad, keyboard and left presses; input arms an alarm
 // and the action runs in the next step's alarm pass.
 #include "game/kit/Kit.h"
+#include "game/objects/StartConsoleLayout.h"
 
 VARIABLES(GAMEPAD_CONTROLS, HC_FLIGHT, HC_GUNSWITCH, HC_LIVE, HC_MENU, HC_TURRET, HUD_CREATE, MOBILE_CONTROLS,
           MOUSE_CONTROLS, PAD_DOWN, PAD_UP, START_MENU_ON, STORY_MENU, active_action, active_lx, active_ly,
@@ -79,38 +80,7 @@ EVENT(obj_Start_Console, Create)
     temp_bone_map = ds_map_create();
     axis_count = 0;
     axis_check = 5;
-    x = view_wview[0] * 0.5;
-    y = 0;
-    bool tall = view_hview[0] > 500;
-    Value screen = tall ? 1 : 0;
-    Value start = tall ? 1 : 0;
-    if (global.MOBILE_CONTROLS > 0.5) {
-        screen = 0;
-        start = 3;
-    }
-    Value buttons = global.GAMEPAD_CONTROLS > 0.5 ? 1 : 0;
-    dev_key = "k";
-    if (global.GAMEPAD_CONTROLS > 0.5) dev_key = "g";
-    if (global.MOBILE_CONTROLS > 0.5) dev_key = "m";
-    skeleton_attachment_set("back", Value("back_") + dev_key);
-    skeleton_attachment_set("select", Value("select_") + dev_key);
-    skeleton_animation_set_ext(Value("screen") + string(screen), 1);
-    skeleton_animation_set_ext("lights", 5);
-    skeleton_animation_set_ext("story0", 6);
-    if (global.START_MENU_ON > 0.5) {
-        skeleton_animation_set_ext("buttons0", 2);
-        skeleton_animation_set_ext("start2", 4);
-        skeleton_animation_set_ext("title1", 3);
-    } else {
-        skeleton_animation_set_ext(Value("buttons") + string(buttons), 2);
-        skeleton_animation_set_ext("title0", 3);
-        skeleton_animation_set_ext(Value("start") + string(start), 4);
-    }
-    skeleton_animation_mix("start1", "start2", 1);
-    skeleton_animation_mix("start0", "start2", 1);
-    skeleton_animation_mix("start3", "start2", 1);
-    skeleton_animation_mix("buttons1", "buttons0", 0.5);
-    skeleton_animation_mix("buttons2", "buttons0", 0.5);
+    start_console::Layout();
     start_lx[0] = 0;
     start_ly[0] = 0;
     start_rx[0] = 0;

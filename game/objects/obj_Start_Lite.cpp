@@ -1,6 +1,7 @@
 // The four-mission title console: title, instructions, mission list and a full-screen option, read from
 // pad, keyboard and mouse; a chosen mission sets the loadout and the briefing and goes to be briefed.
 #include "game/kit/Kit.h"
+#include "game/objects/StartConsoleLayout.h"
 
 VARIABLES(BRIEFING, CAN_SCREENSHOT, DEF_FULLSCREEN, FULLSCREEN, GAMEPAD_CONTROLS, HC_FLIGHT, HC_GUNSWITCH, HC_LIVE,
           HC_MENU, HC_TURRET, HUD_CREATE, IS_LITE, MOBILE_CONTROLS, MOUSE_CONTROLS, PAD_DOWN, PAD_UP, SCREENMODE,
@@ -98,39 +99,7 @@ EVENT(obj_Start_Lite, Create)
     temp_bone_map = ds_map_create();
     exit_x = x;
     exit_y = y;
-    Value w = view_wview[0];
-    Value h = view_hview[0];
-    x = w * 0.5;
-    y = 0;
-    Value s = h > 500 ? 1 : 0;
-    Value t = s;
-    if (global.MOBILE_CONTROLS > 0.5) {
-        s = 0;
-        t = 3;
-    }
-    Value b = global.GAMEPAD_CONTROLS > 0.5 ? 1 : 0;
-    dev_key = "k";
-    if (global.GAMEPAD_CONTROLS > 0.5) dev_key = "g";
-    if (global.MOBILE_CONTROLS > 0.5) dev_key = "m";
-    skeleton_attachment_set("back", Value("back_") + dev_key);
-    skeleton_attachment_set("select", Value("select_") + dev_key);
-    skeleton_animation_set_ext(Value("screen") + string(s), 1);
-    skeleton_animation_set_ext("lights", 5);
-    skeleton_animation_set_ext("story0", 6);
-    if (global.START_MENU_ON > 0.5) {
-        skeleton_animation_set_ext("buttons0", 2);
-        skeleton_animation_set_ext("start2", 4);
-        skeleton_animation_set_ext("title1", 3);
-    } else {
-        skeleton_animation_set_ext(Value("buttons") + string(b), 2);
-        skeleton_animation_set_ext("title0", 3);
-        skeleton_animation_set_ext(Value("start") + string(t), 4);
-    }
-    skeleton_animation_mix("start1", "start2", 1);
-    skeleton_animation_mix("start0", "start2", 1);
-    skeleton_animation_mix("start3", "start2", 1);
-    skeleton_animation_mix("buttons1", "buttons0", 0.5);
-    skeleton_animation_mix("buttons2", "buttons0", 0.5);
+    start_console::Layout();
     of(obj_Player_Info)[player_Ship] = 2;
     of(obj_Player_Info)[player_skin] = 2;
     of(obj_Player_Info)[turret_gun_num] = 0;
@@ -154,7 +123,7 @@ EVENT(obj_Start_Lite, Create)
     if (global.MOBILE_CONTROLS > 0.5) {
         button_spacing = 24;
         menu_font = fnt_Start_Console_Mobile;
-        if (h > 500) {
+        if (view_hview[0] > 500) {
             image_xscale = 1.45;
             image_yscale = 1.45;
             text_step = text_step * 1.45;

@@ -55,11 +55,11 @@ void AnsweredSubtypes(const CObject* start, int32_t type, int32_t last, std::vec
 
 // Each object's index followed by its parents' (a chain that meets a loop stops after every object once),
 // taken once for a whole pass over the pairs.
-std::vector<std::vector<int32_t>> AncestryChains(int32_t count)
+std::vector<std::vector<int32_t>> AncestryChains(const std::vector<CObject*>& objects)
 {
-    std::vector<std::vector<int32_t>> chains(static_cast<size_t>(count));
-    for (int32_t j = 0; j < count; ++j) {
-        const CObject* object = Object_Get(j);
+    std::vector<std::vector<int32_t>> chains(objects.size());
+    for (int32_t j = 0; j < static_cast<int32_t>(objects.size()); ++j) {
+        const CObject* object = objects[size_t(j)];
         if (!object) continue;
         std::vector<int32_t>& chain = chains[size_t(j)];
         chain.push_back(j);
@@ -153,9 +153,9 @@ void Object_BuildCollisionPairs()
     int32_t count = Object_Count();
     std::vector<char> handled(size_t(count), 0);
     ListedPairs listed(count);
-    const std::vector<std::vector<int32_t>> chains = AncestryChains(count);
     std::vector<CObject*> objects(static_cast<size_t>(count));
     for (int32_t j = 0; j < count; ++j) objects[size_t(j)] = Object_Get(j);
+    const std::vector<std::vector<int32_t>> chains = AncestryChains(objects);
     for (int32_t i = 0; i < count; ++i) {
         CObject* a = objects[size_t(i)];
         if (!a) continue;

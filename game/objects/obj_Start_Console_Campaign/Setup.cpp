@@ -1,6 +1,7 @@
 // The campaign start console's set-up: its layout by control scheme and view, skeleton tracks, lists and
 // flags at creation, and the hit areas read from the skeleton's bones three steps later.
 #include "game/kit/Kit.h"
+#include "game/objects/StartConsoleLayout.h"
 
 VARIABLES(DEF_FULLSCREEN, FULLSCREEN, GAMEPAD_CONTROLS, HC_FLIGHT, HC_GUNSWITCH, HC_LIVE, HC_MENU, HC_TURRET,
           HUD_CREATE, IS_LITE, MOBILE_CONTROLS, NO_BONE_DATA, SCREENMODE, SM_CAMPAIGN_SELECT, SM_LANG, SM_MAINMENU,
@@ -39,38 +40,7 @@ EVENT(obj_Start_Console_Campaign, Create)
     NO_BONE_DATA = 1;
     exit_x = x;
     exit_y = y;
-    x = view_wview[0] * 0.5;
-    y = 0;
-    bool tall = view_hview[0] > 500;
-    Value s = tall ? 1 : 0;
-    Value t = tall ? 1 : 0;
-    if (global.MOBILE_CONTROLS > 0.5) {
-        s = 0;
-        t = 3;
-    }
-    Value b = global.GAMEPAD_CONTROLS > 0.5 ? 1 : 0;
-    dev_key = "k";
-    if (global.GAMEPAD_CONTROLS > 0.5) dev_key = "g";
-    if (global.MOBILE_CONTROLS > 0.5) dev_key = "m";
-    skeleton_attachment_set("back", Value("back_") + dev_key);
-    skeleton_attachment_set("select", Value("select_") + dev_key);
-    skeleton_animation_set_ext(Value("screen") + string(s), 1);
-    skeleton_animation_set_ext("lights", 5);
-    skeleton_animation_set_ext("story0", 6);
-    if (global.START_MENU_ON > 0.5) {
-        skeleton_animation_set_ext("buttons0", 2);
-        skeleton_animation_set_ext("start2", 4);
-        skeleton_animation_set_ext("title1", 3);
-    } else {
-        skeleton_animation_set_ext(Value("buttons") + string(b), 2);
-        skeleton_animation_set_ext("title0", 3);
-        skeleton_animation_set_ext(Value("start") + string(t), 4);
-    }
-    skeleton_animation_mix("start1", "start2", 1);
-    skeleton_animation_mix("start0", "start2", 1);
-    skeleton_animation_mix("start3", "start2", 1);
-    skeleton_animation_mix("buttons1", "buttons0", 0.5);
-    skeleton_animation_mix("buttons2", "buttons0", 0.5);
+    start_console::Layout();
     axis_count = 0;
     axis_check = 5;
     flag_select = 0;
@@ -86,7 +56,7 @@ EVENT(obj_Start_Console_Campaign, Create)
     if (global.MOBILE_CONTROLS > 0.5) {
         button_spacing = 24;
         menu_font = fnt_Start_Console_Mobile;
-        if (tall) {
+        if (view_hview[0] > 500) {
             image_xscale = 1.45;
             image_yscale = 1.45;
             text_step = text_step * 1.45;
