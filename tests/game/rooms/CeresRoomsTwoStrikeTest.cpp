@@ -3,7 +3,9 @@
 // placed-instance codes wire, and the strike mission's chain of armoured targets played through.
 #include "tests/game/rooms/CeresRoomsTwoFixture.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
