@@ -20,8 +20,8 @@
 
 #define KIT_VARIABLE_NAME(n) ::kit::VariableName kit_name_##n{#n};
 #define KIT_VARIABLE_BARE(n) [[maybe_unused]] constexpr ::kit::InstanceVar n{kit_name_##n};
-#define KIT_VARIABLE_MEMBER(n) static constexpr ::kit::InstanceVar n{kit_name_##n, W};
-#define KIT_GLOBAL_MEMBER(n) static constexpr ::kit::GlobalVar n{kit_name_##n};
+#define KIT_VARIABLE_MEMBER(n) [[maybe_unused]] static constexpr ::kit::InstanceVar n{kit_name_##n, W};
+#define KIT_GLOBAL_MEMBER(n) [[maybe_unused]] static constexpr ::kit::GlobalVar n{kit_name_##n};
 
 #define VARIABLES(...) KIT_VARIABLES_WITH(KIT_FOR_EACH, __VA_ARGS__)
 // The same for a list longer than 342 names (the tests' shared list).

@@ -10,8 +10,8 @@ EVENT(obj_Tut_Message_Mouse, Create)
         "Whoops, no tutorial text set.",
         "Your ship is controlled by using W,A,D or the cursor keys to tilt and thrust.",
         "The gun turret on your ship is directed with the mouse cursor.  The left mouse button fires.",
-        "Collect objects by hovering over them. A magnet will auto-deploy to pick them up.  Drop them by landing on "
-        "a base.  The chain can be released at any time by pressing the space button",
+        ("Collect objects by hovering over them. A magnet will auto-deploy to pick them up.  Drop them by landing on "
+         "a base.  The chain can be released at any time by pressing the space button"),
         "The right mouse button fires the secondary weapon."};
     tutorial_message::Create(texts);
 }
