@@ -449,3 +449,59 @@ TEST_F(CeresRoomsThree, SignalsPassOverDestroyedAndForeignTargetsAndTheRoomsOwnI
     EXPECT_EQ(got.newTweaker, 0);
     ExpectCeres3Clean(console);
 }
+
+namespace {
+
+// The ambush and trap lasers' effects, read after their trips.
+struct Ceres3Trips {
+    double spawnAfter = -1, spawnAfterSecond = -1, pulse115584 = -1, pulse115574 = -1, turret115323 = -1;
+    double spawn7a = -1;
+};
+
+} // namespace
+
+TEST_F(CeresRoomsThree, TheAmbushLaserFiresOnceAndTheTrapsMoveTheRespawnPoint)
+{
+    using namespace kit;
+    Ceres3Trips got;
+    Ceres3Tour tour;
+    tour.stops = {
+        // rm_Cer_4_a: the first trip of laser 115441 starts the two silent pulses through their inverters,
+        // wakes turret 115323 and makes 115470 the respawn point; a second trip does nothing.
+        {rm_Cer_4_a,
+         [&got](int frame) {
+             if (frame == 3) of(115441)[kit::vars::alarm][0] = 1;
+             if (frame == 12) {
+                 got.spawnAfter = Ceres3Real(of(obj_Objective_Controller)[spawn_Point]);
+                 got.pulse115584 = Ceres3Real(of(115584)[AM_ON]);
+                 got.pulse115574 = Ceres3Real(of(115574)[AM_ON]);
+                 got.turret115323 = Ceres3Real(of(115323)[AM_ON]);
+                 of(obj_Objective_Controller)[spawn_Point] = 115471;
+                 of(115441)[kit::vars::alarm][0] = 1;
+             }
+             if (frame < 20) return false;
+             got.spawnAfterSecond = Ceres3Real(of(obj_Objective_Controller)[spawn_Point]);
+             return true;
+         }},
+        // rm_Cer_7_a: the trap laser 116420 tripped: its inverter switches spawn point 116559 on.
+        {rm_Cer_7_a,
+         [&got](int frame) {
+             if (frame == 1) of(116420)[kit::vars::alarm][0] = 1;
+             if (frame < 10) return false;
+             got.spawn7a = Ceres3Real(of(obj_Objective_Controller)[spawn_Point]);
+             return true;
+         }},
+    };
+    g_ceres3 = &tour;
+    g_MainLoopTestSeam.frameEnd = Ceres3Frame;
+    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    g_ceres3 = nullptr;
+    ASSERT_EQ(tour.next, tour.stops.size()) << console.substr(0, 3000);
+    EXPECT_EQ(got.spawnAfter, 115470);
+    EXPECT_EQ(got.pulse115584, 1);
+    EXPECT_EQ(got.pulse115574, 1);
+    EXPECT_EQ(got.turret115323, 1);
+    EXPECT_EQ(got.spawnAfterSecond, 115471);
+    EXPECT_EQ(got.spawn7a, 116559);
+    ExpectCeres3Clean(console);
+}
