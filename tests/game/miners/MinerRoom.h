@@ -40,6 +40,9 @@ protected:
         global.player_pos_y = 0;
         global.g_player_id = noone;
         global.primary_objective = noone;
+        // The enemy shots' trails.
+        global.parsys_above = part_system_create();
+        global.parsys_below = part_system_create();
         Value controller = instance_create(0, 0, obj_Objective_Controller);
         of(controller)[objective_monitor_list] = ds_list_create();
         of(controller)[objective_arrow_list] = ds_list_create();
@@ -92,3 +95,6 @@ protected:
     // Steps the harness Step has seen; it runs after the machines' Steps of the same step.
     int step = 0;
 };
+
+// A harness room with no physics world.
+class MinerNoPhysicsTest : public CatalogueHarness {};

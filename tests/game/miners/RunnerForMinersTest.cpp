@@ -38,9 +38,6 @@ TEST_F(MinerTest, BoneReadsKeepPresentKeysAndTracksPlaySideBySide)
     EXPECT_TRUE(NoErrors()) << console;
 }
 
-// A harness room with no physics world.
-class MinerNoPhysicsTest : public CatalogueHarness {};
-
 TEST_F(MinerNoPhysicsTest, ARoomWithoutPhysicsHoldsPhysicsObjects)
 {
     Value piece;
