@@ -11,6 +11,8 @@ TEST_F(MinerTest, MineWalkerHaltsAndFiresAtAShipInRange)
     Value walker;
     std::vector<int> shots;
     double lastShot = -4, stopped = -1, left = -1;
+    std::vector<double> flight; // the first shot's rotation + direction, and its speed along x two steps on
+    Value first;
     OnCreate([&] {
         Level();
         for (int fx = 240; fx < 1040; fx += 32) instance_create(fx, 416, obj_Blockout_Col_Parent);
@@ -21,6 +23,11 @@ TEST_F(MinerTest, MineWalkerHaltsAndFiresAtAShipInRange)
         ++step;
         Value shot = of(walker)[new_bullet];
         if (step > 1 && shot.Real() != lastShot) shots.push_back(step), lastShot = shot.Real();
+        if (step == 2) {
+            first = shot;
+            flight.push_back(of(first)[phy_rotation].Real() + of(first)[bullet_direction].Real());
+        }
+        if (step == 4 && instance_exists(first)) flight.push_back(of(first)[phy_speed_x].Real());
         stopped = of(walker)[STOPPED].Real();
         left = of(walker)[MOVE_LEFT].Real();
     });
@@ -29,9 +36,11 @@ TEST_F(MinerTest, MineWalkerHaltsAndFiresAtAShipInRange)
     EXPECT_EQ(shots, (std::vector<int>{2, 47, 92}));
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(left, 1);
-    // The plasma shot's catalogue record has no physics body yet, so turning and pushing it reports an error
-    // of the shot's; nothing ends the game.
-    EXPECT_EQ(console.find("FATAL"), std::string::npos) << console;
+    // The shot's body is turned towards the ship and pushed that way (left).
+    ASSERT_EQ(flight.size(), 2u) << console;
+    EXPECT_NEAR(flight[0], 90, 1e-3);
+    EXPECT_LT(flight[1], 0);
+    EXPECT_TRUE(NoErrors()) << console;
 }
 
 TEST_F(MinerNoPhysicsTest, MineWalkerDiesFadesAndGoesInARoomWithoutPhysics)
