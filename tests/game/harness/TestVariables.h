@@ -166,7 +166,12 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           ATTACKING, MOVE_RIGHT, MOVE_UP, OBJ_POWER, angle_buffer, arc_delay, arc_time, armour_1, armour_2,
           cover_num, joint, quad, shoulder_x, shoulder_y, spark_x, spark_y, ON_GROUND, ROAD_CLEAR, ai_check, my_speed, calf_col, foot_col, HAS_SURFACE,
           // The Ceres rooms' tests.
-          dock_start_point, spawn_rate);
+          dock_start_point, spawn_rate,
+          STOPPED,
+          NEXT_ANIM, bb_width, foot_X, foot_Y, gun_x, gun_y, WILL_ATTACK, LOCK_ANIM, GUN_READY, anim_post, JUMPING,
+          HOPPING, DROPPING, JUMP_END, HOP_END, DROP_END, CAN_MOVE, COL_HIT, MOVE_TO_PLAYER, PLAYER_ABOVE,
+          ATTACK_PLAYER, DESTROY, ground_under, ground_front, blockout, FRAME_SKIP, CAN_WALK_L, CAN_WALK_R,
+          next_anim, trigger_check, trigger_action);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

@@ -40,6 +40,11 @@ protected:
         global.player_pos_y = 0;
         global.g_player_id = noone;
         global.primary_objective = noone;
+        // The enemy shots' trails, and the plasma shot's burst where it ends.
+        global.parsys_above = part_system_create();
+        global.parsys_below = part_system_create();
+        global.parsys_deep = part_system_create();
+        global.part_Plasma_Bit = part_type_create();
         Value controller = instance_create(0, 0, obj_Objective_Controller);
         of(controller)[objective_monitor_list] = ds_list_create();
         of(controller)[objective_arrow_list] = ds_list_create();
@@ -92,3 +97,6 @@ protected:
     // Steps the harness Step has seen; it runs after the machines' Steps of the same step.
     int step = 0;
 };
+
+// A harness room with no physics world.
+class MinerNoPhysicsTest : public CatalogueHarness {};
