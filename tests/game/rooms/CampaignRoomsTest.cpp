@@ -4,6 +4,7 @@
 // hold the ids their codes appended, in order, on the instances of the room's real objects.
 #include "tests/game/harness/GameHarness.h"
 
+#include "runner/instance/RoomInstances.h"
 #include "runner/shell/room/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/CampaignRoomCodes.h"
@@ -28,6 +29,8 @@ struct CampaignTour {
     size_t next = 0;
     int frame = 0;
     bool started = false;
+    bool noController = false; // the controller's global set to noone as each room is asked for
+    double controller = -4;    // the controller's id, kept meanwhile
 };
 CampaignTour* g_campaign = nullptr;
 
@@ -53,6 +56,14 @@ std::string CampaignIds(const std::vector<double>& ids)
     return "[" + text + "]";
 }
 
+// A field of a placed instance by its name, one no test file declares; -12345 when the instance is gone.
+double CampaignField(int32_t id, const char* field)
+{
+    CInstance* instance = Instance_FindById(id);
+    if (!instance) return -12345;
+    return kit::Value::Copy(instance->GetVariableRef(kit::SlotOfName(field))).Real();
+}
+
 CampaignVisit CampaignReadRoom(int32_t room)
 {
     using namespace kit;
@@ -72,6 +83,12 @@ CampaignVisit CampaignReadRoom(int32_t room)
     }
     v.values["victory_Check"] = Value(of(global.objective_controller)[victory_Check]).Real();
     v.values["last_room"] = Value(of(global.objective_controller)[last_room]).Real();
+    if (room == rm_CPho_4) {
+        // Two droppers' partner delays from the room speed times 2.5 and 2; one without a code keeps the room
+        // speed its Create read.
+        for (int32_t dropper : {121058, 121070, 121038})
+            v.values["partner_time " + std::to_string(dropper)] = CampaignField(dropper, "partner_time");
+    }
     v.values["velocity_Limit"] = Value(of(obj_Player_Info)[velocity_Limit]).Real();
     v.values["ship"] = instance_exists(global.new_player) ? 1 : 0;
     if (instance_exists(global.new_player)) v.values["ship velocity_Limit"] = Value(of(global.new_player)[velocity_Limit]).Real();
@@ -126,9 +143,14 @@ void CampaignFrame()
     int32_t want = t.rooms[t.next];
     if (room != want) {
         global.HUD_CREATE = 1; // as the mission briefing leaves it
+        if (t.noController && Value(global.objective_controller).Real() != noone) {
+            t.controller = Value(global.objective_controller).Real();
+            global.objective_controller = noone;
+        }
         g_PendingRoom = want;
         return;
     }
+    if (t.noController) global.objective_controller = t.controller;
     t.visits.push_back(CampaignReadRoom(room));
     ++t.next;
     if (t.next < t.rooms.size()) {
@@ -182,6 +204,10 @@ TEST_F(CampaignRooms, EachRoomRunsTheCampaignBodyUnderItsOwnNameAndHoldsItsCodes
     EXPECT_EQ(CampaignValue(tour.visits[0], "ship velocity_Limit"), 220);
     EXPECT_EQ(CampaignValue(tour.visits[1], "ship velocity_Limit"), 190);
     EXPECT_GT(wired, 300);
+    const CampaignVisit& rockfall = tour.visits[3];
+    EXPECT_EQ(CampaignValue(rockfall, "partner_time 121058"), 75);
+    EXPECT_EQ(CampaignValue(rockfall, "partner_time 121070"), 60);
+    EXPECT_EQ(CampaignValue(rockfall, "partner_time 121038"), 30);
     for (const char* error : {"ERROR", "FATAL", "unset", "does not exist"})
         EXPECT_EQ(console.find(error), std::string::npos) << error << "\n" << console.substr(0, 4000);
 }
@@ -205,6 +231,29 @@ TEST_F(CampaignRooms, AnErrorInTheSharedBodyNamesTheRoomItRunsFor)
         EXPECT_NE(console.find(line, start), std::string::npos) << line << console.substr(start, 2000);
     for (const char* other : {"rux_Room_rm_CPho_1_Create", "rux_Room_rm_CMar_1_Create"})
         EXPECT_EQ(console.find(other), std::string::npos) << other;
+}
+
+// With the controller's global naming no instance, the with-block over it passes nothing and the body goes
+// on: the controller keeps the victory check the title room switched off, and the speed cap and the radar
+// are set.
+TEST_F(CampaignRooms, WithNoObjectiveControllerTheBodySkipsItsSettingsAndGoesOn)
+{
+    using namespace kit;
+    CampaignTour tour;
+    tour.rooms = {rm_CPho_2};
+    tour.noController = true;
+    g_campaign = &tour;
+    g_MainLoopTestSeam.frameEnd = CampaignFrame;
+    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    g_campaign = nullptr;
+    ASSERT_EQ(tour.visits.size(), 1u) << console.substr(0, 4000);
+    const CampaignVisit& visit = tour.visits[0];
+    EXPECT_EQ(CampaignValue(visit, "victory_Check"), 0);
+    EXPECT_EQ(CampaignValue(visit, "last_room"), 0);
+    EXPECT_EQ(CampaignValue(visit, "velocity_Limit"), 190);
+    EXPECT_EQ(CampaignValue(visit, "radar radar_image"), 843);
+    EXPECT_EQ(CampaignValue(visit, "stage_num"), 1);
+    EXPECT_NE(console.find("Starting level: rm_CPho_2\n"), std::string::npos);
 }
 
 namespace {
