@@ -61,10 +61,10 @@ INSTANCE_CREATE(rm_CMar_10, 6413)
 {
     AM_OBJ = 1;
     IS_ON = 1;
-    ds_list_add(target_id, 125545); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125543); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125544); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125542); // all obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125545); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125543); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125544); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125542); // obj_Cap_Ship_Hit_Point
     way_x = 1280;
     way_y = 1184;
 }
@@ -74,10 +74,10 @@ INSTANCE_CREATE(rm_CMar_10, 6414)
 {
     AM_OBJ = 1;
     IS_ON = 1;
-    ds_list_add(target_id, 125549); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125548); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125547); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125546); // all obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125549); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125548); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125547); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125546); // obj_Cap_Ship_Hit_Point
     way_x = 2080;
     way_y = 1184;
 }
@@ -87,10 +87,10 @@ INSTANCE_CREATE(rm_CMar_10, 6415)
 {
     AM_OBJ = 1;
     IS_ON = 1;
-    ds_list_add(target_id, 125545); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125543); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125544); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125542); // all obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125545); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125543); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125544); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125542); // obj_Cap_Ship_Hit_Point
     way_x = 1600;
     way_y = 1120;
 }
@@ -100,9 +100,9 @@ INSTANCE_CREATE(rm_CMar_10, 6416)
 {
     AM_OBJ = 1;
     IS_ON = 1;
-    ds_list_add(target_id, 125552); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125547); // all obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 125546); // all obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125552); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125547); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 125546); // obj_Cap_Ship_Hit_Point
     way_x = 2656;
     way_y = 640;
 }

@@ -125,48 +125,48 @@ INSTANCE_CREATE(rm_CPho_6, 6048)
 INSTANCE_CREATE(rm_CPho_6, 6049)
 {
     AM_OBJ = 1;
-    ds_list_add(target_list, 121761); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121760); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121759); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121758); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121757); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121756); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121761); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121760); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121759); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121758); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121757); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121756); // obj_Cap_Ship_Hit_Point
 }
 
 // 121746 obj_Space_Artillery
 INSTANCE_CREATE(rm_CPho_6, 6050)
 {
     AM_OBJ = 1;
-    ds_list_add(target_list, 121761); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121760); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121759); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121758); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121757); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121756); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121761); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121760); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121759); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121758); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121757); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121756); // obj_Cap_Ship_Hit_Point
 }
 
 // 121747 obj_Space_Artillery
 INSTANCE_CREATE(rm_CPho_6, 6051)
 {
     AM_OBJ = 1;
-    ds_list_add(target_list, 121755); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121754); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121753); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121752); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121751); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121750); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121755); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121754); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121753); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121752); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121751); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121750); // obj_Cap_Ship_Hit_Point
 }
 
 // 121748 obj_Space_Artillery
 INSTANCE_CREATE(rm_CPho_6, 6052)
 {
     AM_OBJ = 1;
-    ds_list_add(target_list, 121755); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121754); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121753); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121752); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121751); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 121750); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121755); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121754); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121753); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121752); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121751); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 121750); // obj_Cap_Ship_Hit_Point
 }
 
 // 121749 obj_Cap_Ship_Control

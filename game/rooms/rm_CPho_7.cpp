@@ -11,9 +11,9 @@ ROOM_CREATE(rm_CPho_7) { campaign::CampaignMissionRoom(); }
 // 122052 obj_Space_Artillery
 INSTANCE_CREATE(rm_CPho_7, 6093)
 {
-    ds_list_add(target_list, 122070); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122071); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122072); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122070); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122071); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122072); // obj_Cap_Ship_Hit_Point
     AM_OBJ = 1;
 }
 
@@ -21,35 +21,35 @@ INSTANCE_CREATE(rm_CPho_7, 6093)
 INSTANCE_CREATE(rm_CPho_7, 6094)
 {
     AM_OBJ = 1;
-    ds_list_add(target_list, 122074); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122071); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122072); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122085); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122075); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122086); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122074); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122071); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122072); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122085); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122075); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122086); // obj_Cap_Ship_Hit_Point
 }
 
 // 122054 obj_Space_Artillery
 INSTANCE_CREATE(rm_CPho_7, 6095)
 {
-    ds_list_add(target_list, 122076); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122077); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122078); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122085); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122075); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122086); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122076); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122077); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122078); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122085); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122075); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122086); // obj_Cap_Ship_Hit_Point
     AM_OBJ = 1;
 }
 
 // 122055 obj_Space_Artillery
 INSTANCE_CREATE(rm_CPho_7, 6096)
 {
-    ds_list_add(target_list, 122076); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122077); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122078); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122079); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122080); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_list, 122087); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122076); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122077); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122078); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122079); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122080); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_list, 122087); // obj_Cap_Ship_Hit_Point
     AM_OBJ = 1;
 }
 

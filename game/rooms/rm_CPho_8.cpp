@@ -15,12 +15,12 @@ INSTANCE_CREATE(rm_CPho_8, 6134)
 {
     AM_OBJ = 1;
     IS_ON = 1;
-    ds_list_add(target_id, 122388); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122391); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122390); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122396); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122389); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122393); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122388); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122391); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122390); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122396); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122389); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122393); // obj_Cap_Ship_Hit_Point
     way_x = 1312;
     way_y = 1504;
 }
@@ -30,12 +30,12 @@ INSTANCE_CREATE(rm_CPho_8, 6135)
 {
     AM_OBJ = 1;
     IS_ON = 1;
-    ds_list_add(target_id, 122388); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122391); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122390); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122396); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122389); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122393); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122388); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122391); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122390); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122396); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122389); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122393); // obj_Cap_Ship_Hit_Point
     way_x = 1312;
     way_y = 1504;
 }
@@ -45,12 +45,12 @@ INSTANCE_CREATE(rm_CPho_8, 6136)
 {
     AM_OBJ = 1;
     IS_ON = 1;
-    ds_list_add(target_id, 122392); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122394); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122397); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122396); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122389); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122395); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122392); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122394); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122397); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122396); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122389); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122395); // obj_Cap_Ship_Hit_Point
     way_x = 1120;
     way_y = 992;
 }
@@ -60,12 +60,12 @@ INSTANCE_CREATE(rm_CPho_8, 6137)
 {
     AM_OBJ = 1;
     IS_ON = 1;
-    ds_list_add(target_id, 122392); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122394); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122397); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122396); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122389); // each obj_Cap_Ship_Hit_Point
-    ds_list_add(target_id, 122395); // each obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122392); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122394); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122397); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122396); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122389); // obj_Cap_Ship_Hit_Point
+    ds_list_add(target_id, 122395); // obj_Cap_Ship_Hit_Point
     way_x = 1120;
     way_y = 992;
 }

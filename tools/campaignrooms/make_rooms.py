@@ -92,6 +92,7 @@ def parse(settings, where):
         if m:
             field, kind, rest = m.groups()
             rest, shared = value_and_note(rest) if re.search(r"\((each|all) [^()]*\)$", rest) else (rest, None)
+            shared = re.sub(r"^(each|all) ", "", shared) if shared else None
             for item in split_top(rest, ", "):
                 number, note = value_and_note(item)
                 if not re.fullmatch(r"\d+", number):
