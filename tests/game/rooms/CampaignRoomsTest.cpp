@@ -199,6 +199,14 @@ TEST_F(CampaignRooms, EachRoomRunsTheCampaignBodyUnderItsOwnNameAndHoldsItsCodes
         }
     }
     EXPECT_EQ(spr_Radar_E2M4a, 843);
+    // In the first room the start line comes before the ship that setup_Level makes (its Create logs its
+    // waypoint) and before the laser trip's Room Start logs where it draws its beam.
+    size_t start = console.find("Starting level: rm_CPho_1\n");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(console.find("draw laser ligtht at:"), console.find("draw laser ligtht at:", start));
+    EXPECT_NE(console.find("draw laser ligtht at:", start), std::string::npos);
+    EXPECT_NE(console.find("Player starting waypoint id:", start), std::string::npos);
+    EXPECT_LT(console.find("Player starting waypoint id:", start), console.find("draw laser ligtht at:", start));
     // The first mission room's ship was made before the cap was set: it keeps the profile's old value,
     // while the later rooms' ships take the 190 the first room left.
     EXPECT_EQ(CampaignValue(tour.visits[0], "ship velocity_Limit"), 220);
