@@ -1,7 +1,8 @@
 // The Phobos and Mars campaign rooms on the game's own file, each entered once: its room code logs its own
 // name, sets the stage banner, the victory check, the speed cap and the radar before the Room Start events
 // (the radar copies the panel's values when it is made there), and its placed instances' queues and lists
-// hold the ids their codes appended, in order, on the instances of the room's real objects.
+// hold the ids their codes appended, in order, on the instances of the room's real objects, and their fields
+// the values the codes set.
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/instance/RoomInstances.h"
@@ -21,6 +22,8 @@ struct CampaignVisit {
     std::map<std::string, double> values;
     std::vector<std::string> wiring; // a queue or list that differs from its code's appends, or its instance missing
     int wired = 0;                   // queues and lists read
+    std::vector<std::string> settings; // a field that no longer holds what its code set
+    int fields = 0;                    // fields read
 };
 
 struct CampaignTour {
@@ -102,8 +105,26 @@ CampaignVisit CampaignReadRoom(int32_t room)
             if (s.op == campaign_rooms::Op::Enqueue || s.op == campaign_rooms::Op::ListAdd)
                 appended[s.field].second.push_back(s.number);
         }
-        if (appended.empty()) continue;
         std::string where = std::to_string(row.instance) + " " + row.object;
+        CInstance* placed = Instance_FindById(row.instance);
+        bool scripted = false;
+        for (const auto& s : row.statements) scripted = scripted || s.op == campaign_rooms::Op::Call;
+        for (const auto& s : row.statements) {
+            if (!placed || scripted) break;
+            if (s.op != campaign_rooms::Op::Set && s.op != campaign_rooms::Op::Text && s.op != campaign_rooms::Op::RoomSpeedTimes) continue;
+            Value got = Value::Copy(placed->GetVariableRef(SlotOfName(s.field)));
+            ++v.fields;
+            if (std::string(s.field) == "dock_target") {
+                // A pod's Room Start takes the dock point nearest its start point instead.
+                CInstance* dock = Instance_FindById(got.Int());
+                if (!dock || dock->object_index != obj_Dock_Point) v.settings.push_back(where + " dock_target " + got.Text());
+                continue;
+            }
+            bool same = s.op == campaign_rooms::Op::Text ? got.IsString() && got.Text() == s.text
+                        : !got.IsString() && got.Real() == (s.op == campaign_rooms::Op::Set ? s.number : s.number * 30);
+            if (!same) v.settings.push_back(where + " " + s.field + " " + got.Text());
+        }
+        if (appended.empty()) continue;
         if (!instance_exists(row.instance)) {
             v.wiring.push_back(where + " missing");
             continue;
@@ -181,7 +202,7 @@ TEST_F(CampaignRooms, EachRoomRunsTheCampaignBodyUnderItsOwnNameAndHoldsItsCodes
         {"offset_y", 0},           {"radars", 1},            {"radar radar_image", 843}, {"radar radar_div", 25},
         {"radar offset_x", 9},     {"radar offset_y", 0},    {"victory_Check", 1},    {"last_room", 1},
         {"velocity_Limit", 190},   {"ship", 1}};
-    int wired = 0;
+    int wired = 0, fields = 0;
     for (size_t n = 0; n < tour.visits.size(); ++n) {
         const CampaignVisit& visit = tour.visits[n];
         const std::string& name = visit.name;
@@ -189,7 +210,9 @@ TEST_F(CampaignRooms, EachRoomRunsTheCampaignBodyUnderItsOwnNameAndHoldsItsCodes
         EXPECT_EQ(visit.room, tour.rooms[n]);
         for (const auto& [field, value] : expected) EXPECT_EQ(CampaignValue(visit, field), value) << field;
         EXPECT_EQ(visit.wiring, std::vector<std::string>{});
+        EXPECT_EQ(visit.settings, std::vector<std::string>{});
         wired += visit.wired;
+        fields += visit.fields;
         // One line per entry, the room's own name after the text.
         std::string line = "Starting level: " + name + "\n";
         size_t at = console.find(line);
@@ -212,6 +235,7 @@ TEST_F(CampaignRooms, EachRoomRunsTheCampaignBodyUnderItsOwnNameAndHoldsItsCodes
     EXPECT_EQ(CampaignValue(tour.visits[0], "ship velocity_Limit"), 220);
     EXPECT_EQ(CampaignValue(tour.visits[1], "ship velocity_Limit"), 190);
     EXPECT_GT(wired, 300);
+    EXPECT_GT(fields, 600);
     const CampaignVisit& rockfall = tour.visits[3];
     EXPECT_EQ(CampaignValue(rockfall, "partner_time 121058"), 75);
     EXPECT_EQ(CampaignValue(rockfall, "partner_time 121070"), 60);
