@@ -93,5 +93,5 @@ TEST_F(TrialRooms, ArtAndTestRoomsStartAsOneStageMissionsWiredByTheirCodes)
     EXPECT_EQ(visits[4].values.at("seed"), 1);
     // The test rooms print no starting line of their own.
     EXPECT_EQ(console.find("Starting level: rm_Test"), std::string::npos);
-    trial_rooms::ExpectNoRuntimeError(console);
+    trial_rooms::ExpectCleanConsole(console);
 }

@@ -183,7 +183,7 @@ inline void ShipTo(double instance)
     }
 }
 
-inline void ExpectNoRuntimeError(const std::string& console)
+inline void ExpectCleanConsole(const std::string& console)
 {
     for (const char* error : {"ERROR", "FATAL", "unset", "does not exist"})
         EXPECT_EQ(console.find(error), std::string::npos) << error << "\n" << console.substr(0, 4000);

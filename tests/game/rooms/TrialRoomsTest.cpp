@@ -101,7 +101,7 @@ TEST_F(TrialRooms, AsteroidRacesChainTheirGatesByIdAndByTheGateNearestAPoint)
     std::vector<Visit> visits = RunTour(StopsFor(expects));
     ASSERT_EQ(visits.size(), expects.size()) << console.substr(0, 3000);
     for (size_t i = 0; i < expects.size(); ++i) CheckTrial(visits[i], expects[i], console);
-    trial_rooms::ExpectNoRuntimeError(console);
+    trial_rooms::ExpectCleanConsole(console);
 }
 
 TEST_F(TrialRooms, TargetStagesAndTheCeresStageWireTheirTriggersAndDoors)
@@ -159,7 +159,7 @@ TEST_F(TrialRooms, TargetStagesAndTheCeresStageWireTheirTriggersAndDoors)
     std::vector<Visit> visits = RunTour(StopsFor(expects));
     ASSERT_EQ(visits.size(), expects.size()) << console.substr(0, 3000);
     for (size_t i = 0; i < expects.size(); ++i) CheckTrial(visits[i], expects[i], console);
-    trial_rooms::ExpectNoRuntimeError(console);
+    trial_rooms::ExpectCleanConsole(console);
 }
 
 TEST_F(TrialRooms, MarsRacesEndAtTheirLandingBases)
@@ -208,7 +208,7 @@ TEST_F(TrialRooms, MarsRacesEndAtTheirLandingBases)
     std::vector<Visit> visits = RunTour(StopsFor(expects));
     ASSERT_EQ(visits.size(), expects.size()) << console.substr(0, 3000);
     for (size_t i = 0; i < expects.size(); ++i) CheckTrial(visits[i], expects[i], console);
-    trial_rooms::ExpectNoRuntimeError(console);
+    trial_rooms::ExpectCleanConsole(console);
 }
 
 TEST_F(TrialRooms, ThePassedGateLightsTheNextAndMovesTheArrowOn)
@@ -238,5 +238,5 @@ TEST_F(TrialRooms, ThePassedGateLightsTheNextAndMovesTheArrowOn)
     EXPECT_EQ(v.after.at("on 103535"), 0);
     EXPECT_EQ(v.after.at("on 103536"), 1);
     EXPECT_EQ(v.after.at("on 103537"), 0);
-    trial_rooms::ExpectNoRuntimeError(console);
+    trial_rooms::ExpectCleanConsole(console);
 }
