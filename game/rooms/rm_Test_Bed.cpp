@@ -1,5 +1,6 @@
 // rm_Test_Bed, a small test room: the room code that starts it as a one-stage mission on the Moon's particles,
-// and the placed instances' creation codes (an explosives dispenser switched on, an AI spawner and the pulse trigger that drives it).
+// and the placed instances' creation codes (an explosives dispenser switched on, an AI spawner
+// and the pulse trigger that drives it).
 #include "game/kit/Kit.h"
 
 VARIABLES(AM_ON, last_room, objective_controller, spawn_limit, spawn_obj, stage_num, start_slot, target,

@@ -1,5 +1,5 @@
-// rm_Test_Combat, a small test room: the room code that starts it as a one-stage mission on the Moon's particles,
-// (no placed instance has code).
+// rm_Test_Combat, a small test room: its room code only, which starts it as a one-stage mission on the Moon's
+// particles (no placed instance has code).
 #include "game/kit/Kit.h"
 
 VARIABLES(last_room, objective_controller, stage_num, victory_Check);

@@ -1,5 +1,6 @@
 // rm_Test_Empty, a small test room: the room code that starts it as a one-stage mission on the Moon's particles,
-// and the placed instances' creation codes (a mine spawner held back to guard its defend point, and that point's patrol).
+// and the placed instances' creation codes (a mine spawner held back to guard its defend point, and that
+// point's patrol).
 #include "game/kit/Kit.h"
 
 VARIABLES(START_ON, defend_point, last_room, move_points, objective_controller, stage_num, victory_Check);
