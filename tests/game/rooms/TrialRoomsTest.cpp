@@ -33,7 +33,7 @@ std::map<std::string, double> TargetSettings(double stage, double lastRoom, doub
 
 } // namespace
 
-TEST_F(TrialRooms, AsteroidRacesChainTheirGatesByIdAndByTheGateNearestAPoint)
+TEST_F(TrialRooms, FirstAsteroidTrialRacesChainTheirGatesByIdAndByTheGateNearestAPoint)
 {
     using namespace kit;
     const std::vector<TrialExpect> expects = {
@@ -73,6 +73,17 @@ TEST_F(TrialRooms, AsteroidRacesChainTheirGatesByIdAndByTheGateNearestAPoint)
           {"start_rotation 103986", 270}},
          {{"target 104187", {104192}}, {"target 104188", {104185}}},
          {}},
+    };
+    std::vector<Visit> visits = RunTour(StopsFor(expects));
+    ASSERT_EQ(visits.size(), expects.size()) << console.substr(0, 3000);
+    for (size_t i = 0; i < expects.size(); ++i) CheckTrial(visits[i], expects[i], console);
+    trial_rooms::ExpectCleanConsole(console);
+}
+
+TEST_F(TrialRooms, SecondAsteroidTrialRacesMixGateObjectsAndMovingGates)
+{
+    using namespace kit;
+    const std::vector<TrialExpect> expects = {
         {rm_Ast_2_a,
          "Starting level Asteroids 1c",
          RaceSettings(104220, 1, 0, 7000),
