@@ -187,6 +187,12 @@ void VisitFrame()
         CheckAudioGroups(v);
     }
     StandIns();
+    // A mission room's code arms the win check; a room without objectives would be won within its first
+    // frames (or a later room at once) and take the walk to the success screen.
+    {
+        using namespace kit;
+        if (instance_exists(::assets::obj_Objective_Controller)) of(::assets::obj_Objective_Controller)[victory_Check] = 0;
+    }
     if (g_PendingRoom != ROOM_NONE || ++v.frames < kFramesPerRoom) return;
     v.frames = 0;
     int32_t room = Room_CurrentIndex();
@@ -196,12 +202,6 @@ void VisitFrame()
     if (next == kRoomLeftOut) next = next == Room_Last() ? ROOM_NONE : Room_Next(next);
     if (next == ROOM_NONE) g_Runner.run = false;
     else g_PendingRoom = next;
-    // A mission room's code arms the win check; a later room without objectives would be won at once and
-    // take the walk to the success screen.
-    {
-        using namespace kit;
-        if (instance_exists(::assets::obj_Objective_Controller)) of(::assets::obj_Objective_Controller)[victory_Check] = 0;
-    }
 }
 
 } // namespace

@@ -128,6 +128,25 @@ TEST_F(Queries, NearestAndFurthestKeepTheFirstOnTies)
     EXPECT_EQ(Real("instance_nearest", nullptr, {Num(0), Num(0), Num(0)}), kNoone);
 }
 
+// An object index names that object and the objects derived from it, never its parent: a nearer instance
+// of the parent is passed over for the child.
+TEST_F(Queries, NearestWeighsTheObjectAndItsDescendantsOnly)
+{
+    CInstance* parent = Create(0, 100, 0);
+    CInstance* child = Create(1, 10, 0);
+    CInstance* alone = Create(2, 50, 0);
+    struct Case {
+        double x, target, expected;
+    };
+    const Case cases[] = {
+        {0, 0, Id(child)},  {95, 0, Id(parent)}, {95, 1, Id(child)},
+        {0, 1, Id(child)},  {95, 2, Id(alone)},  {95, -3, Id(parent)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Real("instance_nearest", nullptr, {Num(c.x), Num(0), Num(c.target)}), c.expected)
+            << c.x << " " << c.target;
+}
+
 TEST_F(Queries, FindCountAndIdGet)
 {
     CInstance* a = Create(0, 0, 0);
