@@ -66,6 +66,27 @@ const Fact kFacts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Game, CatalogueFact, ::testing::ValuesIn(kFacts));
 
+// The enemy guns turn and push their shots; the runner makes a body only for an instance with a sprite, so
+// every physics object of the shots' family names one.
+TEST(CatalogueShots, EveryPhysicsShotOfTheEnemyFamilyHasASprite) {
+  const AssetTable& objects = *Game().Table(*AssetKind_Find("object"));
+  auto parentOf = [&](std::string_view name) -> std::string {
+    for (const AssetRow& row : objects.rows)
+      if (objects.Cell(row, "name") == name) return std::string(objects.Cell(row, "parent"));
+    return "-";
+  };
+  int shots = 0;
+  for (const AssetRow& row : objects.rows) {
+    std::string name(objects.Cell(row, "name"));
+    bool inFamily = false;
+    for (std::string up = parentOf(name); up != "-" && !inFamily; up = parentOf(up)) inFamily = up == "obj_Ai_Bullet_Parent";
+    if (!inFamily || objects.Cell(row, "physics") != "1") continue;
+    ++shots;
+    EXPECT_NE(objects.Cell(row, "sprite"), "-") << name;
+  }
+  EXPECT_GE(shots, 8);
+}
+
 
 }  // namespace
 }  // namespace assettools
