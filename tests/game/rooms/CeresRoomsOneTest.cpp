@@ -494,3 +494,61 @@ TEST_F(CeresRoomsOne, TheThirdTrialsLastGateEndsTheRaceWithoutSignallingObjectZe
     EXPECT_EQ(room, rm_Cer_1_c);
     CeresNoRuntimeError(console);
 }
+
+namespace {
+
+// Holds the ship at a point of the room (the physics position, its speed stopped).
+void CeresHoldShip(double px, double py)
+{
+    using namespace kit;
+    WITH(obj_Player)
+    {
+        phy_position_x = px;
+        phy_position_y = py;
+        phy_linear_velocity_x = 0;
+        phy_linear_velocity_y = 0;
+    }
+}
+
+} // namespace
+
+TEST_F(CeresRoomsOne, TheOldPowerNodeRoomsEastGateLinesWaitUntilTheirArmingZoneIsTouched)
+{
+    using namespace kit;
+    // The ship on the silent talking zone 109260, then on its arming zone 109259, then back on 109260.
+    struct Moment {
+        double texts, canTrigger;
+    };
+    std::vector<Moment> moments;
+    auto read = [&moments] {
+        moments.push_back({CeresNum(ds_queue_size(of(109260)[local_text_data])), CeresNum(of(109260)[CAN_TRIGGER])});
+    };
+    CeresTour t;
+    CeresStop stop;
+    stop.room = rm_Cer_6_b_old;
+    stop.step = [&](int frame) {
+        if (frame < 2) return false;
+        if (frame == 2) read();
+        if (frame < 8) CeresHoldShip(832, 1221);
+        else if (frame < 14) CeresHoldShip(1058, 1343);
+        else CeresHoldShip(832, 1221);
+        // The radio panel the zone hands its lines to (the head-less run makes no HUD).
+        if (frame == 2 && !instance_exists(obj_Hud_LiveComm).Int()) instance_create(0, 0, obj_Hud_LiveComm);
+        if (frame == 7 || frame == 13 || frame == 19) read();
+        return frame >= 19;
+    };
+    t.stops.push_back(stop);
+    ASSERT_TRUE(Tour(t)) << console.substr(0, 3000);
+    ASSERT_EQ(moments.size(), 4u);
+    // On entry and while the ship sits on the silent zone: two lines kept, the zone disarmed.
+    for (int i : {0, 1}) {
+        EXPECT_EQ(moments[size_t(i)].texts, 2) << i;
+        EXPECT_EQ(moments[size_t(i)].canTrigger, 0) << i;
+    }
+    // The arming zone arms it; the next touch hands both lines over and disarms it again.
+    EXPECT_EQ(moments[2].canTrigger, 1);
+    EXPECT_EQ(moments[2].texts, 2);
+    EXPECT_EQ(moments[3].texts, 0);
+    EXPECT_EQ(moments[3].canTrigger, 0);
+    CeresNoRuntimeError(console);
+}
