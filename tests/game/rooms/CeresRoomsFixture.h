@@ -1,6 +1,6 @@
 // Visits of Ceres mission rooms on the game's own file: from the title room into each room of a list in turn,
 // with a set-up run at the title room before the jump and a step run at the end of every frame in the room
-// until it says the visit is done; and readers for the queues and lists that instance codes fill.
+// until it says the visit is done (or a hook of every frame ends the run); and readers for the queues and lists that instance codes fill.
 #pragma once
 #include "tests/game/harness/GameHarness.h"
 
@@ -22,6 +22,7 @@ struct CeresStop {
 struct CeresTour {
     std::vector<CeresStop> stops;
     std::vector<int32_t> rooms; // every room entered, in order
+    std::function<bool(int32_t)> everyFrame; // at the end of every frame, with the room; true ends the run
     int frameLimit = 2000;
     size_t next = 0;
     int inRoom = 0, frames = 0;
@@ -40,6 +41,10 @@ inline void CeresTourFrame()
     if (++t.frames > t.frameLimit) g_Runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (t.rooms.empty() || t.rooms.back() != room) t.rooms.push_back(room);
+    if (t.everyFrame && t.everyFrame(room)) {
+        g_Runner.run = false;
+        return;
+    }
     if (!t.atTitle) {
         if (room != assets::FrontEnd) return;
         t.atTitle = true;

@@ -552,3 +552,38 @@ TEST_F(CeresRoomsOne, TheOldPowerNodeRoomsEastGateLinesWaitUntilTheirArmingZoneI
     EXPECT_EQ(moments[3].canTrigger, 0);
     CeresNoRuntimeError(console);
 }
+
+TEST_F(CeresRoomsOne, AWonFirstTrialStageLeadsToTheSecondAndItsWinToTheSuccessScreen)
+{
+    using namespace kit;
+    // Each stage won by emptying the objective list once the stage has started: the first room's win goes
+    // to its continue_to room and marks tutorial 0 done; the second, the last of the trial, to the success
+    // screen.
+    double tutorialAfterFirst = -1;
+    int inSecond = 0;
+    CeresTour t;
+    t.frameLimit = 1500;
+    auto win = [] { ds_list_clear(of(global.objective_controller)[objective_monitor_list]); };
+    t.everyFrame = [&](int32_t room) {
+        if (room == rm_Cer_1_b && ++inSecond == 2) {
+            tutorialAfterFirst = CeresNum(global.IM_TUT_LEVEL[0]);
+            win();
+        }
+        return room == rm_Success;
+    };
+    CeresStop stop;
+    stop.room = rm_Cer_1_a;
+    stop.before = [] { global.IM_TUT_LEVEL[0] = 1; };
+    stop.step = [&win](int frame) {
+        if (frame == 2) win();
+        return false;
+    };
+    t.stops.push_back(stop);
+    Tour(t);
+    std::vector<int32_t> trial;
+    for (int32_t room : t.rooms)
+        if (room == rm_Cer_1_a || room == rm_Cer_1_b || room == rm_Success) trial.push_back(room);
+    EXPECT_EQ(trial, std::vector<int32_t>({rm_Cer_1_a, rm_Cer_1_b, rm_Success})) << console.substr(0, 3000);
+    EXPECT_EQ(tutorialAfterFirst, 0);
+    CeresNoRuntimeError(console);
+}
