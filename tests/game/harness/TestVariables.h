@@ -164,7 +164,10 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           text_y, win_count,
           // The miners' machines' tests.
           ATTACKING, MOVE_RIGHT, MOVE_UP, OBJ_POWER, angle_buffer, arc_delay, arc_time, armour_1, armour_2,
-          cover_num, joint, quad, shoulder_x, shoulder_y, spark_x, spark_y, ON_GROUND, ROAD_CLEAR, ai_check, my_speed, calf_col, foot_col, HAS_SURFACE);
+          cover_num, joint, quad, shoulder_x, shoulder_y, spark_x, spark_y, ON_GROUND, ROAD_CLEAR, ai_check, my_speed, calf_col, foot_col, HAS_SURFACE,
+          // The trial and menu rooms' tests.
+          draw_String, level_num, message_Queue, msg_Handler, msg_ptr, my_ship, sweep_anim, target_room, text_Name,
+          this_room, type, weapon);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,
