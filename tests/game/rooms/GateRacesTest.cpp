@@ -148,3 +148,49 @@ TEST_F(GateRaces, TheSlidingTurnedGatesAndTheEmittersKeepTheirCodesSettings)
     ASSERT_EQ(tour.visited.size(), 2u) << console.substr(0, 3000);
     ExpectNoRuntimeErrors(console);
 }
+
+// Flown gate by gate: each pass makes the gate the chain names live, and in the looped race the finish
+// hands the live state back to the start.
+TEST_F(GateRaces, FlyingTheLoopedRaceHandsTheLiveGateOnAndBackToTheStart)
+{
+    const std::vector<double> route = {101733, 101734, 101735, 101736, 101737, 101738, 101739, 101740};
+    std::vector<double> live;
+    double arrow = -100;
+    Tour tour;
+    tour.rooms = {rm_Asteroids_2};
+    tour.frames = 6 * int(route.size()) + 2; // a read every sixth frame from the second, nine in all
+    tour.read = [&](int32_t, int frame) {
+        if (frame < 2 || frame % 6 != 2) return;
+        double on = -1;
+        int count = 0;
+        for (double gate : route)
+            if (Value(of(Value(gate))[gate_On]).Real() > 0.5) {
+                on = gate;
+                ++count;
+            }
+        EXPECT_LE(count, 1) << frame; // one live gate at a time
+        if (live.empty()) arrow = Value(global.nearest_objective_id).Real();
+        live.push_back(on);
+        if (on < 0 || live.size() > route.size()) return;
+        Value gate = on;
+        WITH(obj_Player)
+        {
+            phy_position_x = of(gate)[x];
+            phy_position_y = of(gate)[y];
+            phy_speed_x = 0;
+            phy_speed_y = 0;
+        }
+    };
+    g_tour = &tour;
+    g_MainLoopTestSeam.frameEnd = TourFrame;
+    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    g_tour = nullptr;
+    ASSERT_EQ(tour.visited.size(), 1u) << console.substr(0, 3000);
+
+    std::vector<double> expected = route;
+    expected.push_back(route[0]);
+    EXPECT_EQ(live, expected);
+    EXPECT_EQ(arrow, route[0]); // the room code's nearest gate, here the start
+
+    ExpectNoRuntimeErrors(console);
+}
