@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace trial_rooms {
+namespace early_rooms {
 
 struct Tour {
     std::vector<int32_t> rooms;
@@ -99,9 +99,9 @@ inline void ExpectNoRuntimeErrors(const std::string& console)
         EXPECT_EQ(console.find(error), std::string::npos) << error << "\n" << console.substr(0, 4000);
 }
 
-} // namespace trial_rooms
+} // namespace early_rooms
 
-namespace trial_rooms {
+namespace early_rooms {
 
 // A variable of a placed instance and the value it should hold.
 struct Expect {
@@ -110,7 +110,7 @@ struct Expect {
     const char* name;
     double value;
 };
-#define TRIAL_EXPECT(instance, var, value) trial_rooms::Expect{double(instance), kit::vars::var, #var, double(value)}
+#define TRIAL_EXPECT(instance, var, value) early_rooms::Expect{double(instance), kit::vars::var, #var, double(value)}
 
 inline void ExpectSettings(const std::vector<Expect>& table, const char* room)
 {
@@ -122,4 +122,4 @@ inline void ExpectSettings(const std::vector<Expect>& table, const char* room)
     }
 }
 
-} // namespace trial_rooms
+} // namespace early_rooms

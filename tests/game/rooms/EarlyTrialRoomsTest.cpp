@@ -5,7 +5,7 @@
 #include "tests/game/rooms/EarlyRoomsFixture.h"
 
 using namespace kit;
-using namespace trial_rooms;
+using namespace early_rooms;
 
 namespace {
 
@@ -42,9 +42,9 @@ StageRead ReadStage()
 
 } // namespace
 
-class TrialRooms : public GameHarness {};
+class EarlyTrialRooms : public GameHarness {};
 
-TEST_F(TrialRooms, TheFourthAsteroidTrialsWireTheirFactoriesDefendPointsAndRadioLines)
+TEST_F(EarlyTrialRooms, TheFourthAsteroidTrialsWireTheirFactoriesDefendPointsAndRadioLines)
 {
     std::map<int32_t, Lists> lists;
     std::map<int32_t, StageRead> stages;
@@ -149,7 +149,7 @@ TEST_F(TrialRooms, TheFourthAsteroidTrialsWireTheirFactoriesDefendPointsAndRadio
     ExpectNoRuntimeErrors(console);
 }
 
-TEST_F(TrialRooms, ThePlanetAndMoonTestsListTheirObjectivesAndWireTheDatabankAndTheDoor)
+TEST_F(EarlyTrialRooms, ThePlanetAndMoonTestsListTheirObjectivesAndWireTheDatabankAndTheDoor)
 {
     std::map<int32_t, Lists> lists;
     std::map<int32_t, StageRead> stages;
@@ -206,7 +206,7 @@ TEST_F(TrialRooms, ThePlanetAndMoonTestsListTheirObjectivesAndWireTheDatabankAnd
     ExpectNoRuntimeErrors(console);
 }
 
-TEST_F(TrialRooms, TheFifthAsteroidMissionTiesItsSpawnersToDefendPointsAndMarksItsObjectives)
+TEST_F(EarlyTrialRooms, TheFifthAsteroidMissionTiesItsSpawnersToDefendPointsAndMarksItsObjectives)
 {
     std::map<int32_t, Lists> lists;
     std::map<int32_t, StageRead> stages;

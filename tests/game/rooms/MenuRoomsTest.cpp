@@ -5,7 +5,7 @@
 #include <tuple>
 
 using namespace kit;
-using namespace trial_rooms;
+using namespace early_rooms;
 
 namespace {
 

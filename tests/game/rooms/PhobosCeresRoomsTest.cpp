@@ -4,7 +4,7 @@
 #include "tests/game/rooms/EarlyRoomsFixture.h"
 
 using namespace kit;
-using namespace trial_rooms;
+using namespace early_rooms;
 
 namespace {
 
