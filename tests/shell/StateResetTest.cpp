@@ -14,6 +14,7 @@
 #include "runner/instance/MotionPlan.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
 #include "runner/services/net/NetSupport.h"
@@ -72,6 +73,9 @@ void ChangeEveryState(int pass)
     Game_LoadFromBuffer(Buffer_Create(8, 1, 1)); // a load queued when the game restarts
     g_Shell.loadedRoomIndex = 2;
     g_Shell.refusedDebuggerPort = "port";
+    g_Graphics.vectorSpriteAA = {true, 0.25f};
+    g_Graphics.cornerIdEnabled = true;
+    g_Graphics.saidNoDevice = true;
 }
 
 // The audio states' settings and tables (their members hold devices' objects, so no whole-state compare).
@@ -134,6 +138,7 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_NetSettings.nonBlocking || g_NetSettings.debugDump);
         EXPECT_EQ(g_Extensions.highestId, 0);
         EXPECT_EQ(g_Shell, ShellState{});
+        EXPECT_EQ(g_Graphics, GraphicsState{});
     }
 }
 
