@@ -76,6 +76,9 @@ void ChangeEveryState(int pass)
     g_Graphics.vectorSpriteAA = {true, 0.25f};
     g_Graphics.cornerIdEnabled = true;
     g_Graphics.saidNoDevice = true;
+    g_Graphics.matrixStack[1][0] = 2.0f; // a matrix pushed and left on the stack
+    g_Graphics.matrixTop = 1;
+    g_Graphics.frustum[0][3] = 1.0f;
 }
 
 // The audio states' settings and tables (their members hold devices' objects, so no whole-state compare).
