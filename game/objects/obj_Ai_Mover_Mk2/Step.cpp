@@ -41,6 +41,8 @@ void Idle()
     }
     if (PATH_FOUND == 0) {
         area_target = instance_nearest(x, y, obj_Ai_Defend_Area);
+        // A room with no defend area (the test rooms) leaves the drone idle: no area to plan a path to.
+        if (!instance_exists(area_target)) return;
         ai_make_path(area_target);
         ai_start_path();
         STATE = MOVE;
