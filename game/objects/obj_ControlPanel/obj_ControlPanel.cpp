@@ -21,7 +21,7 @@ VARIABLES(CAMERA_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMPAIGN_START, CAMP_DEBUG
           cross_fade_pos, cross_fade_speed, current_cutscene, current_node, db_filenum, dead_dest_buildings,
           debug_is_on, debug_queue, debug_queue_buffer, defend_level, draw_path_one, draw_path_three,
           draw_path_two, end_time, equipment_unlocked, fade_alpha, fade_to_black, file, file_name,
-          g_pad_list, header_region_total, header_region_unlocked, hud_Bomb_ON, hud_Control_Panel,
+          g_pad_list, g_player_id, header_region_total, header_region_unlocked, hud_Bomb_ON, hud_Control_Panel,
           hud_Fire_ON, hud_Flight, hud_FireSwitch_ON, hud_GunSwitch, hud_Hover_ON, hud_Live, hud_Menu,
           hud_ON, hud_Radar, hud_Stopwatch_ON, hud_TARGET_SCORE, hud_Thumb_Inner_ON, hud_Thumb_ON,
           hud_Thumb_Turret_ON, hud_Turret, is_Frontend, is_race, mars_records, medals, message_centre_x,
@@ -54,6 +54,7 @@ void SetGlobals()
     // HUD read it from their first step, before the level set-up has made the ship.
     global.player_pos_x = 0;
     global.player_pos_y = 0;
+    global.g_player_id = noone;
     global.MOVIE_ON = 0;
     global.SCREEN_ON = 0;
     global.Max_Health = 1;
