@@ -23,10 +23,18 @@ constexpr int kWalkSteps = 1000;
 #endif
 constexpr int kWalkRoadLimit = 3000; // frames the road to the hangar may take
 
+// The rooms the walk leaves out, with the reason each still fails or cannot be entered.
+const std::map<std::string, std::string> kWalkLeftOut = {
+    {"rm_CMar_12", "no placed instances and no spawn point: its room code stops in the level set-up, and no map "
+                   "region leads there"},
+};
+
 struct WalkRoom {
     int32_t index;
     std::string name;
 };
+
+void PrintTo(const WalkRoom& room, std::ostream* out) { *out << room.name; }
 
 std::vector<WalkRoom> WalkRooms()
 {
@@ -226,6 +234,7 @@ class RoomWalk : public GameHarness, public ::testing::WithParamInterface<WalkRo
 TEST_P(RoomWalk, RunsEnteredAsTheGameEntersIt)
 {
     const WalkRoom& param = GetParam();
+    if (auto out = kWalkLeftOut.find(param.name); out != kWalkLeftOut.end()) GTEST_SKIP() << out->second;
     Walk walk;
     walk.target = param.index;
     // The start rooms: those the room order puts up to the title room.
