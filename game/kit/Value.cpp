@@ -60,10 +60,6 @@ void Value::Take(ScriptValue& from) noexcept
     from = Value_MakeUndefined();
 }
 
-Value::Value(const Value& other) { Value_CopyInto(&v_, &other.v_); }
-
-Value::Value(Value&& other) noexcept { Take(other.v_); }
-
 Value& Value::operator=(const Value& other)
 {
     Value_Assign(&v_, &other.v_);
@@ -79,11 +75,7 @@ Value& Value::operator=(Value&& other) noexcept
     return *this;
 }
 
-double Value::Real() const
-{
-    if (v_.Kind() == VALUE_REAL) return v_.real;
-    return Value_ToReal(&v_);
-}
+double Value::RealAny() const { return Value_ToReal(&v_); }
 
 int32_t Value::Int() const { return Value_ToInt32(&v_); }
 
@@ -137,17 +129,15 @@ Value Value::operator--(int)
     return old;
 }
 
-Value operator+(const Value& left, const Value& right)
+Value detail::AddAny(const Value& left, const Value& right)
 {
-    if (left.Kind() == VALUE_REAL && right.Kind() == VALUE_REAL) return Value(left.Raw()->real + right.Raw()->real);
     Value result;
     Value_Add(result.Raw(), left.Raw(), right.Raw());
     return result;
 }
 
-Value operator-(const Value& left, const Value& right)
+Value detail::SubtractAny(const Value& left, const Value& right)
 {
-    if (left.Kind() == VALUE_REAL && right.Kind() == VALUE_REAL) return Value(left.Raw()->real - right.Raw()->real);
     Value result;
     Value_Subtract(result.Raw(), left.Raw(), right.Raw());
     return result;
@@ -167,7 +157,7 @@ Value operator/(const Value& left, const Value& right)
     return result;
 }
 
-Value operator-(const Value& value)
+Value detail::NegateAny(const Value& value)
 {
     Value result;
     Value_IntMinusValue(result.Raw(), 0, value.Raw());
@@ -176,25 +166,9 @@ Value operator-(const Value& value)
 
 bool operator!(const Value& value) { return !static_cast<bool>(value); }
 
-namespace {
-int32_t Compare(const Value& left, const Value& right)
+int32_t detail::CompareAny(const Value& left, const Value& right)
 {
-    const ScriptValue* a = left.Raw();
-    const ScriptValue* b = right.Raw();
-    if (a->Kind() == VALUE_REAL && b->Kind() == VALUE_REAL) {
-        double d = a->real - b->real;
-        if (std::fabs(d) <= g_BuiltinSettings.mathEpsilon) return 0;
-        return d < 0 ? -1 : 1;
-    }
-    return Value_Compare(a, b, g_BuiltinSettings.mathEpsilon);
+    return Value_Compare(left.Raw(), right.Raw(), g_BuiltinSettings.mathEpsilon);
 }
-} // namespace
-
-bool operator==(const Value& left, const Value& right) { return Compare(left, right) == 0; }
-bool operator!=(const Value& left, const Value& right) { return Compare(left, right) != 0; }
-bool operator<(const Value& left, const Value& right) { return Compare(left, right) < 0; }
-bool operator<=(const Value& left, const Value& right) { return Compare(left, right) <= 0; }
-bool operator>(const Value& left, const Value& right) { return Compare(left, right) > 0; }
-bool operator>=(const Value& left, const Value& right) { return Compare(left, right) >= 0; }
 
 } // namespace kit

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runner/builtins/BuiltinsState.h"
 #include "runner/core/ScriptValue.h"
 
 namespace kit {
@@ -50,8 +51,21 @@ public:
     // Takes over the runner's value, which must not be released by anyone else.
     static Value Adopt(ScriptValue raw);
 
-    Value(const Value& other);
-    Value(Value&& other) noexcept;
+    // A real is copied and moved as it stands; the other kinds through the runner's routines.
+    Value(const Value& other)
+    {
+        if (other.v_.Kind() == VALUE_REAL) v_ = other.v_;
+        else Value_CopyInto(&v_, &other.v_);
+    }
+    Value(Value&& other) noexcept
+    {
+        if (other.v_.Kind() == VALUE_REAL) {
+            v_ = other.v_;
+            other.v_ = Value_MakeUndefined();
+        } else {
+            Take(other.v_);
+        }
+    }
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept;
     ~Value() { Value_Free(&v_); }
@@ -63,7 +77,7 @@ public:
     bool IsUndefined() const { return Kind() == VALUE_UNDEFINED; }
 
     // Conversions of compiled code (a kind that has none is reported and gives 0).
-    double Real() const;
+    double Real() const { return v_.Kind() == VALUE_REAL ? v_.real : RealAny(); }
     int32_t Int() const;
     // The value's text as string() would give it.
     std::string Text() const;
@@ -83,24 +97,64 @@ public:
     Value operator--(int);
 
 private:
+    double RealAny() const;
     void Take(ScriptValue& from) noexcept;
     mutable ScriptValue v_; // conversions of an array touch its element [0, 0]
 };
 
-Value operator+(const Value& left, const Value& right);
-Value operator-(const Value& left, const Value& right);
+namespace detail {
+// The operators' forms for any kinds (the runner's routines, with their reports).
+Value AddAny(const Value& left, const Value& right);
+Value SubtractAny(const Value& left, const Value& right);
+Value NegateAny(const Value& value);
+int32_t CompareAny(const Value& left, const Value& right);
+
+inline bool BothReal(const Value& left, const Value& right)
+{
+    return left.Kind() == VALUE_REAL && right.Kind() == VALUE_REAL;
+}
+
+// -1, 0 or 1: two reals within the tolerance are equal.
+inline int32_t Compare(const Value& left, const Value& right)
+{
+    if (BothReal(left, right)) {
+        const double d = left.Raw()->real - right.Raw()->real;
+        const double epsilon = g_BuiltinSettings.mathEpsilon;
+        if (d <= epsilon && d >= -epsilon) return 0;
+        return d < 0 ? -1 : 1;
+    }
+    return CompareAny(left, right);
+}
+} // namespace detail
+
+// Two reals are added and subtracted here, in the caller; every other pair through the runner.
+inline Value operator+(const Value& left, const Value& right)
+{
+    if (detail::BothReal(left, right)) return Value(left.Raw()->real + right.Raw()->real);
+    return detail::AddAny(left, right);
+}
+inline Value operator-(const Value& left, const Value& right)
+{
+    if (detail::BothReal(left, right)) return Value(left.Raw()->real - right.Raw()->real);
+    return detail::SubtractAny(left, right);
+}
 Value operator*(const Value& left, const Value& right);
 Value operator/(const Value& left, const Value& right);
-Value operator-(const Value& value);
+// Negation is 0 minus the value, as compiled code gives it (so -0 of a real 0 is 0).
+inline Value operator-(const Value& value)
+{
+    if (value.Kind() == VALUE_REAL) return Value(0.0 - value.Raw()->real);
+    return detail::NegateAny(value);
+}
 bool operator!(const Value& value);
 
 // Comparisons: reals equal within the runner's tolerance (math_set_epsilon), strings by text.
-bool operator==(const Value& left, const Value& right);
-bool operator!=(const Value& left, const Value& right);
-bool operator<(const Value& left, const Value& right);
-bool operator<=(const Value& left, const Value& right);
-bool operator>(const Value& left, const Value& right);
-bool operator>=(const Value& left, const Value& right);
+inline bool operator==(const Value& left, const Value& right) { return detail::Compare(left, right) == 0; }
+inline bool operator!=(const Value& left, const Value& right) { return detail::Compare(left, right) != 0; }
+inline bool operator<(const Value& left, const Value& right) { return detail::Compare(left, right) < 0; }
+inline bool operator<=(const Value& left, const Value& right) { return detail::Compare(left, right) <= 0; }
+inline bool operator>(const Value& left, const Value& right) { return detail::Compare(left, right) > 0; }
+inline bool operator>=(const Value& left, const Value& right) { return detail::Compare(left, right) >= 0; }
 
 // An array index from a value: the real truncated toward zero.
 int32_t IndexOf(const Value& index);

@@ -10,19 +10,17 @@
 #include "runner/core/ValueConversion.h"
 #include "runner/core/ValueOperators.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace kit {
 
-namespace {
+using detail::Field;
+using detail::FieldOf;
+using detail::FieldReal;
 
-// A built-in variable kept as a float field of the instance: read as it stands, written through what the
-// runner's own row for it does (an assignment or the instance's setter). For any index, as those rows.
-struct Field {
-    float CInstance::*member = nullptr;
-    void (*set)(CInstance* instance, float value) = nullptr;
-};
+namespace {
 
 template <float CInstance::*F> void Assign(CInstance* instance, float value) { instance->*F = value; }
 template <void (CInstance::*M)(float)> void Through(CInstance* instance, float value) { (instance->*M)(value); }
@@ -33,31 +31,45 @@ struct NamedField {
     const char* name;
     Field field;
 };
+// The instance's fields are plain floats at fixed places (the instance is not standard-layout, which
+// offsetof still measures right for a class without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+#define KIT_FIELD(member) static_cast<uint32_t>(offsetof(CInstance, member))
 const NamedField kFields[] = {
-    {"x", {&CInstance::x, SetX}},
-    {"y", {&CInstance::y, SetY}},
-    {"xprevious", {&CInstance::xprevious, Assign<&CInstance::xprevious>}},
-    {"yprevious", {&CInstance::yprevious, Assign<&CInstance::yprevious>}},
-    {"xstart", {&CInstance::xstart, Assign<&CInstance::xstart>}},
-    {"ystart", {&CInstance::ystart, Assign<&CInstance::ystart>}},
-    {"hspeed", {&CInstance::hspeed, Through<&CInstance::SetHSpeed>}},
-    {"vspeed", {&CInstance::vspeed, Through<&CInstance::SetVSpeed>}},
-    {"direction", {&CInstance::direction, Through<&CInstance::SetDirection>}},
-    {"speed", {&CInstance::speed, Through<&CInstance::SetSpeed>}},
-    {"friction", {&CInstance::friction, Assign<&CInstance::friction>}},
-    {"gravity", {&CInstance::gravity, Assign<&CInstance::gravity>}},
-    {"gravity_direction", {&CInstance::gravity_direction, Assign<&CInstance::gravity_direction>}},
-    {"image_index", {&CInstance::image_index, Assign<&CInstance::image_index>}},
-    {"image_alpha", {&CInstance::image_alpha, Assign<&CInstance::image_alpha>}},
-    {"image_xscale", {&CInstance::image_xscale, Through<&CInstance::SetImageXScale>}},
-    {"image_yscale", {&CInstance::image_yscale, Through<&CInstance::SetImageYScale>}},
-    {"image_angle", {&CInstance::image_angle, Through<&CInstance::SetImageAngle>}},
+    {"x", {KIT_FIELD(x), SetX}},
+    {"y", {KIT_FIELD(y), SetY}},
+    {"xprevious", {KIT_FIELD(xprevious), Assign<&CInstance::xprevious>}},
+    {"yprevious", {KIT_FIELD(yprevious), Assign<&CInstance::yprevious>}},
+    {"xstart", {KIT_FIELD(xstart), Assign<&CInstance::xstart>}},
+    {"ystart", {KIT_FIELD(ystart), Assign<&CInstance::ystart>}},
+    {"hspeed", {KIT_FIELD(hspeed), Through<&CInstance::SetHSpeed>}},
+    {"vspeed", {KIT_FIELD(vspeed), Through<&CInstance::SetVSpeed>}},
+    {"direction", {KIT_FIELD(direction), Through<&CInstance::SetDirection>}},
+    {"speed", {KIT_FIELD(speed), Through<&CInstance::SetSpeed>}},
+    {"friction", {KIT_FIELD(friction), Assign<&CInstance::friction>}},
+    {"gravity", {KIT_FIELD(gravity), Assign<&CInstance::gravity>}},
+    {"gravity_direction", {KIT_FIELD(gravity_direction), Assign<&CInstance::gravity_direction>}},
+    {"image_index", {KIT_FIELD(image_index), Assign<&CInstance::image_index>}},
+    {"image_alpha", {KIT_FIELD(image_alpha), Assign<&CInstance::image_alpha>}},
+    {"image_xscale", {KIT_FIELD(image_xscale), Through<&CInstance::SetImageXScale>}},
+    {"image_yscale", {KIT_FIELD(image_yscale), Through<&CInstance::SetImageYScale>}},
+    {"image_angle", {KIT_FIELD(image_angle), Through<&CInstance::SetImageAngle>}},
 };
+#undef KIT_FIELD
+#pragma GCC diagnostic pop
 
-// The field of each built-in variable in the kit's order (none for the rest), made on first use.
-const Field* g_Fields = nullptr;
+// The runner's conversion of a value written to a float field.
+float FieldFloat(const Value& value)
+{
+    return static_cast<float>(value.Kind() == VALUE_REAL ? value.Raw()->real : Value_ToReal(value.Raw()));
+}
 
-const Field* FieldsByIndex()
+} // namespace
+
+const detail::Field* detail::g_Fields = nullptr;
+
+const detail::Field* detail::FieldsByIndex()
 {
     static const std::vector<Field> fields = [] {
         std::vector<Field> out;
@@ -71,26 +83,6 @@ const Field* FieldsByIndex()
     }();
     return fields.data();
 }
-
-// The field of built-in `builtin` of an instance, or null (no instance, or not a field).
-inline const Field* FieldOf(CInstance* instance, int32_t builtin)
-{
-    if (!instance) return nullptr;
-    if (!g_Fields) g_Fields = FieldsByIndex();
-    const Field* field = &g_Fields[builtin];
-    return field->member ? field : nullptr;
-}
-
-double FieldReal(CInstance* instance, const Field* field) { return static_cast<double>(instance->*field->member); }
-// The runner's conversion of a value written to a float field.
-float FieldFloat(const Value& value)
-{
-    return static_cast<float>(value.Kind() == VALUE_REAL ? value.Raw()->real : Value_ToReal(value.Raw()));
-}
-
-} // namespace
-
-CInstance* InstanceOf(Who who) { return who == Who::Self ? g_Context.self : g_Context.other; }
 
 ScriptValue* InstanceVar::Ref() const
 {
@@ -158,40 +150,6 @@ const GlobalVar& GlobalVar::operator-=(const Value& right) const { return *this 
 Element GlobalVar::operator[](const Value& index) const
 {
     return Element(Ref(), IndexOf(index));
-}
-
-BuiltinElement BuiltinVar::Whole() const { return BuiltinElement(builtin_, InstanceOf(who_), ARRAY_INDEX_NONE); }
-
-BuiltinVar::operator Value() const
-{
-    CInstance* instance = InstanceOf(who_);
-    if (const Field* field = FieldOf(instance, builtin_)) return Value(FieldReal(instance, field));
-    return Whole();
-}
-
-const BuiltinVar& BuiltinVar::operator=(const Value& value) const
-{
-    Whole() = value;
-    return *this;
-}
-
-// x += n on a field is the field's real plus n, written back as x = would.
-const BuiltinVar& BuiltinVar::operator+=(const Value& right) const
-{
-    CInstance* instance = InstanceOf(who_);
-    const Field* field = FieldOf(instance, builtin_);
-    if (field && right.Kind() == VALUE_REAL) field->set(instance, static_cast<float>(FieldReal(instance, field) + right.Raw()->real));
-    else Whole() += right;
-    return *this;
-}
-
-const BuiltinVar& BuiltinVar::operator-=(const Value& right) const
-{
-    CInstance* instance = InstanceOf(who_);
-    const Field* field = FieldOf(instance, builtin_);
-    if (field && right.Kind() == VALUE_REAL) field->set(instance, static_cast<float>(FieldReal(instance, field) - right.Raw()->real));
-    else Whole() -= right;
-    return *this;
 }
 
 BuiltinElement BuiltinVar::operator[](const Value& index) const

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/kit/Context.h"
 #include "game/kit/Value.h"
 #include "game/kit/VariableSlots.h"
 
@@ -17,6 +18,35 @@ class CInstance;
 namespace kit {
 
 enum class Who : uint8_t { Self, Other };
+
+// The instance behind self or other now.
+inline CInstance* InstanceOf(Who who) { return who == Who::Self ? g_Context.self : g_Context.other; }
+
+namespace detail {
+// A built-in variable kept as a float field of the instance: read as it stands, written through what the
+// runner's own row for it does (an assignment or the instance's setter). For any index, as those rows.
+// The field is found by its byte offset in the instance (0: not a field).
+struct Field {
+    uint32_t offset = 0;
+    void (*set)(CInstance* instance, float value) = nullptr;
+};
+// The field of each built-in variable in the kit's order (none for the rest), made on first use.
+extern const Field* g_Fields;
+const Field* FieldsByIndex();
+
+// The field of built-in `builtin` of an instance, or null (no instance, or not a field).
+inline const Field* FieldOf(CInstance* instance, int32_t builtin)
+{
+    if (!instance) return nullptr;
+    if (!g_Fields) g_Fields = FieldsByIndex();
+    const Field* field = &g_Fields[builtin];
+    return field->offset ? field : nullptr;
+}
+inline double FieldReal(CInstance* instance, const Field* field)
+{
+    return static_cast<double>(*reinterpret_cast<const float*>(reinterpret_cast<const char*>(instance) + field->offset));
+}
+} // namespace detail
 
 // Int(), Real() and String() of whatever a variable reads as.
 template <class Derived> struct Reads {
@@ -101,7 +131,7 @@ private:
 // A built-in variable (x, alarm, room_speed, ...) of self or other, by its place in the kit's list of the
 // runner's built-in variables, whose id the loader binds. The instance's own fields that game code moves
 // most (x, y, hspeed, vspeed, direction, speed, ...) are read and written on the instance directly.
-// Every operator is one call, out of line: a statement costs little code.
+// A field is read and written here, in the caller; every other built-in through the variable services.
 class BuiltinVar : public Reads<BuiltinVar> {
 public:
     constexpr explicit BuiltinVar(int32_t builtin, Who who = Who::Self) : builtin_(builtin), who_(who) {}
@@ -110,16 +140,43 @@ public:
     int32_t Id() const { return BuiltinVariableId(builtin_); }
     constexpr int32_t Index() const { return builtin_; }
 
-    operator Value() const;
+    operator Value() const
+    {
+        CInstance* instance = InstanceOf(who_);
+        if (const detail::Field* field = detail::FieldOf(instance, builtin_)) return Value(detail::FieldReal(instance, field));
+        return Whole();
+    }
     explicit operator bool() const { return static_cast<bool>(Value(*this)); }
-    const BuiltinVar& operator=(const Value& value) const;
+    // A field takes the value's real as the runner converts a value written to it.
+    const BuiltinVar& operator=(const Value& value) const
+    {
+        CInstance* instance = InstanceOf(who_);
+        if (const detail::Field* field = detail::FieldOf(instance, builtin_)) field->set(instance, static_cast<float>(value.Real()));
+        else Whole() = value;
+        return *this;
+    }
     const BuiltinVar& operator=(const BuiltinVar& value) const { return *this = Value(value); }
     BuiltinElement operator[](const Value& index) const;
-    const BuiltinVar& operator+=(const Value& right) const;
-    const BuiltinVar& operator-=(const Value& right) const;
+    // x += n on a field is the field's real plus n, written back as x = would.
+    const BuiltinVar& operator+=(const Value& right) const
+    {
+        CInstance* instance = InstanceOf(who_);
+        const detail::Field* field = detail::FieldOf(instance, builtin_);
+        if (field && right.Kind() == VALUE_REAL) field->set(instance, static_cast<float>(detail::FieldReal(instance, field) + right.Raw()->real));
+        else Whole() += right;
+        return *this;
+    }
+    const BuiltinVar& operator-=(const Value& right) const
+    {
+        CInstance* instance = InstanceOf(who_);
+        const detail::Field* field = detail::FieldOf(instance, builtin_);
+        if (field && right.Kind() == VALUE_REAL) field->set(instance, static_cast<float>(detail::FieldReal(instance, field) - right.Raw()->real));
+        else Whole() -= right;
+        return *this;
+    }
 
 private:
-    BuiltinElement Whole() const;
+    BuiltinElement Whole() const { return BuiltinElement(builtin_, InstanceOf(who_), ARRAY_INDEX_NONE); }
     int32_t builtin_;
     Who who_;
 };
@@ -162,8 +219,5 @@ inline bool operator!(const InstanceVar& var) { return !Value(var); }
 inline bool operator!(const GlobalVar& var) { return !Value(var); }
 inline bool operator!(const BuiltinVar& var) { return !Value(var); }
 inline bool operator!(const TargetVar& var) { return !Value(var); }
-
-// The instance behind self or other now.
-CInstance* InstanceOf(Who who);
 
 } // namespace kit

@@ -172,7 +172,11 @@ MANY_VARIABLES(BEAM_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CA
           HOPPING, DROPPING, JUMP_END, HOP_END, DROP_END, CAN_MOVE, COL_HIT, MOVE_TO_PLAYER, PLAYER_ABOVE,
           ATTACK_PLAYER, DESTROY, ground_under, ground_front, blockout, FRAME_SKIP, CAN_WALK_L, CAN_WALK_R,
           next_anim, trigger_check, trigger_action,
-          AUTO_TARGET_ON, AUTO_OBJ_ARROW);
+          AUTO_TARGET_ON, AUTO_OBJ_ARROW,
+          move_dir_plus, next_target,
+          // The trial and menu rooms' tests.
+          draw_String, level_num, message_Queue, msg_Handler, msg_ptr, my_ship, sweep_anim, target_room, text_Name,
+          this_room, type, weapon);
 
 SCRIPTS(scr_Setup_Mission_Info, scr_RED_Mission_Briefing_Text, scr_Setup_Mission_Order, scr_Parser,
         load_mission_log_text, save_game, load_game, save_header, load_header, save_campaign_data,

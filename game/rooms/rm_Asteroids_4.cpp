@@ -1,0 +1,59 @@
+// rm_Asteroids_4, the fifteen-gate race through the asteroid field: the room code, and the gates' codes that
+// chain the course.
+#include "game/kit/Kit.h"
+
+VARIABLES(control_panel, first_Gate, gate_On, hud_Fire_ON, last_Gate, message_Queue, message_text, message_text_b,
+          msg_Handler, msg_ptr, nearest_objective_id, next_Gate, objective_controller, velocity_Limit, victory_Check);
+SCRIPTS(setup_Level, setup_Particle_Systems);
+
+ROOM_CREATE(rm_Asteroids_4)
+{
+    show_debug_message("Starting level Asteroids 1");
+    setup_Level();
+    setup_Particle_Systems();
+    global.nearest_objective_id = instance_nearest(864, 1696, obj_Gate);
+    of(global.control_panel)[hud_Fire_ON] = 0;
+    WITH(global.objective_controller) { victory_Check = 1; }
+    of(obj_Player_Info)[velocity_Limit] = 190;
+    message_text[0] = "CLICKCLOSE";
+    message_text[1] = "Fly through the gates in the fastest time.";
+    message_text[2] = "Follow the green arrow to each gate.";
+    message_text[3] = "Watch out for space hedgehogs.";
+    Value queue = of(global.msg_Handler)[message_Queue];
+    Value ptr = of(global.msg_Handler)[msg_ptr];
+    ds_priority_add(queue, message_text, ptr);
+    of(global.msg_Handler)[msg_ptr] = ptr + 1;
+    message_text_b[0] = "CLICKCLOSE";
+    message_text_b[1] = "Huzzah, the message handler is working.";
+    queue = of(global.msg_Handler)[message_Queue];
+    ptr = of(global.msg_Handler)[msg_ptr];
+    ds_priority_add(queue, message_text_b, ptr);
+    of(global.msg_Handler)[msg_ptr] = ptr + 1;
+}
+
+INSTANCE_CREATE(rm_Asteroids_4, 3196)
+{
+    next_Gate = instance_nearest(1072, 2096, obj_Gate);
+    gate_On = 1;
+    first_Gate = 1;
+}
+
+INSTANCE_CREATE(rm_Asteroids_4, 3197) { next_Gate = instance_nearest(608, 1488, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3198) { next_Gate = instance_nearest(816, 544, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3199) { next_Gate = instance_nearest(752, 1008, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3200) { next_Gate = instance_nearest(1040, 1216, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3201) { next_Gate = instance_nearest(544, 1872, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3202) { next_Gate = instance_nearest(1584, 608, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3203) { next_Gate = instance_nearest(1920, 928, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3204) { next_Gate = instance_nearest(2224, 1344, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3205) { next_Gate = instance_nearest(1856, 1648, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3206) { next_Gate = instance_nearest(1952, 2016, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3207) { next_Gate = instance_nearest(2608, 2352, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3208) { next_Gate = instance_nearest(1920, 2544, obj_Gate); }
+INSTANCE_CREATE(rm_Asteroids_4, 3209) { next_Gate = instance_nearest(896, 2560, obj_Gate); }
+
+INSTANCE_CREATE(rm_Asteroids_4, 3210)
+{
+    next_Gate = 0;
+    last_Gate = 1;
+}
