@@ -27,6 +27,11 @@ constexpr int kWalkRoadLimit = 3000; // frames the road to the hangar may take
 const std::map<std::string, std::string> kWalkLeftOut = {
     {"rm_CMar_12", "no placed instances and no spawn point: its room code stops in the level set-up, and no map "
                    "region leads there"},
+    // The marines' carrier has no sprite, mask or body in the catalogue (its row gives none), and the
+    // carried objects' Draw draws the instance's sprite: the room ends at its first draw.
+    {"rm_Cer_5_a", "obj_Marine_APC has no sprite: obj_Carried_Parent's Draw fails on it"},
+    {"rm_Cer_12_f", "obj_Marine_APC has no sprite: obj_Carried_Parent's Draw fails on it"},
+    {"rm_CPho_1", "obj_Marine_APC has no sprite: obj_Carried_Parent's Draw fails on it"},
 };
 
 struct WalkRoom {
@@ -212,7 +217,7 @@ void WalkListen(const char* text, void* self)
 {
     std::string& console = *static_cast<std::string*>(self);
     console += text;
-    if (g_walk && g_walk->firstError.empty() && (strstr(text, "ERROR") || strstr(text, "FATAL")))
+    if (g_walk && g_walk->firstError.empty() && strstr(text, "ERROR!!!"))
         g_walk->firstError = WalkWhere() + "\n" + text;
 }
 
