@@ -6,6 +6,7 @@
 #include "runner/assets/SpriteDraw.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/TextLayout.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/display/ColourHSV.h"
@@ -34,7 +35,7 @@ struct GlyphSource {
 uint32_t Tag(uint32_t colour, int corner)
 {
     static const uint32_t kTags[4] = {0, 0x1, 0x10000, 0x10001};
-    return g_CornerIdEnabled ? (colour & ~0x10001u) | kTags[corner] : colour;
+    return g_Graphics.cornerIdEnabled ? (colour & ~0x10001u) | kTags[corner] : colour;
 }
 
 // What every quad of a line shares: the texture's scale factors, the depth and the tagged corner colours.

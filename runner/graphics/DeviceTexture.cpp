@@ -3,6 +3,7 @@
 
 #include "platform/device/Device.h"
 #include "runner/core/Console.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/TextureImage.h"
 #include "runner/graphics/texture/PageDecode.h"
 #include "runner/graphics/VertexBatch.h"
@@ -19,13 +20,12 @@ DeviceTextureSettings g_TextureSettings;
 namespace {
 
 DeviceTexture* s_List = nullptr;
-bool s_SaidNoDevice = false;
 
 // Textures need the device: a run without one (head-less) says so once, not once per texture.
 void SayNoDevice()
 {
-    if (s_SaidNoDevice) return;
-    s_SaidNoDevice = true;
+    if (g_Graphics.saidNoDevice) return;
+    g_Graphics.saidNoDevice = true;
     Console_Output("Textures are not made in a head-less run: there is no graphics device\n");
 }
 
@@ -244,8 +244,6 @@ DevTexture* GR_D3D_MakePageStorage(const void* data, size_t size)
     DevPool pool = g_TextureSettings.legacyInterface ? DevPool::Managed : DevPool::Default;
     return Device_CreateTexture(GR_D3D_TextureSide(width), GR_D3D_TextureSide(height), 1, FormatOfKind(kind), pool, false);
 }
-
-void GR_D3D_ResetNoDeviceNote() { s_SaidNoDevice = false; }
 
 void GR_D3D_DropPageStorage(DevTexture* storage)
 {

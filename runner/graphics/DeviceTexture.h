@@ -65,9 +65,6 @@ void           GR_D3D_DropPageStorage(DevTexture* storage);
 void           DeviceTexture_ForgetSource(DeviceTexture* record);
 // Whether making a texture from an image decodes it at once (a device, textures not made on demand).
 bool           GR_D3D_DecodesAtCreation();
-// A run without a device says once that it makes no textures; after this call (the pass reset) it says so
-// again.
-void           GR_D3D_ResetNoDeviceNote();
 void           SetupD3DTexture(DeviceTexture* record);
 void           GR_D3D_EnsureTexture(DeviceTexture* record);
 void           GR_D3D_PrefetchTexture(DeviceTexture* record);

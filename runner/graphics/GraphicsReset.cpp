@@ -1,11 +1,13 @@
 // The graphics library's per-pass reset.
 #include "runner/graphics/GraphicsReset.h"
 
-#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/texture/TexturePage.h"
+
+GraphicsState g_Graphics;
 
 void Graphics_Reset()
 {
     TexturePage_Reset();
-    GR_D3D_ResetNoDeviceNote();
+    g_Graphics = GraphicsState{};
 }

@@ -5,6 +5,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -15,10 +16,6 @@ RunnerOptions g_Options;
 namespace {
 
 int32_t DecimalValue(const std::string& text) { return static_cast<int32_t>(strtol(text.c_str(), nullptr, 10)); }
-
-// The value of "-debugger" when it is refused, told once the whole line is read (by then "-headless" has
-// chosen where the console goes).
-std::optional<std::string> g_RefusedDebuggerPort;
 
 // A port is decimal digits naming 0..65535 (0: any free port); anything else leaves the link off.
 void TakeDebuggerPort(const std::string& text)
@@ -31,7 +28,7 @@ void TakeDebuggerPort(const std::string& text)
     }
     valid = valid && port <= 65535;
     g_Options.debuggerPort = valid ? port : -1;
-    g_RefusedDebuggerPort = valid ? std::nullopt : std::optional<std::string>(text);
+    g_Shell.refusedDebuggerPort = valid ? std::nullopt : std::optional<std::string>(text);
 }
 
 struct OptionEntry {
@@ -163,7 +160,7 @@ void Runner_ParseCommandLine(const std::vector<std::string>& input)
     for (size_t i = 0; i < tokens.size() && g_Options.argumentList.size() < kMaxArguments; ++i)
         g_Options.argumentList.push_back(tokens[i]);
 
-    g_RefusedDebuggerPort.reset();
+    g_Shell.refusedDebuggerPort.reset();
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (TakeLaunchText(tokens[i])) continue;
         for (const OptionEntry& option : kOptions) {
@@ -174,7 +171,7 @@ void Runner_ParseCommandLine(const std::vector<std::string>& input)
             break;
         }
     }
-    if (g_RefusedDebuggerPort)
+    if (g_Shell.refusedDebuggerPort)
         Console_Output("-debugger: \"%s\" is no port (0 to 65535); the debugger link stays off\n",
-                       g_RefusedDebuggerPort->c_str());
+                       g_Shell.refusedDebuggerPort->c_str());
 }

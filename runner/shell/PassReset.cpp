@@ -47,6 +47,7 @@
 #include "runner/shell/HighScore.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/TempDirectory.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
@@ -64,6 +65,7 @@ namespace {
 
 void ResetShellState()
 {
+    Shell_ResetState();
     g_Runner.quitPosted = false; // a quit posted to the last pass's window went with that window
     g_Runner.run = false;
     g_PendingRoom = ROOM_NONE;

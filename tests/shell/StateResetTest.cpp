@@ -14,6 +14,7 @@
 #include "runner/instance/MotionPlan.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
 #include "runner/services/net/NetSupport.h"
@@ -21,6 +22,8 @@
 #include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/Properties.h"
 #include "runner/shell/PassReset.h"
+#include "runner/shell/ShellState.h"
+#include "runner/shell/room/SavedGame.h"
 #include "runner/vm/VMState.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +68,17 @@ void ChangeEveryState(int pass)
     g_VM.loop.ranOut = true;
     g_NetSettings = NetSettings{1000, true, true};
     g_Extensions.highestId = 4;
+    g_Shell.step = {true, true, true};
+    g_Shell.cursorImage = 5 + pass;
+    Game_LoadFromBuffer(Buffer_Create(8, 1, 1)); // a load queued when the game restarts
+    g_Shell.loadedRoomIndex = 2;
+    g_Shell.refusedDebuggerPort = "port";
+    g_Graphics.vectorSpriteAA = {true, 0.25f};
+    g_Graphics.cornerIdEnabled = true;
+    g_Graphics.saidNoDevice = true;
+    g_Graphics.matrixStack[1][0] = 2.0f; // a matrix pushed and left on the stack
+    g_Graphics.matrixTop = 1;
+    g_Graphics.frustum[0][3] = 1.0f;
 }
 
 // The audio states' settings and tables (their members hold devices' objects, so no whole-state compare).
@@ -92,6 +106,7 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         SCOPED_TRACE(pass);
         ChangeEveryState(pass);
         ASSERT_NE(g_PotentialSettings, PotentialSettings{});
+        ASSERT_GE(g_Shell.loadQueue.buffer, 0);
         Runner_ResetPassTables();
         EXPECT_EQ(g_BuiltinSettings, BuiltinSettings{});
         EXPECT_EQ(g_DSSettings, DSSettings{});
@@ -125,6 +140,8 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_NetSettings.connectTimeoutMs, NetSettings{}.connectTimeoutMs);
         EXPECT_FALSE(g_NetSettings.nonBlocking || g_NetSettings.debugDump);
         EXPECT_EQ(g_Extensions.highestId, 0);
+        EXPECT_EQ(g_Shell, ShellState{});
+        EXPECT_EQ(g_Graphics, GraphicsState{});
     }
 }
 

@@ -121,7 +121,7 @@ float FringeScale()
     float halfW = float(std::max(1, d.viewportWidth)) * 0.5f, halfH = float(std::max(1, d.viewportHeight)) * 0.5f;
     float sx = std::hypot(m[0] * halfW, m[1] * halfH), sy = std::hypot(m[4] * halfW, m[5] * halfH);
     float size = std::max(sx, sy);
-    float level = std::clamp(g_VectorSpriteAA.level, 0.0f, 1.0f);
+    float level = std::clamp(g_Graphics.vectorSpriteAA.level, 0.0f, 1.0f);
     return size == 0 ? level : level / (size * 0.5f);
 }
 
@@ -244,7 +244,7 @@ void CSprite::DrawVector(int32_t frame, float xo, float yo, float x, float y, fl
         clips.pop_back();
         drawClip(*clip, kStencilDecrement);
     };
-    bool antiAlias = g_VectorSpriteAA.enabled;
+    bool antiAlias = g_Graphics.vectorSpriteAA.enabled;
     for (const VectorItem& item : t.frames[size_t(f)].items) {
         while (!clips.empty() && clips.back()->clipDepth < item.depth) removeClip();
         if (item.clipDepth > 0) {

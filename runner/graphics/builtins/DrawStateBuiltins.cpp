@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-VectorSpriteAA g_VectorSpriteAA;
-
 namespace {
 
 int I(const ScriptValue* args, int i) { return Arg_GetInt32(args, i); }
@@ -62,10 +60,10 @@ GFX_BUILTIN(F_DrawEnableDrawEvent)
     if (g_GraphicsHooks.setDrawEvents) g_GraphicsHooks.setDrawEvents(B(args, 0));
 }
 
-GFX_BUILTIN(F_DrawEnableSwfAA) { g_VectorSpriteAA.enabled = B(args, 0); }
-GFX_BUILTIN(F_DrawSetSwfAALevel) { g_VectorSpriteAA.level = std::clamp(F(args, 0), 0.0f, 1.0f); }
-GFX_BUILTIN(F_DrawGetSwfAALevel) { Real(result, g_VectorSpriteAA.level); }
-GFX_BUILTIN(F_ShaderEnableCornerId) { g_CornerIdEnabled = B(args, 0); }
+GFX_BUILTIN(F_DrawEnableSwfAA) { g_Graphics.vectorSpriteAA.enabled = B(args, 0); }
+GFX_BUILTIN(F_DrawSetSwfAALevel) { g_Graphics.vectorSpriteAA.level = std::clamp(F(args, 0), 0.0f, 1.0f); }
+GFX_BUILTIN(F_DrawGetSwfAALevel) { Real(result, g_Graphics.vectorSpriteAA.level); }
+GFX_BUILTIN(F_ShaderEnableCornerId) { g_Graphics.cornerIdEnabled = B(args, 0); }
 
 const BuiltinRegistration kDrawStateBuiltins[] = {
     {"draw_set_color", F_DrawSetColour, 1, 0},

@@ -6,6 +6,7 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/builtins/GraphicsBuiltin.h"
 #include "runner/graphics/transform/Matrix.h"
 #include "runner/graphics/transform/ViewTransform.h"
@@ -14,10 +15,6 @@
 #include <cstring>
 
 namespace {
-
-float s_Frustum[6][4] = {};
-float s_MatrixStack[GR_WorldStackSize][16];
-int   s_MatrixTop = 0;
 
 float F(const ScriptValue* args, int i) { return Arg_GetFloat(args, i); }
 
@@ -166,14 +163,14 @@ GFX_BUILTIN(F_FrustumBuild)
     float c[4][4];
     for (int j = 0; j < 4; ++j) column(j, c[j]);
     for (int k = 0; k < 4; ++k) {
-        s_Frustum[0][k] = c[3][k] + c[0][k];  // left
-        s_Frustum[1][k] = c[3][k] - c[0][k];  // right
-        s_Frustum[2][k] = c[3][k] - c[1][k];  // top
-        s_Frustum[3][k] = c[3][k] + c[1][k];  // bottom
-        s_Frustum[4][k] = c[2][k];            // near
-        s_Frustum[5][k] = c[3][k] - c[2][k];  // far
+        g_Graphics.frustum[0][k] = c[3][k] + c[0][k];  // left
+        g_Graphics.frustum[1][k] = c[3][k] - c[0][k];  // right
+        g_Graphics.frustum[2][k] = c[3][k] - c[1][k];  // top
+        g_Graphics.frustum[3][k] = c[3][k] + c[1][k];  // bottom
+        g_Graphics.frustum[4][k] = c[2][k];            // near
+        g_Graphics.frustum[5][k] = c[3][k] - c[2][k];  // far
     }
-    for (float* plane : s_Frustum) {
+    for (float* plane : g_Graphics.frustum) {
         float length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
         if (length == 0) continue;  // a degenerate plane keeps its coefficients
         for (int k = 0; k < 4; ++k) plane[k] /= length;
@@ -184,7 +181,7 @@ GFX_BUILTIN(F_FrustumBuild)
 GFX_BUILTIN(F_FrustumTestSphere)
 {
     float x = F(args, 0), y = F(args, 1), z = F(args, 2), r = F(args, 3);
-    for (const float* p : s_Frustum) {
+    for (const float* p : g_Graphics.frustum) {
         float s = p[0] * x + p[1] * y + p[2] * z;
         s = s + p[3];
         s = s + r;
@@ -248,15 +245,17 @@ GFX_BUILTIN(F_TransformVertex)
 
 GFX_BUILTIN(F_MatrixStackPush)
 {
-    if (s_MatrixTop >= GR_WorldStackSize - 1) {
+    if (g_Graphics.matrixTop >= GR_WorldStackSize - 1) {
         Code_RuntimeError("matrix_stack_push() - stack is full");
         return;
     }
     float m[16];
     if (argc == 0) {
-        std::memcpy(s_MatrixStack[s_MatrixTop + 1], s_MatrixStack[s_MatrixTop], sizeof m);
+        std::memcpy(g_Graphics.matrixStack[g_Graphics.matrixTop + 1], g_Graphics.matrixStack[g_Graphics.matrixTop],
+                    sizeof m);
     } else if (argc == 1 && GfxBuiltin_ReadMatrix(args[0], m)) {
-        Matrix_Multiply(s_MatrixStack[s_MatrixTop + 1], s_MatrixStack[s_MatrixTop], m);
+        Matrix_Multiply(g_Graphics.matrixStack[g_Graphics.matrixTop + 1], g_Graphics.matrixStack[g_Graphics.matrixTop],
+                        m);
     } else if (argc == 1 && args[0].Kind() != VALUE_ARRAY) {
         Error_ReportRuntime("matrix_stack_push() - argument must be matrix", false);
         return;
@@ -264,14 +263,14 @@ GFX_BUILTIN(F_MatrixStackPush)
         Code_RuntimeError("matrix_stack_multiply() - matrix not valid");
         return;
     }
-    ++s_MatrixTop;
+    ++g_Graphics.matrixTop;
 }
 
 GFX_BUILTIN(F_MatrixStackPop)
 {
-    if (--s_MatrixTop < 0) {
-        s_MatrixTop = 0;
-        Matrix_Identity(s_MatrixStack[0]);
+    if (--g_Graphics.matrixTop < 0) {
+        g_Graphics.matrixTop = 0;
+        Matrix_Identity(g_Graphics.matrixStack[0]);
     }
 }
 
@@ -281,17 +280,18 @@ GFX_BUILTIN(F_MatrixStackSet)
         Error_ReportRuntime("matrix_stack_set() - expects matrix", false);
         return;
     }
-    if (!GfxBuiltin_ReadMatrix(args[0], s_MatrixStack[s_MatrixTop])) Code_RuntimeError("matrix_stack_set() - Illegal matrix");
+    if (!GfxBuiltin_ReadMatrix(args[0], g_Graphics.matrixStack[g_Graphics.matrixTop]))
+        Code_RuntimeError("matrix_stack_set() - Illegal matrix");
 }
 
 GFX_BUILTIN(F_MatrixStackClear)
 {
-    s_MatrixTop = 0;
-    Matrix_Identity(s_MatrixStack[0]);
+    g_Graphics.matrixTop = 0;
+    Matrix_Identity(g_Graphics.matrixStack[0]);
 }
 
-GFX_BUILTIN(F_MatrixStackTop) { GfxBuiltin_SetRealRow(result, s_MatrixStack[s_MatrixTop], 16); }
-GFX_BUILTIN(F_MatrixStackIsEmpty) { Value_SetReal(&result, s_MatrixTop == 0 ? 1 : 0); }
+GFX_BUILTIN(F_MatrixStackTop) { GfxBuiltin_SetRealRow(result, g_Graphics.matrixStack[g_Graphics.matrixTop], 16); }
+GFX_BUILTIN(F_MatrixStackIsEmpty) { Value_SetReal(&result, g_Graphics.matrixTop == 0 ? 1 : 0); }
 
 const BuiltinRegistration kMatrixBuiltins[] = {
     {"matrix_get", F_MatrixGet, 1, 0},
@@ -379,8 +379,8 @@ void Transform_RegisterOlderBuiltins() { Code_Function_AddTable(kOlderTransformB
 void MatrixStack_RegisterBuiltins()
 {
     Code_Function_AddTable(kMatrixStackBuiltins);
-    s_MatrixTop = 0;
-    Matrix_Identity(s_MatrixStack[0]);
+    g_Graphics.matrixTop = 0;
+    Matrix_Identity(g_Graphics.matrixStack[0]);
 }
 
-const float* Frustum_Planes() { return &s_Frustum[0][0]; }
+const float* Frustum_Planes() { return &g_Graphics.frustum[0][0]; }

@@ -4,6 +4,7 @@
 
 #include "platform/device/Device.h"
 #include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
@@ -15,7 +16,7 @@ bool Texture_DrawCopy(int id, float x, float y, float xScale, float yScale)
 {
     Texture* t = Texture_Get(id);
     // Corner tags change the vertex colours, which the fixed-function program multiplies in.
-    if (!t || !t->texture || t->width == 0 || t->height == 0 || g_CornerIdEnabled) return false;
+    if (!t || !t->texture || t->width == 0 || t->height == 0 || g_Graphics.cornerIdEnabled) return false;
     GraphicsFlush();
     GR_D3D_SetTexture(0, t->texture);
     if (!t->texture->texture) return false;

@@ -51,9 +51,6 @@ void Texture_ForgetPageImages();
 size_t Texture_PageCount();
 int    Texture_PageId(size_t page);
 
-// shader_enable_corner_id: tags each quad corner in the low bits of blue (bit 0) and red (bit 16).
-extern bool g_CornerIdEnabled;
-
 // Script colour 0x00BBGGRR and alpha 0..1 to a device colour 0xAARRGGBB (alpha truncated, clamped).
 uint32_t GR_ColourWithAlpha(uint32_t colour, float alpha);
 

@@ -1,6 +1,7 @@
 // Textured quads from whole textures and from texture-page entries.
 #include "runner/graphics/texture/TexturePage.h"
 
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Colour.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool g_CornerIdEnabled = false;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Point {
 uint32_t Tag(uint32_t colour, int corner)
 {
     static const uint32_t kTags[4] = {0, 0x1, 0x10000, 0x10001};
-    return g_CornerIdEnabled ? (colour & ~0x10001u) | kTags[corner] : colour;
+    return g_Graphics.cornerIdEnabled ? (colour & ~0x10001u) | kTags[corner] : colour;
 }
 
 // The tiled form turns the tags one corner: bottom-left neither, top-left bit 0, top-right bit 16.

@@ -22,9 +22,6 @@ struct DrawPassTestSeam {
 };
 extern DrawPassTestSeam g_DrawPassTestSeam;
 
-// The cursor sprite's image counter (the game step advances it once per step).
-extern int32_t g_CursorImage;
-
 // The whole pass for the current room (nothing without one).
 void DrawRoom();
 // Draws the current room through the current view area.

@@ -18,11 +18,11 @@
 #include "runner/graphics/view/Camera.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
 DrawPassTestSeam g_DrawPassTestSeam;
-int32_t       g_CursorImage = 0;
 
 namespace {
 
@@ -129,7 +129,7 @@ void DrawCursor()
     bool ortho = g_View.orthoView;
     g_View.orthoView = true;
     int mx = Window_GetMouseX(), my = Window_GetMouseY();
-    Sprite_DrawIndexed(sprite, g_CursorImage, float(mx), float(my), 1, 1, 0, 0xFFFFFF, 1);
+    Sprite_DrawIndexed(sprite, g_Shell.cursorImage, float(mx), float(my), 1, 1, 0, 0xFFFFFF, 1);
     g_View.orthoView = ortho;
 }
 
@@ -137,7 +137,7 @@ void DrawCursor()
 
 void DrawPass_Reset()
 {
-    g_CursorImage = 0;
+    g_Shell.cursorImage = 0;
 }
 
 void DrawRoom()

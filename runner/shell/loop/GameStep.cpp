@@ -3,6 +3,7 @@
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/steam/SteamState.h"
 #include "runner/shell/loop/GameStep.h"
+#include "runner/shell/ShellState.h"
 
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteTable.h"
@@ -73,18 +74,14 @@ void NetworkPass()
     Steam_RunCallbacks();
 }
 
-bool g_stepPhysicsWorld = false; // set by the motion pass: the collision pass does not run then
-bool g_stepAnyTimeline = false;
-bool g_stepAnyPath = false;
-
 void TimelinePass()
 {
-    if (g_stepAnyTimeline) Event_HandleTimelines();
+    if (g_Shell.step.anyTimeline) Event_HandleTimelines();
 }
 void BeginStepPass() { HandleStep(STEP_BEGIN); }
 void StepPass() { HandleStep(STEP_NORMAL); }
 void EndStepPass() { HandleStep(STEP_END); }
-void MotionPass() { g_stepPhysicsWorld = HandleInstanceMovement(g_stepAnyPath); }
+void MotionPass() { g_Shell.step.physicsWorld = HandleInstanceMovement(g_Shell.step.anyPath); }
 // The callbacks a platform back-end queued run, and ended HTTP workers are reaped, before the finished
 // requests are delivered.
 void AsyncPass()
@@ -95,7 +92,7 @@ void AsyncPass()
 }
 void CollisionPass()
 {
-    if (!g_stepPhysicsWorld) HandleCollision();
+    if (!g_Shell.step.physicsWorld) HandleCollision();
 }
 
 // The passes in their order; after each the deferred changes apply and a pending room change ends the step.
@@ -244,9 +241,9 @@ void DoAStep()
     if (!room) return;
     DebugOverlay_BeginSection(0xFF0000FFu, "Update");
     StepSurvey survey = UpdateInstances(room);
-    g_stepAnyTimeline = survey.anyTimeline;
-    g_stepAnyPath = survey.anyPath;
-    g_stepPhysicsWorld = false;
+    g_Shell.step.anyTimeline = survey.anyTimeline;
+    g_Shell.step.anyPath = survey.anyPath;
+    g_Shell.step.physicsWorld = false;
     room->UpdateLayers();
 
     for (size_t n = 0; n < sizeof kPasses / sizeof kPasses[0]; ++n) {
@@ -275,5 +272,5 @@ void DoAStep()
     room->ScrollBackgrounds();
     UpdateActiveLists();
     ++g_RunnerGlobals.stepCounter;
-    ++g_CursorImage; // the cursor sprite animates one image per step
+    ++g_Shell.cursorImage; // the cursor sprite animates one image per step
 }

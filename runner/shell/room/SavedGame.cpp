@@ -11,6 +11,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/ShellState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/VirtualButtons.h"
@@ -21,12 +22,6 @@
 #include <vector>
 
 namespace {
-struct LoadQueue {
-    int32_t buffer = -1; // the buffer waiting to be applied (-1: none)
-    int32_t made = -1;   // a buffer Game_Load made for it, deleted afterwards
-};
-LoadQueue g_Queue;
-int32_t g_LoadedRoomIndex = -1; // the current room index of the header being applied
 
 const char* CaptionText(const ScriptValue& caption)
 {
@@ -76,7 +71,7 @@ bool Game_LoadGlobals(SaveReader& in)
     if (r.I32() != SAVED_GAME_MARKER || in.Failed()) return false;
     BuiltinVariableState& s = g_BuiltinState;
     s.gameId = r.I32();
-    g_LoadedRoomIndex = r.I32();
+    g_Shell.loadedRoomIndex = r.I32();
     g_PendingRoom = r.I32();
     s.transitionKind = r.I32();
     s.score = r.I32();
@@ -131,13 +126,13 @@ bool Game_LoadRooms(SaveReader& in)
         if (in.Failed()) return false;
         if (!present) continue;
         auto* room = new CRoom();
-        bool read = room->ReadFromBuffer(in, i == g_LoadedRoomIndex);
+        bool read = room->ReadFromBuffer(in, i == g_Shell.loadedRoomIndex);
         Room_SetRunning(i, room);
         if (!read) return false;
     }
-    CRoom* current = Room_Running(g_LoadedRoomIndex);
+    CRoom* current = Room_Running(g_Shell.loadedRoomIndex);
     // The current room's instances joined their objects' lists and the id hash as they were read.
-    Room_SetCurrent(g_LoadedRoomIndex, current);
+    Room_SetCurrent(g_Shell.loadedRoomIndex, current);
     Views_SetupCurrentRoom();
     return true;
 }
@@ -185,7 +180,7 @@ void Game_Load(const char* fileName)
         Console_Output("WARNING: Game load failed, null filename passed\n");
         return;
     }
-    if (g_Queue.buffer >= 0) {
+    if (g_Shell.loadQueue.buffer >= 0) {
         Console_Output("WARNING: Load game being ignored due to load game already queued\n");
         return;
     }
@@ -199,12 +194,12 @@ void Game_Load(const char* fileName)
     IBuffer* buffer = Buffer_Get(index);
     if (!buffer) return;
     if (!bytes.empty()) buffer->CopyIn(bytes.data(), static_cast<int32_t>(bytes.size()), 0, static_cast<int32_t>(bytes.size()), 0);
-    g_Queue = {index, index};
+    g_Shell.loadQueue = {index, index};
 }
 
 bool Game_LoadFromBuffer(int32_t bufferIndex)
 {
-    if (g_Queue.buffer >= 0) {
+    if (g_Shell.loadQueue.buffer >= 0) {
         Console_Output("WARNING: Load game being ignored due to load game already queued\n");
         return false;
     }
@@ -212,14 +207,14 @@ bool Game_LoadFromBuffer(int32_t bufferIndex)
         Console_Output("WARNING: No buffer available for %d\n", bufferIndex);
         return false;
     }
-    g_Queue = {bufferIndex, -1};
+    g_Shell.loadQueue = {bufferIndex, -1};
     return true;
 }
 
 bool Game_ApplyQueuedLoad()
 {
-    LoadQueue queued = g_Queue;
-    g_Queue = LoadQueue{};
+    ShellState::LoadQueue queued = g_Shell.loadQueue;
+    g_Shell.loadQueue = ShellState::LoadQueue{};
     if (queued.buffer < 0) return false;
     IBuffer* buffer = Buffer_Get(queued.buffer);
     bool ok = false;
@@ -233,6 +228,6 @@ bool Game_ApplyQueuedLoad()
 
 void Game_ClearQueuedLoad()
 {
-    DeleteMadeBuffer(g_Queue.made);
-    g_Queue = LoadQueue{};
+    DeleteMadeBuffer(g_Shell.loadQueue.made);
+    g_Shell.loadQueue = ShellState::LoadQueue{};
 }

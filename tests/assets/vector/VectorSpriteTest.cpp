@@ -24,7 +24,7 @@ class VectorSpriteTest : public GraphicsTest {
 protected:
     void TearDown() override
     {
-        g_VectorSpriteAA = {};
+        g_Graphics.vectorSpriteAA = {};
         GraphicsTest::TearDown();
     }
     // Loads the block into the sprite and draws `frame` at the origin.
@@ -113,7 +113,7 @@ TEST_F(VectorSpriteTest, SolidFillDrawsAndFrameIndexWraps)
 
 TEST_F(VectorSpriteTest, FringesOnlyFromBlocksThatCarryThem)
 {
-    g_VectorSpriteAA.enabled = true;
+    g_Graphics.vectorSpriteAA.enabled = true;
     for (int version : {4, 5}) {
         GR_D3D_Clear(kBlack, 1, 0, 7);
         VectorBlockWriter w(version);

@@ -3,6 +3,7 @@
 // or a list, in order and one call per id, as its row gives; and the room functions bound under their rooms'
 // names, no code left out of the rows.
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/rooms/RoomReaders.h"
 
 #include "game/kit/Functions.h"
 #include "tests/game/rooms/CampaignRoomCodes.h"
@@ -32,17 +33,7 @@ std::string CampaignNumberText(double number)
 
 std::vector<double> CampaignDrain(const kit::Value& structure, bool queue)
 {
-    using namespace kit;
-    std::vector<double> out;
-    if (queue) {
-        Value copy = ds_queue_create();
-        ds_queue_copy(copy, structure);
-        while (!ds_queue_empty(copy).Int()) out.push_back(Value(ds_queue_dequeue(copy)).Real());
-        ds_queue_destroy(copy);
-    } else {
-        for (int i = 0; i < ds_list_size(structure).Int(); ++i) out.push_back(Value(ds_list_find_value(structure, i)).Real());
-    }
-    return out;
+    return queue ? RoomQueue(structure) : RoomList(structure);
 }
 
 // What one code's run left, against its row.

@@ -4,6 +4,7 @@
 // hold the ids their codes appended, in order, on the instances of the room's real objects, and their fields
 // the values the codes set.
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/rooms/RoomReaders.h"
 
 #include "runner/instance/RoomInstances.h"
 #include "runner/shell/room/RoomTable.h"
@@ -39,17 +40,7 @@ CampaignTour* g_campaign = nullptr;
 
 std::vector<double> CampaignRead(const kit::Value& structure, bool queue)
 {
-    using namespace kit;
-    std::vector<double> out;
-    if (queue) {
-        Value copy = ds_queue_create();
-        ds_queue_copy(copy, structure);
-        while (!ds_queue_empty(copy).Int()) out.push_back(Value(ds_queue_dequeue(copy)).Real());
-        ds_queue_destroy(copy);
-    } else {
-        for (int i = 0; i < ds_list_size(structure).Int(); ++i) out.push_back(Value(ds_list_find_value(structure, i)).Real());
-    }
-    return out;
+    return queue ? RoomQueue(structure) : RoomList(structure);
 }
 
 std::string CampaignIds(const std::vector<double>& ids)

@@ -3,6 +3,7 @@
 // until it says the visit is done (or a hook of every frame ends the run); and readers for the queues and lists that instance codes fill.
 #pragma once
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/rooms/RoomReaders.h"
 
 #include "runner/shell/room/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
@@ -66,29 +67,6 @@ inline void CeresTourFrame()
     t.jumped = false;
     t.atTitle = false;
     g_PendingRoom = assets::FrontEnd;
-}
-
-// The ids (or values) a ds_queue holds, front first; the queue itself is left as it was.
-inline std::vector<double> CeresQueue(const kit::Value& queue)
-{
-    using namespace kit;
-    std::vector<double> out;
-    if (!ds_exists(queue, ds_type_queue).Int()) return out;
-    Value copy = ds_queue_create();
-    ds_queue_copy(copy, queue);
-    while (!ds_queue_empty(copy).Int()) out.push_back(Value(ds_queue_dequeue(copy)).Real());
-    ds_queue_destroy(copy);
-    return out;
-}
-
-// The values a ds_list holds, in order.
-inline std::vector<double> CeresList(const kit::Value& list)
-{
-    using namespace kit;
-    std::vector<double> out;
-    if (!ds_exists(list, ds_type_list).Int()) return out;
-    for (int i = 0; i < ds_list_size(list).Int(); ++i) out.push_back(Value(ds_list_find_value(list, i)).Real());
-    return out;
 }
 
 // No runtime error, fatal report or missing-instance message on the console.

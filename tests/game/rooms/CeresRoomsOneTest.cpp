@@ -109,7 +109,7 @@ class CeresRoomsOne : public CeresRooms {};
 TEST_F(CeresRoomsOne, TheMissionRoomsSetTheControllersUpAndWireTheirInstances)
 {
     using namespace kit;
-    auto q = [](int32_t id, auto var) { return [id, var] { return CeresQueue(of(id)[var]); }; };
+    auto q = [](int32_t id, auto var) { return [id, var] { return RoomQueue(of(id)[var]); }; };
     auto v = [](int32_t id, auto var) { return [id, var] { return CeresNum(of(id)[var]); }; };
     std::vector<CeresRoomCheck> checks = {
         {rm_Cer_6_a,
@@ -139,7 +139,7 @@ TEST_F(CeresRoomsOne, TheMissionRoomsSetTheControllersUpAndWireTheirInstances)
                     {"CAN_TRIGGER 109260", v(109260, CAN_TRIGGER), 0},
                     {"trigger_target 109259", [] { return CeresNum(of(109259)[trigger_target][0]); }, 109260},
                     {"texts 109260", [] { return CeresNum(ds_queue_size(of(109260)[local_text_data])); }, 2}}),
-         {{"move_points 109153", [] { return CeresList(of(109153)[move_points]); }, {109149, 109150, 109151, 109145}},
+         {{"move_points 109153", [] { return RoomList(of(109153)[move_points]); }, {109149, 109150, 109151, 109145}},
           {"target 109123", q(109123, target), {109122, 109128}},
           {"target 109182", q(109182, target), {109159, 109183, 109161}}}},
         {rm_Cer_6_c,
@@ -227,7 +227,7 @@ TEST_F(CeresRoomsOne, TheMissionRoomsSetTheControllersUpAndWireTheirInstances)
                     {"face_dir 111846", v(111846, face_dir), 270}}),
          {{"target_list 111841 (sorted: the piece shuffles it as it re-arms)",
            [] {
-               std::vector<double> list = CeresList(of(111841)[target_list]);
+               std::vector<double> list = RoomList(of(111841)[target_list]);
                std::sort(list.begin(), list.end());
                return list;
            },
@@ -329,7 +329,7 @@ TEST_F(CeresRoomsOne, TheTrialRoomsChainTheirGatesFromTheFirstToTheLandingBase)
                  {"radar_image", CeresNum(of(obj_ControlPanel)[radar_image])},
                  {"messages", CeresNum(instance_number(obj_IM_Tutorial_Msg))},
                  {"target_obj 112113", CeresNum(of(112113)[target_obj])},
-                 {"arm 112074", CeresFront(CeresQueue(of(112074)[target]))},
+                 {"arm 112074", CeresFront(RoomQueue(of(112074)[target]))},
                  {"start_Rotation 112053", CeresNum(of(112053)[start_Rotation])},
                  {"path 112099", CeresNum(of(112099)[my_path])},
                  {"speakers 112060", CeresNum(ds_queue_size(of(112060)[local_head_data]))}};
@@ -345,7 +345,7 @@ TEST_F(CeresRoomsOne, TheTrialRoomsChainTheirGatesFromTheFirstToTheLandingBase)
          {},
          [] {
              return std::map<std::string, double>{
-                 {"speaker 112198", CeresFront(CeresQueue(of(112198)[local_head_data]))},
+                 {"speaker 112198", CeresFront(RoomQueue(of(112198)[local_head_data]))},
                  {"radar_image", CeresNum(of(obj_ControlPanel)[radar_image])},
                  {"move_dist 112185", CeresNum(of(112185)[move_dist])},
                  {"path 112195", CeresNum(of(112195)[my_path])}};
@@ -359,8 +359,8 @@ TEST_F(CeresRoomsOne, TheTrialRoomsChainTheirGatesFromTheFirstToTheLandingBase)
          {},
          [] {
              return std::map<std::string, double>{
-                 {"speaker 112358", CeresFront(CeresQueue(of(112358)[local_head_data]))},
-                 {"saw 112433", CeresFront(CeresQueue(of(112433)[target]))},
+                 {"speaker 112358", CeresFront(RoomQueue(of(112358)[local_head_data]))},
+                 {"saw 112433", CeresFront(RoomQueue(of(112433)[target]))},
                  {"GUN_ON 112419", CeresNum(of(112419)[GUN_ON])}};
          },
          {{"speaker 112358", 793}, {"saw 112433", 112432}, {"GUN_ON 112419", 0}}},

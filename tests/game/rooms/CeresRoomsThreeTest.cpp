@@ -6,6 +6,7 @@
 
 #include "runner/shell/room/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
+#include "tests/game/rooms/RoomReaders.h"
 
 #include <functional>
 #include <map>
@@ -52,18 +53,6 @@ void Ceres3Frame()
     t.jumped = false;
     t.atTitle = false;
     g_PendingRoom = FrontEnd;
-}
-
-// The ids a queue holds, front first, the queue left as it was.
-std::vector<double> Ceres3Queue(kit::Value queue)
-{
-    using namespace kit;
-    std::vector<double> ids;
-    Value copy = ds_queue_create();
-    ds_queue_copy(copy, queue);
-    while (!ds_queue_empty(copy).Int()) ids.push_back(Value(ds_queue_dequeue(copy)).Real());
-    ds_queue_destroy(copy);
-    return ids;
 }
 
 double Ceres3Real(kit::Value v) { return v.Real(); }
@@ -150,8 +139,8 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
                              {"crate_num 115629", Ceres3Real(of(115629)[crate_num])}};
                  v.texts["first line 115534"] = Value(ds_queue_head(of(115534)[local_text_data])).String();
                  v.texts["first speaker 115534"] = Value(ds_queue_head(of(115534)[local_head_data])).String();
-                 v.queues["115441"] = Ceres3Queue(of(115441)[target]);
-                 v.queues["115438"] = Ceres3Queue(of(115438)[target]);
+                 v.queues["115441"] = RoomQueue(of(115441)[target]);
+                 v.queues["115438"] = RoomQueue(of(115438)[target]);
              }),
         read(rm_Cer_4_a_OLD,
              [](Ceres3Visit& v) {
@@ -160,9 +149,9 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
                              {"START_ON 115884", Ceres3Real(of(115884)[START_ON])},
                              {"am_objective 115880", Ceres3Real(of(115880)[am_objective])},
                              {"am_objective 115944", Ceres3Real(of(115944)[am_objective])}};
-                 v.queues["115944"] = Ceres3Queue(of(115944)[target]);
-                 v.queues["115883"] = Ceres3Queue(of(115883)[target]);
-                 v.queues["115814"] = Ceres3Queue(of(115814)[target]);
+                 v.queues["115944"] = RoomQueue(of(115944)[target]);
+                 v.queues["115883"] = RoomQueue(of(115883)[target]);
+                 v.queues["115814"] = RoomQueue(of(115814)[target]);
              }),
         read(rm_Cer_4_b,
              [](Ceres3Visit& v) {
@@ -176,7 +165,7 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
                              {"ship_num 116410", Ceres3Real(of(116410)[ship_num])}};
                  v.texts["skin 116390"] = Value(of(116390)[skin]).String();
                  v.texts["skin 116394"] = Value(of(116394)[skin]).String();
-                 v.queues["116224"] = Ceres3Queue(of(116224)[target]);
+                 v.queues["116224"] = RoomQueue(of(116224)[target]);
              }),
         read(rm_Cer_7_a,
              [](Ceres3Visit& v) {
@@ -187,7 +176,7 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
                              {"tip_num 116738", Ceres3Real(of(116738)[tip_num])},
                              {"AM_RED 116646", Ceres3Real(of(116646)[AM_RED])}};
                  v.texts["skin 116727"] = Value(of(116727)[skin]).String();
-                 v.queues["116572"] = Ceres3Queue(of(116572)[target]);
+                 v.queues["116572"] = RoomQueue(of(116572)[target]);
              }),
         read(rm_Cer_7_b,
              [](Ceres3Visit& v) {
@@ -198,7 +187,7 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
                              {"primary_target 116843", Ceres3Real(of(116843)[primary_target])},
                              {"POD_SHIELD 116987", Ceres3Real(of(116987)[POD_SHIELD])},
                              {"primary 116855", Ceres3Real(of(116855)[primary])}};
-                 v.queues["116842"] = Ceres3Queue(of(116842)[target]);
+                 v.queues["116842"] = RoomQueue(of(116842)[target]);
              }),
         read(rm_Cer_3_c,
              [](Ceres3Visit& v) {
@@ -208,7 +197,7 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
                              {"spawn_obj 117495", Ceres3Real(of(117495)[spawn_obj])},
                              {"ship_num 117568", Ceres3Real(of(117568)[ship_num])},
                              {"ship_num 117569", Ceres3Real(of(117569)[ship_num])}};
-                 v.queues["117177"] = Ceres3Queue(of(117177)[target]);
+                 v.queues["117177"] = RoomQueue(of(117177)[target]);
              }),
         read(rm_Cer_3_c_old,
              [](Ceres3Visit& v) {
@@ -216,10 +205,10 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
                              {"POD_SHIELD 117794", Ceres3Real(of(117794)[POD_SHIELD])},
                              {"moves 117740", Ceres3Real(ds_list_size(of(117740)[move_points]))},
                              {"first move 117740", Ceres3Real(ds_list_find_value(of(117740)[move_points], 0))}};
-                 v.queues["117706"] = Ceres3Queue(of(117706)[target]);
-                 v.queues["117707"] = Ceres3Queue(of(117707)[target]);
-                 v.queues["118084"] = Ceres3Queue(of(118084)[target]);
-                 v.queues["117881"] = Ceres3Queue(of(117881)[target]);
+                 v.queues["117706"] = RoomQueue(of(117706)[target]);
+                 v.queues["117707"] = RoomQueue(of(117707)[target]);
+                 v.queues["118084"] = RoomQueue(of(118084)[target]);
+                 v.queues["117881"] = RoomQueue(of(117881)[target]);
              }),
         read(rm_Cer_8_a,
              [](Ceres3Visit& v) {
@@ -244,7 +233,7 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
                              {"spawn_limit 118702", Ceres3Real(of(118702)[spawn_limit])},
                              {"AM_OBJ 118559", Ceres3Real(of(118559)[AM_OBJ])},
                              {"ship_num 118727", Ceres3Real(of(118727)[ship_num])}};
-                 v.queues["118566"] = Ceres3Queue(of(118566)[target]);
+                 v.queues["118566"] = RoomQueue(of(118566)[target]);
              }),
     };
     g_ceres3 = &tour;

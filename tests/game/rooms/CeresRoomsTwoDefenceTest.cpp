@@ -71,7 +71,7 @@ void ReadCapitalShipDefence(DefenceRead& r)
     r.settings = ReadSettings();
     DefenceQueues(r, {115066, 115067, 115177, 115168, 115169, 115191, 115192, 115193, 115194, 115200});
     for (int32_t launcher : {115054, 115055, 115056}) {
-        std::vector<double> ids = ListOf(of(launcher)[target_id]);
+        std::vector<double> ids = RoomList(of(launcher)[target_id]);
         std::sort(ids.begin(), ids.end()); // each shot shuffles the list
         r.lists[launcher] = ids;
         std::string name = std::to_string(launcher);
@@ -91,7 +91,7 @@ void ReadCapitalShipDefence(DefenceRead& r)
     r.values["delete 115235"] = ReadField(115235, CAN_DELETE);
     r.values["ship 115236"] = ReadField(115236, ship_num);
     ReadDefenceSpawners(r, {115188, 115189, 115190, 115195, 115199});
-    r.objectives = ListOf(of(global.objective_controller)[objective_monitor_list]);
+    r.objectives = RoomList(of(global.objective_controller)[objective_monitor_list]);
 }
 
 } // namespace
@@ -127,7 +127,7 @@ TEST_F(CeresRoomsTwo, TheObservationAssaultAndTheCapitalShipDefenceWireTheirRoom
         v["crate 114858"] = ReadField(114858, crate_num);
         net.texts.push_back(Value(of(114949)[skin]).String());
         ReadDefenceSpawners(net, {114869, 114870, 114871, 114876, 114877, 114900, 114946, 114952});
-        net.objectives = ListOf(of(global.objective_controller)[objective_monitor_list]);
+        net.objectives = RoomList(of(global.objective_controller)[objective_monitor_list]);
     };
     // The off trigger at (1344, 1632) touched: its inverter makes the spawn point at (2182, 1759) the
     // respawn point.
@@ -235,10 +235,10 @@ TEST_F(CeresRoomsTwo, TheEscortBoardingAndCoreRoomsFollowTheDefenceLevel)
         v["pulse 119180"] = ReadField(119180, AM_ON);
         v["burst 119224"] = ReadField(119224, SPAWN_BURST);
         v["time"] = escort.settings.timeLimit;
-        escort.texts = TextsOf(of(118780)[local_text_data]);
-        escort.lists[118780] = QueueOf(of(118780)[local_head_data]);
+        escort.texts = RoomQueueTexts(of(118780)[local_text_data]);
+        escort.lists[118780] = RoomQueue(of(118780)[local_head_data]);
         ReadDefenceSpawners(escort, {119155, 119157, 119158, 119159, 119172, 119173, 119224, 119231});
-        escort.objectives = ListOf(of(global.objective_controller)[objective_monitor_list]);
+        escort.objectives = RoomList(of(global.objective_controller)[objective_monitor_list]);
     };
     Stop boardingStop;
     boardingStop.room = rm_Cer_5_d;
@@ -263,7 +263,7 @@ TEST_F(CeresRoomsTwo, TheEscortBoardingAndCoreRoomsFollowTheDefenceLevel)
         v["crate 119669"] = ReadField(119669, crate_num) * 10 + ReadField(119669, UNIQUE);
         v["ship 119670"] = ReadField(119670, ship_num);
         ReadDefenceSpawners(boarding, {119620, 119621, 119622, 119624, 119630});
-        boarding.objectives = ListOf(of(global.objective_controller)[objective_monitor_list]);
+        boarding.objectives = RoomList(of(global.objective_controller)[objective_monitor_list]);
     };
     Stop coreStop;
     coreStop.room = rm_Cer_10_a;

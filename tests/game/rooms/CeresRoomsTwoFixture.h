@@ -3,6 +3,7 @@
 // with the queues and lists that the creation codes filled read back in their order.
 #pragma once
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/rooms/RoomReaders.h"
 
 #include "tests/game/harness/TestVariables.h"
 
@@ -64,42 +65,10 @@ inline void TourFrame()
     t.asked = false;
 }
 
-// The ids (or values) a queue holds, first in first out, read through a copy.
-inline std::vector<double> QueueOf(const kit::Value& queue)
-{
-    using namespace kit;
-    std::vector<double> out;
-    Value copy = ds_queue_create();
-    ds_queue_copy(copy, queue);
-    while (!ds_queue_empty(copy).Int()) out.push_back(Value(ds_queue_dequeue(copy)).Real());
-    ds_queue_destroy(copy);
-    return out;
-}
-
-inline std::vector<std::string> TextsOf(const kit::Value& queue)
-{
-    using namespace kit;
-    std::vector<std::string> out;
-    Value copy = ds_queue_create();
-    ds_queue_copy(copy, queue);
-    while (!ds_queue_empty(copy).Int()) out.push_back(Value(ds_queue_dequeue(copy)).String());
-    ds_queue_destroy(copy);
-    return out;
-}
-
-inline std::vector<double> ListOf(const kit::Value& list)
-{
-    using namespace kit;
-    std::vector<double> out;
-    int n = ds_list_size(list).Int();
-    for (int i = 0; i < n; ++i) out.push_back(Value(ds_list_find_value(list, i)).Real());
-    return out;
-}
-
 inline std::vector<double> TargetsOf(int32_t instance)
 {
     using namespace kit;
-    return QueueOf(of(instance)[target]);
+    return RoomQueue(of(instance)[target]);
 }
 
 // A variable of an instance as a number (-12345 when the instance is gone).

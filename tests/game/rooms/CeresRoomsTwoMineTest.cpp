@@ -68,7 +68,7 @@ TEST_F(CeresRoomsTwo, TheMineFuelRunWiresItsPistonDoorDrillsAndSpawners)
         for (int32_t pulse : {113999, 114000, 114001, 114002, 114003, 114028, 114047, 114048})
             v["pulse " + std::to_string(pulse)] = ReadField(pulse, AM_ON);
         for (int32_t id : {113869, 113873, 114042, 114044}) r.texts["skin " + std::to_string(id)] = Value(of(id)[skin]).String();
-        std::vector<std::string> lines = TextsOf(of(113904)[local_text_data]), heads = TextsOf(of(113904)[local_head_data]);
+        std::vector<std::string> lines = RoomQueueTexts(of(113904)[local_text_data]), heads = RoomQueueTexts(of(113904)[local_head_data]);
         for (size_t i = 0; i < lines.size(); ++i) r.texts["line " + std::to_string(i)] = lines[i] + " / " + heads[i];
     };
     // The drill trigger at (1598, 1740) touched: its drill wakes the pulse trigger behind it one second later.
@@ -153,7 +153,7 @@ TEST_F(CeresRoomsTwo, TheOlderMineLayoutsSetLessAndSignalPastIdsThatNameNothing)
     earlier.read = [&] {
         two.settings = ReadSettings();
         MineQueues(two, {114442, 114535, 114590, 114591, 114592, 114598, 114599, 114626, 114627});
-        for (int32_t point : {114594, 114595}) two.lists[point] = ListOf(of(point)[move_points]);
+        for (int32_t point : {114594, 114595}) two.lists[point] = RoomList(of(point)[move_points]);
         std::map<std::string, double>& v = two.values;
         v["formation 114594"] = ReadField(114594, formation);
         v["formation 114595"] = ReadField(114595, formation);

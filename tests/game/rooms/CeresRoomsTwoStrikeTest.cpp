@@ -66,12 +66,12 @@ TEST_F(CeresRoomsTwo, TheStrikeMissionWiresItsTargetsAndItsCounterAttack)
         entry.values["tip 113308"] = ReadField(113308, tip_num);
         entry.values["message 113262"] = ReadField(113262, target_obj);
         entry.values["message 113263"] = ReadField(113263, target_obj);
-        entry.texts = TextsOf(of(113258)[local_text_data]);
-        entry.heads = TextsOf(of(113258)[local_head_data]);
-        entry.values["lines 113259"] = double(TextsOf(of(113259)[local_text_data]).size());
+        entry.texts = RoomQueueTexts(of(113258)[local_text_data]);
+        entry.heads = RoomQueueTexts(of(113258)[local_head_data]);
+        entry.values["lines 113259"] = double(RoomQueueTexts(of(113259)[local_text_data]).size());
         entry.values["tut 113262"] = Value(of(113262)[tut_file]).String() == "im_tut_2_2_3";
         entry.values["tut 113263"] = Value(of(113263)[tut_file]).String() == "im_tut_2_2_4";
-        entry.objectives = ListOf(of(global.objective_controller)[objective_monitor_list]);
+        entry.objectives = RoomList(of(global.objective_controller)[objective_monitor_list]);
     };
     // The third target shot down first, then the last: the same two doors open and shut again.
     stop.act = [&](int frame) {
@@ -205,14 +205,14 @@ TEST_F(CeresRoomsTwo, TheHeavyWaterLayoutsSetTheirTutorialLevelMachineryAndEnemi
         v["crate 113525"] = ReadField(113525, crate_num);
         v["crate 113561"] = ReadField(113561, crate_num);
         v["ship 113563"] = ReadField(113563, ship_num);
-        now.texts = TextsOf(of(113390)[local_text_data]);
+        now.texts = RoomQueueTexts(of(113390)[local_text_data]);
     };
     Stop older;
     older.room = rm_Cer_3a_old_ai;
     older.read = [&] {
         old.settings = ReadSettings();
         HeavyWaterQueues(old, {113694, 113701, 113713, 113714, 113798, 113799});
-        for (int32_t point : {113572, 113607, 113689}) old.lists[point] = ListOf(of(point)[move_points]);
+        for (int32_t point : {113572, 113607, 113689}) old.lists[point] = RoomList(of(point)[move_points]);
         std::map<std::string, double>& v = old.values;
         v["primary 113580"] = ReadField(113580, primary_target);
         v["primary 113637"] = ReadField(113637, primary_target);

@@ -3,6 +3,7 @@
 // object's queue or list.
 #pragma once
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/rooms/RoomReaders.h"
 
 #include "runner/shell/room/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
@@ -43,37 +44,6 @@ inline void TourFrame()
     t.inRoom = 0;
     if (++t.next >= t.rooms.size()) g_Runner.run = false;
     else g_PendingRoom = t.rooms[t.next];
-}
-
-// The values a queue holds, head first, the queue kept.
-inline std::vector<double> QueueValues(const kit::Value& queue)
-{
-    using namespace kit;
-    std::vector<double> out;
-    Value copy = ds_queue_create();
-    ds_queue_copy(copy, queue);
-    while (!ds_queue_empty(copy).Int()) out.push_back(Value(ds_queue_dequeue(copy)).Real());
-    ds_queue_destroy(copy);
-    return out;
-}
-
-inline std::vector<std::string> QueueTexts(const kit::Value& queue)
-{
-    using namespace kit;
-    std::vector<std::string> out;
-    Value copy = ds_queue_create();
-    ds_queue_copy(copy, queue);
-    while (!ds_queue_empty(copy).Int()) out.push_back(Value(ds_queue_dequeue(copy)).Text());
-    ds_queue_destroy(copy);
-    return out;
-}
-
-inline std::vector<double> ListValues(const kit::Value& list)
-{
-    using namespace kit;
-    std::vector<double> out;
-    for (int i = 0; i < ds_list_size(list).Int(); ++i) out.push_back(Value(ds_list_find_value(list, i)).Real());
-    return out;
 }
 
 // Each queued or listed id as its object and placed position, for links made to instances the room

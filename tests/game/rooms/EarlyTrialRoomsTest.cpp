@@ -18,7 +18,7 @@ void ReadList(Lists& out, double instance, const InstanceVar& var, const char* n
 {
     Value inst = instance;
     Value holder = of(inst)[var];
-    out[Key(instance, name)] = queue ? QueueValues(holder) : ListValues(holder);
+    out[Key(instance, name)] = queue ? RoomQueue(holder) : RoomList(holder);
 }
 #define TRIAL_LIST(out, instance, var) ReadList(out, instance, kit::vars::var, #var, false)
 #define TRIAL_QUEUE(out, instance, var) ReadList(out, instance, kit::vars::var, #var, true)
@@ -94,8 +94,8 @@ TEST_F(EarlyTrialRooms, TheFourthAsteroidTrialsWireTheirFactoriesDefendPointsAnd
         } else {
             for (double d : {100613, 100819, 100823}) TRIAL_LIST(l, d, move_points);
             for (double t : {100805, 100866, 100867, 100868}) TRIAL_QUEUE(l, t, local_text_data);
-            texts805 = QueueTexts(of(100805)[local_text_data]);
-            heads805 = QueueTexts(of(100805)[local_head_data]);
+            texts805 = RoomQueueTexts(of(100805)[local_text_data]);
+            heads805 = RoomQueueTexts(of(100805)[local_head_data]);
         }
     };
     g_tour = &tour;
@@ -161,8 +161,8 @@ TEST_F(EarlyTrialRooms, ThePlanetAndMoonTestsListTheirObjectivesAndWireTheDataba
         Lists& l = lists[room];
         if (frame == 1) {
             stages[room] = ReadStage();
-            l["collect"] = ListValues(of(global.objective_controller)[objective_collect]);
-            l["destroy"] = ListValues(of(global.objective_controller)[objective_destroy]);
+            l["collect"] = RoomList(of(global.objective_controller)[objective_collect]);
+            l["destroy"] = RoomList(of(global.objective_controller)[objective_destroy]);
         }
         if (room == rm_One && frame == 1) {
             ExpectSettings({TRIAL_EXPECT(102072, am_objective, 1), TRIAL_EXPECT(102073, am_objective, 1),
@@ -170,7 +170,7 @@ TEST_F(EarlyTrialRooms, ThePlanetAndMoonTestsListTheirObjectivesAndWireTheDataba
                            "rm_One");
             WITH(102073) { instance_destroy(); }
         }
-        if (room == rm_One && frame == 2) collectAfterRescue = ListValues(of(global.objective_controller)[objective_collect]);
+        if (room == rm_One && frame == 2) collectAfterRescue = RoomList(of(global.objective_controller)[objective_collect]);
         if (room == rm_Moon_1 && frame == 1)
             ExpectSettings({TRIAL_EXPECT(102306, am_objective, 1), TRIAL_EXPECT(102314, am_objective, 1),
                             TRIAL_EXPECT(102316, am_objective, 1)},

@@ -6,6 +6,7 @@
 
 #include "runner/shell/room/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
+#include "tests/game/rooms/RoomReaders.h"
 
 #include <functional>
 #include <map>
@@ -57,11 +58,7 @@ MarsVisit ReadMarsRoom(int32_t room)
         v.values["face 112817"] = Value(of(112817)[face_dir]).Real();
         v.values["secondary_num"] = Value(of(obj_Player_Info)[secondary_num]).Real();
         v.values["objectives"] = ds_list_size(of(global.objective_controller)[objective_monitor_list]).Real();
-        Value queue = of(112839)[target];
-        Value copy = ds_queue_create();
-        ds_queue_copy(copy, queue);
-        while (!ds_queue_empty(copy).Int()) v.queue112839.push_back(Value(ds_queue_dequeue(copy)).Real());
-        ds_queue_destroy(copy);
+        v.queue112839 = RoomQueue(of(112839)[target]);
     }
     if (room == rm_Mar_2_b) {
         v.values["closed 113081"] = Value(of(113081)[START_CLOSED]).Real();

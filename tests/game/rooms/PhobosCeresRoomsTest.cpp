@@ -13,7 +13,7 @@ using Queues = std::map<double, std::vector<double>>;
 Queues ReadTargets(const std::vector<double>& owners)
 {
     Queues out;
-    for (double owner : owners) out[owner] = QueueValues(of(Value(owner))[target]);
+    for (double owner : owners) out[owner] = RoomQueue(of(Value(owner))[target]);
     return out;
 }
 
@@ -59,7 +59,7 @@ TEST_F(SignalRooms, ThePhobosRoomsWireEyesInvertersClocksAndPowerUnitsOverTheirS
             ExpectSettings(settingsB, "rm_Pho_1_b");
             b = ReadTargets({101366, 101416, 101368, 101386, 101387, 101356, 101357, 101358, 101359, 101360, 101388, 101421,
                              101424, 101425, 101426, 101417, 101418, 101419, 101420});
-            pointsB = ListValues(of(101422)[move_points]);
+            pointsB = RoomList(of(101422)[move_points]);
             last = Value(of(global.objective_controller)[last_room]).Real();
         }
     };
@@ -141,20 +141,20 @@ TEST_F(SignalRooms, TheCeresGunTrialLinksItsTripsAndTriggersByLookUpAndSetsItsTa
         if (room == rm_Cer_2_a) {
             ExpectSettings(settingsA, "rm_Cer_2_a");
             a = ReadTargets({102925, 103083, 103084, 103085, 103086});
-            for (double t : {102944, 102965, 102966, 102968, 102969}) linksA[t] = PlacedOf(QueueValues(of(Value(t))[target]));
+            for (double t : {102944, 102965, 102966, 102968, 102969}) linksA[t] = PlacedOf(RoomQueue(of(Value(t))[target]));
             for (double l : {102970, 102971, 103010}) skins[l] = Value(of(Value(l))[skin]).Text();
-            textsA = QueueTexts(of(102922)[local_text_data]);
-            headsA = QueueTexts(of(102922)[local_head_data]);
+            textsA = RoomQueueTexts(of(102922)[local_text_data]);
+            headsA = RoomQueueTexts(of(102922)[local_head_data]);
             bases.push_back(Value(of(102913)[sprite_index]).Real());
             bases.push_back(Value(of(instance_nearest(2482, 881, obj_Base))[sprite_index]).Real());
         } else {
             ExpectSettings(settingsB, "rm_Cer_2_b");
             b = ReadTargets({103361, 103362, 103363, 103364});
             for (double t : {103203, 103275, 103250, 103257, 103261, 103262, 103264, 103265})
-                linksB[t] = PlacedOf(QueueValues(of(Value(t))[target]));
+                linksB[t] = PlacedOf(RoomQueue(of(Value(t))[target]));
             for (double v : {103253, 103314, 103254}) skins[v] = Value(of(Value(v))[skin]).Text();
-            textsB = QueueTexts(of(103245)[local_text_data]);
-            headsB = QueueTexts(of(103245)[local_head_data]);
+            textsB = RoomQueueTexts(of(103245)[local_text_data]);
+            headsB = RoomQueueTexts(of(103245)[local_head_data]);
             stageB = Value(of(obj_ControlPanel)[stage_num]).Real();
             bases.push_back(Value(of(103236)[sprite_index]).Real());
             bases.push_back(Value(of(instance_nearest(1820, 1138, obj_Base))[sprite_index]).Real());

@@ -3,6 +3,7 @@
 // and a second read some steps later, then back to the title room, where what the room left behind is read.
 #pragma once
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/rooms/RoomReaders.h"
 
 #include "game/kit/VariableSlots.h"
 #include "runner/instance/RoomInstances.h"
@@ -57,29 +58,6 @@ inline kit::Value Named(double instance, const std::string& name)
     EXPECT_NE(inst, nullptr) << instance;
     if (!inst || slot < 0) return kit::Value();
     return kit::Value::Copy(inst->GetVariableRef(slot));
-}
-
-// The ids (or texts) a queue holds, front first, read from a copy so that the queue keeps them.
-inline std::vector<double> QueueIds(kit::Value queue)
-{
-    using namespace kit;
-    std::vector<double> out;
-    Value copy = ds_queue_create();
-    ds_queue_copy(copy, queue);
-    while (!ds_queue_empty(copy).Int()) out.push_back(Value(ds_queue_dequeue(copy)).Real());
-    ds_queue_destroy(copy);
-    return out;
-}
-
-inline std::vector<std::string> QueueTexts(kit::Value queue)
-{
-    using namespace kit;
-    std::vector<std::string> out;
-    Value copy = ds_queue_create();
-    ds_queue_copy(copy, queue);
-    while (!ds_queue_empty(copy).Int()) out.push_back(Value(ds_queue_dequeue(copy)).String());
-    ds_queue_destroy(copy);
-    return out;
 }
 
 // The settings every mission room's code may set, as the persistent controllers and the globals hold them.
@@ -220,11 +198,11 @@ inline void ReadNamed(Visit& v, const TrialExpect& e)
     }
     for (const auto& entry : e.queues) {
         auto [name, id] = NameAndId(entry.first);
-        v.ids[entry.first] = QueueIds(Named(id, name));
+        v.ids[entry.first] = RoomQueue(Named(id, name));
     }
     for (const auto& entry : e.texts) {
         auto [name, id] = NameAndId(entry.first);
-        v.texts[entry.first] = QueueTexts(Named(id, name));
+        v.texts[entry.first] = RoomQueueTexts(Named(id, name));
     }
     for (const auto& entry : e.lists) {
         auto [name, id] = NameAndId(entry.first);

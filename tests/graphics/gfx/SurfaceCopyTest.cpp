@@ -3,6 +3,7 @@
 #include "GfxFixture.h"
 
 #include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/texture/TexturePage.h"
 
@@ -86,9 +87,9 @@ TEST_F(GfxSurfaceCopy, CopyGivesTheFixedFunctionPixelsOnTheWindowAndOnASurface)
         }
     }
     // Corner tags change the vertex colours, which the copy has none of: the caller draws the quad instead.
-    g_CornerIdEnabled = true;
+    g_Graphics.cornerIdEnabled = true;
     EXPECT_FALSE(Texture_DrawCopy(sourceTexture, 0, 0, 1, 1));
-    g_CornerIdEnabled = false;
+    g_Graphics.cornerIdEnabled = false;
 }
 
 // Two clears of a surface to red over the whole of it with something in between: red everywhere afterwards,

@@ -2,6 +2,7 @@
 // page entries and whole textures.
 #include "GfxFixture.h"
 
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/bitmap/Bitmap32.h"
 #include "runner/graphics/texture/TexturePage.h"
@@ -55,7 +56,7 @@ protected:
     {
         for (size_t i = 0; i < Texture_PageCount(); ++i) Texture_Delete(Texture_PageId(i));
         TexturePage_Reset();
-        g_CornerIdEnabled = false;
+        g_Graphics.cornerIdEnabled = false;
         GfxTest::TearDown();
     }
 
@@ -213,7 +214,7 @@ TEST_F(GfxTexturePage, ZeroTargetSizeIsDrawnAndKeptAsOne)
 TEST_F(GfxTexturePage, CornerTagsMarkEachCorner)
 {
     ASSERT_TRUE(Load({kGreenFrame}));
-    g_CornerIdEnabled = true;
+    g_Graphics.cornerIdEnabled = true;
     ASSERT_TRUE(TexturePageEntry_DrawExt(TexturePage_TableEntry(0), 0, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1));
     auto v = Pending<Vertex24>();
     ASSERT_EQ(v.size(), 6u);
