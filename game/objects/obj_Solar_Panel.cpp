@@ -2,7 +2,7 @@
 // skeleton track of its own; at the seventh it leaves the objective lists and lies as a dead wreck.
 #include "game/kit/Kit.h"
 
-VARIABLES(ALIVE, AM_OBJ, STATE, damage_level, hit, my_damage, my_health, start_health, stop_time);
+VARIABLES(ALIVE, AM_OBJ, DRAW_HEALTH, IS_ALIVE, STATE, damage_level, hit, my_damage, my_health, start_health, stop_time);
 SCRIPTS(arw_add, arw_del, draw_shadow, obj_add, obj_del);
 
 EVENT(obj_Solar_Panel, Create)
@@ -21,6 +21,10 @@ EVENT(obj_Solar_Panel, Create)
     skeleton_animation_mix("idle", "die_arm", 0.25);
     ALIVE = 1;
     STATE = 1;
+    // The objective base's end-of-draw health bar, which the panel inherits without the base's set-up:
+    // off, the panel showing its damage by its own tracks.
+    IS_ALIVE = 1;
+    DRAW_HEALTH = 0;
 }
 
 EVENT(obj_Solar_Panel, Destroy)

@@ -18,7 +18,8 @@ Value PlanTo(const Value& toX, const Value& toY)
 }
 } // namespace
 
-SCRIPT(ai_make_path) { RETURN(PlanTo(of(argument[0])[x], of(argument[0])[y])); }
+// A target that is gone (a despawner used up, an area destroyed) gives no path.
+SCRIPT(ai_make_path) { RETURN(instance_exists(argument[0]) ? PlanTo(of(argument[0])[x], of(argument[0])[y]) : Value(0)); }
 
 SCRIPT(ai_make_path_xy) { RETURN(PlanTo(argument[0], argument[1])); }
 

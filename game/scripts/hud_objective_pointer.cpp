@@ -1,6 +1,7 @@
 // The HUD's objective pointer, drawn by the control panel in GUI pixels: the arrow beside the ship, the
 // marker over the objective, and the older script that does both.
 #include "game/kit/Kit.h"
+#include "game/objects/NoNumber.h"
 
 VARIABLES(HL_ROTATE, OBJECTIVE_HIGHLIGHT, SCALE_UP, angle_to_objective, g_player_id, hl_sprite, n_x, n_y,
           nearest_objective_id, of_rot, oh_offest_x, oh_offest_y, oh_scale, oh_type, p_x, p_y, player_pos_x,
@@ -9,6 +10,14 @@ VARIABLES(HL_ROTATE, OBJECTIVE_HIGHLIGHT, SCALE_UP, angle_to_objective, g_player
 namespace {
 // Room pixels to GUI pixels for view 0, the same scale both ways.
 Value Scale() { return window_get_width() / view_wview[0]; }
+
+// A marker setting of the target, 0 when the target never set it: a race gate or a boarding pod is the
+// nearest objective too, with no kind or offsets of its own.
+Value Marker(const Value& target, const kit::InstanceVar& setting)
+{
+    Value v = of(target)[setting];
+    return shot::HoldsNoValue(v) ? Value(0) : v;
+}
 } // namespace
 
 SCRIPT(draw_objective_arrow_new)
@@ -27,7 +36,7 @@ SCRIPT(draw_objective_highlight)
 {
     Value target = global.nearest_objective_id;
     HL_ROTATE = 0;
-    switch (static_cast<int>(Value(of(target)[oh_type]).Real())) {
+    switch (static_cast<int>(Marker(target, oh_type).Real())) {
     case 1: hl_sprite = spr_Objective_Land; break;
     case 2: hl_sprite = spr_Objective_Pickup; break;
     case 3: hl_sprite = spr_Objective_Dropoff; break;
@@ -37,8 +46,8 @@ SCRIPT(draw_objective_highlight)
         HL_ROTATE = 1;
     }
     spr_ind += 1;
-    n_x = (of(target)[x] - view_xview[0] + of(target)[oh_offest_x]) * Scale();
-    n_y = (of(target)[y] - view_yview[0] + of(target)[oh_offest_y]) * Scale();
+    n_x = (of(target)[x] - view_xview[0] + Marker(target, oh_offest_x)) * Scale();
+    n_y = (of(target)[y] - view_yview[0] + Marker(target, oh_offest_y)) * Scale();
     if (HL_ROTATE > 0.5)
         of_rot += 2;
     else

@@ -41,6 +41,8 @@ void Idle()
     }
     if (PATH_FOUND == 0) {
         area_target = instance_nearest(x, y, obj_Ai_Defend_Area);
+        // A room with no defend area (the test rooms) leaves the drone idle: no area to plan a path to.
+        if (!instance_exists(area_target)) return;
         ai_make_path(area_target);
         ai_start_path();
         STATE = MOVE;
@@ -81,8 +83,9 @@ void Guard()
         area_target = instance_nearest(x, y, obj_Ai_Defend_Area);
     }
     // A unit released without a free slot (a burst over its spawner's range) has no spot to hold: it
-    // stays where it is inside the area and patrols on.
-    if (form_pos >= 0) {
+    // stays where it is inside the area and patrols on; so does one whose area keeps no formation spots
+    // (a despawner or a player area it was sent to).
+    if (form_pos >= 0 && instance_exists(area_target) && is_array(of(area_target)[form_pos])) {
         target_sub_x = of(area_target)[form_pos][form_pos][0];
         target_sub_y = of(area_target)[form_pos][form_pos][1];
     } else {
@@ -123,6 +126,8 @@ void Guard()
     if (patrol_count > 0) return;
     patrol_count = patrol_time;
     Value links = of(area_target)[link_list];
+    // An area that keeps no links (a despawner or a player area the unit was sent to) has no neighbour.
+    if (!is_real(links)) return;
     if (AM_HUNTER) area_target = ds_list_find_value(links, of(area_target)[player_route_area]);
     else area_target = ds_list_find_value(links, irandom(ds_list_size(links) - 1));
     // A neighbour read from an empty link list is no area: the next Step repairs it.

@@ -21,13 +21,14 @@ VARIABLES(CAMERA_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMPAIGN_START, CAMP_DEBUG
           cross_fade_pos, cross_fade_speed, current_cutscene, current_node, db_filenum, dead_dest_buildings,
           debug_is_on, debug_queue, debug_queue_buffer, defend_level, draw_path_one, draw_path_three,
           draw_path_two, end_time, equipment_unlocked, fade_alpha, fade_to_black, file, file_name,
-          g_pad_list, header_region_total, header_region_unlocked, hud_Bomb_ON, hud_Control_Panel,
+          g_pad_list, g_player_id, header_region_total, header_region_unlocked, hud_Bomb_ON, hud_Control_Panel,
           hud_Fire_ON, hud_Flight, hud_FireSwitch_ON, hud_GunSwitch, hud_Hover_ON, hud_Live, hud_Menu,
           hud_ON, hud_Radar, hud_Stopwatch_ON, hud_TARGET_SCORE, hud_Thumb_Inner_ON, hud_Thumb_ON,
           hud_Thumb_Turret_ON, hud_Turret, is_Frontend, is_race, mars_records, medals, message_centre_x,
           message_centre_y, mission_Complete, mission_time, movie_Count, movie_Length, movie_Name,
           movie_Num, nearest_objective_id, objective_text, off_sprite, offset_x, offset_y, of_rot,
-          oh_scale, on_sprite, pause_menu, pause_time, player_failed, player_pad, plus_time,
+          oh_scale, on_sprite, pause_menu, pause_time, player_failed, player_pad, player_pos_x,
+          player_pos_y, plus_time,
           plus_time_count, plus_time_limit, primary_weapon_unlocked, radar_div, radar_door_list,
           radar_image, radar_spawn_list, red_list, region_exp_factor_ceres, region_exp_percent_ceres,
           region_exploit_ceres, region_owned_ceres, region_resources_ceres, resource_bonus, resource_cost,
@@ -49,6 +50,11 @@ void SetGlobals()
     global.START_MENU_ON = 0;
     global.g_pad_list[0] = 0;
     global.nearest_objective_id = noone;
+    // The ship's position, which the ship stores from its first step: a mission room's enemies, radar and
+    // HUD read it from their first step, before the level set-up has made the ship.
+    global.player_pos_x = 0;
+    global.player_pos_y = 0;
+    global.g_player_id = noone;
     global.MOVIE_ON = 0;
     global.SCREEN_ON = 0;
     global.Max_Health = 1;

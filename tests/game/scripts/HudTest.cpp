@@ -102,6 +102,18 @@ TEST_F(ObjectivePointer, MarkerByObjectiveTypeSpinsOnlyTheRotatingOnes)
                    "oh_type " + std::to_string(cases[i].type));
 }
 
+// A race gate is the nearest objective as well, with no marker settings of its own: the plain spinning
+// marker, on the gate itself.
+TEST_F(ObjectivePointer, MarkerOfATargetWithNoMarkerSettingsIsThePlainOne)
+{
+    std::vector<Draw> draws = Pointer("draw_objective_highlight", 1, [&](int, const Value& objective) {
+        of(objective)[x] = 500, of(objective)[y] = 260;
+        of_rot = 10;
+    });
+    ASSERT_EQ(draws.size(), 1u);
+    ExpectDraw(draws[0], {336, 1, (500 - 300) * 2, (260 - 200) * 2, 1, 1, 12, 16777215, 1}, "no oh_type");
+}
+
 TEST_F(ObjectivePointer, OlderPointerGrowsWithDistanceAndPulsesNearby)
 {
     const struct {
