@@ -1,4 +1,4 @@
-// Every room of the catalogue on the game's own file, entered as the game enters it, run for a thousand steps
+// Every room of the catalogue on the game's own file, entered as the game enters it, run for its steps
 // with drawing: the start rooms from the game's own start, every other room from the hangar's launch button
 // after a new Ceres campaign on the easy difficulty (the front end's persistent controllers present, the ship
 // set up by the hangar's defaults). A runtime error, an error display or a crash fails the room's test with
