@@ -9,6 +9,7 @@
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/room/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
+#include "tests/game/rooms/PlayedInput.h"
 
 #include <algorithm>
 
@@ -17,73 +18,25 @@ namespace {
 struct Road {
     std::vector<int32_t> rooms; // every room entered, in order
     int frame = 0, inRoom = 0;
-    int keyHeld = -1;
-    bool buttonHeld = false;
-    int32_t heldX = 0, heldY = 0;
+    PlayedInput input; // what is held until the frame's end
     bool succeeded = false; // the success screen was reached
 };
 Road* g_road = nullptr;
 
-// The window pixel under the room point, found by stepping through the runner's own mapping.
-std::pair<int32_t, int32_t> RoadPixel(int32_t atX, int32_t atY)
-{
-    using namespace kit;
-    int32_t dx = atX, dy = atY;
-    for (int k = 0; k < 16; ++k) {
-        g_IO.deviceX[0] = dx;
-        g_IO.deviceY[0] = dy;
-        int32_t rx = Value(mouse_x).Int(), ry = Value(mouse_y).Int();
-        if (rx == atX && ry == atY) break;
-        dx += atX - rx > 0 ? std::max(1, (atX - rx) / 2) : std::min(-1 * (rx != atX), (atX - rx) / 2);
-        dy += atY - ry > 0 ? std::max(1, (atY - ry) / 2) : std::min(-1 * (ry != atY), (atY - ry) / 2);
-    }
-    return {dx, dy};
-}
-
-// A key pressed now and let go at the next frame's end.
-void RoadKey(Road& r, int vk)
-{
-    IO_OnKeyDown(vk, false);
-    r.keyHeld = vk;
-}
-
-// The left button pressed over the room point now and let go at the next frame's end.
-void RoadClick(Road& r, int32_t atX, int32_t atY)
-{
-    auto [dx, dy] = RoadPixel(atX, atY);
-    IO_OnMouseMove(dx, dy);
-    IO_OnMouseDown(1, dx, dy);
-    r.buttonHeld = true;
-    r.heldX = dx;
-    r.heldY = dy;
-}
-
-// The menu that has the control, if any: the last of the chain that is on.
-kit::Value RoadMenuOn(int32_t object)
-{
-    using namespace kit;
-    Value on = noone;
-    WITH(object)
-    {
-        if (Value(AM_ON).Real() == 1) on = id;
-    }
-    return on;
-}
-
 void RoadFrontEnd(Road& r)
 {
     using namespace kit;
-    if (r.inRoom == 10) RoadClick(r, 640, 360); // the title picture's confirm
+    if (r.inRoom == 10) PlayedClick(r.input, 640, 360); // the title picture's confirm
     if (r.inRoom < 16 || r.inRoom % 4 != 0) return;
     // Down the chain: the new-campaign entry of the main menu, then the first entry of each choice.
     for (int32_t object : {obj_Menu_Save_Slot_Select, obj_Menu_Difficulty, obj_Menu_Campaign_Select})
-        if (RoadMenuOn(object) != noone) {
-            RoadKey(r, vk_enter);
+        if (PlayedMenuOn(object) != noone) {
+            PlayedKey(r.input, vk_enter);
             return;
         }
-    Value main = RoadMenuOn(obj_Main_Menu);
+    Value main = PlayedMenuOn(obj_Main_Menu);
     if (main == noone) return;
-    RoadKey(r, Value(of(main)[selected]).Real() + Value(of(main)[menu_offset]).Real() == 1 ? vk_enter : vk_down);
+    PlayedKey(r.input, Value(of(main)[selected]).Real() + Value(of(main)[menu_offset]).Real() == 1 ? vk_enter : vk_down);
 }
 
 void RoadMap(Road& r)
@@ -92,11 +45,11 @@ void RoadMap(Road& r)
     if (r.inRoom < 10 || r.inRoom % 6 != 0) return;
     if (instance_exists(obj_Campaign_Message_Mission)) {
         Value popUp = instance_find(obj_Campaign_Message_Mission, 0);
-        RoadClick(r, (Value(of(popUp)[miss_x1]).Int() + Value(of(popUp)[miss_x2]).Int()) / 2,
+        PlayedClick(r.input, (Value(of(popUp)[miss_x1]).Int() + Value(of(popUp)[miss_x2]).Int()) / 2,
                   (Value(of(popUp)[miss_y1]).Int() + Value(of(popUp)[miss_y2]).Int()) / 2);
         return;
     }
-    if (instance_exists(108394)) RoadClick(r, Value(of(108394)[x]).Int(), Value(of(108394)[y]).Int());
+    if (instance_exists(108394)) PlayedClick(r.input, Value(of(108394)[x]).Int(), Value(of(108394)[y]).Int());
 }
 
 void RoadFrame()
@@ -104,8 +57,7 @@ void RoadFrame()
     using namespace kit;
     Road& r = *g_road;
     if (++r.frame > 4000) g_Runner.run = false;
-    if (r.keyHeld >= 0) IO_OnKeyUp(r.keyHeld), r.keyHeld = -1;
-    if (r.buttonHeld) IO_OnMouseUp(1, r.heldX, r.heldY), r.buttonHeld = false;
+    PlayedRelease(r.input);
     int32_t room = Room_CurrentIndex();
     if (r.rooms.empty() || r.rooms.back() != room) {
         r.rooms.push_back(room);
@@ -114,14 +66,14 @@ void RoadFrame()
     ++r.inRoom;
     if (room == FrontEnd) RoadFrontEnd(r);
     else if (room == rm_Cutscene) {
-        if (r.inRoom % 10 == 0) RoadClick(r, 640, 360);
+        if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);
     } else if (room == rm_Camp_Ceres) {
         if (r.succeeded) g_Runner.run = false;
         else RoadMap(r);
     } else if (room == rm_Main_Screen) {
-        if (r.inRoom % 10 == 0) RoadClick(r, 1136, 672); // the launch button
+        if (r.inRoom % 10 == 0) PlayedClick(r.input, 1136, 672); // the launch button
     } else if (room == rm_Mar_2_a || room == rm_Mar_2_b) {
-        if (r.inRoom % 10 == 5) RoadKey(r, vk_space); // a tutorial message's dismissal
+        if (r.inRoom % 10 == 5) PlayedKey(r.input, vk_space); // a tutorial message's dismissal
         if (r.inRoom == 10) WITH(obj_Target) { my_damage = 1000; }
         // The ship taken to the touch objective at the range's far end, where there is one.
         if (r.inRoom >= 10 && instance_exists(obj_Objective_Touch)) {
@@ -134,7 +86,7 @@ void RoadFrame()
         }
     } else if (room == rm_Success) {
         r.succeeded = true;
-        if (r.inRoom % 10 == 0) RoadClick(r, 640, 360);
+        if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);
     }
 }
 

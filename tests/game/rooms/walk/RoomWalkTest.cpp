@@ -12,6 +12,7 @@
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "tests/game/harness/TestVariables.h"
+#include "tests/game/rooms/PlayedInput.h"
 #include "tools/gamedata/CatalogueRows.h"
 
 namespace {
@@ -57,9 +58,7 @@ struct Walk {
     bool launched = false;   // the hangar's launch button was pressed for the target
     int frame = 0, inRoom = 0, steps = -1; // steps: counted from the target's first frame
     int32_t lastRoom = -1;
-    int keyHeld = -1;
-    bool buttonHeld = false;
-    int32_t heldX = 0, heldY = 0;
+    PlayedInput input; // what is held until the frame's end
     std::vector<int32_t> rooms;
     std::string names; // the rooms entered, in order
     std::string firstError; // where the first error line came, with the line
@@ -67,61 +66,18 @@ struct Walk {
 };
 Walk* g_walk = nullptr;
 
-// The window pixel under the room point, found by stepping through the runner's own mapping.
-std::pair<int32_t, int32_t> WalkPixel(int32_t atX, int32_t atY)
-{
-    using namespace kit;
-    int32_t dx = atX, dy = atY;
-    for (int k = 0; k < 16; ++k) {
-        g_IO.deviceX[0] = dx;
-        g_IO.deviceY[0] = dy;
-        int32_t rx = Value(mouse_x).Int(), ry = Value(mouse_y).Int();
-        if (rx == atX && ry == atY) break;
-        dx += atX > rx ? std::max(1, (atX - rx) / 2) : atX < rx ? std::min(-1, (atX - rx) / 2) : 0;
-        dy += atY > ry ? std::max(1, (atY - ry) / 2) : atY < ry ? std::min(-1, (atY - ry) / 2) : 0;
-    }
-    return {dx, dy};
-}
-
-void WalkKey(Walk& w, int vk)
-{
-    IO_OnKeyDown(vk, false);
-    w.keyHeld = vk;
-}
-
-void WalkClick(Walk& w, int32_t atX, int32_t atY)
-{
-    auto [dx, dy] = WalkPixel(atX, atY);
-    IO_OnMouseMove(dx, dy);
-    IO_OnMouseDown(1, dx, dy);
-    w.buttonHeld = true;
-    w.heldX = dx;
-    w.heldY = dy;
-}
-
-kit::Value WalkMenuOn(int32_t object)
-{
-    using namespace kit;
-    Value on = noone;
-    WITH(object)
-    {
-        if (Value(AM_ON).Real() == 1) on = id;
-    }
-    return on;
-}
-
 // The title's confirm, then down the menu chain: a new campaign, the first (easy) difficulty, the first
 // save slot and the first campaign.
 void WalkTitle(Walk& w)
 {
     using namespace kit;
-    if (w.inRoom == 10) WalkClick(w, 640, 360);
+    if (w.inRoom == 10) PlayedClick(w.input, 640, 360);
     if (w.inRoom < 16 || w.inRoom % 4 != 0) return;
     for (int32_t object : {obj_Menu_Save_Slot_Select, obj_Menu_Difficulty, obj_Menu_Campaign_Select})
-        if (WalkMenuOn(object) != noone) return WalkKey(w, vk_enter);
-    Value main = WalkMenuOn(obj_Main_Menu);
+        if (PlayedMenuOn(object) != noone) return PlayedKey(w.input, vk_enter);
+    Value main = PlayedMenuOn(obj_Main_Menu);
     if (main == noone) return;
-    WalkKey(w, Value(of(main)[selected]).Real() + Value(of(main)[menu_offset]).Real() == 1 ? vk_enter : vk_down);
+    PlayedKey(w.input, Value(of(main)[selected]).Real() + Value(of(main)[menu_offset]).Real() == 1 ? vk_enter : vk_down);
 }
 
 // The campaign map: the first region, then its mission pop-up's launch.
@@ -131,11 +87,11 @@ void WalkMap(Walk& w)
     if (w.inRoom < 10 || w.inRoom % 6 != 0) return;
     if (instance_exists(obj_Campaign_Message_Mission)) {
         Value popUp = instance_find(obj_Campaign_Message_Mission, 0);
-        WalkClick(w, (Value(of(popUp)[miss_x1]).Int() + Value(of(popUp)[miss_x2]).Int()) / 2,
+        PlayedClick(w.input, (Value(of(popUp)[miss_x1]).Int() + Value(of(popUp)[miss_x2]).Int()) / 2,
                   (Value(of(popUp)[miss_y1]).Int() + Value(of(popUp)[miss_y2]).Int()) / 2);
         return;
     }
-    if (instance_exists(108394)) WalkClick(w, Value(of(108394)[x]).Int(), Value(of(108394)[y]).Int());
+    if (instance_exists(108394)) PlayedClick(w.input, Value(of(108394)[x]).Int(), Value(of(108394)[y]).Int());
 }
 
 // The hangar: the target given to the mission selection the map made, then the launch button (until the
@@ -145,7 +101,7 @@ void WalkHangar(Walk& w)
     using namespace kit;
     if (w.inRoom < 10 || w.inRoom % 10 != 0) return;
     of(obj_Objective_Controller)[selected_mission] = w.target;
-    WalkClick(w, 1136, 672);
+    PlayedClick(w.input, 1136, 672);
     w.launched = true;
 }
 
@@ -159,7 +115,7 @@ void WalkRoad(Walk& w, int32_t room)
     }
     if (room == ::assets::FrontEnd) WalkTitle(w);
     else if (room == ::assets::rm_Cutscene) {
-        if (w.inRoom % 10 == 0) WalkClick(w, 640, 360);
+        if (w.inRoom % 10 == 0) PlayedClick(w.input, 640, 360);
     } else if (room == ::assets::rm_Camp_Ceres) WalkMap(w);
     else if (room == ::assets::rm_Main_Screen) WalkHangar(w);
 }
@@ -173,8 +129,7 @@ void WalkFrame()
             if (room == ::assets::FrontEnd) break;
         }
     }
-    if (w.keyHeld >= 0) IO_OnKeyUp(w.keyHeld), w.keyHeld = -1;
-    if (w.buttonHeld) IO_OnMouseUp(1, w.heldX, w.heldY), w.buttonHeld = false;
+    PlayedRelease(w.input);
     int32_t room = Room_CurrentIndex();
     if (room != w.lastRoom) {
         w.rooms.push_back(room);
