@@ -1,6 +1,7 @@
 // Loading a data file of 27 texture pages (1024 x 1024 PNG) and 6,912 sprites: the runner's loader
 // head-less and with the offscreen device (textures made at load, and made on first use as the game's
-// option asks, the first frame making three pages), against decoding the same 27 PNGs with libpng on all
+// option asks, the first frame making three pages; and the decoding alone of those three pages, the part of
+// the first frame no device can take), against decoding the same 27 PNGs with libpng on all
 // cores and a plain read of the file, in one run. Each case runs in a child process of its own (this
 // program run again), so each peak resident memory is that case's alone; the parent gives medians.
 //   bench_dataload [runs] [file]   (the file is written first and removed at the end unless named)
@@ -9,6 +10,7 @@
 #include "platform/device/Device.h"
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/TextureImage.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/MappedFile.h"
@@ -135,6 +137,17 @@ int RunCase(const std::string& name, const std::string& path)
             GR_D3D_EnsureTexture(record);
             ok = ok && record && record->texture;
         }
+    } else if (name == "decode_first") {
+        // The first frame's three pages decoded by the runner's own decoder on this thread, no device: what
+        // the first frame with textures on demand cannot do without, whatever the driver costs.
+        ok = LoadSave_ReadWholeFile(path, &bytes);
+        std::vector<Span> images = PageImages(bytes);
+        start = Clock::now();
+        ok = ok && images.size() >= size_t(kFirstFramePages);
+        for (int i = 0; ok && i < kFirstFramePages; ++i) {
+            DecodedImage image;
+            ok = TextureImage_Decode(images[size_t(i)].data, images[size_t(i)].size, &image, nullptr);
+        }
     } else if (name == "device_floor") {
         // The driver's own share: 27 page-sized textures made and filled on the device, no file, no decoding.
         std::vector<uint32_t> pixels(size_t(dataload::kSide) * dataload::kSide, 0x80402010u);
@@ -213,7 +226,8 @@ int main(int argc, char** argv)
     const double fileMb = double(fileSize) / (1 << 20);
     std::printf("file: %.1f MB, %d pages of %d x %d, %d sprites; %u cores; %d runs, medians\n", fileMb, dataload::kPages,
                 dataload::kSide, dataload::kSide, dataload::kSprites, std::thread::hardware_concurrency(), runs);
-    const char* cases[] = {"read", "libpng", "headless", "device", "device_floor", "device_ondemand"};
+    const char* cases[] = {"read", "libpng", "headless", "device", "device_floor", "device_ondemand",
+                           "decode_first"};
     std::vector<std::vector<Result>> results(std::size(cases));
     for (int run = 0; run < runs; ++run)
         for (size_t c = 0; c < std::size(cases); ++c) results[c].push_back(Spawn(cases[c], path));

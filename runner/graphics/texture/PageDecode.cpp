@@ -3,7 +3,18 @@
 
 #include <algorithm>
 
-size_t PageDecode_BatchSize() { return std::max(1u, std::thread::hardware_concurrency()); }
+#include <sched.h>
+
+// The machine's core count overstates a run pinned to fewer cores (taskset, a cpuset): each worker
+// more than the cores it may run on only holds one more decoded page waiting.
+size_t PageDecode_BatchSize()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return size_t(CPU_COUNT(&allowed));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 PageDecodeQueue::PageDecodeQueue(std::vector<PageDecodeJob> jobs, size_t window)
     : jobs_(std::move(jobs)), done_(new bool[jobs_.size() + 1]()), window_(std::max<size_t>(window, 1))

@@ -21,7 +21,7 @@ struct PageDecodeJob {
     DevTexture*  made = nullptr;  // device storage made for it ahead (GR_D3D_MakePageStorage), or none
 };
 
-// How many threads decode together: the number of cores, at least 1.
+// How many threads decode together: the number of cores this thread may run on, at least 1.
 size_t PageDecode_BatchSize();
 
 // Decodes a run of jobs (TextureImage_Decode on those with data) on one worker a core while the caller

@@ -5,12 +5,15 @@
 #include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/bitmap/Bitmap32.h"
+#include "runner/graphics/texture/PageDecode.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "tools/datafile/TexturePageChunkWriter.h"
 
 #include <cmath>
 #include <cstring>
+
+#include <sched.h>
 
 namespace {
 
@@ -154,6 +157,23 @@ TEST_F(GfxTexturePage, PagesDecodedTogetherKeepTheirOrderPixelsAndFailures)
         if (k == kBad) continue;
         EXPECT_EQ(PixelAt(2 * k, 0), 0xFF000007u | uint32_t(10 * k) << 16 | uint32_t(255 - 10 * k) << 8) << k;
     }
+}
+
+TEST(PageDecodeBatch, IsTheCoresThisRunMayUse)
+{
+    // A run pinned to one core decodes on one worker, not one per core of the machine.
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(PageDecode_BatchSize(), size_t(CPU_COUNT(&allowed)));
+    int first = 0;
+    while (first < CPU_SETSIZE - 1 && !CPU_ISSET(first, &allowed)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0) GTEST_SKIP() << "this system does not let a thread be pinned";
+    const size_t pinned = PageDecode_BatchSize();
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(pinned, 1u);
 }
 
 TEST_F(GfxTexturePage, EntryDrawsThePagesPixelsAtItsTrimmedPlace)
