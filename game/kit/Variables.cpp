@@ -11,6 +11,7 @@
 #include "runner/core/ValueOperators.h"
 
 #include <cstddef>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,7 @@ using detail::FieldReal;
 
 namespace {
 
-template <float CInstance::*F> void Assign(CInstance* instance, float value) { instance->*F = value; }
 template <void (CInstance::*M)(float)> void Through(CInstance* instance, float value) { (instance->*M)(value); }
-void SetX(CInstance* instance, float value) { instance->SetPosition(value, instance->y); }
-void SetY(CInstance* instance, float value) { instance->SetPosition(instance->x, value); }
 
 struct NamedField {
     const char* name;
@@ -36,25 +34,28 @@ struct NamedField {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 #define KIT_FIELD(member) static_cast<uint32_t>(offsetof(CInstance, member))
+constexpr auto kAssign = detail::FieldWrite::Assign;
+constexpr auto kMove = detail::FieldWrite::Move;
+constexpr auto kSetter = detail::FieldWrite::Setter;
 const NamedField kFields[] = {
-    {"x", {KIT_FIELD(x), SetX}},
-    {"y", {KIT_FIELD(y), SetY}},
-    {"xprevious", {KIT_FIELD(xprevious), Assign<&CInstance::xprevious>}},
-    {"yprevious", {KIT_FIELD(yprevious), Assign<&CInstance::yprevious>}},
-    {"xstart", {KIT_FIELD(xstart), Assign<&CInstance::xstart>}},
-    {"ystart", {KIT_FIELD(ystart), Assign<&CInstance::ystart>}},
-    {"hspeed", {KIT_FIELD(hspeed), Through<&CInstance::SetHSpeed>}},
-    {"vspeed", {KIT_FIELD(vspeed), Through<&CInstance::SetVSpeed>}},
-    {"direction", {KIT_FIELD(direction), Through<&CInstance::SetDirection>}},
-    {"speed", {KIT_FIELD(speed), Through<&CInstance::SetSpeed>}},
-    {"friction", {KIT_FIELD(friction), Assign<&CInstance::friction>}},
-    {"gravity", {KIT_FIELD(gravity), Assign<&CInstance::gravity>}},
-    {"gravity_direction", {KIT_FIELD(gravity_direction), Assign<&CInstance::gravity_direction>}},
-    {"image_index", {KIT_FIELD(image_index), Assign<&CInstance::image_index>}},
-    {"image_alpha", {KIT_FIELD(image_alpha), Assign<&CInstance::image_alpha>}},
-    {"image_xscale", {KIT_FIELD(image_xscale), Through<&CInstance::SetImageXScale>}},
-    {"image_yscale", {KIT_FIELD(image_yscale), Through<&CInstance::SetImageYScale>}},
-    {"image_angle", {KIT_FIELD(image_angle), Through<&CInstance::SetImageAngle>}},
+    {"x", {KIT_FIELD(x), kMove, KIT_FIELD(y), nullptr}},
+    {"y", {KIT_FIELD(y), kMove, KIT_FIELD(x), nullptr}},
+    {"xprevious", {KIT_FIELD(xprevious), kAssign, 0, nullptr}},
+    {"yprevious", {KIT_FIELD(yprevious), kAssign, 0, nullptr}},
+    {"xstart", {KIT_FIELD(xstart), kAssign, 0, nullptr}},
+    {"ystart", {KIT_FIELD(ystart), kAssign, 0, nullptr}},
+    {"hspeed", {KIT_FIELD(hspeed), kSetter, 0, Through<&CInstance::SetHSpeed>}},
+    {"vspeed", {KIT_FIELD(vspeed), kSetter, 0, Through<&CInstance::SetVSpeed>}},
+    {"direction", {KIT_FIELD(direction), kSetter, 0, Through<&CInstance::SetDirection>}},
+    {"speed", {KIT_FIELD(speed), kSetter, 0, Through<&CInstance::SetSpeed>}},
+    {"friction", {KIT_FIELD(friction), kAssign, 0, nullptr}},
+    {"gravity", {KIT_FIELD(gravity), kAssign, 0, nullptr}},
+    {"gravity_direction", {KIT_FIELD(gravity_direction), kAssign, 0, nullptr}},
+    {"image_index", {KIT_FIELD(image_index), kAssign, 0, nullptr}},
+    {"image_alpha", {KIT_FIELD(image_alpha), kAssign, 0, nullptr}},
+    {"image_xscale", {KIT_FIELD(image_xscale), kSetter, 0, Through<&CInstance::SetImageXScale>}},
+    {"image_yscale", {KIT_FIELD(image_yscale), kSetter, 0, Through<&CInstance::SetImageYScale>}},
+    {"image_angle", {KIT_FIELD(image_angle), kSetter, 0, Through<&CInstance::SetImageAngle>}},
 };
 #undef KIT_FIELD
 #pragma GCC diagnostic pop
@@ -66,6 +67,18 @@ float FieldFloat(const Value& value)
 }
 
 } // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+const detail::SlotArrayAt detail::g_SlotArrayAt = {static_cast<uint32_t>(offsetof(CInstance, dense)),
+                                                   static_cast<uint32_t>(offsetof(CInstance, denseCount)),
+                                                   static_cast<uint32_t>(offsetof(CInstance, denseLocal))};
+#pragma GCC diagnostic pop
+static_assert(std::is_same_v<decltype(CInstance::dense), ScriptValue*> &&
+              std::is_same_v<decltype(CInstance::denseCount), int32_t> &&
+              std::is_same_v<decltype(CInstance::denseLocal), const int32_t*>);
+
+ScriptValue* detail::SlotCell(CInstance* instance, int32_t n) { return instance->GetVariableRef(n); }
 
 const detail::Field* detail::g_Fields = nullptr;
 
@@ -84,17 +97,7 @@ const detail::Field* detail::FieldsByIndex()
     return fields.data();
 }
 
-ScriptValue* InstanceVar::Ref() const
-{
-    CInstance* instance = InstanceOf(who_);
-    return instance ? instance->GetVariableRef(Slot()) : nullptr;
-}
-
-InstanceVar::operator Value() const
-{
-    ScriptValue* ref = Ref();
-    return ref ? Value::Copy(ref) : Value();
-}
+void detail::NoteMove(CInstance* instance) { instance->MarkMoved(); }
 
 const InstanceVar& InstanceVar::operator=(const Value& value) const
 {
@@ -102,22 +105,11 @@ const InstanceVar& InstanceVar::operator=(const Value& value) const
     return *this;
 }
 
-const InstanceVar& InstanceVar::operator+=(const Value& right) const
-{
-    if (ScriptValue* ref = Ref()) {
-        if (ref->Kind() == VALUE_REAL && right.Kind() == VALUE_REAL) ref->real += right.Raw()->real;
-        else Value_AddAssign(ref, right.Raw());
-    }
-    return *this;
-}
+void InstanceVar::AddAny(ScriptValue* ref, const Value& right) { Value_AddAssign(ref, right.Raw()); }
 
-const InstanceVar& InstanceVar::operator-=(const Value& right) const
+void InstanceVar::SubtractAny(ScriptValue* ref, const Value& right)
 {
-    if (ScriptValue* ref = Ref()) {
-        if (ref->Kind() == VALUE_REAL && right.Kind() == VALUE_REAL) ref->real -= right.Raw()->real;
-        else Value_Assign(ref, (Value::Copy(ref) - right).Raw());
-    }
-    return *this;
+    Value_Assign(ref, (Value::Copy(ref) - right).Raw());
 }
 
 Element InstanceVar::operator[](const Value& index) const
@@ -167,9 +159,16 @@ BuiltinElement::operator Value() const
 
 const BuiltinElement& BuiltinElement::operator=(const Value& value) const
 {
-    if (const Field* field = FieldOf(instance_, builtin_)) field->set(instance_, FieldFloat(value));
+    if (const Field* field = FieldOf(instance_, builtin_)) detail::FieldSet(instance_, field, FieldFloat(value));
     else Variable_SetValue(instance_, BuiltinVariableId(builtin_), index_, value.Raw());
     return *this;
+}
+
+void BuiltinVar::AddValueOf(const BuiltinVar& right) const { *this += Value(right); }
+void BuiltinVar::SubtractValueOf(const BuiltinVar& right) const { *this -= Value(right); }
+int32_t BuiltinVar::CompareValue(const Value& number, bool numberFirst) const
+{
+    return numberFirst ? detail::Compare(number, Value(*this)) : detail::Compare(Value(*this), number);
 }
 
 const BuiltinElement& BuiltinElement::operator+=(const Value& right) const { return *this = Value(*this) + right; }

@@ -8,6 +8,7 @@
 //   of(obj_Coin)[text_Line]     the first live instance of obj_Coin (reads) or every one of them (writes)
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "game/kit/Context.h"
 #include "game/kit/Value.h"
@@ -24,10 +25,14 @@ inline CInstance* InstanceOf(Who who) { return who == Who::Self ? g_Context.self
 
 namespace detail {
 // A built-in variable kept as a float field of the instance: read as it stands, written through what the
-// runner's own row for it does (an assignment or the instance's setter). For any index, as those rows.
-// The field is found by its byte offset in the instance (0: not a field).
+// runner's own row for it does (an assignment, a move of the instance, or the instance's setter). For any
+// index, as those rows. The field is found by its byte offset in the instance (0: not a field).
+enum class FieldWrite : uint8_t { Assign, Move, Setter };
 struct Field {
     uint32_t offset = 0;
+    FieldWrite write = FieldWrite::Setter;
+    // Move: the other coordinate's offset (x's for y, y's for x).
+    uint32_t partner = 0;
     void (*set)(CInstance* instance, float value) = nullptr;
 };
 // The field of each built-in variable in the kit's order (none for the rest), made on first use.
@@ -42,9 +47,64 @@ inline const Field* FieldOf(CInstance* instance, int32_t builtin)
     const Field* field = &g_Fields[builtin];
     return field->offset ? field : nullptr;
 }
+inline float* FieldAt(CInstance* instance, uint32_t offset)
+{
+    return reinterpret_cast<float*>(reinterpret_cast<char*>(instance) + offset);
+}
 inline double FieldReal(CInstance* instance, const Field* field)
 {
-    return static_cast<double>(*reinterpret_cast<const float*>(reinterpret_cast<const char*>(instance) + field->offset));
+    return static_cast<double>(*FieldAt(instance, field->offset));
+}
+// The instance's move: its box made stale and the move noted for the collision pass.
+void NoteMove(CInstance* instance);
+// A write of the field as the runner's row does it. A move is the instance's position setter's: nothing
+// happens when neither coordinate changes (a coordinate that is NaN always changes).
+[[gnu::always_inline]] inline void FieldSet(CInstance* instance, const Field* field, float value)
+{
+    switch (field->write) {
+    case FieldWrite::Assign:
+        *FieldAt(instance, field->offset) = value;
+        return;
+    case FieldWrite::Move: {
+        float* at = FieldAt(instance, field->offset);
+        const float partner = *FieldAt(instance, field->partner);
+        if (value == *at && partner == partner) return;
+        *at = value;
+        NoteMove(instance);
+        return;
+    }
+    case FieldWrite::Setter:
+        break;
+    }
+    field->set(instance, value);
+}
+// Where an instance keeps its slot array: the array, the slot count it covers and the table of places by
+// slot (byte offsets in the instance, taken once in Variables.cpp).
+struct SlotArrayAt {
+    uint32_t cells, count, places;
+};
+extern const SlotArrayAt g_SlotArrayAt;
+// The instance's cell for slot n, made when it has none (the instance's own look-up).
+ScriptValue* SlotCell(CInstance* instance, int32_t n);
+// The same, the common case (the slot placed in the instance's array) read here.
+inline ScriptValue* SlotCellHere(CInstance* instance, int32_t n)
+{
+    const char* at = reinterpret_cast<const char*>(instance);
+    ScriptValue* cells = *reinterpret_cast<ScriptValue* const*>(at + g_SlotArrayAt.cells);
+    const int32_t count = *reinterpret_cast<const int32_t*>(at + g_SlotArrayAt.count);
+    if (cells && static_cast<uint32_t>(n) < static_cast<uint32_t>(count)) {
+        const int32_t place = (*reinterpret_cast<const int32_t* const*>(at + g_SlotArrayAt.places))[n];
+        if (place >= 0) return &cells[place];
+    }
+    return SlotCell(instance, n);
+}
+// Two reals compared as compiled code compares them: -1, 0 or 1, equal within the runner's tolerance.
+inline int32_t CompareReals(double left, double right)
+{
+    const double d = left - right;
+    const double epsilon = g_BuiltinSettings.mathEpsilon;
+    if (d <= epsilon && d >= -epsilon) return 0;
+    return d < 0 ? -1 : 1;
 }
 } // namespace detail
 
@@ -71,20 +131,44 @@ public:
     constexpr InstanceVar(const InstanceVar& var, Who who) : slot_(var.slot_), who_(who) {}
     int32_t Slot() const { return SlotOf(slot_); }
     // The variable's own value in its instance; null when there is no such instance.
-    ScriptValue* Ref() const;
+    ScriptValue* Ref() const
+    {
+        CInstance* instance = InstanceOf(who_);
+        return instance ? detail::SlotCellHere(instance, Slot()) : nullptr;
+    }
 
-    operator Value() const;
+    operator Value() const
+    {
+        ScriptValue* ref = Ref();
+        return ref ? Value::Copy(ref) : Value();
+    }
     explicit operator bool() const { return static_cast<bool>(Value(*this)); }
     const InstanceVar& operator=(const Value& value) const;
     const InstanceVar& operator=(const InstanceVar& value) const { return *this = Value(value); }
     Element operator[](const Value& index) const;
-    // In place on the variable's own value (one look-up).
-    const InstanceVar& operator+=(const Value& right) const;
-    const InstanceVar& operator-=(const Value& right) const;
+    // In place on the variable's own value (one look-up): two reals here, any other pair in the runner.
+    const InstanceVar& operator+=(const Value& right) const
+    {
+        if (ScriptValue* ref = Ref()) {
+            if (ref->Kind() == VALUE_REAL && right.Kind() == VALUE_REAL) ref->real += right.Raw()->real;
+            else AddAny(ref, right);
+        }
+        return *this;
+    }
+    const InstanceVar& operator-=(const Value& right) const
+    {
+        if (ScriptValue* ref = Ref()) {
+            if (ref->Kind() == VALUE_REAL && right.Kind() == VALUE_REAL) ref->real -= right.Raw()->real;
+            else SubtractAny(ref, right);
+        }
+        return *this;
+    }
     const InstanceVar& operator++() const { return *this += 1; }
     const InstanceVar& operator--() const { return *this -= 1; }
 
 private:
+    static void AddAny(ScriptValue* ref, const Value& right);
+    static void SubtractAny(ScriptValue* ref, const Value& right);
     const int32_t* slot_;
     Who who_;
 };
@@ -151,7 +235,8 @@ public:
     const BuiltinVar& operator=(const Value& value) const
     {
         CInstance* instance = InstanceOf(who_);
-        if (const detail::Field* field = detail::FieldOf(instance, builtin_)) field->set(instance, static_cast<float>(value.Real()));
+        if (const detail::Field* field = detail::FieldOf(instance, builtin_))
+            detail::FieldSet(instance, field, static_cast<float>(value.Real()));
         else Whole() = value;
         return *this;
     }
@@ -162,7 +247,8 @@ public:
     {
         CInstance* instance = InstanceOf(who_);
         const detail::Field* field = detail::FieldOf(instance, builtin_);
-        if (field && right.Kind() == VALUE_REAL) field->set(instance, static_cast<float>(detail::FieldReal(instance, field) + right.Raw()->real));
+        if (field && right.Kind() == VALUE_REAL)
+            detail::FieldSet(instance, field, static_cast<float>(detail::FieldReal(instance, field) + right.Raw()->real));
         else Whole() += right;
         return *this;
     }
@@ -170,16 +256,70 @@ public:
     {
         CInstance* instance = InstanceOf(who_);
         const detail::Field* field = detail::FieldOf(instance, builtin_);
-        if (field && right.Kind() == VALUE_REAL) field->set(instance, static_cast<float>(detail::FieldReal(instance, field) - right.Raw()->real));
+        if (field && right.Kind() == VALUE_REAL)
+            detail::FieldSet(instance, field, static_cast<float>(detail::FieldReal(instance, field) - right.Raw()->real));
         else Whole() -= right;
         return *this;
+    }
+    // x += hspeed with both fields: the two reals without a value between; else as with the right's value.
+    [[gnu::always_inline]] const BuiltinVar& operator+=(const BuiltinVar& right) const
+    {
+        CInstance* instance = InstanceOf(who_);
+        CInstance* from = InstanceOf(right.who_);
+        const detail::Field* field = detail::FieldOf(instance, builtin_);
+        const detail::Field* rightField = detail::FieldOf(from, right.builtin_);
+        if (field && rightField)
+            detail::FieldSet(instance, field,
+                             static_cast<float>(detail::FieldReal(instance, field) + detail::FieldReal(from, rightField)));
+        else AddValueOf(right);
+        return *this;
+    }
+    [[gnu::always_inline]] const BuiltinVar& operator-=(const BuiltinVar& right) const
+    {
+        CInstance* instance = InstanceOf(who_);
+        CInstance* from = InstanceOf(right.who_);
+        const detail::Field* field = detail::FieldOf(instance, builtin_);
+        const detail::Field* rightField = detail::FieldOf(from, right.builtin_);
+        if (field && rightField)
+            detail::FieldSet(instance, field,
+                             static_cast<float>(detail::FieldReal(instance, field) - detail::FieldReal(from, rightField)));
+        else SubtractValueOf(right);
+        return *this;
+    }
+    // The comparison of the variable with a number (-1, 0, 1), as their two values compare; numberFirst
+    // compares the number with the variable.
+    template <class N> int32_t CompareTo(N number, bool numberFirst) const
+    {
+        CInstance* instance = InstanceOf(who_);
+        if (const detail::Field* field = detail::FieldOf(instance, builtin_)) {
+            const double real = detail::FieldReal(instance, field);
+            return numberFirst ? detail::CompareReals(static_cast<double>(number), real)
+                               : detail::CompareReals(real, static_cast<double>(number));
+        }
+        return CompareValue(Value(number), numberFirst);
     }
 
 private:
     BuiltinElement Whole() const { return BuiltinElement(builtin_, InstanceOf(who_), ARRAY_INDEX_NONE); }
+    // The forms with values, for a variable that is not a field.
+    void AddValueOf(const BuiltinVar& right) const;
+    void SubtractValueOf(const BuiltinVar& right) const;
+    int32_t CompareValue(const Value& number, bool numberFirst) const;
     int32_t builtin_;
     Who who_;
 };
+
+// A built-in variable against a number (x < 0, 768 <= y): a field's real is compared in the caller, as the
+// two values would be; every other variable as its value.
+template <class N> concept Number = std::is_arithmetic_v<N>;
+template <Number N> bool operator<(const BuiltinVar& var, N n) { return var.CompareTo(n, false) < 0; }
+template <Number N> bool operator<=(const BuiltinVar& var, N n) { return var.CompareTo(n, false) <= 0; }
+template <Number N> bool operator>(const BuiltinVar& var, N n) { return var.CompareTo(n, false) > 0; }
+template <Number N> bool operator>=(const BuiltinVar& var, N n) { return var.CompareTo(n, false) >= 0; }
+template <Number N> bool operator<(N n, const BuiltinVar& var) { return var.CompareTo(n, true) < 0; }
+template <Number N> bool operator<=(N n, const BuiltinVar& var) { return var.CompareTo(n, true) <= 0; }
+template <Number N> bool operator>(N n, const BuiltinVar& var) { return var.CompareTo(n, true) > 0; }
+template <Number N> bool operator>=(N n, const BuiltinVar& var) { return var.CompareTo(n, true) >= 0; }
 
 // A variable of another instance (an instance id) or object (an object index): reads take the first live
 // instance, writes go to every one; nothing found reads as undefined and writes nothing.

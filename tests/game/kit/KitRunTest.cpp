@@ -3,6 +3,8 @@
 #include "tests/game/harness/GameHarness.h"
 
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 #include "game/kit/Builtins.h"
 #include "runner/core/StackTrace.h"
@@ -129,6 +131,52 @@ TEST_F(GameHarness, BuiltinFieldsReadAndWriteAsTheRunnersRows)
             WITH(twin->id) { kit::BuiltinVar(c.var, kit::Who::Other) += 2; }
             if (read(self).Real() != kit::Value(before + 2).Real()) mismatches.push_back(std::string(c.name) + " other");
         }
+    });
+    EXPECT_EQ(Run(), 0) << console;
+    EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
+}
+
+// A field against a number and a field added to a field are worked out in the caller: the same answers as
+// the two values give (the tolerance, NaN, either order), and a move that changes nothing marks nothing.
+TEST_F(GameHarness, FieldsAgainstNumbersAndFieldsCompareAndAddAsTheirValues)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double fieldValues[] = {0, -0.5, 1024, 1024.0000001, 3, nan};
+    const double numbers[] = {0, 1024, 3, -1};
+    std::vector<std::string> mismatches;
+    bool first = true;
+    OnCreate([&] {
+        if (!first) return;
+        first = false;
+        CInstance* self = kit::g_Context.self;
+        for (double f : fieldValues)
+            for (double n : numbers) {
+                self->x = float(f);
+                const kit::BuiltinVar& x = kit::vars::x;
+                const kit::Value xv(x), nv(n);
+                const bool inCaller[] = {x < n, x <= n, x > n, x >= n, n < x, n <= x, n > x, n >= x,
+                                         x < int(n), int(n) > x};
+                const bool asValues[] = {xv < nv, xv <= nv, xv > nv, xv >= nv, nv < xv, nv <= xv, nv > xv, nv >= xv,
+                                         xv < kit::Value(int(n)), kit::Value(int(n)) > xv};
+                for (size_t k = 0; k < std::size(inCaller); ++k)
+                    if (inCaller[k] != asValues[k])
+                        mismatches.push_back("compare " + std::to_string(k) + " x=" + std::to_string(f) + " n=" +
+                                             std::to_string(n));
+            }
+        self->SetPosition(5, 6);
+        self->SetHSpeed(1.5f);
+        self->SetVSpeed(-2.25f);
+        kit::vars::x += kit::vars::hspeed;
+        kit::vars::y -= kit::vars::vspeed;
+        if (self->x != 6.5f || self->y != 8.25f) mismatches.push_back("x += hspeed, y -= vspeed");
+        // No change: the box stays as it was; a NaN coordinate always changes.
+        self->bboxDirty = false;
+        kit::vars::x = double(self->x);
+        kit::vars::y += 0;
+        if (self->bboxDirty) mismatches.push_back("a move to the same place marked the box");
+        self->y = float(nan);
+        kit::vars::x = double(self->x);
+        if (!self->bboxDirty) mismatches.push_back("a move beside a NaN coordinate marked nothing");
     });
     EXPECT_EQ(Run(), 0) << console;
     EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
