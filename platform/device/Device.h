@@ -90,6 +90,8 @@ bool        Device_Present();
 void        Device_WindowExposed();
 // Presents left out since the context was made (tests read it).
 int         Device_PresentsLeftOut();
+// Copies onto the window made as block transfers since the context was made (tests read it).
+int         Device_CopiesBlitted();
 void        Device_SetViewport(int x, int y, int width, int height, float minZ, float maxZ);
 // Reads a rectangle of the current target as 0xAARRGGBB pixels, top row first; false outside the target.
 bool        Device_ReadPixels(int x, int y, int width, int height, uint32_t* out);

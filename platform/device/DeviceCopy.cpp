@@ -1,9 +1,11 @@
 // The copy of a finished picture: one textured quad drawn with a program of its own that places the corners
 // exactly as the fixed-function program does and returns the texels as they are, without the vertex colour,
 // alpha test and fog. A software rasteriser runs the fragment program for every pixel it covers, so a copy over
-// the whole window costs a fraction of the same quad drawn with the fixed-function program.
+// the whole window costs a fraction of the same quad drawn with the fixed-function program. A copy of a whole
+// surface onto the whole window, one texel a pixel, is a block transfer instead, which runs no program at all.
 #include "platform/device/DeviceInternal.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -105,6 +107,59 @@ void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(GLuint(vao));
     glUseProgram(GLuint(program));
+}
+
+bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], const int viewport[4],
+                     const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
+                     const int sampler[4])
+{
+    // Drawn onto the window's own framebuffer (not a multisampled one), from a render target's framebuffer.
+    if (g_Device.target || g_Device.backFramebuffer || !source || !source->renderTarget || !source->framebuffer)
+        return false;
+    const int w = viewport[2], h = viewport[3];
+    if (w <= 0 || h <= 0 || source->width != w || source->height != h || source->format != DevFormat::ARGB8)
+        return false;
+    // The texel as it is: no blending, every channel written, no depth or stencil test, solid triangles that
+    // are not culled (the corners below are clockwise on the screen, which culling of counter-clockwise keeps),
+    // and the nearest texel.
+    if (states[DevRS_AlphaBlendEnable] || states[DevRS_ZEnable] || states[DevRS_StencilEnable] ||
+        (states[DevRS_ColorWriteEnable] & 15) != 15 || states[DevRS_FillMode] != 3 ||
+        (states[DevRS_CullMode] != 1 && states[DevRS_CullMode] != 3))
+        return false;
+    if (sampler[DevSamp_MagFilter] != DevFilter_Point || sampler[DevSamp_MinFilter] != DevFilter_Point) return false;
+    // Where the copy program puts each corner on the window (GL coordinates), as its vertex stage does: on the
+    // viewport's corners, or all half a pixel right and down of them. Either way each pixel's centre samples
+    // the middle of its texel or the texel's top left corner, whose nearest texel is the texel itself.
+    float worldView[16], wvp[16];
+    DeviceGL_MultiplyMatrices(transforms[2], transforms[0], worldView);
+    DeviceGL_MultiplyMatrices(worldView, transforms[1], wvp);
+    // Left top, right top, right bottom, left bottom of the picture: the window places and the texel corners.
+    const double left = viewport[0], right = left + w, top = viewport[1] + h, bottom = viewport[1];
+    const double wantX[4] = {left, right, right, left}, wantY[4] = {top, top, bottom, bottom};
+    const float wantU[4] = {0, 1, 1, 0}, wantV[4] = {0, 0, 1, 1};
+    double shiftX = 0, shiftY = 0;
+    for (int c = 0; c < 4; ++c) {
+        const float* v = corners[c];
+        double p[4];
+        for (int j = 0; j < 4; ++j)
+            p[j] = double(v[0]) * wvp[j] + double(v[1]) * wvp[4 + j] + double(v[2]) * wvp[8 + j] + wvp[12 + j];
+        if (p[3] != 1.0 || uv[c][0] != wantU[c] || uv[c][1] != wantV[c]) return false;
+        const double dx = viewport[0] + (p[0] + 1.0 / w + 1.0) * w / 2 - wantX[c];
+        const double dy = viewport[1] + (p[1] - 1.0 / h + 1.0) * h / 2 - wantY[c];
+        if (c == 0) shiftX = dx, shiftY = dy;
+        if (std::fabs(dx - shiftX) > 1e-4 || std::fabs(dy - shiftY) > 1e-4) return false;
+    }
+    const bool onCorners = std::fabs(shiftX) <= 1e-4 && std::fabs(shiftY) <= 1e-4;
+    const bool halfShifted = std::fabs(shiftX - 0.5) <= 1e-4 && std::fabs(shiftY + 0.5) <= 1e-4;
+    if (!onCorners && !halfShifted) return false;
+    // The texture's first row is the picture's top (targets are drawn upside down): the transfer turns it over.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, viewport[0], viewport[1] + h, viewport[0] + w, viewport[1], GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++g_Device.copiesBlitted;
+    return true;
 }
 
 bool Device_DrawTextureQuad(DevTexture* texture, const float corners[4][3], const float uv[4][2])

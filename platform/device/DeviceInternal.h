@@ -51,6 +51,7 @@ struct DeviceContext {
     bool        lost = false;
     int         resets = 0;
     int         drawCalls = 0;
+    int         copiesBlitted = 0;  // copies onto the window made as block transfers (DeviceCopy.cpp)
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     bool        submitDraws = true;
     int         textureSwitches = 0;
@@ -109,6 +110,12 @@ void DeviceClear_Run(uint32_t flags, uint32_t argb, float z, uint32_t stencil, c
 bool DeviceCopy_Ready();
 void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const float corners[4][3],
                      const float uv[4][2]);
+// The same copy onto the window as a block transfer of the source's framebuffer, when the draw would give each
+// pixel exactly its texel: the whole source on the whole viewport, one texel a pixel, point sampling, and
+// states that let the texel through as it is. False (nothing done) otherwise.
+bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], const int viewport[4],
+                     const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
+                     const int sampler[4]);
 
 // The window's frame (DeviceWindowFrame.cpp). Clears of the back buffer and copies onto it are recorded, not
 // run (the Record calls return false when they cannot be, and the caller runs them); anything else that needs

@@ -82,6 +82,7 @@ void SetViewport(const int* viewport, const float* z)
 // Runs a copy with its own states, then puts the current ones back.
 void RunCopy(const WindowOp& op)
 {
+    if (DeviceCopy_Blit(op.source, op.transforms, op.viewport, op.corners, op.uv, op.states, op.sampler)) return;
     bool states = !SameBytes(op.states, g_Device.renderStates);
     uint32_t current[DevRS_Count];
     if (states) {
@@ -191,3 +192,4 @@ void DeviceWindow_Forget() { s_Frame = WindowFrame{}; }
 
 void Device_WindowExposed() { s_Frame.exposed = true; }
 int  Device_PresentsLeftOut() { return s_Frame.leftOut; }
+int  Device_CopiesBlitted() { return g_Device.copiesBlitted; }

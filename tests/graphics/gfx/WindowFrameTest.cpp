@@ -158,4 +158,65 @@ TEST_F(GfxWindowFrame, AWaitingCopyShowsWhatItWasRecordedWith)
     SetPixelProjection(kWidth, kHeight);
 }
 
+// A copy of a whole surface onto the whole window, one texel a pixel, is a block transfer: the window shows
+// exactly the surface's pixels, the same as the drawn copy; any copy that may give a pixel something else is
+// drawn.
+TEST_F(GfxWindowFrame, AWholeSurfaceCopiedTexelForPixelIsABlockTransfer)
+{
+    int source = Surface_Create(kWidth, kHeight, -1);
+    ASSERT_GE(source, 0);
+    int texture = Surface_Find(source)->textureId;
+    std::vector<uint32_t> filled(size_t(kWidth) * kHeight);
+    for (size_t i = 0; i < filled.size(); ++i) filled[i] = 0xFF000000u | uint32_t(i * 2654435761u + 9) >> 8;
+    ASSERT_TRUE(Device_UpdateTexture(FrameDeviceOf(source), 0, 0, 0, kWidth, kHeight, filled.data(), kWidth * 4));
+    auto plain = [] {
+        g_States.SetRenderState(GPURS_AlphaBlendEnable, 0);
+        g_States.SetRenderState(GPURS_ZEnable, 0);
+        g_States.SetRenderState(GPURS_ColorWriteEnable, 15);
+        g_States.SetSamplerState(0, GPUSamp_MagFilter, 1);  // point
+        g_States.SetSamplerState(0, GPUSamp_MinFilter, 1);
+        GR_D3D_SetViewport(0, 0, kWidth, kHeight);
+        SetPixelProjection(kWidth, kHeight);
+    };
+    struct Case {
+        const char*           name;
+        std::function<void()> states;
+        float                 x, scale;
+        bool                  blitted;
+    };
+    const std::vector<Case> cases = {
+        {"the whole surface, point sampling", [] {}, 0, 1, true},
+        {"a depth test that always passes", [] {
+             g_States.SetRenderState(GPURS_ZEnable, 1);
+             g_States.SetRenderState(GPURS_ZFunc, 8);
+         }, 0, 1, false},
+        {"alpha not written", [] { g_States.SetRenderState(GPURS_ColorWriteEnable, 7); }, 0, 1, false},
+        {"blending on", [] { g_States.SetRenderState(GPURS_AlphaBlendEnable, 1); }, 0, 1, false},
+        {"a pixel to the right", [] {}, 1, 1, false},
+        {"scaled", [] {}, 0, 0.5f, false},
+    };
+    std::vector<uint32_t> drawn;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Device_Present();
+        plain();
+        c.states();
+        GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
+        const int before = Device_CopiesBlitted();
+        ASSERT_TRUE(Texture_DrawCopy(texture, c.x, 0, c.scale, c.scale));
+        std::vector<uint32_t> pixels = ReadWindow();
+        EXPECT_EQ(Device_CopiesBlitted() - before, c.blitted ? 1 : 0);
+        if (c.blitted) {
+            for (size_t i = 0; i < pixels.size(); ++i)
+                ASSERT_EQ(pixels[i], filled[i]) << "pixel " << i % kWidth << "," << i / kWidth;
+        } else if (drawn.empty()) {
+            drawn = pixels;  // the same copy drawn by the program (its depth test passes every pixel)
+            for (size_t i = 0; i < pixels.size(); ++i)
+                ASSERT_EQ(pixels[i], filled[i]) << "drawn pixel " << i % kWidth << "," << i / kWidth;
+        }
+    }
+    plain();
+    g_States.SetRenderState(GPURS_ColorWriteEnable, 15);
+}
+
 } // namespace
