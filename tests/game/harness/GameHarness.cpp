@@ -83,6 +83,9 @@ void GameHarness::SetUp()
           ("vexa-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
            std::to_string(getpid()));
     std::filesystem::create_directories(dir);
+    // The test's data file makes its page textures on first use: a test decodes the pages it draws from,
+    // not every page of the catalogue (the pages are square powers of two, so no texture's size changes).
+    std::ofstream(dir / "options.ini") << "[Windows]\nCreateTexturesOnDemand=1\n";
     // The save area lies inside the test's folder, never in the home folder of whoever runs the tests.
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
