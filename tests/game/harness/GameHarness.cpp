@@ -83,9 +83,6 @@ void GameHarness::SetUp()
           ("vexa-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
            std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    // The test's data file makes its page textures on first use: a test decodes the pages it draws from,
-    // not every page of the catalogue (the pages are square powers of two, so no texture's size changes).
-    std::ofstream(dir / "options.ini") << "[Windows]\nCreateTexturesOnDemand=1\n";
     // The save area lies inside the test's folder, never in the home folder of whoever runs the tests.
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
@@ -194,6 +191,10 @@ int GameHarness::RunFile(const std::string& path)
         };
     g_Runner = RunnerProcessState{};
     g_Options = RunnerOptions{};
+    // A drawn run of the test's own data file makes its page textures on first use: it decodes the pages
+    // it draws from, not every page of the catalogue (the pages are square powers of two, so no texture's
+    // size changes). A head-less run makes no textures either way.
+    if (drawing_) std::ofstream(dir / "options.ini") << "[Windows]\nCreateTexturesOnDemand=1\n";
     if (drawing_)
         g_Runner.arguments = {"vexa", "-game", path};
     else
