@@ -191,6 +191,10 @@ int GameHarness::RunFile(const std::string& path)
         };
     g_Runner = RunnerProcessState{};
     g_Options = RunnerOptions{};
+    // A drawn run of the test's own data file makes its page textures on first use: it decodes the pages
+    // it draws from, not every page of the catalogue (the pages are square powers of two, so no texture's
+    // size changes). A head-less run makes no textures either way.
+    if (drawing_) std::ofstream(dir / "options.ini") << "[Windows]\nCreateTexturesOnDemand=1\n";
     if (drawing_)
         g_Runner.arguments = {"vexa", "-game", path};
     else

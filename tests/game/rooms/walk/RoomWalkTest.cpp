@@ -200,6 +200,9 @@ TEST_P(RoomWalk, RunsEnteredAsTheGameEntersIt)
     // The start rooms: those the room order puts up to the title room.
     // ctest runs the rooms side by side: the software renderer's own threads would only add their cost.
     setenv("LP_NUM_THREADS", "0", 0);
+    // The walk looks for errors, not pixels: every draw call still goes through the driver, which skips
+    // only the fill, nine tenths of a drawn step's cost (LP_NO_RAST=0 fills).
+    setenv("LP_NO_RAST", "1", 0);
     walk.console = &console;
     g_walk = &walk;
     Console_SetListenerTestSeam(WalkListen, &console);
