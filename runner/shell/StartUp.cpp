@@ -26,6 +26,7 @@
 #include "runner/shell/Directories.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/TempDirectory.h"
@@ -199,6 +200,7 @@ bool Runner_InitSubsystems()
 
 void Runner_StartUp()
 {
+    Runner_ResetStartUpTables();
     for (const StartUpStep& step : kStartUpSteps) {
         if (step.log) Console_Output("%s", step.log);
         if (!step.run()) return;

@@ -12,6 +12,7 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
 #include "runner/graphics/GraphicsState.h"
@@ -142,6 +143,33 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Extensions.highestId, 0);
         EXPECT_EQ(g_Shell, ShellState{});
         EXPECT_EQ(g_Graphics, GraphicsState{});
+    }
+}
+
+// The input state outlives the pass reset (the head-less end closes its recording file after it) and is put
+// back by the start-up column before the next start-up reads the data file.
+TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_IO.liveDown[65] = g_IO.keyHeld[65] = 1;
+        g_IO.live.typed = u"held";
+        g_IO.keyMap[65] = 66;
+        g_IO.mouseX = 40 + pass;
+        g_IO.noDirectInput = true;
+        g_IO.livePointers[0].state = IO_POINTER_DOWN;
+        Runner_ResetPassTables();
+        EXPECT_EQ(g_IO.keyHeld[65], 1);
+        EXPECT_EQ(g_IO.mouseX, 40 + pass);
+        Runner_ResetStartUpTables();
+        const IOState fresh;
+        EXPECT_EQ(g_IO.liveDown[65], 0);
+        EXPECT_EQ(g_IO.keyHeld[65], 0);
+        EXPECT_TRUE(g_IO.live.typed.empty());
+        EXPECT_EQ(g_IO.keyMap[65], 65); // the identity
+        EXPECT_EQ(g_IO.mouseX, fresh.mouseX);
+        EXPECT_EQ(g_IO.noDirectInput, fresh.noDirectInput);
+        EXPECT_EQ(g_IO.livePointers[0].state, 0u);
     }
 }
 
