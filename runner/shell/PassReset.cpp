@@ -23,6 +23,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsReset.h"
+#include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/EventLists.h"
@@ -51,6 +52,7 @@
 #include "runner/shell/GameFile.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/MessagePump.h"
+#include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/TempDirectory.h"
@@ -59,6 +61,7 @@
 #include "runner/shell/builtins/files/FileSlots.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/layers/Layer.h"
+#include "runner/shell/loop/GameStep.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
 #include "runner/vm/CodeProgram.h"
@@ -82,6 +85,14 @@ void Load_Sounds()
 {
     Audio_FreeSounds();
     Sound_Clear();
+}
+
+// What each start-up puts back of the shell: the run's caption texts and step counter, the step's change
+// lists.
+void StartUp_Shell()
+{
+    Runner_InitCaptionTexts();
+    MainLoop_ClearPendingLists();
 }
 
 void ResetBytecode()
@@ -157,7 +168,7 @@ void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 // still stands, and ends with the device, the window and the window system.
 const LibraryRow kRows[] = {
     // shut-down place, name, pass reset, shut-down step, start-up reset, load reset
-    {0, "shell", ResetShellState, nullptr},
+    {0, "shell", ResetShellState, nullptr, StartUp_Shell},
     {0, "interaction settings", Interaction_Reset, nullptr},
     {0, "dialogs", Dialog_Reset, nullptr}, // the queue only; the request list drops its records with the instances
     {0, "built-in variable state", Variable_ResetBuiltinState, nullptr},
@@ -172,7 +183,7 @@ const LibraryRow kRows[] = {
     {0, "script objects", ObjectModel_Reset, nullptr}, // the shared prototypes and the exception state
     {0, "built-in script objects", JS_ResetBuiltinObjectSet, nullptr},
     {7, "instances and objects", Instance_ResetSubsystem, Free_Instances},
-    {5, "motion grids and paths", nullptr, Free_MotionGrids, nullptr, Path_Init},
+    {5, "motion grids and paths", nullptr, Free_MotionGrids, Path_Reset, Path_Init},
     {9, "event lists", nullptr, Free_EventLists},
     {0, "input state", nullptr, nullptr, IO_Reset}, // not in the pass reset: the head-less end closes its recording
     {10, "objects", nullptr, Free_Objects, nullptr, Object_Init},
@@ -190,7 +201,7 @@ const LibraryRow kRows[] = {
     {22, "steam client", Steam_Reset, Free_SteamStrings}, // a library still running shut down
     {0, "networking", Network_Reset, nullptr}, // before the buffers and maps its sockets and events use
     {1, "platform services", PlatformServices_Reset, Free_AchievementCache},
-    {3, "high scores", nullptr, Free_HighScores},
+    {3, "high scores", nullptr, Free_HighScores, HighScore_Init},
     {23, "file built-ins", FileBuiltins_Reset, Free_TextFiles}, // before the file layer their handles name
     {13, "temporary folder", nullptr, Free_TempDirectory},
     {0, "data structures and buffers", DS_Reset, nullptr},
@@ -202,7 +213,7 @@ const LibraryRow kRows[] = {
     {0, "data-file walk", nullptr, nullptr, nullptr, Chunk_ResetWalk}, // the options, languages and kept chunks
     {25, "game data", nullptr, Free_GameData},
     {27, "debugger link and profiler", nullptr, Free_Profiler},
-    {29, "window", nullptr, Free_Window},
+    {29, "window", nullptr, Free_Window, Window_ResetState},
     {30, "window system", nullptr, Free_WindowSystem},
 };
 

@@ -12,7 +12,8 @@ struct LibraryRow {
     PassResetFunction reset;    // run at the start of every pass, in the table's order; null: none
     PassResetFunction shutdown; // run at the end of the pass; null: none
     // Run first by every start-up, before the data file is read, in the table's order; null: none. What
-    // must outlive the pass reset (the input state while the recording file and the pads are closed).
+    // must outlive the pass reset (the input state while the recording file and the pads are closed) or
+    // what the pass's messages may change before the start-up (the window states).
     PassResetFunction startUp = nullptr;
     // Run before every walk of a data file, in the table's order (a walk without a pass, as tests make,
     // included): empties the tables a data file fills; null: none.

@@ -103,14 +103,14 @@ TEST(LibraryTable, TheLoadColumnEmptiesHoldersFirstAndTheInputWaitsForTheStartUp
     EXPECT_LT(at("rooms"), at("objects"));
     EXPECT_LT(at("objects"), at("assets"));
     for (const char* table : {"rooms", "objects", "scripts", "time lines"}) EXPECT_LT(at(table), at("bytecode"));
-    int startUps = 0;
+    bool inputRow = false;
     for (const LibraryRow& row : Runner_LibraryRows()) {
-        if (!row.startUp) continue;
-        ++startUps;
-        EXPECT_EQ(row.name, std::string("input state"));
+        if (row.name != std::string("input state")) continue;
+        inputRow = true;
+        EXPECT_NE(row.startUp, nullptr);
         EXPECT_EQ(row.reset, nullptr);
     }
-    EXPECT_EQ(startUps, 1);
+    EXPECT_TRUE(inputRow);
 }
 
 } // namespace

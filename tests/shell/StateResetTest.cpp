@@ -12,17 +12,22 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
+#include "runner/instance/Path.h"
+#include "runner/instance/RoomInstances.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
 #include "runner/graphics/GraphicsState.h"
+#include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/Properties.h"
+#include "runner/shell/HighScore.h"
 #include "runner/shell/PassReset.h"
+#include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/room/SavedGame.h"
 #include "runner/vm/VMState.h"
@@ -143,6 +148,37 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Extensions.highestId, 0);
         EXPECT_EQ(g_Shell, ShellState{});
         EXPECT_EQ(g_Graphics, GraphicsState{});
+    }
+}
+
+// What the start-up column puts back before each start-up: the run's step counter and flags, the step's
+// change lists, the paths, the high scores and the window states.
+TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
+{
+    Runner_ResetPassTables();
+    Runner_ResetStartUpTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_RunnerGlobals = RunnerGlobals{true, 70 + pass, false};
+        RoomList_StepChanges().objectChanged.push_back(nullptr);
+        RoomList_StepChanges().depthChanged.push_back(nullptr);
+        ASSERT_GE(Path_Add(), 0);
+        HighScore_SetPlace(1, "last game", 500 + pass);
+        g_WindowBackend = WindowBackendState{"last game", 0xFF00FF00u, 3, 1};
+        Runner_ResetPassTables();
+        Runner_ResetStartUpTables();
+        EXPECT_FALSE(g_RunnerGlobals.debuggerPaused);
+        EXPECT_EQ(g_RunnerGlobals.stepCounter, 0);
+        EXPECT_TRUE(g_RunnerGlobals.drawEventEnabled);
+        EXPECT_TRUE(RoomList_StepChanges().objectChanged.empty());
+        EXPECT_TRUE(RoomList_StepChanges().depthChanged.empty());
+        EXPECT_EQ(Path_Count(), 0);
+        EXPECT_EQ(HighScore_Value(1), 0);
+        EXPECT_STREQ(HighScore_Name(1), HighScore_Name(2));
+        EXPECT_TRUE(g_WindowBackend.caption.empty());
+        EXPECT_EQ(g_WindowBackend.colour, WindowBackendState{}.colour);
+        EXPECT_EQ(g_WindowBackend.cursor, 0);
+        EXPECT_EQ(g_WindowBackend.cursorSlot, 0);
     }
 }
 
