@@ -163,7 +163,9 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         RoomList_StepChanges().objectChanged.push_back(nullptr);
         RoomList_StepChanges().depthChanged.push_back(nullptr);
         ASSERT_GE(Path_Add(), 0);
-        HighScore_SetPlace(1, "last game", 500 + pass);
+        HighScore_SetEmptyName("none of the last game");
+        HighScore_Add("last game", 500 + pass);
+        ASSERT_TRUE(HighScore_Changed());
         g_WindowBackend = WindowBackendState{"last game", 0xFF00FF00u, 3, 1};
         Runner_ResetPassTables();
         Runner_ResetStartUpTables();
@@ -174,7 +176,8 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_TRUE(RoomList_StepChanges().depthChanged.empty());
         EXPECT_EQ(Path_Count(), 0);
         EXPECT_EQ(HighScore_Value(1), 0);
-        EXPECT_STREQ(HighScore_Name(1), HighScore_Name(2));
+        EXPECT_STREQ(HighScore_Name(1), "<nobody>");
+        EXPECT_FALSE(HighScore_Changed());
         EXPECT_TRUE(g_WindowBackend.caption.empty());
         EXPECT_EQ(g_WindowBackend.colour, WindowBackendState{}.colour);
         EXPECT_EQ(g_WindowBackend.cursor, 0);
