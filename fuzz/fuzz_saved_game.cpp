@@ -19,7 +19,7 @@ void SetUpGame()
 {
     Instance_ResetSubsystem();
     // Runtime errors a bad save reports ("Save game format has changed") end this game, not the process.
-    ReturnToCallerGame = true;
+    g_ReturnToCallerGame = true;
     g_ErrorDisplay = {};
     g_ErrorDisplay.headless = true;
     g_PendingRoom = ROOM_NONE;

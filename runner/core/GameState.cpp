@@ -3,7 +3,7 @@
 #include "runner/core/StackTrace.h"
 
 int32_t g_PendingRoom = ROOM_NONE;
-bool ReturnToCallerGame = false;
+bool g_ReturnToCallerGame = false;
 StackTraceFrame* g_StackTraceHead = nullptr;
 
 void Builtin_GameEnd() { g_PendingRoom = ROOM_END_GAME; }

@@ -11,7 +11,7 @@ constexpr int32_t ROOM_ABORT_GAME = -400;
 
 extern int32_t g_PendingRoom;
 // Set when the running game was started by another game that waits for its return.
-extern bool ReturnToCallerGame;
+extern bool g_ReturnToCallerGame;
 
 // Ends the running game at the next room change (the game_end built-in).
 void Builtin_GameEnd();

@@ -1,4 +1,4 @@
-// The chunk dispatcher: one constant table of tags, each with its loader and the reset of the table it fills.
+// The chunk dispatcher: one constant table of tags, each with its loader; the library table empties what they fill.
 #include "runner/shell/ChunkDispatch.h"
 
 #include "runner/assets/BackgroundTable.h"
@@ -31,6 +31,7 @@
 #include "runner/shell/GraphicsChunks.h"
 #include "runner/shell/Language.h"
 #include "runner/shell/OptionsChunk.h"
+#include "runner/shell/PassReset.h"
 #include "runner/shell/ResourceTables.h"
 #include "runner/shell/room/RoomTable.h"
 #include "runner/services/extensions/ExtensionPackages.h"
@@ -50,7 +51,6 @@ struct ChunkEntry {
     const char tag[5];
     EntryKind kind;
     ChunkLoader loader;
-    ChunkReset reset; // empties the owner's table before every walk, in table order
 };
 
 bool LoadOptions(const ChunkBody& body)
@@ -105,12 +105,6 @@ bool LoadSounds(const ChunkBody& body)
 {
     return g_GameOptions.newAudio ? Audio_Load(ToAudioChunk(body)) : Sound_Init(ToAudioChunk(body));
 }
-// Both tables are emptied before the walk, whichever layer reads them.
-void FreeSounds()
-{
-    Audio_FreeSounds();
-    Sound_Clear();
-}
 bool LoadAudioGroups(const ChunkBody& body) { return !g_GameOptions.newAudio || AudioGroup_Load(ToAudioChunk(body)); }
 bool LoadAudio(const ChunkBody& body)
 {
@@ -160,36 +154,36 @@ bool LoadFonts(const ChunkBody& body)
 
 // Audio loaders pick the audio layer themselves (the options' new-audio flag), so one entry per tag.
 const ChunkEntry kTable[] = {
-    {"GEN8", EntryKind::Own, Runner_LoadGEN8, nullptr},
-    {"GEN7", EntryKind::Own, Runner_LoadGEN7, nullptr},
-    {"GENL", EntryKind::Own, Runner_LoadGEN7, nullptr},
-    {"OPTN", EntryKind::Own, LoadOptions, nullptr},
-    {"LANG", EntryKind::Own, Language_Load, nullptr},
-    {"EXTN", EntryKind::Owner, LoadExtensions, nullptr},
-    {"SOND", EntryKind::Owner, LoadSounds, FreeSounds},
-    {"AGRP", EntryKind::Owner, LoadAudioGroups, nullptr},
-    {"AUDO", EntryKind::Owner, LoadAudio, nullptr},
-    {"SPRT", EntryKind::Owner, LoadSprites, Sprite_FreeAll},
-    {"BGND", EntryKind::Owner, LoadBackgrounds, Background_DeleteAll},
-    {"PATH", EntryKind::Owner, LoadPaths, Path_Init},
-    {"SCPT", EntryKind::Owner, LoadScripts, Script_FreeTable},
-    {"GLOB", EntryKind::Own, LoadGlobalInit, nullptr},
-    {"SHDR", EntryKind::Owner, LoadShaders, Shader_FreeAll},
-    {"FONT", EntryKind::Owner, LoadFonts, Font_Init},
-    {"TMLN", EntryKind::Owner, LoadTimeLines, TimeLine_Init},
-    {"OBJT", EntryKind::Owner, LoadObjects, Object_Init},
-    {"ROOM", EntryKind::Owner, Room_Load, Room_FreeAll}, // the templates of the last file go
-    {"TPAG", EntryKind::Own, KeepTexturePages, nullptr},
-    {"CODE", EntryKind::Owner, LoadCode, VM_ResetProgram},
-    {"FUNC", EntryKind::Owner, KeepFunctions, nullptr},
-    {"TXTR", EntryKind::Owner, Graphics_LoadTextureChunk, nullptr},
-    {"STRG", EntryKind::Skip, nullptr, nullptr},
-    {"VARI", EntryKind::Skip, nullptr, nullptr},
-    {"DAFL", EntryKind::Skip, nullptr, nullptr},
-    {"HELP", EntryKind::Skip, nullptr, nullptr},
-    {"RASP", EntryKind::Skip, nullptr, nullptr},
-    {"PSPS", EntryKind::Skip, nullptr, nullptr},
-    {"STAT", EntryKind::Skip, nullptr, nullptr},
+    {"GEN8", EntryKind::Own, Runner_LoadGEN8},
+    {"GEN7", EntryKind::Own, Runner_LoadGEN7},
+    {"GENL", EntryKind::Own, Runner_LoadGEN7},
+    {"OPTN", EntryKind::Own, LoadOptions},
+    {"LANG", EntryKind::Own, Language_Load},
+    {"EXTN", EntryKind::Owner, LoadExtensions},
+    {"SOND", EntryKind::Owner, LoadSounds},
+    {"AGRP", EntryKind::Owner, LoadAudioGroups},
+    {"AUDO", EntryKind::Owner, LoadAudio},
+    {"SPRT", EntryKind::Owner, LoadSprites},
+    {"BGND", EntryKind::Owner, LoadBackgrounds},
+    {"PATH", EntryKind::Owner, LoadPaths},
+    {"SCPT", EntryKind::Owner, LoadScripts},
+    {"GLOB", EntryKind::Own, LoadGlobalInit},
+    {"SHDR", EntryKind::Owner, LoadShaders},
+    {"FONT", EntryKind::Owner, LoadFonts},
+    {"TMLN", EntryKind::Owner, LoadTimeLines},
+    {"OBJT", EntryKind::Owner, LoadObjects},
+    {"ROOM", EntryKind::Owner, Room_Load},
+    {"TPAG", EntryKind::Own, KeepTexturePages},
+    {"CODE", EntryKind::Owner, LoadCode},
+    {"FUNC", EntryKind::Owner, KeepFunctions},
+    {"TXTR", EntryKind::Owner, Graphics_LoadTextureChunk},
+    {"STRG", EntryKind::Skip, nullptr},
+    {"VARI", EntryKind::Skip, nullptr},
+    {"DAFL", EntryKind::Skip, nullptr},
+    {"HELP", EntryKind::Skip, nullptr},
+    {"RASP", EntryKind::Skip, nullptr},
+    {"PSPS", EntryKind::Skip, nullptr},
+    {"STAT", EntryKind::Skip, nullptr},
 };
 constexpr size_t kTableSize = sizeof kTable / sizeof kTable[0];
 
@@ -209,16 +203,6 @@ ChunkLoader LoaderOf(const ChunkEntry& e)
     return test ? test : e.loader;
 }
 
-void ResetBeforeWalk()
-{
-    for (const ChunkEntry& e : kTable)
-        if (e.reset) e.reset();
-    Option_SetDefaults();
-    g_ErrorDisplay.abortOnEveryError = false;
-    Language_Reset();
-    g_Walk = WalkState{};
-}
-
 // The global object, with room for the larger of the compiled game's global and instance slot counts;
 // instances made from now on have the compiled game's instance slot count.
 void CreateGlobalObject()
@@ -227,6 +211,14 @@ void CreateGlobalObject()
     Variable_InitGlobals(link->globalSlotCount, link->instanceSlotCount);
     Instance_SetSlotCount(link->instanceSlotCount);
 }
+}
+
+void Chunk_ResetWalk()
+{
+    Option_SetDefaults();
+    g_ErrorDisplay.abortOnEveryError = false;
+    Language_Reset();
+    g_Walk = WalkState{};
 }
 
 DataChunk Chunk_ToDataChunk(const ChunkBody& body)
@@ -256,7 +248,7 @@ void Chunk_ClearTestLoaders()
 bool Runner_ProcessChunks(const uint8_t* data, size_t size)
 {
     Console_Output("initialise everything!\n");
-    ResetBeforeWalk();
+    Runner_ResetLoadTables(); // the tables of the last file emptied, in the library table's order
     CreateGlobalObject();
 
     bool ok = true;

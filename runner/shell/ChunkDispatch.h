@@ -1,6 +1,6 @@
-// The chunk dispatcher: one constant table of tags, each with the loader of the subsystem that owns it and
-// the reset that empties that subsystem's table before every walk (run in table order). A tag whose owner
-// has no loader yet accepts its chunk unread.
+// The chunk dispatcher: one constant table of tags, each with the loader of the subsystem that owns it (the
+// library table's load column empties those tables before every walk). A tag whose owner has no loader yet
+// accepts its chunk unread.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,6 @@
 
 // Reads one chunk; false when the body is corrupt, which fails the load.
 using ChunkLoader = bool (*)(const ChunkBody& body);
-using ChunkReset = void (*)();
 
 // Test seam: replaces the loader of a tag a subsystem owns ("SPRT", "ROOM", ...); false for any other tag,
 // or for one the dispatcher reads itself (GEN8, OPTN, LANG, GLOB, TPAG) or always skips. Tests only.
@@ -29,7 +28,9 @@ struct WalkState {
     ChunkBody functions;                  // FUNC: read after the walk, once the code and the scripts are in
 };
 extern WalkState g_Walk;
+// The walk's own state back to its start: the options' defaults, the languages, the kept chunks.
+void Chunk_ResetWalk();
 
-// Resets the asset tables, walks the chunks and binds the compiled game's names. False when the
+// Empties the last file's tables (the library table's load column), walks the chunks and binds the compiled game's names. False when the
 // container does not match its size, a chunk runs past the end, a tag is unknown or a loader fails.
 bool Runner_ProcessChunks(const uint8_t* data, size_t size);

@@ -29,7 +29,7 @@ namespace {
 // The end of a game whose data cannot be found: the process, or only the game when another game waits.
 bool GameNotFound()
 {
-    if (ReturnToCallerGame) {
+    if (g_ReturnToCallerGame) {
         g_PendingRoom = ROOM_END_GAME;
         return false;
     }

@@ -6,7 +6,10 @@
 constexpr int kHighScorePlaces = 10;
 constexpr const char* kHighScoreFile = "hiscore.dat";
 
+// The table's state fresh: every place empty, the empty-place name "<nobody>", nothing to save (the start-up
+// column of the library table, so a restarted game keeps nothing of the last one's table).
 void HighScore_Init();
+// Every place empty, named with the current empty-place name; the name and the changed flag stay.
 void HighScore_Clear();
 // Places 1..10; a null name stores an empty text.
 void HighScore_SetPlace(int place, const char* name, int32_t score);

@@ -1,4 +1,5 @@
-// The library table: each library's reset at the start of every pass, and each shut-down step with its place.
+// The library table: each library's reset at the start of every pass, at start-up and before a data-file walk,
+// and each shut-down step with its place.
 #include "runner/shell/PassReset.h"
 #include "runner/shell/Shutdown.h"
 
@@ -7,6 +8,7 @@
 #include "runner/assets/FontTable.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/Text.h"
+#include "runner/audio/AudioChunks.h"
 #include "runner/audio/SoundHardware.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/builtins/BuiltinsState.h"
@@ -21,6 +23,8 @@
 #include "runner/files/FilesState.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsReset.h"
+#include "runner/graphics/display/WindowBackends.h"
+#include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/InstanceReset.h"
@@ -31,6 +35,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/particles/Particles.h"
@@ -42,10 +47,12 @@
 #include "runner/services/net/NetworkTable.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/services/steam/SteamState.h"
+#include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/Dialogs.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/MessagePump.h"
+#include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/TempDirectory.h"
@@ -54,6 +61,7 @@
 #include "runner/shell/builtins/files/FileSlots.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/layers/Layer.h"
+#include "runner/shell/loop/GameStep.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
 #include "runner/vm/CodeProgram.h"
@@ -70,6 +78,21 @@ void ResetShellState()
     g_Runner.run = false;
     g_PendingRoom = ROOM_NONE;
     g_CodeExecutionEnabled = true; // until the pass's command line says "-oldexec"
+}
+
+// Both sound tables are emptied before a walk, whichever layer reads the file's sounds.
+void Load_Sounds()
+{
+    Audio_FreeSounds();
+    Sound_Clear();
+}
+
+// What each start-up puts back of the shell: the run's caption texts and step counter, the step's change
+// lists.
+void StartUp_Shell()
+{
+    Runner_InitCaptionTexts();
+    MainLoop_ClearPendingLists();
 }
 
 void ResetBytecode()
@@ -144,15 +167,15 @@ void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 // (the achievement cache; the high scores once the network has ended), frees the tables while the device
 // still stands, and ends with the device, the window and the window system.
 const LibraryRow kRows[] = {
-    // shut-down place, name, pass reset, shut-down step
-    {0, "shell", ResetShellState, nullptr},
+    // shut-down place, name, pass reset, shut-down step, start-up reset, load reset
+    {0, "shell", ResetShellState, nullptr, StartUp_Shell},
     {0, "interaction settings", Interaction_Reset, nullptr},
     {0, "dialogs", Dialog_Reset, nullptr}, // the queue only; the request list drops its records with the instances
     {0, "built-in variable state", Variable_ResetBuiltinState, nullptr},
-    {6, "rooms", Room_ResetPass, Free_Rooms}, // before the instances: rooms delete the instances they hold
+    {6, "rooms", Room_ResetPass, Free_Rooms, nullptr, Room_FreeAll}, // before the instances: rooms delete the instances they hold
     {8, "carried instances", nullptr, Free_CarriedInstances},
     {0, "layers", Layer_ResetPass, nullptr}, // after the rooms, which give their layers back to the pools
-    {28, "graphics", Graphics_Reset, Free_Graphics},
+    {28, "graphics", Graphics_Reset, Free_Graphics, nullptr, Shader_FreeAll},
     {15, "frame statistics", nullptr, Free_FrameStats},
     {17, "surfaces", nullptr, Free_Textures},
     {14, "vertex formats", nullptr, Free_VertexFormats},
@@ -160,24 +183,25 @@ const LibraryRow kRows[] = {
     {0, "script objects", ObjectModel_Reset, nullptr}, // the shared prototypes and the exception state
     {0, "built-in script objects", JS_ResetBuiltinObjectSet, nullptr},
     {7, "instances and objects", Instance_ResetSubsystem, Free_Instances},
-    {5, "motion grids and paths", nullptr, Free_MotionGrids},
+    {5, "motion grids and paths", nullptr, Free_MotionGrids, Path_Reset, Path_Init},
     {9, "event lists", nullptr, Free_EventLists},
-    {10, "objects", nullptr, Free_Objects},
-    {18, "scripts", nullptr, Free_Scripts},
-    {24, "time lines", nullptr, Free_Timelines},
-    {12, "assets", Assets_Reset, Free_Sprites}, // after the instances, whose skeleton states read their sprites
-    {16, "backgrounds", nullptr, Free_Backgrounds},
-    {20, "fonts", nullptr, Free_Fonts},
+    {0, "input state", nullptr, nullptr, IO_Reset}, // not in the pass reset: the head-less end closes its recording
+    {10, "objects", nullptr, Free_Objects, nullptr, Object_Init},
+    {18, "scripts", nullptr, Free_Scripts, nullptr, Script_FreeTable},
+    {24, "time lines", nullptr, Free_Timelines, nullptr, TimeLine_Init},
+    {12, "assets", Assets_Reset, Free_Sprites, nullptr, Sprite_FreeAll}, // after the instances, whose skeleton states read their sprites
+    {16, "backgrounds", nullptr, Free_Backgrounds, nullptr, Background_DeleteAll},
+    {20, "fonts", nullptr, Free_Fonts, nullptr, Font_Init},
     {21, "drawing state", nullptr, Free_DrawingState},
     {11, "particles", Particle_ResetAll, Free_Particles},
     {0, "action built-ins", Action_Reset, nullptr}, // the relative flag and the actions' particle slots
     {0, "physics fixtures and joints", Physics_Reset, nullptr},
-    {26, "audio", Sound_ResetPass, Free_SoundTable},
+    {26, "audio", Sound_ResetPass, Free_SoundTable, nullptr, Load_Sounds},
     {0, "extensions", Extensions_ResetPass, nullptr}, // the packages, then every library definition (unloaded)
     {22, "steam client", Steam_Reset, Free_SteamStrings}, // a library still running shut down
     {0, "networking", Network_Reset, nullptr}, // before the buffers and maps its sockets and events use
     {1, "platform services", PlatformServices_Reset, Free_AchievementCache},
-    {3, "high scores", nullptr, Free_HighScores},
+    {3, "high scores", nullptr, Free_HighScores, HighScore_Init},
     {23, "file built-ins", FileBuiltins_Reset, Free_TextFiles}, // before the file layer their handles name
     {13, "temporary folder", nullptr, Free_TempDirectory},
     {0, "data structures and buffers", DS_Reset, nullptr},
@@ -185,10 +209,11 @@ const LibraryRow kRows[] = {
     {0, "built-in families", Builtins_Reset, nullptr},
     {4, "script core", Core_Reset, Free_Builtins}, // the rooms' creation codes live in its code objects
     {19, "built-in variables", nullptr, Free_BuiltinVariables},
-    {0, "bytecode", ResetBytecode, nullptr}, // after the code objects, which point at its buffers
+    {0, "bytecode", ResetBytecode, nullptr, nullptr, VM_ResetProgram}, // after the code objects, which point at its buffers
+    {0, "data-file walk", nullptr, nullptr, nullptr, Chunk_ResetWalk}, // the options, languages and kept chunks
     {25, "game data", nullptr, Free_GameData},
     {27, "debugger link and profiler", nullptr, Free_Profiler},
-    {29, "window", nullptr, Free_Window},
+    {29, "window", nullptr, Free_Window, Window_ResetState},
     {30, "window system", nullptr, Free_WindowSystem},
 };
 
@@ -204,6 +229,18 @@ void Runner_ResetPassTables()
     for (const LibraryRow& row : kRows)
         if (row.reset) row.reset();
     if (g_testReset) g_testReset();
+}
+
+void Runner_ResetStartUpTables()
+{
+    for (const LibraryRow& row : kRows)
+        if (row.startUp) row.startUp();
+}
+
+void Runner_ResetLoadTables()
+{
+    for (const LibraryRow& row : kRows)
+        if (row.load) row.load();
 }
 
 void Runner_Shutdown()

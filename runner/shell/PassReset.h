@@ -1,5 +1,6 @@
 // The library table: the reset that every pass of the restart loop runs first, so that tables refilled in a
-// pass get the same ids, and the shut-down's steps, each with its place in the shut-down's own order.
+// pass get the same ids, the start-up's and the data-file walk's resets, and the shut-down's steps, each with
+// its place in the shut-down's own order.
 #pragma once
 #include <span>
 
@@ -10,6 +11,13 @@ struct LibraryRow {
     const char* name;
     PassResetFunction reset;    // run at the start of every pass, in the table's order; null: none
     PassResetFunction shutdown; // run at the end of the pass; null: none
+    // Run first by every start-up, before the data file is read, in the table's order; null: none. What
+    // must outlive the pass reset (the input state while the recording file and the pads are closed) or
+    // what the pass's messages may change before the start-up (the window states).
+    PassResetFunction startUp = nullptr;
+    // Run before every walk of a data file, in the table's order (a walk without a pass, as tests make,
+    // included): empties the tables a data file fills; null: none.
+    PassResetFunction load = nullptr;
 };
 // The rows in the pass reset's order.
 std::span<const LibraryRow> Runner_LibraryRows();
@@ -18,3 +26,7 @@ std::span<const LibraryRow> Runner_LibraryRows();
 void Runner_SetTestPassReset(PassResetFunction reset);
 // Runs every library's reset in the table's order.
 void Runner_ResetPassTables();
+// Runs the start-up column in the table's order.
+void Runner_ResetStartUpTables();
+// Runs the load column in the table's order.
+void Runner_ResetLoadTables();

@@ -62,7 +62,7 @@ void Runner_BuildRestartCommandLine()
             text += " " + QuotedOption("-exit", g_Runner.gameToReturnTo);
             printf("%s\n", text.c_str());
             fflush(stdout);
-            ReturnToCallerGame = true;
+            g_ReturnToCallerGame = true;
         }
         g_Runner.arguments = std::move(tokens);
         g_Runner.commandLine = text;
@@ -75,7 +75,7 @@ void Runner_BuildRestartCommandLine()
         g_ErrorDisplay.ending = false;
         g_Runner.arguments = {"-game", g_Options.exitGame};
         g_Runner.commandLine = QuotedOption("-game", g_Options.exitGame);
-        ReturnToCallerGame = false;
+        g_ReturnToCallerGame = false;
         g_Runner.restart = true;
         g_Options.exitGame.clear();
         g_Runner.saveDirectory.clear();

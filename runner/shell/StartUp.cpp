@@ -26,6 +26,7 @@
 #include "runner/shell/Directories.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/TempDirectory.h"
@@ -61,21 +62,15 @@ void Init_ScriptConstants()
     g_ConstantsNoDllCalls = !Runner_DllCallsAllowed();
     Code_Constant_Init();
 }
-void Init_WindowStates() { Window_ResetState(); }
-void Init_Particles() { Particle_ResetAll(); }
-void Init_CaptionTexts() { Runner_InitCaptionTexts(); }
 void Init_BuiltinVariables() { InitBuiltinVariables(); }
-void Init_PathTable() { Path_Reset(); }
-void Init_HighScores() { HighScore_Init(); }
-void Init_PendingChanges() { MainLoop_ClearPendingLists(); }
 void Init_Cameras() { Views_InitSubsystem(); } // the camera manager, its built-ins and the draw pass hooks
 void Init_PumpMessages() { Runner_PumpMessages(); }
 
+// The window states, the run's caption texts and step counter, the paths, the high scores and the step's
+// change lists are put back by the library table's start-up column, the particles by its pass reset.
 void (*const kSubsystemSteps[])() = {
-    Init_ImageTable,     Init_Clock,           Init_Crc32Table,      Init_CommonControls, Init_TempDirectory,
-    Init_CirclePrecision, Init_ScriptConstants, Init_WindowStates,   Init_Particles,      Init_CaptionTexts,
-    Init_BuiltinVariables, Init_PathTable,     Init_HighScores,      Init_PendingChanges, Init_Cameras,
-    Init_PumpMessages,
+    Init_ImageTable,      Init_Clock,           Init_Crc32Table,       Init_CommonControls, Init_TempDirectory,
+    Init_CirclePrecision, Init_ScriptConstants, Init_BuiltinVariables, Init_Cameras,        Init_PumpMessages,
 };
 
 // Start-up proper. A step answering false stops it (the pass then shuts down).
@@ -199,6 +194,7 @@ bool Runner_InitSubsystems()
 
 void Runner_StartUp()
 {
+    Runner_ResetStartUpTables();
     for (const StartUpStep& step : kStartUpSteps) {
         if (step.log) Console_Output("%s", step.log);
         if (!step.run()) return;

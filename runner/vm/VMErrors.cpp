@@ -22,7 +22,7 @@ const char* TypeName(uint32_t type)
 void VM_ReportFatal(const char* message)
 {
     Error_ReportRuntime(message, true);
-    if (ReturnToCallerGame) {
+    if (g_ReturnToCallerGame) {
         g_PendingRoom = ROOM_END_GAME;
         return;
     }

@@ -31,7 +31,7 @@ void VM_LoadError(const char* format, const char* name)
     char text[1024];
     snprintf(text, sizeof text, format, name);
     Error_Show(text, true);
-    if (ReturnToCallerGame) {
+    if (g_ReturnToCallerGame) {
         g_PendingRoom = ROOM_END_GAME;
         return;
     }

@@ -10,7 +10,7 @@ class ErrorCapture {
 public:
     ErrorCapture()
     {
-        ReturnToCallerGame = true; // the reporter returns instead of ending the process
+        g_ReturnToCallerGame = true; // the reporter returns instead of ending the process
         g_ErrorDisplay = {};
         g_ErrorDisplay.headless = true;
         Console_SetListenerTestSeam([](const char* text, void* self) { static_cast<ErrorCapture*>(self)->text_ += text; },
@@ -19,7 +19,7 @@ public:
     ~ErrorCapture()
     {
         Console_SetListenerTestSeam(nullptr, nullptr);
-        ReturnToCallerGame = false;
+        g_ReturnToCallerGame = false;
         g_ErrorDisplay = {};
         g_PendingRoom = ROOM_NONE;
     }

@@ -6,11 +6,11 @@ protected:
     void SetUp() override
     {
         PhysicsWorldTest::SetUp();
-        ReturnToCallerGame = true; // a fatal runtime error then ends the game, not the test process
+        g_ReturnToCallerGame = true; // a fatal runtime error then ends the game, not the test process
     }
     void TearDown() override
     {
-        ReturnToCallerGame = false;
+        g_ReturnToCallerGame = false;
         PhysicsWorldTest::TearDown();
     }
 };

@@ -351,7 +351,7 @@ struct ListedCode {
 TEST_F(DebugProtocol, PausedUpdateCarriesTheRunsPlaceLocalsAndCallStack)
 {
     using namespace datafile;
-    ReturnToCallerGame = true;
+    g_ReturnToCallerGame = true;
     g_VMProgram.localCount = 4;
     Code_Function_Add("t_snapshot", T_Snapshot, 0, 0);
     g_CoreUpCalls.names.script = [](const char* name) { return Script_Find(name); };
@@ -407,7 +407,7 @@ TEST_F(DebugProtocol, PausedUpdateCarriesTheRunsPlaceLocalsAndCallStack)
     Script_FreeTable();
     Code_Function_Free();
     VM_ResetProgram();
-    ReturnToCallerGame = false;
+    g_ReturnToCallerGame = false;
 }
 
 TEST_F(DebugProtocol, GameStructureNamesTheVariablesAndStringsOfTheLoadedCode)

@@ -1,4 +1,5 @@
-// The library table: the pass reset's order, the shut-down's own order, and where the two must differ.
+// The library table: the pass reset's order, the shut-down's own order, where the two must differ, and the
+// start-up's and the walk's columns.
 #include "runner/shell/PassReset.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(LibraryTable, EveryShutdownStepHasItsOwnPlaceWithoutGaps)
     std::vector<int> places;
     for (const LibraryRow& row : Runner_LibraryRows()) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(row.reset || row.shutdown);
+        EXPECT_TRUE(row.reset || row.shutdown || row.startUp || row.load);
         EXPECT_EQ(row.shutdown != nullptr, row.shutdownPlace > 0);
         if (row.shutdown) places.push_back(row.shutdownPlace);
     }
@@ -83,6 +84,33 @@ TEST(LibraryTable, TheShutdownSavesFirstAndEndsWithTheDeviceAndTheWindow)
     EXPECT_EQ(ShutdownPlace("graphics"), last - 2);
     EXPECT_LT(ResetIndex("graphics"), ResetIndex("assets"));
     EXPECT_GT(ShutdownPlace("graphics"), ShutdownPlace("assets"));
+}
+
+// The walk empties the rooms (which hold instances of the objects) before the objects, and the objects
+// (whose instances' skeleton states read sprites) before the sprites; the bytecode goes after every table
+// that names its code. The input state has only a start-up reset: the head-less end runs the pass reset
+// while the recording file is still open.
+TEST(LibraryTable, TheLoadColumnEmptiesHoldersFirstAndTheInputWaitsForTheStartUp)
+{
+    std::vector<std::string> load;
+    for (const LibraryRow& row : Runner_LibraryRows())
+        if (row.load) load.push_back(row.name);
+    auto at = [&](const char* name) {
+        auto it = std::find(load.begin(), load.end(), name);
+        EXPECT_NE(it, load.end()) << name << " has no load reset";
+        return it - load.begin();
+    };
+    EXPECT_LT(at("rooms"), at("objects"));
+    EXPECT_LT(at("objects"), at("assets"));
+    for (const char* table : {"rooms", "objects", "scripts", "time lines"}) EXPECT_LT(at(table), at("bytecode"));
+    bool inputRow = false;
+    for (const LibraryRow& row : Runner_LibraryRows()) {
+        if (row.name != std::string("input state")) continue;
+        inputRow = true;
+        EXPECT_NE(row.startUp, nullptr);
+        EXPECT_EQ(row.reset, nullptr);
+    }
+    EXPECT_TRUE(inputRow);
 }
 
 } // namespace

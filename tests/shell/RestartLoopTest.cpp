@@ -98,7 +98,7 @@ protected:
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
-        ReturnToCallerGame = false;
+        g_ReturnToCallerGame = false;
         ChildFolder::TearDown();
     }
     std::string log_;
@@ -165,7 +165,7 @@ TEST_F(RestartLoopTest, RestartCommandLineCases)
     EXPECT_TRUE(g_Runner.restart);
     EXPECT_EQ(g_Runner.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
     EXPECT_EQ(g_Runner.arguments, (std::vector<std::string>{"-game", "/g/other game.win", "-exit", "/g/menu.win"}));
-    EXPECT_TRUE(ReturnToCallerGame);
+    EXPECT_TRUE(g_ReturnToCallerGame);
     EXPECT_EQ(g_Runner.saveDirectory, "/save/menu/");
     EXPECT_TRUE(g_Runner.gameToRun.empty() && g_Runner.gameToReturnTo.empty());
 
@@ -177,7 +177,7 @@ TEST_F(RestartLoopTest, RestartCommandLineCases)
     Runner_BuildRestartCommandLine();
     EXPECT_TRUE(g_Runner.restart);
     EXPECT_EQ(g_Runner.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
-    EXPECT_FALSE(ReturnToCallerGame);
+    EXPECT_FALSE(g_ReturnToCallerGame);
     EXPECT_FALSE(g_ErrorDisplay.ending);
     EXPECT_EQ(g_Runner.saveDirectory, "");
     EXPECT_EQ(g_Runner.projectName, "");

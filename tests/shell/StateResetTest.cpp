@@ -12,16 +12,22 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
+#include "runner/instance/Path.h"
+#include "runner/instance/RoomInstances.h"
+#include "runner/instance/input/IOState.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
 #include "runner/graphics/GraphicsState.h"
+#include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/Properties.h"
+#include "runner/shell/HighScore.h"
 #include "runner/shell/PassReset.h"
+#include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/room/SavedGame.h"
 #include "runner/vm/VMState.h"
@@ -142,6 +148,67 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Extensions.highestId, 0);
         EXPECT_EQ(g_Shell, ShellState{});
         EXPECT_EQ(g_Graphics, GraphicsState{});
+    }
+}
+
+// What the start-up column puts back before each start-up: the run's step counter and flags, the step's
+// change lists, the paths, the high scores and the window states.
+TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
+{
+    Runner_ResetPassTables();
+    Runner_ResetStartUpTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_RunnerGlobals = RunnerGlobals{true, 70 + pass, false};
+        RoomList_StepChanges().objectChanged.push_back(nullptr);
+        RoomList_StepChanges().depthChanged.push_back(nullptr);
+        ASSERT_GE(Path_Add(), 0);
+        HighScore_SetEmptyName("none of the last game");
+        HighScore_Add("last game", 500 + pass);
+        ASSERT_TRUE(HighScore_Changed());
+        g_WindowBackend = WindowBackendState{"last game", 0xFF00FF00u, 3, 1};
+        Runner_ResetPassTables();
+        Runner_ResetStartUpTables();
+        EXPECT_FALSE(g_RunnerGlobals.debuggerPaused);
+        EXPECT_EQ(g_RunnerGlobals.stepCounter, 0);
+        EXPECT_TRUE(g_RunnerGlobals.drawEventEnabled);
+        EXPECT_TRUE(RoomList_StepChanges().objectChanged.empty());
+        EXPECT_TRUE(RoomList_StepChanges().depthChanged.empty());
+        EXPECT_EQ(Path_Count(), 0);
+        EXPECT_EQ(HighScore_Value(1), 0);
+        EXPECT_STREQ(HighScore_Name(1), "<nobody>");
+        EXPECT_FALSE(HighScore_Changed());
+        EXPECT_TRUE(g_WindowBackend.caption.empty());
+        EXPECT_EQ(g_WindowBackend.colour, WindowBackendState{}.colour);
+        EXPECT_EQ(g_WindowBackend.cursor, 0);
+        EXPECT_EQ(g_WindowBackend.cursorSlot, 0);
+    }
+}
+
+// The input state outlives the pass reset (the head-less end closes its recording file after it) and is put
+// back by the start-up column before the next start-up reads the data file.
+TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_IO.liveDown[65] = g_IO.keyHeld[65] = 1;
+        g_IO.live.typed = u"held";
+        g_IO.keyMap[65] = 66;
+        g_IO.mouseX = 40 + pass;
+        g_IO.noDirectInput = true;
+        g_IO.livePointers[0].state = IO_POINTER_DOWN;
+        Runner_ResetPassTables();
+        EXPECT_EQ(g_IO.keyHeld[65], 1);
+        EXPECT_EQ(g_IO.mouseX, 40 + pass);
+        Runner_ResetStartUpTables();
+        const IOState fresh;
+        EXPECT_EQ(g_IO.liveDown[65], 0);
+        EXPECT_EQ(g_IO.keyHeld[65], 0);
+        EXPECT_TRUE(g_IO.live.typed.empty());
+        EXPECT_EQ(g_IO.keyMap[65], 65); // the identity
+        EXPECT_EQ(g_IO.mouseX, fresh.mouseX);
+        EXPECT_EQ(g_IO.noDirectInput, fresh.noDirectInput);
+        EXPECT_EQ(g_IO.livePointers[0].state, 0u);
     }
 }
 

@@ -31,7 +31,7 @@ protected:
         VMTest::SetUp();
         Code_Function_Add("t_nothing", T_Nothing, 0, 0);
         Process_SetExitTestSeam(ThrowOnExit);
-        ReturnToCallerGame = false;
+        g_ReturnToCallerGame = false;
     }
     void TearDown() override
     {

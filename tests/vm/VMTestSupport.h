@@ -62,14 +62,14 @@ protected:
         Variable_InitGlobals(16, 16);
         g_ErrorDisplay = {};
         g_ErrorDisplay.headless = true;
-        ReturnToCallerGame = true; // a fatal error ends only the game: the report can be read
+        g_ReturnToCallerGame = true; // a fatal error ends only the game: the report can be read
         g_VMProgram.localCount = 8;
         g_CoreUpCalls.names.script = [](const char* name) { return Script_Find(name); };
     }
     void TearDown() override
     {
         g_CoreUpCalls.names.script = nullptr;
-        ReturnToCallerGame = false;
+        g_ReturnToCallerGame = false;
         g_PendingRoom = ROOM_NONE;
         g_ErrorDisplay = {};
         g_RuntimeErrors = {};

@@ -10,7 +10,9 @@ FOLDERS = ["runner", "platform", "game/kit", "tools", "fuzz", "bench", "tests"]
 SOURCE = {".cpp", ".h", ".py", ".sh"}
 
 BUILTIN_ROW = re.compile(r'^\s*\{"([a-z][a-z0-9_]*)",\s*[A-Za-z_][\w:]*\s*,', re.M)
-CHUNK_ROW = re.compile(r'^\s*\{"([A-Z0-9]{4})",\s*EntryKind::(\w+),\s*([\w:]+|nullptr),\s*([\w:]+|nullptr)\}', re.M)
+CHUNK_ROW = re.compile(r'^\s*\{"([A-Z0-9]{4})",\s*EntryKind::(\w+),\s*([\w:]+|nullptr)\}', re.M)
+# A row of the library table: place, name, pass reset, shut-down step, then the start-up and load resets.
+LIBRARY_ROW = re.compile(r'^\s*\{(\d+),\s*"([^"]+)",\s*(\w+),\s*(\w+)(?:,\s*(\w+))?(?:,\s*(\w+))?\}', re.M)
 PASSES = re.compile(r'kPasses\[\]\)\(\)\s*=\s*\{(.*?)\};', re.S)
 
 
@@ -85,13 +87,20 @@ def main():
         return text + (" -> " + ", ".join(calls) if calls else "")
 
     out += ["## Chunk loaders (runner/shell/ChunkDispatch.cpp, `kTable`, in walk order)", ""]
-    for tag, kind, loader, reset in rows:
+    for tag, kind, loader in rows:
         text = f"- chunk {tag}: {kind}"
         if loader != "nullptr":
             text += ", loader " + described(loader)
-        if reset != "nullptr":
-            text += f", reset `{reset}`"
         out.append(text)
+    table_file = ROOT / "runner/shell/PassReset.cpp"
+    library = LIBRARY_ROW.findall(table_file.read_text()) if table_file.exists() else []
+    out += ["", "## Library table (runner/shell/PassReset.cpp, `kRows`, in reset order)", ""]
+    for place, name, reset, shutdown, start_up, load in library:
+        parts = [f"{column} `{fn}`" for column, fn in
+                 (("pass reset", reset), ("start-up", start_up), ("load", load)) if fn and fn != "nullptr"]
+        if shutdown != "nullptr":
+            parts.append(f"shut-down `{shutdown}` ({place})")
+        out.append(f"- {name}: " + ", ".join(parts))
     out += ["", "## Event passes of a step (runner/shell/loop/GameStep.cpp, `kPasses`, in order)", ""]
     for n, name in enumerate(passes, 1):
         out.append(f"{n}. pass " + described(name))

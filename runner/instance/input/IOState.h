@@ -59,7 +59,7 @@ struct IOState {
 };
 extern IOState g_IO;
 
-// Every field back to its start value, the key map the identity (start of every pass).
+// Every field back to its start value, the key map the identity (first thing of every start-up).
 void IO_Reset();
 // Forgets all keyboard and mouse input (both copies).
 void IO_Clear();

@@ -23,9 +23,9 @@ void IO_ClearLivePointers()
 
 void IO_CopyPointerRecords() { std::copy(std::begin(g_IO.livePointers), std::end(g_IO.livePointers), g_IO.framePointers); }
 
+// The input state was put back by the start-up column of the library table, before the start-up's first step.
 void IO_Init()
 {
-    IO_Reset();
     g_IO.noDirectInput = g_Options.noDirectInput;
     IO_OpenRecording();
     VirtualButtons_Create();

@@ -4,7 +4,7 @@
 
 #include "runner/instance/input/IOState.h" // IO_Clear and the state the update fills
 
-// Resets the input state (all input cleared, the key map the identity), opens the record or playback file,
+// Starts input on a state the start-up column put back (Runner_ResetStartUpTables): opens the record or playback file,
 // makes the virtual-button table (with the buttons of "options.ini") and starts the game pads. The window's
 // messages reach the input state through the wiring step.
 void IO_Init();

@@ -24,11 +24,11 @@ protected:
         }();
         (void)registered;
         Buffer_ResetTable();
-        ReturnToCallerGame = true; // a fatal error returns instead of ending the program
+        g_ReturnToCallerGame = true; // a fatal error returns instead of ending the program
     }
     void TearDown() override
     {
-        ReturnToCallerGame = false;
+        g_ReturnToCallerGame = false;
         g_PendingRoom = ROOM_NONE;
         Buffer_ResetTable();
         Geo3DTest::TearDown();

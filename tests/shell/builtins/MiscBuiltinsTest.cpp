@@ -24,11 +24,11 @@ protected:
     static void Register(bool noDll, bool childGame = false)
     {
         g_Options.noDllBuiltins = noDll;
-        ReturnToCallerGame = childGame;
+        g_ReturnToCallerGame = childGame;
         Code_Function_Free();
         InitMiscFunctions();
         g_Options.noDllBuiltins = false;
-        ReturnToCallerGame = false;
+        g_ReturnToCallerGame = false;
     }
     void TearDown() override
     {

@@ -183,14 +183,14 @@ TEST(GameFileLoad, WithADisplayTheReasonReachesTheConsoleBesideTheBox)
     };
     const bool wasHeadless = g_ErrorDisplay.headless;
     g_ErrorDisplay.headless = false;
-    ReturnToCallerGame = true; // the load answers false rather than ending the process
+    g_ReturnToCallerGame = true; // the load answers false rather than ending the process
     g_Runner.dataFilePath = (std::filesystem::temp_directory_path() / "vexa-no-such-game.win").string();
     LogCapture log;
     EXPECT_FALSE(RunnerLoadGame());
     const std::string text = "Unable to find game!!: " + g_Runner.dataFilePath + " (not found)";
     EXPECT_EQ(boxed, text);
     EXPECT_TRUE(log.has(text + "\n")) << log.text();
-    ReturnToCallerGame = false;
+    g_ReturnToCallerGame = false;
     g_PendingRoom = ROOM_NONE;
     g_ErrorDisplay.headless = wasHeadless;
     g_CoreUpCalls.errorDisplay.messageBox = nullptr;

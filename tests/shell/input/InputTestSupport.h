@@ -26,6 +26,7 @@ protected:
     {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         Runner_ResetPassTables();
+        Runner_ResetStartUpTables();
         Code_Constant_Init();
         InitInputFunctions();
         InitGamepadFunctions();

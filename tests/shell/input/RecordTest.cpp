@@ -26,6 +26,7 @@ protected:
     static void Restart()
     {
         IO_End();
+        Runner_ResetStartUpTables();
         InitGamepadFunctions();
         IO_Init();
     }
