@@ -13,6 +13,16 @@ if(VEXA_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Static libraries are thin archives: the archive lists its object files instead of copying them. The
+# linker reads the same objects either way; a thin archive is written in a fifth less time and keeps no
+# second copy of every object on disk (the game harness's library held one of the whole game's).
+if(CMAKE_AR MATCHES "(^|/)(llvm-)?ar(-[0-9]+)?$")
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
+endif()
+
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
 endif()

@@ -1,6 +1,8 @@
-# The standard headers most of the code includes, precompiled once per library: parsing them was a third of
-# a typical file's optimised compile. The game's code gets none: its kit takes names that these headers
-# declare at global scope (alarm, round, sqrt).
+# The standard headers most of the code includes, precompiled once for every library (vexa_std_headers):
+# parsing them was a third of a typical file's optimised compile. One precompiled form serves them all, since
+# the libraries differ only in include folders and definitions that these headers never read; one per
+# library cost 20 compiles of the same headers. The game's code gets none: its kit takes names that these
+# headers declare at global scope (alarm, round, sqrt).
 set(VEXA_PRECOMPILED_HEADERS <cstdint> <cstring> <cstddef> <cstdio> <cstdlib> <cmath> <climits> <cstdarg>
   <vector> <string> <string_view> <algorithm> <memory> <utility>)
 
@@ -12,6 +14,18 @@ set(VEXA_PRECOMPILED_WARNING_OPTIONS)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(VEXA_PRECOMPILED_WARNING_OPTIONS -Wno-array-bounds -Wno-stringop-overflow)
 endif()
+
+# The target that compiles the standard headers' precompiled form for every vexa_library. Called once, at
+# the top, before the libraries.
+function(vexa_std_headers)
+  set(source ${CMAKE_BINARY_DIR}/vexa_std_headers.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// The standard headers, compiled once for every library.\n")
+  endif()
+  add_library(vexa_std_headers STATIC ${source})
+  target_precompile_headers(vexa_std_headers PRIVATE ${VEXA_PRECOMPILED_HEADERS})
+  target_compile_options(vexa_std_headers PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS})
+endfunction()
 
 # vexa_library(NAME dir DEPS ...): a static library of every .cpp in the calling folder (and its sub-folders).
 function(vexa_library name)
@@ -28,7 +42,7 @@ function(vexa_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-    target_precompile_headers(${name} PRIVATE ${VEXA_PRECOMPILED_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM vexa_std_headers)
     target_compile_options(${name} PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS})
   else()
     add_library(${name} INTERFACE)
