@@ -43,10 +43,11 @@ test: build
 # The sanitizer build registers each test program as one ctest test (VEXA_TEST_PER_PROGRAM): a sanitized
 # program's start costs far more than most single tests. A failing test fails its program's test, and the
 # framework's output names it. Tests listed in tests/CMakeLists.txt (VEXA_TEST_NO_LEAK_CHECK; none today) run
-# apart in <program>.without_leak_check, with the leak check off.
+# apart in <program>.without_leak_check, with the leak check off. It is built with clang, which compiles
+# the sanitized tree in about half the time of g++ (the optimised build keeps g++: both compilers stay clean).
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCH=OFF \
-	  -DVEXA_TEST_PER_PROGRAM=ON -DVEXA_DEBUG_INFO=$(DEBUG_INFO) -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
+	  -DVEXA_TEST_PER_PROGRAM=ON -DVEXA_DEBUG_INFO=$(DEBUG_INFO) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)

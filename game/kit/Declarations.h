@@ -24,8 +24,12 @@
 #define KIT_GLOBAL_MEMBER(n) [[maybe_unused]] static constexpr ::kit::GlobalVar n{kit_name_##n};
 
 #define VARIABLES(...) KIT_VARIABLES_WITH(KIT_FOR_EACH, __VA_ARGS__)
-// The same for a list longer than 342 names (the tests' shared list).
-#define MANY_VARIABLES(...) KIT_VARIABLES_WITH(KIT_FOR_EACH_LONG, __VA_ARGS__)
+// The same for a long list written as a list macro, `#define NAMES(X) X(hp) X(target)` and then
+// VARIABLE_LIST(NAMES) (the tests' shared list). Its names expand in one step: a list of a thousand
+// through VARIABLES' repeated rescans leaves a compiler so many macro locations to keep that a
+// precompiled header with it costs every file that includes it seconds.
+#define VARIABLE_LIST(list) KIT_VARIABLES_WITH(KIT_FOR_EACH_OF_LIST, list)
+#define KIT_FOR_EACH_OF_LIST(macro, list) list(macro)
 
 #define KIT_VARIABLES_WITH(for_each, ...)                                                                       \
     namespace kit::vars {                                                                                       \

@@ -1,5 +1,4 @@
 // KIT_FOR_EACH(m, a, b, c) expands to m(a) m(b) m(c): up to 342 names, none for an empty list.
-// KIT_FOR_EACH_LONG takes up to 1,365, at four times the preprocessing of every use.
 #pragma once
 
 #define KIT_PARENS ()
@@ -9,10 +8,7 @@
 #define KIT_EXPAND2(...) KIT_EXPAND1(KIT_EXPAND1(KIT_EXPAND1(KIT_EXPAND1(__VA_ARGS__))))
 #define KIT_EXPAND1(...) __VA_ARGS__
 
-#define KIT_EXPAND_LONG(...) KIT_EXPAND(KIT_EXPAND(KIT_EXPAND(KIT_EXPAND(__VA_ARGS__))))
-
 #define KIT_FOR_EACH(macro, ...) __VA_OPT__(KIT_EXPAND(KIT_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define KIT_FOR_EACH_LONG(macro, ...) __VA_OPT__(KIT_EXPAND_LONG(KIT_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define KIT_FOR_EACH_STEP(macro, first, ...) macro(first) __VA_OPT__(KIT_FOR_EACH_AGAIN KIT_PARENS(macro, __VA_ARGS__))
 #define KIT_FOR_EACH_AGAIN() KIT_FOR_EACH_STEP
 

@@ -15,7 +15,7 @@ namespace gamedata {
 
 namespace {
 constexpr int32_t kRate = 22050, kFrames = kRate / 10;
-constexpr uint32_t kStreamedFile = 100, kEmbeddedWav = 101, kCompressed = 102, kDecompressedAtLoad = 103;
+[[maybe_unused]] constexpr uint32_t kStreamedFile = 100, kEmbeddedWav = 101, kCompressed = 102, kDecompressedAtLoad = 103;
 const char* const kAudioGroups[] = {"audiogroup_default", "player"};
 
 uint32_t KindOf(const KindRows& sounds, const assettools::AssetRow& row)

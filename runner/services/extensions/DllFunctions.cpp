@@ -92,7 +92,7 @@ std::string DLL_ResolveName(const char* dllName)
     return FileName_InFolder(full, game) && full != game ? full : std::string();
 }
 
-int32_t DLL_Define(const char* dllName, const char* functionName, int32_t, int32_t argCount, const int32_t* argTypes,
+DLL_CALLS_EXPORTS int32_t DLL_Define(const char* dllName, const char* functionName, int32_t, int32_t argCount, const int32_t* argTypes,
                    bool stringResult)
 {
     if (!functionName) functionName = "";

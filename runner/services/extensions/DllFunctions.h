@@ -6,6 +6,15 @@
 
 struct ScriptValue;
 
+// On a function that calls a library's export: the call goes through the type the game's definition gives,
+// which the library's own definition need not match to the letter (a pointer argument taken as another
+// pointer type, a result the caller ignores), so clang's sanitizer check of the callee's type is off there.
+#if defined(__clang__)
+#define DLL_CALLS_EXPORTS __attribute__((no_sanitize("function")))
+#else
+#define DLL_CALLS_EXPORTS
+#endif
+
 constexpr int32_t kDllMaxArguments = 16;
 constexpr int32_t kDllTypeReal = 0, kDllTypeString = 1;
 

@@ -33,7 +33,7 @@ void Store(const char* text, ScriptValue* result)
 }
 
 template <bool StringResult, unsigned Mask, size_t... I>
-void Invoke(void* address, [[maybe_unused]] const double* doubles, [[maybe_unused]] void* const* pointers,
+DLL_CALLS_EXPORTS void Invoke(void* address, [[maybe_unused]] const double* doubles, [[maybe_unused]] void* const* pointers,
             ScriptValue* result, std::index_sequence<I...>)
 {
     using Result = std::conditional_t<StringResult, const char*, double>;

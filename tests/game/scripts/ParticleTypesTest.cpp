@@ -67,6 +67,7 @@ protected:
     std::map<std::string, int> types;
     std::map<std::string, std::string> described;
 
+    using GameHarness::SetUp;
     // Runs setup_Particle_Systems at the room speed, then `after`, and reads back every type.
     void SetUp(double speed, const std::function<void()>& after = {})
     {

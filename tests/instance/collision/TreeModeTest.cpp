@@ -186,11 +186,19 @@ TEST_F(TreeMode, RectangleAndLineQueriesThroughTheTreeAgreeWithTheListScan)
     std::mt19937 random(99);
     auto at = [&](int32_t range) { return float(random() % range) + 0.5f; };
     std::vector<CInstance*> all;
-    for (int i = 0; i < 300; ++i) all.push_back(Create(i % 3 == 2 ? 1 : 0, at(600), at(600)));
+    // Each place's y is drawn before its x, so that the layout does not hang on the compiler's order of
+    // evaluating arguments.
+    for (int i = 0; i < 300; ++i) {
+        float y = at(600), x = at(600);
+        all.push_back(Create(i % 3 == 2 ? 1 : 0, x, y));
+    }
     CInstance* lone = Create(2, 300, 300);
     all[7]->marked = true;
     RoomList_SetActive(all[8], false);
-    for (int i = 0; i < 40; ++i) all[size_t(i) * 5]->SetPosition(at(600), at(600)); // moved, not yet re-boxed
+    for (int i = 0; i < 40; ++i) { // moved, not yet re-boxed
+        float y = at(600), x = at(600);
+        all[size_t(i) * 5]->SetPosition(x, y);
+    }
     ASSERT_GE(Collision_Tree()->RootLevel(), 2);
     int32_t object = -1;
     EXPECT_EQ(Command_SelectQueryMethod(0, &object), 1);

@@ -172,8 +172,7 @@ TEST_F(HttpTest, RefusedUrlsAndHeaderTextsStartNothing)
 
 TEST_F(HttpTest, RedirectsFollowOnlyToHttp)
 {
-    std::string target;
-    LoopbackServer server([&target](const std::string& request, int socket, LoopbackServer&) {
+    LoopbackServer server([](const std::string& request, int socket, LoopbackServer&) {
         if (request.find("GET /to-ftp") == 0)
             LoopbackServer::Send(socket, "HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/x\r\nContent-Length: 0\r\n"
                                          "Connection: close\r\n\r\n");
