@@ -2,11 +2,15 @@
 // the game's own data file as a player enters it (a new Ceres campaign, the hangar's launch with the room
 // as the mission), with its full cast and the ship idle at its spawn point, and its frames timed with the
 // draw pass off (Begin Step to End Step, the collision pass, alarms and the physics world; Draw apart).
-// The counters give the median and the slowest step in ms, and the median's share of a 30 fps frame.
+// The counters give the median, the 90th percentile and the slowest step in ms, and the median's share of a
+// 30 fps frame. With VEXA_PERF_CONTROL naming perf's control fifo (`perf record -D -1 --control
+// fifo:PATH`), the timed steps alone are recorded: "enable" is written there as they start, "disable" after.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "bench/game/GameDrive.h"
@@ -29,6 +33,16 @@ struct Timing {
 };
 Timing* g_timing = nullptr;
 
+void PerfControl(const char* command)
+{
+    const char* path = getenv("VEXA_PERF_CONTROL");
+    if (!path || !*path) return;
+    if (FILE* control = fopen(path, "w")) {
+        fprintf(control, "%s\n", command);
+        fclose(control);
+    }
+}
+
 void TimingFrame()
 {
     Timing& t = *g_timing;
@@ -38,9 +52,15 @@ void TimingFrame()
     if (t.steps >= 0) {
         g_RunnerGlobals.drawEventEnabled = false;
         if (t.steps > kWarmup) t.ms.push_back(std::chrono::duration<double, std::milli>(now - t.last).count());
-        if (t.steps == kWarmup) t.instances = gamedrive::Handles_Now().instances;
+        if (t.steps == kWarmup) {
+            t.instances = gamedrive::Handles_Now().instances;
+            PerfControl("enable");
+        }
         t.last = std::chrono::steady_clock::now();
-        if (++t.steps > kWarmup + kTimedSteps || room != t.target) g_Runner.run = false;
+        if (++t.steps > kWarmup + kTimedSteps || room != t.target) {
+            PerfControl("disable");
+            g_Runner.run = false;
+        }
         return;
     }
     if (t.road.frame > kRoadLimit) g_Runner.run = false;
@@ -71,6 +91,7 @@ void BM_RoomStep(benchmark::State& state, int32_t room)
         state.counters["ms_step"] = median;
         state.counters["ms_mean"] = total / double(sorted.size());
         state.counters["ms_max"] = sorted.back();
+        state.counters["ms_p90"] = sorted[sorted.size() * 9 / 10];
         state.counters["share_30fps"] = median / (1000.0 / 30);
         state.counters["instances"] = timing.instances;
     }
