@@ -333,6 +333,10 @@ TEST_P(RoomFlight, FliesWithPlayedInControls)
 {
     const WalkRoom& param = GetParam();
     if (auto out = kWalkLeftOut.find(param.name); out != kWalkLeftOut.end()) GTEST_SKIP() << out->second;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizer build's 50 steps are mostly the first pass's road and entry again, at about 10 s a room.
+    GTEST_SKIP() << "flown in the optimised build only";
+#endif
     EXPECT_GT(WalkTo(param, true), 0) << param.name << ": no ship was there to fly";
 }
 
