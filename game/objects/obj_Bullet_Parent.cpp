@@ -121,8 +121,12 @@ EVENT(obj_Bullet_Parent, Collision, obj_Blockout_Col_Parent)
 
 EVENT(obj_Bullet_Parent, Outside_Room) { action_kill_object(); }
 
-// A room change removes the shots still flying without their Destroy: their sound emitter goes here.
-EVENT(obj_Bullet_Parent, Room_End) { audio_emitter_free(s_emit); }
+// A room change removes the shots still flying without their Destroy: their sound emitter goes here (the
+// shots whose own Create makes none have none to free).
+EVENT(obj_Bullet_Parent, Room_End)
+{
+    if (!shot::HoldsNoValue(s_emit)) audio_emitter_free(s_emit);
+}
 
 EVENT(obj_Bullet_Parent, Destroy)
 {

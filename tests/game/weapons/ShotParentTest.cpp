@@ -265,7 +265,8 @@ TEST_F(ShotParent, LeavingTheRoomEndsTheShot)
 }
 
 // A room change removes the shots still flying without their Destroy event: their sound emitter is freed
-// at the room's end all the same, and no ending of theirs (sound, explosion) runs.
+// at the room's end all the same, and no ending of theirs (sound, explosion) runs. A shot whose own Create
+// makes no emitter (the plasma bolt) ends its room without an error.
 TEST_F(ShotParent, AShotStillFlyingWhenItsRoomEndsFreesItsSoundEmitter)
 {
     int creates = 0, frame = 0;
@@ -275,6 +276,7 @@ TEST_F(ShotParent, AShotStillFlyingWhenItsRoomEndsFreesItsSoundEmitter)
         if (++creates == 1) {
             NewMission();
             Value shot = instance_create(1500, 1500, obj_Bullet);
+            instance_create(1400, 1500, obj_Plasma);
             emitter = of(shot)[s_emit];
             existed = Value(audio_emitter_exists(emitter)).Real();
         } else {
@@ -290,6 +292,7 @@ TEST_F(ShotParent, AShotStillFlyingWhenItsRoomEndsFreesItsSoundEmitter)
     EXPECT_EQ(existed, 1);
     EXPECT_EQ(existsAfter, 0);
     for (const auto& call : SpiedCalls()) EXPECT_NE(call.name, "audio_play_sound_on");
+    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
 }
 
 } // namespace
