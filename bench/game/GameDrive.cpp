@@ -153,7 +153,7 @@ Handles Handles_Now()
     h.queues = Stored(g_DSHandles.queues);
     h.grids = Stored(g_DSHandles.grids);
     h.priorities = Stored(g_DSHandles.priorities);
-    // Surfaces, buffers and paths by the games's own questions, over the first indices handed out.
+    // Surfaces, buffers and paths by the game's own questions, over the first indices handed out.
     for (int32_t i = 0; i < 4096; ++i) {
         h.surfaces += Value(surface_exists(i)).Real() > 0.5;
         h.buffers += Value(buffer_exists(i)).Real() > 0.5;
