@@ -121,6 +121,13 @@ EVENT(obj_Bullet_Parent, Collision, obj_Blockout_Col_Parent)
 
 EVENT(obj_Bullet_Parent, Outside_Room) { action_kill_object(); }
 
+// A room change removes the shots still flying without their Destroy: their sound emitter goes here (the
+// shots whose own Create makes none have none to free).
+EVENT(obj_Bullet_Parent, Room_End)
+{
+    if (!shot::HoldsNoValue(s_emit)) audio_emitter_free(s_emit);
+}
+
 EVENT(obj_Bullet_Parent, Destroy)
 {
     int64_t impact = static_cast<int64_t>(impact_num.Real()); // truncated: 1.7 counts as 1

@@ -24,6 +24,13 @@ EVENT(obj_Trigger_Count, Create)
 
 EVENT(obj_Trigger_Count, Destroy) { ds_queue_destroy(target); }
 
+// A room change removes it without its Destroy: its target list goes here, once.
+EVENT(obj_Trigger_Count, Room_End)
+{
+    if (ds_exists(target, ds_type_queue)) ds_queue_destroy(target);
+    target = noone;
+}
+
 EVENT(obj_Trigger_Count, Alarm, 10) { Count(); }
 
 EVENT(obj_Trigger_Count, Alarm, 9) { Count(); }

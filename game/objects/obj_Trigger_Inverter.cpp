@@ -16,6 +16,13 @@ EVENT(obj_Trigger_Inverter, Create)
 
 EVENT(obj_Trigger_Inverter, Destroy) { ds_queue_destroy(target); }
 
+// A room change removes it without its Destroy: its target list goes here, once.
+EVENT(obj_Trigger_Inverter, Room_End)
+{
+    if (ds_exists(target, ds_type_queue)) ds_queue_destroy(target);
+    target = noone;
+}
+
 EVENT(obj_Trigger_Inverter, Alarm, 10) { SignalTargets(9); }
 
 EVENT(obj_Trigger_Inverter, Alarm, 9) { SignalTargets(10); }

@@ -132,6 +132,9 @@ EVENT(obj_Region_Parent, Room_End)
 {
     of(obj_ControlPanel)[region_exploit_ceres][node_num] = exploit_level;
     of(obj_ControlPanel)[region_resources_ceres][node_num] = exploitable_resource;
+    // Leaving the map removes the regions without their Destroy: their list goes here, once.
+    if (ds_exists(target_list, ds_type_queue)) ds_queue_destroy(target_list);
+    target_list = noone;
 }
 
 // The regions in the list become reachable; the list is walked through a copy and stays as it was.

@@ -10,6 +10,7 @@ TEST_F(CampaignTest, RoomStartLoadsStateCountsAndOpensNeighbours)
     struct Seen {
         double owned2 = -1, frame2 = -1, frame3 = -1, on3 = -1, on4 = -1, on5 = -1, level3 = -1, yield3 = -1;
         double total = -1, controlled = -1, header = -1, unlocked = -1, listed = -1, rpCheck = -1, defend = -1;
+        double endedList = -1, keptList = -1; // the target lists of a region whose room ended, and of one still on
         std::string name2, name3, sitrep3, description3;
     } seen;
     Steps([&](int step) {
@@ -50,9 +51,14 @@ TEST_F(CampaignTest, RoomStartLoadsStateCountsAndOpensNeighbours)
         of(cer3)[exploit_level] = 3;
         Perform(cer3, ev_other, ev_room_end);
         seen.defend = Real(of(obj_ControlPanel)[region_exploit_ceres][3]);
+        // The room change that follows removes the region without its Destroy: its list is freed already.
+        seen.endedList = Real(of(cer3)[target_list]);
+        seen.keptList = Real(ds_exists(of(cer2)[target_list], ds_type_queue));
     });
     RunCatalogue(2);
     EXPECT_EQ(seen.owned2, 1);
+    EXPECT_EQ(seen.endedList, noone);
+    EXPECT_EQ(seen.keptList, 1);
     EXPECT_EQ(seen.frame2, 0);
     EXPECT_EQ(seen.frame3, 1);
     EXPECT_EQ(seen.on3, 1);

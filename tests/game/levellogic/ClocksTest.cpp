@@ -149,3 +149,31 @@ TEST_F(ClockTest, ACounterSendsFromItsLimitOn)
     EXPECT_EQ(On(), (std::vector<int>{16, 21}));
     EXPECT_TRUE(Off().empty());
 }
+
+// A room change removes an inverter or a counter without its Destroy: its target list is freed at the
+// room's end all the same.
+TEST_F(ClockTest, AnInverterAndACounterFreeTheirTargetListsWhenTheirRoomEnds)
+{
+    for (int32_t object : {obj_Trigger_Inverter, obj_Trigger_Count}) {
+        Fresh();
+        int creates = 0;
+        Value list = -1;
+        double before = -1, after = -1;
+        OnCreate([&] {
+            if (++creates == 1) {
+                list = of(instance_create(200, 200, object))[target];
+                before = Value(ds_exists(list, ds_type_queue)).Real();
+            } else {
+                after = Value(ds_exists(list, ds_type_queue)).Real();
+            }
+        });
+        OnStep([&] {
+            if (creates == 1) room_restart();
+        });
+        EXPECT_EQ(RunCatalogue(3), 0) << console;
+        EXPECT_GE(creates, 2) << object;
+        EXPECT_EQ(before, 1) << object;
+        EXPECT_EQ(after, 0) << object;
+        EXPECT_EQ(console.find("ERROR"), std::string::npos) << object << console;
+    }
+}

@@ -264,4 +264,35 @@ TEST_F(ShotParent, LeavingTheRoomEndsTheShot)
     EXPECT_EQ(alive, 0);
 }
 
+// A room change removes the shots still flying without their Destroy event: their sound emitter is freed
+// at the room's end all the same, and no ending of theirs (sound, explosion) runs. A shot whose own Create
+// makes no emitter (the plasma bolt) ends its room without an error.
+TEST_F(ShotParent, AShotStillFlyingWhenItsRoomEndsFreesItsSoundEmitter)
+{
+    int creates = 0, frame = 0;
+    Value emitter = -1;
+    double existed = -1, existsAfter = -1;
+    OnCreate([&] {
+        if (++creates == 1) {
+            NewMission();
+            Value shot = instance_create(1500, 1500, obj_Bullet);
+            instance_create(1400, 1500, obj_Plasma);
+            emitter = of(shot)[s_emit];
+            existed = Value(audio_emitter_exists(emitter)).Real();
+        } else {
+            existsAfter = Value(audio_emitter_exists(emitter)).Real();
+        }
+    });
+    OnStep([&] {
+        if (++frame == 2) room_restart();
+    });
+    SpyOn("audio_play_sound_on");
+    EXPECT_EQ(RunRoom(4), 0) << console;
+    EXPECT_EQ(creates, 2);
+    EXPECT_EQ(existed, 1);
+    EXPECT_EQ(existsAfter, 0);
+    for (const auto& call : SpiedCalls()) EXPECT_NE(call.name, "audio_play_sound_on");
+    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
+}
+
 } // namespace

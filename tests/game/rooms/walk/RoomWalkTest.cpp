@@ -7,7 +7,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
+#include <set>
 
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -28,11 +30,6 @@ constexpr int kWalkRoadLimit = 3000; // frames the road to the hangar may take
 const std::map<std::string, std::string> kWalkLeftOut = {
     {"rm_CMar_12", "no placed instances and no spawn point: its room code stops in the level set-up, and no map "
                    "region leads there"},
-    // The marines' carrier has no sprite, mask or body in the catalogue (its row gives none), and the
-    // carried objects' Draw draws the instance's sprite: the room ends at its first draw.
-    {"rm_Cer_5_a", "obj_Marine_APC has no sprite: obj_Carried_Parent's Draw fails on it"},
-    {"rm_Cer_12_f", "obj_Marine_APC has no sprite: obj_Carried_Parent's Draw fails on it"},
-    {"rm_CPho_1", "obj_Marine_APC has no sprite: obj_Carried_Parent's Draw fails on it"},
 };
 
 struct WalkRoom {
@@ -52,6 +49,20 @@ std::vector<WalkRoom> WalkRooms()
     return rooms;
 }
 
+// The mission rooms: those with a spawn point for the player's ship.
+std::vector<WalkRoom> FlightRooms()
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    gamedata::Catalogue catalogue = gamedata::Catalogue_Of(loaded);
+    std::set<std::string, std::less<>> spawned;
+    for (const assettools::AssetRow& row : catalogue.placements->rows)
+        if (catalogue.placements->Cell(row, "object") == "obj_Spawn") spawned.emplace(catalogue.placements->Cell(row, "room"));
+    std::vector<WalkRoom> rooms;
+    for (const WalkRoom& room : WalkRooms())
+        if (spawned.count(room.name)) rooms.push_back(room);
+    return rooms;
+}
+
 struct Walk {
     int32_t target = -1;
     bool fromStart = false;  // a start room: the game's own start leads there
@@ -59,6 +70,10 @@ struct Walk {
     int frame = 0, inRoom = 0, steps = -1; // steps: counted from the target's first frame
     int32_t lastRoom = -1;
     PlayedInput input; // what is held until the frame's end
+    bool fly = false; // the second pass: the ship flown in the target by played-in controls
+    std::map<int, bool> keysHeld; // the flight's keys down now
+    bool fireHeld = false, missileHeld = false;
+    int flownSteps = 0, hookVisits = 0; // steps in which the target had a ship, visits to cargo
     std::vector<int32_t> rooms;
     std::string names; // the rooms entered, in order
     std::string firstError; // where the first error line came, with the line
@@ -120,6 +135,82 @@ void WalkRoad(Walk& w, int32_t room)
     else if (room == ::assets::rm_Main_Screen) WalkHangar(w);
 }
 
+// The flight's controls, step by step through a cycle of 160: thrust, a turn one way, thrust again, a turn
+// the other way, the guns held over most of the cycle with the aim going round the ship, a missile, the
+// cargo let go every 400 steps and a tutorial message's dismissal every 45.
+struct FlightControls {
+    bool thrust, left, right, release, dismiss, fire, missile;
+};
+
+FlightControls FlightAt(int step)
+{
+    int s = step % 160;
+    return {s < 30 || (s >= 80 && s < 100), s >= 30 && s < 45, s >= 100 && s < 115, step % 400 == 399,
+            step % 45 == 44, s >= 20 && s < 140, s == 60};
+}
+
+// The ship taken just above the nearest cargo not yet carried, so that the hanging hook meets it, as the
+// road test takes it to the touch objective: the flight itself rarely finds the cargo.
+void FlightHookVisit(Walk& w)
+{
+    using namespace kit;
+    if (!instance_exists(obj_Player) || !instance_exists(obj_Carried_Parent)) return;
+    Value ship = instance_find(obj_Player, 0);
+    Value cargo = noone;
+    WITH(ship) { cargo = instance_nearest(x, y, obj_Carried_Parent); }
+    if (cargo == noone || Value(global.carried_object_id) == cargo) return;
+    Value cx = of(cargo)[x], cy = of(cargo)[y];
+    WITH(ship)
+    {
+        phy_position_x = cx;
+        phy_position_y = cy - 48;
+        phy_speed_x = 0;
+        phy_speed_y = 0;
+    }
+    ++w.hookVisits;
+}
+
+void FlightKey(Walk& w, int vk, bool down)
+{
+    bool& held = w.keysHeld[vk];
+    if (down && !held) IO_OnKeyDown(vk, false);
+    if (!down && held) IO_OnKeyUp(vk);
+    held = down;
+}
+
+// One step of the flight: the controls of the step pressed or let go as the window would report them, while
+// the target room is on (a room the flight leads to, such as the failure screen, runs with nothing held).
+void FlightFrame(Walk& w, int32_t room)
+{
+    using namespace kit;
+    bool on = room == w.target && instance_exists(obj_Player);
+    FlightControls c = on ? FlightAt(w.steps) : FlightControls{};
+    FlightKey(w, vk_up, c.thrust);
+    FlightKey(w, vk_left, c.left);
+    FlightKey(w, vk_right, c.right);
+    FlightKey(w, vk_down, c.release);
+    FlightKey(w, vk_space, c.dismiss);
+    if (!on) {
+        if (w.fireHeld) IO_OnMouseUp(1, w.input.heldX, w.input.heldY), w.fireHeld = false;
+        if (w.missileHeld) IO_OnMouseUp(2, w.input.heldX, w.input.heldY), w.missileHeld = false;
+        return;
+    }
+    ++w.flownSteps;
+    if (w.steps % 400 == 200) FlightHookVisit(w);
+    // The aim: a point going round the ship's place in the view, a degree and a half a step.
+    Value ship = instance_find(obj_Player, 0);
+    double turn = w.steps * 1.5 * M_PI / 180;
+    auto [dx, dy] = PlayedPixel(int32_t(Value(of(ship)[x]).Real() + 200 * std::cos(turn)),
+                                int32_t(Value(of(ship)[y]).Real() + 200 * std::sin(turn)));
+    IO_OnMouseMove(dx, dy);
+    w.input.heldX = dx;
+    w.input.heldY = dy;
+    if (c.fire && !w.fireHeld) IO_OnMouseDown(1, dx, dy), w.fireHeld = true;
+    if (!c.fire && w.fireHeld) IO_OnMouseUp(1, dx, dy), w.fireHeld = false;
+    if (c.missile && !w.missileHeld) IO_OnMouseDown(2, dx, dy), w.missileHeld = true;
+    if (!c.missile && w.missileHeld) IO_OnMouseUp(2, dx, dy), w.missileHeld = false;
+}
+
 void WalkFrame()
 {
     Walk& w = *g_walk;
@@ -143,6 +234,7 @@ void WalkFrame()
         g_RunnerGlobals.drawEventEnabled = true;
     }
     if (w.steps >= 0) {
+        if (w.fly) FlightFrame(w, room);
         if (++w.steps >= kWalkSteps) g_Runner.run = false;
         return;
     }
@@ -189,14 +281,18 @@ void WalkCrash(int signal)
 
 } // namespace
 
-class RoomWalk : public GameHarness, public ::testing::WithParamInterface<WalkRoom> {};
+class RoomWalk : public GameHarness, public ::testing::WithParamInterface<WalkRoom> {
+protected:
+    // The room entered and run for its steps; with `fly`, the ship flown there by played-in controls. Gives
+    // the steps in which the target had a ship to fly.
+    int WalkTo(const WalkRoom& param, bool fly);
+};
 
-TEST_P(RoomWalk, RunsEnteredAsTheGameEntersIt)
+int RoomWalk::WalkTo(const WalkRoom& param, bool fly)
 {
-    const WalkRoom& param = GetParam();
-    if (auto out = kWalkLeftOut.find(param.name); out != kWalkLeftOut.end()) GTEST_SKIP() << out->second;
     Walk walk;
     walk.target = param.index;
+    walk.fly = fly;
     // The start rooms: those the room order puts up to the title room.
     // ctest runs the rooms side by side: the software renderer's own threads would only add their cost.
     setenv("LP_NUM_THREADS", "0", 0);
@@ -223,7 +319,31 @@ TEST_P(RoomWalk, RunsEnteredAsTheGameEntersIt)
     EXPECT_EQ(walk.firstError, "") << param.name << " (rooms: " << names << ")";
     EXPECT_EQ(walk.steps, kWalkSteps) << param.name << " was not reached or not run through (rooms: " << names << ")\n"
                                       << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    return walk.flownSteps;
+}
+
+TEST_P(RoomWalk, RunsEnteredAsTheGameEntersIt)
+{
+    const WalkRoom& param = GetParam();
+    if (auto out = kWalkLeftOut.find(param.name); out != kWalkLeftOut.end()) GTEST_SKIP() << out->second;
+    WalkTo(param, false);
+}
+
+// The second pass: each mission room flown with the ship's controls played in for the same steps.
+class RoomFlight : public RoomWalk {};
+
+TEST_P(RoomFlight, FliesWithPlayedInControls)
+{
+    const WalkRoom& param = GetParam();
+    if (auto out = kWalkLeftOut.find(param.name); out != kWalkLeftOut.end()) GTEST_SKIP() << out->second;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizer build's 50 steps are mostly the first pass's road and entry again, at about 10 s a room.
+    GTEST_SKIP() << "flown in the optimised build only";
+#endif
+    EXPECT_GT(WalkTo(param, true), 0) << param.name << ": no ship was there to fly";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomWalk, ::testing::ValuesIn(WalkRooms()),
+                         [](const ::testing::TestParamInfo<WalkRoom>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Flights, RoomFlight, ::testing::ValuesIn(FlightRooms()),
                          [](const ::testing::TestParamInfo<WalkRoom>& info) { return info.param.name; });

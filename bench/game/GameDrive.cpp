@@ -1,0 +1,178 @@
+// Running the game in this process with the tests' seams, the played-in road to a mission, and the
+// counts of what the game holds open.
+#include "bench/game/GameDrive.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "game/CompiledGame.h"
+#include "runner/audio/AudioState.h"
+#include "runner/core/Console.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/ProcessExit.h"
+#include "runner/core/Timing.h"
+#include "runner/ds/DSHandles.h"
+#include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/Options.h"
+#include "runner/shell/PassReset.h"
+#include "runner/shell/RestartLoop.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/instance/Script.h"
+#include "runner/shell/loop/LoopTestSeam.h"
+#include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/shell/room/RoomTable.h"
+#include "tests/game/harness/TestVariables.h"
+
+namespace gamedrive {
+
+namespace {
+
+int64_t g_clock = 1000000;
+int64_t ReadClock() { return g_clock += 50; }
+void BlockClock(int64_t millis) { g_clock += millis * 1000; }
+
+struct Ended {
+    int code;
+};
+
+std::function<void()> g_frame;
+
+template <class T> int32_t Stored(const DSHandleTable<T>& table)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < table.count; ++i) n += table.slots[i] != nullptr;
+    return n;
+}
+
+} // namespace
+
+int Run(const std::string& dataFile, const std::function<void()>& frame, std::string& console)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vexa-gamedrive-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // The save area lies in a folder of the run's own, never in the home folder of whoever runs it.
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("LP_NUM_THREADS", "0", 0);
+    Runner_SetCompiledGameLink(Game_FillLink);
+    Timing_SetClockTestSeam(ReadClock);
+    Timing_SetBlockTestSeam(BlockClock);
+    Process_SetExitTestSeam([](int code) { throw Ended{code}; });
+    Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
+    g_frame = frame;
+    g_MainLoopTestSeam = MainLoopTestSeam{};
+    g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; }; // errors to the console, no dialog
+    g_MainLoopTestSeam.frameEnd = [] { g_frame(); };
+    g_Runner = RunnerProcessState{};
+    g_Options = RunnerOptions{};
+    g_Runner.arguments = {"vexa", "-game", dataFile};
+    int code = 0;
+    try {
+        code = Runner_RunPasses();
+    } catch (const Ended& ended) {
+        // A run that ended the process skipped the shut-down: its scripts and tables go here.
+        code = ended.code;
+        Room_FreeCarried();
+        Script_Free();
+        Runner_ResetPassTables();
+    }
+    g_MainLoopTestSeam = MainLoopTestSeam{};
+    Console_SetListenerTestSeam(nullptr, nullptr);
+    Process_SetExitTestSeam(nullptr);
+    Timing_SetClockTestSeam(nullptr);
+    Timing_SetBlockTestSeam(nullptr);
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+    return code;
+}
+
+void Road_Frame(Road& r, int32_t mission)
+{
+    using namespace kit;
+    ++r.frame;
+    PlayedRelease(r.input);
+    int32_t room = Room_CurrentIndex();
+    if (room != r.room) {
+        r.room = room;
+        r.inRoom = 0;
+    }
+    ++r.inRoom;
+    if (room == ::assets::FrontEnd) {
+        if (r.inRoom == 10) PlayedClick(r.input, 640, 360); // the title picture's confirm
+        if (r.inRoom < 16 || r.inRoom % 4 != 0) return;
+        for (int32_t object : {obj_Menu_Save_Slot_Select, obj_Menu_Difficulty, obj_Menu_Campaign_Select})
+            if (PlayedMenuOn(object) != noone) return PlayedKey(r.input, vk_enter);
+        Value main = PlayedMenuOn(obj_Main_Menu);
+        if (main == noone) return;
+        PlayedKey(r.input, Value(of(main)[selected]).Real() + Value(of(main)[menu_offset]).Real() == 1 ? vk_enter : vk_down);
+    } else if (room == ::assets::rm_Cutscene) {
+        if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);
+    } else if (room == ::assets::rm_Camp_Ceres) {
+        if (r.inRoom < 10 || r.inRoom % 6 != 0) return;
+        if (instance_exists(obj_Campaign_Message_Mission)) {
+            Value popUp = instance_find(obj_Campaign_Message_Mission, 0);
+            PlayedClick(r.input, (Value(of(popUp)[miss_x1]).Int() + Value(of(popUp)[miss_x2]).Int()) / 2,
+                        (Value(of(popUp)[miss_y1]).Int() + Value(of(popUp)[miss_y2]).Int()) / 2);
+            return;
+        }
+        // A region already won opens its exploit or repair pop-up instead: its replay button (the middle of
+        // the button, about 256 x 64, from its top left corner).
+        for (int32_t owned : {obj_Campaign_Message_Exploit, obj_Campaign_Message_Repair})
+            if (instance_exists(owned)) {
+                Value popUp = instance_find(owned, 0);
+                PlayedClick(r.input, Value(of(popUp)[retry_x1]).Int() + 127, Value(of(popUp)[retry_y1]).Int() + 32);
+                return;
+            }
+        // The map's first region.
+        if (instance_exists(108394)) PlayedClick(r.input, Value(of(108394)[x]).Int(), Value(of(108394)[y]).Int());
+    } else if (room == ::assets::rm_Main_Screen) {
+        if (r.inRoom < 10 || r.inRoom % 10 != 0) return;
+        if (mission >= 0) of(obj_Objective_Controller)[selected_mission] = mission;
+        PlayedClick(r.input, 1136, 672); // the launch button
+        r.launched = true;
+    }
+}
+
+Handles Handles_Now()
+{
+    using namespace kit;
+    Handles h;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) h.residentKiB = std::atoll(line.c_str() + 6);
+    h.instances = Value(instance_number(all)).Int();
+    h.maps = Stored(g_DSHandles.maps);
+    h.lists = Stored(g_DSHandles.lists);
+    h.stacks = Stored(g_DSHandles.stacks);
+    h.queues = Stored(g_DSHandles.queues);
+    h.grids = Stored(g_DSHandles.grids);
+    h.priorities = Stored(g_DSHandles.priorities);
+    // Surfaces, buffers and paths by the game's own questions, over the first indices handed out.
+    for (int32_t i = 0; i < 4096; ++i) {
+        h.surfaces += Value(surface_exists(i)).Real() > 0.5;
+        h.buffers += Value(buffer_exists(i)).Real() > 0.5;
+        h.paths += Value(path_exists(i)).Real() > 0.5;
+    }
+    for (const std::unique_ptr<AudioVoice>& voice : g_Audio.voices) h.voices += voice && voice->active;
+    for (const std::unique_ptr<AudioEmitter>& emitter : g_Audio.emitters) h.emitters += emitter && emitter->active;
+    return h;
+}
+
+std::string Handles_Line(const Handles& h)
+{
+    char line[320];
+    snprintf(line, sizeof line,
+             "rss %lld KiB, instances %d, maps %d, lists %d, stacks %d, queues %d, grids %d, priorities %d, "
+             "surfaces %d, buffers %d, paths %d, voices %d, emitters %d",
+             static_cast<long long>(h.residentKiB), h.instances, h.maps, h.lists, h.stacks, h.queues, h.grids,
+             h.priorities, h.surfaces, h.buffers, h.paths, h.voices, h.emitters);
+    return line;
+}
+
+} // namespace gamedrive
