@@ -268,7 +268,7 @@ void WalkListen(const char* text, void* self)
         g_walk->firstError = WalkWhere() + "\n" + text;
 }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#ifndef VEXA_SANITIZE
 // A crash prints where the walk was before the process ends (the sanitizers print their own report).
 void WalkCrash(int signal)
 {
@@ -302,7 +302,7 @@ int RoomWalk::WalkTo(const WalkRoom& param, bool fly)
     walk.console = &console;
     g_walk = &walk;
     Console_SetListenerTestSeam(WalkListen, &console);
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#ifndef VEXA_SANITIZE
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) std::signal(signal, WalkCrash);
 #endif
     Drawing();
@@ -310,7 +310,7 @@ int RoomWalk::WalkTo(const WalkRoom& param, bool fly)
     g_RunnerGlobals.drawEventEnabled = true;
     int code = RunFile(VEXA_BINARY_DIR "/game/data.win");
     g_RunnerGlobals.drawEventEnabled = true;
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#ifndef VEXA_SANITIZE
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) std::signal(signal, SIG_DFL);
 #endif
     g_walk = nullptr;
@@ -336,7 +336,7 @@ TEST_P(RoomFlight, FliesWithPlayedInControls)
 {
     const WalkRoom& param = GetParam();
     if (auto out = kWalkLeftOut.find(param.name); out != kWalkLeftOut.end()) GTEST_SKIP() << out->second;
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef VEXA_SANITIZE
     // The sanitizer build's 50 steps are mostly the first pass's road and entry again, at about 10 s a room.
     GTEST_SKIP() << "flown in the optimised build only";
 #endif
