@@ -104,23 +104,12 @@ void Road_Frame(Road& r, int32_t mission)
     }
     ++r.inRoom;
     if (room == ::assets::FrontEnd) {
-        if (r.inRoom == 10) PlayedClick(r.input, 640, 360); // the title picture's confirm
-        if (r.inRoom < 16 || r.inRoom % 4 != 0) return;
-        for (int32_t object : {obj_Menu_Save_Slot_Select, obj_Menu_Difficulty, obj_Menu_Campaign_Select})
-            if (PlayedMenuOn(object) != noone) return PlayedKey(r.input, vk_enter);
-        Value main = PlayedMenuOn(obj_Main_Menu);
-        if (main == noone) return;
-        PlayedKey(r.input, Value(of(main)[selected]).Real() + Value(of(main)[menu_offset]).Real() == 1 ? vk_enter : vk_down);
+        PlayedNewCampaign(r.input, r.inRoom);
     } else if (room == ::assets::rm_Cutscene) {
         if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);
     } else if (room == ::assets::rm_Camp_Ceres) {
         if (r.inRoom < 10 || r.inRoom % 6 != 0) return;
-        if (instance_exists(obj_Campaign_Message_Mission)) {
-            Value popUp = instance_find(obj_Campaign_Message_Mission, 0);
-            PlayedClick(r.input, (Value(of(popUp)[miss_x1]).Int() + Value(of(popUp)[miss_x2]).Int()) / 2,
-                        (Value(of(popUp)[miss_y1]).Int() + Value(of(popUp)[miss_y2]).Int()) / 2);
-            return;
-        }
+        if (PlayedMissionPopUp(r.input)) return;
         // A region already won opens its exploit or repair pop-up instead: its replay button (the middle of
         // the button, about 256 x 64, from its top left corner).
         for (int32_t owned : {obj_Campaign_Message_Exploit, obj_Campaign_Message_Repair})
@@ -129,8 +118,7 @@ void Road_Frame(Road& r, int32_t mission)
                 PlayedClick(r.input, Value(of(popUp)[retry_x1]).Int() + 127, Value(of(popUp)[retry_y1]).Int() + 32);
                 return;
             }
-        // The map's first region.
-        if (instance_exists(108394)) PlayedClick(r.input, Value(of(108394)[x]).Int(), Value(of(108394)[y]).Int());
+        PlayedFirstRegion(r.input);
     } else if (room == ::assets::rm_Main_Screen) {
         if (r.inRoom < 10 || r.inRoom % 10 != 0) return;
         if (mission >= 0) of(obj_Objective_Controller)[selected_mission] = mission;

@@ -101,14 +101,7 @@ void SoakMission(Soak& s)
         if (!s.fireHeld) IO_OnMouseDown(1, dx, dy), s.fireHeld = true;
     }
     if (r.inRoom == 10) WITH(obj_Target) { my_damage = 1000; }
-    if (r.inRoom >= 10 && instance_exists(obj_Objective_Touch)) {
-        Value touch = instance_find(obj_Objective_Touch, 0);
-        WITH(obj_Player)
-        {
-            phy_position_x = of(touch)[x];
-            phy_position_y = of(touch)[y];
-        }
-    }
+    if (r.inRoom >= 10) PlayedShipToTouch();
 }
 
 void SoakFrame()

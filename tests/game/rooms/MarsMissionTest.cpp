@@ -6,6 +6,7 @@
 
 #include "runner/shell/room/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
+#include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/RoomReaders.h"
 
 #include <functional>
@@ -69,19 +70,6 @@ MarsVisit ReadMarsRoom(int32_t room)
     return v;
 }
 
-// The ship flown onto the touch objective (the room's far end), where there is one.
-void FlyToTheTouchObjective()
-{
-    using namespace kit;
-    if (!instance_exists(obj_Objective_Touch)) return;
-    Value touch = instance_find(obj_Objective_Touch, 0);
-    WITH(obj_Player)
-    {
-        phy_position_x = of(touch)[x];
-        phy_position_y = of(touch)[y];
-    }
-}
-
 void MarsFrame()
 {
     using namespace kit;
@@ -112,7 +100,7 @@ void MarsFrame()
         return;
     }
     if (room != rm_Mar_2_a && room != rm_Mar_2_b) return;
-    if (t.readHere && t.winEach) FlyToTheTouchObjective();
+    if (t.readHere && t.winEach) PlayedShipToTouch();
     if (t.readHere || ++t.entered < 2) return;
     t.visits.push_back(ReadMarsRoom(room));
     t.readHere = true;

@@ -1,6 +1,7 @@
 // Key and mouse input played in as the window would report it, for the tests that walk the game's menus: a
-// key or the left button pressed now and let go at the frame's end, the window pixel under a room point, and
-// the menu of a chain that has the control.
+// key or the left button pressed now and let go at the frame's end, the window pixel under a room point, the
+// menu of a chain that has the control, and the steps of the road a new player takes (a new campaign from
+// the title, the map's first region and its mission pop-up, the ship at the touch objective).
 #pragma once
 #include "tests/game/harness/GameHarness.h"
 
@@ -68,4 +69,50 @@ inline kit::Value PlayedMenuOn(int32_t object)
         if (Value(AM_ON).Real() == 1) on = id;
     }
     return on;
+}
+
+// The title's confirm, then down the menu chain: the new-campaign entry of the main menu, then the first
+// entry of each choice (the save slot, the easy difficulty, the first campaign). `inRoom` counts the frames
+// since the title room began.
+inline void PlayedNewCampaign(PlayedInput& in, int inRoom)
+{
+    using namespace kit;
+    if (inRoom == 10) PlayedClick(in, 640, 360);
+    if (inRoom < 16 || inRoom % 4 != 0) return;
+    for (int32_t object : {obj_Menu_Save_Slot_Select, obj_Menu_Difficulty, obj_Menu_Campaign_Select})
+        if (PlayedMenuOn(object) != noone) return PlayedKey(in, vk_enter);
+    Value main = PlayedMenuOn(obj_Main_Menu);
+    if (main == noone) return;
+    PlayedKey(in, Value(of(main)[selected]).Real() + Value(of(main)[menu_offset]).Real() == 1 ? vk_enter : vk_down);
+}
+
+// On the campaign map: the mission pop-up's launch where one is open (gives true), else nothing.
+inline bool PlayedMissionPopUp(PlayedInput& in)
+{
+    using namespace kit;
+    if (!instance_exists(obj_Campaign_Message_Mission)) return false;
+    Value popUp = instance_find(obj_Campaign_Message_Mission, 0);
+    PlayedClick(in, (Value(of(popUp)[miss_x1]).Int() + Value(of(popUp)[miss_x2]).Int()) / 2,
+                (Value(of(popUp)[miss_y1]).Int() + Value(of(popUp)[miss_y2]).Int()) / 2);
+    return true;
+}
+
+// On the campaign map: the first region (its placed instance) clicked.
+inline void PlayedFirstRegion(PlayedInput& in)
+{
+    using namespace kit;
+    if (instance_exists(108394)) PlayedClick(in, Value(of(108394)[x]).Int(), Value(of(108394)[y]).Int());
+}
+
+// The ship placed on the touch objective (a mission room's far end), where there is one.
+inline void PlayedShipToTouch()
+{
+    using namespace kit;
+    if (!instance_exists(obj_Objective_Touch)) return;
+    Value touch = instance_find(obj_Objective_Touch, 0);
+    WITH(obj_Player)
+    {
+        phy_position_x = of(touch)[x];
+        phy_position_y = of(touch)[y];
+    }
 }

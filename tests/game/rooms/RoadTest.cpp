@@ -23,33 +23,10 @@ struct Road {
 };
 Road* g_road = nullptr;
 
-void RoadFrontEnd(Road& r)
-{
-    using namespace kit;
-    if (r.inRoom == 10) PlayedClick(r.input, 640, 360); // the title picture's confirm
-    if (r.inRoom < 16 || r.inRoom % 4 != 0) return;
-    // Down the chain: the new-campaign entry of the main menu, then the first entry of each choice.
-    for (int32_t object : {obj_Menu_Save_Slot_Select, obj_Menu_Difficulty, obj_Menu_Campaign_Select})
-        if (PlayedMenuOn(object) != noone) {
-            PlayedKey(r.input, vk_enter);
-            return;
-        }
-    Value main = PlayedMenuOn(obj_Main_Menu);
-    if (main == noone) return;
-    PlayedKey(r.input, Value(of(main)[selected]).Real() + Value(of(main)[menu_offset]).Real() == 1 ? vk_enter : vk_down);
-}
-
 void RoadMap(Road& r)
 {
-    using namespace kit;
     if (r.inRoom < 10 || r.inRoom % 6 != 0) return;
-    if (instance_exists(obj_Campaign_Message_Mission)) {
-        Value popUp = instance_find(obj_Campaign_Message_Mission, 0);
-        PlayedClick(r.input, (Value(of(popUp)[miss_x1]).Int() + Value(of(popUp)[miss_x2]).Int()) / 2,
-                  (Value(of(popUp)[miss_y1]).Int() + Value(of(popUp)[miss_y2]).Int()) / 2);
-        return;
-    }
-    if (instance_exists(108394)) PlayedClick(r.input, Value(of(108394)[x]).Int(), Value(of(108394)[y]).Int());
+    if (!PlayedMissionPopUp(r.input)) PlayedFirstRegion(r.input);
 }
 
 void RoadFrame()
@@ -64,7 +41,7 @@ void RoadFrame()
         r.inRoom = 0;
     }
     ++r.inRoom;
-    if (room == FrontEnd) RoadFrontEnd(r);
+    if (room == FrontEnd) PlayedNewCampaign(r.input, r.inRoom);
     else if (room == rm_Cutscene) {
         if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);
     } else if (room == rm_Camp_Ceres) {
@@ -76,14 +53,7 @@ void RoadFrame()
         if (r.inRoom % 10 == 5) PlayedKey(r.input, vk_space); // a tutorial message's dismissal
         if (r.inRoom == 10) WITH(obj_Target) { my_damage = 1000; }
         // The ship taken to the touch objective at the range's far end, where there is one.
-        if (r.inRoom >= 10 && instance_exists(obj_Objective_Touch)) {
-            Value touch = instance_find(obj_Objective_Touch, 0);
-            WITH(obj_Player)
-            {
-                phy_position_x = of(touch)[x];
-                phy_position_y = of(touch)[y];
-            }
-        }
+        if (r.inRoom >= 10) PlayedShipToTouch();
     } else if (room == rm_Success) {
         r.succeeded = true;
         if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);

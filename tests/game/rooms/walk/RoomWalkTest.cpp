@@ -81,32 +81,11 @@ struct Walk {
 };
 Walk* g_walk = nullptr;
 
-// The title's confirm, then down the menu chain: a new campaign, the first (easy) difficulty, the first
-// save slot and the first campaign.
-void WalkTitle(Walk& w)
-{
-    using namespace kit;
-    if (w.inRoom == 10) PlayedClick(w.input, 640, 360);
-    if (w.inRoom < 16 || w.inRoom % 4 != 0) return;
-    for (int32_t object : {obj_Menu_Save_Slot_Select, obj_Menu_Difficulty, obj_Menu_Campaign_Select})
-        if (PlayedMenuOn(object) != noone) return PlayedKey(w.input, vk_enter);
-    Value main = PlayedMenuOn(obj_Main_Menu);
-    if (main == noone) return;
-    PlayedKey(w.input, Value(of(main)[selected]).Real() + Value(of(main)[menu_offset]).Real() == 1 ? vk_enter : vk_down);
-}
-
 // The campaign map: the first region, then its mission pop-up's launch.
 void WalkMap(Walk& w)
 {
-    using namespace kit;
     if (w.inRoom < 10 || w.inRoom % 6 != 0) return;
-    if (instance_exists(obj_Campaign_Message_Mission)) {
-        Value popUp = instance_find(obj_Campaign_Message_Mission, 0);
-        PlayedClick(w.input, (Value(of(popUp)[miss_x1]).Int() + Value(of(popUp)[miss_x2]).Int()) / 2,
-                  (Value(of(popUp)[miss_y1]).Int() + Value(of(popUp)[miss_y2]).Int()) / 2);
-        return;
-    }
-    if (instance_exists(108394)) PlayedClick(w.input, Value(of(108394)[x]).Int(), Value(of(108394)[y]).Int());
+    if (!PlayedMissionPopUp(w.input)) PlayedFirstRegion(w.input);
 }
 
 // The hangar: the target given to the mission selection the map made, then the launch button (until the
@@ -128,7 +107,7 @@ void WalkRoad(Walk& w, int32_t room)
         if (room == ::assets::FrontEnd && room != w.target && w.inRoom == 2) g_PendingRoom = w.target;
         return;
     }
-    if (room == ::assets::FrontEnd) WalkTitle(w);
+    if (room == ::assets::FrontEnd) PlayedNewCampaign(w.input, w.inRoom);
     else if (room == ::assets::rm_Cutscene) {
         if (w.inRoom % 10 == 0) PlayedClick(w.input, 640, 360);
     } else if (room == ::assets::rm_Camp_Ceres) WalkMap(w);
