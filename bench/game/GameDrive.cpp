@@ -10,10 +10,7 @@
 
 #include "game/CompiledGame.h"
 #include "runner/audio/AudioState.h"
-#include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/core/ProcessExit.h"
-#include "runner/core/Timing.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/Options.h"
@@ -24,19 +21,12 @@
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/room/RoomTable.h"
+#include "tests/game/harness/GameHarness.h"
 #include "tests/game/harness/TestVariables.h"
 
 namespace gamedrive {
 
 namespace {
-
-int64_t g_clock = 1000000;
-int64_t ReadClock() { return g_clock += 50; }
-void BlockClock(int64_t millis) { g_clock += millis * 1000; }
-
-struct Ended {
-    int code;
-};
 
 std::function<void()> g_frame;
 
@@ -52,19 +42,12 @@ template <class T> int32_t Stored(const DSHandleTable<T>& table)
 int Run(const std::string& dataFile, const std::function<void()>& frame, std::string& console)
 {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vexa-gamedrive-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    // The save area lies in a folder of the run's own, never in the home folder of whoever runs it.
-    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("LP_NUM_THREADS", "0", 0);
     Runner_SetCompiledGameLink(Game_FillLink);
-    Timing_SetClockTestSeam(ReadClock);
-    Timing_SetBlockTestSeam(BlockClock);
-    Process_SetExitTestSeam([](int code) { throw Ended{code}; });
-    Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
+    harness::OpenRun(dir, console);
     g_frame = frame;
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; }; // errors to the console, no dialog
@@ -75,7 +58,7 @@ int Run(const std::string& dataFile, const std::function<void()>& frame, std::st
     int code = 0;
     try {
         code = Runner_RunPasses();
-    } catch (const Ended& ended) {
+    } catch (const harness::ProcessEnded& ended) {
         // A run that ended the process skipped the shut-down: its scripts and tables go here.
         code = ended.code;
         Room_FreeCarried();
@@ -83,12 +66,7 @@ int Run(const std::string& dataFile, const std::function<void()>& frame, std::st
         Runner_ResetPassTables();
     }
     g_MainLoopTestSeam = MainLoopTestSeam{};
-    Console_SetListenerTestSeam(nullptr, nullptr);
-    Process_SetExitTestSeam(nullptr);
-    Timing_SetClockTestSeam(nullptr);
-    Timing_SetBlockTestSeam(nullptr);
-    std::error_code error;
-    std::filesystem::remove_all(dir, error);
+    harness::CloseRun(dir);
     return code;
 }
 

@@ -64,28 +64,48 @@ void Fill(CompiledGameLink* link)
     link->functionCount = static_cast<int32_t>(s.table.size());
 }
 
+namespace {
+int64_t t_clock = 0;
+int64_t ReadClock() { return t_clock += 50; }
+void BlockClock(int64_t millis) { t_clock += millis * 1000; }
+} // namespace
+
+void OpenRun(const std::filesystem::path& dir, std::string& console)
+{
+    t_clock = 1000000;
+    Timing_SetClockTestSeam(ReadClock);
+    Timing_SetBlockTestSeam(BlockClock);
+    Process_SetExitTestSeam([](int code) { throw ProcessEnded{code}; });
+    Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
+    std::filesystem::create_directories(dir);
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+}
+
+void CloseRun(const std::filesystem::path& dir)
+{
+    Timing_SetClockTestSeam(nullptr);
+    Timing_SetBlockTestSeam(nullptr);
+    Process_SetExitTestSeam(nullptr);
+    Console_SetListenerTestSeam(nullptr, nullptr);
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+}
+
 } // namespace harness
 
 void GameHarness::SetUp()
 {
     harness::The() = harness::State{};
     Runner_SetCompiledGameLink(harness::Fill);
-    clock_ = 1000000;
-    Timing_SetClockTestSeam(ReadClock);
-    Timing_SetBlockTestSeam(BlockClock);
-    Process_SetExitTestSeam([](int code) { throw harness::ProcessEnded{code}; });
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_MainLoopTestSeam.frameEnd = [] {
         if (++harness::The().frames >= harness::The().steps) g_Runner.run = false;
     };
-    Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
     dir = std::filesystem::temp_directory_path() /
           ("vexa-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
            std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    // The save area lies inside the test's folder, never in the home folder of whoever runs the tests.
-    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    harness::OpenRun(dir, console);
 }
 
 void GameHarness::TearDown()
@@ -95,10 +115,6 @@ void GameHarness::TearDown()
     Script_Free();
     Runner_ResetPassTables();
     Runner_SetCompiledGameLink(nullptr);
-    Timing_SetClockTestSeam(nullptr);
-    Timing_SetBlockTestSeam(nullptr);
-    Process_SetExitTestSeam(nullptr);
-    Console_SetListenerTestSeam(nullptr, nullptr);
     g_CoreUpCalls.errorDisplay = {};
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_Runner = RunnerProcessState{};
@@ -106,8 +122,7 @@ void GameHarness::TearDown()
     g_ErrorDisplay = {};
     g_PendingRoom = ROOM_NONE;
     harness::The() = harness::State{};
-    std::error_code error;
-    std::filesystem::remove_all(dir, error);
+    harness::CloseRun(dir);
 }
 
 void GameHarness::FixtureSprite(int32_t index, int32_t width, int32_t height, int32_t xOrigin, int32_t yOrigin)

@@ -92,13 +92,17 @@ void HarnessStandIn(CInstance* self, CInstance* other);
 // The game's link with the harness object's two events, and the stand-ins' one, after the game's own functions.
 void Fill(CompiledGameLink* link);
 
+// The seams every run of the runner inside this process needs, set and taken away together: a clock that
+// moves 50 us a read from 1 s, the process's end thrown as ProcessEnded, the console's lines added to
+// `console`, and the save area in `dir` (made here, removed by CloseRun), never in the home folder of
+// whoever runs it.
+void OpenRun(const std::filesystem::path& dir, std::string& console);
+void CloseRun(const std::filesystem::path& dir);
+
 } // namespace harness
 
 class GameHarness : public ::testing::Test {
 protected:
-    static int64_t ReadClock() { return clock_ += 50; }
-    static void BlockClock(int64_t millis) { clock_ += millis * 1000; }
-
     void SetUp() override;
     void TearDown() override;
 
@@ -168,5 +172,4 @@ private:
     static ScriptValue* GlobalSlot(const std::string& name);
     std::vector<int32_t> placed_;
     bool drawing_ = false;
-    static inline int64_t clock_ = 0;
 };
