@@ -237,35 +237,39 @@ bool RTree::SearchRec(const Node* node, const RTreeRect& rect, int32_t* hits, Ca
 // The segment from its endpoint of smaller x (the second one when both x are equal): dx >= 0.
 struct RTree::Segment {
     int64_t sx, sy, ex, ey;
+    int64_t slack;
 };
 
 namespace {
 
 // Whether the segment can meet the rectangle: it is clipped to the rectangle's x range and its y extent
 // there compared with the rectangle's rows. The comparisons are exact (scaled by dx, in 128 bits).
-bool LineMayCross(int64_t sx, int64_t sy, int64_t ex, int64_t ey, const RTreeRect& r)
+bool LineMayCross(int64_t sx, int64_t sy, int64_t ex, int64_t ey, const RTreeRect& rect, int64_t slack)
 {
-    if (sx >= int64_t(r.maxX) + 1 || ex < r.minX) return false;
-    if (sy < r.minY && ey < r.minY) return false;
-    if (sy >= int64_t(r.maxY) + 1 && ey >= int64_t(r.maxY) + 1) return false;
+    const int64_t minX = rect.minX - slack, minY = rect.minY - slack;
+    const int64_t maxX = rect.maxX + slack, maxY = rect.maxY + slack;
+    if (sx >= maxX + 1 || ex < minX) return false;
+    if (sy < minY && ey < minY) return false;
+    if (sy >= maxY + 1 && ey >= maxY + 1) return false;
     const int64_t dx = ex - sx, dy = ey - sy;
     if (dx == 0) return true; // vertical: the y extent is the whole segment, already compared
-    const int64_t left = std::max<int64_t>(sx, r.minX), right = std::min<int64_t>(ex, r.maxX);
+    const int64_t left = std::max(sx, minX), right = std::min(ex, maxX);
     // y at a clipped end times dx: sy * dx + dy * (x - sx).
     using Wide = __int128;
     const Wide yl = Wide(sy) * dx + Wide(dy) * (left - sx);
     const Wide yr = Wide(sy) * dx + Wide(dy) * (right - sx);
     const Wide lo = std::min(yl, yr), hi = std::max(yl, yr);
-    if (hi < Wide(r.minY) * dx) return false;
-    if (lo >= (Wide(r.maxY) + 1) * dx) return false;
+    if (hi < Wide(minY) * dx) return false;
+    if (lo >= (Wide(maxY) + 1) * dx) return false;
     return true;
 }
 
 } // namespace
 
-int32_t RTree::SearchLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Callback callback, void* context) const
+int32_t RTree::SearchLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Callback callback, void* context,
+                          int32_t slack) const
 {
-    Segment segment = x1 < x2 ? Segment{x1, y1, x2, y2} : Segment{x2, y2, x1, y1};
+    Segment segment = x1 < x2 ? Segment{x1, y1, x2, y2, slack} : Segment{x2, y2, x1, y1, slack};
     int32_t hits = 0;
     SearchLineRec(root_, segment, &hits, callback, context);
     return hits;
@@ -274,7 +278,7 @@ int32_t RTree::SearchLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Callba
 bool RTree::SearchLineRec(const Node* node, const Segment& s, int32_t* hits, Callback callback, void* context) const
 {
     for (int32_t i = 0; i < node->count; ++i) {
-        if (!LineMayCross(s.sx, s.sy, s.ex, s.ey, node->branch[i].rect)) continue;
+        if (!LineMayCross(s.sx, s.sy, s.ex, s.ey, node->branch[i].rect, s.slack)) continue;
         if (node->level > 0) {
             if (!SearchLineRec(node->branch[i].child, s, hits, callback, context)) return false;
         } else {

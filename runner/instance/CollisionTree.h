@@ -29,8 +29,10 @@ public:
     // Visits every entry whose rectangle overlaps the closed rectangle; the number of hits.
     int32_t Search(const int32_t min[2], const int32_t max[2], Callback callback, void* context) const;
     // Visits every entry whose rectangle the segment may cross (a coarse test; the callback applies the exact
-    // one); the number of hits.
-    int32_t SearchLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Callback callback, void* context) const;
+    // one); the number of hits. `slack` widens every rectangle by that many units on each side first, for a
+    // caller whose segment was rounded from a finer one.
+    int32_t SearchLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Callback callback, void* context,
+                       int32_t slack = 0) const;
     // The level of the root node (0 while the root is a leaf).
     int32_t RootLevel() const { return root_->level; }
 

@@ -90,9 +90,11 @@ CInstance* QueryTree_Line(CInstance* self, float x1, float y1, float x2, float y
         return Candidate(inst) && MatchesTarget(inst, target) && !(notMe && inst == self) &&
                inst->CollisionLine(x1, y1, x2, y2, precise);
     };
+    // The truncated segment lies within a unit of the call's own in each axis, and the exact test counts a
+    // box's last row and column whole: two units of slack keep every box the exact test can meet.
     Search<decltype(test)> search{test};
     Collision_Tree()->SearchLine(TruncInt(x1), TruncInt(y1), TruncInt(x2), TruncInt(y2), &Search<decltype(test)>::Visit,
-                                 &search);
+                                 &search, 2);
     return search.found;
 }
 

@@ -227,6 +227,29 @@ TEST_F(TreeMode, RectangleAndLineQueriesThroughTheTreeAgreeWithTheListScan)
     EXPECT_EQ(Command_CollisionRectangle(nullptr, 0, 0, 700, 700, 77, false, false), nullptr);
 }
 
+// The tree is searched with the segment's ends truncated; a line that meets a box's last column or row by
+// less than a unit must still be found.
+TEST_F(TreeMode, ALineThatMeetsABoxByLessThanAUnitIsFoundThroughTheTree)
+{
+    AddObject(0, -1, 0, 0);
+    struct Case {
+        float x, y;             // the instance (a 10 x 10 box from there)
+        float x1, y1, x2, y2;   // the line
+    } cases[] = {
+        {327, 263, 346.5f, 272.5f, 332, 259}, // enters the last column's top row
+        {1, -9, 0.9f, 0, 10.9f, 10},          // crosses the bottom row's first cell only
+        {-10, -10, -0.5f, -0.5f, 5, 5},       // ends truncated toward zero, away from the box
+    };
+    for (const Case& c : cases) {
+        CInstance* inst = Create(0, c.x, c.y);
+        ASSERT_TRUE(inst->CollisionLine(c.x1, c.y1, c.x2, c.y2, false)) << c.x << "," << c.y;
+        EXPECT_EQ(Command_CollisionLine(nullptr, c.x1, c.y1, c.x2, c.y2, 0, false, false), inst) << c.x << "," << c.y;
+        TearDown();
+        SetUp();
+        AddObject(0, -1, 0, 0);
+    }
+}
+
 TEST_F(TreeMode, PlacementTestsUseTheTreeAndLeaveTheInstanceWhereItWas)
 {
     AddObject(0, -1, 0, 0);
