@@ -20,6 +20,10 @@ int32_t TruncInt(float v)
     return static_cast<int32_t>(v);
 }
 
+// The low corner of a searched box: rounded down, not toward zero, so that a box ending just left of or
+// above zero is not passed over for a corner the exact test counts inside it.
+int32_t FloorInt(float v) { return TruncInt(std::floor(v)); }
+
 bool Candidate(const CInstance* inst) { return inst->IsLive() && inst->objectKind == OBJECT_KIND_INSTANCE; }
 
 bool MatchesTarget(const CInstance* inst, int32_t target)
@@ -74,7 +78,7 @@ CInstance* QueryTree_Rectangle(CInstance* self, float x1, float y1, float x2, fl
 {
     if (!Object_Exists(target)) return nullptr;
     Collision_ProcessMoved();
-    return SearchBox(TruncInt(std::min(x1, x2)), TruncInt(std::min(y1, y2)), TruncInt(std::max(x1, x2)),
+    return SearchBox(FloorInt(std::min(x1, x2)), FloorInt(std::min(y1, y2)), TruncInt(std::max(x1, x2)),
                      TruncInt(std::max(y1, y2)), [&](CInstance* inst) {
                          return Candidate(inst) && MatchesTarget(inst, target) && !(notMe && inst == self) &&
                                 inst->CollisionRectangle(x1, y1, x2, y2, precise);

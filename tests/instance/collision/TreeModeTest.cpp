@@ -227,9 +227,9 @@ TEST_F(TreeMode, RectangleAndLineQueriesThroughTheTreeAgreeWithTheListScan)
     EXPECT_EQ(Command_CollisionRectangle(nullptr, 0, 0, 700, 700, 77, false, false), nullptr);
 }
 
-// The tree is searched with the segment's ends truncated; a line that meets a box's last column or row by
-// less than a unit must still be found.
-TEST_F(TreeMode, ALineThatMeetsABoxByLessThanAUnitIsFoundThroughTheTree)
+// The tree is searched with the segment's ends truncated; a line (or a rectangle) that meets a box's last
+// column or row by less than a unit must still be found.
+TEST_F(TreeMode, ALineOrRectangleThatMeetsABoxByLessThanAUnitIsFoundThroughTheTree)
 {
     AddObject(0, -1, 0, 0);
     struct Case {
@@ -244,6 +244,10 @@ TEST_F(TreeMode, ALineThatMeetsABoxByLessThanAUnitIsFoundThroughTheTree)
         CInstance* inst = Create(0, c.x, c.y);
         ASSERT_TRUE(inst->CollisionLine(c.x1, c.y1, c.x2, c.y2, false)) << c.x << "," << c.y;
         EXPECT_EQ(Command_CollisionLine(nullptr, c.x1, c.y1, c.x2, c.y2, 0, false, false), inst) << c.x << "," << c.y;
+        if (c.x < 0) { // a rectangle from the same corner, which truncation would move onto the next unit
+            ASSERT_TRUE(inst->CollisionRectangle(c.x1, c.y1, c.x2, c.y2, false));
+            EXPECT_EQ(Command_CollisionRectangle(nullptr, c.x1, c.y1, c.x2, c.y2, 0, false, false), inst);
+        }
         TearDown();
         SetUp();
         AddObject(0, -1, 0, 0);
