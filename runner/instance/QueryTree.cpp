@@ -106,7 +106,7 @@ bool QueryTree_PositionMeeting(float x, float y, int32_t target)
 {
     if (!Object_Exists(target)) return false;
     Collision_ProcessMoved();
-    int32_t px = TruncInt(x), py = TruncInt(y);
+    int32_t px = FloorInt(x), py = FloorInt(y);
     return SearchBox(px, py, px, py, [&](CInstance* inst) {
                return Candidate(inst) && MatchesTarget(inst, target) && inst->CollisionPoint(x, y, true);
            }) != nullptr;

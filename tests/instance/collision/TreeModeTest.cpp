@@ -8,6 +8,7 @@
 #include "runner/instance/CommandInstance.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/QueryInstances.h"
+#include "runner/instance/QueryTree.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtins/ObjectResourceBuiltins.h"
 #include "tests/core/CallByName.h"
@@ -227,7 +228,7 @@ TEST_F(TreeMode, RectangleAndLineQueriesThroughTheTreeAgreeWithTheListScan)
     EXPECT_EQ(Command_CollisionRectangle(nullptr, 0, 0, 700, 700, 77, false, false), nullptr);
 }
 
-// The tree is searched with the segment's ends truncated; a line (or a rectangle) that meets a box's last
+// The tree is searched with the segment's ends truncated; a line (a rectangle, a point) that meets a box's last
 // column or row by less than a unit must still be found.
 TEST_F(TreeMode, ALineOrRectangleThatMeetsABoxByLessThanAUnitIsFoundThroughTheTree)
 {
@@ -247,6 +248,7 @@ TEST_F(TreeMode, ALineOrRectangleThatMeetsABoxByLessThanAUnitIsFoundThroughTheTr
         if (c.x < 0) { // a rectangle from the same corner, which truncation would move onto the next unit
             ASSERT_TRUE(inst->CollisionRectangle(c.x1, c.y1, c.x2, c.y2, false));
             EXPECT_EQ(Command_CollisionRectangle(nullptr, c.x1, c.y1, c.x2, c.y2, 0, false, false), inst);
+            EXPECT_TRUE(QueryTree_PositionMeeting(c.x1, c.y1, 0)); // and the point itself
         }
         TearDown();
         SetUp();
