@@ -82,6 +82,29 @@ void OpenRun(const std::filesystem::path& dir, std::string& console)
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
 }
 
+namespace {
+// The data file a drawn run opens, where the harness's "options.ini" can lie beside it: a file in `dir`
+// as it is; a file elsewhere (the game's own, with its text files beside it) through a copy of its folder
+// in `dir` made of hard links, unless that folder has an "options.ini" of its own or cannot be linked.
+std::string DrawnFile(const std::filesystem::path& dir, const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path file(path), folder = file.parent_path();
+    if (folder.empty() || fs::equivalent(folder, dir, error) || fs::exists(folder / "options.ini", error)) return path;
+    fs::path linked = dir / "program";
+    fs::create_directories(linked, error);
+    // The build's own files beside the game's (its CMakeFiles folder) are not the game's.
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().filename() != "CMakeFiles")
+            fs::copy(entry->path(), linked / entry->path().filename(),
+                     fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
+    if (!error) return (linked / file.filename()).string();
+    fs::remove_all(linked, error);
+    return path;
+}
+} // namespace
+
 void CloseRun(const std::filesystem::path& dir)
 {
     Timing_SetClockTestSeam(nullptr);
@@ -206,14 +229,22 @@ int GameHarness::RunFile(const std::string& path)
         };
     g_Runner = RunnerProcessState{};
     g_Options = RunnerOptions{};
-    // A drawn run of the test's own data file makes its page textures on first use: it decodes the pages
-    // it draws from, not every page of the catalogue (the pages are square powers of two, so no texture's
-    // size changes). A head-less run makes no textures either way.
-    if (drawing_) std::ofstream(dir / "options.ini") << "[Windows]\nCreateTexturesOnDemand=1\n";
+    // The frame wait's margin is spun through the window's message pump until the clock reaches the end of
+    // the frame; the harness's clock moves 50 us a reading, so a margin would be some 200 pumps a frame
+    // for no time at all. The whole wait goes to the clock's block instead, as "-sleepmargin 0" would do.
+    g_Options.sleepMargin = 0;
+    g_Options.sleepMarginGiven = true;
+    // A drawn run makes its page textures on first use: it decodes the pages it draws from, not every page
+    // of the catalogue (the pages are square powers of two, so no texture's size changes). The option lies
+    // beside the data file: the game's own file is run from a folder of links to it and the files beside
+    // it (DrawnFile). A head-less run makes no textures either way.
+    std::string file = drawing_ ? harness::DrawnFile(dir, path) : path;
     if (drawing_)
-        g_Runner.arguments = {"vexa", "-game", path};
+        std::ofstream(std::filesystem::path(file).parent_path() / "options.ini") << "[Windows]\nCreateTexturesOnDemand=1\n";
+    if (drawing_)
+        g_Runner.arguments = {"vexa", "-game", file};
     else
-        g_Runner.arguments = {"vexa", "-headless", "-game", path};
+        g_Runner.arguments = {"vexa", "-headless", "-game", file};
     try {
         return Runner_RunPasses();
     } catch (const harness::ProcessEnded& ended) {
