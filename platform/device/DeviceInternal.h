@@ -77,6 +77,11 @@ struct DeviceContext {
     DevVertexBuffer* source = nullptr;
     size_t           sourceOffset = 0;
     int              sourceStride = 0;
+    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp): vertex and index buffers
+    GLuint                sharedBuffers[2] = {};
+    size_t                sharedCapacity[2] = {};
+    std::vector<uint8_t>  sharedVertices;
+    std::vector<uint16_t> sharedIndices;
 };
 
 extern DeviceContext g_Device;
@@ -147,6 +152,11 @@ void DeviceStates_ApplyAll();
 void DeviceStates_ApplyWriteMasks();
 // Front-face winding follows the target's flip.
 void DeviceStates_ApplyCull();
+
+// A triangle list whose neighbouring triangles repeat vertices, as its distinct vertices bound as the array
+// buffer and its indices (16 bits) bound as the element buffer; the index count, or 0 (nothing bound) when
+// the list is short or shares too little for the indexed form to save work (DeviceSharedVertices.cpp).
+int DeviceShared_Upload(const uint8_t* vertices, int vertexCount, int stride);
 
 // Declared layouts (DeviceDeclarations.cpp): binds the selected declaration's attributes to the bound array
 // buffer at the offset and stride; false when a layout code is selected instead.

@@ -58,6 +58,20 @@ void BindLayout(size_t offset, int stride)
 
 bool Drawable(int type, int primitives) { return g_Device.gl && type >= 1 && type <= 6 && primitives > 0; }
 
+// A triangle list that repeats vertices drawn on its distinct ones: the same triangles in the same order,
+// each from the same vertex bytes, so the same pixels. False (nothing drawn) when it is not worth it.
+bool DrawShared(int type, int primitives, const uint8_t* vertices, int stride)
+{
+    if (type != DevPrim_TriangleList || !g_Device.submitDraws) return false;
+    int count = DeviceShared_Upload(vertices, VertexCount(type, primitives), stride);
+    if (count == 0) return false;
+    BindLayout(0, stride);
+    DeviceShader_Prepare();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+    ++g_Device.drawCalls;
+    return true;
+}
+
 } // namespace
 
 void Device_SetSubmitDraws(bool submit) { g_Device.submitDraws = submit; }
@@ -130,6 +144,12 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
     DevVertexBuffer* source = g_Device.source;
     if (!Drawable(type, primitiveCount) || !source || source->locked) return;
     if (!g_Device.target) DeviceWindow_Drawing();
+    size_t end = g_Device.sourceOffset + size_t(startVertex + VertexCount(type, primitiveCount)) * size_t(g_Device.sourceStride);
+    if (startVertex >= 0 && end <= source->shadow.size() &&
+        DrawShared(type, primitiveCount,
+                   source->shadow.data() + g_Device.sourceOffset + size_t(startVertex) * size_t(g_Device.sourceStride),
+                   g_Device.sourceStride))
+        return;
     glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
     BindLayout(g_Device.sourceOffset, g_Device.sourceStride);
     DeviceShader_Prepare();
@@ -141,6 +161,7 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
 {
     if (!Drawable(type, primitiveCount) || !vertices || stride <= 0) return;
     if (!g_Device.target) DeviceWindow_Drawing();
+    if (DrawShared(type, primitiveCount, static_cast<const uint8_t*>(vertices), stride)) return;
     size_t bytes = size_t(VertexCount(type, primitiveCount)) * size_t(stride);
     glBindBuffer(GL_ARRAY_BUFFER, g_Device.streamBuffer);
     if (bytes > g_Device.streamCapacity) g_Device.streamCapacity = std::max(bytes, g_Device.streamCapacity * 2);
