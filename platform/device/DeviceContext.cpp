@@ -231,4 +231,5 @@ void Device_ResetDrawCalls()
 {
     DeviceContents_TargetChanging();
     g_Device.drawCalls = g_Device.drawsMark = 0;
+    g_Device.depthDraws = g_Device.depthDrawsMark = 0;
 }

@@ -53,6 +53,8 @@ struct DeviceContext {
     int         drawCalls = 0;
     int         copiesBlitted = 0;  // copies onto the window made as block transfers (DeviceCopy.cpp)
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
+    int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
+    int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark
     bool        submitDraws = true;
     int         textureSwitches = 0;
     uint32_t    renderStates[DevRS_Count] = {};
@@ -86,6 +88,15 @@ struct DeviceContext {
 
 extern DeviceContext g_Device;
 
+// A draw on the bound target, counted; apart when its states let it write depth or stencil (a draw without a
+// depth test or a stencil test writes neither).
+inline void Device_CountDraw()
+{
+    ++g_Device.drawCalls;
+    const uint32_t* states = g_Device.renderStates;
+    if ((states[DevRS_ZEnable] && states[DevRS_ZWriteEnable]) || states[DevRS_StencilEnable]) ++g_Device.depthDraws;
+}
+
 // Shader program of the fixed-function pipeline.
 bool DeviceShader_Create();
 void DeviceShader_Destroy();
@@ -117,7 +128,10 @@ void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const
                      const float uv[4][2]);
 // The same copy onto the window as a block transfer of the source's framebuffer, when the draw would give each
 // pixel exactly its texel: the whole source on the whole viewport, one texel a pixel, point sampling, and
-// states that let the texel through as it is. False (nothing done) otherwise.
+// states that let the texel through as it is. False (nothing done) otherwise. Blittable says whether it would be.
+bool DeviceCopy_Blittable(const DevTexture* source, const float transforms[3][16], const int viewport[4],
+                          const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
+                          const int sampler[4]);
 bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], const int viewport[4],
                      const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
                      const int sampler[4]);

@@ -68,7 +68,7 @@ bool DrawShared(int type, int primitives, const uint8_t* vertices, int stride)
     BindLayout(0, stride);
     DeviceShader_Prepare();
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
-    ++g_Device.drawCalls;
+    Device_CountDraw();
     return true;
 }
 
@@ -154,7 +154,7 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
     BindLayout(g_Device.sourceOffset, g_Device.sourceStride);
     DeviceShader_Prepare();
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], startVertex, VertexCount(type, primitiveCount));
-    ++g_Device.drawCalls;
+    Device_CountDraw();
 }
 
 void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride)
@@ -170,5 +170,5 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
     BindLayout(0, stride);
     DeviceShader_Prepare();
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], 0, VertexCount(type, primitiveCount));
-    ++g_Device.drawCalls;
+    Device_CountDraw();
 }
