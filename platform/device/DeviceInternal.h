@@ -52,6 +52,7 @@ struct DeviceContext {
     int         resets = 0;
     int         drawCalls = 0;
     int         copiesBlitted = 0;  // copies onto the window made as block transfers (DeviceCopy.cpp)
+    int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
     int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark

@@ -69,5 +69,8 @@ int DeviceShared_Upload(const uint8_t* vertices, int vertexCount, int stride)
            distinct * size_t(stride));
     Upload(GL_ELEMENT_ARRAY_BUFFER, g_Device.sharedBuffers[1], &g_Device.sharedCapacity[1],
            g_Device.sharedIndices.data(), size_t(vertexCount) * sizeof(uint16_t));
+    ++g_Device.sharedDraws;
     return vertexCount;
 }
+
+int Device_SharedDraws() { return g_Device.sharedDraws; }
