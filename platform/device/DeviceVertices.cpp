@@ -144,11 +144,10 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
     DevVertexBuffer* source = g_Device.source;
     if (!Drawable(type, primitiveCount) || !source || source->locked) return;
     if (!g_Device.target) DeviceWindow_Drawing();
-    size_t end = g_Device.sourceOffset + size_t(startVertex + VertexCount(type, primitiveCount)) * size_t(g_Device.sourceStride);
-    if (startVertex >= 0 && end <= source->shadow.size() &&
-        DrawShared(type, primitiveCount,
-                   source->shadow.data() + g_Device.sourceOffset + size_t(startVertex) * size_t(g_Device.sourceStride),
-                   g_Device.sourceStride))
+    // The shadow copy holds what the buffer holds.
+    const size_t stride = size_t(g_Device.sourceStride), first = g_Device.sourceOffset + size_t(startVertex) * stride;
+    if (startVertex >= 0 && first + size_t(VertexCount(type, primitiveCount)) * stride <= source->shadow.size() &&
+        DrawShared(type, primitiveCount, source->shadow.data() + first, g_Device.sourceStride))
         return;
     glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
     BindLayout(g_Device.sourceOffset, g_Device.sourceStride);
