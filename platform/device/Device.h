@@ -92,6 +92,9 @@ void        Device_WindowExposed();
 int         Device_PresentsLeftOut();
 // Copies onto the window made as block transfers since the context was made (tests read it).
 int         Device_CopiesBlitted();
+// Triangle lists drawn on their distinct vertices through an index list since the context was made (tests
+// read it).
+int         Device_SharedDraws();
 void        Device_SetViewport(int x, int y, int width, int height, float minZ, float maxZ);
 // Reads a rectangle of the current target as 0xAARRGGBB pixels, top row first; false outside the target.
 bool        Device_ReadPixels(int x, int y, int width, int height, uint32_t* out);

@@ -85,6 +85,7 @@ void Device_Destroy()
     DeviceBack_Destroy();
     glDeleteSamplers(DevMaxStages, g_Device.samplers);
     glDeleteBuffers(1, &g_Device.streamBuffer);
+    glDeleteBuffers(2, g_Device.sharedBuffers);
     glDeleteVertexArrays(1, &g_Device.vao);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(g_Device.gl));
     g_Device = DeviceContext{};
@@ -230,4 +231,5 @@ void Device_ResetDrawCalls()
 {
     DeviceContents_TargetChanging();
     g_Device.drawCalls = g_Device.drawsMark = 0;
+    g_Device.depthDraws = g_Device.depthDrawsMark = 0;
 }

@@ -109,9 +109,9 @@ void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const
     glUseProgram(GLuint(program));
 }
 
-bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], const int viewport[4],
-                     const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
-                     const int sampler[4])
+bool DeviceCopy_Blittable(const DevTexture* source, const float transforms[3][16], const int viewport[4],
+                          const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
+                          const int sampler[4])
 {
     // Drawn onto the window's own framebuffer (not a multisampled one), from a render target's framebuffer.
     if (g_Device.target || g_Device.backFramebuffer || !source || !source->renderTarget || !source->framebuffer)
@@ -151,7 +151,15 @@ bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], co
     }
     const bool onCorners = std::fabs(shiftX) <= 1e-4 && std::fabs(shiftY) <= 1e-4;
     const bool halfShifted = std::fabs(shiftX - 0.5) <= 1e-4 && std::fabs(shiftY + 0.5) <= 1e-4;
-    if (!onCorners && !halfShifted) return false;
+    return onCorners || halfShifted;
+}
+
+bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], const int viewport[4],
+                     const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
+                     const int sampler[4])
+{
+    if (!DeviceCopy_Blittable(source, transforms, viewport, corners, uv, states, sampler)) return false;
+    const int w = viewport[2], h = viewport[3];
     // The texture's first row is the picture's top (targets are drawn upside down): the transfer turns it over.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -166,7 +174,7 @@ bool Device_DrawTextureQuad(DevTexture* texture, const float corners[4][3], cons
 {
     if (!g_Device.gl || !texture || !texture->name || !Make()) return false;
     Device_SetTexture(0, texture);
-    ++g_Device.drawCalls;
+    Device_CountDraw();
     // A copy onto the window waits until the frame needs it (DeviceWindowFrame.cpp).
     if (!g_Device.target && DeviceWindow_RecordCopy(texture, corners, uv)) return true;
     if (!g_Device.target) DeviceWindow_Drawing();

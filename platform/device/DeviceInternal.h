@@ -52,7 +52,10 @@ struct DeviceContext {
     int         resets = 0;
     int         drawCalls = 0;
     int         copiesBlitted = 0;  // copies onto the window made as block transfers (DeviceCopy.cpp)
+    int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
+    int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
+    int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark
     bool        submitDraws = true;
     int         textureSwitches = 0;
     uint32_t    renderStates[DevRS_Count] = {};
@@ -77,9 +80,23 @@ struct DeviceContext {
     DevVertexBuffer* source = nullptr;
     size_t           sourceOffset = 0;
     int              sourceStride = 0;
+    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp): vertex and index buffers
+    GLuint                sharedBuffers[2] = {};
+    size_t                sharedCapacity[2] = {};
+    std::vector<uint8_t>  sharedVertices;
+    std::vector<uint16_t> sharedIndices;
 };
 
 extern DeviceContext g_Device;
+
+// A draw on the bound target, counted; apart when its states let it write depth or stencil (a draw without a
+// depth test or a stencil test writes neither).
+inline void Device_CountDraw()
+{
+    ++g_Device.drawCalls;
+    const uint32_t* states = g_Device.renderStates;
+    if ((states[DevRS_ZEnable] && states[DevRS_ZWriteEnable]) || states[DevRS_StencilEnable]) ++g_Device.depthDraws;
+}
 
 // Shader program of the fixed-function pipeline.
 bool DeviceShader_Create();
@@ -112,7 +129,10 @@ void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const
                      const float uv[4][2]);
 // The same copy onto the window as a block transfer of the source's framebuffer, when the draw would give each
 // pixel exactly its texel: the whole source on the whole viewport, one texel a pixel, point sampling, and
-// states that let the texel through as it is. False (nothing done) otherwise.
+// states that let the texel through as it is. False (nothing done) otherwise. Blittable says whether it would be.
+bool DeviceCopy_Blittable(const DevTexture* source, const float transforms[3][16], const int viewport[4],
+                          const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
+                          const int sampler[4]);
 bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], const int viewport[4],
                      const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
                      const int sampler[4]);
@@ -147,6 +167,11 @@ void DeviceStates_ApplyAll();
 void DeviceStates_ApplyWriteMasks();
 // Front-face winding follows the target's flip.
 void DeviceStates_ApplyCull();
+
+// A triangle list whose neighbouring triangles repeat vertices, as its distinct vertices bound as the array
+// buffer and its indices (16 bits) bound as the element buffer; the index count, or 0 (nothing bound) when
+// the list is short or shares too little for the indexed form to save work (DeviceSharedVertices.cpp).
+int DeviceShared_Upload(const uint8_t* vertices, int vertexCount, int stride);
 
 // Declared layouts (DeviceDeclarations.cpp): binds the selected declaration's attributes to the bound array
 // buffer at the offset and stride; false when a layout code is selected instead.

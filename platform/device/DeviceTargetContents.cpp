@@ -4,7 +4,9 @@
 // each frame (a software rasteriser fills every pixel of a clear).
 //
 // Draws are counted, not watched: every draw counts itself in g_Device.drawCalls, and the draws counted while
-// a target is bound are put down to that target when it is cleared or left, or the counter is reset.
+// a target is bound are put down to that target when it is cleared or left, or the counter is reset. Draws
+// whose states let them write depth or stencil are counted apart: when there were none, the target's depth
+// and stencil are still known, so a room drawn without a depth test costs no depth clear each frame.
 #include "platform/device/DeviceInternal.h"
 
 #include <cstring>
@@ -21,10 +23,15 @@ void Changed(DevTexture* texture) { texture->generation = ++s_Generations; }
 void CountDraws()
 {
     if (g_Device.target && g_Device.drawCalls != g_Device.drawsMark) {
-        g_Device.target->contents = DevContents{};
+        DevContents& c = g_Device.target->contents;
+        if (g_Device.depthDraws != g_Device.depthDrawsMark)
+            c = DevContents{};
+        else
+            c.known &= ~kColour;
         Changed(g_Device.target);
     }
     g_Device.drawsMark = g_Device.drawCalls;
+    g_Device.depthDrawsMark = g_Device.depthDraws;
 }
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }

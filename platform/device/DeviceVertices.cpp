@@ -58,6 +58,20 @@ void BindLayout(size_t offset, int stride)
 
 bool Drawable(int type, int primitives) { return g_Device.gl && type >= 1 && type <= 6 && primitives > 0; }
 
+// A triangle list that repeats vertices drawn on its distinct ones: the same triangles in the same order,
+// each from the same vertex bytes, so the same pixels. False (nothing drawn) when it is not worth it.
+bool DrawShared(int type, int primitives, const uint8_t* vertices, int stride)
+{
+    if (type != DevPrim_TriangleList || !g_Device.submitDraws) return false;
+    int count = DeviceShared_Upload(vertices, VertexCount(type, primitives), stride);
+    if (count == 0) return false;
+    BindLayout(0, stride);
+    DeviceShader_Prepare();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+    Device_CountDraw();
+    return true;
+}
+
 } // namespace
 
 void Device_SetSubmitDraws(bool submit) { g_Device.submitDraws = submit; }
@@ -130,17 +144,23 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
     DevVertexBuffer* source = g_Device.source;
     if (!Drawable(type, primitiveCount) || !source || source->locked) return;
     if (!g_Device.target) DeviceWindow_Drawing();
+    // The shadow copy holds what the buffer holds.
+    const size_t stride = size_t(g_Device.sourceStride), first = g_Device.sourceOffset + size_t(startVertex) * stride;
+    if (startVertex >= 0 && first + size_t(VertexCount(type, primitiveCount)) * stride <= source->shadow.size() &&
+        DrawShared(type, primitiveCount, source->shadow.data() + first, g_Device.sourceStride))
+        return;
     glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
     BindLayout(g_Device.sourceOffset, g_Device.sourceStride);
     DeviceShader_Prepare();
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], startVertex, VertexCount(type, primitiveCount));
-    ++g_Device.drawCalls;
+    Device_CountDraw();
 }
 
 void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride)
 {
     if (!Drawable(type, primitiveCount) || !vertices || stride <= 0) return;
     if (!g_Device.target) DeviceWindow_Drawing();
+    if (DrawShared(type, primitiveCount, static_cast<const uint8_t*>(vertices), stride)) return;
     size_t bytes = size_t(VertexCount(type, primitiveCount)) * size_t(stride);
     glBindBuffer(GL_ARRAY_BUFFER, g_Device.streamBuffer);
     if (bytes > g_Device.streamCapacity) g_Device.streamCapacity = std::max(bytes, g_Device.streamCapacity * 2);
@@ -149,5 +169,5 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
     BindLayout(0, stride);
     DeviceShader_Prepare();
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], 0, VertexCount(type, primitiveCount));
-    ++g_Device.drawCalls;
+    Device_CountDraw();
 }

@@ -113,6 +113,15 @@ void EndFrame()
     s_Frame.mixed = false;
 }
 
+// A block transfer onto the same viewport replaces every colour the clear would write.
+bool ColourOverwritten(const WindowOp& clear, int next)
+{
+    if (next >= s_Frame.count) return false;
+    const WindowOp& op = s_Frame.ops[next];
+    return op.copy && SameBytes(op.viewport, clear.viewport) &&
+           DeviceCopy_Blittable(op.source, op.transforms, op.viewport, op.corners, op.uv, op.states, op.sampler);
+}
+
 } // namespace
 
 bool DeviceWindow_RecordClear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
@@ -145,11 +154,15 @@ bool DeviceWindow_RecordCopy(DevTexture* texture, const float corners[4][3], con
 void DeviceWindow_Run()
 {
     while (s_Frame.executed < s_Frame.count) {
-        const WindowOp& op = s_Frame.ops[s_Frame.executed++];
-        if (op.copy)
+        int at = s_Frame.executed++;
+        const WindowOp& op = s_Frame.ops[at];
+        if (op.copy) {
             RunCopy(op);
-        else
-            DeviceClear_Run(op.flags, op.argb, op.z, op.stencil, op.viewport);
+            continue;
+        }
+        uint32_t flags = op.flags;
+        if ((flags & 1) && ColourOverwritten(op, at + 1)) flags &= ~1u;
+        if (flags) DeviceClear_Run(flags, op.argb, op.z, op.stencil, op.viewport);
     }
 }
 

@@ -1,0 +1,140 @@
+// Triangle lists whose pairs share corners, drawn by the device on their distinct vertices, give exactly the
+// pixels of the same triangles drawn one quad at a time; and a render target's depth and stencil stay known
+// only while nothing that could write them draws.
+#include "GfxFixture.h"
+
+#include "runner/graphics/GPUStateManager.h"
+
+#include <algorithm>
+
+namespace {
+
+using GfxSharedVertices = GfxTest;
+
+std::vector<uint32_t> ReadWholeWindow()
+{
+    GraphicsFlush();
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
+    EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data()));
+    return pixels;
+}
+
+// Quad q's six vertices in the given order of its corners (0 top-left, then clockwise; 4 and 5 are points
+// of a second triangle of its own), overlapping its neighbours, each corner its own half-transparent colour.
+void WriteQuad(BatchVertex16* v, int q, const int order[6])
+{
+    const float x = 2.25f + float(q) * 6.5f, y = 1.75f + float(q % 3) * 9.0f;
+    const float xs[6] = {x, x + 21.5f, x + 21.5f, x, x + 3.0f, x + 17.0f};
+    const float ys[6] = {y, y, y + 17.25f, y + 17.25f, y + 19.5f, y + 2.5f};
+    for (int i = 0; i < 6; ++i) {
+        int k = order[i];
+        uint32_t colour = uint32_t(0x60 + 0x18 * k) << 24 | uint32_t(q * 37 + k * 50) << 16 |
+                          uint32_t(255 - q * 20) << 8 | uint32_t(k * 40);
+        v[i] = {xs[k], ys[k], 0, colour};
+    }
+}
+
+TEST_F(GfxSharedVertices, QuadsInOneListDrawTheSamePixelsAsQuadsDrawnApart)
+{
+    struct Case {
+        const char* name;
+        int         order[6];
+        bool        shared;  // the list is sent as distinct vertices
+    };
+    const Case cases[] = {
+        {"corners 0 1 2, 2 3 0", {0, 1, 2, 2, 3, 0}, true},
+        {"corners 0 1 3, 1 2 3", {0, 1, 3, 1, 2, 3}, true},
+        {"corners 3 0 1, 1 2 3", {3, 0, 1, 1, 2, 3}, true},
+        {"one corner shared", {0, 1, 2, 2, 4, 5}, true},
+        {"nothing shared", {0, 1, 2, 3, 4, 5}, false},
+    };
+    constexpr int kQuads = 8;
+    g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
+    GR_SetBlendMode(0);
+    for (int method : {0, 2}) {
+        GR_SetVertexBufferMethod(method);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (method == 0 ? ", vertex buffer" : ", from memory"));
+            GR_D3D_Clear(0xFF203040u, 1.0f, 0, 7);
+            const int before = Device_SharedDraws();
+            auto* list = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6 * kQuads));
+            ASSERT_NE(list, nullptr);
+            for (int q = 0; q < kQuads; ++q) WriteQuad(list + 6 * q, q, c.order);
+            std::vector<uint32_t> together = ReadWholeWindow();
+            EXPECT_EQ(Device_SharedDraws() - before, c.shared ? 1 : 0);
+
+            GR_D3D_Clear(0xFF203040u, 1.0f, 0, 7);
+            for (int q = 0; q < kQuads; ++q) {
+                auto* v = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6));
+                ASSERT_NE(v, nullptr);
+                WriteQuad(v, q, c.order);
+                GraphicsFlush();  // six vertices a draw: too few to be worth an index list
+            }
+            std::vector<uint32_t> apart = ReadWholeWindow();
+            EXPECT_EQ(Device_SharedDraws() - before, c.shared ? 1 : 0);
+            EXPECT_NE(std::count(apart.begin(), apart.end(), 0xFF203040u), long(apart.size()));
+            for (size_t i = 0; i < apart.size(); ++i)
+                ASSERT_EQ(together[i], apart[i]) << "pixel " << i % kWidth << "," << i / kWidth;
+        }
+    }
+}
+
+// A draw between two clears of a surface's depth and stencil: the second clear must undo whatever it wrote.
+// A quad drawn after it passes a depth test against 1 and a stencil test against 0 everywhere.
+TEST_F(GfxSharedVertices, DepthAndStencilClearsRunAgainAfterADrawThatCouldWriteThem)
+{
+    struct Case {
+        const char* name;
+        int         zEnable, zWrite, stencilEnable;
+    };
+    const Case cases[] = {
+        {"no depth or stencil test", 0, 1, 0},
+        {"a depth test that writes", 1, 1, 0},
+        {"a stencil test that replaces", 0, 0, 1},
+    };
+    int id = Surface_Create(kWidth, kHeight, -1);
+    ASSERT_GE(id, 0);
+    auto quad = [](float x1, float z, uint32_t argb) {
+        auto* v = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6));
+        ASSERT_NE(v, nullptr);
+        v[0] = {0, 0, z, argb};
+        v[1] = {x1, 0, z, argb};
+        v[2] = {x1, float(kHeight), z, argb};
+        v[3] = v[2];
+        v[4] = {0, float(kHeight), z, argb};
+        v[5] = v[0];
+        GraphicsFlush();
+    };
+    auto states = [](int zEnable, int zWrite, int zFunc, int stencilEnable, int stencilFunc, int stencilPass) {
+        g_States.SetRenderState(GPURS_ZEnable, zEnable);
+        g_States.SetRenderState(GPURS_ZWriteEnable, zWrite);
+        g_States.SetRenderState(GPURS_ZFunc, zFunc);
+        g_States.SetRenderState(GPURS_StencilEnable, stencilEnable);
+        g_States.SetRenderState(GPURS_StencilFunc, stencilFunc);
+        g_States.SetRenderState(GPURS_StencilPass, stencilPass);
+        g_States.SetRenderState(GPURS_StencilRef, 1);
+    };
+    g_States.SetRenderState(GPURS_AlphaBlendEnable, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Surface_SetTarget(0, id));
+        SetPixelProjection(kWidth, kHeight);  // depth = z
+        states(0, 0, 8, 0, 8, 1);
+        GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 7);
+        states(c.zEnable, c.zWrite, 8, c.stencilEnable, 8, 3);  // always pass; the stencil takes 1
+        quad(float(kWidth) / 2, 0.5f, 0xFF00FF00u);
+        states(0, 0, 8, 0, 8, 1);
+        GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 6);  // depth and stencil only
+        states(1, 0, 2, 1, 3, 1);              // depth less than, stencil equal to 0
+        g_States.SetRenderState(GPURS_StencilRef, 0);
+        quad(float(kWidth), 0.7f, 0xFFFFFFFFu);
+        states(0, 0, 8, 0, 8, 1);
+        GraphicsFlush();
+        std::vector<uint32_t> pixels;
+        ASSERT_TRUE(Surface_ReadPixels(id, 0, 0, kWidth, kHeight, &pixels));
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xFFFFFFFFu), kWidth * kHeight) << std::hex << pixels[0];
+        ASSERT_TRUE(Surface_ResetTarget());
+    }
+}
+
+} // namespace
