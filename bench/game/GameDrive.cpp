@@ -12,6 +12,7 @@
 #include "runner/audio/AudioState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/DSHandles.h"
+#include "runner/physics/particles/ParticleRecords.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
@@ -127,17 +128,25 @@ Handles Handles_Now()
     }
     for (const std::unique_ptr<AudioVoice>& voice : g_Audio.voices) h.voices += voice && voice->active;
     for (const std::unique_ptr<AudioEmitter>& emitter : g_Audio.emitters) h.emitters += emitter && emitter->active;
+    for (const std::unique_ptr<ParticleSystem>& system : g_Particles.systems) {
+        if (!system) continue;
+        ++h.particleSystems;
+        for (const ParticleEmitter& emitter : system->emitters) h.particleEmitters += emitter.inUse;
+    }
+    for (const std::unique_ptr<ParticleType>& type : g_Particles.types) h.particleTypes += type != nullptr;
     return h;
 }
 
 std::string Handles_Line(const Handles& h)
 {
-    char line[320];
+    char line[400];
     snprintf(line, sizeof line,
              "rss %lld KiB, instances %d, maps %d, lists %d, stacks %d, queues %d, grids %d, priorities %d, "
-             "surfaces %d, buffers %d, paths %d, voices %d, emitters %d",
+             "surfaces %d, buffers %d, paths %d, voices %d, emitters %d, particle systems %d, particle types %d, "
+             "particle emitters %d",
              static_cast<long long>(h.residentKiB), h.instances, h.maps, h.lists, h.stacks, h.queues, h.grids,
-             h.priorities, h.surfaces, h.buffers, h.paths, h.voices, h.emitters);
+             h.priorities, h.surfaces, h.buffers, h.paths, h.voices, h.emitters, h.particleSystems, h.particleTypes,
+             h.particleEmitters);
     return line;
 }
 

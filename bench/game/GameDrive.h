@@ -38,6 +38,7 @@ struct Handles {
     int32_t maps = 0, lists = 0, stacks = 0, queues = 0, grids = 0, priorities = 0;
     int32_t surfaces = 0, buffers = 0, paths = 0;
     int32_t voices = 0, emitters = 0;
+    int32_t particleSystems = 0, particleTypes = 0, particleEmitters = 0;
 };
 Handles Handles_Now();
 std::string Handles_Line(const Handles& handles);

@@ -4,6 +4,7 @@
 // `bench_mission_soak [passes]` (20 by default; one pass costs about 20 s).
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,10 +27,11 @@ struct Soak {
     int limit = 0; // frames the whole soak may take
     std::vector<gamedrive::Handles> after;
     std::string rooms; // the rooms entered, in order
+    std::string* console = nullptr; // the run's console lines, cut to their last part after each pass
 };
 Soak* g_soak = nullptr;
 
-// Where the maps, queues, lists and emitters still open were made: each create and free built-in is
+// Where the maps, queues, lists, sound and particle emitters still open were made: each create and free built-in is
 // wrapped so that the handle it gives is noted with the running code's name, and forgotten when freed.
 struct Made {
     std::string where;
@@ -42,32 +44,52 @@ int g_pass = 0;
 const char* const kTraced[][2] = {{"ds_map_create", "ds_map_destroy"},
                                   {"ds_queue_create", "ds_queue_destroy"},
                                   {"ds_list_create", "ds_list_destroy"},
-                                  {"audio_emitter_create", "audio_emitter_free"}};
+                                  {"audio_emitter_create", "audio_emitter_free"},
+                                  {"part_emitter_create", "part_emitter_destroy"}};
+
+// A particle emitter's handle is its index within its system (the first argument of both calls).
+int32_t TracedHandle(const char* kind, int argc, ScriptValue* args, ScriptValue& handle)
+{
+    int32_t index = int32_t(Value_ToReal(&handle));
+    if (std::string(kind) == "part_emitter_create" && argc > 0) return int32_t(Value_ToReal(&args[0])) * 100000 + index;
+    return index;
+}
+
+// Calls that free every emitter of a system at once (the system's first argument).
+const char* const kSystemFrees[] = {"part_system_clear", "part_system_destroy", "part_emitter_destroy_all"};
 
 void TraceCall(ScriptValue& result, CInstance* self, CInstance* other, int argc, ScriptValue* args)
 {
     std::string name = Code_RunningBuiltinName();
+    for (const char* free : kSystemFrees)
+        if (name == free && argc > 0) {
+            int32_t system = int32_t(Value_ToReal(&args[0]));
+            std::erase_if(g_open, [&](const auto& open) {
+                return open.first.first == "part_emitter_create" && open.first.second / 100000 == system;
+            });
+        }
     for (const auto& pair : kTraced) {
-        if (name == pair[1] && argc > 0) g_open.erase({pair[0], int32_t(Value_ToReal(&args[0]))});
+        if (name == pair[1] && argc > 0) g_open.erase({pair[0], TracedHandle(pair[0], argc, args, args[argc - 1])});
     }
     g_originals[name](result, self, other, argc, args);
     for (const auto& pair : kTraced)
         if (name == pair[0])
-            g_open[{pair[0], int32_t(Value_ToReal(&result))}] = {g_Execution.codeName ? g_Execution.codeName : "(none)", g_pass};
+            g_open[{pair[0], TracedHandle(pair[0], argc, args, result)}] = {g_Execution.codeName ? g_Execution.codeName : "(none)", g_pass};
 }
 
 void TraceInstall()
 {
-    for (const auto& pair : kTraced)
-        for (const char* name : pair) {
-            int32_t number = -1;
-            if (!Code_Function_Find(name, &number)) continue;
-            BuiltinFunction function = nullptr;
-            Code_Function_GetInfo(number, nullptr, &function, nullptr, nullptr);
-            if (function == TraceCall) continue;
-            g_originals[name] = function;
-            Code_Function_Replace(name, TraceCall);
-        }
+    std::vector<const char*> names(std::begin(kSystemFrees), std::end(kSystemFrees));
+    for (const auto& pair : kTraced) names.insert(names.end(), std::begin(pair), std::end(pair));
+    for (const char* name : names) {
+        int32_t number = -1;
+        if (!Code_Function_Find(name, &number)) continue;
+        BuiltinFunction function = nullptr;
+        Code_Function_GetInfo(number, nullptr, &function, nullptr, nullptr);
+        if (function == TraceCall) continue;
+        g_originals[name] = function;
+        Code_Function_Replace(name, TraceCall);
+    }
 }
 
 // The handles made from the second pass on and still open, counted by kind and by the code that made them.
@@ -130,6 +152,8 @@ void SoakFrame()
         printf("pass %2d (frame %d): %s\n", ++s.done, s.limit, gamedrive::Handles_Line(s.after.back()).c_str());
         fflush(stdout);
         g_pass = s.done + 1;
+        // The console's lines are this program's own keeping, not the game's: only the last ones are kept.
+        if (s.console && s.console->size() > 3000) s.console->erase(0, s.console->size() - 3000);
         if (s.done >= s.passes) g_Runner.run = false;
     }
 }
@@ -142,6 +166,7 @@ int main(int argc, char** argv)
     if (argc > 1) soak.passes = std::max(1, atoi(argv[1]));
     g_soak = &soak;
     std::string console;
+    soak.console = &console;
     int code = gamedrive::Run(VEXA_BINARY_DIR "/game/data.win", SoakFrame, console);
     g_soak = nullptr;
     if (soak.done < soak.passes) {
@@ -168,6 +193,9 @@ int main(int argc, char** argv)
     check("paths", second.paths, last.paths);
     check("voices", second.voices, last.voices);
     check("emitters", second.emitters, last.emitters);
+    check("particle systems", second.particleSystems, last.particleSystems);
+    check("particle types", second.particleTypes, last.particleTypes);
+    check("particle emitters", second.particleEmitters, last.particleEmitters);
     printf("memory from the second pass to the last: %lld -> %lld KiB\n", (long long)second.residentKiB,
            (long long)last.residentKiB);
     TracePrint();

@@ -15,7 +15,7 @@ EVENT(obj_Bullet, Draw)
     draw_self();
 }
 
-// The emitter is not freed: the impact sound plays out on it.
+// The emitter is not freed here: the impact sound plays out on it, and the impact flash frees it then.
 EVENT(obj_Bullet, Destroy)
 {
     shot::Debris(3);
@@ -28,4 +28,7 @@ EVENT(obj_Bullet, Destroy)
     else if (impact == 1)
         audio_play_sound_on(s_emit, ai_impact, false, 15);
     audio_stop_sound(my_sound);
+    Value played = impact == 0 ? Value(sound_impact) : impact == 1 ? Value(ai_impact) : Value(noone);
+    of(imp)[s_emit] = s_emit;
+    of(imp)[alarm][0] = played == noone ? Value(1) : ceil(audio_sound_length(played) * room_speed) + 1;
 }

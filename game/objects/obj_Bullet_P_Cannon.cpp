@@ -2,8 +2,9 @@
 #include "game/objects/ShotDebris.h"
 
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
-VARIABLES(bullet_damage, imp, my_sound, parsys_below, pemitt);
+VARIABLES(bullet_damage, imp, my_sound, parsys_below, pemitt, s_emit);
 SCRIPTS(add_yellow_glow);
 
 EVENT(obj_Bullet_P_Cannon, Create)
@@ -27,4 +28,5 @@ EVENT(obj_Bullet_P_Cannon, Destroy)
     imp = instance_create(x, y, obj_Bullet_Impact);
     of(imp)[image_angle] = image_angle;
     audio_stop_sound(my_sound);
+    s_emit = owned::FreeSoundEmitter(s_emit); // no sound plays on it: it goes with the shell
 }

@@ -1,6 +1,7 @@
 // The parent of the player's shots: the shot's record, its life countdown, its two-step position history,
 // what each kind of struck thing suffers, and the default ending (impact sound, explosion, emitters).
 #include "game/objects/NoNumber.h"
+#include "game/objects/OwnedHandles.h"
 
 #include "game/kit/Kit.h"
 
@@ -125,7 +126,7 @@ EVENT(obj_Bullet_Parent, Outside_Room) { action_kill_object(); }
 // shots whose own Create makes none have none to free).
 EVENT(obj_Bullet_Parent, Room_End)
 {
-    if (!shot::HoldsNoValue(s_emit)) audio_emitter_free(s_emit);
+    s_emit = owned::FreeSoundEmitter(s_emit);
 }
 
 EVENT(obj_Bullet_Parent, Destroy)

@@ -3,6 +3,7 @@
 // closes by itself when the queue has run dry. Its second track is the grapple indicator; its "Life"
 // slot shows the lives left.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(DISPLAY_ON, MOBILE_CONTROLS, PAUSED, RECORD_VIDEO, alarm_step, dialogue_x, dialogue_y, display_head,
           display_text, fnt_col_green, head_data, t_Sep, t_wid, text_data, text_font);
@@ -112,4 +113,11 @@ EVENT(obj_Hud_LiveComm, Destroy)
 {
     ds_queue_destroy(text_data);
     ds_queue_destroy(head_data);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Hud_LiveComm, Room_End)
+{
+    text_data = owned::FreeQueue(text_data);
+    head_data = owned::FreeQueue(head_data);
 }

@@ -2,6 +2,7 @@
 // pausing the game until Space or the pad's A button dismisses it.
 #include "game/kit/Kit.h"
 #include "game/objects/InMissionTutorial.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(AM_ON, CAN_TRIGGER, DONE, DRAW_CIRCLE, IM_TUT_LEVEL, MESSAGE_SET, MESSAGE_TOP, MSG_ON, PMENU, TUT_LEVEL,
           delay_time, g_player_id, special, target, target_obj, tut_file, tut_level_num);
@@ -38,6 +39,11 @@ EVENT(obj_IM_Tutorial_Activated, Create)
     delay_time = room_speed * 1;
     tut_file = "im_tut_1_1_1";
 }
+
+// Its target list is freed when it goes, and when its room ends (a room change removes it without its
+// Destroy).
+EVENT(obj_IM_Tutorial_Activated, Destroy) { target = owned::FreeQueue(target); }
+EVENT(obj_IM_Tutorial_Activated, Room_End) { target = owned::FreeQueue(target); }
 
 EVENT(obj_IM_Tutorial_Activated, Alarm, 0)
 {

@@ -2,6 +2,7 @@
 // shows its text until Space or the pad's A button dismisses it.
 #include "game/kit/Kit.h"
 #include "game/objects/InMissionTutorial.h"
+#include "game/objects/OwnedHandles.h"
 
 #include <cmath>
 
@@ -22,6 +23,11 @@ EVENT(obj_IM_Tutorial_Msg, Create)
     alarm[0] = room_speed * 1;
     tut_file = "im_tut_1_1_1";
 }
+
+// Its target list is freed when it goes, and when its room ends (a room change removes it without its
+// Destroy).
+EVENT(obj_IM_Tutorial_Msg, Destroy) { target = owned::FreeQueue(target); }
+EVENT(obj_IM_Tutorial_Msg, Room_End) { target = owned::FreeQueue(target); }
 
 EVENT(obj_IM_Tutorial_Msg, Alarm, 0) { AM_ON = 1; }
 EVENT(obj_IM_Tutorial_Msg, Alarm, 9) { CAN_TRIGGER = 0; }

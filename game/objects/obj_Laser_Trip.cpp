@@ -4,6 +4,7 @@
 #include "game/kit/Kit.h"
 #include "game/objects/SkeletonMachine.h"
 #include "game/objects/TriggerSignals.h"
+#include "game/objects/OwnedHandles.h"
 
 #include <cmath>
 
@@ -45,6 +46,14 @@ EVENT(obj_Laser_Trip, Destroy)
 }
 
 // Before the first pose both bones read 0, so the reported points lie 50 pixels either side of the origin.
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Laser_Trip, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
+    target = owned::FreeQueue(target);
+    bone_map = owned::FreeMap(bone_map);
+}
+
 EVENT(obj_Laser_Trip, Room_Start)
 {
     ds_map_clear(bone_map);

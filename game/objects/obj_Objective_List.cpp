@@ -1,6 +1,7 @@
 // The hangar's objective list: a drop-down panel that shows the chosen campaign-map node's objectives from
 // the campaign's objectives file, opened and closed by its button or the pad, or by other hangar objects.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(BUTTON_ON, GAMEPAD_CONTROLS, LANG, MAIN_SCREEN_ON, OBJECTIVE_LIST_ON, OFF, ON, STATE, TEXT_ON,
           TUTORIAL_ACTIVE, bone_map, button_h, button_w, button_x, button_y, campaign_current, current_node,
@@ -109,3 +110,9 @@ EVENT(obj_Objective_List, Draw)
 }
 
 EVENT(obj_Objective_List, Destroy) { ds_map_destroy(bone_map); }
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Objective_List, Room_End)
+{
+    bone_map = owned::FreeMap(bone_map);
+}

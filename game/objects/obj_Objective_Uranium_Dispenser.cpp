@@ -2,6 +2,7 @@
 // one per landing once the last one has been lifted away; a landing can switch other instances off.
 #include "game/kit/Kit.h"
 #include "game/objects/Dispenser.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(AM_OBJ, AM_ON, DESTRUCTIBLE, HAS_URANIUM, OBJ_IS_PRIMARY, STATE, TRIGGER_ONCE, TRIGGER_OTHER,
           am_objective, buf_x, buf_y, check_x, check_y, falloff, hit, mem_chip, my_damage, my_health,
@@ -45,7 +46,12 @@ EVENT(obj_Objective_Uranium_Dispenser, Create)
 
 EVENT(obj_Objective_Uranium_Dispenser, Begin_Step) { dispenser::BeginStep(true, spawn_object); }
 
-EVENT(obj_Objective_Uranium_Dispenser, Destroy) { audio_emitter_free(s_emit); }
+// Its target list is freed here too: nothing else frees it.
+EVENT(obj_Objective_Uranium_Dispenser, Destroy)
+{
+    audio_emitter_free(s_emit);
+    target = owned::FreeQueue(target);
+}
 
 EVENT(obj_Objective_Uranium_Dispenser, Alarm, 0)
 {
@@ -63,6 +69,13 @@ EVENT(obj_Objective_Uranium_Dispenser, Alarm, 0)
 EVENT(obj_Objective_Uranium_Dispenser, Alarm, 6) { skeleton_animation_set_ext("blink_on", 1); }
 EVENT(obj_Objective_Uranium_Dispenser, Alarm, 7) { skeleton_animation_set_ext("blink_off", 1); }
 EVENT(obj_Objective_Uranium_Dispenser, Alarm, 10) { AM_ON = 1; }
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Objective_Uranium_Dispenser, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
+    target = owned::FreeQueue(target);
+}
 
 EVENT(obj_Objective_Uranium_Dispenser, Room_Start)
 {

@@ -2,6 +2,7 @@
 // signal, keeps its box in the AI path grid in step, and may be an objective met by closing (or opening).
 #include "game/kit/Kit.h"
 #include "game/objects/SkeletonMachine.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(AM_OBJ, OBJ_CLOSE, START_CLOSED, STATE, bone_map, col_Bottom_L, col_Bottom_R, col_Top_L, col_Top_R,
           oh_offest_x, oh_offest_y, oh_type, path_grid, s_emit);
@@ -45,6 +46,13 @@ EVENT(obj_Piston_Door, Destroy)
 {
     audio_emitter_free(s_emit);
     ds_map_destroy(bone_map);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Piston_Door, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
+    bone_map = owned::FreeMap(bone_map);
 }
 
 EVENT(obj_Piston_Door, Room_Start)

@@ -3,6 +3,7 @@
 // rocket_rate steps. Its children change the projectile and the launch force.
 #include "game/objects/PlayerPod.h"
 #include "game/objects/PlayerTurret.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(FIRE, HAS_BOMB, M_FIRE, M_READY, READY, bomb_count, bomb_count_max, fire_rate, gun_target_Angle,
           missile_type, mx, my, my_sound, player_gun_fire_rate, rocket_rate, s_emit, set_rot, target_Angle,
@@ -35,6 +36,12 @@ EVENT(obj_Player_Missile_Pod, Create)
 EVENT(obj_Player_Missile_Pod, Destroy)
 {
     audio_emitter_free(s_emit);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Player_Missile_Pod, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
 }
 
 EVENT(obj_Player_Missile_Pod, Alarm, 1)

@@ -2,6 +2,7 @@
 // segments from the turret; the first enemy on each segment takes damage and throws sparks, and the beam
 // stops at the end of the first segment that meets a wall.
 #include "game/objects/PlayerTurret.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(BEAM_ON, FIRE, M_READY, P_GUN_ON, READY, accuracy, beam_col_1, beam_col_2, beam_col_3, beam_col_x,
           beam_col_y, beam_dist, beam_p_x, beam_p_y, bullet_damage, check_dist, d, fire_rate,
@@ -38,6 +39,12 @@ EVENT(obj_Player_Turret_Beam_Laser, Create)
 EVENT(obj_Player_Turret_Beam_Laser, Destroy)
 {
     audio_emitter_free(s_emit);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Player_Turret_Beam_Laser, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
 }
 
 EVENT(obj_Player_Turret_Beam_Laser, Alarm, 0)

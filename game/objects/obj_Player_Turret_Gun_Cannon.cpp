@@ -1,6 +1,7 @@
 // The cannon turret: one heavy shell a shot, every 18 steps, with a spread of up to 4 degrees either way,
 // a recoil 1.2 times the profile's, and a muzzle flash.
 #include "game/objects/PlayerTurret.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(FIRE, IS_PLAYER_BULLET, MUZZLE_FLASH, M_READY, P_GUN_ON, READY, accuracy, bullets_fired, fire_rate,
           gun_target_Angle, muzzle_count, muzzle_limit, my_sound, new_bullet, recoil_force, s_emit,
@@ -27,6 +28,12 @@ EVENT(obj_Player_Turret_Gun_Cannon, Create)
 EVENT(obj_Player_Turret_Gun_Cannon, Destroy)
 {
     audio_emitter_free(s_emit);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Player_Turret_Gun_Cannon, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
 }
 
 EVENT(obj_Player_Turret_Gun_Cannon, Alarm, 0)

@@ -1,6 +1,7 @@
 // The single gun turret: one bullet a shot with a spread of up to 6 degrees either way, five shots a
 // second, a recoil push on the ship and a muzzle flash. The shotgun and laser turrets are its children.
 #include "game/objects/PlayerTurret.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(FIRE, IS_PLAYER_BULLET, MUZZLE_FLASH, M_READY, P_GUN_ON, READY, accuracy, bullet_force,
           bullets_fired, fire_rate, gun_target_Angle, muzzle_count, muzzle_limit, my_sound, new_bullet,
@@ -30,6 +31,12 @@ EVENT(obj_Player_Turret_Gun_Single, Create)
 EVENT(obj_Player_Turret_Gun_Single, Destroy)
 {
     audio_emitter_free(s_emit);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Player_Turret_Gun_Single, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
 }
 
 EVENT(obj_Player_Turret_Gun_Single, Alarm, 0)

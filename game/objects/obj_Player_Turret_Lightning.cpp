@@ -2,6 +2,7 @@
 // first; each bolt with its own spread of up to 8 degrees either way.
 #include "game/objects/PlayerArcTurret.h"
 #include "game/objects/PlayerTurret.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(FIRE, M_READY, PLOT_ARC, P_GUN_ON, READY, child, fire_rate, my_sound, new_bullet_child,
           new_bullet_parent, prent, s_emit);
@@ -14,6 +15,12 @@ EVENT(obj_Player_Turret_Lightning, Create)
 EVENT(obj_Player_Turret_Lightning, Destroy)
 {
     audio_emitter_free(s_emit);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Player_Turret_Lightning, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
 }
 
 EVENT(obj_Player_Turret_Lightning, Alarm, 0)

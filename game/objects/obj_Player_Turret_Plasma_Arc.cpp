@@ -1,6 +1,7 @@
 // The plasma arc turret: one arc a shot, a spread of up to 8 degrees either way, at the profile's rate.
 #include "game/objects/PlayerArcTurret.h"
 #include "game/objects/PlayerTurret.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(FIRE, M_READY, P_GUN_ON, READY, fire_rate, my_sound, new_bullet, s_emit);
 
@@ -12,6 +13,12 @@ EVENT(obj_Player_Turret_Plasma_Arc, Create)
 EVENT(obj_Player_Turret_Plasma_Arc, Destroy)
 {
     audio_emitter_free(s_emit);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Player_Turret_Plasma_Arc, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
 }
 
 EVENT(obj_Player_Turret_Plasma_Arc, Alarm, 0)

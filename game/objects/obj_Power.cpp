@@ -4,6 +4,7 @@
 #include "game/kit/Kit.h"
 #include "game/objects/SkeletonMachine.h"
 #include "game/objects/TriggerSignals.h"
+#include "game/objects/OwnedHandles.h"
 
 #include <cmath>
 
@@ -59,6 +60,12 @@ EVENT(obj_Power, Destroy)
     part_emitter_destroy(global.parsys_above, pemitt_smoke_front);
     part_emitter_destroy(global.parsys_below, pemitt_smoke_rear);
     ds_queue_destroy(target);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Power, Room_End)
+{
+    target = owned::FreeQueue(target);
 }
 
 EVENT(obj_Power, Room_Start)

@@ -2,6 +2,7 @@
 // lets the hook go and sends the off signal to its targets; signals sent to it pass straight through.
 #include "game/kit/Kit.h"
 #include "game/objects/TriggerSignals.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(AM_OBJ, AM_ON, STATE, oh_offest_x, oh_offest_y, oh_type, player_carrying, player_detach, target);
 SCRIPTS(arw_add, arw_del, obj_add, obj_del);
@@ -19,6 +20,12 @@ EVENT(obj_Power_Vault, Create)
 }
 
 EVENT(obj_Power_Vault, Destroy) { ds_queue_destroy(target); }
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Power_Vault, Room_End)
+{
+    target = owned::FreeQueue(target);
+}
 
 EVENT(obj_Power_Vault, Room_Start)
 {

@@ -2,6 +2,7 @@
 // the mission just flown (or the campaign's opening report), and its button closes and opens it again.
 #include "game/kit/Kit.h"
 #include "game/objects/CampaignText.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(BUTTON_ON, CAMPAIGN_START, GAMEPAD_CONTROLS, GIVE_REPORT, LANG, MAIN_SCREEN_ON, MISSION_WIN, OFF, ON,
           STATE, TEXT_ON, UNAVAILABLE, bone_map, button_h, button_w, button_x, button_y, current_node,
@@ -65,6 +66,12 @@ EVENT(obj_Report, Create)
 }
 
 EVENT(obj_Report, Destroy) { ds_map_destroy(bone_map); }
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Report, Room_End)
+{
+    bone_map = owned::FreeMap(bone_map);
+}
 
 EVENT(obj_Report, Alarm, 0) { STATE = ON; }
 

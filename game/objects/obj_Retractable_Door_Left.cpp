@@ -3,6 +3,7 @@
 // are free; the grid, the AI notice and the sound come as each movement starts.
 #include "game/kit/Kit.h"
 #include "game/objects/SkeletonMachine.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(PARTICLES_ON, START_CLOSED, STATE, bone_map, col_Door, parsys_above, part_x, part_y, path_grid, pemitt,
           pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, radar_door_list, s_emit, sound_close, sound_open);
@@ -59,6 +60,13 @@ EVENT(obj_Retractable_Door_Left, Destroy)
     part_emitter_destroy(global.parsys_above, pemitt);
     audio_emitter_free(s_emit);
     ds_map_destroy(bone_map);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Retractable_Door_Left, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
+    bone_map = owned::FreeMap(bone_map);
 }
 
 EVENT(obj_Retractable_Door_Left, Room_Start) { alarm[0] = 10; }

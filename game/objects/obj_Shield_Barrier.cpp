@@ -3,6 +3,7 @@
 // the end of every "on" loop.
 #include "game/kit/Kit.h"
 #include "game/objects/SkeletonMachine.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(START_OFF, STATE, bone_map, col_Shield, face_dir, hit, my_damage, my_health, path_grid, pf_x_1, pf_x_2,
           pf_y_1, pf_y_2, player_Damage, radar_door_list, s_emit);
@@ -48,6 +49,13 @@ EVENT(obj_Shield_Barrier, Destroy)
 {
     audio_emitter_free(s_emit);
     ds_map_destroy(bone_map);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Shield_Barrier, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
+    bone_map = owned::FreeMap(bone_map);
 }
 
 EVENT(obj_Shield_Barrier, Room_Start)

@@ -3,6 +3,7 @@
 // mission controller's HUD flag off meanwhile. Each mission makes one; nothing in the game feeds it.
 #include "game/kit/Kit.h"
 #include "game/objects/WholeFlag.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(DISPLAY_LEFT, DISPLAY_ON, alarm_step, dialogue_l_x, dialogue_r_x, dialogue_y, display_head,
           display_side, display_text, head_box_l_x, head_box_r_x, head_box_y, head_data, hud_Control_Panel,
@@ -75,4 +76,12 @@ EVENT(obj_Talking_Head, Destroy)
     ds_queue_destroy(text_data);
     ds_queue_destroy(display_side);
     ds_queue_destroy(head_data);
+}
+
+// A room change removes it without its Destroy: what it owns goes here, once.
+EVENT(obj_Talking_Head, Room_End)
+{
+    text_data = owned::FreeQueue(text_data);
+    display_side = owned::FreeQueue(display_side);
+    head_data = owned::FreeQueue(head_data);
 }

@@ -55,8 +55,9 @@ std::vector<std::string> List(std::string_view cell)
 
 void MakeSkeleton(datafile::SpriteDef& d, const KindRows& sprites, const assettools::AssetRow& row)
 {
-    SkeletonNames names{d.name, d.width, d.height, List(sprites.Cell(row, "bones")), List(sprites.Cell(row, "slots")),
-                        List(sprites.Cell(row, "skins")), List(sprites.Cell(row, "animations"))};
+    SkeletonNames names{d.name, d.width, d.height, d.xOrigin, d.yOrigin, List(sprites.Cell(row, "bones")),
+                        List(sprites.Cell(row, "slots")), List(sprites.Cell(row, "skins")),
+                        List(sprites.Cell(row, "animations"))};
     d.extended = true;
     d.kind = 2;
     d.precise = true;

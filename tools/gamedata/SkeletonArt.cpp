@@ -71,14 +71,22 @@ std::string SkeletonArt_Json(const SkeletonNames& names)
         int32_t y = names.height * (k + 1) / (count + 1) - names.height / 2;
         json += ", { \"name\": " + Quoted(bone) + ", \"parent\": \"root\", \"y\": " + std::to_string(y) + " }";
     }
+    // The bounds: one more slot on the root, showing a bounding box over the sprite's frame about its origin
+    // (the skeleton's y axis points up), its last column and row on the frame's last pixels, so that the
+    // skeleton's box is the sprite's own box before and after it is posed.
+    std::string left = std::to_string(-names.originX), right = std::to_string(names.width - 1 - names.originX);
+    std::string top = std::to_string(names.originY), bottom = std::to_string(names.originY - names.height + 1);
+    std::string bounds = "{ \"type\": \"boundingbox\", \"vertices\": [ " + left + ", " + top + ", " + right + ", " + top +
+                         ", " + right + ", " + bottom + ", " + left + ", " + bottom + " ] }";
     json += " ],\n\"slots\": [ " + Joined(slots, [](const Slot& s) {
         return "{ \"name\": " + Quoted(s.name) + ", \"bone\": \"root\", \"attachment\": " + Quoted(s.name) + " }";
-    }) + " ],\n";
+    }) + ", { \"name\": " + Quoted(kSkeletonBoundsSlot) + ", \"bone\": \"root\", \"attachment\": " +
+            Quoted(kSkeletonBoundsSlot) + " } ],\n";
     json += "\"skins\": { " + Joined(skins, [&](const std::string& skin) {
         return Quoted(skin) + ": { " + Joined(slots, [&](const Slot& s) {
             return Quoted(s.name) + ": { " +
                    Joined(s.attachments, [&](const std::string& a) { return Quoted(a) + ": " + region; }) + " }";
-        }) + " }";
+        }) + ", " + Quoted(kSkeletonBoundsSlot) + ": { " + Quoted(kSkeletonBoundsSlot) + ": " + bounds + " } }";
     }) + " },\n";
     std::string turn;
     if (!names.bones.empty())

@@ -4,7 +4,9 @@
 // under the slot's own name and under each name listed after a colon ("Head:Head_Vexa,Head_Copilot");
 // skin "default" and each listed skin holding every slot's regions;
 // each listed animation one second long (turning the first listed bone a quarter turn, when there is one).
-// The region is an 8 x 8 page of the sprite's placeholder colour.
+// The region is an 8 x 8 page of the sprite's placeholder colour. A last slot, kSkeletonBoundsSlot, shows a
+// bounding box over the sprite's frame about its origin (where its bounding box lies), in every skin, for
+// the skeleton's collisions.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,6 +17,7 @@ namespace gamedata {
 struct SkeletonNames {
     std::string sprite;
     int32_t width = 32, height = 32;
+    int32_t originX = 0, originY = 0;
     std::vector<std::string> bones, slots, skins, animations;
 };
 
@@ -23,5 +26,6 @@ std::string SkeletonArt_Atlas();
 // The atlas page as PNG bytes; its side is kSkeletonPageSide.
 std::vector<uint8_t> SkeletonArt_Page(const std::string& sprite);
 constexpr int32_t kSkeletonPageSide = 8;
+constexpr const char* kSkeletonBoundsSlot = "bounds";
 
 } // namespace gamedata

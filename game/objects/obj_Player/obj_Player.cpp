@@ -2,6 +2,7 @@
 // pod), its Step (runaway clamp, explosion push, cargo release, engine sound, death), Destroy, alarms,
 // skeleton tracking, re-arming and Draw. The Begin Step, End Step and collisions have files of their own.
 #include "game/objects/obj_Player/PlayerShip.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(BOMB_MSG, CAN_CHASE, CAN_IMPACT, DAMAGE_MSG, DIE_MSG, EASY_DIFF, FIRST_THRUST, FIRST_THRUST_GP,
           GAMEPAD, GAMEPAD_CAM, GAMEPAD_CONTROLS, HAS_SHIELD, IDLE, IMPACT, LOS_TO_PLAYER, MOUSE_L_FIRE,
@@ -333,6 +334,14 @@ EVENT(obj_Player, Animation_End)
 EVENT(obj_Player, User, 0) { ArmShip(); }
 
 EVENT(obj_Player, Room_Start) {}
+
+// A room change removes the ship without its Destroy: what it owns goes here, once (its bone map, which
+// Destroy leaves, too).
+EVENT(obj_Player, Room_End)
+{
+    s_emit = owned::FreeSoundEmitter(s_emit);
+    bone_map = owned::FreeMap(bone_map);
+}
 
 EVENT(obj_Player, KeyPress, vk_f1) {}
 

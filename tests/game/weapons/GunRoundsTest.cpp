@@ -5,6 +5,8 @@
 
 #include "runner/audio/AudioEmitter.h"
 
+#include <cmath>
+
 namespace {
 
 class GunRounds : public WeaponRoom {};
@@ -19,7 +21,7 @@ struct RoundCase {
 
 const RoundCase kRounds[] = {
     {obj_Bullet, 3, true, snd_Bullet_Blockout_Impact, false},
-    {obj_Bullet_P_Cannon, 3, true, -1, false},
+    {obj_Bullet_P_Cannon, 3, true, -1, true}, // no sound plays on it
     {obj_Shotgun, 1, false, -1, true},
     {obj_Beam_Laser, 3, false, -1, true},
     {obj_Lightning_Bullet, 3, false, -1, true},
@@ -91,6 +93,47 @@ TEST_F(GunRounds, AnEndingOnTheGroundThrowsSparksAndDirtBackAlongThePath)
         if (c.sound >= 0) expectedSounds.push_back(std::to_string(c.sound));
         EXPECT_EQ(sounds, expectedSounds) << i;
         EXPECT_EQ(s.emitterExists, c.emitterFreed ? 0 : 1) << i;
+    }
+}
+
+// The gun round's emitter goes with its impact flash while the impact sound plays out on it, and is freed
+// once the sound's length has passed, or when the room ends first.
+TEST_F(GunRounds, TheImpactFlashFreesTheRoundsEmitterOnceItsSoundHasPlayedOut)
+{
+    for (bool roomEnds : {false, true}) {
+        SCOPED_TRACE(roomEnds);
+        harness::The() = harness::State{};
+        console.clear();
+        int creates = 0, frame = 0, wait = 0;
+        Value emitter = -1;
+        double handed = -1, before = -1, after = -1;
+        OnCreate([&] {
+            if (++creates == 1) {
+                NewMission();
+                Value round = instance_create(1500, 1500, obj_Bullet);
+                emitter = of(round)[s_emit];
+                WITH(round) { instance_destroy(); }
+                handed = Value(of(instance_find(obj_Bullet_Impact, 0))[s_emit] == emitter).Real();
+                wait = int(std::ceil(Value(audio_sound_length(snd_Bullet_Blockout_Impact)).Real() * 30)) + 1;
+            } else {
+                after = Audio_EmitterExists(emitter.Int());
+            }
+        });
+        OnStep([&] {
+            ++frame;
+            if (roomEnds && frame == 1) room_restart();
+            if (!roomEnds && frame == wait - 1) before = Audio_EmitterExists(emitter.Int());
+            if (!roomEnds && frame == wait) after = Audio_EmitterExists(emitter.Int());
+        });
+        EXPECT_EQ(RunRoom(roomEnds ? 3 : 100), 0) << console; // the placeholder sound lasts under 3 s
+        EXPECT_EQ(handed, 1);
+        EXPECT_GT(wait, 1);
+        EXPECT_LT(wait, 100);
+        if (!roomEnds) {
+            EXPECT_EQ(before, 1);
+        }
+        EXPECT_EQ(after, 0);
+        EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
     }
 }
 
