@@ -15,15 +15,18 @@
 //   the way the last game ended), `g_ConstantsNoDllCalls` and the message boxes' game name (every
 //   start-up), `g_OptionConstants` (the options chunk's defaults, run by the load column) and the error
 //   display's abort-on-every-error setting (every walk); the error form is made afresh by every start-up.
-// - Kept by the process across passes: the consoles and their files and listeners (Console.cpp), the
-//   error display's head-less and "-noerrors" settings (the command-line options the process keeps), the
-//   memory manager, its pools and its log, the clock and the sleep margin (Timing.cpp), the main thread's
-//   mark (ThreadMark.cpp), the profiler (profiler/Profiler.h), and the text writer's visit counter
-//   (ValueText.cpp), which only grows: an array's mark of an older walk must never look current.
+// - Kept by the process across passes: the consoles' state (Console.cpp: the files, head-less mode, the
+//   debugger link's listener, which the wiring step sets), the memory manager's lock and total
+//   (MemoryManager.cpp), the pools' state and the memory log's (MemoryPools.cpp, MemoryLog.cpp), the
+//   clock's (Timing.cpp; the main loop sets its sleep margin from each pass's options), the error
+//   display's head-less and "-noerrors" settings (the command-line options the process keeps), the main
+//   thread's mark (ThreadMark.cpp), the profiler (profiler/Profiler.h), and the text writer's visit
+//   counter (ValueText.cpp), which only grows: an array's mark of an older walk must never look current.
 // - Held only while a call runs, so never left to a next pass: the running built-in
 //   (`g_RunningBuiltin`), the call stack's frames (`g_StackTraceHead`), and the failed indexed access
 //   (`g_ArrayOutOfRange`, cleared before every access that reads it).
-// - Test seams: the process-exit hook (ProcessExit.h) and the clock's and the wait's (Timing.h).
+// - Test seams: the consoles' listener (Console.h), the process-exit hook (ProcessExit.h) and the clock's
+//   and the wait's (Timing.h).
 #pragma once
 
 // Empties the registries, the constants and the code objects (the rooms, whose creation codes live there,

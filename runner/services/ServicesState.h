@@ -1,5 +1,4 @@
-// Where the services library keeps its state, which row of the library table puts each back, and what the
-// process keeps.
+// The services library's states: each area's own, the library-table row that puts it back, what stays.
 //
 // Each area keeps its state in its own struct beside its code; the area's row assigns it fresh:
 // - http (`Http_Reset`): `g_Http` (HttpRequests.cpp: the workers, aborted and joined) and the asset
@@ -7,8 +6,9 @@
 //   library is set up once and kept.
 // - extensions (`Extensions_ResetPass`): `g_Extensions` (extensions/ExtensionState.h: the packages and the
 //   id tables), then the library definitions (`g_Dll`, DllFunctions.cpp, each library unloaded).
-// - steam (`Steam_Reset`): `g_Steam` (steam/SteamState.h: a running client library shut down, the failed
-//   flags); `g_SteamSettings` is handed over again by every start-up's registration step.
+// - steam (`Steam_Reset`): `g_Steam` (steam/SteamState.h: a running client library shut down and
+//   released, then the whole state assigned fresh); `g_SteamSettings` is handed over again by every
+//   start-up's registration step.
 // - net (`Network_Reset`): `g_Network` (net/NetworkTable.h: sockets, servers, the event map), the
 //   reliable-UDP peers and messages (ReliableUdp.cpp) and `g_NetSettings` (net/NetSupport.h: the settings
 //   and the kind of the last failure).

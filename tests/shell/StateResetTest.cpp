@@ -250,6 +250,7 @@ void ChangeCoreAndServicesStates(int pass)
     g_AchievementCache.hasCurrent = true;
     g_Steam.startFailed = g_Steam.lookupFailed = true;
     g_Steam.errorText = "the last game's client";
+    g_Steam.shareFailed = true; // a failed share of the last game's publish, which the shut-down leaves
 }
 
 TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
@@ -283,6 +284,7 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_AchievementCache.hasCurrent);
         EXPECT_FALSE(g_Steam.startFailed || g_Steam.lookupFailed);
         EXPECT_EQ(g_Steam.errorText, nullptr);
+        EXPECT_FALSE(g_Steam.shareFailed);
     }
 }
 
