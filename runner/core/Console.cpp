@@ -20,7 +20,7 @@ struct ConsoleState {
     ConsoleListener linkListener = nullptr; // the debugger link's, which the wiring step sets
     void* listenerUser = nullptr;
 };
-constinit ConsoleState g_console;
+ConsoleState g_console;
 
 void AppendToFile(const std::string& path, const char* text)
 {
