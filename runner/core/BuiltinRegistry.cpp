@@ -23,8 +23,6 @@ constexpr int kRegistryLine = 71;
 constexpr uint32_t kStackArguments = 16; // arguments copied on the stack; more take a heap block
 
 BuiltinTable& g_table = g_BuiltinTable;
-// Names the compiled game asked for and nothing had; name k has the number -2 - k.
-std::vector<std::string> g_missingNames;
 
 int32_t MissingNumber(size_t k) { return -2 - static_cast<int32_t>(k); }
 
@@ -33,8 +31,8 @@ int32_t MissingNumber(size_t k) { return -2 - static_cast<int32_t>(k); }
 {
     Value_Free(&result);
     int64_t k = -2 - static_cast<int64_t>(number);
-    if (number <= -2 && k < static_cast<int64_t>(g_missingNames.size()))
-        Code_RuntimeError("call to unknown built-in function %s", g_missingNames[static_cast<size_t>(k)].c_str());
+    if (number <= -2 && k < static_cast<int64_t>(g_table.missingNames.size()))
+        Code_RuntimeError("call to unknown built-in function %s", g_table.missingNames[static_cast<size_t>(k)].c_str());
     else
         Code_RuntimeError("call to unknown built-in function number %d", number);
     return result;
@@ -234,7 +232,6 @@ void Code_Function_Free()
 {
     MemoryManager_Free(g_table.entries);
     g_table = BuiltinTable{};
-    g_missingNames.clear();
     g_RunningBuiltin = nullptr;
 }
 
@@ -247,8 +244,8 @@ void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count)
         if (FindNamed(records[i].name, &records[i].number, &index)) continue;
         const char* name = records[i].name ? records[i].name : "";
         size_t k = 0;
-        while (k < g_missingNames.size() && g_missingNames[k] != name) ++k;
-        if (k == g_missingNames.size()) g_missingNames.emplace_back(name);
+        while (k < g_table.missingNames.size() && g_table.missingNames[k] != name) ++k;
+        if (k == g_table.missingNames.size()) g_table.missingNames.emplace_back(name);
         records[i].number = MissingNumber(k);
     }
 }

@@ -8,6 +8,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "runner/core/ScriptValue.h"
 
@@ -87,7 +89,10 @@ struct BuiltinTable {
     int32_t count = 0;
     int32_t capacity = 0;
     int32_t inlineCount = 0;
+    // Names the compiled game asked for and nothing had; name k has the number -2 - k.
+    std::vector<std::string> missingNames;
 };
+// The registry's one state; Code_Function_Free assigns it fresh (the core's reset calls it).
 extern BuiltinTable g_BuiltinTable;
 // The profiler tells the gate when its sampling starts and stops.
 void Code_Function_SetSampling(bool sampling);

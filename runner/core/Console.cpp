@@ -10,14 +10,17 @@ TConsole g_DebugConsole(1);
 TConsole g_OutputConsole(0);
 
 namespace {
-// Worker threads log too; the lock keeps their lines whole.
-std::mutex g_consoleLock;
-std::string g_debugFile;
-std::string g_outputFile;
-bool g_headless = false;
-ConsoleListener g_listener = nullptr;
-ConsoleListener g_linkListener = nullptr;
-void* g_listenerUser = nullptr;
+// The consoles' one state, the process's (a restart keeps its files, head-less mode and listeners).
+struct ConsoleState {
+    std::mutex lock; // worker threads log too; the lock keeps their lines whole
+    std::string debugFile;
+    std::string outputFile;
+    bool headless = false;
+    ConsoleListener listener = nullptr; // the test seam's
+    ConsoleListener linkListener = nullptr; // the debugger link's, which the wiring step sets
+    void* listenerUser = nullptr;
+};
+ConsoleState g_console;
 
 void AppendToFile(const std::string& path, const char* text)
 {
@@ -34,13 +37,13 @@ void TConsole::OutputV(const char* format, va_list args)
     if (!format) return;
     char line[kConsoleLineLimit];
     if (vsnprintf(line, sizeof line, format, args) < 0) return;
-    std::lock_guard<std::mutex> lock(g_consoleLock);
-    FILE* terminal = g_headless ? stderr : stdout;
+    std::lock_guard<std::mutex> lock(g_console.lock);
+    FILE* terminal = g_console.headless ? stderr : stdout;
     fputs(line, terminal);
     fflush(terminal);
-    AppendToFile(debug_ ? g_debugFile : g_outputFile, line);
-    if (g_listener) g_listener(line, g_listenerUser);
-    if (g_linkListener) g_linkListener(line, nullptr);
+    AppendToFile(debug_ ? g_console.debugFile : g_console.outputFile, line);
+    if (g_console.listener) g_console.listener(line, g_console.listenerUser);
+    if (g_console.linkListener) g_console.linkListener(line, nullptr);
 }
 
 void TConsole::Output(const char* format, ...)
@@ -71,14 +74,14 @@ void Console_GameOutput(const char* format, ...)
 
 void Console_SetDebugOutputFile(const char* path)
 {
-    std::lock_guard<std::mutex> lock(g_consoleLock);
-    g_debugFile = path ? path : "";
+    std::lock_guard<std::mutex> lock(g_console.lock);
+    g_console.debugFile = path ? path : "";
 }
 
 void Console_SetGameOutputFile(const char* path)
 {
-    std::lock_guard<std::mutex> lock(g_consoleLock);
-    g_outputFile = path ? path : "";
+    std::lock_guard<std::mutex> lock(g_console.lock);
+    g_console.outputFile = path ? path : "";
 }
 
 bool Console_SetOutputFile(const char* path)
@@ -94,19 +97,19 @@ bool Console_SetOutputFile(const char* path)
 
 void Console_SetHeadless(bool headless)
 {
-    std::lock_guard<std::mutex> lock(g_consoleLock);
-    g_headless = headless;
+    std::lock_guard<std::mutex> lock(g_console.lock);
+    g_console.headless = headless;
 }
 
 void Console_SetListener(ConsoleListener listener)
 {
-    std::lock_guard<std::mutex> lock(g_consoleLock);
-    g_linkListener = listener;
+    std::lock_guard<std::mutex> lock(g_console.lock);
+    g_console.linkListener = listener;
 }
 
 void Console_SetListenerTestSeam(ConsoleListener listener, void* user)
 {
-    std::lock_guard<std::mutex> lock(g_consoleLock);
-    g_listener = listener;
-    g_listenerUser = user;
+    std::lock_guard<std::mutex> lock(g_console.lock);
+    g_console.listener = listener;
+    g_console.listenerUser = user;
 }

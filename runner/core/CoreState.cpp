@@ -20,5 +20,7 @@ void Core_Reset()
     Code_Function_Free();
     g_Execution = ExecutionContext{};
     g_RuntimeErrors = RuntimeErrorState{};
+    g_ErrorDisplay.ending = false; // its settings stay: the command line's and the walk's
+    g_ErrorDisplay.lastError.clear();
     Random_Reset();
 }

@@ -1,13 +1,35 @@
 // The script core's reset: one call puts every per-pass table and setting of the core back to its start.
 //
-// The state stays beside the code that keeps it: the built-in function registry (BuiltinRegistry.h), the
-// built-in variable registry (BuiltinVariables.h), the constant table (Constants.h), the code objects
-// (CodeObject.h), the execution context and the error flags (ErrorReport.h, RuntimeError.h) and the
-// random generator (Random.h). The up-call table (CoreUpCalls.h) is the wiring step's, which fills it
-// after the reset; the memory manager, the consoles and the clock belong to the process, not to a pass.
+// The core's states stay beside the code that keeps them, and Core_Reset assigns each fresh:
+// `g_BuiltinTable` (BuiltinRegistry.h: the built-in functions and the names nothing had), the built-in
+// variable table (BuiltinVariables.cpp), the constant table (Constants.cpp), the code objects and the
+// game's code information (CodeObject.cpp), `g_Execution` (ErrorReport.h: where the running code is),
+// `g_RuntimeErrors` (RuntimeError.h), the error display's pass part (`g_ErrorDisplay.ending` and
+// `lastError`: an error that ended the last game neither silences nor names this game's errors) and the
+// random generator (Random.cpp: seed 0).
+//
+// What stays outside them, and why:
+// - The up-call table (`g_CoreUpCalls`, CoreUpCalls.h): the wiring step fills it after the reset.
+// - Set by the shell for every pass, read here: `g_PendingRoom` and `g_CodeExecutionEnabled` (the shell's
+//   row puts them back, then the command line), `g_ReturnToCallerGame` (the restart loop decides it from
+//   the way the last game ended), `g_ConstantsNoDllCalls` and the message boxes' game name (every
+//   start-up), `g_OptionConstants` (the options chunk's defaults, run by the load column) and the error
+//   display's abort-on-every-error setting (every walk); the error form is made afresh by every start-up.
+// - Kept by the process across passes: the consoles' state (Console.cpp: the files, head-less mode, the
+//   debugger link's listener, which the wiring step sets), the memory manager's lock and total
+//   (MemoryManager.cpp), the pools' state and the memory log's (MemoryPools.cpp, MemoryLog.cpp), the
+//   clock's (Timing.cpp; the main loop sets its sleep margin from each pass's options), the error
+//   display's head-less and "-noerrors" settings (the command-line options the process keeps), the main
+//   thread's mark (ThreadMark.cpp), the profiler (profiler/Profiler.h), and the text writer's visit
+//   counter (ValueText.cpp), which only grows: an array's mark of an older walk must never look current.
+// - Held only while a call runs, so never left to a next pass: the running built-in
+//   (`g_RunningBuiltin`), the call stack's frames (`g_StackTraceHead`), and the failed indexed access
+//   (`g_ArrayOutOfRange`, cleared before every access that reads it).
+// - Test seams: the consoles' listener (Console.h), the process-exit hook (ProcessExit.h) and the clock's
+//   and the wait's (Timing.h).
 #pragma once
 
 // Empties the registries, the constants and the code objects (the rooms, whose creation codes live there,
-// are reset first), clears the execution context and the error flags and seeds the random generator with
-// 0 in its current form.
+// are reset first), clears the execution context, the error flags and the error display's pass part, and
+// seeds the random generator with 0 in its current form.
 void Core_Reset();

@@ -16,6 +16,7 @@ struct ExecutionContext {
     const char* shaderName = nullptr;
     bool fragmentShader = false;
     const char* codeName = nullptr; // the running code object, when one runs
+    bool operator==(const ExecutionContext&) const = default;
 };
 extern ExecutionContext g_Execution;
 

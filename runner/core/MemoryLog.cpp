@@ -37,20 +37,25 @@ struct NameEntry {
     int32_t id;
 };
 
-bool g_open;
-bool g_reentered;
-char g_fileName[kMaxFileName + 1];
-unsigned char* g_writeBuffer;
-size_t g_writeFill;
-unsigned char g_record[kRecordCapacity];
-size_t g_recordFill;
+// The log's one state, the process's: plain and zero-initialised, so the memory manager may log from any
+// file's static constructors and destructors.
+struct MemoryLogState {
+    bool open;
+    bool reentered;
+    char fileName[kMaxFileName + 1];
+    unsigned char* writeBuffer;
+    size_t writeFill;
+    unsigned char record[kRecordCapacity];
+    size_t recordFill;
 
-NameEntry* g_names;
-size_t g_nameCapacity;
-size_t g_nameCount;
+    NameEntry* names;
+    size_t nameCapacity;
+    size_t nameCount;
 
-const char* g_labels[kMaxLabels];
-int g_labelDepth;
+    const char* labels[kMaxLabels];
+    int labelDepth;
+};
+constinit MemoryLogState g_log{};
 
 
 void PutU32(unsigned char* at, uint32_t value)
@@ -63,19 +68,19 @@ void PutU32(unsigned char* at, uint32_t value)
 
 void Flush()
 {
-    if (g_writeFill == 0) return;
-    if (FILE* file = std::fopen(g_fileName, "ab")) {
-        std::fwrite(g_writeBuffer, 1, g_writeFill, file);
+    if (g_log.writeFill == 0) return;
+    if (FILE* file = std::fopen(g_log.fileName, "ab")) {
+        std::fwrite(g_log.writeBuffer, 1, g_log.writeFill, file);
         std::fclose(file);
     }
-    g_writeFill = 0;
+    g_log.writeFill = 0;
 }
 
 void Write(const void* bytes, size_t length)
 {
-    if (g_writeFill + length >= kWriteCapacity) Flush();
-    std::memcpy(g_writeBuffer + g_writeFill, bytes, length);
-    g_writeFill += length;
+    if (g_log.writeFill + length >= kWriteCapacity) Flush();
+    std::memcpy(g_log.writeBuffer + g_log.writeFill, bytes, length);
+    g_log.writeFill += length;
 }
 
 void WriteRecord(const char* tag, const void* body, size_t length)
@@ -89,12 +94,12 @@ void WriteRecord(const char* tag, const void* body, size_t length)
 
 void RecordAppend(const void* bytes, size_t length)
 {
-    if (g_recordFill + length > kRecordCapacity) {
+    if (g_log.recordFill + length > kRecordCapacity) {
         Console_Output("block too big (> 16384 bytes)\n");
         return;
     }
-    std::memcpy(g_record + g_recordFill, bytes, length);
-    g_recordFill += length;
+    std::memcpy(g_log.record + g_log.recordFill, bytes, length);
+    g_log.recordFill += length;
 }
 
 void RecordPair(uint32_t first, uint32_t second)
@@ -114,11 +119,11 @@ void RecordWord(uint32_t value)
 
 void PlaceName(NameEntry entry)
 {
-    size_t mask = g_nameCapacity - 1;
+    size_t mask = g_log.nameCapacity - 1;
     size_t pos = entry.hash & mask;
     size_t distance = 0;
     for (;;) {
-        NameEntry& slot = g_names[pos];
+        NameEntry& slot = g_log.names[pos];
         if (slot.hash == 0) {
             slot = entry;
             return;
@@ -138,13 +143,13 @@ void PlaceName(NameEntry entry)
 
 bool GrowNames()
 {
-    size_t capacity = g_nameCapacity ? g_nameCapacity * 2 : 8;
+    size_t capacity = g_log.nameCapacity ? g_log.nameCapacity * 2 : 8;
     auto* grown = static_cast<NameEntry*>(std::calloc(capacity, sizeof(NameEntry)));
     if (!grown) return false;
-    NameEntry* old = g_names;
-    size_t oldCapacity = g_nameCapacity;
-    g_names = grown;
-    g_nameCapacity = capacity;
+    NameEntry* old = g_log.names;
+    size_t oldCapacity = g_log.nameCapacity;
+    g_log.names = grown;
+    g_log.nameCapacity = capacity;
     for (size_t i = 0; i < oldCapacity; ++i)
         if (old[i].hash != 0) PlaceName(old[i]);
     std::free(old);
@@ -157,13 +162,13 @@ int32_t NameId(const char* text)
     if (!text) return -1;
     uint32_t hash = MurmurHash3_String(text) & 0x7FFFFFFF;
     if (hash == 0) hash = 1;   // 0 marks an empty slot
-    if (g_nameCapacity) {
-        size_t mask = g_nameCapacity - 1;
-        for (size_t pos = hash & mask; g_names[pos].hash != 0; pos = (pos + 1) & mask)
-            if (g_names[pos].hash == hash) return g_names[pos].id;
+    if (g_log.nameCapacity) {
+        size_t mask = g_log.nameCapacity - 1;
+        for (size_t pos = hash & mask; g_log.names[pos].hash != 0; pos = (pos + 1) & mask)
+            if (g_log.names[pos].hash == hash) return g_log.names[pos].id;
     }
-    if ((g_nameCount + 1) * 10 > g_nameCapacity * 8 && !GrowNames()) return -1;
-    int32_t id = static_cast<int32_t>(g_nameCount++);
+    if ((g_log.nameCount + 1) * 10 > g_log.nameCapacity * 8 && !GrowNames()) return -1;
+    int32_t id = static_cast<int32_t>(g_log.nameCount++);
     PlaceName({hash, id});
     WriteRecord("NAME", text, std::strlen(text));
     return id;
@@ -172,7 +177,7 @@ int32_t NameId(const char* text)
 const char* ContextName()
 {
     if (g_RunningBuiltin) return g_RunningBuiltin->name;
-    if (g_labelDepth > 0) return g_labels[(g_labelDepth < kMaxLabels ? g_labelDepth : kMaxLabels) - 1];
+    if (g_log.labelDepth > 0) return g_log.labels[(g_log.labelDepth < kMaxLabels ? g_log.labelDepth : kMaxLabels) - 1];
     return nullptr;
 }
 
@@ -186,30 +191,30 @@ void RecordAddress(const void* block)
 
 void MemoryLog_Open(const char* commandLine)
 {
-    if (g_open || !commandLine) return;
+    if (g_log.open || !commandLine) return;
     const char* option = std::strstr(commandLine, "-memlog ");
     if (!option) return;
     const char* name = option + std::strlen("-memlog ");
     size_t length = 0;
     while (length < kMaxFileName && name[length] != '\0' && name[length] != ' ') ++length;
-    std::memcpy(g_fileName, name, length);
-    g_fileName[length] = '\0';
+    std::memcpy(g_log.fileName, name, length);
+    g_log.fileName[length] = '\0';
 
-    FILE* file = std::fopen(g_fileName, "wb");
+    FILE* file = std::fopen(g_log.fileName, "wb");
     if (!file) return;
     std::fclose(file);
-    g_writeBuffer = static_cast<unsigned char*>(std::malloc(kWriteCapacity));
-    if (!g_writeBuffer) return;
-    g_writeFill = 0;
-    g_open = true;
+    g_log.writeBuffer = static_cast<unsigned char*>(std::malloc(kWriteCapacity));
+    if (!g_log.writeBuffer) return;
+    g_log.writeFill = 0;
+    g_log.open = true;
 }
 
-bool MemoryLog_Active() { return g_open && !g_reentered; }
+bool MemoryLog_Active() { return g_log.open && !g_log.reentered; }
 
 void MemoryLog_Alloc(const void* block, size_t size)
 {
-    g_reentered = true;
-    g_recordFill = 0;
+    g_log.reentered = true;
+    g_log.recordFill = 0;
     RecordAddress(block);
     RecordPair(uint32_t(size), uint32_t(uint64_t(size) >> 32));
 
@@ -225,48 +230,48 @@ void MemoryLog_Alloc(const void* block, size_t size)
         int32_t id = NameId(frame->name);
         RecordPair(static_cast<uint32_t>(id), static_cast<uint32_t>(frame->statement));
     }
-    WriteRecord("ALLC", g_record, g_recordFill);
-    g_reentered = false;
+    WriteRecord("ALLC", g_log.record, g_log.recordFill);
+    g_log.reentered = false;
 }
 
 void MemoryLog_Free(const void* block)
 {
-    g_reentered = true;
-    g_recordFill = 0;
+    g_log.reentered = true;
+    g_log.recordFill = 0;
     RecordAddress(block);
-    WriteRecord("FREE", g_record, g_recordFill);
-    g_reentered = false;
+    WriteRecord("FREE", g_log.record, g_log.recordFill);
+    g_log.reentered = false;
 }
 
 void MemoryLog_Event(const char* text)
 {
     size_t length = std::strlen(text);
     if (length > kMaxEventText) length = kMaxEventText;
-    g_reentered = true;
+    g_log.reentered = true;
     WriteRecord("EVNT", text, length);
-    g_reentered = false;
+    g_log.reentered = false;
 }
 
 void MemoryLog_Close()
 {
-    if (!g_open) return;
+    if (!g_log.open) return;
     Flush();
-    std::free(g_writeBuffer);
-    g_writeBuffer = nullptr;
-    std::free(g_names);
-    g_names = nullptr;
-    g_nameCapacity = 0;
-    g_nameCount = 0;
-    g_open = false;
+    std::free(g_log.writeBuffer);
+    g_log.writeBuffer = nullptr;
+    std::free(g_log.names);
+    g_log.names = nullptr;
+    g_log.nameCapacity = 0;
+    g_log.nameCount = 0;
+    g_log.open = false;
 }
 
 int MemoryLog_PushContext(const char* label)
 {
-    if (g_labelDepth < kMaxLabels) g_labels[g_labelDepth] = label;
-    return ++g_labelDepth;
+    if (g_log.labelDepth < kMaxLabels) g_log.labels[g_log.labelDepth] = label;
+    return ++g_log.labelDepth;
 }
 
 void MemoryLog_PopContext()
 {
-    if (g_labelDepth > 0) --g_labelDepth;
+    if (g_log.labelDepth > 0) --g_log.labelDepth;
 }

@@ -39,11 +39,15 @@ struct ChunkRange {
     int pool;
 };
 
-// Plain zero-initialised state: usable from static constructors and destructors of any other file.
-Pool g_pools[kMemoryPoolCount];
-ChunkRange* g_ranges;
-size_t g_rangeCount;
-size_t g_rangeCapacity;
+// The pools' one state, the process's: plain and zero-initialised, so usable from static constructors
+// and destructors of any other file.
+struct PoolsState {
+    Pool pools[kMemoryPoolCount];
+    ChunkRange* ranges;
+    size_t rangeCount;
+    size_t rangeCapacity;
+};
+constinit PoolsState g_poolsState{};
 
 int PoolForSize(size_t size)
 {
@@ -57,10 +61,10 @@ int PoolForSize(size_t size)
 // Index of the last range that begins at or below the address, or -1.
 ptrdiff_t FindRange(uintptr_t address)
 {
-    size_t lo = 0, hi = g_rangeCount;
+    size_t lo = 0, hi = g_poolsState.rangeCount;
     while (lo < hi) {
         size_t mid = lo + (hi - lo) / 2;
-        if (g_ranges[mid].begin <= address) lo = mid + 1;
+        if (g_poolsState.ranges[mid].begin <= address) lo = mid + 1;
         else hi = mid;
     }
     return static_cast<ptrdiff_t>(lo) - 1;
@@ -68,24 +72,24 @@ ptrdiff_t FindRange(uintptr_t address)
 
 bool AddRange(uintptr_t begin, uintptr_t end, int pool)
 {
-    if (g_rangeCount == g_rangeCapacity) {
-        size_t capacity = g_rangeCapacity ? g_rangeCapacity * 2 : 64;
-        auto* grown = static_cast<ChunkRange*>(std::realloc(g_ranges, capacity * sizeof(ChunkRange)));
+    if (g_poolsState.rangeCount == g_poolsState.rangeCapacity) {
+        size_t capacity = g_poolsState.rangeCapacity ? g_poolsState.rangeCapacity * 2 : 64;
+        auto* grown = static_cast<ChunkRange*>(std::realloc(g_poolsState.ranges, capacity * sizeof(ChunkRange)));
         if (!grown) return false;
-        g_ranges = grown;
-        g_rangeCapacity = capacity;
+        g_poolsState.ranges = grown;
+        g_poolsState.rangeCapacity = capacity;
     }
     size_t at = static_cast<size_t>(FindRange(begin) + 1);
-    std::memmove(&g_ranges[at + 1], &g_ranges[at], (g_rangeCount - at) * sizeof(ChunkRange));
-    g_ranges[at] = {begin, end, pool};
-    ++g_rangeCount;
+    std::memmove(&g_poolsState.ranges[at + 1], &g_poolsState.ranges[at], (g_poolsState.rangeCount - at) * sizeof(ChunkRange));
+    g_poolsState.ranges[at] = {begin, end, pool};
+    ++g_poolsState.rangeCount;
     return true;
 }
 
 bool Grow(int index)
 {
     const PoolShape& shape = kPoolShapes[index];
-    Pool& pool = g_pools[index];
+    Pool& pool = g_poolsState.pools[index];
     size_t chunkSize = sizeof(void*) + (shape.blocksPerChunk + 1) * shape.blockSize;
     auto* chunk = static_cast<unsigned char*>(std::malloc(chunkSize));
     if (!chunk) return false;
@@ -116,7 +120,7 @@ bool Grow(int index)
 void* MemoryPool_Take(size_t size, size_t* blockSize)
 {
     int index = PoolForSize(size);
-    Pool& pool = g_pools[index];
+    Pool& pool = g_poolsState.pools[index];
     if (!pool.freeList && !Grow(index)) return nullptr;
     void* block = pool.freeList;
     *blockSize = kPoolShapes[index].blockSize;
@@ -131,15 +135,15 @@ int MemoryPool_Owner(const void* block)
 {
     uintptr_t address = reinterpret_cast<uintptr_t>(block);
     ptrdiff_t at = FindRange(address);
-    if (at < 0 || address >= g_ranges[at].end) return -1;
-    return g_ranges[at].pool;
+    if (at < 0 || address >= g_poolsState.ranges[at].end) return -1;
+    return g_poolsState.ranges[at].pool;
 }
 
 size_t MemoryPool_BlockSize(int pool) { return kPoolShapes[pool].blockSize; }
 
 void MemoryPool_Give(int index, void* block)
 {
-    Pool& pool = g_pools[index];
+    Pool& pool = g_poolsState.pools[index];
     // Under the sanitizer a block that is already free is poisoned: this read reports the double free.
     (void)*static_cast<volatile unsigned char*>(block);
     std::memcpy(block, &pool.freeList, sizeof(void*));
@@ -152,6 +156,6 @@ void MemoryPool_Give(int index, void* block)
 size_t MemoryPool_InUse()
 {
     size_t total = 0;
-    for (const Pool& pool : g_pools) total += pool.inUse;
+    for (const Pool& pool : g_poolsState.pools) total += pool.inUse;
     return total;
 }

@@ -12,6 +12,7 @@ void Code_RuntimeError(const char* format, ...) __attribute__((format(printf, 1,
 struct RuntimeErrorState {
     bool suppressed = false;
     bool occurred = false;
+    bool operator==(const RuntimeErrorState&) const = default;
 };
 extern RuntimeErrorState g_RuntimeErrors;
 

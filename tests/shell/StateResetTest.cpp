@@ -32,6 +32,19 @@
 #include "runner/shell/room/SavedGame.h"
 #include "runner/vm/VMState.h"
 
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/core/BuiltinVariables.h"
+#include "runner/core/CodeObject.h"
+#include "runner/core/Constants.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/RuntimeError.h"
+#include "runner/services/extensions/DllFunctions.h"
+#include "runner/services/net/NetworkTable.h"
+#include "runner/services/net/ReliableUdp.h"
+#include "runner/services/platform/AchievementCache.h"
+#include "runner/services/platform/PlatformStep.h"
+#include "runner/services/steam/SteamState.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +222,69 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
         EXPECT_EQ(g_IO.mouseX, fresh.mouseX);
         EXPECT_EQ(g_IO.noDirectInput, fresh.noDirectInput);
         EXPECT_EQ(g_IO.livePointers[0].state, 0u);
+    }
+}
+
+// The script core's and the services' states: what a game leaves in each, put back by the pass reset.
+void LeaveCoreBuiltin(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {}
+bool LeaveCoreVariable(CInstance*, int32_t, ScriptValue*) { return true; }
+
+void ChangeCoreAndServicesStates(int pass)
+{
+    Code_Function_Add("last_game_function", LeaveCoreBuiltin, 0, 0);
+    BuiltinNameRecord missing{"nothing_has_this_name", 0};
+    Code_Function_ResolveNames(&missing, 1);
+    Code_Constant_AddValue("LAST_GAME_CONSTANT", 1.0 + pass);
+    Variable_RegisterBuiltin("last_game_variable", LeaveCoreVariable, nullptr);
+    Code_SetGameInfo(CodeGameInfo{nullptr, 0, true, true});
+    Code_AddCodeObject(pass, 0); // a code object of the last game's code chunk
+    g_Execution = ExecutionContext{3, 4, 5 + pass, 6, "shader", true, "code"};
+    g_RuntimeErrors = RuntimeErrorState{true, true};
+    g_ErrorDisplay.ending = true; // a fatal error ended the last game
+    g_ErrorDisplay.lastError = "the last game's error";
+    Winsock_SetLookupFailed();
+    g_Network.map = 7 + pass;
+    g_PauseEvent = PauseEventState{true, true};
+    g_ScriptCallbacks.queue = 2;
+    g_AchievementCache.entries.emplace_back();
+    g_AchievementCache.hasCurrent = true;
+    g_Steam.startFailed = g_Steam.lookupFailed = true;
+    g_Steam.errorText = "the last game's client";
+    g_Steam.shareFailed = true; // a failed share of the last game's publish, which the shut-down leaves
+}
+
+TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
+{
+    Runner_ResetPassTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ChangeCoreAndServicesStates(pass);
+        ASSERT_FALSE(g_BuiltinTable.missingNames.empty());
+        ASSERT_TRUE(g_NetSettings.lookupFailed);
+        Runner_ResetPassTables();
+        EXPECT_EQ(Code_Function_Count(), 0);
+        EXPECT_EQ(Code_Function_Capacity(), 0);
+        EXPECT_TRUE(g_BuiltinTable.missingNames.empty()); // the next game's missing names number from -2
+        EXPECT_EQ(Code_Constant_Count(), 0);
+        EXPECT_EQ(Variable_BuiltinCount(), 0);
+        EXPECT_EQ(Code_CodeObjectCount(), 0);
+        EXPECT_FALSE(Code_GetGameInfo().compiled || Code_GetGameInfo().hasCodeChunk);
+        EXPECT_EQ(g_Execution, ExecutionContext{});
+        EXPECT_EQ(g_RuntimeErrors, RuntimeErrorState{});
+        EXPECT_FALSE(g_ErrorDisplay.ending); // the next game's errors are shown
+        EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
+        EXPECT_FALSE(g_NetSettings.lookupFailed);
+        EXPECT_NE(Winsock_LastError(), -1); // the next socket error is errno's, not a lookup's
+        EXPECT_EQ(g_Network.map, -1);
+        EXPECT_EQ(ReliableUdp_PendingCount() + ReliableUdp_PeerCount(), 0);
+        EXPECT_EQ(DLL_Count(), 0);
+        EXPECT_FALSE(g_PauseEvent.pending || g_PauseEvent.paused);
+        EXPECT_EQ(g_ScriptCallbacks.queue, -1);
+        EXPECT_TRUE(g_AchievementCache.entries.empty());
+        EXPECT_FALSE(g_AchievementCache.hasCurrent);
+        EXPECT_FALSE(g_Steam.startFailed || g_Steam.lookupFailed);
+        EXPECT_EQ(g_Steam.errorText, nullptr);
+        EXPECT_FALSE(g_Steam.shareFailed);
     }
 }
 

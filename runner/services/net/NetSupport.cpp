@@ -14,7 +14,6 @@
 NetSettings g_NetSettings;
 
 namespace {
-bool g_LookupFailed = false;
 char g_Broadcast[16] = "255.255.255.255";
 
 struct ErrorLine {
@@ -45,14 +44,14 @@ const ErrorLine kErrorLines[] = {
 
 void Winsock_Start() {}
 
-void Winsock_SetLookupFailed() { g_LookupFailed = true; }
+void Winsock_SetLookupFailed() { g_NetSettings.lookupFailed = true; }
 
-int Winsock_LastError() { return g_LookupFailed ? -1 : errno; }
+int Winsock_LastError() { return g_NetSettings.lookupFailed ? -1 : errno; }
 
 void Winsock_ErrorText()
 {
-    if (g_LookupFailed) {
-        g_LookupFailed = false;
+    if (g_NetSettings.lookupFailed) {
+        g_NetSettings.lookupFailed = false;
         Console_Output("Error (WSASERVICE_NOT_FOUND): (Winsock2)\n");
         return;
     }
@@ -78,7 +77,7 @@ bool Winsock_Resolve(const char* name, sockaddr_in* out)
         Winsock_SetLookupFailed();
         return false;
     }
-    g_LookupFailed = false;
+    g_NetSettings.lookupFailed = false;
     out->sin_addr = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
     freeaddrinfo(found);
     return true;

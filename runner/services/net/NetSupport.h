@@ -6,11 +6,14 @@
 
 struct sockaddr_in;
 
-// Settings changed by network_set_config, and the "-networkdebug" dumps.
+// The socket layer's state: the settings changed by network_set_config, the "-networkdebug" dumps, and the
+// kind of the last failure. Network_Reset assigns it fresh, so a restarted game's first socket error is
+// never named as the last game's failed lookup.
 struct NetSettings {
     int32_t connectTimeoutMs = 50000;
     bool nonBlocking = false;
     bool debugDump = false;
+    bool lookupFailed = false; // the last failure was a name lookup; else errno names it
 };
 extern NetSettings g_NetSettings;
 

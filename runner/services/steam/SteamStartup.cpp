@@ -213,10 +213,8 @@ void Steam_Shutdown()
 void Steam_Reset()
 {
     Steam_Shutdown();
-    g_Steam.startFailed = false;
-    g_Steam.errorText = nullptr;
-    g_Steam.lookupFailed = false;
     if (g_Steam.module) ReleaseLibrary();
+    g_Steam = SteamState{}; // what the shut-down has freed, and the failed flags, as at the start
 }
 
 uint32_t Steam_AppId()
