@@ -23,8 +23,8 @@
 //   `g_DialogState`), the rooms `g_Rooms`, the layers `g_LayerState`, the actions' particle slots
 //   `g_ActionParticles`, the file built-ins `g_FileBuiltins` and the pending asynchronous saves `g_Pending`;
 // - start-up resets: the run's step counter and flags `g_RunnerGlobals`, the high scores `g_HighScores`;
-// - load resets: the walk's own state `g_Walk`, the option defaults `g_GameOptions`, the languages
-//   `g_Languages`;
+// - load resets: the walk's own state `g_Walk`, the data file's options `g_GameOptions` (back to their
+//   defaults, but those marked as kept across restarts), the languages `g_Languages`;
 // - shut-down steps: the game data, its debug tables and the compiled game's link (`g_GameData`,
 //   `g_DebugInfo`, `g_link`), the instances carried to the next room (`g_carried`).
 //
