@@ -25,8 +25,9 @@
 // - start-up resets: the run's step counter and flags `g_RunnerGlobals`, the high scores `g_HighScores`;
 // - load resets: the walk's own state `g_Walk`, the data file's options `g_GameOptions` (back to their
 //   defaults, but those marked as kept across restarts), the languages `g_Languages`;
-// - shut-down steps: the game data, its debug tables and the compiled game's link (`g_GameData`,
-//   `g_DebugInfo`, `g_link`), the instances carried to the next room (`g_carried`).
+// - shut-down steps: the game data, its debug tables, the open "options.ini" and the compiled game's link
+//   (`g_GameData`, `g_DebugInfo`, `g_optionsIni`, `g_link`), the instances carried to the next room
+//   (`g_carried`).
 //
 // Put back by the start-ups of their own pass, which must run at that point: the game clock `g_GameClock`
 // (Run_Start, once the general information has given the game speed), the compiled game's function tables
@@ -41,8 +42,10 @@
 // `g_ownFolder`), and the compiled game's fill, set once by the program before the first pass.
 //
 // Test seams (null, or the real call, in a run of the runner): the chunk loaders `g_testLoaders`, the
-// dialog backend, the draw passes' and the virtual buttons' drawing, the main loop's frame and game start,
-// the built-in name lookup, the extra pass reset `g_testReset` and the priority call `g_setNice`.
+// dialog backend `g_testBackend`, the draw passes' and the virtual buttons' drawing (`g_DrawPassTestSeam`,
+// `g_DrawTestSeam`), the main loop's frame end and game start (`g_MainLoopTestSeam`), the restart loop's
+// frame `g_iteration`, the built-in name lookup `g_builtinLookup`, the extra pass reset `g_testReset` and
+// the priority call `g_setNice`.
 //
 // Held only while a call runs: the file dialog's answer `g_fileName`, which the caller copies.
 
