@@ -31,13 +31,17 @@
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
+#include "runner/shell/Dialogs.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/shell/builtins/files/FileSlots.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/SavedGame.h"
 #include "runner/vm/VMState.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -186,6 +190,12 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_LayerState.globalTileMask = 0xFF;
         g_ActionParticles.system = 3;
         g_ActionParticles.types[0] = 2;
+        g_DialogState.mode = 3; // an asynchronous dialog left open
+        g_DialogState.requestId = 9;
+        std::strcpy(g_DialogState.password, "secret");
+        g_FileBuiltins.findList = {"a.txt", "b.txt"}; // a file search left running
+        g_FileBuiltins.findNext = 1;
+        g_FileBuiltins.findActive = true;
         Runner_ResetPassTables();
         EXPECT_EQ(g_Shell, ShellState{});
         const IniRunnerSettings ini;
@@ -205,6 +215,12 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_LayerState.globalTileMask, LayerState{}.globalTileMask);
         EXPECT_EQ(g_ActionParticles.system, -1);
         EXPECT_EQ(g_ActionParticles.types[0], 0);
+        EXPECT_EQ(g_DialogState.mode, 0);
+        EXPECT_EQ(g_DialogState.requestId, 0);
+        EXPECT_EQ(g_DialogState.password[0], '\0');
+        EXPECT_TRUE(g_FileBuiltins.findList.empty());
+        EXPECT_EQ(g_FileBuiltins.findNext, 0u);
+        EXPECT_FALSE(g_FileBuiltins.findActive);
     }
 }
 
