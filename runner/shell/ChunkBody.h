@@ -15,6 +15,7 @@ struct ChunkBody {
     size_t size = 0;               // body length in bytes
     char tag[5] = {};
     const uint8_t* data() const { return file + offset; }
+    bool operator==(const ChunkBody&) const = default;
 };
 
 class ChunkReader {

@@ -116,8 +116,8 @@ bool LoadAudio(const ChunkBody& body)
 // ids are written into the code as soon as it is in.
 bool LoadCode(const ChunkBody& body)
 {
-    if (!VM_LoadCodeChunk(Chunk_ToDataChunk(body)) || !VM_LoadStrings(Chunk_ToDataChunk(g_CodePrePass.strings))) return false;
-    return g_CodePrePass.variables.size == 0 || VM_LoadVariableChunk(Chunk_ToDataChunk(g_CodePrePass.variables));
+    if (!VM_LoadCodeChunk(Chunk_ToDataChunk(body)) || !VM_LoadStrings(Chunk_ToDataChunk(g_Shell.codePrePass.strings))) return false;
+    return g_Shell.codePrePass.variables.size == 0 || VM_LoadVariableChunk(Chunk_ToDataChunk(g_Shell.codePrePass.variables));
 }
 
 bool KeepFunctions(const ChunkBody& body)

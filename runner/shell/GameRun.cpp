@@ -16,7 +16,6 @@
 #include <cstring>
 #include <vector>
 
-CodePrePass g_CodePrePass;
 
 namespace {
 // The link's function table bound to the code objects and scripts before the walk makes them.
@@ -25,7 +24,7 @@ void BindCompiledFunctions()
     const CompiledGameLink* link = CompiledGame_Link();
     std::vector<LinkedFunction> table;
     for (int32_t i = 0; i < link->functionCount; ++i) table.push_back({link->functions[i].name, link->functions[i].function});
-    Code_BindCompiledTable(table.data(), link->functionCount, link->functions != nullptr, g_CodePrePass.codePresent);
+    Code_BindCompiledTable(table.data(), link->functionCount, link->functions != nullptr, g_Shell.codePrePass.codePresent);
 }
 
 // A chunk of a count and that many words (CODE entries, STRG strings): the count, when the words fit.
@@ -41,8 +40,7 @@ bool CountedList(const ChunkBody& body, int32_t* count)
 
 void Code_Load()
 {
-    g_CodePrePass = CodePrePass{};
-    GeneralInfo_Reset();
+    // The pre-pass state and the general information were assigned fresh by the shell's pass reset.
     const uint8_t* data = g_GameData.data;
     size_t size = g_GameData.size;
     if (!data) return;
@@ -59,17 +57,17 @@ void Code_Load()
             Function_RegisterAll();
         } else if (!strcmp(body.tag, "CODE")) {
             Console_Output("Code_Load()\n");
-            g_CodePrePass.codePresent = true;
-            g_CodePrePass.code = body;
-            corrupt |= !CountedList(body, &g_CodePrePass.codeCount);
+            g_Shell.codePrePass.codePresent = true;
+            g_Shell.codePrePass.code = body;
+            corrupt |= !CountedList(body, &g_Shell.codePrePass.codeCount);
         } else if (!strcmp(body.tag, "STRG")) {
             Console_Output("ID_STRG\n");
-            g_CodePrePass.strings = body;
-            corrupt |= !CountedList(body, &g_CodePrePass.stringCount);
+            g_Shell.codePrePass.strings = body;
+            corrupt |= !CountedList(body, &g_Shell.codePrePass.stringCount);
         } else if (!strcmp(body.tag, "VARI")) {
             Console_Output("VARI_Load()\n");
-            g_CodePrePass.variables = body;
-            g_CodePrePass.variableWords = static_cast<int32_t>(body.size / 4);
+            g_Shell.codePrePass.variables = body;
+            g_Shell.codePrePass.variableWords = static_cast<int32_t>(body.size / 4);
         }
     });
     // The walk fails such data later with "Failed to load the game".

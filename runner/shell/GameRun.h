@@ -4,20 +4,9 @@
 #include <cstdint>
 
 #include "runner/shell/ChunkBody.h"
+#include "runner/shell/ShellState.h" // CodePrePass: what the pre-pass keeps, in `g_Shell.codePrePass`
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
-
-// What the code pre-pass keeps of the bytecode chunks (each empty when the file has none).
-struct CodePrePass {
-    bool codePresent = false;
-    ChunkBody code;          // CODE: a count and the entry offsets
-    int32_t codeCount = 0;
-    ChunkBody strings;       // STRG: a count and the string offsets
-    int32_t stringCount = 0;
-    ChunkBody variables;     // VARI
-    int32_t variableWords = 0;
-};
-extern CodePrePass g_CodePrePass;
 
 // The pre-pass over the loaded data: the general information and the built-in registration.
 void Code_Load();

@@ -1,6 +1,8 @@
 // The shell's per-pass state and its reset.
 #include "runner/shell/ShellState.h"
 
+#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/OptionsIni.h"
 #include "runner/shell/room/SavedGame.h"
 
 ShellState g_Shell;
@@ -9,4 +11,6 @@ void Shell_ResetState()
 {
     Game_ClearQueuedLoad();
     g_Shell = ShellState{};
+    g_IniSettings = IniRunnerSettings{}; // a restarted game reads its own "options.ini", or has none
+    GeneralInfo_Reset();
 }

@@ -223,7 +223,7 @@ void Wire_Instance()
 // overlay shows of the game and the audio.
 void Wire_Graphics()
 {
-    g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_MainLoop.targetFramesPerSecond); };
+    g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_Shell.mainLoop.targetFramesPerSecond); };
     g_GraphicsHooks.roomSize = CurrentRoomSize;
     g_GraphicsHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
     g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {

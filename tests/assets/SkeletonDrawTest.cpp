@@ -172,12 +172,6 @@ void DrawBuiltin(const char* name, std::vector<ScriptValue> args)
     (void)registered;
     EXPECT_EQ(RealResult(CallBuiltinByName(name, std::move(args))), -1) << name;
 }
-ScriptValue Text(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_InitString(&v, text);
-    return v;
-}
 
 TEST_F(SkeletonDrawing, DrawAtTimePosesTheAnimationAtThatTime)
 {
@@ -190,20 +184,20 @@ TEST_F(SkeletonDrawing, DrawAtTimePosesTheAnimationAtThatTime)
     for (const Case& c : cases) {
         Clear();
         DrawBuiltin("draw_skeleton_time",
-                    {N(3), Text("idle"), Value_MakeUndefined(), N(c.time), N(20), N(20), N(1), N(1), N(0), N(0xFFFFFF), N(1)});
+                    {N(3), S("idle"), Value_MakeUndefined(), N(c.time), N(20), N(20), N(1), N(1), N(0), N(0xFFFFFF), N(1)});
         Expect({{{c.left, 20}, kRed}, {{c.left + 7, 20}, kRed}, {{c.left - 1, 20}, kBlack}, {{c.left + 8, 20}, kBlack}},
                ("time " + std::to_string(c.time)).c_str());
     }
     // No animation named: the first one (walk), which only turns the arm; a skin by name.
     Clear();
     DrawBuiltin("draw_skeleton_time",
-                {N(3), Value_MakeUndefined(), Text("alt"), N(1), N(20), N(20), N(1), N(1), N(0), N(0xFFFFFF), N(1)});
+                {N(3), Value_MakeUndefined(), S("alt"), N(1), N(20), N(20), N(1), N(1), N(0), N(0xFFFFFF), N(1)});
     Expect({{{20, 20}, kGreen}, {{16, 20}, kGreen}, {{26, 20}, kBlack}}, "first animation, skin alt");
     // A bitmap sprite or no sprite draws nothing and answers the same.
     Clear();
-    DrawBuiltin("draw_skeleton_time", {N(2), Text("idle"), Value_MakeUndefined(), N(1), N(20), N(20), N(1), N(1), N(0),
+    DrawBuiltin("draw_skeleton_time", {N(2), S("idle"), Value_MakeUndefined(), N(1), N(20), N(20), N(1), N(1), N(0),
                                        N(0xFFFFFF), N(1)});
-    DrawBuiltin("draw_skeleton_time", {N(40), Text("idle"), Value_MakeUndefined(), N(1), N(20), N(20), N(1), N(1), N(0),
+    DrawBuiltin("draw_skeleton_time", {N(40), S("idle"), Value_MakeUndefined(), N(1), N(20), N(20), N(1), N(1), N(0),
                                        N(0xFFFFFF), N(1)});
     Expect({{{20, 20}, kBlack}}, "not a skeleton");
 }

@@ -138,12 +138,6 @@ TEST_F(SkeletonWorld, BoxFromPolygonsAndPointsInsideThePolygonOnly)
 
 namespace {
 
-ScriptValue S(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_InitString(&v, text);
-    return v;
-}
 
 ScriptValue Call(const char* name, std::vector<ScriptValue> args, CInstance* self)
 {

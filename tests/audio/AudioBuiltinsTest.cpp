@@ -16,12 +16,6 @@ using namespace audiotest;
 
 namespace {
 
-ScriptValue S(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_InitString(&v, text);
-    return v;
-}
 double AudioCall(const char* name, std::vector<ScriptValue> args = {}) { return RealResult(CallBuiltinByName(name, std::move(args))); }
 
 class AudioBuiltinsTest : public AudioTest {

@@ -8,10 +8,13 @@
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/ScriptValue.h"
+#include "tests/core/TestValues.h"
 
 // A real argument (N and R are both in use for it).
 inline ScriptValue N(double v) { return Value_MakeReal(v); }
 inline ScriptValue R(double v) { return Value_MakeReal(v); }
+// A text argument: Str by its short name (the caller releases it, or hands it to the call).
+inline ScriptValue S(const char* text) { return Str(text); }
 
 inline ScriptValue CallBuiltinByName(const char* name, std::vector<ScriptValue> args, CInstance* self = nullptr,
                                      CInstance* other = nullptr)

@@ -2,6 +2,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ScriptValue.h"
+#include "tests/core/TestValues.h"
 #include "tests/core/ValueTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-
-ScriptValue Real(double r) { return Value_MakeReal(r); }
 
 class ValueTest : public ::testing::Test {
 protected:
@@ -28,7 +27,7 @@ protected:
 
 TEST_F(ValueTest, StoreIntoSharedCopyLeavesOwnerUnchanged)
 {
-    ScriptValue one = Real(1), two = Real(2);
+    ScriptValue one = Num(1), two = Num(2);
     Value_SetIndexed(&a, &one, 0);
     ASSERT_EQ(a.Kind(), VALUE_ARRAY);
     EXPECT_EQ(a.arr->owner, &a);
@@ -49,7 +48,7 @@ TEST_F(ValueTest, StoreIntoSharedCopyLeavesOwnerUnchanged)
 
 TEST_F(ValueTest, OwnerWritesInPlaceAndSharersSeeIt)
 {
-    ScriptValue one = Real(1), two = Real(2);
+    ScriptValue one = Num(1), two = Num(2);
     Value_SetIndexed(&a, &one, 0);
     Value_Assign(&b, &a);
     Value_SetIndexed(&a, &two, 0);
@@ -59,7 +58,7 @@ TEST_F(ValueTest, OwnerWritesInPlaceAndSharersSeeIt)
 
 TEST_F(ValueTest, WriteGrowsRowsAndColumnsFillingWithRealZero)
 {
-    ScriptValue seven = Real(7);
+    ScriptValue seven = Num(7);
     Value_SetIndexed(&a, &seven, 2 * ARRAY_ROW_STRIDE + 3);
     RefArray* arr = a.arr;
     ASSERT_EQ(arr->rowCount, 3);
@@ -86,7 +85,7 @@ TEST(ValueIndex, SplitsByTruncatingDivision)
 
 TEST_F(ValueTest, NegativeIndexWritesNothing)
 {
-    ScriptValue one = Real(1);
+    ScriptValue one = Num(1);
     g_ArrayOutOfRange = {};
     EXPECT_EQ(Value_ArrayElementForWrite(&a, -1), nullptr);
     ASSERT_EQ(a.Kind(), VALUE_ARRAY);
@@ -99,7 +98,7 @@ TEST_F(ValueTest, NegativeIndexWritesNothing)
 
 TEST_F(ValueTest, ReleasingSharedArrayOnlyDropsCountAndOwnership)
 {
-    ScriptValue one = Real(1);
+    ScriptValue one = Num(1);
     Value_SetIndexed(&a, &one, 0);
     Value_Assign(&b, &a);
     RefArray* shared = a.arr;
@@ -174,7 +173,7 @@ TEST_F(ValueTest, SelfAssignmentChangesNothing)
     Value_Assign(&a, &a);
     EXPECT_EQ(a.str->refCount, 1);
     EXPECT_STREQ(Value_GetStringText(&a), "x");
-    ScriptValue one = Real(1);
+    ScriptValue one = Num(1);
     Value_SetIndexed(&b, &one, 0);
     Value_SetIndexed(&b, &b, ARRAY_INDEX_NONE);
     EXPECT_EQ(b.arr->refCount, 1);
@@ -183,7 +182,7 @@ TEST_F(ValueTest, SelfAssignmentChangesNothing)
 
 TEST_F(ValueTest, StoringAnElementIntoItsOwnArrayIsSafe)
 {
-    ScriptValue one = Real(1);
+    ScriptValue one = Num(1);
     Value_SetIndexed(&a, &one, 0);
     // The source lives inside the block that the write grows (and may move).
     Value_SetIndexed(&a, &a.arr->rows[0].items[0], 100);
@@ -192,7 +191,7 @@ TEST_F(ValueTest, StoringAnElementIntoItsOwnArrayIsSafe)
 
 TEST_F(ValueTest, IndexedReadOutOfRangeGivesRealZeroAndTheRecord)
 {
-    ScriptValue one = Real(1);
+    ScriptValue one = Num(1);
     Value_SetIndexed(&a, &one, 0);
     Value_SetString(&c, "old");
     g_ArrayOutOfRange = {};
@@ -244,7 +243,7 @@ TEST(ValueRelease, DeletesOwnedPointersOnly)
 TEST_F(ValueTest, ReadingANonArrayElementIsARuntimeError)
 {
     ErrorCapture capture;
-    ScriptValue one = Real(1);
+    ScriptValue one = Num(1);
     Value_Assign(&a, &one);
     EXPECT_EQ(Value_ArrayElement(&a, 0), nullptr);
     EXPECT_NE(capture.text().find("trying to index variable that is not an array"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "runner/ds/DSStack.h"
 #include "runner/ds/DSState.h"
 #include "runner/services/debugger/DebugValues.h"
+#include "tests/core/TestValues.h"
 #include "tests/services/DebugTestSupport.h"
 
 namespace {
@@ -21,7 +22,6 @@ protected:
         Debug_DropHandles();
         DS_Reset();
     }
-    static ScriptValue Real(double d) { return Value_MakeReal(d); }
     std::vector<double> Reals(ReplyReader& r, int n)
     {
         std::vector<double> out;
@@ -55,7 +55,7 @@ TEST_F(DebugValues, ValuesByKind)
 TEST_F(DebugValues, ArraysGoOutAsHandlesThatGoStale)
 {
     ScriptValue a = Value_MakeUndefined();
-    ScriptValue one = Real(1);
+    ScriptValue one = Num(1);
     Value_SetIndexed(&a, &one, 0);
     ASSERT_EQ(a.Kind(), uint32_t(VALUE_ARRAY));
     ByteWriter w;
@@ -75,7 +75,7 @@ TEST_F(DebugValues, ListRangesAndBadIndices)
 {
     int32_t list = DS_CreateList();
     for (int n = 0; n < 3; ++n) {
-        ScriptValue v = Real(n + 10);
+        ScriptValue v = Num(n + 10);
         DS_GetList(list)->Add(&v);
     }
     struct Case {
@@ -103,7 +103,7 @@ TEST_F(DebugValues, StackFromTheTopAndGridColumns)
 {
     int32_t stack = DS_AllocStackSlot();
     for (int n = 1; n <= 3; ++n) {
-        ScriptValue v = Real(n);
+        ScriptValue v = Num(n);
         DS_GetStack(stack)->Push(&v);
     }
     ByteWriter w;
@@ -115,7 +115,7 @@ TEST_F(DebugValues, StackFromTheTopAndGridColumns)
 
     int32_t grid = DS_AllocGridSlot(30, 30);
     for (int y = 0; y < 30; ++y) {
-        ScriptValue v = Real(y);
+        ScriptValue v = Num(y);
         DS_GetGrid(grid)->SetCell(4, y, &v);
     }
     struct Case {
@@ -159,10 +159,10 @@ TEST_F(DebugValues, EditsReplaceOnlyExistingItems)
 {
     int32_t queue = DS_AllocQueueSlot();
     for (int n = 0; n < 3; ++n) {
-        ScriptValue v = Real(n);
+        ScriptValue v = Num(n);
         DS_GetQueue(queue)->Enqueue(&v);
     }
-    ScriptValue nine = Real(9);
+    ScriptValue nine = Num(9);
     EXPECT_FALSE(Debug_SetQueueItem(queue, 3, &nine));
     EXPECT_TRUE(Debug_SetQueueItem(queue, 2, &nine));
     EXPECT_EQ(DS_GetQueue(queue)->Items()[DS_GetQueue(queue)->HeadIndex() + 2].real, 9);

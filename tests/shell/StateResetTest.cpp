@@ -25,10 +25,17 @@
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/Properties.h"
+#include "runner/shell/GeneralInfo.h"
 #include "runner/shell/HighScore.h"
+#include "runner/shell/OptionsIni.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
+#include "runner/shell/Dialogs.h"
+#include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/shell/builtins/files/FileSlots.h"
+#include "runner/shell/builtins/actions/ActionBuiltins.h"
+#include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/SavedGame.h"
 #include "runner/vm/VMState.h"
 
@@ -46,6 +53,8 @@
 #include "runner/services/steam/SteamState.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -161,6 +170,70 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Extensions.highestId, 0);
         EXPECT_EQ(g_Shell, ShellState{});
         EXPECT_EQ(g_Graphics, GraphicsState{});
+    }
+}
+
+// The shell's states: its own (the pre-pass, the frame timing and the step clock), the last game's
+// "options.ini" settings and general information, and the tables other shell rows put back.
+TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
+{
+    Runner_ResetPassTables();
+    static const uint8_t kFile[16] = {};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_Shell.codePrePass.codePresent = true;
+        g_Shell.codePrePass.strings = ChunkBody{kFile, sizeof kFile, 8, 8, "STRG"};
+        g_Shell.codePrePass.stringCount = 2 + pass;
+        g_Shell.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, 60, true}; // a debugger awaited
+        g_Shell.stepClock = StepClock{5000, 16666};
+        g_IniSettings.alternateSyncMethod = true; // the frame wait would stay off
+        g_IniSettings.vertexBufferMethod = 2;
+        g_IniSettings.orientation[1] = false;
+        g_IniSettings.physicsAssertionsReported = true;
+        g_General.formatLevel = 800;
+        g_General.newBytecode = true;
+        g_General.info.frameClockSwitch = 2; // frame-clock pacing
+        g_General.info.gameSpeed = 30.0f + float(pass);
+        g_General.info.gameSpeedRead = true;
+        g_General.info.roomOrder = {3, 1};
+        g_Interaction.caption = "last game";
+        g_Interaction.doubleClick = true;
+        g_LayerState.nextElementId = 40 + pass;
+        g_LayerState.highestLayerId = 7;
+        g_LayerState.globalTileMask = 0xFF;
+        g_ActionParticles.system = 3;
+        g_ActionParticles.types[0] = 2;
+        g_DialogState.mode = 3; // an asynchronous dialog left open
+        g_DialogState.requestId = 9;
+        std::strcpy(g_DialogState.password, "secret");
+        g_FileBuiltins.findList = {"a.txt", "b.txt"}; // a file search left running
+        g_FileBuiltins.findNext = 1;
+        g_FileBuiltins.findActive = true;
+        Runner_ResetPassTables();
+        EXPECT_EQ(g_Shell, ShellState{});
+        const IniRunnerSettings ini;
+        EXPECT_EQ(g_IniSettings.alternateSyncMethod, ini.alternateSyncMethod);
+        EXPECT_EQ(g_IniSettings.vertexBufferMethod, ini.vertexBufferMethod);
+        EXPECT_TRUE(g_IniSettings.orientation[1]);
+        EXPECT_FALSE(g_IniSettings.physicsAssertionsReported);
+        EXPECT_EQ(g_General.formatLevel, 0);
+        EXPECT_FALSE(g_General.newBytecode || g_General.frameClockOn() || g_General.info.gameSpeedRead);
+        EXPECT_EQ(g_General.info.gameSpeed, 0.0f);
+        EXPECT_TRUE(g_General.info.roomOrder.empty());
+        EXPECT_STREQ(g_General.info.displayName, kDefaultDisplayName);
+        EXPECT_TRUE(g_Interaction.caption.empty());
+        EXPECT_FALSE(g_Interaction.doubleClick);
+        EXPECT_EQ(g_LayerState.nextElementId, LayerState{}.nextElementId);
+        EXPECT_EQ(g_LayerState.highestLayerId, LayerState{}.highestLayerId);
+        EXPECT_EQ(g_LayerState.globalTileMask, LayerState{}.globalTileMask);
+        EXPECT_EQ(g_ActionParticles.system, -1);
+        EXPECT_EQ(g_ActionParticles.types[0], 0);
+        EXPECT_EQ(g_DialogState.mode, 0);
+        EXPECT_EQ(g_DialogState.requestId, 0);
+        EXPECT_EQ(g_DialogState.password[0], '\0');
+        EXPECT_TRUE(g_FileBuiltins.findList.empty());
+        EXPECT_EQ(g_FileBuiltins.findNext, 0u);
+        EXPECT_FALSE(g_FileBuiltins.findActive);
     }
 }
 

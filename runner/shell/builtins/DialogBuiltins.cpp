@@ -43,7 +43,7 @@ VEXA_BUILTIN(F_ShowMessage)
     DialogText text(&args[0]);
     {
         DebuggerKeptAlive keep;
-        Error_MessageBox(text.c_str());
+        Error_MessageBox(text.Chars());
     }
     IO_Clear();
 }
@@ -55,7 +55,7 @@ VEXA_BUILTIN(F_ShowQuestion)
     bool yes;
     {
         DebuggerKeptAlive keep;
-        yes = Dialog_Question(Caption(), text.c_str());
+        yes = Dialog_Question(Caption(), text.Chars());
     }
     Value_SetReal(&result, yes ? 1 : 0);
     IO_Clear();
@@ -65,7 +65,7 @@ VEXA_BUILTIN(F_ShowMessageAsync)
 {
     DialogText text(&args[0]);
     GR_D3D_LeaveFullscreen();
-    Value_SetReal(&result, Dialog_MessageAsync(Caption(), text.c_str()));
+    Value_SetReal(&result, Dialog_MessageAsync(Caption(), text.Chars()));
     IO_Clear();
 }
 
@@ -73,7 +73,7 @@ VEXA_BUILTIN(F_ShowQuestionAsync)
 {
     DialogText text(&args[0]);
     GR_D3D_LeaveFullscreen();
-    Value_SetReal(&result, Dialog_QuestionAsync(Caption(), text.c_str()));
+    Value_SetReal(&result, Dialog_QuestionAsync(Caption(), text.Chars()));
     IO_Clear();
 }
 
@@ -85,7 +85,7 @@ char* AskInput(ScriptValue* args)
     GR_D3D_LeaveFullscreen();
     char* answer = nullptr;
     DebuggerKeptAlive keep;
-    Dialog_InputQuery(Caption(), message, defaultText.c_str(), &answer);
+    Dialog_InputQuery(Caption(), message, defaultText.Chars(), &answer);
     return answer;
 }
 
@@ -112,7 +112,7 @@ VEXA_BUILTIN(F_GetStringAsync)
     const char* message = Builtin_TextArg(args, 0);
     DialogText defaultText(&args[1]);
     GR_D3D_LeaveFullscreen();
-    Value_SetReal(&result, Dialog_InputQueryAsync(Caption(), message, defaultText.c_str()));
+    Value_SetReal(&result, Dialog_InputQueryAsync(Caption(), message, defaultText.Chars()));
 }
 
 VEXA_BUILTIN(F_GetLoginAsync)

@@ -14,7 +14,7 @@ public:
     ~DialogText() { TextBuffer_Free(&buffer_); }
     DialogText(const DialogText&) = delete;
     DialogText& operator=(const DialogText&) = delete;
-    const char* c_str() const { return buffer_.start ? buffer_.start : ""; }
+    const char* Chars() const { return buffer_.start ? buffer_.start : ""; }
 
 private:
     TextBuffer buffer_{};

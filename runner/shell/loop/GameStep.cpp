@@ -40,7 +40,6 @@
 
 #include <cmath>
 
-StepClock g_StepClock;
 
 namespace {
 
@@ -220,11 +219,11 @@ void Runner_CollectGarbage()
 void DoAStep()
 {
     int64_t now = Timing_Now();
-    g_StepClock.delta = now - g_StepClock.start;
-    g_StepClock.start = now;
-    g_BuiltinState.deltaTime = g_StepClock.delta;
+    g_Shell.stepClock.delta = now - g_Shell.stepClock.start;
+    g_Shell.stepClock.start = now;
+    g_BuiltinState.deltaTime = g_Shell.stepClock.delta;
     // The real frame rate: the rate the last frame ran at, from the time between the starts of two steps.
-    g_BuiltinState.fpsReal = g_StepClock.delta > 0 ? static_cast<float>(1e6 / static_cast<double>(g_StepClock.delta)) : 0.0f;
+    g_BuiltinState.fpsReal = g_Shell.stepClock.delta > 0 ? static_cast<float>(1e6 / static_cast<double>(g_Shell.stepClock.delta)) : 0.0f;
 
     Runner_CollectGarbage(); // script objects of name-keyed mode; nothing otherwise
     Game_ApplyQueuedLoad();

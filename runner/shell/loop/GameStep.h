@@ -26,10 +26,3 @@ void MainLoop_AdvanceImageIndex(CInstance* instance);
 // The motion step: friction, gravity, paths (end-of-path events) and speeds; true when the room's physics
 // world was stepped instead.
 bool HandleInstanceMovement(bool anyInstanceOnPath);
-
-// The step clock: microseconds between the starts of the last two steps, and the start of the last one.
-struct StepClock {
-    int64_t start = 0;
-    int64_t delta = 0;
-};
-extern StepClock g_StepClock;

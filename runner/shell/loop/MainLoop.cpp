@@ -31,7 +31,6 @@
 
 #include <cstdlib>
 
-MainLoopState g_MainLoop;
 MainLoopTestSeam g_MainLoopTestSeam;
 
 namespace {
@@ -68,9 +67,9 @@ int64_t MainLoop_FrameWait(int32_t rate, int64_t elapsed)
 
 void MainLoop_Begin()
 {
-    g_MainLoop.frameStart = g_MainLoop.secondStart = Timing_Now();
-    g_MainLoop.frameCounter = 0;
-    g_MainLoop.framesPerSecond = 0;
+    g_Shell.mainLoop.frameStart = g_Shell.mainLoop.secondStart = Timing_Now();
+    g_Shell.mainLoop.frameCounter = 0;
+    g_Shell.mainLoop.framesPerSecond = 0;
     g_BuiltinState.fps = 0;
     g_BuiltinState.fpsReal = 0;
     MemoryManager_OnMainLoop();
@@ -78,7 +77,7 @@ void MainLoop_Begin()
     Console_Output("**********************************.\n");
     Console_Output("Entering main loop.\n");
     Console_Output("**********************************.\n");
-    g_StepClock.start = Timing_Now();
+    g_Shell.stepClock.start = Timing_Now();
 }
 
 void Run_Start()
@@ -94,7 +93,7 @@ void Run_Start()
             Console_Output("Debugger link on 127.0.0.1:%d\n", Debug_ServerPort());
         else
             Console_Output("Debugger link could not open port %d\n", g_Options.debuggerPort);
-        g_MainLoop.waitForDebugger = Debug_Server() != nullptr;
+        g_Shell.mainLoop.waitForDebugger = Debug_Server() != nullptr;
     }
     if (!g_Runner.run) {
         g_Runner.run = true;
@@ -102,16 +101,16 @@ void Run_Start()
     }
     g_Runner.run = true;
     g_RunnerGlobals.debuggerPaused = false;
-    if (g_MainLoop.waitForDebugger) Debug_SetPaused(true);
+    if (g_Shell.mainLoop.waitForDebugger) Debug_SetPaused(true);
     Timing_SetSleepMargin(g_Options.sleepMargin);
     MainLoop_Begin();
     if (!g_Options.profileDumpFile.empty()) {
         g_Profiler.Start(ProfilerReportPath(g_Options.profileDumpFile).c_str(), g_Options.profileDumpSeconds);
         g_Profiler.dataFileName = g_Runner.dataFilePath;
-    } else if (g_MainLoop.waitForDebugger) {
+    } else if (g_Shell.mainLoop.waitForDebugger) {
         g_Profiler.Start(nullptr, 0);
     }
-    if (g_MainLoop.waitForDebugger) {
+    if (g_Shell.mainLoop.waitForDebugger) {
         g_RunnerGlobals.debuggerPaused = true;
         Console_GameOutput("...Waiting for debugger to connect...\n");
     }
@@ -128,12 +127,12 @@ int64_t MainLoop_Iteration()
 
     // A clock that went back moves the frame start with it rather than giving a negative wait.
     int64_t now = Timing_Now();
-    if (now < g_MainLoop.frameStart) g_MainLoop.frameStart = now;
+    if (now < g_Shell.mainLoop.frameStart) g_Shell.mainLoop.frameStart = now;
     if (g_General.frameClockOn()) g_GameClock.Tick();
     int32_t rate = MainLoop_TargetRate();
-    g_MainLoop.targetFramesPerSecond = rate;
+    g_Shell.mainLoop.targetFramesPerSecond = rate;
 
-    int64_t elapsed = now - g_MainLoop.frameStart;
+    int64_t elapsed = now - g_Shell.mainLoop.frameStart;
     int64_t wait = g_General.frameClockOn() && g_GameClock.rate <= 0 ? 0 : MainLoop_FrameWait(rate, elapsed);
     if (Debug_FramePacing()) {
         if (g_Options.manualVSync || g_IniSettings.alternateSyncMethod) wait = 0;
@@ -143,15 +142,15 @@ int64_t MainLoop_Iteration()
     // A quit request pumped during the wait ends the frame before its step.
     if (!g_Runner.run) return kRateWithoutRoom;
 
-    g_MainLoop.frameStart = Timing_Now();
-    if (g_MainLoop.frameStart < g_MainLoop.secondStart) g_MainLoop.secondStart = g_MainLoop.frameStart;
-    if (g_MainLoop.frameStart / kSecond > g_MainLoop.secondStart / kSecond) {
-        g_MainLoop.framesPerSecond = g_MainLoop.frameCounter;
-        g_BuiltinState.fps = g_MainLoop.framesPerSecond;
-        g_MainLoop.frameCounter = 0;
-        g_MainLoop.secondStart = g_MainLoop.frameStart;
+    g_Shell.mainLoop.frameStart = Timing_Now();
+    if (g_Shell.mainLoop.frameStart < g_Shell.mainLoop.secondStart) g_Shell.mainLoop.secondStart = g_Shell.mainLoop.frameStart;
+    if (g_Shell.mainLoop.frameStart / kSecond > g_Shell.mainLoop.secondStart / kSecond) {
+        g_Shell.mainLoop.framesPerSecond = g_Shell.mainLoop.frameCounter;
+        g_BuiltinState.fps = g_Shell.mainLoop.framesPerSecond;
+        g_Shell.mainLoop.frameCounter = 0;
+        g_Shell.mainLoop.secondStart = g_Shell.mainLoop.frameStart;
     }
-    ++g_MainLoop.frameCounter;
+    ++g_Shell.mainLoop.frameCounter;
 
     SoundTick();
 
@@ -205,7 +204,7 @@ int64_t MainLoop_Iteration()
     // The debugger resumed a run that waited for it: the first room starts.
     if (g_RunnerGlobals.debuggerPaused && Debug_IsConnected() && !Debug_IsPaused()) {
         g_RunnerGlobals.debuggerPaused = false;
-        g_MainLoop.waitForDebugger = false;
+        g_Shell.mainLoop.waitForDebugger = false;
         int32_t first = Room_First();
         if (Room_Exists(first)) Room_Start(first, true);
         else g_PendingRoom = ROOM_END_GAME;

@@ -3,15 +3,7 @@
 #pragma once
 #include <cstdint>
 
-struct MainLoopState {
-    int64_t frameStart = 0;       // microseconds
-    int64_t secondStart = 0;
-    int32_t frameCounter = 0;
-    int32_t framesPerSecond = 0;  // read by fps
-    int32_t targetFramesPerSecond = 0;
-    bool waitForDebugger = false;
-};
-extern MainLoopState g_MainLoop;
+#include "runner/shell/ShellState.h" // MainLoopState: the frame timing, in `g_Shell.mainLoop`
 
 // Starts the game when it is not running yet, then the loop (PrepareGame calls it once).
 void Run_Start();

@@ -263,7 +263,7 @@ void Game_Start()
         g_PendingRoom = ROOM_END_GAME;
         return;
     }
-    if (!g_MainLoop.waitForDebugger) {
+    if (!g_Shell.mainLoop.waitForDebugger) {
         int32_t first = Room_First();
         if (!Room_Exists(first)) {
             // Nothing to play: the game ends at the first frame.

@@ -24,12 +24,6 @@ using namespace assettest;
 
 namespace {
 
-ScriptValue S(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_SetString(&v, text);
-    return v;
-}
 
 // The made, saved and older alpha forms, each name once.
 double MadeCall(const char* name, std::vector<ScriptValue> args)

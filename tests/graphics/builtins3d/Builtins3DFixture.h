@@ -50,12 +50,6 @@ inline ScriptValue Array(std::vector<double> values)
     return a;
 }
 
-inline ScriptValue S(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_InitString(&v, text);
-    return v;
-}
 
 inline BuiltinFunction FunctionOf(const char* name)
 {

@@ -21,12 +21,6 @@
 
 namespace {
 
-ScriptValue S(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_InitString(&v, text);
-    return v;
-}
 
 // Calls a built-in; the result's real (NaN for another kind).
 double Call(const char* name, std::vector<ScriptValue> args)

@@ -49,12 +49,6 @@ float4 main(float2 uv : TEXCOORD0) : COLOR0
 }
 )";
 
-ScriptValue S(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_SetString(&v, text);
-    return v;
-}
 
 ScriptValue Row(int count, double first)
 {

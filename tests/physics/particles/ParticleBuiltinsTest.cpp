@@ -24,7 +24,6 @@ protected:
     {
         return RealResult(CallBuiltinByName(name, std::move(args)));
     }
-    static ScriptValue N(double v) { return Value_MakeReal(v); }
     static int32_t Number(const char* name)
     {
         int32_t number = -1;

@@ -23,12 +23,6 @@ double Real(const char* name, std::vector<ScriptValue> args)
     (void)registered;
     return RealResult(CallBuiltinByName(name, std::move(args)));
 }
-ScriptValue S(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_SetString(&v, text);
-    return v;
-}
 
 class RoomResourceBuiltins : public ::testing::Test {
 protected:

@@ -55,7 +55,7 @@ protected:
         Timing_SetBlockTestSeam(nullptr);
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
-        g_MainLoop = MainLoopState{};
+        g_Shell.mainLoop = MainLoopState{};
     }
     CRoom room_;
 };
@@ -102,15 +102,15 @@ TEST_F(PacingTest, IterationSleepsOnTheTimerAndSpinsTheRest)
         room_.speed = c.speed;
         g_Options.manualVSync = c.manualVSync;
         PreciseClock::blocks.clear();
-        g_MainLoop.frameStart = PreciseClock::now - c.elapsed;
+        g_Shell.mainLoop.frameStart = PreciseClock::now - c.elapsed;
         int64_t begun = PreciseClock::now;
         MainLoop_Iteration();
         EXPECT_EQ(room_.speed, c.pacedSpeed); // corrected in the room itself
-        EXPECT_EQ(g_MainLoop.targetFramesPerSecond, c.pacedSpeed);
+        EXPECT_EQ(g_Shell.mainLoop.targetFramesPerSecond, c.pacedSpeed);
         EXPECT_EQ(PreciseClock::blocks, c.blocks);
         // The frame starts when the wait is over: a few clock readings after it.
-        EXPECT_GE(g_MainLoop.frameStart - begun, c.wait);
-        EXPECT_LT(g_MainLoop.frameStart - begun, c.wait + 8);
+        EXPECT_GE(g_Shell.mainLoop.frameStart - begun, c.wait);
+        EXPECT_LT(g_Shell.mainLoop.frameStart - begun, c.wait + 8);
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(PacingTest, TheWaitAndTheStepOpenTheOverlaySections)
 {
     room_.speed = 60;
     g_DebugOverlay = DebugOverlayState{};
-    g_MainLoop.frameStart = PreciseClock::now;
+    g_Shell.mainLoop.frameStart = PreciseClock::now;
     MainLoop_Iteration();
     std::vector<std::string> names;
     for (int32_t i = 0; i < g_DebugOverlay.sectionCount; ++i) {
@@ -153,10 +153,10 @@ TEST_F(PacingTest, FrameClockPacesTheNewerDataFormat)
     for (const Case& c : cases) {
         g_GameClock.SetFPS(c.rate);
         PreciseClock::blocks.clear();
-        g_MainLoop.frameStart = PreciseClock::now;
+        g_Shell.mainLoop.frameStart = PreciseClock::now;
         MainLoop_Iteration();
         EXPECT_EQ(PreciseClock::blocks, c.blocks) << c.rate;
-        EXPECT_EQ(g_MainLoop.targetFramesPerSecond, c.target) << c.rate;
+        EXPECT_EQ(g_Shell.mainLoop.targetFramesPerSecond, c.target) << c.rate;
     }
     GeneralInfo_Reset();
     g_GameClock = FrameClock{};
@@ -165,7 +165,7 @@ TEST_F(PacingTest, FrameClockPacesTheNewerDataFormat)
 TEST_F(PacingTest, ClockGoingBackStartsTheFrameAtOnce)
 {
     room_.speed = 60;
-    g_MainLoop.frameStart = PreciseClock::now + 50000;
+    g_Shell.mainLoop.frameStart = PreciseClock::now + 50000;
     MainLoop_Iteration();
     EXPECT_EQ(PreciseClock::blocks, (std::vector<int64_t>{6})); // a whole frame from now, no negative wait
 }
@@ -204,12 +204,12 @@ TEST_F(PacingTest, QuitDuringTheWaitEndsTheFrameBeforeItsStep)
     room_.speed = 60;
     MainLoop_Iteration();
     int64_t steps = g_RunnerGlobals.stepCounter;
-    int32_t counted = g_MainLoop.frameCounter;
+    int32_t counted = g_Shell.mainLoop.frameCounter;
     g_CoreUpCalls.pumpMessages = [] { g_Runner.run = false; };
     MainLoop_Iteration();
     g_CoreUpCalls.pumpMessages = nullptr;
     EXPECT_EQ(g_RunnerGlobals.stepCounter, steps);
-    EXPECT_EQ(g_MainLoop.frameCounter, counted);
+    EXPECT_EQ(g_Shell.mainLoop.frameCounter, counted);
 }
 
 TEST(FrameClockTest, FixedRateRealTimeAndTheDefault)

@@ -71,14 +71,14 @@ VEXA_BUILTIN(F_DrawText)
     float x = F(args, 1), y = F(args, 2);
     RelativePosition(self, &x, &y);
     DialogText text(&args[0], !kAsIs);
-    Text_Draw(x, y, text.c_str(), -1, -1);
+    Text_Draw(x, y, text.Chars(), -1, -1);
 }
 VEXA_BUILTIN(F_DrawTextTransformed)
 {
     float x = F(args, 1), y = F(args, 2), xscale = F(args, 3), yscale = F(args, 4), angle = F(args, 5);
     RelativePosition(self, &x, &y);
     DialogText text(&args[0]);
-    Text_DrawTransformed(x, y, text.c_str(), -1, -1, xscale, yscale, angle);
+    Text_DrawTransformed(x, y, text.Chars(), -1, -1, xscale, yscale, angle);
 }
 
 VEXA_BUILTIN(F_DrawRectangle)

@@ -23,7 +23,7 @@ namespace {
 VEXA_BUILTIN(F_Message)
 {
     DialogText text(&args[0]);
-    Error_MessageBox(text.c_str());
+    Error_MessageBox(text.Chars());
     IO_Clear();
 }
 VEXA_BUILTIN(F_ShowInfo) { IO_Clear(); }
@@ -78,7 +78,7 @@ VEXA_BUILTIN(F_IfNumber)
 VEXA_BUILTIN(F_IfQuestion)
 {
     DialogText text(&args[0]);
-    SetReal(result, Dialog_Question("", text.c_str()) ? 1 : 0);
+    SetReal(result, Dialog_Question("", text.Chars()) ? 1 : 0);
     IO_Clear();
 }
 // One chance in `sides`: a draw below sides x 1000 that is 1000 or less.

@@ -29,7 +29,7 @@ void DrawCaptioned(CInstance* self, ScriptValue* args, const std::string& number
     float x = F(args, 0), y = F(args, 1);
     RelativePosition(self, &x, &y);
     DialogText caption(&args[2], false);
-    Text_Draw(x, y, (caption.c_str() + number).c_str(), -1, -1);
+    Text_Draw(x, y, (caption.Chars() + number).c_str(), -1, -1);
 }
 
 VEXA_BUILTIN(F_SetScore) { S().score = RelativeAmount(S().score, I(args, 0)); }
@@ -114,7 +114,7 @@ VEXA_BUILTIN(F_DrawHealth)
 void SetCaption(ScriptValue* caption, ScriptValue* arg)
 {
     DialogText text(arg, false);
-    Value_SetString(caption, text.c_str());
+    Value_SetString(caption, text.Chars());
 }
 VEXA_BUILTIN(F_SetCaption)
 {

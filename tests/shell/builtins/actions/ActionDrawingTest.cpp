@@ -14,12 +14,6 @@
 
 namespace {
 
-ScriptValue S(const char* text)
-{
-    ScriptValue v = Value_MakeUndefined();
-    Value_InitString(&v, text);
-    return v;
-}
 
 class ActionDrawing : public GfxTest {
 protected:
