@@ -1,9 +1,14 @@
 // ObjectInstanceList: appending, removal and clearing, and the walks that see the list as it was.
 #include "runner/instance/ObjectInstanceList.h"
 
-ObjectInstanceList::Walk::Walk(ObjectInstanceList& list) : list_(&list), next_(list.head), outer_(list.walks)
+ObjectInstanceList::Walk::Walk(ObjectInstanceList& list)
+    : list_(&list), next_(list.head), ahead_(list.head), outer_(list.walks)
 {
     list.walks = this;
+    for (int i = 0; i < kBlockAhead && ahead_; ++i) {
+        __builtin_prefetch(ahead_->dense);
+        ahead_ = ahead_->objectNext;
+    }
 }
 
 ObjectInstanceList::Walk::~Walk()
@@ -21,6 +26,7 @@ void ObjectInstanceList::Walk::KeepRest()
     if (copied_) return;
     for (CInstance* instance = next_; instance; instance = instance->objectNext) rest_.push_back(instance);
     next_ = nullptr;
+    ahead_ = nullptr;
     copied_ = true;
 }
 

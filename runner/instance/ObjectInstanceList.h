@@ -41,6 +41,12 @@ struct ObjectInstanceList {
                 __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next_->denseCount) + on));
                 __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next_->vspeed) + on));
             }
+            // The variable array of the instance kBlockAhead on (its own allocation, at no steady distance)
+            // starts loading too: its link and array pointer lie in the lines loaded above some turns ago.
+            if (ahead_) {
+                __builtin_prefetch(ahead_->dense);
+                ahead_ = ahead_->objectNext;
+            }
             return value;
         }
         // The instance Next will give, without moving on (nullptr at the end or once the walk has copied).
@@ -50,8 +56,10 @@ struct ObjectInstanceList {
         friend struct ObjectInstanceList;
         void KeepRest();
         static constexpr int kAhead = 8;
+        static constexpr int kBlockAhead = 4;
         ObjectInstanceList* list_;
         CInstance* next_;
+        CInstance* ahead_; // kBlockAhead instances past next_ (null near the end and once the walk has copied)
         Walk* outer_;
         std::vector<CInstance*> rest_;
         size_t at_ = 0;
