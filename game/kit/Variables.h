@@ -37,11 +37,11 @@ inline const FieldRow* FieldOf(CInstance* instance, int32_t builtin)
     const FieldRow* field = &kFieldRows[builtin];
     return field->offset ? field : nullptr;
 }
-template <class T> T* At(CInstance* instance, uint32_t offset)
+template <class T> T* AtPlace(CInstance* instance, uint32_t offset)
 {
     return reinterpret_cast<T*>(reinterpret_cast<char*>(instance) + offset);
 }
-inline float* FieldAt(CInstance* instance, uint32_t offset) { return At<float>(instance, offset); }
+inline float* FieldAt(CInstance* instance, uint32_t offset) { return AtPlace<float>(instance, offset); }
 inline double FieldReal(CInstance* instance, const FieldRow* field)
 {
     return static_cast<double>(*FieldAt(instance, field->offset));
@@ -53,7 +53,7 @@ void NoteMove(CInstance* instance);
 // The instance's move as its MarkMoved makes it: the box made stale, the move noted when anyone listens.
 [[gnu::always_inline]] inline void MarkMoved(CInstance* instance)
 {
-    *At<bool>(instance, kBoxStaleAt) = true;
+    *AtPlace<bool>(instance, kBoxStaleAt) = true;
     if (Instance_MovesNoted()) [[unlikely]] NoteMove(instance);
 }
 // A write of the field as the runner's row does it. A move is the instance's position setter's: nothing
@@ -82,10 +82,10 @@ ScriptValue* SlotCell(CInstance* instance, int32_t n);
 // The same, the common case (the slot placed in the instance's array) read here.
 inline ScriptValue* SlotCellHere(CInstance* instance, int32_t n)
 {
-    ScriptValue* cells = *At<ScriptValue* const>(instance, kSlotCellsAt);
-    const int32_t count = *At<const int32_t>(instance, kSlotCountAt);
+    ScriptValue* cells = *AtPlace<ScriptValue* const>(instance, kSlotCellsAt);
+    const int32_t count = *AtPlace<const int32_t>(instance, kSlotCountAt);
     if (cells && static_cast<uint32_t>(n) < static_cast<uint32_t>(count)) {
-        const int32_t place = (*At<const int32_t* const>(instance, kSlotPlacesAt))[n];
+        const int32_t place = (*AtPlace<const int32_t* const>(instance, kSlotPlacesAt))[n];
         if (place >= 0) return &cells[place];
     }
     return SlotCell(instance, n);
