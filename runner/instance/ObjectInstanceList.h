@@ -72,9 +72,9 @@ private:
     {
         for (Walk* walk = walks; walk; walk = walk->outer_) walk->KeepRest();
     }
-    // The list in order as the walks read it. An append with no walk open extends it, removing the tail
-    // shortens it; any other change leaves it to be made again by the next walk. Every open walk reads it
-    // as it was when the walk began: a change copies each open walk's rest first.
+    // The list in order as the walks read it. While it is kept an append extends it and removing the tail
+    // shortens it; any other change leaves it to be made again by the next walk. An open walk reads it only
+    // while the list is as it was when the walk began: a change copies each open walk's rest first.
     void KeepOrder();
     Walk* walks = nullptr; // the innermost open walk; each links the one opened before it
     std::vector<CInstance*> order_;
