@@ -3,7 +3,7 @@
 #include "game/kit/Variables.h"
 
 #include "game/kit/Context.h"
-#include "game/kit/RunnerNameTables.h"
+#include "game/kit/FieldTable.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
@@ -12,53 +12,27 @@
 
 #include <cstddef>
 #include <type_traits>
-#include <string_view>
-#include <vector>
 
 namespace kit {
 
-using detail::Field;
 using detail::FieldOf;
 using detail::FieldReal;
+using detail::FieldRow;
 
-namespace {
-
-template <void (CInstance::*M)(float)> void Through(CInstance* instance, float value) { (instance->*M)(value); }
-
-struct NamedField {
-    const char* name;
-    Field field;
-};
-// The instance's fields are plain floats at fixed places (the instance is not standard-layout, which
-// offsetof still measures right for a class without virtual bases).
+// The layout header's places are the instance's own (a header older than the instance would be a fault
+// of the build, caught here).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-#define KIT_FIELD(member) static_cast<uint32_t>(offsetof(CInstance, member))
-constexpr auto kAssign = detail::FieldWrite::Assign;
-constexpr auto kMove = detail::FieldWrite::Move;
-constexpr auto kSetter = detail::FieldWrite::Setter;
-const NamedField kFields[] = {
-    {"x", {KIT_FIELD(x), kMove, KIT_FIELD(y), nullptr}},
-    {"y", {KIT_FIELD(y), kMove, KIT_FIELD(x), nullptr}},
-    {"xprevious", {KIT_FIELD(xprevious), kAssign, 0, nullptr}},
-    {"yprevious", {KIT_FIELD(yprevious), kAssign, 0, nullptr}},
-    {"xstart", {KIT_FIELD(xstart), kAssign, 0, nullptr}},
-    {"ystart", {KIT_FIELD(ystart), kAssign, 0, nullptr}},
-    {"hspeed", {KIT_FIELD(hspeed), kSetter, 0, Through<&CInstance::SetHSpeed>}},
-    {"vspeed", {KIT_FIELD(vspeed), kSetter, 0, Through<&CInstance::SetVSpeed>}},
-    {"direction", {KIT_FIELD(direction), kSetter, 0, Through<&CInstance::SetDirection>}},
-    {"speed", {KIT_FIELD(speed), kSetter, 0, Through<&CInstance::SetSpeed>}},
-    {"friction", {KIT_FIELD(friction), kAssign, 0, nullptr}},
-    {"gravity", {KIT_FIELD(gravity), kAssign, 0, nullptr}},
-    {"gravity_direction", {KIT_FIELD(gravity_direction), kAssign, 0, nullptr}},
-    {"image_index", {KIT_FIELD(image_index), kAssign, 0, nullptr}},
-    {"image_alpha", {KIT_FIELD(image_alpha), kAssign, 0, nullptr}},
-    {"image_xscale", {KIT_FIELD(image_xscale), kSetter, 0, Through<&CInstance::SetImageXScale>}},
-    {"image_yscale", {KIT_FIELD(image_yscale), kSetter, 0, Through<&CInstance::SetImageYScale>}},
-    {"image_angle", {KIT_FIELD(image_angle), kSetter, 0, Through<&CInstance::SetImageAngle>}},
-};
-#undef KIT_FIELD
+static_assert(detail::kBoxStaleAt == offsetof(CInstance, bboxDirty) && detail::kSlotCellsAt == offsetof(CInstance, dense) &&
+              detail::kSlotCountAt == offsetof(CInstance, denseCount) &&
+              detail::kSlotPlacesAt == offsetof(CInstance, denseLocal));
 #pragma GCC diagnostic pop
+static_assert(std::is_same_v<decltype(CInstance::bboxDirty), bool> &&
+              std::is_same_v<decltype(CInstance::dense), ScriptValue*> &&
+              std::is_same_v<decltype(CInstance::denseCount), int32_t> &&
+              std::is_same_v<decltype(CInstance::denseLocal), const int32_t*>);
+
+namespace {
 
 // The runner's conversion of a value written to a float field.
 float FieldFloat(const Value& value)
@@ -68,33 +42,11 @@ float FieldFloat(const Value& value)
 
 } // namespace
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-const detail::SlotArrayAt detail::g_SlotArrayAt = {static_cast<uint32_t>(offsetof(CInstance, dense)),
-                                                   static_cast<uint32_t>(offsetof(CInstance, denseCount)),
-                                                   static_cast<uint32_t>(offsetof(CInstance, denseLocal))};
-#pragma GCC diagnostic pop
-static_assert(std::is_same_v<decltype(CInstance::dense), ScriptValue*> &&
-              std::is_same_v<decltype(CInstance::denseCount), int32_t> &&
-              std::is_same_v<decltype(CInstance::denseLocal), const int32_t*>);
-
 ScriptValue* detail::SlotCell(CInstance* instance, int32_t n) { return instance->GetVariableRef(n); }
 
-const detail::Field* detail::g_Fields = nullptr;
-
-const detail::Field* detail::FieldsByIndex()
+void detail::SetThroughSetter(CInstance* instance, const FieldRow* field, float value)
 {
-    static const std::vector<Field> fields = [] {
-        std::vector<Field> out;
-        for (const char* const* name = detail::kBuiltinVariableNames; *name; ++name) {
-            Field field;
-            for (const NamedField& f : kFields)
-                if (std::string_view(*name) == f.name) field = f.field;
-            out.push_back(field);
-        }
-        return out;
-    }();
-    return fields.data();
+    detail::kNamedFields[field->setter].set(instance, value);
 }
 
 void detail::NoteMove(CInstance* instance) { instance->MarkMoved(); }
@@ -151,7 +103,7 @@ BuiltinElement BuiltinVar::operator[](const Value& index) const
 
 BuiltinElement::operator Value() const
 {
-    if (const Field* field = FieldOf(instance_, builtin_)) return Value(FieldReal(instance_, field));
+    if (const FieldRow* field = FieldOf(instance_, builtin_)) return Value(FieldReal(instance_, field));
     Value out;
     Variable_GetValue(instance_, BuiltinVariableId(builtin_), index_, out.Raw());
     return out;
@@ -159,7 +111,7 @@ BuiltinElement::operator Value() const
 
 const BuiltinElement& BuiltinElement::operator=(const Value& value) const
 {
-    if (const Field* field = FieldOf(instance_, builtin_)) detail::FieldSet(instance_, field, FieldFloat(value));
+    if (const FieldRow* field = FieldOf(instance_, builtin_)) detail::FieldSet(instance_, field, FieldFloat(value));
     else Variable_SetValue(instance_, BuiltinVariableId(builtin_), index_, value.Raw());
     return *this;
 }

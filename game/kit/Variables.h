@@ -11,8 +11,10 @@
 #include <type_traits>
 
 #include "game/kit/Context.h"
+#include "game/kit/InstanceLayout.h"
 #include "game/kit/Value.h"
 #include "game/kit/VariableSlots.h"
+#include "runner/instance/MoveNotes.h"
 
 class CInstance;
 
@@ -24,42 +26,39 @@ enum class Who : uint8_t { Self, Other };
 inline CInstance* InstanceOf(Who who) { return who == Who::Self ? g_Context.self : g_Context.other; }
 
 namespace detail {
-// A built-in variable kept as a float field of the instance: read as it stands, written through what the
-// runner's own row for it does (an assignment, a move of the instance, or the instance's setter). For any
-// index, as those rows. The field is found by its byte offset in the instance (0: not a field).
-enum class FieldWrite : uint8_t { Assign, Move, Setter };
-struct Field {
-    uint32_t offset = 0;
-    FieldWrite write = FieldWrite::Setter;
-    // Move: the other coordinate's offset (x's for y, y's for x).
-    uint32_t partner = 0;
-    void (*set)(CInstance* instance, float value) = nullptr;
-};
-// The field of each built-in variable in the kit's order (none for the rest), made on first use.
-extern const Field* g_Fields;
-const Field* FieldsByIndex();
-
-// The field of built-in `builtin` of an instance, or null (no instance, or not a field).
-inline const Field* FieldOf(CInstance* instance, int32_t builtin)
+// A built-in variable kept as a float field of the instance: read as it stands, written as its row says
+// (an assignment, a move of the instance, or the instance's setter). Its row, and the instance's other
+// places the kit reaches, are constants of the kit's layout header (kit_names writes it from the instance),
+// so a body that names x or hspeed reads and writes the field at a known place.
+// The row of built-in `builtin` of an instance, or null (no instance, or not a field).
+inline const FieldRow* FieldOf(CInstance* instance, int32_t builtin)
 {
     if (!instance) return nullptr;
-    if (!g_Fields) g_Fields = FieldsByIndex();
-    const Field* field = &g_Fields[builtin];
+    const FieldRow* field = &kFieldRows[builtin];
     return field->offset ? field : nullptr;
 }
-inline float* FieldAt(CInstance* instance, uint32_t offset)
+template <class T> T* AtPlace(CInstance* instance, uint32_t offset)
 {
-    return reinterpret_cast<float*>(reinterpret_cast<char*>(instance) + offset);
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(instance) + offset);
 }
-inline double FieldReal(CInstance* instance, const Field* field)
+inline float* FieldAt(CInstance* instance, uint32_t offset) { return AtPlace<float>(instance, offset); }
+inline double FieldReal(CInstance* instance, const FieldRow* field)
 {
     return static_cast<double>(*FieldAt(instance, field->offset));
 }
-// The instance's move: its box made stale and the move noted for the collision pass.
+// The write of a field through the instance's setter (the row's entry in the kit's field table).
+void SetThroughSetter(CInstance* instance, const FieldRow* field, float value);
+// The move's note for a collision pass under way and the collision tree (the instance's MarkMoved).
 void NoteMove(CInstance* instance);
+// The instance's move as its MarkMoved makes it: the box made stale, the move noted when anyone listens.
+[[gnu::always_inline]] inline void MarkMoved(CInstance* instance)
+{
+    *AtPlace<bool>(instance, kBoxStaleAt) = true;
+    if (Instance_MovesNoted()) [[unlikely]] NoteMove(instance);
+}
 // A write of the field as the runner's row does it. A move is the instance's position setter's: nothing
 // happens when neither coordinate changes (a coordinate that is NaN always changes).
-[[gnu::always_inline]] inline void FieldSet(CInstance* instance, const Field* field, float value)
+[[gnu::always_inline]] inline void FieldSet(CInstance* instance, const FieldRow* field, float value)
 {
     switch (field->write) {
     case FieldWrite::Assign:
@@ -70,30 +69,23 @@ void NoteMove(CInstance* instance);
         const float partner = *FieldAt(instance, field->partner);
         if (value == *at && partner == partner) return;
         *at = value;
-        NoteMove(instance);
+        MarkMoved(instance);
         return;
     }
     case FieldWrite::Setter:
         break;
     }
-    field->set(instance, value);
+    SetThroughSetter(instance, field, value);
 }
-// Where an instance keeps its slot array: the array, the slot count it covers and the table of places by
-// slot (byte offsets in the instance, taken once in Variables.cpp).
-struct SlotArrayAt {
-    uint32_t cells, count, places;
-};
-extern const SlotArrayAt g_SlotArrayAt;
 // The instance's cell for slot n, made when it has none (the instance's own look-up).
 ScriptValue* SlotCell(CInstance* instance, int32_t n);
 // The same, the common case (the slot placed in the instance's array) read here.
 inline ScriptValue* SlotCellHere(CInstance* instance, int32_t n)
 {
-    const char* at = reinterpret_cast<const char*>(instance);
-    ScriptValue* cells = *reinterpret_cast<ScriptValue* const*>(at + g_SlotArrayAt.cells);
-    const int32_t count = *reinterpret_cast<const int32_t*>(at + g_SlotArrayAt.count);
+    ScriptValue* cells = *AtPlace<ScriptValue* const>(instance, kSlotCellsAt);
+    const int32_t count = *AtPlace<const int32_t>(instance, kSlotCountAt);
     if (cells && static_cast<uint32_t>(n) < static_cast<uint32_t>(count)) {
-        const int32_t place = (*reinterpret_cast<const int32_t* const*>(at + g_SlotArrayAt.places))[n];
+        const int32_t place = (*AtPlace<const int32_t* const>(instance, kSlotPlacesAt))[n];
         if (place >= 0) return &cells[place];
     }
     return SlotCell(instance, n);
@@ -227,7 +219,7 @@ public:
     operator Value() const
     {
         CInstance* instance = InstanceOf(who_);
-        if (const detail::Field* field = detail::FieldOf(instance, builtin_)) return Value(detail::FieldReal(instance, field));
+        if (const detail::FieldRow* field = detail::FieldOf(instance, builtin_)) return Value(detail::FieldReal(instance, field));
         return Whole();
     }
     explicit operator bool() const { return static_cast<bool>(Value(*this)); }
@@ -235,7 +227,7 @@ public:
     const BuiltinVar& operator=(const Value& value) const
     {
         CInstance* instance = InstanceOf(who_);
-        if (const detail::Field* field = detail::FieldOf(instance, builtin_))
+        if (const detail::FieldRow* field = detail::FieldOf(instance, builtin_))
             detail::FieldSet(instance, field, static_cast<float>(value.Real()));
         else Whole() = value;
         return *this;
@@ -246,7 +238,7 @@ public:
     const BuiltinVar& operator+=(const Value& right) const
     {
         CInstance* instance = InstanceOf(who_);
-        const detail::Field* field = detail::FieldOf(instance, builtin_);
+        const detail::FieldRow* field = detail::FieldOf(instance, builtin_);
         if (field && right.Kind() == VALUE_REAL)
             detail::FieldSet(instance, field, static_cast<float>(detail::FieldReal(instance, field) + right.Raw()->real));
         else Whole() += right;
@@ -255,7 +247,7 @@ public:
     const BuiltinVar& operator-=(const Value& right) const
     {
         CInstance* instance = InstanceOf(who_);
-        const detail::Field* field = detail::FieldOf(instance, builtin_);
+        const detail::FieldRow* field = detail::FieldOf(instance, builtin_);
         if (field && right.Kind() == VALUE_REAL)
             detail::FieldSet(instance, field, static_cast<float>(detail::FieldReal(instance, field) - right.Raw()->real));
         else Whole() -= right;
@@ -266,8 +258,8 @@ public:
     {
         CInstance* instance = InstanceOf(who_);
         CInstance* from = InstanceOf(right.who_);
-        const detail::Field* field = detail::FieldOf(instance, builtin_);
-        const detail::Field* rightField = detail::FieldOf(from, right.builtin_);
+        const detail::FieldRow* field = detail::FieldOf(instance, builtin_);
+        const detail::FieldRow* rightField = detail::FieldOf(from, right.builtin_);
         if (field && rightField)
             detail::FieldSet(instance, field,
                              static_cast<float>(detail::FieldReal(instance, field) + detail::FieldReal(from, rightField)));
@@ -278,8 +270,8 @@ public:
     {
         CInstance* instance = InstanceOf(who_);
         CInstance* from = InstanceOf(right.who_);
-        const detail::Field* field = detail::FieldOf(instance, builtin_);
-        const detail::Field* rightField = detail::FieldOf(from, right.builtin_);
+        const detail::FieldRow* field = detail::FieldOf(instance, builtin_);
+        const detail::FieldRow* rightField = detail::FieldOf(from, right.builtin_);
         if (field && rightField)
             detail::FieldSet(instance, field,
                              static_cast<float>(detail::FieldReal(instance, field) - detail::FieldReal(from, rightField)));
@@ -291,7 +283,7 @@ public:
     template <class N> int32_t CompareTo(N number, bool numberFirst) const
     {
         CInstance* instance = InstanceOf(who_);
-        if (const detail::Field* field = detail::FieldOf(instance, builtin_)) {
+        if (const detail::FieldRow* field = detail::FieldOf(instance, builtin_)) {
             const double real = detail::FieldReal(instance, field);
             return numberFirst ? detail::CompareReals(static_cast<double>(number), real)
                                : detail::CompareReals(real, static_cast<double>(number));

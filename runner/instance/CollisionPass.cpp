@@ -10,6 +10,7 @@
 #include "runner/instance/EventVisit.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/MoveNotes.h"
 #include "runner/instance/Object.h"
 
 #include <algorithm>
@@ -62,12 +63,14 @@ BoxEntry BoxOf(CInstance* inst)
     return {inst->bboxLeft, inst->bboxTop, inst->bboxRight, inst->bboxBottom};
 }
 
+} // namespace
+
 // Instances whose box may have changed during the events of one response, reported by the instances
 // (Collision_NoteMoved) while the pass runs; past the limit the whole arrays are refreshed. A Collision
 // event may start a pass of its own: each pass under way keeps its own watch, and a move is noted in all
 // of them, so the inner pass neither takes nor clears what the outer one has yet to refresh.
-constexpr size_t kMovedLimit = 16;
 struct MoveWatch {
+    static constexpr size_t kMovedLimit = 16;
     CInstance* moved[kMovedLimit];
     size_t count = 0;
     bool overflow = false;
@@ -84,17 +87,19 @@ struct MoveWatch {
         overflow = false;
     }
 };
-MoveWatch* g_Watch = nullptr; // the innermost pass's
+MoveWatch* g_MoveWatch = nullptr;
+
+namespace {
 
 // Watches the moves for the pass and goes back to the outer watch afterwards.
 class MoveWatchScope {
 public:
     MoveWatchScope()
     {
-        watch_.outer = g_Watch;
-        g_Watch = &watch_;
+        watch_.outer = g_MoveWatch;
+        g_MoveWatch = &watch_;
     }
-    ~MoveWatchScope() { g_Watch = watch_.outer; }
+    ~MoveWatchScope() { g_MoveWatch = watch_.outer; }
     MoveWatchScope(const MoveWatchScope&) = delete;
     MoveWatchScope& operator=(const MoveWatchScope&) = delete;
 
@@ -263,7 +268,7 @@ Tried TryPair(CInstance* a, PairSides& sides, size_t i, uint64_t pass)
     if (!Event_Visitable(b, pass)) return Tried::Apart;
     if (a->marked) return Tried::Stop;
     if (!Collision_Instance(a, b, true)) return Tried::Apart;
-    MoveWatch& watch = *g_Watch;
+    MoveWatch& watch = *g_MoveWatch;
     watch.Clear();
     Collision_Response(a, b);
     return sides.RefreshMoved(watch) ? Tried::Moved : Tried::Responded;
@@ -398,7 +403,7 @@ void Collision_PerformObjectPairEveryBox(const CollisionPair& pair) { PerformPai
 
 void Collision_NoteMoved(CInstance* instance)
 {
-    for (MoveWatch* watch = g_Watch; watch; watch = watch->outer) watch->Note(instance);
+    for (MoveWatch* watch = g_MoveWatch; watch; watch = watch->outer) watch->Note(instance);
 }
 
 void HandleCollision()

@@ -56,9 +56,8 @@ void* CInstance::operator new(size_t size) { return InstancePool_Allocate(size);
 
 void CInstance::operator delete(void* slot) { InstancePool_Free(slot); }
 
-void CInstance::MarkMoved()
+void CInstance::NoteMoved()
 {
-    bboxDirty = true;
     Collision_NoteMoved(this);
     if (g_InstanceOptions.collisionTree) Collision_MarkMoved(this);
 }

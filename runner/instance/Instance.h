@@ -4,6 +4,7 @@
 
 #include "runner/instance/FamilyInstanceList.h"
 #include "runner/instance/InstanceState.h"
+#include "runner/instance/MoveNotes.h"
 #include "runner/instance/ObjectBase.h"
 
 class CObject;
@@ -87,7 +88,14 @@ public:
     bool IsLive() const { return !marked && !deactivated; }
     // The object whose instance lists hold the instance: while an object change waits, the one it left.
     CObject* ListingObject() const { return previousObject ? previousObject : object; }
-    void MarkMoved();
+    // The box made stale; the move noted for a collision pass under way and the collision tree, when either is.
+    void MarkMoved()
+    {
+        bboxDirty = true;
+        if (Instance_MovesNoted()) [[unlikely]] NoteMoved();
+    }
+    // The move's note for the collision pass and tree (MarkMoved's rare part).
+    void NoteMoved();
 
     // Read by every event pass (the walk, the visit rule, the handler) and by most handlers (position and
     // speeds): kept together right after the variable fields, so the lot spans at most two cache lines.

@@ -1,9 +1,13 @@
 // ObjectInstanceList: appending, removal and clearing, and the walks that see the list as it was.
 #include "runner/instance/ObjectInstanceList.h"
 
-ObjectInstanceList::Walk::Walk(ObjectInstanceList& list) : list_(&list), next_(list.head), outer_(list.walks)
+ObjectInstanceList::Walk::Walk(ObjectInstanceList& list) : list_(&list), outer_(list.walks)
 {
+    list.KeepOrder();
+    order_ = list.order_.data();
+    end_ = list.order_.size();
     list.walks = this;
+    for (size_t i = 0; i < kBlockAhead && i < end_; ++i) __builtin_prefetch(order_[i]->dense);
 }
 
 ObjectInstanceList::Walk::~Walk()
@@ -19,9 +23,20 @@ ObjectInstanceList::Walk::~Walk()
 void ObjectInstanceList::Walk::KeepRest()
 {
     if (copied_) return;
-    for (CInstance* instance = next_; instance; instance = instance->objectNext) rest_.push_back(instance);
-    next_ = nullptr;
+    rest_.assign(order_ + at_, order_ + end_);
+    at_ = 0;
+    order_ = nullptr;
+    end_ = 0;
     copied_ = true;
+}
+
+void ObjectInstanceList::KeepOrder()
+{
+    if (orderKept_) return;
+    order_.clear();
+    order_.reserve(static_cast<size_t>(count));
+    for (CInstance* instance = head; instance; instance = instance->objectNext) order_.push_back(instance);
+    orderKept_ = true;
 }
 
 void ObjectInstanceList::Append(CInstance* instance)
@@ -35,12 +50,15 @@ void ObjectInstanceList::Append(CInstance* instance)
     else head = instance;
     tail = instance;
     ++count;
+    if (orderKept_) order_.push_back(instance);
 }
 
 bool ObjectInstanceList::Remove(CInstance* instance)
 {
     if (instance->objectList != this) return false;
     if (walks) KeepWalks();
+    if (orderKept_ && !order_.empty() && order_.back() == instance) order_.pop_back();
+    else orderKept_ = false;
     if (instance->objectPrevious) instance->objectPrevious->objectNext = instance->objectNext;
     else head = instance->objectNext;
     if (instance->objectNext) instance->objectNext->objectPrevious = instance->objectPrevious;
@@ -64,4 +82,6 @@ void ObjectInstanceList::Clear()
     }
     tail = nullptr;
     count = 0;
+    order_.clear();
+    orderKept_ = true;
 }

@@ -17,8 +17,9 @@ struct ObjectInstanceList {
     ObjectInstanceList(const ObjectInstanceList&) = delete;
     ObjectInstanceList& operator=(const ObjectInstanceList&) = delete;
 
-    // A walk over the instances as they were when it began. It follows the links while the list stays as
-    // it is; the list copies the rest of every open walk before it changes, and the walk goes on in the copy.
+    // A walk over the instances as they were when it began. It reads the list's order (the instances in
+    // list order, one array, made again only after the list changed) while the list stays as it is; the
+    // list copies the rest of every open walk before it changes, and the walk goes on in the copy.
     class Walk {
     public:
         explicit Walk(ObjectInstanceList& list);
@@ -29,29 +30,30 @@ struct ObjectInstanceList {
         CInstance* Next()
         {
             if (copied_) return at_ < rest_.size() ? rest_[at_++] : nullptr;
-            CInstance* value = next_;
-            if (!value) return nullptr;
-            next_ = value->objectNext;
-            // Instances made one after another mostly lie at a steady distance from each other: the hot
-            // lines (the variable fields, the link and the hot group) of the instance kAhead such distances
-            // on start loading now, so the walk does not wait on each link in turn. A wrong guess costs one
-            // wasted load; a prefetch never faults.
-            if (next_) {
-                const uintptr_t on = kAhead * (reinterpret_cast<uintptr_t>(next_) - reinterpret_cast<uintptr_t>(value));
-                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next_->denseCount) + on));
-                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&next_->vspeed) + on));
+            if (at_ >= end_) return nullptr;
+            // The hot lines (the variable fields, the link and the hot group) of the instance kAhead on start
+            // loading now, and the variable array of the one kBlockAhead on (its own allocation): that
+            // instance's lines were asked for kAhead - kBlockAhead turns ago, so reading where its array
+            // lies seldom waits. A prefetch never faults.
+            if (at_ + kAhead < end_) {
+                const CInstance* ahead = order_[at_ + kAhead];
+                __builtin_prefetch(&ahead->denseCount);
+                __builtin_prefetch(&ahead->vspeed);
             }
-            return value;
+            if (at_ + kBlockAhead < end_) __builtin_prefetch(order_[at_ + kBlockAhead]->dense);
+            return order_[at_++];
         }
         // The instance Next will give, without moving on (nullptr at the end or once the walk has copied).
-        CInstance* Peek() const { return copied_ ? nullptr : next_; }
+        CInstance* Peek() const { return !copied_ && at_ < end_ ? order_[at_] : nullptr; }
 
     private:
         friend struct ObjectInstanceList;
         void KeepRest();
-        static constexpr int kAhead = 8;
+        static constexpr size_t kAhead = 12;
+        static constexpr size_t kBlockAhead = 6;
         ObjectInstanceList* list_;
-        CInstance* next_;
+        CInstance* const* order_; // the list's order; read only until the walk copies
+        size_t end_;
         Walk* outer_;
         std::vector<CInstance*> rest_;
         size_t at_ = 0;
@@ -70,5 +72,11 @@ private:
     {
         for (Walk* walk = walks; walk; walk = walk->outer_) walk->KeepRest();
     }
+    // The list in order as the walks read it. While it is kept an append extends it and removing the tail
+    // shortens it; any other change leaves it to be made again by the next walk. An open walk reads it only
+    // while the list is as it was when the walk began: a change copies each open walk's rest first.
+    void KeepOrder();
     Walk* walks = nullptr; // the innermost open walk; each links the one opened before it
+    std::vector<CInstance*> order_;
+    bool orderKept_ = true; // order_ is the list as it stands
 };

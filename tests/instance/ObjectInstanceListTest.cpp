@@ -131,6 +131,71 @@ TEST_F(OwnInstanceList, AWalkSeesTheListAsItBegan)
     EXPECT_EQ(I(3)->objectList, nullptr);
 }
 
+// A walk reads the list's order, kept as instances are appended and the tail removed and made again after
+// any other change: after each kind of change, with and without a walk open, it gives the list as it stands.
+TEST_F(OwnInstanceList, AWalkAfterEachKindOfChangeGivesTheListInOrder)
+{
+    auto walked = [](ObjectInstanceList& of) {
+        std::vector<CInstance*> out;
+        ObjectInstanceList::Walk walk(of);
+        while (CInstance* instance = walk.Next()) out.push_back(instance);
+        return out;
+    };
+    enum Op { APPEND, REMOVE, TAKE, WALK_OPEN };
+    struct Step {
+        Op op;
+        size_t instance;
+    };
+    const std::vector<std::vector<Step>> cases = {
+        {{APPEND, 0}, {APPEND, 1}, {APPEND, 2}},                     // appends extend the order
+        {{APPEND, 0}, {APPEND, 1}, {REMOVE, 1}, {APPEND, 2}},        // the tail removed, then an append
+        {{APPEND, 0}, {APPEND, 1}, {APPEND, 2}, {REMOVE, 0}},        // the head removed: made again
+        {{APPEND, 0}, {APPEND, 1}, {APPEND, 2}, {REMOVE, 1}, {APPEND, 1}}, // the middle, then it comes back
+        {{APPEND, 0}, {APPEND, 1}, {TAKE, 0}, {APPEND, 3}},          // taken into the other list
+        {{APPEND, 0}, {WALK_OPEN, 0}, {APPEND, 1}, {REMOVE, 0}, {APPEND, 2}}, // changes while a walk is open
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        EXPECT_TRUE(walked(list).empty());
+        for (const Step& step : cases[c]) {
+            if (step.op == APPEND) list.Append(I(step.instance));
+            if (step.op == REMOVE) list.Remove(I(step.instance));
+            if (step.op == TAKE) other.Append(I(step.instance));
+            if (step.op == WALK_OPEN) {
+                ObjectInstanceList::Walk open(list);
+                open.Next();
+                list.Append(I(5));
+                list.Remove(I(5));
+                EXPECT_EQ(walked(list), Order(list)) << "case " << c;
+            }
+            EXPECT_EQ(walked(list), Order(list)) << "case " << c;
+        }
+        list.Clear();
+        other.Clear();
+        EXPECT_TRUE(walked(list).empty());
+    }
+}
+
+// A long list: the walk's look-ahead near the end and past it reads nothing beyond the order.
+TEST_F(OwnInstanceList, ALongWalkGivesEveryInstanceOnce)
+{
+    std::vector<std::unique_ptr<CInstance>> many;
+    std::vector<CInstance*> expected;
+    for (int32_t i = 0; i < 40; ++i) {
+        many.push_back(std::make_unique<CInstance>(0.0f, 0.0f, 200001 + i, -1, false));
+        list.Append(many.back().get());
+        expected.push_back(many.back().get());
+    }
+    list.Remove(expected[17]);
+    expected.erase(expected.begin() + 17);
+    std::vector<CInstance*> out;
+    {
+        ObjectInstanceList::Walk walk(list);
+        while (CInstance* instance = walk.Next()) out.push_back(instance);
+    }
+    EXPECT_EQ(out, expected);
+    list.Clear();
+}
+
 // The family lists link the instances' own nodes: instances of no object stand in for members.
 class FamilyList : public OwnInstanceList {
 protected:

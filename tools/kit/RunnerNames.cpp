@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <set>
+#include <string_view>
 
+#include "game/kit/FieldTable.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/ConstantTable.h"
@@ -134,6 +136,36 @@ std::string RunnerNames_Source(const RunnerNames& names)
     for (const std::string& v : names.variables) s += "    \"" + v + "\",\n";
     s += "    nullptr,\n};\n\n} // namespace kit::detail\n";
     return s;
+}
+
+std::string RunnerNames_Layout(const RunnerNames& names)
+{
+    using kit::detail::FieldWrite;
+    static const char* const kWrites[] = {"Assign", "Move", "Setter"};
+    std::string h;
+    h += "// Written by kit_names from the runner's instance: where each built-in variable that the kit keeps as a\n"
+         "// float field lies in the instance and how it is written, in the kit's order, and the other places of\n"
+         "// the instance the kit reaches. Do not edit.\n"
+         "#pragma once\n#include <cstdint>\n\n#include \"game/kit/FieldRow.h\"\n\nnamespace kit::detail {\n\n";
+    h += "inline constexpr FieldRow kFieldRows[] = {\n";
+    for (const std::string& v : names.variables) {
+        std::string row = "{}";
+        for (size_t i = 0; i < kit::detail::kNamedFieldCount; ++i) {
+            const kit::detail::NamedField& f = kit::detail::kNamedFields[i];
+            if (std::string_view(f.name) != v) continue;
+            row = "{" + std::to_string(f.offset) + ", FieldWrite::" + kWrites[static_cast<int>(f.write)] + ", " +
+                  std::to_string(i) + ", " + std::to_string(f.partner) + "}";
+        }
+        h += "    " + row + ", // " + v + "\n";
+    }
+    if (names.variables.empty()) h += "    {},\n";
+    const kit::detail::InstancePlaces& at = kit::detail::kInstancePlaces;
+    h += "};\n\ninline constexpr uint32_t kBoxStaleAt = " + std::to_string(at.boxStale) + ";\n";
+    h += "inline constexpr uint32_t kSlotCellsAt = " + std::to_string(at.slotCells) + ";\n";
+    h += "inline constexpr uint32_t kSlotCountAt = " + std::to_string(at.slotCount) + ";\n";
+    h += "inline constexpr uint32_t kSlotPlacesAt = " + std::to_string(at.slotPlaces) + ";\n";
+    h += "\n} // namespace kit::detail\n";
+    return h;
 }
 
 } // namespace kittools

@@ -24,5 +24,9 @@ RunnerNames RunnerNames_Read();
 // source holding the name tables the link hands to the loader.
 std::string RunnerNames_Header(const RunnerNames& names);
 std::string RunnerNames_Source(const RunnerNames& names);
+// The kit's layout header: for each built-in variable in the kit's order, the instance's field that holds it
+// (game/kit/FieldTable.h) and how it is written, and the other places of the instance the kit reads, all as
+// constants, so that game code finds them without a table.
+std::string RunnerNames_Layout(const RunnerNames& names);
 
 } // namespace kittools

@@ -7,7 +7,10 @@
 #include <limits>
 
 #include "game/kit/Builtins.h"
+#include "game/kit/FieldTable.h"
+#include "game/kit/RunnerNameTables.h"
 #include "runner/core/StackTrace.h"
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
@@ -177,6 +180,59 @@ TEST_F(GameHarness, FieldsAgainstNumbersAndFieldsCompareAndAddAsTheirValues)
         self->y = float(nan);
         kit::vars::x = double(self->x);
         if (!self->bboxDirty) mismatches.push_back("a move beside a NaN coordinate marked nothing");
+    });
+    EXPECT_EQ(Run(), 0) << console;
+    EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
+}
+
+// The layout header kit_names writes gives each built-in variable the row of the kit's field table for its
+// name (the instance's field, how it is written, its setter and partner) and every other variable none.
+TEST(KitLayout, EachBuiltinVariablesRowIsItsFieldTableRow)
+{
+    int32_t fields = 0;
+    for (int32_t i = 0; kit::detail::kBuiltinVariableNames[i]; ++i) {
+        const char* name = kit::detail::kBuiltinVariableNames[i];
+        const kit::detail::FieldRow& row = kit::detail::kFieldRows[i];
+        const kit::detail::NamedField* named = nullptr;
+        for (const kit::detail::NamedField& f : kit::detail::kNamedFields)
+            if (strcmp(f.name, name) == 0) named = &f;
+        if (!named) {
+            EXPECT_EQ(row.offset, 0u) << name;
+            continue;
+        }
+        ++fields;
+        EXPECT_EQ(row.offset, named->offset) << name;
+        EXPECT_EQ(row.write, named->write) << name;
+        EXPECT_EQ(row.partner, named->partner) << name;
+        EXPECT_EQ(&kit::detail::kNamedFields[row.setter], named) << name;
+    }
+    EXPECT_EQ(fields, int32_t(kit::detail::kNamedFieldCount)) << "every field of the table is a built-in variable";
+}
+
+// A move the kit makes in the caller is noted where the instance's own move is: with the collision tree on,
+// the moved instance is queued for the tree as SetPosition queues it; with it off, only the box goes stale.
+TEST_F(GameHarness, AMoveInTheCallerIsNotedForTheCollisionTree)
+{
+    std::vector<std::string> mismatches;
+    bool first = true;
+    OnCreate([&] {
+        if (!first) return;
+        first = false;
+        CInstance* self = kit::g_Context.self;
+        for (bool tree : {false, true}) {
+            Collision_ProcessMoved();
+            g_InstanceOptions.collisionTree = tree;
+            self->bboxDirty = false;
+            kit::vars::x += 3;
+            const bool kitQueued = self->onMovedList, kitStale = self->bboxDirty;
+            Collision_ProcessMoved();
+            self->bboxDirty = false;
+            self->SetPosition(self->x + 3, self->y);
+            if (kitQueued != tree || kitQueued != self->onMovedList || kitStale != self->bboxDirty || !kitStale)
+                mismatches.push_back(std::string("tree ") + (tree ? "on" : "off"));
+            g_InstanceOptions.collisionTree = false;
+            Collision_ProcessMoved();
+        }
     });
     EXPECT_EQ(Run(), 0) << console;
     EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);

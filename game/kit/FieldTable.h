@@ -1,0 +1,61 @@
+// The built-in variables the kit keeps as float fields of the instance: each one's field, how it is written
+// and, for those written through the instance's setter, the setter. The kit calls the setters from here;
+// kit_names writes the rows into the kit's layout header, where game code reads them as constants.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "game/kit/FieldRow.h"
+#include "runner/instance/Instance.h"
+
+namespace kit::detail {
+
+template <void (CInstance::*M)(float)> void Through(CInstance* instance, float value) { (instance->*M)(value); }
+
+struct NamedField {
+    const char* name;
+    uint32_t offset;
+    FieldWrite write;
+    uint32_t partner;
+    void (*set)(CInstance* instance, float value);
+};
+
+// The instance's fields are plain floats at fixed places (the instance is not standard-layout, which
+// offsetof still measures right for a class without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+#define KIT_FIELD(member) static_cast<uint32_t>(offsetof(CInstance, member))
+inline constexpr NamedField kNamedFields[] = {
+    {"x", KIT_FIELD(x), FieldWrite::Move, KIT_FIELD(y), nullptr},
+    {"y", KIT_FIELD(y), FieldWrite::Move, KIT_FIELD(x), nullptr},
+    {"xprevious", KIT_FIELD(xprevious), FieldWrite::Assign, 0, nullptr},
+    {"yprevious", KIT_FIELD(yprevious), FieldWrite::Assign, 0, nullptr},
+    {"xstart", KIT_FIELD(xstart), FieldWrite::Assign, 0, nullptr},
+    {"ystart", KIT_FIELD(ystart), FieldWrite::Assign, 0, nullptr},
+    {"hspeed", KIT_FIELD(hspeed), FieldWrite::Setter, 0, Through<&CInstance::SetHSpeed>},
+    {"vspeed", KIT_FIELD(vspeed), FieldWrite::Setter, 0, Through<&CInstance::SetVSpeed>},
+    {"direction", KIT_FIELD(direction), FieldWrite::Setter, 0, Through<&CInstance::SetDirection>},
+    {"speed", KIT_FIELD(speed), FieldWrite::Setter, 0, Through<&CInstance::SetSpeed>},
+    {"friction", KIT_FIELD(friction), FieldWrite::Assign, 0, nullptr},
+    {"gravity", KIT_FIELD(gravity), FieldWrite::Assign, 0, nullptr},
+    {"gravity_direction", KIT_FIELD(gravity_direction), FieldWrite::Assign, 0, nullptr},
+    {"image_index", KIT_FIELD(image_index), FieldWrite::Assign, 0, nullptr},
+    {"image_alpha", KIT_FIELD(image_alpha), FieldWrite::Assign, 0, nullptr},
+    {"image_xscale", KIT_FIELD(image_xscale), FieldWrite::Setter, 0, Through<&CInstance::SetImageXScale>},
+    {"image_yscale", KIT_FIELD(image_yscale), FieldWrite::Setter, 0, Through<&CInstance::SetImageYScale>},
+    {"image_angle", KIT_FIELD(image_angle), FieldWrite::Setter, 0, Through<&CInstance::SetImageAngle>},
+};
+inline constexpr size_t kNamedFieldCount = sizeof kNamedFields / sizeof kNamedFields[0];
+
+// The other places of the instance the kit reaches in the caller: the box's stale mark, and the slot
+// array (its cells, the slot count it covers, the table of places by slot).
+struct InstancePlaces {
+    uint32_t boxStale, slotCells, slotCount, slotPlaces;
+};
+inline constexpr InstancePlaces kInstancePlaces = {KIT_FIELD(bboxDirty), KIT_FIELD(dense), KIT_FIELD(denseCount),
+                                                   KIT_FIELD(denseLocal)};
+#undef KIT_FIELD
+#pragma GCC diagnostic pop
+static_assert(sizeof(CInstance::bboxDirty) == sizeof(bool) && sizeof(CInstance::x) == sizeof(float));
+
+} // namespace kit::detail
