@@ -57,8 +57,20 @@ if(VEXA_SANITIZE)
   add_compile_definitions(VEXA_SANITIZE=1)
 endif()
 
+# The fuzz targets. In the sanitizer tree (the usual home, on by default there under clang) they are built
+# on its libraries: only the runner's, the platform's and the data-file writer's code carries the fuzzer's
+# coverage and comparison hooks (VEXA_FUZZ_OPTIONS, given by vexa_library), and a fuzz target stops on
+# undefined behaviour as the tests do. On its own (no VEXA_SANITIZE), everything is built with the
+# sanitizers and the hooks, and undefined behaviour is reported and run past.
+set(VEXA_FUZZ_OPTIONS)
 if(VEXA_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
-  add_compile_definitions(VEXA_FUZZING=1)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VEXA_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  if(VEXA_SANITIZE)
+    set(VEXA_FUZZ_OPTIONS -fsanitize=fuzzer-no-link)
+  else()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
 endif()
