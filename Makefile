@@ -57,10 +57,11 @@ test-asan: deps
 
 # The fuzz targets are built in the sanitizer tree, on the libraries its tests use (which carry the fuzzer's
 # hooks there): after `make test-asan` only the targets themselves are compiled. A tree that is already
-# configured is kept as it is, whatever its debug information; a new one is configured as test-asan does.
+# configured with the targets is kept as it is, whatever its debug information; another is configured as
+# test-asan does.
 fuzz: deps
-	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then echo '$(call sanitizer_configure,$(FUZZ_BUILD))'; \
-	  $(call sanitizer_configure,$(FUZZ_BUILD)); fi
+	@if [ ! -f $(FUZZ_BUILD)/build.ninja ] || ! grep -qx 'VEXA_FUZZ:BOOL=ON' $(FUZZ_BUILD)/CMakeCache.txt; then \
+	  echo '$(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON'; $(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON; fi
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
