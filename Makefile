@@ -2,11 +2,11 @@
 # Both first install the Debian packages the project needs (idempotent).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
+FUZZ_BUILD ?= $(ASAN_BUILD)
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 # Debug information of the optimised builds: full, or lines (line tables only, a third faster to compile;
-# .ci/run uses it). The fuzz build always uses lines.
+# .ci/run uses it).
 DEBUG_INFO ?= full
 GAME_DATA  ?= $(BUILD)/game/data.win
 SAMPLE     ?= $(BUILD)/sample/data.win
@@ -45,16 +45,23 @@ test: build
 # framework's output names it. Tests listed in tests/CMakeLists.txt (VEXA_TEST_NO_LEAK_CHECK; none today) run
 # apart in <program>.without_leak_check, with the leak check off. It is built with clang, which compiles
 # the sanitized tree in about half the time of g++ (the optimised build keeps g++: both compilers stay clean).
-test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCH=OFF \
+# The sanitizer tree's configuration, given its folder.
+sanitizer_configure = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCH=OFF \
 	  -DVEXA_TEST_PER_PROGRAM=ON -DVEXA_DEBUG_INFO=$(DEBUG_INFO) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+
+test-asan: deps
+	$(call sanitizer_configure,$(ASAN_BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets are built in the sanitizer tree, on the libraries its tests use (which carry the fuzzer's
+# hooks there): after `make test-asan` only the targets themselves are compiled. A tree that is already
+# configured with the targets is kept as it is, whatever its debug information; another is configured as
+# test-asan does.
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_BENCH=OFF -DVEXA_DEBUG_INFO=lines \
-	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	@if [ ! -f $(FUZZ_BUILD)/build.ninja ] || ! grep -qx 'VEXA_FUZZ:BOOL=ON' $(FUZZ_BUILD)/CMakeCache.txt; then \
+	  echo '$(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON'; $(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON; fi
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
@@ -62,7 +69,7 @@ bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-fuzz
 
 # Writes docs/map.md: each folder's files with their first comment line, the built-ins, chunk loaders and event
 # passes by name with the file that holds each.

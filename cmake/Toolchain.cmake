@@ -57,8 +57,24 @@ if(VEXA_SANITIZE)
   add_compile_definitions(VEXA_SANITIZE=1)
 endif()
 
+# The fuzz targets. In the sanitizer tree (the usual home, on by default there under clang) they are built
+# on its libraries: only the runner's, the platform's and the data-file writer's code carries the fuzzer's
+# hooks (VEXA_FUZZ_OPTIONS, given by vexa_library), and a fuzz target stops on undefined behaviour as the
+# tests do. The hooks there are the edge counters and their table, which cost the tests nothing measurable;
+# the comparison and indirect-call hooks (-fsanitize=fuzzer-no-link) made a runner test program a third
+# slower, and in 10-second runs from the seeds reached no more branches. On its own (no VEXA_SANITIZE),
+# everything is built with the sanitizers and all the hooks, and undefined behaviour is reported and run past.
+set(VEXA_FUZZ_OPTIONS)
 if(VEXA_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
-  add_compile_definitions(VEXA_FUZZING=1)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VEXA_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  if(VEXA_SANITIZE)
+    set(VEXA_FUZZ_HOOKS -fsanitize-coverage=inline-8bit-counters,pc-table CACHE STRING
+      "The fuzzer's hooks in the sanitizer tree's libraries (-fsanitize=fuzzer-no-link for all of them)")
+    set(VEXA_FUZZ_OPTIONS ${VEXA_FUZZ_HOOKS})
+  else()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
 endif()
