@@ -26,10 +26,11 @@ constexpr int kWalkSteps = 1000;
 #endif
 constexpr int kWalkRoadLimit = 3000; // frames the road to the hangar may take
 
-// The rooms the walk leaves out, with the reason each still fails or cannot be entered.
-const std::map<std::string, std::string> kWalkLeftOut = {
-    {"rm_CMar_12", "no placed instances and no spawn point: its room code stops in the level set-up, and no map "
-                   "region leads there"},
+// The rooms whose entry ends in an error by design, with the function the error must name: rm_CMar_12 has
+// no placed instances and so no spawn point, and its room code stops in the level set-up (no map region
+// leads there).
+const std::map<std::string, std::string> kWalkEndsInError = {
+    {"rm_CMar_12", "rux_Room_rm_CMar_12_Create"},
 };
 
 struct WalkRoom {
@@ -294,6 +295,12 @@ int RoomWalk::WalkTo(const WalkRoom& param, bool fly)
 #endif
     g_walk = nullptr;
     const std::string& names = walk.names;
+    if (auto ends = kWalkEndsInError.find(param.name); ends != kWalkEndsInError.end()) {
+        EXPECT_NE(console.find("Starting level: " + param.name), std::string::npos) << param.name << " was not entered";
+        EXPECT_NE(walk.firstError.find(ends->second), std::string::npos)
+            << param.name << ": its error does not name " << ends->second << "\n" << walk.firstError;
+        return walk.flownSteps;
+    }
     EXPECT_EQ(code, 0) << param.name << ": the game ended with " << code << "\n" << walk.firstError;
     EXPECT_EQ(walk.firstError, "") << param.name << " (rooms: " << names << ")";
     EXPECT_EQ(walk.steps, kWalkSteps) << param.name << " was not reached or not run through (rooms: " << names << ")\n"
@@ -303,9 +310,7 @@ int RoomWalk::WalkTo(const WalkRoom& param, bool fly)
 
 TEST_P(RoomWalk, RunsEnteredAsTheGameEntersIt)
 {
-    const WalkRoom& param = GetParam();
-    if (auto out = kWalkLeftOut.find(param.name); out != kWalkLeftOut.end()) GTEST_SKIP() << out->second;
-    WalkTo(param, false);
+    WalkTo(GetParam(), false);
 }
 
 // The second pass: each mission room flown with the ship's controls played in for the same steps.
@@ -314,7 +319,6 @@ class RoomFlight : public RoomWalk {};
 TEST_P(RoomFlight, FliesWithPlayedInControls)
 {
     const WalkRoom& param = GetParam();
-    if (auto out = kWalkLeftOut.find(param.name); out != kWalkLeftOut.end()) GTEST_SKIP() << out->second;
 #ifdef VEXA_SANITIZE
     // The sanitizer build's 50 steps are mostly the first pass's road and entry again, at about 10 s a room.
     GTEST_SKIP() << "flown in the optimised build only";
