@@ -19,6 +19,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/GraphicsState.h"
+#include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/display/WindowBackends.h"
@@ -216,7 +217,7 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
 }
 
 // The graphics settings a game sets outside `g_Graphics`: the texture global scale, the drawing colour, alpha
-// and circle precision, the view state and the vertex-buffer method.
+// and circle precision, the view state, the vertex-buffer method and the 3D mode with the state cache's flags.
 TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
 {
     Runner_ResetPassTables();
@@ -232,6 +233,8 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         g_View.worldTop = 1; // a matrix pushed and left on the stack
         g_View.areaWidth = 640.0f;
         GR_SetVertexBufferMethod(2);
+        g_StateFlags.mode3D = true; // d3d_start, without a device
+        g_StateFlags.fogOn = true;
         Runner_ResetPassTables();
         EXPECT_EQ(g_TextureSettings.globalScale, 1);
         EXPECT_EQ(g_Draw.colour, freshDraw.colour);
@@ -243,6 +246,8 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_View.worldTop, -1);
         EXPECT_EQ(g_View.areaWidth, 0.0f);
         EXPECT_EQ(g_Batch.method, BatchState{}.method);
+        EXPECT_FALSE(g_StateFlags.mode3D);
+        EXPECT_FALSE(g_StateFlags.fogOn);
     }
 }
 
