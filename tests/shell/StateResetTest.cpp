@@ -17,7 +17,11 @@
 #include "runner/instance/input/IOState.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
+#include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/GraphicsState.h"
+#include "runner/graphics/GraphicsStates.h"
+#include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
@@ -358,6 +362,41 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_Steam.startFailed || g_Steam.lookupFailed);
         EXPECT_EQ(g_Steam.errorText, nullptr);
         EXPECT_FALSE(g_Steam.shareFailed);
+    }
+}
+
+// The graphics settings a game sets outside `g_Graphics`: the texture global scale, the drawing colour, alpha
+// and circle precision, the view state, the vertex-buffer method and the 3D mode with the state cache's flags.
+TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
+{
+    Runner_ResetPassTables();
+    const DrawState freshDraw = g_Draw;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_TextureSettings.globalScale = 4 << pass;
+        GR_SetColour(0x00FF00u);
+        GR_SetAlpha(0.5f);
+        GR_SetCirclePrecision(8);
+        g_View.depth = 100.0f + float(pass);
+        g_View.orthoView = true;
+        g_View.worldTop = 1; // a matrix pushed and left on the stack
+        g_View.areaWidth = 640.0f;
+        GR_SetVertexBufferMethod(2);
+        g_StateFlags.mode3D = true; // d3d_start, without a device
+        g_StateFlags.fogOn = true;
+        Runner_ResetPassTables();
+        EXPECT_EQ(g_TextureSettings.globalScale, 1);
+        EXPECT_EQ(g_Draw.colour, freshDraw.colour);
+        EXPECT_EQ(g_Draw.alpha, freshDraw.alpha);
+        EXPECT_EQ(g_Draw.circlePrecision, DrawState{}.circlePrecision);
+        EXPECT_EQ(g_Draw.cosTable[8], freshDraw.cosTable[8]); // the table follows the precision
+        EXPECT_EQ(g_View.depth, 0.0f);
+        EXPECT_FALSE(g_View.orthoView);
+        EXPECT_EQ(g_View.worldTop, -1);
+        EXPECT_EQ(g_View.areaWidth, 0.0f);
+        EXPECT_EQ(g_Batch.method, BatchState{}.method);
+        EXPECT_FALSE(g_StateFlags.mode3D);
+        EXPECT_FALSE(g_StateFlags.fogOn);
     }
 }
 

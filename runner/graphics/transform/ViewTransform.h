@@ -25,7 +25,7 @@ struct ViewState {
 };
 extern ViewState g_View;
 
-// Back to start-up values (tests and the restart loop).
+// Back to start-up values but the data-format flag (the graphics pass reset and tests).
 void GR_ResetViewState();
 
 bool GR_Set3DMode(bool on);
