@@ -1,6 +1,8 @@
 // The game-test harness's code, compiled once for every game test program.
 #include "tests/game/harness/GameHarness.h"
 
+#include "runner/shell/Shutdown.h"
+
 namespace harness {
 
 State& The()
@@ -248,6 +250,13 @@ int GameHarness::RunFile(const std::string& path)
     try {
         return Runner_RunPasses();
     } catch (const harness::ProcessEnded& ended) {
+        // The game ended the process (a fatal error): what the process's end would have released, the
+        // window and its device among them, is shut down here, so that a later run in this process can
+        // make its own.
+        if (drawing_) {
+            Runner_Finish();
+            Runner_Shutdown();
+        }
         return ended.code;
     }
 }
