@@ -57,6 +57,15 @@ if(VEXA_SANITIZE)
   add_compile_definitions(VEXA_SANITIZE=1)
 endif()
 
+# The code under test (the runner's and the platform's libraries, the data-file writer and the game) is
+# optimised a little in the sanitizer tree: sanitized at -O0 it was most of the tests' run time, and -O1
+# keeps every check and the reports' frames. The tests' own code stays at -O0: optimising it cost more
+# compile time than it saved.
+set(VEXA_LIBRARY_OPTIONS)
+if(VEXA_SANITIZE)
+  set(VEXA_LIBRARY_OPTIONS -O1)
+endif()
+
 # The fuzz targets. In the sanitizer tree (the usual home, on by default there under clang) they are built
 # on its libraries: only the runner's, the platform's and the data-file writer's code carries the fuzzer's
 # hooks (VEXA_FUZZ_OPTIONS, given by vexa_library), and a fuzz target stops on undefined behaviour as the
