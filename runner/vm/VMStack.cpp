@@ -1,6 +1,7 @@
 // The tagged interpreter stack and the string handle table.
 #include "runner/vm/VMStack.h"
 
+#include "runner/core/ValueConversion.h"
 #include "runner/vm/VMCode.h"
 #include "runner/vm/VMState.h"
 
@@ -215,7 +216,7 @@ int64_t VMStack::PopInt64()
     if (tags_[top_] == VM_TAG_REAL0) {
         double real;
         memcpy(&real, &words_[top_], 8);
-        return static_cast<int64_t>(real);
+        return Real_TruncToInt64(real); // NaN and reals past the range do not trap
     }
     int64_t v;
     memcpy(&v, &words_[top_], 8);
