@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (item.object < 0 || size_t(item.object) >= sprite.vector->objects.size()) continue;
             for (const VectorSubshape& sub : sprite.vector->objects[size_t(item.object)].subshapes)
                 for (const VectorMesh& mesh : sub.meshes)
-                    for (uint16_t index : mesh.fillTriangles) sum += uint64_t(mesh.fillVertices.at(size_t(index) * 2));
+                    for (uint16_t index : mesh.fillTriangles) sum += mesh.fillVertices.at(size_t(index) * 2) != 0.0f;
         }
     for (const VectorObject& object : sprite.vector->objects)
         for (const VectorSubshape& sub : object.subshapes)
