@@ -27,7 +27,7 @@ void Event_VisitListed(int32_t type, int32_t subtype, uint64_t pass, Visit&& vis
     for (int32_t i = 0; i < list.count; ++i) {
         CObject* object = Object_Get(list.objects[i]);
         if (!object) continue;
-        ObjectInstanceList::Walk walk(object->instances);
+        ObjectInstanceList::Walk walk{object->instances};
         while (CInstance* instance = walk.Next())
             if (Event_Visitable(instance, pass)) visit(instance);
     }
