@@ -49,7 +49,7 @@ private:
 // A chunk body that starts with a count and that many words inside the body: the count, or false.
 inline bool ChunkWords_ListCount(const DataChunk& chunk, uint32_t* count)
 {
-    ChunkWords words(chunk);
+    ChunkWords words{chunk};
     if (chunk.bodySize < 4 || !words.U32(chunk.bodyOffset, count)) return false;
     return (chunk.bodySize - 4) / 4 >= *count && words.Fits(chunk.bodyOffset + 4, *count);
 }
