@@ -7,7 +7,7 @@
 struct ResourceNameTable {
     int32_t (*count)();
     // The name of the asset at an index below the count, or null when no asset is there.
-    const char* (*name)(int32_t index);
+    const char* (*nameAt)(int32_t index);
 };
 
 // Calls `visit` for every existing asset of every table, in table and index order.
@@ -15,7 +15,7 @@ template <typename Visit> void Resource_ForEachName(const ResourceNameTable* tab
 {
     for (size_t t = 0; t < tableCount; ++t)
         for (int32_t i = 0, n = tables[t].count(); i < n; ++i)
-            if (const char* name = tables[t].name(i)) visit(name, i);
+            if (const char* name = tables[t].nameAt(i)) visit(name, i);
 }
 
 // The global `resource` object (attributes 1): every existing asset's name mapped to its index, the
