@@ -22,7 +22,7 @@ struct ElementSetter {
     const char* name;
     int32_t kind;
     int count;
-    void (*set)(CLayerElement&, ScriptValue*);
+    void (*assign)(CLayerElement&, ScriptValue*);
     bool quoted = false;
 };
 
@@ -42,7 +42,7 @@ void ElementSet(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptVal
     const ElementSetter& s = Table[I];
     Value_SetReal(&result, -1);
     if (!LayerBuiltin_Count(argc, s.count, s.name, s.quoted)) return;
-    if (CLayerElement* e = LayerBuiltin_Element(LayerBuiltin_Room(), args, 0, s.kind)) s.set(*e, args);
+    if (CLayerElement* e = LayerBuiltin_Element(LayerBuiltin_Room(), args, 0, s.kind)) s.assign(*e, args);
 }
 
 template <const auto& Getters, size_t... I>
