@@ -66,7 +66,7 @@ VMOutcome Sub(const VMOperand& l, const VMOperand& r, uint32_t, VMResult* out)
 }
 
 // The right operand's text repeated by the left operand (a count of 0 or less gives the empty text).
-VMOutcome Repeat(const VMOperand& l, const VMOperand& r, VMResult* out)
+VMOutcome RepeatText(const VMOperand& l, const VMOperand& r, VMResult* out)
 {
     int64_t count = l.kind == VMK_REAL ? Real_TruncToInt64(l.real) : l.i32;
     int64_t length = r.Length();
@@ -84,7 +84,7 @@ VMOutcome Mul(const VMOperand& l, const VMOperand& r, uint32_t, VMResult* out)
     if (BothInt32(l, r)) *out = VMResult_Int32(Wrap32(int64_t(l.i32) * r.i32));
     else if (IntegerPair(l, r)) *out = VMResult_Int64(Wrap64(uint64_t(l.AsInt64()) * uint64_t(r.AsInt64())));
     else if (RealPair(l, r)) *out = VMResult_Real(l.AsReal() * r.AsReal());
-    else if ((l.kind == VMK_REAL || l.kind == VMK_INT32) && r.kind == VMK_STRING) return Repeat(l, r, out);
+    else if ((l.kind == VMK_REAL || l.kind == VMK_INT32) && r.kind == VMK_STRING) return RepeatText(l, r, out);
     else return VMOUT_NO_ENTRY;
     return VMOUT_DONE;
 }
