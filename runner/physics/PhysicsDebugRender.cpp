@@ -8,13 +8,13 @@
 #include <cmath>
 
 namespace {
-uint32_t Byte(float component) { return uint32_t(int64_t(component * 256.0f)) & 0xFFu; }
+uint32_t ColourByte(float component) { return uint32_t(int64_t(component * 256.0f)) & 0xFFu; }
 }
 
 uint32_t PhysicsDebug_Colour(const b2Color& c)
 {
     if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b)) return 0;
-    return Byte(c.r) | Byte(c.g) << 8 | Byte(c.b) << 16;
+    return ColourByte(c.r) | ColourByte(c.g) << 8 | ColourByte(c.b) << 16;
 }
 
 uint32_t PhysicsDebug_LibraryFlags(uint32_t script)
