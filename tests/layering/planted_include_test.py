@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The layering check on a small tree of two libraries: the low one's header that includes the high one's
-is reported, and the high one's include of the low one is not."""
+"""The layering check on a small tree of two libraries: the low one's headers that include the high one's
+and the game's are reported, and the high one's include of the low one is not."""
 import os
 import subprocess
 import sys
@@ -11,6 +11,7 @@ FILES = {
     'runner/high/CMakeLists.txt': 'vexa_library(vexa_high DEPS vexa_low)\n',
     'runner/high/High.h': '#pragma once\n#include "runner/low/Low.h"\n',
     'runner/low/Low.h': '#pragma once\n#include "runner/high/High.h"\n',
+    'runner/low/LowGame.h': '#pragma once\n#include "game/kit/Kit.h"\n',
 }
 
 check = sys.argv[1]
@@ -20,8 +21,11 @@ with tempfile.TemporaryDirectory() as root:
         with open(os.path.join(root, path), 'w') as f:
             f.write(text)
     run = subprocess.run([sys.executable, check, root], capture_output=True, text=True)
-expected = 'runner/low/Low.h: includes runner/high/High.h of vexa_high, which vexa_low does not build on'
+expected = [
+    'runner/low/Low.h: includes runner/high/High.h of vexa_high, which vexa_low does not build on',
+    'runner/low/LowGame.h: includes game/kit/Kit.h of game/, which vexa_low does not build on',
+]
 lines = run.stdout.splitlines()
-if run.returncode != 1 or lines != [expected]:
+if run.returncode != 1 or lines != expected:
     print(f'exit {run.returncode}, output:\n{run.stdout}{run.stderr}')
     sys.exit(1)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Include layering: a file of a runner or platform library includes headers of its own library and of
-the libraries its CMakeLists.txt says it builds on (and theirs), never of a library above it.
+the libraries its CMakeLists.txt says it builds on (and theirs), never of a library above it, and never a
+header of the game, the tools, the tests, the benchmarks or the fuzz targets, which stand above every library.
 
 Each folder under runner/ and platform/ with a CMakeLists.txt holding vexa_library(NAME DEPS ...) is a
 library; a file belongs to the nearest such folder above it. Prints every include that goes up or
@@ -13,7 +14,7 @@ import re
 import sys
 
 LIBRARY = re.compile(r'vexa_library\(\s*(\w+)((?:[^()]|\([^()]*\))*)\)', re.S)
-INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:runner|platform)/[^"]+)"', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:runner|platform|game|tools|tests|bench|fuzz)/[^"]+)"', re.M)
 TOP_FOLDERS = ('runner', 'platform')
 
 
@@ -76,7 +77,8 @@ def main():
                     continue
                 text = open(os.path.join(root, path), encoding='utf-8', errors='replace').read()
                 for header in INCLUDE.findall(text):
-                    theirs = owner(header, folders)
+                    top = header.split('/', 1)[0]
+                    theirs = owner(header, folders) if top in TOP_FOLDERS else top + '/'
                     if theirs is None or theirs == mine or theirs in reach[mine]:
                         continue
                     problems.append(f'{path}: includes {header} of {theirs}, which {mine} does not build on')
