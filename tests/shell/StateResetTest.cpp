@@ -72,7 +72,7 @@ void ChangeEveryState(int pass)
     DS_AllocStackSlot();
     DS_AllocGridSlot(2, 2);
     Buffer_Create(8, 1, 1);
-    g_PotentialSettings = PotentialSettings{90.0f + float(pass), 45, 7, false};
+    g_Instance.potential = PotentialSettings{90.0f + float(pass), 45, 7, false};
     g_Instance.passNumber = 40 + pass;
     g_Instance.destroyedCount = 3;
     new HTTP_REQ_CONTEXT(nullptr, 0, nullptr, nullptr, nullptr, false); // the list owns it
@@ -137,14 +137,14 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         ChangeEveryState(pass);
-        ASSERT_NE(g_PotentialSettings, PotentialSettings{});
+        ASSERT_NE(g_Instance.potential, PotentialSettings{});
         ASSERT_GE(g_Shell.loadQueue.buffer, 0);
         Runner_ResetPassTables();
         EXPECT_EQ(g_BuiltinSettings, BuiltinSettings{});
         EXPECT_EQ(g_DSSettings, DSSettings{});
         EXPECT_EQ(g_DSHandles, DSHandles{}); // empty tables, serials from the start
         EXPECT_EQ(Buffer_TableCapacity(), 0);
-        EXPECT_EQ(g_PotentialSettings, PotentialSettings{});
+        EXPECT_EQ(g_Instance.potential, PotentialSettings{});
         EXPECT_EQ(g_Instance.passNumber, 0u);
         EXPECT_EQ(g_Instance.destroyedCount, 0);
         EXPECT_EQ(Async_FirstRequest(), nullptr);
