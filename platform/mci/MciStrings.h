@@ -28,5 +28,7 @@ struct MciState {
 };
 extern MciState g_Mci;
 void Mci_Reset();
+// What a game opened and sent goes (the devices, the aliases and the log); a test's scripted answers stay.
+void Mci_ResetPass();
 // Test seam: answers `command` with `answer` and `error` from now on.
 void Mci_TestSeam_Answer(const std::string& command, const std::string& answer, int error = kMciOk);

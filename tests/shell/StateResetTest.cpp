@@ -1,4 +1,6 @@
 // Restarting twice: after each pass reset every library's gathered state equals its fresh state.
+#include "platform/mci/MciStrings.h"
+#include "runner/assets/SpriteTable.h"
 #include "runner/assets/Text.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggAudio.h"
@@ -12,9 +14,14 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
+#include "runner/instance/ObjectBase.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/TimeLine.h"
+#include "runner/instance/VariableNames.h"
+#include "runner/instance/Variables.h"
 #include "runner/instance/input/IOState.h"
+#include "runner/physics/PhysicsFixture.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
 #include "runner/graphics/DeviceTexture.h"
@@ -26,6 +33,7 @@
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
 #include "runner/services/net/NetSupport.h"
+#include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/Properties.h"
@@ -41,6 +49,7 @@
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/SavedGame.h"
+#include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMState.h"
 
 #include "runner/core/BuiltinRegistry.h"
@@ -397,6 +406,78 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Batch.method, BatchState{}.method);
         EXPECT_FALSE(g_StateFlags.mode3D);
         EXPECT_FALSE(g_StateFlags.fogOn);
+    }
+}
+
+// A restart as the restart loop makes it before the next game's file is read: the pass reset, the start-up
+// column and the load column.
+void RestartBeforeTheNextFile()
+{
+    Runner_ResetPassTables();
+    Runner_ResetStartUpTables();
+    Runner_ResetLoadTables();
+}
+
+// The tables of the instance, assets, physics, audio, script-object and vm libraries: what a game leaves in
+// each, with the ids the next game must be handed again.
+TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
+{
+    RestartBeforeTheNextFile();
+    const int32_t firstFixture = PhysicsFixture_Create()->id;
+    const int32_t firstSprite = Sprite_AddEmpty();
+    RestartBeforeTheNextFile();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        // instance: the instance ids, the names, the global object, the object table's growth, time lines
+        Room_SetLastInstanceID(INSTANCE_ID_BASE + 500 + pass);
+        ASSERT_GE(Variable_AddUserName("name_of_the_last_game"), 0);
+        Variable_InitGlobals(2, 2);
+        ASSERT_NE(Variable_GlobalObject(), nullptr);
+        std::vector<QZObjectBase*> made;
+        for (int i = 0; i < 129; ++i) made.push_back(QZObjectBase_Alloc(0, VALUE_UNDEFINED, false));
+        for (QZObjectBase* object : made) QZObjectBase_Free(object); // pooled, the table grown
+        ASSERT_GT(ObjectTable_Capacity(), 128);
+        ASSERT_GE(TimeLine_Add(), 0);
+        // assets: a sprite and its name
+        ASSERT_EQ(Sprite_AddEmpty(), firstSprite);
+        ASSERT_GE(Sprite_Find(Sprite_GetName(firstSprite)), 0);
+        const std::string spriteName = Sprite_GetName(firstSprite);
+        // physics: fixtures
+        PhysicsFixture_Create();
+        PhysicsFixture_Create();
+        // audio: the media control devices a game opened, and its commands
+        Mci_TestSeam_Answer("open \"last.mp3\" type mpegvideo alias MediaFile1", "");
+        Mci_SendString("open cdaudio", nullptr, 0);
+        Mci_SendString("open \"last.mp3\" type mpegvideo alias MediaFile1", nullptr, 0);
+        ASSERT_TRUE(g_Mci.cdOpen && !g_Mci.openAliases.empty());
+        // script objects: an exception left pending
+        g_JSExceptionState.isPending = g_JSExceptionState.unwinding = true;
+        g_JSExceptionState.stackReset = 3;
+        // vm: the last game's code image
+        g_VMProgram.strings = {"last game"};
+        g_VMProgram.globalCount = 4;
+        g_VMProgram.loaded = true;
+
+        RestartBeforeTheNextFile();
+        EXPECT_EQ(Room_GetLastInstanceID(), INSTANCE_ID_BASE);
+        EXPECT_LT(Variable_FindUserName("name_of_the_last_game"), 0);
+        EXPECT_EQ(Variable_GlobalObject(), nullptr);
+        EXPECT_EQ(ObjectTable_Count(), 0);
+        EXPECT_EQ(ObjectTable_Capacity(), 128);
+        EXPECT_EQ(TimeLine_Number(), 0);
+        EXPECT_EQ(Sprite_Count(), 0);
+        EXPECT_LT(Sprite_Find(spriteName.c_str()), 0); // the name index went with the table
+        EXPECT_EQ(PhysicsFixture_Create()->id, firstFixture); // ids from the start again
+        EXPECT_FALSE(g_Mci.cdOpen);
+        EXPECT_TRUE(g_Mci.openAliases.empty());
+        EXPECT_TRUE(g_Mci.log.empty());
+        EXPECT_EQ(g_Mci.script.size(), 1u); // a test's scripted answer stays
+        EXPECT_FALSE(g_JSExceptionState.isPending || g_JSExceptionState.unwinding);
+        EXPECT_EQ(g_JSExceptionState.stackReset, 0);
+        EXPECT_TRUE(g_VMProgram.strings.empty());
+        EXPECT_EQ(g_VMProgram.globalCount, 0);
+        EXPECT_FALSE(g_VMProgram.loaded);
+        Mci_Reset();
     }
 }
 
