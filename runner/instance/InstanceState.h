@@ -1,5 +1,4 @@
-// The instance library's pass counters, its asynchronous request list and the motion planner's settings,
-// assigned fresh by its reset.
+// The instance library's state: its pass counters, requests and planner settings, and where its tables are.
 //
 // Instance_ResetSubsystem (the library table's "instances and objects" row) deletes the requests first, then
 // assigns `g_Instance` fresh. Each of the library's tables is one struct beside the code that keeps it, put
