@@ -24,14 +24,15 @@
 // - The up-call table (`g_InstanceHooks`, InstanceHooks.h): the wiring step fills it after the reset.
 // - Kept by the process: the input's first-update mark (`g_FirstUpdate`: only the process's first update
 //   copies the frame state over the live state), the handlers' generation (`g_HandlersGeneration`, which only
-//   grows: a cache entry of an older generation must never look current) and the spare variable cells
-//   (`g_Cells`, ObjectVarMap.cpp).
+//   grows: a cache entry of an older generation must never look current), the spare variable cells
+//   (`g_Cells`, ObjectVarMap.cpp) and the collision passes' arrays (`g_PassArrays`, CollisionPass.cpp: kept
+//   for the next pass, in use only while a pass runs).
 // - Constant: the empty event list handed out for an event out of range (`g_EmptyList`).
 // - Held only while a call runs, so never left to a next pass: the running event (`g_CurrentEvent`), the
 //   running script's arguments (`g_ScriptArguments`), `async_load` (`g_AsyncLoad`), a collision pass's move
-//   watch and arrays (`g_MoveWatch`, `g_Arrays`, `g_ArraysInUse`), the grid search's queue (`g_Queue`), the
-//   variable lookup's not-found flag (`g_NotFound`), the event-name buffers (`g_NameBuffer`, `g_KeyBuffer`)
-//   and the activation region (`g_ActivationRegion`).
+//   watch (`g_MoveWatch`), the grid search's queue (`g_Queue`), the variable lookup's not-found flag
+//   (`g_NotFound`), the event-name buffers (`g_NameBuffer`, `g_KeyBuffer`) and the activation region
+//   (`g_ActivationRegion`).
 #pragma once
 #include <cstdint>
 
