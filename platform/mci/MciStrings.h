@@ -16,6 +16,7 @@ int Mci_SendString(const char* command, char* answer, size_t answerSize);
 const char* Mci_ErrorText(int code);
 
 // The state: the open devices and aliases, and for tests the commands received and the scripted answers.
+// The audio library's pass reset runs Mci_ResetPass, so a restarted game finds nothing open.
 struct MciScripted {
     std::string command, answer;
     int error = kMciOk;

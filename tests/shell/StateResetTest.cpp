@@ -11,15 +11,19 @@
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/AsyncRequests.h"
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/InstanceState.h"
+#include "runner/instance/Instance.h"
 #include "runner/instance/MotionPlan.h"
+#include "runner/instance/Object.h"
 #include "runner/instance/ObjectBase.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
+#include "runner/instance/With.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/physics/PhysicsFixture.h"
 #include "runner/physics/particles/ParticleRecords.h"
@@ -422,13 +426,25 @@ void RestartBeforeTheNextFile()
 // each, with the ids the next game must be handed again.
 TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
 {
+    const InstanceOptions options = g_InstanceOptions; // the chunk loader's, kept by the reset
+    g_InstanceOptions.collisionTree = true;
     RestartBeforeTheNextFile();
     const int32_t firstFixture = PhysicsFixture_Create()->id;
     const int32_t firstSprite = Sprite_AddEmpty();
+    Object_Insert(new CObject(0));
+    Object_SetCount(1);
+    const int32_t firstInstance = RoomList_CreateInstance(0, 0, 0)->id;
     RestartBeforeTheNextFile();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        // instance: the instance ids, the names, the global object, the object table's growth, time lines
+        // instance: an object and its instances (on the with-list and in the collision tree), the instance
+        // ids, the names, the global object, the object table's growth and the time lines
+        Object_Insert(new CObject(0));
+        Object_SetCount(1);
+        CInstance* instance = RoomList_CreateInstance(0, 0, 0);
+        ASSERT_EQ(instance->id, firstInstance);
+        With_ListAppend(instance);
+        ASSERT_NE(Collision_Tree(), nullptr);
         Room_SetLastInstanceID(INSTANCE_ID_BASE + 500 + pass);
         ASSERT_GE(Variable_AddUserName("name_of_the_last_game"), 0);
         Variable_InitGlobals(2, 2);
@@ -459,6 +475,11 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         g_VMProgram.loaded = true;
 
         RestartBeforeTheNextFile();
+        EXPECT_EQ(Object_Count(), 0);
+        EXPECT_EQ(RoomList_Active().count, 0);
+        EXPECT_EQ(Instance_FindById(firstInstance), nullptr);
+        EXPECT_EQ(With_ListCount(), 0);
+        EXPECT_EQ(Collision_Tree(), nullptr);
         EXPECT_EQ(Room_GetLastInstanceID(), INSTANCE_ID_BASE);
         EXPECT_LT(Variable_FindUserName("name_of_the_last_game"), 0);
         EXPECT_EQ(Variable_GlobalObject(), nullptr);
@@ -479,6 +500,7 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_VMProgram.loaded);
         Mci_Reset();
     }
+    g_InstanceOptions = options;
 }
 
 } // namespace
