@@ -20,10 +20,12 @@
 #include "runner/instance/ObjectBase.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/With.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/physics/PhysicsFixture.h"
 #include "runner/physics/particles/ParticleRecords.h"
@@ -454,6 +456,12 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         for (QZObjectBase* object : made) QZObjectBase_Free(object); // pooled, the table grown
         ASSERT_GT(ObjectTable_Capacity(), 128);
         ASSERT_GE(TimeLine_Add(), 0);
+        Script_Insert(0, new CScript("script_of_the_last_game"));
+        ASSERT_EQ(Script_Find("script_of_the_last_game"), 0);
+        g_BuiltinState.score = 900 + pass; // and the built-in variables a game set
+        g_BuiltinState.lives = 2;
+        g_BuiltinState.errorOccurred = true;
+        g_BuiltinState.cursorSprite = 4;
         // assets: a sprite and its name
         ASSERT_EQ(Sprite_AddEmpty(), firstSprite);
         ASSERT_GE(Sprite_Find(Sprite_GetName(firstSprite)), 0);
@@ -486,6 +494,13 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(ObjectTable_Count(), 0);
         EXPECT_EQ(ObjectTable_Capacity(), 128);
         EXPECT_EQ(TimeLine_Number(), 0);
+        EXPECT_EQ(Script_Count(), 0);
+        EXPECT_LT(Script_Find("script_of_the_last_game"), 0);
+        const BuiltinVariableState freshVariables;
+        EXPECT_EQ(g_BuiltinState.score, freshVariables.score);
+        EXPECT_EQ(g_BuiltinState.lives, freshVariables.lives);
+        EXPECT_FALSE(g_BuiltinState.errorOccurred);
+        EXPECT_EQ(g_BuiltinState.cursorSprite, freshVariables.cursorSprite);
         EXPECT_EQ(Sprite_Count(), 0);
         EXPECT_LT(Sprite_Find(spriteName.c_str()), 0); // the name index went with the table
         EXPECT_EQ(PhysicsFixture_Create()->id, firstFixture); // ids from the start again
