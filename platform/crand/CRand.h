@@ -1,6 +1,7 @@
 // The C run-time random sequence that script code's Math.random reads: one 32-bit state per thread,
 // state = state * 214013 + 2531011, each result (state >> 16) & 0x7FFF. The host C library's rand is a
-// different sequence, so this layer keeps its own.
+// different sequence, so this layer keeps its own. Its one state is put back by the seed the shell gives
+// the main thread in every start-up and at every game restart, so a restarted game draws the same values.
 #pragma once
 #include <cstdint>
 

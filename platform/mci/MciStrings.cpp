@@ -100,6 +100,13 @@ const char* Mci_ErrorText(int code)
 
 void Mci_Reset() { g_Mci = MciState{}; }
 
+void Mci_ResetPass()
+{
+    std::vector<MciScripted> script = std::move(g_Mci.script);
+    g_Mci = MciState{};
+    g_Mci.script = std::move(script);
+}
+
 void Mci_TestSeam_Answer(const std::string& command, const std::string& answer, int error)
 {
     g_Mci.script.push_back({command, answer, error});

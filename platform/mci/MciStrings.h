@@ -16,6 +16,7 @@ int Mci_SendString(const char* command, char* answer, size_t answerSize);
 const char* Mci_ErrorText(int code);
 
 // The state: the open devices and aliases, and for tests the commands received and the scripted answers.
+// The audio library's pass reset runs Mci_ResetPass, so a restarted game finds nothing open.
 struct MciScripted {
     std::string command, answer;
     int error = kMciOk;
@@ -28,5 +29,7 @@ struct MciState {
 };
 extern MciState g_Mci;
 void Mci_Reset();
+// What a game opened and sent goes (the devices, the aliases and the log); a test's scripted answers stay.
+void Mci_ResetPass();
 // Test seam: answers `command` with `answer` and `error` from now on.
 void Mci_TestSeam_Answer(const std::string& command, const std::string& answer, int error = kMciOk);

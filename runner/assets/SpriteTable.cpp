@@ -20,9 +20,9 @@ namespace {
 struct SpriteTable {
     std::vector<std::unique_ptr<CSprite>> sprites;
     std::vector<std::unique_ptr<std::string>> names; // null for an empty or deleted slot
+    CNameMap byName{128};                             // the names' index; keys point into `names`
 };
 SpriteTable g_Sprites;
-CNameMap g_NameMap(128);
 
 bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Sprites.sprites.size(); }
 
@@ -35,7 +35,7 @@ int32_t NewSlot()
     g_Sprites.names.push_back(std::make_unique<std::string>("__newsprite" + std::to_string(index)));
     g_Sprites.sprites.push_back(std::make_unique<CSprite>());
     g_Sprites.sprites.back()->name = SlotName(index);
-    g_NameMap.Insert(SlotName(index), index);
+    g_Sprites.byName.Insert(SlotName(index), index);
     return index;
 }
 
@@ -44,7 +44,7 @@ void DropLastSlot()
 {
     int32_t index = int32_t(g_Sprites.sprites.size()) - 1;
     if (index < 0) return;
-    if (const char* name = SlotName(index)) g_NameMap.Remove(name);
+    if (const char* name = SlotName(index)) g_Sprites.byName.Remove(name);
     g_Sprites.sprites.pop_back();
     g_Sprites.names.pop_back();
 }
@@ -113,7 +113,7 @@ bool Sprite_Load(const SpriteChunk& chunk)
             return false;
         }
         g_Sprites.names[i] = std::make_unique<std::string>(text);
-        g_NameMap.Insert(SlotName(int32_t(i)), int32_t(i));
+        g_Sprites.byName.Insert(SlotName(int32_t(i)), int32_t(i));
         sprite->name = SlotName(int32_t(i));
         g_Sprites.sprites[i] = std::move(sprite);
     }
@@ -123,7 +123,6 @@ bool Sprite_Load(const SpriteChunk& chunk)
 void Sprite_FreeAll()
 {
     g_Sprites = SpriteTable{};
-    g_NameMap.Init(g_NameMap.Capacity());
 }
 
 void Sprite_Shutdown()
@@ -163,7 +162,7 @@ const char* Sprite_GetName(int32_t index)
 int32_t Sprite_Find(const char* name)
 {
     if (!name) return -1;
-    int32_t index = g_NameMap.Find(name);
+    int32_t index = g_Sprites.byName.Find(name);
     return Sprite_Exists(index) ? index : -1;
 }
 
@@ -216,7 +215,7 @@ bool Sprite_Replace(int32_t index, const char* path, int32_t frames, bool precis
     }
     if (!Asset_FileExists(path)) return false;
     bool ok = LoadSlot(index, path, Options(frames, precise, removeBackground, smooth, xOrigin, yOrigin, !removeBackground));
-    if (const char* name = SlotName(index)) g_NameMap.Insert(name, index);
+    if (const char* name = SlotName(index)) g_Sprites.byName.Insert(name, index);
     return ok;
 }
 
@@ -261,7 +260,7 @@ bool Sprite_Delete(int32_t index)
     if (!Sprite_Exists(index)) return false;
     g_Sprites.sprites[size_t(index)]->Clear();
     g_Sprites.sprites[size_t(index)].reset();
-    if (const char* name = SlotName(index)) g_NameMap.Remove(name);
+    if (const char* name = SlotName(index)) g_Sprites.byName.Remove(name);
     g_Sprites.names[size_t(index)].reset();
     return true;
 }

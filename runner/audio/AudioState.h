@@ -1,7 +1,16 @@
 // The audio engine's state: its settings, the four sound tables, the name table, the source pool and the
 // voices. One place, emptied by Audio_ResetTables and assigned fresh by Sound_ResetPass with the streams'
-// (`g_OggAudio`), the older layer's (`g_LegacySound`) and the music's (`g_Music`); the next voice id alone
-// lives for the whole process.
+// (`g_OggAudio`), the older layer's (`g_LegacySound`) and the music's (`g_Music`).
+//
+// Sound_ResetPass (the library table's "audio" row) also stops the device (`g_Hardware`, SoundHardware.cpp)
+// and puts the media control strings' devices and log back (Mci_ResetPass, platform/mci). The library's
+// other state, and why it stays outside:
+// - The up-call table (`g_AudioUpCalls`, AudioUpCalls.h): the wiring step fills it after the reset.
+// - Kept by the process: the next voice id (`g_AudioNextVoiceId`: ids rise across restarts).
+// - Test seams: the group-prepared hook (`g_PreparedHook`, AudioGroup.cpp), the capture operations (`g_Ops`,
+//   AudioRecorder.cpp) and the sound context a test provides (`g_SeamInstalled`, `g_SeamContext`,
+//   SoundHardware.cpp).
+// - Held only while a call runs: the CD device's last answer (`g_Answer`, cd/CdAudio.cpp).
 #pragma once
 #include <cstdint>
 #include <memory>

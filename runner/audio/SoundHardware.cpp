@@ -1,6 +1,8 @@
 // Device start-up with freealut (or a context a test provides), the engine's start and stop, SoundTick.
 #include "runner/audio/SoundHardware.h"
 
+#include "platform/mci/MciStrings.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alut.h>
@@ -133,4 +135,5 @@ void Sound_ResetPass()
     g_OggAudio = COggAudioState{};
     g_LegacySound = LegacySoundState{};
     g_Music = MusicState{};
+    Mci_ResetPass(); // the CD device and the music's aliases a game opened are closed with it
 }

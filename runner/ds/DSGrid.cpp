@@ -109,25 +109,27 @@ void CDS_Grid::CombineAt(int32_t gridIndex, int32_t op, int32_t x, int32_t y, co
 
 namespace {
 // Context of the row comparison: set just before a sort, read by DS_CompareForSort.
-const CDS_Grid* g_SortGrid = nullptr;
-int32_t g_SortColumn = 0;
-int32_t g_SortDirection = 1;
+struct SortContext {
+    const CDS_Grid* grid = nullptr;
+    int32_t column = 0;
+    int32_t direction = 1;
+};
+SortContext g_Sort;
 } // namespace
 
 int DS_CompareForSort(const void* rowA, const void* rowB)
 {
     int32_t a = *static_cast<const int32_t*>(rowA), b = *static_cast<const int32_t*>(rowB);
-    return Value_Compare(g_SortGrid->Cell(g_SortColumn, a), g_SortGrid->Cell(g_SortColumn, b), g_DSSettings.precision) *
-           g_SortDirection;
+    const CDS_Grid& grid = *g_Sort.grid;
+    const int32_t column = g_Sort.column;
+    return Value_Compare(grid.Cell(column, a), grid.Cell(column, b), g_DSSettings.precision) * g_Sort.direction;
 }
 
 // A merge sort of row numbers: it stays in bounds whatever the comparison answers (mixed kinds need not order).
 void CDS_Grid::Sort(int32_t column, int32_t direction)
 {
     if (column < 0 || column >= width_ || height_ <= 1) return;
-    g_SortGrid = this;
-    g_SortColumn = column;
-    g_SortDirection = direction;
+    g_Sort = SortContext{this, column, direction};
     std::vector<int32_t> perm(height_), scratch(height_);
     for (int32_t i = 0; i < height_; ++i) perm[i] = i;
     for (int32_t width = 1; width < height_; width *= 2) {
@@ -147,7 +149,7 @@ void CDS_Grid::Sort(int32_t column, int32_t direction)
             cells_[r * width_ + x] = old[from];
             DS_RebaseOwner(&cells_[r * width_ + x], reinterpret_cast<uintptr_t>(cells_ + from));
         }
-    g_SortGrid = nullptr;
+    g_Sort = SortContext{};
 }
 
 void CDS_Grid::Shuffle()

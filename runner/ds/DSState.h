@@ -1,6 +1,12 @@
-// The data-structure library's settings and its one reset. The rest of its state is its tables: the
-// containers' `g_DSHandles` (DSHandles.h) and the buffer table (buffer/BufferTable.h). A grid sort and a
-// text form's writer keep what they need only while they run.
+// The data-structure library's settings and its one reset.
+//
+// DS_Reset (the library table's "data structures and buffers" row) frees and assigns fresh each of the
+// library's states: the containers' tables with their ids and serials (`g_DSHandles`, DSHandles.h), the
+// buffer table (`g_Buffers`, buffer/BufferTable.cpp) and the settings below (`g_DSSettings`).
+// What stays outside them, and why:
+// - The up-call table (`g_DSUpCalls`, DSUpCalls.h): the wiring step fills it after the reset.
+// - Held only while a call runs, so never left to a next pass: a grid sort's context (`g_Sort`,
+//   DSGrid.cpp) and the containers a text form's writer is inside (`g_WritePath`, DSTextForm.cpp).
 #pragma once
 
 constexpr double DS_PRECISION_DEFAULT = 1e-08;

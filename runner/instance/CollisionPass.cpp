@@ -234,17 +234,21 @@ struct PassArrays {
     PairSides sides;
     std::vector<uint32_t> candidates, merged;
 };
-std::vector<std::unique_ptr<PassArrays>> g_Arrays;
-size_t g_ArraysInUse = 0;
+struct PassArrayPool {
+    std::vector<std::unique_ptr<PassArrays>> arrays;
+    size_t inUse = 0; // the passes under way
+};
+PassArrayPool g_PassArrays;
 
 class PassArraysScope {
 public:
     PassArraysScope()
     {
-        if (g_ArraysInUse == g_Arrays.size()) g_Arrays.push_back(std::make_unique<PassArrays>());
-        arrays_ = g_Arrays[g_ArraysInUse++].get();
+        PassArrayPool& pool = g_PassArrays;
+        if (pool.inUse == pool.arrays.size()) pool.arrays.push_back(std::make_unique<PassArrays>());
+        arrays_ = pool.arrays[pool.inUse++].get();
     }
-    ~PassArraysScope() { --g_ArraysInUse; }
+    ~PassArraysScope() { --g_PassArrays.inUse; }
     PassArraysScope(const PassArraysScope&) = delete;
     PassArraysScope& operator=(const PassArraysScope&) = delete;
     PassArrays& arrays() const { return *arrays_; }

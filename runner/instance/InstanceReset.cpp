@@ -6,7 +6,6 @@
 #include "runner/instance/CommandInstance.h"
 
 #include "runner/instance/Instance.h"
-#include "runner/instance/MotionPlan.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/VariableLayout.h"
@@ -27,5 +26,4 @@ void Instance_ResetSubsystem()
     Async_ResetRequests();
     g_Instance = InstanceState{}; // ids, the pass number and the request list from the start
     Collision_ResetTree();
-    Motion_ResetPlanner();
 }

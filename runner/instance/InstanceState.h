@@ -1,25 +1,45 @@
-// The instance library's pass counters and its asynchronous request list, assigned fresh by its reset.
+// The instance library's state: its pass counters, requests and planner settings, and where its tables are.
 //
-// Instance_ResetSubsystem deletes the requests first, then assigns `g_Instance` fresh.
+// Instance_ResetSubsystem (the library table's "instances and objects" row) deletes the requests first, then
+// assigns `g_Instance` fresh. Each of the library's tables is one struct beside the code that keeps it, put
+// back by that row's reset: the instances with their id map, last id and step change lists (`g_Room`,
+// RoomInstances.cpp), the objects (`g_ObjectTable`, ObjectTable.cpp), the script-object table and pool
+// (`g_Objects`, ObjectBase.cpp), the global object (`g_Globals`, Variables.cpp), the name tables (`g_Names`,
+// VariableNames.cpp), the variable layouts (`g_Layouts`, VariableLayout.cpp), the with-list (`g_With`,
+// With.cpp) and the collision tree (`g_Tree`, CollisionTreeMode.cpp; its generation only grows, so an entry of
+// an older tree never looks held).
+//
+// The library's other state, and what puts it back:
+// - Other rows of the library table: the built-in variables (`g_BuiltinState`, builtinvars/, its own row's
+//   pass reset) and the actions' relative flag (`g_ArgumentRelative`, Event.h: set only while an action or a
+//   relative block runs; the action built-ins' row clears it). The start-up column assigns the input state
+//   (`g_IO`, input/IOState.h) fresh and empties the paths (`g_Paths`, PathTable.cpp), which the load column
+//   empties again before every walk, as it does the objects, the scripts (`g_Scripts`, Script.cpp) and the
+//   time lines (`g_TimeLines`, TimeLine.cpp). The shut-down steps free the motion grids (`g_Grids`,
+//   MotionGrid.cpp), the paths, the event lists and collision pairs (`g_Lists`, EventLists.cpp), the scripts
+//   with the global-init list and the time lines; every pass ends with the shut-down.
+// - Set on every load, kept by the reset: the instance slot count (`g_InstanceSlotCount`, Instance.cpp),
+//   which the code chunk sets and tests set before their fixtures, and `g_InstanceOptions`, which the chunk
+//   loader fills.
+// - The up-call table (`g_InstanceHooks`, InstanceHooks.h): the wiring step fills it after the reset.
+// - Kept by the process: the input's first-update mark (`g_FirstUpdate`: only the process's first update
+//   copies the frame state over the live state), the handlers' generation (`g_HandlersGeneration`, which only
+//   grows: a cache entry of an older generation must never look current), the spare variable cells
+//   (`g_Cells`, ObjectVarMap.cpp) and the collision passes' arrays (`g_PassArrays`, CollisionPass.cpp: kept
+//   for the next pass, in use only while a pass runs).
+// - Constant: the empty event list handed out for an event out of range (`g_EmptyList`).
+// - Held only while a call runs, so never left to a next pass: the running event (`g_CurrentEvent`), the
+//   running script's arguments (`g_ScriptArguments`), `async_load` (`g_AsyncLoad`), a collision pass's move
+//   watch (`g_MoveWatch`), the grid search's queue (`g_Queue`), the variable lookup's not-found flag
+//   (`g_NotFound`), the event-name buffers (`g_NameBuffer`, `g_KeyBuffer`) and the activation region
+//   (`g_ActivationRegion`).
 #pragma once
 #include <cstdint>
 
+#include "runner/instance/MotionPlan.h"
+
 struct HTTP_REQ_CONTEXT;
 
-// The library's other state stays beside the code that keeps it (tools/globals/list_globals.py lists it).
-// The same reset puts back the instances and objects, the global object and the name tables, the variable
-// layouts, the object table, the with-list, the collision tree and the motion planner's settings
-// (`g_PotentialSettings`). Other rows of the library table put back the built-in variables (`g_BuiltinState`)
-// and the actions' relative flag (`g_ArgumentRelative`); its start-up column assigns the input state (`g_IO`)
-// fresh, and its load column empties the paths, objects, scripts and time lines before every walk; the
-// motion grids and event lists are freed by their shut-down steps. Kept across passes: the instance slot
-// count, which the code chunk sets on every load and tests set before their fixtures, `g_InstanceOptions`
-// and `g_InstanceHooks`, which the chunk loader and the wiring step fill, the input's first-update mark
-// (only the process's first update copies the frame state over the live state), and the handlers'
-// generation, which only grows (a cache entry of an older generation must never look current). Held only
-// while a call runs, so never left to a next pass: the running event (`g_CurrentEvent`), the running
-// script's arguments, `async_load`, a collision pass's move watch and arrays, the grid search's queue, the
-// variable lookup's not-found flag, the event-name buffers and the activation region.
 struct InstanceState {
     // The event-pass number: every pass takes it and adds 1; an instance keeps the value at its creation.
     uint64_t passNumber = 0;
@@ -29,5 +49,7 @@ struct InstanceState {
         HTTP_REQ_CONTEXT* head = nullptr; // owned: Async_ResetRequests deletes the list
         int32_t nextId = 0;
     } requests;
+    // The potential-field planner's settings (mp_potential_settings).
+    PotentialSettings potential;
 };
 extern InstanceState g_Instance;

@@ -2,14 +2,11 @@
 #include "runner/instance/MotionPlan.h"
 
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/QueryInstances.h"
 
 #include <cmath>
-
-PotentialSettings g_PotentialSettings;
-
-void Motion_ResetPlanner() { g_PotentialSettings = PotentialSettings{}; }
 
 namespace {
 
@@ -113,18 +110,18 @@ bool Motion_LinearPath(CInstance* self, int32_t pathIndex, float gx, float gy, f
 void Motion_PotentialSettings(float maxRotation, float rotationStep, float lookAhead, bool rotateOnSpot)
 {
     // Below 1 (and not a number) becomes 1: a rotation step of 0 would never end the search.
-    g_PotentialSettings.maxRotation = maxRotation >= 1 ? maxRotation : 1;
-    g_PotentialSettings.rotationStep = rotationStep >= 1 ? rotationStep : 1;
-    g_PotentialSettings.lookAhead = lookAhead >= 1 ? lookAhead : 1;
-    g_PotentialSettings.rotateOnSpot = rotateOnSpot;
+    g_Instance.potential.maxRotation = maxRotation >= 1 ? maxRotation : 1;
+    g_Instance.potential.rotationStep = rotationStep >= 1 ? rotationStep : 1;
+    g_Instance.potential.lookAhead = lookAhead >= 1 ? lookAhead : 1;
+    g_Instance.potential.rotateOnSpot = rotateOnSpot;
 }
 
 bool Motion_PotentialTry(float direction, CInstance* self, float step, int32_t target, bool againstAll)
 {
-    if (Motion_AngleDifference(direction, self->direction) > g_PotentialSettings.maxRotation) return false;
+    if (Motion_AngleDifference(direction, self->direction) > g_Instance.potential.maxRotation) return false;
     float r = direction * kPi / 180;
     float c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
-    float ahead = g_PotentialSettings.lookAhead * step;
+    float ahead = g_Instance.potential.lookAhead * step;
     if (!Motion_IsFree(self, self->x + c * ahead, self->y - s * ahead, target, againstAll)) return false;
     float nx = self->x + c * step, ny = self->y - s * step;
     if (!Motion_IsFree(self, nx, ny, target, againstAll)) return false;
@@ -142,10 +139,10 @@ bool Motion_PotentialStep(CInstance* self, float gx, float gy, float step, int32
         return true;
     }
     float g = Motion_PointDirection(self->x, self->y, gx, gy);
-    for (float m = 0; m < 180; m += g_PotentialSettings.rotationStep)
+    for (float m = 0; m < 180; m += g_Instance.potential.rotationStep)
         if (Motion_PotentialTry(g - m, self, step, target, againstAll) || Motion_PotentialTry(g + m, self, step, target, againstAll))
             return false;
-    if (g_PotentialSettings.rotateOnSpot) self->SetDirection(self->direction + g_PotentialSettings.maxRotation);
+    if (g_Instance.potential.rotateOnSpot) self->SetDirection(self->direction + g_Instance.potential.maxRotation);
     return false;
 }
 

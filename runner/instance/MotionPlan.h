@@ -12,9 +12,7 @@ struct PotentialSettings {
     bool rotateOnSpot = true;
     bool operator==(const PotentialSettings&) const = default;
 };
-extern PotentialSettings g_PotentialSettings;
-// Puts the potential-field settings back to their fresh values (part of the instance reset).
-void Motion_ResetPlanner();
+// The settings a game set are `g_Instance.potential` (InstanceState.h), which the instance reset assigns fresh.
 
 bool Motion_IsFree(CInstance* self, float x, float y, int32_t target, bool againstAll);
 float Motion_PointDirection(float x1, float y1, float x2, float y2);

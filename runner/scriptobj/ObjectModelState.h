@@ -7,10 +7,16 @@
 
 struct QZObjectBase;
 
-// ObjectModel_Reset assigns it fresh, after it has freed the objects and the class text. The library's other
-// state: the pending exception (`g_JSExceptionState`, Exceptions.h), the built-in constructors
-// (`JS_Builtins()`, builtins/BuiltinSupport.h) and the spare variable lists. The process keeps the variable
-// lists' entry blocks and the collector's visit counter, which the marks of surviving objects are compared with.
+// ObjectModel_Reset (the library table's "script objects" row) assigns it fresh, after it has freed the
+// objects, the spare variable lists (`g_SpareLists`, ScriptObject.cpp) and the class text, and assigned the
+// pending exception (`g_JSExceptionState`, Exceptions.h) fresh. The "built-in script objects" row assigns
+// the built-in constructors and prototypes (`g_Builtins`, `JS_Builtins()`, builtins/BuiltinSupport.h) fresh.
+// The library's other state, and why it stays outside:
+// - The up-call table (`g_Hooks`, FunctionCalls.cpp): the wiring step fills it through ObjectModel_SetHooks
+//   (Functions.h).
+// - Kept by the process: the variable lists' entry blocks and their free list (`g_Blocks`, `g_Free`,
+//   VariableList.cpp) and the collector's visit counter (`g_Counter`, GarbageCollector.cpp), which only grows:
+//   the marks of surviving objects are compared with it.
 struct ObjectModelState {
     bool active = false; // name-keyed mode
     QZObjectBase* objectPrototype = nullptr;

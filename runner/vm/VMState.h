@@ -11,9 +11,14 @@ struct QZObjectBase;
 struct RefString;
 struct VMFrame;
 
-// The library's other state: the code image (`g_VMProgram`, CodeProgram.h, assigned fresh by
-// VM_ResetProgram with the breakpoint table). The process keeps the debug loop's state (it follows the
-// debugger link, which outlives passes) and the spare storage of ended runs' stacks.
+// The library table's "bytecode" row runs VM_ResetProgram, then VM_ResetState (which keeps the loop's
+// budget, a test seam). The library's other state, and what puts it back:
+// - The code image (`g_VMProgram`, CodeProgram.h): VM_ResetProgram assigns it fresh, and the load column
+//   runs it again before every walk; it first empties the breakpoint table (`g_Breakpoints`,
+//   Breakpoints.cpp), whose entries name the image's buffers. The table's armed mark follows the debugger.
+// - The up-call table (`g_VMUpCalls`, VMDebug.h): the wiring step fills it after the reset.
+// - Kept by the process: the debug loop's state (`g_Debug`, VMDebug.cpp: it follows the debugger link) and
+//   the spare storage of ended runs' stacks (`g_SpareStacks`, VMStack.cpp).
 struct VMState {
     struct Run {
         VMFrame* current = nullptr;

@@ -6,6 +6,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/ds/ValueCompare.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/GameRun.h"
@@ -70,8 +71,8 @@ void RecordingFrame()
     for (const char* setter : {"math_set_epsilon", "ds_set_precision"})
         RealResult(CallBuiltinByName(setter, {Value_MakeReal(0.5)}));
     RealResult(CallBuiltinByName("date_set_timezone", {Value_MakeReal(1)}));
-    record.planner = {g_PotentialSettings.maxRotation, g_PotentialSettings.rotationStep, g_PotentialSettings.lookAhead,
-                      double(g_PotentialSettings.rotateOnSpot)};
+    const PotentialSettings& planner = g_Instance.potential;
+    record.planner = {planner.maxRotation, planner.rotationStep, planner.lookAhead, double(planner.rotateOnSpot)};
     RealResult(CallBuiltinByName("mp_potential_settings", {Value_MakeReal(90), Value_MakeReal(45), Value_MakeReal(7), Value_MakeReal(0)}));
     g_passes.push_back(record);
     g_Runner.run = false;

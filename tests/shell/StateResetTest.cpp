@@ -1,4 +1,6 @@
 // Restarting twice: after each pass reset every library's gathered state equals its fresh state.
+#include "platform/mci/MciStrings.h"
+#include "runner/assets/SpriteTable.h"
 #include "runner/assets/Text.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggAudio.h"
@@ -9,12 +11,23 @@
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/AsyncRequests.h"
+#include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/InstanceState.h"
+#include "runner/instance/Instance.h"
 #include "runner/instance/MotionPlan.h"
+#include "runner/instance/Object.h"
+#include "runner/instance/ObjectBase.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
+#include "runner/instance/VariableNames.h"
+#include "runner/instance/Variables.h"
+#include "runner/instance/With.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/input/IOState.h"
+#include "runner/physics/PhysicsFixture.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/files/FilesState.h"
 #include "runner/graphics/DeviceTexture.h"
@@ -26,6 +39,7 @@
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
 #include "runner/services/net/NetSupport.h"
+#include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/Properties.h"
@@ -41,6 +55,7 @@
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/SavedGame.h"
+#include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMState.h"
 
 #include "runner/core/BuiltinRegistry.h"
@@ -72,7 +87,7 @@ void ChangeEveryState(int pass)
     DS_AllocStackSlot();
     DS_AllocGridSlot(2, 2);
     Buffer_Create(8, 1, 1);
-    g_PotentialSettings = PotentialSettings{90.0f + float(pass), 45, 7, false};
+    g_Instance.potential = PotentialSettings{90.0f + float(pass), 45, 7, false};
     g_Instance.passNumber = 40 + pass;
     g_Instance.destroyedCount = 3;
     new HTTP_REQ_CONTEXT(nullptr, 0, nullptr, nullptr, nullptr, false); // the list owns it
@@ -137,14 +152,14 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         ChangeEveryState(pass);
-        ASSERT_NE(g_PotentialSettings, PotentialSettings{});
+        ASSERT_NE(g_Instance.potential, PotentialSettings{});
         ASSERT_GE(g_Shell.loadQueue.buffer, 0);
         Runner_ResetPassTables();
         EXPECT_EQ(g_BuiltinSettings, BuiltinSettings{});
         EXPECT_EQ(g_DSSettings, DSSettings{});
         EXPECT_EQ(g_DSHandles, DSHandles{}); // empty tables, serials from the start
         EXPECT_EQ(Buffer_TableCapacity(), 0);
-        EXPECT_EQ(g_PotentialSettings, PotentialSettings{});
+        EXPECT_EQ(g_Instance.potential, PotentialSettings{});
         EXPECT_EQ(g_Instance.passNumber, 0u);
         EXPECT_EQ(g_Instance.destroyedCount, 0);
         EXPECT_EQ(Async_FirstRequest(), nullptr);
@@ -398,6 +413,109 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_StateFlags.mode3D);
         EXPECT_FALSE(g_StateFlags.fogOn);
     }
+}
+
+// A restart as the restart loop makes it before the next game's file is read: the pass reset, the start-up
+// column and the load column.
+void RestartBeforeTheNextFile()
+{
+    Runner_ResetPassTables();
+    Runner_ResetStartUpTables();
+    Runner_ResetLoadTables();
+}
+
+// The tables of the instance, assets, physics, audio, script-object and vm libraries: what a game leaves in
+// each, with the ids the next game must be handed again.
+TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
+{
+    const InstanceOptions options = g_InstanceOptions; // the chunk loader's, kept by the reset
+    g_InstanceOptions.collisionTree = true;
+    RestartBeforeTheNextFile();
+    const int32_t firstFixture = PhysicsFixture_Create()->id;
+    const int32_t firstSprite = Sprite_AddEmpty();
+    Object_Insert(new CObject(0));
+    Object_SetCount(1);
+    const int32_t firstInstance = RoomList_CreateInstance(0, 0, 0)->id;
+    RestartBeforeTheNextFile();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        // instance: an object and its instances (on the with-list and in the collision tree), the instance
+        // ids, the names, the global object, the object table's growth and the time lines
+        Object_Insert(new CObject(0));
+        Object_SetCount(1);
+        CInstance* instance = RoomList_CreateInstance(0, 0, 0);
+        ASSERT_EQ(instance->id, firstInstance);
+        With_ListAppend(instance);
+        ASSERT_NE(Collision_Tree(), nullptr);
+        Room_SetLastInstanceID(INSTANCE_ID_BASE + 500 + pass);
+        ASSERT_GE(Variable_AddUserName("name_of_the_last_game"), 0);
+        Variable_InitGlobals(2, 2);
+        ASSERT_NE(Variable_GlobalObject(), nullptr);
+        std::vector<QZObjectBase*> made;
+        for (int i = 0; i < 129; ++i) made.push_back(QZObjectBase_Alloc(0, VALUE_UNDEFINED, false));
+        for (QZObjectBase* object : made) QZObjectBase_Free(object); // pooled, the table grown
+        ASSERT_GT(ObjectTable_Capacity(), 128);
+        ASSERT_GE(TimeLine_Add(), 0);
+        Script_Insert(0, new CScript("script_of_the_last_game"));
+        ASSERT_EQ(Script_Find("script_of_the_last_game"), 0);
+        g_BuiltinState.score = 900 + pass; // and the built-in variables a game set
+        g_BuiltinState.lives = 2;
+        g_BuiltinState.errorOccurred = true;
+        g_BuiltinState.cursorSprite = 4;
+        // assets: a sprite and its name
+        ASSERT_EQ(Sprite_AddEmpty(), firstSprite);
+        ASSERT_GE(Sprite_Find(Sprite_GetName(firstSprite)), 0);
+        const std::string spriteName = Sprite_GetName(firstSprite);
+        // physics: fixtures
+        PhysicsFixture_Create();
+        PhysicsFixture_Create();
+        // audio: the media control devices a game opened, and its commands
+        Mci_TestSeam_Answer("open \"last.mp3\" type mpegvideo alias MediaFile1", "");
+        Mci_SendString("open cdaudio", nullptr, 0);
+        Mci_SendString("open \"last.mp3\" type mpegvideo alias MediaFile1", nullptr, 0);
+        ASSERT_TRUE(g_Mci.cdOpen && !g_Mci.openAliases.empty());
+        // script objects: an exception left pending
+        g_JSExceptionState.isPending = g_JSExceptionState.unwinding = true;
+        g_JSExceptionState.stackReset = 3;
+        // vm: the last game's code image
+        g_VMProgram.strings = {"last game"};
+        g_VMProgram.globalCount = 4;
+        g_VMProgram.loaded = true;
+
+        RestartBeforeTheNextFile();
+        EXPECT_EQ(Object_Count(), 0);
+        EXPECT_EQ(RoomList_Active().count, 0);
+        EXPECT_EQ(Instance_FindById(firstInstance), nullptr);
+        EXPECT_EQ(With_ListCount(), 0);
+        EXPECT_EQ(Collision_Tree(), nullptr);
+        EXPECT_EQ(Room_GetLastInstanceID(), INSTANCE_ID_BASE);
+        EXPECT_LT(Variable_FindUserName("name_of_the_last_game"), 0);
+        EXPECT_EQ(Variable_GlobalObject(), nullptr);
+        EXPECT_EQ(ObjectTable_Count(), 0);
+        EXPECT_EQ(ObjectTable_Capacity(), 128);
+        EXPECT_EQ(TimeLine_Number(), 0);
+        EXPECT_EQ(Script_Count(), 0);
+        EXPECT_LT(Script_Find("script_of_the_last_game"), 0);
+        const BuiltinVariableState freshVariables;
+        EXPECT_EQ(g_BuiltinState.score, freshVariables.score);
+        EXPECT_EQ(g_BuiltinState.lives, freshVariables.lives);
+        EXPECT_FALSE(g_BuiltinState.errorOccurred);
+        EXPECT_EQ(g_BuiltinState.cursorSprite, freshVariables.cursorSprite);
+        EXPECT_EQ(Sprite_Count(), 0);
+        EXPECT_LT(Sprite_Find(spriteName.c_str()), 0); // the name index went with the table
+        EXPECT_EQ(PhysicsFixture_Create()->id, firstFixture); // ids from the start again
+        EXPECT_FALSE(g_Mci.cdOpen);
+        EXPECT_TRUE(g_Mci.openAliases.empty());
+        EXPECT_TRUE(g_Mci.log.empty());
+        EXPECT_EQ(g_Mci.script.size(), 1u); // a test's scripted answer stays
+        EXPECT_FALSE(g_JSExceptionState.isPending || g_JSExceptionState.unwinding);
+        EXPECT_EQ(g_JSExceptionState.stackReset, 0);
+        EXPECT_TRUE(g_VMProgram.strings.empty());
+        EXPECT_EQ(g_VMProgram.globalCount, 0);
+        EXPECT_FALSE(g_VMProgram.loaded);
+        Mci_Reset();
+    }
+    g_InstanceOptions = options;
 }
 
 } // namespace

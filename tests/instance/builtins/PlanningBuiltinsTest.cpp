@@ -3,6 +3,7 @@
 #include "runner/ds/DSGrid.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/instance/MotionGrid.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
 #include "runner/instance/Path.h"
 #include "tests/instance/builtins/GameBuiltinTestSupport.h"
@@ -17,7 +18,7 @@ protected:
         GameBuiltins::SetUp();
         Path_Reset();
         MotionGrid_FreeAll();
-        g_PotentialSettings = {};
+        g_Instance.potential = {};
         AddBoxSprite(10);
         for (int32_t i = 0; i < 3; ++i) AddObject(i, -1, 0, kBox);
         mover = Create(0, 0, 0);
@@ -56,13 +57,13 @@ TEST_F(Planning, StepsAvoidSolidsAllOrOneObject)
 TEST_F(Planning, SettingsBelowOneStoreOne)
 {
     Call("mp_potential_settings", nullptr, {Num(0), Num(0.5), Num(-3), Num(0)});
-    EXPECT_EQ(g_PotentialSettings.maxRotation, 1);
-    EXPECT_EQ(g_PotentialSettings.rotationStep, 1);
-    EXPECT_EQ(g_PotentialSettings.lookAhead, 1);
-    EXPECT_FALSE(g_PotentialSettings.rotateOnSpot);
+    EXPECT_EQ(g_Instance.potential.maxRotation, 1);
+    EXPECT_EQ(g_Instance.potential.rotationStep, 1);
+    EXPECT_EQ(g_Instance.potential.lookAhead, 1);
+    EXPECT_FALSE(g_Instance.potential.rotateOnSpot);
     Call("mp_potential_settings", nullptr, {Num(45), Num(15), Num(2), Num(1)});
-    EXPECT_EQ(g_PotentialSettings.maxRotation, 45);
-    EXPECT_TRUE(g_PotentialSettings.rotateOnSpot);
+    EXPECT_EQ(g_Instance.potential.maxRotation, 45);
+    EXPECT_TRUE(g_Instance.potential.rotateOnSpot);
 }
 
 TEST_F(Planning, PathFormsCheckThePathFirst)

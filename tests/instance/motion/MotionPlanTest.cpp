@@ -2,6 +2,7 @@
 // planner going around an obstacle, turning on the spot and giving up on unreachable goals.
 #include "tests/instance/InstanceTestSupport.h"
 
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/QueryInstances.h"
@@ -30,7 +31,7 @@ protected:
     {
         InstanceWorld::SetUp();
         Path_Reset();
-        g_PotentialSettings = {};
+        g_Instance.potential = {};
         TestSprites()[0] = MakeSprite(10, 10, 5, 5);
         AddObject(0, -1, 0, 0);
         AddObject(1, -1, 0, 0);
@@ -121,9 +122,9 @@ TEST_F(Planning, PotentialStepTurnsOnTheSpotWhenBoxedIn)
     EXPECT_FLOAT_EQ(mover->direction, 30);
     EXPECT_EQ(mover->x, 0);
     Motion_PotentialSettings(0, 0, 0.5f, false);
-    EXPECT_EQ(g_PotentialSettings.maxRotation, 1);
-    EXPECT_EQ(g_PotentialSettings.rotationStep, 1);
-    EXPECT_EQ(g_PotentialSettings.lookAhead, 1);
+    EXPECT_EQ(g_Instance.potential.maxRotation, 1);
+    EXPECT_EQ(g_Instance.potential.rotationStep, 1);
+    EXPECT_EQ(g_Instance.potential.lookAhead, 1);
     EXPECT_FALSE(Motion_PotentialStep(mover, 100, 0, 5, QUERY_ALL, false));
     EXPECT_FLOAT_EQ(mover->direction, 30);
 }
