@@ -130,6 +130,8 @@ GLuint DeviceGL_LinkProgram(GLuint vertex, GLuint fragment, std::string* log);
 void     DeviceContents_Forget(DevTexture* texture);
 void     DeviceContents_TargetChanging();
 uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
+// The bound target is known to hold only this colour (its draws counted first).
+bool     DeviceContents_Holds(uint32_t argb);
 
 // Clears the viewport rectangle (GL coordinates) of the bound target, write masks ignored (DeviceContext.cpp).
 void DeviceClear_Run(uint32_t flags, uint32_t argb, float z, uint32_t stencil, const int viewport[4]);

@@ -146,7 +146,9 @@ bool DeviceHeld_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
     if (s_Held.state != Held::Pending) return false;
     const int* v = g_Device.viewport;
     const bool whole = v[0] <= 0 && v[1] <= 0 && v[0] + v[2] >= t->width && v[1] + v[3] >= t->height;
-    if (!(flags & 1) || !whole || !DeviceWindow_Untouched()) {
+    // A clear to the colour the target holds already is left out, and so is the frame's present when nothing
+    // else changed: drawn in the window it would be neither.
+    if (!(flags & 1) || !whole || !DeviceWindow_Untouched() || DeviceContents_Holds(argb)) {
         DeviceHeld_Need(t);
         return false;
     }

@@ -201,6 +201,7 @@ TEST_F(GfxTargetInWindow, OnlyASurfaceOfTheWindowsSizeCopiedWholeIsDrawnInTheWin
         for (int frame = 0; frame < 3; ++frame) {
             ASSERT_TRUE(Surface_SetTarget(0, surface));
             GR_D3D_Clear(0xFF102030u, 1.0f, 0, GR_Clear_Colour);
+            DrawScene(float(frame));
             Surface_ResetTarget();
             GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All);
             AppSurface_DrawScaled(surface, c.x, c.y, c.width, c.height, false, true);
@@ -210,6 +211,29 @@ TEST_F(GfxTargetInWindow, OnlyASurfaceOfTheWindowsSizeCopiedWholeIsDrawnInTheWin
         EXPECT_EQ(Device_CopiesInPlace() - inPlace, c.x == 0 && c.width == kWidth ? 2 : 0);
         Surface_Free(surface, true);
     }
+}
+
+TEST_F(GfxTargetInWindow, AFrameThatChangesNothingIsStillLeftOut)
+{
+    WaitOutQuietFrames();
+    const int surface = Surface_Create(kWidth, kHeight, -1);
+    ASSERT_GE(surface, 0);
+    std::vector<bool> leftOut;
+    for (int frame = 0; frame < 6; ++frame) {
+        const int before = Device_PresentsLeftOut();
+        ASSERT_TRUE(Surface_SetTarget(0, surface));
+        GR_D3D_Clear(0xFF405060u, 1.0f, 0, GR_Clear_Colour);
+        Surface_ResetTarget();
+        GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All);
+        AppSurface_DrawScaled(surface, 0, 0, kWidth, kHeight, false, true);
+        GraphicsFlush();
+        Device_Present();
+        leftOut.push_back(Device_PresentsLeftOut() != before);
+    }
+    // The first frame shows the surface; once the window shows its unchanged picture, nothing is swapped.
+    EXPECT_FALSE(leftOut[0]);
+    EXPECT_TRUE(leftOut[3] && leftOut[4] && leftOut[5]);
+    Surface_Free(surface, true);
 }
 
 } // namespace
