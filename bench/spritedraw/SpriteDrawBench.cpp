@@ -116,8 +116,8 @@ struct FrameTime {
     double wall = 0, thread = 0;   // seconds
 };
 
-// One frame as the draw pass makes it; the time it took. With `window`, the whole window is read back
-// instead of one pixel.
+// One frame as the draw pass makes it; the time it took. With `window`, the whole window (the back buffer, as
+// large as the window system made it) is read back instead of one pixel, and left empty when it cannot be.
 FrameTime DrawFrame(std::vector<uint32_t>* window = nullptr)
 {
     auto start = std::chrono::steady_clock::now();
@@ -138,8 +138,9 @@ FrameTime DrawFrame(std::vector<uint32_t>* window = nullptr)
     AppSurface_DrawScaled(g_Scene.surface, 0, 0, kWidth, kHeight, false, true);
     uint32_t pixel = 0;
     if (window) {
-        window->resize(size_t(kWidth) * kHeight);
-        GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, window->data());
+        const int width = g_GraphicsDevice.backWidth, height = g_GraphicsDevice.backHeight;
+        window->resize(size_t(std::max(width, 0)) * size_t(std::max(height, 0)));
+        if (window->empty() || !GR_D3D_ReadScreenRect(0, 0, width, height, window->data())) window->clear();
     } else {
         GR_D3D_ReadScreenRect(kWidth / 2, kHeight / 2, 1, 1, &pixel);
     }
@@ -166,7 +167,8 @@ FrameTime FrameMs(int count, int frames)
 }
 
 // The window's pixels after the third frame of 4,000 sprites, hashed (FNV-1a): equal in two builds when they
-// draw the same pixels.
+// draw the same pixels. The run fails when the window cannot be read back (a hash of nothing read would be the
+// same in every build).
 void BM_ReferenceScene(benchmark::State& state)
 {
     bool ready = Ready();
@@ -181,11 +183,17 @@ void BM_ReferenceScene(benchmark::State& state)
         DrawFrame();
         std::vector<uint32_t> window;
         DrawFrame(&window);
+        if (window.empty()) {
+            state.SkipWithError("the window could not be read back");
+            return;
+        }
         hash = 2166136261u;
         for (uint32_t p : window)
             for (int b = 0; b < 4; ++b) hash = (hash ^ ((p >> (8 * b)) & 0xFF)) * 16777619u;
     }
     state.counters["scene_hash"] = double(hash);
+    state.counters["window_width"] = g_GraphicsDevice.backWidth;
+    state.counters["window_height"] = g_GraphicsDevice.backHeight;
 }
 BENCHMARK(BM_ReferenceScene)->Iterations(1)->Unit(benchmark::kMillisecond);
 

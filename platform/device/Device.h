@@ -92,6 +92,11 @@ void        Device_WindowExposed();
 int         Device_PresentsLeftOut();
 // Copies onto the window made as block transfers since the context was made (tests read it).
 int         Device_CopiesBlitted();
+// Copies onto the window that found the picture drawn there already (a target drawn in the window), and
+// pictures of such targets moved into their textures because something needed them there, since the context
+// was made (tests read them).
+int         Device_CopiesInPlace();
+int         Device_HeldMoves();
 // Triangle lists drawn on their distinct vertices through an index list since the context was made (tests
 // read it).
 int         Device_SharedDraws();

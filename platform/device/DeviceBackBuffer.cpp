@@ -32,7 +32,7 @@ bool MakeBuffers(int samples)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g_Device.backDepth);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == GL_NO_ERROR;
     if (!complete) DropBuffers();
-    glBindFramebuffer(GL_FRAMEBUFFER, g_Device.target ? g_Device.target->framebuffer : g_Device.backFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
     return complete;
 }
 
@@ -51,11 +51,12 @@ bool Device_SetBackBufferSamples(int samples)
     if (!g_Device.gl) return false;
     if (samples == g_Device.backSamples) return true;
     DeviceWindow_Run(); // what is recorded for the old buffer runs there
+    DeviceHeld_NeedAll();
     Device_WindowExposed();
     if (samples <= 1 || samples > Device_MaxSamples()) {
         DropBuffers();
         g_Device.backSamples = 0;
-        glBindFramebuffer(GL_FRAMEBUFFER, g_Device.target ? g_Device.target->framebuffer : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
         return samples <= 1;
     }
     g_Device.backSamples = MakeBuffers(samples) ? samples : 0;
@@ -94,7 +95,7 @@ void DeviceBack_Resolve()
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g_Device.backFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, g_Device.target ? g_Device.target->framebuffer : g_Device.backFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
 }
 
 void DeviceBack_ReadPixels(int x, int glY, int width, int height, uint32_t* out)

@@ -48,6 +48,7 @@ bool Device_Create(SDL_Window* window, int backWidth, int backHeight, bool vsync
     for (auto& stage : g_Device.samplerStates)
         for (int& value : stage) value = -1;
     DeviceWindow_Forget();
+    DeviceHeld_Reset();
     SetSwapInterval(vsync);
     ReadCaps();
     for (auto& m : g_Device.transforms) std::memcpy(m, kIdentity, sizeof kIdentity);
@@ -82,6 +83,7 @@ void Device_Destroy()
     DeviceShader_Destroy();
     DeviceCopy_Destroy();
     DeviceWindow_Forget();
+    DeviceHeld_Reset();
     DeviceBack_Destroy();
     glDeleteSamplers(DevMaxStages, g_Device.samplers);
     glDeleteBuffers(1, &g_Device.streamBuffer);
@@ -98,6 +100,7 @@ bool Device_Reset(int backWidth, int backHeight, bool vsync)
 {
     if (!g_Device.gl) return false;
     DeviceWindow_Run();
+    DeviceHeld_NeedAll();
     Device_WindowExposed();  // the window's size or swap may have changed
     g_Device.backWidth = backWidth;
     g_Device.backHeight = backHeight;
@@ -135,6 +138,7 @@ void Device_SimulateLost()
         glDeleteRenderbuffers(1, &texture->depthStencil);
         texture->name = texture->framebuffer = texture->depthStencil = 0;
         DeviceContents_Forget(texture);
+        DeviceHeld_Forget(texture);
     }
     g_Device.lost = true;
 }
@@ -171,6 +175,7 @@ void DeviceClear_Run(uint32_t flags, uint32_t argb, float z, uint32_t stencil, c
 void Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
 {
     if (!g_Device.gl) return;
+    if (DeviceHeld_Clear(flags & 7, argb, z, stencil)) return;
     flags = DeviceContents_Clear(flags & 7, argb, z, stencil);
     if (flags == 0) return;
     if (!g_Device.target && DeviceWindow_RecordClear(flags, argb, z, stencil)) return;
@@ -180,10 +185,12 @@ void Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
 bool Device_Present()
 {
     if (!g_Device.gl) return false;
+    DeviceHeld_Presenting();
     if (DeviceWindow_Present()) {
         DeviceBack_Resolve();
         SDL_GL_SwapWindow(g_Device.window);
     }
+    DeviceHeld_Presented();
     return !g_Device.lost;
 }
 
@@ -191,7 +198,7 @@ void Device_SetViewport(int x, int y, int width, int height, float minZ, float m
 {
     int targetHeight = g_Device.target ? g_Device.target->height : g_Device.backHeight;
     // The back buffer counts rows from the bottom; render targets are drawn flipped and count from the top.
-    int glY = g_Device.target ? y : targetHeight - (y + height);
+    int glY = g_Device.target && !g_Device.targetInWindow ? y : targetHeight - (y + height);
     g_Device.viewport[0] = x;
     g_Device.viewport[1] = glY;
     g_Device.viewport[2] = width;
@@ -211,6 +218,8 @@ bool Device_ReadPixels(int x, int y, int width, int height, uint32_t* out)
     int targetHeight = g_Device.target ? g_Device.target->height : g_Device.backHeight;
     if (x + width > targetWidth || y + height > targetHeight) return false;
     if (!g_Device.target) DeviceWindow_Run();
+    DeviceHeld_Need(g_Device.target);
+    if (!g_Device.target) DeviceHeld_Drawing(false);  // a picture still in the window goes to its texture
     int glY = g_Device.target ? y : targetHeight - (y + height);
     if (!g_Device.target && g_Device.backFramebuffer) DeviceBack_ReadPixels(x, glY, width, height, out);
     else glReadPixels(x, glY, width, height, GL_BGRA, GL_UNSIGNED_BYTE, out);

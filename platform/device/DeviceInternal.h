@@ -52,6 +52,8 @@ struct DeviceContext {
     int         resets = 0;
     int         drawCalls = 0;
     int         copiesBlitted = 0;  // copies onto the window made as block transfers (DeviceCopy.cpp)
+    int         copiesInPlace = 0;  // copies onto the window of a target drawn there (DeviceWindowTarget.cpp)
+    int         heldMoves = 0;      // pictures of targets drawn in the window moved into their textures
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
@@ -65,6 +67,8 @@ struct DeviceContext {
     DevTexture* stageTexture[DevMaxStages] = {};
     DevTexture* lastBound = nullptr;
     DevTexture* target = nullptr;
+    bool        targetInWindow = false;  // the bound target is drawn in the window (DeviceWindowTarget.cpp)
+    bool        canHoldTargets = false;  // the context can draw a target in the window
     std::vector<DevTexture*> textures;  // every live texture, for lost-device handling
     int         viewport[4] = {};
     float       viewportZ[2] = {0.0f, 1.0f};
@@ -88,6 +92,13 @@ struct DeviceContext {
 };
 
 extern DeviceContext g_Device;
+
+// The framebuffer that draws on the bound target (or the window's).
+inline GLuint DeviceGL_TargetFramebuffer()
+{
+    if (g_Device.targetInWindow) return 0;
+    return g_Device.target ? g_Device.target->framebuffer : g_Device.backFramebuffer;
+}
 
 // A draw on the bound target, counted; apart when its states let it write depth or stencil (a draw without a
 // depth test or a stencil test writes neither).
@@ -119,6 +130,8 @@ GLuint DeviceGL_LinkProgram(GLuint vertex, GLuint fragment, std::string* log);
 void     DeviceContents_Forget(DevTexture* texture);
 void     DeviceContents_TargetChanging();
 uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
+// The bound target is known to hold only this colour (its draws counted first).
+bool     DeviceContents_Holds(uint32_t argb);
 
 // Clears the viewport rectangle (GL coordinates) of the bound target, write masks ignored (DeviceContext.cpp).
 void DeviceClear_Run(uint32_t flags, uint32_t argb, float z, uint32_t stencil, const int viewport[4]);
@@ -151,6 +164,27 @@ void DeviceWindow_SourceChanging(DevTexture* texture);
 bool DeviceWindow_Present();
 // A new or destroyed context: nothing recorded, nothing shown.
 void DeviceWindow_Forget();
+// Nothing recorded for the window or drawn on it since the last present.
+bool DeviceWindow_Untouched();
+
+// A render target drawn in the window (DeviceWindowTarget.cpp). Bound after the bound target changed; Clear
+// before a clear of the bound target (true when it did the clear); Drawing before any draw, on a target or
+// the window (`samples`: it may read the bound textures; a clear does not); Copy before a recorded copy onto
+// the window runs (true when nothing is left to do), Copied after one ran as a block transfer; Need before a
+// texture is read or written other than by a draw (nothing when it is not held); NeedAll before the window's
+// buffers change; Presenting and Presented before and after the present; Forget when a texture's storage
+// goes; Reset with the context.
+void DeviceHeld_Bound();
+bool DeviceHeld_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
+void DeviceHeld_Drawing(bool samples = true);
+bool DeviceHeld_Copy(DevTexture* source, const int viewport[4], bool blittable);
+void DeviceHeld_Copied(DevTexture* source, const int viewport[4]);
+void DeviceHeld_Need(DevTexture* texture);
+void DeviceHeld_NeedAll();
+void DeviceHeld_Presenting();
+void DeviceHeld_Presented();
+void DeviceHeld_Forget(const DevTexture* texture);
+void DeviceHeld_Reset();
 // Sends one sampler state of a stage (-1: GL's default).
 void DeviceStates_SendSampler(int stage, int kind, int value);
 

@@ -48,6 +48,13 @@ void DeviceContents_Forget(DevTexture* texture)
 
 void DeviceContents_TargetChanging() { CountDraws(); }
 
+bool DeviceContents_Holds(uint32_t argb)
+{
+    CountDraws();
+    const DevTexture* t = g_Device.target;
+    return t && (t->contents.known & kColour) && t->contents.argb == argb;
+}
+
 uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
 {
     CountDraws();

@@ -45,7 +45,7 @@ bool MakeObjects(DevTexture* t)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->name, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t->depthStencil);
         bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glBindFramebuffer(GL_FRAMEBUFFER, g_Device.target ? g_Device.target->framebuffer : g_Device.backFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
         if (!complete) return false;
     }
     return glGetError() == GL_NO_ERROR;
@@ -54,6 +54,7 @@ bool MakeObjects(DevTexture* t)
 void DropObjects(DevTexture* t)
 {
     DeviceContents_Forget(t);
+    DeviceHeld_Forget(t);
     glDeleteTextures(1, &t->name);
     glDeleteFramebuffers(1, &t->framebuffer);
     glDeleteRenderbuffers(1, &t->depthStencil);
@@ -94,6 +95,7 @@ void Device_ReleaseTexture(DevTexture* texture)
     if (g_Device.lastBound == texture) g_Device.lastBound = nullptr;
     if (g_Device.target == texture) Device_SetRenderTarget(nullptr);
     if (g_Device.gl) DropObjects(texture);
+    DeviceHeld_Forget(texture);
     auto& list = g_Device.textures;
     list.erase(std::remove(list.begin(), list.end(), texture), list.end());
     delete texture;
@@ -109,6 +111,7 @@ bool Device_UpdateTexture(DevTexture* texture, int level, int x, int y, int widt
     const FormatInfo& info = Info(texture->format);
     if (pitch <= 0 || pitch % info.bytes != 0) return false;
     DeviceContents_Forget(texture);  // before the write: a copy of it recorded for the window runs first
+    DeviceHeld_Need(texture);
     glBindTexture(GL_TEXTURE_2D, texture->name);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / info.bytes);
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, info.format, info.type, pixels);
@@ -155,7 +158,8 @@ bool Device_SetRenderTarget(DevTexture* target)
     if (target) DeviceWindow_Run();  // what is recorded for the window runs while the window is bound
     DeviceContents_TargetChanging();
     g_Device.target = target;
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : g_Device.backFramebuffer);
+    DeviceHeld_Bound();
+    glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
     int w = target ? target->width : g_Device.backWidth, h = target ? target->height : g_Device.backHeight;
     Device_SetViewport(0, 0, w, h, 0.0f, 1.0f);
     DeviceStates_ApplyCull();

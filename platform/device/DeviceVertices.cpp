@@ -144,6 +144,7 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
     DevVertexBuffer* source = g_Device.source;
     if (!Drawable(type, primitiveCount) || !source || source->locked) return;
     if (!g_Device.target) DeviceWindow_Drawing();
+    else DeviceHeld_Drawing();
     // The shadow copy holds what the buffer holds.
     const size_t stride = size_t(g_Device.sourceStride), first = g_Device.sourceOffset + size_t(startVertex) * stride;
     if (startVertex >= 0 && first + size_t(VertexCount(type, primitiveCount)) * stride <= source->shadow.size() &&
@@ -160,6 +161,7 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
 {
     if (!Drawable(type, primitiveCount) || !vertices || stride <= 0) return;
     if (!g_Device.target) DeviceWindow_Drawing();
+    else DeviceHeld_Drawing();
     if (DrawShared(type, primitiveCount, static_cast<const uint8_t*>(vertices), stride)) return;
     size_t bytes = size_t(VertexCount(type, primitiveCount)) * size_t(stride);
     glBindBuffer(GL_ARRAY_BUFFER, g_Device.streamBuffer);

@@ -82,7 +82,14 @@ void SetViewport(const int* viewport, const float* z)
 // Runs a copy with its own states, then puts the current ones back.
 void RunCopy(const WindowOp& op)
 {
-    if (DeviceCopy_Blit(op.source, op.transforms, op.viewport, op.corners, op.uv, op.states, op.sampler)) return;
+    const bool blittable =
+        DeviceCopy_Blittable(op.source, op.transforms, op.viewport, op.corners, op.uv, op.states, op.sampler);
+    if (DeviceHeld_Copy(op.source, op.viewport, blittable)) return;
+    if (blittable &&
+        DeviceCopy_Blit(op.source, op.transforms, op.viewport, op.corners, op.uv, op.states, op.sampler)) {
+        DeviceHeld_Copied(op.source, op.viewport);
+        return;
+    }
     bool states = !SameBytes(op.states, g_Device.renderStates);
     uint32_t current[DevRS_Count];
     if (states) {
@@ -162,6 +169,7 @@ void DeviceWindow_Run()
         }
         uint32_t flags = op.flags;
         if ((flags & 1) && ColourOverwritten(op, at + 1)) flags &= ~1u;
+        if (flags & 1) DeviceHeld_Drawing(false);  // the colour lands on a picture drawn in the window
         if (flags) DeviceClear_Run(flags, op.argb, op.z, op.stencil, op.viewport);
     }
 }
@@ -169,8 +177,11 @@ void DeviceWindow_Run()
 void DeviceWindow_Drawing()
 {
     DeviceWindow_Run();
+    DeviceHeld_Drawing();
     s_Frame.mixed = true;
 }
+
+bool DeviceWindow_Untouched() { return s_Frame.count == 0 && !s_Frame.mixed; }
 
 void DeviceWindow_SourceChanging(DevTexture* texture)
 {

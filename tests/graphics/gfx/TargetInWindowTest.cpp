@@ -1,0 +1,239 @@
+// A surface of the window's size, copied whole onto the window frame after frame, is drawn in the window from
+// its second frame on; the window and the surface then hold exactly the pixels of a frame drawn the usual way,
+// whatever else the frame does with the surface, and a surface read between frames gets its picture.
+#include "GfxFixture.h"
+
+#include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/view/AppSurface.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using GfxTargetInWindow = GfxTest;
+
+std::vector<uint32_t> WindowPixels()
+{
+    GraphicsFlush();
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
+    EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data()));
+    return pixels;
+}
+
+std::vector<uint32_t> SurfacePixels(int surface)
+{
+    GraphicsFlush();
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(Surface_ReadPixels(surface, 0, 0, kWidth, kHeight, &pixels));
+    return pixels;
+}
+
+// Half-transparent triangles in both windings with edges on pixel centres and between them, some culled.
+void DrawScene(float shift)
+{
+    constexpr int kQuads = 12;
+    auto* v = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6 * kQuads));
+    ASSERT_NE(v, nullptr);
+    for (int q = 0; q < kQuads; ++q) {
+        const float x = 1.5f + float(q) * 9.25f + shift, y = 0.75f + float(q % 4) * 11.5f;
+        const float w = 17.5f + float(q % 3), h = 13.25f;
+        const float xs[4] = {x, x + w, x + w, x};
+        const float ys[4] = {y, y, y + h, y + h};
+        // Clockwise on the screen, or the other way round for every other quad.
+        const int cw[6] = {0, 1, 2, 2, 3, 0}, ccw[6] = {0, 3, 2, 2, 1, 0};
+        const int* order = q % 2 ? ccw : cw;
+        for (int i = 0; i < 6; ++i) {
+            const int k = order[i];
+            const uint32_t colour = uint32_t(0x70 + 0x20 * k) << 24 | uint32_t(q * 41 + k * 30) << 16 |
+                                    uint32_t(250 - q * 17) << 8 | uint32_t(k * 60);
+            v[6 * q + i] = {xs[k], ys[k], 0, colour};
+        }
+    }
+    GraphicsFlush();
+}
+
+struct Frame {
+    std::vector<uint32_t> window, surface;
+    int inPlace = 0, moves = 0;  // copies that found the picture in the window; pictures moved to the texture
+};
+
+// One frame as a room draws it: the surface cleared and drawn into, the window cleared, the surface copied
+// onto the whole window; `during` runs between the surface's drawing and the copy, with the surface bound,
+// `afterwards` once the surface is let go. The window is read before the present and the surface after it.
+Frame DrawFrame(int surface, const std::function<void()>& during, const std::function<void()>& afterwards)
+{
+    Frame f;
+    const int inPlace = Device_CopiesInPlace(), moves = Device_HeldMoves();
+    EXPECT_TRUE(Surface_SetTarget(0, surface));
+    GR_SetViewport(0, 0, kWidth, kHeight);
+    GR_SetViewArea(0, 0, kWidth, kHeight, 0);
+    GR_D3D_Clear(0xFF304050u, 1.0f, 0, GR_Clear_Colour | GR_Clear_Depth);
+    g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
+    GR_SetBlendMode(0);
+    g_States.SetRenderState(GPURS_CullMode, 1);
+    DrawScene(0);
+    g_States.SetRenderState(GPURS_CullMode, 2);
+    DrawScene(0.25f);
+    g_States.SetRenderState(GPURS_CullMode, 1);
+    if (during) during();
+    GraphicsFlush();
+    Surface_ResetTarget();
+    GR_SetViewport(0, 0, kWidth, kHeight);
+    GR_SetViewArea(0, 0, kWidth, kHeight, 0);
+    if (afterwards) afterwards();
+    GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All);
+    AppSurface_DrawScaled(surface, 0, 0, kWidth, kHeight, false, true);
+    f.window = WindowPixels();
+    Device_Present();
+    f.inPlace = Device_CopiesInPlace() - inPlace;
+    f.surface = SurfacePixels(surface);
+    f.moves = Device_HeldMoves() - moves;
+    return f;
+}
+
+// After a picture was moved into its texture, no surface is drawn in the window for a while.
+void WaitOutQuietFrames()
+{
+    for (int i = 0; i < 200; ++i) Device_Present();
+}
+
+void ExpectSamePixels(const std::vector<uint32_t>& want, const std::vector<uint32_t>& got, const char* what)
+{
+    ASSERT_EQ(want.size(), got.size()) << what;
+    for (size_t i = 0; i < want.size(); ++i)
+        ASSERT_EQ(want[i], got[i]) << what << ", pixel " << i % kWidth << "," << i / kWidth;
+}
+
+TEST_F(GfxTargetInWindow, FramesDrawnInTheWindowHoldTheUsualPixels)
+{
+    struct Case {
+        const char*           name;
+        std::function<void()> during, afterwards;
+        bool                  inPlace;  // the copy found the picture in the window
+        int                   moves;    // the picture went to its texture before the copy, or for the read after
+    };
+    int surface = -1, other = -1;
+    const Case cases[] = {
+        {"nothing else", nullptr, nullptr, true, 1},
+        {"a part of the surface drawn through a smaller viewport",
+         [] {
+             GR_SetViewport(37, 21, 200, 90);
+             DrawScene(0.5f);
+         },
+         nullptr, true, 1},
+        {"a draw with a depth test",
+         [] {
+             g_States.SetRenderState(GPURS_ZEnable, 1);
+             g_States.SetRenderState(GPURS_ZWriteEnable, 1);
+             DrawScene(3.5f);
+             g_States.SetRenderState(GPURS_ZEnable, 0);
+             g_States.SetRenderState(GPURS_ZWriteEnable, 0);
+         },
+         nullptr, false, 1},
+        {"the surface read while bound",
+         [] {
+             std::vector<uint32_t> pixels;
+             EXPECT_TRUE(Surface_ReadPixels(Surface_GetTarget(0), 5, 5, 20, 20, &pixels));
+             DrawScene(7.0f);
+         },
+         nullptr, false, 1},
+        {"another surface drawn from this one",
+         nullptr,
+         [&] {
+             ASSERT_TRUE(Surface_SetTarget(0, other));
+             GR_SetViewArea(0, 0, kWidth, kHeight, 0);
+             GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All);
+             Surface_DrawStretched(surface, 0, 0, 8, 8, 0xFFFFFF, 1.0f);
+             GraphicsFlush();
+             Surface_ResetTarget();
+         },
+         false, 1},
+        {"a draw on the window before the copy",
+         nullptr,
+         [] {
+             g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
+             DrawScene(11.0f);
+         },
+         false, 1},
+    };
+    other = Surface_Create(64, 64, -1);
+    ASSERT_GE(other, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaitOutQuietFrames();
+        // The first frame draws into the new surface's own storage: nothing was copied whole onto the window
+        // before it. The second is drawn in the window.
+        surface = Surface_Create(kWidth, kHeight, -1);
+        ASSERT_GE(surface, 0);
+        Frame usual = DrawFrame(surface, c.during, c.afterwards);
+        EXPECT_EQ(usual.inPlace, 0);
+        EXPECT_EQ(usual.moves, 0);
+        Frame held = DrawFrame(surface, c.during, c.afterwards);
+        EXPECT_EQ(held.inPlace, c.inPlace ? 1 : 0);
+        EXPECT_EQ(held.moves, c.moves);
+        EXPECT_NE(std::count(usual.window.begin(), usual.window.end(), 0xFF304050u), long(usual.window.size()));
+        ExpectSamePixels(usual.window, held.window, "window");
+        ExpectSamePixels(usual.surface, held.surface, "surface");
+        Surface_Free(surface, true);
+    }
+    Surface_Free(other, true);
+}
+
+TEST_F(GfxTargetInWindow, OnlyASurfaceOfTheWindowsSizeCopiedWholeIsDrawnInTheWindow)
+{
+    struct Case {
+        const char* name;
+        int         width, height;
+        int         x, y;  // where the copy goes
+    };
+    const Case cases[] = {
+        {"the window's size, copied whole", kWidth, kHeight, 0, 0},
+        {"smaller than the window", kWidth / 2, kHeight, 0, 0},
+        {"copied to another place", kWidth, kHeight, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaitOutQuietFrames();
+        const int surface = Surface_Create(c.width, c.height, -1);
+        ASSERT_GE(surface, 0);
+        int inPlace = Device_CopiesInPlace();
+        for (int frame = 0; frame < 3; ++frame) {
+            ASSERT_TRUE(Surface_SetTarget(0, surface));
+            GR_D3D_Clear(0xFF102030u, 1.0f, 0, GR_Clear_Colour);
+            DrawScene(float(frame));
+            Surface_ResetTarget();
+            GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All);
+            AppSurface_DrawScaled(surface, c.x, c.y, c.width, c.height, false, true);
+            GraphicsFlush();
+            Device_Present();
+        }
+        EXPECT_EQ(Device_CopiesInPlace() - inPlace, c.x == 0 && c.width == kWidth ? 2 : 0);
+        Surface_Free(surface, true);
+    }
+}
+
+TEST_F(GfxTargetInWindow, AFrameThatChangesNothingIsStillLeftOut)
+{
+    WaitOutQuietFrames();
+    const int surface = Surface_Create(kWidth, kHeight, -1);
+    ASSERT_GE(surface, 0);
+    std::vector<bool> leftOut;
+    for (int frame = 0; frame < 6; ++frame) {
+        const int before = Device_PresentsLeftOut();
+        ASSERT_TRUE(Surface_SetTarget(0, surface));
+        GR_D3D_Clear(0xFF405060u, 1.0f, 0, GR_Clear_Colour);
+        Surface_ResetTarget();
+        GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All);
+        AppSurface_DrawScaled(surface, 0, 0, kWidth, kHeight, false, true);
+        GraphicsFlush();
+        Device_Present();
+        leftOut.push_back(Device_PresentsLeftOut() != before);
+    }
+    // The first frame shows the surface; once the window shows its unchanged picture, nothing is swapped.
+    EXPECT_FALSE(leftOut[0]);
+    EXPECT_TRUE(leftOut[3] && leftOut[4] && leftOut[5]);
+    Surface_Free(surface, true);
+}
+
+} // namespace
