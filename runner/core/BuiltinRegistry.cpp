@@ -8,6 +8,7 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/core/RuntimeError.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -109,6 +110,41 @@ inline void FillMissingArguments(ScriptValue* copied, int32_t argc, int32_t slot
     MemoryManager_Free(copied);
     return result;
 }
+
+// Set while the memory log is open; kept across Code_Function_Free, as the log is.
+bool g_memoryLogging = false;
+
+int32_t InlineCount() { return g_ProfilerFrameSampling || g_memoryLogging ? 0 : g_table.count; }
+
+// What the inline gate calls for a call it cannot hand to the function itself: the whole gate, given the
+// entry's number. With arguments, the inline gate has recorded the entry as running; without, the
+// arguments are the entry's own unset values.
+template <int32_t Given>
+void CallThroughWholeGate(ScriptValue& result, CInstance* self, CInstance* other, int, ScriptValue* args)
+{
+    const BuiltinFunctionEntry* entry =
+        Given == 0 ? reinterpret_cast<const BuiltinFunctionEntry*>(reinterpret_cast<const char*>(args) -
+                                                                   offsetof(BuiltinFunctionEntry, noArguments))
+                   : g_RunningBuiltin;
+    ScriptValue* given[Given > 0 ? Given : 1];
+    for (int32_t i = 0; i < Given; ++i) given[i] = &args[i];
+    Code_CallBuiltinGate(self, other, result, Given, static_cast<int32_t>(entry - g_table.entries), given);
+}
+
+constexpr BuiltinFunction kThroughWholeGate[BUILTIN_INLINE_ARGUMENTS + 1] = {
+    CallThroughWholeGate<0>, CallThroughWholeGate<1>, CallThroughWholeGate<2>, CallThroughWholeGate<3>,
+    CallThroughWholeGate<4>};
+
+// A call given k arguments reaches the function itself when no slot up to the registered count is missing.
+// A replaced function may be one body for many names that asks for its own (a spy, a trace), so a call of
+// it without arguments, which the inline gate does not record, takes the whole gate.
+void DecideInlineCalls(BuiltinFunctionEntry& entry)
+{
+    for (int32_t k = 0; k <= BUILTIN_INLINE_ARGUMENTS; ++k) {
+        bool direct = k >= entry.argumentCount && !(k == 0 && entry.replaced);
+        entry.inlineCalls[k] = direct ? entry.function : kThroughWholeGate[k];
+    }
+}
 }
 
 int32_t Code_Function_Add(const char* name, BuiltinFunction function, int32_t argumentCount, uint8_t flag)
@@ -136,8 +172,10 @@ int32_t Code_Function_Add(const char* name, BuiltinFunction function, int32_t ar
     entry.argumentCount = argumentCount;
     entry.flag = flag;
     entry.reserved = -1;
+    for (ScriptValue& unset : entry.noArguments) unset.kind = VALUE_UNSET;
+    DecideInlineCalls(entry);
     ++g_table.count;
-    g_table.inlineCount = g_ProfilerFrameSampling ? 0 : g_table.count;
+    g_table.inlineCount = InlineCount();
     return g_table.count;
 }
 
@@ -154,6 +192,8 @@ void Code_Function_Replace(const char* name, BuiltinFunction function)
     for (int32_t i = 0; i < g_table.count; ++i) {
         if (strcmp(g_table.entries[i].name, name) == 0) {
             g_table.entries[i].function = function;
+            g_table.entries[i].replaced = true;
+            DecideInlineCalls(g_table.entries[i]);
             return;
         }
     }
@@ -225,7 +265,16 @@ const BuiltinFunctionEntry* Code_Function_Entry(int32_t number)
 
 int32_t Code_Function_Count() { return g_table.count; }
 
-void Code_Function_SetSampling(bool sampling) { g_table.inlineCount = sampling ? 0 : g_table.count; }
+void Code_Function_SetSampling(bool sampling)
+{
+    g_table.inlineCount = sampling || g_memoryLogging ? 0 : g_table.count;
+}
+
+void Code_Function_SetMemoryLogging(bool logging)
+{
+    g_memoryLogging = logging;
+    g_table.inlineCount = InlineCount();
+}
 int32_t Code_Function_Capacity() { return g_table.capacity; }
 
 void Code_Function_Free()

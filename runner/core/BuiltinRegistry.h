@@ -23,12 +23,22 @@ constexpr size_t BUILTIN_NAME_SIZE = 64; // 63 characters and the terminator
 constexpr int32_t BUILTIN_VARIABLE_ARGS = -1;
 constexpr int32_t BUILTIN_TABLE_GROWTH = 500;
 
+constexpr int32_t BUILTIN_INLINE_ARGUMENTS = 4; // the most arguments the inline gate takes
+
 struct BuiltinFunctionEntry {
     char name[BUILTIN_NAME_SIZE];
     BuiltinFunction function;
     int32_t argumentCount; // -1: variable; such built-ins check the count themselves
     uint8_t flag;          // given at registration, reported by Code_Function_GetInfo
     int32_t reserved;      // -1
+    // Decided when the entry is added or replaced, for the inline gate: what a call given k arguments calls.
+    // That is the function itself when no slot up to the registered count is missing (and, for k = 0, the
+    // function was not replaced); otherwise a step into the whole gate, which fills the missing slots.
+    BuiltinFunction inlineCalls[BUILTIN_INLINE_ARGUMENTS + 1];
+    // Unset values: the arguments the inline gate hands a call without any; the whole gate's step finds the
+    // entry from them.
+    ScriptValue noArguments[BUILTIN_INLINE_ARGUMENTS];
+    bool replaced; // Code_Function_Replace gave it another function
 };
 
 // One line of a family's registration table.
@@ -78,12 +88,15 @@ struct BuiltinNameRecord {
 // the gate answers with a runtime error naming it, so a call never reaches a missing entry.
 void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count);
 
-// The entry being executed (innermost), or null outside any built-in.
+// The entry being executed (innermost), or null outside any built-in. A call without arguments through the
+// inline gate leaves it as it was: such a built-in has no argument whose error would name it, and whatever
+// else reads the name takes the whole gate (the profiler while it samples, the memory log while it is open,
+// a replaced function).
 extern const BuiltinFunctionEntry* g_RunningBuiltin;
 
 // The table the gate reads (the registry's own; nothing else writes it). inlineCount is the number of
-// entries the inline gate below calls: the count while the profiler is not sampling, 0 while it is (a
-// sampled call takes the whole gate), so the inline gate tests one number.
+// entries the inline gate below calls: the count, or 0 while the profiler samples or the memory log is open
+// (every call then takes the whole gate), so the inline gate tests one number.
 struct BuiltinTable {
     BuiltinFunctionEntry* entries = nullptr;
     int32_t count = 0;
@@ -96,6 +109,8 @@ struct BuiltinTable {
 extern BuiltinTable g_BuiltinTable;
 // The profiler tells the gate when its sampling starts and stops.
 void Code_Function_SetSampling(bool sampling);
+// The memory log tells the gate when it opens and closes (it names the running built-in of every block).
+void Code_Function_SetMemoryLogging(bool logging);
 
 // The whole gate, for every call the inline part below does not take.
 ScriptValue& Code_CallBuiltinGate(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
@@ -105,27 +120,30 @@ ScriptValue& Code_CallBuiltinGate(CInstance* self, CInstance* other, ScriptValue
 // unset values (the built-in still gets the given count), frees `result`, records the entry as running,
 // calls it and restores the previous running built-in. A number that names no entry is a runtime error (naming the
 // function when resolution met its name); `result` is then undefined.
-// Inline here for the commonest call: an entry of the table given at least its registered count of at most
-// four arguments, a result holding nothing to release, the profiler not sampling.
+// Inline here for the commonest call: an entry of the table given at most four arguments, a result holding
+// nothing to release, neither the profiler sampling nor the memory log open. What the entry needs for the
+// number of arguments given was decided when it was added (inlineCalls), so the call is not tested again.
 inline ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc,
                                      int32_t number, ScriptValue** args)
 {
-    constexpr uint32_t kInlineArguments = 4;
     if (static_cast<uint32_t>(number) < static_cast<uint32_t>(g_BuiltinTable.inlineCount) &&
-        static_cast<uint32_t>(argc) <= kInlineArguments && ((result.kind - 1) & KIND_MASK) >= 3) [[likely]] {
-        const BuiltinFunctionEntry* entry = &g_BuiltinTable.entries[number];
-        if (entry->argumentCount <= argc) [[likely]] {
-            ScriptValue copied[kInlineArguments];
-            for (int32_t i = 0; i < argc; ++i) copied[i] = *args[i];
-            result.i64 = 0;
-            result.flags = 0;
-            result.kind = VALUE_UNDEFINED;
-            const BuiltinFunctionEntry* previous = g_RunningBuiltin;
-            g_RunningBuiltin = entry;
-            entry->function(result, self, other, argc, copied);
-            g_RunningBuiltin = previous;
+        static_cast<uint32_t>(argc) <= static_cast<uint32_t>(BUILTIN_INLINE_ARGUMENTS) &&
+        ((result.kind - 1) & KIND_MASK) >= 3) [[likely]] {
+        BuiltinFunctionEntry* entry = &g_BuiltinTable.entries[number];
+        result.i64 = 0;
+        result.flags = 0;
+        result.kind = VALUE_UNDEFINED;
+        if (argc == 0) {
+            entry->inlineCalls[0](result, self, other, 0, entry->noArguments);
             return result;
         }
+        ScriptValue copied[BUILTIN_INLINE_ARGUMENTS];
+        for (int32_t i = 0; i < argc; ++i) copied[i] = *args[i];
+        const BuiltinFunctionEntry* previous = g_RunningBuiltin;
+        g_RunningBuiltin = entry;
+        entry->inlineCalls[argc](result, self, other, argc, copied);
+        g_RunningBuiltin = previous;
+        return result;
     }
     return Code_CallBuiltinGate(self, other, result, argc, number, args);
 }

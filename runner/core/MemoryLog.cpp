@@ -207,6 +207,7 @@ void MemoryLog_Open(const char* commandLine)
     if (!g_log.writeBuffer) return;
     g_log.writeFill = 0;
     g_log.open = true;
+    Code_Function_SetMemoryLogging(true); // every block names the running built-in: no call may skip it
 }
 
 bool MemoryLog_Active() { return g_log.open && !g_log.reentered; }
@@ -263,6 +264,7 @@ void MemoryLog_Close()
     g_log.nameCapacity = 0;
     g_log.nameCount = 0;
     g_log.open = false;
+    Code_Function_SetMemoryLogging(false);
 }
 
 int MemoryLog_PushContext(const char* label)

@@ -283,6 +283,50 @@ TEST_F(BuiltinRegistryTest, NamesTheGameLacksReportWhenCalled)
                   "call to unknown built-in function number " + std::to_string(bad));
 }
 
+// One body for several names that asks which one it runs as, as a spy or a trace does.
+std::vector<std::string> g_ranAs;
+void RanAs(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue*)
+{
+    g_ranAs.push_back(Code_RunningBuiltinName());
+    Value_SetReal(&result, argc);
+}
+
+// A replaced function learns its own name with any number of arguments, and so does every call while the
+// memory log is on. Nothing is left running after.
+TEST_F(BuiltinRegistryTest, EveryCallThatAsksLearnsItsOwnName)
+{
+    int32_t first = Code_Function_Add("spied_first", Noop, 0, 0) - 1;
+    int32_t second = Code_Function_Add("spied_second", Noop, -1, 0) - 1;
+    int32_t plain = Code_Function_Add("plain_body", RanAs, -1, 0) - 1;
+    Code_Function_Replace("spied_first", RanAs);
+    Code_Function_Replace("spied_second", RanAs);
+    ValueScope s;
+    ScriptValue* result = s.Undefined();
+    ScriptValue* args[2] = {s.Real(1), s.Real(2)};
+    struct Case {
+        int32_t number;
+        int32_t argc;
+        bool memoryLog;
+        std::vector<std::string> ran;
+    };
+    const Case cases[] = {
+        {first, 0, false, {"spied_first"}},
+        {second, 0, false, {"spied_second"}},
+        {second, 2, false, {"spied_second"}},
+        {plain, 1, false, {"plain_body"}},
+        {plain, 0, true, {"plain_body"}},
+    };
+    for (const Case& c : cases) {
+        g_ranAs.clear();
+        Code_Function_SetMemoryLogging(c.memoryLog);
+        Code_CallBuiltin(nullptr, nullptr, *result, c.argc, c.number, args);
+        Code_Function_SetMemoryLogging(false);
+        EXPECT_EQ(g_ranAs, c.ran) << "number " << c.number << ", " << c.argc << " arguments";
+        EXPECT_EQ(result->real, c.argc);
+        EXPECT_EQ(g_RunningBuiltin, nullptr);
+    }
+}
+
 // A call through the gate is sampled while the profiler samples a frame, whether the built-in was
 // registered before the frame began or during it, and no longer once the profiler stops.
 TEST_F(BuiltinRegistryTest, CallsAreSampledOnlyWhileTheProfilerSamples)
