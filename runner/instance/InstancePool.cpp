@@ -9,6 +9,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "runner/instance/Instance.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -43,6 +47,21 @@ constexpr size_t kLastBlockSlots = 4096;
 struct FreeSlot {
     FreeSlot* next;
 };
+
+// A block of at least a large page is made of whole large pages and asks the system for them: a pass over
+// many instances then reads through few address translations.
+constexpr size_t kLargePage = size_t(2) << 20;
+
+void* AllocateBlock(size_t bytes)
+{
+    if (bytes < kLargePage) return std::aligned_alloc(kLine, bytes);
+    const size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void* block = std::aligned_alloc(kLargePage, whole);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (block) madvise(block, whole, MADV_HUGEPAGE); // a hint: without large pages the block works the same
+#endif
+    return block;
+}
 
 // The slots of one size. A slot freed goes back on the free list; once no instance of the size is left the
 // blocks go back to the allocator, so the next room's instances are laid out in a row again.
@@ -82,7 +101,7 @@ void* InstancePool_Allocate([[maybe_unused]] size_t size, size_t space)
     } else {
         if (pool.fresh == pool.freshEnd) {
             const size_t slots = pool.nextBlockSlots;
-            void* block = std::aligned_alloc(kLine, slotBytes * slots);
+            void* block = AllocateBlock(slotBytes * slots);
             if (!block) {
                 --pool.live;
                 throw std::bad_alloc();

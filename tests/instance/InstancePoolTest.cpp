@@ -137,9 +137,11 @@ TEST_F(InstanceWorld, SlotsOfEverySizeAreHandedOutAgainAndNeverOverlap)
         CInstance* first = Create(object);
         for (int32_t key = 0; key <= 8 * object * 3; ++key) Value_SetReal(first->GetVariableRef(key), key);
     }
+    // Enough of object 0 for its blocks to reach the size made of large pages.
     std::vector<CInstance*> made;
     for (int i = 0; i < 900; ++i) made.push_back(Create(i % 3));
-    for (size_t i = 0; i < made.size(); i += 2) {
+    for (int i = 0; i < 4500; ++i) made.push_back(Create(0));
+    for (size_t i = 0; i < 900; i += 2) {
         void* slot = made[i];
         const int32_t object = made[i]->object_index;
         made[i]->marked = true;
