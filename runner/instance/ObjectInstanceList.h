@@ -34,7 +34,7 @@ struct ObjectInstanceList {
             // The hot line (the variable fields, the link and the hot group) of the instance kAhead on and the
             // first line of its slot's variable room (the block's header and first cells, when the block lies
             // there) start loading now: both at known places, so no load waits on another. A prefetch never
-            // faults, and the slot's room is in the slot even when the block lies elsewhere.
+            // faults: for a slot without room the second address is past the slot, and nothing is read there.
             if (at_ + kAhead < end_) {
                 const CInstance* ahead = order_[at_ + kAhead];
                 __builtin_prefetch(&ahead->denseCount);
