@@ -82,13 +82,14 @@ void StartWorld(int64_t count, Body body, int32_t slots = 0)
     }
 }
 
-// Bytes of variable storage the instance holds: its array's block and extra chunks, its sparse map and cells.
+// Bytes of variable storage the instance holds: the room its slot carries for the array's block (used or
+// not), the block when it lies elsewhere, the extra chunks, its sparse map and cells.
 double VariableBytes(const CInstance* inst)
 {
-    double bytes = 0;
+    double bytes = double(inst->variableSpace);
     if (inst->dense) {
         const QZObjectBase::DenseHeader* head = inst->DenseHead();
-        bytes += double(QZObjectBase::DENSE_HEADER_BYTES) + double(inst->DenseSize()) * sizeof(ScriptValue);
+        if (!head->inSlot) bytes += double(QZObjectBase::DENSE_HEADER_BYTES) + double(inst->DenseSize()) * sizeof(ScriptValue);
         bytes += double(head->extraChunks) * sizeof(ScriptValue*);
         for (int32_t c = 0; c < head->extraChunks; ++c)
             if (head->extra[c]) bytes += double(VARIABLE_EXTRA_CHUNK) * sizeof(ScriptValue);

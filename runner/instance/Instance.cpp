@@ -6,6 +6,7 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/InstancePool.h"
 #include "runner/instance/Object.h"
+#include "runner/instance/VariableLayout.h"
 
 InstanceState g_Instance;
 InstanceOptions g_InstanceOptions;
@@ -29,6 +30,8 @@ int32_t Instance_SlotCount() { return g_InstanceSlotCount; }
 CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool addToObjectLists)
     : QZObjectBase(g_InstanceSlotCount, VALUE_UNSET, OBJECT_KIND_INSTANCE)
 {
+    // First: what runs below may make other instances. An instance not made by the pool takes 0.
+    variableSpace = static_cast<uint32_t>(InstancePool_TakeSpace());
     denseCount = g_InstanceSlotCount;
     creationNumber = g_Instance.passNumber;
     for (int32_t& a : alarm) a = -1;
@@ -52,9 +55,22 @@ CInstance::~CInstance()
     ObjectTable_Remove(this);
 }
 
-void* CInstance::operator new(size_t size) { return InstancePool_Allocate(size); }
+void* CInstance::operator new(size_t size) { return InstancePool_Allocate(size, 0); }
+
+// Room for the block an instance's first variable makes: the header and the array the object's layout
+// gives now. None while the layout has no place (the object's instances may never use a variable).
+void* CInstance::operator new(size_t size, InstanceSlotOf of)
+{
+    const int32_t placed = VariableLayout_Placed(of.objectIndex, g_InstanceSlotCount);
+    const size_t space = placed > 0 ? QZObjectBase::DENSE_HEADER_BYTES +
+                                          sizeof(ScriptValue) * static_cast<size_t>(VariableLayout_ArraySize(placed))
+                                    : 0;
+    return InstancePool_Allocate(size, space);
+}
 
 void CInstance::operator delete(void* slot) { InstancePool_Free(slot); }
+
+void CInstance::operator delete(void* slot, InstanceSlotOf) { InstancePool_Free(slot); }
 
 void CInstance::NoteMoved()
 {

@@ -24,12 +24,21 @@ int32_t Instance_SlotCount();
 
 enum class RoomListKind : uint8_t { None, Active, Inactive };
 
+// `new (InstanceSlotOf{objectIndex}) CInstance(...)`: the instance's slot carries room for the variable block
+// that the object's instances make (the size its layout gives so far), so the block lies in the instance's
+// own allocation; a plain `new` gives a slot without it.
+struct InstanceSlotOf {
+    int32_t objectIndex;
+};
+
 class CInstance final : public QZObjectBase {
 public:
     CInstance(float x, float y, int32_t id, int32_t objectIndex, bool addToObjectLists);
     ~CInstance() override;
     static void* operator new(size_t size);
+    static void* operator new(size_t size, InstanceSlotOf of);
     static void operator delete(void* slot);
+    static void operator delete(void* slot, InstanceSlotOf);
 
     ScriptValue* GetVariableRef(int32_t n) override { return GetVariableSlot(n); }
 
@@ -164,11 +173,25 @@ public:
     bool onMovedList = false, onCheckList = false;
     uint32_t treeGeneration = 0;
     int32_t treeLeft = 0, treeTop = 0, treeRight = 0, treeBottom = 0;
+    // The bytes of room for the variable block the instance's slot carries after the instance (0: none).
+    uint32_t variableSpace = 0;
+
+    // The slot's room for a variable block of `bytes`, or null when it has too little.
+    inline void* VariableSpace(size_t bytes);
 
 private:
     void LeaveObjectLists();
     void TakeObjectFields(CObject* from);
 };
+
+// Where an instance's slot keeps the room for its variable block: the first line after the instance (the
+// pool keeps the slot's size just before it).
+constexpr size_t INSTANCE_VARIABLE_SPACE_AT = (sizeof(CInstance) + sizeof(uint32_t) + 63) / 64 * 64;
+
+inline void* CInstance::VariableSpace(size_t bytes)
+{
+    return bytes <= variableSpace ? reinterpret_cast<char*>(this) + INSTANCE_VARIABLE_SPACE_AT : nullptr;
+}
 
 // The room's depth-ordered instance list, linked through the instances' next and previous fields.
 struct InstanceList {

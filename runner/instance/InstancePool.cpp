@@ -1,10 +1,17 @@
-// The instances' memory: slots of a line-aligned size in blocks that double, a free list, and the blocks
-// given back once no instance is left (under the address sanitizer, plain allocations it can check).
+// The instances' memory: slots of a line-aligned size in blocks that double, one set of blocks for each
+// slot size, a free list, and the blocks of a size given back once no instance of it is left (under the
+// address sanitizer, plain allocations it can check).
 #include "runner/instance/InstancePool.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "runner/instance/Instance.h"
 
@@ -16,11 +23,22 @@
 #endif
 #endif
 
-#ifndef VEXA_PLAIN_INSTANCE_ALLOCATOR
 namespace {
 
 constexpr size_t kLine = 64;
-constexpr size_t kSlot = (sizeof(CInstance) + kLine - 1) / kLine * kLine;
+// The slot's line count is kept in the slot itself, after the instance and before its variable room.
+constexpr size_t kTagAt = INSTANCE_VARIABLE_SPACE_AT - sizeof(uint32_t);
+static_assert(kTagAt >= sizeof(CInstance));
+static_assert(INSTANCE_VARIABLE_SPACE_AT % kLine == 0);
+
+size_t SpaceBytes(size_t space)
+{
+    return space > INSTANCE_POOL_MAX_SPACE ? 0 : (space + kLine - 1) / kLine * kLine;
+}
+
+size_t g_TakenSpace = 0; // the room of the slot handed out last, until its instance takes it
+
+#ifndef VEXA_PLAIN_INSTANCE_ALLOCATOR
 // Blocks double from the first to the last size: a small room takes little, a big one gets long runs of
 // slots in a row.
 constexpr size_t kFirstBlockSlots = 64;
@@ -30,8 +48,23 @@ struct FreeSlot {
     FreeSlot* next;
 };
 
-// A slot freed goes back on the free list; once no instance is left the blocks go back to the allocator,
-// so the next room's instances are laid out in a row again.
+// A block of at least a large page is made of whole large pages and asks the system for them: a pass over
+// many instances then reads through few address translations.
+constexpr size_t kLargePage = size_t(2) << 20;
+
+void* AllocateBlock(size_t bytes)
+{
+    if (bytes < kLargePage) return std::aligned_alloc(kLine, bytes);
+    const size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void* block = std::aligned_alloc(kLargePage, whole);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (block) madvise(block, whole, MADV_HUGEPAGE); // a hint: without large pages the block works the same
+#endif
+    return block;
+}
+
+// The slots of one size. A slot freed goes back on the free list; once no instance of the size is left the
+// blocks go back to the allocator, so the next room's instances are laid out in a row again.
 struct Pool {
     std::vector<void*> blocks;
     FreeSlot* freeSlots = nullptr;
@@ -41,39 +74,50 @@ struct Pool {
     size_t live = 0;
 };
 
-Pool& ThePool()
+// By slot size in lines.
+std::vector<Pool>& ThePools()
 {
-    static Pool* pool = new Pool;
-    return *pool;
+    static auto* pools = new std::vector<Pool>((INSTANCE_VARIABLE_SPACE_AT + INSTANCE_POOL_MAX_SPACE) / kLine + 1);
+    return *pools;
 }
+#endif
 
 } // namespace
-#endif
 
-void* InstancePool_Allocate([[maybe_unused]] size_t size)
+void* InstancePool_Allocate([[maybe_unused]] size_t size, size_t space)
 {
+    space = SpaceBytes(space);
+    const size_t slotBytes = INSTANCE_VARIABLE_SPACE_AT + space;
 #ifdef VEXA_PLAIN_INSTANCE_ALLOCATOR
-    return ::operator new(size);
+    char* slot = static_cast<char*>(::operator new(slotBytes));
 #else
-    Pool& pool = ThePool();
+    const uint32_t lines = static_cast<uint32_t>(slotBytes / kLine);
+    Pool& pool = ThePools()[lines];
     ++pool.live;
-    if (FreeSlot* slot = pool.freeSlots) {
-        pool.freeSlots = slot->next;
-        return slot;
+    char* slot;
+    if (FreeSlot* free = pool.freeSlots) {
+        pool.freeSlots = free->next;
+        slot = reinterpret_cast<char*>(free);
+    } else {
+        if (pool.fresh == pool.freshEnd) {
+            const size_t slots = pool.nextBlockSlots;
+            void* block = AllocateBlock(slotBytes * slots);
+            if (!block) {
+                --pool.live;
+                throw std::bad_alloc();
+            }
+            pool.blocks.push_back(block);
+            pool.fresh = static_cast<char*>(block);
+            pool.freshEnd = pool.fresh + slotBytes * slots;
+            if (slots < kLastBlockSlots) pool.nextBlockSlots = slots * 2;
+        }
+        slot = pool.fresh;
+        pool.fresh += slotBytes;
     }
-    if (pool.fresh == pool.freshEnd) {
-        const size_t slots = pool.nextBlockSlots;
-        void* block = std::aligned_alloc(kLine, kSlot * slots);
-        if (!block) throw std::bad_alloc();
-        pool.blocks.push_back(block);
-        pool.fresh = static_cast<char*>(block);
-        pool.freshEnd = pool.fresh + kSlot * slots;
-        if (slots < kLastBlockSlots) pool.nextBlockSlots = slots * 2;
-    }
-    void* slot = pool.fresh;
-    pool.fresh += kSlot;
-    return slot;
+    std::memcpy(slot + kTagAt, &lines, sizeof lines);
 #endif
+    g_TakenSpace = space;
+    return slot;
 }
 
 void InstancePool_Free(void* slot)
@@ -82,7 +126,9 @@ void InstancePool_Free(void* slot)
     ::operator delete(slot);
 #else
     if (!slot) return;
-    Pool& pool = ThePool();
+    uint32_t lines;
+    std::memcpy(&lines, static_cast<char*>(slot) + kTagAt, sizeof lines);
+    Pool& pool = ThePools()[lines];
     if (--pool.live == 0) {
         for (void* block : pool.blocks) std::free(block);
         pool = Pool{};
@@ -92,6 +138,13 @@ void InstancePool_Free(void* slot)
     free->next = pool.freeSlots;
     pool.freeSlots = free;
 #endif
+}
+
+size_t InstancePool_TakeSpace()
+{
+    const size_t space = g_TakenSpace;
+    g_TakenSpace = 0;
+    return space;
 }
 
 bool InstancePool_Pooled()

@@ -33,8 +33,9 @@ void FreeDense(QZObjectBase* object)
     for (int32_t c = 0; c < head->extraChunks; ++c) delete[] head->extra[c];
     delete[] head->extra;
     VariableLayout_Release(head->layout);
+    const bool inSlot = head->inSlot;
     head->~DenseHeader();
-    ::operator delete(static_cast<void*>(head));
+    if (!inSlot) ::operator delete(static_cast<void*>(head));
     object->dense = nullptr;
     object->denseLocal = nullptr;
 }
@@ -133,8 +134,12 @@ ScriptValue* QZObjectBase::PlacedSlot(int32_t n)
         VariableLayout* layout = VariableLayout_For(objectIndex, denseCount);
         const int32_t place = VariableLayout_Place(layout, n);
         const int32_t size = VariableLayout_ArraySize(layout->placed);
-        void* block = ::operator new(DENSE_HEADER_BYTES + sizeof(ScriptValue) * static_cast<size_t>(size));
-        new (block) DenseHeader{layout, nullptr, 0, size};
+        const size_t bytes = DENSE_HEADER_BYTES + sizeof(ScriptValue) * static_cast<size_t>(size);
+        // In the instance's slot when it has room for the block, else on the heap.
+        void* block = objectKind == OBJECT_KIND_INSTANCE ? static_cast<CInstance*>(this)->VariableSpace(bytes) : nullptr;
+        const bool inSlot = block != nullptr;
+        if (!inSlot) block = ::operator new(bytes);
+        new (block) DenseHeader{layout, nullptr, 0, size, inSlot};
         dense = reinterpret_cast<ScriptValue*>(static_cast<char*>(block) + DENSE_HEADER_BYTES);
         SetKind(dense, size, defaultKind);
         denseLocal = VariableLayout_View(layout, size);

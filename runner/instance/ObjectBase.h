@@ -96,12 +96,14 @@ struct QZObjectBase : CInstanceBase {
     const int32_t* denseLocal = nullptr;
     ScriptValue* dense = nullptr;
 
-    // What the dense array's block keeps before its cells: the layout it follows, its size, the extra chunks.
+    // What the dense array's block keeps before its cells: the layout it follows, its size, the extra chunks,
+    // and whether the block lies in the instance's own slot (freed with it) rather than on the heap.
     struct DenseHeader {
         VariableLayout* layout;
         ScriptValue** extra;
         int32_t extraChunks;
         int32_t size;
+        bool inSlot;
     };
     static constexpr size_t DENSE_HEADER_BYTES = 32;
     static_assert(sizeof(DenseHeader) <= DENSE_HEADER_BYTES);

@@ -7,7 +7,10 @@ ObjectInstanceList::Walk::Walk(ObjectInstanceList& list) : list_(&list), outer_(
     order_ = list.order_.data();
     end_ = list.order_.size();
     list.walks = this;
-    for (size_t i = 0; i < kBlockAhead && i < end_; ++i) __builtin_prefetch(order_[i]->dense);
+    for (size_t i = 0; i < kAhead && i < end_; ++i) {
+        __builtin_prefetch(&order_[i]->vspeed);
+        __builtin_prefetch(reinterpret_cast<const char*>(order_[i]) + INSTANCE_VARIABLE_SPACE_AT);
+    }
 }
 
 ObjectInstanceList::Walk::~Walk()

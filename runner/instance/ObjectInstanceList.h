@@ -31,16 +31,16 @@ struct ObjectInstanceList {
         {
             if (copied_) return at_ < rest_.size() ? rest_[at_++] : nullptr;
             if (at_ >= end_) return nullptr;
-            // The hot lines (the variable fields, the link and the hot group) of the instance kAhead on start
-            // loading now, and the variable array of the one kBlockAhead on (its own allocation): that
-            // instance's lines were asked for kAhead - kBlockAhead turns ago, so reading where its array
-            // lies seldom waits. A prefetch never faults.
+            // The hot line (the variable fields, the link and the hot group) of the instance kAhead on and the
+            // first line of its slot's variable room (the block's header and first cells, when the block lies
+            // there) start loading now: both at known places, so no load waits on another. A prefetch never
+            // faults: for a slot without room the second address is past the slot, and nothing is read there.
             if (at_ + kAhead < end_) {
                 const CInstance* ahead = order_[at_ + kAhead];
                 __builtin_prefetch(&ahead->denseCount);
                 __builtin_prefetch(&ahead->vspeed);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + INSTANCE_VARIABLE_SPACE_AT);
             }
-            if (at_ + kBlockAhead < end_) __builtin_prefetch(order_[at_ + kBlockAhead]->dense);
             return order_[at_++];
         }
         // The instance Next will give, without moving on (nullptr at the end or once the walk has copied).
@@ -50,7 +50,6 @@ struct ObjectInstanceList {
         friend struct ObjectInstanceList;
         void KeepRest();
         static constexpr size_t kAhead = 12;
-        static constexpr size_t kBlockAhead = 6;
         ObjectInstanceList* list_;
         CInstance* const* order_; // the list's order; read only until the walk copies
         size_t end_;

@@ -50,7 +50,7 @@ int32_t Room_GetLastInstanceID() { return g_Room.lastId; }
 
 CInstance* RoomList_CreateInstanceDepth(float x, float y, float depth, int32_t objectIndex)
 {
-    auto* instance = new CInstance(x, y, ++g_Room.lastId, objectIndex, true);
+    auto* instance = new (InstanceSlotOf{objectIndex}) CInstance(x, y, ++g_Room.lastId, objectIndex, true);
     instance->depth = depth;
     if (instance->object && instance->object->physics.uses && g_InstanceHooks.physicsCreateBody)
         g_InstanceHooks.physicsCreateBody(instance);

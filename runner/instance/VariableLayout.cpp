@@ -33,6 +33,14 @@ VariableLayout* VariableLayout_For(int32_t objectIndex, int32_t slotCount)
     return layout;
 }
 
+int32_t VariableLayout_Placed(int32_t objectIndex, int32_t slotCount)
+{
+    const bool known = objectIndex >= 0 && objectIndex < Object_Count();
+    const size_t at = known ? static_cast<size_t>(objectIndex) + 1 : 0;
+    const VariableLayout* layout = at < g_Layouts.byObject.size() ? g_Layouts.byObject[at] : nullptr;
+    return layout && layout->slotCount == slotCount ? layout->placed : 0;
+}
+
 void VariableLayout_Release(VariableLayout* layout)
 {
     if (layout && --layout->refs == 0) delete layout;

@@ -29,6 +29,8 @@ struct VariableLayout {
 // names no object shares the one of instances of no object).
 VariableLayout* VariableLayout_For(int32_t objectIndex, int32_t slotCount);
 void VariableLayout_Release(VariableLayout* layout);
+// The places the object's layout for the slot count has given (0 when it has none yet); nothing is made.
+int32_t VariableLayout_Placed(int32_t objectIndex, int32_t slotCount);
 // The slot's place, given when it has none.
 int32_t VariableLayout_Place(VariableLayout* layout, int32_t slot);
 // The places by slot for an array of `size` cells (valid while the layout lives).

@@ -142,7 +142,7 @@ CInstance* CRoom::CreateInstanceDepth(float x, float y, float depth, int32_t obj
 {
     int32_t id = Room_GetLastInstanceID() + 1;
     Room_SetLastInstanceID(id);
-    auto* instance = new CInstance(x, y, id, objectIndex, true);
+    auto* instance = new (InstanceSlotOf{objectIndex}) CInstance(x, y, id, objectIndex, true);
     instance->depth = depth;
     CreatePhysicsBody(instance, physicsWorld);
     Link(instance, true);
@@ -165,7 +165,7 @@ CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t o
     CObject* object = Object_Get(objectIndex);
     int32_t id = Room_GetLastInstanceID() + 1;
     Room_SetLastInstanceID(id);
-    auto* instance = new CInstance(x, y, id, objectIndex, true);
+    auto* instance = new (InstanceSlotOf{objectIndex}) CInstance(x, y, id, objectIndex, true);
     instance->depth = object ? static_cast<float>(object->depth) : 0.0f;
     CreatePhysicsBody(instance, physicsWorld);
     Link(instance, true);
@@ -256,8 +256,8 @@ void CRoom::CreatePlacedInstances(const CRoom* source)
 {
     for (const RoomInstanceRecord& record : source->instanceRecords) {
         if (record.objectIndex < 0) continue;
-        auto* instance = new CInstance(static_cast<float>(record.x), static_cast<float>(record.y), record.id,
-                                       record.objectIndex, true);
+        auto* instance = new (InstanceSlotOf{record.objectIndex})
+            CInstance(static_cast<float>(record.x), static_cast<float>(record.y), record.id, record.objectIndex, true);
         instance->creationCode = record.creationCode;
         instance->image_xscale = record.xscale;
         instance->image_yscale = record.yscale;
