@@ -127,7 +127,7 @@ void CFontKV::DrawTransformed(float x, float y, const uint16_t* text, float xsca
     }
     GlyphSource src = SourceOf(*this);
     if (!src.texture) return;
-    const LineConstants k = ConstantsOf(src, g_Draw.colour);
+    const LineConstants k = ConstantsOf(src, g_Graphics.draw.colour);
     // Without a glyph cache nothing flushes the batch inside a line: the whole line's room is taken at once
     // (when one batch can hold it) and what missing glyphs leave is given back.
     Vertex* room = nullptr;

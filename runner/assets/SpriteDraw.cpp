@@ -52,7 +52,7 @@ void SpriteDraw(CSprite* sprite, int32_t frame, float x, float y, float xscale, 
 {
     if (!sprite || sprite->frameCount < 1) return;
     int32_t f = sprite->WrapFrame(frame);
-    if (sprite->kind != SpriteKind_Skeleton && !g_StateFlags.mode3D && !g_View.orthoView) {
+    if (sprite->kind != SpriteKind_Skeleton && !g_Graphics.stateFlags.mode3D && !g_View.orthoView) {
         float r = float(sprite->cullRadius);
         float e = std::max(std::fabs(r * xscale), std::fabs(r * yscale));
         if (!Sprite_InCullRect(x, y, e) && !DrawingThroughCamera()) return;

@@ -1,15 +1,15 @@
-// The graphics library's drawing settings, matrix stack and frustum that a game sets, and its once-told note,
-// assigned fresh by its reset.
+// The graphics library's settings that a game sets (the drawing state, the state cache's flags, the texture
+// global scale, the matrix stack and the frustum) and its once-told note, assigned fresh by its reset.
 //
 // Graphics_Reset empties the texture-page entries of the last file, then assigns `g_Graphics` fresh.
 #pragma once
-#include "runner/graphics/transform/ViewTransform.h"
+#include <cstdint>
+
+enum : int { GR_WorldStackSize = 51 };
 
 // The library's other state stays beside the code that keeps it (tools/globals/list_globals.py lists it):
-// - put back by Graphics_Reset too: the texture global scale (`g_TextureSettings.globalScale`), the drawing
-//   colour, alpha and circle precision (`g_Draw`, GR_ResetDrawState, also at the game's end), the view state
-//   (`g_View`, GR_ResetViewState; its data-format flag is taken from each file at start-up), the
-//   vertex-buffer method (`g_Batch.method`) and the state cache's flags with the 3D mode (`g_StateFlags`);
+// - put back by Graphics_Reset too: the view state (`g_View`, GR_ResetViewState; its data-format flag is
+//   taken from each file at start-up) and the vertex-buffer method (`g_Batch.method`);
 // - taken from this pass's options and file: the other texture settings (`g_TextureSettings`);
 // - made by the graphics start-up of each pass and put back by its shut-down step: the device
 //   (`g_GraphicsDevice`), the state cache (`g_States`, also reset at the game's end, with its flags but the
@@ -27,6 +27,53 @@
 // - the up-call table `g_GraphicsHooks` (filled by the wiring step) and the constant render-state table;
 // - kept by the process: the light set, the PNG reader's buffers, the built-in image table and the debug
 //   overlay's option word.
+
+// The drawing colour and alpha, and the circle precision with its unit-circle tables (put back at the game's
+// end too, GR_ResetDrawState).
+struct DrawState {
+    uint32_t colour = 0xFF000000u;  // device order, alpha in the top byte
+    uint32_t alpha = 255;
+    int      circlePrecision = 24;
+    // The circle's points at the precision, the last repeating the first (the rest unused).
+    float    cosTable[65], sinTable[65];
+    DrawState();  // the tables for the precision
+    bool operator==(const DrawState&) const = default;
+};
+
+// The 2D view area, the cull rectangle, the viewport, the 2D depth and the world-transform stack.
+struct ViewState {
+    // The 2D view area as last set (angle in degrees).
+    float areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0, areaAngle = 0;
+    // The room-space rectangle bounding the view area.
+    int   viewLeft = 0, viewTop = 0, viewRight = 0, viewBottom = 0;
+    // The view rectangle seen through the inverse world matrix.
+    int   cullMinX = 0, cullMinY = 0, cullMaxX = 0, cullMaxY = 0;
+    bool  cullDirty = true;
+    // On after an orthographic projection set by game code, off after the perspective ones; while it is on,
+    // sprites are drawn without the cull test. Room views draw with it off, so their sprites are culled.
+    bool  orthoView = false;
+    int   viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
+    float depth = 0;  // z of 2D drawing
+    // The newer data format: depth values are kept in 2D and views draw through cameras.
+    bool  newerFormat = false;
+    float worldStack[GR_WorldStackSize][16] = {};
+    int   worldTop = -1;
+    bool operator==(const ViewState&) const = default;
+};
+
+// The flags kept beside the state cache: the 3D mode, the projection, filtering, repeat and fog.
+struct GraphicsStateFlags {
+    bool  mode3D = false, perspective = true, hidden = true;
+    bool  linear[8] = {true, true, true, true, true, true, true, true};
+    bool  repeat[8] = {};
+    bool  fogOn = false;
+    uint32_t fogColour = 0;  // device colour
+    float fogStart = 0.0f, fogEnd = 1.0f;
+    bool  orthographic = true;
+    float nearPlane = 0.0f, farPlane = 1.0f;
+    bool operator==(const GraphicsStateFlags&) const = default;
+};
+
 struct VectorSpriteAA {
     bool  enabled = false;  // draw_enable_swf_aa
     float level = 1.0f;     // draw_set_swf_aa_level, 0..1
@@ -34,6 +81,10 @@ struct VectorSpriteAA {
 };
 
 struct GraphicsState {
+    DrawState draw;
+    // The state cache's flags; the device's start-up and reset put them back but the 3D mode.
+    GraphicsStateFlags stateFlags;
+    int textureGlobalScale = 1;  // texture_global_scale
     VectorSpriteAA vectorSpriteAA;
     // shader_enable_corner_id: tags each quad corner in the low bits of blue (bit 0) and red (bit 16).
     bool cornerIdEnabled = false;

@@ -22,6 +22,7 @@
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
@@ -365,15 +366,15 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
     }
 }
 
-// The graphics settings a game sets outside `g_Graphics`: the texture global scale, the drawing colour, alpha
-// and circle precision, the view state, the vertex-buffer method and the 3D mode with the state cache's flags.
+// The graphics settings a game sets: the texture global scale, the drawing colour, alpha and circle precision,
+// the view state, the vertex-buffer method and the 3D mode with the state cache's flags.
 TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
 {
     Runner_ResetPassTables();
-    const DrawState freshDraw = g_Draw;
+    const DrawState freshDraw = g_Graphics.draw;
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_TextureSettings.globalScale = 4 << pass;
+        g_Graphics.textureGlobalScale = 4 << pass;
         GR_SetColour(0x00FF00u);
         GR_SetAlpha(0.5f);
         GR_SetCirclePrecision(8);
@@ -382,21 +383,22 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         g_View.worldTop = 1; // a matrix pushed and left on the stack
         g_View.areaWidth = 640.0f;
         GR_SetVertexBufferMethod(2);
-        g_StateFlags.mode3D = true; // d3d_start, without a device
-        g_StateFlags.fogOn = true;
+        g_Graphics.stateFlags.mode3D = true; // d3d_start, without a device
+        g_Graphics.stateFlags.fogOn = true;
         Runner_ResetPassTables();
-        EXPECT_EQ(g_TextureSettings.globalScale, 1);
-        EXPECT_EQ(g_Draw.colour, freshDraw.colour);
-        EXPECT_EQ(g_Draw.alpha, freshDraw.alpha);
-        EXPECT_EQ(g_Draw.circlePrecision, DrawState{}.circlePrecision);
-        EXPECT_EQ(g_Draw.cosTable[8], freshDraw.cosTable[8]); // the table follows the precision
+        EXPECT_EQ(g_Graphics.textureGlobalScale, 1);
+        EXPECT_EQ(g_Graphics.draw.colour, freshDraw.colour);
+        EXPECT_EQ(g_Graphics.draw.alpha, freshDraw.alpha);
+        EXPECT_EQ(g_Graphics.draw.circlePrecision, DrawState{}.circlePrecision);
+        EXPECT_EQ(g_Graphics.draw.cosTable[8], freshDraw.cosTable[8]); // the table follows the precision
         EXPECT_EQ(g_View.depth, 0.0f);
         EXPECT_FALSE(g_View.orthoView);
         EXPECT_EQ(g_View.worldTop, -1);
         EXPECT_EQ(g_View.areaWidth, 0.0f);
         EXPECT_EQ(g_Batch.method, BatchState{}.method);
-        EXPECT_FALSE(g_StateFlags.mode3D);
-        EXPECT_FALSE(g_StateFlags.fogOn);
+        EXPECT_FALSE(g_Graphics.stateFlags.mode3D);
+        EXPECT_FALSE(g_Graphics.stateFlags.fogOn);
+        EXPECT_EQ(g_Graphics, GraphicsState{});
     }
 }
 

@@ -34,7 +34,7 @@ uint32_t TagTurned(uint32_t colour, int corner)
     return Tag(colour, kTurn[corner]);
 }
 
-uint32_t DrawWhite() { return g_Draw.alpha << 24 | 0xFFFFFFu; }
+uint32_t DrawWhite() { return g_Graphics.draw.alpha << 24 | 0xFFFFFFu; }
 
 uint32_t RoundedAlphaColour(uint32_t colour, float alpha)
 {

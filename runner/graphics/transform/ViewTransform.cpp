@@ -25,9 +25,9 @@ void SetView(const float* m)
 // The projection and its kind (read by the fog range), then the fog range again.
 void SetProjection(const float* m, bool orthographic, float nearZ, float farZ)
 {
-    g_StateFlags.orthographic = orthographic;
-    g_StateFlags.nearPlane = nearZ;
-    g_StateFlags.farPlane = farZ;
+    g_Graphics.stateFlags.orthographic = orthographic;
+    g_Graphics.stateFlags.nearPlane = nearZ;
+    g_Graphics.stateFlags.farPlane = farZ;
     GR_D3D_SetTransform(1, m);
     GR_UpdateFogRange();
     GR_MarkViewCullDirty();
@@ -72,20 +72,20 @@ void GR_ResetViewState()
 
 bool GR_Set3DMode(bool on)
 {
-    if (g_StateFlags.mode3D != on) {
+    if (g_Graphics.stateFlags.mode3D != on) {
         GraphicsFlush();
-        g_StateFlags.mode3D = on;
-        g_StateFlags.perspective = on;
+        g_Graphics.stateFlags.mode3D = on;
+        g_Graphics.stateFlags.perspective = on;
         GR_SetHidden(on);
     }
     return true;
 }
 
-void GR_SetPerspective(bool on) { g_StateFlags.perspective = on; }
+void GR_SetPerspective(bool on) { g_Graphics.stateFlags.perspective = on; }
 
 void GR_SetDepth(float z)
 {
-    g_View.depth = (g_StateFlags.mode3D || g_View.newerFormat) ? std::clamp(z, -16000.0f, 16000.0f) : 0.0f;
+    g_View.depth = (g_Graphics.stateFlags.mode3D || g_View.newerFormat) ? std::clamp(z, -16000.0f, 16000.0f) : 0.0f;
 }
 
 void GR_SetProjection(float fx, float fy, float fz, float tx, float ty, float tz, float ux, float uy, float uz)
@@ -290,13 +290,13 @@ void GR_SetViewArea(float x, float y, float w, float h, float angle)
     v.areaAngle = angle;
     GR_SetViewRectFromArea(x, y, w, h, angle);
     float m[16];
-    if (g_StateFlags.mode3D && g_StateFlags.perspective) {
+    if (g_Graphics.stateFlags.mode3D && g_Graphics.stateFlags.perspective) {
         LookDown(x + w / 2, y + h / 2, -w, angle);
         Matrix_BuildPerspective(m, 1.0f, h / w, kNearZ, kFarZ);
         SetProjection(m, false, kNearZ, kFarZ);
     } else {
         LookDown(x + w / 2, y + h / 2, kEyeZ, angle);
-        Matrix_BuildOrtho(m, w, g_StateFlags.mode3D ? h : -h, kNearZ, kFarZ);
+        Matrix_BuildOrtho(m, w, g_Graphics.stateFlags.mode3D ? h : -h, kNearZ, kFarZ);
         SetProjection(m, true, kNearZ, kFarZ);
     }
 }

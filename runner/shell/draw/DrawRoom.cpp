@@ -145,8 +145,8 @@ void DrawRoom()
     CRoom* room = Room_Current();
     if (!room) return;
     KeepApplicationSurface();
-    bool saved3D = g_StateFlags.mode3D;
-    if (g_View.newerFormat) g_StateFlags.mode3D = false;
+    bool saved3D = g_Graphics.stateFlags.mode3D;
+    if (g_View.newerFormat) g_Graphics.stateFlags.mode3D = false;
     const ViewRect window{0, 0, BackWidth(), BackHeight()};
     GR_SetViewport(0, 0, BackWidth(), BackHeight());
     if (g_View.newerFormat) Camera_SetDefaultView(0, 0, float(BackWidth()), float(BackHeight()), 0);
@@ -157,7 +157,7 @@ void DrawRoom()
     bool clearAsked = room->clearDisplayBuffer && AppSurfaceInUse();
     bool cleared = DrawRoom_PerformEventChecked(window, EVENT_DRAW, DRAW_PRE, clearAsked);
     bool deferredClear = clearAsked && !cleared;
-    if (g_View.newerFormat) g_StateFlags.mode3D = saved3D;
+    if (g_View.newerFormat) g_Graphics.stateFlags.mode3D = saved3D;
 
     bool intoSurface = AppSurfaceInUse() && Surface_SetTarget(0, g_AppSurface.id);
     Views_Update(room);
@@ -179,8 +179,8 @@ void DrawRoom()
     if (intoSurface) Surface_ResetTarget();
 
     // Post-Draw to the window.
-    bool savedPost3D = g_StateFlags.mode3D;
-    g_StateFlags.mode3D = false;
+    bool savedPost3D = g_Graphics.stateFlags.mode3D;
+    g_Graphics.stateFlags.mode3D = false;
     WindowViewArea();
     ViewScale savedScale = g_ViewScale;
     g_ViewScale = ViewScale{};
@@ -190,7 +190,7 @@ void DrawRoom()
     if (!Surface_CheckStackBalanced()) {
         // The picture, the GUI and the cursor wait for a balanced stack; the mode and the view index are
         // put back all the same.
-        g_StateFlags.mode3D = savedPost3D;
+        g_Graphics.stateFlags.mode3D = savedPost3D;
         g_BuiltinState.viewCurrent = 0;
         return;
     }
@@ -198,8 +198,8 @@ void DrawRoom()
     if (g_AppSurfaceState.drawEnabled && AppSurfaceInUse())
         AppSurface_DrawScaled(g_AppSurface.id, 0, 0, BackWidth(), BackHeight(), g_GraphicsDevice.keepAspect, true);
 
-    g_StateFlags.mode3D = savedPost3D;
-    bool savedPerspective = g_StateFlags.perspective;
+    g_Graphics.stateFlags.mode3D = savedPost3D;
+    bool savedPerspective = g_Graphics.stateFlags.perspective;
     GR_Set3DMode(false);
     GR_SetDepth(0);
 
@@ -212,6 +212,6 @@ void DrawRoom()
 
     DrawCursor();
     GR_Set3DMode(savedPost3D);
-    g_StateFlags.perspective = savedPerspective;
+    g_Graphics.stateFlags.perspective = savedPerspective;
     g_BuiltinState.viewCurrent = 0;
 }

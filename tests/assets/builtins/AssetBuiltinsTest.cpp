@@ -301,9 +301,9 @@ TEST_F(AssetBuiltins, TextureValuesAndUVs)
 TEST_F(AssetBuiltins, GlobalTextureScaleTakesPowersOfTwo)
 {
     Call("texture_global_scale", {N(4)});
-    EXPECT_EQ(g_TextureSettings.globalScale, 4);
+    EXPECT_EQ(g_Graphics.textureGlobalScale, 4);
     Call("texture_global_scale", {N(1)});
-    EXPECT_EQ(g_TextureSettings.globalScale, 1);
+    EXPECT_EQ(g_Graphics.textureGlobalScale, 1);
 }
 
 TEST(AssetBuiltinsDeathTest, GlobalTextureScaleThatIsNotAPowerOfTwoIsFatal)

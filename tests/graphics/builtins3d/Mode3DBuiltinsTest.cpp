@@ -38,7 +38,7 @@ TEST_F(Mode3DBuiltinsTest, StartingTwiceFlushesThePending2DBatchOnce)
     EXPECT_EQ(Call("d3d_start"), 1);
     EXPECT_EQ(g_Batch.arrayCount, 0);
     EXPECT_EQ(Device_DrawCalls(), 1);
-    EXPECT_TRUE(g_StateFlags.mode3D);
+    EXPECT_TRUE(g_Graphics.stateFlags.mode3D);
     EXPECT_EQ(g_States.GetRenderState(GPURS_ZEnable), 1);  // hidden follows the mode
 
     Call("draw_rectangle", {N(0), N(0), N(10), N(10), N(0)});
@@ -51,7 +51,7 @@ TEST_F(Mode3DBuiltinsTest, StartingTwiceFlushesThePending2DBatchOnce)
 
     EXPECT_EQ(Call("d3d_end"), 1);
     EXPECT_EQ(g_Batch.arrayCount, 0);
-    EXPECT_FALSE(g_StateFlags.mode3D);
+    EXPECT_FALSE(g_Graphics.stateFlags.mode3D);
     EXPECT_EQ(g_States.GetRenderState(GPURS_ZEnable), 0);
 }
 
@@ -93,12 +93,12 @@ TEST_F(Mode3DBuiltinsTest, SwitchesSetTheirRenderStates)
     Call("d3d_set_lighting", {N(1)});
     EXPECT_EQ(g_Lights.lighting, 1);
     Call("d3d_set_perspective", {N(0)});
-    EXPECT_FALSE(g_StateFlags.perspective);
+    EXPECT_FALSE(g_Graphics.stateFlags.perspective);
 }
 
 TEST_F(Mode3DBuiltinsTest, FogTakesTheDeviceColourAndSixteenBitRange)
 {
-    g_StateFlags.orthographic = false;  // start and end used as they are
+    g_Graphics.stateFlags.orthographic = false;  // start and end used as they are
     Call("d3d_set_fog", {N(1), N(254.6), N(100), N(70000)});  // the colour rounds to 255
     EXPECT_EQ(g_States.GetRenderState(GPURS_FogEnable), 1);
     EXPECT_EQ(uint32_t(g_States.GetRenderState(GPURS_FogColor)), 0xFFFF0000u);

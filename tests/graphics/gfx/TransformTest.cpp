@@ -125,9 +125,9 @@ TEST_F(GfxTransform, ViewAreaSetsTheDeviceMatrices)
     EXPECT_FLOAT_EQ(d.projection[5], -2.0f / 48);
     EXPECT_FLOAT_EQ(d.projection[12], -1.0f / 64);
     EXPECT_FLOAT_EQ(d.projection[13], 1.0f / 48);
-    EXPECT_TRUE(g_StateFlags.orthographic);
-    EXPECT_FLOAT_EQ(g_StateFlags.nearPlane, 1.0f);
-    EXPECT_FLOAT_EQ(g_StateFlags.farPlane, 32000.0f);
+    EXPECT_TRUE(g_Graphics.stateFlags.orthographic);
+    EXPECT_FLOAT_EQ(g_Graphics.stateFlags.nearPlane, 1.0f);
+    EXPECT_FLOAT_EQ(g_Graphics.stateFlags.farPlane, 32000.0f);
 
     // A quad in room coordinates lands on the screen relative to the area.
     GR_SetColour(0x00FF00);
@@ -141,7 +141,7 @@ TEST_F(GfxTransform, ViewAreaSetsTheDeviceMatrices)
     GR_Set3DMode(true);
     GR_SetViewArea(0, 0, 64, 48, 0);
     ExpectPoint(d.view, 32, 24, 0, 0, 0, 64);
-    EXPECT_FALSE(g_StateFlags.orthographic);
+    EXPECT_FALSE(g_Graphics.stateFlags.orthographic);
     EXPECT_FLOAT_EQ(d.projection[0], 2.0f);
     EXPECT_FLOAT_EQ(d.projection[5], 2.0f / (48.0f / 64.0f));
     GR_Set3DMode(false);
@@ -160,7 +160,7 @@ TEST_F(GfxTransform, ProjectionBuiltinsBackEnds)
     ExpectPoint(d.view, 33, 24, 0, -1, 0, 16000);
     GR_SetProjectionExt(0, 0, -10, 0, 0, 0, 0, 1, 0, 90, 1, 1, 100);
     EXPECT_FALSE(g_View.orthoView);
-    EXPECT_FALSE(g_StateFlags.orthographic);
+    EXPECT_FALSE(g_Graphics.stateFlags.orthographic);
     EXPECT_NEAR(d.projection[0], 1.0f, 1e-5);
     EXPECT_FLOAT_EQ(d.projection[11], 1.0f);
 }
@@ -216,7 +216,7 @@ TEST_F(GfxTransform, ModeAndDepth)
     GR_SetDepth(20000);
     EXPECT_FLOAT_EQ(g_View.depth, 0);  // 2D with the older format: flat
     GR_Set3DMode(true);
-    EXPECT_TRUE(g_StateFlags.perspective);
+    EXPECT_TRUE(g_Graphics.stateFlags.perspective);
     EXPECT_EQ(g_States.GetRenderState(GPURS_ZEnable), 1);
     GR_SetDepth(20000);
     EXPECT_FLOAT_EQ(g_View.depth, 16000);
