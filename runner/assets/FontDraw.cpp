@@ -47,7 +47,7 @@ struct LineConstants {
 LineConstants ConstantsOf(const GlyphSource& src, uint32_t colour)
 {
     LineConstants k{src.pageX, src.pageY, src.uvBleed, src.texture->oneOverWidth, src.texture->oneOverHeight,
-                    g_View.depth, {}};
+                    g_Graphics.view.depth, {}};
     for (int i = 0; i < 4; ++i) k.colours[i] = Tag(colour, i);
     return k;
 }

@@ -5,17 +5,18 @@
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/texture/TexturePage.h"
-#include "runner/graphics/transform/ViewTransform.h"
 
 GraphicsState g_Graphics;
 
 void Graphics_Reset()
 {
     TexturePage_Reset();
-    // The drawing state, the texture global scale and the state cache's flags with the 3D mode (the device's
-    // start-up resets the flags but keeps the 3D mode, so a new pass would start in the last game's).
+    // The drawing and view states, the texture global scale and the state cache's flags with the 3D mode (the
+    // device's start-up resets the flags but keeps the 3D mode, so a new pass would start in the last game's).
+    // The data-format flag stays: the graphics start-up takes it from each file.
+    const bool newerFormat = g_Graphics.view.newerFormat;
     g_Graphics = GraphicsState{};
+    g_Graphics.view.newerFormat = newerFormat;
     GR_ResetDrawState(); // drops a primitive left half built too
-    GR_ResetViewState();
     GR_SetVertexBufferMethod(BatchState{}.method); // vertex_buffer_method
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 // Empties the texture-page entries of the last file, then assigns `g_Graphics` fresh (the drawing colour,
-// alpha and circle precision, the state cache's flags with the 3D mode, the texture global scale, ...) and
-// puts back the view state (`g_View`, but its data-format flag, which the graphics start-up takes from each
-// file) and the vertex-buffer method. The device, the surfaces and the views are made and put back by the
+// alpha and circle precision, the view state but its data-format flag, which the graphics start-up takes from
+// each file, the state cache's flags with the 3D mode, the texture global scale, ...) and puts back the
+// vertex-buffer method. The device, the surfaces and the views are made and put back by the
 // graphics start-up and shut-down of each pass.
 void Graphics_Reset();

@@ -1,5 +1,5 @@
-// The graphics library's settings that a game sets (the drawing state, the state cache's flags, the texture
-// global scale, the matrix stack and the frustum) and its once-told note, assigned fresh by its reset.
+// The graphics library's settings that a game sets (the drawing state, the view state, the state cache's
+// flags, the texture global scale, the matrix stack and the frustum) and its once-told note, assigned fresh by its reset.
 //
 // Graphics_Reset empties the texture-page entries of the last file, then assigns `g_Graphics` fresh.
 #pragma once
@@ -8,8 +8,7 @@
 enum : int { GR_WorldStackSize = 51 };
 
 // The library's other state stays beside the code that keeps it (tools/globals/list_globals.py lists it):
-// - put back by Graphics_Reset too: the view state (`g_View`, GR_ResetViewState; its data-format flag is
-//   taken from each file at start-up) and the vertex-buffer method (`g_Batch.method`);
+// - put back by Graphics_Reset too: the vertex-buffer method (`g_Batch.method`);
 // - taken from this pass's options and file: the other texture settings (`g_TextureSettings`);
 // - made by the graphics start-up of each pass and put back by its shut-down step: the device
 //   (`g_GraphicsDevice`), the state cache (`g_States`, also reset at the game's end, with its flags but the
@@ -82,6 +81,8 @@ struct VectorSpriteAA {
 
 struct GraphicsState {
     DrawState draw;
+    // The view state; the graphics start-up takes its data-format flag from each file, and the reset keeps it.
+    ViewState view;
     // The state cache's flags; the device's start-up and reset put them back but the 3D mode.
     GraphicsStateFlags stateFlags;
     int textureGlobalScale = 1;  // texture_global_scale

@@ -155,9 +155,10 @@ void GR_RestoreDeviceState()
     GR_D3D_EnableNormalize();
     g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
     g_States.SetRenderState(GPURS_ZEnable, g_Graphics.stateFlags.mode3D && g_Graphics.stateFlags.hidden ? 1 : 0);
-    uint32_t c = g_Graphics.stateFlags.fogColour;
+    const GraphicsStateFlags& f = g_Graphics.stateFlags;
+    uint32_t c = f.fogColour;
     uint32_t engineColour = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-    GR_SetFog(g_Graphics.stateFlags.fogOn, engineColour, double(int(g_Graphics.stateFlags.fogStart)), double(int(g_Graphics.stateFlags.fogEnd)));
+    GR_SetFog(f.fogOn, engineColour, double(int(f.fogStart)), double(int(f.fogEnd)));
     GR_D3D_SetTexture(0, nullptr);
     g_ShaderState.baseTextureStage = 0;
     GR_SetInterpolation(g_GraphicsDevice.defaultInterpolation);

@@ -378,10 +378,10 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         GR_SetColour(0x00FF00u);
         GR_SetAlpha(0.5f);
         GR_SetCirclePrecision(8);
-        g_View.depth = 100.0f + float(pass);
-        g_View.orthoView = true;
-        g_View.worldTop = 1; // a matrix pushed and left on the stack
-        g_View.areaWidth = 640.0f;
+        g_Graphics.view.depth = 100.0f + float(pass);
+        g_Graphics.view.orthoView = true;
+        g_Graphics.view.worldTop = 1; // a matrix pushed and left on the stack
+        g_Graphics.view.areaWidth = 640.0f;
         GR_SetVertexBufferMethod(2);
         g_Graphics.stateFlags.mode3D = true; // d3d_start, without a device
         g_Graphics.stateFlags.fogOn = true;
@@ -391,10 +391,10 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Graphics.draw.alpha, freshDraw.alpha);
         EXPECT_EQ(g_Graphics.draw.circlePrecision, DrawState{}.circlePrecision);
         EXPECT_EQ(g_Graphics.draw.cosTable[8], freshDraw.cosTable[8]); // the table follows the precision
-        EXPECT_EQ(g_View.depth, 0.0f);
-        EXPECT_FALSE(g_View.orthoView);
-        EXPECT_EQ(g_View.worldTop, -1);
-        EXPECT_EQ(g_View.areaWidth, 0.0f);
+        EXPECT_EQ(g_Graphics.view.depth, 0.0f);
+        EXPECT_FALSE(g_Graphics.view.orthoView);
+        EXPECT_EQ(g_Graphics.view.worldTop, -1);
+        EXPECT_EQ(g_Graphics.view.areaWidth, 0.0f);
         EXPECT_EQ(g_Batch.method, BatchState{}.method);
         EXPECT_FALSE(g_Graphics.stateFlags.mode3D);
         EXPECT_FALSE(g_Graphics.stateFlags.fogOn);

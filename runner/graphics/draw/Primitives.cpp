@@ -28,7 +28,7 @@ struct V24 {
 
 float OffX() { return g_GraphicsDevice.primitiveOffsetX; }
 float OffY() { return g_GraphicsDevice.primitiveOffsetY; }
-float Z() { return g_View.depth; }
+float Z() { return g_Graphics.view.depth; }
 DeviceTexture* White() { return g_GraphicsDevice.whiteTexture; }
 uint32_t WithDrawAlpha(uint32_t colour) { return Colour_MakeARGB(colour, uint8_t(g_Graphics.draw.alpha)); }
 
@@ -73,9 +73,10 @@ void RoundRectCore(float x1, float y1, float x2, float y2, float cornerW, float 
     if (!v) return;
     int k = 0;
     v[k++] = {mx, my, Z(), centre, 0, 0};
+    const DrawState& draw = g_Graphics.draw;
     for (int arc = 0; arc < 4; ++arc)
         for (int i = arc * q; i <= (arc + 1) * q; ++i)
-            v[k++] = {g_Graphics.draw.cosTable[i] * cw / 2 + ccx[arc], g_Graphics.draw.sinTable[i] * ch / 2 + ccy[arc], Z(), edge, 0, 0};
+            v[k++] = {draw.cosTable[i] * cw / 2 + ccx[arc], draw.sinTable[i] * ch / 2 + ccy[arc], Z(), edge, 0, 0};
     v[k] = v[1];
     if (outline) v[0] = v[1];
 }

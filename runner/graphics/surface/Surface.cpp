@@ -47,7 +47,7 @@ float Radians(float degrees) { return float(double(degrees) * 3.1415926535897932
 void SetArea(float x, float y, float w, float h, float angle)
 {
     // The newer data format points the default camera at the area instead of setting the view area.
-    if (g_View.newerFormat)
+    if (g_Graphics.view.newerFormat)
         Camera_SetDefaultView(x, y, w, h, angle);
     else
         GR_SetViewArea(x, y, w, h, angle);
@@ -200,7 +200,8 @@ bool Surface_ReadPixels(int id, int x, int y, int width, int height, std::vector
     out->assign(size_t(width) * height, 0);
     bool ok = Device_ReadPixels(x, y, width, height, out->data());
     Device_SetRenderTarget(previous);
-    GR_D3D_SetViewport(g_View.viewportX, g_View.viewportY, g_View.viewportWidth, g_View.viewportHeight);
+    const ViewState& view = g_Graphics.view;
+    GR_D3D_SetViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
     return ok;
 }
 
@@ -217,7 +218,7 @@ bool Surface_SetTarget(int slot, int id)
         return true;
     }
     StateLevel level;
-    const ViewState& v = g_View;
+    const ViewState& v = g_Graphics.view;
     level.viewport[0] = v.viewportX;
     level.viewport[1] = v.viewportY;
     level.viewport[2] = v.viewportWidth;
@@ -261,7 +262,7 @@ bool Surface_ResetTarget()
     StateLevel level = s_States.back();
     s_States.pop_back();
     for (int i = 0; i < GR_RenderTargetSlots; ++i) s_SlotIds[i] = level.slots[i];
-    g_View.orthoView = level.orthoView;
+    g_Graphics.view.orthoView = level.orthoView;
     if (g_GUI.drawing) {
         GR_SetupGUIProjection();
     } else {

@@ -4,8 +4,6 @@
 #pragma once
 #include "runner/graphics/GraphicsState.h"
 
-extern ViewState g_View;
-
 // Back to start-up values but the data-format flag (the graphics pass reset and tests).
 void GR_ResetViewState();
 

@@ -163,7 +163,7 @@ void GR_ApplyGUIMatrices()
     GR_GetGUIMatrices(view, nullptr, &xs, &ys, &xo, &yo);
     GR_D3D_SetTransform(0, view);
     float W = float(g_GraphicsDevice.backWidth), H = float(g_GraphicsDevice.backHeight);
-    ViewState& v = g_View;
+    ViewState& v = g_Graphics.view;
     v.viewLeft = int(std::floor((-W / 2 - xo) / xs));
     v.viewRight = int(std::ceil((W / 2 - xo) / xs));
     v.viewTop = int(std::floor((-H / 2 - yo) / ys));

@@ -104,7 +104,7 @@ void CCamera::Apply()
         float length = std::hypot(dx, dy);
         double angle = length > 0 ? std::acos(std::clamp(double(dy / length), -1.0, 1.0)) : 0.0;
         if (dx < 0) angle = 2 * kPi - angle;
-        ViewState& v = g_View;
+        ViewState& v = g_Graphics.view;
         v.areaX = cx - width / 2;
         v.areaY = cy - height / 2;
         v.areaWidth = width;
@@ -308,7 +308,7 @@ void Camera_SetDefaultView(float x, float y, float width, float height, float an
         camera->SetViewMat(view);
         camera->SetProjMat(proj);
         camera->Apply();
-        ViewState& v = g_View;
+        ViewState& v = g_Graphics.view;
         v.areaX = x, v.areaY = y, v.areaWidth = width, v.areaHeight = height, v.areaAngle = angle;
         GR_SetViewRectFromArea(x, y, width, height, angle);
     }

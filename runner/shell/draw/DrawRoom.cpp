@@ -26,7 +26,11 @@ DrawPassTestSeam g_DrawPassTestSeam;
 
 namespace {
 
-ViewRect CurrentViewRect() { return {g_View.viewLeft, g_View.viewTop, g_View.viewRight, g_View.viewBottom}; }
+ViewRect CurrentViewRect()
+{
+    const ViewState& view = g_Graphics.view;
+    return {view.viewLeft, view.viewTop, view.viewRight, view.viewBottom};
+}
 
 int BackWidth() { return g_GraphicsDevice.backWidth; }
 int BackHeight() { return g_GraphicsDevice.backHeight; }
@@ -98,7 +102,7 @@ void DrawViews(CRoom* room)
                            int(float(view.wport) * g_ViewScale.sx), int(float(view.hport) * g_ViewScale.sy));
         }
         CCamera* camera = nullptr;
-        if (g_View.newerFormat) {
+        if (g_Graphics.view.newerFormat) {
             g_CameraManager.SetActiveCamera(view.camera);
             camera = g_CameraManager.GetCamera(view.camera);
             if (camera) {
@@ -111,7 +115,7 @@ void DrawViews(CRoom* room)
         DrawTheRoom(CurrentViewRect());
         if (ownSurface) Surface_ResetTarget();
         g_ViewScale = saved;
-        if (g_View.newerFormat) {
+        if (g_Graphics.view.newerFormat) {
             if (CCamera* active = g_CameraManager.GetActiveCamera()) active->EndView();
             g_CameraManager.SetActiveCamera(-1);
         }
@@ -126,11 +130,11 @@ void DrawCursor()
     float view[16];
     Matrix_BuildTranslation(view, -float(BackWidth()) / 2, -float(BackHeight()) / 2, 16000.0f);
     GR_D3D_SetTransform(0, view);
-    bool ortho = g_View.orthoView;
-    g_View.orthoView = true;
+    bool ortho = g_Graphics.view.orthoView;
+    g_Graphics.view.orthoView = true;
     int mx = Window_GetMouseX(), my = Window_GetMouseY();
     Sprite_DrawIndexed(sprite, g_Shell.cursorImage, float(mx), float(my), 1, 1, 0, 0xFFFFFF, 1);
-    g_View.orthoView = ortho;
+    g_Graphics.view.orthoView = ortho;
 }
 
 } // namespace
@@ -146,10 +150,10 @@ void DrawRoom()
     if (!room) return;
     KeepApplicationSurface();
     bool saved3D = g_Graphics.stateFlags.mode3D;
-    if (g_View.newerFormat) g_Graphics.stateFlags.mode3D = false;
+    if (g_Graphics.view.newerFormat) g_Graphics.stateFlags.mode3D = false;
     const ViewRect window{0, 0, BackWidth(), BackHeight()};
     GR_SetViewport(0, 0, BackWidth(), BackHeight());
-    if (g_View.newerFormat) Camera_SetDefaultView(0, 0, float(BackWidth()), float(BackHeight()), 0);
+    if (g_Graphics.view.newerFormat) Camera_SetDefaultView(0, 0, float(BackWidth()), float(BackHeight()), 0);
     else GR_SetViewArea(0, 0, float(BackWidth()), float(BackHeight()), 0);
     g_ViewScale = ViewScale{};
 
@@ -157,7 +161,7 @@ void DrawRoom()
     bool clearAsked = room->clearDisplayBuffer && AppSurfaceInUse();
     bool cleared = DrawRoom_PerformEventChecked(window, EVENT_DRAW, DRAW_PRE, clearAsked);
     bool deferredClear = clearAsked && !cleared;
-    if (g_View.newerFormat) g_Graphics.stateFlags.mode3D = saved3D;
+    if (g_Graphics.view.newerFormat) g_Graphics.stateFlags.mode3D = saved3D;
 
     bool intoSurface = AppSurfaceInUse() && Surface_SetTarget(0, g_AppSurface.id);
     Views_Update(room);
@@ -172,7 +176,7 @@ void DrawRoom()
         g_BuiltinState.viewCurrent = 0;
         GraphicsFlush();
         GR_SetViewport(0, 0, g_AppSurface.width, g_AppSurface.height);
-        if (g_View.newerFormat) Camera_SetDefaultView(0, 0, float(room->width), float(room->height), 0);
+        if (g_Graphics.view.newerFormat) Camera_SetDefaultView(0, 0, float(room->width), float(room->height), 0);
         else GR_SetViewArea(0, 0, float(room->width), float(room->height), 0);
         DrawTheRoom(CurrentViewRect());
     }

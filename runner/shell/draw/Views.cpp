@@ -38,7 +38,7 @@ void Views_Update(CRoom* room)
     }
     for (RoomView& view : room->views) {
         if (!view.visible) continue;
-        if (g_View.newerFormat) {
+        if (g_Graphics.view.newerFormat) {
             if (CCamera* camera = g_CameraManager.GetCamera(view.camera)) camera->Update();
         } else {
             FollowTarget(room, view);

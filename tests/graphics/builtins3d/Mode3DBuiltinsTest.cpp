@@ -57,17 +57,17 @@ TEST_F(Mode3DBuiltinsTest, StartingTwiceFlushesThePending2DBatchOnce)
 
 TEST_F(Mode3DBuiltinsTest, DepthIsClampedIn3DModeAndZeroIn2DModeOfTheOlderFormat)
 {
-    ASSERT_FALSE(g_View.newerFormat);
+    ASSERT_FALSE(g_Graphics.view.newerFormat);
     Call("d3d_start");
     Call("d3d_set_depth", {N(20000)});
-    EXPECT_EQ(g_View.depth, 16000.0f);
+    EXPECT_EQ(g_Graphics.view.depth, 16000.0f);
     Call("d3d_set_depth", {N(-20000)});
-    EXPECT_EQ(g_View.depth, -16000.0f);
+    EXPECT_EQ(g_Graphics.view.depth, -16000.0f);
     Call("d3d_set_depth", {N(12.5)});
-    EXPECT_EQ(g_View.depth, 12.5f);
+    EXPECT_EQ(g_Graphics.view.depth, 12.5f);
     Call("d3d_end");
     Call("d3d_set_depth", {N(20000)});
-    EXPECT_EQ(g_View.depth, 0.0f);
+    EXPECT_EQ(g_Graphics.view.depth, 0.0f);
 }
 
 TEST_F(Mode3DBuiltinsTest, SwitchesSetTheirRenderStates)
