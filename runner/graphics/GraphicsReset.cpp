@@ -4,6 +4,7 @@
 #include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/model/LightSet.h"
 #include "runner/graphics/texture/TexturePage.h"
 
 GraphicsState g_Graphics;
@@ -18,5 +19,7 @@ void Graphics_Reset()
     g_Graphics = GraphicsState{};
     g_Graphics.view.newerFormat = newerFormat;
     GR_ResetDrawState(); // drops a primitive left half built too
+    // The lights of the last game; the device, made later by the graphics start-up, is sent the fresh set.
+    g_Lights = LightSet{};
     GR_SetVertexBufferMethod(BatchState{}.method); // vertex_buffer_method
 }

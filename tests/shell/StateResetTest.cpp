@@ -22,6 +22,7 @@
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/model/LightSet.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
@@ -367,7 +368,7 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
 }
 
 // The graphics settings a game sets: the texture global scale, the drawing colour, alpha and circle precision,
-// the view state, the vertex-buffer method and the 3D mode with the state cache's flags.
+// the view state, the vertex-buffer method, the 3D mode with the state cache's flags, and the lights.
 TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
 {
     Runner_ResetPassTables();
@@ -385,6 +386,9 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         GR_SetVertexBufferMethod(2);
         g_Graphics.stateFlags.mode3D = true; // d3d_start, without a device
         g_Graphics.stateFlags.fogOn = true;
+        g_Lights.lights[2] = LightRecord{Light_Point, {}, {10, 20, 30, 100 + float(pass)}, {1, 0, 0, 1}, 1.0f};
+        g_Lights.ambient = 0xFF202020u;
+        g_Lights.lighting = 1; // d3d_set_lighting
         Runner_ResetPassTables();
         EXPECT_EQ(g_Graphics.textureGlobalScale, 1);
         EXPECT_EQ(g_Graphics.draw.colour, freshDraw.colour);
@@ -399,6 +403,7 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_Graphics.stateFlags.mode3D);
         EXPECT_FALSE(g_Graphics.stateFlags.fogOn);
         EXPECT_EQ(g_Graphics, GraphicsState{});
+        EXPECT_EQ(g_Lights, LightSet{});
     }
 }
 
