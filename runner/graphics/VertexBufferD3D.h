@@ -36,6 +36,12 @@ VertexBufferD3D* VertexBuffer_ListHead();
 void VertexBuffer_Destroy(VertexBufferD3D* record);
 // The frame number the batching keeps (VertexBatch advances it).
 extern int64_t g_BatchFrame;
-// Statistics: buffers and their total bytes.
-extern int g_VertexBufferCount;
-extern int64_t g_VertexBufferBytes;
+// The device's vertex buffers, first to last, with their count and total bytes (the statistics of the
+// creation error); each buffer leaves the list as it is destroyed.
+struct VertexBufferList {
+    VertexBufferD3D* head = nullptr;
+    VertexBufferD3D* tail = nullptr;
+    int              count = 0;
+    int64_t          bytes = 0;
+};
+extern VertexBufferList g_VertexBuffers;
