@@ -23,6 +23,8 @@
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/model/LightSet.h"
+#include "runner/graphics/shapes3d/Primitive3D.h"
+#include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
@@ -368,7 +370,8 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
 }
 
 // The graphics settings a game sets: the texture global scale, the drawing colour, alpha and circle precision,
-// the view state, the vertex-buffer method, the 3D mode with the state cache's flags, and the lights.
+// the view state, the vertex-buffer method, the 3D mode with the state cache's flags, the lights, and a 3D
+// primitive left half built.
 TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
 {
     Runner_ResetPassTables();
@@ -389,6 +392,11 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         g_Lights.lights[2] = LightRecord{Light_Point, {}, {10, 20, 30, 100 + float(pass)}, {1, 0, 0, 1}, 1.0f};
         g_Lights.ambient = 0xFF202020u;
         g_Lights.lighting = 1; // d3d_set_lighting
+        static TexturePageEntry lastFileEntry;
+        g_Primitive3D.type = PR_TRIANGLELIST; // d3d_primitive_begin_texture, and no end before the restart
+        g_Primitive3D.texture = 3;
+        g_Primitive3D.entry = &lastFileEntry;
+        g_Primitive3D.count = 2;
         Runner_ResetPassTables();
         EXPECT_EQ(g_Graphics.textureGlobalScale, 1);
         EXPECT_EQ(g_Graphics.draw.colour, freshDraw.colour);
@@ -404,6 +412,10 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_Graphics.stateFlags.fogOn);
         EXPECT_EQ(g_Graphics, GraphicsState{});
         EXPECT_EQ(g_Lights, LightSet{});
+        EXPECT_EQ(g_Primitive3D.type, 0);
+        EXPECT_EQ(g_Primitive3D.texture, -1);
+        EXPECT_EQ(g_Primitive3D.entry, nullptr);
+        EXPECT_EQ(g_Primitive3D.count, 0);
     }
 }
 

@@ -125,7 +125,8 @@ void GR_InitCirclePrecision() { GR_SetCirclePrecision(24); }
 void GR_ResetDrawState()
 {
     g_Graphics.draw = DrawState{};
-    s_Primitive.count = 0;
+    // A primitive left half built, whose texture-page entry may be the last file's.
+    s_Primitive = UserPrimitive{};
 }
 
 void GR_SetColour(uint32_t colour) { g_Graphics.draw.colour = WithDrawAlpha(colour); }
