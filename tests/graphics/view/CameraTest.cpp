@@ -74,7 +74,7 @@ protected:
 
 TEST_F(Cameras, IdsGrowAfterDestroyAndLookupsFindEveryLiveCamera)
 {
-    EXPECT_EQ(g_DefaultCamera, 0);
+    EXPECT_EQ(g_CameraManager.DefaultCamera(), 0);
     std::vector<int32_t> ids;
     for (int i = 0; i < 6; ++i) ids.push_back(g_CameraManager.CreateCamera()->GetID());
     g_CameraManager.DestroyCamera(ids[1]);
