@@ -267,7 +267,7 @@ bool Surface_ResetTarget()
     s_SurfaceTargets.levels.pop_back();
     for (int i = 0; i < GR_RenderTargetSlots; ++i) s_SurfaceTargets.slotIds[i] = level.slots[i];
     g_Graphics.view.orthoView = level.orthoView;
-    if (g_GUI.drawing) {
+    if (g_AppView.gui.drawing) {
         GR_SetupGUIProjection();
     } else {
         GR_SetViewport(level.viewport[0], level.viewport[1], level.viewport[2], level.viewport[3]);

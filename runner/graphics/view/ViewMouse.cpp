@@ -39,8 +39,8 @@ void ToSurface(int x, int y, double* sxOut, double* syOut)
     PictureOffsets(&pl, &pt);
     double A = g_AppSurface.width, B = g_AppSurface.height;
     double dw = W - 2 * pl, dh = H - 2 * pt;
-    *sxOut = dw != 0 ? A / dw / g_ViewScale.sx * x : 0;
-    *syOut = dh != 0 ? B / dh / g_ViewScale.sy * y : 0;
+    *sxOut = dw != 0 ? A / dw / g_AppView.viewScale.sx * x : 0;
+    *syOut = dh != 0 ? B / dh / g_AppView.viewScale.sy * y : 0;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void WindowViewArea()
 // Step 1: the application surface exists with its size, or is gone while disabled.
 void KeepApplicationSurface()
 {
-    AppSurfaceState& s = g_AppSurfaceState;
+    AppSurfaceState& s = g_AppView.switches;
     if (s.enabled) {
         if (!s.enabledLastFrame) {
             g_AppSurface.width = s.savedWidth;
@@ -60,8 +60,8 @@ void KeepApplicationSurface()
             g_AppSurface.id = Surface_Create(width, height, -1);
             g_AppSurface.width = width;
             g_AppSurface.height = height;
-            g_RecordedScreen.width = width;
-            g_RecordedScreen.height = height;
+            g_AppView.recordedScreen.width = width;
+            g_AppView.recordedScreen.height = height;
         }
         if (s.resizePending) {
             s.resizePending = false;
@@ -80,7 +80,7 @@ void KeepApplicationSurface()
     g_BuiltinState.applicationSurface = g_AppSurface.id;
 }
 
-bool AppSurfaceInUse() { return g_AppSurfaceState.enabledThisFrame && Surface_Exists(g_AppSurface.id); }
+bool AppSurfaceInUse() { return g_AppView.switches.enabledThisFrame && Surface_Exists(g_AppSurface.id); }
 
 // Step 8: every visible view draws the room into its port (or its own surface).
 void DrawViews(CRoom* room)
@@ -90,7 +90,7 @@ void DrawViews(CRoom* room)
         g_BuiltinState.viewCurrent = i;
         const RoomView& view = room->views[i];
         if (!view.visible) continue;
-        ViewScale saved = g_ViewScale;
+        ViewScale saved = g_AppView.viewScale;
         bool ownSurface = view.surfaceId != -1 && Surface_Exists(view.surfaceId);
         if (ownSurface) {
             GraphicsFlush();
@@ -98,8 +98,9 @@ void DrawViews(CRoom* room)
             if (ownSurface) GR_SetViewport(0, 0, Surface_GetWidth(view.surfaceId), Surface_GetHeight(view.surfaceId));
         }
         if (!ownSurface) {
-            GR_SetViewport(int(float(view.xport) * g_ViewScale.sx), int(float(view.yport) * g_ViewScale.sy),
-                           int(float(view.wport) * g_ViewScale.sx), int(float(view.hport) * g_ViewScale.sy));
+            const ViewScale& scale = g_AppView.viewScale;
+            GR_SetViewport(int(float(view.xport) * scale.sx), int(float(view.yport) * scale.sy),
+                           int(float(view.wport) * scale.sx), int(float(view.hport) * scale.sy));
         }
         CCamera* camera = nullptr;
         if (g_Graphics.view.newerFormat) {
@@ -114,7 +115,7 @@ void DrawViews(CRoom* room)
         }
         DrawTheRoom(CurrentViewRect());
         if (ownSurface) Surface_ResetTarget();
-        g_ViewScale = saved;
+        g_AppView.viewScale = saved;
         if (g_Graphics.view.newerFormat) {
             if (CCamera* active = g_CameraManager.GetActiveCamera()) active->EndView();
             g_CameraManager.SetActiveCamera(-1);
@@ -155,7 +156,7 @@ void DrawRoom()
     GR_SetViewport(0, 0, BackWidth(), BackHeight());
     if (g_Graphics.view.newerFormat) Camera_SetDefaultView(0, 0, float(BackWidth()), float(BackHeight()), 0);
     else GR_SetViewArea(0, 0, float(BackWidth()), float(BackHeight()), 0);
-    g_ViewScale = ViewScale{};
+    g_AppView.viewScale = ViewScale{};
 
     // Pre-Draw to the window; a clear asked for but not done by it is done before Post-Draw.
     bool clearAsked = room->clearDisplayBuffer && AppSurfaceInUse();
@@ -186,8 +187,8 @@ void DrawRoom()
     bool savedPost3D = g_Graphics.stateFlags.mode3D;
     g_Graphics.stateFlags.mode3D = false;
     WindowViewArea();
-    ViewScale savedScale = g_ViewScale;
-    g_ViewScale = ViewScale{};
+    ViewScale savedScale = g_AppView.viewScale;
+    g_AppView.viewScale = ViewScale{};
     if (deferredClear) GR_D3D_Clear(g_WindowBackend.colour, 1.0f, 0, GR_Clear_All);
     DrawRoom_PerformEvent(window, EVENT_DRAW, DRAW_POST);
 
@@ -198,8 +199,8 @@ void DrawRoom()
         g_BuiltinState.viewCurrent = 0;
         return;
     }
-    g_ViewScale = savedScale;
-    if (g_AppSurfaceState.drawEnabled && AppSurfaceInUse())
+    g_AppView.viewScale = savedScale;
+    if (g_AppView.switches.drawEnabled && AppSurfaceInUse())
         AppSurface_DrawScaled(g_AppSurface.id, 0, 0, BackWidth(), BackHeight(), g_GraphicsDevice.keepAspect, true);
 
     g_Graphics.stateFlags.mode3D = savedPost3D;
@@ -207,12 +208,12 @@ void DrawRoom()
     GR_Set3DMode(false);
     GR_SetDepth(0);
 
-    g_GUI.drawing = true;
+    g_AppView.gui.drawing = true;
     GR_SetupGUIProjection();
     DrawRoom_PerformEvent(CurrentViewRect(), EVENT_DRAW, DRAW_GUI_BEGIN);
     DrawRoom_PerformEvent(CurrentViewRect(), EVENT_DRAW, DRAW_GUI);
     DrawRoom_PerformEvent(CurrentViewRect(), EVENT_DRAW, DRAW_GUI_END);
-    g_GUI.drawing = false;
+    g_AppView.gui.drawing = false;
 
     DrawCursor();
     GR_Set3DMode(savedPost3D);
