@@ -4,7 +4,6 @@
 #include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
-#include "runner/graphics/model/LightSet.h"
 #include "runner/graphics/shapes3d/Primitive3D.h"
 #include "runner/graphics/texture/TexturePage.h"
 
@@ -22,7 +21,5 @@ void Graphics_Reset()
     GR_ResetDrawState(); // drops a 2D primitive left half built too
     // A 3D primitive left half built: its vertices and its texture-page entry, which is the last file's.
     g_Primitive3D = Primitive3DState{};
-    // The lights of the last game; the device, made later by the graphics start-up, is sent the fresh set.
-    g_Lights = LightSet{};
     GR_SetVertexBufferMethod(BatchState{}.method); // vertex_buffer_method
 }

@@ -73,6 +73,25 @@ struct GraphicsStateFlags {
     bool operator==(const GraphicsStateFlags&) const = default;
 };
 
+// The light set: eight lights, the ambient colour and the lighting switch, as the light built-ins fill them;
+// the device mirrors it (model/LightSet.h).
+enum : int { LightSet_Count = 8, Light_Directional = 0, Light_Point = 1 };
+
+struct LightRecord {
+    int32_t kind = Light_Directional;
+    float   direction[4] = {};
+    float   positionRange[4] = {};  // x, y, z, range
+    float   colour[4] = {};         // r, g, b, a in 0..1
+    float   enabled = 0.0f;
+    bool operator==(const LightRecord&) const = default;
+};
+
+struct LightSet {
+    LightRecord lights[LightSet_Count];
+    uint32_t    ambient = 0xFFFFFFFFu;  // script colour: red in the lowest byte, alpha in the highest
+    uint8_t     lighting = 0;
+    bool operator==(const LightSet&) const = default;
+};
 struct VectorSpriteAA {
     bool  enabled = false;  // draw_enable_swf_aa
     float level = 1.0f;     // draw_set_swf_aa_level, 0..1
@@ -86,6 +105,8 @@ struct GraphicsState {
     // The state cache's flags; the device's start-up and reset put them back but the 3D mode.
     GraphicsStateFlags stateFlags;
     int textureGlobalScale = 1;  // texture_global_scale
+    // The game's lights; the next device's start-up sends the fresh set.
+    LightSet lights;
     VectorSpriteAA vectorSpriteAA;
     // shader_enable_corner_id: tags each quad corner in the low bits of blue (bit 0) and red (bit 16).
     bool cornerIdEnabled = false;

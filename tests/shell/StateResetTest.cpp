@@ -389,9 +389,9 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         GR_SetVertexBufferMethod(2);
         g_Graphics.stateFlags.mode3D = true; // d3d_start, without a device
         g_Graphics.stateFlags.fogOn = true;
-        g_Lights.lights[2] = LightRecord{Light_Point, {}, {10, 20, 30, 100 + float(pass)}, {1, 0, 0, 1}, 1.0f};
-        g_Lights.ambient = 0xFF202020u;
-        g_Lights.lighting = 1; // d3d_set_lighting
+        g_Graphics.lights.lights[2] = LightRecord{Light_Point, {}, {10, 20, 30, 100 + float(pass)}, {1, 0, 0, 1}, 1.0f};
+        g_Graphics.lights.ambient = 0xFF202020u;
+        g_Graphics.lights.lighting = 1; // d3d_set_lighting
         static TexturePageEntry lastFileEntry;
         g_Primitive3D.type = PR_TRIANGLELIST; // d3d_primitive_begin_texture, and no end before the restart
         g_Primitive3D.texture = 3;
@@ -411,7 +411,7 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_Graphics.stateFlags.mode3D);
         EXPECT_FALSE(g_Graphics.stateFlags.fogOn);
         EXPECT_EQ(g_Graphics, GraphicsState{});
-        EXPECT_EQ(g_Lights, LightSet{});
+        EXPECT_EQ(g_Graphics.lights, LightSet{});
         EXPECT_EQ(g_Primitive3D.type, 0);
         EXPECT_EQ(g_Primitive3D.texture, -1);
         EXPECT_EQ(g_Primitive3D.entry, nullptr);

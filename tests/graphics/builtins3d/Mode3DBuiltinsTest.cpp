@@ -91,7 +91,7 @@ TEST_F(Mode3DBuiltinsTest, SwitchesSetTheirRenderStates)
         EXPECT_EQ(g_States.GetRenderState(c.state), c.expected) << c.name << "(" << c.argument << ")";
     }
     Call("d3d_set_lighting", {N(1)});
-    EXPECT_EQ(g_Lights.lighting, 1);
+    EXPECT_EQ(g_Graphics.lights.lighting, 1);
     Call("d3d_set_perspective", {N(0)});
     EXPECT_FALSE(g_Graphics.stateFlags.perspective);
 }
