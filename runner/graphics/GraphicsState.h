@@ -1,31 +1,37 @@
-// The graphics library's settings that a game sets (the drawing state, the view state, the state cache's
-// flags, the texture global scale, the matrix stack and the frustum) and its once-told note, assigned fresh by its reset.
+// The graphics library's settings that a game sets and its once-told note, assigned fresh by its reset.
 //
-// Graphics_Reset empties the texture-page entries of the last file, then assigns `g_Graphics` fresh.
+// They are the drawing and view states, the state cache's flags, the texture global scale, the lights, the
+// matrix stack and the frustum.
+//
+// Graphics_Reset empties the texture-page entries of the last file, then assigns `g_Graphics` fresh (it keeps
+// the view's data-format flag, which the graphics start-up takes from each file).
 #pragma once
 #include <cstdint>
 
 enum : int { GR_WorldStackSize = 51 };
 
-// The library's other state stays beside the code that keeps it (tools/globals/list_globals.py lists it):
-// - put back by Graphics_Reset too: the vertex-buffer method (`g_Batch.method`);
-// - taken from this pass's options and file: the other texture settings (`g_TextureSettings`);
-// - made by the graphics start-up of each pass and put back by its shut-down step: the device
-//   (`g_GraphicsDevice`), the state cache (`g_States`, also reset at the game's end, with its flags but the
-//   3D mode), the rest of the batch and the device's vertex buffers (`g_Batch`, `g_BatchFrame`, their list
-//   and counts), the device textures and the texture table, the surfaces, the application surface and the
-//   render targets, the cameras (`g_CameraManager`, `g_DefaultCamera`), the views' mouse records, the
-//   application surface's switches with the view scale, the GUI size and the recorded screen size
-//   (AppSurface_ResetState), the debug overlay's open sections and font (its frame-rate statistics are the
-//   process's), the models and vertex buffers, the vertex formats and the format being built
-//   (`g_VertexFormatBuilder`);
-// - emptied by the load reset: the shaders and the shader state (Shader_FreeAll);
-// - put back by the start-up column: the window back-end (`g_WindowBackend`, Window_ResetState);
-// - held only while a call runs: a 2D or 3D primitive being built (`g_Primitive3D`, and its recorder while
-//   a model draws);
+// The library's other states stay beside the code that keeps them, most gathered into one struct per area
+// (tools/globals/list_globals.py lists them), here by what puts each back:
+// - Graphics_Reset too: the vertex-buffer method (`g_Batch.method`), a 2D primitive left half built (drawing,
+//   with the drawing state at the game's end, GR_ResetDrawState) and a 3D one (`g_Primitive3D`, assigned
+//   fresh; its recorder is set only while a model draws), the texture pages (TexturePage_Reset);
+// - this pass's options and file: the other texture settings (`g_TextureSettings`);
+// - the graphics start-up of each pass: the application surface's switches, the view scale, the GUI
+//   projection and the recorded screen size (`g_AppView`, AppSurface_ResetState), the cameras with the default
+//   camera's id (`g_CameraManager`, cleared), the views' mouse records (`g_ViewMouse`, ViewMouse_ClearAll);
+// - made by the graphics start-up and put back by its shut-down step: the device (`g_GraphicsDevice`), the
+//   state cache (`g_States`, also reset at the game's end, with its flags but the 3D mode), the rest of the
+//   batch (`g_Batch`), the device's vertex buffers (`g_VertexBuffers`, each leaving as it is destroyed), the
+//   device textures and the texture table, the surfaces with their targets and the application surface
+//   (`g_AppSurface`), the render targets, the debug overlay's open sections and font (`g_DebugOverlay`; its
+//   frame-rate statistics are the process's), the models and vertex buffers, the vertex formats with the
+//   format being built (`g_VertexFormats`, assigned fresh);
+// - the load reset: the shaders and the shader state (`g_ShaderState`, Shader_FreeAll);
+// - the start-up column: the window back-end (`g_WindowBackend`, Window_ResetState);
 // - the up-call table `g_GraphicsHooks` (filled by the wiring step) and the constant render-state table;
-// - kept by the process: the light set, the PNG reader's buffers, the built-in image table and the debug
-//   overlay's option word.
+// - kept by the process: the batch's frame counter (`g_BatchFrame`, which font glyph slots compare with), the
+//   PNG reader's buffers, the built-in image table and the debug overlay's option word (taken from the
+//   options at each graphics start-up).
 
 // The drawing colour and alpha, and the circle precision with its unit-circle tables (put back at the game's
 // end too, GR_ResetDrawState).
