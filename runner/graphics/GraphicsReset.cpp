@@ -5,6 +5,7 @@
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/shapes3d/Primitive3D.h"
+#include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/texture/TexturePage.h"
 
 GraphicsState g_Graphics;
@@ -22,4 +23,5 @@ void Graphics_Reset()
     // A 3D primitive left half built: its vertices and its texture-page entry, which is the last file's.
     g_Primitive3D = Primitive3DState{};
     GR_SetVertexBufferMethod(BatchState{}.method); // vertex_buffer_method
+    Surface_ResetIds(); // a new game's first surface is 0 again
 }

@@ -14,7 +14,8 @@ enum : int { GR_WorldStackSize = 51 };
 // (tools/globals/list_globals.py lists them), here by what puts each back:
 // - Graphics_Reset too: the vertex-buffer method (`g_Batch.method`), a 2D primitive left half built (drawing,
 //   with the drawing state at the game's end, GR_ResetDrawState) and a 3D one (`g_Primitive3D`, assigned
-//   fresh; its recorder is set only while a model draws), the texture pages (TexturePage_Reset);
+//   fresh; its recorder is set only while a model draws), the texture pages (TexturePage_Reset), the next
+//   surface id (Surface_ResetIds);
 // - this pass's options and file: the other texture settings (`g_TextureSettings`);
 // - the graphics start-up of each pass: the application surface's switches, the view scale, the GUI
 //   projection and the recorded screen size (`g_AppView`, AppSurface_ResetState), the cameras with the default

@@ -24,6 +24,7 @@
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/model/LightSet.h"
 #include "runner/graphics/shapes3d/Primitive3D.h"
+#include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/display/WindowBackends.h"
@@ -370,12 +371,15 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
 }
 
 // The graphics settings a game sets: the texture global scale, the drawing colour, alpha and circle precision,
-// the view state, the vertex-buffer method, the 3D mode with the state cache's flags, the lights, and a 3D
-// primitive left half built.
+// the view state, the vertex-buffer method, the 3D mode with the state cache's flags, the lights, a 3D
+// primitive left half built, and the surface ids.
 TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
 {
     Runner_ResetPassTables();
     const DrawState freshDraw = g_Graphics.draw;
+    const int firstSurface = Surface_Create(16, 16, -1);
+    Surface_FreeAll();
+    Runner_ResetPassTables();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         g_Graphics.textureGlobalScale = 4 << pass;
@@ -389,7 +393,7 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         GR_SetVertexBufferMethod(2);
         g_Graphics.stateFlags.mode3D = true; // d3d_start, without a device
         g_Graphics.stateFlags.fogOn = true;
-        g_Graphics.lights.lights[2] = LightRecord{Light_Point, {}, {10, 20, 30, 100 + float(pass)}, {1, 0, 0, 1}, 1.0f};
+        g_Graphics.lights.lights[2] = LightRecord{Light_Point, {}, {10, 20, 30, 100}, {1, 0, 0, 1}, 1.0f};
         g_Graphics.lights.ambient = 0xFF202020u;
         g_Graphics.lights.lighting = 1; // d3d_set_lighting
         static TexturePageEntry lastFileEntry;
@@ -397,6 +401,9 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         g_Primitive3D.texture = 3;
         g_Primitive3D.entry = &lastFileEntry;
         g_Primitive3D.count = 2;
+        Surface_Create(16, 16, -1); // the last game's surfaces, freed by its shut-down
+        Surface_Create(16, 16, -1);
+        Surface_FreeAll();
         Runner_ResetPassTables();
         EXPECT_EQ(g_Graphics.textureGlobalScale, 1);
         EXPECT_EQ(g_Graphics.draw.colour, freshDraw.colour);
@@ -416,6 +423,8 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Primitive3D.texture, -1);
         EXPECT_EQ(g_Primitive3D.entry, nullptr);
         EXPECT_EQ(g_Primitive3D.count, 0);
+        EXPECT_EQ(Surface_Create(16, 16, -1), firstSurface); // the new game's surfaces are numbered afresh
+        Surface_FreeAll();
     }
 }
 

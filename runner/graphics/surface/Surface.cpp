@@ -190,6 +190,8 @@ void Surface_FreeAll()
     g_AppSurface.id = kNoApplicationSurface;
 }
 
+void Surface_ResetIds() { s_Surfaces.nextId = 0; }
+
 int Surface_Count() { return s_Surfaces.count; }
 
 bool Surface_ReadPixels(int id, int x, int y, int width, int height, std::vector<uint32_t>* out)
