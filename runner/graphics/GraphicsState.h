@@ -27,7 +27,7 @@ enum : int { GR_WorldStackSize = 51 };
 //   (`g_AppSurface`), the render targets, the debug overlay's open sections and font (`g_DebugOverlay`; its
 //   frame-rate statistics are the process's), the models and vertex buffers, the vertex formats with the
 //   format being built (`g_VertexFormats`, assigned fresh);
-// - the load reset: the shaders and the shader state (`g_ShaderState`, Shader_FreeAll);
+// - the load reset: the shaders with the shader state (`g_ShaderState`, Shader_FreeAll, assigned fresh);
 // - the start-up column: the window back-end (`g_WindowBackend`, Window_ResetState);
 // - the up-call table `g_GraphicsHooks` (filled by the wiring step) and the constant render-state table;
 // - kept by the process: the batch's frame counter (`g_BatchFrame`, which font glyph slots compare with), the
