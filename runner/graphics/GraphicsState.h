@@ -30,9 +30,9 @@ enum : int { GR_WorldStackSize = 51 };
 // - the load reset: the shaders with the shader state (`g_ShaderState`, Shader_FreeAll, assigned fresh);
 // - the start-up column: the window back-end (`g_WindowBackend`, Window_ResetState);
 // - the up-call table `g_GraphicsHooks` (filled by the wiring step) and the constant render-state table;
-// - kept by the process: the batch's frame counter (`g_BatchFrame`, which font glyph slots compare with), the
-//   PNG reader's buffers, the built-in image table and the debug overlay's option word (taken from the
-//   options at each graphics start-up).
+// - kept by the process: the batch's frame counter (`g_VertexBuffers.frame`, which font glyph slots compare
+//   with), the PNG reader's buffers, the built-in image table and the debug overlay's option word (taken from
+//   the options at each graphics start-up).
 
 // The drawing colour and alpha, and the circle precision with its unit-circle tables (put back at the game's
 // end too, GR_ResetDrawState).

@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-int64_t g_BatchFrame = 10;
 VertexBufferList g_VertexBuffers;
 
 VertexBufferD3D* VertexBuffer_ListHead() { return g_VertexBuffers.head; }
