@@ -170,7 +170,7 @@ const FontGlyph* CFontKV::FindGlyphSlow(uint16_t character)
     if (g->x == -1 && g->y == -1) CacheGlyph(index);
     if (index < glyphSlots.size() && glyphSlots[index]) {
         MoveToFront(glyphSlots[index]); // a use keeps the glyph from being the next one evicted
-        glyphSlots[index]->lastFrame = g_BatchFrame;
+        glyphSlots[index]->lastFrame = g_VertexBuffers.frame;
     }
     return g;
 }

@@ -47,7 +47,7 @@ struct LineConstants {
 LineConstants ConstantsOf(const GlyphSource& src, uint32_t colour)
 {
     LineConstants k{src.pageX, src.pageY, src.uvBleed, src.texture->oneOverWidth, src.texture->oneOverHeight,
-                    g_View.depth, {}};
+                    g_Graphics.view.depth, {}};
     for (int i = 0; i < 4; ++i) k.colours[i] = Tag(colour, i);
     return k;
 }
@@ -127,7 +127,7 @@ void CFontKV::DrawTransformed(float x, float y, const uint16_t* text, float xsca
     }
     GlyphSource src = SourceOf(*this);
     if (!src.texture) return;
-    const LineConstants k = ConstantsOf(src, g_Draw.colour);
+    const LineConstants k = ConstantsOf(src, g_Graphics.draw.colour);
     // Without a glyph cache nothing flushes the batch inside a line: the whole line's room is taken at once
     // (when one batch can hold it) and what missing glyphs leave is given back.
     Vertex* room = nullptr;

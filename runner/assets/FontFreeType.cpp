@@ -221,7 +221,7 @@ void CFontKV::CacheGlyph(size_t index)
     MoveToFront(slot);
     if (FontGlyph* old = slot->glyph) {
         // Vertices batched this frame may still read the cell.
-        if (slot->lastFrame == g_BatchFrame) GraphicsFlush();
+        if (slot->lastFrame == g_VertexBuffers.frame) GraphicsFlush();
         old->x = old->y = -1;
         glyphSlots[size_t(old - ownGlyphs.data())] = nullptr;
     }

@@ -53,7 +53,7 @@ void DrawMesh(const skel::TexturedMesh& mesh, const std::vector<float>& world, u
     if (count == 0) return;
     auto* v = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, page.texture, 24, count));
     if (!v) return;
-    float z = g_View.depth;
+    float z = g_Graphics.view.depth;
     for (int i = 0; i < count; ++i) {
         size_t k = size_t(mesh.triangles[size_t(i)]);
         v[i] = {world[2 * k], world[2 * k + 1], z, colour, mesh.uvs[2 * k] * page.su, mesh.uvs[2 * k + 1] * page.sv};
@@ -91,7 +91,7 @@ void CSkeletonSprite::DrawSkeleton(const skel::Skeleton& skeleton, uint32_t colo
             auto* v = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, page.texture, 24, 6));
             if (!v) break;
             static const int kOrder[6] = {1, 2, 3, 3, 0, 1};
-            float z = g_View.depth;
+            float z = g_Graphics.view.depth;
             for (int i = 0; i < 6; ++i) {
                 int k = kOrder[i];
                 v[i] = {corners[2 * k], corners[2 * k + 1], z, vertexColour, region.uvs[2 * k] * page.su,

@@ -20,7 +20,7 @@ constexpr float kPi = 3.1415927f;
 // A camera that is not plain 2D draws what the cull test would reject (newer data format only).
 bool DrawingThroughCamera()
 {
-    if (!g_View.newerFormat) return false;
+    if (!g_Graphics.view.newerFormat) return false;
     const CCamera* camera = g_CameraManager.GetActiveCamera();
     return camera && !camera->Is2D();
 }
@@ -42,7 +42,7 @@ void DrawFrameExt(CSprite* sprite, int32_t f, float xo, float yo, float x, float
 bool Sprite_InCullRect(float x, float y, float extent)
 {
     GR_UpdateViewCullRect();
-    const ViewState& v = g_View;
+    const ViewState& v = g_Graphics.view;
     return float(v.cullMinY) - y <= extent && y - float(v.cullMaxY) <= extent && float(v.cullMinX) - x <= extent &&
            x - float(v.cullMaxX) <= extent;
 }
@@ -52,7 +52,7 @@ void SpriteDraw(CSprite* sprite, int32_t frame, float x, float y, float xscale, 
 {
     if (!sprite || sprite->frameCount < 1) return;
     int32_t f = sprite->WrapFrame(frame);
-    if (sprite->kind != SpriteKind_Skeleton && !g_StateFlags.mode3D && !g_View.orthoView) {
+    if (sprite->kind != SpriteKind_Skeleton && !g_Graphics.stateFlags.mode3D && !g_Graphics.view.orthoView) {
         float r = float(sprite->cullRadius);
         float e = std::max(std::fabs(r * xscale), std::fabs(r * yscale));
         if (!Sprite_InCullRect(x, y, e) && !DrawingThroughCamera()) return;
@@ -75,7 +75,7 @@ void SpriteDrawSimple(CSprite* sprite, int32_t frame, float x, float y)
 {
     if (!sprite || sprite->frameCount < 1) return;
     int32_t f = sprite->WrapFrame(frame);
-    if (sprite->kind != SpriteKind_Skeleton && !g_View.orthoView) {
+    if (sprite->kind != SpriteKind_Skeleton && !g_Graphics.view.orthoView) {
         if (!Sprite_InCullRect(x, y, float(sprite->cullRadius)) && !DrawingThroughCamera()) return;
     }
     if (sprite->kind == SpriteKind_Skeleton) {
@@ -126,9 +126,9 @@ void Sprite_DrawGeneral(CSprite* sprite, int32_t frame, float left, float top, f
 {
     if (!sprite || sprite->frameCount < 1 || sprite->kind != SpriteKind_Bitmap) return;
     int32_t f = sprite->WrapFrame(frame);
-    if (!g_View.orthoView) {
+    if (!g_Graphics.view.orthoView) {
         GR_UpdateViewCullRect();
-        const ViewState& v = g_View;
+        const ViewState& v = g_Graphics.view;
         float rx = std::fabs(float(sprite->cullRadius) * xscale), ry = std::fabs(float(sprite->cullRadius) * yscale);
         bool visible = float(v.cullMinX) - x <= rx && x - float(v.cullMaxX) <= rx && float(v.cullMinY) - y <= ry &&
                        y - float(v.cullMaxY) <= ry;

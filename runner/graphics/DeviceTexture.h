@@ -37,7 +37,6 @@ struct TextureImageInfo {
 struct DeviceTextureSettings {
     bool onDemand = false;       // "CreateTexturesOnDemand"
     bool compress = false;       // "-compresstextures": the driver's compressed formats where it has them
-    int  globalScale = 1;        // texture_global_scale
     bool legacyInterface = false;// managed pool with the plain interface, default pool otherwise
 };
 extern DeviceTextureSettings g_TextureSettings;

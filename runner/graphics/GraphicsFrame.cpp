@@ -151,10 +151,10 @@ void GR_D3D_SetViewport(int x, int y, int width, int height)
 {
     g_GraphicsDevice.viewportWidth = width;
     g_GraphicsDevice.viewportHeight = height;
-    g_View.viewportX = x;
-    g_View.viewportY = y;
-    g_View.viewportWidth = width;
-    g_View.viewportHeight = height;
+    g_Graphics.view.viewportX = x;
+    g_Graphics.view.viewportY = y;
+    g_Graphics.view.viewportWidth = width;
+    g_Graphics.view.viewportHeight = height;
     Device_SetViewport(x, y, width, height, 0.0f, 1.0f);
 }
 

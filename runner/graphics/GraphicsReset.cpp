@@ -1,26 +1,27 @@
 // The graphics library's per-pass reset.
 #include "runner/graphics/GraphicsReset.h"
 
-#include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/GraphicsState.h"
-#include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/shapes3d/Primitive3D.h"
+#include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/texture/TexturePage.h"
-#include "runner/graphics/transform/ViewTransform.h"
 
 GraphicsState g_Graphics;
 
 void Graphics_Reset()
 {
     TexturePage_Reset();
+    // The drawing and view states, the texture global scale and the state cache's flags with the 3D mode (the
+    // device's start-up resets the flags but keeps the 3D mode, so a new pass would start in the last game's).
+    // The data-format flag stays: the graphics start-up takes it from each file.
+    const bool newerFormat = g_Graphics.view.newerFormat;
     g_Graphics = GraphicsState{};
-    // texture_global_scale; the other texture settings come from this pass's options and file.
-    g_TextureSettings.globalScale = DeviceTextureSettings{}.globalScale;
-    // The device's start-up resets these flags but keeps the 3D mode (a device reset keeps it), so a new
-    // pass would start in the last game's 3D mode.
-    g_StateFlags = GraphicsStateFlags{};
-    GR_ResetDrawState();
-    GR_ResetViewState();
+    g_Graphics.view.newerFormat = newerFormat;
+    GR_ResetDrawState(); // drops a 2D primitive left half built too
+    // A 3D primitive left half built: its vertices and its texture-page entry, which is the last file's.
+    g_Primitive3D = Primitive3DState{};
     GR_SetVertexBufferMethod(BatchState{}.method); // vertex_buffer_method
+    Surface_ResetIds(); // a new game's first surface is 0 again
 }

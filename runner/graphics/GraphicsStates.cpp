@@ -10,8 +10,6 @@
 
 #include <cstring>
 
-GraphicsStateFlags g_StateFlags;
-
 namespace {
 
 struct BlendPair {
@@ -31,9 +29,9 @@ int FloatBits(float f)
 
 void GR_ResetStateFlags()
 {
-    bool mode3D = g_StateFlags.mode3D;
-    g_StateFlags = GraphicsStateFlags{};
-    g_StateFlags.mode3D = mode3D;
+    bool mode3D = g_Graphics.stateFlags.mode3D;
+    g_Graphics.stateFlags = GraphicsStateFlags{};
+    g_Graphics.stateFlags.mode3D = mode3D;
 }
 
 void GR_SetBlendModeExt(int src, int dest)
@@ -67,8 +65,8 @@ void GR_SetCulling(bool on) { g_States.SetRenderState(GPURS_CullMode, on ? 2 : 0
 
 void GR_SetHidden(bool on)
 {
-    g_StateFlags.hidden = on;
-    g_States.SetRenderState(GPURS_ZEnable, g_StateFlags.mode3D && on ? 1 : 0);
+    g_Graphics.stateFlags.hidden = on;
+    g_States.SetRenderState(GPURS_ZEnable, g_Graphics.stateFlags.mode3D && on ? 1 : 0);
 }
 
 void GR_SetLighting(bool on) { g_States.SetRenderState(GPURS_Lighting, on ? 1 : 0); }
@@ -77,7 +75,7 @@ void GR_SetZWriteEnable(bool on) { g_States.SetRenderState(GPURS_ZWriteEnable, o
 
 void GR_SetFog(bool on, uint32_t colour, double start, double end)
 {
-    GraphicsStateFlags& f = g_StateFlags;
+    GraphicsStateFlags& f = g_Graphics.stateFlags;
     f.fogOn = on;
     f.fogColour = 0xFF000000u | ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
     // Start and end wrap as 16-bit integers (70000 becomes 4464).
@@ -105,7 +103,7 @@ void GR_SetFog(bool on, uint32_t colour, double start, double end)
 
 void GR_UpdateFogRange()
 {
-    const GraphicsStateFlags& f = g_StateFlags;
+    const GraphicsStateFlags& f = g_Graphics.stateFlags;
     float start = f.fogStart, end = f.fogEnd;
     if (f.orthographic && f.farPlane != f.nearPlane) {
         start = (f.fogStart - f.nearPlane) / (f.farPlane - f.nearPlane);
@@ -118,7 +116,7 @@ void GR_UpdateFogRange()
 void GR_SetInterpolationExt(int stage, bool linear)
 {
     if (stage < 0 || stage > 7) return;
-    g_StateFlags.linear[stage] = linear;
+    g_Graphics.stateFlags.linear[stage] = linear;
     g_States.SetSamplerState(stage, GPUSamp_MagFilter, linear ? GPUSamp_Linear : GPUSamp_Point);
     g_States.SetSamplerState(stage, GPUSamp_MinFilter, linear ? GPUSamp_Linear : GPUSamp_Point);
 }
@@ -128,12 +126,12 @@ void GR_SetInterpolation(bool linear)
     for (int stage = 0; stage < 8; ++stage) GR_SetInterpolationExt(stage, linear);
 }
 
-bool GR_GetInterpolation() { return g_StateFlags.linear[0]; }
+bool GR_GetInterpolation() { return g_Graphics.stateFlags.linear[0]; }
 
 void GR_SetTextureRepeatExt(int stage, bool repeat)
 {
     if (stage < 0 || stage > 7) return;
-    g_StateFlags.repeat[stage] = repeat;
+    g_Graphics.stateFlags.repeat[stage] = repeat;
     g_States.SetSamplerState(stage, GPUSamp_AddressU, repeat ? GPUSamp_Wrap : GPUSamp_Clamp);
     g_States.SetSamplerState(stage, GPUSamp_AddressV, repeat ? GPUSamp_Wrap : GPUSamp_Clamp);
 }
@@ -143,7 +141,7 @@ void GR_SetTextureRepeat(bool repeat)
     for (int stage = 0; stage < 8; ++stage) GR_SetTextureRepeatExt(stage, repeat);
 }
 
-bool GR_GetTextureRepeat() { return g_StateFlags.repeat[0]; }
+bool GR_GetTextureRepeat() { return g_Graphics.stateFlags.repeat[0]; }
 
 void GR_SetTextureBlending(bool on)
 {
@@ -156,16 +154,17 @@ void GR_RestoreDeviceState()
     if (!g_GraphicsDevice.exists) return;
     GR_D3D_EnableNormalize();
     g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
-    g_States.SetRenderState(GPURS_ZEnable, g_StateFlags.mode3D && g_StateFlags.hidden ? 1 : 0);
-    uint32_t c = g_StateFlags.fogColour;
+    g_States.SetRenderState(GPURS_ZEnable, g_Graphics.stateFlags.mode3D && g_Graphics.stateFlags.hidden ? 1 : 0);
+    const GraphicsStateFlags& f = g_Graphics.stateFlags;
+    uint32_t c = f.fogColour;
     uint32_t engineColour = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-    GR_SetFog(g_StateFlags.fogOn, engineColour, double(int(g_StateFlags.fogStart)), double(int(g_StateFlags.fogEnd)));
+    GR_SetFog(f.fogOn, engineColour, double(int(f.fogStart)), double(int(f.fogEnd)));
     GR_D3D_SetTexture(0, nullptr);
     g_ShaderState.baseTextureStage = 0;
     GR_SetInterpolation(g_GraphicsDevice.defaultInterpolation);
     GraphicsFlush();
     GR_SetTextureBlending(true);
-    GR_SetTextureRepeat(g_StateFlags.repeat[0]);
+    GR_SetTextureRepeat(g_Graphics.stateFlags.repeat[0]);
     Lights_ApplyToDevice();
     g_States.ApplyAll();
 }

@@ -1,19 +1,9 @@
 // Back-ends of the blend, alpha-test, colour-write, culling, filtering, repeat, blending and fog built-ins,
 // and the device-state restore after creation and reset.
 #pragma once
-#include <cstdint>
+#include "runner/graphics/GraphicsState.h"
 
-struct GraphicsStateFlags {
-    bool  mode3D = false, perspective = true, hidden = true;
-    bool  linear[8] = {true, true, true, true, true, true, true, true};
-    bool  repeat[8] = {};
-    bool  fogOn = false;
-    uint32_t fogColour = 0;  // device colour
-    float fogStart = 0.0f, fogEnd = 1.0f;
-    bool  orthographic = true;
-    float nearPlane = 0.0f, farPlane = 1.0f;
-};
-extern GraphicsStateFlags g_StateFlags;
+#include <cstdint>
 
 // Resets the flags kept beside the state cache (called with CGPUStateManager::Reset).
 void GR_ResetStateFlags();

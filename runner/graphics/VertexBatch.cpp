@@ -150,7 +150,7 @@ void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count)
             while (b.singleSize < need) b.singleSize *= 2;
             b.single = VertexBufferD3D::Create(0, 1, b.singleSize, VB_Dynamic | VB_CountsBytes);
             if (!b.single) return nullptr;
-            b.single->frame = g_BatchFrame - 7;
+            b.single->frame = g_VertexBuffers.frame - 7;
         }
         r = b.single;
         if (r->used + need > r->capacity) {
@@ -161,7 +161,7 @@ void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count)
         for (VertexBufferD3D* it = VertexBuffer_ListHead(); it; it = it->next) {
             if ((it->flags & (VB_CountsBytes | VB_Static)) || it->fvf != b.fvf || it->capacity - it->used < count)
                 continue;
-            if (it->frame + 4 < g_BatchFrame) {
+            if (it->frame + 4 < g_VertexBuffers.frame) {
                 r = it;
                 break;
             }
@@ -169,7 +169,7 @@ void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count)
         if (!r) {
             r = VertexBufferD3D::Create(b.fvf, b.vertexSize, std::max(count, b.smallestCapacity), VB_Dynamic);
             if (!r) return nullptr;
-            r->frame = g_BatchFrame - 7;
+            r->frame = g_VertexBuffers.frame - 7;
         }
     }
     if (b.record && b.record != r) b.record->Unlock();
@@ -225,12 +225,12 @@ void GR_EndFrameBuffers()
     for (VertexBufferD3D* r = VertexBuffer_ListHead(); r; r = r->next) {
         r->Unlock();
         if (r->flags & VB_LockedThisFrame) {
-            r->frame = g_BatchFrame;
+            r->frame = g_VertexBuffers.frame;
             if (!(r->flags & VB_CountsBytes)) r->used = 0;
             r->flags &= ~VB_LockedThisFrame;
         }
     }
-    ++g_BatchFrame;
+    ++g_VertexBuffers.frame;
     g_Batch.record = nullptr;
     EmptyBatch();
     if (g_Batch.freshRegions) g_Batch.smallestCapacity = 4096;

@@ -7,16 +7,9 @@
 
 #include <cstring>
 
-int64_t g_BatchFrame = 10;
-int     g_VertexBufferCount = 0;
-int64_t g_VertexBufferBytes = 0;
+VertexBufferList g_VertexBuffers;
 
-namespace {
-VertexBufferD3D* s_Head = nullptr;
-VertexBufferD3D* s_Tail = nullptr;
-}
-
-VertexBufferD3D* VertexBuffer_ListHead() { return s_Head; }
+VertexBufferD3D* VertexBuffer_ListHead() { return g_VertexBuffers.head; }
 
 VertexBufferD3D* VertexBufferD3D::Create(uint32_t fvf, int vertexSize, int capacity, uint32_t createFlags)
 {
@@ -33,19 +26,19 @@ VertexBufferD3D* VertexBufferD3D::Create(uint32_t fvf, int vertexSize, int capac
         record->buffer = Device_CreateVertexBuffer(bytes, false);
     }
     if (!record->buffer) {
-        int count = g_VertexBufferCount;
-        int64_t total = g_VertexBufferBytes;
+        int count = g_VertexBuffers.count;
+        int64_t total = g_VertexBuffers.bytes;
         delete record;
         Code_RuntimeError("Fatal Error: Can not create vertex buffer of size %d bytes\n%d vertex buffers allocated "
                           "with total size of %d KB\n", int(bytes), count, int(total / 1024));
         return nullptr;
     }
     if (dynamic) record->flags |= VB_Dynamic;
-    record->prev = s_Tail;
-    (s_Tail ? s_Tail->next : s_Head) = record;
-    s_Tail = record;
-    ++g_VertexBufferCount;
-    g_VertexBufferBytes += int64_t(bytes);
+    record->prev = g_VertexBuffers.tail;
+    (g_VertexBuffers.tail ? g_VertexBuffers.tail->next : g_VertexBuffers.head) = record;
+    g_VertexBuffers.tail = record;
+    ++g_VertexBuffers.count;
+    g_VertexBuffers.bytes += int64_t(bytes);
     return record;
 }
 
@@ -100,10 +93,10 @@ void VertexBufferD3D::Release()
 void VertexBuffer_Destroy(VertexBufferD3D* record)
 {
     if (!record) return;
-    (record->prev ? record->prev->next : s_Head) = record->next;
-    (record->next ? record->next->prev : s_Tail) = record->prev;
-    --g_VertexBufferCount;
-    g_VertexBufferBytes -= record->CapacityBytes();
+    (record->prev ? record->prev->next : g_VertexBuffers.head) = record->next;
+    (record->next ? record->next->prev : g_VertexBuffers.tail) = record->prev;
+    --g_VertexBuffers.count;
+    g_VertexBuffers.bytes -= record->CapacityBytes();
     record->Release();
     delete record;
 }

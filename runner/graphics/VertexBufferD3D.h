@@ -34,8 +34,14 @@ struct VertexBufferD3D {
 VertexBufferD3D* VertexBuffer_ListHead();
 // Unlinks the record, releases its device buffer and deletes it.
 void VertexBuffer_Destroy(VertexBufferD3D* record);
-// The frame number the batching keeps (VertexBatch advances it).
-extern int64_t g_BatchFrame;
-// Statistics: buffers and their total bytes.
-extern int g_VertexBufferCount;
-extern int64_t g_VertexBufferBytes;
+// The device's vertex buffers, first to last, with their count and total bytes (the statistics of the
+// creation error); each buffer leaves the list as it is destroyed. The frame number the batching keeps
+// (VertexBatch advances it) goes on for the process: font glyph slots compare with it too.
+struct VertexBufferList {
+    VertexBufferD3D* head = nullptr;
+    VertexBufferD3D* tail = nullptr;
+    int              count = 0;
+    int64_t          bytes = 0;
+    int64_t          frame = 10;
+};
+extern VertexBufferList g_VertexBuffers;

@@ -61,7 +61,7 @@ void Emit(const Frame& f, const std::vector<int32_t>& which, QuadOf quadOf)
     static const int kOrder[6] = {0, 1, 2, 2, 3, 0};
     const float us[4] = {f.u0, f.u1, f.u1, f.u0}, vs[4] = {f.v0, f.v0, f.v1, f.v1};
     const size_t perRun = size_t(GR_MaxBatchVertices() / 6);
-    const float z = g_View.depth;
+    const float z = g_Graphics.view.depth;
     for (size_t start = 0; start < which.size(); start += perRun) {
         const size_t n = std::min(perRun, which.size() - start);
         auto* v = static_cast<BatchVertex*>(GR_AllocVerts(PR_TRIANGLELIST, f.texture->texture, 24, int(n * 6)));

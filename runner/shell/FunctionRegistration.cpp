@@ -49,7 +49,7 @@ namespace {
 // The data format read from the general information decides which half of the 3D family exists.
 void Init3DFamily()
 {
-    g_View.newerFormat = g_General.frameClockOn();
+    g_Graphics.view.newerFormat = g_General.frameClockOn();
     Init3DFunctions();
 }
 

@@ -125,7 +125,7 @@ TEST_F(SpriteDrawing, CulledExactlyBeyondTheRadius)
     EXPECT_TRUE(Drew([&] { SpriteDraw(box_, 0, -100, 20, 1, 1, 0, 0xFFFFFF, 1); }));
     EXPECT_FALSE(Drew([&] { SpriteDrawSimple(box_, 0, -100, 20); }));
     GR_Set3DMode(false);
-    g_View.orthoView = true;
+    g_Graphics.view.orthoView = true;
     EXPECT_TRUE(Drew([&] { SpriteDrawSimple(box_, 0, -100, 20); }));
 }
 

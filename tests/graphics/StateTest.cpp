@@ -91,7 +91,7 @@ TEST_F(GraphicsTest, BlendModesAndSeparateAlphaStates)
 TEST_F(GraphicsTest, FogValuesWrapAsSixteenBits)
 {
     GR_SetFog(true, 0x0000FF, 70000, 100);
-    EXPECT_FLOAT_EQ(g_StateFlags.fogStart, 4464.0f);
+    EXPECT_FLOAT_EQ(g_Graphics.stateFlags.fogStart, 4464.0f);
     EXPECT_EQ(g_States.GetRenderState(GPURS_FogEnable), 1);
     EXPECT_EQ(uint32_t(g_States.GetRenderState(GPURS_FogColor)), 0xFFFF0000u);
     GR_SetFog(false, 0, 0, 1);

@@ -32,7 +32,7 @@ FirstFrame g_first;
 void OneFrame()
 {
     g_first.frameDepth = g_GraphicsDevice.frameDepth;
-    g_first.circlePrecision = g_Draw.circlePrecision;
+    g_first.circlePrecision = g_Graphics.draw.circlePrecision;
     GR_SetColour(0x0000FF);
     GR_SetAlpha(0.25f);
     GR_SetBlendMode(1);

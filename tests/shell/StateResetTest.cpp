@@ -35,6 +35,11 @@
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/model/LightSet.h"
+#include "runner/graphics/shapes3d/Primitive3D.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/texture/TexturePage.h"
+#include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
@@ -380,38 +385,61 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
     }
 }
 
-// The graphics settings a game sets outside `g_Graphics`: the texture global scale, the drawing colour, alpha
-// and circle precision, the view state, the vertex-buffer method and the 3D mode with the state cache's flags.
+// The graphics settings a game sets: the texture global scale, the drawing colour, alpha and circle precision,
+// the view state, the vertex-buffer method, the 3D mode with the state cache's flags, the lights, a 3D
+// primitive left half built, and the surface ids.
 TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
 {
     Runner_ResetPassTables();
-    const DrawState freshDraw = g_Draw;
+    const DrawState freshDraw = g_Graphics.draw;
+    const int firstSurface = Surface_Create(16, 16, -1);
+    Surface_FreeAll();
+    Runner_ResetPassTables();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_TextureSettings.globalScale = 4 << pass;
+        g_Graphics.textureGlobalScale = 4 << pass;
         GR_SetColour(0x00FF00u);
         GR_SetAlpha(0.5f);
         GR_SetCirclePrecision(8);
-        g_View.depth = 100.0f + float(pass);
-        g_View.orthoView = true;
-        g_View.worldTop = 1; // a matrix pushed and left on the stack
-        g_View.areaWidth = 640.0f;
+        g_Graphics.view.depth = 100.0f + float(pass);
+        g_Graphics.view.orthoView = true;
+        g_Graphics.view.worldTop = 1; // a matrix pushed and left on the stack
+        g_Graphics.view.areaWidth = 640.0f;
         GR_SetVertexBufferMethod(2);
-        g_StateFlags.mode3D = true; // d3d_start, without a device
-        g_StateFlags.fogOn = true;
+        g_Graphics.stateFlags.mode3D = true; // d3d_start, without a device
+        g_Graphics.stateFlags.fogOn = true;
+        g_Graphics.lights.lights[2] = LightRecord{Light_Point, {}, {10, 20, 30, 100}, {1, 0, 0, 1}, 1.0f};
+        g_Graphics.lights.ambient = 0xFF202020u;
+        g_Graphics.lights.lighting = 1; // d3d_set_lighting
+        static TexturePageEntry lastFileEntry;
+        g_Primitive3D.type = PR_TRIANGLELIST; // d3d_primitive_begin_texture, and no end before the restart
+        g_Primitive3D.texture = 3;
+        g_Primitive3D.entry = &lastFileEntry;
+        g_Primitive3D.count = 2;
+        Surface_Create(16, 16, -1); // the last game's surfaces, freed by its shut-down
+        Surface_Create(16, 16, -1);
+        Surface_FreeAll();
         Runner_ResetPassTables();
-        EXPECT_EQ(g_TextureSettings.globalScale, 1);
-        EXPECT_EQ(g_Draw.colour, freshDraw.colour);
-        EXPECT_EQ(g_Draw.alpha, freshDraw.alpha);
-        EXPECT_EQ(g_Draw.circlePrecision, DrawState{}.circlePrecision);
-        EXPECT_EQ(g_Draw.cosTable[8], freshDraw.cosTable[8]); // the table follows the precision
-        EXPECT_EQ(g_View.depth, 0.0f);
-        EXPECT_FALSE(g_View.orthoView);
-        EXPECT_EQ(g_View.worldTop, -1);
-        EXPECT_EQ(g_View.areaWidth, 0.0f);
+        EXPECT_EQ(g_Graphics.textureGlobalScale, 1);
+        EXPECT_EQ(g_Graphics.draw.colour, freshDraw.colour);
+        EXPECT_EQ(g_Graphics.draw.alpha, freshDraw.alpha);
+        EXPECT_EQ(g_Graphics.draw.circlePrecision, DrawState{}.circlePrecision);
+        EXPECT_EQ(g_Graphics.draw.cosTable[8], freshDraw.cosTable[8]); // the table follows the precision
+        EXPECT_EQ(g_Graphics.view.depth, 0.0f);
+        EXPECT_FALSE(g_Graphics.view.orthoView);
+        EXPECT_EQ(g_Graphics.view.worldTop, -1);
+        EXPECT_EQ(g_Graphics.view.areaWidth, 0.0f);
         EXPECT_EQ(g_Batch.method, BatchState{}.method);
-        EXPECT_FALSE(g_StateFlags.mode3D);
-        EXPECT_FALSE(g_StateFlags.fogOn);
+        EXPECT_FALSE(g_Graphics.stateFlags.mode3D);
+        EXPECT_FALSE(g_Graphics.stateFlags.fogOn);
+        EXPECT_EQ(g_Graphics, GraphicsState{});
+        EXPECT_EQ(g_Graphics.lights, LightSet{});
+        EXPECT_EQ(g_Primitive3D.type, 0);
+        EXPECT_EQ(g_Primitive3D.texture, -1);
+        EXPECT_EQ(g_Primitive3D.entry, nullptr);
+        EXPECT_EQ(g_Primitive3D.count, 0);
+        EXPECT_EQ(Surface_Create(16, 16, -1), firstSurface); // the new game's surfaces are numbered afresh
+        Surface_FreeAll();
     }
 }
 

@@ -165,7 +165,7 @@ struct BackgroundOrSprite {
 bool BackgroundArg(const ScriptValue* args, BackgroundOrSprite* out)
 {
     int32_t index = I(args, 0);
-    if (g_View.newerFormat)
+    if (g_Graphics.view.newerFormat)
         out->sprite = Sprite_Get(index);
     else
         out->background = Background_Get(index);

@@ -174,7 +174,7 @@ ASSET_BUILTIN(F_TextureGlobalScale)
         Code_RuntimeError("texture global scale needs to be a positive power of 2 integer (i.e. 1, 2, 4, 8....)");
         return;
     }
-    g_TextureSettings.globalScale = scale;
+    g_Graphics.textureGlobalScale = scale;
 }
 
 const BuiltinRegistration kTextureBuiltins[] = {

@@ -70,7 +70,7 @@ void DrawPart(const std::vector<float>& verts, const std::vector<uint16_t>& tris
             outer[i] = {at[i].x + d.x * fringeScale, at[i].y + d.y * fringeScale};
         }
     }
-    float z = g_View.depth;
+    float z = g_Graphics.view.depth;
     auto emit = [&](const std::vector<std::pair<uint16_t, bool>>& list) {
         for (size_t start = 0; start < list.size(); start += 3 * 10000) {
             int n = int(std::min<size_t>(list.size() - start, 3 * 10000));

@@ -32,7 +32,7 @@ bool ReadPNG_Info(PngReader* reader);
 const uint32_t* PNG_LoadScaled(const void* data, size_t size, int32_t* width, int32_t* height, bool scale);
 void PNG_Release();
 // The size from the header alone (divided by the texture scale with the flag); false with -1, -1.
-// The texture scale is texture_global_scale's (g_TextureSettings.globalScale).
+// The texture scale is texture_global_scale's (g_Graphics.textureGlobalScale).
 bool PNG_GetSize(const void* data, size_t size, int32_t* width, int32_t* height, bool scale);
 
 // A new array of width x height pixels, or empty on failure (width and height then -1).

@@ -2,7 +2,7 @@
 #include "runner/graphics/bitmap/ImageDecode.h"
 
 #include "runner/core/Console.h"
-#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GraphicsState.h"
 
 #include <png.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<PngReader> g_Shared;
 
-int32_t TextureScale() { return g_TextureSettings.globalScale < 1 ? 1 : g_TextureSettings.globalScale; }
+int32_t TextureScale() { return g_Graphics.textureGlobalScale < 1 ? 1 : g_Graphics.textureGlobalScale; }
 
 struct ReadContext {
     PngReader* reader;

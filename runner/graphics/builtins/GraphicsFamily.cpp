@@ -89,13 +89,13 @@ void InitGraphicFunctions()
 
 void Init3DFunctions()
 {
-    if (!g_View.newerFormat) {
+    if (!g_Graphics.view.newerFormat) {
         Run(k3DParts[Graphics3DPart_OlderModes]);
         Run(k3DParts[Graphics3DPart_OlderTransforms]);
         Run(k3DParts[Graphics3DPart_OlderModelsLights]);
     }
     Run(k3DParts[Graphics3DPart_Matrices]);
-    if (g_View.newerFormat) {
+    if (g_Graphics.view.newerFormat) {
         Run(k3DParts[Graphics3DPart_MatrixStack]);
         Run(k3DParts[Graphics3DPart_NewerGpuLights]);
     }

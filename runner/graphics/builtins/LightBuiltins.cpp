@@ -45,8 +45,8 @@ GFX_BUILTIN(F_LightEnable)
 }
 
 GFX_BUILTIN(F_SetLighting) { Lights_SetLighting(Arg_GetBool(args, 0)); }
-GFX_BUILTIN(F_LightGetAmbient) { Value_SetReal(&result, double(g_Lights.ambient)); }
-GFX_BUILTIN(F_GetLighting) { Value_SetReal(&result, g_Lights.lighting ? 1 : 0); }
+GFX_BUILTIN(F_LightGetAmbient) { Value_SetReal(&result, double(g_Graphics.lights.ambient)); }
+GFX_BUILTIN(F_GetLighting) { Value_SetReal(&result, g_Graphics.lights.lighting ? 1 : 0); }
 
 uint32_t ColourByte(float channel) { return uint32_t(channel * 255.0f); }
 
@@ -61,7 +61,7 @@ GFX_BUILTIN(F_LightGet)
         Error_ReportRuntime("draw_light_get() - light index out of range", false);
         return;
     }
-    const LightRecord& light = g_Lights.lights[index];
+    const LightRecord& light = g_Graphics.lights.lights[index];
     const float* record = light.kind == Light_Point ? light.positionRange : light.direction;
     uint32_t colour = ColourByte(light.colour[0]) + ColourByte(light.colour[1]) * 256u +
                       ColourByte(light.colour[2]) * 65536u + ColourByte(light.colour[3]) * 16777216u;

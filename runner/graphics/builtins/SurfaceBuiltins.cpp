@@ -144,7 +144,7 @@ GFX_BUILTIN(F_DrawSurfaceGeneral)
 
 void DrawTiled(Surface* s, float x, float y, float xScale, float yScale, uint32_t colour, float alpha)
 {
-    const ViewState& v = g_View;
+    const ViewState& v = g_Graphics.view;
     Surface_DrawTiled(s->id, x, y, xScale, yScale, true, true, float(v.viewLeft), float(v.viewTop),
                       float(v.viewRight - v.viewLeft), float(v.viewBottom - v.viewTop), colour, alpha);
 }

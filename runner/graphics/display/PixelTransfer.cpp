@@ -25,7 +25,8 @@ bool ReadRenderTarget(DeviceTexture* texture, int x, int y, int width, int heigh
     if (!Device_SetRenderTarget(texture->texture)) return false;
     bool ok = Device_ReadPixels(x, y, width, height, out);
     Device_SetRenderTarget(previous);
-    GR_D3D_SetViewport(g_View.viewportX, g_View.viewportY, g_View.viewportWidth, g_View.viewportHeight);
+    const ViewState& view = g_Graphics.view;
+    GR_D3D_SetViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
     return ok;
 }
 

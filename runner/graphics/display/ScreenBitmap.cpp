@@ -15,8 +15,8 @@ TBitmap* GR_ScreenToBitmap(int x, int y, int width, int height)
 {
     x = std::max(x, 0);
     y = std::max(y, 0);
-    width = std::min(width, g_View.viewRight - g_View.viewLeft - x);
-    height = std::min(height, g_View.viewBottom - g_View.viewTop - y);
+    width = std::min(width, g_Graphics.view.viewRight - g_Graphics.view.viewLeft - x);
+    height = std::min(height, g_Graphics.view.viewBottom - g_Graphics.view.viewTop - y);
     if (width < 1 || height < 1) return nullptr;
     const GraphicsDevice& d = g_GraphicsDevice;
     int targetW = d.backWidth, targetH = d.backHeight;

@@ -14,8 +14,6 @@
 #include <cmath>
 #include <utility>
 
-DrawState g_Draw;
-
 namespace {
 
 struct V16 {
@@ -30,9 +28,9 @@ struct V24 {
 
 float OffX() { return g_GraphicsDevice.primitiveOffsetX; }
 float OffY() { return g_GraphicsDevice.primitiveOffsetY; }
-float Z() { return g_View.depth; }
+float Z() { return g_Graphics.view.depth; }
 DeviceTexture* White() { return g_GraphicsDevice.whiteTexture; }
-uint32_t WithDrawAlpha(uint32_t colour) { return Colour_MakeARGB(colour, uint8_t(g_Draw.alpha)); }
+uint32_t WithDrawAlpha(uint32_t colour) { return Colour_MakeARGB(colour, uint8_t(g_Graphics.draw.alpha)); }
 
 V16* Alloc16(int type, int count) { return static_cast<V16*>(GR_AllocVerts(type, White(), 16, count)); }
 V24* Alloc24(int type, int count) { return static_cast<V24*>(GR_AllocVerts(type, White(), 24, count)); }
@@ -43,9 +41,9 @@ void EllipseCore(float x1, float y1, float x2, float y2, uint32_t centre, uint32
 {
     x1 += OffX(), x2 += OffX(), y1 += OffY(), y2 += OffY();
     float cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, rx = std::fabs(x2 - x1) / 2, ry = std::fabs(y2 - y1) / 2;
-    int n = g_Draw.circlePrecision;
-    const float* c = g_Draw.cosTable;
-    const float* s = g_Draw.sinTable;
+    int n = g_Graphics.draw.circlePrecision;
+    const float* c = g_Graphics.draw.cosTable;
+    const float* s = g_Graphics.draw.sinTable;
     if (outline) {
         V16* v = Alloc16(PR_LINESTRIP, n + 1);
         if (!v) return;
@@ -68,16 +66,17 @@ void RoundRectCore(float x1, float y1, float x2, float y2, float cornerW, float 
     float w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
     float cw = std::min(cornerW, w), ch = std::min(cornerH, h);
     float mx = (x1 + x2) / 2, my = (y1 + y2) / 2, dx = (w - cw) / 2, dy = (h - ch) / 2;
-    int n = g_Draw.circlePrecision, q = n / 4;
+    int n = g_Graphics.draw.circlePrecision, q = n / 4;
     // Corner centres in arc order: bottom-right, bottom-left, top-left, top-right.
     const float ccx[4] = {mx + dx, mx - dx, mx - dx, mx + dx}, ccy[4] = {my + dy, my + dy, my - dy, my - dy};
     V24* v = Alloc24(outline ? PR_LINESTRIP : PR_TRIANGLEFAN, n + 6);
     if (!v) return;
     int k = 0;
     v[k++] = {mx, my, Z(), centre, 0, 0};
+    const DrawState& draw = g_Graphics.draw;
     for (int arc = 0; arc < 4; ++arc)
         for (int i = arc * q; i <= (arc + 1) * q; ++i)
-            v[k++] = {g_Draw.cosTable[i] * cw / 2 + ccx[arc], g_Draw.sinTable[i] * ch / 2 + ccy[arc], Z(), edge, 0, 0};
+            v[k++] = {draw.cosTable[i] * cw / 2 + ccx[arc], draw.sinTable[i] * ch / 2 + ccy[arc], Z(), edge, 0, 0};
     v[k] = v[1];
     if (outline) v[0] = v[1];
 }
@@ -103,34 +102,49 @@ void AddVertex(float x, float y, uint32_t colour, float u, float v, bool texture
     p.vertices[p.count++] = {x, y, Z(), colour, u, v};
 }
 
+// The precision rounded down to a multiple of 4 in 4..64, and its tables.
+void FillCircleTables(DrawState& draw, int precision)
+{
+    int n = std::clamp(precision, 4, 64) / 4 * 4;
+    draw.circlePrecision = n;
+    for (int i = 0; i <= n; ++i) {
+        double a = double(i) * 2.0 * 3.14159265358979323846 / n;
+        draw.cosTable[i] = float(std::cos(a));
+        draw.sinTable[i] = float(std::sin(a));
+    }
+    draw.cosTable[n] = draw.cosTable[0];
+    draw.sinTable[n] = draw.sinTable[0];
+}
+
 } // namespace
+
+DrawState::DrawState() : cosTable{}, sinTable{} { FillCircleTables(*this, circlePrecision); }
 
 void GR_InitCirclePrecision() { GR_SetCirclePrecision(24); }
 
 void GR_ResetDrawState()
 {
-    g_Draw.colour = 0xFF000000u;
-    g_Draw.alpha = 255;
-    GR_InitCirclePrecision();
-    s_Primitive.count = 0;
+    g_Graphics.draw = DrawState{};
+    // A primitive left half built, whose texture-page entry may be the last file's.
+    s_Primitive = UserPrimitive{};
 }
 
-void GR_SetColour(uint32_t colour) { g_Draw.colour = WithDrawAlpha(colour); }
+void GR_SetColour(uint32_t colour) { g_Graphics.draw.colour = WithDrawAlpha(colour); }
 
 void GR_SetAlpha(float alpha)
 {
     alpha = std::clamp(std::isnan(alpha) ? 0.0f : alpha, 0.0f, 1.0f);
-    g_Draw.alpha = uint32_t(alpha * 255.0f);
-    g_Draw.colour = Colour_SetAlphaByte(g_Draw.colour, uint8_t(g_Draw.alpha));
+    g_Graphics.draw.alpha = uint32_t(alpha * 255.0f);
+    g_Graphics.draw.colour = Colour_SetAlphaByte(g_Graphics.draw.colour, uint8_t(g_Graphics.draw.alpha));
 }
 
 uint32_t GR_GetColour()
 {
-    uint32_t c = g_Draw.colour;
+    uint32_t c = g_Graphics.draw.colour;
     return (c & 0xFF000000u) | ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16);
 }
 
-float GR_GetAlpha() { return float(g_Draw.alpha) / 255.0f; }
+float GR_GetAlpha() { return float(g_Graphics.draw.alpha) / 255.0f; }
 
 void GR_DrawClear(uint32_t colour)
 {
@@ -207,7 +221,7 @@ void GR_DrawRectangle(float x1, float y1, float x2, float y2, bool outline)
 {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    uint32_t c = g_Draw.colour;
+    uint32_t c = g_Graphics.draw.colour;
     float X1 = x1 + OffX(), Y1 = y1 + OffY(), X2 = x2 + OffX(), Y2 = y2 + OffY();
     if (outline) {
         V24* v = Alloc24(PR_LINESTRIP, 5);
@@ -250,22 +264,11 @@ void GR_DrawRectangleColour(float x1, float y1, float x2, float y2, uint32_t c1,
     v[4] = v[0];
 }
 
-void GR_SetCirclePrecision(int precision)
-{
-    int n = std::clamp(precision, 4, 64) / 4 * 4;
-    g_Draw.circlePrecision = n;
-    for (int i = 0; i <= n; ++i) {
-        double a = double(i) * 2.0 * 3.14159265358979323846 / n;
-        g_Draw.cosTable[i] = float(std::cos(a));
-        g_Draw.sinTable[i] = float(std::sin(a));
-    }
-    g_Draw.cosTable[n] = g_Draw.cosTable[0];
-    g_Draw.sinTable[n] = g_Draw.sinTable[0];
-}
+void GR_SetCirclePrecision(int precision) { FillCircleTables(g_Graphics.draw, precision); }
 
 void GR_DrawCircle(float x, float y, float radius, bool outline)
 {
-    uint32_t c = g_Draw.colour;
+    uint32_t c = g_Graphics.draw.colour;
     EllipseCore(x - radius, y - radius, x + radius, y + radius, c, c, outline);
 }
 
@@ -276,7 +279,7 @@ void GR_DrawCircleColour(float x, float y, float radius, uint32_t centre, uint32
 
 void GR_DrawEllipse(float x1, float y1, float x2, float y2, bool outline)
 {
-    EllipseCore(x1, y1, x2, y2, g_Draw.colour, g_Draw.colour, outline);
+    EllipseCore(x1, y1, x2, y2, g_Graphics.draw.colour, g_Graphics.draw.colour, outline);
 }
 
 void GR_DrawEllipseColour(float x1, float y1, float x2, float y2, uint32_t centre, uint32_t edge, bool outline)
@@ -309,7 +312,7 @@ void GR_DrawArrow(float x1, float y1, float x2, float y2, float headSize)
     float a = size * dx / length, b = size * dy / length;
     V16* v = Alloc16(PR_TRIANGLELIST, 3);
     if (!v) return;
-    uint32_t c = g_Draw.colour;
+    uint32_t c = g_Graphics.draw.colour;
     v[0] = {x2 - a - b / 3, y2 - b + a / 3, Z(), c};
     v[1] = {x2, y2, Z(), c};
     v[2] = {x2 - a + b / 3, y2 - b - a / 3, Z(), c};
@@ -371,14 +374,14 @@ void GR_PrimitiveBegin(int type, int64_t texture)
     p.pageHeight = 1.0f / page->oneOverHeight;
 }
 
-void GR_PrimitiveVertex(float x, float y) { AddVertex(x, y, g_Draw.colour, 0, 0, false); }
+void GR_PrimitiveVertex(float x, float y) { AddVertex(x, y, g_Graphics.draw.colour, 0, 0, false); }
 
 void GR_PrimitiveVertexColour(float x, float y, uint32_t colour, float alpha)
 {
     AddVertex(x, y, Colour_MakeARGB(colour, Colour_AlphaToByte(alpha)), 0, 0, false);
 }
 
-void GR_PrimitiveVertexTexture(float x, float y, float u, float v) { AddVertex(x, y, g_Draw.colour, u, v, true); }
+void GR_PrimitiveVertexTexture(float x, float y, float u, float v) { AddVertex(x, y, g_Graphics.draw.colour, u, v, true); }
 
 void GR_PrimitiveVertexTextureColour(float x, float y, float u, float v, uint32_t colour, float alpha)
 {

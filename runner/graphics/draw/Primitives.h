@@ -3,15 +3,9 @@
 // arrows, buttons, health bars and user primitives collected vertex by vertex. Colours are script colours
 // 0x00BBGGRR unless named argb.
 #pragma once
-#include <cstdint>
+#include "runner/graphics/GraphicsState.h"
 
-struct DrawState {
-    uint32_t colour = 0xFF000000u;  // device order, alpha in the top byte
-    uint32_t alpha = 255;
-    int      circlePrecision = 24;
-    float    cosTable[65] = {}, sinTable[65] = {};
-};
-extern DrawState g_Draw;
+#include <cstdint>
 
 enum : int { GR_PrimitiveMaxVertices = 1001 };
 

@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-LightSet g_Lights;
-
 namespace {
 
 void StoreColour(LightRecord& light, uint32_t colour)
@@ -39,7 +37,7 @@ void Lights_DefineDirectional(int index, float x, float y, float z, uint32_t col
         float f = 1.0f / length;
         x *= f, y *= f, z *= f;
     }
-    LightRecord& light = g_Lights.lights[index];
+    LightRecord& light = g_Graphics.lights.lights[index];
     light.direction[0] = -x, light.direction[1] = -y, light.direction[2] = -z, light.direction[3] = 1.0f;
     for (float& v : light.positionRange) v = 0.0f;
     StoreColour(light, colour);
@@ -50,7 +48,7 @@ void Lights_DefineDirectional(int index, float x, float y, float z, uint32_t col
 void Lights_DefinePoint(int index, float x, float y, float z, float range, uint32_t colour)
 {
     if (index < 0 || index >= LightSet_Count) return;
-    LightRecord& light = g_Lights.lights[index];
+    LightRecord& light = g_Graphics.lights.lights[index];
     light.positionRange[0] = x, light.positionRange[1] = y, light.positionRange[2] = z, light.positionRange[3] = range;
     for (float& v : light.direction) v = 0.0f;
     StoreColour(light, colour);
@@ -61,30 +59,30 @@ void Lights_DefinePoint(int index, float x, float y, float z, float range, uint3
 void Lights_Enable(int index, bool on)
 {
     if (index < 0 || index >= LightSet_Count) return;
-    g_Lights.lights[index].enabled = on ? 1.0f : 0.0f;
+    g_Graphics.lights.lights[index].enabled = on ? 1.0f : 0.0f;
     Light_Enable(index, on);
 }
 
 void Lights_SetAmbient(uint32_t colour)
 {
-    g_Lights.ambient = colour;
+    g_Graphics.lights.ambient = colour;
     Light_SetAmbient(colour);
 }
 
 void Lights_SetLighting(bool on)
 {
-    g_Lights.lighting = on ? 1 : 0;
+    g_Graphics.lights.lighting = on ? 1 : 0;
     GR_SetLighting(on);
 }
 
 void Lights_Reset()
 {
-    g_Lights = LightSet{};
+    g_Graphics.lights = LightSet{};
     for (int i = 0; i < LightSet_Count; ++i) {
         Device_SetLight(i, DevLight{});
         Device_EnableLight(i, false);
     }
-    Light_SetAmbient(g_Lights.ambient);
+    Light_SetAmbient(g_Graphics.lights.ambient);
 }
 
 void Light_SetAmbient(uint32_t colour)
@@ -127,7 +125,7 @@ void Light_Enable(int index, bool on)
 void Lights_ApplyToDevice()
 {
     for (int i = 0; i < LightSet_Count; ++i) {
-        const LightRecord& l = g_Lights.lights[i];
+        const LightRecord& l = g_Graphics.lights.lights[i];
         uint32_t colour = uint32_t(std::lrint(l.colour[0] * 255.0f)) | uint32_t(std::lrint(l.colour[1] * 255.0f)) << 8 |
                           uint32_t(std::lrint(l.colour[2] * 255.0f)) << 16;
         if (l.kind == Light_Point)
@@ -136,5 +134,5 @@ void Lights_ApplyToDevice()
             Light_SetDirectional(i, -l.direction[0], -l.direction[1], -l.direction[2], colour);
         Light_Enable(i, l.enabled != 0.0f);
     }
-    Light_SetAmbient(g_Lights.ambient);
+    Light_SetAmbient(g_Graphics.lights.ambient);
 }

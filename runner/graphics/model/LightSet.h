@@ -2,24 +2,10 @@
 // and read them back; each change is mirrored to the device's fixed-function lighting. Shaders receive the
 // same values as built-in uniforms.
 #pragma once
+#include "runner/graphics/GraphicsState.h"
+
 #include <cstdint>
 
-enum : int { LightSet_Count = 8, Light_Directional = 0, Light_Point = 1 };
-
-struct LightRecord {
-    int32_t kind = Light_Directional;
-    float   direction[4] = {};
-    float   positionRange[4] = {};  // x, y, z, range
-    float   colour[4] = {};         // r, g, b, a in 0..1
-    float   enabled = 0.0f;
-};
-
-struct LightSet {
-    LightRecord lights[LightSet_Count];
-    uint32_t    ambient = 0xFFFFFFFFu;  // script colour: red in the lowest byte, alpha in the highest
-    uint8_t     lighting = 0;
-};
-extern LightSet g_Lights;
 
 // Script colours 0x00BBGGRR; indices 0..7 (the built-ins check them).
 void Lights_DefineDirectional(int index, float x, float y, float z, uint32_t colour);

@@ -225,7 +225,7 @@ void Model3D_Draw(int id, float x, float y, float z, int64_t texture)
 {
     Model3D* model = Model_Get(id);
     if (!model) return;
-    uint32_t drawColour = g_Draw.colour & ~1u;
+    uint32_t drawColour = g_Graphics.draw.colour & ~1u;
     GraphicsRecorder* recorder = model->recorders;
     while (recorder && recorder->textureArgument != texture) recorder = recorder->next;
     if (recorder) {

@@ -40,7 +40,7 @@ const uint8_t* Glyph(unsigned char c)
 
 float ScreenWidth()
 {
-    return float(g_RecordedScreen.width > 0 ? g_RecordedScreen.width : g_GraphicsDevice.backWidth);
+    return float(g_AppView.recordedScreen.width > 0 ? g_AppView.recordedScreen.width : g_GraphicsDevice.backWidth);
 }
 
 } // namespace

@@ -22,11 +22,11 @@ constexpr uint32_t kEnableToggles[8] = {Tap(0, 0, 1), Tap(0, 9, 1), Tap(9, 9, 1)
 
 float ScreenWidth()
 {
-    return float(g_RecordedScreen.width > 0 ? g_RecordedScreen.width : g_GraphicsDevice.backWidth);
+    return float(g_AppView.recordedScreen.width > 0 ? g_AppView.recordedScreen.width : g_GraphicsDevice.backWidth);
 }
 float ScreenHeight()
 {
-    return float(g_RecordedScreen.height > 0 ? g_RecordedScreen.height : g_GraphicsDevice.backHeight);
+    return float(g_AppView.recordedScreen.height > 0 ? g_AppView.recordedScreen.height : g_GraphicsDevice.backHeight);
 }
 
 // The size the mouse is scaled to: view 0's port while it shows, else the room, else the back buffer.

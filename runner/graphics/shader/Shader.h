@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,10 @@ struct Shader {
             uAmbientColour = -1, uLightingEnabled = -1;
 };
 
+// The data file's shaders by id and the shader the game asked for, the one in use and the one bound; the load
+// reset frees the shaders and assigns the state fresh.
 struct ShaderStateData {
+    std::vector<std::unique_ptr<Shader>> shaders;
     Shader* requested = nullptr;
     Shader* active = nullptr;
     bool    pending = false;

@@ -7,7 +7,7 @@ ShaderLightInputs Shader_LightInputs()
 {
     ShaderLightInputs in;
     for (int i = 0; i < LightSet_Count; ++i) {
-        const LightRecord& light = g_Lights.lights[i];
+        const LightRecord& light = g_Graphics.lights.lights[i];
         for (int c = 0; c < 4; ++c) {
             in.direction[i * 4 + c] = light.direction[c];
             in.positionRange[i * 4 + c] = light.positionRange[c];
@@ -15,7 +15,7 @@ ShaderLightInputs Shader_LightInputs()
         }
         in.enabled[i] = light.enabled;
     }
-    in.ambient = g_Lights.ambient;
-    in.lightingOn = g_Lights.lighting != 0;
+    in.ambient = g_Graphics.lights.ambient;
+    in.lightingOn = g_Graphics.lights.lighting != 0;
     return in;
 }

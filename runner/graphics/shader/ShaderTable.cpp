@@ -11,8 +11,6 @@ ShaderStateData g_ShaderState;
 
 namespace {
 
-std::vector<std::unique_ptr<Shader>> g_Shaders;
-
 struct FileView {
     const uint8_t* file;
     size_t size;
@@ -90,9 +88,9 @@ bool ReadRecord(const FileView& f, uint32_t at, Shader* s)
 
 void Shader_FreeAll()
 {
-    for (auto& shader : g_Shaders)
+    for (auto& shader : g_ShaderState.shaders)
         if (shader) FreeShader(shader.get());
-    g_Shaders.clear();
+    g_ShaderState = ShaderStateData{};
 }
 
 bool Shader_Load(const uint8_t* file, size_t fileSize, size_t offset, size_t size)
@@ -115,9 +113,9 @@ bool Shader_Load(const uint8_t* file, size_t fileSize, size_t offset, size_t siz
             Console_Output("Shader record %u lies outside the data file; it is left out\n", i);
             continue;
         }
-        shader->index = int32_t(g_Shaders.size());
-        g_Shaders.push_back(std::move(shader));
-        Shader* s = g_Shaders.back().get();
+        shader->index = int32_t(g_ShaderState.shaders.size());
+        g_ShaderState.shaders.push_back(std::move(shader));
+        Shader* s = g_ShaderState.shaders.back().get();
         if (!Shader_Compile(s) && !s->hasError) {
             Console_Output("Invalid shader (is it marked as incompatible type for this target?) \"%s\":\n", s->name);
             s->error = "Invalid shader";
@@ -127,12 +125,12 @@ bool Shader_Load(const uint8_t* file, size_t fileSize, size_t offset, size_t siz
     return true;
 }
 
-int32_t Shader_Count() { return int32_t(g_Shaders.size()); }
+int32_t Shader_Count() { return int32_t(g_ShaderState.shaders.size()); }
 
 Shader* Shader_Get(int32_t id)
 {
-    if (id < 0 || size_t(id) >= g_Shaders.size()) return nullptr;
-    return g_Shaders[size_t(id)].get();
+    if (id < 0 || size_t(id) >= g_ShaderState.shaders.size()) return nullptr;
+    return g_ShaderState.shaders[size_t(id)].get();
 }
 
 bool Shader_Exists(int32_t id) { return Shader_Get(id) != nullptr; }
@@ -140,7 +138,7 @@ bool Shader_Exists(int32_t id) { return Shader_Get(id) != nullptr; }
 int32_t Shader_FindByName(const char* name)
 {
     if (!name) return -1;
-    for (const auto& s : g_Shaders)
+    for (const auto& s : g_ShaderState.shaders)
         if (s && std::strcmp(s->name, name) == 0) return s->index;
     return -1;
 }

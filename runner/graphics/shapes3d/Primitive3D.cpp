@@ -13,7 +13,7 @@ Primitive3DState g_Primitive3D;
 
 namespace {
 
-uint32_t DrawColour() { return g_Draw.colour & ~1u; }
+uint32_t DrawColour() { return g_Graphics.draw.colour & ~1u; }
 
 // Texture coordinates on the page of the remembered entry, or unchanged without one.
 void Map(float u, float v, float* outU, float* outV)

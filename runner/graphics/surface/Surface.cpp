@@ -37,8 +37,12 @@ struct StateLevel {
     bool  orthoView;
     int   slots[GR_RenderTargetSlots];
 };
-std::vector<StateLevel> s_States;
-int s_SlotIds[GR_RenderTargetSlots] = {-1, -1, -1, -1};
+// The surface targets: the levels saved by Surface_SetTarget and the surface set on each slot.
+struct SurfaceTargets {
+    std::vector<StateLevel> levels;
+    int slotIds[GR_RenderTargetSlots] = {-1, -1, -1, -1};
+};
+SurfaceTargets s_SurfaceTargets;
 
 std::list<Surface>& Bucket(int id) { return s_Surfaces.buckets[id & (kBuckets - 1)]; }
 
@@ -47,7 +51,7 @@ float Radians(float degrees) { return float(double(degrees) * 3.1415926535897932
 void SetArea(float x, float y, float w, float h, float angle)
 {
     // The newer data format points the default camera at the area instead of setting the view area.
-    if (g_View.newerFormat)
+    if (g_Graphics.view.newerFormat)
         Camera_SetDefaultView(x, y, w, h, angle);
     else
         GR_SetViewArea(x, y, w, h, angle);
@@ -88,7 +92,7 @@ int CreateWith(int width, int height, int id, bool depth, int kind)
 
 bool BoundAnywhere(int id)
 {
-    for (int slotId : s_SlotIds)
+    for (int slotId : s_SurfaceTargets.slotIds)
         if (slotId == id) return true;
     return false;
 }
@@ -186,6 +190,8 @@ void Surface_FreeAll()
     g_AppSurface.id = kNoApplicationSurface;
 }
 
+void Surface_ResetIds() { s_Surfaces.nextId = 0; }
+
 int Surface_Count() { return s_Surfaces.count; }
 
 bool Surface_ReadPixels(int id, int x, int y, int width, int height, std::vector<uint32_t>* out)
@@ -200,7 +206,8 @@ bool Surface_ReadPixels(int id, int x, int y, int width, int height, std::vector
     out->assign(size_t(width) * height, 0);
     bool ok = Device_ReadPixels(x, y, width, height, out->data());
     Device_SetRenderTarget(previous);
-    GR_D3D_SetViewport(g_View.viewportX, g_View.viewportY, g_View.viewportWidth, g_View.viewportHeight);
+    const ViewState& view = g_Graphics.view;
+    GR_D3D_SetViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
     return ok;
 }
 
@@ -210,14 +217,14 @@ bool Surface_SetTarget(int slot, int id)
     DeviceTexture* record = s ? Texture_GetDeviceTexture(s->textureId) : nullptr;
     if (slot < 0 || slot > 3 || !g_GraphicsDevice.exists || !record) return false;
     GraphicsFlush();
-    if (s_States.size() * 14 > 496) return false;
+    if (s_SurfaceTargets.levels.size() * 14 > 496) return false;
     if (slot != 0) {
         if (!GR_D3D_SetRenderTarget(slot, record)) return false;
-        s_SlotIds[slot] = id;
+        s_SurfaceTargets.slotIds[slot] = id;
         return true;
     }
     StateLevel level;
-    const ViewState& v = g_View;
+    const ViewState& v = g_Graphics.view;
     level.viewport[0] = v.viewportX;
     level.viewport[1] = v.viewportY;
     level.viewport[2] = v.viewportWidth;
@@ -228,23 +235,23 @@ bool Surface_SetTarget(int slot, int id)
     level.area[3] = int(v.areaHeight);
     level.angle = v.areaAngle;
     level.orthoView = v.orthoView;
-    for (int i = 0; i < GR_RenderTargetSlots; ++i) level.slots[i] = s_SlotIds[i];
-    s_States.push_back(level);
+    for (int i = 0; i < GR_RenderTargetSlots; ++i) level.slots[i] = s_SurfaceTargets.slotIds[i];
+    s_SurfaceTargets.levels.push_back(level);
     if (!GR_D3D_PushRenderTargets()) {
         Error_Show("surface stack is full - ensure surface_reset_target() is called for each surface_set_target().",
                    false);
         // The two stacks stay in step: the state level of a failed set goes again.
-        s_States.pop_back();
+        s_SurfaceTargets.levels.pop_back();
         return false;
     }
     if (!GR_D3D_SetRenderTarget(0, record)) {
         GR_D3D_PopRenderTargets();
-        s_States.pop_back();
+        s_SurfaceTargets.levels.pop_back();
         return false;
     }
     GR_SetViewport(0, 0, s->width, s->height);
     SetArea(0, 0, float(s->width), float(s->height), 0);
-    s_SlotIds[0] = id;
+    s_SurfaceTargets.slotIds[0] = id;
     GR_MarkViewCullDirty();
     return true;
 }
@@ -254,15 +261,15 @@ bool Surface_ResetTarget()
     if (!g_GraphicsDevice.exists) return false;
     GraphicsFlush();
     if (!GR_D3D_PopRenderTargets()) return false;
-    if (s_States.empty()) {
-        s_SlotIds[0] = -1;
+    if (s_SurfaceTargets.levels.empty()) {
+        s_SurfaceTargets.slotIds[0] = -1;
         return false;
     }
-    StateLevel level = s_States.back();
-    s_States.pop_back();
-    for (int i = 0; i < GR_RenderTargetSlots; ++i) s_SlotIds[i] = level.slots[i];
-    g_View.orthoView = level.orthoView;
-    if (g_GUI.drawing) {
+    StateLevel level = s_SurfaceTargets.levels.back();
+    s_SurfaceTargets.levels.pop_back();
+    for (int i = 0; i < GR_RenderTargetSlots; ++i) s_SurfaceTargets.slotIds[i] = level.slots[i];
+    g_Graphics.view.orthoView = level.orthoView;
+    if (g_AppView.gui.drawing) {
         GR_SetupGUIProjection();
     } else {
         GR_SetViewport(level.viewport[0], level.viewport[1], level.viewport[2], level.viewport[3]);
@@ -272,20 +279,19 @@ bool Surface_ResetTarget()
     return true;
 }
 
-int Surface_GetTarget(int slot) { return slot >= 0 && slot < GR_RenderTargetSlots ? s_SlotIds[slot] : -1; }
-int Surface_StackDepth() { return int(s_States.size()); }
+int Surface_GetTarget(int slot) { return slot >= 0 && slot < GR_RenderTargetSlots ? s_SurfaceTargets.slotIds[slot] : -1; }
+int Surface_StackDepth() { return int(s_SurfaceTargets.levels.size()); }
 
 bool Surface_CheckStackBalanced()
 {
-    if (s_States.empty()) return true;
+    if (s_SurfaceTargets.levels.empty()) return true;
     Error_Show("Unbalanced surface stack. You MUST use surface_reset_target() for each set.", false);
     return false;
 }
 
 void Surface_ClearStack()
 {
-    s_States.clear();
-    for (int& id : s_SlotIds) id = -1;
+    s_SurfaceTargets = SurfaceTargets{};
 }
 
 bool Surface_Draw(int id, float x, float y)

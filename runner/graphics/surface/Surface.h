@@ -42,7 +42,10 @@ int      Surface_GetWidth(int id);
 int      Surface_GetHeight(int id);
 int      Surface_GetTexture(int id);
 void     Surface_Release(int id);
+// Frees every surface; the ids go on from the last one (a device reset frees them while the game runs).
 void     Surface_FreeAll();
+// Numbers a new game's surfaces from 0 again (the pass reset; an id still in use is passed over).
+void     Surface_ResetIds();
 int      Surface_Count();
 // The rectangle's pixels (0xAARRGGBB, top row first) or false (no device, no surface, empty rectangle).
 bool     Surface_ReadPixels(int id, int x, int y, int width, int height, std::vector<uint32_t>* out);

@@ -20,7 +20,7 @@ bool Texture_DrawCopy(int id, float x, float y, float xScale, float yScale)
     GraphicsFlush();
     GR_D3D_SetTexture(0, t->texture);
     if (!t->texture->texture) return false;
-    float r = x + t->width * xScale, b = y + t->height * yScale, z = g_View.depth;
+    float r = x + t->width * xScale, b = y + t->height * yScale, z = g_Graphics.view.depth;
     const float corners[4][3] = {{x, y, z}, {r, y, z}, {r, b, z}, {x, b, z}};
     float u = t->width * t->oneOverWidth, v = t->height * t->oneOverHeight;
     const float uv[4][2] = {{0, 0}, {u, 0}, {u, v}, {0, v}};

@@ -34,7 +34,7 @@ uint32_t TagTurned(uint32_t colour, int corner)
     return Tag(colour, kTurn[corner]);
 }
 
-uint32_t DrawWhite() { return g_Draw.alpha << 24 | 0xFFFFFFu; }
+uint32_t DrawWhite() { return g_Graphics.draw.alpha << 24 | 0xFFFFFFu; }
 
 uint32_t RoundedAlphaColour(uint32_t colour, float alpha)
 {
@@ -77,7 +77,7 @@ void Emit(DeviceTexture* texture, const Point p[4], float u0, float v0, float u1
     auto* v = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, texture, 24, 6));
     if (!v) return;
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-    float z = g_View.depth;
+    float z = g_Graphics.view.depth;
     for (int i = 0; i < 6; ++i) {
         int k = order[i];
         v[i] = {p[k].x, p[k].y, z, c[k], us[k], vs[k]};
@@ -352,7 +352,7 @@ bool Texture_DrawTiled(int id, float xOrigin, float yOrigin, float x, float y, f
         for (long col = startX; !tileX || col < viewX + viewWidth; col += tileW) {
             auto* v = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLEFAN, t->texture, 24, 4));
             if (!v) return true;
-            float x0 = col + ox, y0 = row + oy, z = g_View.depth;
+            float x0 = col + ox, y0 = row + oy, z = g_Graphics.view.depth;
             v[0] = {x0, y0, z, c, 0, 0};
             v[1] = {x0 + w, y0, z, c, u1, 0};
             v[2] = {x0 + w, y0 + h, z, c, u1, v1};

@@ -20,17 +20,21 @@ void Angle(double degrees, float* c, float* s)
 Vec3 Cross(const Vec3& a, const Vec3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-const uint8_t* s_Images = nullptr;
-size_t s_ImagesSize = 0;
-size_t s_ImagesTotal = 0;
+// The built-in image table the process registers: a count, then each image's size and offset.
+struct BuiltinImages {
+    const uint8_t* table = nullptr;
+    size_t         size = 0;
+    size_t         total = 0;  // the images' bytes
+};
+BuiltinImages s_Images;
 
 uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 uint32_t ImageCount()
 {
-    if (!s_Images || s_ImagesSize < 4) return 0;
-    uint32_t count = Word(s_Images);
-    return count > (s_ImagesSize - 4) / 8 ? uint32_t((s_ImagesSize - 4) / 8) : count;
+    if (!s_Images.table || s_Images.size < 4) return 0;
+    uint32_t count = Word(s_Images.table);
+    return count > (s_Images.size - 4) / 8 ? uint32_t((s_Images.size - 4) / 8) : count;
 }
 
 } // namespace
@@ -219,18 +223,18 @@ void Matrix_TransformPoint(const float* m, float* x, float* y, float* z)
 
 void GR_SetBuiltinImages(const uint8_t* table, size_t size)
 {
-    s_Images = table;
-    s_ImagesSize = table ? size : 0;
-    s_ImagesTotal = 0;
-    for (uint32_t i = 0, n = ImageCount(); i < n; ++i) s_ImagesTotal += Word(s_Images + 4 + 8 * i);
+    s_Images.table = table;
+    s_Images.size = table ? size : 0;
+    s_Images.total = 0;
+    for (uint32_t i = 0, n = ImageCount(); i < n; ++i) s_Images.total += Word(s_Images.table + 4 + 8 * i);
 }
 
-size_t GR_BuiltinImagesTotal() { return s_ImagesTotal; }
+size_t GR_BuiltinImagesTotal() { return s_Images.total; }
 
 int GR_CreateBuiltinTexture(int n)
 {
     if (n < 0 || uint32_t(n) >= ImageCount()) return -1;  // no data to pass
-    uint32_t size = Word(s_Images + 4 + 8 * size_t(n)), offset = Word(s_Images + 8 + 8 * size_t(n));
-    if (offset > s_ImagesSize || size > s_ImagesSize - offset || size == 0) return -1;
-    return Texture_LoadPage(s_Images + offset, size, 0);
+    uint32_t size = Word(s_Images.table + 4 + 8 * size_t(n)), offset = Word(s_Images.table + 8 + 8 * size_t(n));
+    if (offset > s_Images.size || size > s_Images.size - offset || size == 0) return -1;
+    return Texture_LoadPage(s_Images.table + offset, size, 0);
 }

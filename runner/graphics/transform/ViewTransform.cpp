@@ -10,8 +10,6 @@
 #include <cmath>
 #include <cstring>
 
-ViewState g_View;
-
 namespace {
 
 constexpr float kFarZ = 32000.0f, kNearZ = 1.0f, kEyeZ = -16000.0f;
@@ -25,9 +23,9 @@ void SetView(const float* m)
 // The projection and its kind (read by the fog range), then the fog range again.
 void SetProjection(const float* m, bool orthographic, float nearZ, float farZ)
 {
-    g_StateFlags.orthographic = orthographic;
-    g_StateFlags.nearPlane = nearZ;
-    g_StateFlags.farPlane = farZ;
+    g_Graphics.stateFlags.orthographic = orthographic;
+    g_Graphics.stateFlags.nearPlane = nearZ;
+    g_Graphics.stateFlags.farPlane = farZ;
     GR_D3D_SetTransform(1, m);
     GR_UpdateFogRange();
     GR_MarkViewCullDirty();
@@ -65,27 +63,28 @@ void AxisRotation(float* m, float x, float y, float z, float angle)
 
 void GR_ResetViewState()
 {
-    bool newer = g_View.newerFormat;
-    g_View = ViewState{};
-    g_View.newerFormat = newer;
+    bool newer = g_Graphics.view.newerFormat;
+    g_Graphics.view = ViewState{};
+    g_Graphics.view.newerFormat = newer;
 }
 
 bool GR_Set3DMode(bool on)
 {
-    if (g_StateFlags.mode3D != on) {
+    if (g_Graphics.stateFlags.mode3D != on) {
         GraphicsFlush();
-        g_StateFlags.mode3D = on;
-        g_StateFlags.perspective = on;
+        g_Graphics.stateFlags.mode3D = on;
+        g_Graphics.stateFlags.perspective = on;
         GR_SetHidden(on);
     }
     return true;
 }
 
-void GR_SetPerspective(bool on) { g_StateFlags.perspective = on; }
+void GR_SetPerspective(bool on) { g_Graphics.stateFlags.perspective = on; }
 
 void GR_SetDepth(float z)
 {
-    g_View.depth = (g_StateFlags.mode3D || g_View.newerFormat) ? std::clamp(z, -16000.0f, 16000.0f) : 0.0f;
+    const bool keepsDepth = g_Graphics.stateFlags.mode3D || g_Graphics.view.newerFormat;
+    g_Graphics.view.depth = keepsDepth ? std::clamp(z, -16000.0f, 16000.0f) : 0.0f;
 }
 
 void GR_SetProjection(float fx, float fy, float fz, float tx, float ty, float tz, float ux, float uy, float uz)
@@ -102,7 +101,7 @@ void GR_SetProjectionExt(float fx, float fy, float fz, float tx, float ty, float
     float m[16];
     Matrix_BuildPerspectiveFOV(m, Matrix_DegToRad(angle), aspect, nearZ, farZ);
     SetProjection(m, false, nearZ, farZ);
-    g_View.orthoView = false;
+    g_Graphics.view.orthoView = false;
 }
 
 void GR_SetProjectionOrtho(float x, float y, float w, float h, float angle)
@@ -111,7 +110,7 @@ void GR_SetProjectionOrtho(float x, float y, float w, float h, float angle)
     float m[16];
     Matrix_BuildOrtho(m, w, -h, kNearZ, kFarZ);
     SetProjection(m, true, kNearZ, kFarZ);
-    g_View.orthoView = true;
+    g_Graphics.view.orthoView = true;
 }
 
 void GR_SetProjectionPerspective(float x, float y, float w, float h, float angle)
@@ -120,7 +119,7 @@ void GR_SetProjectionPerspective(float x, float y, float w, float h, float angle
     float m[16];
     Matrix_BuildPerspective(m, 1.0f, h / w, kNearZ, kFarZ);
     SetProjection(m, false, kNearZ, kFarZ);
-    g_View.orthoView = false;
+    g_Graphics.view.orthoView = false;
 }
 
 void GR_TransformSetIdentity()
@@ -214,36 +213,36 @@ void GR_TransformAddRotationAxis(float x, float y, float z, float angle)
     AddWorld(m);
 }
 
-void GR_TransformStackClear() { g_View.worldTop = -1; }
-bool GR_TransformStackEmpty() { return g_View.worldTop < 0; }
+void GR_TransformStackClear() { g_Graphics.view.worldTop = -1; }
+bool GR_TransformStackEmpty() { return g_Graphics.view.worldTop < 0; }
 
 bool GR_TransformStackPush()
 {
-    if (g_View.worldTop >= GR_WorldStackSize - 1) return false;
-    ++g_View.worldTop;
-    std::memcpy(g_View.worldStack[g_View.worldTop], g_GraphicsDevice.world, 16 * sizeof(float));
+    if (g_Graphics.view.worldTop >= GR_WorldStackSize - 1) return false;
+    ++g_Graphics.view.worldTop;
+    std::memcpy(g_Graphics.view.worldStack[g_Graphics.view.worldTop], g_GraphicsDevice.world, 16 * sizeof(float));
     return true;
 }
 
 bool GR_TransformStackPop()
 {
-    if (g_View.worldTop < 0) return false;
-    SetWorld(g_View.worldStack[g_View.worldTop]);
-    --g_View.worldTop;
+    if (g_Graphics.view.worldTop < 0) return false;
+    SetWorld(g_Graphics.view.worldStack[g_Graphics.view.worldTop]);
+    --g_Graphics.view.worldTop;
     return true;
 }
 
 bool GR_TransformStackTop()
 {
-    if (g_View.worldTop < 0) return false;
-    SetWorld(g_View.worldStack[g_View.worldTop]);
+    if (g_Graphics.view.worldTop < 0) return false;
+    SetWorld(g_Graphics.view.worldStack[g_Graphics.view.worldTop]);
     return true;
 }
 
 bool GR_TransformStackDiscard()
 {
-    if (g_View.worldTop < 0) return false;
-    --g_View.worldTop;
+    if (g_Graphics.view.worldTop < 0) return false;
+    --g_Graphics.view.worldTop;
     return true;
 }
 
@@ -253,16 +252,16 @@ void GR_SetViewport(int x, int y, int width, int height)
 {
     if (!g_GraphicsDevice.exists) return;
     GraphicsFlush();
-    g_View.viewportX = x;
-    g_View.viewportY = y;
-    g_View.viewportWidth = width;
-    g_View.viewportHeight = height;
+    g_Graphics.view.viewportX = x;
+    g_Graphics.view.viewportY = y;
+    g_Graphics.view.viewportWidth = width;
+    g_Graphics.view.viewportHeight = height;
     GR_D3D_SetViewport(x, y, width, height);
 }
 
 void GR_SetViewRectFromArea(float x, float y, float w, float h, float angle)
 {
-    ViewState& v = g_View;
+    ViewState& v = g_Graphics.view;
     if (std::fabs(angle) < 0.001f) {
         v.viewLeft = int(x - 0.999f);
         v.viewTop = int(y - 0.999f);
@@ -282,7 +281,7 @@ void GR_SetViewRectFromArea(float x, float y, float w, float h, float angle)
 
 void GR_SetViewArea(float x, float y, float w, float h, float angle)
 {
-    ViewState& v = g_View;
+    ViewState& v = g_Graphics.view;
     v.areaX = x;
     v.areaY = y;
     v.areaWidth = w;
@@ -290,22 +289,22 @@ void GR_SetViewArea(float x, float y, float w, float h, float angle)
     v.areaAngle = angle;
     GR_SetViewRectFromArea(x, y, w, h, angle);
     float m[16];
-    if (g_StateFlags.mode3D && g_StateFlags.perspective) {
+    if (g_Graphics.stateFlags.mode3D && g_Graphics.stateFlags.perspective) {
         LookDown(x + w / 2, y + h / 2, -w, angle);
         Matrix_BuildPerspective(m, 1.0f, h / w, kNearZ, kFarZ);
         SetProjection(m, false, kNearZ, kFarZ);
     } else {
         LookDown(x + w / 2, y + h / 2, kEyeZ, angle);
-        Matrix_BuildOrtho(m, w, g_StateFlags.mode3D ? h : -h, kNearZ, kFarZ);
+        Matrix_BuildOrtho(m, w, g_Graphics.stateFlags.mode3D ? h : -h, kNearZ, kFarZ);
         SetProjection(m, true, kNearZ, kFarZ);
     }
 }
 
-void GR_MarkViewCullDirty() { g_View.cullDirty = true; }
+void GR_MarkViewCullDirty() { g_Graphics.view.cullDirty = true; }
 
 void GR_UpdateViewCullRect()
 {
-    ViewState& v = g_View;
+    ViewState& v = g_Graphics.view;
     if (!v.cullDirty) return;
     float inv[16];
     Matrix_Identity(inv);

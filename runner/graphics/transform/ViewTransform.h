@@ -2,28 +2,7 @@
 // angle, the view rectangle and the cull rectangle that sprite drawing tests against, the viewport, the 3D
 // mode and projections of the d3d_ built-ins, the 2D drawing depth and the world-transform stack of 51.
 #pragma once
-
-enum : int { GR_WorldStackSize = 51 };
-
-struct ViewState {
-    // The 2D view area as last set (angle in degrees).
-    float areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0, areaAngle = 0;
-    // The room-space rectangle bounding the view area.
-    int   viewLeft = 0, viewTop = 0, viewRight = 0, viewBottom = 0;
-    // The view rectangle seen through the inverse world matrix.
-    int   cullMinX = 0, cullMinY = 0, cullMaxX = 0, cullMaxY = 0;
-    bool  cullDirty = true;
-    // On after an orthographic projection set by game code, off after the perspective ones; while it is on,
-    // sprites are drawn without the cull test. Room views draw with it off, so their sprites are culled.
-    bool  orthoView = false;
-    int   viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
-    float depth = 0;  // z of 2D drawing
-    // The newer data format: depth values are kept in 2D and views draw through cameras.
-    bool  newerFormat = false;
-    float worldStack[GR_WorldStackSize][16] = {};
-    int   worldTop = -1;
-};
-extern ViewState g_View;
+#include "runner/graphics/GraphicsState.h"
 
 // Back to start-up values but the data-format flag (the graphics pass reset and tests).
 void GR_ResetViewState();

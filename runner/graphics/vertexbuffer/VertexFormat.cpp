@@ -6,11 +6,9 @@
 
 #include <vector>
 
-VertexFormatBuilder g_VertexFormatBuilder;
+VertexFormatTable g_VertexFormats;
 
 namespace {
-
-std::vector<VertexFormat*> s_Formats;
 
 // Usage codes 1..14 in the device numbering; any other code is a position.
 DevUsage DeclarationUsage(int usage)
@@ -53,7 +51,7 @@ VertexFormat* VertexFormat_Get(int id)
 {
     if (id < VertexFormat_IdBase) return nullptr;
     size_t slot = size_t(id - VertexFormat_IdBase);
-    return slot < s_Formats.size() ? s_Formats[slot] : nullptr;
+    return slot < g_VertexFormats.formats.size() ? g_VertexFormats.formats[slot] : nullptr;
 }
 
 void VertexFormat_AddElement(VertexFormat* format, int type, int usage, uint32_t bit)
@@ -71,9 +69,9 @@ void VertexFormat_AddElement(VertexFormat* format, int type, int usage, uint32_t
 void VertexFormat_Register(VertexFormat* format)
 {
     size_t slot = 0;
-    while (slot < s_Formats.size() && s_Formats[slot]) ++slot;
-    if (slot == s_Formats.size()) s_Formats.push_back(nullptr);
-    s_Formats[slot] = format;
+    while (slot < g_VertexFormats.formats.size() && g_VertexFormats.formats[slot]) ++slot;
+    if (slot == g_VertexFormats.formats.size()) g_VertexFormats.formats.push_back(nullptr);
+    g_VertexFormats.formats[slot] = format;
     format->id = VertexFormat_IdBase + int(slot);
 }
 
@@ -122,16 +120,14 @@ void VertexFormat_Delete(int id)
     VertexFormat* format = VertexFormat_Get(id);
     if (!format) return;
     GraphicsFlush();
-    s_Formats[size_t(id - VertexFormat_IdBase)] = nullptr;
+    g_VertexFormats.formats[size_t(id - VertexFormat_IdBase)] = nullptr;
     VertexFormat_Free(format);
 }
 
 void VertexFormat_FreeAll()
 {
     GraphicsFlush();
-    for (VertexFormat* format : s_Formats) VertexFormat_Free(format);
-    s_Formats.clear();
-    s_Formats.shrink_to_fit();
-    delete g_VertexFormatBuilder.building;
-    g_VertexFormatBuilder = VertexFormatBuilder{};
+    for (VertexFormat* format : g_VertexFormats.formats) VertexFormat_Free(format);
+    delete g_VertexFormats.builder.building;
+    g_VertexFormats = VertexFormatTable{};
 }

@@ -2,6 +2,7 @@
 // Format ids are table slots plus 0x1000000, so an id can stand where a built-in vertex size is expected.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct DevDeclaration;
 
@@ -49,6 +50,13 @@ struct VertexFormatBuilder {
     VertexFormat* building = nullptr;
     uint32_t      nextBit = 1;
 };
-extern VertexFormatBuilder g_VertexFormatBuilder;
+
+// The registered formats by slot (a deleted one leaves its slot empty) and the format under construction;
+// the shut-down frees them and assigns the table fresh.
+struct VertexFormatTable {
+    std::vector<VertexFormat*> formats;
+    VertexFormatBuilder        builder;
+};
+extern VertexFormatTable g_VertexFormats;
 
 void InitVertexFormatFunctions();

@@ -18,7 +18,7 @@ void Report(const char* name, const char* text)
 // The checks of a fixed adder, in order; false after reporting one.
 bool CanAdd(const char* name, int argc, int expectedArgs)
 {
-    VertexFormatBuilder& b = g_VertexFormatBuilder;
+    VertexFormatBuilder& b = g_VertexFormats.builder;
     if (argc != expectedArgs) {
         Report(name, "Illegal argument count");
         return false;
@@ -36,7 +36,7 @@ bool CanAdd(const char* name, int argc, int expectedArgs)
 
 void Add(int type, int usage)
 {
-    VertexFormatBuilder& b = g_VertexFormatBuilder;
+    VertexFormatBuilder& b = g_VertexFormats.builder;
     VertexFormat_AddElement(b.building, type, usage, b.nextBit);
     b.nextBit <<= 1;
 }
@@ -57,7 +57,7 @@ FIXED_ADDER(F_AddTexCoord, "vertex_format_add_textcoord", VF_Float2, VF_UsageTex
 GFX_BUILTIN(F_Begin)
 {
     Value_SetReal(&result, -1);
-    VertexFormatBuilder& b = g_VertexFormatBuilder;
+    VertexFormatBuilder& b = g_VertexFormats.builder;
     if (argc != 0) return Report("vertex_format_begin", "Illegal argument count");
     if (b.building) return Report("vertex_format_begin", "Can't start a new format, still creating another one.");
     b.building = new VertexFormat;
@@ -78,7 +78,7 @@ GFX_BUILTIN(F_AddCustom)
 GFX_BUILTIN(F_End)
 {
     Value_SetReal(&result, -1);
-    VertexFormatBuilder& b = g_VertexFormatBuilder;
+    VertexFormatBuilder& b = g_VertexFormats.builder;
     if (argc != 0) return Report("vertex_format_end", "Illegal argument count");
     if (!b.building) return Report("vertex_format_end", "Can't end format, you haven't started one yet.");
     VertexFormat* format = b.building;

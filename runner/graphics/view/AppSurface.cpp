@@ -14,57 +14,51 @@
 #include <cmath>
 #include <cstring>
 
-AppSurfaceState g_AppSurfaceState;
-ViewScale       g_ViewScale;
-GUIState        g_GUI;
-RecordedScreen  g_RecordedScreen;
+AppViewState g_AppView;
 
 void AppSurface_ResetState()
 {
-    g_AppSurfaceState = AppSurfaceState{};
-    g_ViewScale = ViewScale{};
-    g_GUI = GUIState{};
-    g_RecordedScreen = RecordedScreen{};
+    g_AppView = AppViewState{};
 }
 
 void AppSurface_Enable(bool on)
 {
-    if (g_AppSurfaceState.enabled) {
-        g_AppSurfaceState.savedWidth = g_AppSurface.width;
-        g_AppSurfaceState.savedHeight = g_AppSurface.height;
+    if (g_AppView.switches.enabled) {
+        g_AppView.switches.savedWidth = g_AppSurface.width;
+        g_AppView.switches.savedHeight = g_AppSurface.height;
     }
-    g_AppSurfaceState.enabled = on;
+    g_AppView.switches.enabled = on;
 }
 
-void AppSurface_DrawEnable(bool on) { g_AppSurfaceState.drawEnabled = on; }
-bool AppSurface_IsEnabled() { return g_AppSurfaceState.enabled; }
+void AppSurface_DrawEnable(bool on) { g_AppView.switches.drawEnabled = on; }
+bool AppSurface_IsEnabled() { return g_AppView.switches.enabled; }
 
 void AppSurface_RequestResize(int width, int height)
 {
-    g_AppSurfaceState.requestedWidth = width;
-    g_AppSurfaceState.requestedHeight = height;
-    g_AppSurfaceState.resizePending = true;
+    g_AppView.switches.requestedWidth = width;
+    g_AppView.switches.requestedHeight = height;
+    g_AppView.switches.resizePending = true;
 }
 
 void Display_SetGUISize(int width, int height)
 {
-    g_GUI.width = width;
-    g_GUI.height = height;
-    g_GUI.xOffset = g_GUI.yOffset = kGUIOffsetUnset;
-    g_GUI.maximise = false;
-    g_GUI.xScale = g_GUI.yScale = 1.0f;
-    if (g_GUI.drawing) GR_ApplyGUIMatrices();
+    g_AppView.gui.width = width;
+    g_AppView.gui.height = height;
+    g_AppView.gui.xOffset = g_AppView.gui.yOffset = kGUIOffsetUnset;
+    g_AppView.gui.maximise = false;
+    g_AppView.gui.xScale = g_AppView.gui.yScale = 1.0f;
+    if (g_AppView.gui.drawing) GR_ApplyGUIMatrices();
 }
 
 void Display_SetGUIMaximise(bool hasScale, float xScale, float yScale, bool hasOffset, double xOffset, double yOffset)
 {
-    g_GUI.maximise = true;
-    g_GUI.width = g_GUI.height = -1;
-    g_GUI.xScale = hasScale ? xScale : 1.0f;
-    g_GUI.yScale = hasScale ? yScale : 1.0f;
-    g_GUI.xOffset = hasOffset ? xOffset : kGUIOffsetUnset;
-    g_GUI.yOffset = hasOffset ? yOffset : kGUIOffsetUnset;
-    if (g_GUI.drawing) GR_ApplyGUIMatrices();
+    g_AppView.gui.maximise = true;
+    g_AppView.gui.width = g_AppView.gui.height = -1;
+    g_AppView.gui.xScale = hasScale ? xScale : 1.0f;
+    g_AppView.gui.yScale = hasScale ? yScale : 1.0f;
+    g_AppView.gui.xOffset = hasOffset ? xOffset : kGUIOffsetUnset;
+    g_AppView.gui.yOffset = hasOffset ? yOffset : kGUIOffsetUnset;
+    if (g_AppView.gui.drawing) GR_ApplyGUIMatrices();
 }
 
 void GR_GetAppSurfaceRect(int* left, int* top, int* right, int* bottom)
@@ -73,7 +67,7 @@ void GR_GetAppSurfaceRect(int* left, int* top, int* right, int* bottom)
     int W = d.backWidth, H = d.backHeight;
     int l = 0, t = 0, r = W, b = H;
     int sw = g_AppSurface.width, sh = g_AppSurface.height;
-    if (d.keepAspect && g_AppSurfaceState.enabledThisFrame && sw > 0 && sh > 0 && W > 0 && H > 0) {
+    if (d.keepAspect && g_AppView.switches.enabledThisFrame && sw > 0 && sh > 0 && W > 0 && H > 0) {
         float A = float(sw) / float(sh);
         if (float(H) > float(W) / A) {
             float g = float(sh) / float(sw) * float(W);
@@ -132,14 +126,14 @@ void GR_GetGUIMatrices(float* view, float* inverse, float* xScale, float* yScale
     GR_GetAppSurfaceRect(&l, &t, &r, &b);
     float pw = float(r - l), ph = float(b - t);
     float xs, ys, xo, yo;
-    if (g_GUI.maximise) {
-        xo = -std::floor(W / 2) + (g_GUI.xOffset != kGUIOffsetUnset ? float(g_GUI.xOffset) : 0.0f);
-        yo = -std::floor(H / 2) + (g_GUI.yOffset != kGUIOffsetUnset ? float(g_GUI.yOffset) : 0.0f);
-        xs = g_GUI.xScale;
-        ys = g_GUI.yScale;
+    if (g_AppView.gui.maximise) {
+        xo = -std::floor(W / 2) + (g_AppView.gui.xOffset != kGUIOffsetUnset ? float(g_AppView.gui.xOffset) : 0.0f);
+        yo = -std::floor(H / 2) + (g_AppView.gui.yOffset != kGUIOffsetUnset ? float(g_AppView.gui.yOffset) : 0.0f);
+        xs = g_AppView.gui.xScale;
+        ys = g_AppView.gui.yScale;
     } else {
-        xs = g_GUI.width > 0 ? pw / float(g_GUI.width) : 1.0f;
-        ys = g_GUI.height > 0 ? ph / float(g_GUI.height) : 1.0f;
+        xs = g_AppView.gui.width > 0 ? pw / float(g_AppView.gui.width) : 1.0f;
+        ys = g_AppView.gui.height > 0 ? ph / float(g_AppView.gui.height) : 1.0f;
         xo = -std::floor(pw / 2);
         yo = -std::floor(ph / 2);
     }
@@ -148,7 +142,7 @@ void GR_GetGUIMatrices(float* view, float* inverse, float* xScale, float* yScale
     m[0] = xs, m[5] = ys, m[12] = xo, m[13] = yo, m[14] = 1;
     Matrix_Identity(inv);
     inv[0] = 1 / xs, inv[5] = 1 / ys, inv[12] = -(W / 2 + xo) / xs, inv[13] = -(H / 2 + yo) / ys, inv[14] = -1;
-    std::memcpy(g_GUI.inverse, inv, sizeof inv);
+    std::memcpy(g_AppView.gui.inverse, inv, sizeof inv);
     if (view) std::memcpy(view, m, sizeof m);
     if (inverse) std::memcpy(inverse, inv, sizeof inv);
     if (xScale) *xScale = xs;
@@ -163,7 +157,7 @@ void GR_ApplyGUIMatrices()
     GR_GetGUIMatrices(view, nullptr, &xs, &ys, &xo, &yo);
     GR_D3D_SetTransform(0, view);
     float W = float(g_GraphicsDevice.backWidth), H = float(g_GraphicsDevice.backHeight);
-    ViewState& v = g_View;
+    ViewState& v = g_Graphics.view;
     v.viewLeft = int(std::floor((-W / 2 - xo) / xs));
     v.viewRight = int(std::ceil((W / 2 - xo) / xs));
     v.viewTop = int(std::floor((-H / 2 - yo) / ys));

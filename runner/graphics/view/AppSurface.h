@@ -12,14 +12,12 @@ struct AppSurfaceState {
     bool resizePending = false;
     bool drawEnabled = true;       // application_surface_draw_enable: false when the game draws it itself
 };
-extern AppSurfaceState g_AppSurfaceState;
 
 // The application-surface size divided by the bounding box of the visible view ports while the views draw;
 // 1 outside the view loop.
 struct ViewScale {
     float sx = 1.0f, sy = 1.0f;
 };
-extern ViewScale g_ViewScale;
 
 constexpr double kGUIOffsetUnset = 2147483648.0;
 
@@ -31,16 +29,24 @@ struct GUIState {
     bool   drawing = false;        // only while the three GUI events run
     float  inverse[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 };
-extern GUIState g_GUI;
 
 // The screen size as last recorded (window creation, device reset, making the application surface);
 // room start compares the size its views need with it.
 struct RecordedScreen {
     int width = -1, height = -1;
 };
-extern RecordedScreen g_RecordedScreen;
 
-// Back to the start-up state (tests and the restart loop).
+// The application surface's switches, the view scale, the GUI projection and the recorded screen size, which
+// the graphics start-up of each pass assigns fresh.
+struct AppViewState {
+    AppSurfaceState switches;
+    ViewScale       viewScale;
+    GUIState        gui;
+    RecordedScreen  recordedScreen;
+};
+extern AppViewState g_AppView;
+
+// Back to the start-up state (the graphics start-up and tests).
 void AppSurface_ResetState();
 
 // Back-ends of application_surface_enable, _draw_enable and _is_enabled, and of surface_resize on it.

@@ -16,7 +16,6 @@
 #include <cstring>
 
 CCameraManager g_CameraManager;
-int32_t g_DefaultCamera = -1;
 
 namespace {
 
@@ -104,7 +103,7 @@ void CCamera::Apply()
         float length = std::hypot(dx, dy);
         double angle = length > 0 ? std::acos(std::clamp(double(dy / length), -1.0, 1.0)) : 0.0;
         if (dx < 0) angle = 2 * kPi - angle;
-        ViewState& v = g_View;
+        ViewState& v = g_Graphics.view;
         v.areaX = cx - width / 2;
         v.areaY = cy - height / 2;
         v.areaWidth = width;
@@ -220,6 +219,7 @@ void CCameraManager::Clear()
     m_active = nullptr;
     m_scriptInstance = nullptr;  // the instance itself goes at room end
     m_lastFound = -1;
+    m_defaultId = -1;
 }
 
 void CCameraManager::FreeAll()
@@ -284,13 +284,13 @@ void CCameraManager::DestroyScriptInstance()
 
 int32_t Camera_CreateDefault()
 {
-    g_DefaultCamera = g_CameraManager.CreateCamera()->GetID();
-    return g_DefaultCamera;
+    g_CameraManager.SetDefaultCamera(g_CameraManager.CreateCamera()->GetID());
+    return g_CameraManager.DefaultCamera();
 }
 
 void Camera_SetDefaultView(float x, float y, float width, float height, float angle)
 {
-    CCamera* camera = g_CameraManager.GetCamera(g_DefaultCamera);
+    CCamera* camera = g_CameraManager.GetCamera(g_CameraManager.DefaultCamera());
     if (!camera) return;
     if (camera->Is2D()) {
         camera->viewX = x;
@@ -308,11 +308,11 @@ void Camera_SetDefaultView(float x, float y, float width, float height, float an
         camera->SetViewMat(view);
         camera->SetProjMat(proj);
         camera->Apply();
-        ViewState& v = g_View;
+        ViewState& v = g_Graphics.view;
         v.areaX = x, v.areaY = y, v.areaWidth = width, v.areaHeight = height, v.areaAngle = angle;
         GR_SetViewRectFromArea(x, y, width, height, angle);
     }
-    g_CameraManager.SetActiveCamera(g_DefaultCamera);
+    g_CameraManager.SetActiveCamera(g_CameraManager.DefaultCamera());
     camera->Apply();
 }
 

@@ -78,6 +78,9 @@ public:
     void DestroyScriptInstance();
     CInstance* ScriptInstance() const { return m_scriptInstance; }
     int32_t Count() const { return int32_t(m_cameras.size()); }
+    // The default camera's id (camera_get_default / camera_set_default); -1 once the cameras are cleared.
+    int32_t DefaultCamera() const { return m_defaultId; }
+    void SetDefaultCamera(int32_t id) { m_defaultId = id; }
 
 private:
     int32_t m_nextId = 0;
@@ -85,10 +88,10 @@ private:
     CInstance* m_scriptInstance = nullptr;
     std::vector<CCamera*> m_cameras;  // in increasing id order
     int32_t m_lastFound = -1;
+    int32_t m_defaultId = -1;
 };
 
 extern CCameraManager g_CameraManager;
-extern int32_t g_DefaultCamera;
 
 // The camera made when the data file starts loading; its id.
 int32_t Camera_CreateDefault();

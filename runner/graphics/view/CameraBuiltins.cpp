@@ -124,14 +124,15 @@ void F_CameraGetDefault(ScriptValue& result, CInstance*, CInstance*, int argc, S
 {
     Value_SetReal(&result, -1);
     if (!Check("camera_get_default", argc, args, 0, 0)) return;
-    if (g_CameraManager.GetCamera(g_DefaultCamera)) Value_SetReal(&result, g_DefaultCamera);
+    const int32_t id = g_CameraManager.DefaultCamera();
+    if (g_CameraManager.GetCamera(id)) Value_SetReal(&result, id);
 }
 
 void F_CameraSetDefault(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
 {
     Value_SetReal(&result, -1);
     if (!Check("camera_set_default", argc, args, 1, 1)) return;
-    if (CCamera* camera = CameraArg(args)) g_DefaultCamera = camera->GetID();
+    if (CCamera* camera = CameraArg(args)) g_CameraManager.SetDefaultCamera(camera->GetID());
 }
 
 // ---- matrices ----

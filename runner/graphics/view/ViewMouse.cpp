@@ -39,8 +39,8 @@ void ToSurface(int x, int y, double* sxOut, double* syOut)
     PictureOffsets(&pl, &pt);
     double A = g_AppSurface.width, B = g_AppSurface.height;
     double dw = W - 2 * pl, dh = H - 2 * pt;
-    *sxOut = dw != 0 ? A / dw / g_ViewScale.sx * x : 0;
-    *syOut = dh != 0 ? B / dh / g_ViewScale.sy * y : 0;
+    *sxOut = dw != 0 ? A / dw / g_AppView.viewScale.sx * x : 0;
+    *syOut = dh != 0 ? B / dh / g_AppView.viewScale.sy * y : 0;
 }
 
 } // namespace
@@ -58,7 +58,7 @@ bool Window_MouseToView(int view, int x, int y, int* roomX, int* roomY)
     double ax = 0, ay = 0;
     ToSurface(x, y, &ax, &ay);
     double px = double(int(ax) - int(r.portX)), py = double(int(ay) - int(r.portY));
-    if (g_View.newerFormat) {
+    if (g_Graphics.view.newerFormat) {
         CCamera* camera = g_CameraManager.GetCamera(r.cameraId);
         if (!camera) return false;
         float m[16];
@@ -99,7 +99,7 @@ void Window_MouseToViews(int x, int y, int* roomX, int* roomY)
             int mx = 0, my = 0;
             if (!Window_MouseToView(view, x, y, &mx, &my)) continue;
             bool inside;
-            if (g_View.newerFormat) {
+            if (g_Graphics.view.newerFormat) {
                 double ax = 0, ay = 0;
                 ToSurface(x, y, &ax, &ay);
                 int sx = int(ax), sy = int(ay);
@@ -185,7 +185,7 @@ void GR_RoomToScreen(int view, float x, float y, int* outX, int* outY)
     if (view < 0 || view >= VIEW_MOUSE_RECORDS) return;
     const ViewMouseRecord& r = g_ViewMouse[view];
     if (!r.active || r.viewWidth == 0 || r.viewHeight == 0) return;
-    if (g_View.newerFormat) {
+    if (g_Graphics.view.newerFormat) {
         CCamera* camera = g_CameraManager.GetCamera(r.cameraId);
         if (!camera) return;
         float m[16];

@@ -51,7 +51,7 @@ void DrawShape(const ParticleSystem& s, const Particle& p, const ParticleType& t
     auto* v = static_cast<QuadVertex*>(GR_AllocVerts(PR_TRIANGLELIST, texture, 24, 6));
     if (!v) return;
     const uint32_t colour = Colour_MakeARGB(p.colour, Colour_AlphaToByte(p.alpha));
-    const float z = g_View.depth;
+    const float z = g_Graphics.view.depth;
     const int corner[6] = {0, 1, 2, 2, 3, 0};
     const float u[4] = {0, 1, 1, 0}, tv[4] = {0, 0, 1, 1};
     for (int i = 0; i < 6; ++i) {

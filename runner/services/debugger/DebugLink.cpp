@@ -324,9 +324,9 @@ void Debug_WriteRenderStates(ByteWriter& out, bool enabled)
     // The words that follow: the render states, then the draw colour, the draw alpha and the 3D switch.
     out.U32(uint32_t(n + 3));
     out.Raw(states, size_t(n) * 4);
-    out.U32(g_Draw.colour);
-    out.U32(g_Draw.alpha);
-    out.U32(g_StateFlags.mode3D ? 1 : 0);
+    out.U32(g_Graphics.draw.colour);
+    out.U32(g_Graphics.draw.alpha);
+    out.U32(g_Graphics.stateFlags.mode3D ? 1 : 0);
 }
 
 int64_t Debug_GetHeapInUse()

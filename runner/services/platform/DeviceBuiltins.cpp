@@ -71,16 +71,19 @@ PLATFORM_BUILTIN(F_SetGuiSize)
 PLATFORM_BUILTIN(F_SetGuiMaximise)
 {
     Display_SetGUIMaximise(false, 1.0f, 1.0f, false, 0, 0);
-    if (argc > 0) g_GUI.xScale = Arg_GetFloat(args, 0);
-    if (argc > 1) g_GUI.yScale = Arg_GetFloat(args, 1);
-    if (argc > 2) g_GUI.xOffset = Arg_GetFloat(args, 2);
-    if (argc > 3) g_GUI.yOffset = Arg_GetFloat(args, 3);
-    if (argc > 0 && g_GUI.drawing) GR_ApplyGUIMatrices();
+    if (argc > 0) g_AppView.gui.xScale = Arg_GetFloat(args, 0);
+    if (argc > 1) g_AppView.gui.yScale = Arg_GetFloat(args, 1);
+    if (argc > 2) g_AppView.gui.xOffset = Arg_GetFloat(args, 2);
+    if (argc > 3) g_AppView.gui.yOffset = Arg_GetFloat(args, 3);
+    if (argc > 0 && g_AppView.gui.drawing) GR_ApplyGUIMatrices();
 }
-PLATFORM_BUILTIN(F_GetGuiWidth) { Value_SetReal(&result, g_GUI.width >= 0 ? g_GUI.width : g_GraphicsDevice.backWidth); }
+PLATFORM_BUILTIN(F_GetGuiWidth)
+{
+    Value_SetReal(&result, g_AppView.gui.width >= 0 ? g_AppView.gui.width : g_GraphicsDevice.backWidth);
+}
 PLATFORM_BUILTIN(F_GetGuiHeight)
 {
-    Value_SetReal(&result, g_GUI.height >= 0 ? g_GUI.height : g_GraphicsDevice.backHeight);
+    Value_SetReal(&result, g_AppView.gui.height >= 0 ? g_AppView.gui.height : g_GraphicsDevice.backHeight);
 }
 PLATFORM_BUILTIN(F_SurfaceEnable) { AppSurface_Enable(Arg_GetBool(args, 0)); }
 PLATFORM_BUILTIN(F_SurfaceDrawEnable) { AppSurface_DrawEnable(Arg_GetBool(args, 0)); }
@@ -139,7 +142,7 @@ double Device_MapToGui(int32_t raw, bool horizontal)
     int left = 0, top = 0, right = 0, bottom = 0;
     GR_GetAppSurfaceRect(&left, &top, &right, &bottom);
     int edge = horizontal ? left : top;
-    int gui = horizontal ? g_GUI.width : g_GUI.height;
+    int gui = horizontal ? g_AppView.gui.width : g_AppView.gui.height;
     int back = horizontal ? g_GraphicsDevice.backWidth : g_GraphicsDevice.backHeight;
     float scale = 1.0f;
     // A letterbox that takes the whole back buffer leaves nothing to divide by: the scale stays 1.

@@ -26,7 +26,11 @@ DrawPassTestSeam g_DrawPassTestSeam;
 
 namespace {
 
-ViewRect CurrentViewRect() { return {g_View.viewLeft, g_View.viewTop, g_View.viewRight, g_View.viewBottom}; }
+ViewRect CurrentViewRect()
+{
+    const ViewState& view = g_Graphics.view;
+    return {view.viewLeft, view.viewTop, view.viewRight, view.viewBottom};
+}
 
 int BackWidth() { return g_GraphicsDevice.backWidth; }
 int BackHeight() { return g_GraphicsDevice.backHeight; }
@@ -40,7 +44,7 @@ void WindowViewArea()
 // Step 1: the application surface exists with its size, or is gone while disabled.
 void KeepApplicationSurface()
 {
-    AppSurfaceState& s = g_AppSurfaceState;
+    AppSurfaceState& s = g_AppView.switches;
     if (s.enabled) {
         if (!s.enabledLastFrame) {
             g_AppSurface.width = s.savedWidth;
@@ -56,8 +60,8 @@ void KeepApplicationSurface()
             g_AppSurface.id = Surface_Create(width, height, -1);
             g_AppSurface.width = width;
             g_AppSurface.height = height;
-            g_RecordedScreen.width = width;
-            g_RecordedScreen.height = height;
+            g_AppView.recordedScreen.width = width;
+            g_AppView.recordedScreen.height = height;
         }
         if (s.resizePending) {
             s.resizePending = false;
@@ -76,7 +80,7 @@ void KeepApplicationSurface()
     g_BuiltinState.applicationSurface = g_AppSurface.id;
 }
 
-bool AppSurfaceInUse() { return g_AppSurfaceState.enabledThisFrame && Surface_Exists(g_AppSurface.id); }
+bool AppSurfaceInUse() { return g_AppView.switches.enabledThisFrame && Surface_Exists(g_AppSurface.id); }
 
 // Step 8: every visible view draws the room into its port (or its own surface).
 void DrawViews(CRoom* room)
@@ -86,7 +90,7 @@ void DrawViews(CRoom* room)
         g_BuiltinState.viewCurrent = i;
         const RoomView& view = room->views[i];
         if (!view.visible) continue;
-        ViewScale saved = g_ViewScale;
+        ViewScale saved = g_AppView.viewScale;
         bool ownSurface = view.surfaceId != -1 && Surface_Exists(view.surfaceId);
         if (ownSurface) {
             GraphicsFlush();
@@ -94,11 +98,12 @@ void DrawViews(CRoom* room)
             if (ownSurface) GR_SetViewport(0, 0, Surface_GetWidth(view.surfaceId), Surface_GetHeight(view.surfaceId));
         }
         if (!ownSurface) {
-            GR_SetViewport(int(float(view.xport) * g_ViewScale.sx), int(float(view.yport) * g_ViewScale.sy),
-                           int(float(view.wport) * g_ViewScale.sx), int(float(view.hport) * g_ViewScale.sy));
+            const ViewScale& scale = g_AppView.viewScale;
+            GR_SetViewport(int(float(view.xport) * scale.sx), int(float(view.yport) * scale.sy),
+                           int(float(view.wport) * scale.sx), int(float(view.hport) * scale.sy));
         }
         CCamera* camera = nullptr;
-        if (g_View.newerFormat) {
+        if (g_Graphics.view.newerFormat) {
             g_CameraManager.SetActiveCamera(view.camera);
             camera = g_CameraManager.GetCamera(view.camera);
             if (camera) {
@@ -110,8 +115,8 @@ void DrawViews(CRoom* room)
         }
         DrawTheRoom(CurrentViewRect());
         if (ownSurface) Surface_ResetTarget();
-        g_ViewScale = saved;
-        if (g_View.newerFormat) {
+        g_AppView.viewScale = saved;
+        if (g_Graphics.view.newerFormat) {
             if (CCamera* active = g_CameraManager.GetActiveCamera()) active->EndView();
             g_CameraManager.SetActiveCamera(-1);
         }
@@ -126,11 +131,11 @@ void DrawCursor()
     float view[16];
     Matrix_BuildTranslation(view, -float(BackWidth()) / 2, -float(BackHeight()) / 2, 16000.0f);
     GR_D3D_SetTransform(0, view);
-    bool ortho = g_View.orthoView;
-    g_View.orthoView = true;
+    bool ortho = g_Graphics.view.orthoView;
+    g_Graphics.view.orthoView = true;
     int mx = Window_GetMouseX(), my = Window_GetMouseY();
     Sprite_DrawIndexed(sprite, g_Shell.cursorImage, float(mx), float(my), 1, 1, 0, 0xFFFFFF, 1);
-    g_View.orthoView = ortho;
+    g_Graphics.view.orthoView = ortho;
 }
 
 } // namespace
@@ -145,19 +150,19 @@ void DrawRoom()
     CRoom* room = Room_Current();
     if (!room) return;
     KeepApplicationSurface();
-    bool saved3D = g_StateFlags.mode3D;
-    if (g_View.newerFormat) g_StateFlags.mode3D = false;
+    bool saved3D = g_Graphics.stateFlags.mode3D;
+    if (g_Graphics.view.newerFormat) g_Graphics.stateFlags.mode3D = false;
     const ViewRect window{0, 0, BackWidth(), BackHeight()};
     GR_SetViewport(0, 0, BackWidth(), BackHeight());
-    if (g_View.newerFormat) Camera_SetDefaultView(0, 0, float(BackWidth()), float(BackHeight()), 0);
+    if (g_Graphics.view.newerFormat) Camera_SetDefaultView(0, 0, float(BackWidth()), float(BackHeight()), 0);
     else GR_SetViewArea(0, 0, float(BackWidth()), float(BackHeight()), 0);
-    g_ViewScale = ViewScale{};
+    g_AppView.viewScale = ViewScale{};
 
     // Pre-Draw to the window; a clear asked for but not done by it is done before Post-Draw.
     bool clearAsked = room->clearDisplayBuffer && AppSurfaceInUse();
     bool cleared = DrawRoom_PerformEventChecked(window, EVENT_DRAW, DRAW_PRE, clearAsked);
     bool deferredClear = clearAsked && !cleared;
-    if (g_View.newerFormat) g_StateFlags.mode3D = saved3D;
+    if (g_Graphics.view.newerFormat) g_Graphics.stateFlags.mode3D = saved3D;
 
     bool intoSurface = AppSurfaceInUse() && Surface_SetTarget(0, g_AppSurface.id);
     Views_Update(room);
@@ -172,46 +177,46 @@ void DrawRoom()
         g_BuiltinState.viewCurrent = 0;
         GraphicsFlush();
         GR_SetViewport(0, 0, g_AppSurface.width, g_AppSurface.height);
-        if (g_View.newerFormat) Camera_SetDefaultView(0, 0, float(room->width), float(room->height), 0);
+        if (g_Graphics.view.newerFormat) Camera_SetDefaultView(0, 0, float(room->width), float(room->height), 0);
         else GR_SetViewArea(0, 0, float(room->width), float(room->height), 0);
         DrawTheRoom(CurrentViewRect());
     }
     if (intoSurface) Surface_ResetTarget();
 
     // Post-Draw to the window.
-    bool savedPost3D = g_StateFlags.mode3D;
-    g_StateFlags.mode3D = false;
+    bool savedPost3D = g_Graphics.stateFlags.mode3D;
+    g_Graphics.stateFlags.mode3D = false;
     WindowViewArea();
-    ViewScale savedScale = g_ViewScale;
-    g_ViewScale = ViewScale{};
+    ViewScale savedScale = g_AppView.viewScale;
+    g_AppView.viewScale = ViewScale{};
     if (deferredClear) GR_D3D_Clear(g_WindowBackend.colour, 1.0f, 0, GR_Clear_All);
     DrawRoom_PerformEvent(window, EVENT_DRAW, DRAW_POST);
 
     if (!Surface_CheckStackBalanced()) {
         // The picture, the GUI and the cursor wait for a balanced stack; the mode and the view index are
         // put back all the same.
-        g_StateFlags.mode3D = savedPost3D;
+        g_Graphics.stateFlags.mode3D = savedPost3D;
         g_BuiltinState.viewCurrent = 0;
         return;
     }
-    g_ViewScale = savedScale;
-    if (g_AppSurfaceState.drawEnabled && AppSurfaceInUse())
+    g_AppView.viewScale = savedScale;
+    if (g_AppView.switches.drawEnabled && AppSurfaceInUse())
         AppSurface_DrawScaled(g_AppSurface.id, 0, 0, BackWidth(), BackHeight(), g_GraphicsDevice.keepAspect, true);
 
-    g_StateFlags.mode3D = savedPost3D;
-    bool savedPerspective = g_StateFlags.perspective;
+    g_Graphics.stateFlags.mode3D = savedPost3D;
+    bool savedPerspective = g_Graphics.stateFlags.perspective;
     GR_Set3DMode(false);
     GR_SetDepth(0);
 
-    g_GUI.drawing = true;
+    g_AppView.gui.drawing = true;
     GR_SetupGUIProjection();
     DrawRoom_PerformEvent(CurrentViewRect(), EVENT_DRAW, DRAW_GUI_BEGIN);
     DrawRoom_PerformEvent(CurrentViewRect(), EVENT_DRAW, DRAW_GUI);
     DrawRoom_PerformEvent(CurrentViewRect(), EVENT_DRAW, DRAW_GUI_END);
-    g_GUI.drawing = false;
+    g_AppView.gui.drawing = false;
 
     DrawCursor();
     GR_Set3DMode(savedPost3D);
-    g_StateFlags.perspective = savedPerspective;
+    g_Graphics.stateFlags.perspective = savedPerspective;
     g_BuiltinState.viewCurrent = 0;
 }

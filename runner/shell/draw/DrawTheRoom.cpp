@@ -28,10 +28,10 @@ constexpr float kDepthLimit = 11000.0f;
 
 void SetViewRect(const ViewRect& rect)
 {
-    g_View.viewLeft = rect.left;
-    g_View.viewTop = rect.top;
-    g_View.viewRight = rect.right;
-    g_View.viewBottom = rect.bottom;
+    g_Graphics.view.viewLeft = rect.left;
+    g_Graphics.view.viewTop = rect.top;
+    g_Graphics.view.viewRight = rect.right;
+    g_Graphics.view.viewBottom = rect.bottom;
     GR_MarkViewCullDirty();
 }
 
@@ -97,7 +97,7 @@ void LegacyMerge(const ViewRect& rect, const std::vector<RoomTile>* tiles, bool 
         return tileIndex < tiles->size() ? &(*tiles)[tileIndex] : nullptr;
     };
     double particle = ParticleMaxDepth();
-    bool setDepth = alwaysSetDepth || g_StateFlags.mode3D;
+    bool setDepth = alwaysSetDepth || g_Graphics.stateFlags.mode3D;
     for (;;) {
         const RoomTile* tile = nextTile();
         if (!instance && !tile && !(particle > -1e8)) break;
@@ -184,7 +184,7 @@ void DrawRoom_LegacyInstancesOnly()
     for (CInstance* instance = room->Active().tail; instance;) {
         CInstance* previous = instance->previous;
         if (Drawable(instance)) {
-            if (g_StateFlags.mode3D) GR_SetDepth(instance->depth);
+            if (g_Graphics.stateFlags.mode3D) GR_SetDepth(instance->depth);
             DrawRoom_DrawInstance(instance, true);
         }
         instance = previous;
@@ -196,7 +196,7 @@ void DrawTheRoom(const ViewRect& rect)
     CRoom* room = Room_Current();
     if (!room) return;
     SetViewRect(rect);
-    uint32_t flags = (g_StateFlags.mode3D || g_View.newerFormat) ? GR_Clear_Depth : 0u;
+    uint32_t flags = (g_Graphics.stateFlags.mode3D || g_Graphics.view.newerFormat) ? GR_Clear_Depth : 0u;
     if (room->showColour) flags |= GR_Clear_Colour;
     if (flags) GR_D3D_Clear(room->colour | 0xFF000000u, 1.0f, 0, flags | GR_Clear_Depth | GR_Clear_Stencil);
     DrawRoom_PerformEvent(rect, EVENT_DRAW, DRAW_BEGIN);

@@ -85,7 +85,7 @@ bool Runner_WindowActive() { return !Window_GetHandle() || g_Window.focus; }
 
 bool Graphics_StartGame()
 {
-    g_View.newerFormat = g_General.frameClockOn();
+    g_Graphics.view.newerFormat = g_General.frameClockOn();
     g_DebugOverlayOptions = uint32_t(g_Options.debugFlags); // "-debug", the "Debug" option, "-audiodebug"
     if (g_Options.headless) return true;
     const GeneralInfo& info = g_General.info;

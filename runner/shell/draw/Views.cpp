@@ -38,7 +38,7 @@ void Views_Update(CRoom* room)
     }
     for (RoomView& view : room->views) {
         if (!view.visible) continue;
-        if (g_View.newerFormat) {
+        if (g_Graphics.view.newerFormat) {
             if (CCamera* camera = g_CameraManager.GetCamera(view.camera)) camera->Update();
         } else {
             FollowTarget(room, view);
@@ -65,8 +65,8 @@ void Views_Update(CRoom* room)
     }
     // Without a visible view (or with ports of no extent) the scale stays as it was.
     if (maxX > minX && maxY > minY) {
-        g_ViewScale.sx = float(g_AppSurface.width) / (maxX - minX);
-        g_ViewScale.sy = float(g_AppSurface.height) / (maxY - minY);
+        g_AppView.viewScale.sx = float(g_AppSurface.width) / (maxX - minX);
+        g_AppView.viewScale.sy = float(g_AppSurface.height) / (maxY - minY);
     }
 }
 
@@ -90,5 +90,6 @@ void Views_Setup(CRoom* room)
     Window_GetScreenSize(&screenW, &screenH);
     width = std::min(width, screenW);
     height = std::min(height, screenH);
-    if (width != g_RecordedScreen.width || height != g_RecordedScreen.height) GR_SetRenderSize(width, height);
+    const RecordedScreen& recorded = g_AppView.recordedScreen;
+    if (width != recorded.width || height != recorded.height) GR_SetRenderSize(width, height);
 }

@@ -7,12 +7,12 @@
 
 #include <cstring>
 
-void IO_WindowToGui(float matrix[16]) { std::memcpy(matrix, g_GUI.inverse, sizeof g_GUI.inverse); }
+void IO_WindowToGui(float matrix[16]) { std::memcpy(matrix, g_AppView.gui.inverse, sizeof g_AppView.gui.inverse); }
 
 void IO_GuiMetrics(GuiDisplayMetrics* out)
 {
-    out->guiWidth = g_GUI.width;
-    out->guiHeight = g_GUI.height;
+    out->guiWidth = g_AppView.gui.width;
+    out->guiHeight = g_AppView.gui.height;
     out->backBufferWidth = g_GraphicsDevice.backWidth;
     out->backBufferHeight = g_GraphicsDevice.backHeight;
     int right = 0, bottom = 0;

@@ -44,7 +44,7 @@ void FillView(const ViewRect& rect, uint32_t blend, float alpha)
     if (!v) return;
     const uint32_t c = GR_ColourWithAlpha(blend & 0xFFFFFF, alpha);
     const float l = float(rect.left), t = float(rect.top), r = float(rect.right + 1), b = float(rect.bottom + 1);
-    const float z = g_View.depth;
+    const float z = g_Graphics.view.depth;
     v[0] = {l, t, z, c, 0, 0}, v[1] = {r, t, z, c, 1, 0}, v[2] = {l, b, z, c, 0, 1};
     v[3] = v[2], v[4] = v[1], v[5] = {r, b, z, c, 1, 1};
 }

@@ -231,7 +231,8 @@ TILEMAP_BUILTIN(Draw)
     Value_SetReal(&result, -1);
     if (!LayerBuiltin_Count(argc, 3, "tilemap_draw")) return;
     E* e = Tilemap("tilemap_draw", args);
-    const ViewRect rect{g_View.viewLeft, g_View.viewTop, g_View.viewRight, g_View.viewBottom};
+    const ViewState& view = g_Graphics.view;
+    const ViewRect rect{view.viewLeft, view.viewTop, view.viewRight, view.viewBottom};
     if (e) Tilemap_Draw(rect, nullptr, e, Arg_GetFloat(args, 1), Arg_GetFloat(args, 2), self ? self->depth : 0.0f);
 }
 TILEMAP_BUILTIN(DrawTile)

@@ -113,7 +113,7 @@ void Tilemap_Draw(const ViewRect& rect, const CLayer* layer, const CLayerElement
     if (layer) {
         x = layer->x + element->x;
         y = layer->y + element->y;
-        depth = g_View.depth;
+        depth = g_Graphics.view.depth;
     }
     const uint32_t mask = element->mask & g_LayerState.globalTileMask;
     const int32_t tw = set.tileWidth, th = set.tileHeight;

@@ -90,7 +90,7 @@ protected:
     void TearDown() override
     {
         g_BuiltinState.room = nullptr;
-        g_View.newerFormat = false;
+        g_Graphics.view.newerFormat = false;
         LoadedAssetsTest::TearDown();
     }
     void Clear() { GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All); }
@@ -182,7 +182,7 @@ TEST_F(AssetBuiltins, DrawBackgroundTiledCoversTheRoomThroughThePoint)
 
 TEST_F(AssetBuiltins, NewerFormatBackgroundsNameSprites)
 {
-    g_View.newerFormat = true;
+    g_Graphics.view.newerFormat = true;
     Call("draw_background", {N(0), N(8), N(8)});  // sprite 0's frame 0 at its origin: 0..16
     Expect({{{2, 2}, kGreen}, {{12, 12}, kRed}}, "sprite as background");
     Call("draw_background", {N(7), N(8), N(8)});
@@ -301,9 +301,9 @@ TEST_F(AssetBuiltins, TextureValuesAndUVs)
 TEST_F(AssetBuiltins, GlobalTextureScaleTakesPowersOfTwo)
 {
     Call("texture_global_scale", {N(4)});
-    EXPECT_EQ(g_TextureSettings.globalScale, 4);
+    EXPECT_EQ(g_Graphics.textureGlobalScale, 4);
     Call("texture_global_scale", {N(1)});
-    EXPECT_EQ(g_TextureSettings.globalScale, 1);
+    EXPECT_EQ(g_Graphics.textureGlobalScale, 1);
 }
 
 TEST(AssetBuiltinsDeathTest, GlobalTextureScaleThatIsNotAPowerOfTwoIsFatal)

@@ -1,5 +1,5 @@
 // Run-time image decoders: PNG colour types, JPEG and GIF, and malformed data of each.
-#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/bitmap/ImageDecode.h"
 #include "tools/datafile/ImageWriter.h"
 
@@ -93,7 +93,7 @@ TEST(PngDecode, SharedReaderAndSizeQuery)
     EXPECT_EQ(h, 2);
     // With the scale flag and a texture scale of 2 the image is halved (2 x 2 averages).
     auto four = EncodePng(2, 2, {0, 0, 0, 255, 100, 0, 0, 255, 0, 0, 0, 255, 100, 0, 0, 255}, PNG_FORMAT_RGBA);
-    g_TextureSettings.globalScale = 2;
+    g_Graphics.textureGlobalScale = 2;
     const uint32_t* half = PNG_LoadScaled(four.data(), four.size(), &w, &h, true);
     ASSERT_NE(half, nullptr);
     EXPECT_EQ(w, 1);
@@ -102,7 +102,7 @@ TEST(PngDecode, SharedReaderAndSizeQuery)
     PNG_Release();
     ASSERT_TRUE(PNG_GetSize(a.data(), a.size(), &w, &h, true));
     EXPECT_EQ(w, 3);
-    g_TextureSettings.globalScale = 1;
+    g_Graphics.textureGlobalScale = 1;
 }
 
 TEST(JpegDecode, GreyAndColourImages)

@@ -39,7 +39,7 @@ TEST_F(LightBuiltinsTest, DefinitionsReadBackThroughDrawLightGet)
 TEST_F(LightBuiltinsTest, IndexOutsideZeroToSevenIsReportedAndChangesNothing)
 {
     const std::string text = "Light index out of range - must be between 0 and 7 (inclusive)";
-    LightSet before = g_Lights;
+    LightSet before = g_Graphics.lights;
     struct Case {
         const char*              name;
         std::vector<double>      args;
@@ -55,7 +55,7 @@ TEST_F(LightBuiltinsTest, IndexOutsideZeroToSevenIsReportedAndChangesNothing)
         Call(c.name, args);
         EXPECT_NE(TakeError().find(text), std::string::npos) << c.name;
     }
-    EXPECT_EQ(std::memcmp(before.lights, g_Lights.lights, sizeof before.lights), 0);
+    EXPECT_EQ(std::memcmp(before.lights, g_Graphics.lights.lights, sizeof before.lights), 0);
 
     CallRow("draw_light_get", {N(8)});
     EXPECT_NE(TakeError().find("draw_light_get() - light index out of range"), std::string::npos);

@@ -38,7 +38,7 @@ TEST_F(Mode3DBuiltinsTest, StartingTwiceFlushesThePending2DBatchOnce)
     EXPECT_EQ(Call("d3d_start"), 1);
     EXPECT_EQ(g_Batch.arrayCount, 0);
     EXPECT_EQ(Device_DrawCalls(), 1);
-    EXPECT_TRUE(g_StateFlags.mode3D);
+    EXPECT_TRUE(g_Graphics.stateFlags.mode3D);
     EXPECT_EQ(g_States.GetRenderState(GPURS_ZEnable), 1);  // hidden follows the mode
 
     Call("draw_rectangle", {N(0), N(0), N(10), N(10), N(0)});
@@ -51,23 +51,23 @@ TEST_F(Mode3DBuiltinsTest, StartingTwiceFlushesThePending2DBatchOnce)
 
     EXPECT_EQ(Call("d3d_end"), 1);
     EXPECT_EQ(g_Batch.arrayCount, 0);
-    EXPECT_FALSE(g_StateFlags.mode3D);
+    EXPECT_FALSE(g_Graphics.stateFlags.mode3D);
     EXPECT_EQ(g_States.GetRenderState(GPURS_ZEnable), 0);
 }
 
 TEST_F(Mode3DBuiltinsTest, DepthIsClampedIn3DModeAndZeroIn2DModeOfTheOlderFormat)
 {
-    ASSERT_FALSE(g_View.newerFormat);
+    ASSERT_FALSE(g_Graphics.view.newerFormat);
     Call("d3d_start");
     Call("d3d_set_depth", {N(20000)});
-    EXPECT_EQ(g_View.depth, 16000.0f);
+    EXPECT_EQ(g_Graphics.view.depth, 16000.0f);
     Call("d3d_set_depth", {N(-20000)});
-    EXPECT_EQ(g_View.depth, -16000.0f);
+    EXPECT_EQ(g_Graphics.view.depth, -16000.0f);
     Call("d3d_set_depth", {N(12.5)});
-    EXPECT_EQ(g_View.depth, 12.5f);
+    EXPECT_EQ(g_Graphics.view.depth, 12.5f);
     Call("d3d_end");
     Call("d3d_set_depth", {N(20000)});
-    EXPECT_EQ(g_View.depth, 0.0f);
+    EXPECT_EQ(g_Graphics.view.depth, 0.0f);
 }
 
 TEST_F(Mode3DBuiltinsTest, SwitchesSetTheirRenderStates)
@@ -91,14 +91,14 @@ TEST_F(Mode3DBuiltinsTest, SwitchesSetTheirRenderStates)
         EXPECT_EQ(g_States.GetRenderState(c.state), c.expected) << c.name << "(" << c.argument << ")";
     }
     Call("d3d_set_lighting", {N(1)});
-    EXPECT_EQ(g_Lights.lighting, 1);
+    EXPECT_EQ(g_Graphics.lights.lighting, 1);
     Call("d3d_set_perspective", {N(0)});
-    EXPECT_FALSE(g_StateFlags.perspective);
+    EXPECT_FALSE(g_Graphics.stateFlags.perspective);
 }
 
 TEST_F(Mode3DBuiltinsTest, FogTakesTheDeviceColourAndSixteenBitRange)
 {
-    g_StateFlags.orthographic = false;  // start and end used as they are
+    g_Graphics.stateFlags.orthographic = false;  // start and end used as they are
     Call("d3d_set_fog", {N(1), N(254.6), N(100), N(70000)});  // the colour rounds to 255
     EXPECT_EQ(g_States.GetRenderState(GPURS_FogEnable), 1);
     EXPECT_EQ(uint32_t(g_States.GetRenderState(GPURS_FogColor)), 0xFFFF0000u);

@@ -109,7 +109,7 @@ protected:
         g_ErrorDisplay.headless = true;
         g_BuiltinState.viewCurrent = 0;
         g_GraphicsDevice.keepAspect = false;
-        g_RecordedScreen = RecordedScreen{};
+        g_AppView.recordedScreen = RecordedScreen{};
         GR_SetRenderSize(kWindowWidth, kWindowHeight);
     }
     void TearDown() override

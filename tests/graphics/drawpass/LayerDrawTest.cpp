@@ -58,7 +58,7 @@ protected:
     {
         Room_UnbindLayers(room_);
         g_General.info.frameClockSwitch = 0;
-        g_View.newerFormat = false;
+        g_Graphics.view.newerFormat = false;
         g_States.SetRenderState(GPURS_ZEnable, 0);
         Timing_SetClockTestSeam(nullptr);
         Layer_ResetPass();
@@ -242,7 +242,7 @@ TEST_F(LayerDraw, BeginAndEndScriptsRunAroundTheElementsWithTheDrawEvent)
 // those in front; a forced depth puts every layer on one side of it, and the layers keep their own depths.
 TEST_F(LayerDraw, AForcedDepthDrawsEveryLayerThereAndKeepsTheirOwn)
 {
-    g_View.newerFormat = true;
+    g_Graphics.view.newerFormat = true;
     g_States.SetRenderState(GPURS_ZEnable, 1);
     CLayerElement* front = Map(50, {1}, 1);    // the tile at cells (0, 0)
     CLayerElement* back = Map(100, {0, 1}, 2); // and at (1, 0)
@@ -272,7 +272,7 @@ TEST_F(LayerDraw, AForcedDepthDrawsEveryLayerThereAndKeepsTheirOwn)
         EXPECT_EQ(picture.At(30, 30), yellow);
         EXPECT_EQ(front->layer->depth, 50);
         EXPECT_EQ(back->layer->depth, 100);
-        EXPECT_EQ(g_View.depth, 0.0f); // the pass ends flat, at depth 0, for the GUI events and after
+        EXPECT_EQ(g_Graphics.view.depth, 0.0f); // the pass ends flat, at depth 0, for the GUI events and after
     }
 }
 

@@ -38,10 +38,10 @@ bool Near(uint32_t a, uint32_t b)
 
 TEST_F(LightTest, StartValuesAndWhatTheDefinitionsStore)
 {
-    EXPECT_EQ(g_Lights.ambient, 0xFFFFFFFFu);
-    EXPECT_EQ(g_Lights.lighting, 0);
+    EXPECT_EQ(g_Graphics.lights.ambient, 0xFFFFFFFFu);
+    EXPECT_EQ(g_Graphics.lights.lighting, 0);
     Lights_DefineDirectional(2, 0, 0, 2, 0x0000FF);
-    const LightRecord& d = g_Lights.lights[2];
+    const LightRecord& d = g_Graphics.lights.lights[2];
     EXPECT_EQ(d.kind, Light_Directional);
     EXPECT_FLOAT_EQ(d.direction[2], -1);
     EXPECT_FLOAT_EQ(d.direction[3], 1);
@@ -55,10 +55,10 @@ TEST_F(LightTest, StartValuesAndWhatTheDefinitionsStore)
     EXPECT_FLOAT_EQ(device.diffuse[3], 0);
     // Normalised by the reciprocal of the length (3 / L would give 0.209529087); a zero direction stays zero.
     Lights_DefineDirectional(4, 3, 14, 0, 0xFFFFFF);
-    EXPECT_EQ(g_Lights.lights[4].direction[0], -0.209529072f);
+    EXPECT_EQ(g_Graphics.lights.lights[4].direction[0], -0.209529072f);
     Lights_DefineDirectional(4, 0, 0, 0, 0xFFFFFF);
-    EXPECT_EQ(g_Lights.lights[4].direction[2], 0.0f);
-    EXPECT_EQ(g_Lights.lights[4].direction[3], 1.0f);
+    EXPECT_EQ(g_Graphics.lights.lights[4].direction[2], 0.0f);
+    EXPECT_EQ(g_Graphics.lights.lights[4].direction[3], 1.0f);
 
     Lights_DefinePoint(3, 10, 20, 30, 0, 0xFFFFFF);
     Device_GetLight(3, &device);
@@ -68,13 +68,13 @@ TEST_F(LightTest, StartValuesAndWhatTheDefinitionsStore)
     Lights_DefinePoint(3, 10, 20, 30, 100, 0xFFFFFF);
     Device_GetLight(3, &device);
     EXPECT_FLOAT_EQ(device.attenuation1, 0.01f);
-    EXPECT_FLOAT_EQ(g_Lights.lights[3].positionRange[3], 100);
+    EXPECT_FLOAT_EQ(g_Graphics.lights.lights[3].positionRange[3], 100);
 
     Lights_SetAmbient(0x00FF0000);  // blue as a script colour
     EXPECT_EQ(Device_GetAmbient(), 0x000000FFu);
     Lights_Enable(3, true);
     EXPECT_TRUE(Device_LightEnabled(3));
-    EXPECT_FLOAT_EQ(g_Lights.lights[3].enabled, 1);
+    EXPECT_FLOAT_EQ(g_Graphics.lights.lights[3].enabled, 1);
 }
 
 TEST_F(LightTest, DirectionalLightOnAQuadGivesItsColourAndNothingOnceDisabled)

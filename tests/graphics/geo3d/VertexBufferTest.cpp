@@ -62,7 +62,7 @@ TEST_F(VertexBufferTest, FormatBuilderErrors)
     EXPECT_EQ(TakeError(), "");
     Call("vertex_format_add_normal");
     EXPECT_NE(TakeError().find("vertex_format_add_normal(): Too many elements"), std::string::npos);
-    EXPECT_EQ(g_VertexFormatBuilder.building->count, 32);
+    EXPECT_EQ(g_VertexFormats.builder.building->count, 32);
     int id = int(Call("vertex_format_end"));
     EXPECT_EQ(VertexFormat_Get(id)->vertexSize, 32 * 12);
     Call("vertex_format_end");

@@ -107,7 +107,7 @@ TEST_F(GfxGraphicsBuiltins, ShapeBuiltinsOutlineRules)
     EXPECT_EQ(g_Batch.arrayCount, 3);
     GraphicsFlush();
     Call("draw_set_circle_precision", {N(63)});
-    EXPECT_EQ(g_Draw.circlePrecision, 60);
+    EXPECT_EQ(g_Graphics.draw.circlePrecision, 60);
     Call("draw_set_circle_precision", {N(24)});
 }
 

@@ -118,7 +118,7 @@ TEST_F(GfxMatrixBuiltins, OlderWorldTransforms)
     EXPECT_FLOAT_EQ(g_GraphicsDevice.world[0], 2);
     EXPECT_EQ(MatrixCall("d3d_transform_stack_empty", {}), std::vector<double>{1});
     MatrixCall("d3d_set_projection_ortho", {N(0), N(0), N(64), N(48), N(0)});
-    EXPECT_TRUE(g_View.orthoView);
+    EXPECT_TRUE(g_Graphics.view.orthoView);
     MatrixCall("d3d_transform_set_identity", {});
 }
 

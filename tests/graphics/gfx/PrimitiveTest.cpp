@@ -33,14 +33,14 @@ TEST(GfxColour, ConversionsAndBlend)
 TEST_F(GfxPrimitive, DrawColourAndAlphaState)
 {
     GR_SetColour(kRed);
-    EXPECT_EQ(g_Draw.colour, 0xFFFF0000u);
+    EXPECT_EQ(g_Graphics.draw.colour, 0xFFFF0000u);
     GR_SetAlpha(0.5f);
-    EXPECT_EQ(g_Draw.alpha, 127u);
-    EXPECT_EQ(g_Draw.colour, 0x7FFF0000u);
+    EXPECT_EQ(g_Graphics.draw.alpha, 127u);
+    EXPECT_EQ(g_Graphics.draw.colour, 0x7FFF0000u);
     EXPECT_EQ(GR_GetColour(), 0x7F0000FFu);
     EXPECT_FLOAT_EQ(GR_GetAlpha(), 127.0f / 255.0f);
     GR_SetAlpha(3.0f);
-    EXPECT_EQ(g_Draw.alpha, 255u);
+    EXPECT_EQ(g_Graphics.draw.alpha, 255u);
 }
 
 TEST_F(GfxPrimitive, CirclePrecisionIsClampedToMultiplesOfFour)
@@ -50,8 +50,8 @@ TEST_F(GfxPrimitive, CirclePrecisionIsClampedToMultiplesOfFour)
     };
     for (const Case& c : {Case{30, 28}, {2, 4}, {100, 64}, {24, 24}, {63, 60}}) {
         GR_SetCirclePrecision(c.asked);
-        EXPECT_EQ(g_Draw.circlePrecision, c.kept) << c.asked;
-        EXPECT_FLOAT_EQ(g_Draw.cosTable[c.kept], g_Draw.cosTable[0]);
+        EXPECT_EQ(g_Graphics.draw.circlePrecision, c.kept) << c.asked;
+        EXPECT_FLOAT_EQ(g_Graphics.draw.cosTable[c.kept], g_Graphics.draw.cosTable[0]);
     }
 }
 

@@ -16,8 +16,8 @@ TEST_F(GfxSurface, DrawnIntoThenOntoTheScreen)
     ASSERT_GE(id, 0);
     ASSERT_TRUE(Surface_SetTarget(0, id));
     EXPECT_EQ(Surface_GetTarget(0), id);
-    EXPECT_EQ(g_View.viewportWidth, 16);
-    EXPECT_FLOAT_EQ(g_View.areaWidth, 16);
+    EXPECT_EQ(g_Graphics.view.viewportWidth, 16);
+    EXPECT_FLOAT_EQ(g_Graphics.view.areaWidth, 16);
     GR_DrawClearAlpha(kSurfaceRed, 1);
     GR_SetColour(kSurfaceGreen);
     GR_DrawRectangle(0, 0, 3, 3, false);
@@ -29,8 +29,8 @@ TEST_F(GfxSurface, DrawnIntoThenOntoTheScreen)
     EXPECT_EQ(pixels[4 * 16 + 4], 0xFFFF0000u);
     ASSERT_TRUE(Surface_ResetTarget());
     EXPECT_EQ(Surface_GetTarget(0), -1);
-    EXPECT_EQ(g_View.viewportWidth, kWidth);
-    EXPECT_FLOAT_EQ(g_View.areaWidth, kWidth);
+    EXPECT_EQ(g_Graphics.view.viewportWidth, kWidth);
+    EXPECT_FLOAT_EQ(g_Graphics.view.areaWidth, kWidth);
 
     // Onto the screen at (20, 10): the surface's top-left is the green corner.
     GR_SetColour(0xFFFFFF);
@@ -91,12 +91,12 @@ TEST_F(GfxSurface, ViewStateComesBackTruncated)
     int id = Surface_Create(8, 8, -1);
     ASSERT_TRUE(Surface_SetTarget(0, id));
     ASSERT_TRUE(Surface_ResetTarget());
-    EXPECT_FLOAT_EQ(g_View.areaX, 10);
-    EXPECT_FLOAT_EQ(g_View.areaY, 20);
-    EXPECT_FLOAT_EQ(g_View.areaWidth, 320);
-    EXPECT_FLOAT_EQ(g_View.areaHeight, 200);
-    EXPECT_EQ(g_View.viewportX, 1);
-    EXPECT_EQ(g_View.viewportWidth, 30);
+    EXPECT_FLOAT_EQ(g_Graphics.view.areaX, 10);
+    EXPECT_FLOAT_EQ(g_Graphics.view.areaY, 20);
+    EXPECT_FLOAT_EQ(g_Graphics.view.areaWidth, 320);
+    EXPECT_FLOAT_EQ(g_Graphics.view.areaHeight, 200);
+    EXPECT_EQ(g_Graphics.view.viewportX, 1);
+    EXPECT_EQ(g_Graphics.view.viewportWidth, 30);
 }
 
 TEST_F(GfxSurface, FreeingTheCurrentTargetResetsItFirst)

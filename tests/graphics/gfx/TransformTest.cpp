@@ -106,10 +106,10 @@ TEST_F(GfxTransform, ViewRectangleFromTheViewArea)
     };
     for (const Case& c : cases) {
         GR_SetViewArea(c.x, c.y, c.w, c.h, c.angle);
-        EXPECT_EQ(g_View.viewLeft, c.left) << c.angle;
-        EXPECT_EQ(g_View.viewTop, c.top) << c.angle;
-        EXPECT_EQ(g_View.viewRight, c.right) << c.angle;
-        EXPECT_EQ(g_View.viewBottom, c.bottom) << c.angle;
+        EXPECT_EQ(g_Graphics.view.viewLeft, c.left) << c.angle;
+        EXPECT_EQ(g_Graphics.view.viewTop, c.top) << c.angle;
+        EXPECT_EQ(g_Graphics.view.viewRight, c.right) << c.angle;
+        EXPECT_EQ(g_Graphics.view.viewBottom, c.bottom) << c.angle;
     }
 }
 
@@ -125,9 +125,9 @@ TEST_F(GfxTransform, ViewAreaSetsTheDeviceMatrices)
     EXPECT_FLOAT_EQ(d.projection[5], -2.0f / 48);
     EXPECT_FLOAT_EQ(d.projection[12], -1.0f / 64);
     EXPECT_FLOAT_EQ(d.projection[13], 1.0f / 48);
-    EXPECT_TRUE(g_StateFlags.orthographic);
-    EXPECT_FLOAT_EQ(g_StateFlags.nearPlane, 1.0f);
-    EXPECT_FLOAT_EQ(g_StateFlags.farPlane, 32000.0f);
+    EXPECT_TRUE(g_Graphics.stateFlags.orthographic);
+    EXPECT_FLOAT_EQ(g_Graphics.stateFlags.nearPlane, 1.0f);
+    EXPECT_FLOAT_EQ(g_Graphics.stateFlags.farPlane, 32000.0f);
 
     // A quad in room coordinates lands on the screen relative to the area.
     GR_SetColour(0x00FF00);
@@ -141,7 +141,7 @@ TEST_F(GfxTransform, ViewAreaSetsTheDeviceMatrices)
     GR_Set3DMode(true);
     GR_SetViewArea(0, 0, 64, 48, 0);
     ExpectPoint(d.view, 32, 24, 0, 0, 0, 64);
-    EXPECT_FALSE(g_StateFlags.orthographic);
+    EXPECT_FALSE(g_Graphics.stateFlags.orthographic);
     EXPECT_FLOAT_EQ(d.projection[0], 2.0f);
     EXPECT_FLOAT_EQ(d.projection[5], 2.0f / (48.0f / 64.0f));
     GR_Set3DMode(false);
@@ -151,16 +151,16 @@ TEST_F(GfxTransform, ProjectionBuiltinsBackEnds)
 {
     const GraphicsDevice& d = g_GraphicsDevice;
     GR_SetProjectionOrtho(0, 0, 64, 48, 0);
-    EXPECT_TRUE(g_View.orthoView);
+    EXPECT_TRUE(g_Graphics.view.orthoView);
     ExpectPoint(d.view, 32, 24, 0, 0, 0, 16000);
     GR_SetProjectionPerspective(0, 0, 64, 48, 0);
-    EXPECT_FALSE(g_View.orthoView);
+    EXPECT_FALSE(g_Graphics.view.orthoView);
     ExpectPoint(d.view, 32, 24, 0, 0, 0, 64);
     GR_SetProjectionOrtho(0, 0, 64, 48, 180);  // upside down: up is (0, -1)
     ExpectPoint(d.view, 33, 24, 0, -1, 0, 16000);
     GR_SetProjectionExt(0, 0, -10, 0, 0, 0, 0, 1, 0, 90, 1, 1, 100);
-    EXPECT_FALSE(g_View.orthoView);
-    EXPECT_FALSE(g_StateFlags.orthographic);
+    EXPECT_FALSE(g_Graphics.view.orthoView);
+    EXPECT_FALSE(g_Graphics.stateFlags.orthographic);
     EXPECT_NEAR(d.projection[0], 1.0f, 1e-5);
     EXPECT_FLOAT_EQ(d.projection[11], 1.0f);
 }
@@ -202,26 +202,26 @@ TEST_F(GfxTransform, CullRectangleFollowsTheWorld)
     GR_SetViewArea(0, 0, 100, 50, 0);  // view rectangle (-0, -0, 100, 50) after truncation
     GR_TransformSetTranslation(10, 20, 0);
     GR_UpdateViewCullRect();
-    EXPECT_EQ(g_View.cullMinX, -10);
-    EXPECT_EQ(g_View.cullMinY, -20);
-    EXPECT_EQ(g_View.cullMaxX, 90);
-    EXPECT_EQ(g_View.cullMaxY, 30);
-    EXPECT_FALSE(g_View.cullDirty);
+    EXPECT_EQ(g_Graphics.view.cullMinX, -10);
+    EXPECT_EQ(g_Graphics.view.cullMinY, -20);
+    EXPECT_EQ(g_Graphics.view.cullMaxX, 90);
+    EXPECT_EQ(g_Graphics.view.cullMaxY, 30);
+    EXPECT_FALSE(g_Graphics.view.cullDirty);
     GR_TransformSetIdentity();
-    EXPECT_TRUE(g_View.cullDirty);
+    EXPECT_TRUE(g_Graphics.view.cullDirty);
 }
 
 TEST_F(GfxTransform, ModeAndDepth)
 {
     GR_SetDepth(20000);
-    EXPECT_FLOAT_EQ(g_View.depth, 0);  // 2D with the older format: flat
+    EXPECT_FLOAT_EQ(g_Graphics.view.depth, 0);  // 2D with the older format: flat
     GR_Set3DMode(true);
-    EXPECT_TRUE(g_StateFlags.perspective);
+    EXPECT_TRUE(g_Graphics.stateFlags.perspective);
     EXPECT_EQ(g_States.GetRenderState(GPURS_ZEnable), 1);
     GR_SetDepth(20000);
-    EXPECT_FLOAT_EQ(g_View.depth, 16000);
+    EXPECT_FLOAT_EQ(g_Graphics.view.depth, 16000);
     GR_SetDepth(-20000);
-    EXPECT_FLOAT_EQ(g_View.depth, -16000);
+    EXPECT_FLOAT_EQ(g_Graphics.view.depth, -16000);
     GraphicsFlush();
     int calls = Device_DrawCalls();
     GR_Set3DMode(true);  // unchanged: no flush, nothing else

@@ -57,8 +57,8 @@ protected:
         g_DebugOverlay.lineHeight = lineHeight;
         g_DebugOverlayOptions = 0;
         g_GraphicsDevice.lastPresentMicros = 0;
-        g_RecordedScreen.width = kScreenW;
-        g_RecordedScreen.height = kScreenH;
+        g_AppView.recordedScreen.width = kScreenW;
+        g_AppView.recordedScreen.height = kScreenH;
         IO_Reset();
         g_now = 1000;
         Timing_SetClockTestSeam(FakeClock);

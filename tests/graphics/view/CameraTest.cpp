@@ -74,7 +74,7 @@ protected:
 
 TEST_F(Cameras, IdsGrowAfterDestroyAndLookupsFindEveryLiveCamera)
 {
-    EXPECT_EQ(g_DefaultCamera, 0);
+    EXPECT_EQ(g_CameraManager.DefaultCamera(), 0);
     std::vector<int32_t> ids;
     for (int i = 0; i < 6; ++i) ids.push_back(g_CameraManager.CreateCamera()->GetID());
     g_CameraManager.DestroyCamera(ids[1]);
@@ -111,13 +111,13 @@ TEST_F(Cameras, ApplyOfAFlatCameraSetsTheViewAreaItShows)
 {
     double id = Real("camera_create_view", {10, 20, 100, 50});
     Call("camera_apply", {id});
-    EXPECT_NEAR(g_View.areaX, 10, 1e-3);
-    EXPECT_NEAR(g_View.areaY, 20, 1e-3);
-    EXPECT_NEAR(g_View.areaWidth, 100, 1e-3);
-    EXPECT_NEAR(g_View.areaHeight, 50, 1e-3);
-    EXPECT_NEAR(g_View.areaAngle, 0, 1e-3);
-    EXPECT_EQ(g_View.viewLeft, 9);
-    EXPECT_EQ(g_View.viewBottom, 70);
+    EXPECT_NEAR(g_Graphics.view.areaX, 10, 1e-3);
+    EXPECT_NEAR(g_Graphics.view.areaY, 20, 1e-3);
+    EXPECT_NEAR(g_Graphics.view.areaWidth, 100, 1e-3);
+    EXPECT_NEAR(g_Graphics.view.areaHeight, 50, 1e-3);
+    EXPECT_NEAR(g_Graphics.view.areaAngle, 0, 1e-3);
+    EXPECT_EQ(g_Graphics.view.viewLeft, 9);
+    EXPECT_EQ(g_Graphics.view.viewBottom, 70);
 
     // A perspective projection leaves the area alone, and the update rebuilds in 3D.
     GR_SetViewArea(1, 2, 3, 4, 0);
@@ -127,8 +127,8 @@ TEST_F(Cameras, ApplyOfAFlatCameraSetsTheViewAreaItShows)
     camera->SetProjMat(perspective);
     EXPECT_FALSE(camera->Is2D());
     camera->Apply();
-    EXPECT_EQ(g_View.areaX, 1);
-    EXPECT_EQ(g_View.areaWidth, 3);
+    EXPECT_EQ(g_Graphics.view.areaX, 1);
+    EXPECT_EQ(g_Graphics.view.areaWidth, 3);
     Call("camera_set_view_pos", {id, 0, 0});
     camera->Update();
     float proj[16];

@@ -120,7 +120,7 @@ TEST_F(ViewMouse, KeptAspectLetterboxesThePicture)
     EXPECT_EQ(r, 480);
     EXPECT_EQ(t, 0);
     EXPECT_EQ(b, 240);
-    g_AppSurfaceState.enabledThisFrame = false;
+    g_AppView.switches.enabledThisFrame = false;
     GR_GetAppSurfaceRect(&l, &t, &r, &b);
     EXPECT_EQ(l, 0);
     EXPECT_EQ(r, 640);
@@ -145,7 +145,7 @@ TEST_F(ViewMouse, GuiSizeScalesThePictureAndItsInverseMapsTheWindowBack)
     EXPECT_FLOAT_EQ(240 * inverse[5] + inverse[13], 120.0f);
     Display_SetGUIMaximise(true, 1.5f, 0.5f, true, 10, 20);
     GR_GetGUIMatrices(view, inverse, &xs, &ys, &xo, &yo);
-    EXPECT_EQ(g_GUI.width, -1);
+    EXPECT_EQ(g_AppView.gui.width, -1);
     EXPECT_EQ(xs, 1.5f);
     EXPECT_EQ(ys, 0.5f);
     EXPECT_EQ(xo, -310.0f);

@@ -52,7 +52,7 @@ TEST_F(DrawTest, AQuadIsSixVerticesAtTheTruncatedCentre)
     ParticleType_SetColour1(type_, 0x336699);
     ParticleType_SetAlpha1(type_, 0.5f);
     ParticleSystem_SetPosition(system_, 0.75f, 0);
-    g_View.depth = 7; // the drawing depth as the room draw pass leaves it
+    g_Graphics.view.depth = 7; // the drawing depth as the room draw pass leaves it
     ParticleSystem_CreateParticles(system_, 20.5f, 10.9f, type_, 1);
     std::vector<Vertex24> v = Drawn(system_);
     ASSERT_EQ(v.size(), 6u);
@@ -67,7 +67,7 @@ TEST_F(DrawTest, AQuadIsSixVerticesAtTheTruncatedCentre)
         EXPECT_EQ(v[i].z, 7);
         EXPECT_EQ(v[i].colour, 0x7F996633u); // alpha 127, then red, green, blue
     }
-    g_View.depth = 0;
+    g_Graphics.view.depth = 0;
 }
 
 TEST_F(DrawTest, ARotatedQuadTurnsItsCornersAboutTheCentre)

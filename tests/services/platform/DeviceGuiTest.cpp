@@ -80,9 +80,9 @@ TEST_F(DeviceGuiTest, GuiSizeFallsBackToTheBackBuffer)
     EXPECT_EQ(Run("display_get_gui_height").real(), 360);
     EXPECT_EQ(Run("display_set_gui_maximise", {Val(2)}).kind(), VALUE_UNDEFINED);
     EXPECT_EQ(Run("display_get_gui_width").real(), 1024);
-    EXPECT_EQ(g_GUI.xScale, 2.0f);
-    EXPECT_EQ(g_GUI.yScale, 1.0f);
-    EXPECT_EQ(g_GUI.xOffset, kGUIOffsetUnset);
+    EXPECT_EQ(g_AppView.gui.xScale, 2.0f);
+    EXPECT_EQ(g_AppView.gui.yScale, 1.0f);
+    EXPECT_EQ(g_AppView.gui.xOffset, kGUIOffsetUnset);
 }
 
 TEST_F(DeviceGuiTest, VirtualKeyHandlesAreSlotsPlusOne)

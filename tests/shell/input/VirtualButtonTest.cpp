@@ -112,13 +112,13 @@ TEST_F(VirtualButtons, SlotsBeyondThirtyTwoAreNeverHit)
 
 TEST_F(VirtualButtons, GuiTransformMapsTheTouch)
 {
-    const GUIState saved = g_GUI;
-    float* m = g_GUI.inverse;
+    const GUIState saved = g_AppView.gui;
+    float* m = g_AppView.gui.inverse;
     for (int i = 0; i < 16; ++i) m[i] = 0;
     m[0] = 0.5f, m[5] = 0.5f, m[10] = m[15] = 1, m[12] = 5; // gui = window / 2, shifted 5 right
     Touch(190, 40, true); // gui (100, 20): button 1
     Step();
-    g_GUI = saved;
+    g_AppView.gui = saved;
     EXPECT_EQ(Call("keyboard_check_pressed", {65}), 1);
 }
 
@@ -136,17 +136,17 @@ std::vector<OverlayVertex> g_Drawn;
 TEST_F(VirtualButtons, DrawingPlacesGuiRectanglesOnTheSurface)
 {
     // A 400-wide GUI without a height, an 840 x 600 back buffer with a 4:3 picture kept 20 in from the left.
-    const GUIState savedGui = g_GUI;
+    const GUIState savedGui = g_AppView.gui;
     GraphicsDevice& device = g_GraphicsDevice;
     const int savedBack[2] = {device.backWidth, device.backHeight};
     const bool savedKeep = device.keepAspect;
     const int savedSurface[2] = {g_AppSurface.width, g_AppSurface.height};
-    const bool savedEnabled = g_AppSurfaceState.enabledThisFrame;
-    g_GUI.width = 400, g_GUI.height = -1;
+    const bool savedEnabled = g_AppView.switches.enabledThisFrame;
+    g_AppView.gui.width = 400, g_AppView.gui.height = -1;
     g_GraphicsDevice.backWidth = 840, g_GraphicsDevice.backHeight = 600;
     g_GraphicsDevice.keepAspect = true;
     g_AppSurface.width = 800, g_AppSurface.height = 600;
-    g_AppSurfaceState.enabledThisFrame = true;
+    g_AppView.switches.enabledThisFrame = true;
     VirtualButtons_SetDrawTestSeam([](const OverlayVertex* v, int32_t n) { g_Drawn.assign(v, v + n); });
     g_Drawn.clear();
     VirtualButtons_Draw();
@@ -163,11 +163,11 @@ TEST_F(VirtualButtons, DrawingPlacesGuiRectanglesOnTheSurface)
         EXPECT_EQ(g_Drawn[size_t(i)].colour, 0xFFFFFFFFu);
     }
     VirtualButtons_SetDrawTestSeam(nullptr);
-    g_GUI = savedGui;
+    g_AppView.gui = savedGui;
     device.backWidth = savedBack[0], device.backHeight = savedBack[1];
     device.keepAspect = savedKeep;
     g_AppSurface.width = savedSurface[0], g_AppSurface.height = savedSurface[1];
-    g_AppSurfaceState.enabledThisFrame = savedEnabled;
+    g_AppView.switches.enabledThisFrame = savedEnabled;
 }
 
 TEST_F(VirtualButtons, SavedBlockRoundTripsAndRefusesBadData)

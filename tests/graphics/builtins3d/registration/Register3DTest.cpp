@@ -24,14 +24,14 @@ TEST(Register3DTest, EachDataFormatHasItsOwnHalfAndBothHaveTheMatrices)
 
     for (bool newerFormat : {false, true}) {
         Code_Function_Free();
-        g_View.newerFormat = newerFormat;
+        g_Graphics.view.newerFormat = newerFormat;
         Init3DFunctions();
         for (const char* name : older) EXPECT_EQ(Has(name), !newerFormat) << name << " newer " << newerFormat;
         for (const char* name : newer) EXPECT_EQ(Has(name), newerFormat) << name << " newer " << newerFormat;
         for (const char* name : always) EXPECT_TRUE(Has(name)) << name;
     }
     Code_Function_Free();
-    g_View.newerFormat = false;
+    g_Graphics.view.newerFormat = false;
 }
 
 } // namespace
