@@ -17,7 +17,8 @@
 //   display's abort-on-every-error setting (every walk); the error form is made afresh by every start-up.
 // - Kept by the process across passes: the consoles' state (Console.cpp: the files, head-less mode, the
 //   debugger link's listener, which the wiring step sets), the memory manager's lock and total
-//   (MemoryManager.cpp), the pools' state and the memory log's (MemoryPools.cpp, MemoryLog.cpp), the
+//   (MemoryManager.cpp), the pools' state and the memory log's (MemoryPools.cpp, MemoryLog.cpp; the
+//   call gate's copy of whether the log is open, `g_memoryLogging` in BuiltinRegistry.cpp), the
 //   clock's (Timing.cpp; the main loop sets its sleep margin from each pass's options), the error
 //   display's head-less and "-noerrors" settings (the command-line options the process keeps), the main
 //   thread's mark (ThreadMark.cpp), the profiler (profiler/Profiler.h), and the text writer's visit
