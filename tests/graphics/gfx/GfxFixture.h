@@ -85,3 +85,12 @@ protected:
     // Gives back the pending vertices, so that the next flush draws nothing.
     void DropPending() const { GR_UnallocVerts(g_Batch.arrayCount); }
 };
+
+// The whole window as drawn so far (the batch flushed first), rows from the bottom.
+inline std::vector<uint32_t> ReadWindowPixels()
+{
+    GraphicsFlush();
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
+    EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data()));
+    return pixels;
+}

@@ -11,14 +11,6 @@ namespace {
 
 using GfxSharedVertices = GfxTest;
 
-std::vector<uint32_t> ReadWholeWindow()
-{
-    GraphicsFlush();
-    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
-    EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data()));
-    return pixels;
-}
-
 // Quad q's six vertices in the given order of its corners (0 top-left, then clockwise; 4 and 5 are points
 // of a second triangle of its own), overlapping its neighbours, each corner its own half-transparent colour.
 void WriteQuad(BatchVertex16* v, int q, const int order[6])
@@ -60,7 +52,7 @@ TEST_F(GfxSharedVertices, QuadsInOneListDrawTheSamePixelsAsQuadsDrawnApart)
             auto* list = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6 * kQuads));
             ASSERT_NE(list, nullptr);
             for (int q = 0; q < kQuads; ++q) WriteQuad(list + 6 * q, q, c.order);
-            std::vector<uint32_t> together = ReadWholeWindow();
+            std::vector<uint32_t> together = ReadWindowPixels();
             EXPECT_EQ(Device_SharedDraws() - before, c.shared ? 1 : 0);
 
             GR_D3D_Clear(0xFF203040u, 1.0f, 0, 7);
@@ -70,7 +62,7 @@ TEST_F(GfxSharedVertices, QuadsInOneListDrawTheSamePixelsAsQuadsDrawnApart)
                 WriteQuad(v, q, c.order);
                 GraphicsFlush();  // six vertices a draw: too few to be worth an index list
             }
-            std::vector<uint32_t> apart = ReadWholeWindow();
+            std::vector<uint32_t> apart = ReadWindowPixels();
             EXPECT_EQ(Device_SharedDraws() - before, c.shared ? 1 : 0);
             EXPECT_NE(std::count(apart.begin(), apart.end(), 0xFF203040u), long(apart.size()));
             for (size_t i = 0; i < apart.size(); ++i)

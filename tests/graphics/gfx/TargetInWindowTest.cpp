@@ -13,14 +13,6 @@ namespace {
 
 using GfxTargetInWindow = GfxTest;
 
-std::vector<uint32_t> WindowPixels()
-{
-    GraphicsFlush();
-    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
-    EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data()));
-    return pixels;
-}
-
 std::vector<uint32_t> SurfacePixels(int surface)
 {
     GraphicsFlush();
@@ -84,7 +76,7 @@ Frame DrawFrame(int surface, const std::function<void()>& during, const std::fun
     if (afterwards) afterwards();
     GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All);
     AppSurface_DrawScaled(surface, 0, 0, kWidth, kHeight, false, true);
-    f.window = WindowPixels();
+    f.window = ReadWindowPixels();
     Device_Present();
     f.inPlace = Device_CopiesInPlace() - inPlace;
     f.surface = SurfacePixels(surface);

@@ -30,14 +30,6 @@ void Fill(int surface, int width, int height, uint32_t seed)
     ASSERT_TRUE(Device_UpdateTexture(FrameDeviceOf(surface), 0, 0, 0, width, height, pixels.data(), width * 4));
 }
 
-std::vector<uint32_t> ReadWindow()
-{
-    GraphicsFlush();
-    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
-    EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data()));
-    return pixels;
-}
-
 // Whether the present of the frame drawn by `draw` was left out.
 bool LeftOut(const std::function<void()>& draw)
 {
@@ -143,11 +135,11 @@ TEST_F(GfxWindowFrame, AWaitingCopyShowsWhatItWasRecordedWith)
         SetPixelProjection(kWidth, kHeight);
         GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
         ASSERT_TRUE(Texture_DrawCopy(texture, 1.5f, 2, 1.5f, 1.25f));
-        std::vector<uint32_t> expected = ReadWindow();  // the read runs the copy at once
+        std::vector<uint32_t> expected = ReadWindowPixels();  // the read runs the copy at once
         GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
         ASSERT_TRUE(Texture_DrawCopy(texture, 1.5f, 2, 1.5f, 1.25f));
         c.after();
-        std::vector<uint32_t> pixels = ReadWindow();
+        std::vector<uint32_t> pixels = ReadWindowPixels();
         for (size_t i = 0; i < pixels.size(); ++i)
             ASSERT_EQ(pixels[i], expected[i]) << "pixel " << i % kWidth << "," << i / kWidth;
     }
@@ -204,7 +196,7 @@ TEST_F(GfxWindowFrame, AWholeSurfaceCopiedTexelForPixelIsABlockTransfer)
         GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
         const int before = Device_CopiesBlitted();
         ASSERT_TRUE(Texture_DrawCopy(texture, c.x, 0, c.scale, c.scale));
-        std::vector<uint32_t> pixels = ReadWindow();
+        std::vector<uint32_t> pixels = ReadWindowPixels();
         EXPECT_EQ(Device_CopiesBlitted() - before, c.blitted ? 1 : 0);
         if (c.blitted) {
             for (size_t i = 0; i < pixels.size(); ++i)
