@@ -2,6 +2,8 @@
 // moves the instance by its speeds, turns a speed round at the room's edges and counts one instance
 // variable up, run through the whole Step pass (the event lists, the instance walk, the handler call).
 // BM_GameStepDirect runs the same body written on the runner's own interface (the dispatch's share).
+// BM_GameStepParts runs the kit body built up a part at a time, from an empty handler (the walk and the
+// handler call alone) to the whole body; `min_ns_each` is the fastest pass over the instance count.
 // Each pass is timed on its own (wall clock, as the side-by-side comparison times the other engine's
 // update); the counters give the fastest and the median pass after a warm-up.
 // BM_GameStepAtSlots runs the kit body with the game's instance slot count set to 500 and to 3,100 (a
@@ -25,6 +27,10 @@
 // The Create and Step bodies and the kit's tables (MoverStep.cpp).
 void MoverCreate(CInstance* self, CInstance* other);
 void MoverStep(CInstance* self, CInstance* other);
+void MoverStepNothing(CInstance* self, CInstance* other);
+void MoverStepFrame(CInstance* self, CInstance* other);
+void MoverStepMoves(CInstance* self, CInstance* other);
+void MoverStepChecks(CInstance* self, CInstance* other);
 void BindMoverNames();
 int32_t MoverGlobalSlots();
 int32_t MoverInstanceSlots();
@@ -45,8 +51,12 @@ void MoverStepDirect(CInstance* self, CInstance*)
 }
 
 const CompiledFunctionEntry kFunctions[] = {{"rux_Object_obj_Mover_Step_0", MoverStep},
-                                            {"rux_Object_obj_Mover_Step_0", MoverStepDirect}};
-enum Body { KIT = 0, DIRECT = 1 };
+                                            {"rux_Object_obj_Mover_Step_0", MoverStepDirect},
+                                            {"rux_Object_obj_Mover_Step_0", MoverStepNothing},
+                                            {"rux_Object_obj_Mover_Step_0", MoverStepFrame},
+                                            {"rux_Object_obj_Mover_Step_0", MoverStepMoves},
+                                            {"rux_Object_obj_Mover_Step_0", MoverStepChecks}};
+enum Body { KIT = 0, DIRECT = 1, NOTHING = 2, FRAME = 3, MOVES = 4, CHECKS = 5 };
 
 constexpr int kWarmup = 60;
 
@@ -123,15 +133,26 @@ void GameStep(benchmark::State& state, Body body, int32_t slots = 0)
     std::sort(times.begin(), times.end());
     state.counters["min_ms"] = times.front() * 1e3;
     state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+    state.counters["min_ns_each"] = times.front() * 1e9 / double(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
     bench::EndInstanceWorld();
 }
 void BM_GameStep(benchmark::State& state) { GameStep(state, KIT); }
 void BM_GameStepDirect(benchmark::State& state) { GameStep(state, DIRECT); }
 void BM_GameStepAtSlots(benchmark::State& state) { GameStep(state, KIT, int32_t(state.range(1))); }
+// The kit body built up a part at a time (0 an empty handler, 1 the kit's frame alone, 2 and the moves, 3 and
+// the bounds checks, 4 the whole body with the counter), turn about with the whole body on the runner's
+// interface (5): the difference of two rows is that part's cost an instance.
+void BM_GameStepParts(benchmark::State& state)
+{
+    constexpr Body kParts[] = {NOTHING, FRAME, MOVES, CHECKS, KIT, DIRECT};
+    GameStep(state, kParts[state.range(1)]);
+}
 BENCHMARK(BM_GameStep)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameStepDirect)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameStepParts)->ArgsProduct({{10000}, {0, 1, 2, 3, 4, 5}})->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 // Turn about: 500, 3,100, 500, 3,100 slots.
 BENCHMARK(BM_GameStepAtSlots)->Args({10000, 500})->Args({10000, 3100})->Args({10000, 500})->Args({10000, 3100})

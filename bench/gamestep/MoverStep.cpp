@@ -29,3 +29,28 @@ void BindMoverNames()
 int32_t MoverGlobalSlots() { return kit::GlobalSlotCount(); }
 int32_t MoverInstanceSlots() { return kit::InstanceSlotCount(); }
 int32_t MoverCountSlot() { return point.Slot(); }
+
+// The Step body built up a part at a time, for the cost of each part an instance: nothing, the kit's frame
+// alone, then the moves, then the two bounds checks; the whole body is MoverStep.
+void MoverStepNothing(CInstance*, CInstance*) {}
+
+void MoverStepFrame(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Mover_Step_0", self, other);
+}
+
+void MoverStepMoves(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Mover_Step_0", self, other);
+    x += hspeed;
+    y += vspeed;
+}
+
+void MoverStepChecks(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Mover_Step_0", self, other);
+    x += hspeed;
+    y += vspeed;
+    if (x < 0 || x > 1024) hspeed = -hspeed;
+    if (y < 0 || y > 768) vspeed = -vspeed;
+}

@@ -120,8 +120,9 @@ inline int32_t Compare(const Value& left, const Value& right)
     if (BothReal(left, right)) {
         const double d = left.Raw()->real - right.Raw()->real;
         const double epsilon = g_BuiltinSettings.mathEpsilon;
-        if (d <= epsilon && d >= -epsilon) return 0;
-        return d < 0 ? -1 : 1;
+        const bool within = epsilon >= __builtin_fabs(d);
+        const int32_t sign = d < 0 ? -1 : 1;
+        return within ? 0 : sign;
     }
     return CompareAny(left, right);
 }

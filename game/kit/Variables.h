@@ -90,13 +90,16 @@ inline ScriptValue* SlotCellHere(CInstance* instance, int32_t n)
     }
     return SlotCell(instance, n);
 }
-// Two reals compared as compiled code compares them: -1, 0 or 1, equal within the runner's tolerance.
+// Two reals compared as compiled code compares them: -1, 0 or 1, equal within the runner's tolerance (a NaN
+// difference gives 1). One test of the difference's size, then one choice: a comparison with a number is one
+// branch in the caller.
 inline int32_t CompareReals(double left, double right)
 {
     const double d = left - right;
     const double epsilon = g_BuiltinSettings.mathEpsilon;
-    if (d <= epsilon && d >= -epsilon) return 0;
-    return d < 0 ? -1 : 1;
+    const bool within = epsilon >= __builtin_fabs(d);
+    const int32_t sign = d < 0 ? -1 : 1;
+    return within ? 0 : sign;
 }
 } // namespace detail
 
@@ -152,6 +155,23 @@ public:
         if (ScriptValue* ref = Ref()) {
             if (ref->Kind() == VALUE_REAL && right.Kind() == VALUE_REAL) ref->real -= right.Raw()->real;
             else SubtractAny(ref, right);
+        }
+        return *this;
+    }
+    // A number added in place: no value is made for it unless the variable holds another kind.
+    template <class N> requires std::is_arithmetic_v<N> const InstanceVar& operator+=(N right) const
+    {
+        if (ScriptValue* ref = Ref()) {
+            if (ref->Kind() == VALUE_REAL) ref->real += static_cast<double>(right);
+            else AddAny(ref, Value(static_cast<double>(right)));
+        }
+        return *this;
+    }
+    template <class N> requires std::is_arithmetic_v<N> const InstanceVar& operator-=(N right) const
+    {
+        if (ScriptValue* ref = Ref()) {
+            if (ref->Kind() == VALUE_REAL) ref->real -= static_cast<double>(right);
+            else SubtractAny(ref, Value(static_cast<double>(right)));
         }
         return *this;
     }

@@ -185,6 +185,47 @@ TEST_F(GameHarness, FieldsAgainstNumbersAndFieldsCompareAndAddAsTheirValues)
     EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
 }
 
+// A number added to or taken from an instance variable in place gives what the same number as a value gives,
+// whatever kind the variable holds.
+TEST_F(GameHarness, ANumberAddedInPlaceIsTheNumbersValueAdded)
+{
+    struct Start {
+        const char* what;
+        void (*set)(ScriptValue* cell);
+    };
+    const Start starts[] = {
+        {"a real", [](ScriptValue* cell) { Value_SetReal(cell, 2.5); }},
+        {"a bool", [](ScriptValue* cell) { Value_SetBool(cell, true); }},
+        {"an int64", [](ScriptValue* cell) {
+             Value_Release(cell);
+             cell->flags = 0;
+             cell->kind = VALUE_INT64;
+             cell->i64 = int64_t(1) << 40;
+         }},
+    };
+    std::vector<std::string> mismatches;
+    bool first = true;
+    OnCreate([&] {
+        if (!first) return;
+        first = false;
+        const kit::InstanceVar& byNumber = kit::vars::a;
+        const kit::InstanceVar& byValue = kit::vars::d;
+        for (const Start& start : starts) {
+            start.set(byNumber.Ref());
+            start.set(byValue.Ref());
+            byNumber += 1, byValue += kit::Value(1);
+            byNumber -= 0.25, byValue -= kit::Value(0.25);
+            ++byNumber, --byNumber, ++byNumber, byValue += kit::Value(1);
+            byNumber += int64_t(3), byValue += kit::Value(int64_t(3));
+            const kit::Value got(byNumber), want(byValue);
+            if (got.Kind() != want.Kind() || got.Text() != want.Text())
+                mismatches.push_back(std::string(start.what) + ": " + got.Text() + " against " + want.Text());
+        }
+    });
+    EXPECT_EQ(Run(), 0) << console;
+    EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
+}
+
 // The layout header kit_names writes gives each built-in variable the row of the kit's field table for its
 // name (the instance's field, how it is written, its setter and partner) and every other variable none.
 TEST(KitLayout, EachBuiltinVariablesRowIsItsFieldTableRow)

@@ -2,7 +2,11 @@
 // write and copy on write, and ownership that releases each reference once.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
+
 #include "game/kit/Value.h"
+#include "runner/ds/ValueCompare.h"
 
 using kit::Value;
 
@@ -49,6 +53,30 @@ TEST(KitValue, ComparisonsUseTheToleranceAndTruthIsAboveOneHalf)
     EXPECT_TRUE(static_cast<bool>(Value(0.5000001)));
     EXPECT_FALSE(static_cast<bool>(Value(-3)));
     EXPECT_TRUE(!Value(0));
+}
+
+// Two reals compare as the runner compares them, at the tolerance's edges, with infinities and with NaN (a NaN
+// difference is greater), at the default tolerance and a wide one.
+TEST(KitValue, RealsCompareAsTheRunnersComparisonAtTheToleranceEdges)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double kept = g_BuiltinSettings.mathEpsilon;
+    for (const double epsilon : {kept, 0.5}) {
+        g_BuiltinSettings.mathEpsilon = epsilon;
+        const double sides[] = {0, 1, -1, 1024, epsilon, -epsilon, 2 * epsilon, 1 + epsilon, nan, inf, -inf};
+        for (const double a : sides)
+            for (const double b : sides) {
+                ScriptValue ra = Value_MakeReal(a), rb = Value_MakeReal(b);
+                const int32_t want = Value_Compare(&ra, &rb, epsilon);
+                const Value left(a), right(b);
+                const bool got[] = {left < right, left <= right, left > right, left >= right, left == right, left != right};
+                const bool expected[] = {want < 0, want <= 0, want > 0, want >= 0, want == 0, want != 0};
+                for (size_t k = 0; k < std::size(got); ++k)
+                    EXPECT_EQ(got[k], expected[k]) << "operator " << k << " of " << a << " and " << b << ", tolerance " << epsilon;
+            }
+    }
+    g_BuiltinSettings.mathEpsilon = kept;
 }
 
 TEST(KitValue, ArraysGrowOnWriteAndCopyOnWrite)
