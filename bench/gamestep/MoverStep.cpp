@@ -34,9 +34,11 @@ int32_t MoverCountSlot() { return point.Slot(); }
 // alone, then the moves, then the two bounds checks; the whole body is MoverStep.
 void MoverStepNothing(CInstance*, CInstance*) {}
 
+// The frame's stores would cancel out in an empty body: the barrier keeps them, as any statement would.
 void MoverStepFrame(CInstance* self, CInstance* other)
 {
     kit::FunctionScope scope("rux_Object_obj_Mover_Step_0", self, other);
+    asm volatile("" ::: "memory");
 }
 
 void MoverStepMoves(CInstance* self, CInstance* other)
