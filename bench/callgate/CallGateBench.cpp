@@ -106,8 +106,9 @@ BENCHMARK(BM_GateZero);
 // where a loop lies depends only on its own code, never on the code around it; the call is inlined, and the
 // copy of it keeps what it holds in registers.
 constexpr int kCalls = 1000;
-template <typename Call> [[gnu::noinline, gnu::aligned(64)]] double TimedBatch(Call call)
+template <typename Call> [[gnu::noinline, gnu::aligned(64)]] double TimedBatch(const Call& given)
 {
+    Call call = given; // a local copy, whose captures the compiler keeps in registers
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kCalls; ++i) call();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
