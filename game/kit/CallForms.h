@@ -26,12 +26,16 @@ struct FirstArg {
     int32_t line;
 };
 
+// A callee that is handed the call's own values side by side (CallInPlace), not pointers to them (Call).
+template <class Derived>
+concept CallsInPlace = requires(const Derived& d, ScriptValue* args) { d.CallInPlace(0, 0, args); };
+
 // Derived provides Value Call(int32_t line, int32_t argc, ScriptValue** args) const, or CallInPlace(int32_t line,
 // int32_t argc, ScriptValue* args) const, which is handed the call's own values side by side.
 template <class Derived> struct CallForms {
     Value operator()(KIT_LINE) const
     {
-        if constexpr (InPlace()) return static_cast<const Derived&>(*this).CallInPlace(line, 0, nullptr);
+        if constexpr (CallsInPlace<Derived>) return static_cast<const Derived&>(*this).CallInPlace(line, 0, nullptr);
         else return static_cast<const Derived&>(*this).Call(line, 0, nullptr);
     }
 
@@ -42,13 +46,13 @@ template <class Derived> struct CallForms {
     {
         constexpr int32_t kCount = 1 + static_cast<int32_t>(sizeof...(Rest));
         if constexpr (kCount == 1) {
-            if constexpr (InPlace()) {
+            if constexpr (CallsInPlace<Derived>) {
                 return static_cast<const Derived&>(*this).CallInPlace(first.line, 1, first.v.Raw());
             } else {
                 ScriptValue* p[] = {first.v.Raw()};
                 return static_cast<const Derived&>(*this).Call(first.line, 1, p);
             }
-        } else if constexpr (InPlace()) {
+        } else if constexpr (CallsInPlace<Derived>) {
             // Side by side: a value is its runner value and nothing else, so the array is one of runner values.
             static_assert(sizeof(Value) == sizeof(ScriptValue) && std::is_standard_layout_v<Value>);
             Value held[] = {std::move(first.v), Value(std::forward<Rest>(rest))...};
@@ -60,13 +64,6 @@ template <class Derived> struct CallForms {
             for (int32_t i = 1; i < kCount; ++i) p[i] = held[i - 1].Raw();
             return static_cast<const Derived&>(*this).Call(first.line, kCount, p);
         }
-    }
-
-private:
-    // Asked where a call is made, when Derived is complete.
-    static consteval bool InPlace()
-    {
-        return requires(const Derived& d, ScriptValue* args) { d.CallInPlace(0, 0, args); };
     }
 };
 
