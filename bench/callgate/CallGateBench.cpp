@@ -1,5 +1,7 @@
 // The call gate of compiled code against calling the same built-in directly: the gate's own cost, with two
-// arguments and with none. The BM_GateRatio programs run both in one iteration and give the ratio.
+// arguments and with none. The BM_GateRatio programs run both in one iteration and give the ratio. Game code
+// hands the gate its arguments in place (its own values of the call, side by side, as a direct call hands
+// them); the runner's other callers hand pointers, which the gate copies (the Pointers programs).
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 
@@ -55,6 +57,18 @@ BENCHMARK(BM_DirectMax2);
 void BM_GateMax2(benchmark::State& state)
 {
     int32_t number = Numbers().max2;
+    ScriptValue args[2] = {Value_MakeReal(1.5), Value_MakeReal(2.5)};
+    ScriptValue result = Value_MakeUndefined();
+    for (auto _ : state) {
+        Code_CallBuiltinInPlace(nullptr, nullptr, result, 2, number, args);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_GateMax2);
+
+void BM_GatePointersMax2(benchmark::State& state)
+{
+    int32_t number = Numbers().max2;
     ScriptValue a = Value_MakeReal(1.5), b = Value_MakeReal(2.5);
     ScriptValue* args[2] = {&a, &b};
     ScriptValue result = Value_MakeUndefined();
@@ -63,7 +77,7 @@ void BM_GateMax2(benchmark::State& state)
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_GateMax2);
+BENCHMARK(BM_GatePointersMax2);
 
 void BM_DirectZero(benchmark::State& state)
 {
@@ -82,27 +96,33 @@ void BM_GateZero(benchmark::State& state)
     int32_t number = Numbers().zero;
     ScriptValue result = Value_MakeUndefined();
     for (auto _ : state) {
-        Code_CallBuiltin(nullptr, nullptr, result, 0, number, nullptr);
+        Code_CallBuiltinInPlace(nullptr, nullptr, result, 0, number, nullptr);
         benchmark::DoNotOptimize(result);
     }
 }
 BENCHMARK(BM_GateZero);
+
+// One batch of calls, timed. Each side's loop is a function of its own, aligned on a cache line, so that
+// where a loop lies depends only on its own code, never on the code around it; the call is inlined, and the
+// copy of it keeps what it holds in registers.
+constexpr int kCalls = 1000;
+template <typename Call> [[gnu::noinline, gnu::aligned(64)]] double TimedBatch(const Call& given)
+{
+    Call call = given; // a local copy, whose captures the compiler keeps in registers
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCalls; ++i) call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // Both halves in every iteration, one batch of calls each, turn about: the machine's load moves both
 // alike, so the ratio of the medians (gate / direct) holds where the single figures drift.
 template <typename Direct, typename Gate>
 void RatioOf(benchmark::State& state, Direct direct, Gate gate)
 {
-    constexpr int kCalls = 1000;
     std::vector<double> directTimes, gateTimes;
-    auto timed = [](auto& call) {
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kCalls; ++i) call();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
     for (auto _ : state) {
-        directTimes.push_back(timed(direct));
-        gateTimes.push_back(timed(gate));
+        directTimes.push_back(TimedBatch(direct));
+        gateTimes.push_back(TimedBatch(gate));
     }
     auto median = [](std::vector<double>& v) {
         std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
@@ -118,6 +138,26 @@ void BM_GateRatioMax2(benchmark::State& state)
 {
     int32_t number = Numbers().max2;
     ScriptValue args[2] = {Value_MakeReal(1.5), Value_MakeReal(2.5)};
+    ScriptValue result = Value_MakeUndefined();
+    BuiltinFunction volatile function = Builtin_Max2;
+    RatioOf(
+        state,
+        [&] {
+            Value_Free(&result);
+            function(result, nullptr, nullptr, 2, args);
+            benchmark::DoNotOptimize(result);
+        },
+        [&, number] {
+            Code_CallBuiltinInPlace(nullptr, nullptr, result, 2, number, args);
+            benchmark::DoNotOptimize(result);
+        });
+}
+BENCHMARK(BM_GateRatioMax2);
+
+void BM_GateRatioPointersMax2(benchmark::State& state)
+{
+    int32_t number = Numbers().max2;
+    ScriptValue args[2] = {Value_MakeReal(1.5), Value_MakeReal(2.5)};
     ScriptValue* pointers[2] = {&args[0], &args[1]};
     ScriptValue result = Value_MakeUndefined();
     BuiltinFunction volatile function = Builtin_Max2;
@@ -128,12 +168,12 @@ void BM_GateRatioMax2(benchmark::State& state)
             function(result, nullptr, nullptr, 2, args);
             benchmark::DoNotOptimize(result);
         },
-        [&] {
+        [&, number] {
             Code_CallBuiltin(nullptr, nullptr, result, 2, number, pointers);
             benchmark::DoNotOptimize(result);
         });
 }
-BENCHMARK(BM_GateRatioMax2);
+BENCHMARK(BM_GateRatioPointersMax2);
 
 void BM_GateRatioZero(benchmark::State& state)
 {
@@ -147,8 +187,8 @@ void BM_GateRatioZero(benchmark::State& state)
             function(result, nullptr, nullptr, 0, nullptr);
             benchmark::DoNotOptimize(result);
         },
-        [&] {
-            Code_CallBuiltin(nullptr, nullptr, result, 0, number, nullptr);
+        [&, number] {
+            Code_CallBuiltinInPlace(nullptr, nullptr, result, 0, number, nullptr);
             benchmark::DoNotOptimize(result);
         });
 }

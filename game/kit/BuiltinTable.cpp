@@ -24,11 +24,12 @@ std::vector<CompiledNameRecord>& Names()
 
 CompiledNameRecord* BuiltinNameTable() { return Names().data(); }
 
-Value CallBuiltin(detail::BuiltinName name, int32_t line, int32_t argc, ScriptValue** args)
+Value CallBuiltin(detail::BuiltinName name, int32_t line, int32_t argc, ScriptValue* args)
 {
     AtLine(line);
     Value result;
-    Code_CallBuiltin(g_Context.self, g_Context.other, *result.Raw(), argc, Names()[static_cast<int32_t>(name)].id, args);
+    Code_CallBuiltinInPlace(g_Context.self, g_Context.other, *result.Raw(), argc, Names()[static_cast<int32_t>(name)].id,
+                            args);
     return result;
 }
 

@@ -20,14 +20,15 @@ enum class BuiltinName : int32_t;
 // The link's built-in-name table ({name, table index}, ended by a null name; the loader writes the numbers).
 CompiledNameRecord* BuiltinNameTable();
 
-// Calls entry `name` of the built-in-name table with the arguments.
-Value CallBuiltin(detail::BuiltinName name, int32_t line, int32_t argc, ScriptValue** args);
+// Calls entry `name` of the built-in-name table with the arguments, the call's own values side by side: the
+// built-in is handed them in place (they are the call's to release afterwards).
+Value CallBuiltin(detail::BuiltinName name, int32_t line, int32_t argc, ScriptValue* args);
 
 // A built-in by its entry in the built-in-name table.
 struct Builtin : CallForms<Builtin> {
     detail::BuiltinName name;
     constexpr explicit Builtin(detail::BuiltinName n) : name(n) {}
-    Value Call(int32_t line, int32_t argc, ScriptValue** args) const { return CallBuiltin(name, line, argc, args); }
+    Value CallInPlace(int32_t line, int32_t argc, ScriptValue* args) const { return CallBuiltin(name, line, argc, args); }
 };
 
 // show_debug_message is called directly, as compiled code does.

@@ -26,9 +26,18 @@ struct FirstArg {
     int32_t line;
 };
 
-// Derived provides Value Call(int32_t line, int32_t argc, ScriptValue** args) const.
+// A callee that is handed the call's own values side by side (CallInPlace), not pointers to them (Call).
+template <class Derived>
+concept CallsInPlace = requires(const Derived& d, ScriptValue* args) { d.CallInPlace(0, 0, args); };
+
+// Derived provides Value Call(int32_t line, int32_t argc, ScriptValue** args) const, or CallInPlace(int32_t line,
+// int32_t argc, ScriptValue* args) const, which is handed the call's own values side by side.
 template <class Derived> struct CallForms {
-    Value operator()(KIT_LINE) const { return static_cast<const Derived&>(*this).Call(line, 0, nullptr); }
+    Value operator()(KIT_LINE) const
+    {
+        if constexpr (CallsInPlace<Derived>) return static_cast<const Derived&>(*this).CallInPlace(line, 0, nullptr);
+        else return static_cast<const Derived&>(*this).Call(line, 0, nullptr);
+    }
 
     // Each argument is a value of its own (strings and arrays hold a reference until the call returns).
     template <class... Rest>
@@ -37,8 +46,17 @@ template <class Derived> struct CallForms {
     {
         constexpr int32_t kCount = 1 + static_cast<int32_t>(sizeof...(Rest));
         if constexpr (kCount == 1) {
-            ScriptValue* p[] = {first.v.Raw()};
-            return static_cast<const Derived&>(*this).Call(first.line, 1, p);
+            if constexpr (CallsInPlace<Derived>) {
+                return static_cast<const Derived&>(*this).CallInPlace(first.line, 1, first.v.Raw());
+            } else {
+                ScriptValue* p[] = {first.v.Raw()};
+                return static_cast<const Derived&>(*this).Call(first.line, 1, p);
+            }
+        } else if constexpr (CallsInPlace<Derived>) {
+            // Side by side: a value is its runner value and nothing else, so the array is one of runner values.
+            static_assert(sizeof(Value) == sizeof(ScriptValue) && std::is_standard_layout_v<Value>);
+            Value held[] = {std::move(first.v), Value(std::forward<Rest>(rest))...};
+            return static_cast<const Derived&>(*this).CallInPlace(first.line, kCount, held[0].Raw());
         } else {
             Value held[] = {Value(std::forward<Rest>(rest))...};
             ScriptValue* p[kCount];

@@ -329,4 +329,17 @@ ScriptValue& Code_CallBuiltinGate(CInstance* self, CInstance* other, ScriptValue
     return result;
 }
 
+ScriptValue& Code_CallBuiltinGateInPlace(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc,
+                                         int32_t number, ScriptValue* args)
+{
+    if (argc <= static_cast<int32_t>(kStackArguments)) {
+        ScriptValue* given[kStackArguments];
+        for (int32_t i = 0; i < argc; ++i) given[i] = &args[i];
+        return Code_CallBuiltinGate(self, other, result, argc, number, given);
+    }
+    std::vector<ScriptValue*> given(static_cast<size_t>(argc));
+    for (int32_t i = 0; i < argc; ++i) given[static_cast<size_t>(i)] = &args[i];
+    return Code_CallBuiltinGate(self, other, result, argc, number, given.data());
+}
+
 const char* Code_RunningBuiltinName() { return g_RunningBuiltin ? g_RunningBuiltin->name : "<unknown>"; }

@@ -3,8 +3,9 @@
 // Families register their built-ins at start-up (Code_Function_Add, or a table through
 // Code_Function_AddTable); an entry's number is its position and stays fixed while the table grows.
 // At load, each built-in name the compiled game uses is resolved to a number (Code_Function_ResolveNames)
-// and compiled code calls through Code_CallBuiltin with that number. The gate records the running
-// built-in, whose name the argument errors print.
+// and compiled code calls through Code_CallBuiltin with that number (game code, which makes its own values
+// of a call's arguments, through Code_CallBuiltinInPlace). The gate records the running built-in, whose name
+// the argument errors print.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -115,37 +116,67 @@ void Code_Function_SetMemoryLogging(bool logging);
 // The whole gate, for every call the inline part below does not take.
 ScriptValue& Code_CallBuiltinGate(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
                                   ScriptValue** args);
+// The whole gate for arguments handed in place (Code_CallBuiltinInPlace).
+ScriptValue& Code_CallBuiltinGateInPlace(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc,
+                                         int32_t number, ScriptValue* args);
+
+// Whether the inline gate takes a call: an entry of the table given at most four arguments, a result holding
+// nothing to release, neither the profiler sampling nor the memory log open.
+inline bool Code_InlineGateTakes(int32_t number, int32_t argc, const ScriptValue& result)
+{
+    return static_cast<uint32_t>(number) < static_cast<uint32_t>(g_BuiltinTable.inlineCount) &&
+           static_cast<uint32_t>(argc) <= static_cast<uint32_t>(BUILTIN_INLINE_ARGUMENTS) &&
+           ((result.kind - 1) & KIND_MASK) >= 3;
+}
+
+// The inline gate's call of an entry it takes, given the arguments side by side: a fresh result, and the entry
+// recorded as running around a call with arguments. What the entry needs for the number of arguments given was
+// decided when it was added (inlineCalls), so the call is not tested again.
+inline ScriptValue& Code_CallInlineEntry(BuiltinFunctionEntry* entry, CInstance* self, CInstance* other,
+                                         ScriptValue& result, int32_t argc, ScriptValue* args)
+{
+    result.i64 = 0;
+    result.flags = 0;
+    result.kind = VALUE_UNDEFINED;
+    if (argc == 0) {
+        entry->inlineCalls[0](result, self, other, 0, entry->noArguments);
+        return result;
+    }
+    const BuiltinFunctionEntry* previous = g_RunningBuiltin;
+    g_RunningBuiltin = entry;
+    entry->inlineCalls[argc](result, self, other, argc, args);
+    g_RunningBuiltin = previous;
+    return result;
+}
 
 // The gate: copies the arguments (bit for bit), fills the slots past them up to the registered count with
 // unset values (the built-in still gets the given count), frees `result`, records the entry as running,
 // calls it and restores the previous running built-in. A number that names no entry is a runtime error (naming the
 // function when resolution met its name); `result` is then undefined.
-// Inline here for the commonest call: an entry of the table given at most four arguments, a result holding
-// nothing to release, neither the profiler sampling nor the memory log open. What the entry needs for the
-// number of arguments given was decided when it was added (inlineCalls), so the call is not tested again.
+// Inline here for the commonest call (Code_InlineGateTakes).
 inline ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc,
                                      int32_t number, ScriptValue** args)
 {
-    if (static_cast<uint32_t>(number) < static_cast<uint32_t>(g_BuiltinTable.inlineCount) &&
-        static_cast<uint32_t>(argc) <= static_cast<uint32_t>(BUILTIN_INLINE_ARGUMENTS) &&
-        ((result.kind - 1) & KIND_MASK) >= 3) [[likely]] {
-        BuiltinFunctionEntry* entry = &g_BuiltinTable.entries[number];
-        result.i64 = 0;
-        result.flags = 0;
-        result.kind = VALUE_UNDEFINED;
-        if (argc == 0) {
-            entry->inlineCalls[0](result, self, other, 0, entry->noArguments);
-            return result;
-        }
+    if (Code_InlineGateTakes(number, argc, result)) [[likely]] {
         ScriptValue copied[BUILTIN_INLINE_ARGUMENTS];
         for (int32_t i = 0; i < argc; ++i) copied[i] = *args[i];
-        const BuiltinFunctionEntry* previous = g_RunningBuiltin;
-        g_RunningBuiltin = entry;
-        entry->inlineCalls[argc](result, self, other, argc, copied);
-        g_RunningBuiltin = previous;
-        return result;
+        return Code_CallInlineEntry(&g_BuiltinTable.entries[number], self, other, result, argc, copied);
     }
     return Code_CallBuiltinGate(self, other, result, argc, number, args);
+}
+
+// The gate for arguments handed in place: `args` holds the argc values side by side, in storage that belongs to
+// the call and not to the caller's variables (game code's call makes its own values of the arguments). The
+// built-in is handed that storage itself, with no copy; it reads the values and never releases them, and the
+// call releases them afterwards. Everything else is as Code_CallBuiltin does it: the result, the errors, the
+// running built-in, and missing slots filled with unset values (in the whole gate's own copy, so the storage
+// holds just the given values).
+inline ScriptValue& Code_CallBuiltinInPlace(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc,
+                                            int32_t number, ScriptValue* args)
+{
+    if (Code_InlineGateTakes(number, argc, result)) [[likely]]
+        return Code_CallInlineEntry(&g_BuiltinTable.entries[number], self, other, result, argc, args);
+    return Code_CallBuiltinGateInPlace(self, other, result, argc, number, args);
 }
 // Its name, or "<unknown>" outside any built-in.
 const char* Code_RunningBuiltinName();

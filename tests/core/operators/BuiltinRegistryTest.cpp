@@ -327,6 +327,117 @@ TEST_F(BuiltinRegistryTest, EveryCallThatAsksLearnsItsOwnName)
     }
 }
 
+// What a built-in saw of a call: the name it ran as, its count, the kind and number of every slot up to
+// g_watchedSlots, and whether it was handed the caller's storage itself. It then changes its first argument.
+int g_watchedSlots = 0;
+const ScriptValue* g_callersStorage = nullptr;
+std::vector<std::string> g_watched;
+void WatchAndChange(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    std::string seen = std::string(Code_RunningBuiltinName()) + " " + std::to_string(argc) + ":";
+    for (int i = 0; i < g_watchedSlots; ++i)
+        seen += " " + std::to_string(args[i].Kind()) + "/" +
+                (args[i].Kind() == VALUE_REAL ? std::to_string(int(args[i].real)) : std::string("-"));
+    g_watched.push_back(seen);
+    g_watched.push_back(args == g_callersStorage ? "in place" : "copied");
+    if (argc > 0) args[0] = Value_MakeReal(99);
+    Value_SetReal(&result, argc);
+}
+
+// Arguments handed in place reach the built-in as they stand, with no copy, where the inline gate takes the
+// call; every other call is the pointer gate's, with the same count, slots, fill, name and result. A change
+// the built-in makes lands in the handed storage only.
+TEST_F(BuiltinRegistryTest, ArgumentsHandedInPlaceGiveThePointerGatesCalls)
+{
+    int32_t two = Code_Function_Add("takes_two", WatchAndChange, 2, 0) - 1;
+    int32_t three = Code_Function_Add("takes_three", WatchAndChange, 3, 0) - 1;
+    int32_t none = Code_Function_Add("takes_none", WatchAndChange, 0, 0) - 1;
+    int32_t any = Code_Function_Add("takes_any", WatchAndChange, -1, 0) - 1;
+    struct Case {
+        int32_t number;
+        int32_t argc;
+        int slots;
+        bool stringResult; // the result still holds a string: the whole gate releases it
+        bool memoryLog;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {two, 2, 2, false, false, true},  {two, 1, 2, false, false, false}, {three, 1, 3, false, false, false},
+        {none, 0, 0, false, false, false}, {any, 4, 4, false, false, true},  {any, 5, 5, false, false, false},
+        {any, 18, 18, false, false, false}, {two, 2, 2, true, false, false}, {two, 2, 2, false, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> seen[2];
+        for (int inPlace = 0; inPlace < 2; ++inPlace) {
+            ValueScope s;
+            ScriptValue* result = c.stringResult ? s.String("old result") : s.Undefined();
+            std::vector<ScriptValue> storage;
+            for (int i = 0; i < c.argc; ++i) storage.push_back(Value_MakeReal(i + 1));
+            std::vector<ScriptValue*> pointers;
+            for (ScriptValue& v : storage) pointers.push_back(&v);
+            g_watchedSlots = c.slots;
+            g_callersStorage = storage.data();
+            g_watched.clear();
+            Code_Function_SetMemoryLogging(c.memoryLog);
+            ScriptValue& returned =
+                inPlace ? Code_CallBuiltinInPlace(nullptr, nullptr, *result, c.argc, c.number, storage.data())
+                        : Code_CallBuiltin(nullptr, nullptr, *result, c.argc, c.number, pointers.data());
+            Code_Function_SetMemoryLogging(false);
+            EXPECT_EQ(&returned, result);
+            EXPECT_EQ(result->Kind(), VALUE_REAL);
+            EXPECT_EQ(result->real, c.argc);
+            EXPECT_EQ(g_RunningBuiltin, nullptr);
+            ASSERT_EQ(g_watched.size(), 2u);
+            bool handedItself = inPlace && c.inPlace;
+            EXPECT_EQ(g_watched[1], handedItself ? "in place" : "copied")
+                << "number " << c.number << ", " << c.argc << " arguments, in place " << inPlace;
+            if (c.argc > 0) {
+                EXPECT_EQ(storage[0].real, handedItself ? 99 : 1);
+            }
+            seen[inPlace] = {g_watched[0]};
+        }
+        EXPECT_EQ(seen[1], seen[0]) << "number " << c.number << ", " << c.argc << " arguments";
+    }
+    EXPECT_EQ(ErrorOf([] {
+                  ScriptValue result = Value_MakeUndefined();
+                  Code_CallBuiltinInPlace(nullptr, nullptr, result, 0, -7, nullptr);
+              }),
+              "call to unknown built-in function number -7");
+}
+
+// Calls the inner built-in with its own first argument handed in place, then reads a bad argument of its own.
+void OuterInPlace(ScriptValue& result, CInstance* self, CInstance* other, int, ScriptValue* args)
+{
+    ScriptValue inner = Value_MakeUndefined();
+    Code_CallBuiltinInPlace(self, other, inner, 1, g_inner, &args[0]);
+    g_seen.push_back(Code_RunningBuiltinName());
+    Arg_GetReal(args, 1);
+    Value_Free(&inner);
+    Value_SetReal(&result, 1);
+}
+
+// Handed in place, nested calls and argument errors name the built-in that runs, as through the pointer gate.
+TEST_F(BuiltinRegistryTest, ArgumentErrorsNameTheInnermostBuiltinHandedInPlace)
+{
+    int32_t outer = Code_Function_Add("outer_fn", OuterInPlace, 2, 0) - 1;
+    g_inner = Code_Function_Add("inner_fn", Inner, 1, 0) - 1;
+    struct Case {
+        ScriptValue first; // the inner call's argument
+        const char* error;
+    };
+    const Case cases[] = {{Value_MakeUndefined(), "inner_fn argument 1 incorrect type (5) expecting a Number (QZLI32)"},
+                          {Value_MakeReal(3), "outer_fn argument 2 incorrect type (12) expecting a Number (QZLR)"}};
+    for (const Case& c : cases) {
+        ScriptValue args[2] = {c.first, Value_MakeUndefined()};
+        args[1].kind = VALUE_NULL;
+        ScriptValue result = Value_MakeUndefined();
+        g_seen.clear();
+        EXPECT_EQ(ErrorOf([&] { Code_CallBuiltinInPlace(nullptr, nullptr, result, 2, outer, args); }), c.error);
+        EXPECT_EQ(g_seen, (std::vector<std::string>{"inner_fn", "outer_fn"}));
+        EXPECT_EQ(g_RunningBuiltin, nullptr);
+    }
+}
+
 // A call through the gate is sampled while the profiler samples a frame, whether the built-in was
 // registered before the frame began or during it, and no longer once the profiler stops.
 TEST_F(BuiltinRegistryTest, CallsAreSampledOnlyWhileTheProfilerSamples)

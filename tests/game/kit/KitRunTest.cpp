@@ -2,6 +2,7 @@
 // calls, with-blocks, and the call chain of a runtime error.
 #include "tests/game/harness/GameHarness.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -311,6 +312,47 @@ TEST_F(GameHarness, WithBlocksRestoreSelfAndOtherOnEveryExit)
     EXPECT_EQ(with, "50 0 0 0") << "sum over both, self after the block, self after break, passes over noone";
     EXPECT_EQ(returned, "50");
     EXPECT_EQ(selfBefore, selfAfter);
+}
+
+// What a built-in was handed (every slot up to its registered count), before it changed each number it was
+// given to -1: the game's variables passed to it must not see the change.
+std::vector<std::string> g_kitHanded;
+void KitChangesItsArguments(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    int slots = std::max(argc, g_RunningBuiltin ? static_cast<int>(g_RunningBuiltin->argumentCount) : 0);
+    std::string seen = std::string(Code_RunningBuiltinName()) + " " + std::to_string(argc) + ":";
+    for (int i = 0; i < slots; ++i)
+        seen += " " + (args[i].Kind() == VALUE_UNSET ? std::string("unset") : kit::Value::Copy(&args[i]).Text());
+    g_kitHanded.push_back(seen);
+    for (int i = 0; i < argc; ++i)
+        if (args[i].Kind() == VALUE_REAL) args[i] = Value_MakeReal(-1);
+    Value_SetReal(&result, argc);
+}
+
+// A built-in gets the call's own values of its arguments, side by side, whatever their number: what it
+// changes there never reaches the variables given, texts keep their references (the run's leak check), and
+// slots past the given ones up to its count read as unset.
+TEST_F(GameHarness, BuiltinsAreHandedTheCallsOwnValuesOfTheArguments)
+{
+    g_kitHanded.clear();
+    std::vector<std::string> results;
+    std::string after;
+    OnCreate([&] {
+        for (const char* name : {"max", "point_distance", "string_length"})
+            Code_Function_Replace(name, KitChangesItsArguments);
+        kit::vars::point = 5;
+        kit::vars::text_Line = "text";
+        results.push_back(kit::fn::max(kit::vars::point, 2, kit::vars::text_Line).Text());
+        results.push_back(kit::fn::point_distance(kit::vars::point, 7).Text());
+        results.push_back(kit::fn::string_length(kit::vars::text_Line + "s").Text());
+        results.push_back(kit::fn::max(kit::vars::point, kit::vars::point, 1, 2, 3).Text());
+        after = kit::Value(kit::vars::point).Text() + " " + kit::Value(kit::vars::text_Line).Text();
+    });
+    EXPECT_EQ(Run(), 0) << console;
+    EXPECT_EQ(results, (std::vector<std::string>{"3", "2", "1", "5"}));
+    EXPECT_EQ(g_kitHanded, (std::vector<std::string>{"max 3: 5 2 text", "point_distance 2: 5 7 unset unset",
+                                                     "string_length 1: texts", "max 5: 5 5 1 2 3"}));
+    EXPECT_EQ(after, "5 text");
 }
 
 TEST_F(GameHarness, ARuntimeErrorPrintsTheCallChainWithRealNames)
