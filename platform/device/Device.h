@@ -100,6 +100,9 @@ int         Device_HeldMoves();
 // Triangle lists drawn on their distinct vertices through an index list since the context was made (tests
 // read it).
 int         Device_SharedDraws();
+// Draws of a texture times white vertices that ran the program of the texel alone since the context was made
+// (tests read it).
+int         Device_TexelAloneDraws();
 void        Device_SetViewport(int x, int y, int width, int height, float minZ, float maxZ);
 // Reads a rectangle of the current target as 0xAARRGGBB pixels, top row first; false outside the target.
 bool        Device_ReadPixels(int x, int y, int width, int height, uint32_t* out);

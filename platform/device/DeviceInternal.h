@@ -55,6 +55,7 @@ struct DeviceContext {
     int         copiesInPlace = 0;  // copies onto the window of a target drawn there (DeviceWindowTarget.cpp)
     int         heldMoves = 0;      // pictures of targets drawn in the window moved into their textures
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
+    int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
     int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark
@@ -76,6 +77,9 @@ struct DeviceContext {
     bool        matricesDirty = true;
     bool        shaderDirty = true;
     bool        textureBlending = true;
+    // Every vertex of the draw being prepared gives opaque white (DeviceVertices.cpp): a texel times its colour
+    // is then the texel itself, bit for bit.
+    bool        whiteVertices = false;
     // vertex input
     GLuint           vao = 0;
     GLuint           streamBuffer = 0;      // for drawing from memory
