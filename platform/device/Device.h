@@ -90,6 +90,9 @@ bool        Device_Present();
 void        Device_WindowExposed();
 // Presents left out since the context was made (tests read it).
 int         Device_PresentsLeftOut();
+// Clears of the window's depth or stencil left out because nothing tested them before the present (tests
+// read it).
+int         Device_DepthClearsLeftOut();
 // Copies onto the window made as block transfers since the context was made (tests read it).
 int         Device_CopiesBlitted();
 // Copies onto the window that found the picture drawn there already (a target drawn in the window), and

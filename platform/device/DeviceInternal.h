@@ -164,6 +164,9 @@ bool DeviceWindow_RecordClear(uint32_t flags, uint32_t argb, float z, uint32_t s
 bool DeviceWindow_RecordCopy(DevTexture* texture, const float corners[4][3], const float uv[4][2]);
 void DeviceWindow_Drawing();
 void DeviceWindow_Run();
+// A clear of the back buffer's depth or stencil waits for a draw that tests them (or for this call, before
+// the back buffer changes), and is left out at the present.
+void DeviceWindow_RunDepthClear();
 void DeviceWindow_SourceChanging(DevTexture* texture);
 bool DeviceWindow_Present();
 // A new or destroyed context: nothing recorded, nothing shown.
