@@ -65,11 +65,14 @@ bool SameOp(const WindowOp& a, const WindowOp& b)
            SameBytes(a.sampler, b.sampler);
 }
 
+void RunDepthClear();
+
 WindowOp* Next()
 {
     if (s_Frame.count == kMaxOps) {
-        // Too many to hold: what is recorded runs and the frame is drawn as it comes.
+        // Too many to hold: what is recorded runs and the frame is drawn as it comes, clears too.
         DeviceWindow_Drawing();
+        RunDepthClear();
         return nullptr;
     }
     WindowOp* op = &s_Frame.ops[s_Frame.count++];

@@ -278,6 +278,20 @@ TEST_F(GfxWindowFrame, AWindowDepthOrStencilClearRunsBeforeTheDrawThatTestsIt)
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), pixels[kWidth - 1]), (kWidth - 8) * kHeight);
     Device_Present();
     EXPECT_EQ(Device_DepthClearsLeftOut(), leftOut + 1);
+
+    // More clears than the frame holds: they run as they come, and the depth clear that waited runs before
+    // the later one, so a depth test against 0.3 fails everywhere.
+    states(0, 0, 8, 0, 8, 1);
+    GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 7);
+    quad(8, 0.9f, 0xFF00FF00u);  // the clears so far run, the depth clear waits
+    for (int i = 0; i < 9; ++i) GR_D3D_Clear(0xFF0000FFu + uint32_t(i), 1.0f, 0, 1);
+    GR_D3D_Clear(0xFF0000FFu, 0.3f, 0, 2);
+    states(1, 0, 2, 0, 8, 1);
+    quad(float(kWidth), 0.5f, 0xFFFFFFFFu);
+    states(0, 0, 8, 0, 8, 1);
+    pixels = ReadWindowPixels();
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xFFFFFFFFu), 0);
+    Device_Present();
 }
 
 } // namespace
