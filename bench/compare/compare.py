@@ -77,8 +77,15 @@ def run(cmd, env):
     return done.stdout
 
 
+_xdg = None
+
+
 def love_env(display=None):
-    env = dict(os.environ, XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="compare-xdg-"))
+    # One runtime folder for every LÖVE run of this script, removed when the script ends.
+    global _xdg
+    if _xdg is None:
+        _xdg = tempfile.TemporaryDirectory(prefix="compare-xdg-")
+    env = dict(os.environ, XDG_RUNTIME_DIR=_xdg.name)
     if display:
         env["DISPLAY"] = display
     env["SDL_AUDIODRIVER"] = "dummy"
