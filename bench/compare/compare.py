@@ -5,7 +5,9 @@ their speeds, turned at the room's edges, one variable counted) and N moving 16 
 beside this file; the runner runs its bench programs (bench_gamestep, bench_spritedraw) on the same N.
 Each round runs LÖVE then the runner (A B A B ...); the table gives each round's ratio runner / LÖVE and
 the absolute figures as context. The step rows are the body written with the game-code kit (the game's
-form) and, for context, the same body on the runner's own interface (the dispatch's share).
+form) and, for context, the same body on the runner's own interface (the dispatch's share). The drawing's
+last row, for context, is the count the driver itself holds at 60 fps for the same sprites drawn straight
+on it with the least work a sprite (bench_spritedraw's BM_DriverFloorAt60), against LÖVE's.
 
   bench/compare/compare.py [--build build] [--rounds 2] [--step 10000,100000] [--frames 16000,64000]
                            [--no-step] [--no-draw]
@@ -75,8 +77,15 @@ def run(cmd, env):
     return done.stdout
 
 
+_xdg = None
+
+
 def love_env(display=None):
-    env = dict(os.environ, XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="compare-xdg-"))
+    # One runtime folder for every LÖVE run of this script, removed when the script ends.
+    global _xdg
+    if _xdg is None:
+        _xdg = tempfile.TemporaryDirectory(prefix="compare-xdg-")
+    env = dict(os.environ, XDG_RUNTIME_DIR=_xdg.name)
     if display:
         env["DISPLAY"] = display
     env["SDL_AUDIODRIVER"] = "dummy"
@@ -120,18 +129,20 @@ def love_draw(display, frames):
 
 
 def runner_draw(build, display, frames):
-    pattern = "BM_SpriteFrame/(%s)/|BM_SpritesAt60" % "|".join(str(n) for n in frames)
+    pattern = "BM_SpriteFrame/(%s)/|BM_SpritesAt60|BM_DriverFloorAt60" % "|".join(str(n) for n in frames)
     found = bench_json([os.path.join(build, "bench/spritedraw/bench_spritedraw"), "--benchmark_filter=" + pattern],
                        runner_env(display))
     ms = {}
-    held = 0
+    held = floor = 0
     for name, b in found.items():
         m = re.match(r"BM_SpriteFrame/(\d+)/", name)
         if m:
             ms[int(m.group(1))] = b["ms_frame"]
         elif name.startswith("BM_SpritesAt60"):
             held = int(b["n_at_60fps"])
-    return ms, held
+        elif name.startswith("BM_DriverFloorAt60"):
+            floor = int(b.get("n_at_60fps", 0))
+    return ms, held, floor
 
 
 def fmt(v):
@@ -176,12 +187,14 @@ def main():
         if not args.no_draw:
             with Xvfb() as x:
                 lms, lheld = love_draw(x.display, frames)
-                rms, rheld = runner_draw(args.build, x.display, frames)
+                rms, rheld, rfloor = runner_draw(args.build, x.display, frames)
             for n in frames:
                 add("draw %s sprites, ms a frame" % fmt(n), rms[n], lms[n])
             add("sprites held at 60 fps", rheld, lheld)
-            print("round %d draw: runner %s, %d at 60 fps; love %s, %d at 60 fps" % (r + 1, rms, rheld, lms, lheld),
-                  flush=True)
+            if rfloor:
+                add("sprites held at 60 fps, the driver floor (context)", rfloor, lheld)
+            print("round %d draw: runner %s, %d at 60 fps (driver floor %d); love %s, %d at 60 fps"
+                  % (r + 1, rms, rheld, rfloor, lms, lheld), flush=True)
 
     print()
     print("| measure | " + " | ".join("round %d runner / LÖVE" % (i + 1) for i in range(args.rounds)) + " | ratio (runner / LÖVE) |")

@@ -4,7 +4,10 @@
 // time of all threads; `BM_SpritesAt60` searches the largest N whose frame fits in 1/60 s, by wall time and
 // by the main thread's processor time (the whole frame's work when LP_NUM_THREADS=0 has the software
 // rasteriser draw on that thread, which a loaded machine does not disturb). Runs on SDL's offscreen driver
-// unless SDL_VIDEODRIVER says otherwise (x11 under Xvfb gives a real window).
+// unless SDL_VIDEODRIVER says otherwise (x11 under Xvfb gives a real window). `BM_DriverFloorAt60` searches
+// the same count for the same sprites drawn straight on the driver with the least work a sprite
+// (DriverFloor.cpp): what the driver allows on the cores the run has, whatever the runner does.
+#include "bench/spritedraw/DriverFloor.h"
 #include "platform/device/Device.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
@@ -36,6 +39,7 @@ struct Scene {
     int  surface = -1;
     TexturePageEntry frames[4];
     std::vector<Sprite> sprites;
+    std::vector<uint32_t> page;  // the page's pixels, for the driver floor
 } g_Scene;
 
 // A 64 x 16 page of four frames: a disc in a different colour on each, with soft transparent edges.
@@ -52,6 +56,7 @@ bool Setup()
                 uint32_t alpha = d < 36 ? 255 : d < 64 ? uint32_t(255 * (64 - d) / 28) : 0;
                 pixels[size_t(y) * 64 + f * 16 + x] = alpha << 24 | colours[f];
             }
+    g_Scene.page = pixels;
     int page = Texture_Create(64, 16, pixels.data(), pixels.size() * 4);
     if (page < 0) return false;
     for (int f = 0; f < 4; ++f) {
@@ -149,15 +154,33 @@ FrameTime DrawFrame(std::vector<uint32_t>* window = nullptr)
             ThreadSeconds() - threadStart};
 }
 
+// The same frame's sprites moved and drawn straight on the driver (no application surface, no window, no
+// present); the time it took, or a wall time of -1 when the driver floor cannot be drawn.
+FrameTime FloorFrame()
+{
+    static std::vector<DriverFloorSprite> floor;
+    auto start = std::chrono::steady_clock::now();
+    double threadStart = ThreadSeconds();
+    floor.resize(g_Scene.sprites.size());
+    for (size_t i = 0; i < floor.size(); ++i) {
+        Sprite& s = g_Scene.sprites[i];
+        Move(s);
+        floor[i] = {s.x, s.y, s.frame};
+    }
+    if (!DriverFloor_Frame(floor.data(), int(floor.size()), g_Scene.page.data())) return {-1, -1};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            ThreadSeconds() - threadStart};
+}
+
 // Milliseconds a frame with `count` sprites, wall and main thread: medians of a few frames after one to
 // warm up.
-FrameTime FrameMs(int count, int frames)
+FrameTime FrameMs(int count, int frames, FrameTime (*draw)() = [] { return DrawFrame(); })
 {
     Place(count);
-    DrawFrame();
+    draw();
     std::vector<double> wall, thread;
     for (int i = 0; i < frames; ++i) {
-        FrameTime t = DrawFrame();
+        FrameTime t = draw();
         wall.push_back(t.wall);
         thread.push_back(t.thread);
     }
@@ -199,10 +222,10 @@ BENCHMARK(BM_ReferenceScene)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The largest count (within 2%) whose frame time fits in 1/60 s: doubled from 250 until a frame does not
 // fit, then halved between; 0 when 250 does not fit, 64,000 when that does.
-int HeldAt60(double FrameTime::*measure)
+int HeldAt60(double FrameTime::*measure, FrameTime (*draw)() = [] { return DrawFrame(); })
 {
     const double budget = 1000.0 / 60;
-    auto fits = [&](int count) { return FrameMs(count, kFrames).*measure <= budget; };
+    auto fits = [&](int count) { return FrameMs(count, kFrames, draw).*measure <= budget; };
     int low = 250;
     if (!fits(low)) return 0;
     int high = low * 2;
@@ -247,5 +270,24 @@ void BM_SpritesAt60(benchmark::State& state)
     state.counters["n_at_60fps_thread"] = thread;
 }
 BENCHMARK(BM_SpritesAt60)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Last of the benchmarks: it draws with GL objects of its own (the device's bindings put back after each frame).
+void BM_DriverFloorAt60(benchmark::State& state)
+{
+    bool ready = Ready();
+    if (!ready) {
+        state.SkipWithError("no device");
+        return;
+    }
+    Place(250);
+    if (FloorFrame().wall < 0) {
+        state.SkipWithError("the driver floor could not be drawn");
+        return;
+    }
+    int wall = 0;
+    for (auto _ : state) wall = HeldAt60(&FrameTime::wall, FloorFrame);
+    state.counters["n_at_60fps"] = wall;
+}
+BENCHMARK(BM_DriverFloorAt60)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -90,6 +90,9 @@ bool        Device_Present();
 void        Device_WindowExposed();
 // Presents left out since the context was made (tests read it).
 int         Device_PresentsLeftOut();
+// Clears of the window's depth or stencil left out because nothing tested them before the present (tests
+// read it).
+int         Device_DepthClearsLeftOut();
 // Copies onto the window made as block transfers since the context was made (tests read it).
 int         Device_CopiesBlitted();
 // Copies onto the window that found the picture drawn there already (a target drawn in the window), and
@@ -100,6 +103,9 @@ int         Device_HeldMoves();
 // Triangle lists drawn on their distinct vertices through an index list since the context was made (tests
 // read it).
 int         Device_SharedDraws();
+// Draws of a texture times white vertices that ran the program of the texel alone since the context was made
+// (tests read it).
+int         Device_TexelAloneDraws();
 void        Device_SetViewport(int x, int y, int width, int height, float minZ, float maxZ);
 // Reads a rectangle of the current target as 0xAARRGGBB pixels, top row first; false outside the target.
 bool        Device_ReadPixels(int x, int y, int width, int height, uint32_t* out);

@@ -51,6 +51,7 @@ bool Device_SetBackBufferSamples(int samples)
     if (!g_Device.gl) return false;
     if (samples == g_Device.backSamples) return true;
     DeviceWindow_Run(); // what is recorded for the old buffer runs there
+    DeviceWindow_RunDepthClear();
     DeviceHeld_NeedAll();
     Device_WindowExposed();
     if (samples <= 1 || samples > Device_MaxSamples()) {

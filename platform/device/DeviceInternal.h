@@ -55,6 +55,7 @@ struct DeviceContext {
     int         copiesInPlace = 0;  // copies onto the window of a target drawn there (DeviceWindowTarget.cpp)
     int         heldMoves = 0;      // pictures of targets drawn in the window moved into their textures
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
+    int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
     int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark
@@ -76,6 +77,9 @@ struct DeviceContext {
     bool        matricesDirty = true;
     bool        shaderDirty = true;
     bool        textureBlending = true;
+    // Every vertex of the draw being prepared gives opaque white (DeviceVertices.cpp): a texel times its colour
+    // is then the texel itself, bit for bit.
+    bool        whiteVertices = false;
     // vertex input
     GLuint           vao = 0;
     GLuint           streamBuffer = 0;      // for drawing from memory
@@ -160,6 +164,9 @@ bool DeviceWindow_RecordClear(uint32_t flags, uint32_t argb, float z, uint32_t s
 bool DeviceWindow_RecordCopy(DevTexture* texture, const float corners[4][3], const float uv[4][2]);
 void DeviceWindow_Drawing();
 void DeviceWindow_Run();
+// A clear of the back buffer's depth or stencil waits for a draw that tests them (or for this call, before
+// the back buffer changes), and is left out at the present.
+void DeviceWindow_RunDepthClear();
 void DeviceWindow_SourceChanging(DevTexture* texture);
 bool DeviceWindow_Present();
 // A new or destroyed context: nothing recorded, nothing shown.

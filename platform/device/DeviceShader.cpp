@@ -149,13 +149,18 @@ bool Build(Variant& v, int lighting, int textureMode, int alphaTest, int fogMode
 }
 
 // The program for the bound texture and the render states: an alpha test that passes everything and a fog
-// mode that uses no distance do no work.
+// mode that uses no distance do no work, and neither does a texel times unlit white vertices (the colour's
+// interpolation and the product give the texel unchanged).
 Variant* Select(bool lit)
 {
     const uint32_t* rs = g_Device.renderStates;
     int lighting = lit ? 1 : 0;
     DevTexture* bound = g_Device.stageTexture[0];
     int textureMode = !(bound && bound->name) ? 0 : g_Device.textureBlending ? 2 : 1;
+    if (textureMode == 2 && !lit && g_Device.whiteVertices) {
+        textureMode = 1;
+        ++g_Device.texelAloneDraws;
+    }
     uint32_t alphaFunc = rs[DevRS_AlphaFunc] >= 1 && rs[DevRS_AlphaFunc] <= 8 ? rs[DevRS_AlphaFunc] : 8;
     int alphaTest = rs[DevRS_AlphaTestEnable] && alphaFunc != 8 ? 1 : 0;
     int fogMode = 0;
@@ -236,3 +241,5 @@ void DeviceGL_MultiplyMatrices(const float* a, const float* b, float* out)
             out[r * 4 + c] = sum;
         }
 }
+
+int Device_TexelAloneDraws() { return g_Device.texelAloneDraws; }

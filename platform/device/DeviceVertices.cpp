@@ -20,9 +20,25 @@ int VertexCount(int type, int primitives)
     }
 }
 
-// Points the attributes at the bound array buffer for the current layout.
-void BindLayout(size_t offset, int stride)
+// Whether the `count` vertices at `vertices` all give opaque white: no colour in the layout (the attribute
+// then stays 1, 1, 1, 1) or every colour 0xFFFFFFFF. Unknown vertices (none handed) count as not white.
+bool AllWhite(const uint8_t* vertices, int count, int stride, size_t colourAt, bool hasColour)
 {
+    if (!hasColour) return true;
+    if (!vertices || count <= 0 || colourAt + 4 > size_t(stride)) return false;
+    for (int i = 0; i < count; ++i) {
+        uint32_t colour;
+        std::memcpy(&colour, vertices + size_t(i) * size_t(stride) + colourAt, 4);
+        if (colour != 0xFFFFFFFFu) return false;
+    }
+    return true;
+}
+
+// Points the attributes at the bound array buffer for the current layout, and notes whether the `count`
+// vertices at `vertices` (the bytes the draw reads, or null when unknown) are all white.
+void BindLayout(size_t offset, int stride, const uint8_t* vertices, int count)
+{
+    g_Device.whiteVertices = false;
     if (DeviceDeclarations_Bind(offset, stride)) return;
     DeviceDeclarations_ResetExtra();
     uint32_t fvf = g_Device.fvf;
@@ -39,6 +55,7 @@ void BindLayout(size_t offset, int stride)
         glDisableVertexAttribArray(DevAttrib_Normal);
         glVertexAttrib3f(DevAttrib_Normal, 0, 0, 0);
     }
+    g_Device.whiteVertices = AllWhite(vertices, count, stride, at - offset, (fvf & DevFVF_Diffuse) != 0);
     if (fvf & DevFVF_Diffuse) {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(at));
@@ -65,7 +82,7 @@ bool DrawShared(int type, int primitives, const uint8_t* vertices, int stride)
     if (type != DevPrim_TriangleList || !g_Device.submitDraws) return false;
     int count = DeviceShared_Upload(vertices, VertexCount(type, primitives), stride);
     if (count == 0) return false;
-    BindLayout(0, stride);
+    BindLayout(0, stride, vertices, count);
     DeviceShader_Prepare();
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
     Device_CountDraw();
@@ -147,11 +164,11 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
     else DeviceHeld_Drawing();
     // The shadow copy holds what the buffer holds.
     const size_t stride = size_t(g_Device.sourceStride), first = g_Device.sourceOffset + size_t(startVertex) * stride;
-    if (startVertex >= 0 && first + size_t(VertexCount(type, primitiveCount)) * stride <= source->shadow.size() &&
-        DrawShared(type, primitiveCount, source->shadow.data() + first, g_Device.sourceStride))
-        return;
+    const int    count = VertexCount(type, primitiveCount);
+    const bool   inShadow = startVertex >= 0 && first + size_t(count) * stride <= source->shadow.size();
+    if (inShadow && DrawShared(type, primitiveCount, source->shadow.data() + first, g_Device.sourceStride)) return;
     glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
-    BindLayout(g_Device.sourceOffset, g_Device.sourceStride);
+    BindLayout(g_Device.sourceOffset, g_Device.sourceStride, inShadow ? source->shadow.data() + first : nullptr, count);
     DeviceShader_Prepare();
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], startVertex, VertexCount(type, primitiveCount));
     Device_CountDraw();
@@ -168,7 +185,7 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
     if (bytes > g_Device.streamCapacity) g_Device.streamCapacity = std::max(bytes, g_Device.streamCapacity * 2);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g_Device.streamCapacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices);
-    BindLayout(0, stride);
+    BindLayout(0, stride, static_cast<const uint8_t*>(vertices), VertexCount(type, primitiveCount));
     DeviceShader_Prepare();
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], 0, VertexCount(type, primitiveCount));
     Device_CountDraw();

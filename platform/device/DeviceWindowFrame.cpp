@@ -9,6 +9,10 @@
 // frame is left out. A frame is left out when nothing else drew on the back buffer, the recorded operations
 // equal the last frame shown (a source written since has a new generation), vsync is off (a swap would pace
 // the loop) and the window reported no expose or resize since.
+//
+// A clear of the back buffer's depth or stencil waits until a draw on the back buffer tests depth or stencil:
+// nothing else reads them, and the present leaves them undefined, so a frame that never tests them does
+// without the clear (a pass over the whole buffer for a software rasteriser).
 #include "platform/device/DeviceInternal.h"
 
 #include <cstring>
@@ -45,6 +49,8 @@ struct WindowFrame {
     bool     shownValid = false;
     bool     exposed = false;  // the window's picture may be lost or its size changed
     int      leftOut = 0;
+    WindowOp depthClear;       // a clear of depth or stencil (flags 2 and 4) not yet run; flags 0 for none
+    int      depthClearsLeftOut = 0;
 } s_Frame;
 
 template <class T> bool SameBytes(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -59,11 +65,14 @@ bool SameOp(const WindowOp& a, const WindowOp& b)
            SameBytes(a.sampler, b.sampler);
 }
 
+void RunDepthClear();
+
 WindowOp* Next()
 {
     if (s_Frame.count == kMaxOps) {
-        // Too many to hold: what is recorded runs and the frame is drawn as it comes.
+        // Too many to hold: what is recorded runs and the frame is drawn as it comes, clears too.
         DeviceWindow_Drawing();
+        RunDepthClear();
         return nullptr;
     }
     WindowOp* op = &s_Frame.ops[s_Frame.count++];
@@ -77,6 +86,32 @@ void SetViewport(const int* viewport, const float* z)
 {
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glDepthRange(z[0], z[1]);
+}
+
+bool TestsDepthOrStencil(const uint32_t* states) { return states[DevRS_ZEnable] || states[DevRS_StencilEnable]; }
+
+// Runs the clear of depth and stencil that waits, on the back buffer whatever is bound.
+void RunDepthClear()
+{
+    const WindowOp& op = s_Frame.depthClear;
+    if (!op.flags) return;
+    const GLuint bound = DeviceGL_TargetFramebuffer();
+    if (bound != g_Device.backFramebuffer) glBindFramebuffer(GL_FRAMEBUFFER, g_Device.backFramebuffer);
+    DeviceClear_Run(op.flags, op.argb, op.z, op.stencil, op.viewport);
+    if (bound != g_Device.backFramebuffer) glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    s_Frame.depthClear.flags = 0;
+}
+
+// A clear of depth or stencil waits; one that waits already runs first unless the new one replaces all of it.
+void HoldDepthClear(const WindowOp& clear, uint32_t flags)
+{
+    WindowOp& held = s_Frame.depthClear;
+    const int* a = held.viewport;
+    const int* b = clear.viewport;
+    const bool covers = b[0] <= a[0] && b[1] <= a[1] && b[0] + b[2] >= a[0] + a[2] && b[1] + b[3] >= a[1] + a[3];
+    if (held.flags && !(covers && (flags & held.flags) == held.flags)) RunDepthClear();
+    held = clear;
+    held.flags = flags;
 }
 
 // Runs a copy with its own states, then puts the current ones back.
@@ -100,6 +135,7 @@ void RunCopy(const WindowOp& op)
     const int* sampler = g_Device.samplerStates[0];
     for (int kind = 0; kind < 4; ++kind)
         if (op.sampler[kind] != sampler[kind]) DeviceStates_SendSampler(0, kind, op.sampler[kind]);
+    if (TestsDepthOrStencil(op.states)) RunDepthClear();
     SetViewport(op.viewport, op.viewportZ);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, op.source->name);
@@ -118,6 +154,8 @@ void EndFrame()
 {
     s_Frame.count = s_Frame.executed = 0;
     s_Frame.mixed = false;
+    if (s_Frame.depthClear.flags) ++s_Frame.depthClearsLeftOut;
+    s_Frame.depthClear.flags = 0;  // the present leaves depth and stencil undefined
 }
 
 // A block transfer onto the same viewport replaces every colour the clear would write.
@@ -170,16 +208,20 @@ void DeviceWindow_Run()
         uint32_t flags = op.flags;
         if ((flags & 1) && ColourOverwritten(op, at + 1)) flags &= ~1u;
         if (flags & 1) DeviceHeld_Drawing(false);  // the colour lands on a picture drawn in the window
-        if (flags) DeviceClear_Run(flags, op.argb, op.z, op.stencil, op.viewport);
+        if (flags & 6) HoldDepthClear(op, flags & 6);
+        if (flags & 1) DeviceClear_Run(1, op.argb, op.z, op.stencil, op.viewport);
     }
 }
 
 void DeviceWindow_Drawing()
 {
     DeviceWindow_Run();
+    if (TestsDepthOrStencil(g_Device.renderStates)) RunDepthClear();
     DeviceHeld_Drawing();
     s_Frame.mixed = true;
 }
+
+void DeviceWindow_RunDepthClear() { RunDepthClear(); }
 
 bool DeviceWindow_Untouched() { return s_Frame.count == 0 && !s_Frame.mixed; }
 
@@ -216,4 +258,5 @@ void DeviceWindow_Forget() { s_Frame = WindowFrame{}; }
 
 void Device_WindowExposed() { s_Frame.exposed = true; }
 int  Device_PresentsLeftOut() { return s_Frame.leftOut; }
+int  Device_DepthClearsLeftOut() { return s_Frame.depthClearsLeftOut; }
 int  Device_CopiesBlitted() { return g_Device.copiesBlitted; }
