@@ -6,6 +6,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/graphics/builtins/GraphicsFamily.h"
 #include "runner/graphics/builtins/MatrixBuiltins.h"
+#include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
@@ -93,4 +94,30 @@ inline std::vector<uint32_t> ReadWindowPixels()
     std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
     EXPECT_TRUE(GR_D3D_ReadScreenRect(0, 0, kWidth, kHeight, pixels.data()));
     return pixels;
+}
+
+// A quad of one colour from the window's left edge to x1, its whole height, at depth z, drawn at once.
+inline void DrawQuadToHeight(float x1, float z, uint32_t argb)
+{
+    auto* v = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6));
+    ASSERT_NE(v, nullptr);
+    v[0] = {0, 0, z, argb};
+    v[1] = {x1, 0, z, argb};
+    v[2] = {x1, float(kHeight), z, argb};
+    v[3] = v[2];
+    v[4] = {0, float(kHeight), z, argb};
+    v[5] = v[0];
+    GraphicsFlush();
+}
+
+// The depth and stencil tests the next draws run with, the stencil's reference 1.
+inline void SetDepthStencil(int zEnable, int zWrite, int zFunc, int stencilEnable, int stencilFunc, int stencilPass)
+{
+    g_States.SetRenderState(GPURS_ZEnable, zEnable);
+    g_States.SetRenderState(GPURS_ZWriteEnable, zWrite);
+    g_States.SetRenderState(GPURS_ZFunc, zFunc);
+    g_States.SetRenderState(GPURS_StencilEnable, stencilEnable);
+    g_States.SetRenderState(GPURS_StencilFunc, stencilFunc);
+    g_States.SetRenderState(GPURS_StencilPass, stencilPass);
+    g_States.SetRenderState(GPURS_StencilRef, 1);
 }

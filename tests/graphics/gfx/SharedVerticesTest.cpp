@@ -86,41 +86,21 @@ TEST_F(GfxSharedVertices, DepthAndStencilClearsRunAgainAfterADrawThatCouldWriteT
     };
     int id = Surface_Create(kWidth, kHeight, -1);
     ASSERT_GE(id, 0);
-    auto quad = [](float x1, float z, uint32_t argb) {
-        auto* v = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6));
-        ASSERT_NE(v, nullptr);
-        v[0] = {0, 0, z, argb};
-        v[1] = {x1, 0, z, argb};
-        v[2] = {x1, float(kHeight), z, argb};
-        v[3] = v[2];
-        v[4] = {0, float(kHeight), z, argb};
-        v[5] = v[0];
-        GraphicsFlush();
-    };
-    auto states = [](int zEnable, int zWrite, int zFunc, int stencilEnable, int stencilFunc, int stencilPass) {
-        g_States.SetRenderState(GPURS_ZEnable, zEnable);
-        g_States.SetRenderState(GPURS_ZWriteEnable, zWrite);
-        g_States.SetRenderState(GPURS_ZFunc, zFunc);
-        g_States.SetRenderState(GPURS_StencilEnable, stencilEnable);
-        g_States.SetRenderState(GPURS_StencilFunc, stencilFunc);
-        g_States.SetRenderState(GPURS_StencilPass, stencilPass);
-        g_States.SetRenderState(GPURS_StencilRef, 1);
-    };
     g_States.SetRenderState(GPURS_AlphaBlendEnable, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Surface_SetTarget(0, id));
         SetPixelProjection(kWidth, kHeight);  // depth = z
-        states(0, 0, 8, 0, 8, 1);
+        SetDepthStencil(0, 0, 8, 0, 8, 1);
         GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 7);
-        states(c.zEnable, c.zWrite, 8, c.stencilEnable, 8, 3);  // always pass; the stencil takes 1
-        quad(float(kWidth) / 2, 0.5f, 0xFF00FF00u);
-        states(0, 0, 8, 0, 8, 1);
+        SetDepthStencil(c.zEnable, c.zWrite, 8, c.stencilEnable, 8, 3);  // always pass; the stencil takes 1
+        DrawQuadToHeight(float(kWidth) / 2, 0.5f, 0xFF00FF00u);
+        SetDepthStencil(0, 0, 8, 0, 8, 1);
         GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 6);  // depth and stencil only
-        states(1, 0, 2, 1, 3, 1);              // depth less than, stencil equal to 0
+        SetDepthStencil(1, 0, 2, 1, 3, 1);              // depth less than, stencil equal to 0
         g_States.SetRenderState(GPURS_StencilRef, 0);
-        quad(float(kWidth), 0.7f, 0xFFFFFFFFu);
-        states(0, 0, 8, 0, 8, 1);
+        DrawQuadToHeight(float(kWidth), 0.7f, 0xFFFFFFFFu);
+        SetDepthStencil(0, 0, 8, 0, 8, 1);
         GraphicsFlush();
         std::vector<uint32_t> pixels;
         ASSERT_TRUE(Surface_ReadPixels(id, 0, 0, kWidth, kHeight, &pixels));

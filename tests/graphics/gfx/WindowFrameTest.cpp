@@ -218,26 +218,6 @@ TEST_F(GfxWindowFrame, AWholeSurfaceCopiedTexelForPixelIsABlockTransfer)
 // finds the cleared values, not those an earlier draw wrote; a frame that never tests them goes without it.
 TEST_F(GfxWindowFrame, AWindowDepthOrStencilClearRunsBeforeTheDrawThatTestsIt)
 {
-    auto quad = [](float x1, float z, uint32_t argb) {
-        auto* v = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6));
-        ASSERT_NE(v, nullptr);
-        v[0] = {0, 0, z, argb};
-        v[1] = {x1, 0, z, argb};
-        v[2] = {x1, float(kHeight), z, argb};
-        v[3] = v[2];
-        v[4] = {0, float(kHeight), z, argb};
-        v[5] = v[0];
-        GraphicsFlush();
-    };
-    auto states = [](int zEnable, int zWrite, int zFunc, int stencilEnable, int stencilFunc, int stencilPass) {
-        g_States.SetRenderState(GPURS_ZEnable, zEnable);
-        g_States.SetRenderState(GPURS_ZWriteEnable, zWrite);
-        g_States.SetRenderState(GPURS_ZFunc, zFunc);
-        g_States.SetRenderState(GPURS_StencilEnable, stencilEnable);
-        g_States.SetRenderState(GPURS_StencilFunc, stencilFunc);
-        g_States.SetRenderState(GPURS_StencilPass, stencilPass);
-        g_States.SetRenderState(GPURS_StencilRef, 1);
-    };
     struct Case {
         const char* name;
         int         writeZ, writeStencil;  // the left half's draw writes depth 0.2 or stencil 1
@@ -251,18 +231,18 @@ TEST_F(GfxWindowFrame, AWindowDepthOrStencilClearRunsBeforeTheDrawThatTestsIt)
     SetPixelProjection(kWidth, kHeight);  // depth = z
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        states(0, 0, 8, 0, 8, 1);
+        SetDepthStencil(0, 0, 8, 0, 8, 1);
         GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 7);
-        states(c.writeZ, c.writeZ, 8, c.writeStencil, 8, 3);  // always pass; the stencil takes 1
-        quad(float(kWidth) / 2, 0.2f, 0xFF00FF00u);
-        states(0, 0, 8, 0, 8, 1);
+        SetDepthStencil(c.writeZ, c.writeZ, 8, c.writeStencil, 8, 3);  // always pass; the stencil takes 1
+        DrawQuadToHeight(float(kWidth) / 2, 0.2f, 0xFF00FF00u);
+        SetDepthStencil(0, 0, 8, 0, 8, 1);
         GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 6);  // depth and stencil only: waits
-        quad(8, 0.9f, 0xFFFF0000u);             // tests neither
+        DrawQuadToHeight(8, 0.9f, 0xFFFF0000u);             // tests neither
         const int leftOut = Device_DepthClearsLeftOut();
-        states(c.testZ, 0, 2, c.testStencil, 3, 1);
+        SetDepthStencil(c.testZ, 0, 2, c.testStencil, 3, 1);
         g_States.SetRenderState(GPURS_StencilRef, 0);
-        quad(float(kWidth), 0.5f, 0xFFFFFFFFu);
-        states(0, 0, 8, 0, 8, 1);
+        DrawQuadToHeight(float(kWidth), 0.5f, 0xFFFFFFFFu);
+        SetDepthStencil(0, 0, 8, 0, 8, 1);
         std::vector<uint32_t> pixels = ReadWindowPixels();
         EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xFFFFFFFFu), kWidth * kHeight) << std::hex << pixels[0];
         Device_Present();
@@ -272,7 +252,7 @@ TEST_F(GfxWindowFrame, AWindowDepthOrStencilClearRunsBeforeTheDrawThatTestsIt)
     // Nothing tests them before the present: the clear is left out, and the colours are as drawn.
     const int leftOut = Device_DepthClearsLeftOut();
     GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 7);
-    quad(8, 0.9f, 0xFF00FF00u);
+    DrawQuadToHeight(8, 0.9f, 0xFF00FF00u);
     std::vector<uint32_t> pixels = ReadWindowPixels();
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xFF00FF00u), 8 * kHeight);
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), pixels[kWidth - 1]), (kWidth - 8) * kHeight);
@@ -281,14 +261,14 @@ TEST_F(GfxWindowFrame, AWindowDepthOrStencilClearRunsBeforeTheDrawThatTestsIt)
 
     // More clears than the frame holds: they run as they come, and the depth clear that waited runs before
     // the later one, so a depth test against 0.3 fails everywhere.
-    states(0, 0, 8, 0, 8, 1);
+    SetDepthStencil(0, 0, 8, 0, 8, 1);
     GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, 7);
-    quad(8, 0.9f, 0xFF00FF00u);  // the clears so far run, the depth clear waits
+    DrawQuadToHeight(8, 0.9f, 0xFF00FF00u);  // the clears so far run, the depth clear waits
     for (int i = 0; i < 9; ++i) GR_D3D_Clear(0xFF0000FFu + uint32_t(i), 1.0f, 0, 1);
     GR_D3D_Clear(0xFF0000FFu, 0.3f, 0, 2);
-    states(1, 0, 2, 0, 8, 1);
-    quad(float(kWidth), 0.5f, 0xFFFFFFFFu);
-    states(0, 0, 8, 0, 8, 1);
+    SetDepthStencil(1, 0, 2, 0, 8, 1);
+    DrawQuadToHeight(float(kWidth), 0.5f, 0xFFFFFFFFu);
+    SetDepthStencil(0, 0, 8, 0, 8, 1);
     pixels = ReadWindowPixels();
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xFFFFFFFFu), 0);
     Device_Present();
