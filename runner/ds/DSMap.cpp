@@ -13,7 +13,10 @@ HashTable* HashTable_Create(int32_t buckets)
     auto* table = static_cast<HashTable*>(MEMORY_ALLOC(sizeof(HashTable), true));
     if (!table) return nullptr;
     table->buckets = static_cast<HashBucket*>(MEMORY_ALLOC(sizeof(HashBucket) * static_cast<size_t>(buckets), true));
-    if (!table->buckets) {
+    table->used = static_cast<uint64_t*>(MEMORY_ALLOC(sizeof(uint64_t) * ((static_cast<size_t>(buckets) + 63) / 64), true));
+    if (!table->buckets || !table->used) {
+        if (table->buckets) MemoryManager_Free(table->buckets);
+        if (table->used) MemoryManager_Free(table->used);
         MemoryManager_Free(table);
         return nullptr;
     }
@@ -72,7 +75,9 @@ void CDS_Map::InsertCopy(uint32_t hash, const ScriptValue* key, const ScriptValu
     }
     node->hash = hash;
     node->entry = entry;
-    HashBucket& bucket = table_->buckets[hash & static_cast<uint32_t>(table_->mask)];
+    const uint32_t b = hash & static_cast<uint32_t>(table_->mask);
+    HashBucket& bucket = table_->buckets[b];
+    table_->used[b / 64] |= uint64_t(1) << (b % 64);
     node->previous = bucket.last;
     if (bucket.last) bucket.last->next = node;
     else bucket.first = node;
@@ -82,11 +87,13 @@ void CDS_Map::InsertCopy(uint32_t hash, const ScriptValue* key, const ScriptValu
 
 void CDS_Map::RemoveNode(HashNode* node)
 {
-    HashBucket& bucket = table_->buckets[node->hash & static_cast<uint32_t>(table_->mask)];
+    const uint32_t b = node->hash & static_cast<uint32_t>(table_->mask);
+    HashBucket& bucket = table_->buckets[b];
     if (node->previous) node->previous->next = node->next;
     else bucket.first = node->next;
     if (node->next) node->next->previous = node->previous;
     else bucket.last = node->previous;
+    if (!bucket.first) table_->used[b / 64] &= ~(uint64_t(1) << (b % 64));
     MapEntry_Delete(node->entry);
     MemoryManager_Free(node);
     --table_->count;
@@ -204,15 +211,19 @@ MapEntry* CDS_Map::FindPrevious(const ScriptValue* key) const
 void CDS_Map::RemoveAll()
 {
     if (!table_) return;
-    for (int32_t b = table_->mask; b >= 0; --b) {
-        HashBucket& bucket = table_->buckets[b];
-        for (HashNode* n = bucket.first; n;) {
-            HashNode* next = n->next;
-            MapEntry_Delete(n->entry);
-            MemoryManager_Free(n);
-            n = next;
+    // From the last bucket down, as far as the used ones go.
+    for (size_t w = (size_t(table_->mask) + 1 + 63) / 64; w-- > 0;) {
+        for (uint64_t bits = table_->used[w]; bits; bits &= ~(uint64_t(1) << (63 - std::countl_zero(bits)))) {
+            HashBucket& bucket = table_->buckets[w * 64 + size_t(63 - std::countl_zero(bits))];
+            for (HashNode* n = bucket.first; n;) {
+                HashNode* next = n->next;
+                MapEntry_Delete(n->entry);
+                MemoryManager_Free(n);
+                n = next;
+            }
+            bucket.first = bucket.last = nullptr;
         }
-        bucket.first = bucket.last = nullptr;
+        table_->used[w] = 0;
     }
     table_->count = 0;
 }
@@ -248,6 +259,7 @@ void CDS_Map::Destroy()
     if (!table_) return;
     RemoveAll();
     MemoryManager_Free(table_->buckets);
+    MemoryManager_Free(table_->used);
     MemoryManager_Free(table_);
     table_ = nullptr;
 }

@@ -1,5 +1,6 @@
 // Map container: values keyed by values in a bucket hash table; entries chain in insertion order per bucket.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,7 @@ struct HashBucket {
 
 struct HashTable {
     HashBucket* buckets;
+    uint64_t* used; // a bit per bucket, set while it holds a node: walks skip the empty ones
     int32_t mask;
     int32_t count;
 };
@@ -70,7 +72,7 @@ public:
     template <typename F> void ForEach(F&& visit) const
     {
         if (!table_) return;
-        for (int32_t b = 0; b <= table_->mask; ++b)
+        for (int32_t b = NextUsedBucket(0); b <= table_->mask; b = NextUsedBucket(b + 1))
             for (HashNode* n = table_->buckets[b].first; n; n = n->next)
                 if (!visit(n->entry)) return;
     }
@@ -80,6 +82,20 @@ public:
     void RemoveAll();
 
 private:
+    // The first bucket from that on which holds a node, or the bucket count.
+    int32_t NextUsedBucket(int32_t from) const
+    {
+        const int32_t buckets = table_->mask + 1;
+        if (from >= buckets) return buckets;
+        const size_t words = (size_t(buckets) + 63) / 64;
+        size_t w = size_t(from) / 64;
+        uint64_t bits = table_->used[w] & (~uint64_t(0) << (from % 64));
+        while (!bits) {
+            if (++w == words) return buckets;
+            bits = table_->used[w];
+        }
+        return static_cast<int32_t>(w * 64 + size_t(std::countr_zero(bits)));
+    }
     HashNode* FindNode(const ScriptValue* key, uint32_t hash) const;
     void RemoveNode(HashNode* node);
     HashTable* table_ = nullptr;

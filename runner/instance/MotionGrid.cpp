@@ -11,41 +11,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
 std::vector<std::unique_ptr<CGrid>> g_Grids;
 
-// The search queue: a ring of cell indices whose capacity is a power of two, one slot kept empty.
-struct CellQueue {
-    std::vector<int32_t> ring = std::vector<int32_t>(4096);
-    size_t head = 0, tail = 0;
-
-    void Reset() { head = tail = 0; }
-    bool Empty() const { return head == tail; }
-    void Push(int32_t cell)
-    {
-        if (((tail + 1) & (ring.size() - 1)) == head) Grow();
-        ring[tail] = cell;
-        tail = (tail + 1) & (ring.size() - 1);
-    }
-    int32_t Pop()
-    {
-        int32_t cell = ring[head];
-        head = (head + 1) & (ring.size() - 1);
-        return cell;
-    }
-    void Grow()
-    {
-        std::vector<int32_t> bigger(ring.size() * 2);
-        size_t n = 0;
-        while (!Empty()) bigger[n++] = Pop();
-        ring.swap(bigger);
-        head = 0;
-        tail = n;
-    }
+// The search's queue: each reached cell once, in the order reached, with its column. Cells are never taken
+// off, so that after the search it lists every cell the search marked.
+struct ReachedCell {
+    int32_t index, column;
 };
-CellQueue g_Queue;
+std::vector<ReachedCell> g_Reached;
 
 CGrid* GridAt(int32_t index)
 {
@@ -122,42 +99,49 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
     int32_t si, sj, gi, gj;
     if (!path || !CellOf(xs, ys, &si, &sj) || !CellOf(xg, yg, &gi, &gj)) return false;
     if (Cell(si, sj) < 0 || Cell(gi, gj) < 0) return false;
-    // A neighbour's value, or -1 (blocked) beyond the edge.
-    auto at = [this](int32_t i, int32_t j) { return InRange(i, j) ? Cell(i, j) : -1; };
 
-    g_Queue.Reset();
-    Cell(si, sj) = 1;
-    g_Queue.Push(si * vcells + sj);
-    bool found = false;
-    while (!g_Queue.Empty()) {
-        int32_t c = g_Queue.Pop(), i = c / vcells, j = c % vcells, w = Cell(i, j);
-        if (i == gi && j == gj) {
-            found = true;
-            break;
-        }
-        // The neighbours as they were before any of them is marked in this visit.
-        const int32_t L = at(i - 1, j), R = at(i + 1, j), U = at(i, j - 1), D = at(i, j + 1);
-        const int32_t DL = at(i - 1, j + 1), UL = at(i - 1, j - 1), DR = at(i + 1, j + 1), UR = at(i + 1, j - 1);
-        auto reach = [&](int32_t ni, int32_t nj) {
-            Cell(ni, nj) = w + 1;
-            g_Queue.Push(ni * vcells + nj);
+    // Breadth first from the start, each visit marking its free neighbours one step further, in the order
+    // left, right, up, down, then (with diagonals) down-left, up-left, down-right, up-right past no blocked
+    // corner. A free cell is 0, so a marked or blocked one is never reached again. The search stops once
+    // the goal is marked: every cell marked after it is at least as far, and the way back only looks at
+    // nearer ones.
+    const int32_t v = vcells, lastColumn = hcells - 1, lastRow = vcells - 1;
+    int32_t* cell = cells.data();
+    const int32_t startCell = si * v + sj, goalCell = gi * v + gj;
+    if (g_Reached.size() < cells.size()) g_Reached.resize(cells.size());
+    ReachedCell* queue = g_Reached.data();
+    size_t head = 0, tail = 0;
+    cell[startCell] = 1;
+    queue[tail++] = {startCell, si};
+    bool found = startCell == goalCell;
+    while (!found && head < tail) {
+        const int32_t c = queue[head].index, i = queue[head].column, j = c - i * v, w = cell[c];
+        ++head;
+        // The neighbours as they were before any of them is marked in this visit; -1 beyond the edge.
+        const int32_t L = i > 0 ? cell[c - v] : -1, R = i < lastColumn ? cell[c + v] : -1;
+        const int32_t U = j > 0 ? cell[c - 1] : -1, D = j < lastRow ? cell[c + 1] : -1;
+        auto reach = [&](int32_t n, int32_t column) {
+            cell[n] = w + 1;
+            queue[tail++] = {n, column};
+            if (n == goalCell) found = true;
         };
-        if (L == 0) reach(i - 1, j);
-        if (R == 0) reach(i + 1, j);
-        if (U == 0) reach(i, j - 1);
-        if (D == 0) reach(i, j + 1);
+        if (L == 0) reach(c - v, i - 1);
+        if (R == 0) reach(c + v, i + 1);
+        if (U == 0) reach(c - 1, i);
+        if (D == 0) reach(c + 1, i);
         if (diagonal) {
-            if (DL == 0 && D == 0 && L == 0) reach(i - 1, j + 1);
-            if (UL == 0 && U == 0 && L == 0) reach(i - 1, j - 1);
-            if (DR == 0 && D == 0 && R == 0) reach(i + 1, j + 1);
-            if (UR == 0 && U == 0 && R == 0) reach(i + 1, j - 1);
+            // Both sides free means the diagonal cell lies inside the grid.
+            if (D == 0 && L == 0 && cell[c - v + 1] == 0) reach(c - v + 1, i - 1);
+            if (U == 0 && L == 0 && cell[c - v - 1] == 0) reach(c - v - 1, i - 1);
+            if (D == 0 && R == 0 && cell[c + v + 1] == 0) reach(c + v + 1, i + 1);
+            if (U == 0 && R == 0 && cell[c + v - 1] == 0) reach(c + v - 1, i + 1);
         }
     }
     if (found) {
-        path->Clear();
-        path->SetKind(0);
-        path->SetClosed(false);
-        path->AddPoint(static_cast<float>(xg), static_cast<float>(yg), 100);
+        // From the goal back to the start, each step to the first neighbour one step nearer.
+        auto at = [this](int32_t i, int32_t j) { return InRange(i, j) ? Cell(i, j) : -1; };
+        std::vector<PathPoint> points;
+        points.push_back({static_cast<float>(xg), static_cast<float>(yg), 100});
         static const int32_t kSteps[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
         int32_t i = gi, j = gj;
         while (i != si || j != sj) {
@@ -173,14 +157,15 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
             }
             if (!moved) break; // cannot happen with a consistent flood; guards the loop
             if (i != si || j != sj)
-                path->AddPoint(static_cast<float>(int64_t(left) + int64_t(i) * cellWidth + cellWidth / 2),
-                               static_cast<float>(int64_t(top) + int64_t(j) * cellHeight + cellHeight / 2), 100);
+                points.push_back({static_cast<float>(int64_t(left) + int64_t(i) * cellWidth + cellWidth / 2),
+                                  static_cast<float>(int64_t(top) + int64_t(j) * cellHeight + cellHeight / 2), 100});
         }
-        path->AddPoint(static_cast<float>(xs), static_cast<float>(ys), 100);
-        path->Reverse();
+        points.push_back({static_cast<float>(xs), static_cast<float>(ys), 100});
+        std::reverse(points.begin(), points.end());
+        path->Replace(std::move(points), 0, false);
     }
-    for (int32_t& cell : cells)
-        if (cell > 0) cell = 0;
+    // Only the marked cells hold a distance: they go back to free.
+    for (size_t k = 0; k < tail; ++k) cell[queue[k].index] = 0;
     return found;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,14 @@ void CPath::Assign(const CPath& source)
 void CPath::Clear()
 {
     points_.clear();
+    Compute();
+}
+
+void CPath::Replace(std::vector<PathPoint> points, int32_t kind, bool closed)
+{
+    points_ = std::move(points);
+    kind_ = static_cast<uint32_t>(kind) > 1 ? 0 : kind;
+    closed_ = closed;
     Compute();
 }
 

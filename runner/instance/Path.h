@@ -19,6 +19,8 @@ public:
     bool LoadFromChunk(const DataChunk& chunk, size_t record);
     void Assign(const CPath& source);
     void Clear();
+    // Takes the points, the kind and whether the path is closed at once, with one computation.
+    void Replace(std::vector<PathPoint> points, int32_t kind, bool closed);
 
     int32_t AddPoint(float x, float y, float speed);
     void InsertPoint(int32_t index, float x, float y, float speed);

@@ -268,6 +268,48 @@ TEST_F(MapTest, IterationRunsByBucketThenInsertion)
     EXPECT_EQ(map.FindNext(&missing), nullptr);
 }
 
+TEST_F(MapTest, WalksAfterDeletesAndClearsSeeEveryEntryOnceInBucketOrder)
+{
+    // Tables of one bucket, of counts that are no multiple of 64, and the default; keys deleted so that
+    // some buckets empty again, then the whole map cleared and filled anew.
+    for (int32_t buckets : {1, 3, 16, 100, 200, 4096}) {
+        SCOPED_TRACE(buckets);
+        CDS_Map map;
+        map.Create(buckets);
+        const uint32_t mask = static_cast<uint32_t>(map.BucketCount() - 1);
+        for (int32_t round = 0; round < 2; ++round) {
+            std::vector<double> live;
+            for (int32_t k = 0; k < 300; ++k) {
+                Val key = k * 1.5 + round, v = double(k);
+                map.Add(&key, &v);
+                live.push_back(k * 1.5 + round);
+            }
+            for (size_t k = 0; k < 300; k += 3) {
+                Val key = live[k];
+                EXPECT_TRUE(map.Delete(&key));
+            }
+            std::vector<double> expected;
+            for (uint32_t b = 0; b <= mask; ++b)
+                for (size_t k = 0; k < live.size(); ++k) {
+                    Val key = live[k];
+                    if (k % 3 != 0 && (DS_HashKey(&key) & mask) == b) expected.push_back(live[k]);
+                }
+            std::vector<double> seen;
+            map.ForEach([&](MapEntry* e) {
+                seen.push_back(e->key.real);
+                return true;
+            });
+            EXPECT_EQ(seen, expected);
+            EXPECT_EQ(map.Size(), 200);
+            EXPECT_EQ(map.FindFirst()->key.real, expected.front());
+            EXPECT_EQ(map.FindLast()->key.real, expected.back());
+            map.Clear();
+            EXPECT_EQ(map.Size(), 0);
+            EXPECT_EQ(map.FindFirst(), nullptr);
+        }
+    }
+}
+
 TEST_F(MapTest, BuiltinsAddReplaceAndSetForms)
 {
     int32_t map = Call(F_DsMapCreate, {}).real();

@@ -1,0 +1,214 @@
+// Motion grid search against a plain breadth-first flood kept here: the same answer, the same path points
+// and the same cells afterwards, over drawn grids and many seeded random ones, with and without diagonals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "runner/instance/MotionGrid.h"
+#include "runner/instance/Path.h"
+
+namespace {
+
+struct PlainGrid {
+    int32_t left = 0, top = 0, cellWidth = 1, cellHeight = 1, h = 0, v = 0;
+    std::vector<int32_t> cells; // i * v + j
+    int32_t At(int32_t i, int32_t j) const { return i >= 0 && i < h && j >= 0 && j < v ? cells[size_t(i) * v + j] : -1; }
+    int32_t& Cell(int32_t i, int32_t j) { return cells[size_t(i) * v + j]; }
+};
+
+struct PlainResult {
+    bool found = false;
+    std::vector<std::pair<float, float>> points;
+};
+
+// The search as plainly as it can be written: flood until the goal is taken off the queue, every
+// neighbour read through the edge check, the way back from the goal, then every cell swept clean.
+PlainResult PlainSearch(PlainGrid g, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal)
+{
+    PlainResult out;
+    auto cellOf = [&](int32_t x, int32_t y, int32_t* i, int32_t* j) {
+        int64_t dx = int64_t(x) - g.left, dy = int64_t(y) - g.top;
+        if (dx < 0 || dy < 0 || dx >= int64_t(g.cellWidth) * g.h || dy >= int64_t(g.cellHeight) * g.v) return false;
+        *i = int32_t(dx / g.cellWidth), *j = int32_t(dy / g.cellHeight);
+        return true;
+    };
+    int32_t si, sj, gi, gj;
+    if (!cellOf(xs, ys, &si, &sj) || !cellOf(xg, yg, &gi, &gj) || g.At(si, sj) < 0 || g.At(gi, gj) < 0) return out;
+    std::deque<std::pair<int32_t, int32_t>> queue{{si, sj}};
+    g.Cell(si, sj) = 1;
+    while (!queue.empty()) {
+        auto [i, j] = queue.front();
+        queue.pop_front();
+        if (i == gi && j == gj) {
+            out.found = true;
+            break;
+        }
+        int32_t w = g.At(i, j);
+        int32_t L = g.At(i - 1, j), R = g.At(i + 1, j), U = g.At(i, j - 1), D = g.At(i, j + 1);
+        int32_t DL = g.At(i - 1, j + 1), UL = g.At(i - 1, j - 1), DR = g.At(i + 1, j + 1), UR = g.At(i + 1, j - 1);
+        auto reach = [&](int32_t ni, int32_t nj) {
+            g.Cell(ni, nj) = w + 1;
+            queue.push_back({ni, nj});
+        };
+        if (L == 0) reach(i - 1, j);
+        if (R == 0) reach(i + 1, j);
+        if (U == 0) reach(i, j - 1);
+        if (D == 0) reach(i, j + 1);
+        if (diagonal) {
+            if (DL == 0 && D == 0 && L == 0) reach(i - 1, j + 1);
+            if (UL == 0 && U == 0 && L == 0) reach(i - 1, j - 1);
+            if (DR == 0 && D == 0 && R == 0) reach(i + 1, j + 1);
+            if (UR == 0 && U == 0 && R == 0) reach(i + 1, j - 1);
+        }
+    }
+    if (out.found) {
+        const int32_t steps[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+        out.points.push_back({float(xg), float(yg)});
+        int32_t i = gi, j = gj;
+        while (i != si || j != sj) {
+            int32_t k = 0;
+            for (; k < (diagonal ? 8 : 4); ++k) {
+                int32_t ni = i + steps[k][0], nj = j + steps[k][1];
+                if (g.At(ni, nj) != g.At(i, j) - 1) continue;
+                if (k >= 4 && (g.At(ni, j) < 0 || g.At(i, nj) < 0)) continue;
+                break;
+            }
+            if (k == (diagonal ? 8 : 4)) break;
+            i += steps[k][0], j += steps[k][1];
+            if (i != si || j != sj)
+                out.points.push_back({float(g.left + i * g.cellWidth + g.cellWidth / 2),
+                                      float(g.top + j * g.cellHeight + g.cellHeight / 2)});
+        }
+        out.points.push_back({float(xs), float(ys)});
+        std::reverse(out.points.begin(), out.points.end());
+    }
+    return out;
+}
+
+class GridSearchMatch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Path_Reset();
+        MotionGrid_FreeAll();
+        path = Path_Add();
+        // A path the search must replace wholly: smooth, closed, with points of its own.
+        Path_Data(path)->SetKind(1);
+        Path_Data(path)->AddPoint(-7, -7, 50);
+    }
+    void TearDown() override
+    {
+        MotionGrid_FreeAll();
+        Path_Free();
+    }
+
+    // Runs both searches on the grid and compares the answer, every path point and every cell afterwards.
+    void ExpectSameSearch(const PlainGrid& plain, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal,
+                          const std::string& what)
+    {
+        SCOPED_TRACE(what + (diagonal ? " (diagonal)" : " (straight)"));
+        int32_t g = MotionGrid_Create(plain.left, plain.top, plain.h, plain.v, plain.cellWidth, plain.cellHeight);
+        for (int32_t i = 0; i < plain.h; ++i)
+            for (int32_t j = 0; j < plain.v; ++j)
+                if (plain.At(i, j) < 0) MotionGrid_AddCell(g, i, j);
+        CPath* p = Path_Data(path);
+        std::vector<std::pair<float, float>> before;
+        for (int32_t k = 0; k < p->PointCount(); ++k) before.push_back({p->GetPoint(k).x, p->GetPoint(k).y});
+
+        PlainResult want = PlainSearch(plain, xs, ys, xg, yg, diagonal);
+        bool found = MotionGrid_Path(g, path, xs, ys, xg, yg, diagonal);
+        std::vector<std::pair<float, float>> got;
+        for (int32_t k = 0; k < p->PointCount(); ++k) {
+            got.push_back({p->GetPoint(k).x, p->GetPoint(k).y});
+            if (found) {
+                EXPECT_EQ(p->GetPoint(k).speed, 100);
+            }
+        }
+        EXPECT_EQ(found, want.found);
+        EXPECT_EQ(got, found ? want.points : before);
+        if (found) {
+            EXPECT_EQ(p->Kind(), 0);
+            EXPECT_FALSE(p->Closed());
+            float length = 0;
+            for (size_t k = 1; k < got.size(); ++k)
+                length += std::sqrt((got[k].first - got[k - 1].first) * (got[k].first - got[k - 1].first) +
+                                    (got[k].second - got[k - 1].second) * (got[k].second - got[k - 1].second));
+            EXPECT_FLOAT_EQ(p->Length(), length);
+        }
+        for (int32_t i = 0; i < plain.h; ++i)
+            for (int32_t j = 0; j < plain.v; ++j)
+                ASSERT_EQ(MotionGrid_GetCell(g, i, j), plain.At(i, j)) << i << "," << j;
+        MotionGrid_Destroy(g);
+    }
+    int32_t path = -1;
+};
+
+// A grid drawn row by row: '#' blocked, '.' free, 'S' the start, 'G' the goal, 'B' both; the ends are
+// given as points a little off their cells' corners.
+struct DrawnGrid {
+    const char* name;
+    std::vector<std::string> rows;
+};
+
+TEST_F(GridSearchMatch, DrawnGridsGiveThePlainSearchsPathsAndCells)
+{
+    const std::vector<DrawnGrid> grids = {
+        {"open", {"S....", ".....", "....G"}},
+        {"start is the goal", {"...", ".B.", "..."}},
+        {"goal blocked by walls all round", {"S.#..", "..#G#", "..###"}},
+        {"goal on the far edge of a corridor", {"S#...", ".#.#.", ".#.#.", "...#G"}},
+        {"corners blocked on every diagonal", {"S#.", "#.#", ".#G"}},
+        {"one corner of two blocked", {"S#..", "....", "..#.", "...G"}},
+        {"one column", {"S", ".", "#", "G"}},
+        {"one row, wall between", {"S..#..G"}},
+        {"one row, open", {"G.....S"}},
+        {"goal in the first cell", {"G...", ".##.", "...S"}},
+        {"ties at every step", {"......", "......", "S....G", "......", "......"}},
+        {"spiral", {"S.........", "########.#", "#......#.#", "#.####.#.#", "#.#G.#.#.#", "#.#..#.#.#",
+                    "#.####.#.#", "#......#.#", "########.#", ".........."}},
+        {"path past a blocked corner first in order", {"...###", "......", "...#S.", "G#...."}},
+    };
+    for (const DrawnGrid& d : grids) {
+        PlainGrid g;
+        g.left = -30, g.top = 12, g.cellWidth = 10, g.cellHeight = 8;
+        g.v = int32_t(d.rows.size()), g.h = int32_t(d.rows[0].size());
+        g.cells.assign(size_t(g.h) * g.v, 0);
+        int32_t xs = 0, ys = 0, xg = 0, yg = 0;
+        for (int32_t j = 0; j < g.v; ++j)
+            for (int32_t i = 0; i < g.h; ++i) {
+                char c = d.rows[j][i];
+                int32_t x = g.left + i * g.cellWidth, y = g.top + j * g.cellHeight;
+                if (c == '#') g.Cell(i, j) = -1;
+                if (c == 'S' || c == 'B') xs = x + 1, ys = y + 2;
+                if (c == 'G' || c == 'B') xg = x + 9, yg = y + 7;
+            }
+        for (bool diagonal : {false, true}) ExpectSameSearch(g, xs, ys, xg, yg, diagonal, d.name);
+    }
+}
+
+TEST_F(GridSearchMatch, SeededRandomGridsGiveThePlainSearchsPathsAndCells)
+{
+    // Sizes from one cell to 24 a side, from open to mostly blocked, ends anywhere in or just beyond the
+    // grid (so some fall on blocked cells or outside and both searches refuse them).
+    std::mt19937 random(20261220);
+    auto pick = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(random); };
+    for (int32_t round = 0; round < 400; ++round) {
+        PlainGrid g;
+        g.left = pick(-50, 50), g.top = pick(-50, 50), g.cellWidth = pick(1, 12), g.cellHeight = pick(1, 12);
+        g.h = pick(1, 24), g.v = pick(1, 24);
+        int32_t blocked = pick(0, 60);
+        g.cells.resize(size_t(g.h) * g.v);
+        for (int32_t& c : g.cells) c = pick(0, 99) < blocked ? -1 : 0;
+        int32_t width = g.h * g.cellWidth, height = g.v * g.cellHeight;
+        int32_t xs = g.left + pick(-1, width), ys = g.top + pick(-1, height);
+        int32_t xg = g.left + pick(-1, width), yg = g.top + pick(-1, height);
+        ExpectSameSearch(g, xs, ys, xg, yg, round % 2 == 1, "round " + std::to_string(round));
+    }
+}
+
+} // namespace
