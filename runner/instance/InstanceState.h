@@ -30,10 +30,10 @@
 // - Constant: the empty event list handed out for an event out of range (`g_EmptyList`).
 // - Held only while a call runs, so never left to a next pass: the running event (`g_CurrentEvent`), the
 //   running script's arguments (`g_ScriptArguments`), `async_load` (`g_AsyncLoad`), a collision pass's move
-//   watch (`g_MoveWatch`), the grid search's queue (`g_Queue`), the variable lookup's not-found flag
-//   (`g_NotFound`), the event-name buffers (`g_NameBuffer`, `g_KeyBuffer`), the activation region
-//   (`g_ActivationRegion`) and the room of the slot the pool handed out last, until its instance's
-//   constructor takes it (`g_TakenSpace`, InstancePool.cpp).
+//   watch (`g_MoveWatch`), the grid search's reached cells (`g_Reached`, MotionGrid.cpp), the variable
+//   lookup's not-found flag (`g_NotFound`), the event-name buffers (`g_NameBuffer`, `g_KeyBuffer`), the
+//   activation region (`g_ActivationRegion`) and the room of the slot the pool handed out last, until its
+//   instance's constructor takes it (`g_TakenSpace`, InstancePool.cpp).
 #pragma once
 #include <cstdint>
 
