@@ -16,6 +16,7 @@ RUN_FLAGS  ?= $(if $(CI),-headless,)
 # The tests' environment: no display or sound device, one time zone, and the software renderer drawing on
 # the calling thread (LP_NUM_THREADS=0; the same pixels): ctest keeps every core busy with test programs,
 # and the renderer's threads in each only added their hand-overs (about 7% of a game test program's CPU time).
+# cmake/VexaHelpers.cmake gives every ctest test the same (VEXA_TEST_ENVIRONMENT), for a plain ctest run.
 TEST_ENV   = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null TZ=UTC LP_NUM_THREADS=0
 
 .PHONY: deps configure build run test test-asan fuzz bench clean map

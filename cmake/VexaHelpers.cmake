@@ -72,8 +72,9 @@ function(vexa_test_headers)
   target_compile_options(vexa_test_headers PRIVATE ${VEXA_TEST_CODE_OPTIONS})
 endfunction()
 
-# The environment every test program runs in: no display, no sound device, one time zone.
-set(VEXA_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;TZ=UTC")
+# The environment every test program runs in: no display, no sound device, one time zone, the software
+# renderer drawing on the calling thread (the Makefile's TEST_ENV gives the same).
+set(VEXA_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;TZ=UTC;LP_NUM_THREADS=0")
 
 # vexa_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder
 # (sub-folders with their own CMakeLists.txt are programs of their own). ctest sees one test per framework
@@ -126,8 +127,24 @@ function(vexa_test name)
     # would replace it otherwise, and a value that prints as the bytes of a struct carries pointers, so its
     # name changed from run to run.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}" TIMEOUT 120)
+      TEST_LIST ${name}_TESTS)
+    vexa_discovered_test_properties(${name} ${name}_TESTS)
   endif()
+endfunction()
+
+# Gives every test that ctest discovers in program NAME (their names in the list LIST once discovered) the
+# tests' environment and their time limit. The discovery passes its PROPERTIES on as one flat list, which
+# leaves an environment of several variables with only its first: a file of our own, read by ctest after
+# the discovery's, sets them on the discovered names instead.
+function(vexa_discovered_test_properties name list)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(CONFIGURE OUTPUT ${file} CONTENT
+"# The environment and time limit of the tests discovered in ${name}.
+if(NOT \"\${${list}}\" STREQUAL \"\")
+  set_tests_properties(\${${list}} PROPERTIES ENVIRONMENT [==[${VEXA_TEST_ENVIRONMENT}]==] TIMEOUT 120)
+endif()
+" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 # The program as one ctest test named after it, given the names of its tests. The tests it holds from

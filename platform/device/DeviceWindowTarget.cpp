@@ -31,8 +31,11 @@ constexpr int kQuietFrames = 120;
 struct HeldTarget {
     DevTexture* texture = nullptr;
     Held        state = Held::None;
-    // Saved (or Pending after Saved): the picture as the window gave it, rows from the bottom.
+    // Saved (or Pending after Saved): the picture as the window gave it, rows from the bottom, in the first
+    // `saved` pixels (none when 0). The storage is kept from one read to the next: filled anew on every
+    // present, it cost a fill of the whole window each time.
     std::vector<uint32_t> pixels;
+    size_t      saved = 0;
     DevTexture* candidate = nullptr;  // copied whole onto the window in the last frame
     DevTexture* copied = nullptr;     // the same in this frame
     int         quiet = 0;
@@ -71,7 +74,7 @@ void Drop()
 {
     s_Held.texture = nullptr;
     s_Held.state = Held::None;
-    s_Held.pixels.clear();
+    s_Held.saved = 0;
 }
 
 } // namespace
@@ -92,8 +95,8 @@ void DeviceHeld_Need(DevTexture* texture)
         else glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
         s_Held.quiet = kQuietFrames;
         ++g_Device.heldMoves;
-    } else if (!s_Held.pixels.empty()) {
-        std::vector<uint32_t> rows(s_Held.pixels.size());
+    } else if (s_Held.saved != 0) {
+        std::vector<uint32_t> rows(s_Held.saved);
         for (int y = 0; y < h; ++y)
             std::memcpy(&rows[size_t(y) * size_t(w)], &s_Held.pixels[size_t(h - 1 - y) * size_t(w)], size_t(w) * 4);
         glBindTexture(GL_TEXTURE_2D, texture->name);
@@ -115,7 +118,7 @@ void DeviceHeld_Bound()
     g_Device.targetInWindow = false;
     SetOrigin();
     if (s_Held.texture && s_Held.texture != t && s_Held.state == Held::Pending) {
-        if (s_Held.pixels.empty()) Drop();
+        if (s_Held.saved == 0) Drop();
         else s_Held.state = Held::Saved;
     }
     if (!t) return;
@@ -152,7 +155,7 @@ bool DeviceHeld_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
         DeviceHeld_Need(t);
         return false;
     }
-    s_Held.pixels.clear();
+    s_Held.saved = 0;
     t->contents.known &= ~1u;  // the window does not hold the colour yet
     const uint32_t needed = DeviceContents_Clear(flags, argb, z, stencil);
     if (needed & 6) DeviceClear_Run(needed & 6, argb, z, stencil, g_Device.viewport);
@@ -190,7 +193,8 @@ bool DeviceHeld_Copy(DevTexture* source, const int viewport[4], bool blittable)
         WholeWindow(viewport)) {
         // The window shows the picture already; it is kept for whatever needs it in the texture later.
         const int w = source->width, h = source->height;
-        s_Held.pixels.resize(size_t(w) * size_t(h));
+        s_Held.saved = size_t(w) * size_t(h);
+        if (s_Held.pixels.size() < s_Held.saved) s_Held.pixels.resize(s_Held.saved);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, s_Held.pixels.data());
         s_Held.state = Held::Saved;

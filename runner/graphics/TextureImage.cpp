@@ -74,7 +74,8 @@ bool DecodePng(const uint8_t* data, size_t size, DecodedImage* out)
     out->width = int(w);
     out->height = int(h);
     out->kind = TextureKind_ARGB8;
-    out->pixels.assign(size_t(w) * h * 4, 0);
+    // Every row is written whole below: storage handed over from an earlier page keeps its bytes unfilled.
+    out->pixels.resize(size_t(w) * h * 4);
     rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y) rows[y] = out->pixels.data() + size_t(y) * w * 4;
     png_read_image(png, rows.data());

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "runner/core/ByteWriter.h"
 #include "runner/core/Timing.h"
@@ -20,7 +23,8 @@ protected:
     {
         g_now = 1000;
         Timing_SetClockTestSeam([] { return g_now; });
-        path_ = ::testing::TempDir() + "profile_report.txt";
+        // One file a process: ctest runs these tests side by side, and each removes its file at the end.
+        path_ = ::testing::TempDir() + "profile_report_" + std::to_string(::getpid()) + ".txt";
     }
     void TearDown() override
     {
