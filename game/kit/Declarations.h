@@ -11,7 +11,17 @@
 //
 // In a unity batch each file's names stay its own inside its registered functions (EVENT, SCRIPT, ...);
 // a file's other functions (helpers) see the names of every file of the batch so far, so a name that two
-// files of one batch declare is ambiguous there: such a helper takes the name from kit::vars::KIT_FILE.
+// files of one batch declare is ambiguous there. A file keeps its own helpers in its own namespace, where
+// they find its names first and where their names meet no other file's:
+//
+//   FILE_LOCAL_BEGIN
+//   void Toggle() { STATE = STATE == ON ? OFF : ON; }
+//   FILE_LOCAL_END
+//
+// They share the namespace of the file's registered functions, which no other file sees. A function
+// declared in a header (shared by several files) is defined outside it; it names the file's own self,
+// other, global or variables that other files also declare, and the file's helpers, with
+// FILE_NAMES(global, hp) (or only the helpers with FILE_HELPERS) first.
 #pragma once
 #include "game/kit/ForEach.h"
 #include "game/kit/Functions.h"
@@ -51,12 +61,29 @@
         constexpr operator int() const { return -5; }                                                           \
     };                                                                                                          \
     [[maybe_unused]] constexpr FileGlobals global;                                                              \
+    namespace kit_code {} /* the file's code and helpers (KIT_IN_FILE, FILE_LOCAL_BEGIN) */                     \
     }                                                                                                           \
     /* For the file's other functions, and kit::vars::name. */                                                 \
     using namespace KIT_FILE;                                                                                   \
     }                                                                                                           \
     }                                                                                                           \
     static_assert(true)
+
+#define FILE_LOCAL_BEGIN   \
+    namespace kit::vars {    \
+    namespace {              \
+    namespace KIT_FILE_CODE {
+#define FILE_LOCAL_END \
+    }                  \
+    }                  \
+    }                  \
+    static_assert(true)
+
+// In a function outside the file's namespace: the file's helpers, and (FILE_NAMES) the file's own self,
+// other, global or variables that other files of a batch also declare.
+#define FILE_HELPERS using namespace ::kit::vars::KIT_FILE_CODE
+#define KIT_FILE_NAME(n) using ::kit::vars::KIT_FILE::n;
+#define FILE_NAMES(...) FILE_HELPERS; KIT_FOR_EACH(KIT_FILE_NAME, __VA_ARGS__) static_assert(true)
 
 #define KIT_SCRIPT_DECLARATION(n) DECLARE_SCRIPT(n)
 #define SCRIPTS(...) KIT_FOR_EACH(KIT_SCRIPT_DECLARATION, __VA_ARGS__) static_assert(true)

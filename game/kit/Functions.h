@@ -103,12 +103,15 @@ struct Script : CallForms<Script> {
 // defined); outside a batch the name is kit_file_KIT_UNITY_FILE.
 #define KIT_FILE KIT_JOIN(kit_file_, KIT_UNITY_FILE)
 
-// A function's body is defined in its file's namespace (game/kit/Declarations.h), where it finds the
-// file's own variables first.
+// A function's body is defined in its file's code namespace, inside the file's namespace (game/kit/
+// Declarations.h): it finds the file's own helpers (FILE_LOCAL_BEGIN) first, then the file's variables.
+// The code namespace is the file's alone: the file's variables are also seen from outside, its helpers
+// are not.
+#define KIT_FILE_CODE KIT_FILE::kit_code
 #define KIT_IN_FILE(declaration) \
     namespace kit::vars {        \
     namespace {                  \
-    namespace KIT_FILE {         \
+    namespace KIT_FILE_CODE {    \
     declaration;                 \
     }                            \
     }                            \
@@ -121,10 +124,10 @@ struct Script : CallForms<Script> {
     void rux_Script_##name(CInstance* self, CInstance* other, ScriptValue* result, int32_t argc, ScriptValue** args) \
     {                                                                                                           \
         ::kit::FunctionScope scope("rux_Script_" #name, self, other);                                          \
-        ::kit::vars::KIT_FILE::kit_body_rux_Script_##name(::kit::ScriptArgs(result, argc, args));              \
+        ::kit::vars::KIT_FILE_CODE::kit_body_rux_Script_##name(::kit::ScriptArgs(result, argc, args));              \
     }                                                                                                           \
     KIT_REGISTER(rux_Script_##name);                                                                            \
-    void ::kit::vars::KIT_FILE::kit_body_rux_Script_##name([[maybe_unused]] const ::kit::ScriptArgs& argument)
+    void ::kit::vars::KIT_FILE_CODE::kit_body_rux_Script_##name([[maybe_unused]] const ::kit::ScriptArgs& argument)
 
 // Ends a script with a result.
 #define RETURN(value) return argument.Return(value)
@@ -136,9 +139,9 @@ struct Script : CallForms<Script> {
     void symbol(CInstance* self, CInstance* other)                                                              \
     {                                                                                                           \
         ::kit::FunctionScope scope(kit_registered_##symbol.Name(), self, other);                               \
-        ::kit::vars::KIT_FILE::kit_body_##symbol();                                                             \
+        ::kit::vars::KIT_FILE_CODE::kit_body_##symbol();                                                             \
     }                                                                                                           \
-    void ::kit::vars::KIT_FILE::kit_body_##symbol()
+    void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
 #define KIT_CODE(symbol) KIT_CODE_AS(symbol, #symbol)
 
 // EVENT(object, Named) or EVENT(object, Kind, subtype).

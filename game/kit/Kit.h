@@ -15,6 +15,10 @@
 namespace kit::vars {
 inline constexpr int noone = -4;
 inline constexpr int all = -3;
+// The built-ins that share their names with the C library's functions: a file that includes a C header
+// puts those at global scope, where the built-ins are seen too; from a file's namespace these are nearer.
+using fn::abs, fn::ceil, fn::cos, fn::exp, fn::floor, fn::log10, fn::log2, fn::random, fn::round, fn::sin,
+    fn::sleep, fn::sqrt, fn::tan;
 } // namespace kit::vars
 
 using namespace kit;

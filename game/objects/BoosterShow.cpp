@@ -17,6 +17,7 @@ void MakeEmitter()
 
 void Burst()
 {
+    FILE_NAMES(global);
     const int count = 2;
     for (int i = 0; i < count; ++i) {
         Value a = image_angle + (360.0 / count) * i;

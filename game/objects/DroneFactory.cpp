@@ -46,6 +46,7 @@ void Release(int32_t drone)
 
 void Create()
 {
+    FILE_NAMES(hit, my_damage, my_health);
     if (instance_exists(obj_Objective_Controller)) of(obj_Objective_Controller)[badguy_Count] = of(obj_Objective_Controller)[badguy_Count] + 1;
     child_count = 0;
     child_limit = 3;
@@ -85,6 +86,7 @@ void Formation()
 
 void Step(int32_t drone)
 {
+    FILE_NAMES(global);
     if (global.game_running > 0.5) {
         if (child_count == 0 && spawn_count < spawn_limit * 0.5) spawn_count = spawn_limit * 0.7;
         if (spawn_count != spawn_limit || child_count >= child_limit) {
@@ -114,6 +116,7 @@ void Step(int32_t drone)
 
 void EndStep()
 {
+    FILE_NAMES(hit, my_damage, my_health);
     if (my_damage > 0) {
         my_health -= my_damage;
         my_damage = 0;
@@ -136,6 +139,7 @@ void Destroy(bool dropsCoinStore)
 
 void Draw(int32_t openSprite, int32_t staticSprite)
 {
+    FILE_NAMES(hit);
     if (hit > 0.5) {
         blending = 255;
         hit = 0;

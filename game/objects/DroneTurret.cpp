@@ -13,6 +13,7 @@ namespace drone_turret {
 
 void Create(double arcMin, double arcMax)
 {
+    FILE_NAMES(coins_carried, hit, my_damage, my_health);
     coins_carried = 3;
     fire_range = 350;
     fire_arc_min = arcMin;
@@ -30,6 +31,7 @@ void Create(double arcMin, double arcMax)
 
 void Step()
 {
+    FILE_NAMES(global);
     if (!instance_exists(global.g_player_id) || static_cast<int64_t>(Value(global.game_running).Real()) <= 0) return;
     player_range = point_distance(x, y, global.player_pos_x, global.player_pos_y);
     player_in_range = player_range <= fire_range ? 1 : 0;
@@ -40,6 +42,7 @@ void Step()
 
 void EndStep()
 {
+    FILE_NAMES(hit, my_damage, my_health);
     if (my_damage > 0) {
         my_health -= my_damage;
         my_damage = 0;
@@ -54,6 +57,7 @@ void EndStep()
 
 void Draw()
 {
+    FILE_NAMES(hit);
     if (hit > 0.5) {
         draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, 255, image_alpha);
         hit = 0;
@@ -64,6 +68,7 @@ void Draw()
 
 void Destroy()
 {
+    FILE_NAMES(coins_carried);
     for (Value i = 0; i < coins_carried; i += 1) instance_create(x, y, obj_Drop_Coin);
 }
 

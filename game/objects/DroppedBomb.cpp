@@ -10,6 +10,7 @@ namespace dropped {
 
 void HandBombDamage()
 {
+    FILE_NAMES(other);
     if (shot::HoldsNoValue(bomb_damage)) return;
     if (shot::HoldsNoValue(other.my_damage)) other.my_damage = 0;
     other.my_damage += bomb_damage;
@@ -23,12 +24,14 @@ void Explode(int32_t explosion)
 
 void DroneKill(int32_t explosion)
 {
+    FILE_NAMES(other);
     other.my_health = 0;
     Explode(explosion);
 }
 
 void BlockImpact(int32_t explosion)
 {
+    FILE_NAMES(other);
     if (object_get_name(other.object_index) == "obj_Water") return;
     if (instance_exists(id)) instance_create(x, y, explosion);
     instance_destroy();

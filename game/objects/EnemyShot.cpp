@@ -9,6 +9,7 @@ namespace enemy_shot {
 
 void Follow()
 {
+    FILE_NAMES(global);
     audio_emitter_position(s_emit, x, y, 0);
     part_emitter_region(global.parsys_below, pemitt, x, x, y, y, ps_shape_ellipse, ps_distr_linear);
 }

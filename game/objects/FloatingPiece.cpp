@@ -7,6 +7,7 @@ namespace floating_piece {
 
 void Create()
 {
+    FILE_NAMES(player_Damage);
     player_Damage = 0;
     in_water = 0;
     water_y = 0;
@@ -15,6 +16,7 @@ void Create()
 
 void EnterWater()
 {
+    FILE_NAMES(other);
     in_water = 1;
     water_y = other.y - 2 * sprite_get_height(sprite_index);
 }

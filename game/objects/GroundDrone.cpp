@@ -13,6 +13,7 @@ namespace ground_drone {
 
 void Create(double health, double range, double rate, double burstRate)
 {
+    FILE_NAMES(fire_burst_limit, fire_burst_rate, fire_pattern, fire_rate);
     coins_carried = 3;
     my_health = health;
     my_damage = 0;
@@ -29,6 +30,7 @@ void Create(double health, double range, double rate, double burstRate)
 
 void Step(void (*fire)())
 {
+    FILE_NAMES(count_limit, fire_pattern, global, shot_count);
     if (move_left) {
         if (place_empty(x - 40, y) && !place_empty(x - 40, y + 10))
             phy_position_x -= tank_speed;

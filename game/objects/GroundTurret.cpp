@@ -9,6 +9,7 @@ namespace ground_turret {
 
 void AimedShot(int32_t object, double force)
 {
+    FILE_NAMES(fire_spread, global);
     new_bullet = instance_create(gun_x, gun_y, object);
     of(new_bullet)[tweak_x] = round(kit::fn::random(fire_spread * 2)) - fire_spread;
     of(new_bullet)[tweak_y] = round(kit::fn::random(fire_spread * 2)) - fire_spread;

@@ -14,6 +14,7 @@ namespace gunship {
 
 void TurnGun(double fromX, double fromY)
 {
+    FILE_NAMES(global);
     Value last = gun_direction;
     Value d = point_direction(global.player_pos_x, global.player_pos_y, fromX, fromY);
     Value f = round(d * 0.1 * 0.33333333);
@@ -92,6 +93,7 @@ void BeginStep(const Kind& kind)
 
 void Step()
 {
+    FILE_NAMES(global);
     Value dist = point_distance(global.player_pos_x, global.player_pos_y, x, y);
     if (drone_speed == boost_speed && dist <= boost_distance) {
         drone_speed = default_drone_speed;
@@ -146,6 +148,7 @@ void EndStep(const Kind& kind)
 
 void Draw(const Kind& kind)
 {
+    FILE_NAMES(global);
     if (shield_count > 0 && shield_alive == 1)
         draw_sprite_ext(kind.shieldSprite, gun_direction, x, y - 3, image_xscale, image_yscale, image_angle, image_blend,
                         shield_count * 0.1);

@@ -9,6 +9,7 @@ namespace gunship_pod {
 
 void TakeHits(const char* hitText, const char* hullText)
 {
+    FILE_NAMES(my_damage);
     if (my_damage > 0) {
         show_debug_message(hitText);
         // A pod whose gunship has gone has no shield to hide behind.

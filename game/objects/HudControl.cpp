@@ -8,7 +8,7 @@ VARIABLES(EDGE_WARNING_LEFT, EDGE_WARNING_RIGHT, SET_COORDS, STATE, TOUCH_LEFT_X
           TOUCH_RIGHT_Y, Touch_Alpha_Left, Touch_Alpha_Right, collisionZone, thumb_X, thumb_Y, thumb_turret_X,
           thumb_turret_Y);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 bool IsStick(hud_control::Control control) { return control != hud_control::Control::MenuButton; }
 
@@ -26,7 +26,7 @@ bool Next(const char* off, const char* on)
     return false;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 void hud_control::CreateStick(const Value& at_x, const Value& at_y)
 {
@@ -43,6 +43,7 @@ void hud_control::CreateStick(const Value& at_x, const Value& at_y)
 // the end of the next "off".
 void hud_control::AnimationEnd(Control control)
 {
+    FILE_HELPERS;
     bool stick = IsStick(control);
     Value ended = skeleton_animation_get();
     if (ended == "off") {
@@ -79,6 +80,7 @@ void hud_control::MeasureStick(Control control)
 // The turret stick's warning is mirrored; the feedback fades by 0.1 a drawn frame while above 0.
 void hud_control::DrawStick(Control control)
 {
+    FILE_NAMES(global);
     draw_self();
     if (control == Control::FlightStick) {
         if (global.EDGE_WARNING_LEFT) draw_sprite_ext(spr_Warning_Highlight, image_index, x, y, 1, 1, 0, c_white, 1);

@@ -7,6 +7,7 @@ namespace ice_lump {
 
 void Create()
 {
+    FILE_NAMES(my_parent);
     player_Damage = 1;
     ice_Sprite = irandom(3);
     thrust_Force = 250;

@@ -28,6 +28,7 @@ void BoxStart()
 
 void Dismissal()
 {
+    FILE_NAMES(global);
     if (!(std::trunc(Value(MSG_ON).Real()) > 0 && std::trunc(Value(AM_ON).Real()) > 0)) return;
     if (keyboard_check_released(32)) event_user(0);
     if (gamepad_button_check_released(global.GAMEPAD, 32769)) event_user(0);
@@ -40,6 +41,7 @@ Value Text(const Value& line) { return string_copy(line, 3, string_length(line))
 
 void ReadTexts()
 {
+    FILE_NAMES(global);
     Value path = working_directory + "Localisation/" + global.LANG + "/tutorial/mission/" + tut_file + ".txt";
     if (!file_exists(path)) return;
     Value file = file_text_open_read(path);
@@ -68,6 +70,7 @@ void SwitchOff()
 
 void DrawMessage()
 {
+    FILE_NAMES(global);
     if (!(MSG_ON > 0.5)) return;
     Value cx = view_wview[0] * 0.5, cy = view_hview[0] * 0.5;
     // A target that is gone leaves the overlay on the screen's centre.

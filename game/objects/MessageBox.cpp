@@ -52,6 +52,7 @@ void NextPage()
 
 void Draw()
 {
+    FILE_NAMES(global);
     if (display_Text_On != 1) return;
     tlx = global.window_width / 2 - msg_Box_Width * tile_size / 2;
     tly = global.window_height / 2 - msg_Box_Height * tile_size / 2;

@@ -12,6 +12,7 @@ namespace miner_turret {
 
 void Step(bool fromPlayer, bool wraps, const Value& muzzleX, const Value& muzzleY)
 {
+    FILE_NAMES(global);
     if (instance_exists(global.g_player_id) && global.game_running) {
         player_range = point_distance(x, y, global.player_pos_x, global.player_pos_y);
         if (player_range <= fire_range) {

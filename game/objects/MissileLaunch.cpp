@@ -31,6 +31,7 @@ void Launch(double dx, double dy, bool fire)
 
 void TakeDamage()
 {
+    FILE_NAMES(hit, my_damage, my_health);
     if (my_damage > 0) {
         my_health -= my_damage;
         my_damage = 0;

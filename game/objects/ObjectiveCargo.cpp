@@ -20,11 +20,12 @@ void MakeHookPoint(double height)
 {
     hook_point = instance_create(x, y - height, obj_HookPoint);
     of(hook_point)[parent_id] = id;
-    of(hook_point)[kit::vars::hook_point] = height;
+    of(hook_point)[kit::vars::KIT_FILE::hook_point] = height;
 }
 
 void Leaks(double health)
 {
+    FILE_NAMES(my_health);
     my_health = health;
     damage_divisor = round(my_health / 5);
     damage_quotient = IntDiv(my_health, damage_divisor);
@@ -47,6 +48,7 @@ void RestHere()
 
 void BeginStep()
 {
+    FILE_NAMES(global);
     last_x = buf_x;
     buf_x = x;
     last_y = buf_y;
@@ -101,6 +103,7 @@ void PickUpAndRelease()
 
 void Finish(const Value& debris, bool arrows)
 {
+    FILE_NAMES(global);
     ds_queue_destroy(target);
     if (AM_OBJ) {
         obj_del(id);

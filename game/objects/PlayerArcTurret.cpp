@@ -22,6 +22,7 @@ void ArcTurretCreate()
 
 void LaunchWithSpread(const Value& fx, const Value& fy)
 {
+    FILE_NAMES(other);
     IS_PLAYER_BULLET = 1;
     phy_rotation = other.gun_target_Angle + (irandom(Value(other.accuracy).Int()) - other.accuracy * 0.5);
     start_rot = other.gun_target_Angle;

@@ -12,6 +12,7 @@ namespace bomb {
 
 void SmallBombRecord()
 {
+    FILE_NAMES(global);
     phy_bullet = 1;
     alarm[0] = -1;
     bullet_damage = 25;
@@ -38,6 +39,7 @@ void TurnAlongPath()
 
 void Burst(double scale, int count, int life, double step)
 {
+    FILE_NAMES(global);
     Value explo = instance_create(x, y, obj_Explo_Med_1);
     WITH(explo) {
         image_xscale = scale;

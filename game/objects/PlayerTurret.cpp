@@ -22,6 +22,7 @@ void CarriedVariables()
 
 void Emitter()
 {
+    FILE_NAMES(s_emit);
     s_emit = audio_emitter_create();
     audio_emitter_position(s_emit, x, y, 0);
     range = 300;
@@ -46,12 +47,14 @@ void MuzzleAndRecoil()
 
 void DrawTurret()
 {
+    FILE_NAMES(global);
     if (!Value(of(global.control_panel)[hud_Fire_ON])) return;
     draw_sprite_ext(sprite_index, 0, x, y, 1, 1, -gun_target_Angle, c_white, 1);
 }
 
 void DrawTurretAndFlash()
 {
+    FILE_NAMES(global);
     if (!Value(of(global.control_panel)[hud_Fire_ON])) return;
     draw_sprite_ext(sprite_index, 0, x, y, 1, 1, -gun_target_Angle, c_white, 1);
     if (MUZZLE_FLASH) {
@@ -67,6 +70,7 @@ void DrawTurretAndFlash()
 
 void DrawAimMarker()
 {
+    FILE_NAMES(global);
     if (!Value(global.P_GUN_ON) || global.PAUSED || global.MOUSE_CONTROLS) return;
     Value a = 90 - gun_target_Angle;
     Value s = window_get_width() / view_wview[0];

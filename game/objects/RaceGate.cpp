@@ -10,6 +10,7 @@ namespace race_gate {
 
 void Create(bool with_my_damage)
 {
+    FILE_NAMES(my_damage, my_health);
     player_Damage = 0;
     if (with_my_damage) my_damage = 0;
     start_Rotation = phy_rotation;
@@ -41,6 +42,7 @@ void ChooseSkin()
 
 void Pass()
 {
+    FILE_NAMES(global);
     if (!gate_On) return;
     global.nearest_objective_id = next_Gate;
     player_passed = 1;

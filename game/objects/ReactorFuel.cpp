@@ -8,12 +8,15 @@ VARIABLES(ACTIVE, ALIVE, AM_OBJ, CAN_DROP_U, CARRIED, OBJ_CURRENT, VULVERABLE, d
           hook_point, my_health, num_leak, oh_offest_x, oh_offest_y, oh_type, p_dist, parsys_below, pemitt,
           picked_up, player_carrying, player_detach, primary_target, target);
 
+FILE_LOCAL_BEGIN
 using namespace objective_cargo;
+FILE_LOCAL_END;
 
 namespace reactor_fuel {
 
 void Create()
 {
+    FILE_NAMES(global);
     event_inherited();
     picked_up = 0;
     AM_OBJ = 0;
@@ -35,6 +38,7 @@ void Create()
 
 void WallHit()
 {
+    FILE_NAMES(my_health);
     if (whole_flag(CARRIED) && whole_flag(VULVERABLE)) {
         image_blend = c_green;
         my_health -= 1;
@@ -46,6 +50,7 @@ void WallHit()
 
 void Deliver()
 {
+    FILE_NAMES(global, other);
     // A reactor whose Create has not given it the flag takes no fuel.
     Value accepts = other.CAN_DROP_U;
     if (!is_real(accepts) || !(accepts > 0.5)) return;

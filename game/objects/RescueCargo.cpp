@@ -11,12 +11,15 @@ VARIABLES(ACTIVE, ALIVE, AM_OBJ, CAN_TRIGGER, CARRIED, OBJ_CURRENT, VULVERABLE, 
           s_emit, sound_impact, target, text_data);
 SCRIPTS(arw_add, obj_add, obj_del);
 
+FILE_LOCAL_BEGIN
 using namespace objective_cargo;
+FILE_LOCAL_END;
 
 namespace rescue_cargo {
 
 void Create()
 {
+    FILE_NAMES(global, target);
     event_inherited();
     Leaks(40);
     p_dist = sprite_width * 0.5;
@@ -70,6 +73,7 @@ void Step() { audio_emitter_position(s_emit, x, y, 0); }
 
 void EndStep()
 {
+    FILE_NAMES(my_health);
     if (my_health <= 0) {
         ALIVE = 0;
         if (AM_OBJ) of(obj_Objective_Controller)[player_lost] = 1;
@@ -95,6 +99,7 @@ void RadioLine()
 
 void WallHit()
 {
+    FILE_NAMES(my_health);
     if (whole_flag(CARRIED) && whole_flag(VULVERABLE)) {
         image_blend = c_aqua;
         my_health -= 1;
@@ -107,6 +112,7 @@ void WallHit()
 
 void Destroy()
 {
+    FILE_NAMES(global, target);
     obj_del(id);
     if (instance_exists(hook_point)) WITH(hook_point) { instance_destroy(); }
     if (!ALIVE) {

@@ -18,6 +18,7 @@ void SetUp()
 
 void ChooseGuard()
 {
+    FILE_NAMES(global);
     if (BRACE_CAN_CHANGE != 1) return;
     Value d = point_direction(x, y, global.player_pos_x, global.player_pos_y);
     if (d <= 30) brace_pos = 1;

@@ -24,10 +24,15 @@ void MoveOrTurn(bool free)
     }
 }
 
-bool Spent() { return my_damage >= my_health; }
+bool Spent()
+{
+    FILE_NAMES(my_damage, my_health);
+    return my_damage >= my_health;
+}
 
 void Leave()
 {
+    FILE_NAMES(my_damage, my_health);
     obj_del(id);
     arw_del(id);
 }

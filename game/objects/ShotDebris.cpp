@@ -9,12 +9,14 @@ namespace shot {
 
 void Trail(int count)
 {
+    FILE_NAMES(global, pemitt);
     part_emitter_region(global.parsys_below, pemitt, x, x, y, y, ps_shape_ellipse, ps_distr_linear);
     part_emitter_burst(global.parsys_below, pemitt, global.part_Bullet_Trail, count);
 }
 
 void Debris(int sparks)
 {
+    FILE_NAMES(global, pemitt);
     Value dir = point_direction(x, y, last_x, last_y);
     part_type_direction(global.part_Shrapnel_Bullet, dir - 80, dir + 80, 0, 0);
     part_emitter_region(global.parsys_below, pemitt, x, x, y, y, ps_shape_ellipse, ps_distr_linear);

@@ -9,6 +9,7 @@ namespace shot {
 
 void ShrapnelRing(int count, int life, double step)
 {
+    FILE_NAMES(new_bullet);
     Value angle = 0, inc = Value(360) / count;
     for (int i = 0; i < count; ++i) {
         new_bullet = instance_create(x, y, obj_Bomb_Shrapnel);

@@ -19,10 +19,15 @@ void FollowBone(const char* bone, const Value& piece, bool positionOnly)
 
 Value BoneValue(const char* key) { return ds_map_find_value(bone_map, key); }
 
-void PauseFreeze() { image_speed = global.PAUSED > 0.5 ? 0 : 1; }
+void PauseFreeze()
+{
+    FILE_NAMES(global);
+    image_speed = global.PAUSED > 0.5 ? 0 : 1;
+}
 
 void SetUpEmitter(double r, double share, double q)
 {
+    FILE_NAMES(global);
     s_emit = audio_emitter_create();
     audio_emitter_position(s_emit, x, y, 0);
     range = r;
@@ -33,6 +38,7 @@ void SetUpEmitter(double r, double share, double q)
 
 void Replan()
 {
+    FILE_NAMES(STATE);
     WITH(obj_Ai_Mover)
     {
         if (STATE == MOVE) STATE = IDLE;

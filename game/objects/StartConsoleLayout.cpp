@@ -9,6 +9,7 @@ namespace start_console {
 
 void Layout()
 {
+    FILE_NAMES(global);
     x = view_wview[0] * 0.5;
     y = 0;
     bool tall = view_hview[0] > 500;

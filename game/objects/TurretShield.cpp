@@ -22,6 +22,7 @@ void Drop()
 
 void Create(int32_t hitPointObject)
 {
+    FILE_NAMES(parent);
     my_damage = 0;
     child_damage = 0;
     hit = 0;

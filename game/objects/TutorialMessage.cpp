@@ -7,6 +7,7 @@ namespace tutorial_message {
 
 void Create(const char* const texts[5])
 {
+    FILE_NAMES(global);
     t_width = 600;
     tx = (global.window_width - t_width) * 0.5;
     ty = 78;

@@ -18,6 +18,7 @@ void Create(double spin)
 
 void RoomStart(double rim, const Value& bucketObject)
 {
+    FILE_NAMES(s_emit);
     Value angle = -phy_rotation;
     Value dir = phy_rotation;
     for (f = 0; f < 8; f += 1) {
@@ -39,6 +40,7 @@ void RoomStart(double rim, const Value& bucketObject)
 
 void Step()
 {
+    FILE_NAMES(global);
     if (global.PAUSED > 0.5) return;
     if (std::trunc(AM_ON.Real()) > 0) phy_rotation = phy_rotation + spin_speed;
 }
@@ -61,10 +63,15 @@ void Draw()
     draw_self();
 }
 
-void Destroy() { audio_emitter_free(s_emit); }
+void Destroy()
+{
+    FILE_NAMES(s_emit);
+    audio_emitter_free(s_emit);
+}
 
 void BucketCreate()
 {
+    FILE_NAMES(s_emit);
     start_rot = 0;
     spin_speed = -2;
     player_Damage = 1;
@@ -74,6 +81,7 @@ void BucketCreate()
 // A bucket whose wheel is gone holds still: nothing turns it any more.
 void BucketStep()
 {
+    FILE_NAMES(global);
     if (global.PAUSED > 0.5) return;
     if (!instance_exists(parent)) return;
     if (of(parent)[AM_ON] > 0.5) {

@@ -8,6 +8,7 @@ namespace wreck_smoke {
 
 void Smoke(const Value& left, const Value& right, const Value& top, const Value& bottom)
 {
+    FILE_NAMES(global);
     if (global.PAUSED) return;
     part_emitter_region(global.parsys_above, pemitt_smoke_front, left, right, top, bottom, ps_shape_ellipse, ps_distr_linear);
     part_emitter_burst(global.parsys_above, pemitt_smoke_front, PARTICLE_OMEGA ? global.part_Smoke_2 : global.part_Smoke_light, 1);
@@ -18,6 +19,7 @@ void Smoke(const Value& left, const Value& right, const Value& top, const Value&
 
 void RadioLines()
 {
+    FILE_NAMES(other);
     if (!CAN_TRIGGER) return;
     WITH(obj_Hud_LiveComm) { alarm[0] = 1; }
     // With no panel to take them the lines stay in the queues.

@@ -7,10 +7,10 @@ VARIABLES(AM_OBJ, APC_CONTINUE, IS_ON, apc_obj, carried, current_tip, head_messa
           oh_offest_y, oh_type, primary_objective, target, temp_target);
 SCRIPTS(arw_add, arw_del, obj_add, obj_del);
 
-namespace {
+FILE_LOCAL_BEGIN
 // A carrier in the zone's box widened by 10 pixels to each side, or noone.
 Value CarrierInZone() { return collision_rectangle(bbox_left - 10, bbox_top, bbox_right + 10, bbox_bottom, obj_Marine_APC, false, true); }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_APC_Complete, Create)
 {

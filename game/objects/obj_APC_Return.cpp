@@ -5,14 +5,14 @@
 VARIABLES(AM_ON);
 SCRIPTS(arw_add, arw_del, obj_add, obj_del);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Arm()
 {
     if (AM_ON != 0) return;
     arw_add(id);
     AM_ON = 1;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_APC_Return, Create)
 {

@@ -3,7 +3,7 @@
 
 VARIABLES(FIRST_SPAWN, carried, parent, primary_objective);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Release()
 {
     if (!(carried > 0)) return;
@@ -11,7 +11,7 @@ void Release()
     of(apc)[parent] = id;
     global.primary_objective = apc;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_APC_Spawn, Create)
 {

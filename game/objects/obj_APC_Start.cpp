@@ -3,7 +3,7 @@
 
 VARIABLES(DRIVE, apc);
 
-namespace {
+FILE_LOCAL_BEGIN
 // A marker whose room gave it no carrier, or whose carrier is gone, has nothing to start.
 void Start()
 {
@@ -11,7 +11,7 @@ void Start()
     of(apc)[DRIVE] = 1;
     of(apc)[alarm][2] = 1;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_APC_Start, Create) { apc = noone; }
 EVENT(obj_APC_Start, Alarm, 10) { Start(); }

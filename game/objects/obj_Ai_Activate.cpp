@@ -5,7 +5,7 @@
 
 VARIABLES(ACTIVE, active_range, player_pos_x, player_pos_y, target, temp_target);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The given built-in on every id of the queue, which keeps its entries.
 template <typename Switch> void SwitchTargets(const char* message, Switch change)
 {
@@ -18,7 +18,7 @@ template <typename Switch> void SwitchTargets(const char* message, Switch change
     }
     ds_queue_destroy(queue);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Activate, Create)
 {

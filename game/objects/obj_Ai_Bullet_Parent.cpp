@@ -5,7 +5,7 @@
 VARIABLES(PAUSED, bullet_damage, bullet_whine, damage, falloff, life_time, my_damage, parsys_below, pemitt, range,
           rate, s_emit, sound_impact);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Impact() { audio_play_sound_on(s_emit, sound_impact, false, 15); }
 
@@ -16,7 +16,7 @@ void Obstacle()
     if (object_get_name(other.object_index) != "obj_Water") instance_destroy();
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Bullet_Parent, Create)
 {

@@ -8,7 +8,7 @@ VARIABLES(CAN_REACH, IN_RANGE, PLAYER_NEAR, WATCH_PRIORITY, defend_radius, dist_
           player_pos_x, player_pos_y, player_route_area, player_route_dist, reach_length, reach_max,
           reach_path);
 
-namespace {
+FILE_LOCAL_BEGIN
 // Per position: the angle in degrees and the distance as a part of the radius.
 struct Position {
     double angle, distance;
@@ -18,7 +18,7 @@ constexpr Position kPositions[18] = {
     {135, 1},     {315, 1},     {23, 0.65},   {202, 0.65},  {113, 0.65},  {293, 0.65},
     {68, 0.65},   {246, 0.65},  {157, 0.65},  {334, 0.65},  {0, 0.33},    {180, 0.33},
 };
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Defend_Area, Create)
 {

@@ -6,7 +6,7 @@ VARIABLES(FORMATION_FULL, STATE, angle_to_player, defend_radius, form_pos, form_
           formation_position, min_check_size, move_points, move_step, next_slot, player_pos_x, player_pos_y,
           pos_obj, position, rot_clamp, rot_speed, slot_id, waiting_ai);
 
-namespace {
+FILE_LOCAL_BEGIN
 // Per formation, per slot: the angle offset from the heading in degrees and the distance as a part of the
 // radius.
 struct Slot {
@@ -30,7 +30,7 @@ void LayOut(int formationNumber)
 }
 
 int FormationAlarm() { return static_cast<int>(formation.Real()); }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Defend_Point, Create)
 {

@@ -43,7 +43,7 @@ EVENT(obj_Ai_Miner_Radar, Create)
     CAN_CHASE = 0;
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 void AlertTheUnits()
 {
     WITH(obj_Ai_Mover_Mk2)
@@ -64,7 +64,7 @@ void AlertTheUnits()
     }
     SIGNAL_SENT = 1;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Miner_Radar, Step)
 {

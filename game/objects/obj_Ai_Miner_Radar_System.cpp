@@ -51,7 +51,7 @@ EVENT(obj_Ai_Miner_Radar_System, Room_Start)
     hy = y + hbar_height + 3;
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 void StopSound()
 {
     if (audio_is_playing(los_sound)) audio_stop_sound(los_sound);
@@ -77,7 +77,7 @@ void AlertTheUnits()
     }
     SIGNAL_SENT = 1;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Miner_Radar_System, Begin_Step)
 {

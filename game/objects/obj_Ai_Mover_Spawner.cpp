@@ -39,7 +39,7 @@ EVENT(obj_Ai_Mover_Spawner, Create)
 
 EVENT(obj_Ai_Mover_Spawner, Room_Start) { spawn_burst_count = spawn_limit; }
 
-namespace {
+FILE_LOCAL_BEGIN
 void SpawnAttempt()
 {
     if (!(AM_ON > 0.5)) return;
@@ -59,7 +59,7 @@ bool Reaches(const Value& to)
     path_delete(reach_path);
     return found;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover_Spawner, Alarm, 10) { SpawnAttempt(); }
 

@@ -66,7 +66,7 @@ EVENT(obj_Ai_New_Shield, Destroy)
     WITH(shield) { instance_destroy(); }
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 void AimBeamVector()
 {
     beam_vec_x = lengthdir_x(1, beam_angle);
@@ -94,7 +94,7 @@ void ReachBeam()
     beam_impact_x = px;
     beam_impact_y = py;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_New_Shield, Begin_Step)
 {

@@ -5,7 +5,9 @@
 
 VARIABLES(IS_RACE, MOUSE_CONTROLS, acceleration, gate_hit, my_path, race_win_dialogue, speed_limit, win_text);
 
+FILE_LOCAL_BEGIN
 using namespace racing_ally;
+FILE_LOCAL_END;
 
 EVENT(obj_Ally_Race, Create)
 {

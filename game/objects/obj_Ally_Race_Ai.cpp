@@ -5,7 +5,9 @@
 
 VARIABLES(gate_hit, race_lost, race_win_dialogue, win_text);
 
+FILE_LOCAL_BEGIN
 using namespace racing_ally;
+FILE_LOCAL_END;
 
 // Its step compares each gate with the last one touched and taunts from its lines: they start here.
 EVENT(obj_Ally_Race_Ai, Create)

@@ -6,7 +6,9 @@
 VARIABLES(IS_RACE, LANDING, MOUSE_CONTROLS, acceleration, gate_hit, my_path, player_lost, race_win_dialogue,
           speed_limit);
 
+FILE_LOCAL_BEGIN
 using namespace racing_ally;
+FILE_LOCAL_END;
 
 EVENT(obj_Ally_Race_Land, Create)
 {

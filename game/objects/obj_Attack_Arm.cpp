@@ -9,7 +9,7 @@ VARIABLES(ARM_IN, CAN_ATTACK, CAN_MOVE, HAND_BACK, IS_ON, MACHINE_UP, PAUSED, PL
           range, rate, s_Saw, s_emit, start_angle);
 SCRIPTS(draw_shadow);
 
-namespace {
+FILE_LOCAL_BEGIN
 // Track 0: the machine's slide and its idles.
 void Slide(const char* animation)
 {
@@ -44,7 +44,7 @@ bool Cut(const Value& cx, const Value& cy)
     of(c)[damage] += disc_damage;
     return true;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Attack_Arm, Create)
 {

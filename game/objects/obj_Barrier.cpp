@@ -5,7 +5,9 @@
 
 VARIABLES(STATE, bone_map, col_Bottom, col_Top, hit, my_health, player_Damage);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
 EVENT(obj_Barrier, Create)
 {

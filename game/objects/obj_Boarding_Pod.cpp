@@ -11,13 +11,13 @@ VARIABLES(AM_OBJ, AM_ON, DOCKING, DRAW_HEALTH, PAUSED, PAUSE_SET, STATE, bone_ma
           thrust_f_x, thrust_f_y, thrust_r_x, thrust_r_y);
 SCRIPTS(arw_add, draw_shadow, obj_add, obj_del);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Flame(const Value& bx, const Value& by)
 {
     part_emitter_region(global.parsys_deep, pemitt_thrust, bx - 2, bx + 2, by - 2, by + 2, ps_shape_ellipse, ps_distr_linear);
     part_emitter_burst(global.parsys_deep, pemitt_thrust, global.part_Thrust_Player, 8);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Boarding_Pod, Create)
 {

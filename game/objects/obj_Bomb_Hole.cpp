@@ -4,7 +4,7 @@
 
 VARIABLES(IDLE, MOVE, STATE, path_grid, player_Damage);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Block() { mp_grid_add_rectangle(global.path_grid, bbox_left, bbox_top, bbox_right, bbox_bottom); }
 
 void Open()
@@ -17,7 +17,7 @@ void Open()
         if (STATE == MOVE) STATE = IDLE;
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Bomb_Hole, Create)
 {

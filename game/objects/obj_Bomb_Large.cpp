@@ -5,14 +5,14 @@
 
 VARIABLES(BOUNCING, bounce_time);
 
-namespace {
+FILE_LOCAL_BEGIN
 void LightFuse()
 {
     if (BOUNCING) return;
     alarm[1] = room_speed * bounce_time;
     BOUNCING = 1;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Bomb_Large, Create)
 {

@@ -8,7 +8,9 @@ VARIABLES(AM_OBJ, DRAW_TIMER, bomb_time, col_obj, oh_offest_x, oh_offest_y, oh_t
           player_detach, target, target_obj);
 SCRIPTS(arw_add, arw_del, obj_add, obj_del);
 
+FILE_LOCAL_BEGIN
 using namespace trigger_signals;
+FILE_LOCAL_END;
 
 EVENT(obj_Bomb_Target, Create)
 {

@@ -9,7 +9,7 @@ VARIABLES(EXP_ON, HIT_DIRT, IS_PLAYER_BULLET, PAUSED, ai_impact, buf_x, buf_y, b
           impact_num, last_x, last_y, life_time, my_damage, my_health, my_sound, parsys_below, pemitt, range, rate,
           s_emit, score_ally, score_player, sound_impact, sprite_num, start_rot, target_x, target_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 // Hands the shot's damage to the struck instance. Some struck kinds never give my_damage a value; it
 // then starts from 0 instead of ending the game.
 void HandDamage()
@@ -17,7 +17,7 @@ void HandDamage()
     if (shot::HoldsNoValue(other.my_damage)) other.my_damage = 0;
     other.my_damage += bullet_damage;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Bullet_Parent, Create)
 {

@@ -9,16 +9,18 @@ VARIABLES(FACE_LEFT, PARTICLES_ON, PAUSED, STATE, bone_col_3, bone_col_4, bone_c
           finished_anim, my_sound, parsys_above, part_Dirt_Bit, pemitt, player_Damage, s_emit, saw_col);
 SCRIPTS(draw_shadow);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 const char* const kPlain[] = {"idle", "cut_left_out", "cut_left_in", "cut_left_done", "attack"};
 const char* const kMirrored[] = {"idle_r", "cut_right_out", "cut_right_in", "cut_right_done", "attack_r"};
 enum { kIdle, kOut, kIn, kDone, kAttack };
 // The name at a place of the saw's own set.
 std::string Own(int place) { return FACE_LEFT > 0.5 ? kPlain[place] : kMirrored[place]; }
 void Start(int place) { skeleton_animation_set(Own(place)); }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_BuzzSaw, Create)
 {

@@ -8,7 +8,7 @@ VARIABLES(CAMP_DEBUG, CAMP_MAP_ACTIVE, CAMP_TUT_FIRST_TIME, CMP_MONITOR, LANG, c
           defend_mission, defend_num, end_mission, fnt_col_green, miss_x1, miss_x2, miss_y1, miss_y2, mission,
           parent, reward_num, selected_mission, t_sep, text, txt_x, txt_y, zuvaz_health);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Defend()
 {
@@ -19,7 +19,7 @@ void Defend()
     room_goto(rm_Main_Screen);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Camp_Defend, Create)
 {

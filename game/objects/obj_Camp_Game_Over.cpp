@@ -6,7 +6,7 @@
 VARIABLES(back_h, back_w, miss_x1, miss_x2, miss_y1, miss_y2);
 SCRIPTS(save_game);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Return()
 {
@@ -14,7 +14,7 @@ void Return()
     room_goto(FrontEnd);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Camp_Game_Over, Create)
 {

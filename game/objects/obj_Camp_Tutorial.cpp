@@ -10,7 +10,7 @@ VARIABLES(ACCEPT_INPUT, AM_ON, CAMP_MAP_ACTIVE, CMP_MONITOR, DRAW_CIRCLE, DRAW_R
           text_font, win_scale_factor);
 SCRIPTS(save_tutorial_state);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 struct Message {
     const char* text;
@@ -73,7 +73,7 @@ void StartLesson(int lesson)
     alarm[1] = input_delay;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Camp_Tutorial, Create)
 {

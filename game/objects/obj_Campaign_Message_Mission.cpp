@@ -16,7 +16,7 @@ VARIABLES(ASSAULT_LOCKED, BUTTON_CLICK, CAMP_MAP_ACTIVE, CAN_ASSAULT, MISSION_LO
           txt_title_y);
 SCRIPTS(save_game);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void ChooseButtons()
 {
@@ -71,7 +71,7 @@ void Close()
     instance_destroy();
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Campaign_Message_Mission, Create)
 {

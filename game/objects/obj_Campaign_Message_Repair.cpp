@@ -11,7 +11,7 @@ VARIABLES(CAMP_MAP_ACTIVE, CAMP_TUT_FIRST_TIME, CMP_MONITOR, REPAIRABLE, TUTORIA
           retry_y2, t_sep, text_x, txt_desc_y, txt_region_description, txt_region_name, txt_title_y,
           zuvaz_health, zuvaz_max_health);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void ChooseButtons()
 {
@@ -40,7 +40,7 @@ void Close()
     instance_destroy();
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Campaign_Message_Repair, Create)
 {

@@ -7,7 +7,7 @@ VARIABLES(CAMP_MAP_ACTIVE, CAN_MARS, LANG, STEAM_ON, back_h, back_w, campaign_cu
           close_y1, close_y2, fnt_col_green, line_x1, line_x2, line_y, miss_x1, miss_x2, miss_y1, miss_y2, t_sep,
           text_x, txt_reward_y, txt_title_y, txt_victory_description, txt_victory_msg);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Close()
 {
@@ -16,7 +16,7 @@ void Close()
     instance_destroy();
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Campaign_Message_Win, Create)
 {

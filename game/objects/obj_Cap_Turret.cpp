@@ -6,7 +6,7 @@ VARIABLES(GUN_ON, HAS_TARGET, MUZZLE_FLASH, PAUSED, bullet_direction, bullet_typ
           fire_rate, gun_range, gun_x, gun_y, my_sound, new_bullet, player_pos_x, player_pos_y, s_emit, shot_max,
           target, target_list, target_x, target_y, tweak_x, tweak_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The bullet's aim offset: a whole number from -spread to spread on each axis.
 void Tweak(const Value& bullet)
@@ -15,7 +15,7 @@ void Tweak(const Value& bullet)
     of(bullet)[tweak_y] = round(kit::fn::random(fire_spread * 2)) - fire_spread;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Cap_Turret, Create)
 {

@@ -8,7 +8,7 @@ VARIABLES(AM_INDEPENDANT, AM_ON, PLAYER_IN_RANGE, STATE, barrel_x, barrel_y, bon
           fire_spread, gun_x, gun_y, hit, my_damage, my_health, new_bullet, player_pos_x, player_pos_y, tweak_x,
           tweak_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 // A bone's world position, read into a cleared `bone_map`.
 void ReadHarpoonBone(const char* bone, kit::Value& bx, kit::Value& by)
 {
@@ -18,7 +18,7 @@ void ReadHarpoonBone(const char* bone, kit::Value& bx, kit::Value& by)
     bx = x + ds_map_find_value(bone_map, "worldX");
     by = y + ds_map_find_value(bone_map, "worldY");
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Crab_Harpoon, Create)
 {

@@ -9,7 +9,7 @@ VARIABLES(CAN_CLICK, DRAW_TEXT, FADE_IN, FADE_OUT, FULLSCREEN, GAMEPAD_CONTROLS,
           text_y);
 SCRIPTS(set_cursor);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The number of the one-character digit, 0 for anything else.
 Value Digit(const Value& character)
 {
@@ -23,7 +23,7 @@ Value Captions(const Value& scene) { return array_length_2d(text_data, scene); }
 // The first caption of scene 0 and its time, or nothing when the file gave that scene no caption.
 Value FirstCaption() { return Captions(0) > 0 ? Value(text_data[0][0]) : Value(""); }
 Value FirstTime() { return Captions(0) > 0 ? Value(text_times[0][0]) : Value(0); }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Cutscene, Create)
 {
@@ -105,7 +105,7 @@ EVENT(obj_Cutscene, Alarm, 1)
 
 EVENT(obj_Cutscene, Alarm, 2) { CAN_CLICK = 1; }
 
-namespace {
+FILE_LOCAL_BEGIN
 // A press cuts the caption short and lets the scene end once its captions are through.
 void Press()
 {
@@ -115,7 +115,7 @@ void Press()
     CAN_CLICK = 0;
     alarm[2] = 10;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Cutscene, Step)
 {

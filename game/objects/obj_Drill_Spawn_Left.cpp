@@ -69,7 +69,7 @@ EVENT(obj_Drill_Spawn_Left, Room_Start)
     skeleton_skin_set(skin);
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 void SwitchOn()
 {
     STATE = OPEN;
@@ -77,7 +77,7 @@ void SwitchOn()
     trigger_type = 9;
     alarm[11] = trigger_time;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Drill_Spawn_Left, Alarm, 10) { SwitchOn(); }
 

@@ -5,9 +5,9 @@
 
 VARIABLES();
 
-namespace {
+FILE_LOCAL_BEGIN
 const gunship::Kind kFull{true, 75, 17, 0, -10, spr_Drone_Gunship_Shield};
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Drone_Gunship, Create) { gunship::Create(kFull); }
 EVENT(obj_Drone_Gunship, Begin_Step) { gunship::BeginStep(kFull); }

@@ -5,9 +5,9 @@
 
 VARIABLES();
 
-namespace {
+FILE_LOCAL_BEGIN
 const gunship::Kind kMini{false, 45, -1, 15, -11, spr_Drone_Gunship_Mini_Shield};
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Drone_Gunship_Mini, Create) { gunship::Create(kMini); }
 EVENT(obj_Drone_Gunship_Mini, Begin_Step) { gunship::BeginStep(kMini); }

@@ -9,7 +9,7 @@ VARIABLES(ai_on, ai_state, blast, blast_count, blast_damage, blast_fx, blast_fy,
           drone_speed, fire_range, g_player_id, hit_wp, hostage_wp, last_wp, my_Hostage, my_health, my_path,
           patrol_wp, path_grid, player_pos_x, player_pos_y, player_range, player_wp, rage, start_wp, target_wp);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // A waypoint role matches only when the role holds a value: an unassigned role never matches.
 bool Is(const Value& wp, const Value& role) { return !shot::HoldsNoValue(role) && wp == role; }
@@ -46,7 +46,7 @@ Value CoordOf(const Value& wp, bool wantX)
     return wantX ? Value(of(wp)[x]) : Value(of(wp)[y]);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Drone_Parent, Step)
 {

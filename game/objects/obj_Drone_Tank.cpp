@@ -5,7 +5,7 @@
 
 VARIABLES(bullet_direction, fire_spread, new_bullet, player_pos_x, player_pos_y, tweak_x, tweak_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Shoot()
 {
     new_bullet = instance_create(x, y, obj_Drone_Bullet);
@@ -19,7 +19,7 @@ void Shoot()
         physics_apply_local_force(0, 0, 0, -150);
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Drone_Tank, Create)
 {

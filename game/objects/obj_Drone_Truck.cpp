@@ -5,9 +5,9 @@
 
 VARIABLES(new_bullet);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Launch() { new_bullet = instance_create(x, y, obj_Drone_Missile); }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Drone_Truck, Create) { ground_drone::Create(5, 350, 1, 100); }
 EVENT(obj_Drone_Truck, Step) { ground_drone::Step(Launch); }

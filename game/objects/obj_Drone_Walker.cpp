@@ -11,10 +11,10 @@ VARIABLES(AIRBOURNE, DESCENDING, FALLING, HAS_CLEAR_AIR, HIT, IS_TAKEOFF, MOVE_L
           sprite_strip, tank_speed, target_x, target_y);
 SCRIPTS(set_hop_up_target);
 
-namespace {
+FILE_LOCAL_BEGIN
 // 1 or 0 as the walker's lines print a flag.
 Value Flag(bool on) { return on ? 1 : 0; }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Drone_Walker, Create)
 {

@@ -4,7 +4,7 @@
 
 VARIABLES(light, parsys_above, part_Shrapnel_Ship, pemitt, player_alive, skin);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // Out of lives the run ends here; otherwise the death camera takes over.
 void EndWreck()
@@ -18,7 +18,7 @@ void EndWreck()
     instance_destroy();
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Explo, Create)
 {

@@ -8,7 +8,9 @@ VARIABLES(ACTIVE, ALIVE, AM_OBJ, DRAW_TIMER, OBJ_CURRENT, bomb_count, bomb_inc, 
           start_x, start_y, target, waypoint);
 SCRIPTS(draw_shadow);
 
+FILE_LOCAL_BEGIN
 using namespace objective_cargo;
+FILE_LOCAL_END;
 
 EVENT(obj_Explosives, Create)
 {

@@ -15,9 +15,9 @@ VARIABLES(ALIVE, AM_ON, CAN_FIRE, PARTICLES_ON, PARTICLE_OMEGA, PAUSED, PLAYER_I
           range, rate, s_emit, sound_close, sound_open);
 SCRIPTS(draw_shadow);
 
-namespace {
+FILE_LOCAL_BEGIN
 void PlayOnEmitter(const Value& sound) { audio_play_sound_on(s_emit, sound, false, 100); }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ground_Turret_Large, Create)
 {

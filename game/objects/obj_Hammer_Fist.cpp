@@ -7,7 +7,9 @@ VARIABLES(PARTICLES_ON, STATE, a, arm_speed, bone_col, bone_map, bone_name, fini
           part_Dirt_Bit, part_Dirt_Bit2, part_x, part_y, pemitt, player_Damage, s_emit);
 SCRIPTS(draw_shadow);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
 EVENT(obj_Hammer_Fist, Create)
 {

@@ -11,7 +11,7 @@ VARIABLES(ACCEPT_INPUT, AM_ON, DRAW_RECT, FLASH_ON, FULLSCREEN, GAMEPAD, GAMEPAD
           flash_rate, input_delay, message, msg_num, rect_h, rect_w, special, t_Sep, t_wid, target_x,
           target_y, text_font, win_scale_factor);
 
-namespace {
+FILE_LOCAL_BEGIN
 struct Message {
     const char* text;
     bool rect;
@@ -37,7 +37,7 @@ void StartSequence(int pending, const std::vector<Message>& messages)
         target_y[Value(double(i))] = m.cy;
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Hangar_Tutorial, Create)
 {

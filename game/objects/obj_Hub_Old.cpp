@@ -6,7 +6,7 @@ VARIABLES(CAN_MOVE, GAMEPAD_CONTROLS, MOBILE_CONTROLS, MOUSE_CONTROLS, but_x, bu
           display_text, menu_d, menu_l, menu_r, menu_u, ok_x, ok_y, selected, t_sep, target_room,
           temp_bone_map, text_x, text_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 struct Destination {
     const char* title;
@@ -23,7 +23,7 @@ const Destination kDestinations[] = {
     {"Bar", "Eat, drink and make merry with the rest of the crew.", rm_Bar},
 };
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Hub_Old, Create)
 {

@@ -4,7 +4,7 @@
 
 VARIABLES(STATE, bomb_count, bomb_count_max, g_player_id, missile_pod);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // Track i (1 to 4) lit while i is within the count.
 void SetBombLights(const Value& count)
@@ -15,7 +15,7 @@ void SetBombLights(const Value& count)
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Hud_Gun_Switch, Create)
 {

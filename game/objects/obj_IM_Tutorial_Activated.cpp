@@ -8,7 +8,7 @@ VARIABLES(AM_ON, CAN_TRIGGER, DONE, DRAW_CIRCLE, IM_TUT_LEVEL, MESSAGE_SET, MESS
           delay_time, g_player_id, special, target, target_obj, tut_file, tut_level_num);
 SCRIPTS(game_pause);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // Alarms 10 and 9 alike: the showing asked for, the switch-offs at once.
 void Triggered()
@@ -23,7 +23,7 @@ void Triggered()
     im_tutorial::SwitchOff();
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_IM_Tutorial_Activated, Create)
 {

@@ -8,7 +8,7 @@ VARIABLES(AM_ON, DRAW_CIRCLE, FULLSCREEN, GAMEPAD_CONTROLS, IM_MONITOR, MOBILE_C
           message_m, missile_pod, player_carrying, t_Sep, t_wid, target_obj, text_font, win_scale_factor);
 SCRIPTS(game_pause);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // A tip comes up: its flag cleared, the ship as the target without a ring, the game paused, its texts.
 void Tip(int flag, const char* all, const char* pad, const char* keys, const char* touch)
@@ -24,7 +24,7 @@ void Tip(int flag, const char* all, const char* pad, const char* keys, const cha
     message_m = touch;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_IM_Tutorial_Monitor, Create)
 {

@@ -5,7 +5,7 @@
 VARIABLES(HAVE_ICE, MOVE_LEFT, MOVING, drop_off_point, drop_range, my_damage, my_path, path_grid, path_grid_large,
           pick_up_point, shield_count, truck_speed, xlast, ylast);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The truck's one route: made once and planned into again, so that planning in every standing step
 // leaves no path behind.
@@ -24,7 +24,7 @@ bool SetOutFor(const Value& target)
     return true;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ice_truck, Create)
 {

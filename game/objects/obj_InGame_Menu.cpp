@@ -36,7 +36,7 @@ EVENT(obj_InGame_Menu, User, 0)
     AM_ON = 0;
     global.PMENU = 0;
     game_pause(global.PMENU);
-    of(obj_Pause_Menu)[kit::vars::ERROR] = 0;
+    of(obj_Pause_Menu)[kit::vars::KIT_FILE::ERROR] = 0;
     of(obj_Pause_Menu)[error_msg] = "";
     if (global.GAMEPAD_CONTROLS == 0) cursor_sprite = spr_green_cursor;
     WITH(obj_Pause_Menu) { event_user(0); }
@@ -45,7 +45,7 @@ EVENT(obj_InGame_Menu, User, 0)
 EVENT(obj_InGame_Menu, User, 1)
 {
     AM_ON = 0;
-    of(obj_Pause_Menu)[kit::vars::ERROR] = 0;
+    of(obj_Pause_Menu)[kit::vars::KIT_FILE::ERROR] = 0;
     of(obj_Pause_Menu)[error_msg] = "";
     WITH(obj_Objective_Controller)
     {

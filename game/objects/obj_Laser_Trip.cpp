@@ -11,7 +11,9 @@
 VARIABLES(AM_RED, HAS_AI, HAS_TARGET, IS_ON, STATE, TRIGGER_ONCE, TRIPPED, bone_map, last_ai, last_target,
           oh_offest_x, oh_offest_y, oh_type, player_Damage, s_emit, target, x1, x2, y1, y2);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
 EVENT(obj_Laser_Trip, Create)
 {

@@ -6,7 +6,9 @@
 VARIABLES(DRILL_ON, bone_map, main_col, parsys_below, part_Dirt_Bit, pemitt, player_Damage, s_emit);
 SCRIPTS(draw_shadow);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
 EVENT(obj_Machine_Drill, Create)
 {

@@ -5,7 +5,9 @@
 
 VARIABLES(bone_map, col_arm, col_head, player_Damage);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
 EVENT(obj_Machine_Hammer, Create)
 {

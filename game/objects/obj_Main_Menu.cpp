@@ -5,7 +5,7 @@ VARIABLES(AM_ON, CONTINUE, MODE, active, back_num, campaign_current, db_filenum,
           save_slot, slot, text_from);
 SCRIPTS(load_header);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // Opens a sub-menu of that object at this menu's place and gives it control.
 kit::Value OpenSubMenu(int32_t object)
@@ -17,7 +17,7 @@ kit::Value OpenSubMenu(int32_t object)
     return made;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Main_Menu, Create)
 {

@@ -7,7 +7,7 @@ VARIABLES(GAMEPAD_CONTROLS, LOADOUT_ACCESS, MAIN_SCREEN_ON, OFF, ON, STATE, TEXT
           obj_list, ship_Num, ship_data_equip);
 SCRIPTS(save_ship_setup);
 
-namespace {
+FILE_LOCAL_BEGIN
 void ExitToMap()
 {
     save_ship_setup();
@@ -31,7 +31,7 @@ void OpenLoadout()
         }
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Main_Screen_Control_Left, Create)
 {

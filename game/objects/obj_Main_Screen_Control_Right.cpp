@@ -7,7 +7,7 @@ VARIABLES(CAMPAIGN_START, GAMEPAD_CONTROLS, GIVE_REPORT, HC_FLIGHT, HC_GUNSWITCH
           resource_points, selected_mission, start_time);
 SCRIPTS(save_ship_setup, save_tutorial_state);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Launch()
 {
     save_ship_setup();
@@ -24,7 +24,7 @@ void Launch()
     save_tutorial_state();
     room_goto(of(obj_Objective_Controller)[selected_mission]);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Main_Screen_Control_Right, Create)
 {

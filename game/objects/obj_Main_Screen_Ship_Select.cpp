@@ -82,7 +82,7 @@ EVENT(obj_Main_Screen_Ship_Select, Create)
     }
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 // The ship at the list position, applied half a second after the last change.
 void ApplyPosition()
 {
@@ -107,7 +107,7 @@ void GoRight()
     if (slot_num >= array_length_1d(ship_list)) slot_num = 0;
     ApplyPosition();
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Main_Screen_Ship_Select, Step)
 {

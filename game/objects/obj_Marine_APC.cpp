@@ -63,7 +63,7 @@ EVENT(obj_Marine_APC, Alarm, 2)
     if (!instance_exists(hook_point)) {
         hook_point = instance_create(x, y - 30, obj_HookPoint);
         of(hook_point)[parent_id] = id;
-        of(hook_point)[kit::vars::hook_point] = 30;
+        of(hook_point)[kit::vars::KIT_FILE::hook_point] = 30;
         HAS_HOOK = 1;
     } else {
         WITH(hook_point) { instance_destroy(); }

@@ -6,7 +6,9 @@ VARIABLES(ACTIVE, ALWAYS_DROP, AM_OBJ, OBJ_CURRENT, am_objective, hook_point, my
           oh_offest_y, oh_type, picked_up, primary_target, target);
 SCRIPTS(arw_del, obj_del);
 
+FILE_LOCAL_BEGIN
 using namespace objective_cargo;
+FILE_LOCAL_END;
 
 EVENT(obj_Memory_Collect, Create)
 {

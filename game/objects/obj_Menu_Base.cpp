@@ -8,7 +8,7 @@ VARIABLES(AM_ON, DRAW_DOWN_ARROW, DRAW_UP_ARROW, GAMEPAD_CONTROLS, LANG, MENU_LA
           fnt_col_green, fnt_col_green_dk, menu_diff, menu_font, menu_max, menu_offset, menu_size, parent, selected,
           text_from, text_step, txt_buffer);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void MoveDown()
 {
@@ -56,7 +56,7 @@ void OpenPlainSubMenu()
     AM_ON = 0;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Menu_Base, Create)
 {

@@ -5,7 +5,7 @@
 VARIABLES(AM_ON, CAMP_DEBUG, CAN_MARS, MODE, START, USE_TUTORIAL, back_num, button_spacing, button_width, camp_room,
           campaign_current, campaign_room, current_cutscene, parent, text_from, text_step);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The campaign recorded in the control panel, then the difficulty menu given control.
 void ChooseCampaign(int32_t mapRoom, int32_t campaign)
@@ -23,7 +23,7 @@ void ChooseCampaign(int32_t mapRoom, int32_t campaign)
     of(obj_ControlPanel)[USE_TUTORIAL] = 0;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Menu_Campaign_Select, Create)
 {

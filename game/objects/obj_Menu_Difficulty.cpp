@@ -3,7 +3,7 @@
 
 VARIABLES(AM_ON, CONTINUE, DIFF, EASY_DIFF, MODE, START, back_num, camp_room, parent, text_from);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void ChooseDifficulty(int easy)
 {
@@ -18,7 +18,7 @@ void ChooseDifficulty(int easy)
     AM_ON = 0;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Menu_Difficulty, Create)
 {

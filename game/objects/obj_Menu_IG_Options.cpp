@@ -6,7 +6,7 @@ VARIABLES(AM_ON, CAN_GAMEPAD, CAN_SHAKE_ON, GAMEPAD_CONTROLS, HAD_GAMEPAD, MOUSE
           RUMBLE_ON, back_num, cam_shake_text, commas, control_text, parent, restrict_text, rumble_text, text_from);
 SCRIPTS(set_cursor, settings_ini_save);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 kit::Value OnOff(const kit::Value& flag) { return flag > 0.5 ? kit::Value("ON") : kit::Value("OFF"); }
 kit::Value Switched(const kit::Value& flag) { return flag > 0.5 ? 0 : 1; }
@@ -20,7 +20,7 @@ kit::Value Label(int entry)
     return string(commas[entry]);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Menu_IG_Options, Create)
 {

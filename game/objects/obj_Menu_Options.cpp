@@ -7,7 +7,7 @@ VARIABLES(AM_ON, CAN_GAMEPAD, CAN_SHAKE_ON, FULLSCREEN, GAMEPAD_CONTROLS, HAD_GA
           restrict_text, rumble_text, text_from);
 SCRIPTS(set_cursor, settings_ini_save);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 kit::Value OnOff(const kit::Value& flag) { return flag > 0.5 ? kit::Value("ON") : kit::Value("OFF"); }
 kit::Value Switched(const kit::Value& flag) { return flag > 0.5 ? 0 : 1; }
@@ -19,9 +19,9 @@ kit::Value Label(int entry)
     while (array_length_1d(commas) <= entry) commas[array_length_1d(commas)] = "";
     return string(commas[entry]);
 }
-kit::Value Scheme() { return kit::vars::global.GAMEPAD_CONTROLS > 0.5 ? kit::Value("GAMEPAD") : kit::Value("MOUSE/KEYBOARD"); }
+kit::Value Scheme() { return global.GAMEPAD_CONTROLS > 0.5 ? kit::Value("GAMEPAD") : kit::Value("MOUSE/KEYBOARD"); }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Menu_Options, Create)
 {

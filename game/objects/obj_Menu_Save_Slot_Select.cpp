@@ -8,7 +8,7 @@ VARIABLES(AM_ON, CAMPAIGN_LIVE, CAMPAIGN_START, CAMP_DEBUG, CONTINUE, DIFF, DRAW
           menu_offset, menu_size, parent, save_slot, slot, slot_available, slot_room, text_step);
 SCRIPTS(camp_ini_save, load_game, load_header, save_game);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The slot the save scripts work on: the menus name it in db_filenum, and the slot files are found
 // through the control panel's save_slot, so both carry it.
@@ -27,7 +27,7 @@ void ChooseSlot(int n)
     if (MODE == CONTINUE && slot_available[n] > 0.5) event_user(13);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Menu_Save_Slot_Select, Create)
 {

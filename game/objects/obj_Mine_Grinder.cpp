@@ -7,9 +7,11 @@ VARIABLES(bone_map, falloff, grinder_disc_left, grinder_disc_right, range, rate,
           tooth_l_r, tooth_l_t, tooth_r_b, tooth_r_l, tooth_r_r, tooth_r_t);
 SCRIPTS(draw_shadow);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 // A disc at the machine's place, scaled after its body was made, put on a hub bone (unposed in Create).
 Value Disc(const char* hub)
 {
@@ -19,7 +21,7 @@ Value Disc(const char* hub)
     FollowBone(hub, disc, true);
     return disc;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Mine_Grinder, Create)
 {

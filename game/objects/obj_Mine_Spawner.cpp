@@ -11,7 +11,7 @@ VARIABLES(AM_OBJ, FORMATION_FULL, FREE, GUN_ON, HAS_SHIELD, IS_ALIVE, PAUSED, PO
           spawn_type, target);
 SCRIPTS(draw_shadow);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Release()
 {
@@ -27,7 +27,7 @@ void Die()
     audio_play_sound_on(s_emit, snd_Spawner_Death, false, 70);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Mine_Spawner, Create)
 {

@@ -6,13 +6,13 @@ VARIABLES(AM_ON, CAN_FIRE, HIT_PLAYER, Hand_obj, PLAYER_IN_ARC, PLAYER_IN_RANGE,
           fire_arc_max, fire_arc_min, fire_range, fire_spread, g_player_id, gun_x, gun_y, hit, joint, my_damage,
           my_health, new_bullet, parent, player_pos_x, player_pos_y, tweak_x, tweak_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 void ReadWinchBone(const char* bone)
 {
     ds_map_clear(bone_map);
     skeleton_bone_state_get(bone, bone_map);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Miner_Winch, Create)
 {

@@ -3,7 +3,7 @@
 
 VARIABLES(RECORD_VIDEO, music);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Play(int32_t track)
 {
@@ -15,7 +15,7 @@ void Play(int32_t track)
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Music_Player, Create) { music = noone; }
 

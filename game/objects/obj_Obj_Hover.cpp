@@ -27,7 +27,7 @@ EVENT(obj_Obj_Hover, Destroy)
     arw_del(id);
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The spread (largest less smallest) of the positions a log queue holds.
 double Spread(const Value& log)
@@ -44,7 +44,7 @@ double Spread(const Value& log)
     return high - low;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Obj_Hover, Step)
 {

@@ -7,7 +7,7 @@ VARIABLES(BUTTON_ON, GAMEPAD_CONTROLS, LANG, MAIN_SCREEN_ON, OBJECTIVE_LIST_ON, 
           TUTORIAL_ACTIVE, bone_map, button_h, button_w, button_x, button_y, campaign_current, current_node,
           fnt_col_green, intro_text, miss_num, obj_file, objective_text, t_sep, t_width, text_x, text_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Toggle()
 {
     if (STATE == ON) {
@@ -18,7 +18,7 @@ void Toggle()
     }
     BUTTON_ON = 0;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Objective_List, Create)
 {

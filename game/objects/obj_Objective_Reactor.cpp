@@ -8,7 +8,7 @@ VARIABLES(AM_OBJ, CAN_DROP_U, CAN_TRIGGER, IS_DEAD, child_damage, collect_dialog
           range, rate, s_emit, target, temp_target, text_data);
 SCRIPTS(arw_add, arw_del, obj_add, obj_del);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The signal n to every id of the target queue, through a copy so that the queue keeps its ids.
 void Relay(int32_t n)
@@ -22,7 +22,7 @@ void Relay(int32_t n)
     ds_queue_destroy(queue);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Objective_Reactor, Create)
 {

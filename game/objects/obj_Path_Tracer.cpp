@@ -5,7 +5,7 @@
 VARIABLES(PART_ON, drone_path, drone_speed, g_player_id, nearest_objective_id, parsys_below, part_Tracer,
           pemitt_trace, player_pos_x, player_pos_y, trace_grid);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // Back to the ship, hidden, trying again in a second.
 void Wait()
@@ -17,7 +17,7 @@ void Wait()
     PART_ON = false;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Path_Tracer, Create)
 {

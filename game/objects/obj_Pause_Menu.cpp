@@ -13,7 +13,7 @@ EVENT(obj_Pause_Menu, Create)
     tip_x = 15;
     tip_y = 290;
     tip_width = 480;
-    kit::vars::ERROR = 0;
+    kit::vars::KIT_FILE::ERROR = 0;
     error_msg = "";
     CLOSE_STATE_SET = 0;
     fnt_col_green = make_colour_rgb(0, 215, 0);
@@ -35,7 +35,7 @@ EVENT(obj_Pause_Menu, Step)
             of(pause_menu)[AM_ON] = 1;
             P_MENU_ON = 0;
             Value tips = of(obj_Objective_Controller)[mission_tip];
-            if (kit::vars::ERROR)
+            if (kit::vars::KIT_FILE::ERROR)
                 mission_tip = "ERROR: " + error_msg;
             else if (current_tip < array_length_1d(tips))
                 mission_tip = "MISSION: " + Value(tips[current_tip]);

@@ -21,7 +21,7 @@ EVENT(obj_Pipebomb_Emitter_Test, Create)
     range_force = base_force * 0.8;
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 void Launch()
 {
     bomb = instance_create(x, y, obj_Pipebomb);
@@ -29,7 +29,7 @@ void Launch()
     y_force = lengthdir_y(launch_force, launch_ang);
     WITH(bomb) { physics_apply_impulse(x, y, other.x_force, other.y_force); }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Pipebomb_Emitter_Test, Alarm, 2)
 {

@@ -8,9 +8,11 @@ VARIABLES(AM_OBJ, OBJ_CLOSE, START_CLOSED, STATE, bone_map, col_Bottom_L, col_Bo
           oh_offest_x, oh_offest_y, oh_type, path_grid, s_emit);
 SCRIPTS(obj_add, obj_del);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 void Open()
 {
     skeleton_animation_set("open");
@@ -21,7 +23,7 @@ void Close()
     skeleton_animation_set("close");
     audio_play_sound_on(s_emit, snd_Piston_Door_Close, 0, 75);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Piston_Door, Create)
 {

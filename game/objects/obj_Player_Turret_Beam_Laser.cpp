@@ -9,8 +9,8 @@ VARIABLES(BEAM_ON, FIRE, M_READY, P_GUN_ON, READY, accuracy, beam_col_1, beam_co
           gun_target_Angle, my_damage, my_sound, parsys_above, part_Spark, part_Spark_2, pemitt,
           player_gun_fire_rate, player_pos_x, player_pos_y, s_emit);
 
-namespace {
-} // namespace
+FILE_LOCAL_BEGIN
+FILE_LOCAL_END;
 
 EVENT(obj_Player_Turret_Beam_Laser, Create)
 {

@@ -10,7 +10,7 @@ VARIABLES(FIRE, IS_PLAYER_BULLET, OVERHEATED, READY, control_panel, cooldown, fi
           overheat_limit, overheat_smoke_count, overheat_smoke_rate, player_gun_fire_rate, set_rot,
           target_Angle, turret_len);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // One barrel's bullet at (bx, by), along the turret's aim without spread.
 Value BarrelShot(const Value& bx, const Value& by)
@@ -24,7 +24,7 @@ Value BarrelShot(const Value& bx, const Value& by)
     }
     return bullet;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Player_Turret_Gun_Double, Create)
 {

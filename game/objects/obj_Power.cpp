@@ -15,7 +15,9 @@ VARIABLES(AM_OBJ, CAN_DAMAGE, HAS_POWER, IS_DEAD, LIGHT_ON, PAUSED, PIVOT, STATE
           primary_objective, smoke_out, smoke_rate, target);
 SCRIPTS(arw_add, arw_del, draw_shadow, obj_add, obj_del);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
 EVENT(obj_Power, Create)
 {

@@ -12,7 +12,9 @@ VARIABLES(ACTIVE, ALIVE, AM_OBJ, CARRIED, HAS_POWER, LIGHT_ON, OBJ_CURRENT, PAUS
           plume_Angle, primary_target, spark_count, spark_divisor, target);
 SCRIPTS(arw_del, obj_del);
 
+FILE_LOCAL_BEGIN
 using namespace objective_cargo;
+FILE_LOCAL_END;
 
 EVENT(obj_Power_Unit, Create)
 {

@@ -6,7 +6,7 @@ VARIABLES(PAUSED, bg_sound, damage, falloff, my_health, parsys_above, part_Spark
           spark, spark_sound);
 SCRIPTS(draw_shadow);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Sparks()
 {
     part_type_direction(global.part_Spark, image_angle, image_angle + 180, 0, 0);
@@ -18,7 +18,7 @@ void Sparks()
         spark_sound = audio_play_sound_on(s_emit, Value(spark[n]), false, 100);
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Pulse_Guard, Create)
 {

@@ -11,7 +11,7 @@ VARIABLES(BLINK_ON, RECORD_VIDEO, blink_count, blink_rate, blue_list, del_ptr, d
           px_yellow_y, radar_div, radar_door_list, radar_image, radar_screen_pos_x, radar_screen_pos_y,
           radar_spawn_list, red_list, yellow_list);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // Both operands truncated toward zero to whole numbers, then divided with truncation toward zero. A divisor
 // whose whole part is 0 maps everything to 0 rather than dividing by zero.
@@ -33,7 +33,7 @@ void Prune(const Value& list)
     for (Value j = array_length_1d(delete_list) - 1; j >= 0; j -= 1) ds_list_delete(list, delete_list[j]);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Radar, Create)
 {

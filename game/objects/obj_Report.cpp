@@ -8,7 +8,7 @@ VARIABLES(BUTTON_ON, CAMPAIGN_START, GAMEPAD_CONTROLS, GIVE_REPORT, LANG, MAIN_S
           STATE, TEXT_ON, UNAVAILABLE, bone_map, button_h, button_w, button_x, button_y, current_node,
           fnt_col_green, gp_string, miss_num, objective_text, t_sep, t_width, text_x, text_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Toggle()
 {
@@ -21,7 +21,7 @@ void Toggle()
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Report, Create)
 {

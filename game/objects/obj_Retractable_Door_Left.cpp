@@ -8,9 +8,11 @@
 VARIABLES(PARTICLES_ON, START_CLOSED, STATE, bone_map, col_Door, parsys_above, part_x, part_y, path_grid, pemitt,
           pf_add_x, pf_add_y, pf_clr_x, pf_clr_y, radar_door_list, s_emit, sound_close, sound_open);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 void Play(const Value& sound)
 {
     if (sound != -4) audio_play_sound_on(s_emit, sound, 0, 15);
@@ -29,7 +31,7 @@ void Closing()
     event_user(0);
     Play(sound_close);
 }
-} // namespace
+FILE_LOCAL_END;
 
 // No animation is started: the sprite's default one ("idle_close") runs until its first end.
 EVENT(obj_Retractable_Door_Left, Create)

@@ -4,7 +4,7 @@
 
 VARIABLES(FRONTEND_RETURN, GAMEPAD, SUCCESS, tx);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void GiveUp()
 {
@@ -14,7 +14,7 @@ void GiveUp()
     else room_goto(rm_Camp_Ceres);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Retry_No, Step)
 {

@@ -4,7 +4,7 @@
 
 VARIABLES(GAMEPAD, retry_count, tx);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Retry()
 {
@@ -12,7 +12,7 @@ void Retry()
     room_restart();
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Retry_Yes, Step)
 {

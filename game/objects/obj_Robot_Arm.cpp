@@ -7,9 +7,11 @@ VARIABLES(FACE_LEFT, STATE, ang, bone_col_3, bone_col_4, bone_col_5, bone_col_8,
           player_Damage, queued_anim, s_emit);
 SCRIPTS(draw_shadow, setup_audio);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 // The name of the arm's own set: the mirrored set appends "_r".
 std::string Own(const std::string& name) { return FACE_LEFT > 0.5 ? name : name + "_r"; }
 void Start(const std::string& name) { skeleton_animation_set(Own(name)); }
@@ -23,7 +25,7 @@ void Place(const char* bone, const Value& piece)
     of(piece)[phy_position_y] = y + ds_map_find_value(bone_map, "worldY");
     of(piece)[phy_rotation] = ang;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Robot_Arm, Create)
 {

@@ -6,7 +6,7 @@ VARIABLES(AM_OBJ, partner, partner_time, player_Damage, rock_list, spawn_count, 
           spawn_time, start_rocks);
 SCRIPTS(obj_add, obj_del);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Start(const Value& partner_delay)
 {
     alarm[1] = partner_delay;
@@ -14,7 +14,7 @@ void Start(const Value& partner_delay)
     for (Value i = 0; i < start_rocks; i += 1) event_user(0);
     alarm[2] = room_speed * 1;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Rock_Dropper, Create)
 {

@@ -14,7 +14,7 @@ VARIABLES(DRAW_MODE, MISSION_TIME, TOTAL_KILLS, bronze_col, bronze_minutes, bron
           record_seconds, record_time_text, silver_col, silver_minutes, silver_ms, silver_seconds,
           silver_time_text, time_file, time_text, total_dest_buildings);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // A time in milliseconds as whole minutes and the seconds left over (fractions kept), and as its text.
 void Split(const Value& ms, const kit::InstanceVar& minutes, const kit::InstanceVar& seconds, const kit::InstanceVar& text)
@@ -50,7 +50,7 @@ void ReadMedalTimes()
     file_text_close(f);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Score_Board, Create)
 {

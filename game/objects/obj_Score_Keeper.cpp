@@ -5,7 +5,7 @@
 VARIABLES(miss_size, mission_secrets_map, retry_count, save_slot, secret_file, secret_found_list, secret_list,
           secret_map, secret_prefound_list, secret_total_list);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The four lists and the mission map emptied, and the retry count back to 0.
 void ClearMission()
@@ -26,7 +26,7 @@ void NewRecord()
     ds_map_secure_save(secret_map, secret_file + ".dat");
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Score_Keeper, Create)
 {

@@ -13,11 +13,13 @@ VARIABLES(AM_ON, FOUND, LOS_TO_PLAYER, MOVE, PATH_CHANGED, PATH_FOUND, PLAYER_IN
           scan_y, sweep_anim, target);
 SCRIPTS(ai_make_path, ai_start_path, draw_shadow);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 void NewBeam() { scan_line = instance_create(scan_x, scan_y, obj_Scan_Line); }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Security_Eye, Create)
 {

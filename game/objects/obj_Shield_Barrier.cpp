@@ -8,9 +8,11 @@
 VARIABLES(START_OFF, STATE, bone_map, col_Shield, face_dir, hit, my_damage, my_health, path_grid, pf_x_1, pf_x_2,
           pf_y_1, pf_y_2, player_Damage, radar_door_list, s_emit);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 void Play(const Value& sound) { audio_play_sound_on(s_emit, sound, 0, 75); }
 void TurnOff()
 {
@@ -27,7 +29,7 @@ void On()
     skeleton_animation_set("on");
     Play(snd_Shield_Door_Pulse);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Shield_Barrier, Create)
 {

@@ -6,9 +6,11 @@
 VARIABLES(LEFT, RIGHT, START_LEFT, STATE, bone_map, col_Door, col_Motor_L, col_Motor_R, p1_x1, p1_x2, p1_y1, p1_y2,
           p2_x1, p2_x2, p2_y1, p2_y2, path_grid);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 void MoveRight()
 {
     skeleton_animation_set("move_right");
@@ -21,7 +23,7 @@ void MoveLeft()
     event_user(LEFT.Int());
     event_user(15);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Slide_Door, Create)
 {

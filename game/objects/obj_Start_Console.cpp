@@ -12,7 +12,7 @@ VARIABLES(GAMEPAD_CONTROLS, HC_FLIGHT, HC_GUNSWITCH, HC_LIVE, HC_MENU, HC_TURRET
           story_available, story_font, story_lx, story_ly, story_rx, story_ry, story_text, story_x, story_y,
           temp_bone_map, text_step, text_x, text_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // A bone's room position, the scratch map cleared after it.
 void ConsoleBone(const kit::Value& bone, kit::Value& bx, kit::Value& by)
@@ -40,7 +40,7 @@ void ConsoleCoverArt()
     else skeleton_attachment_set("select", "select_lock");
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Start_Console, Create)
 {

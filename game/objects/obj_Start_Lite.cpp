@@ -13,7 +13,7 @@ VARIABLES(BRIEFING, CAN_SCREENSHOT, DEF_FULLSCREEN, FULLSCREEN, GAMEPAD_CONTROLS
           turret_gun_num);
 SCRIPTS(settings_ini_save);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The options' first line as the full-screen setting stands.
 kit::Value LiteFullscreenLine()
@@ -84,7 +84,7 @@ void LiteDrawList(const kit::Value& list)
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Start_Lite, Create)
 {

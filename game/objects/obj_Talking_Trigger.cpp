@@ -6,7 +6,7 @@
 VARIABLES(APC_TRIGGER, CAN_TRIGGER, head_data, local_display_side, local_head_data, local_text_data,
           player_Damage, text_data);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The guard flag is CAN_TRIGGER for the ship and the trigger network, APC_TRIGGER for the APC. Without a
 // panel nothing moves and the flag stays set, so the next contact tries again.
@@ -25,7 +25,7 @@ void HandOver(bool apc)
     else CAN_TRIGGER = 0;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 // Replaces the blockout parent's creation.
 EVENT(obj_Talking_Trigger, Create)

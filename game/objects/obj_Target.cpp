@@ -6,7 +6,9 @@
 VARIABLES(PAUSED, dir_right, my_health, speed_x, speed_y, target);
 SCRIPTS(arw_add, obj_add);
 
+FILE_LOCAL_BEGIN
 using namespace shooting_target;
+FILE_LOCAL_END;
 
 EVENT(obj_Target, Create)
 {

@@ -5,7 +5,9 @@
 VARIABLES(my_health, target);
 SCRIPTS(obj_add);
 
+FILE_LOCAL_BEGIN
 using namespace shooting_target;
+FILE_LOCAL_END;
 
 EVENT(obj_Target_Armoured, Create)
 {

@@ -2,7 +2,9 @@
 #include "game/kit/Kit.h"
 #include "game/objects/ShootingTarget.h"
 
+FILE_LOCAL_BEGIN
 using namespace shooting_target;
+FILE_LOCAL_END;
 
 EVENT(obj_Target_Small, Step) { MoveOrTurn(place_free(NextX(), NextY()) > 0.5); }
 

@@ -6,7 +6,7 @@ VARIABLES(AM_ON, ARRIVED, LIGHT_ON, OFF, ON, PLAYER_ARRIVED, PLAYER_HOLD, START_
           VORTEX_ON, bone_map, flash_alpha, g_player_id, light, log_max_size, partner, player_Damage,
           release_count, trigger_dist, x_log, y_log);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The partner's switch; a partner that names no live pad (none set, -4) reads as off.
 bool PartnerOn() { return instance_exists(partner) && bool(of(partner)[AM_ON]); }
 
@@ -28,7 +28,7 @@ void Flash(int colour)
     draw_set_blend_mode(bm_normal);
     flash_alpha -= 0.1;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Teleporter, Create)
 {

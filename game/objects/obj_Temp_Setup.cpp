@@ -7,10 +7,10 @@ VARIABLES(DRAW_TEXT, GAMEPAD_CONTROLS, HC_FLIGHT, HC_GUNSWITCH, HC_LIVE, HC_MENU
           ptr_list, ptr_max, scnd_xl, scnd_yl, secondary, secondary_num, ship, ship_name, ship_xl, ship_yl,
           text_font, turret_gun_num);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The game's ship number of each catalogue position.
 constexpr int kShipNumber[9] = {0, 4, 8, 2, 3, 5, 1, 7, 6};
-}
+FILE_LOCAL_END;
 
 EVENT(obj_Temp_Setup, Create)
 {
@@ -93,7 +93,7 @@ EVENT(obj_Temp_Setup, Alarm, 11)
     DRAW_TEXT = 1;
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 // One row's input: the row moves, the row's value steps, accept, cancel.
 void TempSetupInput(Value nextRow, Value previousRow, Value nextValue, Value previousValue, Value accept, Value cancel)
 {
@@ -120,7 +120,7 @@ void TempSetupInput(Value nextRow, Value previousRow, Value nextValue, Value pre
     if (accept) alarm[10] = 1;
     if (cancel) room_goto(rm_Hub);
 }
-}
+FILE_LOCAL_END;
 
 EVENT(obj_Temp_Setup, Begin_Step)
 {

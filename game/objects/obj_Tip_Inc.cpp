@@ -3,7 +3,7 @@
 
 VARIABLES(current_tip);
 
-namespace {
+FILE_LOCAL_BEGIN
 // Without a pause menu there is no tip to advance.
 void NextTip()
 {
@@ -11,7 +11,7 @@ void NextTip()
     Value tip = of(obj_Pause_Menu)[current_tip] + 1;
     WITH(obj_Pause_Menu) { current_tip = tip; }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Tip_Inc, Alarm, 10) { NextTip(); }
 

@@ -3,13 +3,13 @@
 
 VARIABLES(current_tip, tip_num);
 
-namespace {
+FILE_LOCAL_BEGIN
 void SetTip()
 {
     Value tip = tip_num;
     WITH(obj_Pause_Menu) { current_tip = tip; }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Tip_Trigger, Create) { tip_num = 0; }
 

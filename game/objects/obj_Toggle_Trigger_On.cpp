@@ -6,7 +6,9 @@
 
 VARIABLES(AI_TRIGGER, CAN_TRIGGER, PLAYER_TRIGGER, TRIGGER_ONCE, player_Damage, primary_target, target);
 
+FILE_LOCAL_BEGIN
 using namespace trigger_signals;
+FILE_LOCAL_END;
 
 EVENT(obj_Toggle_Trigger_On, Create)
 {

@@ -5,15 +5,17 @@
 
 VARIABLES(target, trigger_count, trigger_limit);
 
+FILE_LOCAL_BEGIN
 using namespace trigger_signals;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 void Count()
 {
     trigger_count = trigger_count + 1;
     if (trigger_count >= trigger_limit) event_user(0);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Trigger_Count, Create)
 {

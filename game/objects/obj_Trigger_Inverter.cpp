@@ -5,7 +5,9 @@
 
 VARIABLES(action, player_Damage, target);
 
+FILE_LOCAL_BEGIN
 using namespace trigger_signals;
+FILE_LOCAL_END;
 
 EVENT(obj_Trigger_Inverter, Create)
 {

@@ -5,7 +5,9 @@
 
 VARIABLES(CAN_TRIGGER, PLAYER_TRIGGER, action, player_Damage, target);
 
+FILE_LOCAL_BEGIN
 using namespace trigger_signals;
+FILE_LOCAL_END;
 
 EVENT(obj_Trigger_Off, Create)
 {

@@ -5,7 +5,9 @@
 
 VARIABLES(AM_ON, target, trigger_time, trigger_type);
 
+FILE_LOCAL_BEGIN
 using namespace trigger_signals;
+FILE_LOCAL_END;
 
 EVENT(obj_Trigger_Pulse, Create)
 {

@@ -5,7 +5,9 @@
 
 VARIABLES(AM_ON, action, player_Damage, target, trigger_time_off, trigger_time_on);
 
+FILE_LOCAL_BEGIN
 using namespace trigger_signals;
+FILE_LOCAL_END;
 
 EVENT(obj_Trigger_Tick_Tock, Create)
 {

@@ -5,15 +5,17 @@
 
 VARIABLES(CAN_TRIGGER_OFF, CAN_TRIGGER_ON, START_ON, TRIGGER_ONCE, action, player_Damage, target, trigger_time);
 
+FILE_LOCAL_BEGIN
 using namespace trigger_signals;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 void StartCountdown()
 {
     alarm[0] = trigger_time * room_speed;
     alarm[1] = trigger_time * room_speed;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Trigger_Timed, Create)
 {

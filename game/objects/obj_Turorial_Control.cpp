@@ -7,7 +7,7 @@ VARIABLES(GAMEPAD_CONTROLS, HC_FLIGHT, HC_GUNSWITCH, HC_LIVE, HC_MENU, HC_TURRET
           TEXT_ON, TUTORIAL, anim_key, bone_map, but_xl, but_xr, but_yl, but_yr, dev_key, display, font,
           next_room, t_Sep, text_key, text_width, text_x, text_y, tut_next_room, tut_num);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The page texts by scheme (keyboard and mouse, touch, game pad) and page; pages 6 to 9 are empty.
 void FillTexts()
@@ -39,7 +39,7 @@ void FillTexts()
         for (int page = 0; page < 9; ++page) display[row][page] = page < 5 ? Value(pages[row][page]) : Value("");
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Turorial_Control, Create)
 {

@@ -3,7 +3,7 @@
 
 VARIABLES(PAUSED, blow_power, bone_map, skin, tx, ty, vx, vy);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The tip of the jet, bone "ice", in room pixels.
 void ReadTip()
 {
@@ -13,7 +13,7 @@ void ReadTip()
     ty = y + ds_map_find_value(bone_map, "worldY");
     ds_map_clear(bone_map);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Vent, Create)
 {

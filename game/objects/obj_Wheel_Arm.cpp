@@ -6,7 +6,9 @@
 VARIABLES(CAN_DELETE, STATE_UP, a, bone_col, bone_map, bone_name, finished_anim, tweak, wheel);
 SCRIPTS(draw_shadow);
 
+FILE_LOCAL_BEGIN
 using namespace skeleton_machine;
+FILE_LOCAL_END;
 
 EVENT(obj_Wheel_Arm, Create)
 {

@@ -12,6 +12,7 @@ namespace campaign {
 
 void CampaignMissionRoom()
 {
+    FILE_NAMES(global);
     Value name = room_get_name(room);
     show_debug_message(Value("Starting level: ") + (name.IsString() ? name : Value("")));
     setup_Level();

@@ -11,6 +11,7 @@ namespace start_up {
 
 void StartUpSettings()
 {
+    FILE_NAMES(global);
     global.FULLSCREEN = 0;
     global.USE_GAMEPAD = 0;
     global.CAN_MARS = 0;

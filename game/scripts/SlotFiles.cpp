@@ -7,6 +7,7 @@ namespace slot_files {
 
 Value SlotPath(const Value& slot, const char* stem, const char* extension)
 {
+    FILE_NAMES(global);
     return working_directory + "Campaign/" + string(slot) + stem + string(global.db_filenum) + extension;
 }
 

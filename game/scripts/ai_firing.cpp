@@ -6,7 +6,7 @@ VARIABLES(MUZZLE_FLASH, POWER_SHOT, blast, blast_count, blast_damage, blast_dx, 
           blast_magnitude, bullet_direction, bullet_type, damage, fire_spread, fx, fy, my_sound, new_bullet,
           player_pos_x, player_pos_y, power_bullet, power_image, rot, s_emit);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The bullet (self inside) aimed at the player's ship with the gun's (other's) spread in whole degrees.
 void Aim()
 {
@@ -27,7 +27,7 @@ void FireEffects()
     audio_play_sound_on(s_emit, my_sound, 0, 100);
     MUZZLE_FLASH = 1;
 }
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(ai_fire_bullet)
 {

@@ -3,7 +3,7 @@
 // grid's handle, which the caller keeps.
 #include "game/kit/Kit.h"
 
-namespace {
+FILE_LOCAL_BEGIN
 struct Obstacle {
     int object;
     int precise;
@@ -15,7 +15,7 @@ template <int N> Value MakeGrid(const Value& cell, const Obstacle (&obstacles)[N
     for (const Obstacle& obstacle : obstacles) mp_grid_add_instances(grid, obstacle.object, obstacle.precise);
     return grid;
 }
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(set_pf_grid)
 {

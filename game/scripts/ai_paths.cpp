@@ -9,14 +9,14 @@ SCRIPTS(ai_make_path_xy, ai_start_path);
 
 using ai_clearance::ClearTo;
 
-namespace {
+FILE_LOCAL_BEGIN
 // A new path from the enemy's position to the point, planned on the path grid with diagonal moves.
 Value PlanTo(const Value& toX, const Value& toY)
 {
     drone_path = path_add();
     return mp_grid_path(global.path_grid, drone_path, x, y, toX, toY, 1) > 0.5 ? 1 : 0;
 }
-} // namespace
+FILE_LOCAL_END;
 
 // A target that is gone (a despawner used up, an area destroyed) gives no path.
 SCRIPT(ai_make_path) { RETURN(instance_exists(argument[0]) ? PlanTo(of(argument[0])[x], of(argument[0])[y]) : Value(0)); }

@@ -3,7 +3,7 @@
 
 VARIABLES(part_Dirt_Bit, part_Dirt_Bit2);
 
-namespace {
+FILE_LOCAL_BEGIN
 void DirtFor(double gravity, int red, int green, int blue)
 {
     for (const Value& type : {Value(global.part_Dirt_Bit), Value(global.part_Dirt_Bit2)}) {
@@ -11,7 +11,7 @@ void DirtFor(double gravity, int red, int green, int blue)
         part_type_colour1(type, make_colour_rgb(red, green, blue));
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(set_Moon_Particles) { DirtFor(0.1, 133, 143, 153); }
 SCRIPT(set_Asteroid_Particles) { DirtFor(0, 140, 132, 116); }

@@ -6,9 +6,11 @@ VARIABLES(f_size, file, region_exp_factor_ceres, region_exp_percent_ceres, regio
           region_owned_ceres, region_resources_ceres, resource_points, save_slot, zuvaz_health);
 SCRIPTS(load_ship_setup, save_ship_setup);
 
+FILE_LOCAL_BEGIN
 using namespace slot_files;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void LoadRegions(const Value& slot)
 {
@@ -47,7 +49,7 @@ void SaveRegions(const Value& slot)
     file_bin_close(file);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(load_campaign_data)
 {

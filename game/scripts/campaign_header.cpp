@@ -4,7 +4,9 @@
 VARIABLES(CAMPAIGN_PERFECT, EASY_DIFF, campaign_current, campaign_percent, f_name, file, header_region_total,
           header_region_unlocked, save_slot);
 
+FILE_LOCAL_BEGIN
 using namespace slot_files;
+FILE_LOCAL_END;
 
 SCRIPT(save_header)
 {

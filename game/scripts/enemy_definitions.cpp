@@ -5,7 +5,7 @@
 
 VARIABLES(POD_SHIELD, defend_level, fire_time, spawn_limit, spawn_obj, trigger_time);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The control panel's defence level truncated toward zero; 11 stands for any level outside 0..10 (the
 // row marked other). No control panel reads as level 0.
 int DefenceLevel()
@@ -30,7 +30,7 @@ void SetSpawner(const Spawn (&rows)[12])
 
 constexpr Spawn kUnchanged = {0, 0, 0};
 constexpr Spawn kOther = {1, obj_Ai_New_Pod, 0};
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(setup_def_basic)
 {

@@ -9,9 +9,9 @@ SCRIPTS(ai_evade_check_stepped, coin_flip);
 
 using ai_clearance::ClearTo;
 
-namespace {
+FILE_LOCAL_BEGIN
 Value DirectionToPlayer() { return point_direction(x, y, global.player_pos_x, global.player_pos_y); }
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(ai_evade_check_line)
 {

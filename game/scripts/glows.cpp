@@ -1,7 +1,7 @@
 // The additive glows drawn over bullets and blinking lights, at the caller with its current sub-image.
 #include "game/kit/Kit.h"
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Glow(const Value& sprite, const Value& scale, double alpha)
 {
@@ -9,7 +9,7 @@ void Glow(const Value& sprite, const Value& scale, double alpha)
     draw_sprite_ext(sprite, image_index, x, y, scale, scale, 0, c_white, alpha);
     draw_set_blend_mode(bm_normal);
 }
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(add_yellow_glow) { Glow(spr_Bullet_Glow, argument[0], 0.25); }
 SCRIPT(add_blue_glow) { Glow(spr_Bullet_Glow_Blue, argument[0], 0.25); }

@@ -4,7 +4,7 @@
 
 VARIABLES(a, b, blue_cell, board, c, d, green_cell, grey_cell, i, orange_cell, red_cell, temp_board, yellow_cell, z);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // Each hidden cell of `kind` drawn onto a grey working cell of the board's rows; a taken cell is drawn again.
 void Hide(const kit::Value& count, const kit::Value& kind, const kit::Value& start, const kit::Value& end)
@@ -45,7 +45,7 @@ void Print(const kit::Value& cells, const kit::Value& lines, const kit::Value& w
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(hack_generate_board)
 {

@@ -5,7 +5,7 @@
 VARIABLES(a, blue_cell, board_size, board_width, green_cell, grey_cell, max_range, min_range, nb_ptr, new_board,
           num_blue, num_red, orange_cell, red_cell, temp_board, temp_size, temp_width, yellow_cell, z);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // A cell of the board proper drawn at random: inside the margin's columns and past its top rows, on a cell
 // that `fits`; a draw that misses starts over.
@@ -21,7 +21,7 @@ kit::Value OldDraw(Fits fits)
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(hack_generate_board_old)
 {

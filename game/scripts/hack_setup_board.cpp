@@ -5,7 +5,7 @@
 VARIABLES(a, b, blue, blue_cell, blue_free, board_size, board_width, c, e, f, g, green_cell, h, num_blue, num_free,
           num_red, orange_cell, p, point, r, red, red_cell, red_free, selected, temp_board, yellow_cell);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The neighbours of cell `at` on the board, each once: right, left, below, above; left and right only in its row.
 template <typename Visit>
@@ -28,7 +28,7 @@ kit::Value SetupPositions(const kit::Value& list)
     return line;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(hack_setup_board)
 {

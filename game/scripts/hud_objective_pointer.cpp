@@ -7,7 +7,7 @@ VARIABLES(HL_ROTATE, OBJECTIVE_HIGHLIGHT, SCALE_UP, angle_to_objective, g_player
           nearest_objective_id, of_rot, oh_offest_x, oh_offest_y, oh_scale, oh_type, p_x, p_y, player_pos_x,
           player_pos_y, spr_ind, sprite_x, sprite_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 // Room pixels to GUI pixels for view 0, the same scale both ways.
 Value Scale() { return window_get_width() / view_wview[0]; }
 
@@ -18,7 +18,7 @@ Value Marker(const Value& target, const kit::InstanceVar& setting)
     Value v = of(target)[setting];
     return shot::HoldsNoValue(v) ? Value(0) : v;
 }
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(draw_objective_arrow_new)
 {

@@ -5,7 +5,7 @@
 
 VARIABLES(HAS_LOS, player_pos_x, player_pos_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 Value LineOfSight(const Value& eyeX, const Value& eyeY)
 {
     Value px = global.player_pos_x, py = global.player_pos_y;
@@ -16,7 +16,7 @@ Value LineOfSight(const Value& eyeX, const Value& eyeY)
     if (blockout == noone && building == noone && capitalShip == noone) HAS_LOS = 1;
     return HAS_LOS;
 }
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(los_check) { RETURN(LineOfSight(x, y)); }
 

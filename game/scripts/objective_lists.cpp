@@ -6,7 +6,7 @@ VARIABLES(a, has_won, next_Room, objective_List, objective_arrow_list, objective
           objective_controller, objective_destroy, objective_disable, objective_monitor_list,
           score_race_times, temp_list, temp_priority, victory_Check);
 
-namespace {
+FILE_LOCAL_BEGIN
 // Appends the id unless the list already holds it.
 void AddOnce(const Value& list, const Value& id, const char* refusal)
 {
@@ -27,7 +27,7 @@ void RemoveAll(const Value& list, const Value& id)
             i += 1;
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(obj_add) { AddOnce(of(obj_Objective_Controller)[objective_monitor_list], argument[0], "Trying to add objective twice"); }
 

@@ -3,10 +3,10 @@
 
 VARIABLES(falloff, my_sound, range, rate, s_emit);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The fall-off model audio_falloff_exponent_distance.
 constexpr int kFalloffExponentDistance = 5;
-} // namespace
+FILE_LOCAL_END;
 
 // (range, rate): a range or rate of 0 or less keeps the default 300 or 2.
 SCRIPT(setup_audio)

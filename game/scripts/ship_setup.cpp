@@ -3,7 +3,9 @@
 
 VARIABLES(equip_1_num, equip_2_num, file, player_Ship, save_slot, secondary_num, turret_gun_num);
 
+FILE_LOCAL_BEGIN
 using namespace slot_files;
+FILE_LOCAL_END;
 
 SCRIPT(save_ship_setup)
 {

@@ -4,7 +4,9 @@
 VARIABLES(CAMP_TUT_FIRST_TIME, CMP_MONITOR, HANGAR_TUT_MONITOR, IM_MONITOR, TUT_LEVEL, file, save_slot,
           tut_level_num);
 
+FILE_LOCAL_BEGIN
 using namespace slot_files;
+FILE_LOCAL_END;
 
 SCRIPT(load_tutorial_state)
 {

@@ -3,7 +3,9 @@
 
 VARIABLES(primary_weapon_unlocked, resource_found, save_slot, secondary_weapon_unlocked, ship_unlocked);
 
+FILE_LOCAL_BEGIN
 using namespace slot_files;
+FILE_LOCAL_END;
 
 SCRIPT(load_unlock_data)
 {

@@ -5,13 +5,13 @@
 
 VARIABLES(MOVE_LEFT, d, f, hit, jump_Range, jump_buffer, jump_to_x, jump_to_y, o, t);
 
-namespace {
+FILE_LOCAL_BEGIN
 // True when the blockout covers some of the rectangle (corners in either order).
 bool Blocked(const Value& x1, const Value& y1, const Value& x2, const Value& y2)
 {
     return collision_rectangle(x1, y1, x2, y2, obj_Blockout_Parent, 0, 0) > 0.5;
 }
-} // namespace
+FILE_LOCAL_END;
 
 SCRIPT(set_hop_up_target)
 {

@@ -35,6 +35,7 @@ void Closing(const char* face, double room)
 
 void Opening(const char* line, double next_time, const char* picture)
 {
+    FILE_NAMES(AM_ON);
     WITH(obj_Briefing)
     {
         text_Display = line;

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Art_Moon, 0) { Opening("Moon level for Screenshots", 30, kEmptied); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES(TUTORIAL, tut_next_room, tut_num);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Ast_1, 0) { Opening("Good morning Cadets, I am Commander Halvard of the Zuvaz. Your squadron assessment trials begin here, in the zero gravity of the asteroid field.", 70, "display/asteroids"); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Ast_2, 0) { Opening("You've done well so far cadets. So today's task will be harder.", 70, kUnchanged); }
 

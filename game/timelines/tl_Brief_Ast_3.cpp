@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Ast_3, 0) { Opening("You have demonstrated you skill with a turret. Now the gun trials begin.", 70, kUnchanged); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES(next_line, text_Display);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Ast_4, 0) { Opening("The Ceres Revolt is gaining momentum, and the rebels draw their power from the asteroids.", 70, "display/ceres"); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Ast_5, 0) { Opening("A recon squadron on patrol has spotted makeshift dry docks in the asteroid belt.", 70, "display/asteroids"); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES(TUTORIAL, mission_tip, tut_next_room, tut_num);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_1, 0) { Opening("Good Morning Cadets.  Those of you that made it through the asteroid trial, welcome to the second trial.", 70, "display/ceres"); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_10, 0) { Opening("We’re on full alert! A massive object is rising from the surface on an intercept course.", 70, kUnchanged); }
 

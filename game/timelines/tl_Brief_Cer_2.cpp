@@ -4,7 +4,9 @@
 
 VARIABLES(TUTORIAL, tut_next_room, tut_num);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_2, 0) { Opening("You're progressing well, but you need a harder challenge.", 70, kUnchanged); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES(TUTORIAL, secondary_num, tut_next_room, tut_num);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_2c, 0) { Opening("This is the last of you squadron trials: rockets.", 70, kUnchanged); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES(TUTORIAL, mission_tip, tut_next_room, tut_num);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_3, 0) { Opening("The unprovoked attack by the Ceres Miners has left the fleet nearly out of deuterium fuel.", 70, "display/walker"); }
 

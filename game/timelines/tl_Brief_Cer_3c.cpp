@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_3c, 0) { Opening("The central colony has been supressed, but rebels hold out elsewhere and our fuel reserves are drained.", 70, "display/anchorage"); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES(mission_tip);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_4, 0) { Opening("We have contained the revolt to Ceres, next comes a precision strike on the rebels' command centres.", 70, "display/ceres"); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES(mission_tip);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_5, 0) { Opening("Despite the destruction of their command centres the revolt goes on. Our orders are to end it by any means.", 70, "display/colony"); }
 

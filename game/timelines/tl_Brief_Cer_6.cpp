@@ -4,7 +4,9 @@
 
 VARIABLES(mission_tip);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_6, 0) { Opening("The entire of Ceres has rejected martial law, and our hold on the central colony is perilous.", 70, "display/ceres"); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_8, 0) { Opening("The rebels are in retreat, falling back into the depths of Ceres.", 70, "display/ceres"); }
 

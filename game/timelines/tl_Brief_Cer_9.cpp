@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Cer_9, 0) { Opening("It’s time to strike at the leadership of the rebellion.", 70, "display/ceres"); }
 

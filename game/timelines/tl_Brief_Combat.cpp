@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Combat, 0) { Opening("Test level - Combat Testbed", 30, kEmptied); }
 

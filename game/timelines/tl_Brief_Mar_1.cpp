@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Mar_1, 0) { Opening("Today you will complete the final trials of the basic flight assessment. Combat training follows.", 70, kUnchanged); }
 

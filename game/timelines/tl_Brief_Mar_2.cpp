@@ -4,7 +4,9 @@
 
 VARIABLES(TUTORIAL, secondary_num, tut_next_room, tut_num);
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Mar_2, 0) { Opening("This is a weapon familiarisation test before the main gun trials.", 70, kUnchanged); }
 

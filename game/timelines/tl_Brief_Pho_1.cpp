@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Brief_Pho_1, 0) { Opening("The intelligence data you brought back shows alarming activity on Mars.", 70, "display/mars"); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Debrief_Ast_1, 0) { Opening("Congratulations on completing your first trial, Cadet. Report back to the hub.", 180, kEmptied); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Debrief_Ast_2, 0) { Opening("Congratulations on completing your second trial, Cadet.", 180, kEmptied); }
 

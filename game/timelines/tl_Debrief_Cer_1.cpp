@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Debrief_Cer_1, 0) { Opening("Your performance in the trial was impressive. Report back to the hub.", 180, kEmptied); }
 

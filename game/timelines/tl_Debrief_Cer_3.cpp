@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Debrief_Cer_3, 0) { Opening("Well done Vexa. The fuel you brought back now keeps the fleet flying.", 180, kUnchanged); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Debrief_Cer_4, 0) { Opening("You've done a fine job destroying their command centres. The rebels are in disarray.", 180, kUnchanged); }
 

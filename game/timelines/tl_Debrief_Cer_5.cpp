@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Debrief_Cer_5, 0) { Opening("Your actions have been decisive: the central colony is under our control.", 180, kUnchanged); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Debrief_Cer_6, 0) { Opening("Well done Rezuzad, the central reactor cluster is shut down.", 180, kUnchanged); }
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace dialogue;
+FILE_LOCAL_END;
 
 MOMENT(tl_Dialogue_Test_2, 0) {}
 

@@ -4,7 +4,9 @@
 
 VARIABLES();
 
+FILE_LOCAL_BEGIN
 using namespace briefing;
+FILE_LOCAL_END;
 
 MOMENT(tl_Failed, 0) { Opening("You have failed your mission. Return to the hub and try again.", 180, kEmptied); }
 

@@ -12,7 +12,7 @@ VARIABLES(AM_CHASER, AM_EVASIVE, AM_MELEE, AM_SCOUT, CAN_CHASE, CHASING, EVADE, 
           player_pos_cooldown_rate, player_pos_x, player_pos_y, scout_x, scout_y, target_x, target_y);
 SCRIPTS(ai_evade_check_line, ai_make_path, ai_make_path_xy, ai_start_path, coin_flip, los_check);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 Value PlayerDistance() { return point_distance(x, y, global.player_pos_x, global.player_pos_y); }
 
@@ -168,7 +168,7 @@ void EvasionTrigger()
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover, Begin_Step)
 {

@@ -7,14 +7,14 @@ VARIABLES(HAD_LOS, IS_ALIVE, LOS_ALPHA, LOS_TO_PLAYER, PLAYER_FOUND, DRAW_LOS_WA
           state_display_list, state_str);
 SCRIPTS(draw_shadow);
 
-namespace {
+FILE_LOCAL_BEGIN
 // An entry past the end of the history reads as no value, shown as the first state's text.
 Value StateText(const Value& entry)
 {
     if (entry.IsUndefined()) return state_str[0];
     return state_str[entry];
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover, Draw)
 {

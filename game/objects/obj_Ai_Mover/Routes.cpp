@@ -73,7 +73,7 @@ EVENT(obj_Ai_Mover, User, 4)
     if (ai_make_path_xy(target_x, target_y) > 0.5) ai_start_path();
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // One pass of the breadth-first search over the spawners' links: the partners of the spawners that link
 // to the frontier become the new frontier.
@@ -90,7 +90,7 @@ void WidenTheSearch()
     for (Value i = 0; i < remove_size; i += 1) ds_list_delete(despawn_list, 0);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover, User, 6)
 {

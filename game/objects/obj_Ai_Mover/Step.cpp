@@ -11,7 +11,7 @@ VARIABLES(AM_CHASER, AM_HUNTER, AM_MELEE, ATTACK_PLAYER, CAN_CHASE, CAN_FORM_UP,
           player_pos_x, player_pos_y, target_sub_x, target_sub_y, target_x, target_y);
 SCRIPTS(ai_make_path, ai_make_path_xy, ai_search, ai_start_path);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void MoveBy(const Value& dx, const Value& dy)
 {
@@ -186,7 +186,7 @@ void Explore()
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover, Step)
 {

@@ -19,10 +19,10 @@ VARIABLES(AM_CHASER, AM_EVASIVE, AM_HUNTER, AM_MELEE, AM_RUNNER, AM_SCOUT, AM_SH
           slot_target, spawn_list, spawned_by, sprite_count, state_display_font, state_display_list, state_str,
           stuck_check);
 
-namespace {
+FILE_LOCAL_BEGIN
 const char* const kStateText[14] = {"Idle",     "Move",     "Guard",    "Despawn", "Demove",   "Move to P", "Attack P",
                                     "Melee",    "Evade",    "Scouting", "Chasing", "Spawning", "Hold Pos",  "Explore"};
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover, Create)
 {

@@ -66,7 +66,7 @@ EVENT(obj_Ai_Mover_Mk2, User, 4)
     if (ai_make_path_xy(target_x, target_y) > 0.5) ai_start_path();
 }
 
-namespace {
+FILE_LOCAL_BEGIN
 // One pass of the search from the spawners the list holds: each spawner linked to one of the list's first
 // `remove_size` entries adds its partner once per such link; those entries then go.
 void WidenTheSearch()
@@ -91,7 +91,7 @@ bool PathToAnEntry()
     }
     return false;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover_Mk2, User, 6)
 {

@@ -14,7 +14,7 @@ VARIABLES(AM_CHASER, AM_EVASIVE, AM_SCOUT, AM_SIGNALLER, CAN_CHASE, CHASING, EVA
           ten_alarm_pos);
 SCRIPTS(ai_evade_check_line, ai_make_path, ai_start_path, coin_flip, los_check);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void PauseFreeze()
 {
@@ -177,7 +177,7 @@ void FaceTowards(const Value& goalX)
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover_Mk2, Begin_Step)
 {

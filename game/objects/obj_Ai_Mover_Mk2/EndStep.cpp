@@ -8,7 +8,7 @@ VARIABLES(CAN_DODGE, CHASING, DEAD, DODGE, DODGE_STATE, HAS_SHIELD, HIT, HOLD_PO
           hit_time, last_x, last_y, los_sound, my_damage, my_health, s_emit, shield_alpha, shield_power);
 SCRIPTS(ai_dodge_set, coin_flip);
 
-namespace {
+FILE_LOCAL_BEGIN
 void Stop(const Value& sound)
 {
     if (audio_is_playing(sound)) audio_stop_sound(sound);
@@ -36,7 +36,7 @@ void TakeDamage()
         STATE = DODGE;
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover_Mk2, End_Step)
 {

@@ -13,7 +13,7 @@ VARIABLES(AM_CHASER, AM_HUNTER, AM_MELEE, AM_SCOUT, ATTACK_PLAYER, CAN_CHASE, CA
           player_route_area, target_sub_x, target_sub_y);
 SCRIPTS(ai_make_path, ai_make_path_xy, ai_move_to_player, ai_search, ai_start_path);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 bool Inside(const Value& area)
 {
@@ -211,7 +211,7 @@ void Dodge()
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Ai_Mover_Mk2, Step)
 {

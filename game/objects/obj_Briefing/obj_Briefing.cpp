@@ -11,7 +11,7 @@ VARIABLES(AM_ON, BRIEFING, DEBRIEF, FINISHED, GAMEPAD_CONTROLS, HC_FLIGHT, HC_GU
           next_line, next_room, next_xl, next_xr, next_yl, next_yr, num_Story, retry_count, silver_Medal, speech,
           t_Sep, t_Sep_d, text_Display, text_width, text_x, text_y, total_retries, total_secrets, tut_num);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void SetHudSwitches(double on)
 {
@@ -26,7 +26,7 @@ void SetHudSwitches(double on)
 // A mission missing from a medal map has not won that medal.
 Value HeldFlag(const Value& entry) { return is_undefined(entry) ? Value(0) : entry; }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Briefing, Create)
 {

@@ -6,7 +6,7 @@ VARIABLES(ALIVE, AM_ON, ATTACKING, SPIN_LEFT, angle_buffer, arc_delay, arc_time,
           spark_damage, spark_x, spark_y, spin_speed, player_pos_x, player_pos_y);
 SCRIPTS(obj_add, obj_del);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The bone's state read anew into `bone_map` (a read adds its keys to what the map already holds).
 void ReadBone(const char* bone)
 {
@@ -20,7 +20,7 @@ void PlaceArmour(const kit::Value& plate)
     of(plate)[phy_position_y] = y + ds_map_find_value(bone_map, "worldY");
     of(plate)[phy_rotation] = -ds_map_find_value(bone_map, "worldAngle");
 }
-} // namespace
+FILE_LOCAL_END;
 
 // Replaces the parent's Create.
 EVENT(obj_Central_Core, Create)

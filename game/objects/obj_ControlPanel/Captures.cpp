@@ -9,7 +9,7 @@ VARIABLES(CAN_SHAKE_ON, MOVIE_ON, SCREEN_ON, TAKE_SHOT, debug_is_on, draw_path_o
           draw_path_two, movie_Length, movie_Name, movie_Num, my_path, path_grid, path_grid_large, screen_Name,
           screen_Num, screen_num, still_Num, trace_grid);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 Value Day() { return string(date_get_day(date_current_datetime())); }
 
@@ -20,11 +20,12 @@ void DrawGrid(const Value& grid)
     draw_set_alpha(1);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 // A movie runs movie_Length stills into a folder of its own, then ends and moves on to the next folder.
 void control_panel::DrawCaptures()
 {
+    FILE_NAMES(global);
     if (global.MOVIE_ON) {
         if (still_Num >= movie_Length) still_Num = 0;
         screen_save(working_directory + "\\Movie_" + Day() + "\\" + string(movie_Num) + "\\" + movie_Name +
@@ -48,6 +49,7 @@ void control_panel::DrawCaptures()
 
 void control_panel::TakeSteamScreenshot()
 {
+    FILE_HELPERS;
     if (!steam_is_screenshot_requested()) return;
     Value name = working_directory + "\\SteamScreenshot\\" + "cv_ss_" + Day() + "_" + string(current_hour) +
                  string(current_minute) + string(current_second) + ".png";

@@ -8,7 +8,7 @@
 VARIABLES(cross_fade_in, cross_fade_out, cross_fade_pos, cross_fade_speed, fade_alpha, fade_to_black, hud_ON,
           race_failed, screen_clear, screen_size_h, screen_size_w, stage_num);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The card of the stage now starting: none for 0 and for unknown stages.
 Value OpeningCard(double stage)
@@ -56,7 +56,7 @@ void Curtains()
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_ControlPanel, Draw_GUI_Begin) {}
 

@@ -12,7 +12,7 @@ VARIABLES(DEBUG_TEXT, HEALTH_BLINK, Max_Health, OBJECTIVE_HIGHLIGHT, PMENU, RECO
           player_pos_y, score_ally, score_player, wait_sprite, window_width);
 SCRIPTS(draw_objective_arrow_new, draw_objective_highlight);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void DrawScorePanel()
 {
@@ -97,7 +97,7 @@ void DrawShipGauges()
     if (!shot::HoldsNoValue(pod) && instance_exists(pod)) DrawWeaponRing(pod);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_ControlPanel, Draw_GUI)
 {

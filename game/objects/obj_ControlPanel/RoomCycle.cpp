@@ -15,7 +15,7 @@ VARIABLES(CAMERA_ON, HC_FLIGHT, HC_LIVE, HC_MENU, HC_TURRET, HUD_CREATE, IN_MISS
           secondary_num, set_view, start_time, total_time, tut_level_num, wait_sprite, yellow_list);
 SCRIPTS(hud_buttons_set_state, set_cursor);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void CreateHud()
 {
@@ -56,7 +56,7 @@ void PickWeaponIcons()
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_ControlPanel, Room_Start)
 {

@@ -15,7 +15,7 @@ VARIABLES(CAMPAIGN_PERFECT, CAMP_TUT_FIRST_TIME, CAN_EXPLOIT, CMP_MONITOR, HANGA
           secondary_weapon_unlocked, ship_unlocked, start_time, total_time, turret_gun_num, tut_level_num,
           zuvaz_health, zuvaz_max_health);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void ClearResourcesFound()
 {
@@ -23,7 +23,7 @@ void ClearResourcesFound()
     for (Value i = 0; i <= 999; i += 1) resource_found[i] = 0;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_ControlPanel, User, 0)
 {

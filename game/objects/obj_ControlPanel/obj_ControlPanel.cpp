@@ -41,7 +41,7 @@ VARIABLES(CAMERA_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMPAIGN_START, CAMP_DEBUG
           tut_level_num, wait_sprite, yellow_list, zuvaz_health, zuvaz_max_health);
 SCRIPTS(check_game_pad, set_cursor);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void SetGlobals()
 {
@@ -312,7 +312,7 @@ Value LoadOrZeroMap(const char* name, int last)
     return map;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_ControlPanel, Create)
 {
@@ -352,6 +352,7 @@ EVENT(obj_ControlPanel, Create)
 
 void control_panel::ResetTutorialFlags()
 {
+    FILE_NAMES(global);
     for (Value i = 0; i <= 12; i += 1) global.IM_MONITOR[i] = 1;
     global.CMP_MONITOR[0] = 1;
     for (Value i = 1; i <= 6; i += 1) global.CMP_MONITOR[i] = 0;

@@ -6,7 +6,7 @@ VARIABLES(DRAW_TEXT, GAMEPAD_CONTROLS, MOBILE_CONTROLS, MOUSE_CONTROLS, button_s
           description_text, display_text, hub_font, menu_list, menu_x, menu_y, num_Story, selected, t_sep,
           text_step, text_x, text_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The story's current mission is finished; with no story to continue (below 0) there is none.
 bool StoryDone()
@@ -15,7 +15,7 @@ bool StoryDone()
     return s >= 0 && s < array_length_1d(global.current_Done) && global.current_Done[s] > 0.5;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Hub_PC, Draw)
 {

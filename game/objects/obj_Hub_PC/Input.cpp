@@ -5,7 +5,7 @@
 VARIABLES(CAN_MOVE, GAMEPAD_CONTROLS, MOBILE_CONTROLS, MOUSE_CONTROLS, but_lx, but_ly, but_rx, but_ry, but_x,
           but_y, current_Done, menu_list, num_Story, ok_x, ok_y, pad_count, pad_delay, selected, target_room);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The story's current mission is finished; with no story to continue (below 0) there is none.
 bool StoryDone()
@@ -14,7 +14,7 @@ bool StoryDone()
     return s >= 0 && s < array_length_1d(global.current_Done) && global.current_Done[s] > 0.5;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Hub_PC, Step)
 {

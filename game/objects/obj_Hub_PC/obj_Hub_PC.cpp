@@ -8,14 +8,14 @@ VARIABLES(BRIEFING, CAN_MOVE, DRAW_TEXT, GAMEPAD_CONTROLS, HC_FLIGHT, HC_GUNSWIT
           display_text, hub_font, menu_list, menu_x, menu_y, num_Story, ok_x, ok_y, pad_count, pad_delay, selected,
           t_sep, target_room, text_step, text_x, text_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void MarkersOff()
 {
     for (Value i = 0; i <= 4; i += 1) skeleton_attachment_set(Value("room") + string(i), string(i) + b_off_str);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Hub_PC, Create)
 {

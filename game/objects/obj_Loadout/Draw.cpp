@@ -9,7 +9,7 @@ VARIABLES(AM_ON, GAMEPAD_CONTROLS, box_x_1, box_x_2, box_y_1, box_y_2, but_l_x1,
           txt_eq2_name_y, txt_eq2_title_y, txt_name_x, txt_pw_name_y, txt_pw_title_y, txt_sw_name_y,
           txt_sw_title_y, txt_x);
 
-namespace {
+FILE_LOCAL_BEGIN
 // An entry of an array, or the text "" for an index the array does not reach.
 Value EntryOr(const Value& array, const Value& index)
 {
@@ -25,7 +25,7 @@ void NameAndDescription(const Value& y, const Value& names, const Value& index, 
     draw_set_font(fnt_Loadout_Desc);
     draw_text_ext(txt_name_x, y + 30, EntryOr(descriptions, index), t_sep_desc, 300);
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Loadout, Draw)
 {

@@ -12,7 +12,7 @@ VARIABLES(AM_ON, box_x_1, box_x_2, box_y_1, box_y_2, txt_eq1_name_y, txt_eq1_tit
           sw_y2, t_sep_desc, turret_gun_num);
 SCRIPTS(save_ship_setup);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The offered indices of one unlocked table, ascending; index 0 alone when none is unlocked.
 void FillList(const kit::InstanceVar& list, const kit::InstanceVar& unlocked)
 {
@@ -95,7 +95,7 @@ bool Inside(Value x1, Value y1, Value x2, Value y2)
 {
     return Value(point_in_rectangle(mouse_x, mouse_y, x1, y1, x2, y2)) > 0.5;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Loadout, Create)
 {

@@ -6,7 +6,7 @@ VARIABLES(BRIEFING, GAMEPAD_CONTROLS, MOBILE_CONTROLS, MOUSE_CONTROLS, but_lx, b
           current_briefing, display_ptr, display_size, exit_xl, exit_xr, exit_yl, exit_yr, menu_size, num_Story,
           pad_count, pad_delay, select_xl, select_xr, select_yl, select_yr, selected);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The story whose logs are shown: the screen has rows for stories 0 to 2 only, and shows story 0's logs for
 // any other value (below 0: no story to continue).
@@ -16,7 +16,7 @@ Value Story()
     return s >= 0 && s <= 2 ? s : Value(0);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Logs, Step)
 {

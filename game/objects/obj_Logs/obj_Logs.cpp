@@ -9,7 +9,7 @@ VARIABLES(DRAW_TEXT, GAMEPAD_CONTROLS, MOBILE_CONTROLS, bronze_Medal, but_lx, bu
           select_yr, selected, silver_Medal, t_sep, text_step);
 SCRIPTS(load_mission_log_text);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The story whose logs are shown: the screen has rows for stories 0 to 2 only, and shows story 0's logs for
 // any other value (below 0: no story to continue).
@@ -19,7 +19,7 @@ Value Story()
     return s >= 0 && s <= 2 ? s : Value(0);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Logs, Create)
 {

@@ -7,7 +7,7 @@
 
 VARIABLES(ALIVE, AM_OBJ, MOVE_RIGHT, OBJ_POWER, STATE, foot_X, foot_Y, player_pos_x, primary_objective, psu, s_emit);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The next animation after `ended` for state `s` (0 off .. 5 dead); empty: the ended one plays again.
 std::string CenturionNext(const std::string& ended, int s)
 {
@@ -34,7 +34,7 @@ std::string CenturionNext(const std::string& ended, int s)
     if (ended == "die" || ended == "dead") return "dead";
     return s == 4 ? "" : fromRest();
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Miner_Centurion, Animation_End)
 {

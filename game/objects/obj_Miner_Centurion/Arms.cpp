@@ -5,7 +5,7 @@
 VARIABLES(ALIVE, IS_ATTACKING, MOVE_RIGHT, SWING_HIGH, ang_to_p, arc_div, arc_num, player_pos_x, player_pos_y, quad,
           s_emit, shield_react_speed, shoulder_x, shoulder_y, swing_time);
 
-namespace {
+FILE_LOCAL_BEGIN
 // Both values cut to whole numbers, then divided as whole numbers.
 kit::Value TruncDiv(const kit::Value& a, const kit::Value& b)
 {
@@ -13,7 +13,7 @@ kit::Value TruncDiv(const kit::Value& a, const kit::Value& b)
     if (divisor == 0) return 0;
     return static_cast<double>(static_cast<long long>(a.Real()) / divisor);
 }
-} // namespace
+FILE_LOCAL_END;
 
 // The shield sector by the angle to the player: whole degrees divided by whole sector widths.
 EVENT(obj_Miner_Centurion, Alarm, 2)

@@ -9,7 +9,7 @@ VARIABLES(ALIVE, ATTACK_UP, CAN_ATTACK, CAN_WALK, IDLE, IS_ATTACKING, MOVE_RIGHT
           move_x, player_pos_x, player_pos_y, shoulder_x, shoulder_y, sword_damage, sword_hilt_x, sword_hilt_y,
           sword_point_x, sword_point_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The bone's world position and angle, read into a cleared `bone_map` (a read keeps keys already there).
 struct CenturionBone {
     kit::Value x, y, angle;
@@ -28,7 +28,7 @@ void PlacePiece(const kit::Value& piece, const CenturionBone& bone)
     of(piece)[phy_position_x] = bone.x;
     of(piece)[phy_position_y] = bone.y;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Miner_Centurion, Begin_Step)
 {

@@ -6,7 +6,7 @@
 
 VARIABLES(IS_ATTACKING, STATE, WALKING, finished_anim, sleep_anim);
 
-namespace {
+FILE_LOCAL_BEGIN
 // From a standing animation: stand, walk or strike by the state.
 void CrabFromRest()
 {
@@ -24,7 +24,7 @@ void CrabFromRest()
         STATE = 1;
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Miner_Crab_Old, Animation_End)
 {

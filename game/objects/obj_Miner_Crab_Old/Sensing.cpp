@@ -7,7 +7,7 @@ VARIABLES(AWAKE, CAN_MOVE, HAS_SURFACE, IS_ATTACKING, MOVE_LEFT, ON_GROUND, PLAY
           bone_map, calf_col, crush_range, crush_x, crush_y, current_speed, engage_distance, foot_col, ground,
           move_buffer, move_speed, player_pos_x, player_pos_y, turn_distance);
 
-namespace {
+FILE_LOCAL_BEGIN
 // A bone read into a cleared `bone_map`: its world position and the piece's turn for the facing.
 void PlaceCrabPiece(const kit::Value& piece, const kit::Value& bone)
 {
@@ -22,7 +22,7 @@ void PlaceCrabPiece(const kit::Value& piece, const kit::Value& bone)
     of(piece)[phy_position_y] = py;
     of(piece)[phy_rotation] = r;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Miner_Crab_Old, Begin_Step)
 {

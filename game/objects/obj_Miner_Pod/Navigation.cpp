@@ -11,7 +11,7 @@ VARIABLES(FLIP_CHECK, GUN_ON, HAS_DEFEND_POINT, IS_ALIVE, PATH_SET, STATE, STUCK
           move_pos, parent, parsys_above, part_Shrapnel_Ship, path_grid, pemitt_above, position, s_emit, spawn_List,
           target_radius, target_sub_x, target_sub_y, target_x, target_y, tunnel_list, tunnel_target_list, waiting_ai);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void Arrive()
 {
@@ -29,12 +29,14 @@ bool Search()
     return mp_grid_path(global.path_grid, drone_path, x, y, target_x, target_y, true) > 0.5;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 namespace miner_pod {
 
 void StateSwitch()
 {
+    FILE_NAMES(STATE);
+    FILE_HELPERS;
     switch (static_cast<int>(STATE.Real())) {
     case 0:
         target_x = of(defend_point)[x];
@@ -61,6 +63,7 @@ void StateSwitch()
 
 void Hover()
 {
+    FILE_NAMES(drone_speed);
     target_sub_x = of(defend_point)[form_pos][formation_position][0];
     target_sub_y = of(defend_point)[form_pos][formation_position][1];
     if (distance_to_point(target_sub_x, target_sub_y) > drone_speed) {
@@ -76,6 +79,7 @@ void Hover()
 
 void Facing()
 {
+    FILE_NAMES(IS_ALIVE, buf_x, last_x);
     if (IS_ALIVE && FLIP_CHECK) {
         image_xscale = x < last_x ? -1 : 1;
         last_x = buf_x;
@@ -85,6 +89,7 @@ void Facing()
 
 void History()
 {
+    FILE_NAMES(buf_x, buf_y, last_x, last_y);
     last_x = buf2_x;
     buf2_x = buf_x;
     buf_x = x;

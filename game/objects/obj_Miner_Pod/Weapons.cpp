@@ -10,7 +10,7 @@ VARIABLES(DODGING, GUN_ON, GUN_READY, HAS_POWER_SHOT, IS_ALIVE, MUZZLE_FLASH, PA
           my_sound, new_bullet, player_in_range, player_pos_x, player_pos_y, player_range, power_bullet, power_chance,
           power_image, rot, s_emit, tweak_x, tweak_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 bool Clear(const Value& x1, const Value& y1, const Value& x2, const Value& y2)
 {
@@ -24,12 +24,13 @@ void EndDodge()
     if (POWER_SHOT) event_user(2);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 namespace miner_pod {
 
 void GunDecision()
 {
+    FILE_NAMES(IS_ALIVE, global);
     if (!(IS_ALIVE && !global.PAUSED && instance_exists(global.g_player_id) && global.game_running)) return;
     player_range = point_distance(x, y, global.player_pos_x, global.player_pos_y);
     player_in_range = player_range <= fire_range ? 1 : 0;
@@ -50,6 +51,7 @@ void GunDecision()
 
 void DodgeMotion()
 {
+    FILE_HELPERS;
     if (collision_circle(x + dodge_x * dodge_speed, y + dodge_y * dodge_speed, 32, obj_Blockout_Parent, true, true) == noone) {
         phy_position_x += dodge_x * dodge_speed;
         phy_position_y += dodge_y * dodge_speed;

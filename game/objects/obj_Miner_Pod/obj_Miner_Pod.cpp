@@ -17,9 +17,9 @@ VARIABLES(DODGING, FLIP_CHECK, FREE, GUN_ON, GUN_READY, HAS_POWER_SHOT, HAS_SHIE
           skin, spawn_List, target_radius, target_x, target_y, tunnel_list, tunnel_target_list, turret_sprite);
 SCRIPTS(draw_shadow);
 
-namespace {
+FILE_LOCAL_BEGIN
 void PlayOnEmitter(const Value& sound) { audio_play_sound_on(s_emit, sound, false, 100); }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Miner_Pod, Create)
 {

@@ -10,7 +10,7 @@ VARIABLES(ALIVE, ATTACK_PLAYER, ATTACK_RANGE, CAN_MOVE, COL_HIT, DROPPING, DROP_
           fire_range, ground_front, ground_under, obj_name, player_pos_x, player_pos_y, sprite_w);
 SCRIPTS(bool_string);
 
-namespace {
+FILE_LOCAL_BEGIN
 enum class SpiderTrigger { Ignored, Taken, Refused };
 
 // A move trigger met while its move is not under way: the report, and whether it points the spider's
@@ -29,7 +29,7 @@ SpiderTrigger SpiderMeetsTrigger(const kit::Value& trigger, const kit::Value& fl
     skeleton_animation_set("walk_stop");
     return SpiderTrigger::Taken;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Miner_Spider, Begin_Step)
 {

@@ -8,7 +8,7 @@
 VARIABLES(ALIVE, DESTROY, DROPPING, FRAME_SKIP, HOPPING, JUMPING, MOVE_LEFT, NEXT_ANIM, WILL_ATTACK, anim_post,
           bone_map, calf_col, foot_X, foot_Y, foot_col, gun_x, gun_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 // A piece put onto its bone, turned by the bone's angle for the facing.
 void PlaceSpiderPiece(const kit::Value& piece, const kit::Value& bone)
 {
@@ -21,7 +21,7 @@ void PlaceSpiderPiece(const kit::Value& piece, const kit::Value& bone)
     of(piece)[phy_rotation] = MOVE_LEFT > 0.5 ? 270 - angle : angle - 270;
 }
 
-void SpiderAnimation(const kit::Value& name) { skeleton_animation_set(name + kit::vars::anim_post); }
+void SpiderAnimation(const kit::Value& name) { skeleton_animation_set(name + kit::vars::KIT_FILE::anim_post); }
 
 // From standing (or any animation but a walk): the requested move; a walk starts with `walkStart`.
 void SpiderFromRest(const char* walkStart)
@@ -43,7 +43,7 @@ void SpiderFromWalk()
     else if (NEXT_ANIM == 1 || NEXT_ANIM == 3 || NEXT_ANIM == 4 || NEXT_ANIM == 5 || NEXT_ANIM == 6)
         SpiderAnimation("walkstop");
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Miner_Spider, Animation_Update)
 {

@@ -14,7 +14,7 @@ VARIABLES(AUTO_OBJ_ARROW, AUTO_TARGET_ON, DEFEND_ZUVAZ, HC_FLIGHT, HC_GUNSWITCH,
           zuvaz_health);
 SCRIPTS(set_pf_grid, set_pf_basic_grid);
 
-namespace {
+FILE_LOCAL_BEGIN
 // A test that cuts the value to a whole number first: 0.9 is false here.
 bool Whole(const Value& value) { return value.Int() > 0; }
 
@@ -67,7 +67,7 @@ void Won()
     damage_caused_percent = 0;
     damage_exploit_factor = 0;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Objective_Controller, Alarm, 0)
 {

@@ -6,7 +6,7 @@ VARIABLES(LANG, grid_size, grid_size_large, link_grid, mission_tip, objective_ar
           objective_monitor_list, path_grid, path_grid_large, tip_file);
 SCRIPTS(set_pf_grid, set_pf_basic_grid);
 
-namespace {
+FILE_LOCAL_BEGIN
 // One line per entry: its object and position, or the error line for an entry that names no instance.
 void ListEntries(const Value& list, const char* missing, const char* label)
 {
@@ -17,7 +17,7 @@ void ListEntries(const Value& list, const char* missing, const char* label)
         WITH(e) { show_debug_message(label + string(object_get_name(object_index)) + " x:" + string(x) + " y:" + string(y)); }
     }
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Objective_Controller, User, 0) {}
 

@@ -14,7 +14,7 @@ VARIABLES(AUTO_OBJ_ARROW, AUTO_TARGET_ON, BRIEFING, DEBUG_LEVEL_UNLOCK, GRAVITY_
           silver_Medal, spawn_Point, story_available, time_End, time_Limit, time_Start, time_Target, tip_file,
           tut_next_room, tut_num, victory_Check, waypoint_race);
 
-namespace {
+FILE_LOCAL_BEGIN
 // The protected map in the file, or -1 when the file is missing or does not load (written on another
 // machine, or cut short): such a file is made again from the defaults.
 Value LoadMap(const Value& name)
@@ -40,7 +40,7 @@ Value MedalMap(const Value& letter)
     ds_map_secure_save(map, name);
     return map;
 }
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Objective_Controller, Create)
 {

@@ -11,9 +11,11 @@ VARIABLES(EDGE_WARNING_LEFT, EDGE_WARNING_RIGHT, FIRST_THRUST, FIRST_THRUST_GP, 
           thumb_turret_Y, thumb_turret_touch, tx);
 SCRIPTS(game_pause);
 
+FILE_LOCAL_BEGIN
 using namespace player_ship;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // The touch devices 0 to 2 held down on the pad centred at (cx, cy): each inside the ring
 // 0.2 R < d < 1.2 R runs `ring` with its raw position and distance (which it may shorten); the answer is
@@ -41,7 +43,7 @@ Value Axis(const Value& axis)
     return value;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Player, Begin_Step)
 {

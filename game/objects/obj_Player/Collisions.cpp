@@ -6,7 +6,9 @@ VARIABLES(CAN_IMPACT, EASY_DIFF, GAMEPAD, GAMEPAD_CONTROLS, HAS_SHIELD, IMPACT, 
           cam_shake, damage_down, damage_factor, distance_moved, g_player_id, impact, player_Damage, s_emit,
           shield_count, shield_current, sound_impact);
 
+FILE_LOCAL_BEGIN
 using namespace player_ship;
+FILE_LOCAL_END;
 
 EVENT(obj_Player, Collision_obj_Ai_Col_Parent, 0) { global.cam_shake = 3; }
 

@@ -10,6 +10,7 @@ namespace player_ship {
 
 void MouseAim()
 {
+    FILE_NAMES(global);
     gun_target_Angle =
         radtodeg(arctan2(device_mouse_y(0) - global.player_pos_y, device_mouse_x(0) - global.player_pos_x)) + 90;
 }
@@ -23,12 +24,14 @@ void StickAim(const Value& h, const Value& v)
 
 void AimHandOff()
 {
+    FILE_NAMES(other);
     for (Value i = 0; i < array_length_1d(turret_list); i += 1) WITH(turret_list[i]) { gun_target_Angle = other.gun_target_Angle; }
     of(missile_pod)[gun_target_Angle] = gun_target_Angle;
 }
 
 void GunFireMouse()
 {
+    FILE_NAMES(global);
     if (mouse_check_button(mb_left) && whole(global.P_GUN_ON)) {
         for (Value i = 0; i < array_length_1d(turret_list); i += 1) WITH(turret_list[i]) { FIRE = 1; }
         MOUSE_L_FIRE = 1;
@@ -47,6 +50,7 @@ void GunFireStick()
 
 void GunFireTouch()
 {
+    FILE_NAMES(other);
     for (Value i = 0; i < array_length_1d(turret_list); i += 1) WITH(turret_list[i]) {
         FIRE = 1;
         gun_target_Angle = other.gun_target_Angle;
@@ -55,6 +59,7 @@ void GunFireTouch()
 
 void PodFireMouse()
 {
+    FILE_NAMES(global);
     if (mouse_check_button_pressed(mb_right) && whole(global.P_ROCKET_ON)) {
         WITH(missile_pod) { M_FIRE = 1; }
         MOUSE_R_FIRE = 1;
@@ -74,6 +79,7 @@ void PodFirePad()
 // Runs in the turret or the pod; the ship's alarm 1 stops the motor a quarter of a second later.
 void FireRumble(const Value& left, const Value& right)
 {
+    FILE_NAMES(global, other);
     if (whole(global.GAMEPAD_CONTROLS) && whole(global.RUMBLE_ON)) {
         gamepad_set_vibration(global.GAMEPAD, left, right);
         WITH(other.id) { alarm[1] = room_speed * 0.25; }
@@ -88,6 +94,7 @@ void Cursor()
 
 void CargoReleaseKeyboard()
 {
+    FILE_NAMES(global);
     global.player_carrying = 0;
     global.player_detach = 1;
     WITH(obj_Hud_Gun_Switch) { alarm[1] = 1; }
@@ -95,6 +102,7 @@ void CargoReleaseKeyboard()
 
 void CargoReleasePad()
 {
+    FILE_NAMES(global);
     if (global.player_carrying) WITH(obj_Hud_LiveComm) { alarm[5] = 1; }
     global.player_carrying = 0;
     global.player_detach = 1;

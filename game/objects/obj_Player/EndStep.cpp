@@ -12,9 +12,11 @@ VARIABLES(BOMB_MSG, CAN_IMPACT, Cam_Dir, Cam_Dist, DAMAGE_MSG, DIE_MSG, GAMEPAD,
           text_data);
 SCRIPTS(dec_two);
 
+FILE_LOCAL_BEGIN
 using namespace player_ship;
+FILE_LOCAL_END;
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // One point of armour, and a bomb every bomb_Reload_Limit ticks.
 void RepairTick()
@@ -41,7 +43,7 @@ void Remark(const Value& text)
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Player, End_Step)
 {

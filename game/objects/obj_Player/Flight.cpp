@@ -11,6 +11,7 @@ namespace player_ship {
 
 void SpeedCap()
 {
+    using kit::fn::sqrt;
     ship_Velocity = sqrt(phy_linear_velocity_x * phy_linear_velocity_x + phy_linear_velocity_y * phy_linear_velocity_y);
     if (ship_Velocity > velocity_Limit) thrust_Capped = 1;
     else thrust_Capped = 0;
@@ -40,6 +41,7 @@ void StrafeKick(const Value& side)
 
 void TouchThrustEffect()
 {
+    FILE_NAMES(global);
     for (Value i = 0; i < array_length_1d(engine_x); i += 1) {
         part_emitter_region(global.parsys_below, pemitt_thrust, engine_W_x[i], engine_W_x[i], engine_W_y[i], engine_W_y[i],
                             ps_shape_ellipse, ps_distr_linear);
@@ -50,6 +52,7 @@ void TouchThrustEffect()
 // Sparks at every exhaust, and a smoke puff in the first step of a thrust.
 void StickThrustEffect(const InstanceVar& puff)
 {
+    FILE_NAMES(global);
     Value a = image_angle + 270;
     for (Value i = 0; i < array_length_1d(engine_x); i += 1) {
         part_type_direction(global.part_Thrust_Player_2, a - 40, a + 40, 0, 0);

@@ -22,7 +22,9 @@ VARIABLES(BOMB_MSG, CAN_CHASE, CAN_IMPACT, DAMAGE_MSG, DIE_MSG, EASY_DIFF, FIRST
           turret_list, turret_x, velocity_Limit, window_width);
 SCRIPTS(draw_shadow);
 
+FILE_LOCAL_BEGIN
 using namespace player_ship;
+FILE_LOCAL_END;
 
 namespace player_ship {
 

@@ -19,6 +19,7 @@ namespace region {
 
 void OpenPopUp(bool tutorial, bool noSecondary)
 {
+    FILE_NAMES(global, parent);
     using namespace kit::vars;
     Value popup = obj_Campaign_Message_Mission;
     if (OWNED > 0.5) popup = REPAIR_REGION > 0.5 ? obj_Campaign_Message_Repair : obj_Campaign_Message_Exploit;
@@ -36,12 +37,14 @@ void OpenPopUp(bool tutorial, bool noSecondary)
 
 bool Selectable()
 {
+    FILE_NAMES(AM_ON, global);
     using namespace kit::vars;
     return AM_ON >= 1 && global.CAMP_MAP_ACTIVE >= 1;
 }
 
 void DebugMission(int room)
 {
+    FILE_NAMES(global);
     using namespace kit::vars;
     if (global.CAMP_DEBUG > 0.5) mission = room;
 }

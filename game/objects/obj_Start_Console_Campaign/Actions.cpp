@@ -9,7 +9,7 @@ VARIABLES(CAMPAIGN_LIVE, CAMPAIGN_START, DEF_FULLSCREEN, FULLSCREEN, LANG, NO_BO
 SCRIPTS(camp_ini_save, load_campaign_data, load_tutorial_state, load_unlock_data, save_campaign_data,
         save_tutorial_state, save_unlock_data, settings_ini_save);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // A screen of menu rows: the opened look, the menu rows live for the mouse.
 void CampaignShow(const kit::Value& mode)
@@ -42,7 +42,7 @@ void CampaignSaves()
     save_tutorial_state();
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Start_Console_Campaign, User, 0) { CampaignShow(SM_MAINMENU); }
 

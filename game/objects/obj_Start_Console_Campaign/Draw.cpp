@@ -6,7 +6,7 @@ VARIABLES(CAMPAIGN_LIVE, GAMEPAD_CONTROLS, MOBILE_CONTROLS, MOUSE_CONTROLS, SCRE
           SM_MAINMENU, SM_OPT, button_spacing, button_sprite, camp_list, commas, flag, flag_select, lang_list,
           menu_font, options_list, selected, text_step, text_x, text_y);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // A list: a bar per entry of `bars`, the texts of `texts` (row 0 in `first`, the others bright green), and
 // the pointer with the scheme's glyphs.
@@ -35,7 +35,7 @@ void CampaignList(const kit::Value& bars, const kit::Value& texts, const kit::Va
     }
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Start_Console_Campaign, Draw)
 {

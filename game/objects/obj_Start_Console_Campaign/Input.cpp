@@ -7,7 +7,7 @@ VARIABLES(GAMEPAD_CONTROLS, LANG, LANGUAGE_SET, MOUSE_CONTROLS, PAD_DOWN, PAD_UP
           axis_check, axis_count, commas, exit_x, exit_y, flag_limit, flag_select, lang_list, options_list,
           selected);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 void CampaignPress(int user)
 {
@@ -42,7 +42,7 @@ void CampaignFlagBack(int by)
     if (flag_select < 0) flag_select = flag_limit - 1;
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Start_Console_Campaign, Step)
 {

@@ -12,7 +12,7 @@ VARIABLES(DEF_FULLSCREEN, FULLSCREEN, GAMEPAD_CONTROLS, HC_FLIGHT, HC_GUNSWITCH,
           story_ly, story_rx, story_ry, temp_bone_map, text_step, text_x, text_y);
 SCRIPTS(camp_ini_load);
 
-namespace {
+FILE_LOCAL_BEGIN
 
 // A bone's room position, the scratch map cleared after it.
 void CampaignBone(const kit::Value& bone, kit::Value& bx, kit::Value& by)
@@ -24,7 +24,7 @@ void CampaignBone(const kit::Value& bone, kit::Value& bx, kit::Value& by)
     ds_map_clear(temp_bone_map);
 }
 
-} // namespace
+FILE_LOCAL_END;
 
 EVENT(obj_Start_Console_Campaign, Create)
 {
