@@ -13,11 +13,8 @@ SAMPLE     ?= $(BUILD)/sample/data.win
 GAME_ARGS  ?=
 # Under CI there is no one to close the runner: it runs head-less and ends once the first room code has run.
 RUN_FLAGS  ?= $(if $(CI),-headless,)
-# The tests' environment: no display or sound device, one time zone, and the software renderer drawing on
-# the calling thread (LP_NUM_THREADS=0; the same pixels): ctest keeps every core busy with test programs,
-# and the renderer's threads in each only added their hand-overs (about 7% of a game test program's CPU time).
-# cmake/VexaHelpers.cmake gives every ctest test the same (VEXA_TEST_ENVIRONMENT), for a plain ctest run.
-TEST_ENV   = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null TZ=UTC LP_NUM_THREADS=0
+# The tests' environment (no display or sound device, one time zone, the software renderer on the calling
+# thread) is every ctest test's own: VEXA_TEST_ENVIRONMENT in cmake/VexaHelpers.cmake.
 
 .PHONY: deps configure build run test test-asan fuzz bench clean map
 
@@ -42,7 +39,7 @@ run: build
 	else $(BUILD)/vexa $(RUN_FLAGS); fi
 
 test: build
-	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The sanitizer build registers each test program as one ctest test (VEXA_TEST_PER_PROGRAM): a sanitized
 # program's start costs far more than most single tests. A failing test fails its program's test, and the
@@ -56,7 +53,7 @@ sanitizer_configure = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEX
 test-asan: deps
 	$(call sanitizer_configure,$(ASAN_BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # The fuzz targets are built in the sanitizer tree, on the libraries its tests use (which carry the fuzzer's

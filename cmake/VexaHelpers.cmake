@@ -73,7 +73,8 @@ function(vexa_test_headers)
 endfunction()
 
 # The environment every test program runs in: no display, no sound device, one time zone, the software
-# renderer drawing on the calling thread (the Makefile's TEST_ENV gives the same).
+# renderer drawing on the calling thread (LP_NUM_THREADS=0, the same pixels: ctest keeps every core busy with
+# test programs, and the renderer's threads in each only added their hand-overs).
 set(VEXA_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;TZ=UTC;LP_NUM_THREADS=0")
 
 # vexa_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder

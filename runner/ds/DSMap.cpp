@@ -213,8 +213,10 @@ void CDS_Map::RemoveAll()
     if (!table_) return;
     // From the last bucket down, as far as the used ones go.
     for (size_t w = (size_t(table_->mask) + 1 + 63) / 64; w-- > 0;) {
-        for (uint64_t bits = table_->used[w]; bits; bits &= ~(uint64_t(1) << (63 - std::countl_zero(bits)))) {
-            HashBucket& bucket = table_->buckets[w * 64 + size_t(63 - std::countl_zero(bits))];
+        for (uint64_t bits = table_->used[w]; bits;) {
+            const int top = 63 - std::countl_zero(bits);
+            bits &= ~(uint64_t(1) << top);
+            HashBucket& bucket = table_->buckets[w * 64 + size_t(top)];
             for (HashNode* n = bucket.first; n;) {
                 HashNode* next = n->next;
                 MapEntry_Delete(n->entry);
