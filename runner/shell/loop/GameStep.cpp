@@ -164,6 +164,7 @@ void MainLoop_ClearPendingLists()
 
 void MainLoop_AdvanceImageIndex(CInstance* instance)
 {
+    float step = 0;
     if (g_General.frameClockOn()) {
         double rate = g_GameClock.GetFPS();
         SpriteInfo sprite;
@@ -171,12 +172,16 @@ void MainLoop_AdvanceImageIndex(CInstance* instance)
             // Sprite speeds are in frames per second; without one the image steps once per frame.
             const CSprite* drawn = Sprite_Get(instance->sprite_index);
             double speed = drawn ? double(drawn->playbackSpeed) : 0.0;
-            instance->image_index += static_cast<float>(speed / rate * instance->image_speed);
+            step = static_cast<float>(speed / rate * instance->image_speed);
         }
     } else {
-        instance->image_index += instance->image_speed;
+        step = instance->image_speed;
     }
+    instance->image_index += step;
     int32_t count = instance->GetImageNumber();
+    // A frame that does not advance stays where the game put it, past the last frame too (the drawing
+    // wraps it): only a moving animation wraps and ends. Without frames the end still comes every step.
+    if (step == 0 && count > 0) return;
     // Compared as a truncated float: an index beyond the integer range has no int32 value to convert to.
     if (std::trunc(instance->image_index) >= static_cast<float>(count)) instance->image_index -= static_cast<float>(count);
     else if (instance->image_index < 0) instance->image_index += static_cast<float>(count);
