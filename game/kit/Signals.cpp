@@ -1,4 +1,5 @@
-// Signals to queued instances, passing over ids that name no live instance.
+// Signals to queued instances, passing over ids that name no instance (destroyed or never made); an alarm
+// reaches a sleeping instance too.
 #include "game/kit/Signals.h"
 
 #include "game/kit/RunnerNames.h"
@@ -9,10 +10,12 @@
 
 namespace kit {
 
+// An instance that an activation zone has put to sleep keeps the alarm: it counts down from the first alarm
+// pass after the instance wakes.
 void SignalAlarm(const Value& id, int32_t n, const Value& steps)
 {
     CInstance* instance = Instance_FindById(IndexOf(id));
-    if (!instance || !instance->IsLive()) return;
+    if (!instance || instance->marked) return;
     BuiltinElement(vars::alarm.Index(), instance, n) = steps;
 }
 

@@ -6,9 +6,9 @@
 
 namespace kit {
 
-// alarm[n] = steps on the instance `id`, when it is live.
+// alarm[n] = steps on the instance `id`, when it exists, asleep (deactivated) or awake.
 void SignalAlarm(const Value& id, int32_t n, const Value& steps);
-// User event n (Other 10 + n) on the instance `id`, when it is live, with it as self and the caller's
+// User event n (Other 10 + n) on the instance `id`, when it is live (not asleep), with it as self and the caller's
 // self as other.
 void SignalUser(const Value& id, int32_t n);
 

@@ -28,7 +28,7 @@ TEST(KitEvents, EventNamesTurnUserEventsIntoOtherEvents)
     EXPECT_EQ(kit::EventName("obj_A", "Draw", 64), "rux_Object_obj_A_Draw_64");
 }
 
-TEST_F(GameHarness, SignalsPassOverIdsOfNoLiveInstance)
+TEST_F(GameHarness, SignalsPassOverIdsOfNoInstanceAndReachSleepingOnes)
 {
     std::string result;
     OnCreate([&] {
@@ -38,7 +38,8 @@ TEST_F(GameHarness, SignalsPassOverIdsOfNoLiveInstance)
         result = CallScript("kit_test_Signals").Text();
     });
     EXPECT_EQ(Run(), 0) << console;
-    EXPECT_EQ(result, "40 0") << "the live instance's alarm is set; the gone and unknown ids are passed over";
+    EXPECT_EQ(result, "40 0 40")
+        << "the live and the sleeping instance's alarms are set; the gone and unknown ids are passed over";
 }
 
 TEST_F(GameHarness, VariablesReadAsNumbersAndText)

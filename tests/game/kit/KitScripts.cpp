@@ -71,17 +71,20 @@ EVENT(obj_Harness_Kit, Async_HTTP) {}
 EVENT(obj_Harness_Kit, Collision, obj_Player) {}
 EVENT(obj_Harness_Kit, KeyPress, vk_f1) {}
 
-// Ids in a queue: one live, one gone, one never made.
+// Ids in a queue: one live, one gone, one never made, one asleep (it keeps the alarm).
 SCRIPT(kit_test_Signals)
 {
     Value live = instance_create(0, 0, obj_Harness_Kit);
     Value gone = instance_create(0, 0, obj_Harness_Kit);
+    Value asleep = instance_create(0, 0, obj_Harness_Kit);
     WITH(gone) instance_destroy();
-    for (const Value& id : {live, gone, Value(999999)}) {
+    instance_deactivate_object(asleep);
+    for (const Value& id : {live, gone, Value(999999), asleep}) {
         SignalAlarm(id, 3, 40);
         SignalUser(id, 2);
     }
-    RETURN(string(of(live)[alarm][3]) + " " + string(instance_exists(gone)));
+    instance_activate_object(asleep);
+    RETURN(string(of(live)[alarm][3]) + " " + string(instance_exists(gone)) + " " + string(of(asleep)[alarm][3]));
 }
 
 // The variable proxies read as numbers and text.

@@ -51,6 +51,26 @@ TEST_F(ClockTest, ATickTockAlternatesUntilAnOnSignalStopsIt)
     EXPECT_EQ(On(), (std::vector<int>{60}));
 }
 
+// A receiver that an activation zone puts to sleep keeps the clock's signal of step 60 and answers it in
+// the first alarm pass after it wakes; the next signal finds it awake.
+TEST_F(ClockTest, ASleepingReceiverAnswersTheSignalItMissedOnceItWakes)
+{
+    OnCreate([&] {
+        receiver = Receiver();
+        trigger = instance_create(200, 200, obj_Trigger_Tick_Tock);
+        ds_queue_enqueue(of(trigger)[target], receiver);
+    });
+    OnStep([&] {
+        ++step;
+        if (step == 40) instance_deactivate_object(receiver);
+        if (step == 100) instance_activate_object(receiver);
+    });
+    EXPECT_EQ(RunCatalogue(130), 0) << console;
+    EXPECT_TRUE(NoErrors()) << console;
+    EXPECT_EQ(On(), (std::vector<int>{101}));
+    EXPECT_EQ(Off(), (std::vector<int>{1, 120}));
+}
+
 // Other phase lengths, and a tick-tock that room code leaves off until an off signal.
 TEST_F(ClockTest, ATickTockKeepsItsPhaseLengthsAndWaitsWhenLeftOff)
 {
