@@ -79,8 +79,10 @@ EVENT(obj_Ground_Turret_Large, Destroy)
     part_emitter_destroy(global.parsys_high, pemitt_smoke_front);
 }
 
+// A wreck stays a wreck: the switch-on signal that a security eye sends again finds no gun to open.
 EVENT(obj_Ground_Turret_Large, Alarm, 10)
 {
+    if (!ALIVE) return;
     show_debug_message("Gun turned on");
     AM_ON = 1;
 }

@@ -188,6 +188,45 @@ TEST_F(Turrets, DamageOnTheHitPointIsBankedWhileClosedAndKillsOnEngaging)
     EXPECT_EQ(lostPlasma, 1); // the turret stays as a wreck
 }
 
+// A security eye sends the switch-on signal again to a turret that has died: the wreck stays closed and
+// dead (no state change, so no health bar) and fires nothing, for the turret and its wide child.
+TEST_F(Turrets, AWreckSwitchedOnAgainStaysAWreckAndNeverFires)
+{
+    struct Case {
+        int32_t turret, bullet;
+        double x;
+    } cases[] = {{obj_Ground_Turret_Large, obj_Ai_Bullet_Plasma, 1000}, {obj_Ground_Turret_Wide, obj_Ai_Bullet_Cannon, 1200}};
+    Drawing();
+    std::map<int32_t, Value> turrets;
+    std::map<int32_t, int> shotsAfterDeath;
+    std::map<int32_t, std::vector<double>> seen; // STATE, AM_ON, ALIVE at the end
+    int frame = 0;
+    OnCreate([&] {
+        Level(true, 1100, 700); // in range and in front of both
+        for (const Case& c : cases) {
+            turrets[c.turret] = instance_create(c.x, 1000, c.turret);
+            of(turrets[c.turret])[CAN_FIRE] = 1;
+        }
+    });
+    OnStep([&] {
+        ++frame;
+        for (const Case& c : cases) {
+            Value t = turrets[c.turret];
+            if (frame == 3) of(t)[my_health] = 0; // dies in its next Step
+            if (frame > 5) WITH(c.bullet) { ++shotsAfterDeath[c.turret]; }
+            if (frame >= 5) WITH(c.bullet) { instance_destroy(); } // the shots of its life go
+            if (frame == 6 || frame == 60) of(t)[kit::vars::alarm][10] = 1;
+            seen[c.turret] = {Value(of(t)[STATE]).Real(), Value(of(t)[AM_ON]).Real(), Value(of(t)[ALIVE]).Real()};
+        }
+    });
+    EXPECT_EQ(RunRoom(150), 0) << console;
+    EXPECT_EQ(Times(console, "Gun turned on"), 0u);
+    for (const Case& c : cases) {
+        EXPECT_EQ(seen[c.turret], (std::vector<double>{2, 0, 0})) << c.turret;
+        EXPECT_EQ(shotsAfterDeath[c.turret], 0) << c.turret;
+    }
+}
+
 TEST_F(Turrets, ShieldEmittersRaiseAndDropTheirShieldsByTheirOwnRules)
 {
     struct Case {
