@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kFramesPerRoom = 3;
 constexpr int kFrameLimit = 2000;
-// The empty campaign room: no spawn point, so its room code stops in the level set-up (no map region leads
-// there); the rooms' tests enter it (tests/game/rooms/CampaignRoomsTest.cpp).
-constexpr int32_t kRoomLeftOut = ::assets::rm_CMar_12;
 
 struct Visit {
     gamedata::Catalogue catalogue;
@@ -199,7 +196,6 @@ void VisitFrame()
     v.visited.push_back(room);
     CheckRoom(v, room);
     int32_t next = room == Room_Last() ? ROOM_NONE : Room_Next(room);
-    if (next == kRoomLeftOut) next = next == Room_Last() ? ROOM_NONE : Room_Next(next);
     if (next == ROOM_NONE) g_Runner.run = false;
     else g_PendingRoom = next;
 }
@@ -227,7 +223,7 @@ TEST_F(GameDataRun, LoadsCleanlyAndEveryRoomHoldsItsPlacedInstances)
 
     std::vector<int32_t> every;
     for (size_t i = 0; i < visit.catalogue.rooms.byIndex.size(); ++i)
-        if (visit.catalogue.rooms.byIndex[i] && int32_t(i) != kRoomLeftOut) every.push_back(int32_t(i));
+        if (visit.catalogue.rooms.byIndex[i]) every.push_back(int32_t(i));
     EXPECT_EQ(visit.visited, every);
     for (const std::string& problem : visit.problems) ADD_FAILURE() << problem;
     // The briefing screen makes its display pictures from sprites, and a head-less run makes no textures:

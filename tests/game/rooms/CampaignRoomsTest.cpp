@@ -34,6 +34,7 @@ struct CampaignTour {
     int frame = 0;
     bool started = false;
     bool noController = false; // the controller's global set to noone as each room is asked for
+    bool noControlPanel = false; // the control panel destroyed as each room is asked for
     double controller = -4;    // the controller's id, kept meanwhile
 };
 CampaignTour* g_campaign = nullptr;
@@ -159,6 +160,7 @@ void CampaignFrame()
             t.controller = Value(global.objective_controller).Real();
             global.objective_controller = noone;
         }
+        if (t.noControlPanel) WITH(obj_ControlPanel) { instance_destroy(); }
         g_PendingRoom = want;
         return;
     }
@@ -181,7 +183,7 @@ TEST_F(CampaignRooms, EachRoomRunsTheCampaignBodyUnderItsOwnNameAndHoldsItsCodes
     CampaignTour tour;
     tour.rooms = {rm_CPho_1, rm_CPho_2, rm_CPho_3, rm_CPho_4, rm_CPho_5, rm_CPho_6, rm_CPho_7,
                   rm_CPho_8, rm_CMar_1, rm_CMar_2, rm_CMar_3, rm_CMar_4, rm_CMar_5, rm_CMar_6,
-                  rm_CMar_7, rm_CMar_8, rm_CMar_9, rm_CMar_10, rm_CMar_11};
+                  rm_CMar_7, rm_CMar_8, rm_CMar_9, rm_CMar_10, rm_CMar_11, rm_CMar_12};
     g_campaign = &tour;
     g_MainLoopTestSeam.frameEnd = CampaignFrame;
     RunFile(VEXA_BINARY_DIR "/game/data.win");
@@ -239,9 +241,9 @@ TEST_F(CampaignRooms, AnErrorInTheSharedBodyNamesTheRoomItRunsFor)
 {
     using namespace kit;
     CampaignTour tour;
-    // The room has no placed instances, so no spawn point: the level set-up's ship has no position and the
-    // body stops there, under the room's own name.
+    // Without the control panel the body's first write to it ends the game, under the room's own name.
     tour.rooms = {rm_CMar_12};
+    tour.noControlPanel = true;
     g_campaign = &tour;
     g_MainLoopTestSeam.frameEnd = CampaignFrame;
     RunFile(VEXA_BINARY_DIR "/game/data.win");
@@ -249,8 +251,7 @@ TEST_F(CampaignRooms, AnErrorInTheSharedBodyNamesTheRoomItRunsFor)
     EXPECT_TRUE(tour.visits.empty());
     size_t start = console.find("Starting level: rm_CMar_12\n");
     ASSERT_NE(start, std::string::npos) << console.substr(0, 4000);
-    for (const char* line : {"at rux_Room_rm_CMar_12_Create\n", "called from - rux_Script_setup_Level",
-                             "called from - rux_Room_rm_CMar_12_Create"})
+    for (const char* line : {"at rux_Room_rm_CMar_12_Create\n", "called from - rux_Room_rm_CMar_12_Create"})
         EXPECT_NE(console.find(line, start), std::string::npos) << line << console.substr(start, 2000);
     for (const char* other : {"rux_Room_rm_CPho_1_Create", "rux_Room_rm_CMar_1_Create"})
         EXPECT_EQ(console.find(other), std::string::npos) << other;

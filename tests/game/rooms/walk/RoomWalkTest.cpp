@@ -26,12 +26,9 @@ constexpr int kWalkSteps = 1000;
 #endif
 constexpr int kWalkRoadLimit = 3000; // frames the road to the hangar may take
 
-// The rooms whose entry ends in an error by design, with the function the error must name: rm_CMar_12 has
-// no placed instances and so no spawn point, and its room code stops in the level set-up (no map region
-// leads there).
-const std::map<std::string, std::string> kWalkEndsInError = {
-    {"rm_CMar_12", "rux_Room_rm_CMar_12_Create"},
-};
+// The rooms whose entry ends in an error by design, with the function the error must name (none now: the
+// empty campaign room rm_CMar_12 has its authored spawn point).
+const std::map<std::string, std::string> kWalkEndsInError = {};
 
 struct WalkRoom {
     int32_t index;
