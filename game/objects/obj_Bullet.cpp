@@ -3,6 +3,7 @@
 #include "game/objects/ShotDebris.h"
 
 #include "game/kit/Kit.h"
+#include "game/objects/ImpactFlash.h"
 
 VARIABLES(ai_impact, imp, impact_num, my_sound, parsys_below, pemitt, s_emit, sound_impact);
 SCRIPTS(add_yellow_glow);
@@ -29,6 +30,5 @@ EVENT(obj_Bullet, Destroy)
         audio_play_sound_on(s_emit, ai_impact, false, 15);
     audio_stop_sound(my_sound);
     Value played = impact == 0 ? Value(sound_impact) : impact == 1 ? Value(ai_impact) : Value(noone);
-    of(imp)[s_emit] = s_emit;
-    of(imp)[alarm][0] = played == noone ? Value(1) : ceil(audio_sound_length(played) * room_speed) + 1;
+    impact_flash::HandOver(imp, s_emit, played);
 }

@@ -1,10 +1,13 @@
-// The gun round's impact flash: it keeps the round's sound emitter while the impact sound plays out on it,
-// and frees it then (alarm 0, set by the round), or when its room ends first.
+// The gun round's impact flash: shown for one run of its frames where the round ended; it keeps the
+// round's sound emitter while the impact sound plays out on it (alarm 0, set by the round) and then ends.
+#include "game/objects/ImpactFlash.h"
+
 #include "game/kit/Kit.h"
-#include "game/objects/OwnedHandles.h"
 
-VARIABLES(s_emit);
+VARIABLES();
 
-EVENT(obj_Bullet_Impact, Alarm, 0) { s_emit = owned::FreeSoundEmitter(s_emit); }
-
-EVENT(obj_Bullet_Impact, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }
+EVENT(obj_Bullet_Impact, Create) { impact_flash::Start(); }
+EVENT(obj_Bullet_Impact, Animation_End) { impact_flash::Shown(); }
+EVENT(obj_Bullet_Impact, Alarm, 0) { impact_flash::SoundOut(); }
+EVENT(obj_Bullet_Impact, Destroy) { impact_flash::Free(); }
+EVENT(obj_Bullet_Impact, Room_End) { impact_flash::Free(); }

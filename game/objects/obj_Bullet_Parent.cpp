@@ -1,13 +1,15 @@
 // The parent of the player's shots: the shot's record, its life countdown, its two-step position history,
 // what each kind of struck thing suffers, and the default ending (impact sound, explosion, emitters).
 #include "game/objects/NoNumber.h"
+#include "game/objects/ImpactFlash.h"
 #include "game/objects/OwnedHandles.h"
 
 #include "game/kit/Kit.h"
 
-VARIABLES(EXP_ON, HIT_DIRT, IS_PLAYER_BULLET, PAUSED, ai_impact, buf_x, buf_y, bullet_damage, exp_type, falloff,
-          impact_num, last_x, last_y, life_time, my_damage, my_health, my_sound, parsys_below, pemitt, range, rate,
-          s_emit, score_ally, score_player, sound_impact, sprite_num, start_rot, target_x, target_y);
+VARIABLES(EXP_ON, HIT_DIRT, IS_PLAYER_BULLET, PAUSED, ai_impact, buf_x, buf_y, bullet_damage, exp_type,
+          falloff, imp, impact_num, last_x, last_y, life_time, my_damage, my_health, my_sound, parsys_below,
+          pemitt, range, rate, s_emit, score_ally, score_player, sound_impact, sprite_num, start_rot,
+          target_x, target_y);
 
 FILE_LOCAL_BEGIN
 // Hands the shot's damage to the struck instance. Some struck kinds never give my_damage a value; it
@@ -129,14 +131,16 @@ EVENT(obj_Bullet_Parent, Room_End)
     s_emit = owned::FreeSoundEmitter(s_emit);
 }
 
+// The impact sound is heard to its end: the emitter goes to a hidden impact flash that frees it then (imp,
+// which a child's Destroy may ask to hold it for a sound of its own as well).
 EVENT(obj_Bullet_Parent, Destroy)
 {
     int64_t impact = static_cast<int64_t>(impact_num.Real()); // truncated: 1.7 counts as 1
-    if (impact == 1)
-        audio_play_sound_on(s_emit, ai_impact, false, 15);
-    else if (impact == 0)
-        audio_play_sound_on(s_emit, sound_impact, false, 15);
+    Value played = noone;
+    if (impact == 1) played = ai_impact;
+    else if (impact == 0) played = sound_impact;
+    if (played != noone) audio_play_sound_on(s_emit, played, false, 15);
     if (EXP_ON > 0.5) instance_create(x, y, exp_type);
     part_emitter_destroy(global.parsys_below, pemitt);
-    audio_emitter_free(s_emit);
+    imp = impact_flash::KeepSound(s_emit, played);
 }

@@ -1,9 +1,10 @@
 // The mini-rocket pod's rocket: a weaker rocket that bursts into 8 shrapnel pieces and the parent's ending.
+#include "game/objects/ImpactFlash.h"
 #include "game/objects/ShrapnelRing.h"
 
 #include "game/kit/Kit.h"
 
-VARIABLES(EXP_ON, IS_PLAYER_BULLET, bullet_damage, exp_type, parsys_below, part_Smoke_light, part_Thrust_Player,
+VARIABLES(EXP_ON, IS_PLAYER_BULLET, bullet_damage, exp_type, imp, parsys_below, part_Smoke_light, part_Thrust_Player,
           pemitt, s_emit, start_rot, thrust);
 SCRIPTS(add_yellow_glow);
 
@@ -40,4 +41,5 @@ EVENT(obj_Mini_Rocket, Destroy)
     audio_play_sound_on(s_emit, snd_Explosion_Bomb, false, 75);
     shot::ShrapnelRing(8, 12, 0.5);
     event_inherited();
+    impact_flash::HoldFor(imp, snd_Explosion_Bomb); // the emitter the parent handed on plays the blast too
 }

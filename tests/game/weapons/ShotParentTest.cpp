@@ -1,7 +1,12 @@
 // The player's shots' shared behaviour: their record, their life of 91 unpaused begin steps, what each
 // struck kind suffers (scoring on shooting targets), one ending for two contacts in a step, and the
-// default ending's sound and explosion.
+// default ending's sound and explosion, heard to its end.
 #include "tests/game/weapons/WeaponRoom.h"
+
+#include "runner/audio/AudioEmitter.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -249,6 +254,58 @@ TEST_F(ShotParent, TheImpactNumberIsTruncatedToChooseTheSound)
         if (call.name == "audio_play_sound_on") sounds.push_back(std::stod(call.args[1]));
     const double bomb = snd_Explosion_Bomb, ground = snd_Bullet_Blockout_Impact, enemy = snd_Ai_Impact;
     EXPECT_EQ(sounds, (std::vector<double>{bomb, ground, bomb, enemy, bomb, ground, bomb}));
+}
+
+// The default ending's sounds play out on the shot's emitter: it outlives the shot, held by a hidden
+// impact flash, for the longest of them (the mini rocket's blast and impact sound, the capital-ship
+// shell's enemy impact), and is freed with the flash in the step the last one has played out.
+TEST_F(ShotParent, TheEndingsSoundsAreHeardToTheirEndThenTheEmitterIsFreed)
+{
+    struct Case {
+        int32_t shot;
+        double impact;
+        std::vector<int32_t> sounds;
+    } cases[] = {
+        {obj_Mini_Rocket, 0, {snd_Explosion_Bomb, snd_Bullet_Blockout_Impact}},
+        {obj_Cap_Ship_Bullet, 1, {snd_Ai_Impact}},
+        {obj_Cap_Ship_Bullet, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shot << " impact " << c.impact);
+        harness::The() = harness::State{};
+        console.clear();
+        int frame = 0, wait = 1;
+        Value emitter = -1;
+        double atEnd = -1, before = -1, after = -1, shown = -1, flashesLeft = -1;
+        OnCreate([&] {
+            NewMission();
+            Value shot = instance_create(1500, 1500, c.shot);
+            of(shot)[impact_num] = c.impact;
+            emitter = of(shot)[s_emit];
+            WITH(shot) { instance_destroy(); }
+            atEnd = Audio_EmitterExists(emitter.Int());
+            for (int32_t sound : c.sounds)
+                wait = std::max(wait, int(std::ceil(Value(audio_sound_length(sound)).Real() * 30)) + 1);
+        });
+        OnStep([&] {
+            ++frame;
+            WITH(obj_Bullet_Impact) { shown = std::max(shown, Value(visible).Real()); }
+            if (frame == wait - 1) before = Audio_EmitterExists(emitter.Int());
+            if (frame == wait) after = Audio_EmitterExists(emitter.Int());
+            flashesLeft = Count(obj_Bullet_Impact);
+        });
+        EXPECT_EQ(RunRoom(100), 0) << console;
+        EXPECT_LT(wait, 100);
+        if (!c.sounds.empty()) {
+            EXPECT_GT(wait, 1);
+            EXPECT_EQ(atEnd, 1);
+            EXPECT_EQ(before, 1);
+        }
+        EXPECT_EQ(after, 0);
+        EXPECT_NE(shown, 1); // the flash that holds the emitter is never shown
+        EXPECT_EQ(flashesLeft, 0);
+        EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
+    }
 }
 
 TEST_F(ShotParent, LeavingTheRoomEndsTheShot)
