@@ -8,8 +8,8 @@ VARIABLES(Close_Attack, Flee_Home, Home_WP_x, Home_WP_y, Target_WP_x, Target_WP_
           attack_mode_on, attack_player_range, attack_reposition_count, attack_reposition_limit, badguy_Count,
           child, child_count, coins_carried, count_limit, drone_blend, drone_slot, drone_speed,
           engage_player_distance, fire_burst_limit, fire_burst_rate, fire_pattern, fire_range, fire_rate,
-          fire_spread, found_player, hit, hostage_wp, my_Hostage, my_damage, my_health, my_parent, my_path,
-          patrol_WP_x, patrol_WP_y, patrol_count, patrol_direction, patrol_limit, patrol_range, patrol_turn,
+          fire_spread, found_player, health_max, hit, hostage_wp, my_Hostage, my_damage, my_health, my_parent,
+          my_path, patrol_WP_x, patrol_WP_y, patrol_count, patrol_direction, patrol_limit, patrol_range, patrol_turn,
           player_Marker, shield_count, waypoint, waypoint_change_dist);
 
 namespace brain_drone {
@@ -53,6 +53,7 @@ void Create(const Kind& kind)
     fire_spread = 35;
     drone::BuildSchedule();
     my_health = kind.health;
+    health_max = kind.health;
     my_damage = 0;
     ai_patrol_state = 0;
     drone_slot = 0;
@@ -99,12 +100,19 @@ void HomeFollowsHostage()
     alarm[0] = 30;
 }
 
+// Hurt to half its health the drone stops closing in and keeps twice its distance; to a quarter it gives
+// up the attack and flies home.
 void TakeDamage()
 {
     if (my_damage > 0) {
         my_health -= my_damage;
         my_damage = 0;
         hit = 1;
+        if (Close_Attack && my_health <= health_max * 0.5) {
+            Close_Attack = 0;
+            attack_player_range = attack_player_range * 2;
+        }
+        if (my_health <= health_max * 0.25) Flee_Home = 1;
     }
     if (my_health <= 0) instance_destroy();
 }

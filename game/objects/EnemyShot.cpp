@@ -3,7 +3,7 @@
 
 #include "game/kit/Kit.h"
 
-VARIABLES(parsys_below, pemitt, s_emit);
+VARIABLES(parsys_below, part_Bullet_Trail, pemitt, s_emit);
 
 namespace enemy_shot {
 
@@ -12,6 +12,7 @@ void Follow()
     FILE_NAMES(global);
     audio_emitter_position(s_emit, x, y, 0);
     part_emitter_region(global.parsys_below, pemitt, x, x, y, y, ps_shape_ellipse, ps_distr_linear);
+    part_emitter_burst(global.parsys_below, pemitt, global.part_Bullet_Trail, 2);
 }
 
 void End()

@@ -4,7 +4,7 @@
 
 namespace enemy_shot {
 
-// The shot's sound emitter and trail emitter follow it.
+// The shot's sound emitter and trail emitter follow it, and the trail gets its two particles of the step.
 void Follow();
 // The parent's ending, then the impact flash at the shot's last position.
 void End();

@@ -67,4 +67,5 @@ EVENT(obj_Ai_Bullet_Parent, Destroy)
 {
     if (audio_is_playing(bullet_whine)) audio_stop_sound(bullet_whine);
     audio_emitter_free(s_emit);
+    part_emitter_destroy(global.parsys_below, pemitt); // the trail's emitter goes with the shot
 }

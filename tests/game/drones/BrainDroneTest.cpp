@@ -131,6 +131,39 @@ TEST_F(BrainDrone, TheStingCostsOneHealthAndFlashesItRed)
 
 // Damage equal to the health ends the drone in that End Step: its coins, its wreck, its factory slot
 // freed and the hostile count lowered, all at once.
+// Hurt to half its health a drone stops closing in and keeps twice its attack distance (once); hurt to a
+// quarter it also gives up the attack and flies home.
+TEST_F(BrainDrone, BadlyHurtItStandsOffAndThenFleesHome)
+{
+    Value drone;
+    double health = -1;
+    std::vector<std::vector<double>> seen; // Close_Attack, attack_player_range, Flee_Home after each hit
+    const double hits[] = {0.4, 0.1, 0.1, 0.1, 0.05}; // parts of the full health, one a step
+    int frame = 0;
+    OnCreate([&] {
+        Mission(false, 0, 0);
+        drone = instance_create(1000, 1000, obj_Brain_Drone);
+        health = Value(of(drone)[my_health]).Real();
+    });
+    OnStep([&] {
+        if (frame > 0) {
+            seen.push_back({Value(of(drone)[Close_Attack]).Real(), Value(of(drone)[attack_player_range]).Real(),
+                            Value(of(drone)[Flee_Home]).Real()});
+        }
+        if (frame < int(std::size(hits))) of(drone)[my_damage] = hits[frame] * health;
+        ++frame;
+    });
+    EXPECT_EQ(RunRoom(int(std::size(hits)) + 1), 0) << console;
+    ASSERT_GT(health, 0);
+    EXPECT_EQ(seen, (std::vector<std::vector<double>>{
+                        {1, 100, 0}, // 60 % left
+                        {0, 200, 0}, // 50 %
+                        {0, 200, 0}, // 40 %
+                        {0, 200, 0}, // 30 %
+                        {0, 200, 1}, // 25 %
+                    }));
+}
+
 TEST_F(BrainDrone, DiesIntoCoinsAndAWreckAndFreesItsFactorySlot)
 {
     struct Case {

@@ -6,6 +6,7 @@
 
 #define TEST_VARIABLE_NAMES(X)                                                                                       \
     X(BEAM_ON) X(CAMPAIGN_LIVE) X(CAMPAIGN_PERFECT) X(CAMP_TUT_FIRST_TIME) X(CAN_MARS) X(CAN_SHAKE_ON)               \
+    X(Close_Attack) X(Flee_Home) X(attack_player_range) X(part_Bullet_Trail) X(part_Plasma_Trail)                    \
     X(CMP_MONITOR) X(EASY_DIFF) X(EDGE_WARNING_LEFT) X(EVADE) X(EVADE_OUT) X(FIRE) X(FULLSCREEN) X(GAMEPAD)          \
     X(GAMEPAD_CAM) X(GAMEPAD_CONTROLS) X(HANGAR_TUT_MONITOR) X(HAS_BOMB) X(HAS_LOS) X(HAS_SHIELD) X(IMPACT)          \
     X(IM_MONITOR) X(IN_MISSION) X(IS_PLAYER_BULLET) X(IS_XBOX) X(LANG) X(LANGUAGE_SET) X(MOBILE_CONTROLS)            \

@@ -45,6 +45,8 @@ protected:
         global.parsys_below = part_system_create();
         global.parsys_deep = part_system_create();
         global.part_Plasma_Bit = part_type_create();
+        global.part_Plasma_Trail = part_type_create();
+        global.part_Bullet_Trail = part_type_create();
         Value controller = instance_create(0, 0, obj_Objective_Controller);
         of(controller)[objective_monitor_list] = ds_list_create();
         of(controller)[objective_arrow_list] = ds_list_create();
