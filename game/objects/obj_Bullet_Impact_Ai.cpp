@@ -10,7 +10,8 @@ EVENT(obj_Bullet_Impact_Ai, Create)
 {
     impact_flash::Start();
     Value played = audio_play_sound_on(s_emit, snd_Bullet_Blockout_Impact, false, 15);
-    alarm[0] = audio_is_playing(played) ? ceil(audio_sound_length(snd_Bullet_Blockout_Impact) * room_speed) + 1 : Value(1);
+    alarm[0] = audio_is_playing(played) ? ceil(audio_sound_length(snd_Bullet_Blockout_Impact) * room_speed) + 1
+                                        : Value(1);
 }
 
 EVENT(obj_Bullet_Impact_Ai, Animation_End) { impact_flash::Shown(); }

@@ -195,7 +195,8 @@ TEST_F(Turrets, AWreckSwitchedOnAgainStaysAWreckAndNeverFires)
     struct Case {
         int32_t turret, bullet;
         double x;
-    } cases[] = {{obj_Ground_Turret_Large, obj_Ai_Bullet_Plasma, 1000}, {obj_Ground_Turret_Wide, obj_Ai_Bullet_Cannon, 1200}};
+    } cases[] = {{obj_Ground_Turret_Large, obj_Ai_Bullet_Plasma, 1000},
+                 {obj_Ground_Turret_Wide, obj_Ai_Bullet_Cannon, 1200}};
     Drawing();
     std::map<int32_t, Value> turrets;
     std::map<int32_t, int> shotsAfterDeath;

@@ -34,7 +34,7 @@ struct CampaignTour {
     int frame = 0;
     bool started = false;
     bool noController = false; // the controller's global set to noone as each room is asked for
-    bool noControlPanel = false; // the control panel destroyed as each room is asked for
+    bool noSpawnPoint = false; // the objective controller (the spawn point's holder) destroyed as each room is asked for
     double controller = -4;    // the controller's id, kept meanwhile
 };
 CampaignTour* g_campaign = nullptr;
@@ -160,7 +160,7 @@ void CampaignFrame()
             t.controller = Value(global.objective_controller).Real();
             global.objective_controller = noone;
         }
-        if (t.noControlPanel) WITH(obj_ControlPanel) { instance_destroy(); }
+        if (t.noSpawnPoint) WITH(obj_Objective_Controller) { instance_destroy(); }
         g_PendingRoom = want;
         return;
     }
@@ -241,9 +241,10 @@ TEST_F(CampaignRooms, AnErrorInTheSharedBodyNamesTheRoomItRunsFor)
 {
     using namespace kit;
     CampaignTour tour;
-    // Without the control panel the body's first write to it ends the game, under the room's own name.
+    // Without the objective controller the room's spawn point is known to none: the level set-up's ship has
+    // no position and the body stops there, under the room's own name.
     tour.rooms = {rm_CMar_12};
-    tour.noControlPanel = true;
+    tour.noSpawnPoint = true;
     g_campaign = &tour;
     g_MainLoopTestSeam.frameEnd = CampaignFrame;
     RunFile(VEXA_BINARY_DIR "/game/data.win");
@@ -251,7 +252,8 @@ TEST_F(CampaignRooms, AnErrorInTheSharedBodyNamesTheRoomItRunsFor)
     EXPECT_TRUE(tour.visits.empty());
     size_t start = console.find("Starting level: rm_CMar_12\n");
     ASSERT_NE(start, std::string::npos) << console.substr(0, 4000);
-    for (const char* line : {"at rux_Room_rm_CMar_12_Create\n", "called from - rux_Room_rm_CMar_12_Create"})
+    for (const char* line : {"at rux_Room_rm_CMar_12_Create\n", "called from - rux_Script_setup_Level",
+                             "called from - rux_Room_rm_CMar_12_Create"})
         EXPECT_NE(console.find(line, start), std::string::npos) << line << console.substr(start, 2000);
     for (const char* other : {"rux_Room_rm_CPho_1_Create", "rux_Room_rm_CMar_1_Create"})
         EXPECT_EQ(console.find(other), std::string::npos) << other;
