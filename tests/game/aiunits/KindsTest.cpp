@@ -16,23 +16,23 @@ TEST_F(Kinds, EachKindSetsItsOwnParameters)
     struct Case {
         int32_t object;
         double health, speed, bullet, power, canPower, wreck, hunter, melee, evasive, scout, chaser, signaller;
-        double sound;
+        double sound; // the hum's sound index (snd_Ai_Ambient_1 is 114, _2 109, _3 111, _4 110, _5 113, _6 112)
     } cases[] = {
-        {obj_Ai_New_Pod, 4, 3, obj_Ai_Bullet, obj_Power_Bullet, 0, obj_Dead_Pod_General, 0, 0, 0, 0, 0, 0, snd_Ai_Ambient_4},
+        {obj_Ai_New_Pod, 4, 3, obj_Ai_Bullet, obj_Power_Bullet, 0, obj_Dead_Pod_General, 0, 0, 0, 0, 0, 0, 110},
         {obj_Ai_New_Pod_Mk2, 16, 3, obj_Ai_Bullet_Strong, obj_Power_Bullet_Strong, 1, obj_Dead_Pod_Mk2, 0, 0, 0, 0, 0, 0,
-         snd_Ai_Ambient_4},
+         110},
         {obj_Ai_New_Tank, 16, 2, obj_Ai_Bullet_Strong, obj_Power_Bullet_Strong, 1, obj_Dead_Pod_Tank, 0, 0, 0, 0, 0, 0,
-         snd_Ai_Ambient_1},
+         114},
         {obj_Ai_New_Scout, 10, 3, obj_Ai_Bullet_Strong, obj_Power_Bullet_Strong, 1, obj_Dead_Pod_Scout, 0, 0, 0, 1, 0, 1,
-         snd_Ai_Ambient_1},
+         114},
         {obj_Ai_New_Hunter, 16, 4, obj_Ai_Bullet_Strong, obj_Power_Bullet_Strong, 1, obj_Dead_Pod_Hunter, 1, 0, 0, 0, 1, 1,
-         snd_Ai_Ambient_5},
+         113},
         {obj_Ai_New_Watcher, 4, 4, obj_Ai_Bullet, obj_Power_Bullet, 0, obj_Dead_Pod_Watcher, 1, 0, 1, 0, 0, 1,
-         snd_Ai_Ambient_3},
+         111},
         {obj_Ai_New_Melee, 10, 4, obj_Ai_Bullet_Strong, obj_Power_Bullet_Strong, 1, obj_Dead_Pod_Melee, 0, 1, 0, 1, 1, 0,
-         snd_Ai_Ambient_2},
+         109},
         {obj_Ai_New_Shield, 10, 3, obj_Ai_Bullet_Strong, obj_Power_Bullet, 0, obj_Dead_Pod_Shield, 0, 0, 0, 0, 0, 0,
-         snd_Ai_Ambient_6},
+         112},
     };
     for (const Case& c : cases) {
         harness::The() = harness::State{};
