@@ -2,7 +2,7 @@
 // by itself, clears wrecks from its road and turns into a marine base at its stop.
 #include "game/kit/Kit.h"
 
-VARIABLES(AM_OBJ, CARRIED, DRIVE, HAS_HOOK, IS_ON, REMOVE, ai_target, carried_object_id, hook_point,
+VARIABLES(AM_OBJ, CARRIED, DRIVE, GUN_ON, HAS_HOOK, IS_ON, REMOVE, ai_target, carried_object_id, hook_point,
           my_speed, parent_id, picked_up, target);
 SCRIPTS(arw_add, obj_add, obj_del);
 
@@ -23,6 +23,7 @@ EVENT(obj_Marine_APC, Create)
     IS_ON = 1;
     CARRIED = 0;
     ai_target = noone;
+    GUN_ON = 0;
 }
 
 EVENT(obj_Marine_APC, Room_Start)
@@ -45,6 +46,8 @@ EVENT(obj_Marine_APC, Step)
     CARRIED = carried ? 1 : 0;
 
     ai_target = collision_rectangle(bbox_right, bbox_top + 2, bbox_right + kWreckStrip, bbox_bottom, obj_Miner_Pod_Dead, false, true);
+    // Its gun is on while a wreck lies ahead.
+    GUN_ON = ai_target != noone ? 1 : 0;
     if (ai_target != noone && !carried && of(ai_target)[REMOVE] == 0) of(ai_target)[REMOVE] = 1;
 
     if (DRIVE > 0.5 && IS_ON > 0.5 && !carried) {

@@ -84,10 +84,8 @@ TEST_F(AlliesTest, ARacingAllyReachingAGateFirstCostsThePlayer)
             of(gate)[player_passed] = c.passed;
             of(gate)[HAS_POINT] = c.point;
             ally = instance_create(Real(of(gate)[x]), Real(of(gate)[y]), c.object);
-            if (c.object != obj_Ally_Race_Ai) {
-                of(ally)[IS_RACE] = c.race;
-                of(ally)[kit::vars::alarm][0] = -1; // stays on the gate
-            }
+            if (c.object != obj_Ally_Race_Ai) of(ally)[IS_RACE] = c.race;
+            of(ally)[kit::vars::alarm][0] = -1; // stays on the gate
         });
         OnStep([&] {
             if (++step != 4) return;
