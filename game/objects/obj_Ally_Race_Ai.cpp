@@ -3,6 +3,7 @@
 // takes the bonus of gates it reaches first.
 #include "game/kit/Kit.h"
 #include "game/objects/AllyGunship.h"
+#include "game/objects/NoNumber.h"
 #include "game/objects/RacingAlly.h"
 
 VARIABLES(MOUSE_CONTROLS, acceleration, ai_target, fire_count, fire_range, fire_rate, fire_spread, gate_hit,
@@ -53,7 +54,7 @@ EVENT(obj_Ally_Race_Ai, Alarm, 0)
 EVENT(obj_Ally_Race_Ai, Alarm, 2)
 {
     alarm[2] = room_speed;
-    if (!variable_global_exists("player_pos_x")) return;
+    if (shot::HoldsNoValue(global.player_pos_x)) return;
     Value mine = instance_nearest(x, y, obj_Race_Light);
     Value theirs = instance_nearest(global.player_pos_x, global.player_pos_y, obj_Race_Light);
     if (mine == noone || theirs == noone) return;

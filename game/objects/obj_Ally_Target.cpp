@@ -2,6 +2,7 @@
 // flies it, and once the target is in reach and in sight holds there and shoots it, scoring for the ally.
 #include "game/kit/Kit.h"
 #include "game/objects/AllyGunship.h"
+#include "game/objects/NoNumber.h"
 
 VARIABLES(PAUSED, ai_target, fire_count, fire_range, fire_rate, fire_spread, my_path, my_speed, path_grid);
 
@@ -36,7 +37,7 @@ EVENT(obj_Ally_Target, Alarm, 0)
     }
     if (InSight(obj_Target_Parent, fire_range) == ai_target) return;
     Value tx = of(ai_target)[x], ty = of(ai_target)[y];
-    if (variable_global_exists("path_grid") && mp_grid_path(global.path_grid, my_path, x, y, tx, ty, true))
+    if (!shot::HoldsNoValue(global.path_grid) && mp_grid_path(global.path_grid, my_path, x, y, tx, ty, true))
         path_start(my_path, my_speed, 0, false);
     else
         path_end();
