@@ -242,22 +242,24 @@ TEST_F(AlliesTest, StartAndReturnMarkersAnswerBothSignalsAlike)
 }
 
 // Set driving on the ground, the carrier rolls right a pixel a step, sheds its hook point, stands still
-// while carried, and marks the wreck in the strip ahead of it for removal.
+// while carried, and marks the wreck in the strip ahead of it for removal with its gun.
 TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundStopsWhileCarriedAndClearsWrecksAhead)
 {
     PhysicsWorld();
     Value apc, wreck;
     std::vector<double> xs;
     double hook = -1, removed = -1, target_ = 0, gunWithWreck = -1, gunAfter = -1;
+    std::string wheelsDriving, wheelsCarried, gunPlaying, gunAfterWreck = "?";
     int step = 0;
     OnCreate([&] {
         Squad();
         instance_create(116, 164, obj_Blockout_LargeSquare); // the ground under it, from y 132
-        apc = instance_create(100, 100, obj_Marine_APC);
+        // Its skeleton's box, 60 x 32 about its middle, rests on the ground.
+        apc = instance_create(100, 116, obj_Marine_APC);
         Masked(apc);
         of(apc)[DRIVE] = 1;
         of(apc)[kit::vars::alarm][2] = 1; // a hook point to shed
-        wreck = instance_create(140, 100, obj_Miner_Pod_Dead);
+        wreck = instance_create(140, 116, obj_Miner_Pod_Dead);
         of(wreck)[REMOVE] = 0;
     });
     OnStep([&] {
@@ -267,10 +269,12 @@ TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundStopsWhileCarriedAndClearsWrec
             target_ = Real(of(apc)[ai_target]);
             removed = Real(of(wreck)[REMOVE]);
             gunWithWreck = Real(of(apc)[GUN_ON]);
+            WITH(apc) { wheelsDriving = skeleton_animation_get().Text(), gunPlaying = skeleton_animation_get_ext(1).Text(); }
             WITH(wreck) { instance_destroy(); }
         }
         if (step == 6) hook = Real(of(apc)[HAS_HOOK]), gunAfter = Real(of(apc)[GUN_ON]);
         if (step == 8) global.carried_object_id = apc;
+        if (step == 10) WITH(apc) { wheelsCarried = skeleton_animation_get().Text(), gunAfterWreck = skeleton_animation_get_ext(1).Text(); }
         if (step == 11) global.carried_object_id = 0;
     });
     RunCatalogue(14);
@@ -279,6 +283,10 @@ TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundStopsWhileCarriedAndClearsWrec
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(gunWithWreck, 1); // its gun is on while a wreck lies ahead
     EXPECT_EQ(gunAfter, 0);
+    EXPECT_EQ(wheelsDriving, "drive"); // the skeleton drives while it rolls and idles while carried
+    EXPECT_EQ(wheelsCarried, "idle");
+    EXPECT_EQ(gunPlaying, "fire");
+    EXPECT_EQ(gunAfterWreck, "");
     EXPECT_EQ(hook, 0);
     EXPECT_GT(xs[6], xs[1]);
     EXPECT_EQ(xs[9], xs[8]); // carried: no driving
