@@ -341,7 +341,9 @@ TEST_F(AlliesTest, TheMessageAndPickUpZonesSpeakOnceWhenTheCarrierDrivesIn)
         EXPECT_EQ(lines, std::vector<std::string>{c.line});
         EXPECT_LE(panelAlarm, 1);
         EXPECT_EQ(drive, c.zone == obj_APC_Pick_Up ? 0 : 1);
-        if (c.zone == obj_APC_Pick_Up) EXPECT_EQ(hooked, 1);
+        if (c.zone == obj_APC_Pick_Up) {
+            EXPECT_EQ(hooked, 1);
+        }
     }
 }
 
