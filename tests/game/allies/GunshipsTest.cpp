@@ -30,19 +30,21 @@ void NewAllyRounds(std::map<double, AllyRound>& rounds, int step)
 
 // A target in reach and in sight: the rival holds and fires every 12 steps, each round aimed at the target
 // with a whole-pixel scatter of at most 8, the ally's, not the player's; the first hit scores for the ally
-// and leaves the wreck red. A wall between them, a target out of reach or the paused game: no round, and
-// out of reach the rival closes in.
+// and leaves the wreck red (the armoured target's as the large one's). A wall between them, a target out of
+// reach or the paused game: no round, and out of reach the rival closes in.
 TEST_F(AlliesTest, TheTargetRivalShootsATargetInReachAndSightForTheAllysScore)
 {
     struct Case {
         const char* what;
+        int32_t object, wreck;
         double targetY;
         bool wall, paused, fires;
     };
-    const Case cases[] = {{"in reach", 300, false, false, true},
-                          {"behind a wall", 300, true, false, false},
-                          {"out of reach", -100, false, false, false},
-                          {"paused", 300, false, true, false}};
+    const Case cases[] = {{"in reach", obj_Target_Large, obj_Target_Dead_Large, 300, false, false, true},
+                          {"armoured, in reach", obj_Target_Armoured, obj_Target_Armoured_Dead, 300, false, false, true},
+                          {"behind a wall", obj_Target_Large, obj_Target_Dead_Large, 300, true, false, false},
+                          {"out of reach", obj_Target_Large, obj_Target_Dead_Large, -100, false, false, false},
+                          {"paused", obj_Target_Large, obj_Target_Dead_Large, 300, false, true, false}};
     for (const Case& c : cases) {
         harness::The() = harness::State{};
         console.clear();
@@ -58,7 +60,7 @@ TEST_F(AlliesTest, TheTargetRivalShootsATargetInReachAndSightForTheAllysScore)
             of(obj_Objective_Controller)[score_ally] = 0;
             of(obj_Objective_Controller)[score_player] = 0;
             global.PAUSED = c.paused ? 1 : 0;
-            target = instance_create(400, c.targetY, obj_Target_Large);
+            target = instance_create(400, c.targetY, c.object);
             tx = Real(of(target)[x]), ty = Real(of(target)[y]);
             if (c.wall) instance_create(400, 400, obj_Blockout_LargeSquare);
             ally = instance_create(400, 520, obj_Ally_Target);
@@ -73,8 +75,8 @@ TEST_F(AlliesTest, TheTargetRivalShootsATargetInReachAndSightForTheAllysScore)
                 lastGap = std::hypot(Real(of(ally)[x]) - tx, Real(of(ally)[y]) - ty);
                 allyScore = Real(of(obj_Objective_Controller)[score_ally]);
                 playerScore = Real(of(obj_Objective_Controller)[score_player]);
-                wrecks = Count(obj_Target_Dead_Large);
-                if (wrecks > 0) mark = Real(of(obj_Target_Dead_Large)[sprite_num]);
+                wrecks = Count(c.wreck);
+                if (wrecks > 0) mark = Real(of(c.wreck)[sprite_num]);
             }
         });
         RunCatalogue(61);
