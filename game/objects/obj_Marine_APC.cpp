@@ -1,8 +1,9 @@
 // The marines' armoured carrier: cargo the hook lifts, an objective while its room says so, that drives on
-// by itself, clears wrecks from its road and turns into a marine base at its stop.
+// by itself (its skeleton idles or drives), clears wrecks from its road with its gun and turns into a marine
+// base at its stop.
 #include "game/kit/Kit.h"
 
-VARIABLES(AM_OBJ, CARRIED, DRIVE, HAS_HOOK, IS_ON, REMOVE, ai_target, carried_object_id, hook_point,
+VARIABLES(AM_OBJ, CARRIED, DRIVE, GUN_ON, HAS_HOOK, IS_ON, REMOVE, ai_target, carried_object_id, hook_point,
           my_speed, parent_id, picked_up, target);
 SCRIPTS(arw_add, obj_add, obj_del);
 
@@ -23,6 +24,8 @@ EVENT(obj_Marine_APC, Create)
     IS_ON = 1;
     CARRIED = 0;
     ai_target = noone;
+    GUN_ON = 0;
+    skeleton_animation_set("idle");
 }
 
 EVENT(obj_Marine_APC, Room_Start)
@@ -45,16 +48,29 @@ EVENT(obj_Marine_APC, Step)
     CARRIED = carried ? 1 : 0;
 
     ai_target = collision_rectangle(bbox_right, bbox_top + 2, bbox_right + kWreckStrip, bbox_bottom, obj_Miner_Pod_Dead, false, true);
+    // Its gun is on while a wreck lies ahead: the gun's animation plays over the wheels'.
+    bool gun = ai_target != noone;
+    if (gun != (GUN_ON > 0.5)) {
+        if (gun)
+            skeleton_animation_set_ext("fire", 1);
+        else
+            skeleton_animation_clear(1);
+    }
+    GUN_ON = gun ? 1 : 0;
     if (ai_target != noone && !carried && of(ai_target)[REMOVE] == 0) of(ai_target)[REMOVE] = 1;
 
+    bool moved = false;
     if (DRIVE > 0.5 && IS_ON > 0.5 && !carried) {
         bool grounded = place_meeting(x, y + 1, obj_Blockout_Col_Parent) > 0.5;
         bool road = !(place_meeting(x + my_speed, y, obj_Blockout_Col_Parent) > 0.5);
         if (grounded && road) {
             x += my_speed;
+            moved = true;
             if (instance_exists(hook_point)) alarm[2] = 1;
         }
     }
+    const char* wheels = moved ? "drive" : "idle";
+    if (skeleton_animation_get() != wheels) skeleton_animation_set(wheels);
 }
 
 // The hook point comes and goes.

@@ -84,10 +84,8 @@ TEST_F(AlliesTest, ARacingAllyReachingAGateFirstCostsThePlayer)
             of(gate)[player_passed] = c.passed;
             of(gate)[HAS_POINT] = c.point;
             ally = instance_create(Real(of(gate)[x]), Real(of(gate)[y]), c.object);
-            if (c.object != obj_Ally_Race_Ai) {
-                of(ally)[IS_RACE] = c.race;
-                of(ally)[kit::vars::alarm][0] = -1; // stays on the gate
-            }
+            if (c.object != obj_Ally_Race_Ai) of(ally)[IS_RACE] = c.race;
+            of(ally)[kit::vars::alarm][0] = -1; // stays on the gate
         });
         OnStep([&] {
             if (++step != 4) return;
@@ -145,4 +143,38 @@ TEST_F(AlliesTest, TheLandingAllyWinsFifteenStepsAfterItsPathEnds)
     EXPECT_EQ(lostAt - saidAt, 14);
     EXPECT_EQ(Times(console, "Ally reached end of path"), 1u);
     EXPECT_EQ(landing, 1);
+}
+
+// The racing ally is a body on its path: a rock it flies into loses hits at the touches (it pushes the rock
+// on, and may break it), and one beside its path none.
+TEST_F(AlliesTest, ARockTheRacingAllyFliesIntoLosesAHit)
+{
+    for (double off : {0.0, 200.0}) {
+        harness::The() = harness::State{};
+        console.clear();
+        PhysicsWorld();
+        Value rock;
+        double hitsLeft = 3;
+        OnCreate([&] {
+            Squad();
+            global.player_pos_x = 2000; // the rocks' step reads where the ship is
+            global.player_pos_y = 2000;
+            Value path = path_add();
+            path_add_point(path, 100, 300, 100);
+            path_add_point(path, 600, 300, 100);
+            rock = instance_create(300, 300 + off, obj_Little_Asteroid);
+            Value ally = instance_create(100, 300, obj_Ally_Race);
+            of(ally)[my_path] = path;
+            of(ally)[acceleration] = 4; // at its top speed from the first step
+        });
+        OnStep([&] {
+            if (instance_exists(rock)) hitsLeft = Real(of(rock)[hits]);
+            else hitsLeft = 0;
+        });
+        RunCatalogue(61);
+        if (off == 0)
+            EXPECT_LT(hitsLeft, 3) << console;
+        else
+            EXPECT_EQ(hitsLeft, 3) << console;
+    }
 }

@@ -242,22 +242,24 @@ TEST_F(AlliesTest, StartAndReturnMarkersAnswerBothSignalsAlike)
 }
 
 // Set driving on the ground, the carrier rolls right a pixel a step, sheds its hook point, stands still
-// while carried, and marks the wreck in the strip ahead of it for removal.
+// while carried, and marks the wreck in the strip ahead of it for removal with its gun.
 TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundStopsWhileCarriedAndClearsWrecksAhead)
 {
     PhysicsWorld();
     Value apc, wreck;
     std::vector<double> xs;
-    double hook = -1, removed = -1, target_ = 0;
+    double hook = -1, removed = -1, target_ = 0, gunWithWreck = -1, gunAfter = -1;
+    std::string wheelsDriving, wheelsCarried, gunPlaying, gunAfterWreck = "?";
     int step = 0;
     OnCreate([&] {
         Squad();
         instance_create(116, 164, obj_Blockout_LargeSquare); // the ground under it, from y 132
-        apc = instance_create(100, 100, obj_Marine_APC);
+        // Its skeleton's box, 60 x 32 about its middle, rests on the ground.
+        apc = instance_create(100, 116, obj_Marine_APC);
         Masked(apc);
         of(apc)[DRIVE] = 1;
         of(apc)[kit::vars::alarm][2] = 1; // a hook point to shed
-        wreck = instance_create(140, 100, obj_Miner_Pod_Dead);
+        wreck = instance_create(140, 116, obj_Miner_Pod_Dead);
         of(wreck)[REMOVE] = 0;
     });
     OnStep([&] {
@@ -266,18 +268,105 @@ TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundStopsWhileCarriedAndClearsWrec
         if (step == 3) {
             target_ = Real(of(apc)[ai_target]);
             removed = Real(of(wreck)[REMOVE]);
+            gunWithWreck = Real(of(apc)[GUN_ON]);
+            WITH(apc) { wheelsDriving = skeleton_animation_get().Text(), gunPlaying = skeleton_animation_get_ext(1).Text(); }
             WITH(wreck) { instance_destroy(); }
         }
-        if (step == 6) hook = Real(of(apc)[HAS_HOOK]);
+        if (step == 6) hook = Real(of(apc)[HAS_HOOK]), gunAfter = Real(of(apc)[GUN_ON]);
         if (step == 8) global.carried_object_id = apc;
+        if (step == 10) WITH(apc) { wheelsCarried = skeleton_animation_get().Text(), gunAfterWreck = skeleton_animation_get_ext(1).Text(); }
         if (step == 11) global.carried_object_id = 0;
     });
     RunCatalogue(14);
     ASSERT_EQ(xs.size(), 14u);
     EXPECT_EQ(target_, Real(wreck)) << console;
     EXPECT_EQ(removed, 1);
+    EXPECT_EQ(gunWithWreck, 1); // its gun is on while a wreck lies ahead
+    EXPECT_EQ(gunAfter, 0);
+    EXPECT_EQ(wheelsDriving, "drive"); // the skeleton drives while it rolls and idles while carried
+    EXPECT_EQ(wheelsCarried, "idle");
+    EXPECT_EQ(gunPlaying, "fire");
+    EXPECT_EQ(gunAfterWreck, "");
     EXPECT_EQ(hook, 0);
     EXPECT_GT(xs[6], xs[1]);
     EXPECT_EQ(xs[9], xs[8]); // carried: no driving
     EXPECT_GT(xs[13], xs[11]);
+}
+
+// The message and pick-up zones speak once when a carrier drives into them and are gone; the pick-up zone
+// also stops the carrier and gives it its hook point back. A carrier beside a zone sets off nothing.
+TEST_F(AlliesTest, TheMessageAndPickUpZonesSpeakOnceWhenTheCarrierDrivesIn)
+{
+    struct Case {
+        int32_t zone;
+        double carrierX;
+        const char* line; // nullptr: the carrier is not inside
+    };
+    const Case cases[] = {{obj_APC_Message, 305, "Marine: Moving up."},
+                          {obj_APC_Pick_Up, 305, "Marine: Ready for pick up."},
+                          {obj_APC_Message, 400, nullptr},
+                          {obj_APC_Pick_Up, 400, nullptr}};
+    for (const Case& c : cases) {
+        harness::The() = harness::State{};
+        console.clear();
+        Value zone, apc;
+        double zoneLeft = -1, drive = -1, hooked = -1, panelAlarm = -1;
+        std::vector<std::string> lines;
+        int step = 0;
+        OnCreate([&] {
+            Squad();
+            zone = instance_create(300, 300, c.zone);
+            of(zone)[mask_index] = spr_APC_Spawn;
+            apc = instance_create(c.carrierX, 300, obj_Marine_APC);
+            Masked(apc);
+            of(apc)[DRIVE] = 1;
+        });
+        OnStep([&] {
+            if (++step != 4) return;
+            zoneLeft = instance_exists(zone).Real();
+            drive = Real(of(apc)[DRIVE]);
+            hooked = Real(of(apc)[HAS_HOOK]);
+            panelAlarm = Real(of(obj_Hud_LiveComm)[kit::vars::alarm][0]);
+            lines = Lines();
+        });
+        RunCatalogue(5);
+        SCOPED_TRACE(std::to_string(c.zone) + "/" + std::to_string(c.carrierX));
+        if (!c.line) {
+            EXPECT_EQ(zoneLeft, 1) << console;
+            EXPECT_TRUE(lines.empty());
+            EXPECT_EQ(drive, 1);
+            continue;
+        }
+        EXPECT_EQ(zoneLeft, 0) << console;
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        EXPECT_LE(panelAlarm, 1);
+        EXPECT_EQ(drive, c.zone == obj_APC_Pick_Up ? 0 : 1);
+        if (c.zone == obj_APC_Pick_Up) {
+            EXPECT_EQ(hooked, 1);
+        }
+    }
+}
+
+// The marine cannon is cargo like any other: its hook point rides 12 pixels above it and names it.
+TEST_F(AlliesTest, TheMarineCannonCarriesItsHookPoint)
+{
+    Value cannon;
+    double hookX = -1, hookY = -1, owner = -1, height = -1, picked = -1, drop = -1;
+    OnCreate([&] {
+        Squad();
+        cannon = instance_create(200, 300, obj_Marine_Cannon);
+        Value hook = of(cannon)[hook_point];
+        hookX = Real(of(hook)[x]), hookY = Real(of(hook)[y]);
+        owner = Real(of(hook)[parent_id]);
+        height = Real(of(hook)[hook_point]);
+        picked = Real(of(cannon)[picked_up]);
+        drop = Real(of(cannon)[ALWAYS_DROP]);
+    });
+    RunCatalogue(2);
+    EXPECT_EQ(hookX, 200) << console;
+    EXPECT_EQ(hookY, 288);
+    EXPECT_EQ(owner, Real(cannon));
+    EXPECT_EQ(height, 12);
+    EXPECT_EQ(picked, 0);
+    EXPECT_EQ(drop, 1);
 }

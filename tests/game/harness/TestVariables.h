@@ -100,7 +100,7 @@
     X(attack_mode_on) X(badguy_Count) X(child_count) X(child_limit) X(coin_count) X(coin_limit) X(coins_carried)     \
     X(count_limit) X(current_wp) X(drone_attack_direction) X(drone_attack_distance) X(drone_attack_on)               \
     X(drone_blend) X(drone_slot) X(engage_player_distance) X(fire_burst_limit) X(fire_burst_rate) X(fire_pattern)    \
-    X(fire_range) X(found_player) X(hit_wp) X(hostage_wp) X(last_wp) X(my_Hostage) X(my_parent) X(patrol_wp)         \
+    X(fire_count) X(target_y) X(fire_range) X(found_player) X(head_message) X(speed_top) X(hit_wp) X(hostage_wp) X(last_wp) X(my_Hostage) X(my_parent) X(patrol_wp)         \
     X(player_Marker) X(player_in_arc) X(player_in_range) X(player_range) X(player_wp) X(rage) X(shield_count)        \
     X(shot_count) X(spawn_anim_count) X(spawn_count) X(start_wp) X(target_wp) X(tweak_x) X(tweak_y) X(waypoint)      \
     /* The switches', gates' and puzzles' tests. */                                                                  \
