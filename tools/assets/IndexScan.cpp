@@ -43,8 +43,10 @@ int EatNumber(std::string_view& text) {
   return value;
 }
 
-// The form after the name: " (kind N" / " (#N" closed by ')', ',' or " of the"; or " (N)".
+// The form after the name: " (kind N" / " (#N" closed by ')', ',' or " of the"; or " (N)"; or a look-up by
+// name, '"NAME" finds index N'.
 int After(std::string_view rest, const char* kind, std::string_view name) {
+  if (Eat(rest, "\" finds index ")) return EatNumber(rest);
   Eat(rest, "`");
   if (!Eat(rest, " (")) return -1;
   bool worded = Eat(rest, std::string(kind) + " ") && (Eat(rest, "index "), true);

@@ -21,7 +21,8 @@ struct StatedIndex {
 //   "sound 83 (`snd_X`)" - a kind word that fits the name's prefix, or '#';
 //   "784 (`spr_X`)", "794 (the sprite index of `spr_X`" - sprites, sounds and rooms, from 10 up, since game
 //   code passes those indices as values and small numbers there are counts or settings;
-//   "`obj_X` (262)" - objects and rooms, from 100 up, the parenthesis holding the number alone.
+//   "`obj_X` (262)" - objects and rooms, from 100 up, the parenthesis holding the number alone;
+//   "\"bg_X\" finds index 3" - a look-up by name.
 // Placed-instance ids (six digits) are no indices.
 std::vector<StatedIndex> IndexScan_Text(std::string_view text);
 

@@ -37,6 +37,7 @@ const IndexCase kForms[] = {
     {"rooms `rm_Cer_11_b` (102), and", 102},
     {"`obj_Rocket_Small` (262); each child", 262},
     {"A bare name: spr_Bare (sprite 12) counts as well", 12},
+    {"case-sensitive: \"bg_Title\" finds index 3 of this game's data", 3},
     // Counts, settings, positions, sizes and instance ids are no indices.
     {"`thrust` = 5 (`obj_Rocket_Small`) or 3 (`obj_Mini_Rocket`)", -1},
     {"live 10 (`obj_Rocket_Small`) or 12 (`obj_Mini_Rocket`) steps", -1},
