@@ -26,8 +26,8 @@ struct StatedIndex {
 // Placed-instance ids (six digits) are no indices.
 std::vector<StatedIndex> IndexScan_Text(std::string_view text);
 
-// Each stated index that its table contradicts: a different index, or the row not marked `given`.
-// Names in no table are left to NameScan_Missing.
+// Each stated index that the tables do not keep: a different index, the row not marked `given`, or no row
+// of that name at all.
 std::vector<std::string> IndexScan_Check(const AssetCatalogue& catalogue, const std::vector<ScanDocument>& documents);
 
 }  // namespace assettools
