@@ -47,6 +47,8 @@ void Fire(bool overBody)
 {
     BEAM_ON = 1;
     Animate("gun_fire", overBody);
+    // The alarm pass counts alarms down in index order, so alarm 1 set here (and alarm 2 set by alarm 1) is
+    // counted once in this same pass: the beam is on for 19 + (fire_time - 1) steps, 138 with the defaults.
     alarm[1] = 20;
     // A target that is gone (or never was) takes no damage.
     if (TargetLive()) of(target)[my_damage] += damage;

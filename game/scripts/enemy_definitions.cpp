@@ -71,7 +71,8 @@ SCRIPT(set_def_artillery_speed)
     if (level <= 10) fire_time = seconds[level] * Value(room_speed);
 }
 
-// The boarding trigger's delay: the base delay in seconds times the level's factor.
+// The boarding trigger's delay: the base delay in seconds times the level's factor, not rounded (a base of
+// 0.5 at level 3 waits 7.5 seconds).
 SCRIPT(set_def_Board_time)
 {
     static const int factor[11] = {20, 20, 20, 15, 15, 10, 10, 8, 5, 5, 5};

@@ -1,7 +1,9 @@
 // asset_check: checks the asset tables of one folder, and with --scan lists asset names and scripts of
-// documents that no table knows and the indices stated there that the tables contradict. Exit code 0 when nothing is wrong, 1 on problems, 2 on bad usage.
+// documents that no table knows and the indices stated there that the tables contradict; with --code, the
+// placed-instance creation codes that the game's source below CODE_FOLDER defines against the rows that bind
+// them. Exit code 0 when nothing is wrong, 1 on problems, 2 on bad usage.
 //
-//   asset_check [--allow-missing] FOLDER [--scan FILE...]
+//   asset_check [--allow-missing] [--code CODE_FOLDER] FOLDER [--scan FILE...]
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "tools/assets/AssetCheck.h"
+#include "tools/assets/CodeScan.h"
 #include "tools/assets/IndexScan.h"
 #include "tools/assets/NameScan.h"
 
@@ -16,7 +19,7 @@ using namespace assettools;
 
 int main(int argc, char** argv) {
   bool allow_missing = false;
-  std::string folder;
+  std::string folder, code_folder;
   std::vector<std::string> scan_files;
   bool scanning = false, bad_usage = false;
   for (int i = 1; i < argc; ++i) {
@@ -24,16 +27,24 @@ int main(int argc, char** argv) {
     if (scanning) scan_files.push_back(arg);
     else if (arg == "--allow-missing") allow_missing = true;
     else if (arg == "--scan") scanning = true;
+    else if (arg == "--code") {
+      if (i + 1 < argc) code_folder = argv[++i];
+      else bad_usage = true;
+    }
     else if (folder.empty()) folder = arg;
     else bad_usage = true;
   }
   if (bad_usage || folder.empty() || (scanning && scan_files.empty())) {
-    std::fprintf(stderr, "usage: asset_check [--allow-missing] FOLDER [--scan FILE...]\n");
+    std::fprintf(stderr, "usage: asset_check [--allow-missing] [--code CODE_FOLDER] FOLDER [--scan FILE...]\n");
     return 2;
   }
 
   AssetCatalogue catalogue = AssetCatalogue_Load(folder);
   std::vector<std::string> problems = AssetCheck_Catalogue(catalogue, !allow_missing);
+  if (!code_folder.empty()) {
+    std::vector<std::string> code_problems = CodeScan_Check(catalogue, CodeScan_Folder(code_folder));
+    problems.insert(problems.end(), code_problems.begin(), code_problems.end());
+  }
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
 
   std::vector<ScanDocument> documents;

@@ -43,8 +43,10 @@ int EatNumber(std::string_view& text) {
   return value;
 }
 
-// The form after the name: " (kind N" / " (#N" closed by ')', ',' or " of the"; or " (N)".
+// The form after the name: " (kind N" / " (#N" closed by ')', ',' or " of the"; or " (N)"; or a look-up by
+// name, '"NAME" finds index N'.
 int After(std::string_view rest, const char* kind, std::string_view name) {
+  if (Eat(rest, "\" finds index ")) return EatNumber(rest);
   Eat(rest, "`");
   if (!Eat(rest, " (")) return -1;
   bool worded = Eat(rest, std::string(kind) + " ") && (Eat(rest, "index "), true);
@@ -120,10 +122,11 @@ std::vector<std::string> IndexScan_Check(const AssetCatalogue& catalogue, const 
   for (const ScanDocument& doc : documents)
     for (const StatedIndex& s : IndexScan_Text(doc.text)) {
       auto it = rows.find(s.name);
-      if (it == rows.end()) continue;
       std::string where = doc.path + ":" + std::to_string(s.line) + ": " + s.name + " is stated as " +
                           std::to_string(s.index);
-      if (it->second.first != std::to_string(s.index))
+      if (it == rows.end())
+        problems.push_back(where + ", no table has it");
+      else if (it->second.first != std::to_string(s.index))
         problems.push_back(where + ", the table has " + it->second.first);
       else if (it->second.second != "given")
         problems.push_back(where + ", the table marks it " + it->second.second);

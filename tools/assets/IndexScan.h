@@ -21,12 +21,13 @@ struct StatedIndex {
 //   "sound 83 (`snd_X`)" - a kind word that fits the name's prefix, or '#';
 //   "784 (`spr_X`)", "794 (the sprite index of `spr_X`" - sprites, sounds and rooms, from 10 up, since game
 //   code passes those indices as values and small numbers there are counts or settings;
-//   "`obj_X` (262)" - objects and rooms, from 100 up, the parenthesis holding the number alone.
+//   "`obj_X` (262)" - objects and rooms, from 100 up, the parenthesis holding the number alone;
+//   "\"bg_X\" finds index 3" - a look-up by name.
 // Placed-instance ids (six digits) are no indices.
 std::vector<StatedIndex> IndexScan_Text(std::string_view text);
 
-// Each stated index that its table contradicts: a different index, or the row not marked `given`.
-// Names in no table are left to NameScan_Missing.
+// Each stated index that the tables do not keep: a different index, the row not marked `given`, or no row
+// of that name at all.
 std::vector<std::string> IndexScan_Check(const AssetCatalogue& catalogue, const std::vector<ScanDocument>& documents);
 
 }  // namespace assettools

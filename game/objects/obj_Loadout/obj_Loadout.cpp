@@ -83,10 +83,27 @@ void StepRow(Value row, bool forward)
     else if (row == 3) equip_2_num = StepEquipment(equip_2_num, forward, equip_1_num);
 }
 
+// The profile keeps the equipment items themselves (the entries of `equip`), as it keeps the weapons.
+void HandOverEquipment(const kit::InstanceVar& profileSlot, const Value& position)
+{
+    if (position >= 0 && position < array_length_1d(equip)) of(obj_Player_Info)[profileSlot] = equip[position];
+}
+
+// The position in `equip` of the item the profile has fitted, or the current position when it is not offered.
+Value PositionOf(const Value& item, Value position)
+{
+    for (Value i = 0; i < array_length_1d(equip); i += 1)
+        if (Value(equip[i]) == item) position = i;
+    return position;
+}
+
 void Close()
 {
     of(obj_Player_Info)[turret_gun_num] = primary[primary_num];
     of(obj_Player_Info)[secondary_num] = secondary[secondary_num];
+    // Only the slots this ship has are fitted; a hidden slot's choice stays the profile's.
+    if (equip_num >= 1) HandOverEquipment(equip_1_num, equip_1_num);
+    if (equip_num >= 2) HandOverEquipment(equip_2_num, equip_2_num);
     event_user(1);
     AM_ON = 0;
 }
@@ -157,6 +174,10 @@ EVENT(obj_Loadout, Create)
         if (Value(primary[i]) == of(obj_Player_Info)[turret_gun_num]) primary_num = i;
     for (Value i = 0; i < array_length_1d(secondary); i += 1)
         if (Value(secondary[i]) == of(obj_Player_Info)[secondary_num]) secondary_num = i;
+    // The equipment slots open on the profile's fitted items; two slots never open on one item.
+    equip_1_num = PositionOf(of(obj_Player_Info)[equip_1_num], equip_1_num);
+    equip_2_num = PositionOf(of(obj_Player_Info)[equip_2_num], equip_2_num);
+    if (equip_2_num == equip_1_num && array_length_1d(equip) > 1) equip_2_num = equip_1_num == 0 ? 1 : 0;
     ReadDescriptions(desc_primary, "desc_primary.txt");
     ReadDescriptions(desc_secondary, "desc_secondary.txt");
     ReadDescriptions(desc_equip, "desc_equip.txt");

@@ -44,6 +44,8 @@ const Fact kFacts[] = {
     {"sprite", "spr_Part_3cube", "index_from", "given"},
     {"sound", "snd_Impact_Plasma", "index", "84"},
     {"sound", "snd_Impact_Plasma", "index_from", "given"},
+    {"background", "bg_Title", "index", "3"},
+    {"background", "bg_Title", "index_from", "given"},
     // Parents and fields the design gives.
     {"object", "obj_Mine", "parent", "obj_Blockout_Parent"},
     {"object", "obj_Ai_Bullet_Strong", "parent", "obj_Ai_Bullet"},

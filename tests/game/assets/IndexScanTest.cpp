@@ -37,6 +37,7 @@ const IndexCase kForms[] = {
     {"rooms `rm_Cer_11_b` (102), and", 102},
     {"`obj_Rocket_Small` (262); each child", 262},
     {"A bare name: spr_Bare (sprite 12) counts as well", 12},
+    {"case-sensitive: \"bg_Title\" finds index 3 of this game's data", 3},
     // Counts, settings, positions, sizes and instance ids are no indices.
     {"`thrust` = 5 (`obj_Rocket_Small`) or 3 (`obj_Mini_Rocket`)", -1},
     {"live 10 (`obj_Rocket_Small`) or 12 (`obj_Mini_Rocket`) steps", -1},
@@ -52,7 +53,7 @@ const IndexCase kForms[] = {
 
 INSTANTIATE_TEST_SUITE_P(Forms, IndexScanForm, ::testing::ValuesIn(kForms));
 
-TEST(IndexScan, ReportsAnotherIndexAndAnIndexNotMarkedGiven) {
+TEST(IndexScan, ReportsAnotherIndexAnIndexNotMarkedGivenAndANameNoTableHas) {
   TableFolder folder;
   folder.Write("sprites.tsv", Table("sprite", {Row("sprite", {{"index", "290"}, {"name", "spr_Head_Copilot"}}),
                                                Row("sprite", {{"index", "793"}, {"name", "spr_Head_Hammer"},
@@ -65,7 +66,8 @@ TEST(IndexScan, ReportsAnotherIndexAndAnIndexNotMarkedGiven) {
                "`spr_Unknown` (sprite 5)\n"}};
   EXPECT_EQ(IndexScan_Check(catalogue, docs),
             (std::vector<std::string>{"a.md:1: spr_Head_Copilot is stated as 794, the table has 290",
-                                      "a.md:2: spr_Head_Hammer is stated as 793, the table marks it assigned"}));
+                                      "a.md:2: spr_Head_Hammer is stated as 793, the table marks it assigned",
+                                      "a.md:4: spr_Unknown is stated as 5, no table has it"}));
 }
 
 }  // namespace

@@ -122,6 +122,60 @@ TEST_F(CampaignTest, SecureMapFilesLoadOnlyOnTheMachineThatWroteThem)
     EXPECT_TRUE(NoErrors()) << console.substr(0, 3000);
 }
 
+// A ship spotted for the first time is written to the spotted-ships file at once; a second sighting of it
+// writes nothing; the next run's monitor finds it spotted under its number and counts it.
+TEST_F(CampaignTest, SpottedShipsSurviveARestart)
+{
+    Map();
+    SpyOn("ds_map_secure_save");
+    SpyOn("steam_set_stat_int");
+    bool writtenAtOnce = false, writtenBefore = true;
+    double kept = -1, other = -1, size = -1;
+    size_t savesAfterFirst = 0, savesAfterRepeat = 0;
+    auto spottedSaves = [&] {
+        size_t n = 0;
+        for (const auto& call : CallsOf("ds_map_secure_save"))
+            if (call.size() > 1 && call[1].find("shpspt.dat") != std::string::npos) ++n;
+        return n;
+    };
+    Steps([&](int step) {
+        if (step != 1) return;
+        Value file = working_directory + "Campaign/shpspt.dat";
+        file_delete(file);
+        WITH(obj_Achievement_Monitor) { instance_destroy(); }
+        global.STEAM_ON = 1;
+        Value monitor = instance_create(28, 400, obj_Achievement_Monitor);
+        writtenBefore = Real(file_exists(file)) > 0.5;
+        ds_map_replace(of(monitor)[ship_spotter], 3, 1); // as the spotter reports a sighting
+        User(monitor, 0);
+        writtenAtOnce = Real(file_exists(file)) > 0.5;
+        savesAfterFirst = spottedSaves();
+        ds_map_replace(of(monitor)[ship_spotter], 3, 1);
+        User(monitor, 0);
+        savesAfterRepeat = spottedSaves();
+        // The next run.
+        instance_destroy(monitor);
+        monitor = instance_create(28, 400, obj_Achievement_Monitor);
+        kept = Real(ds_map_find_value(of(monitor)[ship_spotter], 3));
+        other = Real(ds_map_find_value(of(monitor)[ship_spotter], 4));
+        size = Real(ds_map_size(of(monitor)[ship_spotter]));
+        User(monitor, 0);
+        global.STEAM_ON = 0;
+    });
+    RunCatalogue(2);
+    EXPECT_FALSE(writtenBefore);
+    EXPECT_TRUE(writtenAtOnce);
+    EXPECT_EQ(savesAfterFirst, 1u);
+    EXPECT_EQ(savesAfterRepeat, 1u);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(size, 30);
+    std::vector<std::vector<std::string>> calls = CallsOf("steam_set_stat_int");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), std::vector<std::string>({"ships_found", "1"}));
+    EXPECT_TRUE(NoErrors()) << console.substr(0, 3000);
+}
+
 TEST_F(CampaignTest, ThirtyOneTextFilesOpenAtOnce)
 {
     Map();

@@ -202,7 +202,7 @@ TEST_F(HangarTest, LoadoutMouseStepsTheShownRowsAndTheCloseHandsTheWeaponsOver)
     EXPECT_EQ(primaryAfter, 1);
     EXPECT_EQ(secondaryAfter, 1);
     EXPECT_EQ(hiddenEquip, 0);
-    EXPECT_EQ(shownEquip, 1);
+    EXPECT_EQ(shownEquip, 2); // slot 2 opened on the profile's item 1, so slot 1 passes over it
     EXPECT_EQ(closedOn, 0);
     EXPECT_EQ(closedState, 0);
     EXPECT_EQ(gun, 1);  // position 1 of 0, 1, 2, 6
@@ -288,5 +288,67 @@ TEST_F(HangarTest, LoadoutOpensAndClosesThroughItsAnimationChainAndDrawsWhileOpe
     EXPECT_EQ(sprites[3], (std::vector<std::string>{std::to_string(spr_Loadout_Right), "0", "765", "268"}));
     EXPECT_EQ(padMarkers, (std::vector<std::string>{std::to_string(spr_Loadout_Left_GP) + "@702,513",
                                                     std::to_string(spr_Loadout_Right_GP) + "@765,513"}));
+    EXPECT_TRUE(NoErrors()) << console;
+}
+
+// The equipment fitted in the hangar is the profile's after the close, in the ship file the mission's load
+// reads back, and what the panel opens on next time; a slot the ship lacks keeps the profile's item.
+TEST_F(HangarTest, LoadoutHandsTheFittedEquipmentToTheProfileAndTheShipFile)
+{
+    StandInControllers();
+    DescriptionFiles();
+    double fitted1 = -1, fitted2 = -1, loaded1 = -1, loaded2 = -1, reopened1 = -1, reopened2 = -1;
+    double oneSlot1 = -1, oneSlot2 = -1;
+    std::vector<int> shipFile;
+    OnCreate([] {
+        StartSettings();
+        MakeControllers(2);
+    });
+    Value loadout;
+    Steps([&](int step) {
+        if (step == 1) {
+            loadout = instance_create(305, 719, obj_Loadout);
+            of(loadout)[AM_ON] = 1;
+            Click(765, 393); // slot 1 next: from item 0 past slot 2's item 1 to item 4
+        }
+        if (step == 2) Click(765, 513); // slot 2 next: from item 1 past slot 1's item 4, wrapping to item 0
+        if (step == 3) Click(145, 541); // close
+        if (step == 4) {
+            fitted1 = Value(of(obj_Player_Info)[equip_1_num]).Real();
+            fitted2 = Value(of(obj_Player_Info)[equip_2_num]).Real();
+            Value ship = file_bin_open(working_directory + "Campaign/16/shpset16.shp", 0);
+            for (Value n = file_bin_size(ship); shipFile.size() < size_t(n.Int());) shipFile.push_back(Value(file_bin_read_byte(ship)).Int());
+            file_bin_close(ship);
+            // The mission's load of the slot gives the fitted items back.
+            of(obj_Player_Info)[equip_1_num] = 7;
+            of(obj_Player_Info)[equip_2_num] = 8;
+            CallScript("load_ship_setup");
+            loaded1 = Value(of(obj_Player_Info)[equip_1_num]).Real();
+            loaded2 = Value(of(obj_Player_Info)[equip_2_num]).Real();
+            WITH(loadout) { instance_destroy(); }
+            loadout = instance_create(305, 719, obj_Loadout);
+            reopened1 = Value(of(loadout)[equip_1_num]).Real();
+            reopened2 = Value(of(loadout)[equip_2_num]).Real();
+            // A ship with one slot: the close fits slot 1 alone.
+            of(loadout)[equip_num] = 1;
+            of(loadout)[AM_ON] = 1;
+            Click(765, 393); // slot 1 next: from item 4 (position 2) wrapping to item 0, taken by slot 2: item 1
+        }
+        if (step == 5) Click(145, 541);
+        if (step == 6) {
+            oneSlot1 = Value(of(obj_Player_Info)[equip_1_num]).Real();
+            oneSlot2 = Value(of(obj_Player_Info)[equip_2_num]).Real();
+        }
+    });
+    RunCatalogue(6);
+    EXPECT_EQ(fitted1, 4);
+    EXPECT_EQ(fitted2, 0);
+    EXPECT_EQ(shipFile, (std::vector<int>{0, 0, 0, 4, 0}));
+    EXPECT_EQ(loaded1, 4);
+    EXPECT_EQ(loaded2, 0);
+    EXPECT_EQ(reopened1, 2); // item 4 is the third offered
+    EXPECT_EQ(reopened2, 0);
+    EXPECT_EQ(oneSlot1, 1);
+    EXPECT_EQ(oneSlot2, 0);
     EXPECT_TRUE(NoErrors()) << console;
 }
