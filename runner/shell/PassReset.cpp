@@ -183,8 +183,8 @@ const LibraryRow kRows[] = {
     {0, "script objects", ObjectModel_Reset, nullptr}, // the shared prototypes and the exception state
     {0, "built-in script objects", JS_ResetBuiltinObjectSet, nullptr},
     {7, "instances and objects", Instance_ResetSubsystem, Free_Instances},
-    {5, "motion grids and paths", nullptr, Free_MotionGrids, Path_Reset, Path_Init},
-    {9, "event lists", nullptr, Free_EventLists},
+    {5, "motion grids and paths", MotionGrid_FreeAll, Free_MotionGrids, Path_Reset, Path_Init},
+    {9, "event lists", Event_ResetLists, Free_EventLists},
     {0, "input state", nullptr, nullptr, IO_Reset}, // not in the pass reset: the head-less end closes its recording
     {10, "objects", nullptr, Free_Objects, nullptr, Object_Init},
     {18, "scripts", nullptr, Free_Scripts, nullptr, Script_FreeTable},

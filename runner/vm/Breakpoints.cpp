@@ -51,6 +51,12 @@ void Debug_ClearBreakpoints()
     g_Breakpoints.armed = armed;
 }
 
+void Debug_ResetBreakpoints()
+{
+    if (g_Breakpoints.armed) Debug_DisarmBreakpoints();
+    g_Breakpoints = BreakpointTable{};
+}
+
 void Debug_ArmBreakpoints()
 {
     g_Breakpoints.armed = true;

@@ -13,6 +13,8 @@
 #include "runner/instance/AsyncRequests.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/EventLists.h"
+#include "runner/instance/MotionGrid.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/MotionPlan.h"
@@ -51,6 +53,8 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/OptionsIni.h"
+#include "runner/shell/CommandLine.h"
+#include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
@@ -60,7 +64,9 @@
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/SavedGame.h"
+#include "runner/vm/Breakpoints.h"
 #include "runner/vm/CodeProgram.h"
+#include "runner/vm/VMCode.h"
 #include "runner/vm/VMState.h"
 
 #include "runner/core/BuiltinRegistry.h"
@@ -544,6 +550,53 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         Mci_Reset();
     }
     g_InstanceOptions = options;
+}
+
+// What a game's pass leaves that only its own pass may see: the "options.ini" trace and sleep margin, the
+// breakpoint table's armed mark, the motion grids and the event lists. The process's switches ("-headless",
+// "-noerrors") stay for every game it runs, since a restart's command line holds only the games.
+TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
+{
+    const RunnerOptions options = g_Options;
+    const ErrorDisplayState display = g_ErrorDisplay;
+    Runner_ParseCommandLine({"runner", "-headless", "-noerrors"});
+    Runner_ResetPassTables();
+    std::vector<uint32_t> words(4, 0x84020001u);
+    VMBuffer code;
+    code.words = words.data();
+    code.length = 16;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        IniFile ini;
+        ini.OpenFromString("[Windows]\nSleepMargin=40\n[DEFAULT]\nTrace=1\n");
+        Runner_ReadOptionsIni(ini);
+        ASSERT_TRUE(Runner_TraceOn());
+        ASSERT_EQ(Runner_SleepMargin(), 40);
+        Debug_ArmBreakpoints(); // a debugger left the table armed
+        Debug_AddBreakpoint(&code, 8);
+        ASSERT_EQ(words[2], VM_BREAK_WORD);
+        ASSERT_GE(MotionGrid_Create(0, 0, 4, 4, 8, 8), 0);
+        CObject* object = new CObject(0);
+        object->MakeEvent(EVENT_STEP, 0)->text = "step"; // a step event with code
+        Object_Insert(object);
+        Object_SetCount(1);
+        Object_BuildEventLists();
+        ASSERT_EQ(Event_ObjectList(EVENT_STEP, 0).count, 1);
+
+        Runner_ResetPassTables();
+        Runner_ParseCommandLine({"-game", "next.win"}); // the restart's own line
+        EXPECT_FALSE(Runner_TraceOn());
+        EXPECT_EQ(Runner_SleepMargin(), RunnerOptions{}.sleepMargin);
+        EXPECT_FALSE(Debug_BreakpointsArmed());
+        EXPECT_EQ(Debug_BreakpointCount(), 0);
+        EXPECT_EQ(words[2], 0x84020001u); // the code has its own word back
+        EXPECT_EQ(MotionGrid_Get(0), nullptr);
+        EXPECT_EQ(Event_ObjectList(EVENT_STEP, 0).count, 0);
+        EXPECT_TRUE(g_Options.headless && g_ErrorDisplay.headless);
+        EXPECT_FALSE(g_ErrorDisplay.showErrors);
+    }
+    g_Options = options;
+    g_ErrorDisplay = display;
 }
 
 } // namespace

@@ -15,7 +15,8 @@
 namespace {
 
 FILE* g_File = nullptr;
-bool g_Record = false, g_Playback = false;
+bool g_Record = false;
+bool g_Playback = false;
 
 // Writes or reads the fields in file order; one routine for both keeps the two layouts the same.
 class FrameCodec {

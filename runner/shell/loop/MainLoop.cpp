@@ -102,7 +102,7 @@ void Run_Start()
     g_Runner.run = true;
     g_RunnerGlobals.debuggerPaused = false;
     if (g_Shell.mainLoop.waitForDebugger) Debug_SetPaused(true);
-    Timing_SetSleepMargin(g_Options.sleepMargin);
+    Timing_SetSleepMargin(Runner_SleepMargin());
     MainLoop_Begin();
     if (!g_Options.profileDumpFile.empty()) {
         g_Profiler.Start(ProfilerReportPath(g_Options.profileDumpFile).c_str(), g_Options.profileDumpSeconds);
