@@ -14,7 +14,7 @@ struct BreakpointTable {
     Breakpoint entries[VM_BREAKPOINT_TABLE_SIZE];
     bool armed = false;
 };
-BreakpointTable g_Breakpoints;
+BreakpointTable g_Breakpoints; // state: VM_ResetProgram (Debug_ResetBreakpoints)
 
 } // namespace
 

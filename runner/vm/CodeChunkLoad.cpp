@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-VMProgram g_VMProgram;
+VMProgram g_VMProgram; // state: VM_ResetProgram assigns it fresh
 
 namespace {
 
