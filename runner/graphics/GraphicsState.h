@@ -11,7 +11,7 @@
 enum : int { GR_WorldStackSize = 51 };
 
 // The library's other states stay beside the code that keeps them, most gathered into one struct per area
-// (tools/globals/list_globals.py lists them), here by what puts each back:
+// (tools/filestate/filestate.py lists them), here by what puts each back:
 // - Graphics_Reset too: the vertex-buffer method (`g_Batch.method`), a 2D primitive left half built (drawing,
 //   with the drawing state at the game's end, GR_ResetDrawState) and a 3D one (`g_Primitive3D`, assigned
 //   fresh; its recorder is set only while a model draws), the texture pages (TexturePage_Reset), the next
