@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-IniRunnerSettings g_IniSettings;
+IniRunnerSettings g_IniSettings; // state: the shell's row assigns it fresh
 
 namespace {
-std::unique_ptr<IniFile> g_optionsIni;
+std::unique_ptr<IniFile> g_optionsIni; // state: the game data's shut-down step
 
 // The key's value when present with one.
 bool ReadPresent(IniFile& ini, const char* section, const char* name, int* value)

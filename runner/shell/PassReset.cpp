@@ -217,7 +217,7 @@ const LibraryRow kRows[] = {
     {30, "window system", nullptr, Free_WindowSystem},
 };
 
-PassResetFunction g_testReset = nullptr;
+PassResetFunction g_testReset = nullptr; // kept: test seam
 }
 
 std::span<const LibraryRow> Runner_LibraryRows() { return kRows; }

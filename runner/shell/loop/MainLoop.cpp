@@ -31,12 +31,12 @@
 
 #include <cstdlib>
 
-MainLoopTestSeam g_MainLoopTestSeam;
+MainLoopTestSeam g_MainLoopTestSeam; // kept: test seam
 
 namespace {
 constexpr int64_t kSecond = 1000000;
 constexpr int32_t kRateWithoutRoom = 60;
-MainLoopIterationFunction g_iteration = nullptr;
+MainLoopIterationFunction g_iteration = nullptr; // kept: test seam
 
 // A report name without a folder part goes to the save area; one with a folder is used as given.
 std::string ProfilerReportPath(const std::string& name)
