@@ -42,6 +42,8 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/view/AppSurface.h"
+#include "runner/graphics/view/ViewMouse.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
@@ -268,7 +270,8 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
 }
 
 // What the start-up column puts back before each start-up: the run's step counter and flags, the step's
-// change lists, the paths, the high scores and the window states.
+// change lists, the paths, the high scores, the window states, the application surface's view state and the
+// views' mouse records.
 TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
 {
     Runner_ResetPassTables();
@@ -283,6 +286,11 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         HighScore_Add("last game", 500 + pass);
         ASSERT_TRUE(HighScore_Changed());
         g_WindowBackend = WindowBackendState{"last game", 0xFF00FF00u, 3, 1};
+        AppSurface_Enable(false); // application_surface_enable(false)
+        g_AppView.viewScale.sx = 2.0f + float(pass);
+        g_AppView.recordedScreen.width = 640;
+        g_ViewMouse[1].active = true;
+        g_ViewMouse[1].cameraId = 4;
         Runner_ResetPassTables();
         Runner_ResetStartUpTables();
         EXPECT_FALSE(g_RunnerGlobals.debuggerPaused);
@@ -298,6 +306,12 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_WindowBackend.colour, WindowBackendState{}.colour);
         EXPECT_EQ(g_WindowBackend.cursor, 0);
         EXPECT_EQ(g_WindowBackend.cursorSlot, 0);
+        const AppViewState freshView;
+        EXPECT_EQ(AppSurface_IsEnabled(), freshView.switches.enabled);
+        EXPECT_EQ(g_AppView.viewScale.sx, freshView.viewScale.sx);
+        EXPECT_EQ(g_AppView.recordedScreen.width, freshView.recordedScreen.width);
+        EXPECT_FALSE(g_ViewMouse[1].active);
+        EXPECT_EQ(g_ViewMouse[1].cameraId, -1);
     }
 }
 

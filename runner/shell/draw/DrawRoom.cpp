@@ -140,11 +140,6 @@ void DrawCursor()
 
 } // namespace
 
-void DrawPass_Reset()
-{
-    g_Shell.cursorImage = 0;
-}
-
 void DrawRoom()
 {
     CRoom* room = Room_Current();
