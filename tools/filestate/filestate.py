@@ -28,16 +28,24 @@ SKIP_PREFIXES = ("guard variable", "vtable", "typeinfo", "VTT", "construction vt
 MARKER = re.compile(r"//\s*(state|kept):\s*\S")
 
 
-def variables(obj):
-    out = subprocess.run(["nm", "-C", "--defined-only", str(obj)], capture_output=True, text=True, check=True)
+def variables(objects):
+    """Each object's variable names, read with one nm call for all of them."""
+    found = {str(obj): set() for obj in objects}
+    if not objects:
+        return found
+    out = subprocess.run(["nm", "-C", "--defined-only", "--print-file-name", *map(str, objects)],
+                         capture_output=True, text=True, check=True)
     for line in out.stdout.splitlines():
-        parts = line.split(" ", 2)
-        if len(parts) != 3 or parts[1] not in "bBdDvV":
+        obj, _, symbol = line.partition(".o:")
+        obj += ".o"
+        parts = symbol.split(" ", 2)
+        if obj not in found or len(parts) != 3 or parts[1] not in "bBdDvV":
             continue
         name = parts[2].removeprefix("(anonymous namespace)::")
         if name.startswith(SKIP_PREFIXES) or ")::" in name or "._" in name or name.startswith("std::"):
             continue  # the compiler's own, or a function's own static (Function(...)::name)
-        yield name
+        found[obj].add(name)
+    return found
 
 
 def definition(lines, name):
@@ -115,11 +123,13 @@ def main():
     unexplained = []
     for library, root, folder in libraries(build, source):
         per = collections.Counter()
-        for obj in sorted(root.rglob("*.o")):
+        objects = sorted(root.rglob("*.o"))
+        names = variables(objects)
+        for obj in objects:
             relative = str(obj.relative_to(root))[: -len(".o")]
             path = folder / relative
             lines = path.read_text(errors="replace").splitlines() if path.is_file() else []
-            for name in sorted(set(variables(obj))):
+            for name in sorted(names[str(obj)]):
                 index = definition(lines, name)
                 if index is not None and is_constant(lines, index, name):
                     continue
