@@ -11,7 +11,8 @@ DEBUG_INFO ?= full
 GAME_DATA  ?= $(BUILD)/game/data.win
 SAMPLE     ?= $(BUILD)/sample/data.win
 GAME_ARGS  ?=
-# Under CI there is no one to close the runner: it runs head-less and ends once the first room code has run.
+# With CI set there is no one to close the runner: it runs head-less and ends once the first room creation code
+# has run.
 RUN_FLAGS  ?= $(if $(CI),-headless,)
 # The tests' environment (no display or sound device, one time zone, the software renderer on the calling
 # thread) is every ctest test's own: VEXA_TEST_ENVIRONMENT in cmake/VexaHelpers.cmake.
@@ -31,7 +32,8 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Runs the runner on GAME_ARGS, else on the game's data file the build wrote, else on the sample game file.
-# Under CI it runs the sample: the game's file has no compiled room code yet to end a head-less run.
+# With CI set it runs head-less on the sample, which needs none of the game's code; its first room's creation
+# code ends the run. (The game's file would end head-less too, at rm_Splash's creation code.)
 run: build
 	@if [ -n "$(GAME_ARGS)" ]; then $(BUILD)/vexa $(RUN_FLAGS) $(GAME_ARGS); \
 	elif [ -z "$(CI)" ] && [ -f "$(GAME_DATA)" ]; then $(BUILD)/vexa $(RUN_FLAGS) -game "$(GAME_DATA)"; \

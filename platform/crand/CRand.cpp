@@ -2,7 +2,7 @@
 #include "platform/crand/CRand.h"
 
 namespace {
-thread_local uint32_t t_state = 1;
+thread_local uint32_t t_state = 1; // kept: the C generator's per-thread seed, as the C library keeps it
 }
 
 void CRand_Seed(uint32_t seed) { t_state = seed; }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-DeviceContext g_Device;
+DeviceContext g_Device; // state: made by the graphics start-up, ended by its shut-down
 
 namespace {
 

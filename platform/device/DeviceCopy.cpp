@@ -43,7 +43,7 @@ struct CopyProgram {
     GLuint vao = 0;  // no attributes: the corners come from the uniforms
     GLint  wvp = -1, adjust = -1, position = -1, uv = -1;
     bool   failed = false;
-} s_Copy;
+} s_Copy; // state: made with the device, destroyed with it (DeviceCopy_Destroy)
 
 GLuint Compile(GLenum kind, const char* source)
 {

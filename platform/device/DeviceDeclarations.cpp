@@ -18,7 +18,8 @@ struct DevDeclaration {
 
 namespace {
 
-DevDeclaration* s_Selected = nullptr;
+DevDeclaration* s_Selected = nullptr; // state: the device's; ended with it
+// state: the device's; ended with it
 uint32_t        s_Enabled = 0;  // locations the last declaration switched on
 
 // Start values of locations no element feeds: white colour, zero texture coordinates and normal.

@@ -57,7 +57,7 @@ struct LightState {
     DevMaterial material;
     uint32_t    ambient = 0;
     uint64_t    serial = 1;   // a new number on every change; a program holds the values of the one it saw
-} s_Lights;
+} s_Lights; // kept: mirrors the runner's lights, sent again by every graphics start-up; the serial only grows
 
 float Channel(uint32_t argb, int shift) { return float((argb >> shift) & 0xFF) / 255.0f; }
 

@@ -25,7 +25,7 @@ struct ProgramState {
     std::vector<uint32_t>    copy[2];            // four words per register
     bool                     dirty[2] = {true, true};
     std::vector<DevProgram*> live;
-} s_Programs;
+} s_Programs; // state: the device's programs, released with the device
 
 GLuint CompileStage(GLenum kind, const std::string& text, std::string* message)
 {

@@ -104,7 +104,7 @@ struct Variant {
 struct ShaderState {
     Variant  variants[kLightingModes][kTextureModes][kAlphaModes][kFogModes];
     uint64_t matricesSerial = 1, statesSerial = 1;
-} s_Shader;
+} s_Shader; // state: made with the device, destroyed with it (DeviceShader_Destroy)
 
 GLuint Compile(GLenum kind, const char* const* sources, int count)
 {

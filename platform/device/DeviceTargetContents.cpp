@@ -15,7 +15,7 @@ namespace {
 
 enum : uint32_t { kColour = 1, kDepth = 2, kStencil = 4 };
 
-uint64_t s_Generations = 0;
+uint64_t s_Generations = 0; // kept: the generation only grows, so an older target's contents never look current
 
 void Changed(DevTexture* texture) { texture->generation = ++s_Generations; }
 

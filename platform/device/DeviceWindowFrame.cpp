@@ -51,7 +51,7 @@ struct WindowFrame {
     int      leftOut = 0;
     WindowOp depthClear;       // a clear of depth or stencil (flags 2 and 4) not yet run; flags 0 for none
     int      depthClearsLeftOut = 0;
-} s_Frame;
+} s_Frame; // state: forgotten with the window (DeviceWindow_Forget)
 
 template <class T> bool SameBytes(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

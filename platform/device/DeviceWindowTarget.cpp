@@ -40,7 +40,7 @@ struct HeldTarget {
     DevTexture* copied = nullptr;     // the same in this frame
     int         quiet = 0;
     bool        upperLeft = false;  // the window's origin is at its top (drawing a held target there)
-} s_Held;
+} s_Held; // state: forgotten with its texture; its buffer is a cache kept between presents
 
 // The origin of the window's rows follows whether a target is drawn there.
 void SetOrigin()

@@ -29,7 +29,7 @@ constexpr char kRecordTag[4] = {'S', 'T', 'G', '1'};
 struct ChildSettings {
     int timeoutMs = kDefaultTimeoutMs;
     void (*hook)(bool, const char*, size_t) = nullptr;
-} s_Child;
+} s_Child; // kept: the translator's time limit and a test seam
 
 // --- writing (child) ---
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-MciState g_Mci;
+MciState g_Mci; // state: Sound_ResetPass (Mci_Reset)
 
 namespace {
 

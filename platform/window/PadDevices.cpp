@@ -14,8 +14,8 @@ struct OpenDevice {
     SDL_Joystick* joystick = nullptr; // the controller's own joystick for controllers
 };
 
-bool g_Ready = false;
-std::map<int32_t, OpenDevice> g_Open;
+bool g_Ready = false; // state: closed by the input finish (PadDevices_Shutdown)
+std::map<int32_t, OpenDevice> g_Open; // state: closed by the input finish (PadDevices_Shutdown)
 
 SDL_Joystick* JoystickOf(int32_t id)
 {

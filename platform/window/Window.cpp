@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-WindowState g_Window;
+WindowState g_Window; // state: made by the graphics start-up, ended by its shut-down
 
 namespace {
 

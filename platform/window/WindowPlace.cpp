@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kCursorSlots = 15;
-SDL_Cursor* g_cursors[kCursorSlots] = {};
+SDL_Cursor* g_cursors[kCursorSlots] = {}; // kept: a cache of the system's cursors
 
 // The SDL shape of each slot; slot 1 is the hidden cursor and has none.
 const SDL_SystemCursor kCursorShapes[kCursorSlots] = {

@@ -18,7 +18,7 @@ struct BackgroundTable {
     std::vector<std::unique_ptr<CBackground>> backgrounds;
     std::vector<std::unique_ptr<std::string>> names;
 };
-BackgroundTable g_Backgrounds;
+BackgroundTable g_Backgrounds; // state: Assets_Reset, and the load column (Background_DeleteAll)
 
 bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Backgrounds.backgrounds.size(); }
 

@@ -22,7 +22,7 @@ struct FreeTypeFace {
 
 namespace {
 
-FT_Library g_FreeType = nullptr;
+FT_Library g_FreeType = nullptr; // kept: the font library, set up once for the process
 
 // Cache textures never grow past this side, whatever the size asked for.
 constexpr int32_t kMaxCacheSide = 4096;

@@ -19,7 +19,7 @@ struct FontTableState {
     const uint8_t* codeTable = nullptr;          // 256 little-endian uint16 at the end of the FONT chunk
 };
 // Never destroyed: fonts hold textures of the texture table, which may go first at process exit.
-FontTableState& g_Fonts = *new FontTableState;
+FontTableState& g_Fonts = *new FontTableState; // state: the load column (Font_Init) and the fonts' shut-down step
 
 constexpr size_t kRecordSize = 44;
 constexpr size_t kCodeTableSize = 512;

@@ -12,7 +12,7 @@
 
 namespace {
 
-CInstance* g_DrawingInstance = nullptr;
+CInstance* g_DrawingInstance = nullptr; // kept: set only while an instance's skeleton draws
 
 int32_t FrameOf(const CInstance* instance)
 {

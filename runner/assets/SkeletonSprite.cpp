@@ -23,7 +23,7 @@ struct EmbeddedPage {
     size_t size = 0;
     int32_t width = 0, height = 0;
 };
-EmbeddedPage g_EmbeddedPage;
+EmbeddedPage g_EmbeddedPage; // kept: held only while a skeleton sprite loads
 
 void CreatePageTexture(skel::AtlasPage& page, const std::string& path)
 {

@@ -13,6 +13,7 @@
 #include <strings.h>
 #include <vector>
 
+// state: an up-call the wiring step sets every pass
 bool (*g_AssetUrlGet)(const char* url, SpriteUrlRequest* request, bool background) = nullptr;
 
 namespace {
@@ -22,7 +23,7 @@ struct SpriteTable {
     std::vector<std::unique_ptr<std::string>> names; // null for an empty or deleted slot
     CNameMap byName{128};                             // the names' index; keys point into `names`
 };
-SpriteTable g_Sprites;
+SpriteTable g_Sprites; // state: Assets_Reset, and the load column (Sprite_FreeAll)
 
 bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Sprites.sprites.size(); }
 

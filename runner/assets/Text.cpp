@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-TextState g_TextState;
+TextState g_TextState; // state: Assets_Reset assigns it fresh
 
 namespace {
 
@@ -29,7 +29,7 @@ void MakeDefaultFont()
 }
 
 // One layout at a time (main thread): its buffers are kept between calls.
-TStringList g_Lines;
+TStringList g_Lines; // kept: held only while a text is drawn or measured
 
 struct Block {
     CFontKV* font;

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int32_t kSaveLoadSubtype = 72;
-void (*g_PreparedHook)(int32_t, int32_t) = nullptr;
+void (*g_PreparedHook)(int32_t, int32_t) = nullptr; // kept: test seam
 
 uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 

@@ -31,7 +31,7 @@ const AudioCaptureOps kOpenAl = {
     },
     [](void* d, void* out, int32_t samples) { alcCaptureSamples(static_cast<ALCdevice*>(d), out, ALCsizei(samples)); },
 };
-const AudioCaptureOps* g_Ops = &kOpenAl;
+const AudioCaptureOps* g_Ops = &kOpenAl; // kept: test seam (the capture device's calls)
 
 AudioRecorder* RecorderAt(int32_t index)
 {

@@ -10,7 +10,7 @@
 #include "runner/audio/OggThread.h"
 #include "runner/core/Console.h"
 
-COggAudioState g_OggAudio;
+COggAudioState g_OggAudio; // state: Sound_ResetPass assigns it fresh
 
 void COggAudio_Init(int32_t threadCount, int32_t sourceCount)
 {

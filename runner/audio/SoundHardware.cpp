@@ -22,9 +22,9 @@
 #include "runner/core/Console.h"
 
 namespace {
-std::unique_ptr<SoundHardware> g_Hardware;
-bool g_SeamInstalled = false;
-ALCcontext* g_SeamContext = nullptr;
+std::unique_ptr<SoundHardware> g_Hardware; // state: opened by each start-up, closed by the pass's finish
+bool g_SeamInstalled = false; // kept: test seam
+ALCcontext* g_SeamContext = nullptr; // kept: test seam
 
 void ReportError()
 {

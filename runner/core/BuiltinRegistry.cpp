@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-const BuiltinFunctionEntry* g_RunningBuiltin = nullptr;
-BuiltinTable g_BuiltinTable;
+const BuiltinFunctionEntry* g_RunningBuiltin = nullptr; // kept: held only while a built-in runs
+BuiltinTable g_BuiltinTable; // state: Core_Reset
 
 namespace {
 constexpr const char* kRegistrySource = "Files/Code/Code_Function";
@@ -112,7 +112,7 @@ inline void FillMissingArguments(ScriptValue* copied, int32_t argc, int32_t slot
 }
 
 // Set while the memory log is open; kept across Code_Function_Free, as the log is.
-bool g_memoryLogging = false;
+bool g_memoryLogging = false; // kept: the call gate's copy of the process's memory log switch
 
 int32_t InlineCount() { return g_ProfilerFrameSampling || g_memoryLogging ? 0 : g_table.count; }
 

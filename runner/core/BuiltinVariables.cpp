@@ -10,7 +10,7 @@ struct BuiltinTable {
     BuiltinVariableEntry entries[BUILTIN_VARIABLE_CAPACITY];
     int32_t count;
 };
-BuiltinTable g_Builtins;
+BuiltinTable g_Builtins; // state: Core_Reset
 }
 
 void Variable_RegisterBuiltin(const char* name, BuiltinGetter getter, BuiltinSetter setter)

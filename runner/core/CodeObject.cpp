@@ -9,7 +9,7 @@
 
 #include <vector>
 
-bool g_CodeExecutionEnabled = true;
+bool g_CodeExecutionEnabled = true; // state: the shell's row, then the pass's command line ("-oldexec")
 
 namespace {
 
@@ -20,7 +20,7 @@ struct CodeState {
     std::vector<CCode*> table;
     std::vector<BytecodeEntry> bytecode;
 };
-CodeState g_Code;
+CodeState g_Code; // state: Core_Reset
 
 void BindBytecode(CCode* code, const BytecodeEntry& entry)
 {

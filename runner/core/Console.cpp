@@ -6,8 +6,8 @@
 #include <mutex>
 #include <string>
 
-TConsole g_DebugConsole(1);
-TConsole g_OutputConsole(0);
+TConsole g_DebugConsole(1); // kept: the process's console
+TConsole g_OutputConsole(0); // kept: the process's console
 
 namespace {
 // The consoles' one state, the process's (a restart keeps its files, head-less mode and listeners).
@@ -20,7 +20,7 @@ struct ConsoleState {
     ConsoleListener linkListener = nullptr; // the debugger link's, which the wiring step sets
     void* listenerUser = nullptr;
 };
-ConsoleState g_console;
+ConsoleState g_console; // kept: the process's console files and head-less mode
 
 void AppendToFile(const std::string& path, const char* text)
 {

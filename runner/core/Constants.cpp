@@ -9,8 +9,8 @@
 #include <cstring>
 #include <strings.h>
 
-bool g_ConstantsNoDllCalls = false;
-std::vector<OptionConstant> g_OptionConstants;
+bool g_ConstantsNoDllCalls = false; // state: set by every start-up
+std::vector<OptionConstant> g_OptionConstants; // state: the options chunk's defaults, put back by the load column
 
 namespace {
 struct ConstantTableState {
@@ -18,7 +18,7 @@ struct ConstantTableState {
     ScriptValue* values = nullptr;
     int32_t count = 0;
 };
-ConstantTableState g_Constants;
+ConstantTableState g_Constants; // state: Core_Reset
 
 bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }

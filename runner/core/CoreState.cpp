@@ -10,7 +10,7 @@
 #include "runner/core/Random.h"
 #include "runner/core/RuntimeError.h"
 
-CoreUpCalls g_CoreUpCalls;
+CoreUpCalls g_CoreUpCalls; // state: the up-call table, filled by the wiring step every pass
 
 void Core_Reset()
 {

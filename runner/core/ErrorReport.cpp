@@ -11,12 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 
-ExecutionContext g_Execution;
+ExecutionContext g_Execution; // state: Core_Reset
+// state: Core_Reset puts back the pass part; "-headless" and "-noerrors" are the process's
 ErrorDisplayState g_ErrorDisplay;
-ErrorForm g_ErrorForm;
+ErrorForm g_ErrorForm; // state: made afresh by every start-up
 
 namespace {
-std::string g_gameName;
+std::string g_gameName; // state: set by every start-up
 constexpr size_t kReportLimit = 32767;
 const std::string kHashLine = std::string(92, '#') + "\n";
 const std::string kDashLine = std::string(92, '-') + "\n";

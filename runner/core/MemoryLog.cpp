@@ -55,7 +55,7 @@ struct MemoryLogState {
     const char* labels[kMaxLabels];
     int labelDepth;
 };
-constinit MemoryLogState g_log{};
+constinit MemoryLogState g_log{}; // kept: the process's memory log
 
 
 void PutU32(unsigned char* at, uint32_t value)

@@ -54,7 +54,7 @@ private:
     int m_depth = 0;
 };
 
-NamedLock g_lock("MemoryManagerMutex");
+NamedLock g_lock("MemoryManagerMutex"); // kept: the process's memory lock
 
 struct LockGuard {
     LockGuard() { g_lock.Lock(); }
@@ -77,7 +77,7 @@ constexpr uint32_t kGuard2 = 0xC3A5E17B;
 constexpr uint32_t kOffsetMarkerBit = 0x80000000u;
 constexpr uint32_t kMaxOffset = 8191;
 
-size_t g_heapTotal;
+size_t g_heapTotal; // kept: the process's heap total
 
 unsigned char* HeaderOf(const void* block)
 {

@@ -47,7 +47,7 @@ struct PoolsState {
     size_t rangeCount;
     size_t rangeCapacity;
 };
-constinit PoolsState g_poolsState{};
+constinit PoolsState g_poolsState{}; // kept: the process's pools
 
 int PoolForSize(size_t size)
 {

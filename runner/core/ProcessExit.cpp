@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 namespace {
-ProcessExitHook g_exitHook = nullptr;
+ProcessExitHook g_exitHook = nullptr; // kept: test seam
 }
 
 void Process_SetExitTestSeam(ProcessExitHook hook) { g_exitHook = hook; }

@@ -35,7 +35,7 @@ constexpr RandomState MakeSeeded(int32_t seed)
 }
 
 // Seeded with 0 at compile time, so it is ready before any other static initialiser runs.
-constinit RandomState g_random = MakeSeeded(0);
+constinit RandomState g_random = MakeSeeded(0); // state: Core_Reset seeds it with 0
 
 }  // namespace
 

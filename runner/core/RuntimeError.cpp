@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-RuntimeErrorState g_RuntimeErrors;
+RuntimeErrorState g_RuntimeErrors; // state: Core_Reset
 
 namespace {
 constexpr size_t kMessageSize = 1024;

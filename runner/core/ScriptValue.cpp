@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-ArrayOutOfRange g_ArrayOutOfRange;
+ArrayOutOfRange g_ArrayOutOfRange; // kept: held only while an indexed access runs
 
 static const char* const kValueSource = "Files/Code/Code_Main";
 

@@ -24,7 +24,7 @@ struct TimingState {
     TimingClockFn clock = nullptr;
     TimingBlockFn block = nullptr;
 };
-constinit TimingState g_timing;
+constinit TimingState g_timing; // kept: the process's clock; the main loop sets its sleep margin every pass
 
 int64_t SteadyMicros()
 {

@@ -20,7 +20,7 @@ struct VisitState {
     int32_t depth = 0;
     int32_t outerPass = 0;
 };
-VisitState g_visit;
+VisitState g_visit; // kept: the visit counter only grows, so an older walk's mark never looks current
 
 void AppendReal(TextBuffer* buffer, double d)
 {

@@ -114,7 +114,7 @@ struct SortContext {
     int32_t column = 0;
     int32_t direction = 1;
 };
-SortContext g_Sort;
+SortContext g_Sort; // kept: held only while a grid sorts
 } // namespace
 
 int DS_CompareForSort(const void* rowA, const void* rowB)

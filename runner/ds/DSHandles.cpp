@@ -13,7 +13,7 @@
 #include "runner/ds/DSQueue.h"
 #include "runner/ds/DSStack.h"
 
-DSHandles g_DSHandles;
+DSHandles g_DSHandles; // state: DS_Reset assigns it fresh
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/buffer/BufferTable.h"
 
-DSSettings g_DSSettings;
+DSSettings g_DSSettings; // state: DS_Reset assigns it fresh
 
 void DS_Reset()
 {

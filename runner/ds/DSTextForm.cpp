@@ -14,7 +14,7 @@
 namespace {
 
 // Structures being written on the current path: a marked value naming one of them is written as unsupported.
-std::vector<const void*> g_WritePath;
+std::vector<const void*> g_WritePath; // kept: held only while a container is written as text
 
 bool OnWritePath(const void* p)
 {

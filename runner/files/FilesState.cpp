@@ -3,7 +3,7 @@
 
 #include "runner/files/FileNames.h"
 
-FilesState g_Files;
+FilesState g_Files; // state: Files_Reset assigns it fresh
 
 namespace {
 std::string FolderForm(const char* folder)

@@ -15,11 +15,11 @@
 #include <cstring>
 #include <utility>
 
-DeviceTextureSettings g_TextureSettings;
+DeviceTextureSettings g_TextureSettings; // state: this pass's options and file
 
 namespace {
 
-DeviceTexture* s_List = nullptr;
+DeviceTexture* s_List = nullptr; // state: the device textures, freed with the device by the graphics shut-down
 
 // Textures need the device: a run without one (head-less) says so once, not once per texture.
 void SayNoDevice()

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-CGPUStateManager g_States;
+CGPUStateManager g_States; // state: made by the graphics start-up, put back by its shut-down
 
 void CGPUStateManager::Reset()
 {

@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <cstring>
 
-GraphicsDevice g_GraphicsDevice;
-GraphicsHooks  g_GraphicsHooks;
+GraphicsDevice g_GraphicsDevice; // state: made by the graphics start-up, put back by its shut-down
+GraphicsHooks  g_GraphicsHooks; // state: the up-call table, filled by the wiring step every pass
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/texture/TexturePage.h"
 
-GraphicsState g_Graphics;
+GraphicsState g_Graphics; // state: Graphics_Reset assigns it fresh
 
 void Graphics_Reset()
 {

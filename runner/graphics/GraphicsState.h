@@ -11,15 +11,16 @@
 enum : int { GR_WorldStackSize = 51 };
 
 // The library's other states stay beside the code that keeps them, most gathered into one struct per area
-// (tools/globals/list_globals.py lists them), here by what puts each back:
+// (tools/filestate/filestate.py lists them), here by what puts each back:
 // - Graphics_Reset too: the vertex-buffer method (`g_Batch.method`), a 2D primitive left half built (drawing,
 //   with the drawing state at the game's end, GR_ResetDrawState) and a 3D one (`g_Primitive3D`, assigned
 //   fresh; its recorder is set only while a model draws), the texture pages (TexturePage_Reset), the next
 //   surface id (Surface_ResetIds);
 // - this pass's options and file: the other texture settings (`g_TextureSettings`);
-// - the graphics start-up of each pass: the application surface's switches, the view scale, the GUI
-//   projection and the recorded screen size (`g_AppView`, AppSurface_ResetState), the cameras with the default
-//   camera's id (`g_CameraManager`, cleared), the views' mouse records (`g_ViewMouse`, ViewMouse_ClearAll);
+// - the start-up column (the graphics row): the application surface's switches, the view scale, the GUI
+//   projection and the recorded screen size (`g_AppView`, AppSurface_ResetState) and the views' mouse records
+//   (`g_ViewMouse`, ViewMouse_ClearAll); the subsystems' start-up: the cameras with the default camera's id
+//   (`g_CameraManager`, cleared);
 // - made by the graphics start-up and put back by its shut-down step: the device (`g_GraphicsDevice`), the
 //   state cache (`g_States`, also reset at the game's end, with its flags but the 3D mode), the rest of the
 //   batch (`g_Batch`), the device's vertex buffers (`g_VertexBuffers`, each leaving as it is destroyed), the
@@ -28,7 +29,7 @@ enum : int { GR_WorldStackSize = 51 };
 //   frame-rate statistics are the process's), the models and vertex buffers, the vertex formats with the
 //   format being built (`g_VertexFormats`, assigned fresh);
 // - the load reset: the shaders with the shader state (`g_ShaderState`, Shader_FreeAll, assigned fresh);
-// - the start-up column: the window back-end (`g_WindowBackend`, Window_ResetState);
+// - the start-up column (the window row): the window back-end (`g_WindowBackend`, Window_ResetState);
 // - the up-call table `g_GraphicsHooks` (filled by the wiring step) and the constant render-state table;
 // - kept by the process: the batch's frame counter (`g_VertexBuffers.frame`, which font glyph slots compare
 //   with), the PNG reader's buffers, the built-in image table and the debug overlay's option word (taken from

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace {
-std::vector<std::unique_ptr<Texture>> s_Table;
+std::vector<std::unique_ptr<Texture>> s_Table; // state: the texture table, emptied by the graphics shut-down
 
 bool Valid(int id) { return id >= 0 && size_t(id) < s_Table.size() && s_Table[id] && s_Table[id]->valid; }
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-BatchState g_Batch;
+BatchState g_Batch; // state: Graphics_Reset puts back the method; the graphics start-up the rest
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventVisit.h"
 
-int32_t g_AsyncLoad = -1;
+int32_t g_AsyncLoad = -1; // kept: async_load, held only while an asynchronous event runs
 
 namespace {
 

@@ -87,7 +87,7 @@ struct MoveWatch {
         overflow = false;
     }
 };
-MoveWatch* g_MoveWatch = nullptr;
+MoveWatch* g_MoveWatch = nullptr; // kept: held only while a collision pass runs
 
 namespace {
 
@@ -238,7 +238,7 @@ struct PassArrayPool {
     std::vector<std::unique_ptr<PassArrays>> arrays;
     size_t inUse = 0; // the passes under way
 };
-PassArrayPool g_PassArrays;
+PassArrayPool g_PassArrays; // kept: a cache of the collision passes' arrays, in use only while a pass runs
 
 class PassArraysScope {
 public:

@@ -35,7 +35,7 @@ struct TreeState {
     std::vector<CInstance*> scratch;
     int32_t passNumber = 0;
 };
-TreeState g_Tree;
+TreeState g_Tree; // state: Instance_ResetSubsystem
 
 void UnlinkMoved(CInstance* inst)
 {

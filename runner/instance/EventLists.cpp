@@ -18,7 +18,7 @@ struct EventListState {
     uint64_t pairsGeneration = 0;
     bool pairsBuilt = false;
 };
-EventListState g_Lists;
+EventListState g_Lists; // state: the event lists' row (Event_ResetLists)
 const EventObjectList g_EmptyList;
 
 void ClearType(int32_t type)

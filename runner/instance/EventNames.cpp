@@ -8,8 +8,8 @@
 
 namespace {
 
-char g_NameBuffer[512];
-char g_KeyBuffer[64];
+char g_NameBuffer[512]; // kept: held only while an event's name is made
+char g_KeyBuffer[64]; // kept: held only while an event's name is made
 
 struct NamedCode {
     int32_t code;

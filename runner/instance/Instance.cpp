@@ -8,13 +8,13 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/VariableLayout.h"
 
-InstanceState g_Instance;
-InstanceOptions g_InstanceOptions;
+InstanceState g_Instance; // state: Instance_ResetSubsystem assigns it fresh
+InstanceOptions g_InstanceOptions; // state: filled by the chunk loader on every load
 
-InstanceHooks g_InstanceHooks;
+InstanceHooks g_InstanceHooks; // state: the up-call table, filled by the wiring step every pass
 
 namespace {
-int32_t g_InstanceSlotCount = 0;
+int32_t g_InstanceSlotCount = 0; // state: set by the code chunk on every load
 } // namespace
 
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out)

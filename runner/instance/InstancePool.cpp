@@ -36,6 +36,7 @@ size_t SpaceBytes(size_t space)
     return space > INSTANCE_POOL_MAX_SPACE ? 0 : (space + kLine - 1) / kLine * kLine;
 }
 
+// kept: held only while an instance is made
 size_t g_TakenSpace = 0; // the room of the slot handed out last, until its instance takes it
 
 #ifndef VEXA_PLAIN_INSTANCE_ALLOCATOR

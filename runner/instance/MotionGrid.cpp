@@ -15,14 +15,14 @@
 
 namespace {
 
-std::vector<std::unique_ptr<CGrid>> g_Grids;
+std::vector<std::unique_ptr<CGrid>> g_Grids; // state: the motion grids' row (MotionGrid_FreeAll)
 
 // The search's queue: each reached cell once, in the order reached, with its column. Cells are never taken
 // off, so that after the search it lists every cell the search marked.
 struct ReachedCell {
     int32_t index, column;
 };
-std::vector<ReachedCell> g_Reached;
+std::vector<ReachedCell> g_Reached; // kept: held only while a grid search runs
 
 CGrid* GridAt(int32_t index)
 {

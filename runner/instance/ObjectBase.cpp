@@ -23,7 +23,7 @@ struct ObjectTableState {
     int32_t lastUsed = 0;
     QZObjectBase* pool = nullptr;
 };
-ObjectTableState g_Objects;
+ObjectTableState g_Objects; // state: Instance_ResetSubsystem
 
 // Frees the dense array's block, its extra chunks and its hold on the layout (the values are released).
 void FreeDense(QZObjectBase* object)

@@ -17,10 +17,11 @@ struct ObjectTableState {
     std::unique_ptr<FlatIdMap<CObject>> table = std::make_unique<FlatIdMap<CObject>>(512);
     int32_t count = 0;
 };
-ObjectTableState g_ObjectTable;
+ObjectTableState g_ObjectTable; // state: Instance_ResetSubsystem, and the load column (Object_Init)
 
 } // namespace
 
+// kept: the handlers' generation only grows, so an older cache entry never looks current
 uint64_t g_HandlersGeneration = 1; // cache entries start at 0: never current
 
 void Object_NoteHandlersChanged() { ++g_HandlersGeneration; }

@@ -19,7 +19,7 @@ struct CellPool {
         for (ScriptValue* block : blocks) std::free(block);
     }
 };
-CellPool g_Cells;
+CellPool g_Cells; // kept: a cache of spare variable cells
 
 bool InsideBlock(const ScriptValue* cell)
 {

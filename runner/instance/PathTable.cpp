@@ -15,7 +15,7 @@ struct PathEntry {
     std::unique_ptr<CPath> path;
     std::string name;
 };
-std::vector<PathEntry> g_Paths;
+std::vector<PathEntry> g_Paths; // state: the start-up and load columns (Path_Reset)
 
 bool Holds(int32_t index) { return index >= 0 && index < Path_Count() && g_Paths[index].path; }
 

@@ -17,7 +17,7 @@ struct RoomInstanceState {
     int32_t lastId = INSTANCE_ID_BASE;
     StepChangeLists changes;
 };
-RoomInstanceState g_Room;
+RoomInstanceState g_Room; // state: Instance_ResetSubsystem
 
 void AddUnique(std::vector<CInstance*>& list, CInstance* instance)
 {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-ScriptArguments g_ScriptArguments;
+ScriptArguments g_ScriptArguments; // kept: held only while a script runs
 
 namespace {
 
@@ -25,7 +25,7 @@ struct ScriptState {
     std::unordered_map<std::string_view, int32_t> byName;
     bool byNameMade = false;
 };
-ScriptState g_Scripts;
+ScriptState g_Scripts; // state: the load column (Script_FreeTable)
 
 void ForgetNames()
 {

@@ -17,7 +17,7 @@ struct TimeLineSlot {
     CTimeLine* timeline = nullptr;
     std::string name;
 };
-std::vector<TimeLineSlot> g_TimeLines;
+std::vector<TimeLineSlot> g_TimeLines; // state: the load column (TimeLine_Init)
 
 } // namespace
 

@@ -10,7 +10,7 @@ namespace {
 struct LayoutState {
     std::vector<VariableLayout*> byObject; // object index + 1 (0: instances of no object)
 };
-LayoutState g_Layouts;
+LayoutState g_Layouts; // state: Instance_ResetSubsystem
 
 } // namespace
 

@@ -18,7 +18,7 @@ struct NameTables {
     std::vector<std::string> instance; // by slot
     int32_t formatVersion = 15;
 };
-NameTables g_Names;
+NameTables g_Names; // state: Instance_ResetSubsystem
 
 int32_t FindIn(const std::vector<std::string>& table, const char* name)
 {

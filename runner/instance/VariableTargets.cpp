@@ -8,7 +8,7 @@
 
 namespace {
 
-bool g_NotFound = false;
+bool g_NotFound = false; // kept: held only while a variable is looked up
 
 // Whether an instance of the step lists belongs to the target object or to one of its descendants.
 bool IsOfFamily(const CInstance* instance, int32_t objectIndex)

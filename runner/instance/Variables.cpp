@@ -20,7 +20,7 @@ struct GlobalState {
     QZObjectBase* global = nullptr;
     std::vector<uint8_t> marks;
 };
-GlobalState g_Globals;
+GlobalState g_Globals; // state: Instance_ResetSubsystem
 
 // The slot of a user id in an object, or null for an id that names no slot of it.
 ScriptValue* UserSlot(QZObjectBase* object, int32_t id)

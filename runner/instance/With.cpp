@@ -15,7 +15,7 @@ struct WithList {
     CInstance* last = nullptr;
     int32_t count = 0;
 };
-WithList g_With;
+WithList g_With; // state: Instance_ResetSubsystem
 
 void Unlink(CInstance* instance)
 {

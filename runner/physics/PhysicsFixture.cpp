@@ -16,7 +16,7 @@ struct FixtureTable {
     std::map<int32_t, std::unique_ptr<CPhysicsFixture>> records;
     int32_t lastId = 0;
 };
-FixtureTable g_Fixtures;
+FixtureTable g_Fixtures; // state: Physics_Reset
 
 const char* ObjectName(const CInstance* instance)
 {

@@ -5,7 +5,7 @@
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Functions.h"
 
-JSExceptionState g_JSExceptionState;
+JSExceptionState g_JSExceptionState; // state: ObjectModel_Reset
 
 namespace {
 JSExceptionState& g_State = g_JSExceptionState;

@@ -14,7 +14,7 @@
 #include "runner/scriptobj/VariableList.h"
 
 namespace {
-int32_t g_Counter = 0;
+int32_t g_Counter = 0; // kept: the collector's mark only grows, so an older collection's mark never looks current
 
 // How many objects down the work list the marker starts loading the next ones. The objects found are
 // scattered over the heap (a list's in the order of its buckets), and visiting one waits on its first read.

@@ -8,7 +8,7 @@
 #include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/ScriptObject.h"
 
-ObjectModelState g_ObjectModel;
+ObjectModelState g_ObjectModel; // state: ObjectModel_Reset assigns it fresh
 
 namespace {
 // Script objects and accessor pairs still registered; instances belong to the rooms, the global object to

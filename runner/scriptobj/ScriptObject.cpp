@@ -21,7 +21,7 @@ QZObjectBase* JS_NewObjectBase()
 namespace {
 // Lists of freed script objects, handed to the next objects that need one. Their entries are released
 // then, not in the collector's sweep; nothing reads them meanwhile (the collector does not visit them).
-std::vector<CVariableList*> g_SpareLists;
+std::vector<CVariableList*> g_SpareLists; // kept: a cache of spare variable lists
 } // namespace
 
 CVariableList* JS_ListOf(QZObjectBase* object)

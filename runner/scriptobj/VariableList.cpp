@@ -16,14 +16,14 @@ struct FreeList {
     int32_t count = 0;
     bool unsetMarker = false;
 };
-FreeList g_Free;
+FreeList g_Free; // kept: a cache of variable-list nodes
 
 uint32_t Bucket(uint32_t hash) { return hash & (VARIABLE_LIST_BUCKETS - 1); }
 
 // Entries are made in blocks, so the entries of one object made together sit together in memory (the
 // collector's walk over them then stays in few cache lines). Blocks live for the process, as the free list.
 constexpr int32_t kBlockEntries = 64;
-std::vector<std::unique_ptr<CVariableListNode[]>> g_Blocks;
+std::vector<std::unique_ptr<CVariableListNode[]>> g_Blocks; // kept: a cache of variable-list nodes
 
 CVariableListNode* TakeNode()
 {

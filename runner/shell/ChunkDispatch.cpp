@@ -38,7 +38,7 @@
 
 #include <cstring>
 
-WalkState g_Walk;
+WalkState g_Walk; // state: the load column (Chunk_ResetWalk)
 
 namespace {
 enum class EntryKind {
@@ -188,7 +188,7 @@ const ChunkEntry kTable[] = {
 constexpr size_t kTableSize = sizeof kTable / sizeof kTable[0];
 
 // Tests replace an owner's loader here; empty in a run of the runner.
-ChunkLoader g_testLoaders[kTableSize] = {};
+ChunkLoader g_testLoaders[kTableSize] = {}; // kept: test seam
 
 const ChunkEntry* FindEntry(const char* tag)
 {

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-RunnerOptions g_Options;
+RunnerOptions g_Options; // kept: the process's command line; each parse clears what a restart's line may drop
 
 namespace {
 

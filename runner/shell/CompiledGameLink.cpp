@@ -9,9 +9,9 @@
 #include <vector>
 
 namespace {
-CompiledGameLinkFill g_fill = nullptr;
-std::unique_ptr<CompiledGameLink> g_link;
-BuiltinIndexLookup g_builtinLookup = nullptr;
+CompiledGameLinkFill g_fill = nullptr; // kept: the compiled game's fill, set once by the program
+std::unique_ptr<CompiledGameLink> g_link; // state: the game data's shut-down step
+BuiltinIndexLookup g_builtinLookup = nullptr; // kept: test seam
 }
 
 void Runner_SetCompiledGameLink(CompiledGameLinkFill fill) { g_fill = fill; }

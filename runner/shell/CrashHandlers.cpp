@@ -9,7 +9,7 @@ namespace {
 const int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 
 // A stack overflow leaves no stack for the handler: it runs on a stack of its own.
-alignas(16) char g_handlerStack[64 * 1024];
+alignas(16) char g_handlerStack[64 * 1024]; // kept: the process's crash handlers' stack
 
 // Runs on the faulting thread in signal context: only async-signal-safe calls.
 void Runner_CrashFilter(int)

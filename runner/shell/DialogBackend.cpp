@@ -78,7 +78,7 @@ bool NoFile(bool, const char*, const char*, const char*, const char*, char*, siz
 
 const DialogBackend kSdlDialogs = {SdlMessage, SdlQuestion, SdlInput, SdlLogin, NoFile};
 
-const DialogBackend* g_testBackend = nullptr;
+const DialogBackend* g_testBackend = nullptr; // kept: test seam
 
 } // namespace
 

@@ -57,7 +57,7 @@ struct DIALOG_REQ_CONTEXT final : HTTP_REQ_CONTEXT {
 };
 
 // Request ids, oldest first; the oldest is the dialog shown.
-std::deque<int32_t> g_Queue;
+std::deque<int32_t> g_Queue; // state: Dialog_Reset
 
 DIALOG_REQ_CONTEXT* FindDialog(int32_t id) { return dynamic_cast<DIALOG_REQ_CONTEXT*>(Async_FindRequest(id)); }
 

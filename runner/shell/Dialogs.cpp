@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-DialogState g_DialogState{};
+DialogState g_DialogState{}; // state: Dialog_Reset
 
 void Dialog_CopyText(char* out, size_t size, const char* text)
 {
@@ -52,7 +52,7 @@ bool Dialog_Question(const char* caption, const char* prompt)
 }
 
 namespace {
-char g_fileName[kDialogFileNameSize];
+char g_fileName[kDialogFileNameSize]; // kept: held only while a file dialog answers
 
 const char* FileName(bool save, const char* filter, const char* name, const char* folder, const char* title)
 {

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 namespace {
-std::string g_exePath;
+std::string g_exePath; // kept: the program's path
 
 // The application-data base: the XDG variable, else its default below the home folder.
 std::string AppDataBase(bool roaming)

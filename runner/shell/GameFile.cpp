@@ -22,8 +22,8 @@
 #include <cstdio>
 #include <cstring>
 
-LoadedGameData g_GameData;
-DebugInfoTables g_DebugInfo;
+LoadedGameData g_GameData; // state: the game data's shut-down step
+DebugInfoTables g_DebugInfo; // state: the game data's shut-down step
 
 namespace {
 // The end of a game whose data cannot be found: the process, or only the game when another game waits.

@@ -10,7 +10,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 
-GeneralState g_General;
+GeneralState g_General; // state: the shell's row assigns it fresh
 
 namespace {
 // Where the room order's count word lies, by format version.

@@ -20,7 +20,7 @@ struct HighScoreState {
     bool changed = false;                // written to the file at the shut-down
     std::string emptyName = "<nobody>"; // the name of an empty place (highscore_set_strings)
 };
-HighScoreState g_HighScores;
+HighScoreState g_HighScores; // state: the start-up column (HighScore_Init)
 
 constexpr uint32_t kMaxNameLength = 256;
 constexpr uint8_t kPadding = 0xF0;

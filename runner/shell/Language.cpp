@@ -3,7 +3,7 @@
 
 #include "runner/core/Console.h"
 
-LanguageTable g_Languages;
+LanguageTable g_Languages; // state: the load column (Chunk_ResetWalk)
 
 bool Language_Load(const ChunkBody& body)
 {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-GameOptions g_GameOptions;
+GameOptions g_GameOptions; // state: the load column, but the options kept across restarts
 
 namespace {
 constexpr int kNone = -1;   // not in this layout: unchanged

@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-IniRunnerSettings g_IniSettings;
+IniRunnerSettings g_IniSettings; // state: the shell's row assigns it fresh
 
 namespace {
-std::unique_ptr<IniFile> g_optionsIni;
+std::unique_ptr<IniFile> g_optionsIni; // state: the game data's shut-down step
 
 // The key's value when present with one.
 bool ReadPresent(IniFile& ini, const char* section, const char* name, int* value)
@@ -33,8 +33,11 @@ void ReadWindowsOptions(IniFile& ini)
     if (!g_Options.manualVSync && ReadPresent(ini, "Windows", "AlternateSyncMethod", &value))
         g_IniSettings.alternateSyncMethod = value != 0;
     if (!g_Options.sleepMarginGiven && ReadPresent(ini, "Windows", "SleepMargin", &value))
-        g_Options.sleepMargin = value < 0 ? 0 : value;
+        g_IniSettings.sleepMargin = value < 0 ? 0 : value;
 }
+
+bool Runner_TraceOn() { return g_Options.trace || g_IniSettings.trace; }
+int32_t Runner_SleepMargin() { return g_IniSettings.sleepMargin >= 0 ? g_IniSettings.sleepMargin : g_Options.sleepMargin; }
 
 void Runner_ReadOptionsIni(IniFile& ini)
 {
@@ -47,5 +50,5 @@ void Runner_ReadOptionsIni(IniFile& ini)
         g_Options.debugFlags = kDebugFlagDebug;
         g_IniSettings.physicsAssertionsReported = true;
     }
-    if (ini.ReadInt("DEFAULT", "Trace", 0) != 0) g_Options.trace = true;
+    if (ini.ReadInt("DEFAULT", "Trace", 0) != 0) g_IniSettings.trace = true;
 }

@@ -11,8 +11,14 @@ struct IniRunnerSettings {
     bool alternateSyncMethod = false; // also "-manualvsync"
     bool orientation[4] = {true, true, true, true}; // landscape, landscape flipped, portrait, portrait flipped
     bool physicsAssertionsReported = false;
+    bool trace = false;       // "Trace": this pass's file only, so a next game's file sets its own
+    int32_t sleepMargin = -1; // "SleepMargin" when the command line gave none; -1: not given
 };
 extern IniRunnerSettings g_IniSettings;
+// The trace, from "-trace" or the file's "Trace".
+bool Runner_TraceOn();
+// The sleep margin in milliseconds: the file's when it gave one, else the command line's (or the default).
+int32_t Runner_SleepMargin();
 
 // The open "options.ini" of this pass, or null when there was none.
 IniFile* Runner_OptionsIni();

@@ -26,6 +26,8 @@
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/view/AppSurface.h"
+#include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/MotionGrid.h"
@@ -93,6 +95,14 @@ void StartUp_Shell()
 {
     Runner_InitCaptionTexts();
     MainLoop_ClearPendingLists();
+}
+
+// What each start-up puts back of the graphics before the window is made: the application surface's switches,
+// the view scale, the GUI projection, the recorded screen size and the views' mouse records.
+void StartUp_Graphics()
+{
+    AppSurface_ResetState();
+    ViewMouse_ClearAll();
 }
 
 void ResetBytecode()
@@ -175,7 +185,7 @@ const LibraryRow kRows[] = {
     {6, "rooms", Room_ResetPass, Free_Rooms, nullptr, Room_FreeAll}, // before the instances: rooms delete the instances they hold
     {8, "carried instances", nullptr, Free_CarriedInstances},
     {0, "layers", Layer_ResetPass, nullptr}, // after the rooms, which give their layers back to the pools
-    {28, "graphics", Graphics_Reset, Free_Graphics, nullptr, Shader_FreeAll},
+    {28, "graphics", Graphics_Reset, Free_Graphics, StartUp_Graphics, Shader_FreeAll},
     {15, "frame statistics", nullptr, Free_FrameStats},
     {17, "surfaces", nullptr, Free_Textures},
     {14, "vertex formats", nullptr, Free_VertexFormats},
@@ -183,8 +193,8 @@ const LibraryRow kRows[] = {
     {0, "script objects", ObjectModel_Reset, nullptr}, // the shared prototypes and the exception state
     {0, "built-in script objects", JS_ResetBuiltinObjectSet, nullptr},
     {7, "instances and objects", Instance_ResetSubsystem, Free_Instances},
-    {5, "motion grids and paths", nullptr, Free_MotionGrids, Path_Reset, Path_Init},
-    {9, "event lists", nullptr, Free_EventLists},
+    {5, "motion grids and paths", MotionGrid_FreeAll, Free_MotionGrids, Path_Reset, Path_Init},
+    {9, "event lists", Event_ResetLists, Free_EventLists},
     {0, "input state", nullptr, nullptr, IO_Reset}, // not in the pass reset: the head-less end closes its recording
     {10, "objects", nullptr, Free_Objects, nullptr, Object_Init},
     {18, "scripts", nullptr, Free_Scripts, nullptr, Script_FreeTable},
@@ -217,7 +227,7 @@ const LibraryRow kRows[] = {
     {30, "window system", nullptr, Free_WindowSystem},
 };
 
-PassResetFunction g_testReset = nullptr;
+PassResetFunction g_testReset = nullptr; // kept: test seam
 }
 
 std::span<const LibraryRow> Runner_LibraryRows() { return kRows; }

@@ -17,6 +17,7 @@
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsChunk.h"
+#include "runner/shell/OptionsIni.h"
 #include "runner/shell/room/RoomTable.h"
 
 namespace {
@@ -51,7 +52,7 @@ bool PrepareRooms()
 }
 
 // A game's objects run to hundreds: the log lists them one by one only when the run is traced.
-bool PrepareObjects() { return Object_Prepare(g_Options.trace); }
+bool PrepareObjects() { return Object_Prepare(Runner_TraceOn()); }
 
 struct PrepareStep {
     const char* log;

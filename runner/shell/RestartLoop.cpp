@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+// kept: the process's state across its passes; the shell's row clears the run and quit flags
 RunnerProcessState g_Runner;
 
 int Runner_Restarted() { return g_Runner.firstPass ? 0 : 1; }

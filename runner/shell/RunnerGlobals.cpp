@@ -5,7 +5,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/shell/RunnerState.h"
 
-RunnerGlobals g_RunnerGlobals;
+RunnerGlobals g_RunnerGlobals; // state: the start-up column
 
 void Runner_InitCaptionTexts()
 {

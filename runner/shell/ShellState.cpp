@@ -5,7 +5,7 @@
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/room/SavedGame.h"
 
-ShellState g_Shell;
+ShellState g_Shell; // state: the shell's row assigns it fresh
 
 void Shell_ResetState()
 {

@@ -11,7 +11,7 @@
 
 #include "runner/shell/ChunkBody.h"
 
-// The library's other state stays beside the code that keeps it (tools/globals/list_globals.py lists it).
+// The library's other state stays beside the code that keeps it (tools/filestate/filestate.py lists it).
 //
 // Put back by the same reset: `g_IniSettings` (OptionsIni.h; fuzz/fuzz_ini.cpp sets it by that name),
 // which each start-up reads again from the "options.ini" beside its data file, and `g_General`

@@ -26,6 +26,7 @@
 #include "runner/shell/Directories.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/OptionsIni.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
@@ -144,7 +145,7 @@ bool Step_ParticleTextures()
 bool Step_InitInterpreter()
 {
     VM_Init(); // the breakpoint table
-    VM_SetTrace(g_Options.trace);
+    VM_SetTrace(Runner_TraceOn());
     return true;
 }
 bool Step_CreateErrorForm()

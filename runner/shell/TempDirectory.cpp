@@ -7,7 +7,8 @@
 #include <vector>
 
 namespace {
-std::string g_tempDirectory;
+std::string g_tempDirectory; // kept: the process's temporary folder
+// kept: the process's temporary folder
 bool g_ownFolder = false; // true when g_tempDirectory is a folder the runner made
 
 std::string SystemTempFolder()

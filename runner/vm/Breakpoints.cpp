@@ -14,7 +14,7 @@ struct BreakpointTable {
     Breakpoint entries[VM_BREAKPOINT_TABLE_SIZE];
     bool armed = false;
 };
-BreakpointTable g_Breakpoints;
+BreakpointTable g_Breakpoints; // state: VM_ResetProgram (Debug_ResetBreakpoints)
 
 } // namespace
 
@@ -49,6 +49,12 @@ void Debug_ClearBreakpoints()
     if (armed) Debug_DisarmBreakpoints();
     for (Breakpoint& b : g_Breakpoints.entries) b = Breakpoint{};
     g_Breakpoints.armed = armed;
+}
+
+void Debug_ResetBreakpoints()
+{
+    if (g_Breakpoints.armed) Debug_DisarmBreakpoints();
+    g_Breakpoints = BreakpointTable{};
 }
 
 void Debug_ArmBreakpoints()

@@ -13,6 +13,8 @@ constexpr int32_t VM_BREAKPOINT_TABLE_SIZE = 256;
 void Debug_AddBreakpoint(VMBuffer* buffer, int32_t offset);
 void Debug_RemoveBreakpoint(VMBuffer* buffer, int32_t offset);
 void Debug_ClearBreakpoints();
+// Empties the table and disarms it, for a next program (a debugger arms it again).
+void Debug_ResetBreakpoints();
 void Debug_ArmBreakpoints();
 void Debug_DisarmBreakpoints();
 bool Debug_BreakpointsArmed();

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-VMProgram g_VMProgram;
+VMProgram g_VMProgram; // state: VM_ResetProgram assigns it fresh
 
 namespace {
 
@@ -149,6 +149,6 @@ bool VM_LoadStrings(const DataChunk& chunk)
 void VM_ResetProgram()
 {
     // The breakpoints name the buffers that go with the program.
-    Debug_ClearBreakpoints();
+    Debug_ResetBreakpoints();
     g_VMProgram = VMProgram{};
 }

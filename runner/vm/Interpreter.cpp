@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <unordered_set>
 
-VMState g_VM;
+VMState g_VM; // state: VM_ResetState assigns it fresh
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "runner/vm/VMHandlers.h"
 #include "runner/scriptobj/Exceptions.h"
 
-VMUpCalls g_VMUpCalls;
+VMUpCalls g_VMUpCalls; // state: the up-call table, filled by the wiring step every pass
 
 namespace {
 
@@ -24,7 +24,7 @@ struct VMDebugState {
     uint32_t sinceServed = 0;
     VMBreakPlace place;
 };
-VMDebugState g_Debug;
+VMDebugState g_Debug; // kept: the debug loop's state follows the process's debugger link
 
 // The code entry of the code object: the one whose buffer it runs, its own index first.
 int32_t EntryOf(const CCode* code)

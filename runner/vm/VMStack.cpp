@@ -75,7 +75,7 @@ struct SpareStorage {
     std::vector<VMTag> tags;
 };
 constexpr size_t kSpareStacks = 8;
-std::vector<SpareStorage> g_SpareStacks;
+std::vector<SpareStorage> g_SpareStacks; // kept: a cache of ended runs' stacks
 
 } // namespace
 

@@ -15,7 +15,7 @@ struct VMFrame;
 // budget, a test seam). The library's other state, and what puts it back:
 // - The code image (`g_VMProgram`, CodeProgram.h): VM_ResetProgram assigns it fresh, and the load column
 //   runs it again before every walk; it first empties the breakpoint table (`g_Breakpoints`,
-//   Breakpoints.cpp), whose entries name the image's buffers. The table's armed mark follows the debugger.
+//   Breakpoints.cpp), whose entries name the image's buffers, and disarms it: a debugger arms it again.
 // - The up-call table (`g_VMUpCalls`, VMDebug.h): the wiring step fills it after the reset.
 // - Kept by the process: the debug loop's state (`g_Debug`, VMDebug.cpp: it follows the debugger link) and
 //   the spare storage of ended runs' stacks (`g_SpareStacks`, VMStack.cpp).

@@ -11,9 +11,12 @@
 #include "runner/shell/Directories.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/OptionsIni.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/RunnerState.h"
+#include "runner/vm/Breakpoints.h"
+#include "runner/vm/Interpreter.h"
 #include "tests/core/CallByName.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 #include "tools/datafile/ObjectChunkWriter.h"
@@ -21,6 +24,9 @@
 #include "tests/shell/ChildProcess.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -39,8 +45,12 @@ struct PassRecord {
     std::vector<std::string> arguments;
     std::vector<double> settings; // the maths epsilon, the data-structure precision and the date zone
     std::vector<double> planner;  // the potential-field planner's settings
+    // The trace and the sleep margin the pass runs with, whether the breakpoint table starts armed, and
+    // whether errors are shown.
+    std::vector<double> switches;
 };
 std::vector<PassRecord> g_passes;
+std::string g_optionsIniPath;
 
 // One frame of the game: fills the table, records what the pass saw, and ends the run.
 void RecordingFrame()
@@ -74,6 +84,10 @@ void RecordingFrame()
     const PotentialSettings& planner = g_Instance.potential;
     record.planner = {planner.maxRotation, planner.rotationStep, planner.lookAhead, double(planner.rotateOnSpot)};
     RealResult(CallBuiltinByName("mp_potential_settings", {Value_MakeReal(90), Value_MakeReal(45), Value_MakeReal(7), Value_MakeReal(0)}));
+    record.switches = {double(VM_Trace()), double(Runner_SleepMargin()), double(Debug_BreakpointsArmed()),
+                       double(g_ErrorDisplay.showErrors)};
+    Debug_ArmBreakpoints(); // as a debugger leaves it
+    std::remove(g_optionsIniPath.c_str()); // only the first game has an "options.ini"
     g_passes.push_back(record);
     g_Runner.run = false;
 }
@@ -122,6 +136,8 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     datafile::writeRoomChunk(file, {room});
     ASSERT_TRUE(file.writeTo(Path("first.win")));
     ASSERT_TRUE(file.writeTo(Path("second.win")));
+    g_optionsIniPath = Path("options.ini");
+    std::ofstream(g_optionsIniPath) << "[Windows]\nSleepMargin=40\n[DEFAULT]\nTrace=1\n";
     Runner_SetMainLoopIteration(RecordingFrame);
     g_Runner.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
     EXPECT_EQ(Runner_RunPasses(), 0);
@@ -139,6 +155,10 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     EXPECT_EQ(g_passes[1].settings, g_passes[0].settings);
     EXPECT_EQ(g_passes[0].planner, (std::vector<double>{30, 10, 3, 1}));
     EXPECT_EQ(g_passes[1].planner, g_passes[0].planner);
+    // The first game's file set the trace and the sleep margin, the second's sets none; "-noerrors" holds
+    // for both, and neither starts with the table armed.
+    EXPECT_EQ(g_passes[0].switches, (std::vector<double>{1, 40, 0, 0}));
+    EXPECT_EQ(g_passes[1].switches, (std::vector<double>{0, RunnerOptions{}.sleepMargin, 0, 0}));
     EXPECT_EQ(g_passes[0].restarted, 0);
     EXPECT_EQ(g_passes[1].restarted, 1);
     EXPECT_EQ(g_passes[1].arguments, (std::vector<std::string>{"-game", Path("second.win")}));

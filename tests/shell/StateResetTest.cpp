@@ -13,6 +13,8 @@
 #include "runner/instance/AsyncRequests.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/EventLists.h"
+#include "runner/instance/MotionGrid.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/MotionPlan.h"
@@ -40,6 +42,8 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/graphics/view/AppSurface.h"
+#include "runner/graphics/view/ViewMouse.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/services/extensions/ExtensionState.h"
@@ -51,6 +55,8 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/OptionsIni.h"
+#include "runner/shell/CommandLine.h"
+#include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
@@ -60,7 +66,9 @@
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/SavedGame.h"
+#include "runner/vm/Breakpoints.h"
 #include "runner/vm/CodeProgram.h"
+#include "runner/vm/VMCode.h"
 #include "runner/vm/VMState.h"
 
 #include "runner/core/BuiltinRegistry.h"
@@ -262,7 +270,8 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
 }
 
 // What the start-up column puts back before each start-up: the run's step counter and flags, the step's
-// change lists, the paths, the high scores and the window states.
+// change lists, the paths, the high scores, the window states, the application surface's view state and the
+// views' mouse records.
 TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
 {
     Runner_ResetPassTables();
@@ -277,6 +286,11 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         HighScore_Add("last game", 500 + pass);
         ASSERT_TRUE(HighScore_Changed());
         g_WindowBackend = WindowBackendState{"last game", 0xFF00FF00u, 3, 1};
+        AppSurface_Enable(false); // application_surface_enable(false)
+        g_AppView.viewScale.sx = 2.0f + float(pass);
+        g_AppView.recordedScreen.width = 640;
+        g_ViewMouse[1].active = true;
+        g_ViewMouse[1].cameraId = 4;
         Runner_ResetPassTables();
         Runner_ResetStartUpTables();
         EXPECT_FALSE(g_RunnerGlobals.debuggerPaused);
@@ -292,6 +306,12 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_WindowBackend.colour, WindowBackendState{}.colour);
         EXPECT_EQ(g_WindowBackend.cursor, 0);
         EXPECT_EQ(g_WindowBackend.cursorSlot, 0);
+        const AppViewState freshView;
+        EXPECT_EQ(AppSurface_IsEnabled(), freshView.switches.enabled);
+        EXPECT_EQ(g_AppView.viewScale.sx, freshView.viewScale.sx);
+        EXPECT_EQ(g_AppView.recordedScreen.width, freshView.recordedScreen.width);
+        EXPECT_FALSE(g_ViewMouse[1].active);
+        EXPECT_EQ(g_ViewMouse[1].cameraId, -1);
     }
 }
 
@@ -544,6 +564,53 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         Mci_Reset();
     }
     g_InstanceOptions = options;
+}
+
+// What a game's pass leaves that only its own pass may see: the "options.ini" trace and sleep margin, the
+// breakpoint table's armed mark, the motion grids and the event lists. The process's switches ("-headless",
+// "-noerrors") stay for every game it runs, since a restart's command line holds only the games.
+TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
+{
+    const RunnerOptions options = g_Options;
+    const ErrorDisplayState display = g_ErrorDisplay;
+    Runner_ParseCommandLine({"runner", "-headless", "-noerrors"});
+    Runner_ResetPassTables();
+    std::vector<uint32_t> words(4, 0x84020001u);
+    VMBuffer code;
+    code.words = words.data();
+    code.length = 16;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        IniFile ini;
+        ini.OpenFromString("[Windows]\nSleepMargin=40\n[DEFAULT]\nTrace=1\n");
+        Runner_ReadOptionsIni(ini);
+        ASSERT_TRUE(Runner_TraceOn());
+        ASSERT_EQ(Runner_SleepMargin(), 40);
+        Debug_ArmBreakpoints(); // a debugger left the table armed
+        Debug_AddBreakpoint(&code, 8);
+        ASSERT_EQ(words[2], VM_BREAK_WORD);
+        ASSERT_GE(MotionGrid_Create(0, 0, 4, 4, 8, 8), 0);
+        CObject* object = new CObject(0);
+        object->MakeEvent(EVENT_STEP, 0)->text = "step"; // a step event with code
+        Object_Insert(object);
+        Object_SetCount(1);
+        Object_BuildEventLists();
+        ASSERT_EQ(Event_ObjectList(EVENT_STEP, 0).count, 1);
+
+        Runner_ResetPassTables();
+        Runner_ParseCommandLine({"-game", "next.win"}); // the restart's own line
+        EXPECT_FALSE(Runner_TraceOn());
+        EXPECT_EQ(Runner_SleepMargin(), RunnerOptions{}.sleepMargin);
+        EXPECT_FALSE(Debug_BreakpointsArmed());
+        EXPECT_EQ(Debug_BreakpointCount(), 0);
+        EXPECT_EQ(words[2], 0x84020001u); // the code has its own word back
+        EXPECT_EQ(MotionGrid_Get(0), nullptr);
+        EXPECT_EQ(Event_ObjectList(EVENT_STEP, 0).count, 0);
+        EXPECT_TRUE(g_Options.headless && g_ErrorDisplay.headless);
+        EXPECT_FALSE(g_ErrorDisplay.showErrors);
+    }
+    g_Options = options;
+    g_ErrorDisplay = display;
 }
 
 } // namespace

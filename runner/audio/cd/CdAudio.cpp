@@ -10,7 +10,7 @@
 #include "platform/mci/MciStrings.h"
 
 namespace {
-char g_Answer[20];
+char g_Answer[20]; // kept: held only while a media control call answers
 
 const char* Send(const char* command)
 {

@@ -11,7 +11,7 @@
 #include "runner/audio/legacy/GameFolders.h"
 #include "runner/core/Console.h"
 
-LegacySoundState g_LegacySound;
+LegacySoundState g_LegacySound; // state: Sound_ResetPass assigns it fresh
 
 namespace {
 constexpr size_t kRecordSize = 36;

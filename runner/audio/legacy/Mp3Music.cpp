@@ -9,7 +9,7 @@
 #include "runner/audio/legacy/GameFolders.h"
 #include "runner/core/Console.h"
 
-MusicState g_Music;
+MusicState g_Music; // state: Sound_ResetPass assigns it fresh
 
 namespace {
 

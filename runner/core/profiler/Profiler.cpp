@@ -5,8 +5,8 @@
 #include "runner/core/ByteWriter.h"
 #include "runner/core/Timing.h"
 
-bool g_ProfilerFrameSampling = false;
-CProfiler g_Profiler;
+bool g_ProfilerFrameSampling = false; // kept: the process's profiler
+CProfiler g_Profiler; // kept: the process's profiler; every shut-down stops it
 
 namespace {
 const char* const kSections[SECTION_COUNT] = {

@@ -8,6 +8,7 @@
 
 namespace {
 
+// state: DS_Reset
 std::vector<IBuffer*> g_Buffers; // its size is the table's capacity
 
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<PngReader> g_Shared;
+std::unique_ptr<PngReader> g_Shared; // kept: a cache of the PNG reader's buffers
 
 int32_t TextureScale() { return g_Graphics.textureGlobalScale < 1 ? 1 : g_Graphics.textureGlobalScale; }
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-WindowBackendState g_WindowBackend;
+WindowBackendState g_WindowBackend; // state: the start-up column (Window_ResetState)
 
 namespace {
 

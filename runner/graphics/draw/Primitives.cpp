@@ -89,7 +89,7 @@ struct UserPrimitive {
     float               pageWidth = 1, pageHeight = 1;
     V24                 vertices[GR_PrimitiveMaxVertices];
 };
-UserPrimitive s_Primitive;
+UserPrimitive s_Primitive; // state: Graphics_Reset (GR_ResetDrawState)
 
 void AddVertex(float x, float y, uint32_t colour, float u, float v, bool textured)
 {

@@ -11,6 +11,7 @@
 
 namespace {
 
+// state: freed by the graphics shut-down
 std::vector<Model3D*> s_Models;  // capacity grows by 16
 
 void FreeContents(Model3D* model)

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-ShaderStateData g_ShaderState;
+ShaderStateData g_ShaderState; // state: the load column (Shader_FreeAll)
 
 namespace {
 

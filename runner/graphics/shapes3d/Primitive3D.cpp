@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-Primitive3DState g_Primitive3D;
+Primitive3DState g_Primitive3D; // state: Graphics_Reset assigns it fresh
 
 namespace {
 

@@ -18,7 +18,7 @@ struct TargetStack {
     int            depth = 0;
     DeviceTexture* current[GR_RenderTargetSlots] = {};
 };
-TargetStack s_Targets;
+TargetStack s_Targets; // state: emptied by the graphics shut-down
 
 int SlotCount() { return g_GraphicsDevice.renderTargetSlots < GR_RenderTargetSlots ? g_GraphicsDevice.renderTargetSlots : GR_RenderTargetSlots; }
 

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <list>
 
-ApplicationSurface g_AppSurface;
+ApplicationSurface g_AppSurface; // state: made by the graphics start-up, freed by its shut-down
 
 namespace {
 
@@ -27,7 +27,7 @@ struct SurfaceTable {
     int count = 0;
     int nextId = 0;
 };
-SurfaceTable s_Surfaces;
+SurfaceTable s_Surfaces; // state: the surfaces' shut-down step; Graphics_Reset numbers them from 0
 
 // One saved level of Surface_SetTarget on slot 0.
 struct StateLevel {
@@ -42,7 +42,7 @@ struct SurfaceTargets {
     std::vector<StateLevel> levels;
     int slotIds[GR_RenderTargetSlots] = {-1, -1, -1, -1};
 };
-SurfaceTargets s_SurfaceTargets;
+SurfaceTargets s_SurfaceTargets; // state: freed with the surfaces by the graphics shut-down
 
 std::list<Surface>& Bucket(int id) { return s_Surfaces.buckets[id & (kBuckets - 1)]; }
 

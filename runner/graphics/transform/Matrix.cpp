@@ -26,7 +26,7 @@ struct BuiltinImages {
     size_t         size = 0;
     size_t         total = 0;  // the images' bytes
 };
-BuiltinImages s_Images;
+BuiltinImages s_Images; // kept: the built-in image table, made once for the process
 
 uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 

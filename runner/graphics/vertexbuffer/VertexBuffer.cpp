@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<VertexBuffer*> s_Buffers;
+std::vector<VertexBuffer*> s_Buffers; // state: freed by the graphics shut-down
 
 void ReleaseDevice(VertexBuffer* buffer)
 {

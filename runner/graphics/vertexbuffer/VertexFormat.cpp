@@ -6,7 +6,7 @@
 
 #include <vector>
 
-VertexFormatTable g_VertexFormats;
+VertexFormatTable g_VertexFormats; // state: the graphics shut-down assigns it fresh
 
 namespace {
 

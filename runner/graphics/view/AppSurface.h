@@ -37,7 +37,7 @@ struct RecordedScreen {
 };
 
 // The application surface's switches, the view scale, the GUI projection and the recorded screen size, which
-// the graphics start-up of each pass assigns fresh.
+// the start-up column of each pass assigns fresh.
 struct AppViewState {
     AppSurfaceState switches;
     ViewScale       viewScale;

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-ViewMouseRecord g_ViewMouse[VIEW_MOUSE_RECORDS];
+ViewMouseRecord g_ViewMouse[VIEW_MOUSE_RECORDS]; // state: the start-up column (ViewMouse_ClearAll)
 
 namespace {
 

@@ -114,7 +114,7 @@ struct Region {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool inside = false;
 };
-Region g_ActivationRegion;
+Region g_ActivationRegion; // kept: held only while an activation call runs
 
 bool HasSprite(int32_t sprite)
 {

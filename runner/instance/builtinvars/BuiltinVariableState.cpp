@@ -3,7 +3,7 @@
 
 #include "runner/core/Console.h"
 
-BuiltinVariableState g_BuiltinState;
+BuiltinVariableState g_BuiltinState; // state: Variable_ResetBuiltinState assigns it fresh
 
 ArgumentFrame Variable_SetArgumentFrame(ScriptValue** values, int32_t count)
 {

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-IOState g_IO;
+IOState g_IO; // state: the start-up column (IO_Reset)
 
 namespace {
 
 // Set when the process starts: the first update of the run copies the frame state over the live state.
-bool g_FirstUpdate = true;
+bool g_FirstUpdate = true; // kept: only the process's first update copies the frame state over the live state
 
 IOKeys& Frame() { return g_IO.frame; }
 IOKeys& Live() { return g_IO.live; }

@@ -3,7 +3,7 @@
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/physics/particles/Particles.h"
 
-ParticleState g_Particles;
+ParticleState g_Particles; // state: Particle_ResetAll; the shape textures are made by every start-up
 
 ParticleType* ParticleType_Get(int32_t index)
 {

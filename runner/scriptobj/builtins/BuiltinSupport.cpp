@@ -4,7 +4,7 @@
 #include "runner/instance/Variables.h"
 
 namespace {
-JSBuiltinObjects g_Builtins;
+JSBuiltinObjects g_Builtins; // state: JS_ResetBuiltinObjectSet
 }
 
 JSBuiltinObjects& JS_Builtins() { return g_Builtins; }

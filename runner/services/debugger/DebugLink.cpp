@@ -58,8 +58,8 @@ struct DebugLinkState {
     int32_t ticks = 0;
     KeepAlive* keepAlive = nullptr;
 };
-DebugLinkState g_link;
-std::mutex g_consoleLock;
+DebugLinkState g_link; // state: closed and put back by every shut-down (Debug_CloseLink)
+std::mutex g_consoleLock; // kept: the process's lock of the debugger console
 
 constexpr int64_t kPingEvery = 500000;  // microseconds
 constexpr int64_t kServeEvery = 500000; // from inside a run

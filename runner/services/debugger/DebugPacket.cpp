@@ -16,7 +16,7 @@ struct HandleTable {
     std::vector<ScriptValue> arrays; // each holds one reference to its array
     uint32_t generation = 1;
 };
-HandleTable g_handles;
+HandleTable g_handles; // state: dropped by every shut-down; the generation only grows
 } // namespace
 
 void Debug_WriteString(ByteWriter& out, const char* text)

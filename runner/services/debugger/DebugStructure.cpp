@@ -19,7 +19,7 @@
 #include "runner/services/debugger/DebugPacket.h"
 #include "runner/services/debugger/DebugStructure.h"
 
-DebugUpCalls g_DebugUpCalls;
+DebugUpCalls g_DebugUpCalls; // state: the up-call table, filled by the wiring step every pass
 
 namespace {
 constexpr uint32_t kTagVersion = 0x5645525F, kTagCode = 0x434F4445, kTagObjects = 0x4F424A5F,

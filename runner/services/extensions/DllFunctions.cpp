@@ -26,7 +26,7 @@ struct DllState {
     std::vector<std::unique_ptr<DllFunction>> table;
     bool callsOff = false;
 };
-DllState g_Dll;
+DllState g_Dll; // state: Extensions_ResetPass
 
 // The library is loaded with the working folder put back afterwards, so that a library changing it while
 // it loads leaves no trace.

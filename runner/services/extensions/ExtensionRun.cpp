@@ -10,7 +10,7 @@
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/services/extensions/ExtensionState.h"
 
-ExtensionState g_Extensions;
+ExtensionState g_Extensions; // state: Extensions_ResetPass assigns it fresh
 
 namespace {
 

@@ -23,7 +23,7 @@ struct AssetDownload {
     }
 };
 // Every download not yet cleaned up; a record deleted undelivered leaves its download here for the reset.
-std::vector<std::unique_ptr<AssetDownload>> g_Downloads;
+std::vector<std::unique_ptr<AssetDownload>> g_Downloads; // state: Http_Reset
 
 void Forget(AssetDownload* download)
 {

@@ -26,7 +26,7 @@ struct HttpState {
     Worker workers[kHttpMaxWorkers];
     int32_t count = 0;
 };
-HttpState g_Http;
+HttpState g_Http; // state: Http_Reset; the library's set-up mark is the process's
 
 bool OpenLibrary()
 {

@@ -16,7 +16,7 @@
 const char kNetGreeting[18] = "KV:Ambrel-Connect";
 
 namespace {
-const NetIoTestSeam* g_IoSeam = nullptr;
+const NetIoTestSeam* g_IoSeam = nullptr; // kept: test seam
 
 bool SetOption(int handle, int level, int name, int value)
 {

@@ -11,10 +11,10 @@
 
 #include "runner/core/Console.h"
 
-NetSettings g_NetSettings;
+NetSettings g_NetSettings; // state: Network_Reset assigns it fresh
 
 namespace {
-char g_Broadcast[16] = "255.255.255.255";
+char g_Broadcast[16] = "255.255.255.255"; // kept: test seam (the broadcast address)
 
 struct ErrorLine {
     int code;

@@ -12,7 +12,7 @@
 #include "runner/services/net/NetSupport.h"
 #include "runner/services/net/ReliableUdp.h"
 
-NetworkState g_Network;
+NetworkState g_Network; // state: Network_Reset
 
 void Net_DeleteSocket(qzSocket* socket)
 {

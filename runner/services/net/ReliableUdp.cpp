@@ -40,7 +40,7 @@ struct ReliableState {
     std::list<Peer> peers;
     std::list<Pending> pending;
 };
-ReliableState g_Reliable;
+ReliableState g_Reliable; // state: Network_Reset
 
 void SendRaw(const Pending& record)
 {

@@ -10,11 +10,11 @@
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/files/PlainFile.h"
 
-AchievementCacheState g_AchievementCache;
+AchievementCacheState g_AchievementCache; // state: PlatformServices_Reset
 const char* const kAchievementCacheFile = "playerachievementcache.dat";
 
 namespace {
-void (*g_sendSeam)(int32_t, const char*, const uint8_t*) = nullptr;
+void (*g_sendSeam)(int32_t, const char*, const uint8_t*) = nullptr; // kept: test seam
 
 // This platform has no achievement service: a send goes nowhere and is never answered.
 void PlatformSend(const AchievementCacheEntry& entry)

@@ -11,8 +11,8 @@
 #include "runner/services/platform/AchievementCache.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 
-PauseEventState g_PauseEvent;
-ScriptCallbackQueue g_ScriptCallbacks;
+PauseEventState g_PauseEvent; // state: PlatformServices_Reset
+ScriptCallbackQueue g_ScriptCallbacks; // state: PlatformServices_Reset
 
 void PlatformStep_Reset()
 {

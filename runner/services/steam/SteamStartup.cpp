@@ -12,8 +12,8 @@
 #include "runner/services/steam/SteamServices.h"
 #include "runner/services/steam/SteamState.h"
 
-SteamSettings g_SteamSettings;
-SteamState g_Steam;
+SteamSettings g_SteamSettings; // state: handed over again by every start-up's registration
+SteamState g_Steam; // state: Steam_Reset assigns it fresh
 
 namespace {
 

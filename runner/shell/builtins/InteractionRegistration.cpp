@@ -3,7 +3,7 @@
 
 #include "runner/shell/input/InputBuiltins.h"
 
-InteractionState g_Interaction;
+InteractionState g_Interaction; // state: Interaction_Reset
 
 void Interaction_Reset() { g_Interaction = InteractionState{}; }
 

@@ -49,7 +49,7 @@ VEXA_BUILTIN(F_ClipboardSetText)
 VEXA_BUILTIN(F_SetApplicationTitle) { Window_SetCaption(Builtin_TextArg(args, 0)); }
 
 int SetNice(int nice) { return setpriority(PRIO_PROCESS, 0, nice); }
-int (*g_setNice)(int) = SetNice;
+int (*g_setNice)(int) = SetNice; // kept: test seam
 
 // Refusals (raising the priority needs a privilege) are ignored.
 VEXA_BUILTIN(F_SetProgramPriority) { g_setNice(Process_NiceForPriority(Arg_GetInt32(args, 0))); }

@@ -39,5 +39,3 @@ void DrawRoom_DrawInstance(CInstance* instance, bool truncateImage);
 void DrawRoom_LegacyAll(const ViewRect& rect);
 void DrawRoom_LegacyNoTiles(const ViewRect& rect);
 void DrawRoom_LegacyInstancesOnly();
-// Back to start-up values (the restart loop and tests).
-void DrawPass_Reset();

@@ -22,7 +22,7 @@
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
-DrawPassTestSeam g_DrawPassTestSeam;
+DrawPassTestSeam g_DrawPassTestSeam; // kept: test seam
 
 namespace {
 
@@ -139,11 +139,6 @@ void DrawCursor()
 }
 
 } // namespace
-
-void DrawPass_Reset()
-{
-    g_Shell.cursorImage = 0;
-}
 
 void DrawRoom()
 {

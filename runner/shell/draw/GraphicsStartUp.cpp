@@ -36,9 +36,6 @@ void Views_InitSubsystem()
 {
     Camera_InitSubsystem();
     InitCameraFunctions();
-    AppSurface_ResetState();
-    ViewMouse_ClearAll();
-    DrawPass_Reset();
 }
 
 void DrawPass_OverlayTriangles(const OverlayVertex* vertices, int32_t count)

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-GamepadTable g_Gamepads;
+GamepadTable g_Gamepads; // state: opened by the input start-up, closed by the pass's finish
 
 namespace {
 
@@ -28,8 +28,11 @@ struct JoystickEntry {
     CGamepad* pad = nullptr;
 };
 
+// state: opened by the input start-up, closed by the pass's finish
 int32_t g_ControllerDevice[GAMEPAD_CONTROLLER_SLOTS] = {-1, -1, -1, -1};
+// state: opened by the input start-up, closed by the pass's finish
 std::vector<JoystickEntry> g_Joysticks; // most recently found first
+// state: opened by the input start-up, closed by the pass's finish
 std::vector<CGamepad*> g_FreeJoystickPads; // the top is the back
 
 bool ControllersOn() { return g_Gamepads.controllersSupported && (g_General.info.featureMask & kFeatureControllers); }

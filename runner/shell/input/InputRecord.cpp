@@ -14,8 +14,9 @@
 
 namespace {
 
-FILE* g_File = nullptr;
-bool g_Record = false, g_Playback = false;
+FILE* g_File = nullptr; // state: opened by the input start-up, closed by the pass's finish
+bool g_Record = false; // state: set by the input start-up from the pass's options
+bool g_Playback = false; // state: set by the input start-up from the pass's options
 
 // Writes or reads the fields in file order; one routine for both keeps the two layouts the same.
 class FrameCodec {

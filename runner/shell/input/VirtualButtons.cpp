@@ -19,11 +19,11 @@
 #include <cstdlib>
 #include <cstring>
 
-VirtualButtonTable g_VirtualButtons;
+VirtualButtonTable g_VirtualButtons; // state: made by the input start-up, freed by the pass's finish
 
 namespace {
 
-void (*g_DrawTestSeam)(const OverlayVertex* vertices, int32_t count) = nullptr;
+void (*g_DrawTestSeam)(const OverlayVertex* vertices, int32_t count) = nullptr; // kept: test seam
 
 bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-LayerState g_LayerState;
+LayerState g_LayerState; // state: Layer_ResetPass
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 namespace {
-std::vector<CompiledFunctionEntry> g_codeFunctions;
-std::vector<CompiledScriptEntry> g_scriptFunctions;
+std::vector<CompiledFunctionEntry> g_codeFunctions; // state: bound again before every walk
+std::vector<CompiledScriptEntry> g_scriptFunctions; // state: bound again before every walk
 }
 
 void Code_BindCompiledTable(const LinkedFunction* table, int32_t count, bool compiled, bool hasCodeChunk)

@@ -3,7 +3,7 @@
 
 #include "runner/core/Timing.h"
 
-FrameClock g_GameClock;
+FrameClock g_GameClock; // state: Run_Start, once the general information gave the game speed
 
 void FrameClock::Reset()
 {

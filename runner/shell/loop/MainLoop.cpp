@@ -31,12 +31,12 @@
 
 #include <cstdlib>
 
-MainLoopTestSeam g_MainLoopTestSeam;
+MainLoopTestSeam g_MainLoopTestSeam; // kept: test seam
 
 namespace {
 constexpr int64_t kSecond = 1000000;
 constexpr int32_t kRateWithoutRoom = 60;
-MainLoopIterationFunction g_iteration = nullptr;
+MainLoopIterationFunction g_iteration = nullptr; // kept: test seam
 
 // A report name without a folder part goes to the save area; one with a folder is used as given.
 std::string ProfilerReportPath(const std::string& name)
@@ -102,7 +102,7 @@ void Run_Start()
     g_Runner.run = true;
     g_RunnerGlobals.debuggerPaused = false;
     if (g_Shell.mainLoop.waitForDebugger) Debug_SetPaused(true);
-    Timing_SetSleepMargin(g_Options.sleepMargin);
+    Timing_SetSleepMargin(Runner_SleepMargin());
     MainLoop_Begin();
     if (!g_Options.profileDumpFile.empty()) {
         g_Profiler.Start(ProfilerReportPath(g_Options.profileDumpFile).c_str(), g_Options.profileDumpSeconds);

@@ -48,7 +48,7 @@ namespace {
 constexpr size_t kCarriedStart = 10;
 
 // Copies of the persistent instances of the room being left; owning.
-std::vector<std::unique_ptr<CInstance>> g_carried;
+std::vector<std::unique_ptr<CInstance>> g_carried; // state: the carried instances' shut-down step
 
 // Joins an instance to the current room's active list by depth and to the id hash.
 void AttachToCurrentRoom(CInstance* instance)

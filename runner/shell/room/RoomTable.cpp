@@ -27,7 +27,7 @@ struct RoomTableState {
 // Lives until the process ends: an exit from inside the game (a fatal error) runs the static destructors
 // without the shut-down, and a destroyed table would leave the rooms it owns allocated and unreachable.
 // The shut-down and the pass reset free the rooms.
-RoomTableState& g_Rooms = *new RoomTableState();
+RoomTableState& g_Rooms = *new RoomTableState(); // state: Room_ResetPass, and the load column
 
 bool InTable(int32_t index) { return index >= 0 && index < static_cast<int32_t>(g_Rooms.rooms.size()); }
 

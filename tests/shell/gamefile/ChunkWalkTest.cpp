@@ -156,8 +156,8 @@ TEST(GameFileLoad, OptionsIniBesideTheDataFileIsRead)
     EXPECT_TRUE(log.has("IFF wad found\n"));
     ASSERT_NE(Runner_OptionsIni(), nullptr);
     EXPECT_NE(Runner_OptionsIni()->FindSection("IO_VIRTUAL_BUTTONS"), nullptr);
-    EXPECT_EQ(g_Options.sleepMargin, 2);
-    EXPECT_TRUE(g_Options.trace);
+    EXPECT_EQ(Runner_SleepMargin(), 2);
+    EXPECT_TRUE(Runner_TraceOn());
     EXPECT_EQ(g_GameData.size, data.size());
 
     Runner_FreeGameData();

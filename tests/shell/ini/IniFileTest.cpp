@@ -137,7 +137,7 @@ TEST(OptionsIniSettings, KeysApplyUnlessTheCommandLineGaveThem)
     IniFile ini;
     ini.OpenFromString(text);
     Runner_ReadOptionsIni(ini);
-    EXPECT_EQ(g_Options.sleepMargin, 0); // negative taken as 0
+    EXPECT_EQ(Runner_SleepMargin(), 0); // negative taken as 0
     EXPECT_EQ(g_IniSettings.vertexBufferMethod, 2);
     EXPECT_TRUE(g_IniSettings.alternateSyncMethod);
     EXPECT_TRUE(g_IniSettings.createTexturesOnDemand);
@@ -152,7 +152,7 @@ TEST(OptionsIniSettings, KeysApplyUnlessTheCommandLineGaveThem)
     g_Options.vertexBufferMethodGiven = true;
     g_Options.manualVSync = true;
     Runner_ReadOptionsIni(ini);
-    EXPECT_EQ(g_Options.sleepMargin, 3);
+    EXPECT_EQ(Runner_SleepMargin(), 3);
     EXPECT_EQ(g_IniSettings.vertexBufferMethod, 0);
     EXPECT_FALSE(g_IniSettings.alternateSyncMethod);
     g_Options = RunnerOptions{};

@@ -1,7 +1,7 @@
 // The action family's registrar, its state and the names that do nothing.
 #include "runner/shell/builtins/actions/ActionSupport.h"
 
-ActionParticleState g_ActionParticles;
+ActionParticleState g_ActionParticles; // state: Action_Reset
 
 namespace {
 

@@ -46,7 +46,7 @@ struct PendingState {
     EntryList loads;
     AsyncSaveLoadOptions options;
 };
-PendingState g_Pending;
+PendingState g_Pending; // state: FileBuiltins_Reset
 
 int32_t AsyncSaveLoad_Complete(HTTP_REQ_CONTEXT* request, void*, int32_t* asyncLoad)
 {

@@ -6,7 +6,7 @@
 #include "runner/shell/builtins/files/BufferAsync.h"
 #include "runner/shell/IniFile.h"
 
-FileBuiltinsState g_FileBuiltins;
+FileBuiltinsState g_FileBuiltins; // state: FileBuiltins_Reset
 
 namespace {
 void Drop(LoadSaveFile*& file)
