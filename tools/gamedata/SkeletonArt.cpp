@@ -102,17 +102,17 @@ std::string SkeletonArt_Json(const SkeletonNames& names)
 
 std::string SkeletonArt_Atlas()
 {
-    return "\npage.png\nsize: 8,8\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
-           "region\n  rotate: false\n  xy: 0, 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
+    const std::string side = std::to_string(kSkeletonPageSide), size = side + ", " + side;
+    return "\npage.png\nsize: " + side + "," + side + "\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
+           "region\n  rotate: false\n  xy: 0, 0\n  size: " + size + "\n  orig: " + size + "\n  offset: 0, 0\n  index: -1\n";
 }
 
 std::vector<uint8_t> SkeletonArt_Page(const std::string& sprite)
 {
-    uint8_t rgb[3];
-    PlaceholderArt_Colour(sprite, rgb);
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < kSkeletonPageSide * kSkeletonPageSide; ++i) rgba.insert(rgba.end(), {rgb[0], rgb[1], rgb[2], 255});
-    return datafile::EncodePng(kSkeletonPageSide, kSkeletonPageSide, rgba, PNG_FORMAT_RGBA);
+    // A marked placeholder whose nose runs from the region's centre (where the bones stand) to its right edge.
+    ArtImage image{sprite, kSkeletonPageSide, kSkeletonPageSide};
+    image.originX = image.originY = kSkeletonPageSide / 2;
+    return datafile::EncodePng(kSkeletonPageSide, kSkeletonPageSide, PlaceholderArt_Image(image), PNG_FORMAT_RGBA);
 }
 
 } // namespace gamedata

@@ -4,7 +4,8 @@
 // under the slot's own name and under each name listed after a colon ("Head:Head_Vexa,Head_Copilot");
 // skin "default" and each listed skin holding every slot's regions;
 // each listed animation one second long (turning the first listed bone a quarter turn, when there is one).
-// The region is an 8 x 8 page of the sprite's placeholder colour. A last slot, kSkeletonBoundsSlot, shows a
+// The region is a small page holding the sprite's marked placeholder (its translucent fill, outline and
+// nose), stretched over the sprite. A last slot, kSkeletonBoundsSlot, shows a
 // bounding box over the sprite's frame about its origin (where its bounding box lies), in every skin, for
 // the skeleton's collisions.
 #pragma once
@@ -25,7 +26,7 @@ std::string SkeletonArt_Json(const SkeletonNames& names);
 std::string SkeletonArt_Atlas();
 // The atlas page as PNG bytes; its side is kSkeletonPageSide.
 std::vector<uint8_t> SkeletonArt_Page(const std::string& sprite);
-constexpr int32_t kSkeletonPageSide = 8;
+constexpr int32_t kSkeletonPageSide = 16;
 constexpr const char* kSkeletonBoundsSlot = "bounds";
 
 } // namespace gamedata
