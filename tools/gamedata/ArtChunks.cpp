@@ -38,7 +38,7 @@ std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side, bool backgrou
             image.originX = kind.Int(*row, "origin_x", 0);
             image.originY = kind.Int(*row, "origin_y", 0);
         }
-        image.zones = ArtLooks_ClickZones(image.name);
+        image.zones = ArtLooks_ClickZones(image.name, image.width, image.height);
         images.push_back(std::move(image));
     }
     return images;
@@ -71,9 +71,17 @@ void MakeSkeleton(datafile::SpriteDef& d, const KindRows& sprites, const assetto
     d.precise = true;
     d.frames.clear();
     d.skeletonJson = SkeletonArt_Json(names);
-    d.skeletonAtlas = SkeletonArt_Atlas();
-    d.skeletonTexture = SkeletonArt_Page(d.name);
-    d.skeletonTextureWidth = d.skeletonTextureHeight = kSkeletonPageSide;
+    SkeletonPage page = SkeletonArt_PageSize(names);
+    d.skeletonAtlas = SkeletonArt_Atlas(page);
+    // Encoded once a process (the tests that run the catalogue's objects build again and again).
+    static std::unordered_map<std::string, std::vector<uint8_t>> encoded;
+    ArtLook look = ArtLooks_OfSprite(d.name, d.width, d.height);
+    std::string key = d.name + ":" + std::to_string(page.width) + "x" + std::to_string(page.height) + ":" + std::to_string(int(look));
+    auto found = encoded.find(key);
+    if (found == encoded.end()) found = encoded.emplace(key, SkeletonArt_Page(names, look)).first;
+    d.skeletonTexture = found->second;
+    d.skeletonTextureWidth = page.width;
+    d.skeletonTextureHeight = page.height;
 }
 
 struct Font {

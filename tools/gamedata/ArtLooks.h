@@ -11,6 +11,6 @@ namespace gamedata {
 
 ArtLook ArtLooks_OfSprite(std::string_view name, int32_t width, int32_t height);
 // The zones in the image's own pixels (none for most images).
-std::vector<ArtZone> ArtLooks_ClickZones(std::string_view image);
+std::vector<ArtZone> ArtLooks_ClickZones(std::string_view image, int32_t width, int32_t height);
 
 } // namespace gamedata

@@ -3,6 +3,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include "tools/datafile/ImageWriter.h"
 #include "tools/gamedata/PlaceholderArt.h"
 
@@ -100,19 +102,28 @@ std::string SkeletonArt_Json(const SkeletonNames& names)
     return json;
 }
 
-std::string SkeletonArt_Atlas()
+SkeletonPage SkeletonArt_PageSize(const SkeletonNames& names)
 {
-    const std::string side = std::to_string(kSkeletonPageSide), size = side + ", " + side;
-    return "\npage.png\nsize: " + side + "," + side + "\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
+    return {std::clamp(names.width, 1, kSkeletonPageLimit), std::clamp(names.height, 1, kSkeletonPageLimit)};
+}
+
+std::string SkeletonArt_Atlas(const SkeletonPage& page)
+{
+    const std::string size = std::to_string(page.width) + ", " + std::to_string(page.height);
+    return "\npage.png\nsize: " + std::to_string(page.width) + "," + std::to_string(page.height) +
+           "\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
            "region\n  rotate: false\n  xy: 0, 0\n  size: " + size + "\n  orig: " + size + "\n  offset: 0, 0\n  index: -1\n";
 }
 
-std::vector<uint8_t> SkeletonArt_Page(const std::string& sprite)
+std::vector<uint8_t> SkeletonArt_Page(const SkeletonNames& names, ArtLook look)
 {
-    // A marked placeholder whose nose runs from the region's centre (where the bones stand) to its right edge.
-    ArtImage image{sprite, kSkeletonPageSide, kSkeletonPageSide};
-    image.originX = image.originY = kSkeletonPageSide / 2;
-    return datafile::EncodePng(kSkeletonPageSide, kSkeletonPageSide, PlaceholderArt_Image(image), PNG_FORMAT_RGBA);
+    // The region's centre is where the bones stand: a marked page's nose runs from there to its right edge.
+    SkeletonPage page = SkeletonArt_PageSize(names);
+    ArtImage image{names.sprite, page.width, page.height};
+    image.look = look;
+    image.originX = page.width / 2;
+    image.originY = page.height / 2;
+    return datafile::EncodePng(page.width, page.height, PlaceholderArt_Image(image), PNG_FORMAT_RGBA);
 }
 
 } // namespace gamedata

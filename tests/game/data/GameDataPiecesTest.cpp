@@ -191,13 +191,18 @@ TEST(GameDataArt, NamesGiveTheLooks)
         {"spr_Ship_Wasp", 29, 33, ArtLook::Marked},       {"spr_Turret_Gun", 32, 32, ArtLook::Marked},
     };
     for (const auto& c : cases) EXPECT_EQ(int(ArtLooks_OfSprite(c.name, c.width, c.height)), int(c.look)) << c.name;
-    std::vector<ArtZone> launch = ArtLooks_ClickZones("spr_Main_Screen_Control_Right");
+    std::vector<ArtZone> launch = ArtLooks_ClickZones("spr_Main_Screen_Control_Right", 337, 720);
     ASSERT_EQ(launch.size(), 1u);
     // The launch zone tested in the room, (1000, 625) to (1273, 720), on the wall placed with its left at 943.
     EXPECT_EQ(launch[0].x1, 57);
     EXPECT_EQ(launch[0].y1, 625);
     EXPECT_EQ(launch[0].x2, 330);
-    EXPECT_TRUE(ArtLooks_ClickZones("spr_Ship_Wasp").empty());
+    EXPECT_TRUE(ArtLooks_ClickZones("spr_Ship_Wasp", 29, 33).empty());
+    // A message box's button is labelled before the cost the code writes 264 pixels in.
+    std::vector<ArtZone> mission = ArtLooks_ClickZones("spr_Camp_Launch_Mission", 344, 64);
+    ASSERT_EQ(mission.size(), 1u);
+    EXPECT_LE(mission[0].x2, 264);
+    EXPECT_EQ(mission[0].label, "Launch mission");
 }
 
 TEST(GameDataArt, TheNameIsWrittenInsideTheOutline)
