@@ -38,7 +38,7 @@ ArtLook ArtLooks_OfSprite(std::string_view name, int32_t width, int32_t height)
         return ArtLook::Plain;
     if (std::min(width, height) >= 20 &&
         HasAny(n, {"button", "_but_", "panel", "menu", "message", "msgbox", "msg_", "dialogue", "screen_control",
-                   "ship_select", "talking_head", "splash_back", "_tut_", "highlight", "camp_exit", "_logs", "console", "launch"}))
+                   "ship_select", "talking_head", "splash_back", "_tut_", "highlight", "camp_exit", "_logs", "console", "launch", "fade"}))
         return ArtLook::Frame;
     return ArtLook::Marked;
 }

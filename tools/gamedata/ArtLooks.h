@@ -1,6 +1,7 @@
-// How each placeholder image is drawn, from its name: frames for the screens' buttons, panels, menus and
-// message boxes, plain dots for shots, impacts and particles, marked images for the rest; and the click
-// zones that the game's code tests on an image, painted on it as labelled buttons.
+// How each placeholder image is drawn, from its name: frames for the screens' buttons, panels, menus,
+// message boxes and highlights (at least 20 pixels a side), plain dots for shots, impacts and particles,
+// marked images for the rest; and the click zones that the game's code tests on an image, painted on it as
+// labelled buttons.
 #pragma once
 #include <string_view>
 #include <vector>

@@ -189,6 +189,7 @@ TEST(GameDataArt, NamesGiveTheLooks)
         {"spr_Camp_Message_Base", 776, 512, ArtLook::Frame}, {"spr_Menu_Pointer", 12, 12, ArtLook::Marked},
         {"spr_Bullet", 12, 18, ArtLook::Plain},           {"spr_Explo_Flash", 32, 32, ArtLook::Plain},
         {"spr_Ship_Wasp", 29, 33, ArtLook::Marked},       {"spr_Turret_Gun", 32, 32, ArtLook::Marked},
+        {"spr_IM_Fade", 32, 32, ArtLook::Frame}, // a tutorial's highlight, stretched over what it shows
     };
     for (const auto& c : cases) EXPECT_EQ(int(ArtLooks_OfSprite(c.name, c.width, c.height)), int(c.look)) << c.name;
     std::vector<ArtZone> launch = ArtLooks_ClickZones("spr_Main_Screen_Control_Right", 337, 720);
