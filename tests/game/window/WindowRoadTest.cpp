@@ -42,7 +42,14 @@ struct Picture {
 // The game's text colour: the menus' and tutorials' green.
 bool TextGreen(int r, int g, int b) { return g > 100 && g > r + 60 && g > b + 60; }
 
-void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::milliseconds(int(seconds * 1000))); }
+// Waits are longer where the runner is built with the sanitizers, which slow its frames.
+#ifdef VEXA_SANITIZE
+constexpr double kSlower = 3;
+#else
+constexpr double kSlower = 1;
+#endif
+
+void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::milliseconds(int(seconds * kSlower * 1000))); }
 
 class WindowRoad : public ::testing::Test {
 protected:
@@ -57,13 +64,22 @@ protected:
         // The game's files copied, so that its settings and saves start fresh.
         fs::copy(VEXA_GAME_FOLDER, folder_ / "game", fs::copy_options::recursive);
         fs::remove(folder_ / "game" / "options.ini");
-        display_ = ":" + std::to_string(300 + getpid() % 500);
+        // The X server takes the first free display and writes its number down the pipe.
+        int number[2];
+        ASSERT_EQ(pipe(number), 0);
         xvfb_ = Start([&] {
-            execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp", nullptr);
+            close(number[0]);
+            std::string fd = std::to_string(number[1]);
+            if (!freopen("/dev/null", "w", stderr)) _exit(127);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp", nullptr);
         });
-        fs::path socket = "/tmp/.X11-unix/X" + display_.substr(1);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i) Pause(0.1);
-        ASSERT_TRUE(fs::exists(socket)) << "the X server did not start on " << display_;
+        close(number[1]);
+        std::string digits;
+        char c = 0;
+        while (read(number[0], &c, 1) == 1 && c != '\n') digits += c;
+        close(number[0]);
+        ASSERT_FALSE(digits.empty()) << "the X server did not start";
+        display_ = ":" + digits;
         std::string home = (folder_ / "home").string(), game = (folder_ / "game").string();
         runner_ = Start([&] {
             if (chdir(game.c_str()) != 0) _exit(127);
@@ -136,7 +152,7 @@ protected:
     // Captures until `seen` holds (up to `seconds`), doing `between` after each capture that fails.
     bool Until(double seconds, const std::function<bool(const Picture&)>& seen, const std::function<void()>& between = [] {})
     {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * kSlower * 1000));
         while (std::chrono::steady_clock::now() < end) {
             if (seen(Capture())) return true;
             between();
