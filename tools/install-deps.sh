@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libopenal-dev libalut-dev libvorbis-dev libogg-dev libbox2d-dev libjson-c-dev
   libzip-dev zipcmp zipmerge ziptool libpng-dev libjpeg-dev libgif-dev libfreetype-dev
   libutf8proc-dev libcurl4-openssl-dev zlib1g-dev libepoxy-dev libegl-dev libgl-dev
-  libx11-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth ccache glslang-dev glslang-tools libspirv-cross-c-shared-dev
+  libx11-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth xdotool ccache glslang-dev glslang-tools libspirv-cross-c-shared-dev
   python3
 )
 

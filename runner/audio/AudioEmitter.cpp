@@ -170,7 +170,7 @@ void Audio_EmitterSetListenerMask(int32_t index, int32_t mask)
 
 int32_t Audio_PlaySoundOn(int32_t emitter, int32_t soundId, bool loop, float priority)
 {
-    if (!Audio_EngineOn()) return -1;
+    if (!Audio_EngineOn() || g_Audio.noDevice) return -1; // without a device nothing plays, and nothing is said
     if (ALenum error = alGetError(); error != AL_NO_ERROR) Console_Output("Error prior to playing sample 2 %d\n", int(error));
     if (emitter < 0 || size_t(emitter) >= g_Audio.emitters.size()) return -1;
     AudioEmitter* e = g_Audio.emitters[size_t(emitter)].get();

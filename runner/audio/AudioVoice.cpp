@@ -78,7 +78,8 @@ AudioVoice* Audio_GetVoice(int32_t voiceId)
 
 AudioVoice* Audio_AllocVoice(int32_t soundId, float priority)
 {
-    if (g_Audio.disabled) return nullptr;
+    // Without a device (said once at the start) nothing plays, and so nothing fails to play.
+    if (g_Audio.disabled || g_Audio.noDevice) return nullptr;
     bool streamed = SoundIsStreamed(soundId);
     if (Audio_IsQueueId(soundId))
         if (AudioVoice* voice = QueueVoice(soundId)) return voice;

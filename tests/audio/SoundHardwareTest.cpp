@@ -2,6 +2,7 @@
 // of a whole game file read by the chunk dispatcher.
 #include "tests/audio/AudioTestSupport.h"
 
+#include "runner/audio/AudioEmitter.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioStream.h"
 #include "runner/audio/AudioVoice.h"
@@ -75,12 +76,16 @@ TEST_F(SoundHardwareTest, WithoutADeviceOneLineSaysSoAndTheGameRunsOnSilent)
     SoundFile f = BuildSounds({datafile::sound("w")}, {datafile::entry(Wav())});
     ASSERT_TRUE(LoadSounds(f));
     Audio_Prepare();
-    Audio_PlaySound(0, 1, false);
+    log.clear();
+    // Every way of playing answers at once with no voice, and says nothing.
+    EXPECT_EQ(Audio_PlaySound(0, 1, false), -1);
+    EXPECT_EQ(Audio_PlaySoundAt(0, 10, 20, 0, 100, 300, 1, false, 1), -1);
+    int32_t emitter = Audio_CreateEmitter();
+    EXPECT_EQ(Audio_PlaySoundOn(emitter, 0, true, 1), -1);
     EXPECT_EQ(Audio_GetSound(0)->alBuffer, 0u);
     for (int i = 0; i < 3; ++i) SoundTick();
     Audio_StopAll(true);
-    EXPECT_EQ(log.count("OpenAL error"), 0u) << log.text();
-    EXPECT_EQ(log.count("No sound device could be opened"), 1u);
+    EXPECT_EQ(log.text(), "");
     Sound_StopHardware();
 }
 

@@ -1,7 +1,7 @@
 // SPRT, BGND, TPAG and TXTR from the catalogue's sprites and backgrounds. A sprite the catalogue gives
 // no size is 32 x 32, no origin (0, 0), no frame count one frame; a background with no size is 256 x 256.
-// Every frame of a sprite shows the sprite's one placeholder image; a skeleton sprite carries the skeleton
-// made from its catalogue names instead.
+// Every frame of a sprite shows the sprite's one placeholder image, in the look its name gives it; a
+// skeleton sprite carries the skeleton made from its catalogue names instead.
 #include <png.h>
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "tools/datafile/SpriteChunkWriter.h"
 #include "tools/datafile/TexturePageChunkWriter.h"
 #include "tools/datafile/FontArt.h"
+#include "tools/gamedata/ArtLooks.h"
 #include "tools/gamedata/GameData.h"
 #include "tools/gamedata/PlaceholderArt.h"
 #include "tools/gamedata/SkeletonArt.h"
@@ -24,14 +25,21 @@ namespace gamedata {
 
 namespace {
 
-constexpr int32_t kSpriteSide = 32, kBackgroundSide = 256, kLabelPoints = 6;
+constexpr int32_t kSpriteSide = 32, kBackgroundSide = 256, kLabelPoints = 6, kButtonPoints = 14;
 
-std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side)
+std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side, bool backgrounds)
 {
     std::vector<ArtImage> images;
     for (const assettools::AssetRow* row : kind.byIndex) {
         if (!row) continue;
-        images.push_back({std::string(kind.Cell(*row, "name")), kind.Int(*row, "width", side), kind.Int(*row, "height", side)});
+        ArtImage image{std::string(kind.Cell(*row, "name")), kind.Int(*row, "width", side), kind.Int(*row, "height", side)};
+        image.look = backgrounds ? ArtLook::Backdrop : ArtLooks_OfSprite(image.name, image.width, image.height);
+        if (!backgrounds) {
+            image.originX = kind.Int(*row, "origin_x", 0);
+            image.originY = kind.Int(*row, "origin_y", 0);
+        }
+        image.zones = ArtLooks_ClickZones(image.name, image.width, image.height);
+        images.push_back(std::move(image));
     }
     return images;
 }
@@ -63,9 +71,17 @@ void MakeSkeleton(datafile::SpriteDef& d, const KindRows& sprites, const assetto
     d.precise = true;
     d.frames.clear();
     d.skeletonJson = SkeletonArt_Json(names);
-    d.skeletonAtlas = SkeletonArt_Atlas();
-    d.skeletonTexture = SkeletonArt_Page(d.name);
-    d.skeletonTextureWidth = d.skeletonTextureHeight = kSkeletonPageSide;
+    SkeletonPage page = SkeletonArt_PageSize(names);
+    d.skeletonAtlas = SkeletonArt_Atlas(page);
+    // Encoded once a process (the tests that run the catalogue's objects build again and again).
+    static std::unordered_map<std::string, std::vector<uint8_t>> encoded;
+    ArtLook look = ArtLooks_OfSprite(d.name, d.width, d.height);
+    std::string key = d.name + ":" + std::to_string(page.width) + "x" + std::to_string(page.height) + ":" + std::to_string(int(look));
+    auto found = encoded.find(key);
+    if (found == encoded.end()) found = encoded.emplace(key, SkeletonArt_Page(names, look)).first;
+    d.skeletonTexture = found->second;
+    d.skeletonTextureWidth = page.width;
+    d.skeletonTextureHeight = page.height;
 }
 
 struct Font {
@@ -113,7 +129,7 @@ const std::vector<uint8_t>& EncodedPage(int32_t side, const std::vector<uint8_t>
 
 // The pages of a list of images, drawn once a process: one that builds again (the tests that run the
 // catalogue's objects) gets the same pages, and the same places, for the same list.
-const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontImage& label)
+const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontImage& label, const datafile::FontImage& button)
 {
     struct Packed {
         ArtPages pages;
@@ -124,13 +140,20 @@ const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontI
         return std::to_string(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
     };
     std::string key = std::to_string(label.width) + "x" + std::to_string(label.height) + ":" + hash(label.rgba) + "\n";
-    for (const ArtImage& image : images)
+    key += std::to_string(button.width) + "x" + std::to_string(button.height) + ":" + hash(button.rgba) + "\n";
+    for (const ArtImage& image : images) {
         key += image.name + "," + std::to_string(image.width) + "x" + std::to_string(image.height) + ":" +
-               (image.rgba.empty() ? "" : hash(image.rgba)) + "\n";
+               (image.rgba.empty() ? "" : hash(image.rgba)) + "," + std::to_string(int(image.look)) + "," +
+               std::to_string(image.originX) + "," + std::to_string(image.originY);
+        for (const ArtZone& zone : image.zones)
+            key += "," + std::to_string(zone.x1) + ":" + std::to_string(zone.y1) + ":" + std::to_string(zone.x2) + ":" +
+                   std::to_string(zone.y2) + ":" + zone.label;
+        key += "\n";
+    }
     auto found = packed.find(key);
     if (found == packed.end()) {
         Packed made;
-        made.pages = PlaceholderArt_Pack(images, 2048, &label);
+        made.pages = PlaceholderArt_Pack(images, 2048, ArtFonts{&label, &button});
         for (const ArtImage& image : images) made.places.push_back({image.page, image.x, image.y});
         return packed.emplace(std::move(key), std::move(made)).first->second.pages;
     }
@@ -162,19 +185,21 @@ ArtChunks GameData_PlaceArt(datafile::DataFileWriter& file)
 void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue,
                        const PageEncoder& encode)
 {
-    std::vector<ArtImage> images = ImagesOf(catalogue.sprites, kSpriteSide);
+    std::vector<ArtImage> images = ImagesOf(catalogue.sprites, kSpriteSide, false);
     size_t spriteImages = images.size();
-    std::vector<ArtImage> backgrounds = ImagesOf(catalogue.backgrounds, kBackgroundSide);
+    std::vector<ArtImage> backgrounds = ImagesOf(catalogue.backgrounds, kBackgroundSide, true);
     images.insert(images.end(), backgrounds.begin(), backgrounds.end());
     size_t fontImages = images.size();
     std::vector<Font> fonts = FontsOf(catalogue.fonts);
     for (Font& font : fonts)
         if (font.def.present)
             images.push_back({font.def.name, font.image.width, font.image.height, std::move(font.image.rgba)});
-    datafile::FontImage label;
+    datafile::FontImage label, button;
     std::string error;
-    if (!datafile::FontArt_Render(datafile::FontArt_FacePath(false), kLabelPoints, &label, &error)) throw std::runtime_error(error);
-    const ArtPages& pages = PackedPages(images, label);
+    if (!datafile::FontArt_Render(datafile::FontArt_FacePath(false), kLabelPoints, &label, &error) ||
+        !datafile::FontArt_Render(datafile::FontArt_FacePath(true), kButtonPoints, &button, &error))
+        throw std::runtime_error(error);
+    const ArtPages& pages = PackedPages(images, label, button);
 
     std::vector<datafile::TexturePageEntryDef> entries;
     for (const ArtImage& image : images) entries.push_back(EntryOf(image));

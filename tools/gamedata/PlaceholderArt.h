@@ -1,6 +1,10 @@
-// Placeholder images for the game's sprites and backgrounds, packed on texture pages: each image is
-// its name's colour with its bounds outlined, its diagonals drawn and its name written from the top
-// left corner, so a sprite's name, size and origin can be seen on screen.
+// Placeholder images for the game's sprites and backgrounds, packed on texture pages, drawn so that what
+// lies under them still shows: a sprite is its bounds outlined and its name written from the top left
+// corner over a translucent fill of its name's colour, with a nose from its origin along its zero angle
+// (the way it faces when it turns); a button, panel, menu or message box is a frame with a clear centre;
+// a shot, impact or particle a small plain dot at its centre; a background an opaque dark fill with its
+// outline and name. Click zones that the game's code tests on an image are painted over it as labelled
+// buttons.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,11 +14,22 @@
 
 namespace gamedata {
 
+enum class ArtLook : uint8_t { Marked, Frame, Plain, Backdrop };
+
+// A labelled button painted over an image, in the image's own pixels (right and bottom edges excluded).
+struct ArtZone {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string label;
+};
+
 struct ArtImage {
     std::string name;
     int32_t width = 0, height = 0;
     // Pixels of its own (RGBA, width x height); none: the placeholder is drawn.
     std::vector<uint8_t> rgba = {};
+    ArtLook look = ArtLook::Marked;
+    int32_t originX = 0, originY = 0; // where the nose of a marked image starts
+    std::vector<ArtZone> zones = {};
     // Where it was packed.
     int32_t page = 0, x = 0, y = 0;
 };
@@ -24,12 +39,24 @@ struct ArtPages {
     std::vector<std::vector<uint8_t>> pixels; // RGBA, size x size per page
 };
 
+// The fonts the placeholders are written in: names in `label`, painted buttons in `button` (`label` when
+// none); no names without a label font.
+struct ArtFonts {
+    const datafile::FontImage* label = nullptr;
+    const datafile::FontImage* button = nullptr;
+};
+
 // Packs the images in shelves on as many pages as they need (largest first, ties by their order in the
-// list), clamping an image to the page size, and draws each one there; the names are written in the
-// label font when one is given (clipped to the image).
-ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize = 2048, const datafile::FontImage* label = nullptr);
+// list), clamping an image to the page size, and draws each one there (clipped to the image).
+ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize = 2048, ArtFonts fonts = {});
+
+// One placeholder drawn on its own: RGBA, width x height.
+std::vector<uint8_t> PlaceholderArt_Image(const ArtImage& image, ArtFonts fonts = {});
 
 // The colour of a name's placeholder (R, G, B), stable across builds.
 void PlaceholderArt_Colour(const std::string& name, uint8_t rgb[3]);
+
+// Alpha of a marked image's fill.
+constexpr uint8_t kPlaceholderFillAlpha = 96;
 
 } // namespace gamedata

@@ -3,6 +3,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include "tools/datafile/ImageWriter.h"
 #include "tools/gamedata/PlaceholderArt.h"
 
@@ -100,19 +102,28 @@ std::string SkeletonArt_Json(const SkeletonNames& names)
     return json;
 }
 
-std::string SkeletonArt_Atlas()
+SkeletonPage SkeletonArt_PageSize(const SkeletonNames& names)
 {
-    return "\npage.png\nsize: 8,8\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
-           "region\n  rotate: false\n  xy: 0, 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
+    return {std::clamp(names.width, 1, kSkeletonPageLimit), std::clamp(names.height, 1, kSkeletonPageLimit)};
 }
 
-std::vector<uint8_t> SkeletonArt_Page(const std::string& sprite)
+std::string SkeletonArt_Atlas(const SkeletonPage& page)
 {
-    uint8_t rgb[3];
-    PlaceholderArt_Colour(sprite, rgb);
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < kSkeletonPageSide * kSkeletonPageSide; ++i) rgba.insert(rgba.end(), {rgb[0], rgb[1], rgb[2], 255});
-    return datafile::EncodePng(kSkeletonPageSide, kSkeletonPageSide, rgba, PNG_FORMAT_RGBA);
+    const std::string size = std::to_string(page.width) + ", " + std::to_string(page.height);
+    return "\npage.png\nsize: " + std::to_string(page.width) + "," + std::to_string(page.height) +
+           "\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
+           "region\n  rotate: false\n  xy: 0, 0\n  size: " + size + "\n  orig: " + size + "\n  offset: 0, 0\n  index: -1\n";
+}
+
+std::vector<uint8_t> SkeletonArt_Page(const SkeletonNames& names, ArtLook look)
+{
+    // The region's centre is where the bones stand: a marked page's nose runs from there to its right edge.
+    SkeletonPage page = SkeletonArt_PageSize(names);
+    ArtImage image{names.sprite, page.width, page.height};
+    image.look = look;
+    image.originX = page.width / 2;
+    image.originY = page.height / 2;
+    return datafile::EncodePng(page.width, page.height, PlaceholderArt_Image(image), PNG_FORMAT_RGBA);
 }
 
 } // namespace gamedata

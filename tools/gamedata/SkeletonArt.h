@@ -4,13 +4,16 @@
 // under the slot's own name and under each name listed after a colon ("Head:Head_Vexa,Head_Copilot");
 // skin "default" and each listed skin holding every slot's regions;
 // each listed animation one second long (turning the first listed bone a quarter turn, when there is one).
-// The region is an 8 x 8 page of the sprite's placeholder colour. A last slot, kSkeletonBoundsSlot, shows a
+// The region is a page holding the sprite's placeholder (a marked one's translucent fill, outline and
+// nose), stretched over the sprite. A last slot, kSkeletonBoundsSlot, shows a
 // bounding box over the sprite's frame about its origin (where its bounding box lies), in every skin, for
 // the skeleton's collisions.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tools/gamedata/PlaceholderArt.h"
 
 namespace gamedata {
 
@@ -22,10 +25,15 @@ struct SkeletonNames {
 };
 
 std::string SkeletonArt_Json(const SkeletonNames& names);
-std::string SkeletonArt_Atlas();
-// The atlas page as PNG bytes; its side is kSkeletonPageSide.
-std::vector<uint8_t> SkeletonArt_Page(const std::string& sprite);
-constexpr int32_t kSkeletonPageSide = 8;
+// The atlas page: the sprite's size, each side at most kSkeletonPageLimit (so that its lines stay thin).
+struct SkeletonPage {
+    int32_t width = 1, height = 1;
+};
+SkeletonPage SkeletonArt_PageSize(const SkeletonNames& names);
+std::string SkeletonArt_Atlas(const SkeletonPage& page);
+// The page as PNG bytes, the sprite's placeholder in the given look.
+std::vector<uint8_t> SkeletonArt_Page(const SkeletonNames& names, ArtLook look);
+constexpr int32_t kSkeletonPageLimit = 256;
 constexpr const char* kSkeletonBoundsSlot = "bounds";
 
 } // namespace gamedata

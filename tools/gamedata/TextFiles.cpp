@@ -9,6 +9,8 @@
 // - the cutscene file is a header line and caption records "[s,c,t]caption" (scene, caption, seconds);
 // - every other file is one text a line: a line per campaign-map node in the campaign files, a line per
 //   entry in the menu files, twelve lines where the game fixes no count.
+// Each text says in a few plain words what it is: a menu entry what choosing it does, a tutorial line the
+// control or the task it teaches, a briefing and an objective which mission they belong to.
 // Tip and tutorial files are named by the mission rooms' code; their names are listed here.
 #include "tools/gamedata/TextFiles.h"
 
@@ -30,7 +32,23 @@ std::string Lines(const std::string& what, int count = kLines)
 
 std::string BriefingLine(const std::string& key, int line)
 {
-    return "Briefing for " + key + ", line " + (line == 0 ? "one" : "two") + ".";
+    return line == 0 ? "Mission " + key + " briefing." : "Complete the objectives, then fly home.";
+}
+
+// One line per entry, in the menu's entry order.
+std::string Entries(std::initializer_list<const char*> entries)
+{
+    std::string text;
+    for (const char* entry : entries) text += std::string(entry) + "\n";
+    return text;
+}
+
+// A numbered line for each mission node: "<what> <n>: <role>".
+std::string NodeLines(const std::string& what, const std::string& role, int count = kCampaignNodes)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) text += what + " " + std::to_string(i) + ": " + role + "\n";
+    return text;
 }
 
 std::string Briefings(const std::vector<std::string>& keys)
@@ -75,10 +93,42 @@ std::string MedalTimes()
     return text;
 }
 
-std::string Tutorial(const std::string& name)
+// A tutorial message: the text for every control scheme, or (when that is empty) one for the game pad, one
+// for the keyboard and mouse and one for touch.
+struct TutorialText {
+    const char* name;
+    const char* every;
+    const char* pad = "";
+    const char* keys = "";
+    const char* touch = "";
+};
+
+const TutorialText kTutorials[] = {
+    {"im_tut_1_1_1", "", "Right trigger: thrust", "Up or W: thrust", "Hold the thrust button: thrust"},
+    {"im_tut_1_1_1b", "", "Left stick: turn", "Left/Right or A/D: turn", "Tilt: turn"},
+    {"im_tut_1_1_1c", "Thrust and turn together to climb and steer"},
+    {"im_tut_1_1_2", "Fly to the marked point"},
+    {"im_tut_1_1_3", "Follow the marker to the next point"},
+    {"im_tut_1_1_4", "Reach the marker to end the flight test"},
+    {"im_tut_1_2_1", "", "Right stick: aim, right trigger: fire", "Mouse: aim, left button: fire", "Touch a target: fire"},
+    {"im_tut_1_2_2", "Shoot the practice targets"},
+    {"im_tut_1_2_3", "The way ahead is open: fly on"},
+    {"im_tut_1_2_4", "Laser trip ahead: shoot it or fly clear of the beam"},
+    {"im_tut_1_2_5", "Shoot the power vault open"},
+    {"im_tut_1_2_6", "Take a power cell from the dispenser"},
+    {"im_tut_1_2_6b", "Carry the power cell to the vault"},
+    {"im_tut_1_2_7", "Drop the power cell into the vault"},
+    {"im_tut_1_2_8", "Fly through the open door"},
+    {"im_tut_1_2_9", "Take the power core to end the test"},
+    {"im_tut_2_2_1", "Fly over the crate to pick it up"},
+    {"im_tut_2_2_2", "Bring the crate to the base"},
+    {"im_tut_2_2_3", "Lower the crate onto the base"},
+    {"im_tut_2_2_4", "Crate delivered: fly on to the exit"},
+};
+
+std::string Tutorial(const TutorialText& t)
 {
-    return "0:" + name + " for every control scheme\n1:" + name + " with the game pad\n2:" + name +
-           " with the keyboard and mouse\n3:" + name + " by touch";
+    return std::string("0:") + t.every + "\n1:" + t.pad + "\n2:" + t.keys + "\n3:" + t.touch;
 }
 
 std::string Cutscene()
@@ -95,18 +145,6 @@ std::vector<std::string> TipNames()
 {
     std::vector<std::string> names = {"obj_tip_Cer_2a", "obj_tip_Cer_2b"};
     for (int mission = 3; mission <= 22; ++mission) names.push_back("obj_tip_Cer_" + std::to_string(mission));
-    return names;
-}
-
-std::vector<std::string> TutorialNames()
-{
-    std::vector<std::string> names = {"im_tut_1_1_1", "im_tut_1_1_1b", "im_tut_1_1_1c", "im_tut_1_1_2", "im_tut_1_1_3",
-                                      "im_tut_1_1_4"};
-    for (int step = 1; step <= 9; ++step) {
-        names.push_back("im_tut_1_2_" + std::to_string(step));
-        if (step == 6) names.push_back("im_tut_1_2_6b");
-    }
-    for (int step = 1; step <= 4; ++step) names.push_back("im_tut_2_2_" + std::to_string(step));
     return names;
 }
 
@@ -134,28 +172,31 @@ std::vector<TextFile> TextFiles_Of(const Catalogue& catalogue)
         {"VexaMissionKey.txt", keyLines},
         {"Vexa_Test.txt", "Test line one\nTest line two\n"},
         {"VexaMissionLog.csv", MissionLog()},
-        {"Objectives/objective_ceres.txt", Lines("Ceres objective", 50)},
+        {"Objectives/objective_ceres.txt", NodeLines("Ceres mission", "objective", 50)},
         {"Objectives/ceres_times.txt", MedalTimes()},
         {"Objectives/mars_times.txt", MedalTimes()},
-        {en + "mainmenu.txt", Lines("Main menu text")},
-        {en + "Menu/mainmenu.txt", Lines("Main menu entry", 5)},
-        {en + "Menu/ingame.txt", Lines("In-game entry", 4)},
-        {en + "Menu/options.txt", Lines("Options entry", 6)},
-        {en + "Menu/ig_options.txt", Lines("In-game options entry", 5)},
-        {en + "Menu/difficulty.txt", Lines("Difficulty entry", 3)},
-        {en + "Menu/startcampaign.txt", Lines("Campaign entry", 6)},
+        {en + "mainmenu.txt", Entries({"Continue", "Campaigns", "Briefing", "Options", "Quit"})},
+        {en + "Menu/mainmenu.txt", Entries({"Continue", "New campaign", "Options", "Credits", "Quit"})},
+        {en + "Menu/ingame.txt", Entries({"Resume", "Abandon mission", "Options", "Save and quit"})},
+        // The settings' labels, each followed on screen by its state ("ON", "OFF", the control scheme).
+        {en + "Menu/options.txt",
+         Entries({"Fullscreen: ", "Controls: ", "Camera shake: ", "Keep mouse in window: ", "Rumble: ", "Save and back"})},
+        {en + "Menu/ig_options.txt", Entries({"Controls: ", "Camera shake: ", "Keep mouse in window: ", "Rumble: ", "Save and back"})},
+        {en + "Menu/difficulty.txt", Entries({"Easy", "Standard", "Back"})},
+        {en + "Menu/startcampaign.txt",
+         Entries({"Ceres campaign", "Mars campaign", "Back", "Debug switch (testing)", "-", "Ceres intro, then the map"})},
         {en + "Menu/menu_base.txt", Lines("Menu entry", 3)},
         {en + "Menu/keybinding.txt", Lines("Key binding entry")},
         {en + "Data/shipstats.txt", ShipStats()},
         {en + "Data/desc_primary.txt", Lines("Primary weapon")},
         {en + "Data/desc_secondary.txt", Lines("Secondary weapon")},
         {en + "Data/desc_equip.txt", Lines("Equipment")},
-        {en + "objectives/objective_ceres.txt", "Ceres campaign objectives\n" + Lines("Ceres objective", kCampaignNodes)},
-        {en + "objectives/objective_mars.txt", "Mars campaign objectives\n" + Lines("Mars objective", kCampaignNodes)},
-        {en + "objectives/sit_rep_ceres.txt", Lines("Ceres situation report", kCampaignNodes)},
-        {en + "objectives/sit_rep_mars.txt", Lines("Mars situation report", kCampaignNodes)},
-        {en + "objectives/fail_rep_ceres.txt", Lines("Ceres failure report", kCampaignNodes)},
-        {en + "objectives/after_rep_ceres.txt", Lines("Ceres after-action report", kCampaignNodes)},
+        {en + "objectives/objective_ceres.txt", "Ceres campaign objectives\n" + NodeLines("Ceres mission", "objective")},
+        {en + "objectives/objective_mars.txt", "Mars campaign objectives\n" + NodeLines("Mars mission", "objective")},
+        {en + "objectives/sit_rep_ceres.txt", NodeLines("Ceres region", "situation report")},
+        {en + "objectives/sit_rep_mars.txt", NodeLines("Mars region", "situation report")},
+        {en + "objectives/fail_rep_ceres.txt", NodeLines("Ceres mission", "failed, try again")},
+        {en + "objectives/after_rep_ceres.txt", NodeLines("Ceres mission", "won, report")},
         {en + "campaign/names_ceres.txt", Lines("Ceres region", kCampaignNodes)},
         {en + "campaign/names_mars.txt", Lines("Mars region", kCampaignNodes)},
         {en + "campaign/region_ceres.txt", Lines("Ceres region description", kCampaignNodes)},
@@ -165,8 +206,8 @@ std::vector<TextFile> TextFiles_Of(const Catalogue& catalogue)
         {en + "cutscene/cut_ceres.txt", Cutscene()},
     };
     for (const std::string& tip : TipNames()) files.push_back({en + "objectives/tips/" + tip + ".txt", Lines(tip + " tip", 3)});
-    for (const std::string& tutorial : TutorialNames())
-        files.push_back({en + "tutorial/mission/" + tutorial + ".txt", Tutorial(tutorial)});
+    for (const TutorialText& tutorial : kTutorials)
+        files.push_back({en + "tutorial/mission/" + tutorial.name + ".txt", Tutorial(tutorial)});
     return files;
 }
 

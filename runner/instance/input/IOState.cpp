@@ -105,8 +105,8 @@ void IO_OnMouseUp(int32_t button, int32_t x, int32_t y)
 {
     if (!ButtonInRange(button)) return;
     Live().mouseButton[0] = 0;
+    // A press the frame has not seen yet stays: the snapshot shows it and keeps the release for the next frame.
     g_IO.liveButtonDown[button - 1] = false;
-    g_IO.liveButtonPressed[button - 1] = false;
     g_IO.liveButtonReleased[button - 1] = true;
     if (button == 1) g_IO.livePointers[0] = PointerRecord{0, x, y, g_IO.livePointers[0].spare, 0};
 }
@@ -187,10 +187,15 @@ void IO_Snapshot(int32_t cursorScreenX, int32_t cursorScreenY)
     }
     Frame().mouseButton[0] = Live().mouseButton[0];
     Frame().mouseLastButton[0] = Live().mouseLastButton[0];
+    bool releaseLater[IO_BUTTON_COUNT] = {};
     for (int32_t b = 0; b < IO_BUTTON_COUNT; ++b) {
-        in.buttonDown[0][b] = g_IO.liveButtonDown[b];
+        // A click whose press and release both came since the last frame: pressed and held in this frame,
+        // released in the next, so that a check of the press never misses it.
+        releaseLater[b] = g_IO.liveButtonPressed[b] && g_IO.liveButtonReleased[b] && !g_IO.liveButtonDown[b];
+        in.buttonDown[0][b] = g_IO.liveButtonDown[b] || releaseLater[b];
+        if (releaseLater[b]) Frame().mouseButton[0] = b + 1;
         if (g_IO.liveButtonPressed[b]) in.buttonPressed[0][b] = true;
-        if (g_IO.liveButtonReleased[b]) in.buttonReleased[0][b] = true;
+        if (g_IO.liveButtonReleased[b] && !releaseLater[b]) in.buttonReleased[0][b] = true;
     }
     in.wheelUp[0] = g_IO.liveWheelUp;
     in.wheelDown[0] = g_IO.liveWheelDown;
@@ -198,7 +203,10 @@ void IO_Snapshot(int32_t cursorScreenX, int32_t cursorScreenY)
     std::memset(g_IO.livePressed, 0, sizeof g_IO.livePressed);
     std::memset(g_IO.liveReleased, 0, sizeof g_IO.liveReleased);
     g_IO.liveWheelUp = g_IO.liveWheelDown = false;
-    for (int32_t b = 0; b < IO_BUTTON_COUNT; ++b) g_IO.liveButtonPressed[b] = g_IO.liveButtonReleased[b] = false;
+    for (int32_t b = 0; b < IO_BUTTON_COUNT; ++b) {
+        g_IO.liveButtonPressed[b] = false;
+        g_IO.liveButtonReleased[b] = releaseLater[b];
+    }
 }
 
 void IO_Clear()

@@ -7,6 +7,7 @@
 
 #include "game/kit/Functions.h"
 #include "tools/gamedata/GameData.h"
+#include "tools/gamedata/ArtLooks.h"
 #include "tools/gamedata/PlaceholderArt.h"
 #include "tools/gamedata/ProgramFolder.h"
 #include "tools/gamedata/Placements.h"
@@ -127,14 +128,82 @@ TEST(GameDataArt, PackedImagesStayOnTheirPagesApart)
             EXPECT_TRUE(apart) << a.name << " and " << b.name;
         }
     }
-    // The outline is white, the inside the name's colour.
+    // The outline is white, the inside the name's colour, see-through.
     const std::vector<uint8_t>& page = pages.pixels[size_t(images[2].page)];
     auto at = [&](int32_t x, int32_t y) { return &page[(size_t(y) * 2048 + size_t(x)) * 4]; };
     EXPECT_EQ(at(images[2].x, images[2].y)[0], 255);
+    EXPECT_EQ(at(images[2].x, images[2].y)[3], 255);
     uint8_t rgb[3];
     PlaceholderArt_Colour("c", rgb);
     EXPECT_EQ(at(images[2].x + 20, images[2].y + 5)[0], rgb[0]);
-    EXPECT_EQ(at(images[2].x + 20, images[2].y + 5)[3], 255);
+    EXPECT_EQ(at(images[2].x + 20, images[2].y + 5)[3], kPlaceholderFillAlpha);
+}
+
+// What each look leaves to show through, and where a marked image's nose and a painted button go.
+TEST(GameDataArt, EachLookShowsWhatLiesUnderIt)
+{
+    auto alpha = [](const std::vector<uint8_t>& rgba, const ArtImage& image, int32_t x, int32_t y) {
+        return rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3];
+    };
+    ArtImage frame{"spr_X_Button", 200, 40}, dot{"spr_Bullet", 12, 18}, ship{"spr_Ship", 40, 30}, back{"bg_Back", 64, 64};
+    frame.look = ArtLook::Frame;
+    dot.look = ArtLook::Plain;
+    back.look = ArtLook::Backdrop;
+    ship.originX = 10;
+    ship.originY = 15;
+    std::vector<uint8_t> f = PlaceholderArt_Image(frame), d = PlaceholderArt_Image(dot), s = PlaceholderArt_Image(ship),
+                         b = PlaceholderArt_Image(back);
+    EXPECT_EQ(alpha(f, frame, 100, 20), 0);   // a frame's centre is clear
+    EXPECT_EQ(alpha(f, frame, 1, 20), 255);   // its edge is not
+    EXPECT_EQ(alpha(d, dot, 6, 9), 255);      // a shot is a dot at its centre
+    EXPECT_EQ(alpha(d, dot, 1, 1), 0);
+    EXPECT_EQ(alpha(b, back, 30, 30), 255);   // a background is opaque
+    // The nose runs from the origin to the right edge; nothing of it lies left of the origin.
+    for (int32_t x = 10; x < 40; ++x) EXPECT_EQ(alpha(s, ship, x, 15), 255) << x;
+    EXPECT_EQ(alpha(s, ship, 5, 15), kPlaceholderFillAlpha);
+    EXPECT_EQ(alpha(s, ship, 36, 12), 255); // the arrow head, three pixels back from its tip
+    EXPECT_EQ(alpha(s, ship, 36, 5), kPlaceholderFillAlpha);
+    // A zone is painted opaque with its label, whatever the look.
+    datafile::FontImage font;
+    std::string error;
+    ASSERT_TRUE(datafile::FontArt_Render(datafile::FontArt_FacePath(true), 14, &font, &error)) << error;
+    frame.zones = {{100, 0, 200, 40, "GO"}};
+    std::vector<uint8_t> z = PlaceholderArt_Image(frame, ArtFonts{&font, &font});
+    EXPECT_EQ(alpha(z, frame, 150, 3), 255);
+    EXPECT_EQ(alpha(z, frame, 50, 20), 0);
+    int white = 0;
+    for (int32_t y = 0; y < 40; ++y)
+        for (int32_t x = 104; x < 196; ++x)
+            if (z[(size_t(y) * 200 + size_t(x)) * 4] > 240 && y > 3 && y < 36) ++white;
+    EXPECT_GT(white, 20); // the label's letters
+}
+
+TEST(GameDataArt, NamesGiveTheLooks)
+{
+    const struct {
+        const char* name;
+        int32_t width, height;
+        ArtLook look;
+    } cases[] = {
+        {"spr_MM_Button", 294, 28, ArtLook::Frame},       {"spr_Pause_Menu", 512, 380, ArtLook::Frame},
+        {"spr_Camp_Message_Base", 776, 512, ArtLook::Frame}, {"spr_Menu_Pointer", 12, 12, ArtLook::Marked},
+        {"spr_Bullet", 12, 18, ArtLook::Plain},           {"spr_Explo_Flash", 32, 32, ArtLook::Plain},
+        {"spr_Ship_Wasp", 29, 33, ArtLook::Marked},       {"spr_Turret_Gun", 32, 32, ArtLook::Marked},
+        {"spr_IM_Fade", 32, 32, ArtLook::Frame}, // a tutorial's highlight, stretched over what it shows
+    };
+    for (const auto& c : cases) EXPECT_EQ(int(ArtLooks_OfSprite(c.name, c.width, c.height)), int(c.look)) << c.name;
+    std::vector<ArtZone> launch = ArtLooks_ClickZones("spr_Main_Screen_Control_Right", 337, 720);
+    ASSERT_EQ(launch.size(), 1u);
+    // The launch zone tested in the room, (1000, 625) to (1273, 720), on the wall placed with its left at 943.
+    EXPECT_EQ(launch[0].x1, 57);
+    EXPECT_EQ(launch[0].y1, 625);
+    EXPECT_EQ(launch[0].x2, 330);
+    EXPECT_TRUE(ArtLooks_ClickZones("spr_Ship_Wasp", 29, 33).empty());
+    // A message box's button is labelled before the cost the code writes 264 pixels in.
+    std::vector<ArtZone> mission = ArtLooks_ClickZones("spr_Camp_Launch_Mission", 344, 64);
+    ASSERT_EQ(mission.size(), 1u);
+    EXPECT_LE(mission[0].x2, 264);
+    EXPECT_EQ(mission[0].label, "Launch mission");
 }
 
 TEST(GameDataArt, TheNameIsWrittenInsideTheOutline)
@@ -143,7 +212,7 @@ TEST(GameDataArt, TheNameIsWrittenInsideTheOutline)
     std::string error;
     ASSERT_TRUE(datafile::FontArt_Render(datafile::FontArt_FacePath(false), 6, &label, &error)) << error;
     std::vector<ArtImage> plain = {{"WWW", 60, 20}}, named = plain;
-    ArtPages without = PlaceholderArt_Pack(plain, 64), with = PlaceholderArt_Pack(named, 64, &label);
+    ArtPages without = PlaceholderArt_Pack(plain, 64), with = PlaceholderArt_Pack(named, 64, ArtFonts{&label});
     auto at = [](const ArtPages& pages, int32_t x, int32_t y) { return pages.pixels[0][(size_t(y) * 64 + size_t(x)) * 4]; };
     int changed = 0, outside = 0;
     for (int32_t y = 0; y < 20; ++y)

@@ -58,8 +58,8 @@ TEST_F(ProgramFolderTexts, MissionKeysAndBriefingsReadBackThroughTheScripts)
     for (auto* reader : {&tagged, &records}) {
         EXPECT_EQ((*reader)["__count"].size(), keys.size()); // no stray record under another key
         for (const std::string& key : keys)
-            EXPECT_EQ((*reader)[key], (std::vector<std::string>{"Briefing for " + key + ", line one.",
-                                                                 "Briefing for " + key + ", line two."}))
+            EXPECT_EQ((*reader)[key], (std::vector<std::string>{"Mission " + key + " briefing.",
+                                                                 "Complete the objectives, then fly home."}))
                 << key << (reader == &tagged ? " (tagged layout)" : " (record layout)");
     }
     EXPECT_EQ(console.find("could not be found"), std::string::npos) << console;
@@ -78,12 +78,17 @@ TEST(ProgramFolderLayouts, TutorialMessagesAndCutsceneCaptions)
             // the reader run a fifth pass that empties all four texts.
             EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
             EXPECT_NE(text.back(), '\n');
+            // Line n begins "n:"; the text for every scheme, or else the three schemes' texts, are there.
             size_t start = 0;
+            std::vector<std::string> texts;
             for (int line = 0; line < 4; ++line) {
                 size_t end = std::min(text.find('\n', start), text.size());
-                EXPECT_GT(end - start, 2u);
+                EXPECT_EQ(text.substr(start, 2), std::to_string(line) + ":");
+                texts.push_back(text.substr(start + 2, end - start - 2));
                 start = end + 1;
             }
+            ASSERT_EQ(texts.size(), 4u);
+            EXPECT_TRUE(!texts[0].empty() || (!texts[1].empty() && !texts[2].empty() && !texts[3].empty())) << text;
         }
         if (path.find("/cutscene/") != std::string::npos) {
             ++cutscenes;

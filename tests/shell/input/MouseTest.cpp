@@ -57,6 +57,46 @@ TEST_F(Mouse, ButtonChecksFollowTheFrame)
     EXPECT_EQ(Variable("mouse_lastbutton"), 2);
 }
 
+// Clicks whose button goes down and up between two frames (a touchpad tap): the press is never lost.
+TEST_F(Mouse, AClickWithinOneStepIsPressedThenReleasedInTheNext)
+{
+    struct Frame {
+        bool held, pressed, released;
+        int button; // mouse_button
+    };
+    auto expect = [](const Frame& f, const char* what, int step) {
+        EXPECT_EQ(Call("mouse_check_button", {1}), f.held) << what << ", step " << step;
+        EXPECT_EQ(Call("mouse_check_button_pressed", {1}), f.pressed) << what << ", step " << step;
+        EXPECT_EQ(Call("mouse_check_button_released", {1}), f.released) << what << ", step " << step;
+        EXPECT_EQ(Variable("mouse_button"), f.button) << what << ", step " << step;
+    };
+    struct Case {
+        const char* what;
+        std::vector<bool> events; // the left button's downs and ups before the first step
+        Frame first, second;
+    } cases[] = {
+        {"a quick click", {true, false}, {true, true, false, 1}, {false, false, true, 0}},
+        {"a quick double click", {true, false, true, false}, {true, true, false, 1}, {false, false, true, 0}},
+        {"a click held past the step", {true}, {true, true, false, 1}, {true, false, false, 1}},
+        {"released then pressed again", {false, true}, {true, true, true, 1}, {true, false, false, 1}},
+    };
+    for (const Case& c : cases) {
+        if (c.events.front() == false) { // the button held down through a frame first
+            Button(SDL_BUTTON_LEFT, true, 5, 5);
+            Step();
+        }
+        for (bool down : c.events) Button(SDL_BUTTON_LEFT, down, 5, 5);
+        Step();
+        expect(c.first, c.what, 1);
+        Step();
+        expect(c.second, c.what, 2);
+        Button(SDL_BUTTON_LEFT, false, 5, 5);
+        Step();
+        Step();
+        expect({false, false, false, 0}, c.what, 4);
+    }
+}
+
 TEST_F(Mouse, ClearingAndOtherDevices)
 {
     Button(SDL_BUTTON_LEFT, true, 1, 1);

@@ -1,0 +1,231 @@
+// The game in a real window (SDL's x11 driver under a virtual X server the test starts) with key and mouse
+// input played in through the X server (xdotool), as a new player meets it: the main menu's entry texts
+// show inside their button rows after one quick click on the title, the campaign map's tutorial text lies
+// inside the window, a quick click on a region opens its pop-up, and the hangar's launch button shows
+// where the game tests the click.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    // Pixels inside [x1, x2) x [y1, y2) for which `test` holds.
+    int Count(int x1, int y1, int x2, int y2, const std::function<bool(int, int, int)>& test) const
+    {
+        int n = 0;
+        for (int y = std::max(0, y1); y < std::min(height, y2); ++y)
+            for (int x = std::max(0, x1); x < std::min(width, x2); ++x) {
+                const uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+                if (test(p[0], p[1], p[2])) ++n;
+            }
+        return n;
+    }
+};
+
+// The game's text colour: the menus' and tutorials' green.
+bool TextGreen(int r, int g, int b) { return g > 100 && g > r + 60 && g > b + 60; }
+
+// Waits are longer where the runner is built with the sanitizers, which slow its frames.
+#ifdef VEXA_SANITIZE
+constexpr double kSlower = 3;
+#else
+constexpr double kSlower = 1;
+#endif
+
+void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::milliseconds(int(seconds * kSlower * 1000))); }
+
+class WindowRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"Xvfb", "xdotool"})
+            if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0)
+                GTEST_SKIP() << "no " << tool;
+        std::string pattern = ::testing::TempDir() + "/vexa_window_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        // The game's files copied, so that its settings and saves start fresh.
+        fs::copy(VEXA_GAME_FOLDER, folder_ / "game", fs::copy_options::recursive);
+        fs::remove(folder_ / "game" / "options.ini");
+        // The X server takes the first free display and writes its number down the pipe.
+        int number[2];
+        ASSERT_EQ(pipe(number), 0);
+        xvfb_ = Start([&] {
+            close(number[0]);
+            std::string fd = std::to_string(number[1]);
+            if (!freopen("/dev/null", "w", stderr)) _exit(127);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp", nullptr);
+        });
+        close(number[1]);
+        std::string digits;
+        char c = 0;
+        while (read(number[0], &c, 1) == 1 && c != '\n') digits += c;
+        close(number[0]);
+        ASSERT_FALSE(digits.empty()) << "the X server did not start";
+        display_ = ":" + digits;
+        std::string home = (folder_ / "home").string(), game = (folder_ / "game").string();
+        runner_ = Start([&] {
+            if (chdir(game.c_str()) != 0) _exit(127);
+            setenv("DISPLAY", display_.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("ALSOFT_DRIVERS", "none", 1); // no sound device, as on a machine without one
+            setenv("XDG_DATA_HOME", home.c_str(), 1);
+            if (!freopen("run.log", "w", stdout) || !freopen("run.log", "a", stderr)) _exit(127);
+            execl(VEXA_RUNNER, VEXA_RUNNER, "-game", "data.win", nullptr);
+        });
+        window_ = Output("timeout 60 xdotool search --sync --onlyvisible --pid " + std::to_string(runner_) + " | head -1");
+        ASSERT_FALSE(window_.empty()) << "no window";
+        Xdo("windowmove " + window_ + " 0 0");
+    }
+
+    void TearDown() override
+    {
+        for (pid_t* pid : {&runner_, &xvfb_})
+            if (*pid > 0) {
+                kill(*pid, SIGKILL);
+                waitpid(*pid, nullptr, 0);
+                *pid = 0;
+            }
+        std::error_code ignored;
+        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    }
+
+    static pid_t Start(const std::function<void()>& child)
+    {
+        pid_t pid = fork();
+        if (pid == 0) {
+            child();
+            _exit(127);
+        }
+        return pid;
+    }
+
+    std::string Output(const std::string& command) const
+    {
+        std::string text;
+        if (FILE* pipe = popen(("DISPLAY=" + display_ + " " + command).c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+            pclose(pipe);
+        }
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        return text;
+    }
+
+    void Xdo(const std::string& args) const { Output("xdotool " + args); }
+    // xdotool's click sends the press and the release at once: both reach the game before its next frame.
+    void QuickClick(int x, int y) const { Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) + " click 1"); }
+    void Key(const char* key) const { Xdo("key --window " + window_ + " " + key); }
+
+    Picture Capture() const
+    {
+        Picture picture;
+        fs::path shot = folder_ / "shot.ppm";
+        Output("\"" VEXA_CAPTURE "\" \"" + shot.string() + "\"");
+        std::ifstream in(shot, std::ios::binary);
+        std::string magic;
+        int maxValue = 0;
+        if (!(in >> magic >> picture.width >> picture.height >> maxValue) || magic != "P6") return Picture{};
+        in.get();
+        picture.rgb.resize(size_t(picture.width) * size_t(picture.height) * 3);
+        in.read(reinterpret_cast<char*>(picture.rgb.data()), std::streamsize(picture.rgb.size()));
+        return picture;
+    }
+
+    // Captures until `seen` holds (up to `seconds`), doing `between` after each capture that fails.
+    bool Until(double seconds, const std::function<bool(const Picture&)>& seen, const std::function<void()>& between = [] {})
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * kSlower * 1000));
+        while (std::chrono::steady_clock::now() < end) {
+            if (seen(Capture())) return true;
+            between();
+            Pause(0.4);
+        }
+        return false;
+    }
+
+    std::string Console() const
+    {
+        std::ifstream in(folder_ / "game" / "run.log");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    fs::path folder_;
+    std::string display_, window_;
+    pid_t xvfb_ = 0, runner_ = 0;
+};
+
+// The main menu's rows: 294-pixel buttons from (405, 167), one every 29 pixels (the menu font's row and
+// the gap), the entry text from 14 pixels in; the inside of a row, clear of its frame.
+int RowText(const Picture& p, int row) { return p.Count(412, 167 + 29 * row + 4, 690, 167 + 29 * row + 25, TextGreen); }
+
+// The map tutorial's message box at (64, 592), its text from (70, 592), left of where the cut-scene's centred
+// captions begin.
+int TutorialText(const Picture& p) { return p.Count(64, 592, 480, 712, TextGreen); }
+
+TEST_F(WindowRoad, MenusTutorialAndLaunchButtonShowWherePlayersLook)
+{
+    // The splash rooms end by themselves; the title waits for its confirm with the menu hidden.
+    Pause(6);
+    ASSERT_TRUE(Until(30, [](const Picture& p) { return p.width >= 1280 && p.Count(0, 690, 1280, 700, [](int r, int g, int b) {
+        return r > 200 && g > 200 && b < 80; // the title's yellow version line
+    }) > 20; })) << Console();
+    Picture title = Capture();
+    for (int row = 0; row < 5; ++row) EXPECT_LT(RowText(title, row), 10) << "row " << row << " before the click";
+
+    // One quick click opens the main menu; every entry's text shows inside its button.
+    QuickClick(640, 360);
+    EXPECT_TRUE(Until(10, [](const Picture& p) { return RowText(p, 4) > 30; })) << "the main menu did not open";
+    Picture menu = Capture();
+    for (int row = 0; row < 5; ++row) EXPECT_GT(RowText(menu, row), 30) << "row " << row;
+
+    // "New campaign", the Ceres campaign, easy, the first slot: then the cut-scene, clicked through until the
+    // campaign map's tutorial shows its text inside the window.
+    Key("Down");
+    Pause(0.5);
+    for (int choice = 0; choice < 4; ++choice) {
+        Key("Return");
+        Pause(1.2);
+    }
+    EXPECT_TRUE(Until(60, [](const Picture& p) { return TutorialText(p) > 50; }, [&] { QuickClick(640, 360); }))
+        << "no map tutorial text inside the window\n" << Console();
+
+    // The tutorial's messages dismissed; the first region and its pop-up's launch; the hangar.
+    Until(30, [](const Picture& p) { return TutorialText(p) == 0; }, [&] { Key("space"); });
+    auto blue = [](int r, int g, int b) { return b > r + 10 && b > g; };
+    // A quick click on the region opens its mission pop-up (its painted "Launch mission" button at
+    // (641, 517) to (889, 573), the pop-up being centred in the window).
+    QuickClick(612, 324);
+    EXPECT_TRUE(Until(10, [&](const Picture& p) { return p.Count(650, 525, 880, 565, blue) > 230 * 40 * 3 / 4; }))
+        << "a quick click on the first region opened no pop-up";
+    QuickClick(809, 545);
+    Pause(4);
+    // The launch button painted where the game tests the click, (1000, 625) to (1273, 720): a blue face
+    // (dimmed while the hangar's tutorial talks) with its label in lighter letters; not beside it.
+    ASSERT_TRUE(Until(20, [&](const Picture& p) { return p.Count(1006, 631, 1267, 714, blue) > 261 * 83 * 3 / 4; }))
+        << "no launch button where the click is tested\n" << Console();
+    Picture hangar = Capture();
+    int face = hangar.Count(1006, 631, 1267, 714, blue);
+    int letters = hangar.Count(1060, 655, 1215, 690, [](int r, int g, int b) { return r > 40 && g > 40 && b > 40 && !(b > r + 10 && b > g); });
+    EXPECT_GT(letters, 40) << "no label on the launch button (" << face << " face pixels)";
+    EXPECT_LT(hangar.Count(960, 640, 995, 700, blue), 35 * 60 / 4) << "the button runs past the tested zone";
+}
+
+} // namespace
