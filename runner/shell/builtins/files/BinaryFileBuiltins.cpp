@@ -57,8 +57,15 @@ FILE_BUILTIN(F_FileBinRewrite)
         Error_ReportRuntime("Trying to rewrite unopened file.", false);
         return;
     }
-    LoadSaveFile_Close(slot->file);
-    slot->file = LoadSaveFile_Open(slot->name.c_str(), "wb");
+    // The file is emptied in memory only: the disk keeps the old contents until the close writes the new
+    // ones whole, so a save cut short never leaves an empty file behind.
+    if (slot->file && slot->file->isWritable) {
+        slot->file->bytes.assign(1, 0);
+        slot->file->position = 0;
+    } else {
+        delete slot->file;
+        slot->file = LoadSaveFile_Open(slot->name.c_str(), "wb");
+    }
     slot->mode = 1;
 }
 

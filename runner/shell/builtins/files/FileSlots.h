@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,10 +30,19 @@ struct TextFileSlot {
     LoadSaveFile* file = nullptr;
 };
 
-// The one unnumbered file: a C stream.
+// What the legacy file writes, held in memory until the close writes it whole (open_memstream's buffer).
+struct LegacyImage {
+    char* data = nullptr;
+    size_t size = 0;
+    ~LegacyImage() { free(data); }
+};
+
+// The one unnumbered file: a C stream; while writing, a stream over `image` that the close writes to `name`.
 struct LegacyFile {
     TextFileState state = TEXT_CLOSED;
     FILE* stream = nullptr;
+    std::string name;
+    std::unique_ptr<LegacyImage> image;
 };
 
 struct FileBuiltinsState {
