@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -53,7 +54,33 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& part)
 }
 }
 
+namespace {
+std::string LocateAnywhere(const std::string& resolvedName);
+
+// A file of the save area is read only where it really lies inside the save area: a link there (the save
+// area takes files from anywhere: copied saves, downloads) never leads a read to another file of the
+// system. The program folder is the installer's, links and all.
+bool StaysInSaveArea(const std::string& path)
+{
+    const std::string& save = g_Files.saveFolder;
+    if (save.empty() || !FileName_InFolder(path, save)) return true;
+    char* real = realpath(path.c_str(), nullptr);
+    char* area = realpath(save.c_str(), nullptr);
+    bool inside = real && area && FileName_InFolder(real, area);
+    free(real);
+    free(area);
+    return inside;
+}
+}
+
 std::string LoadSave_Locate(const std::string& resolvedName)
+{
+    std::string found = LocateAnywhere(resolvedName);
+    return found.empty() || StaysInSaveArea(found) ? found : std::string();
+}
+
+namespace {
+std::string LocateAnywhere(const std::string& resolvedName)
 {
     if (IsRegularFile(resolvedName)) return resolvedName;
     const std::string& game = g_Files.gameFolder;
@@ -73,6 +100,7 @@ std::string LoadSave_Locate(const std::string& resolvedName)
         path = FileName_Join(path, other);
     }
     return IsRegularFile(path) ? path : "";
+}
 }
 
 uint8_t* LoadSave_ReadFile(const char* resolvedName, int32_t* size)
