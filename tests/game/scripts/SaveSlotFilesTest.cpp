@@ -287,12 +287,68 @@ TEST_F(SaveSlotFiles, ShortAndLongFilesReplaceWhatTheyHold)
         got["hangar"] = T(hangar[0]) + T(hangar[1]) + T(hangar[2]) + T(hangar[3]);
         got["tutbit"] = Value(global.TUT_LEVEL).Text() + "," + Value(global.tut_level_num).Text();
     });
+    // The array files replace what they hold; the fixed-layout files cut short (flt, ship set-up, tutbit)
+    // are damaged: set aside, their values as they were.
     const std::map<std::string, std::string> expected = {
-        {"header", "1"}, {"owned", "990/24"}, {"exploit", "30"}, {"flt", "77,0"}, {"flags", "0,0,50"},
-        {"ship", "3,0"}, {"ships", "10/8"}, {"hangar", "0110"}, {"tutbit", "1,0"},
+        {"header", "1"}, {"owned", "990/24"}, {"exploit", "30"}, {"flt", "0,6"}, {"flags", "0,0,50"},
+        {"ship", "0,1"}, {"ships", "10/8"}, {"hangar", "0110"}, {"tutbit", "0,0"},
     };
     EXPECT_EQ(got, expected);
-    EXPECT_NE(console.find("Error reading byte."), std::string::npos) << console;
+    EXPECT_EQ(Read("Campaign/0/regflt16.cmp.damaged"), Bytes{77});
+    EXPECT_EQ(Read("Campaign/0/shpset16.shp.damaged"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Read("Campaign/0/tutbit16.tut.damaged"), Bytes{1});
+    EXPECT_EQ(console.find("Error reading byte."), std::string::npos) << console;
+}
+
+// Damaged slots as a player's disk can hold them: each is read as far as it is sound, a damaged file is
+// kept beside its name (never written over by the next save) and the player told once for the slot.
+TEST_F(SaveSlotFiles, ADamagedSlotIsKeptAsABackupAndSaidOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> damage; // on Campaign/0/regflt16.cmp, which holds {50, 4}
+        std::string flt;                                  // resource points and health after the load
+        bool setAside;                                    // the file was moved to its ".damaged" name
+    };
+    const Case cases[] = {
+        {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }, "0,6", true},
+        {"short", [](const fs::path& f) { fs::resize_file(f, 1); }, "0,6", true},
+        {"long", [](const fs::path& f) { fs::resize_file(f, 1 << 20); }, "0,6", true},
+        {"flipped", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << char(50) << char(4 ^ 2); }, "50,6", false},
+        {"FF FF", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << char(0xFF) << char(0xFF); }, "0,6", true},
+        {"a link out of the save area",
+         [this](const fs::path& f) {
+             std::ofstream(dir / "outside", std::ios::binary) << char(9) << char(1);
+             fs::remove(f);
+             fs::create_symlink(dir / "outside", f);
+         },
+         "0,6", false},
+        {"a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, "0,6", false},
+        {"read-only", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); }, "50,4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(save);
+        Write("Campaign/0/regflt16.cmp", {50, 4});
+        fs::path file = save / "Campaign/0/regflt16.cmp";
+        c.damage(file);
+        std::string flt;
+        RunStep([&] {
+            AsCreated();
+            CallScript("load_campaign_data");
+            flt = Value(of(obj_ControlPanel)[resource_points]).Text() + "," + Value(of(obj_ControlPanel)[zuvaz_health]).Text();
+            CallScript("save_campaign_data"); // the next save never loses the damaged file
+        });
+        EXPECT_EQ(flt, c.flt);
+        EXPECT_EQ(fs::exists(save / "Campaign/0/regflt16.cmp.damaged"), c.setAside);
+        size_t told = console.find("Save slot 0 could not be read.");
+        EXPECT_EQ(told != std::string::npos, c.setAside) << console;
+        EXPECT_EQ(console.find("Save slot 0 could not be read.", told + 1), std::string::npos) << console;
+        EXPECT_EQ(console.find("Error reading byte."), std::string::npos) << console;
+    }
+    // The link's target was never read, nor written.
+    std::ifstream outside(dir / "outside", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), std::string("\x09\x01", 2));
 }
 
 TEST_F(SaveSlotFiles, CloudFormsLeaveTheShipSetUpAlone)
