@@ -21,6 +21,7 @@ struct FilesState {
     std::string workingDirectory; // folded, no trailing separator; empty while unset
     AllowList readAllowList;
     AllowList writeAllowList;
+    std::vector<std::string> unsavedTold; // the files whose failed save the player was told of
 };
 extern FilesState g_Files;
 

@@ -12,6 +12,9 @@
 #include <cstring>
 #include <vector>
 
+#include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/files/FileNames.h"
 #include "runner/files/FileReplace.h"
@@ -153,11 +156,28 @@ std::string LoadSave_WritablePath(const char* name, bool report)
     return FileName_PartsFit(path) ? path : std::string();
 }
 
+namespace {
+// A save that could not be written is said once a pass for each file, on the console and on screen (the
+// error display's message box; the console alone in head-less runs); the game goes on with the old file
+// (or none) in place.
+void SayNotSaved(const std::string& path)
+{
+    for (const std::string& told : g_Files.unsavedTold)
+        if (told == path) return;
+    g_Files.unsavedTold.push_back(path);
+    std::string text = "Could not save " + path + ": the file or its folder cannot be written. The old file, if any, is kept.";
+    Console_Output("%s\n", text.c_str());
+    if (!g_ErrorDisplay.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
+}
+}
+
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)
 {
     std::string path = LoadSave_WritablePath(name);
     if (path.empty() || size < 0 || (size > 0 && !data)) return false;
-    return FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size));
+    bool written = FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size));
+    if (!written) SayNotSaved(path);
+    return written;
 }
 
 bool LoadSave_FileExists(const char* resolvedName) { return resolvedName && !LoadSave_Locate(resolvedName).empty(); }

@@ -155,4 +155,19 @@ TEST_F(FilesTest, TheStartUpPutsBackWhatADeadProcessLeftAndLeavesTheRestAlone)
     EXPECT_EQ(SaveGroup_Recover(save_), 0); // nothing more to do
 }
 
+// A save that cannot be written (a folder in the file's place) is said once for the file, naming it; the
+// caller hears of each failure and goes on.
+TEST_F(FilesTest, ASaveThatCannotBeWrittenIsSaidOnceNamingTheFile)
+{
+    std::filesystem::create_directories(save_ + "/blocked.ini");
+    EXPECT_FALSE(LoadSave_WriteSaveFile("blocked.ini", "a", 1));
+    EXPECT_FALSE(LoadSave_WriteSaveFile("blocked.ini", "b", 1));
+    EXPECT_TRUE(LoadSave_WriteSaveFile("other.ini", "c", 1));
+    const std::string said = "Could not save " + save_ + "/blocked.ini";
+    size_t at = console_.find(said);
+    EXPECT_NE(at, std::string::npos) << console_;
+    EXPECT_EQ(console_.find(said, at + 1), std::string::npos) << console_;
+    EXPECT_TRUE(std::filesystem::is_directory(save_ + "/blocked.ini"));
+}
+
 } // namespace
