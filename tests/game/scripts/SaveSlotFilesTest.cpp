@@ -379,7 +379,7 @@ TEST_F(SaveSlotFiles, SettingsRoundTripEveryKey)
     RunStep([&] {
         global.FULLSCREEN = 1;
         for (Value i = 0; i < 9; i += 1) global.lang_list[i] = "L" + string(i);
-        global.LANGUAGE_SET = 3;
+        global.LANGUAGE_SET = 1;
         global.GAMEPAD_CONTROLS = 1;
         global.USE_GAMEPAD = 0;
         global.LANG = "DE";
@@ -399,33 +399,53 @@ TEST_F(SaveSlotFiles, SettingsRoundTripEveryKey)
                                                            global.RESTRICT_MOUSE_POS, global.CAN_MARS})
             loaded += v.Text() + ",";
     });
-    EXPECT_EQ(loaded, "L0,L1,L2,L3,L4,L5,L6,L7,L8,1,3,1,EN,0,0,0,1,") << "use_gamepad comes from the scheme in use";
+    EXPECT_EQ(loaded, "L0,L1,L2,L3,L4,L5,L6,L7,L8,1,1,1,EN,0,0,0,1,") << "use_gamepad comes from the scheme in use";
     std::ifstream in(save / "settings/cv_settings.ini");
     std::string text((std::istreambuf_iterator<char>(in)), {});
     for (const char* key : {"cam shake", "lang=", "DE", "icanhazmars", "use_gamepad"})
         EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
 }
 
+// A missing file, a partial one and a damaged one: what the file lacks or holds damaged keeps the value the
+// game had (the start-up's), never a placeholder that the next save would keep for good.
 TEST_F(SaveSlotFiles, SettingsDefaultsAndAMissingFile)
 {
-    std::string missing, partial;
+    auto settings = [] {
+        std::string text;
+        for (Value i = 0; i < 3; i += 1) text += Value(global.lang_list[i]).Text() + ",";
+        for (const Value& v : std::initializer_list<Value>{global.FULLSCREEN, global.LANGUAGE_SET, global.LANG,
+                                                           global.USE_GAMEPAD, global.CAN_SHAKE_ON, global.RUMBLE_ON,
+                                                           global.RESTRICT_MOUSE_POS, global.CAN_MARS})
+            text += v.Text() + ",";
+        return text;
+    };
+    std::string missing, partial, damaged;
     RunStep([&] {
-        global.FULLSCREEN = 5;
+        global.FULLSCREEN = 0;
+        for (Value i = 0; i < 3; i += 1) global.lang_list[i] = "L" + string(i);
+        global.LANGUAGE_SET = 0;
+        global.LANG = "EN";
+        global.USE_GAMEPAD = 0;
+        global.CAN_SHAKE_ON = 1;
+        global.RUMBLE_ON = 1;
+        global.RESTRICT_MOUSE_POS = 1;
+        global.CAN_MARS = 0;
         CallScript("settings_ini_load");
-        missing = Value(global.FULLSCREEN).Text();
+        missing = settings();
         fs::create_directories(fs::path(g_Files.saveFolder) / "settings");
         std::ofstream(fs::path(g_Files.saveFolder) / "settings/cv_settings.ini")
             << "[camera]\ncam shake=0\n[language]\nlang=FR\nlang_2=JP\n";
         CallScript("settings_ini_load");
-        for (Value i = 0; i < 3; i += 1) partial += Value(global.lang_list[i]).Text() + ",";
-        for (const Value& v : std::initializer_list<Value>{global.FULLSCREEN, global.LANGUAGE_SET, global.LANG,
-                                                           global.USE_GAMEPAD, global.CAN_SHAKE_ON, global.RUMBLE_ON,
-                                                           global.RESTRICT_MOUSE_POS, global.CAN_MARS})
-            partial += v.Text() + ",";
+        partial = settings();
+        std::ofstream(fs::path(g_Files.saveFolder) / "settings/cv_settings.ini")
+            << "[settings]\nfullscreen=\"nan\"\n[language]\nlang_0=\nlang_set=7\n[controls]\nrumble=-1\nrestrict=5\n";
+        CallScript("settings_ini_load");
+        damaged = settings();
     });
-    EXPECT_EQ(missing, "5");
+    EXPECT_EQ(missing, "L0,L1,L2,0,0,EN,0,1,1,1,0,");
     EXPECT_NE(console.find("Failed to load ini file.\n"), std::string::npos) << console;
-    EXPECT_EQ(partial, "XX,XX,JP,-1,-1,EN,-1,0,1,1,-1,");
+    EXPECT_EQ(partial, "L0,L1,JP,0,0,EN,0,0,1,1,0,");
+    EXPECT_EQ(damaged, "L0,L1,JP,0,0,EN,0,0,1,1,0,"); // "nan" is no full screen
 }
 
 TEST_F(SaveSlotFiles, CampaignIniIsSharedAndReadWithItsSpacedKey)
