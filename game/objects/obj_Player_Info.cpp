@@ -3,6 +3,8 @@
 // flight values that room code copies into the ship, the turrets' tuning and a few global switches.
 #include "game/kit/Kit.h"
 
+#include <string>
+
 VARIABLES(FIRST_SHIP, HAS_SHIELD, LANG, P_CONTROL_ON, P_GUN_ON, P_ROCKET_ON, SCREEN_WIDTH, bomb_count_max,
           bomb_type, difficulty, earth_slide, equip_1_num, equip_2_num, hover_Large_Moon, hover_Large_Planet,
           hover_Small_Moon, hover_Small_Planet, hover_Space, level_Thrust, mars_slide, max_lives, money,
@@ -86,26 +88,30 @@ EVENT(obj_Player_Info, Create)
         Value stats = file_text_open_read(path);
         while (!file_text_eof(stats)) {
             Value line = file_text_read_string(stats);
-            Value name = "";
             Value speed = 0, armour = 0, third = 0, fourth = 0;
-            Value state = 0;
-            for (Value c = 1; c <= string_length(line); c += 1) {
-                Value character = string_char_at(line, c);
-                if (character == ":") {
-                    state = 1;
-                } else if (state == 0) {
-                    name += character;
-                } else if (state == 1) {
-                    speed = real(character);
-                    state = 2;
-                } else if (state == 2) {
-                    armour = real(character);
-                    state = 3;
-                } else if (state == 3) {
-                    third = real(character);
-                    state = 4;
-                } else {
-                    fourth = real(character);
+            // The name is the text before the first colon. Each character after it sets the next value in
+            // turn (the fourth takes every later one) and a later colon starts them again. Each text is
+            // walked once, so a long line costs its length, not its length squared.
+            Value colon = string_pos(":", line);
+            Value name = colon > 0 ? string_copy(line, 1, colon - 1) : line;
+            if (colon > 0) {
+                const std::string rest = Value(string_delete(line, 1, colon)).Text();
+                int state = 1;
+                for (size_t at = 0; at < rest.size();) {
+                    size_t end = at + 1; // a character: its lead byte and the continuation bytes after it
+                    while (end < rest.size() && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80) ++end;
+                    Value character = rest.substr(at, end - at);
+                    at = end;
+                    if (character == ":") {
+                        state = 1;
+                        continue;
+                    }
+                    Value digit = real(character);
+                    if (state == 1) speed = digit;
+                    else if (state == 2) armour = digit;
+                    else if (state == 3) third = digit;
+                    else fourth = digit;
+                    if (state < 4) ++state;
                 }
             }
             ship_data_name[i] = name;
