@@ -18,13 +18,19 @@ void OpenForWriting(const Value& path)
     file_bin_rewrite(file);
 }
 
-void SetAside(const Value& path)
+void KeepDamaged(const Value& path)
 {
-    FILE_NAMES(global);
     Value backup = path + ".damaged";
     if (file_exists(backup)) file_delete(backup);
     file_rename(path, backup);
     show_debug_message("Damaged save file kept as " + backup);
+}
+
+void SetAside(const Value& path)
+{
+    FILE_NAMES(global);
+    KeepDamaged(path);
+    Value backup = path + ".damaged";
     // Once for the slot, however many of its files are damaged.
     Value slot = of(obj_ControlPanel)[save_slot];
     if (variable_global_exists("damaged_slot_told") && global.damaged_slot_told == slot) return;

@@ -24,7 +24,11 @@ constexpr int kArrayFileLimit = 4096;
 // what the player had without a copy.
 bool OpenForReading(const Value& path, const Value& least = 0, const Value& most = kArrayFileLimit);
 
-// A damaged slot file: renamed to its name + ".damaged" (a former backup of that name is replaced), and the
+// A damaged save file: renamed to its name + ".damaged" (a former backup of that name is replaced), so that
+// the defaults made in its place never overwrite the only copy of what the player had.
+void KeepDamaged(const Value& path);
+
+// A damaged slot file: kept as KeepDamaged keeps it (a former backup of that name is replaced), and the
 // player told once, on screen, which slot could not be read.
 void SetAside(const Value& path);
 
