@@ -210,4 +210,29 @@ TEST_F(FileSlots, TheLegacyFileWritesOnlyIntoTheSaveArea)
     EXPECT_FALSE(std::filesystem::exists(root_ + "/escape.txt"));
 }
 
+// Written files replace the old ones only when complete: while a file is being written (a legacy file, a
+// binary file after its rewrite) the disk holds the old contents, never an empty or a cut one.
+TEST_F(FileSlots, WrittenFilesReplaceTheOldOnesOnlyWhenComplete)
+{
+    Put(save_ + "/legacy.txt", "old text");
+    Call(F_FileOpenWrite, {"legacy.txt"});
+    Call(F_FileWriteString, {"new"});
+    EXPECT_EQ(Get(save_ + "/legacy.txt"), "old text");
+    Call(F_FileClose, {});
+    EXPECT_EQ(Get(save_ + "/legacy.txt"), "new");
+    Call(F_FileOpenAppend, {"legacy.txt"});
+    Call(F_FileWriteString, {" and more"});
+    EXPECT_EQ(Get(save_ + "/legacy.txt"), "new");
+    Call(F_FileClose, {});
+    EXPECT_EQ(Get(save_ + "/legacy.txt"), "new and more");
+
+    Put(save_ + "/slot.cmp", "old bytes");
+    int slot = int(Call(F_FileBinOpen, {"slot.cmp", 1}).real());
+    Call(F_FileBinRewrite, {slot});
+    EXPECT_EQ(Get(save_ + "/slot.cmp"), "old bytes"); // the rewrite empties the file in memory only
+    Call(F_FileBinWriteByte, {slot, 'z'});
+    Call(F_FileBinClose, {slot});
+    EXPECT_EQ(Get(save_ + "/slot.cmp"), "z");
+}
+
 } // namespace
