@@ -5,6 +5,14 @@
 
 #include "game/kit/Kit.h"
 #include "runner/files/FilesState.h"
+#include "runner/files/SaveGroup.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
 
 namespace {
 
@@ -179,6 +187,99 @@ TEST_F(SaveSlotFiles, ASaveWritesEverySlotFileInItsLayout)
         EXPECT_NE(console.find(message), std::string::npos) << message << "\n" << console;
     EXPECT_LT(console.find("Saving campaign header"), console.find("Saving owned regions"));
     EXPECT_LT(console.find("Saving owned regions"), console.find("Saving ship setup"));
+}
+
+// The game's whole save (seventeen files) killed at fifty moments: at the next start the slot is the one
+// saved before or the one being saved, never a mix of the two or a file cut short.
+TEST_F(SaveSlotFiles, ASaveKilledAtAnyMomentLeavesTheOldSlotOrTheNewOne)
+{
+    auto slotBytes = [this] {
+        std::map<std::string, Bytes> files;
+        if (!fs::exists(save / "Campaign/0")) return files;
+        for (const auto& entry : fs::directory_iterator(save / "Campaign/0"))
+            files[entry.path().filename().string()] = Read("Campaign/0/" + entry.path().filename().string());
+        return files;
+    };
+    std::map<std::string, Bytes> generation[2];
+    std::vector<std::string> outcomes;
+    RunStep([&] {
+        AsCreated();
+        // Two saves that differ in every file, each made whole once to know its bytes.
+        auto mark = [](int g) {
+            for (Value i = 0; i < 24; i += 1) {
+                of(obj_ControlPanel)[region_owned_ceres][i] = g;
+                of(obj_ControlPanel)[region_exploit_ceres][i] = g;
+                of(obj_ControlPanel)[region_exp_percent_ceres][i] = g;
+                of(obj_ControlPanel)[region_exp_factor_ceres][i] = g;
+                of(obj_ControlPanel)[region_resources_ceres][i] = g;
+            }
+            for (Value i = 0; i < 8; i += 1) of(obj_ControlPanel)[ship_unlocked][i] = g;
+            for (Value i = 0; i < 16; i += 1) of(obj_ControlPanel)[primary_weapon_unlocked][i] = g;
+            for (Value i = 0; i < 15; i += 1) of(obj_ControlPanel)[secondary_weapon_unlocked][i] = g;
+            for (Value i = 0; i < 1001; i += 1) of(obj_ControlPanel)[resource_found][i] = g;
+            for (Value i = 0; i < 13; i += 1) global.IM_MONITOR[i] = g;
+            for (Value i = 0; i < 7; i += 1) global.CMP_MONITOR[i] = g;
+            for (Value i = 0; i < 8; i += 1) global.CAMP_TUT_FIRST_TIME[i] = g;
+            for (Value i = 0; i < 6; i += 1) global.HANGAR_TUT_MONITOR[i] = g;
+            of(obj_ControlPanel)[resource_points] = g;
+            of(obj_ControlPanel)[zuvaz_health] = g;
+            of(obj_ControlPanel)[campaign_current] = g;
+            of(obj_ControlPanel)[CAMPAIGN_PERFECT] = g;
+            global.EASY_DIFF = g;
+            global.TUT_LEVEL = g;
+            global.tut_level_num = g;
+            of(obj_Player_Info)[turret_gun_num] = g;
+            of(obj_Player_Info)[secondary_num] = g;
+            of(obj_Player_Info)[player_Ship] = g;
+            of(obj_Player_Info)[equip_1_num] = g;
+            of(obj_Player_Info)[equip_2_num] = g;
+        };
+        for (int g : {1, 2}) {
+            mark(g);
+            CallScript("save_game");
+            SaveGroup_EndStep();
+            generation[g - 1] = slotBytes();
+        }
+        // Each round saves the other generation in a child that is killed at a random moment.
+        auto start = std::chrono::steady_clock::now();
+        pid_t timing = fork();
+        if (timing == 0) {
+            mark(1);
+            CallScript("save_game");
+            SaveGroup_EndStep();
+            _exit(0);
+        }
+        waitpid(timing, nullptr, 0);
+        long micros = long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+        SaveGroup_Recover(g_Files.saveFolder);
+        std::mt19937 random(1229);
+        for (int round = 0; round < 50; ++round) {
+            std::map<std::string, Bytes> before = slotBytes();
+            int next = before == generation[0] ? 2 : 1;
+            pid_t child = fork();
+            if (child == 0) {
+                mark(next);
+                CallScript("save_game");
+                SaveGroup_EndStep();
+                pause();
+                _exit(0);
+            }
+            usleep(useconds_t(std::uniform_int_distribution<long>(0, micros + micros / 4)(random)));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            SaveGroup_Recover(g_Files.saveFolder);
+            std::map<std::string, Bytes> after = slotBytes();
+            outcomes.push_back(after == generation[0] ? "1" : after == generation[1] ? "2" : "mixed");
+        }
+    });
+    ASSERT_EQ(generation[0].size(), 17u);
+    ASSERT_EQ(generation[1].size(), 17u);
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "mixed"), 0);
+    // The kills fell both inside the saves (the old slot stayed) and after them (the new one came).
+    std::vector<std::string> kinds;
+    for (size_t i = 1; i < outcomes.size(); ++i) kinds.push_back(outcomes[i] == outcomes[i - 1] ? "old" : "new");
+    EXPECT_NE(std::count(kinds.begin(), kinds.end(), "old"), 0);
+    EXPECT_NE(std::count(kinds.begin(), kinds.end(), "new"), 0);
 }
 
 TEST_F(SaveSlotFiles, ALoadInAFreshRunGivesBackEverySavedValue)
