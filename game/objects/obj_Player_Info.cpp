@@ -1,9 +1,8 @@
 // The player's profile: one persistent instance holding the unlocked level and money kept in
 // "save_data.ini", the ship table read from the localised ship statistics, the ship set-up, the bodies'
 // flight values that room code copies into the ship, the turrets' tuning and a few global switches.
+#include "game/kit/Characters.h"
 #include "game/kit/Kit.h"
-
-#include <string>
 
 VARIABLES(FIRST_SHIP, HAS_SHIELD, LANG, P_CONTROL_ON, P_GUN_ON, P_ROCKET_ON, SCREEN_WIDTH, bomb_count_max,
           bomb_type, difficulty, earth_slide, equip_1_num, equip_2_num, hover_Large_Moon, hover_Large_Planet,
@@ -95,16 +94,11 @@ EVENT(obj_Player_Info, Create)
             Value colon = string_pos(":", line);
             Value name = colon > 0 ? string_copy(line, 1, colon - 1) : line;
             if (colon > 0) {
-                const std::string rest = Value(string_delete(line, 1, colon)).Text();
                 int state = 1;
-                for (size_t at = 0; at < rest.size();) {
-                    size_t end = at + 1; // a character: its lead byte and the continuation bytes after it
-                    while (end < rest.size() && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80) ++end;
-                    Value character = rest.substr(at, end - at);
-                    at = end;
+                kit::ForEachCharacter(string_delete(line, 1, colon), [&](const Value&, const Value& character) {
                     if (character == ":") {
                         state = 1;
-                        continue;
+                        return;
                     }
                     Value digit = real(character);
                     if (state == 1) speed = digit;
@@ -112,7 +106,7 @@ EVENT(obj_Player_Info, Create)
                     else if (state == 3) third = digit;
                     else fourth = digit;
                     if (state < 4) ++state;
-                }
+                });
             }
             ship_data_name[i] = name;
             ship_data_speed[i] = speed;
