@@ -1,6 +1,7 @@
 // The achievement monitor: whether the platform's statistics can be used, the gameplay counters added to
 // them at every room end, and the spotted capital ships.
 #include "game/kit/Kit.h"
+#include "game/scripts/SlotFiles.h"
 #include "game/objects/ShipKeys.h"
 
 VARIABLES(STEAM_ON, bullets_fired, file, player_death, pods_killed, ship_key, ship_spotter, spotted_saved);
@@ -45,7 +46,10 @@ EVENT(obj_Achievement_Monitor, Create)
     for (int i = 0; i < 18; ++i) ship_key[i] = ships::kShipKeys[i];
     file = working_directory + "Campaign/shpspt.dat";
     ship_spotter = -1;
-    if (file_exists(file)) ship_spotter = ds_map_secure_load(file);
+    if (file_exists(file)) {
+        ship_spotter = ds_map_secure_load(file);
+        if (ship_spotter < 0) slot_files::KeepDamaged(file);
+    }
     if (ship_spotter >= 0) KeysAsNumbers();
     // A file written on another machine (or damaged) loads as no map: a fresh one takes its place, so that
     // the spotters' reports find a map.

@@ -1,6 +1,7 @@
 // The player's profile: one persistent instance holding the unlocked level and money kept in
 // "save_data.ini", the ship table read from the localised ship statistics, the ship set-up, the bodies'
 // flight values that room code copies into the ship, the turrets' tuning and a few global switches.
+#include "game/kit/Characters.h"
 #include "game/kit/Kit.h"
 
 VARIABLES(FIRST_SHIP, HAS_SHIELD, LANG, P_CONTROL_ON, P_GUN_ON, P_ROCKET_ON, SCREEN_WIDTH, bomb_count_max,
@@ -86,27 +87,26 @@ EVENT(obj_Player_Info, Create)
         Value stats = file_text_open_read(path);
         while (!file_text_eof(stats)) {
             Value line = file_text_read_string(stats);
-            Value name = "";
             Value speed = 0, armour = 0, third = 0, fourth = 0;
-            Value state = 0;
-            for (Value c = 1; c <= string_length(line); c += 1) {
-                Value character = string_char_at(line, c);
-                if (character == ":") {
-                    state = 1;
-                } else if (state == 0) {
-                    name += character;
-                } else if (state == 1) {
-                    speed = real(character);
-                    state = 2;
-                } else if (state == 2) {
-                    armour = real(character);
-                    state = 3;
-                } else if (state == 3) {
-                    third = real(character);
-                    state = 4;
-                } else {
-                    fourth = real(character);
-                }
+            // The name is the text before the first colon. Each character after it sets the next value in
+            // turn (the fourth takes every later one) and a later colon starts them again. Each text is
+            // walked once, so a long line costs its length, not its length squared.
+            Value colon = string_pos(":", line);
+            Value name = colon > 0 ? string_copy(line, 1, colon - 1) : line;
+            if (colon > 0) {
+                int state = 1;
+                kit::ForEachCharacter(string_delete(line, 1, colon), [&](const Value&, const Value& character) {
+                    if (character == ":") {
+                        state = 1;
+                        return;
+                    }
+                    Value digit = real(character);
+                    if (state == 1) speed = digit;
+                    else if (state == 2) armour = digit;
+                    else if (state == 3) third = digit;
+                    else fourth = digit;
+                    if (state < 4) ++state;
+                });
             }
             ship_data_name[i] = name;
             ship_data_speed[i] = speed;

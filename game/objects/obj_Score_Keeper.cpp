@@ -1,6 +1,7 @@
 // The secrets keeper: the save slot's record of secrets found, kept in its file, the current mission's
 // secrets and its retry count; a debriefing merges the mission into the record, a give-up discards it.
 #include "game/kit/Kit.h"
+#include "game/scripts/SlotFiles.h"
 
 VARIABLES(miss_size, mission_secrets_map, retry_count, save_slot, secret_file, secret_found_list, secret_list,
           secret_map, secret_prefound_list, secret_total_list);
@@ -44,6 +45,7 @@ EVENT(obj_Score_Keeper, Create)
         // A file this program cannot read (damaged, or written elsewhere) is made again as for a missing one.
         if (!ds_exists(secret_map, ds_type_map)) {
             show_debug_message("Unreadable file " + secret_file + ".dat, made again from the defaults.");
+            slot_files::KeepDamaged(secret_file + ".dat");
             NewRecord();
         }
     } else {

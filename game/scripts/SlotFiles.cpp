@@ -1,7 +1,7 @@
 // The save-slot files' path and their one-array read and write loops.
 #include "game/scripts/SlotFiles.h"
 
-VARIABLES(a, db_filenum, f_name, f_size, file);
+VARIABLES(a, damaged_slot_told, db_filenum, f_name, f_size, file, save_slot);
 
 namespace slot_files {
 
@@ -18,12 +18,42 @@ void OpenForWriting(const Value& path)
     file_bin_rewrite(file);
 }
 
-bool OpenForReading(const Value& path)
+void KeepDamaged(const Value& path)
+{
+    Value backup = path + ".damaged";
+    if (file_exists(backup)) file_delete(backup);
+    file_rename(path, backup);
+    show_debug_message("Damaged save file kept as " + backup);
+}
+
+void SetAside(const Value& path)
+{
+    FILE_NAMES(global);
+    KeepDamaged(path);
+    Value backup = path + ".damaged";
+    // Once for the slot, however many of its files are damaged.
+    Value slot = of(obj_ControlPanel)[save_slot];
+    if (variable_global_exists("damaged_slot_told") && global.damaged_slot_told == slot) return;
+    global.damaged_slot_told = slot;
+    show_message("Save slot " + string(slot) + " could not be read. The damaged file was kept as " + backup);
+}
+
+bool OpenForReading(const Value& path, const Value& least, const Value& most)
 {
     f_name = path;
     if (!file_exists(f_name)) return false;
     file = file_bin_open(f_name, 0);
-    return file >= 0;
+    if (file < 0) {
+        SetAside(path);
+        return false;
+    }
+    f_size = file_bin_size(file);
+    if (f_size < least || f_size > most) {
+        file_bin_close(file);
+        SetAside(path);
+        return false;
+    }
+    return true;
 }
 
 void WriteElements(const Value& path, const WholeRead& whole, const ElementRead& element)

@@ -14,9 +14,23 @@ Value SlotPath(const Value& slot, const char* stem, const char* extension);
 // Opens the slot file for writing, empty.
 void OpenForWriting(const Value& path);
 
-// Opens the slot file for reading when it exists; false (nothing opened) when it does not, or when it
-// cannot be opened, which is taken as a missing file.
-bool OpenForReading(const Value& path);
+// The most bytes an array file of a slot holds (the largest array, the resources found, has 1,001
+// elements): a larger file is no save of this game and is never read byte by byte.
+constexpr int kArrayFileLimit = 4096;
+
+// Opens the slot file for reading when it exists; false (nothing opened) when it does not. A file that
+// exists but cannot be opened, or whose size lies outside least..most bytes, is damaged: it is kept beside
+// its name as a backup (SetAside) and taken as a missing file, so that no later save writes defaults over
+// what the player had without a copy.
+bool OpenForReading(const Value& path, const Value& least = 0, const Value& most = kArrayFileLimit);
+
+// A damaged save file: renamed to its name + ".damaged" (a former backup of that name is replaced), so that
+// the defaults made in its place never overwrite the only copy of what the player had.
+void KeepDamaged(const Value& path);
+
+// A damaged slot file: kept as KeepDamaged keeps it (a former backup of that name is replaced), and the
+// player told once, on screen, which slot could not be read.
+void SetAside(const Value& path);
 
 // An array variable as the loops reach it: the whole value, element i, and a write of element i.
 using WholeRead = std::function<Value()>;

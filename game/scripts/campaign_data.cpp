@@ -24,11 +24,18 @@ void LoadRegions(const Value& slot)
     show_debug_message("Loading exploit levels");
     ReadArray(SlotPath(slot, "/regexpfac", ".cmp"), of(obj_ControlPanel)[region_exp_factor_ceres]);
     ReadArray(SlotPath(slot, "/regres", ".cmp"), of(obj_ControlPanel)[region_resources_ceres]);
-    if (!OpenForReading(SlotPath(slot, "/regflt", ".cmp"))) return;
-    f_size = file_bin_size(file);
-    of(obj_ControlPanel)[resource_points] = file_bin_read_byte(file);
-    of(obj_ControlPanel)[zuvaz_health] = file_bin_read_byte(file);
+    // Two bytes; Zuvaz's health counts its pips, 0 to 6 (a larger one would index past them).
+    Value path = SlotPath(slot, "/regflt", ".cmp");
+    if (!OpenForReading(path, 2, 16)) return;
+    Value points = file_bin_read_byte(file);
+    Value health = file_bin_read_byte(file);
     file_bin_close(file);
+    if (health > 6) {
+        SetAside(path);
+        return;
+    }
+    of(obj_ControlPanel)[resource_points] = points;
+    of(obj_ControlPanel)[zuvaz_health] = health;
 }
 
 void SaveRegions(const Value& slot)

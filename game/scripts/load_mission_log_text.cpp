@@ -1,4 +1,5 @@
 // Fills the calling instance's log texts [chapter][entry] from the comma-separated "VexaMissionLog.csv".
+#include "game/kit/Characters.h"
 #include "game/kit/Kit.h"
 
 VARIABLES(file, menu_list, mission_desc, mission_title);
@@ -14,12 +15,14 @@ SCRIPT(load_mission_log_text)
         Value line = file_text_read_string(file);
         file_text_readln(file);
         Value count = 0;
-        for (Value i = 1; i < string_length(line); i += 1) {
-            if (string_char_at(line, i) == ",") {
+        // Every character but the last, in one walk (the line does not change inside the loop).
+        Value length = string_length(line);
+        kit::ForEachCharacter(line, [&](const Value& i, const Value& character) {
+            if (i < length && character == ",") {
                 comma[count] = i + 1;
                 count += 1;
             }
-        }
+        });
         Value chapter = real(string_char_at(line, 1));
         Value entry = real(string_char_at(line, comma[0]));
         menu_list[chapter][entry] = string_copy(line, comma[1], comma[2] - comma[1] - 1);

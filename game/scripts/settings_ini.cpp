@@ -4,6 +4,16 @@
 VARIABLES(CAN_MARS, CAN_SHAKE_ON, FULLSCREEN, GAMEPAD_CONTROLS, LANG, LANGUAGE_SET, RESTRICT_MOUSE_POS,
           RUMBLE_ON, USE_GAMEPAD, file, lang_list);
 
+FILE_LOCAL_BEGIN
+// A switch of the file: 0 or 1. A missing key or a damaged value ("nan", -1, 7) keeps what the game holds
+// (the start-up's value), so a damaged file never turns into placeholder values that the next save keeps.
+Value Switch(const char* section, const char* key, const Value& current)
+{
+    Value value = ini_read_real(section, key, current);
+    return value == 0 || value == 1 ? value : current;
+}
+FILE_LOCAL_END;
+
 SCRIPT(settings_ini_load)
 {
     file = working_directory + "settings/cv_settings.ini";
@@ -12,15 +22,19 @@ SCRIPT(settings_ini_load)
         return;
     }
     ini_open(file);
-    global.FULLSCREEN = ini_read_real("settings", "fullscreen", -1);
-    for (Value i = 0; i < 9; i += 1) global.lang_list[i] = ini_read_string("language", "lang_" + string(i), "XX");
-    global.LANGUAGE_SET = ini_read_real("language", "lang_set", -1);
+    global.FULLSCREEN = Switch("settings", "fullscreen", global.FULLSCREEN);
+    for (Value i = 0; i < 9; i += 1) {
+        // A missing or empty name keeps the start-up's language of that place.
+        Value language = ini_read_string("language", "lang_" + string(i), "");
+        if (string_length(language) > 0) global.lang_list[i] = language;
+    }
+    global.LANGUAGE_SET = Switch("language", "lang_set", global.LANGUAGE_SET);
     global.LANG = ini_read_string("language", "lang", "EN");
-    global.USE_GAMEPAD = ini_read_real("controls", "use_gamepad", -1);
-    global.CAN_SHAKE_ON = ini_read_real("camera", "cam shake", 1);
-    global.RUMBLE_ON = ini_read_real("controls", "rumble", 1);
-    global.RESTRICT_MOUSE_POS = ini_read_real("controls", "restrict", 1);
-    global.CAN_MARS = ini_read_real("campaign", "icanhazmars", -1);
+    global.USE_GAMEPAD = Switch("controls", "use_gamepad", global.USE_GAMEPAD);
+    global.CAN_SHAKE_ON = Switch("camera", "cam shake", global.CAN_SHAKE_ON);
+    global.RUMBLE_ON = Switch("controls", "rumble", global.RUMBLE_ON);
+    global.RESTRICT_MOUSE_POS = Switch("controls", "restrict", global.RESTRICT_MOUSE_POS);
+    global.CAN_MARS = Switch("campaign", "icanhazmars", global.CAN_MARS);
     global.LANG = "EN";
     ini_close();
 }

@@ -15,7 +15,7 @@ SCRIPT(load_tutorial_state)
     ReadArray(SlotPath(slot, "/tutcmp", ".tut"), global.CMP_MONITOR);
     ReadArray(SlotPath(slot, "/tutfrst", ".tut"), global.CAMP_TUT_FIRST_TIME);
     ReadArray(SlotPath(slot, "/tuthng", ".tut"), global.HANGAR_TUT_MONITOR);
-    if (!OpenForReading(SlotPath(slot, "/tutbit", ".tut"))) return;
+    if (!OpenForReading(SlotPath(slot, "/tutbit", ".tut"), 2, 16)) return;
     global.TUT_LEVEL = file_bin_read_byte(file);
     global.tut_level_num = file_bin_read_byte(file);
     file_bin_close(file);

@@ -55,5 +55,8 @@ struct CoreUpCalls {
     // The script object model (scriptobj): an object's primitive value with a number preference, as a status
     // of TextToNumber.h. Null: objects have no primitive value.
     int (*toPrimitiveNumber)(ScriptValue* out, ScriptValue* object) = nullptr;
+    // The shell's orderly end of a running pass before the process leaves (Process_Exit): what the shut-down
+    // saves, and the tables freed in the shut-down's order while they can still reach one another.
+    void (*endRunBeforeExit)() = nullptr;
 };
 extern CoreUpCalls g_CoreUpCalls;

@@ -1,5 +1,7 @@
-// Process exit through one function: flush what was logged, then leave with the code.
+// Process exit through one function: flush what was logged, end a running pass, then leave with the code.
 #include "runner/core/ProcessExit.h"
+
+#include "runner/core/CoreUpCalls.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,5 +17,10 @@ void Process_Exit(int code)
     fflush(stdout);
     fflush(stderr);
     if (g_exitHook) g_exitHook(code);
+    // A pass still running (a fatal error, a data file that cannot be used) is ended as a finished one is,
+    // so that the static destructors find empty tables.
+    if (g_CoreUpCalls.endRunBeforeExit) g_CoreUpCalls.endRunBeforeExit();
+    fflush(stdout);
+    fflush(stderr);
     std::exit(code);
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 // Flushes the console streams and ends the process with the code; a test seam, when set, is called
-// first and may end the process its own way (it must not return into the caller).
+// first and may end the process its own way (it must not return into the caller). A pass that is still
+// running is shut down first (the core up-call `endRunBeforeExit`).
 [[noreturn]] void Process_Exit(int code);
 
 using ProcessExitHook = void (*)(int code);

@@ -12,6 +12,7 @@
 
 #include "runner/files/FileNames.h"
 #include "runner/files/LoadSave.h"
+#include "runner/files/SaveGroup.h"
 
 namespace {
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
@@ -112,15 +113,23 @@ bool FileReplace_Write(const std::string& path, const std::string& area, const v
     }
     std::string temporary;
     int fd = ok ? CreateTemporary(folder, mode, &temporary) : -1;
+    // A folder of its own below the save area is one save (a game's slot); the save area's own folder holds
+    // files the game writes one by one.
+    std::string folderPath = path.substr(0, path.find_last_of('/'));
+    bool grouped = !area.empty() && folderPath != area && FileName_InFolder(folderPath, area);
     if (fd >= 0) {
         if (mode != 0666) fchmod(fd, mode); // the umask applied at creation
         ok = WriteAll(fd, data, size) && fdatasync(fd) == 0;
         ok = close(fd) == 0 && ok;
+        // The step's other files of this folder are kept whole with this one (SaveGroup.h).
+        ok = ok && (!grouped || SaveGroup_BeforeReplace(folder, folderPath, leaf));
         ok = ok && renameat(folder, temporary.c_str(), folder, leaf.c_str()) == 0;
         if (!ok) unlinkat(folder, temporary.c_str(), 0);
     } else {
         ok = false;
     }
+    // A file of a save that cannot be written puts the step's other files of that save back.
+    if (!ok && grouped) SaveGroup_MarkFailed(folderPath);
     close(folder);
     return ok;
 }

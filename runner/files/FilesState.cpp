@@ -2,6 +2,7 @@
 #include "runner/files/FilesState.h"
 
 #include "runner/files/FileNames.h"
+#include "runner/files/SaveGroup.h"
 
 FilesState g_Files; // state: Files_Reset assigns it fresh
 
@@ -13,7 +14,11 @@ std::string FolderForm(const char* folder)
 }
 }
 
-void Files_Reset() { g_Files = FilesState(); }
+void Files_Reset()
+{
+    SaveGroup_EndStep(); // a save group never outlives its pass
+    g_Files = FilesState();
+}
 
 void Files_SetFolders(const char* saveFolder, const char* gameFolder)
 {

@@ -1,8 +1,9 @@
 // The file layer's state: the program and save folders, the working_directory text and the allow-lists.
 //
 // Files_Reset (the library table's "file layer" row) assigns `g_Files` fresh; the shell hands the folders over
-// again in every start-up. The library's only other global is a test seam: the machine id's file
-// (MachineId.cpp, Device_SetMachineIdFileTestSeam).
+// again in every start-up. The library's other globals: a test seam, the machine id's file (MachineId.cpp,
+// Device_SetMachineIdFileTestSeam), and the open save groups (SaveGroup.cpp), ended by every game step's
+// end, by the file built-ins' shut-down and by Files_Reset.
 #pragma once
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct FilesState {
     std::string workingDirectory; // folded, no trailing separator; empty while unset
     AllowList readAllowList;
     AllowList writeAllowList;
+    std::vector<std::string> unsavedTold; // the files whose failed save the player was told of
 };
 extern FilesState g_Files;
 

@@ -8,9 +8,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/files/FileNames.h"
 #include "runner/files/FileReplace.h"
@@ -53,7 +57,33 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& part)
 }
 }
 
+namespace {
+std::string LocateAnywhere(const std::string& resolvedName);
+
+// A file of the save area is read only where it really lies inside the save area: a link there (the save
+// area takes files from anywhere: copied saves, downloads) never leads a read to another file of the
+// system. The program folder is the installer's, links and all.
+bool StaysInSaveArea(const std::string& path)
+{
+    const std::string& save = g_Files.saveFolder;
+    if (save.empty() || !FileName_InFolder(path, save)) return true;
+    char* real = realpath(path.c_str(), nullptr);
+    char* area = realpath(save.c_str(), nullptr);
+    bool inside = real && area && FileName_InFolder(real, area);
+    free(real);
+    free(area);
+    return inside;
+}
+}
+
 std::string LoadSave_Locate(const std::string& resolvedName)
+{
+    std::string found = LocateAnywhere(resolvedName);
+    return found.empty() || StaysInSaveArea(found) ? found : std::string();
+}
+
+namespace {
+std::string LocateAnywhere(const std::string& resolvedName)
 {
     if (IsRegularFile(resolvedName)) return resolvedName;
     const std::string& game = g_Files.gameFolder;
@@ -73,6 +103,7 @@ std::string LoadSave_Locate(const std::string& resolvedName)
         path = FileName_Join(path, other);
     }
     return IsRegularFile(path) ? path : "";
+}
 }
 
 uint8_t* LoadSave_ReadFile(const char* resolvedName, int32_t* size)
@@ -125,11 +156,28 @@ std::string LoadSave_WritablePath(const char* name, bool report)
     return FileName_PartsFit(path) ? path : std::string();
 }
 
+namespace {
+// A save that could not be written is said once a pass for each file, on the console and on screen (the
+// error display's message box; the console alone in head-less runs); the game goes on with the old file
+// (or none) in place.
+void SayNotSaved(const std::string& path)
+{
+    for (const std::string& told : g_Files.unsavedTold)
+        if (told == path) return;
+    g_Files.unsavedTold.push_back(path);
+    std::string text = "Could not save " + path + ": the file or its folder cannot be written. The old file, if any, is kept.";
+    Console_Output("%s\n", text.c_str());
+    if (!g_ErrorDisplay.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
+}
+}
+
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)
 {
     std::string path = LoadSave_WritablePath(name);
     if (path.empty() || size < 0 || (size > 0 && !data)) return false;
-    return FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size));
+    bool written = FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size));
+    if (!written) SayNotSaved(path);
+    return written;
 }
 
 bool LoadSave_FileExists(const char* resolvedName) { return resolvedName && !LoadSave_Locate(resolvedName).empty(); }

@@ -31,7 +31,8 @@ bool LoadSave_ReadBundleBytes(const char* name, std::vector<uint8_t>* bytes);
 void LoadSave_ReadIniOptions();
 
 // The file on disk for a resolved name: the name itself when it exists; inside the program folder, a name
-// whose parts differ only in letter case from an existing file's. Empty when nothing is found.
+// whose parts differ only in letter case from an existing file's. Empty when nothing is found, and for a
+// file of the save area that is really somewhere else (reached through a link out of the save area).
 std::string LoadSave_Locate(const std::string& resolvedName);
 // Makes every missing folder of the path (the last part is the file's own name).
 bool LoadSave_CreateFoldersOf(const std::string& path);

@@ -1,7 +1,8 @@
-// The message pump: the window's messages, then quit requests.
+// The message pump: the window's messages, then quit requests (a closed window, a termination signal).
 #include "runner/shell/MessagePump.h"
 
 #include "platform/window/Window.h"
+#include "runner/shell/ProcessEnd.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/input/Input.h"
 
@@ -10,6 +11,7 @@
 void Runner_PumpMessages()
 {
     if (SDL_WasInit(SDL_INIT_EVENTS)) Window_PumpEvents(); // keys, mouse and pads reach the live input state
+    if (Runner_QuitSignal()) g_Runner.quitPosted = true; // a termination signal ends the game as a closed window does
     if (g_Runner.quitPosted) {
         g_Runner.quitPosted = false;
         g_Runner.run = false;

@@ -13,6 +13,7 @@
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
+#include "runner/shell/ProcessEnd.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
@@ -95,6 +96,7 @@ void Runner_RunPass()
     if (g_Options.headless) Runner_InstallCrashHandlers();
     if (!g_Runner.dataFilePath.empty()) g_Runner.dataFilePath = Runner_FullPath(g_Runner.dataFilePath);
     if (g_Runner.firstPass) Runner_TidyProgramFolder(g_Runner.dataFilePath);
+    g_Runner.passLive = true;
     if (!Runner_InitSubsystems()) return;
 
     Runner_StartUp();
@@ -107,7 +109,9 @@ void Runner_RunPass()
     Runner_Finish();
     Runner_PostQuit();
     Runner_Shutdown();
+    g_Runner.passLive = false;
     Runner_BuildRestartCommandLine();
+    if (Runner_QuitSignal()) g_Runner.restart = false; // asked to end: no next game
     Runner_FreeCaptionTexts();
 }
 
@@ -117,6 +121,8 @@ int Runner_RunPasses()
         Runner_RunPass();
         g_Runner.firstPass = false;
     } while (g_Runner.restart);
+    // Ended by a signal: the code says so, as it would had the signal ended the process.
+    if (Runner_QuitSignal()) return 128 + Runner_QuitSignal();
     return g_Runner.gameFailed ? 1 : 0;
 }
 
@@ -125,6 +131,7 @@ int Runner_Main(int argc, char** argv)
     std::vector<std::string> tokens;
     for (int i = 0; i < argc; ++i) tokens.push_back(argv[i] ? argv[i] : "");
     SetNextArguments(std::move(tokens));
+    Runner_InstallQuitSignals();
     MemoryManager_Init(g_Runner.commandLine.c_str());
     int code = Runner_RunPasses();
     MemoryManager_Shutdown();

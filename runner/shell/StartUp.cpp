@@ -11,6 +11,7 @@
 #include "runner/core/ThreadMark.h"
 #include "runner/core/Timing.h"
 #include "runner/files/FilesState.h"
+#include "runner/files/SaveGroup.h"
 #include "runner/services/platform/AchievementCache.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Path.h"
@@ -104,6 +105,9 @@ void PublishGeneralInfo()
     g_BuiltinState.newerDataFormat = g_General.frameClockOn();
     g_BuiltinState.debugModeOff = !g_General.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
+    // A save that a killed process left half done is put back, and its temporaries go.
+    if (int restored = SaveGroup_Recover(g_Files.saveFolder))
+        Console_Output("Put back %d save%s left unfinished by the last run\n", restored, restored == 1 ? "" : "s");
     // The built-ins were registered before the save folder was known: the cache is read now.
     AchievementCache_Load();
 }

@@ -41,6 +41,7 @@
 #include "runner/shell/ErrorDialog.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
+#include "runner/shell/ProcessEnd.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/builtins/files/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -158,6 +159,7 @@ void Wire_Core()
     g_CoreUpCalls.extensionFind = Extension_FindFunction; // callable names of extension functions
     g_CoreUpCalls.extensionCall = Extension_CallById;
     g_CoreUpCalls.toPrimitiveNumber = JS_ToPrimitiveNumber; // objects' numbers come from the object model
+    g_CoreUpCalls.endRunBeforeExit = Runner_EndRunBeforeExit; // a process exit during the pass shuts it down
     // The object model runs script functions and finds the catching frame in the interpreter.
     ObjectModelHooks objectModel;
     objectModel.runScript = VM_RunScriptFunction;

@@ -136,4 +136,33 @@ TEST_F(FilesTest, AProgramFolderNameIsFoundInAnyLetterCase)
     EXPECT_FALSE(LoadSave_BundleFileExists("maps/b.txt"));
 }
 
+// A link in the save area is followed only while it stays inside the save area: a save file linked to a
+// file elsewhere (a system file, another program's) reads as missing; one linked inside reads as usual.
+TEST_F(FilesTest, ASaveAreaFileReachedThroughALinkOutOfItIsNotRead)
+{
+    Put(root_ + "/elsewhere/secret.txt", "not the game's");
+    Put(save_ + "/real.cmp", "inside");
+    std::filesystem::create_directories(save_ + "/Campaign");
+    std::filesystem::create_symlink(root_ + "/elsewhere/secret.txt", save_ + "/Campaign/out.cmp");
+    std::filesystem::create_symlink(save_ + "/real.cmp", save_ + "/Campaign/in.cmp");
+    std::filesystem::create_directory_symlink(root_ + "/elsewhere", save_ + "/linked");
+    struct Case {
+        const char* name;
+        std::string contents; // "" for nothing read
+    };
+    const Case cases[] = {
+        {"Campaign/out.cmp", ""},
+        {"linked/secret.txt", ""}, // through a linked folder
+        {"Campaign/in.cmp", "inside"},
+        {"real.cmp", "inside"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes;
+        bool read = LoadSave_ReadSaveBytes(c.name, &bytes);
+        EXPECT_EQ(read, !c.contents.empty()) << c.name;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.contents) << c.name;
+        EXPECT_EQ(LoadSave_SaveFileExists(c.name), !c.contents.empty()) << c.name;
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/VertexBatch.h"
+#include "tests/graphics/DeviceAtExit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +22,10 @@ struct Vertex24 {
     float    u, v;
 };
 
-// Closes the device and the window before the process ends: the GL driver's threads then
-// end with its context instead of winding down while the leak checker's exit tracer stops and reads every
-// thread (it ran after the exit handlers and crashed there now and then).
-inline void CloseDeviceAtExit()
-{
-    GR_D3D_Shutdown();
-    Window_Destroy();
-}
-
 // Makes the device once, closed again at exit; later calls only check it.
 inline bool EnsureDevice()
 {
-    static bool ok = [] {
-        bool made = Graphics_Init(kWidth, kHeight, 0);
-        std::atexit(CloseDeviceAtExit);
-        return made;
-    }();
+    static bool ok = InitDeviceClosedAtExit(kWidth, kHeight);
     return ok;
 }
 

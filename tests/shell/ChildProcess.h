@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,7 +19,8 @@
 extern char** environ;
 
 struct ChildResult {
-    int exitCode = -1;
+    int exitCode = -1;     // a signal's end counts as 128 + the signal
+    bool bySignal = false; // the process was ended by a signal (not by its own exit)
     std::string out, err;
 };
 
@@ -58,7 +60,9 @@ protected:
 
     // Runs build/vexa with the arguments in the folder; extraEnv entries are "NAME=value", or "NAME" to
     // leave the variable out.
-    ChildResult Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {})
+    // `whileRunning`, when given, is called with the child's id once it runs, before the wait.
+    ChildResult Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {},
+                    const std::function<void(pid_t)>& whileRunning = nullptr)
     {
         std::string outPath = (dir_ / ".stdout").string(), errPath = (dir_ / ".stderr").string();
         std::string exe = VEXA_BINARY_DIR "/vexa";
@@ -96,9 +100,11 @@ protected:
         posix_spawn_file_actions_destroy(&actions);
         EXPECT_EQ(spawned, 0);
         if (spawned != 0) return result;
+        if (whileRunning) whileRunning(pid);
         int status = 0;
         waitpid(pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.bySignal = WIFSIGNALED(status);
         result.out = ReadFile(outPath);
         result.err = ReadFile(errPath);
         std::filesystem::remove(outPath);

@@ -4,6 +4,7 @@
 #include "game/objects/obj_ControlPanel/ControlPanel.h"
 
 #include "game/kit/Kit.h"
+#include "game/scripts/SlotFiles.h"
 
 VARIABLES(CAMERA_ON, CAMPAIGN_LIVE, CAMPAIGN_PERFECT, CAMPAIGN_START, CAMP_DEBUG, CAMP_MAP_ACTIVE,
           CAMP_TUT_FIRST_TIME, CAN_EXPLOIT, CAN_GAMEPAD, CAN_SCREENSHOT, CMP_MONITOR, Cam_Dir, Cam_Dist,
@@ -302,11 +303,15 @@ void SetNameTablesAndUnlocks()
     equipment_unlocked[4] = 1;
 }
 
-// A map from its file, or a new one holding the keys 0 to last, each 0.
+// A map from its file, or a new one holding the keys 0 to last, each 0 (also for a file that does not load).
 Value LoadOrZeroMap(const char* name, int last)
 {
     file = working_directory + name;
-    if (file_exists(file)) return ds_map_secure_load(file);
+    if (file_exists(file)) {
+        Value loaded = ds_map_secure_load(file);
+        if (ds_exists(loaded, ds_type_map)) return loaded;
+        slot_files::KeepDamaged(file); // kept: the new map is saved in its place
+    }
     Value map = ds_map_create();
     for (Value i = 0; i <= last; i += 1) ds_map_add(map, i, 0);
     return map;

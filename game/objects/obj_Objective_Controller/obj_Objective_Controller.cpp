@@ -1,6 +1,7 @@
 // The objective controller's state: the mission values other objects read and write on it, its objective
 // lists, and the story map and the three medal maps, read from their files or made from the defaults.
 #include "game/kit/Kit.h"
+#include "game/scripts/SlotFiles.h"
 
 VARIABLES(AUTO_OBJ_ARROW, AUTO_TARGET_ON, BRIEFING, DEBUG_LEVEL_UNLOCK, GRAVITY_ON, SCORE_CHECK, SUCCESS, db_filenum,
           TUTORIAL, badguy_Count, bronze_Medal, check_count, continue_to, current_Cap, current_Done,
@@ -23,6 +24,7 @@ Value LoadMap(const Value& name)
     Value map = ds_map_secure_load(name);
     if (!ds_exists(map, ds_type_map)) {
         show_debug_message("Unreadable file " + name + ", made again from the defaults.");
+        slot_files::KeepDamaged(name);
         return -1;
     }
     return map;

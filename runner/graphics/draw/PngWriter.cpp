@@ -11,6 +11,8 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -70,11 +72,15 @@ bool write_png_file(const char* name, const uint8_t* pixels, int width, int heig
     // Written pictures go to the save area like every other written file.
     std::string path = LoadSave_WritablePath(name);
     if (path.empty() || path.size() > 2048) return false;
-    if (!FileReplace_MakeFolders(path, g_Files.saveFolder)) return false;
-    FILE* file = LoadSave_OpenFile(path.c_str(), "wb"); // never through a link
+    // Made in memory, then written whole over the old picture (never through a link).
+    char* image = nullptr;
+    size_t size = 0;
+    FILE* file = open_memstream(&image, &size);
     if (!file) return false;
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     bool ok = WritePng(file, pixels, width, height, rows.data());
     if (std::fclose(file) != 0) ok = false;
+    ok = ok && size <= size_t(INT32_MAX) && LoadSave_WriteSaveFile(name, image, int32_t(size));
+    free(image);
     return ok;
 }

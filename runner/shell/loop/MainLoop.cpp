@@ -1,6 +1,8 @@
 // The main loop: Run_Start, the frame pacing and the per-frame handling of the pending room code.
 #include "runner/shell/loop/MainLoop.h"
 
+#include "runner/files/SaveGroup.h"
+
 #include "platform/crand/CRand.h"
 #include "runner/audio/SoundHardware.h"
 
@@ -170,6 +172,7 @@ int64_t MainLoop_Iteration()
             ProfileScope sample(PROFILE_SECTION, SECTION_DO_A_STEP);
             DoAStep();
         }
+        SaveGroup_EndStep(); // what the step wrote into each save folder is now written whole
         g_Profiler.EndStep();
         VirtualButtons_Draw();
         // A frame that ends with a switch to another room is not shown.

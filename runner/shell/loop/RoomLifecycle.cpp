@@ -11,6 +11,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ProcessExit.h"
+#include "runner/files/SaveGroup.h"
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
@@ -29,6 +30,7 @@
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/RunnerState.h"
 #include "runner/shell/Shutdown.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
@@ -116,6 +118,7 @@ void RunRoomCreationCode(CRoom* room)
     Runner_ResetPassTables();
     Runner_Finish();
     Runner_Shutdown();
+    g_Runner.passLive = false;
     Process_Exit(0);
 }
 
@@ -294,4 +297,5 @@ void Game_End()
     Text_ResetState();   // the font and the text alignment
     g_States.Reset();
     Runner_CollectGarbage(); // what the ended room held goes at once
+    SaveGroup_EndStep();     // the Game End events' saves are whole
 }

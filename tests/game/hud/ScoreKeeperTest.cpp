@@ -64,7 +64,7 @@ TEST_F(ScoreKeeperTest, TheFirstRunWritesAFreshRecordThatLaterRunsLoad)
         keeper = instance_create(0, 0, obj_Score_Keeper);
         loadedFive = Value(ds_map_find_value(of(keeper)[secret_map], "5")).Real();
         instance_destroy(keeper);
-        // A file the keeper cannot read is made again.
+        // A file the keeper cannot read is made again, the damaged one kept as a backup.
         std::ofstream(save / "sec_test16.dat") << "not a map";
         keeper = instance_create(0, 0, obj_Score_Keeper);
         rebuiltSize = Value(ds_map_size(of(keeper)[secret_map])).Real();
@@ -76,6 +76,9 @@ TEST_F(ScoreKeeperTest, TheFirstRunWritesAFreshRecordThatLaterRunsLoad)
     EXPECT_EQ(alarm3, 10);
     EXPECT_EQ(loadedFive, 1);
     EXPECT_EQ(rebuiltSize, 1000);
+    // The damaged file is kept beside its name, so the fresh record saved later never loses it.
+    std::ifstream kept(save / "sec_test16.dat.damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a map");
 }
 
 // Secret 5 found and 7 not, over a record holding 7 as found, and a secret 1200 the record lacks; two

@@ -131,6 +131,31 @@ TEST_F(PlayerShipTest, ProfileOnFirstRunWritesLevelOneAndReadsTheShipTable)
     }
 }
 
+// Lines of 200,000 characters (a name, and digits after the colon) are read in one walk each: the table
+// comes out as for short lines, and the start is not held up (a walk per character took minutes).
+TEST_F(PlayerShipTest, LongShipTableLinesAreReadInOneWalk)
+{
+    std::filesystem::create_directories(dir / "Localisation/EN/Data");
+    const std::string longName(200000, 'N');
+    WriteFile("Localisation/EN/Data/shipstats.txt", longName + ":2413\nEcho:1234" + std::string(200000, '7') + "\n");
+    Value names, count, speeds, turrets;
+    OnCreate([&] {
+        global.LANG = "EN";
+        instance_create(0, 0, obj_Player_Info);
+        names = of(obj_Player_Info)[ship_data_name];
+        count = array_length_1d(names);
+        speeds = of(obj_Player_Info)[ship_data_speed];
+        turrets = of(obj_Player_Info)[ship_data_turret];
+    });
+    RunCatalogue(1);
+    ASSERT_EQ(count.Real(), 2);
+    EXPECT_EQ(Value(names[0]).Text(), longName);
+    EXPECT_EQ(Value(speeds[0]).Real(), 2);
+    EXPECT_EQ(Value(turrets[0]).Real(), 3);
+    EXPECT_EQ(Value(names[1]).Text(), "Echo");
+    EXPECT_EQ(Value(turrets[1]).Real(), 7); // the fourth value takes every later character
+}
+
 TEST_F(PlayerShipTest, ProfileFileWithoutMoneyReadsMinusOneAndWithoutLevelReportsTheFailure)
 {
     Value first, second, cash;

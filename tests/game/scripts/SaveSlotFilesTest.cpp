@@ -5,6 +5,14 @@
 
 #include "game/kit/Kit.h"
 #include "runner/files/FilesState.h"
+#include "runner/files/SaveGroup.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
 
 namespace {
 
@@ -181,6 +189,99 @@ TEST_F(SaveSlotFiles, ASaveWritesEverySlotFileInItsLayout)
     EXPECT_LT(console.find("Saving owned regions"), console.find("Saving ship setup"));
 }
 
+// The game's whole save (seventeen files) killed at fifty moments: at the next start the slot is the one
+// saved before or the one being saved, never a mix of the two or a file cut short.
+TEST_F(SaveSlotFiles, ASaveKilledAtAnyMomentLeavesTheOldSlotOrTheNewOne)
+{
+    auto slotBytes = [this] {
+        std::map<std::string, Bytes> files;
+        if (!fs::exists(save / "Campaign/0")) return files;
+        for (const auto& entry : fs::directory_iterator(save / "Campaign/0"))
+            files[entry.path().filename().string()] = Read("Campaign/0/" + entry.path().filename().string());
+        return files;
+    };
+    std::map<std::string, Bytes> generation[2];
+    std::vector<std::string> outcomes;
+    RunStep([&] {
+        AsCreated();
+        // Two saves that differ in every file, each made whole once to know its bytes.
+        auto mark = [](int g) {
+            for (Value i = 0; i < 24; i += 1) {
+                of(obj_ControlPanel)[region_owned_ceres][i] = g;
+                of(obj_ControlPanel)[region_exploit_ceres][i] = g;
+                of(obj_ControlPanel)[region_exp_percent_ceres][i] = g;
+                of(obj_ControlPanel)[region_exp_factor_ceres][i] = g;
+                of(obj_ControlPanel)[region_resources_ceres][i] = g;
+            }
+            for (Value i = 0; i < 8; i += 1) of(obj_ControlPanel)[ship_unlocked][i] = g;
+            for (Value i = 0; i < 16; i += 1) of(obj_ControlPanel)[primary_weapon_unlocked][i] = g;
+            for (Value i = 0; i < 15; i += 1) of(obj_ControlPanel)[secondary_weapon_unlocked][i] = g;
+            for (Value i = 0; i < 1001; i += 1) of(obj_ControlPanel)[resource_found][i] = g;
+            for (Value i = 0; i < 13; i += 1) global.IM_MONITOR[i] = g;
+            for (Value i = 0; i < 7; i += 1) global.CMP_MONITOR[i] = g;
+            for (Value i = 0; i < 8; i += 1) global.CAMP_TUT_FIRST_TIME[i] = g;
+            for (Value i = 0; i < 6; i += 1) global.HANGAR_TUT_MONITOR[i] = g;
+            of(obj_ControlPanel)[resource_points] = g;
+            of(obj_ControlPanel)[zuvaz_health] = g;
+            of(obj_ControlPanel)[campaign_current] = g;
+            of(obj_ControlPanel)[CAMPAIGN_PERFECT] = g;
+            global.EASY_DIFF = g;
+            global.TUT_LEVEL = g;
+            global.tut_level_num = g;
+            of(obj_Player_Info)[turret_gun_num] = g;
+            of(obj_Player_Info)[secondary_num] = g;
+            of(obj_Player_Info)[player_Ship] = g;
+            of(obj_Player_Info)[equip_1_num] = g;
+            of(obj_Player_Info)[equip_2_num] = g;
+        };
+        for (int g : {1, 2}) {
+            mark(g);
+            CallScript("save_game");
+            SaveGroup_EndStep();
+            generation[g - 1] = slotBytes();
+        }
+        // Each round saves the other generation in a child that is killed at a random moment.
+        auto start = std::chrono::steady_clock::now();
+        pid_t timing = fork();
+        if (timing == 0) {
+            mark(1);
+            CallScript("save_game");
+            SaveGroup_EndStep();
+            _exit(0);
+        }
+        waitpid(timing, nullptr, 0);
+        long micros = long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+        SaveGroup_Recover(g_Files.saveFolder);
+        std::mt19937 random(1229);
+        for (int round = 0; round < 50; ++round) {
+            std::map<std::string, Bytes> before = slotBytes();
+            int next = before == generation[0] ? 2 : 1;
+            pid_t child = fork();
+            if (child == 0) {
+                mark(next);
+                CallScript("save_game");
+                SaveGroup_EndStep();
+                pause();
+                _exit(0);
+            }
+            usleep(useconds_t(std::uniform_int_distribution<long>(0, micros + micros / 4)(random)));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            SaveGroup_Recover(g_Files.saveFolder);
+            std::map<std::string, Bytes> after = slotBytes();
+            outcomes.push_back(after == generation[0] ? "1" : after == generation[1] ? "2" : "mixed");
+        }
+    });
+    ASSERT_EQ(generation[0].size(), 17u);
+    ASSERT_EQ(generation[1].size(), 17u);
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "mixed"), 0);
+    // The kills fell both inside the saves (the old slot stayed) and after them (the new one came).
+    std::vector<std::string> kinds;
+    for (size_t i = 1; i < outcomes.size(); ++i) kinds.push_back(outcomes[i] == outcomes[i - 1] ? "old" : "new");
+    EXPECT_NE(std::count(kinds.begin(), kinds.end(), "old"), 0);
+    EXPECT_NE(std::count(kinds.begin(), kinds.end(), "new"), 0);
+}
+
 TEST_F(SaveSlotFiles, ALoadInAFreshRunGivesBackEverySavedValue)
 {
     std::string saved, loaded, result;
@@ -287,12 +388,68 @@ TEST_F(SaveSlotFiles, ShortAndLongFilesReplaceWhatTheyHold)
         got["hangar"] = T(hangar[0]) + T(hangar[1]) + T(hangar[2]) + T(hangar[3]);
         got["tutbit"] = Value(global.TUT_LEVEL).Text() + "," + Value(global.tut_level_num).Text();
     });
+    // The array files replace what they hold; the fixed-layout files cut short (flt, ship set-up, tutbit)
+    // are damaged: set aside, their values as they were.
     const std::map<std::string, std::string> expected = {
-        {"header", "1"}, {"owned", "990/24"}, {"exploit", "30"}, {"flt", "77,0"}, {"flags", "0,0,50"},
-        {"ship", "3,0"}, {"ships", "10/8"}, {"hangar", "0110"}, {"tutbit", "1,0"},
+        {"header", "1"}, {"owned", "990/24"}, {"exploit", "30"}, {"flt", "0,6"}, {"flags", "0,0,50"},
+        {"ship", "0,1"}, {"ships", "10/8"}, {"hangar", "0110"}, {"tutbit", "0,0"},
     };
     EXPECT_EQ(got, expected);
-    EXPECT_NE(console.find("Error reading byte."), std::string::npos) << console;
+    EXPECT_EQ(Read("Campaign/0/regflt16.cmp.damaged"), Bytes{77});
+    EXPECT_EQ(Read("Campaign/0/shpset16.shp.damaged"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Read("Campaign/0/tutbit16.tut.damaged"), Bytes{1});
+    EXPECT_EQ(console.find("Error reading byte."), std::string::npos) << console;
+}
+
+// Damaged slots as a player's disk can hold them: each is read as far as it is sound, a damaged file is
+// kept beside its name (never written over by the next save) and the player told once for the slot.
+TEST_F(SaveSlotFiles, ADamagedSlotIsKeptAsABackupAndSaidOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> damage; // on Campaign/0/regflt16.cmp, which holds {50, 4}
+        std::string flt;                                  // resource points and health after the load
+        bool setAside;                                    // the file was moved to its ".damaged" name
+    };
+    const Case cases[] = {
+        {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }, "0,6", true},
+        {"short", [](const fs::path& f) { fs::resize_file(f, 1); }, "0,6", true},
+        {"long", [](const fs::path& f) { fs::resize_file(f, 1 << 20); }, "0,6", true},
+        {"flipped", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << char(50) << char(4 ^ 2); }, "50,6", false},
+        {"FF FF", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << char(0xFF) << char(0xFF); }, "0,6", true},
+        {"a link out of the save area",
+         [this](const fs::path& f) {
+             std::ofstream(dir / "outside", std::ios::binary) << char(9) << char(1);
+             fs::remove(f);
+             fs::create_symlink(dir / "outside", f);
+         },
+         "0,6", false},
+        {"a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, "0,6", false},
+        {"read-only", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); }, "50,4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(save);
+        Write("Campaign/0/regflt16.cmp", {50, 4});
+        fs::path file = save / "Campaign/0/regflt16.cmp";
+        c.damage(file);
+        std::string flt;
+        RunStep([&] {
+            AsCreated();
+            CallScript("load_campaign_data");
+            flt = Value(of(obj_ControlPanel)[resource_points]).Text() + "," + Value(of(obj_ControlPanel)[zuvaz_health]).Text();
+            CallScript("save_campaign_data"); // the next save never loses the damaged file
+        });
+        EXPECT_EQ(flt, c.flt);
+        EXPECT_EQ(fs::exists(save / "Campaign/0/regflt16.cmp.damaged"), c.setAside);
+        size_t told = console.find("Save slot 0 could not be read.");
+        EXPECT_EQ(told != std::string::npos, c.setAside) << console;
+        EXPECT_EQ(console.find("Save slot 0 could not be read.", told + 1), std::string::npos) << console;
+        EXPECT_EQ(console.find("Error reading byte."), std::string::npos) << console;
+    }
+    // The link's target was never read, nor written.
+    std::ifstream outside(dir / "outside", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), std::string("\x09\x01", 2));
 }
 
 TEST_F(SaveSlotFiles, CloudFormsLeaveTheShipSetUpAlone)
@@ -323,7 +480,7 @@ TEST_F(SaveSlotFiles, SettingsRoundTripEveryKey)
     RunStep([&] {
         global.FULLSCREEN = 1;
         for (Value i = 0; i < 9; i += 1) global.lang_list[i] = "L" + string(i);
-        global.LANGUAGE_SET = 3;
+        global.LANGUAGE_SET = 1;
         global.GAMEPAD_CONTROLS = 1;
         global.USE_GAMEPAD = 0;
         global.LANG = "DE";
@@ -343,33 +500,53 @@ TEST_F(SaveSlotFiles, SettingsRoundTripEveryKey)
                                                            global.RESTRICT_MOUSE_POS, global.CAN_MARS})
             loaded += v.Text() + ",";
     });
-    EXPECT_EQ(loaded, "L0,L1,L2,L3,L4,L5,L6,L7,L8,1,3,1,EN,0,0,0,1,") << "use_gamepad comes from the scheme in use";
+    EXPECT_EQ(loaded, "L0,L1,L2,L3,L4,L5,L6,L7,L8,1,1,1,EN,0,0,0,1,") << "use_gamepad comes from the scheme in use";
     std::ifstream in(save / "settings/cv_settings.ini");
     std::string text((std::istreambuf_iterator<char>(in)), {});
     for (const char* key : {"cam shake", "lang=", "DE", "icanhazmars", "use_gamepad"})
         EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
 }
 
+// A missing file, a partial one and a damaged one: what the file lacks or holds damaged keeps the value the
+// game had (the start-up's), never a placeholder that the next save would keep for good.
 TEST_F(SaveSlotFiles, SettingsDefaultsAndAMissingFile)
 {
-    std::string missing, partial;
+    auto settings = [] {
+        std::string text;
+        for (Value i = 0; i < 3; i += 1) text += Value(global.lang_list[i]).Text() + ",";
+        for (const Value& v : std::initializer_list<Value>{global.FULLSCREEN, global.LANGUAGE_SET, global.LANG,
+                                                           global.USE_GAMEPAD, global.CAN_SHAKE_ON, global.RUMBLE_ON,
+                                                           global.RESTRICT_MOUSE_POS, global.CAN_MARS})
+            text += v.Text() + ",";
+        return text;
+    };
+    std::string missing, partial, damaged;
     RunStep([&] {
-        global.FULLSCREEN = 5;
+        global.FULLSCREEN = 0;
+        for (Value i = 0; i < 3; i += 1) global.lang_list[i] = "L" + string(i);
+        global.LANGUAGE_SET = 0;
+        global.LANG = "EN";
+        global.USE_GAMEPAD = 0;
+        global.CAN_SHAKE_ON = 1;
+        global.RUMBLE_ON = 1;
+        global.RESTRICT_MOUSE_POS = 1;
+        global.CAN_MARS = 0;
         CallScript("settings_ini_load");
-        missing = Value(global.FULLSCREEN).Text();
+        missing = settings();
         fs::create_directories(fs::path(g_Files.saveFolder) / "settings");
         std::ofstream(fs::path(g_Files.saveFolder) / "settings/cv_settings.ini")
             << "[camera]\ncam shake=0\n[language]\nlang=FR\nlang_2=JP\n";
         CallScript("settings_ini_load");
-        for (Value i = 0; i < 3; i += 1) partial += Value(global.lang_list[i]).Text() + ",";
-        for (const Value& v : std::initializer_list<Value>{global.FULLSCREEN, global.LANGUAGE_SET, global.LANG,
-                                                           global.USE_GAMEPAD, global.CAN_SHAKE_ON, global.RUMBLE_ON,
-                                                           global.RESTRICT_MOUSE_POS, global.CAN_MARS})
-            partial += v.Text() + ",";
+        partial = settings();
+        std::ofstream(fs::path(g_Files.saveFolder) / "settings/cv_settings.ini")
+            << "[settings]\nfullscreen=\"nan\"\n[language]\nlang_0=\nlang_set=7\n[controls]\nrumble=-1\nrestrict=5\n";
+        CallScript("settings_ini_load");
+        damaged = settings();
     });
-    EXPECT_EQ(missing, "5");
+    EXPECT_EQ(missing, "L0,L1,L2,0,0,EN,0,1,1,1,0,");
     EXPECT_NE(console.find("Failed to load ini file.\n"), std::string::npos) << console;
-    EXPECT_EQ(partial, "XX,XX,JP,-1,-1,EN,-1,0,1,1,-1,");
+    EXPECT_EQ(partial, "L0,L1,JP,0,0,EN,0,0,1,1,0,");
+    EXPECT_EQ(damaged, "L0,L1,JP,0,0,EN,0,0,1,1,0,"); // "nan" is no full screen
 }
 
 TEST_F(SaveSlotFiles, CampaignIniIsSharedAndReadWithItsSpacedKey)

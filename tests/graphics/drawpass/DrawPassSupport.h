@@ -16,6 +16,7 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/Wiring.h"
+#include "tests/graphics/DeviceAtExit.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
@@ -91,7 +92,7 @@ protected:
     void SetUp() override
     {
         EventWorld::SetUp();
-        static bool device = Graphics_Init(kWindowWidth, kWindowHeight, 0);
+        static bool device = InitDeviceClosedAtExit(kWindowWidth, kWindowHeight);
         ASSERT_TRUE(device);
         Room_FreeAll();
         // The real rooms and views, with the test's sprites kept.

@@ -13,6 +13,7 @@
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/input/IOState.h"
+#include "tests/graphics/DeviceAtExit.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ bool EnsureDevice()
 {
     static bool ok = [] {
         BuiltinImages_Install();  // the debug font is made with the device
-        return Graphics_Init(kScreenW, kScreenH, 0);
+        return InitDeviceClosedAtExit(kScreenW, kScreenH);
     }();
     return ok;
 }

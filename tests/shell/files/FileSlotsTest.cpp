@@ -6,7 +6,7 @@ namespace {
 
 using FileSlots = FileBuiltinsTest;
 
-TEST_F(FileSlots, TheThirtySecondBinaryFileIsRefusedAndAReadAtTheEndGivesZero)
+TEST_F(FileSlots, TheThirtySecondBinaryFileIsRefusedAndAReadPastTheEndGivesMinusOneOnce)
 {
     for (int i = 1; i < FILE_SLOT_COUNT; ++i) EXPECT_EQ(Call(F_FileBinOpen, {("f" + std::to_string(i)).c_str(), 1}).real(), i);
     Printed();
@@ -28,10 +28,16 @@ TEST_F(FileSlots, TheThirtySecondBinaryFileIsRefusedAndAReadAtTheEndGivesZero)
     EXPECT_EQ(Call(F_FileBinReadByte, {slot}).real(), 0x41);
     Call(F_FileBinSeek, {slot, 3});
     Printed();
-    EXPECT_EQ(Call(F_FileBinReadByte, {slot}).real(), 0);
-    EXPECT_NE(Printed().find("Error reading byte."), std::string::npos);
+    // Past the end: -1, which no byte is, and the error once on the console for the file, however many
+    // reads follow.
+    EXPECT_EQ(Call(F_FileBinReadByte, {slot}).real(), -1);
+    EXPECT_EQ(Call(F_FileBinReadByte, {slot}).real(), -1);
+    std::string printed = Printed();
+    EXPECT_NE(printed.find("Error reading byte."), std::string::npos);
+    EXPECT_EQ(printed.find("Error reading byte."), printed.rfind("Error reading byte.")) << printed;
+    EXPECT_EQ(printed.find("ERROR!!!"), std::string::npos) << printed; // no error report, so no dialog
     // A write-only file reads nothing either.
-    EXPECT_EQ(Call(F_FileBinReadByte, {2}).real(), 0);
+    EXPECT_EQ(Call(F_FileBinReadByte, {2}).real(), -1);
     EXPECT_NE(Printed().find("Error reading byte."), std::string::npos);
 }
 
@@ -202,6 +208,31 @@ TEST_F(FileSlots, TheLegacyFileWritesOnlyIntoTheSaveArea)
         EXPECT_NE(Printed().find("File not opened for writing."), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(root_ + "/escape.txt"));
+}
+
+// Written files replace the old ones only when complete: while a file is being written (a legacy file, a
+// binary file after its rewrite) the disk holds the old contents, never an empty or a cut one.
+TEST_F(FileSlots, WrittenFilesReplaceTheOldOnesOnlyWhenComplete)
+{
+    Put(save_ + "/legacy.txt", "old text");
+    Call(F_FileOpenWrite, {"legacy.txt"});
+    Call(F_FileWriteString, {"new"});
+    EXPECT_EQ(Get(save_ + "/legacy.txt"), "old text");
+    Call(F_FileClose, {});
+    EXPECT_EQ(Get(save_ + "/legacy.txt"), "new");
+    Call(F_FileOpenAppend, {"legacy.txt"});
+    Call(F_FileWriteString, {" and more"});
+    EXPECT_EQ(Get(save_ + "/legacy.txt"), "new");
+    Call(F_FileClose, {});
+    EXPECT_EQ(Get(save_ + "/legacy.txt"), "new and more");
+
+    Put(save_ + "/slot.cmp", "old bytes");
+    int slot = int(Call(F_FileBinOpen, {"slot.cmp", 1}).real());
+    Call(F_FileBinRewrite, {slot});
+    EXPECT_EQ(Get(save_ + "/slot.cmp"), "old bytes"); // the rewrite empties the file in memory only
+    Call(F_FileBinWriteByte, {slot, 'z'});
+    Call(F_FileBinClose, {slot});
+    EXPECT_EQ(Get(save_ + "/slot.cmp"), "z");
 }
 
 } // namespace

@@ -57,8 +57,15 @@ FILE_BUILTIN(F_FileBinRewrite)
         Error_ReportRuntime("Trying to rewrite unopened file.", false);
         return;
     }
-    LoadSaveFile_Close(slot->file);
-    slot->file = LoadSaveFile_Open(slot->name.c_str(), "wb");
+    // The file is emptied in memory only: the disk keeps the old contents until the close writes the new
+    // ones whole, so a save cut short never leaves an empty file behind.
+    if (slot->file && slot->file->isWritable) {
+        slot->file->bytes.assign(1, 0);
+        slot->file->position = 0;
+    } else {
+        delete slot->file;
+        slot->file = LoadSaveFile_Open(slot->name.c_str(), "wb");
+    }
     slot->mode = 1;
 }
 
@@ -93,8 +100,13 @@ FILE_BUILTIN(F_FileBinReadByte)
     BinaryFileSlot* slot = OpenSlot(args);
     if (!slot) return;
     int byte = slot->mode == 1 || LoadSaveFile_IsEOF(slot->file) ? -1 : LoadSaveFile_ReadChar(slot->file);
-    if (byte < 0) Error_ReportRuntime("Error reading byte.", false);
-    Value_SetReal(&result, byte < 0 ? 0 : byte);
+    // Past the end (a short or damaged file) the script gets -1, which no byte is, and the console the
+    // error once per open file: no dialog for each missing byte.
+    if (byte < 0 && !slot->readErrorSaid) {
+        slot->readErrorSaid = true;
+        Console_Output("Error reading byte. (%s)\n", slot->name.c_str());
+    }
+    Value_SetReal(&result, byte);
 }
 
 FILE_BUILTIN(F_FileBinWriteByte)

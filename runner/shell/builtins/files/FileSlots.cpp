@@ -3,6 +3,7 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/files/LoadSaveFile.h"
+#include "runner/files/SaveGroup.h"
 #include "runner/shell/builtins/files/BufferAsync.h"
 #include "runner/shell/IniFile.h"
 
@@ -31,6 +32,7 @@ void BinaryFiles_CloseAll()
         LoadSaveFile_Close(slot.file);
         slot = BinaryFileSlot();
     }
+    SaveGroup_EndStep(); // the run's last writes are whole before the process may end
 }
 
 BinaryFileSlot* FileSlots_Binary(int32_t index)

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct BinaryFileSlot {
     int32_t mode = 0; // 0 read, 1 write, anything else read and write
     std::string name;
     LoadSaveFile* file = nullptr;
+    bool readErrorSaid = false; // a read past the end was reported on the console
 };
 
 enum TextFileState : int32_t { TEXT_CLOSED = 0, TEXT_READ = 1, TEXT_WRITE = 2 };
@@ -29,10 +31,19 @@ struct TextFileSlot {
     LoadSaveFile* file = nullptr;
 };
 
-// The one unnumbered file: a C stream.
+// What the legacy file writes, held in memory until the close writes it whole (open_memstream's buffer).
+struct LegacyImage {
+    char* data = nullptr;
+    size_t size = 0;
+    ~LegacyImage() { free(data); }
+};
+
+// The one unnumbered file: a C stream; while writing, a stream over `image` that the close writes to `name`.
 struct LegacyFile {
     TextFileState state = TEXT_CLOSED;
     FILE* stream = nullptr;
+    std::string name;
+    std::unique_ptr<LegacyImage> image;
 };
 
 struct FileBuiltinsState {

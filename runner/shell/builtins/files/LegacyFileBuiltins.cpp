@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/ErrorReport.h"
@@ -19,9 +22,12 @@ constexpr size_t kLineLimit = 1024; // a read returns at most this many bytes
 
 LegacyFile& Legacy() { return g_FileBuiltins.legacy; }
 
+// A written file replaces the old one only now, whole.
 void CloseLegacy()
 {
     if (Legacy().stream) fclose(Legacy().stream);
+    if (Legacy().state == TEXT_WRITE && Legacy().image && Legacy().image->size <= size_t(INT32_MAX))
+        LoadSave_WriteSaveFile(Legacy().name.c_str(), Legacy().image->data, int32_t(Legacy().image->size));
     Legacy() = LegacyFile();
 }
 
@@ -32,18 +38,29 @@ std::string ReadPath(const char* name)
     return LoadSave_Locate(LoadSave_BundlePath(name));
 }
 
-void OpenForWriting(const char* name, const char* mode, const char* error)
+// The stream writes into memory; appending starts from the old contents (the save area's copy, else the
+// program folder's).
+void OpenForWriting(const char* name, bool append, const char* error)
 {
     CloseLegacy();
     std::string path = name ? LoadSave_WritablePath(name) : std::string();
+    auto image = std::make_unique<LegacyImage>();
     FILE* stream = nullptr;
-    if (!path.empty() && FileReplace_MakeFolders(path, g_Files.saveFolder)) stream = LoadSave_OpenFile(path.c_str(), mode);
+    if (!path.empty() && FileReplace_MakeFolders(path, g_Files.saveFolder))
+        stream = open_memstream(&image->data, &image->size);
     if (!stream) {
         Error_ReportRuntime(error, false);
         return;
     }
+    if (append) {
+        std::vector<uint8_t> old;
+        std::string from = ReadPath(name);
+        if (!from.empty() && LoadSave_ReadWholeFile(from, &old) && !old.empty()) fwrite(old.data(), 1, old.size(), stream);
+    }
     Legacy().stream = stream;
     Legacy().state = TEXT_WRITE;
+    Legacy().name = name;
+    Legacy().image = std::move(image);
 }
 
 // The stream of the legacy file open for writing, or null with the writes' error.
@@ -102,8 +119,8 @@ FILE_BUILTIN(F_FileOpenRead)
     Legacy().state = TEXT_READ;
 }
 
-FILE_BUILTIN(F_FileOpenWrite) { OpenForWriting(Arg_GetString(args, 0), "w+", "Error opening file for writing."); }
-FILE_BUILTIN(F_FileOpenAppend) { OpenForWriting(Arg_GetString(args, 0), "a+", "Error opening file for appending."); }
+FILE_BUILTIN(F_FileOpenWrite) { OpenForWriting(Arg_GetString(args, 0), false, "Error opening file for writing."); }
+FILE_BUILTIN(F_FileOpenAppend) { OpenForWriting(Arg_GetString(args, 0), true, "Error opening file for appending."); }
 FILE_BUILTIN(F_FileClose) { CloseLegacy(); }
 
 FILE_BUILTIN(F_FileEof)

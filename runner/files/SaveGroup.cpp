@@ -1,0 +1,323 @@
+// Save groups: a step's writes into one folder kept whole through a journal of the old copies.
+#include "runner/files/SaveGroup.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace {
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW;
+constexpr char kJournalHead[] = "VXSG1\n";
+constexpr int kRecoverDepth = 6;          // folders below the save area that the start-up tidies
+constexpr size_t kJournalLimit = 1 << 20; // a journal is a few names; a larger one is no journal of ours
+
+struct Group {
+    std::string path;
+    int folder = -1;
+    int journal = -1;
+    std::string journalName;
+    std::set<std::string> leaves;   // the files that joined the group
+    std::vector<std::string> kept;  // the old copies, removed once the group is written
+    std::vector<std::string> added; // files that were new to the folder
+    bool failed = false;
+};
+
+// The open groups, ended by every step's end and by the file built-ins' shut-down.
+struct SaveGroupState {
+    std::vector<Group> groups;
+    unsigned counter = 0;
+};
+SaveGroupState g_groups;
+
+Group* Find(const std::string& path)
+{
+    for (Group& g : g_groups.groups)
+        if (g.path == path) return &g;
+    return nullptr;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    const char* at = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+// An entry: its kind, the file's name and (for a kept file) its old copy's name, each ended by a zero.
+bool AppendEntry(Group& g, char kind, const std::string& leaf, const std::string& old)
+{
+    std::string entry(1, kind);
+    entry += leaf;
+    entry += '\0';
+    if (kind == 'K') {
+        entry += old;
+        entry += '\0';
+    }
+    return WriteAll(g.journal, entry) && fdatasync(g.journal) == 0;
+}
+
+bool CopyFile(int folder, const std::string& from, const std::string& to)
+{
+    int in = openat(folder, from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) return false;
+    int out = openat(folder, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = out >= 0;
+    char buffer[65536];
+    while (ok) {
+        ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = WriteAll(out, std::string(buffer, size_t(n)));
+    }
+    if (out >= 0) ok = fdatasync(out) == 0 && close(out) == 0 && ok;
+    close(in);
+    if (!ok) unlinkat(folder, to.c_str(), 0);
+    return ok;
+}
+
+Group* Open(int folder, const std::string& path)
+{
+    if (Group* g = Find(path)) return g;
+    Group g;
+    g.path = path;
+    char name[64];
+    std::snprintf(name, sizeof name, ".~group-%x.journal", unsigned(getpid()));
+    g.journalName = name;
+    g.journal = openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (g.journal < 0) return nullptr;
+    g.folder = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    // The journal's own name reaches the disk before any file it guards is replaced.
+    if (g.folder < 0 || !WriteAll(g.journal, kJournalHead) || fdatasync(g.journal) != 0 || fsync(folder) != 0) {
+        close(g.journal);
+        unlinkat(folder, name, 0);
+        if (g.folder >= 0) close(g.folder);
+        return nullptr;
+    }
+    g_groups.groups.push_back(std::move(g));
+    return &g_groups.groups.back();
+}
+
+struct Entry {
+    char kind;
+    std::string leaf;
+    std::string old;
+};
+
+// The entries of a journal's bytes; a last entry cut short (the process was killed while writing it) is left
+// out: the file it names was not replaced yet.
+std::vector<Entry> ParseJournal(const std::string& bytes)
+{
+    std::vector<Entry> entries;
+    if (bytes.compare(0, sizeof kJournalHead - 1, kJournalHead) != 0) return entries;
+    size_t at = sizeof kJournalHead - 1;
+    auto field = [&](std::string* out) {
+        size_t end = bytes.find('\0', at);
+        if (end == std::string::npos) return false;
+        *out = bytes.substr(at, end - at);
+        at = end + 1;
+        return !out->empty() && out->find('/') == std::string::npos && *out != "." && *out != "..";
+    };
+    while (at < bytes.size()) {
+        Entry e;
+        e.kind = bytes[at++];
+        if (e.kind != 'K' && e.kind != 'N') break;
+        if (!field(&e.leaf)) break;
+        if (e.kind == 'K' && !field(&e.old)) break;
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+// Puts the folder back as the journal's entries say, the last entry first, then removes the journal.
+void RollBack(int folder, const std::vector<Entry>& entries, const std::string& journalName)
+{
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->kind == 'K') {
+            struct stat st;
+            if (fstatat(folder, it->old.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                renameat(folder, it->old.c_str(), folder, it->leaf.c_str());
+        } else {
+            unlinkat(folder, it->leaf.c_str(), 0);
+        }
+    }
+    fsync(folder);
+    unlinkat(folder, journalName.c_str(), 0);
+    fsync(folder);
+}
+
+std::string ReadJournal(int folder, const char* name)
+{
+    std::string bytes;
+    int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return bytes;
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || bytes.size() + size_t(n) > kJournalLimit) break;
+        bytes.append(buffer, size_t(n));
+    }
+    close(fd);
+    return bytes;
+}
+
+void End(Group& g)
+{
+    if (g.journal >= 0) close(g.journal);
+    if (g.folder >= 0 && g.journal >= 0) {
+        if (g.failed) {
+            RollBack(g.folder, ParseJournal(ReadJournal(g.folder, g.journalName.c_str())), g.journalName);
+        } else {
+            unlinkat(g.folder, g.journalName.c_str(), 0); // the group is written
+            fsync(g.folder);
+        }
+        for (const std::string& old : g.kept) unlinkat(g.folder, old.c_str(), 0);
+    }
+    if (g.folder >= 0) close(g.folder);
+}
+
+// The process id a name of ours carries after its prefix; 0 when it carries none.
+pid_t OwnerOf(const char* name)
+{
+    static const char* const kPrefixes[] = {".~group-", ".~old-", ".~"};
+    for (const char* prefix : kPrefixes) {
+        size_t n = strlen(prefix);
+        if (strncmp(name, prefix, n) != 0) continue;
+        char* end = nullptr;
+        unsigned long pid = strtoul(name + n, &end, 16);
+        if (end != name + n && pid > 0 && pid < 0x400000) return pid_t(pid);
+    }
+    return 0;
+}
+
+// A name left by another process that still runs is that process's own.
+bool Stale(const char* name)
+{
+    pid_t owner = OwnerOf(name);
+    if (owner == 0 || owner == getpid()) return true;
+    return kill(owner, 0) != 0 && errno == ESRCH;
+}
+
+bool EndsWith(const std::string& text, const char* tail)
+{
+    size_t n = strlen(tail);
+    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+int RecoverFolder(int folder, int depth)
+{
+    int restored = 0;
+    std::vector<std::string> ours, folders;
+    int listing = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0) close(listing);
+        return 0;
+    }
+    while (dirent* e = readdir(dir)) {
+        if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0) continue;
+        if (SaveGroup_IsOwnName(e->d_name)) ours.push_back(e->d_name);
+        else if (e->d_type == DT_DIR || e->d_type == DT_UNKNOWN) folders.push_back(e->d_name);
+    }
+    closedir(dir);
+    // Journals first: they need the old copies that the sweep below removes.
+    std::sort(ours.begin(), ours.end(), [](const std::string& a, const std::string& b) {
+        return EndsWith(a, ".journal") > EndsWith(b, ".journal");
+    });
+    for (const std::string& name : ours) {
+        if (!Stale(name.c_str())) continue;
+        struct stat st;
+        if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (EndsWith(name, ".journal")) {
+            RollBack(folder, ParseJournal(ReadJournal(folder, name.c_str())), name);
+            ++restored;
+        } else {
+            unlinkat(folder, name.c_str(), 0);
+        }
+    }
+    if (depth >= kRecoverDepth) return restored;
+    for (const std::string& name : folders) {
+        int child = openat(folder, name.c_str(), kFolderFlags);
+        if (child < 0) continue; // a link, a file, or no way in
+        restored += RecoverFolder(child, depth + 1);
+        close(child);
+    }
+    return restored;
+}
+} // namespace
+
+bool SaveGroup_IsOwnName(const char* leaf) { return leaf && leaf[0] == '.' && leaf[1] == '~'; }
+
+bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf)
+{
+    Group* existing = Find(folderPath);
+    if (existing && existing->failed) return false; // the group is put back at the step's end
+    Group* g = existing ? existing : Open(folder, folderPath);
+    if (!g) return false;
+    if (!g->leaves.insert(leaf).second) return true; // its old copy is already kept
+    struct stat st;
+    if (fstatat(folder, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        g->added.push_back(leaf);
+        return AppendEntry(*g, 'N', leaf, "");
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, ".~old-%x-%x", unsigned(getpid()), g_groups.counter++);
+    bool kept = linkat(folder, leaf.c_str(), folder, name, 0) == 0 || CopyFile(folder, leaf, name);
+    if (!kept) {
+        g->leaves.erase(leaf);
+        return false;
+    }
+    g->kept.push_back(name);
+    return AppendEntry(*g, 'K', leaf, name);
+}
+
+void SaveGroup_MarkFailed(const std::string& folderPath)
+{
+    if (Group* g = Find(folderPath)) {
+        g->failed = true;
+        return;
+    }
+    Group g;
+    g.path = folderPath;
+    g.failed = true; // nothing written yet: later writes of the step into this folder are refused
+    g_groups.groups.push_back(std::move(g));
+}
+
+void SaveGroup_EndStep()
+{
+    std::vector<Group> groups;
+    groups.swap(g_groups.groups);
+    for (Group& g : groups) End(g);
+}
+
+bool SaveGroup_IsOpen(const std::string& folderPath) { return Find(folderPath) != nullptr; }
+
+int SaveGroup_Recover(const std::string& area)
+{
+    if (area.empty()) return 0;
+    int folder = open(area.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return 0;
+    int restored = RecoverFolder(folder, 0);
+    close(folder);
+    return restored;
+}

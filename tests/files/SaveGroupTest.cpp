@@ -1,0 +1,173 @@
+// Save groups: a step's files of one save folder reach the disk whole or not at all, through kills, failed
+// writes and the next start's tidying.
+#include "FilesTestSupport.h"
+
+#include "runner/files/LoadSave.h"
+#include "runner/files/SaveGroup.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+// A campaign slot as the game writes it: seventeen files into one folder, in one step.
+constexpr int kSlotFiles = 17;
+
+std::string SlotFile(int i) { return "Campaign/0/part" + std::to_string(i) + ".cmp"; }
+
+// Every file of the slot carries the generation's mark, so a mixed slot shows two marks.
+void WriteSlot(char generation)
+{
+    for (int i = 0; i < kSlotFiles; ++i) {
+        std::string bytes(64 + i, generation);
+        LoadSave_WriteSaveFile(SlotFile(i).c_str(), bytes.data(), int32_t(bytes.size()));
+    }
+}
+
+// The marks the slot's files hold ('?' for an empty, cut or missing file), and the folder's other names.
+std::string SlotMarks(const std::string& save, std::vector<std::string>* strays)
+{
+    std::string marks;
+    for (int i = 0; i < kSlotFiles; ++i) {
+        std::string path = save + "/" + SlotFile(i);
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes =
+            in && std::filesystem::is_regular_file(path) ? std::string(std::istreambuf_iterator<char>(in), {}) : "";
+        bool whole = bytes.size() == size_t(64 + i) && bytes.find_first_not_of(bytes[0]) == std::string::npos;
+        marks += whole ? bytes[0] : '?';
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(save + "/Campaign/0")) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("part", 0) != 0) strays->push_back(name);
+    }
+    return marks;
+}
+
+TEST_F(FilesTest, ASlotKilledAtAnyMomentOfItsSaveIsTheOldOrTheNewOneAtTheNextStart)
+{
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    // How long one save takes here, so that the kills fall inside it.
+    auto start = std::chrono::steady_clock::now();
+    WriteSlot('B');
+    SaveGroup_EndStep();
+    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    std::mt19937 random(20261229);
+    char current = 'B';
+    int sawOld = 0, sawNew = 0;
+    for (int round = 0; round < 50; ++round) {
+        char next = current == 'B' ? 'C' : 'B';
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            WriteSlot(next);
+            SaveGroup_EndStep();
+            pause(); // the save is done: wait for the kill
+            _exit(0);
+        }
+        usleep(useconds_t(std::uniform_int_distribution<long>(0, micros + micros / 4)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        SaveGroup_Recover(save_);
+        std::vector<std::string> strays;
+        std::string marks = SlotMarks(save_, &strays);
+        EXPECT_TRUE(marks == std::string(kSlotFiles, current) || marks == std::string(kSlotFiles, next))
+            << "round " << round << ": " << marks;
+        EXPECT_TRUE(strays.empty()) << "round " << round << ": " << strays.front();
+        if (marks[0] == next) {
+            ++sawNew;
+            current = next;
+        } else {
+            ++sawOld;
+        }
+    }
+    // Both outcomes happen: the kills did land inside the saves and after them.
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawNew, 0);
+}
+
+// A file of the slot that cannot be written puts the step's other files of the slot back; the save area's
+// own folder is no group, so a failure there leaves the other files written.
+TEST_F(FilesTest, AFailedWriteInASaveFolderPutsTheStepsOtherFilesOfItBack)
+{
+    WriteSlot('A');
+    LoadSave_WriteSaveFile("settings.ini", "old", 3);
+    SaveGroup_EndStep();
+    std::string blocked = save_ + "/" + SlotFile(5);
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked); // a folder where a file of the slot should be
+    WriteSlot('B');
+    EXPECT_TRUE(LoadSave_WriteSaveFile("settings.ini", "new", 3));
+    SaveGroup_EndStep();
+    std::vector<std::string> strays;
+    std::string marks = SlotMarks(save_, &strays);
+    EXPECT_EQ(marks, std::string(5, 'A') + "?" + std::string(kSlotFiles - 6, 'A'));
+    EXPECT_TRUE(strays.empty());
+    EXPECT_EQ(Get(save_ + "/settings.ini"), "new");
+    EXPECT_TRUE(std::filesystem::is_directory(blocked));
+
+    // The next step writes the slot again, whole.
+    std::filesystem::remove(blocked);
+    WriteSlot('C');
+    SaveGroup_EndStep();
+    strays.clear();
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'C'));
+}
+
+// What the start-up tidies: a journal of a dead process is rolled back, temporaries and old copies of dead
+// processes go, a live process's names and the player's own files stay, and a link is not followed.
+TEST_F(FilesTest, TheStartUpPutsBackWhatADeadProcessLeftAndLeavesTheRestAlone)
+{
+    // A process id that no longer runs.
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    char hex[16];
+    snprintf(hex, sizeof hex, "%x", unsigned(dead));
+    std::string slot = save_ + "/Campaign/0";
+    Put(slot + "/kept.cmp", "new");
+    Put(slot + "/.~old-" + std::string(hex) + "-0", "old");
+    Put(slot + "/added.cmp", "new file");
+    std::string journal = std::string("VXSG1\n") + "Kkept.cmp" + '\0' + ".~old-" + hex + "-0" + '\0' + "Nadded.cmp" + '\0' +
+                          "Kcut.cmp"; // the last entry was cut short by the kill
+    Put(slot + "/.~group-" + std::string(hex) + ".journal", journal);
+    Put(slot + "/.~" + std::string(hex) + "-3.tmp", "half a file");
+    snprintf(hex, sizeof hex, "%x", unsigned(getppid())); // a process that runs
+    Put(slot + "/.~" + std::string(hex) + "-1.tmp", "another game's write in flight");
+    Put(slot + "/cut.cmp", "untouched");
+    std::string outside = root_ + "/outside";
+    Put(outside + "/.~1-1.tmp", "not ours to remove");
+    std::filesystem::create_directory_symlink(outside, save_ + "/link");
+
+    EXPECT_EQ(SaveGroup_Recover(save_), 1);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(slot)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".~" + std::string(hex) + "-1.tmp", "cut.cmp", "kept.cmp"}));
+    EXPECT_EQ(Get(slot + "/kept.cmp"), "old");
+    EXPECT_EQ(Get(slot + "/cut.cmp"), "untouched");
+    EXPECT_EQ(Get(outside + "/.~1-1.tmp"), "not ours to remove");
+    EXPECT_EQ(SaveGroup_Recover(save_), 0); // nothing more to do
+}
+
+// A save that cannot be written (a folder in the file's place) is said once for the file, naming it; the
+// caller hears of each failure and goes on.
+TEST_F(FilesTest, ASaveThatCannotBeWrittenIsSaidOnceNamingTheFile)
+{
+    std::filesystem::create_directories(save_ + "/blocked.ini");
+    EXPECT_FALSE(LoadSave_WriteSaveFile("blocked.ini", "a", 1));
+    EXPECT_FALSE(LoadSave_WriteSaveFile("blocked.ini", "b", 1));
+    EXPECT_TRUE(LoadSave_WriteSaveFile("other.ini", "c", 1));
+    const std::string said = "Could not save " + save_ + "/blocked.ini";
+    size_t at = console_.find(said);
+    EXPECT_NE(at, std::string::npos) << console_;
+    EXPECT_EQ(console_.find(said, at + 1), std::string::npos) << console_;
+    EXPECT_TRUE(std::filesystem::is_directory(save_ + "/blocked.ini"));
+}
+
+} // namespace
