@@ -37,7 +37,7 @@ struct SaveGroupState {
     std::vector<Group> groups;
     unsigned counter = 0;
 };
-SaveGroupState g_groups;
+SaveGroupState g_groups; // state: emptied by every step's end and by Files_Reset (SaveGroup_EndStep)
 
 Group* Find(const std::string& path)
 {

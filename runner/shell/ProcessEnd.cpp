@@ -11,7 +11,7 @@
 
 namespace {
 // Set in signal context; the process keeps it across passes so that a signal between passes still ends the run.
-volatile sig_atomic_t g_quitSignal = 0;
+volatile sig_atomic_t g_quitSignal = 0; // kept: set in signal context; a signal between passes still ends the run
 
 void TakeQuitSignal(int signal)
 {
