@@ -158,7 +158,7 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     // The first game's file set the trace and the sleep margin, the second's sets none; "-noerrors" holds
     // for both, and neither starts with the table armed.
     EXPECT_EQ(g_passes[0].switches, (std::vector<double>{1, 40, 0, 0}));
-    EXPECT_EQ(g_passes[1].switches, (std::vector<double>{0, RunnerOptions{}.sleepMargin, 0, 0}));
+    EXPECT_EQ(g_passes[1].switches, (std::vector<double>{0, double(RunnerOptions{}.sleepMargin), 0, 0}));
     EXPECT_EQ(g_passes[0].restarted, 0);
     EXPECT_EQ(g_passes[1].restarted, 1);
     EXPECT_EQ(g_passes[1].arguments, (std::vector<std::string>{"-game", Path("second.win")}));
