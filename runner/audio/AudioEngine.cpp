@@ -12,7 +12,7 @@
 #include "runner/core/Console.h"
 
 namespace {
-void* g_BackEnd = nullptr;
+void* g_BackEnd = nullptr; // state: set by Audio_Init, cleared by the engine's end
 
 void FreeSources()
 {

@@ -35,6 +35,7 @@
 #include "runner/instance/ObjectBase.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/VariableLayout.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/input/IOState.h"
@@ -131,7 +132,12 @@ void Free_MotionGrids()
     Path_Free(); // the path table goes with the grids
 }
 void Free_Rooms() { Room_FreeAll(); }
-void Free_Instances() { Instance_FreeAll(); }
+// The layouts' registry lets go of its layouts too: instances still carried release theirs when they go.
+void Free_Instances()
+{
+    Instance_FreeAll();
+    VariableLayout_Reset();
+}
 void Free_CarriedInstances() { Room_FreeCarried(); } // instances held for the next room
 void Free_EventLists() { Event_ResetLists(); } // the per-event object lists and the collision-pair list
 void Free_Objects()

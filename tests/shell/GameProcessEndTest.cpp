@@ -47,7 +47,7 @@ TEST_F(GameProcessEnd, SigtermRunsTheGameEndSavesAndEndsWithTheSignalsCode)
     });
     ASSERT_TRUE(reachedFrontEnd) << r.out;
     EXPECT_FALSE(r.bySignal);
-    EXPECT_EQ(r.exitCode, 128 + SIGTERM);
+    EXPECT_EQ(r.exitCode, 128 + SIGTERM) << r.out << r.err;
     std::string text = ReadFile(settings);
     EXPECT_NE(text.find("[settings]"), std::string::npos) << text;
 }

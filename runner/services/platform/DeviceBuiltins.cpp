@@ -17,7 +17,7 @@ struct DeviceExtras {
     float tilt[3] = {};     // nothing on this platform moves them
     bool keypadOpen = false;
 };
-DeviceExtras g_DeviceExtras;
+DeviceExtras g_DeviceExtras; // kept: nothing on this platform writes it
 
 bool DeviceInRange(int32_t device) { return device >= 0 && device < IO_DEVICE_COUNT; }
 
