@@ -9,7 +9,11 @@ road_xvfb=
 road_window=
 
 road_stop() {
-    [ -n "$road_runner" ] && kill "$road_runner" 2>/dev/null || true
+    # The runner first, as a logout ends it: it saves and closes its window while the display still stands.
+    if [ -n "$road_runner" ] && kill "$road_runner" 2>/dev/null; then
+        for _ in $(seq 100); do kill -0 "$road_runner" 2>/dev/null || break; sleep 0.1; done
+        wait "$road_runner" 2>/dev/null && road_status=0 || road_status=$?
+    fi
     [ -n "$road_xvfb" ] && kill "$road_xvfb" 2>/dev/null || true
     road_runner= road_xvfb=
 }
