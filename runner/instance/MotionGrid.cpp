@@ -99,6 +99,7 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
     int32_t si, sj, gi, gj;
     if (!path || !CellOf(xs, ys, &si, &sj) || !CellOf(xg, yg, &gi, &gj)) return false;
     if (Cell(si, sj) < 0 || Cell(gi, gj) < 0) return false;
+    if (unreached_.KnownUnreached(cells, si * vcells + sj, gi * vcells + gj, diagonal)) return false;
 
     // Breadth first from the start, each visit marking its free neighbours one step further, in the order
     // left, right, up, down, then (with diagonals) down-left, up-left, down-right, up-right past no blocked
@@ -166,6 +167,7 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
     }
     // Only the marked cells hold a distance: they go back to free.
     for (size_t k = 0; k < tail; ++k) cell[queue[k].index] = 0;
+    if (!found) unreached_.NoteFailure(cells, queue, tail, diagonal);
     return found;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "runner/instance/MotionGridUnreached.h"
+
 class CInstance;
 class CPath;
 
@@ -24,6 +26,7 @@ public:
     std::vector<int32_t> cells;
 
 private:
+    MotionGridUnreached unreached_;
     bool CellOf(int32_t x, int32_t y, int32_t* i, int32_t* j) const;
     void ColumnRange(int32_t a, int32_t b, int32_t* from, int32_t* to) const;
     void RowRange(int32_t a, int32_t b, int32_t* from, int32_t* to) const;
