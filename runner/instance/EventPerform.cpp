@@ -5,6 +5,7 @@
 #include "runner/core/GameState.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventExecute.h"
+#include "runner/instance/EventRangeState.h"
 #include "runner/instance/EventVisit.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Instance.h"
@@ -189,10 +190,84 @@ private:
 
 } // namespace
 
+namespace {
+
+bool g_LoopForms = true;
+
+// One object's walk in a pass: its handler as last looked up, and the run state.
+struct ObjectWalk {
+    const int32_t objectIndex, type, subtype;
+    CEvent* event;
+    int32_t owner;
+    uint64_t resolved;
+    const CCode* body;
+    ListedRun run;
+
+    ObjectWalk(int32_t objectIndex, int32_t type, int32_t subtype)
+        : objectIndex(objectIndex), type(type), subtype(subtype), owner(objectIndex)
+    {
+        Resolve();
+    }
+    void Resolve()
+    {
+        event = Event_FindHandler(objectIndex, type, subtype, &owner);
+        resolved = Object_HandlersGeneration();
+        body = CompiledBody(event);
+    }
+    // The handler's loop form when the rest of the walk may run through it, else null.
+    CompiledLoop Loop() const
+    {
+        if (!g_LoopForms || !body || !body->compiled->loop || g_ProfilerFrameSampling) return nullptr;
+        if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH || g_PendingRoom != ROOM_NONE) return nullptr;
+        return body->compiled->loop;
+    }
+    // One visitable instance, as PerformEvent would run it.
+    void Visit(CInstance* instance)
+    {
+        if (instance->object_index != objectIndex || g_PendingRoom != ROOM_NONE) [[unlikely]] {
+            run.Leave();
+            if (instance->object_index != objectIndex) {
+                PerformEvent(instance, instance, type, subtype);
+                return;
+            }
+            if (!Event_PassesRoomChangeFilter(instance, type)) return;
+        }
+        if (Object_HandlersGeneration() != resolved) [[unlikely]]
+            Resolve();
+        if (!event) return;
+        if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH) [[unlikely]] {
+            run.Leave();
+            RunHandler(instance, instance, event, owner, type, subtype);
+            return;
+        }
+        if (!run.entered()) run.Enter();
+        ListedRun::Run(event, body, instance, owner, type, subtype);
+    }
+    // The instances the loop form takes, run through it with the nesting depth one up for the whole range
+    // and one call into the handler's code; the range gives each instance the rest of a single call's
+    // state. Stops at the walk's end or at an instance the loop form leaves to Visit; that instance is
+    // returned.
+    CInstance* RunLoop(CompiledLoop loop, ObjectInstanceList::Walk& walk, uint64_t pass)
+    {
+        if (!run.entered()) run.Enter();
+        const int32_t depth = g_CurrentEvent.depth + 1;
+        EventRangeState state{walk, pass, objectIndex, resolved, owner, type, subtype, body->name, depth};
+        EventRange range(state);
+        g_CurrentEvent.depth = depth;
+        loop(range);
+        --g_CurrentEvent.depth;
+        return state.TakeHeld();
+    }
+};
+
+} // namespace
+
+void Event_SetLoopForms(bool on) { g_LoopForms = on; }
+
 // The walk of Event_VisitListed with PerformEvent on each instance, the handler looked up once per object:
 // it is looked up again when the handler generation moves on, and an instance listed under an object it is
 // leaving (an object change waits) takes the whole path. Whether the handler is a compiled body is decided
-// with the look-up, not per instance.
+// with the look-up, not per instance; a compiled body with a loop form runs every instance it can take.
 void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
 {
     const EventObjectList& list = Event_ObjectList(type, subtype);
@@ -200,37 +275,21 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
         const int32_t objectIndex = list.objects[i];
         CObject* object = Object_Get(objectIndex);
         if (!object) continue;
-        int32_t owner = objectIndex;
-        CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
-        uint64_t resolved = Object_HandlersGeneration();
-        const CCode* body = CompiledBody(event);
-        ListedRun run;
+        ObjectWalk each(objectIndex, type, subtype);
         ObjectInstanceList::Walk walk(object->instances);
-        while (CInstance* instance = walk.Next()) {
-            if (!Event_Visitable(instance, pass)) continue;
-            if (instance->object_index != objectIndex || g_PendingRoom != ROOM_NONE) [[unlikely]] {
-                run.Leave();
-                if (instance->object_index != objectIndex) {
-                    PerformEvent(instance, instance, type, subtype);
-                    continue;
-                }
-                if (!Event_PassesRoomChangeFilter(instance, type)) continue;
+        for (;;) {
+            CInstance* instance;
+            if (CompiledLoop loop = each.Loop()) {
+                instance = each.RunLoop(loop, walk, pass);
+                if (!instance) break;
+            } else {
+                instance = walk.Next();
+                if (!instance) break;
+                if (!Event_Visitable(instance, pass)) continue;
             }
-            if (Object_HandlersGeneration() != resolved) [[unlikely]] {
-                event = Event_FindHandler(objectIndex, type, subtype, &owner);
-                resolved = Object_HandlersGeneration();
-                body = CompiledBody(event);
-            }
-            if (!event) continue;
-            if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH) [[unlikely]] {
-                run.Leave();
-                RunHandler(instance, instance, event, owner, type, subtype);
-                continue;
-            }
-            if (!run.entered()) run.Enter();
-            ListedRun::Run(event, body, instance, owner, type, subtype);
+            each.Visit(instance);
         }
-        run.Leave();
+        each.run.Leave();
     }
 }
 
