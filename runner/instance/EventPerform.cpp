@@ -243,17 +243,18 @@ struct ObjectWalk {
         if (!run.entered()) run.Enter();
         ListedRun::Run(event, body, instance, owner, type, subtype);
     }
-    // The instances the loop form takes, run through it with the nesting depth one up for the whole range
-    // and one call into the handler's code; the range gives each instance the rest of a single call's
-    // state. Stops at the walk's end or at an instance the loop form leaves to Visit; that instance is
-    // returned.
+    // The instances the loop form takes, run through it with the event state set once for the whole range:
+    // the nesting depth one up, the current event its own, the code name its body's (the range clears the
+    // error flag and argument_relative for each). Stops at the walk's end or at an instance the loop form
+    // leaves to Visit; that instance is returned.
     CInstance* RunLoop(CompiledLoop loop, ObjectInstanceList::Walk& walk, uint64_t pass)
     {
         if (!run.entered()) run.Enter();
-        const int32_t depth = g_CurrentEvent.depth + 1;
-        EventRangeState state{walk, pass, objectIndex, resolved, owner, type, subtype, body->name, depth};
+        ++g_CurrentEvent.depth;
+        SetCurrent(owner, type, subtype);
+        g_Execution.codeName = body->name;
+        EventRangeState state{walk, pass, objectIndex, resolved, g_CurrentEvent, type, subtype, owner, body->name};
         EventRange range(state);
-        g_CurrentEvent.depth = depth;
         loop(range);
         --g_CurrentEvent.depth;
         return state.TakeHeld();

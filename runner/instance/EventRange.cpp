@@ -1,6 +1,8 @@
 // The instance range of a compiled handler's loop form.
 #include "runner/instance/EventRange.h"
 
+#include <cstring>
+
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
@@ -10,22 +12,27 @@
 #include "runner/instance/EventVisitRule.h"
 #include "runner/instance/Object.h"
 
+namespace {
+// The current event and the report's view of it as the range set them: a handler that left either changed
+// (a nested event puts back what it changes) gives the next instance to the pass's whole path.
+bool StateAsSet(const EventRangeState& s)
+{
+    return std::memcmp(&g_CurrentEvent, &s.current, sizeof(CurrentEvent)) == 0 && g_Execution.eventType == s.eventType &&
+           g_Execution.eventNumber == s.eventNumber && g_Execution.objectIndex == s.objectIndexRun &&
+           g_Execution.codeName == s.codeName;
+}
+} // namespace
+
 CInstance* EventRange::Next()
 {
     EventRangeState& s = state_;
     while (CInstance* instance = s.walk.Next()) {
         if (!Event_Visitable(instance, s.pass)) continue;
         if (instance->object_index != s.objectIndex || g_PendingRoom != ROOM_NONE ||
-            Object_HandlersGeneration() != s.generation || g_ProfilerFrameSampling ||
-            g_CurrentEvent.depth != s.depth) [[unlikely]] {
+            Object_HandlersGeneration() != s.generation || g_ProfilerFrameSampling || !StateAsSet(s)) [[unlikely]] {
             s.held = instance;
             return nullptr;
         }
-        // What a handler may have left changed goes back to what the next one must find.
-        g_CurrentEvent.object = g_Execution.objectIndex = s.owner;
-        g_CurrentEvent.type = g_Execution.eventType = s.type;
-        g_CurrentEvent.number = g_Execution.eventNumber = s.subtype;
-        g_Execution.codeName = s.codeName;
         g_RuntimeErrors.occurred = false;
         g_ArgumentRelative = false;
         return instance;

@@ -12,11 +12,11 @@ public:
     EventRange(const EventRange&) = delete;
     EventRange& operator=(const EventRange&) = delete;
 
-    // The next instance the handler runs on, the state a single call would find (the current event, the
-    // code name, the error flag, argument_relative) put back in case the last handler left it changed;
-    // nullptr at the walk's end, or when the next visitable instance needs the pass's whole path (its
-    // object changes, a room change waits, the handlers changed, the profiler samples or the nesting depth
-    // was left changed): that instance is then held for the pass.
+    // The next instance the handler runs on, with the error flag and argument_relative cleared as for a
+    // single call; nullptr at the walk's end, or when the next visitable instance needs the pass's whole
+    // path (its object changes, a room change waits, the handlers changed, the profiler samples, or the last
+    // handler left the current event, the nesting depth or the code name changed): that instance is then
+    // held for the pass.
     CInstance* Next();
 
 private:

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "runner/instance/Event.h"
 #include "runner/instance/EventRange.h"
 #include "runner/instance/ObjectInstanceList.h"
 
@@ -11,9 +12,11 @@ struct EventRangeState {
     const uint64_t pass;
     const int32_t objectIndex;
     const uint64_t generation; // the handler generation the handler was looked up in
-    const int32_t owner, type, subtype; // the current event each handler finds
-    const char* const codeName;          // the handler's code name
-    const int32_t depth;                 // the nesting depth inside the range
+    // The current event (with the nesting depth inside the range) and the report's view of it, as the pass
+    // set them for the whole range: each handler must find them so.
+    const CurrentEvent current;
+    const int32_t eventType, eventNumber, objectIndexRun;
+    const char* const codeName;
     CInstance* held = nullptr;
 
     // The instance Next stopped at, once (nullptr when the walk ended).
