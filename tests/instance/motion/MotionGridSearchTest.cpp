@@ -217,9 +217,10 @@ TEST_F(GridSearchMatch, SeededRandomGridsGiveThePlainSearchsPathsAndCells)
     }
 }
 
-// One grid searched again and again between edits: a search that failed before answers the same while the
-// grid stays as it was, and a cell or rectangle set or cleared since (a wall opened or closed) is searched
-// anew. Walls of three columns keep many ends apart.
+// One grid searched again and again between edits: a search that failed or found a path before answers the
+// same while the grid stays as it was, and a cell, rectangle or the whole grid set or cleared since (a wall
+// opened or closed) is searched anew. Walls of three columns keep many ends apart; ends come from a few
+// cells, at points that move within them, so the same cells are searched again between other points.
 TEST_F(GridSearchMatch, SearchesBetweenEditsOfOneGridGiveThePlainSearchsAnswers)
 {
     std::mt19937 random(20261229);
@@ -236,15 +237,21 @@ TEST_F(GridSearchMatch, SearchesBetweenEditsOfOneGridGiveThePlainSearchsAnswers)
     for (int32_t wall : {4, 9, 14})
         for (int32_t j = 0; j < plain.v; ++j) set(wall, j, true);
     auto point = [&](int32_t i, int32_t j) {
-        return std::pair<int32_t, int32_t>{plain.left + i * plain.cellWidth + 1, plain.top + j * plain.cellHeight + 1};
+        return std::pair<int32_t, int32_t>{plain.left + i * plain.cellWidth + pick(0, plain.cellWidth - 1),
+                                           plain.top + j * plain.cellHeight + pick(0, plain.cellHeight - 1)};
     };
     for (int32_t round = 0; round < 600; ++round) {
-        const int32_t what = pick(0, 9);
-        if (what == 0) { // a cell of a wall opened or closed
+        const int32_t what = pick(0, 14);
+        if (what == 2 && round % 7 == 0) { // the whole grid cleared, the walls put back
+            MotionGrid_ClearAll(g);
+            plain.cells.assign(plain.cells.size(), 0);
+            for (int32_t wall : {4, 9, 14})
+                for (int32_t j = 0; j < plain.v; ++j) set(wall, j, true);
+        } else if (what <= 2) { // a cell of a wall opened or closed
             set(std::vector<int32_t>{4, 9, 14}[size_t(pick(0, 2))], pick(0, plain.v - 1), pick(0, 1) == 1);
-        } else if (what == 1) { // a rectangle blocked or cleared
+        } else if (what == 3) { // a rectangle blocked or cleared
             const int32_t i = pick(0, plain.h - 3), j = pick(0, plain.v - 3);
-            const bool blocked = pick(0, 2) == 0;
+            const bool blocked = pick(0, 2) != 0;
             const auto [x1, y1] = point(i, j);
             const auto [x2, y2] = point(i + 1, j + 1);
             if (blocked) MotionGrid_AddRectangle(g, x1, y1, x2, y2);
@@ -252,8 +259,8 @@ TEST_F(GridSearchMatch, SearchesBetweenEditsOfOneGridGiveThePlainSearchsAnswers)
             for (int32_t a = 0; a < plain.h; ++a)
                 for (int32_t b = 0; b < plain.v; ++b) plain.Cell(a, b) = MotionGrid_GetCell(g, a, b);
         } else {
-            const auto [xs, ys] = point(pick(0, plain.h - 1), pick(0, plain.v - 1));
-            const auto [xg, yg] = point(pick(0, plain.h - 1), pick(0, plain.v - 1));
+            const auto [xs, ys] = point(pick(0, 2) * 5 + 2, pick(0, 1) * 5 + 3);
+            const auto [xg, yg] = point(pick(0, 3) * 5, pick(0, 1) * 5 + 5);
             ExpectSameSearchOn(g, plain, xs, ys, xg, yg, (round / 100) % 2 == 1, "round " + std::to_string(round));
         }
     }
