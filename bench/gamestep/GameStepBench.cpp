@@ -163,7 +163,8 @@ BENCHMARK(BM_GameStepDirect)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameStepSingle)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameStepParts)->ArgsProduct({{10000}, {0, 1, 2, 3, 4, 5, 6, 7}})->Iterations(kWarmup + 600)->UseManualTime()
+BENCHMARK(BM_GameStepParts)->ArgsProduct({{10000}, {0, 1, 2, 3, 4, 5, 6, 7}})->Iterations(kWarmup + 600)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 // Turn about: 500, 3,100, 500, 3,100 slots.
 BENCHMARK(BM_GameStepAtSlots)->Args({10000, 500})->Args({10000, 3100})->Args({10000, 500})->Args({10000, 3100})

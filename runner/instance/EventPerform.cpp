@@ -160,8 +160,8 @@ public:
         entered_ = false;
     }
     // One handler: a compiled body called directly, anything else through the event's code.
-    static void Run(CEvent* event, const CCode* body, CInstance* instance, int32_t owner, int32_t type,
-                    int32_t subtype)
+    [[gnu::always_inline]] static void Run(CEvent* event, const CCode* body, CInstance* instance, int32_t owner,
+                                           int32_t type, int32_t subtype)
     {
         ++g_CurrentEvent.depth;
         SetCurrent(owner, type, subtype);
@@ -194,72 +194,71 @@ namespace {
 
 bool g_LoopForms = true;
 
-// One object's walk in a pass: its handler as last looked up, and the run state.
-struct ObjectWalk {
-    const int32_t objectIndex, type, subtype;
-    CEvent* event;
-    int32_t owner;
-    uint64_t resolved;
-    const CCode* body;
-    ListedRun run;
+// An object's handler for the walk's event, as last looked up.
+struct ListedHandler {
+    CEvent* event = nullptr;
+    int32_t owner = -1;
+    uint64_t resolved = 0;
+    const CCode* body = nullptr;
+};
 
-    ObjectWalk(int32_t objectIndex, int32_t type, int32_t subtype)
-        : objectIndex(objectIndex), type(type), subtype(subtype), owner(objectIndex)
-    {
-        Resolve();
-    }
-    void Resolve()
-    {
-        event = Event_FindHandler(objectIndex, type, subtype, &owner);
-        resolved = Object_HandlersGeneration();
-        body = CompiledBody(event);
-    }
-    // The handler's loop form when the rest of the walk may run through it, else null.
-    CompiledLoop Loop() const
-    {
-        if (!g_LoopForms || !body || !body->compiled->loop || g_ProfilerFrameSampling) return nullptr;
-        if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH || g_PendingRoom != ROOM_NONE) return nullptr;
-        return body->compiled->loop;
-    }
-    // One visitable instance, as PerformEvent would run it.
-    void Visit(CInstance* instance)
-    {
-        if (instance->object_index != objectIndex || g_PendingRoom != ROOM_NONE) [[unlikely]] {
-            run.Leave();
-            if (instance->object_index != objectIndex) {
-                PerformEvent(instance, instance, type, subtype);
-                return;
-            }
-            if (!Event_PassesRoomChangeFilter(instance, type)) return;
-        }
-        if (Object_HandlersGeneration() != resolved) [[unlikely]]
-            Resolve();
-        if (!event) return;
-        if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH) [[unlikely]] {
-            run.Leave();
-            RunHandler(instance, instance, event, owner, type, subtype);
+ListedHandler ResolveListed(int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    ListedHandler h;
+    h.event = Event_FindHandler(objectIndex, type, subtype, &h.owner);
+    h.resolved = Object_HandlersGeneration();
+    h.body = CompiledBody(h.event);
+    return h;
+}
+
+// The handler's loop form when the rest of the walk may run through it, else null.
+CompiledLoop LoopOf(const ListedHandler& h)
+{
+    if (!g_LoopForms || !h.body || !h.body->compiled->loop || g_ProfilerFrameSampling) return nullptr;
+    if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH || g_PendingRoom != ROOM_NONE) return nullptr;
+    return h.body->compiled->loop;
+}
+
+// One visitable instance, as PerformEvent would run it.
+[[gnu::always_inline]] inline void VisitListed(ListedHandler& h, ListedRun& run, CInstance* instance,
+                                               int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    if (instance->object_index != objectIndex || g_PendingRoom != ROOM_NONE) [[unlikely]] {
+        run.Leave();
+        if (instance->object_index != objectIndex) {
+            PerformEvent(instance, instance, type, subtype);
             return;
         }
-        if (!run.entered()) run.Enter();
-        ListedRun::Run(event, body, instance, owner, type, subtype);
+        if (!Event_PassesRoomChangeFilter(instance, type)) return;
     }
-    // The instances the loop form takes, run through it with the event state set once for the whole range:
-    // the nesting depth one up, the current event its own, the code name its body's (the range clears the
-    // error flag and argument_relative for each). Stops at the walk's end or at an instance the loop form
-    // leaves to Visit; that instance is returned.
-    CInstance* RunLoop(CompiledLoop loop, ObjectInstanceList::Walk& walk, uint64_t pass)
-    {
-        if (!run.entered()) run.Enter();
-        ++g_CurrentEvent.depth;
-        SetCurrent(owner, type, subtype);
-        g_Execution.codeName = body->name;
-        EventRangeState state{walk, pass, objectIndex, resolved, g_CurrentEvent, type, subtype, owner, body->name};
-        EventRange range(state);
-        loop(range);
-        --g_CurrentEvent.depth;
-        return state.TakeHeld();
+    if (Object_HandlersGeneration() != h.resolved) [[unlikely]]
+        h = ResolveListed(objectIndex, type, subtype);
+    if (!h.event) return;
+    if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH) [[unlikely]] {
+        run.Leave();
+        RunHandler(instance, instance, h.event, h.owner, type, subtype);
+        return;
     }
-};
+    if (!run.entered()) run.Enter();
+    ListedRun::Run(h.event, h.body, instance, h.owner, type, subtype);
+}
+
+// The instances the loop form takes, run through it with the event state set once for the whole range:
+// the nesting depth one up, the current event its own, the code name its body's (the range clears the
+// error flag and argument_relative for each). The run state is entered. Stops at the walk's end or at an
+// instance the loop form leaves to VisitListed; that instance is returned.
+CInstance* RunLoop(CompiledLoop loop, ListedHandler h, ObjectInstanceList::Walk& walk, uint64_t pass,
+                   int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    ++g_CurrentEvent.depth;
+    SetCurrent(h.owner, type, subtype);
+    g_Execution.codeName = h.body->name;
+    EventRangeState state{walk, pass, objectIndex, h.resolved, g_CurrentEvent, type, subtype, h.owner, h.body->name};
+    EventRange range(state);
+    loop(range);
+    --g_CurrentEvent.depth;
+    return state.TakeHeld();
+}
 
 } // namespace
 
@@ -276,21 +275,19 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
         const int32_t objectIndex = list.objects[i];
         CObject* object = Object_Get(objectIndex);
         if (!object) continue;
-        ObjectWalk each(objectIndex, type, subtype);
+        ListedHandler h = ResolveListed(objectIndex, type, subtype);
+        ListedRun run;
         ObjectInstanceList::Walk walk(object->instances);
-        for (;;) {
-            CInstance* instance;
-            if (CompiledLoop loop = each.Loop()) {
-                instance = each.RunLoop(loop, walk, pass);
-                if (!instance) break;
-            } else {
-                instance = walk.Next();
-                if (!instance) break;
-                if (!Event_Visitable(instance, pass)) continue;
-            }
-            each.Visit(instance);
+        // The loop form while it may run; once it may not, the rest of the walk one instance at a time.
+        while (CompiledLoop loop = LoopOf(h)) {
+            if (!run.entered()) run.Enter();
+            CInstance* held = RunLoop(loop, h, walk, pass, objectIndex, type, subtype);
+            if (!held) break;
+            VisitListed(h, run, held, objectIndex, type, subtype);
         }
-        each.run.Leave();
+        while (CInstance* instance = walk.Next())
+            if (Event_Visitable(instance, pass)) VisitListed(h, run, instance, objectIndex, type, subtype);
+        run.Leave();
     }
 }
 

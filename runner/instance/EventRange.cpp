@@ -17,9 +17,9 @@ namespace {
 // (a nested event puts back what it changes) gives the next instance to the pass's whole path.
 bool StateAsSet(const EventRangeState& s)
 {
-    return std::memcmp(&g_CurrentEvent, &s.current, sizeof(CurrentEvent)) == 0 && g_Execution.eventType == s.eventType &&
-           g_Execution.eventNumber == s.eventNumber && g_Execution.objectIndex == s.objectIndexRun &&
-           g_Execution.codeName == s.codeName;
+    return std::memcmp(&g_CurrentEvent, &s.current, sizeof(CurrentEvent)) == 0 &&
+           g_Execution.eventType == s.eventType && g_Execution.eventNumber == s.eventNumber &&
+           g_Execution.objectIndex == s.objectIndexRun && g_Execution.codeName == s.codeName;
 }
 } // namespace
 

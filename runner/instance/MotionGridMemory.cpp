@@ -27,7 +27,8 @@ const std::vector<PathPoint>* MotionGridMemory::KnownPath(int32_t startCell, int
     return nullptr;
 }
 
-void MotionGridMemory::NotePath(int32_t startCell, int32_t goalCell, bool diagonal, const std::vector<PathPoint>& points)
+void MotionGridMemory::NotePath(int32_t startCell, int32_t goalCell, bool diagonal,
+                                const std::vector<PathPoint>& points)
 {
     FoundPath& p = paths_[nextPath_];
     nextPath_ = (nextPath_ + 1) % kPaths;
