@@ -30,17 +30,15 @@ void MoverStep(CInstance* self, CInstance* other)
 
 void MoverStepLoop(EventRange& range)
 {
-    kit::LoopScope scope("rux_Object_obj_Mover_Step_0");
-    while (CInstance* self = range.Next()) {
-        scope.Enter(self);
-        MoverBody();
-    }
+    kit::LoopScope scope("rux_Object_obj_Mover_Step_0", range);
+    while (scope.Next()) MoverBody();
 }
 
-// An empty loop form: the walk and the range's per-instance state alone.
+// An empty loop form: the range's step, the event state and self for each instance, and the frame.
 void MoverStepNothingLoop(EventRange& range)
 {
-    while (range.Next()) asm volatile("" ::: "memory");
+    kit::LoopScope scope("rux_Object_obj_Mover_Step_0", range);
+    while (scope.Next()) asm volatile("" ::: "memory");
 }
 
 // The link's variable names bound as the loader binds them.

@@ -167,11 +167,8 @@ struct Script : CallForms<Script> {
     }                                                                                                           \
     void symbol##_loop(::EventRange& range)                                                                     \
     {                                                                                                           \
-        ::kit::LoopScope scope(kit_registered_##symbol.Name());                                                \
-        while (CInstance* self = range.Next()) {                                                                \
-            scope.Enter(self);                                                                                  \
-            ::kit::vars::KIT_FILE_CODE::kit_body_##symbol();                                                    \
-        }                                                                                                       \
+        ::kit::LoopScope scope(kit_registered_##symbol.Name(), range);                                         \
+        while (scope.Next()) ::kit::vars::KIT_FILE_CODE::kit_body_##symbol();                                    \
     }                                                                                                           \
     void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
 #define MOMENT(timeline, moment) KIT_CODE(Timeline_##timeline##_##moment)

@@ -243,21 +243,26 @@ CompiledLoop LoopOf(const ListedHandler& h)
     ListedRun::Run(h.event, h.body, instance, h.owner, type, subtype);
 }
 
-// The instances the loop form takes, run through it with the event state set once for the whole range:
-// the nesting depth one up, the current event its own, the code name its body's (the range clears the
-// error flag and argument_relative for each). The run state is entered. Stops at the walk's end or at an
-// instance the loop form leaves to VisitListed; that instance is returned.
+// The instances the loop form takes, run through it with the nesting depth one up for the whole range (the
+// range sets the rest of the event state for each, as ListedRun::Run does). The run state is entered.
+// Stops at the walk's end or at an instance the loop form leaves to VisitListed; that instance is returned.
 CInstance* RunLoop(CompiledLoop loop, ListedHandler h, ObjectInstanceList::Walk& walk, uint64_t pass,
                    int32_t objectIndex, int32_t type, int32_t subtype)
 {
     ++g_CurrentEvent.depth;
-    SetCurrent(h.owner, type, subtype);
-    g_Execution.codeName = h.body->name;
-    EventRangeState state{walk, pass, objectIndex, h.resolved, g_CurrentEvent, type, subtype, h.owner, h.body->name};
-    EventRange range(state);
+    EventRangeState state{walk};
+    EventRange range(state, EventRangeView{.walk = &walk.Place(),
+                                           .pass = pass,
+                                           .objectIndex = objectIndex,
+                                           .owner = h.owner,
+                                           .type = type,
+                                           .number = subtype,
+                                           .depth = g_CurrentEvent.depth,
+                                           .codeName = h.body->name,
+                                           .generation = h.resolved});
     loop(range);
     --g_CurrentEvent.depth;
-    return state.TakeHeld();
+    return range.view.held;
 }
 
 } // namespace
