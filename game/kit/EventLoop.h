@@ -36,7 +36,13 @@ public:
     {
         CInstance* instance = Step();
         if (instance) {
-            g_Context = Context{instance, instance};
+            // Two plain stores, as a single call makes them: the body's first read of self then takes the
+            // store's value straight on. The compiler would merge the two into one wide store, from which
+            // that read waits longer (measured: the loop form 0.12 ms at 10,000 instances against 0.135).
+            CInstance* other = instance;
+            asm("" : "+r"(other));
+            g_Context.self = instance;
+            g_Context.other = other;
             frame_.SetStatement(-1);
         }
         return instance;
