@@ -96,8 +96,9 @@ void MixBytes(uint64_t* h, const void* at, size_t size)
 }
 
 // Every live instance of the room, in the room's order: its id, object, place, motion, picture, depth,
-// alarms and every variable slot it holds (numbers by their bits, texts by their length, since the game
-// names some after the clock's time and some after the walk's own folder, anything else by its kind).
+// alarms and every variable slot it holds (numbers by their bits, anything else by its kind: the game
+// names some texts after the clock's time, whose digits change even their length from one run to the
+// next, and some after the walk's own folder).
 uint64_t StateDigest()
 {
     uint64_t h = 0xcbf29ce484222325ull;
@@ -119,10 +120,6 @@ uint64_t StateDigest()
             if (cell->Kind() == VALUE_REAL) MixBytes(&h, &cell->real, sizeof cell->real);
             else if (cell->Kind() == VALUE_INT32 || cell->Kind() == VALUE_BOOL) Mix(&h, uint64_t(cell->i32));
             else if (cell->Kind() == VALUE_INT64) Mix(&h, uint64_t(cell->i64));
-            else if (cell->Kind() == VALUE_STRING) {
-                const char* text = Value_GetStringText(cell);
-                Mix(&h, text ? strlen(text) : 0);
-            }
         }
     }
     return h;
