@@ -1,6 +1,7 @@
 // One object's instances in one event pass, handed to a compiled handler's loop form: the handler runs its
-// body for each instance Next gives, under the event state the pass set for the whole range. Game code sees
-// only this (no header that brings C library names); the pass's side is EventRangeState.h.
+// body for each instance Next gives, under the event state the pass set for the whole range. Game code
+// includes this, so neither it nor what it includes declares the C library names that game code's
+// built-ins would meet (the instance's header does); the pass's side is EventRangeState.h.
 #pragma once
 #include <cstdint>
 
