@@ -1,6 +1,7 @@
 // The game step as a game runs it: N instances of one object whose Step, written with the game-code kit,
 // moves the instance by its speeds, turns a speed round at the room's edges and counts one instance
-// variable up, run through the whole Step pass (the event lists, the instance walk, the handler call).
+// variable up, run through the whole Step pass (the event lists, the instance walk, the handler's loop
+// form). BM_GameStepSingle runs the same body called once an instance, the pass's path before loop forms.
 // BM_GameStepDirect runs the same body written on the runner's own interface (the dispatch's share).
 // BM_GameStepParts runs the kit body built up a part at a time, from an empty handler (the walk and the
 // handler call alone) to the whole body; `min_ns_each` is the fastest pass over the instance count.
@@ -27,6 +28,8 @@
 // The Create and Step bodies and the kit's tables (MoverStep.cpp).
 void MoverCreate(CInstance* self, CInstance* other);
 void MoverStep(CInstance* self, CInstance* other);
+void MoverStepLoop(EventRange& range);
+void MoverStepNothingLoop(EventRange& range);
 void MoverStepNothing(CInstance* self, CInstance* other);
 void MoverStepFrame(CInstance* self, CInstance* other);
 void MoverStepMoves(CInstance* self, CInstance* other);
@@ -50,13 +53,17 @@ void MoverStepDirect(CInstance* self, CInstance*)
     else *count = Value_MakeReal(1);
 }
 
-const CompiledFunctionEntry kFunctions[] = {{"rux_Object_obj_Mover_Step_0", MoverStep},
+const CompiledFunctionEntry kFunctions[] = {{"rux_Object_obj_Mover_Step_0", MoverStep, MoverStepLoop},
                                             {"rux_Object_obj_Mover_Step_0", MoverStepDirect},
                                             {"rux_Object_obj_Mover_Step_0", MoverStepNothing},
                                             {"rux_Object_obj_Mover_Step_0", MoverStepFrame},
                                             {"rux_Object_obj_Mover_Step_0", MoverStepMoves},
-                                            {"rux_Object_obj_Mover_Step_0", MoverStepChecks}};
-enum Body { KIT = 0, DIRECT = 1, NOTHING = 2, FRAME = 3, MOVES = 4, CHECKS = 5 };
+                                            {"rux_Object_obj_Mover_Step_0", MoverStepChecks},
+                                            {"rux_Object_obj_Mover_Step_0", MoverStep},
+                                            {"rux_Object_obj_Mover_Step_0", MoverStepNothing, MoverStepNothingLoop}};
+// KIT is the Step as EVENT makes it (the pass runs its loop form); SINGLE the same body called once an
+// instance, as before the loop form; LOOP_NOTHING an empty loop form.
+enum Body { KIT = 0, DIRECT = 1, NOTHING = 2, FRAME = 3, MOVES = 4, CHECKS = 5, SINGLE = 6, LOOP_NOTHING = 7 };
 
 constexpr int kWarmup = 60;
 
@@ -139,20 +146,25 @@ void GameStep(benchmark::State& state, Body body, int32_t slots = 0)
 }
 void BM_GameStep(benchmark::State& state) { GameStep(state, KIT); }
 void BM_GameStepDirect(benchmark::State& state) { GameStep(state, DIRECT); }
+void BM_GameStepSingle(benchmark::State& state) { GameStep(state, SINGLE); }
 void BM_GameStepAtSlots(benchmark::State& state) { GameStep(state, KIT, int32_t(state.range(1))); }
-// The kit body built up a part at a time (0 an empty handler, 1 the kit's frame alone, 2 and the moves, 3 and
-// the bounds checks, 4 the whole body with the counter), turn about with the whole body on the runner's
-// interface (5): the difference of two rows is that part's cost an instance.
+// The kit body built up a part at a time, called once an instance (0 an empty handler, 1 the kit's frame
+// alone, 2 and the moves, 3 and the bounds checks, 4 the whole body with the counter), turn about with the
+// whole body on the runner's interface (5), an empty loop form (6) and the whole body's loop form (7): the
+// difference of two rows is that part's cost an instance.
 void BM_GameStepParts(benchmark::State& state)
 {
-    constexpr Body kParts[] = {NOTHING, FRAME, MOVES, CHECKS, KIT, DIRECT};
+    constexpr Body kParts[] = {NOTHING, FRAME, MOVES, CHECKS, SINGLE, DIRECT, LOOP_NOTHING, KIT};
     GameStep(state, kParts[state.range(1)]);
 }
 BENCHMARK(BM_GameStep)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameStepDirect)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameStepParts)->ArgsProduct({{10000}, {0, 1, 2, 3, 4, 5}})->Iterations(kWarmup + 600)->UseManualTime()
+BENCHMARK(BM_GameStepSingle)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameStepParts)->ArgsProduct({{10000}, {0, 1, 2, 3, 4, 5, 6, 7}})->Iterations(kWarmup + 600)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 // Turn about: 500, 3,100, 500, 3,100 slots.
 BENCHMARK(BM_GameStepAtSlots)->Args({10000, 500})->Args({10000, 3100})->Args({10000, 500})->Args({10000, 3100})

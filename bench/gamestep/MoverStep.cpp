@@ -10,14 +10,35 @@ void MoverCreate(CInstance* self, CInstance* other)
     point = 0;
 }
 
-void MoverStep(CInstance* self, CInstance* other)
+namespace {
+void MoverBody()
 {
-    kit::FunctionScope scope("rux_Object_obj_Mover_Step_0", self, other);
     x += hspeed;
     y += vspeed;
     if (x < 0 || x > 1024) hspeed = -hspeed;
     if (y < 0 || y > 768) vspeed = -vspeed;
     point += 1;
+}
+} // namespace
+
+// The Step in the two forms EVENT makes: one call an instance, and the loop over the pass's range.
+void MoverStep(CInstance* self, CInstance* other)
+{
+    kit::FunctionScope scope("rux_Object_obj_Mover_Step_0", self, other);
+    MoverBody();
+}
+
+void MoverStepLoop(EventRange& range)
+{
+    kit::LoopScope scope("rux_Object_obj_Mover_Step_0", range);
+    while (scope.Next()) MoverBody();
+}
+
+// An empty loop form: the range's step, the event state and self for each instance, and the frame.
+void MoverStepNothingLoop(EventRange& range)
+{
+    kit::LoopScope scope("rux_Object_obj_Mover_Step_0", range);
+    while (scope.Next()) asm volatile("" ::: "memory");
 }
 
 // The link's variable names bound as the loader binds them.

@@ -47,15 +47,24 @@ inline constexpr NamedField kNamedFields[] = {
 };
 inline constexpr size_t kNamedFieldCount = sizeof kNamedFields / sizeof kNamedFields[0];
 
-// The other places of the instance the kit reaches in the caller: the box's stale mark, and the slot
-// array (its cells, the slot count it covers, the table of places by slot).
+// The other places of the instance the kit reaches in the caller: the box's stale mark, the slot array
+// (its cells, the slot count it covers, the table of places by slot), the fields of the event passes'
+// visit rule (destroyed, deactivated, the creation number, the object), and the lines a walk loads ahead
+// (the slot count's and vspeed's, and the variable room's first).
 struct InstancePlaces {
     uint32_t boxStale, slotCells, slotCount, slotPlaces;
+    uint32_t marked, deactivated, creationNumber, objectIndex;
+    uint32_t aheadHot, variableSpace;
 };
-inline constexpr InstancePlaces kInstancePlaces = {KIT_FIELD(bboxDirty), KIT_FIELD(dense), KIT_FIELD(denseCount),
-                                                   KIT_FIELD(denseLocal)};
+inline constexpr InstancePlaces kInstancePlaces = {
+    KIT_FIELD(bboxDirty),      KIT_FIELD(dense),          KIT_FIELD(denseCount),
+    KIT_FIELD(denseLocal),     KIT_FIELD(marked),         KIT_FIELD(deactivated),
+    KIT_FIELD(creationNumber), KIT_FIELD(object_index),   KIT_FIELD(vspeed),
+    static_cast<uint32_t>(INSTANCE_VARIABLE_SPACE_AT)};
 #undef KIT_FIELD
 #pragma GCC diagnostic pop
 static_assert(sizeof(CInstance::bboxDirty) == sizeof(bool) && sizeof(CInstance::x) == sizeof(float));
+static_assert(sizeof(CInstance::marked) == sizeof(bool) && sizeof(CInstance::deactivated) == sizeof(bool) &&
+              sizeof(CInstance::creationNumber) == sizeof(uint64_t) && sizeof(CInstance::object_index) == sizeof(int32_t));
 
 } // namespace kit::detail

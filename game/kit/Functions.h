@@ -22,6 +22,7 @@
 
 #include "game/kit/CallForms.h"
 #include "game/kit/Context.h"
+#include "game/kit/EventLoop.h"
 #include "game/kit/EventNames.h"
 #include "game/kit/ForEach.h"
 #include "game/kit/Value.h"
@@ -34,7 +35,7 @@ namespace kit {
 // Adds a function to the table; the table is put in its fixed order when it is first read.
 class Registered {
 public:
-    Registered(std::string name, CompiledFunction function);
+    Registered(std::string name, CompiledFunction function, CompiledFunction loop = nullptr);
     // The name it is registered under (the frame name of its calls).
     const char* Name() const { return name_; }
 
@@ -150,7 +151,26 @@ struct Script : CallForms<Script> {
 #define KIT_EVENT_APPLY(macro, ...) macro(__VA_ARGS__)
 #define KIT_EVENT_NAMED(object, named) KIT_EVENT_APPLY(KIT_EVENT_WITH_SUBTYPE, object, KIT_EVENT_##named)
 #define KIT_EVENT_WITH_SUBTYPE(object, kind, subtype)                                                          \
-    KIT_CODE_AS(rux_Object_##object##_##kind##_##subtype, ::kit::EventName(#object, #kind, (subtype)))
+    KIT_EVENT_AS(rux_Object_##object##_##kind##_##subtype, ::kit::EventName(#object, #kind, (subtype)))
+// An event's code in both forms: the single call, and the loop over an instance range that an event pass
+// runs (both run the same body).
+#define KIT_EVENT_AS(symbol, name)                                                                              \
+    KIT_IN_FILE(void kit_body_##symbol())                                                                       \
+    void symbol(CInstance* self, CInstance* other);                                                             \
+    void symbol##_loop(::EventRange& range);                                                                    \
+    static const ::kit::Registered kit_registered_##symbol(name, reinterpret_cast<CompiledFunction>(&symbol),  \
+                                                           reinterpret_cast<CompiledFunction>(&symbol##_loop)); \
+    void symbol(CInstance* self, CInstance* other)                                                              \
+    {                                                                                                           \
+        ::kit::FunctionScope scope(kit_registered_##symbol.Name(), self, other);                               \
+        ::kit::vars::KIT_FILE_CODE::kit_body_##symbol();                                                        \
+    }                                                                                                           \
+    void symbol##_loop(::EventRange& range)                                                                     \
+    {                                                                                                           \
+        ::kit::LoopScope scope(kit_registered_##symbol.Name(), range);                                         \
+        while (scope.Next()) ::kit::vars::KIT_FILE_CODE::kit_body_##symbol();                                    \
+    }                                                                                                           \
+    void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
 #define MOMENT(timeline, moment) KIT_CODE(Timeline_##timeline##_##moment)
 #define ROOM_CREATE(room) KIT_CODE(rux_Room_##room##_Create)
 #define INSTANCE_CREATE(room, id) KIT_CODE(rux_RoomCC_##room##_##id##_Create)

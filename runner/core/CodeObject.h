@@ -5,13 +5,18 @@
 #include "runner/core/ScriptValue.h"
 
 class CInstance;
+class EventRange;
 struct VMBuffer;
 
 // A compiled game function, called with self and other.
 using CompiledFunction = void (*)(CInstance* self, CInstance* other);
+// An event handler's loop form: the same body run on each instance the range gives, self and other that
+// instance, under the event state its pass set once (runner/instance/EventRange.h).
+using CompiledLoop = void (*)(EventRange& range);
 struct CompiledFunctionEntry {
     const char* name;
     CompiledFunction function;
+    CompiledLoop loop = nullptr; // event handlers only
 };
 
 enum CodeKind : int32_t {

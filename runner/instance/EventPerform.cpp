@@ -5,6 +5,7 @@
 #include "runner/core/GameState.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventExecute.h"
+#include "runner/instance/EventRangeState.h"
 #include "runner/instance/EventVisit.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Instance.h"
@@ -159,8 +160,8 @@ public:
         entered_ = false;
     }
     // One handler: a compiled body called directly, anything else through the event's code.
-    static void Run(CEvent* event, const CCode* body, CInstance* instance, int32_t owner, int32_t type,
-                    int32_t subtype)
+    [[gnu::always_inline]] static void Run(CEvent* event, const CCode* body, CInstance* instance, int32_t owner,
+                                           int32_t type, int32_t subtype)
     {
         ++g_CurrentEvent.depth;
         SetCurrent(owner, type, subtype);
@@ -189,10 +190,89 @@ private:
 
 } // namespace
 
+namespace {
+
+bool g_LoopForms = true;
+
+// An object's handler for the walk's event, as last looked up.
+struct ListedHandler {
+    CEvent* event = nullptr;
+    int32_t owner = -1;
+    uint64_t resolved = 0;
+    const CCode* body = nullptr;
+};
+
+ListedHandler ResolveListed(int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    ListedHandler h;
+    h.event = Event_FindHandler(objectIndex, type, subtype, &h.owner);
+    h.resolved = Object_HandlersGeneration();
+    h.body = CompiledBody(h.event);
+    return h;
+}
+
+// The handler's loop form when the rest of the walk may run through it, else null.
+CompiledLoop LoopOf(const ListedHandler& h)
+{
+    if (!g_LoopForms || !h.body || !h.body->compiled->loop || g_ProfilerFrameSampling) return nullptr;
+    if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH || g_PendingRoom != ROOM_NONE) return nullptr;
+    return h.body->compiled->loop;
+}
+
+// One visitable instance, as PerformEvent would run it.
+[[gnu::always_inline]] inline void VisitListed(ListedHandler& h, ListedRun& run, CInstance* instance,
+                                               int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    if (instance->object_index != objectIndex || g_PendingRoom != ROOM_NONE) [[unlikely]] {
+        run.Leave();
+        if (instance->object_index != objectIndex) {
+            PerformEvent(instance, instance, type, subtype);
+            return;
+        }
+        if (!Event_PassesRoomChangeFilter(instance, type)) return;
+    }
+    if (Object_HandlersGeneration() != h.resolved) [[unlikely]]
+        h = ResolveListed(objectIndex, type, subtype);
+    if (!h.event) return;
+    if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH) [[unlikely]] {
+        run.Leave();
+        RunHandler(instance, instance, h.event, h.owner, type, subtype);
+        return;
+    }
+    if (!run.entered()) run.Enter();
+    ListedRun::Run(h.event, h.body, instance, h.owner, type, subtype);
+}
+
+// The instances the loop form takes, run through it with the nesting depth one up for the whole range (the
+// range sets the rest of the event state for each, as ListedRun::Run does). The run state is entered.
+// Stops at the walk's end or at an instance the loop form leaves to VisitListed; that instance is returned.
+CInstance* RunLoop(CompiledLoop loop, ListedHandler h, ObjectInstanceList::Walk& walk, uint64_t pass,
+                   int32_t objectIndex, int32_t type, int32_t subtype)
+{
+    ++g_CurrentEvent.depth;
+    EventRangeState state{walk};
+    EventRange range(state, EventRangeView{.walk = &walk.Place(),
+                                           .pass = pass,
+                                           .objectIndex = objectIndex,
+                                           .owner = h.owner,
+                                           .type = type,
+                                           .number = subtype,
+                                           .depth = g_CurrentEvent.depth,
+                                           .codeName = h.body->name,
+                                           .generation = h.resolved});
+    loop(range);
+    --g_CurrentEvent.depth;
+    return range.view.held;
+}
+
+} // namespace
+
+void Event_SetLoopForms(bool on) { g_LoopForms = on; }
+
 // The walk of Event_VisitListed with PerformEvent on each instance, the handler looked up once per object:
 // it is looked up again when the handler generation moves on, and an instance listed under an object it is
 // leaving (an object change waits) takes the whole path. Whether the handler is a compiled body is decided
-// with the look-up, not per instance.
+// with the look-up, not per instance; a compiled body with a loop form runs every instance it can take.
 void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
 {
     const EventObjectList& list = Event_ObjectList(type, subtype);
@@ -200,36 +280,18 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
         const int32_t objectIndex = list.objects[i];
         CObject* object = Object_Get(objectIndex);
         if (!object) continue;
-        int32_t owner = objectIndex;
-        CEvent* event = Event_FindHandler(objectIndex, type, subtype, &owner);
-        uint64_t resolved = Object_HandlersGeneration();
-        const CCode* body = CompiledBody(event);
+        ListedHandler h = ResolveListed(objectIndex, type, subtype);
         ListedRun run;
         ObjectInstanceList::Walk walk(object->instances);
-        while (CInstance* instance = walk.Next()) {
-            if (!Event_Visitable(instance, pass)) continue;
-            if (instance->object_index != objectIndex || g_PendingRoom != ROOM_NONE) [[unlikely]] {
-                run.Leave();
-                if (instance->object_index != objectIndex) {
-                    PerformEvent(instance, instance, type, subtype);
-                    continue;
-                }
-                if (!Event_PassesRoomChangeFilter(instance, type)) continue;
-            }
-            if (Object_HandlersGeneration() != resolved) [[unlikely]] {
-                event = Event_FindHandler(objectIndex, type, subtype, &owner);
-                resolved = Object_HandlersGeneration();
-                body = CompiledBody(event);
-            }
-            if (!event) continue;
-            if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH) [[unlikely]] {
-                run.Leave();
-                RunHandler(instance, instance, event, owner, type, subtype);
-                continue;
-            }
+        // The loop form while it may run; once it may not, the rest of the walk one instance at a time.
+        while (CompiledLoop loop = LoopOf(h)) {
             if (!run.entered()) run.Enter();
-            ListedRun::Run(event, body, instance, owner, type, subtype);
+            CInstance* held = RunLoop(loop, h, walk, pass, objectIndex, type, subtype);
+            if (!held) break;
+            VisitListed(h, run, held, objectIndex, type, subtype);
         }
+        while (CInstance* instance = walk.Next())
+            if (Event_Visitable(instance, pass)) VisitListed(h, run, instance, objectIndex, type, subtype);
         run.Leave();
     }
 }

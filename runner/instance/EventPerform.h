@@ -19,6 +19,9 @@ void Event_PerformObject(CInstance* self, CInstance* other, int32_t objectIndex,
 // Performs on every visitable instance of the objects listed for (type, subtype), as Event_VisitListed with
 // PerformEvent on each would (same instances, order and filter), looking the handler up once per object.
 void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass);
+// Whether Event_PerformListed runs compiled handlers through their loop forms (on unless set off); off,
+// every instance takes the single call. For tests that compare the two.
+void Event_SetLoopForms(bool on);
 // Performs on every live instance of the current room, in the room's depth order.
 void Event_PerformAll(int32_t type, int32_t subtype);
 // Runs one moment of a timeline on self; moments do not count towards the nesting depth.

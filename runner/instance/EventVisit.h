@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "runner/instance/EventLists.h"
+#include "runner/instance/EventVisitRule.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
 
 // Takes the pass number for a pass or sub-pass.
 inline uint64_t Event_TakePassNumber() { return g_Instance.passNumber++; }
 
-inline bool Event_Visitable(const CInstance* instance, uint64_t pass)
-{
-    return !instance->marked && !instance->deactivated && instance->creationNumber <= pass;
-}
 
 // Calls visit(instance) for every visitable instance of every object listed for (type, subtype).
 // An object's instances are visited as they were listed when its walk began: a handler that deactivates

@@ -58,6 +58,7 @@ void CGrid::RowRange(int32_t a, int32_t b, int32_t* from, int32_t* to) const
 void CGrid::SetRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t value)
 {
     if (cells.empty()) return;
+    Edited();
     int32_t i0, i1, j0, j1;
     ColumnRange(x1, x2, &i0, &i1);
     RowRange(y1, y2, &j0, &j1);
@@ -68,6 +69,7 @@ void CGrid::SetRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t
 void CGrid::AddInstance(CInstance* instance, bool precise)
 {
     if (!instance || cells.empty()) return;
+    Edited();
     instance->EnsureBoundingBox();
     if (!precise) {
         SetRectangle(instance->bboxLeft, instance->bboxTop, instance->bboxRight, instance->bboxBottom, -1);
@@ -99,6 +101,16 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
     int32_t si, sj, gi, gj;
     if (!path || !CellOf(xs, ys, &si, &sj) || !CellOf(xg, yg, &gi, &gj)) return false;
     if (Cell(si, sj) < 0 || Cell(gi, gj) < 0) return false;
+    if (searches_.KnownUnreached(si * vcells + sj, gi * vcells + gj, diagonal)) return false;
+    if (const std::vector<PathPoint>* between = searches_.KnownPath(si * vcells + sj, gi * vcells + gj, diagonal)) {
+        std::vector<PathPoint> points;
+        points.reserve(between->size() + 2);
+        points.push_back({static_cast<float>(xs), static_cast<float>(ys), 100});
+        points.insert(points.end(), between->begin(), between->end());
+        points.push_back({static_cast<float>(xg), static_cast<float>(yg), 100});
+        path->Replace(std::move(points), 0, false);
+        return true;
+    }
 
     // Breadth first from the start, each visit marking its free neighbours one step further, in the order
     // left, right, up, down, then (with diagonals) down-left, up-left, down-right, up-right past no blocked
@@ -162,10 +174,12 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
         }
         points.push_back({static_cast<float>(xs), static_cast<float>(ys), 100});
         std::reverse(points.begin(), points.end());
+        searches_.NotePath(startCell, goalCell, diagonal, points);
         path->Replace(std::move(points), 0, false);
     }
     // Only the marked cells hold a distance: they go back to free.
     for (size_t k = 0; k < tail; ++k) cell[queue[k].index] = 0;
+    if (!found) searches_.NoteFailure(cells.size(), queue, tail, diagonal);
     return found;
 }
 
@@ -194,19 +208,22 @@ void MotionGrid_FreeAll() { g_Grids.clear(); }
 
 void MotionGrid_ClearAll(int32_t grid)
 {
-    if (CGrid* g = GridAt(grid)) std::fill(g->cells.begin(), g->cells.end(), 0);
+    if (CGrid* g = GridAt(grid)) {
+        g->Edited();
+        std::fill(g->cells.begin(), g->cells.end(), 0);
+    }
 }
 
 void MotionGrid_ClearCell(int32_t grid, int32_t i, int32_t j)
 {
     CGrid* g = GridAt(grid);
-    if (g && g->InRange(i, j)) g->Cell(i, j) = 0;
+    if (g && g->InRange(i, j)) g->Edited(), g->Cell(i, j) = 0;
 }
 
 void MotionGrid_AddCell(int32_t grid, int32_t i, int32_t j)
 {
     CGrid* g = GridAt(grid);
-    if (g && g->InRange(i, j)) g->Cell(i, j) = -1;
+    if (g && g->InRange(i, j)) g->Edited(), g->Cell(i, j) = -1;
 }
 
 int32_t MotionGrid_GetCell(int32_t grid, int32_t i, int32_t j)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "runner/instance/MotionGridMemory.h"
+
 class CInstance;
 class CPath;
 
@@ -16,6 +18,8 @@ public:
 
     bool InRange(int32_t i, int32_t j) const { return i >= 0 && i < hcells && j >= 0 && j < vcells; }
     int32_t& Cell(int32_t i, int32_t j) { return cells[size_t(i) * vcells + j]; }
+    // Every change of cells outside a search calls this first: what earlier searches found no longer holds.
+    void Edited() { searches_.Forget(); }
     void SetRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t value);
     void AddInstance(CInstance* instance, bool precise);
     bool FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal);
@@ -24,6 +28,7 @@ public:
     std::vector<int32_t> cells;
 
 private:
+    MotionGridMemory searches_;
     bool CellOf(int32_t x, int32_t y, int32_t* i, int32_t* j) const;
     void ColumnRange(int32_t a, int32_t b, int32_t* from, int32_t* to) const;
     void RowRange(int32_t a, int32_t b, int32_t* from, int32_t* to) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runner/instance/FamilyInstanceList.h"
+#include "runner/instance/HandlersGeneration.h"
 #include "runner/instance/ObjectInstanceList.h"
 
 class CEvent;
@@ -108,9 +109,6 @@ void Object_Shutdown();
 void Object_ForEach(void (*visit)(CObject* object, void* user), void* user);
 // Puts a new object into the table (the loader uses it); the count is the loader's to set.
 void Object_Insert(CObject* object);
-// The handler generation: it changes whenever a handler lookup could answer differently (an event made or
-// bound, a parent set, an object added, removed or cleared, the event lists rebuilt).
+// Moves the handler generation on (HandlersGeneration.h).
 void Object_NoteHandlersChanged();
-extern uint64_t g_HandlersGeneration; // Object_NoteHandlersChanged's to change
-inline uint64_t Object_HandlersGeneration() { return g_HandlersGeneration; }
 void Object_SetCount(int32_t count);

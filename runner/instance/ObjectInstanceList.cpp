@@ -4,12 +4,12 @@
 ObjectInstanceList::Walk::Walk(ObjectInstanceList& list) : list_(&list), outer_(list.walks)
 {
     list.KeepOrder();
-    order_ = list.order_.data();
-    end_ = list.order_.size();
+    place_.order = list.order_.data();
+    place_.end = list.order_.size();
     list.walks = this;
-    for (size_t i = 0; i < kAhead && i < end_; ++i) {
-        __builtin_prefetch(&order_[i]->vspeed);
-        __builtin_prefetch(reinterpret_cast<const char*>(order_[i]) + INSTANCE_VARIABLE_SPACE_AT);
+    for (size_t i = 0; i < kWalkAhead && i < place_.end; ++i) {
+        __builtin_prefetch(&place_.order[i]->vspeed);
+        __builtin_prefetch(reinterpret_cast<const char*>(place_.order[i]) + INSTANCE_VARIABLE_SPACE_AT);
     }
 }
 
@@ -25,12 +25,9 @@ ObjectInstanceList::Walk::~Walk()
 
 void ObjectInstanceList::Walk::KeepRest()
 {
-    if (copied_) return;
-    rest_.assign(order_ + at_, order_ + end_);
-    at_ = 0;
-    order_ = nullptr;
-    end_ = 0;
-    copied_ = true;
+    if (place_.copied) return;
+    rest_.assign(place_.order + place_.at, place_.order + place_.end);
+    place_ = WalkPlace{nullptr, 0, 0, true};
 }
 
 void ObjectInstanceList::KeepOrder()

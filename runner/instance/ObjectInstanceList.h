@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runner/instance/Instance.h"
+#include "runner/instance/WalkPlace.h"
 
 struct ObjectInstanceList {
     CInstance* head = nullptr;
@@ -29,34 +30,35 @@ struct ObjectInstanceList {
         // The next instance, nullptr at the end.
         CInstance* Next()
         {
-            if (copied_) return at_ < rest_.size() ? rest_[at_++] : nullptr;
-            if (at_ >= end_) return nullptr;
-            // The hot line (the variable fields, the link and the hot group) of the instance kAhead on and the
-            // first line of its slot's variable room (the block's header and first cells, when the block lies
-            // there) start loading now: both at known places, so no load waits on another. A prefetch never
-            // faults: for a slot without room the second address is past the slot, and nothing is read there.
-            if (at_ + kAhead < end_) {
-                const CInstance* ahead = order_[at_ + kAhead];
+            WalkPlace& w = place_;
+            if (w.copied) return w.at < rest_.size() ? rest_[w.at++] : nullptr;
+            if (w.at >= w.end) return nullptr;
+            // The hot line (the variable fields, the link and the hot group) of the instance kWalkAhead on and
+            // the first line of its slot's variable room (the block's header and first cells, when the block
+            // lies there) start loading now: both at known places, so no load waits on another. A prefetch
+            // never faults: for a slot without room the second address is past the slot, and nothing is read
+            // there.
+            if (w.at + kWalkAhead < w.end) {
+                const CInstance* ahead = w.order[w.at + kWalkAhead];
                 __builtin_prefetch(&ahead->denseCount);
                 __builtin_prefetch(&ahead->vspeed);
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + INSTANCE_VARIABLE_SPACE_AT);
             }
-            return order_[at_++];
+            return w.order[w.at++];
         }
         // The instance Next will give, without moving on (nullptr at the end or once the walk has copied).
-        CInstance* Peek() const { return !copied_ && at_ < end_ ? order_[at_] : nullptr; }
+        CInstance* Peek() const { return !place_.copied && place_.at < place_.end ? place_.order[place_.at] : nullptr; }
+        // Where the walk stands, for a step taken outside Next (a handler's loop form takes it inline and
+        // leaves a copied walk to Next).
+        WalkPlace& Place() { return place_; }
 
     private:
         friend struct ObjectInstanceList;
         void KeepRest();
-        static constexpr size_t kAhead = 12;
         ObjectInstanceList* list_;
-        CInstance* const* order_; // the list's order; read only until the walk copies
-        size_t end_;
+        WalkPlace place_;
         Walk* outer_;
         std::vector<CInstance*> rest_;
-        size_t at_ = 0;
-        bool copied_ = false;
     };
 
     // At the tail; an instance listed elsewhere leaves that list first.

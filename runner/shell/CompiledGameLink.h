@@ -20,6 +20,7 @@ using CompiledFunction = void (*)();
 struct CompiledFunctionRecord {
     const char* name;
     CompiledFunction function; // cast back to its own signature by whoever calls it
+    CompiledFunction loop = nullptr; // an event handler's loop form (CompiledLoop), or null
 };
 
 struct CompiledGameLink {

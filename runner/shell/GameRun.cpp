@@ -23,7 +23,8 @@ void BindCompiledFunctions()
 {
     const CompiledGameLink* link = CompiledGame_Link();
     std::vector<LinkedFunction> table;
-    for (int32_t i = 0; i < link->functionCount; ++i) table.push_back({link->functions[i].name, link->functions[i].function});
+    for (int32_t i = 0; i < link->functionCount; ++i)
+        table.push_back({link->functions[i].name, link->functions[i].function, link->functions[i].loop});
     Code_BindCompiledTable(table.data(), link->functionCount, link->functions != nullptr, g_Shell.codePrePass.codePresent);
 }
 

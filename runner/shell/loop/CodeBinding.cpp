@@ -16,7 +16,8 @@ void Code_BindCompiledTable(const LinkedFunction* table, int32_t count, bool com
     g_codeFunctions.clear();
     g_scriptFunctions.clear();
     for (int32_t i = 0; table && i < count; ++i) {
-        g_codeFunctions.push_back({table[i].name, reinterpret_cast<CompiledFunction>(table[i].function)});
+        g_codeFunctions.push_back({table[i].name, reinterpret_cast<CompiledFunction>(table[i].function),
+                                   reinterpret_cast<CompiledLoop>(table[i].loop)});
         g_scriptFunctions.push_back({table[i].name, reinterpret_cast<CompiledScriptFunction>(table[i].function)});
     }
     CodeGameInfo game;

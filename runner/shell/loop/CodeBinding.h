@@ -6,6 +6,7 @@
 struct LinkedFunction {
     const char* name;
     void (*function)(); // the function's own signature, cast back by whoever calls it
+    void (*loop)() = nullptr; // an event handler's loop form, or null
 };
 
 // Copies the table (the caller's may go away); compiled is false for a game without a compiled-code table.

@@ -14,6 +14,7 @@
 #include "runner/instance/EventLists.h"
 #include "runner/instance/EventPasses.h"
 #include "runner/instance/EventPerform.h"
+#include "runner/instance/EventRange.h"
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/input/IOState.h"
@@ -43,10 +44,17 @@ void HandlerTrampoline(CInstance* self, CInstance* other)
     if (N < static_cast<int>(TestHandlers().size()) && TestHandlers()[N]) TestHandlers()[N](self, other);
 }
 
+// The loop form the game's event handlers have: the passes run it over each object's instances.
+template <int N>
+void HandlerLoopTrampoline(EventRange& range)
+{
+    while (CInstance* self = range.Next()) HandlerTrampoline<N>(self, self);
+}
+
 template <int... N>
 const CompiledFunctionEntry* MakeFunctionTable(std::integer_sequence<int, N...>)
 {
-    static const CompiledFunctionEntry table[] = {{"rux_Test", &HandlerTrampoline<N>}...};
+    static const CompiledFunctionEntry table[] = {{"rux_Test", &HandlerTrampoline<N>, &HandlerLoopTrampoline<N>}...};
     return table;
 }
 

@@ -111,11 +111,18 @@ protected:
     void ExpectSameSearch(const PlainGrid& plain, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal,
                           const std::string& what)
     {
-        SCOPED_TRACE(what + (diagonal ? " (diagonal)" : " (straight)"));
         int32_t g = MotionGrid_Create(plain.left, plain.top, plain.h, plain.v, plain.cellWidth, plain.cellHeight);
         for (int32_t i = 0; i < plain.h; ++i)
             for (int32_t j = 0; j < plain.v; ++j)
                 if (plain.At(i, j) < 0) MotionGrid_AddCell(g, i, j);
+        ExpectSameSearchOn(g, plain, xs, ys, xg, yg, diagonal, what);
+        MotionGrid_Destroy(g);
+    }
+    // The same on grid g, whose cells are plain's.
+    void ExpectSameSearchOn(int32_t g, const PlainGrid& plain, int32_t xs, int32_t ys, int32_t xg, int32_t yg,
+                            bool diagonal, const std::string& what)
+    {
+        SCOPED_TRACE(what + (diagonal ? " (diagonal)" : " (straight)"));
         CPath* p = Path_Data(path);
         std::vector<std::pair<float, float>> before;
         for (int32_t k = 0; k < p->PointCount(); ++k) before.push_back({p->GetPoint(k).x, p->GetPoint(k).y});
@@ -143,7 +150,6 @@ protected:
         for (int32_t i = 0; i < plain.h; ++i)
             for (int32_t j = 0; j < plain.v; ++j)
                 ASSERT_EQ(MotionGrid_GetCell(g, i, j), plain.At(i, j)) << i << "," << j;
-        MotionGrid_Destroy(g);
     }
     int32_t path = -1;
 };
@@ -209,6 +215,56 @@ TEST_F(GridSearchMatch, SeededRandomGridsGiveThePlainSearchsPathsAndCells)
         int32_t xg = g.left + pick(-1, width), yg = g.top + pick(-1, height);
         ExpectSameSearch(g, xs, ys, xg, yg, round % 2 == 1, "round " + std::to_string(round));
     }
+}
+
+// One grid searched again and again between edits: a search that failed or found a path before answers the
+// same while the grid stays as it was, and a cell, rectangle or the whole grid set or cleared since (a wall
+// opened or closed) is searched anew. Walls of three columns keep many ends apart; ends come from a few
+// cells, at points that move within them, so the same cells are searched again between other points.
+TEST_F(GridSearchMatch, SearchesBetweenEditsOfOneGridGiveThePlainSearchsAnswers)
+{
+    std::mt19937 random(20261229);
+    auto pick = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(random); };
+    PlainGrid plain;
+    plain.left = -20, plain.top = 4, plain.cellWidth = 4, plain.cellHeight = 3, plain.h = 18, plain.v = 12;
+    plain.cells.assign(size_t(plain.h) * plain.v, 0);
+    const int32_t g = MotionGrid_Create(plain.left, plain.top, plain.h, plain.v, plain.cellWidth, plain.cellHeight);
+    auto set = [&](int32_t i, int32_t j, bool blocked) {
+        plain.Cell(i, j) = blocked ? -1 : 0;
+        if (blocked) MotionGrid_AddCell(g, i, j);
+        else MotionGrid_ClearCell(g, i, j);
+    };
+    for (int32_t wall : {4, 9, 14})
+        for (int32_t j = 0; j < plain.v; ++j) set(wall, j, true);
+    auto point = [&](int32_t i, int32_t j) {
+        return std::pair<int32_t, int32_t>{plain.left + i * plain.cellWidth + pick(0, plain.cellWidth - 1),
+                                           plain.top + j * plain.cellHeight + pick(0, plain.cellHeight - 1)};
+    };
+    for (int32_t round = 0; round < 600; ++round) {
+        const int32_t what = pick(0, 14);
+        if (what == 2 && round % 7 == 0) { // the whole grid cleared, the walls put back
+            MotionGrid_ClearAll(g);
+            plain.cells.assign(plain.cells.size(), 0);
+            for (int32_t wall : {4, 9, 14})
+                for (int32_t j = 0; j < plain.v; ++j) set(wall, j, true);
+        } else if (what <= 2) { // a cell of a wall opened or closed
+            set(std::vector<int32_t>{4, 9, 14}[size_t(pick(0, 2))], pick(0, plain.v - 1), pick(0, 1) == 1);
+        } else if (what == 3) { // a rectangle blocked or cleared
+            const int32_t i = pick(0, plain.h - 3), j = pick(0, plain.v - 3);
+            const bool blocked = pick(0, 2) != 0;
+            const auto [x1, y1] = point(i, j);
+            const auto [x2, y2] = point(i + 1, j + 1);
+            if (blocked) MotionGrid_AddRectangle(g, x1, y1, x2, y2);
+            else MotionGrid_ClearRectangle(g, x1, y1, x2, y2);
+            for (int32_t a = 0; a < plain.h; ++a)
+                for (int32_t b = 0; b < plain.v; ++b) plain.Cell(a, b) = MotionGrid_GetCell(g, a, b);
+        } else {
+            const auto [xs, ys] = point(pick(0, 2) * 5 + 2, pick(0, 1) * 5 + 3);
+            const auto [xg, yg] = point(pick(0, 3) * 5, pick(0, 1) * 5 + 5);
+            ExpectSameSearchOn(g, plain, xs, ys, xg, yg, (round / 100) % 2 == 1, "round " + std::to_string(round));
+        }
+    }
+    MotionGrid_Destroy(g);
 }
 
 } // namespace

@@ -10,7 +10,11 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "runner/instance/EventPerform.h"
+#include "runner/instance/RoomInstances.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "tests/game/harness/TestVariables.h"
@@ -76,8 +80,47 @@ struct Walk {
     std::string names; // the rooms entered, in order
     std::string firstError; // where the first error line came, with the line
     std::string* console = nullptr;
+    int stepLimit = kWalkSteps;       // steps run in the target
+    std::vector<uint64_t>* digests = nullptr; // with it, each step's StateDigest
 };
 Walk* g_walk = nullptr;
+
+void Mix(uint64_t* h, uint64_t v) { *h = (*h ^ v) * 0x100000001b3ull; }
+void MixBytes(uint64_t* h, const void* at, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(at);
+    for (size_t i = 0; i < size; ++i) Mix(h, bytes[i]);
+}
+
+// Every live instance of the room, in the room's order: its id, object, place, motion, picture, depth,
+// alarms and every variable slot it holds (numbers by their bits, anything else by its kind: the game
+// names some texts after the clock's time, whose digits change even their length from one run to the
+// next, and some after the walk's own folder).
+uint64_t StateDigest()
+{
+    uint64_t h = 0xcbf29ce484222325ull;
+    const int32_t slots = Instance_SlotCount();
+    for (CInstance* instance = RoomList_Active().head; instance; instance = instance->next) {
+        if (!instance->IsLive()) continue;
+        Mix(&h, uint64_t(instance->id));
+        Mix(&h, uint64_t(instance->object_index));
+        const float fields[] = {instance->x,           instance->y,           instance->hspeed,
+                                instance->vspeed,      instance->image_index, instance->image_speed,
+                                instance->image_angle, instance->image_alpha, instance->depth};
+        MixBytes(&h, fields, sizeof fields);
+        Mix(&h, uint64_t(uint32_t(instance->sprite_index)));
+        MixBytes(&h, instance->alarm, sizeof instance->alarm);
+        for (int32_t n = 0; n < slots; ++n) {
+            const ScriptValue* cell = instance->FindVariableSlot(n);
+            if (!cell) continue;
+            Mix(&h, uint64_t(n) << 32 | cell->Kind());
+            if (cell->Kind() == VALUE_REAL) MixBytes(&h, &cell->real, sizeof cell->real);
+            else if (cell->Kind() == VALUE_INT32 || cell->Kind() == VALUE_BOOL) Mix(&h, uint64_t(cell->i32));
+            else if (cell->Kind() == VALUE_INT64) Mix(&h, uint64_t(cell->i64));
+        }
+    }
+    return h;
+}
 
 // The campaign map: the first region, then its mission pop-up's launch.
 void WalkMap(Walk& w)
@@ -191,6 +234,7 @@ void FlightFrame(Walk& w, int32_t room)
 void WalkFrame()
 {
     Walk& w = *g_walk;
+    if (w.digests) w.digests->push_back(StateDigest());
     if (++w.frame == 1) { // the start rooms: those the room order puts up to the title room
         for (int32_t room = Room_First(); room != ROOM_NONE; room = Room_Next(room)) {
             if (room == w.target) w.fromStart = true;
@@ -212,7 +256,7 @@ void WalkFrame()
     }
     if (w.steps >= 0) {
         if (w.fly) FlightFrame(w, room);
-        if (++w.steps >= kWalkSteps) g_Runner.run = false;
+        if (++w.steps >= w.stepLimit) g_Runner.run = false;
         return;
     }
     if (w.frame > kWalkRoadLimit) g_Runner.run = false;
@@ -261,15 +305,18 @@ void WalkCrash(int signal)
 class RoomWalk : public GameHarness, public ::testing::WithParamInterface<WalkRoom> {
 protected:
     // The room entered and run for its steps; with `fly`, the ship flown there by played-in controls. Gives
-    // the steps in which the target had a ship to fly.
-    int WalkTo(const WalkRoom& param, bool fly);
+    // the steps in which the target had a ship to fly. With `digests`, the walk runs `steps` steps in the
+    // target and keeps each frame's StateDigest there.
+    int WalkTo(const WalkRoom& param, bool fly, std::vector<uint64_t>* digests = nullptr, int steps = kWalkSteps);
 };
 
-int RoomWalk::WalkTo(const WalkRoom& param, bool fly)
+int RoomWalk::WalkTo(const WalkRoom& param, bool fly, std::vector<uint64_t>* digests, int steps)
 {
     Walk walk;
     walk.target = param.index;
     walk.fly = fly;
+    walk.digests = digests;
+    walk.stepLimit = steps;
     // The start rooms: those the room order puts up to the title room.
     // ctest runs the rooms side by side: the software renderer's own threads would only add their cost.
     setenv("LP_NUM_THREADS", "0", 0);
@@ -300,7 +347,7 @@ int RoomWalk::WalkTo(const WalkRoom& param, bool fly)
     }
     EXPECT_EQ(code, 0) << param.name << ": the game ended with " << code << "\n" << walk.firstError;
     EXPECT_EQ(walk.firstError, "") << param.name << " (rooms: " << names << ")";
-    EXPECT_EQ(walk.steps, kWalkSteps) << param.name << " was not reached or not run through (rooms: " << names << ")\n"
+    EXPECT_EQ(walk.steps, steps) << param.name << " was not reached or not run through (rooms: " << names << ")\n"
                                       << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
     return walk.flownSteps;
 }
@@ -323,7 +370,89 @@ TEST_P(RoomFlight, FliesWithPlayedInControls)
     EXPECT_GT(WalkTo(param, true), 0) << param.name << ": no ship was there to fly";
 }
 
+// The event passes run compiled handlers through their loop forms; the same walk with every handler called
+// once an instance must leave every instance in the same state after every frame. The road and a few steps
+// of flight in the rooms that re-plan most (the spawners' movers), a start room and one of each campaign's.
+class RoomDispatch : public RoomWalk {
+protected:
+    std::vector<uint64_t> WalkInChild(const WalkRoom& param, bool loopForms, int steps);
+};
+
+// The walk in a child process of its own with a save area of its own, so that each walk starts from the same
+// state (the runner's handle counters go on from one run to the next in one process, and handles are kept
+// in variables): its frames' digests, or an empty list when the walk failed (the child has printed why).
+std::vector<uint64_t> RoomDispatch::WalkInChild(const WalkRoom& param, bool loopForms, int steps)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        // A save area of its own: the other walk's saves and settings would change what this one finds.
+        harness::CloseRun(dir);
+        dir += loopForms ? "-looped" : "-single"; // of one length: the game keeps paths in its variables
+        harness::OpenRun(dir, console);
+        Event_SetLoopForms(loopForms);
+        std::vector<uint64_t> digests;
+        WalkTo(param, true, &digests, steps);
+        const bool ok = !::testing::Test::HasFailure();
+        const size_t bytes = ok ? digests.size() * sizeof(uint64_t) : 0;
+        for (size_t at = 0; at < bytes;) {
+            const ssize_t wrote = write(pipeEnds[1], reinterpret_cast<const char*>(digests.data()) + at, bytes - at);
+            if (wrote <= 0) break;
+            at += size_t(wrote);
+        }
+        harness::CloseRun(dir);
+        fflush(nullptr);
+        _exit(ok ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::vector<uint64_t> digests;
+    uint64_t digest;
+    size_t have = 0;
+    for (;;) {
+        const ssize_t got = read(pipeEnds[0], reinterpret_cast<char*>(&digest) + have, sizeof digest - have);
+        if (got <= 0) break;
+        have += size_t(got);
+        if (have == sizeof digest) digests.push_back(digest), have = 0;
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << param.name << ": the walk failed";
+    return digests;
+}
+
+TEST_P(RoomDispatch, LeavesTheSameInstancesEitherWay)
+{
+    const WalkRoom& param = GetParam();
+#ifdef VEXA_SANITIZE
+    constexpr int kSteps = 10;
+#else
+    constexpr int kSteps = 60;
+#endif
+    const std::vector<uint64_t> looped = WalkInChild(param, true, kSteps);
+    const std::vector<uint64_t> single = WalkInChild(param, false, kSteps);
+    ASSERT_FALSE(looped.empty());
+    ASSERT_EQ(looped.size(), single.size()) << param.name << ": the two walks ran different frame counts";
+    for (size_t f = 0; f < looped.size(); ++f)
+        ASSERT_EQ(looped[f], single[f]) << param.name << ": instances differ after frame " << f + 1;
+}
+
+std::vector<WalkRoom> DispatchRooms()
+{
+    const std::set<std::string, std::less<>> chosen = {"rm_Cer_3_c_old", "rm_Cer_4_b", "rm_Cer_3_c", "FrontEnd",
+                                                       "rm_Mar_2_a"};
+    std::vector<WalkRoom> rooms;
+    for (const WalkRoom& room : WalkRooms())
+        if (chosen.count(room.name)) rooms.push_back(room);
+    return rooms;
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomWalk, ::testing::ValuesIn(WalkRooms()),
                          [](const ::testing::TestParamInfo<WalkRoom>& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Flights, RoomFlight, ::testing::ValuesIn(FlightRooms()),
+                         [](const ::testing::TestParamInfo<WalkRoom>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dispatch, RoomDispatch, ::testing::ValuesIn(DispatchRooms()),
                          [](const ::testing::TestParamInfo<WalkRoom>& info) { return info.param.name; });

@@ -1,0 +1,87 @@
+// An event handler's loop form: one frame linked for the whole range; for each instance the range's step
+// (the walk's next instance, the visit rule, whether the range may go on), then the event state, self and
+// other and the frame's line as each call of the handler's single form would have them. The step runs here,
+// in the loop form's own loop, from the instance's places that kit_names writes; a walk that a change of
+// the list made copy its rest goes on through the range's Next.
+#pragma once
+#include <cstdint>
+
+#include "game/kit/Context.h"
+#include "game/kit/InstanceLayout.h"
+#include "runner/instance/EventRange.h"
+
+namespace kit {
+
+namespace detail {
+template <typename T> T InstanceField(const CInstance* instance, uint32_t at)
+{
+    T value;
+    __builtin_memcpy(&value, reinterpret_cast<const char*>(instance) + at, sizeof value);
+    return value;
+}
+} // namespace detail
+
+class LoopScope {
+public:
+    LoopScope(const char* name, EventRange& range)
+        : saved_(g_Context), frame_(name, -1), range_(range), view_(range.view), walk_(*range.view.walk)
+    {
+    }
+    ~LoopScope() { g_Context = saved_; }
+    LoopScope(const LoopScope&) = delete;
+    LoopScope& operator=(const LoopScope&) = delete;
+
+    // The next instance, as EventRange::Next gives it, made self and other.
+    [[gnu::always_inline]] CInstance* Next()
+    {
+        CInstance* instance = Step();
+        if (instance) {
+            // Two plain stores, as a single call makes them: the body's first read of self then takes the
+            // store's value straight on. The compiler would merge the two into one wide store, from which
+            // that read waits longer (measured: the loop form 0.12 ms at 10,000 instances against 0.135).
+            CInstance* other = instance;
+            asm("" : "+r"(other));
+            g_Context.self = instance;
+            g_Context.other = other;
+            frame_.SetStatement(-1);
+        }
+        return instance;
+    }
+
+private:
+    [[gnu::always_inline]] CInstance* Step()
+    {
+        using namespace detail;
+        WalkPlace& w = walk_;
+        if (w.copied) [[unlikely]]
+            return range_.Next();
+        for (size_t at = w.at; at < w.end;) {
+            CInstance* instance = w.order[at];
+            if (at + kWalkAhead < w.end) {
+                const char* ahead = reinterpret_cast<const char*>(w.order[at + kWalkAhead]);
+                __builtin_prefetch(ahead + kSlotCountAt);
+                __builtin_prefetch(ahead + kAheadHotAt);
+                __builtin_prefetch(ahead + kVariableSpaceAt);
+            }
+            w.at = ++at;
+            if (InstanceField<bool>(instance, kMarkedAt) || InstanceField<bool>(instance, kDeactivatedAt) ||
+                InstanceField<uint64_t>(instance, kCreationNumberAt) > view_.pass)
+                continue;
+            if (InstanceField<int32_t>(instance, kObjectIndexAt) != view_.objectIndex || !view_.MayRun()) [[unlikely]] {
+                range_.view.held = instance;
+                return nullptr;
+            }
+            view_.Set();
+            return instance;
+        }
+        return nullptr;
+    }
+
+    Context saved_;
+    StackFrameScope frame_;
+    EventRange& range_;
+    const EventRangeView view_; // the range's own, copied: it stays put while handlers run
+    WalkPlace& walk_;
+};
+
+} // namespace kit

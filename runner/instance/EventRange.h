@@ -1,0 +1,70 @@
+// One object's instances in one event pass, handed to a compiled handler's loop form: the handler runs its
+// body for each instance Next gives, under the event state the pass set for the whole range. Game code
+// includes this, so neither it nor what it includes declares the C library names that game code's
+// built-ins would meet (the instance's header does); the pass's side is EventRangeState.h.
+#pragma once
+#include <cstdint>
+
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
+#include "runner/core/RuntimeError.h"
+#include "runner/core/profiler/Profiler.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/HandlersGeneration.h"
+#include "runner/instance/WalkPlace.h"
+
+class CInstance;
+struct EventRangeState;
+
+// What the range was begun with, so that a loop form can take the walk's step, the visit rule and the
+// event state's part in its own loop (game/kit/EventLoop.h) as Next does.
+struct EventRangeView {
+    WalkPlace* walk;
+    uint64_t pass;
+    int32_t objectIndex;
+    // The handler's event (its owner, type and number), the nesting depth inside the range, the code
+    // name, and the handler generation the handler was looked up in.
+    int32_t owner, type, number, depth;
+    const char* codeName;
+    uint64_t generation;
+    CInstance* held = nullptr; // the instance the range stopped at, for the pass's whole path
+
+    // Whether the next handler may run through the range: no room change waits, the handlers are as
+    // they were looked up, the profiler does not sample and the last handler left the nesting depth.
+    bool MayRun() const
+    {
+        return g_PendingRoom == ROOM_NONE && g_HandlersGeneration == generation && !g_ProfilerFrameSampling &&
+               g_CurrentEvent.depth == depth;
+    }
+    // The event state a single call of the handler runs under: the current event and the report's view of
+    // it the handler's own, the code name its body's, argument_relative and the error flag clear.
+    void Set() const
+    {
+        g_CurrentEvent.object = owner;
+        g_CurrentEvent.type = type;
+        g_CurrentEvent.number = number;
+        g_Execution.objectIndex = owner;
+        g_Execution.eventType = type;
+        g_Execution.eventNumber = number;
+        g_Execution.codeName = codeName;
+        g_ArgumentRelative = false;
+        g_RuntimeErrors.occurred = false;
+    }
+};
+
+class EventRange {
+public:
+    EventRange(EventRangeState& state, const EventRangeView& view) : view(view), state_(state) {}
+    EventRange(const EventRange&) = delete;
+    EventRange& operator=(const EventRange&) = delete;
+
+    // The next instance the handler runs on, with the event state set as for a single call; nullptr at the
+    // walk's end, or when the next visitable instance needs the pass's whole path (its object changes, or
+    // the range may not run, MayRun): that instance is then held for the pass.
+    CInstance* Next();
+
+    EventRangeView view;
+
+private:
+    EventRangeState& state_;
+};

@@ -1,0 +1,10 @@
+// Whether an event pass visits an instance: live, active and not newer than the pass.
+#pragma once
+#include <cstdint>
+
+#include "runner/instance/Instance.h"
+
+inline bool Event_Visitable(const CInstance* instance, uint64_t pass)
+{
+    return !instance->marked && !instance->deactivated && instance->creationNumber <= pass;
+}

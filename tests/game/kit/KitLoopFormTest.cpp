@@ -1,0 +1,76 @@
+// An EVENT's loop form against its single call, on walks that meet every case of the visit rule: an
+// instance destroyed by an earlier one's handler and one made earlier in the pass (both passed over while
+// the walk reads the list's order), then one deactivated by an earlier one's handler (the walk copies the
+// rest of the list) and one made by the walk's own handler (visited from the next pass on).
+#include "game/kit/Kit.h"
+#include "tests/game/harness/GameHarness.h"
+
+#include <vector>
+
+#include "runner/instance/EventPerform.h"
+#include "runner/instance/Instance.h"
+
+namespace kit_loop_form {
+constexpr int32_t kWalker = 5; // the walkers' object index
+std::vector<int32_t> walkers;   // their ids, in the order they were made
+std::vector<std::vector<int32_t>> visits; // each step's visited ids
+int32_t step = 0;
+} // namespace kit_loop_form
+
+// In the first step the second walker destroys the third; in the second the first deactivates the fourth
+// and the sixth makes one more walker.
+EVENT(obj_Kit_Walker, Step)
+{
+    namespace w = kit_loop_form;
+    const int32_t self = kit::g_Context.self->id;
+    w::visits[size_t(w::step)].push_back(self);
+    if (w::step == 0 && self == w::walkers[1]) WITH(w::walkers[2]) instance_destroy();
+    if (w::step == 1 && self == w::walkers[0]) instance_deactivate_object(w::walkers[3]);
+    if (w::step == 1 && self == w::walkers[5]) w::walkers.push_back(Value(instance_create(0, 0, w::kWalker)).Int());
+}
+
+namespace {
+
+class KitLoopForm : public GameHarness, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KitLoopForm, VisitsAsTheSingleCallDoes)
+{
+    namespace w = kit_loop_form;
+    w::walkers.clear();
+    w::visits.assign(3, {});
+    w::step = 0;
+    datafile::ObjectDef walker;
+    walker.name = "obj_Kit_Walker";
+    walker.events = {{3, 0, kit::CodeIndexOf("rux_Object_obj_Kit_Walker_Step_0")}};
+    ASSERT_GE(walker.events[0].codeIndex, 0);
+    FixtureObject(w::kWalker, walker);
+    Event_SetLoopForms(GetParam());
+    bool made = false;
+    OnCreate([&] {
+        if (made) return;
+        made = true;
+        for (int i = 0; i < 6; ++i) w::walkers.push_back(kit::Value(kit::fn::instance_create(0, 0, w::kWalker)).Int());
+    });
+    // The harness instance steps first: it counts the steps, and in the first it makes a walker the walk
+    // must pass over.
+    int32_t steps = 0;
+    OnStep([&] {
+        w::step = steps++;
+        if (w::step == 0) w::walkers.push_back(kit::Value(kit::fn::instance_create(0, 0, w::kWalker)).Int());
+    });
+    EXPECT_EQ(Run(3), 0) << console;
+    Event_SetLoopForms(true);
+    ASSERT_EQ(w::walkers.size(), 8u);
+    const std::vector<int32_t>& id = w::walkers;
+    const std::vector<std::vector<int32_t>> expected = {
+        {id[0], id[1], id[3], id[4], id[5]},
+        {id[0], id[1], id[4], id[5], id[6]},
+        {id[0], id[1], id[4], id[5], id[6], id[7]},
+    };
+    EXPECT_EQ(w::visits, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, KitLoopForm, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Loop" : "Single"; });
+
+} // namespace
