@@ -43,8 +43,8 @@ int32_t ClampDiv(int64_t offset, int32_t size, int32_t count)
 // look, or before the cells change. It leaves the grid's list when it goes, made or dropped unread.
 class CGrid::WaitingSearch : public PathFill {
 public:
-    WaitingSearch(CGrid* grid, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal)
-        : grid_(grid), xs_(xs), ys_(ys), xg_(xg), yg_(yg), diagonal_(diagonal)
+    WaitingSearch(CGrid* grid, CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal)
+        : grid_(grid), path_(path), xs_(xs), ys_(ys), xg_(xg), yg_(yg), diagonal_(diagonal)
     {
         grid_->waiting_.push_back(this);
     }
@@ -54,12 +54,11 @@ public:
         waiting.erase(std::find(waiting.begin(), waiting.end(), this));
     }
     void Fill(CPath* path) override { grid_->Trace(path, xs_, ys_, xg_, yg_, diagonal_); }
-    void SetPath(CPath* path) { path_ = path; }
     CPath* Path() const { return path_; }
 
 private:
     CGrid* grid_;
-    CPath* path_ = nullptr;
+    CPath* path_; // the path that holds this fill
     int32_t xs_, ys_, xg_, yg_;
     bool diagonal_;
 };
@@ -138,9 +137,7 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
     // The flood from the start reaches every free cell of its area and no other, so it finds the goal
     // exactly when the goal lies in that area.
     if (!areas_.Joined(cells, hcells, vcells, si * vcells + sj, gi * vcells + gj)) return false;
-    auto search = std::make_unique<WaitingSearch>(this, xs, ys, xg, yg, diagonal);
-    search->SetPath(path);
-    path->Defer(std::move(search));
+    path->Defer(std::make_unique<WaitingSearch>(this, path, xs, ys, xg, yg, diagonal));
     return true;
 }
 
