@@ -1,5 +1,5 @@
 // Motion grids: the grid table, cell and rectangle edits, blocking instances, the breadth-first path search
-// and the copy into a ds_grid.
+// with its paths made when first looked at, and the copy into a ds_grid.
 #include "runner/instance/MotionGrid.h"
 
 #include "runner/core/ErrorReport.h"
@@ -15,14 +15,15 @@
 
 namespace {
 
-std::vector<std::unique_ptr<CGrid>> g_Grids; // state: the motion grids' row (MotionGrid_FreeAll)
-
 // The search's queue: each reached cell once, in the order reached, with its column. Cells are never taken
-// off, so that after the search it lists every cell the search marked.
+// off, so that after the search it lists every cell the search marked. (Before the grids: a grid that goes
+// at exit still makes its waiting paths.)
 struct ReachedCell {
     int32_t index, column;
 };
 std::vector<ReachedCell> g_Reached; // kept: held only while a grid search runs
+
+std::vector<std::unique_ptr<CGrid>> g_Grids; // state: the motion grids' row (MotionGrid_FreeAll)
 
 CGrid* GridAt(int32_t index)
 {
@@ -38,9 +39,41 @@ int32_t ClampDiv(int64_t offset, int32_t size, int32_t count)
 
 } // namespace
 
+// A search found on the grid's cells as they are: its path's points are made from them on the path's first
+// look, or before the cells change. It leaves the grid's list when it goes, made or dropped unread.
+class CGrid::WaitingSearch : public PathFill {
+public:
+    WaitingSearch(CGrid* grid, CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal)
+        : grid_(grid), path_(path), xs_(xs), ys_(ys), xg_(xg), yg_(yg), diagonal_(diagonal)
+    {
+        grid_->waiting_.push_back(this);
+    }
+    ~WaitingSearch() override
+    {
+        std::vector<WaitingSearch*>& waiting = grid_->waiting_;
+        waiting.erase(std::find(waiting.begin(), waiting.end(), this));
+    }
+    void Fill(CPath* path) override { grid_->Trace(path, xs_, ys_, xg_, yg_, diagonal_); }
+    CPath* Path() const { return path_; }
+
+private:
+    CGrid* grid_;
+    CPath* path_; // the path that holds this fill
+    int32_t xs_, ys_, xg_, yg_;
+    bool diagonal_;
+};
+
 CGrid::CGrid(int32_t l, int32_t t, int32_t h, int32_t v, int32_t w, int32_t ht)
     : left(l), top(t), cellWidth(w), cellHeight(ht), hcells(h), vcells(v), cells(size_t(h) * size_t(v), 0)
 {
+}
+
+CGrid::~CGrid() { SettleWaiting(); }
+
+void CGrid::SettleWaiting()
+{
+    // Each path made takes its search off the list.
+    while (!waiting_.empty()) waiting_.back()->Path()->Settle();
 }
 
 void CGrid::ColumnRange(int32_t a, int32_t b, int32_t* from, int32_t* to) const
@@ -101,7 +134,17 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
     int32_t si, sj, gi, gj;
     if (!path || !CellOf(xs, ys, &si, &sj) || !CellOf(xg, yg, &gi, &gj)) return false;
     if (Cell(si, sj) < 0 || Cell(gi, gj) < 0) return false;
-    if (searches_.KnownUnreached(si * vcells + sj, gi * vcells + gj, diagonal)) return false;
+    // The flood from the start reaches every free cell of its area and no other, so it finds the goal
+    // exactly when the goal lies in that area.
+    if (!areas_.Joined(cells, hcells, vcells, si * vcells + sj, gi * vcells + gj)) return false;
+    path->Defer(std::make_unique<WaitingSearch>(this, path, xs, ys, xg, yg, diagonal));
+    return true;
+}
+
+void CGrid::Trace(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg, bool diagonal)
+{
+    int32_t si, sj, gi, gj;
+    if (!CellOf(xs, ys, &si, &sj) || !CellOf(xg, yg, &gi, &gj)) return;
     if (const std::vector<PathPoint>* between = searches_.KnownPath(si * vcells + sj, gi * vcells + gj, diagonal)) {
         std::vector<PathPoint> points;
         points.reserve(between->size() + 2);
@@ -109,7 +152,7 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
         points.insert(points.end(), between->begin(), between->end());
         points.push_back({static_cast<float>(xg), static_cast<float>(yg), 100});
         path->Replace(std::move(points), 0, false);
-        return true;
+        return;
     }
 
     // Breadth first from the start, each visit marking its free neighbours one step further, in the order
@@ -179,8 +222,6 @@ bool CGrid::FindPath(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg
     }
     // Only the marked cells hold a distance: they go back to free.
     for (size_t k = 0; k < tail; ++k) cell[queue[k].index] = 0;
-    if (!found) searches_.NoteFailure(cells.size(), queue, tail, diagonal);
-    return found;
 }
 
 int32_t MotionGrid_Create(int32_t left, int32_t top, int32_t hcells, int32_t vcells, int32_t cellWidth, int32_t cellHeight)

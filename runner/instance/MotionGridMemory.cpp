@@ -1,23 +1,5 @@
-// The failed searches' components and the last paths found, of one motion grid.
+// The last paths found by one motion grid's searches.
 #include "runner/instance/MotionGridMemory.h"
-
-bool MotionGridMemory::KnownUnreached(int32_t startCell, int32_t goalCell, bool diagonal)
-{
-    if (componentEdits_ != edits_ || componentDiagonal_ != diagonal) return false;
-    const int32_t start = component_[size_t(startCell)];
-    return start != 0 && component_[size_t(goalCell)] != start;
-}
-
-int32_t MotionGridMemory::BeginComponent(size_t cellCount, bool diagonal)
-{
-    if (componentEdits_ != edits_ || componentDiagonal_ != diagonal || component_.size() != cellCount) {
-        component_.assign(cellCount, 0);
-        components_ = 0;
-        componentEdits_ = edits_;
-        componentDiagonal_ = diagonal;
-    }
-    return ++components_;
-}
 
 const std::vector<PathPoint>* MotionGridMemory::KnownPath(int32_t startCell, int32_t goalCell, bool diagonal) const
 {

@@ -22,6 +22,7 @@ float SquaredDistance(const PathPoint& a, const PathPoint& b)
 
 bool CPath::LoadFromChunk(const DataChunk& chunk, size_t record)
 {
+    fill_.reset();
     ChunkWords words(chunk);
     int32_t kind, closed, precision;
     uint32_t count;
@@ -45,6 +46,8 @@ bool CPath::LoadFromChunk(const DataChunk& chunk, size_t record)
 
 void CPath::Assign(const CPath& source)
 {
+    source.Settle();
+    fill_.reset();
     kind_ = source.kind_;
     closed_ = source.closed_;
     precision_ = source.precision_;
@@ -54,12 +57,14 @@ void CPath::Assign(const CPath& source)
 
 void CPath::Clear()
 {
+    Settle();
     points_.clear();
     Compute();
 }
 
 void CPath::Replace(std::vector<PathPoint> points, int32_t kind, bool closed)
 {
+    fill_.reset();
     points_ = std::move(points);
     kind_ = static_cast<uint32_t>(kind) > 1 ? 0 : kind;
     closed_ = closed;
@@ -68,6 +73,7 @@ void CPath::Replace(std::vector<PathPoint> points, int32_t kind, bool closed)
 
 void CPath::InsertPoint(int32_t index, float x, float y, float speed)
 {
+    Settle();
     if (index < 0 || index > PointCount()) return;
     points_.insert(points_.begin() + index, PathPoint{x, y, speed});
     Compute();
@@ -81,6 +87,7 @@ int32_t CPath::AddPoint(float x, float y, float speed)
 
 void CPath::ChangePoint(int32_t index, float x, float y, float speed)
 {
+    Settle();
     if (index < 0 || index >= PointCount()) return;
     points_[index] = {x, y, speed};
     Compute();
@@ -88,6 +95,7 @@ void CPath::ChangePoint(int32_t index, float x, float y, float speed)
 
 void CPath::DeletePoint(int32_t index)
 {
+    Settle();
     if (index < 0 || index >= PointCount()) return;
     points_.erase(points_.begin() + index);
     Compute();
@@ -95,36 +103,42 @@ void CPath::DeletePoint(int32_t index)
 
 PathPoint CPath::GetPoint(int32_t index) const
 {
+    Settle();
     if (index < 0 || index >= PointCount()) return {0, 0, 0};
     return points_[index];
 }
 
 void CPath::SetKind(int32_t kind)
 {
+    Settle();
     kind_ = static_cast<uint32_t>(kind) > 1 ? 0 : kind;
     Compute();
 }
 
 void CPath::SetClosed(bool closed)
 {
+    Settle();
     closed_ = closed;
     Compute();
 }
 
 void CPath::SetPrecision(int32_t precision)
 {
+    Settle();
     precision_ = std::clamp(precision, 0, 8);
     Compute();
 }
 
 void CPath::Reverse()
 {
+    Settle();
     if (points_.size() >= 2) std::reverse(points_.begin(), points_.end());
     Compute();
 }
 
 void CPath::Shift(float dx, float dy)
 {
+    Settle();
     for (PathPoint& p : points_) p.x += dx, p.y += dy;
     Compute();
 }
@@ -148,6 +162,7 @@ void CPath::Centre(float* cx, float* cy) const
 template <typename Move>
 void CPath::AboutCentre(Move&& move)
 {
+    Settle();
     float cx, cy;
     Centre(&cx, &cy);
     for (PathPoint& p : points_) {
@@ -173,10 +188,19 @@ void CPath::Rotate(float degrees)
 
 void CPath::Append(const CPath* other)
 {
+    Settle();
+    if (other) other->Settle();
     if (!other || other->points_.empty()) return;
     std::vector<PathPoint> add = other->points_; // other may be this path
     points_.insert(points_.end(), add.begin(), add.end());
     Compute();
+}
+
+void CPath::RunFill() const
+{
+    // Taken out first: the fill sets the contents through Replace, which drops a waiting fill.
+    std::unique_ptr<PathFill> fill = std::move(fill_);
+    fill->Fill(const_cast<CPath*>(this));
 }
 
 void CPath::Compute()
@@ -243,6 +267,7 @@ void CPath::ComputeLength()
 
 PathPoint CPath::PositionAt(float t) const
 {
+    Settle();
     if (computed_.empty()) return {0, 0, 100};
     const PathComputedPoint& first = computed_.front();
     if (computed_.size() == 1 || length_ == 0 || t < 0) return {first.x, first.y, first.speed};

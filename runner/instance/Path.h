@@ -2,6 +2,7 @@
 // cumulative distances, and the path table (paths by index with their names).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runner/instance/ObjectLoad.h"
@@ -13,6 +14,17 @@ struct PathComputedPoint {
     float x = 0, y = 0, speed = 0, distance = 0;
 };
 
+class CPath;
+
+// The contents a path is still to be given: made when the path is next looked at or changed, never when it
+// is deleted first.
+class PathFill {
+public:
+    virtual ~PathFill() = default;
+    // Gives the path its contents (through Replace).
+    virtual void Fill(CPath* path) = 0;
+};
+
 class CPath {
 public:
     // Reads one record {name, kind, closed, precision, count, points} at the offset; false when it runs off the file.
@@ -21,6 +33,14 @@ public:
     void Clear();
     // Takes the points, the kind and whether the path is closed at once, with one computation.
     void Replace(std::vector<PathPoint> points, int32_t kind, bool closed);
+    // The path is to hold what fill gives it in place of its points, kind and closed flag; everything that
+    // reads or changes the path (but Replace, Assign and a load, which set them anew) runs the fill first.
+    void Defer(std::unique_ptr<PathFill> fill) { fill_ = std::move(fill); }
+    bool Deferred() const { return fill_ != nullptr; }
+    void Settle() const
+    {
+        if (fill_) RunFill();
+    }
 
     int32_t AddPoint(float x, float y, float speed);
     void InsertPoint(int32_t index, float x, float y, float speed);
@@ -45,15 +65,16 @@ public:
     float GetY(float t) const { return PositionAt(t).y; }
     float GetSpeed(float t) const { return PositionAt(t).speed; }
 
-    float Length() const { return length_; }
-    float Time() const { return time_; }
-    int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
-    int32_t Kind() const { return kind_; }
-    bool Closed() const { return closed_; }
-    int32_t Precision() const { return precision_; }
-    const std::vector<PathComputedPoint>& Computed() const { return computed_; }
+    float Length() const { return Settle(), length_; }
+    float Time() const { return Settle(), time_; }
+    int32_t PointCount() const { return Settle(), static_cast<int32_t>(points_.size()); }
+    int32_t Kind() const { return Settle(), kind_; }
+    bool Closed() const { return Settle(), closed_; }
+    int32_t Precision() const { return Settle(), precision_; }
+    const std::vector<PathComputedPoint>& Computed() const { return Settle(), computed_; }
 
 private:
+    void RunFill() const;
     void Compute();
     void ComputeStraight();
     void ComputeSmooth();
@@ -70,6 +91,7 @@ private:
     int32_t precision_ = 4;
     float length_ = 0;
     float time_ = 0;
+    mutable std::unique_ptr<PathFill> fill_;
 };
 
 // The PATH chunk: count, record offsets (0 = empty index). A record outside the file fails the load.

@@ -267,4 +267,131 @@ TEST_F(GridSearchMatch, SearchesBetweenEditsOfOneGridGiveThePlainSearchsAnswers)
     MotionGrid_Destroy(g);
 }
 
+// Every observable part of a path, as a list of numbers: the points with their speeds, kind, closed flag,
+// precision, length and computed points.
+std::vector<float> PathSeen(const CPath& p)
+{
+    std::vector<float> seen = {float(p.PointCount()), float(p.Kind()), p.Closed() ? 1.0f : 0.0f,
+                               float(p.Precision()), p.Length(), p.Time()};
+    for (int32_t k = 0; k < p.PointCount(); ++k) seen.insert(seen.end(), {p.GetPoint(k).x, p.GetPoint(k).y, p.GetPoint(k).speed});
+    for (const PathComputedPoint& c : p.Computed()) seen.insert(seen.end(), {c.x, c.y, c.speed, c.distance});
+    return seen;
+}
+
+// Searches leave their paths to be made later: in any order of searches, reads, changes and deletions of
+// the paths, and edits, destruction and re-creation of the grids, every path reads as the same path given
+// the plain search's points at the moment of its search would. Two grids, four paths; a path is read at
+// once, after later searches on other paths, after the grid's cells have changed, after a failed search
+// on it, after another grid's search on it, or never (deleted unread).
+TEST_F(GridSearchMatch, PathsReadInAnyOrderAfterTheirSearchesMatchThePlainSearch)
+{
+    std::mt19937 random(20261229);
+    auto pick = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(random); };
+    struct Side {
+        PlainGrid plain;
+        int32_t grid = -1;
+    };
+    Side sides[2];
+    auto make = [&](Side& s, int32_t left, int32_t top) {
+        s.plain = {};
+        s.plain.left = left, s.plain.top = top, s.plain.cellWidth = 4, s.plain.cellHeight = 3;
+        s.plain.h = 16, s.plain.v = 10;
+        s.plain.cells.assign(size_t(s.plain.h) * s.plain.v, 0);
+        s.grid = MotionGrid_Create(left, top, s.plain.h, s.plain.v, 4, 3);
+        for (int32_t wall : {5, 10})
+            for (int32_t j = 0; j < s.plain.v; ++j)
+                if (pick(0, 3) != 0) s.plain.Cell(wall, j) = -1, MotionGrid_AddCell(s.grid, wall, j);
+    };
+    make(sides[0], -20, 4);
+    make(sides[1], 3, -9);
+    // Each path beside a model path that every search's answer is given to at once.
+    constexpr int32_t kPaths = 4;
+    int32_t paths[kPaths];
+    CPath models[kPaths];
+    for (int32_t& p : paths) p = Path_Add();
+    auto point = [&](const PlainGrid& g) {
+        return std::pair<int32_t, int32_t>{g.left + pick(0, g.h * g.cellWidth - 1), g.top + pick(0, g.v * g.cellHeight - 1)};
+    };
+    auto expectCells = [&](const Side& s) {
+        for (int32_t i = 0; i < s.plain.h; ++i)
+            for (int32_t j = 0; j < s.plain.v; ++j) ASSERT_EQ(MotionGrid_GetCell(s.grid, i, j), s.plain.At(i, j));
+    };
+    int32_t found = 0, failed = 0;
+    for (int32_t round = 0; round < 3000; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int32_t what = pick(0, 19), k = pick(0, kPaths - 1);
+        Side& side = sides[pick(0, 3) == 0 ? 1 : 0];
+        if (what <= 7) { // a search, its path not read
+            const auto [xs, ys] = point(side.plain);
+            const auto [xg, yg] = point(side.plain);
+            const bool diagonal = pick(0, 1) == 1;
+            PlainResult want = PlainSearch(side.plain, xs, ys, xg, yg, diagonal);
+            ASSERT_EQ(MotionGrid_Path(side.grid, paths[k], xs, ys, xg, yg, diagonal), want.found);
+            if (want.found) {
+                std::vector<PathPoint> points;
+                for (auto [x, y] : want.points) points.push_back({x, y, 100});
+                models[k].Replace(points, 0, false);
+            }
+            ++(want.found ? found : failed);
+            expectCells(side);
+        } else if (what <= 10) { // a path read
+            ASSERT_EQ(PathSeen(*Path_Data(paths[k])), PathSeen(models[k]));
+        } else if (what <= 13) { // a wall's cell opened or closed, or a rectangle blocked or cleared
+            const int32_t i = pick(0, 1) == 0 ? 5 : 10, j = pick(0, side.plain.v - 1);
+            if (what == 13) {
+                const auto [x1, y1] = point(side.plain);
+                const bool blocked = pick(0, 3) == 0;
+                if (blocked) MotionGrid_AddRectangle(side.grid, x1, y1, x1 + 5, y1 + 5);
+                else MotionGrid_ClearRectangle(side.grid, x1, y1, x1 + 5, y1 + 5);
+                for (int32_t a = 0; a < side.plain.h; ++a)
+                    for (int32_t b = 0; b < side.plain.v; ++b) side.plain.Cell(a, b) = MotionGrid_GetCell(side.grid, a, b);
+            } else if (side.plain.At(i, j) < 0) {
+                side.plain.Cell(i, j) = 0, MotionGrid_ClearCell(side.grid, i, j);
+            } else {
+                side.plain.Cell(i, j) = -1, MotionGrid_AddCell(side.grid, i, j);
+            }
+        } else if (what == 14) { // the path deleted, maybe unread, and a new one in its place
+            ASSERT_TRUE(Path_Delete(paths[k]));
+            paths[k] = Path_Add();
+            models[k] = CPath();
+        } else if (what == 15) { // the path changed: its precision, its kind, a point added
+            CPath* p = Path_Data(paths[k]);
+            const int32_t change = pick(0, 2), value = pick(0, 8);
+            for (CPath* q : {p, &models[k]}) {
+                if (change == 0) q->SetPrecision(value);
+                else if (change == 1) q->SetKind(value % 2);
+                else q->AddPoint(1, 2, 50);
+            }
+        } else if (what == 16) { // one path copied into another, or duplicated
+            const int32_t to = (k + 1) % kPaths;
+            if (pick(0, 1) == 0) {
+                ASSERT_TRUE(Path_Assign(paths[to], paths[k]));
+            } else {
+                ASSERT_TRUE(Path_Delete(paths[to]));
+                paths[to] = Path_Duplicate(paths[k]);
+            }
+            models[to].Assign(models[k]);
+        } else if (what == 17) { // the whole grid cleared, or destroyed and made again
+            if (pick(0, 1) == 0) {
+                MotionGrid_ClearAll(side.grid);
+                side.plain.cells.assign(side.plain.cells.size(), 0);
+            } else {
+                MotionGrid_Destroy(side.grid);
+                make(side, side.plain.left, side.plain.top);
+            }
+        } else { // another path's search
+            const auto [xs, ys] = point(side.plain);
+            const int32_t extra = Path_Add();
+            const bool reached = MotionGrid_Path(side.grid, extra, xs, ys, side.plain.left, side.plain.top, true);
+            EXPECT_EQ(reached, PlainSearch(side.plain, xs, ys, side.plain.left, side.plain.top, true).found);
+            Path_Delete(extra);
+        }
+    }
+    for (int32_t k = 0; k < kPaths; ++k) EXPECT_EQ(PathSeen(*Path_Data(paths[k])), PathSeen(models[k])) << k;
+    // Both kinds of search were made often enough to mean something.
+    EXPECT_GT(found, 300);
+    EXPECT_GT(failed, 100);
+    for (Side& s : sides) MotionGrid_Destroy(s.grid);
+}
+
 } // namespace
