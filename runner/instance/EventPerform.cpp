@@ -192,7 +192,7 @@ private:
 
 namespace {
 
-bool g_LoopForms = true;
+bool g_LoopForms = true; // kept: a test seam (Event_SetLoopForms) that the comparison of both dispatches sets
 
 // An object's handler for the walk's event, as last looked up.
 struct ListedHandler {
