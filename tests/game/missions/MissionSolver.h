@@ -149,17 +149,27 @@ inline std::pair<double, double> SocketOf(double drop)
     return {cx, (Value(of(drop)[bbox_top]).Real() + Value(of(drop)[bbox_bottom]).Real()) / 2};
 }
 
-// The ship set down on the pad's top, its underside on the deck, and let rest there.
+// Where the ship's underside comes down on a pad: a dispenser's roof left of its origin, else the deck's top.
+inline std::pair<double, double> DeckOf(double pad)
+{
+    using namespace kit;
+    if (IsA(pad, obj_Objective_Uranium_Dispenser)) return {Value(of(pad)[x]).Real() - 16, Value(of(pad)[y]).Real() - 46};
+    double cx = (Value(of(pad)[bbox_left]).Real() + Value(of(pad)[bbox_right]).Real()) / 2;
+    return {cx, Value(of(pad)[bbox_top]).Real() - 1};
+}
+
+// The ship brought down on the pad's deck and held there, still, as a pilot holds it on the pad.
 inline void LandOn(double ship, double pad)
 {
     using namespace kit;
     double below = Value(of(ship)[bbox_bottom]).Real() - Value(of(ship)[y]).Real();
-    double cx = (Value(of(pad)[bbox_left]).Real() + Value(of(pad)[bbox_right]).Real()) / 2;
-    double ty = Value(of(pad)[bbox_top]).Real() - below - 1;
-    if (FlyTo(ship, cx, ty, 4)) WITH(ship)
+    auto [dx, dy] = DeckOf(pad);
+    if (FlyTo(ship, dx, dy - below, 4)) WITH(ship)
         {
             phy_speed_x = 0;
             phy_speed_y = 0;
+            phy_position_x = std::floor(dx) + 0.5;
+            phy_position_y = std::floor(dy - below) + 0.5;
         }
 }
 

@@ -38,7 +38,8 @@ struct MissionRun {
     bool launched = false, succeeded = false, failed = false, backOnMap = false;
     int missionSteps = 0, mapFrames = 0;
     // The cargo being carried and where it goes.
-    double cargo = -1, cargoTo = -1, hookDrop = 48;
+    double lastX = 0, lastY = 0; // where the ship was at the last stall check
+    int detourUntil = 0;         // while below it, the ship goes round the trigger zones
     double trigger = -1;       // the trigger zone being flown to
     std::set<double> visited;  // the trigger zones flown through
     std::string firstError; // where the first runtime error came
@@ -126,12 +127,23 @@ void DismissMessages(MissionRun& r)
     if (r.missionSteps % 45 == 44 && r.input.keyHeld < 0) PlayedKey(r.input, kit::constants::vk_space);
 }
 
-// The cargo hooked: the ship held just above it until the magnet's joint holds it.
+// The cargo hooked: the ship brought down until the top of its chain meets the cargo's hook point (12 pixels
+// below the ship), where the chain comes down and the hook's joint takes the cargo.
 bool Hooked(MissionRun& r, double ship, double cargo)
 {
     using namespace kit;
     if (Value(global.carried_object_id).Real() == cargo) return true;
-    FlyTo(ship, Value(of(cargo)[x]).Real(), Value(of(cargo)[y]).Real() - r.hookDrop, 6);
+    double hx = Value(of(cargo)[x]).Real(), hy = Value(of(cargo)[y]).Real() - 21;
+    WITH(obj_HookPoint)
+    {
+        if (Var(Value(id).Real(), "parent_id").Real() == cargo) hx = Value(x).Real(), hy = Value(y).Real();
+    }
+    if (Value(global.carried_object_id).Real() > 0.5) {
+        // Something else hangs on the hook: let it go first.
+        if (r.input.keyHeld < 0) PlayedKey(r.input, vk_down);
+        return false;
+    }
+    FlyTo(ship, hx, hy - 12, 4);
     return false;
 }
 
@@ -218,10 +230,34 @@ void SolveFrame(MissionRun& r, int32_t room)
         if (!r.seen.count(o)) r.seen[o] = ObjectName(o) + " (" + NeedName(NeedOf(o)) + ")";
     if (list.empty()) return;
     // The objective the HUD arrow points at when it is listed, else the list's first.
+    // A ship that has not moved in two seconds is held by something the room's signals open (a closed door,
+    // a barricade): it goes through the trigger zones for a while, then on to the objective again.
+    double sx = Value(of(ship)[x]).Real(), sy = Value(of(ship)[y]).Real();
+    if (r.missionSteps % 60 == 0) {
+        bool stalled = std::hypot(sx - r.lastX, sy - r.lastY) < 2;
+        r.lastX = sx, r.lastY = sy;
+        if (stalled && r.missionSteps >= r.detourUntil) r.detourUntil = r.missionSteps + 400;
+        else if (stalled && r.trigger >= 0) r.visited.insert(r.trigger), r.trigger = -1; // that zone is out of reach
+    }
+    if (r.missionSteps < r.detourUntil) {
+        VisitTrigger(r, ship);
+        return;
+    }
     double target = list.front();
     double arrow = Value(global.nearest_objective_id).Real();
     if (std::find(list.begin(), list.end(), arrow) != list.end()) target = arrow;
     if (!instance_exists(target).Int()) return;
+    if (getenv("VEXA_MISSION_TRACE") && r.missionSteps % 100 == 0)
+        std::printf("step %d: %zu listed, target %s (%s) at %g,%g; ship at %g,%g; carried %g\n", r.missionSteps,
+                    list.size(), ObjectName(target).c_str(), NeedName(NeedOf(target)), Value(of(target)[x]).Real(),
+                    Value(of(target)[y]).Real(), Value(of(ship)[x]).Real(), Value(of(ship)[y]).Real(),
+                    Value(global.carried_object_id).Real());
+    if (getenv("VEXA_MISSION_TRACE") && r.missionSteps % 100 == 0 && instance_exists(obj_Hook).Int()) {
+        Value hook = instance_find(obj_Hook, 0);
+        std::printf("  hook at %g,%g box %g..%g; target box %g..%g, %g..%g\n", Value(of(hook)[x]).Real(), Value(of(hook)[y]).Real(),
+                    Value(of(hook)[bbox_top]).Real(), Value(of(hook)[bbox_bottom]).Real(), Value(of(target)[bbox_left]).Real(),
+                    Value(of(target)[bbox_right]).Real(), Value(of(target)[bbox_top]).Real(), Value(of(target)[bbox_bottom]).Real());
+    }
     switch (NeedOf(target)) {
     case Need::Damage:
         for (double o : list)
@@ -234,7 +270,11 @@ void SolveFrame(MissionRun& r, int32_t room)
               (Value(of(target)[bbox_top]).Real() + Value(of(target)[bbox_bottom]).Real()) / 2);
         break;
     case Need::Hack: // set down on the pad and kept still until the hack is won
-    case Need::Land: LandOn(ship, target); break;
+    case Need::Land:
+        // A dispenser takes a landing once a signal has switched it on.
+        if (IsA(target, obj_Objective_Uranium_Dispenser) && Var(target, "AM_ON").Real() < 1) VisitTrigger(r, ship);
+        else LandOn(ship, target);
+        break;
     case Need::Wait: VisitTrigger(r, ship); break;
     case Need::DropZone: Carry(r, ship, NearestTo(target, CargoKindFor(target)), target); break;
     case Need::Cargo: Carry(r, ship, target, DropFor(target)); break;
