@@ -85,7 +85,7 @@ inline Need NeedOf(double objective)
     if (IsA(objective, obj_Check_Base) || IsA(objective, obj_Objective_Uranium_Dispenser) || IsA(objective, obj_Base))
         return Need::Land;
     for (int32_t zone : {obj_Object_Drop, obj_Objective_Reactor, obj_Power_Vault, obj_Chip_Store, obj_Bomb_Target,
-                         obj_APC_Drop_Off, obj_APC_Return})
+                         obj_APC_Drop_Off, obj_APC_Return, obj_Powered_Drill})
         if (IsA(objective, zone)) return Need::DropZone;
     if (IsA(objective, obj_Carried_Parent)) return Need::Cargo;
     for (int32_t signalled : {obj_Objective_Monitor, obj_Obj_Hover, obj_Piston_Door, ocj_Objective_Computer,
@@ -116,7 +116,7 @@ inline int32_t CargoKindFor(double drop)
     using namespace kit;
     if (IsA(drop, obj_Cog_Machine)) return obj_Cog;
     if (IsA(drop, obj_Objective_Reactor)) return obj_Uranium;
-    if (IsA(drop, obj_Power_Vault) || IsA(drop, obj_Power)) return obj_Power_Unit;
+    if (IsA(drop, obj_Power_Vault) || IsA(drop, obj_Power) || IsA(drop, obj_Powered_Drill)) return obj_Power_Unit;
     if (IsA(drop, obj_Chip_Store)) return obj_Memory_Collect;
     if (IsA(drop, obj_Bomb_Target)) return obj_Explosives;
     if (IsA(drop, obj_APC_Drop_Off) || IsA(drop, obj_APC_Return)) return obj_Marine_APC;
@@ -128,13 +128,16 @@ inline int32_t CargoKindFor(double drop)
 inline std::vector<int32_t> DropKindsFor(double cargo)
 {
     using namespace kit;
-    if (IsA(cargo, obj_Cog)) return {obj_Cog_Machine};
-    if (IsA(cargo, obj_Uranium)) return {obj_Objective_Reactor};
-    if (IsA(cargo, obj_Marine_APC)) return {obj_APC_Drop_Off, obj_APC_Return};
-    if (IsA(cargo, obj_Memory_Collect)) return {obj_Chip_Store};
-    if (IsA(cargo, obj_Explosives)) return {obj_Bomb_Target};
-    if (IsA(cargo, obj_Power_Unit)) return {obj_Power_Vault};
-    return {obj_Base, obj_Object_Drop};
+    std::vector<int32_t> kinds;
+    if (IsA(cargo, obj_Cog)) kinds = {obj_Cog_Machine};
+    if (IsA(cargo, obj_Uranium)) kinds = {obj_Objective_Reactor};
+    if (IsA(cargo, obj_Marine_APC)) kinds = {obj_APC_Drop_Off, obj_APC_Return};
+    if (IsA(cargo, obj_Memory_Collect)) kinds = {obj_Chip_Store};
+    if (IsA(cargo, obj_Explosives)) kinds = {obj_Bomb_Target};
+    if (IsA(cargo, obj_Power_Unit)) kinds = {obj_Power_Vault, obj_Powered_Drill};
+    kinds.push_back(obj_Base);
+    kinds.push_back(obj_Object_Drop);
+    return kinds;
 }
 
 // Where on a drop-off the cargo must come: a vault's socket above its origin, a base's deck, else the
@@ -144,9 +147,23 @@ inline std::pair<double, double> SocketOf(double drop)
     using namespace kit;
     double x0 = Value(of(drop)[x]).Real(), y0 = Value(of(drop)[y]).Real();
     if (IsA(drop, obj_Power_Vault)) return {x0, y0 - 24};
+    if (IsA(drop, obj_Powered_Drill)) return {x0 - 45, y0 - 35};
     double cx = (Value(of(drop)[bbox_left]).Real() + Value(of(drop)[bbox_right]).Real()) / 2;
     if (IsA(drop, obj_Base)) return {cx, Value(of(drop)[bbox_top]).Real()};
     return {cx, (Value(of(drop)[bbox_top]).Real() + Value(of(drop)[bbox_bottom]).Real()) / 2};
+}
+
+// The ship brought over the point from above, as a pilot sets down: first level with a point 60 pixels
+// over it, then straight down, slowly. True once it is there.
+inline bool FlyDownTo(double ship, double tx, double ty, double fast = 3)
+{
+    using namespace kit;
+    double sx = Value(of(ship)[x]).Real();
+    if (std::fabs(sx - tx) > 6) {
+        FlyTo(ship, tx, ty - 60, 6);
+        return false;
+    }
+    return FlyTo(ship, tx, ty, fast);
 }
 
 // Where the ship's underside comes down on a pad: a dispenser's roof left of its origin, else the deck's top.
@@ -164,7 +181,7 @@ inline void LandOn(double ship, double pad)
     using namespace kit;
     double below = Value(of(ship)[bbox_bottom]).Real() - Value(of(ship)[y]).Real();
     auto [dx, dy] = DeckOf(pad);
-    if (FlyTo(ship, dx, dy - below, 4)) WITH(ship)
+    if (FlyDownTo(ship, dx, dy - below)) WITH(ship)
         {
             phy_speed_x = 0;
             phy_speed_y = 0;

@@ -187,7 +187,21 @@ void Carry(MissionRun& r, double ship, double cargo, double drop)
     if (!Hooked(r, ship, cargo)) return;
     auto [sx, sy] = SocketOf(drop);
     double off = Value(of(cargo)[y]).Real() - Value(of(ship)[y]).Real();
-    FlyTo(ship, sx, sy - off, 4);
+    FlyDownTo(ship, sx, sy - off);
+}
+
+// Damage enough to end the target, left where a shot leaves it: in the hit point that takes the target's
+// hits, where it has one, else in the target's own `my_damage`.
+void Damage(double target)
+{
+    using namespace kit;
+    double health = std::max(1.0, Var(target, "my_health").Real()) + 1;
+    double receiver = target;
+    WITH(obj_Hit_Point_Parent)
+    {
+        if (Var(Value(id).Real(), "parent").Real() == target) receiver = Value(id).Real();
+    }
+    SetVar(receiver, "my_damage", Var(receiver, "my_damage").Real() + health);
 }
 
 // An objective the mission's triggers decide: the ship flown through the room's trigger zones, nearest first,
@@ -252,6 +266,10 @@ void SolveFrame(MissionRun& r, int32_t room)
                     list.size(), ObjectName(target).c_str(), NeedName(NeedOf(target)), Value(of(target)[x]).Real(),
                     Value(of(target)[y]).Real(), Value(of(ship)[x]).Real(), Value(of(ship)[y]).Real(),
                     Value(global.carried_object_id).Real());
+    if (getenv("VEXA_MISSION_TRACE") && r.missionSteps % 100 == 0) {
+        WITH(obj_HookStart) { std::printf("  hook start at %g,%g\n", Value(x).Real(), Value(y).Real()); }
+        WITH(obj_HookPoint) { std::printf("  hook point at %g,%g of %g\n", Value(x).Real(), Value(y).Real(), Var(Value(id).Real(), "parent_id").Real()); }
+    }
     if (getenv("VEXA_MISSION_TRACE") && r.missionSteps % 100 == 0 && instance_exists(obj_Hook).Int()) {
         Value hook = instance_find(obj_Hook, 0);
         std::printf("  hook at %g,%g box %g..%g; target box %g..%g, %g..%g\n", Value(of(hook)[x]).Real(), Value(of(hook)[y]).Real(),
@@ -261,8 +279,7 @@ void SolveFrame(MissionRun& r, int32_t room)
     switch (NeedOf(target)) {
     case Need::Damage:
         for (double o : list)
-            if (NeedOf(o) == Need::Damage && r.inRoom % 10 == 0)
-                SetVar(o, "my_damage", Var(o, "my_damage").Real() + std::max(1.0, Var(o, "my_health").Real()) + 1);
+            if (NeedOf(o) == Need::Damage && r.inRoom % 10 == 0) Damage(o);
         break;
     case Need::Touch:
     case Need::Gate:
