@@ -40,6 +40,7 @@ struct MissionRun {
     // The cargo being carried and where it goes.
     double lastX = 0, lastY = 0; // where the ship was at the last stall check
     int detourUntil = 0;         // while below it, the ship goes round the trigger zones
+    double liftFrom = -1, lifted = -1; // where the ship hooked the cargo it lifts, and the cargo lifted
     double trigger = -1;       // the trigger zone being flown to
     std::set<double> visited;  // the trigger zones flown through
     std::string firstError; // where the first runtime error came
@@ -184,7 +185,18 @@ void Carry(MissionRun& r, double ship, double cargo, double drop)
         LandOn(ship, dispenser);
         return;
     }
-    if (!Hooked(r, ship, cargo)) return;
+    if (!Hooked(r, ship, cargo)) {
+        r.liftFrom = -1;
+        return;
+    }
+    // Lifted straight up off the ground first, so that it is not dragged along it (cargo that knocks
+    // against the walls while carried leaks and is lost).
+    if (r.liftFrom < 0) r.liftFrom = Value(of(ship)[y]).Real();
+    if (Value(of(ship)[y]).Real() > r.liftFrom - 80 && r.lifted != cargo) {
+        FlyTo(ship, Value(of(ship)[x]).Real(), r.liftFrom - 90, 3);
+        return;
+    }
+    r.lifted = cargo;
     auto [sx, sy] = SocketOf(drop);
     double off = Value(of(cargo)[y]).Real() - Value(of(ship)[y]).Real();
     FlyDownTo(ship, sx, sy - off);
@@ -395,7 +407,7 @@ TEST_P(Missions, AreWonThroughTheirObjectives)
         objectives += (objectives.empty() ? "" : ", ") + what + (kinds[what] > 1 ? " x" + std::to_string(kinds[what]) : "");
     std::printf("mission %s: rooms %s; objectives %s; %d steps%s%s\n", row.name.c_str(), Names(run, run.missionRooms).c_str(),
                 objectives.empty() ? "(none)" : objectives.c_str(), run.missionSteps,
-                run.succeeded ? ", won" : ", not won", run.stuck.empty() ? "" : (": " + run.stuck).c_str());
+                run.succeeded ? ", won" : ", not won", run.succeeded || run.stuck.empty() ? "" : (": " + run.stuck).c_str());
     if (!run.firstError.empty()) std::printf("  first error: %s\n", run.firstError.c_str());
     if (row.expect == MissionExpect::Pending) {
         if (run.succeeded) std::printf("  %s now wins: its pending mark can go\n", row.name.c_str());
