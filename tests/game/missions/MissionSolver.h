@@ -89,7 +89,7 @@ inline Need NeedOf(double objective)
         if (IsA(objective, zone)) return Need::DropZone;
     if (IsA(objective, obj_Carried_Parent)) return Need::Cargo;
     for (int32_t signalled : {obj_Objective_Monitor, obj_Obj_Hover, obj_Piston_Door, ocj_Objective_Computer,
-                              obj_Objective_Miners_Databank, obj_APC_Complete})
+                              obj_Objective_Miners_Databank, obj_APC_Complete, obj_Rock_Dropper})
         if (IsA(objective, signalled)) return Need::Wait;
     if (Has(objective, "my_damage") && Has(objective, "my_health")) return Need::Damage;
     return Need::Unknown;

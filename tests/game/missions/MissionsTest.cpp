@@ -40,6 +40,8 @@ struct MissionRun {
     // The cargo being carried and where it goes.
     double lastX = 0, lastY = 0; // where the ship was at the last stall check
     int detourUntil = 0;         // while below it, the ship goes round the trigger zones
+    int hoverFrames = 0;         // steps spent over a cargo's hook point
+    double goalDistance = 0;     // from the ship to the objective it goes for
     double liftFrom = -1, lifted = -1; // where the ship hooked the cargo it lifts, and the cargo lifted
     double trigger = -1;       // the trigger zone being flown to
     std::set<double> visited;  // the trigger zones flown through
@@ -128,12 +130,43 @@ void DismissMessages(MissionRun& r)
     if (r.missionSteps % 45 == 44 && r.input.keyHeld < 0) PlayedKey(r.input, kit::constants::vk_space);
 }
 
+// An objective the mission's triggers decide: the ship flown through the room's trigger zones, nearest first,
+// each once.
+void VisitTrigger(MissionRun& r, double ship)
+{
+    using namespace kit;
+    if (r.trigger < 0 || !instance_exists(r.trigger).Int()) {
+        r.trigger = -1;
+        double best = 1e18;
+        double sx = Value(of(ship)[x]).Real(), sy = Value(of(ship)[y]).Real();
+        WITH(obj_Ai_Trigger_Parent)
+        {
+            double d = std::hypot(Value(x).Real() - sx, Value(y).Real() - sy);
+            bool placed = Value(x).Real() != 0 || Value(y).Real() != 0; // one at the origin has no position
+            if (placed && !r.visited.count(Value(id).Real()) && d < best) best = d, r.trigger = Value(id).Real();
+        }
+        if (r.trigger < 0) {
+            if (r.stuck.empty()) r.stuck = "a signalled objective waits and no trigger is left to visit";
+            return;
+        }
+    }
+    double cx = (Value(of(r.trigger)[bbox_left]).Real() + Value(of(r.trigger)[bbox_right]).Real()) / 2;
+    double cy = (Value(of(r.trigger)[bbox_top]).Real() + Value(of(r.trigger)[bbox_bottom]).Real()) / 2;
+    if (FlyTo(ship, cx, cy)) {
+        r.visited.insert(r.trigger);
+        r.trigger = -1;
+    }
+}
+
 // The cargo hooked: the ship brought down until the top of its chain meets the cargo's hook point (12 pixels
 // below the ship), where the chain comes down and the hook's joint takes the cargo.
 bool Hooked(MissionRun& r, double ship, double cargo)
 {
     using namespace kit;
-    if (Value(global.carried_object_id).Real() == cargo) return true;
+    if (Value(global.carried_object_id).Real() == cargo) {
+        r.hoverFrames = 0;
+        return true;
+    }
     double hx = Value(of(cargo)[x]).Real(), hy = Value(of(cargo)[y]).Real() - 21;
     WITH(obj_HookPoint)
     {
@@ -142,6 +175,14 @@ bool Hooked(MissionRun& r, double ship, double cargo)
     if (Value(global.carried_object_id).Real() > 0.5) {
         // Something else hangs on the hook: let it go first.
         if (r.input.keyHeld < 0) PlayedKey(r.input, vk_down);
+        return false;
+    }
+    // A chain that does not come down over the point in three seconds is taken up (the release key) and
+    // the ship tries again from above.
+    if (++r.hoverFrames > 180) {
+        if (r.input.keyHeld < 0) PlayedKey(r.input, vk_down);
+        FlyTo(ship, hx, hy - 100, 4);
+        if (r.hoverFrames > 260) r.hoverFrames = 0;
         return false;
     }
     FlyTo(ship, hx, hy - 12, 4);
@@ -182,7 +223,15 @@ void Carry(MissionRun& r, double ship, double cargo, double drop)
             r.stuck = "a drop-off has no cargo and no dispenser in the room";
             return;
         }
+        if (Value(of(dispenser)[x]).Real() == 0 && Value(of(dispenser)[y]).Real() == 0)
+            r.stuck = "the dispenser stands at the room origin: its placement has no position";
         LandOn(ship, dispenser);
+        return;
+    }
+    if (IsA(cargo, obj_Marine_APC) && Var(cargo, "HAS_HOOK").Real() < 0.5 &&
+        Value(global.carried_object_id).Real() != cargo) {
+        // The carrier gets its hook point from the signal that starts it.
+        VisitTrigger(r, ship);
         return;
     }
     if (!Hooked(r, ship, cargo)) {
@@ -216,33 +265,6 @@ void Damage(double target)
     SetVar(receiver, "my_damage", Var(receiver, "my_damage").Real() + health);
 }
 
-// An objective the mission's triggers decide: the ship flown through the room's trigger zones, nearest first,
-// each once.
-void VisitTrigger(MissionRun& r, double ship)
-{
-    using namespace kit;
-    if (r.trigger < 0 || !instance_exists(r.trigger).Int()) {
-        r.trigger = -1;
-        double best = 1e18;
-        double sx = Value(of(ship)[x]).Real(), sy = Value(of(ship)[y]).Real();
-        WITH(obj_Ai_Trigger_Parent)
-        {
-            double d = std::hypot(Value(x).Real() - sx, Value(y).Real() - sy);
-            if (!r.visited.count(Value(id).Real()) && d < best) best = d, r.trigger = Value(id).Real();
-        }
-        if (r.trigger < 0) {
-            if (r.stuck.empty()) r.stuck = "a signalled objective waits and no trigger is left to visit";
-            return;
-        }
-    }
-    double cx = (Value(of(r.trigger)[bbox_left]).Real() + Value(of(r.trigger)[bbox_right]).Real()) / 2;
-    double cy = (Value(of(r.trigger)[bbox_top]).Real() + Value(of(r.trigger)[bbox_bottom]).Real()) / 2;
-    if (FlyTo(ship, cx, cy)) {
-        r.visited.insert(r.trigger);
-        r.trigger = -1;
-    }
-}
-
 void SolveFrame(MissionRun& r, int32_t room)
 {
     using namespace kit;
@@ -255,12 +277,12 @@ void SolveFrame(MissionRun& r, int32_t room)
     for (double o : list)
         if (!r.seen.count(o)) r.seen[o] = ObjectName(o) + " (" + NeedName(NeedOf(o)) + ")";
     if (list.empty()) return;
-    // The objective the HUD arrow points at when it is listed, else the list's first.
     // A ship that has not moved in two seconds is held by something the room's signals open (a closed door,
     // a barricade): it goes through the trigger zones for a while, then on to the objective again.
     double sx = Value(of(ship)[x]).Real(), sy = Value(of(ship)[y]).Real();
     if (r.missionSteps % 60 == 0) {
-        bool stalled = std::hypot(sx - r.lastX, sy - r.lastY) < 2;
+        // Held still on purpose (landed, hovering over a hook point) is no stall.
+        bool stalled = std::hypot(sx - r.lastX, sy - r.lastY) < 2 && r.goalDistance > 60;
         r.lastX = sx, r.lastY = sy;
         if (stalled && r.missionSteps >= r.detourUntil) r.detourUntil = r.missionSteps + 400;
         else if (stalled && r.trigger >= 0) r.visited.insert(r.trigger), r.trigger = -1; // that zone is out of reach
@@ -269,10 +291,21 @@ void SolveFrame(MissionRun& r, int32_t room)
         VisitTrigger(r, ship);
         return;
     }
-    double target = list.front();
+    // The objective the HUD arrow points at when it is listed, else the list's first; one that stands at
+    // the room's origin (a placement with no position) only when nothing else is left.
+    auto atOrigin = [](double o) { return Value(of(o)[x]).Real() == 0 && Value(of(o)[y]).Real() == 0; };
+    std::vector<double> open;
+    for (double o : list)
+        if (instance_exists(o).Int() && !atOrigin(o)) open.push_back(o);
+    if (open.empty()) {
+        r.stuck = ObjectName(list.front()) + " stands at the room origin: its placement has no position";
+        open = list;
+    }
+    double target = open.front();
     double arrow = Value(global.nearest_objective_id).Real();
-    if (std::find(list.begin(), list.end(), arrow) != list.end()) target = arrow;
+    if (std::find(open.begin(), open.end(), arrow) != open.end()) target = arrow;
     if (!instance_exists(target).Int()) return;
+    r.goalDistance = std::hypot(Value(of(target)[x]).Real() - sx, Value(of(target)[y]).Real() - sy);
     if (getenv("VEXA_MISSION_TRACE") && r.missionSteps % 100 == 0)
         std::printf("step %d: %zu listed, target %s (%s) at %g,%g; ship at %g,%g; carried %g\n", r.missionSteps,
                     list.size(), ObjectName(target).c_str(), NeedName(NeedOf(target)), Value(of(target)[x]).Real(),
@@ -492,6 +525,9 @@ class MissionsOffTheMap : public GameHarness, public ::testing::WithParamInterfa
 // can be reached.
 TEST_P(MissionsOffTheMap, AreThoseTheMapNeverOffers)
 {
+#ifdef VEXA_MISSIONS_FIRST_ONLY
+    GTEST_SKIP() << "read in the optimised build only";
+#endif
     MapReach reach;
     reach.campaign = GetParam();
     reach.map = GetParam() == MissionCampaign::Mars ? assets::rm_Camp_Mars : assets::rm_Camp_Ceres;
