@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/assets/AssetIndex.h"
@@ -19,10 +20,16 @@ enum class MissionExpect {
 };
 
 struct MissionRow {
+    MissionRow() = default;
+    MissionRow(std::string n, MissionCampaign c, int32_t r, int32_t first, MissionExpect e = MissionExpect::Won,
+               std::string why = "")
+        : name(std::move(n)), campaign(c), region(r), firstRoom(first), expect(e), reason(std::move(why))
+    {
+    }
     std::string name;        // the first room's name, as the test is named
-    MissionCampaign campaign;
-    int32_t region;          // the map region whose pop-up launches it
-    int32_t firstRoom;
+    MissionCampaign campaign = MissionCampaign::Ceres;
+    int32_t region = -1;     // the map region whose pop-up launches it
+    int32_t firstRoom = -1;
     MissionExpect expect = MissionExpect::Won;
     std::string reason;      // for Pending and Unreachable
 };
