@@ -153,17 +153,25 @@ inline std::pair<double, double> SocketOf(double drop)
     return {cx, (Value(of(drop)[bbox_top]).Real() + Value(of(drop)[bbox_bottom]).Real()) / 2};
 }
 
-// The ship brought over the point from above, as a pilot sets down: first level with a point 60 pixels
-// over it, then straight down, slowly. True once it is there.
-inline bool FlyDownTo(double ship, double tx, double ty, double fast = 3)
+// The ship brought over the point from above, as a pilot sets down: with `roundBelow`, from below the
+// point's level out to the side and up first (a pad on a body of its own); then level with a point 60 pixels over it, then straight down, slowly. True once it is
+// there.
+inline bool FlyDownTo(double ship, double tx, double ty, bool roundBelow = false, double fast = 3)
 {
     using namespace kit;
-    double sx = Value(of(ship)[x]).Real();
-    if (std::fabs(sx - tx) > 6) {
-        FlyTo(ship, tx, ty - 60, 6);
+    double sx = Value(of(ship)[x]).Real(), sy = Value(of(ship)[y]).Real();
+    if (std::fabs(sx - tx) <= 6) return FlyTo(ship, tx, ty, fast);
+    // Under the deck: out to the side first, clear of what carries the deck, then up past its level.
+    if (roundBelow && std::fabs(sx - tx) < 120 && sy > ty + 20) {
+        FlyTo(ship, tx + (sx < tx ? -130 : 130), sy, 6);
         return false;
     }
-    return FlyTo(ship, tx, ty, fast);
+    if (roundBelow && std::fabs(sx - tx) < 140 && sy > ty - 50) {
+        FlyTo(ship, sx, ty - 60, 6);
+        return false;
+    }
+    FlyTo(ship, tx, ty - 60, 6);
+    return false;
 }
 
 // Where the ship's underside comes down on a pad: a dispenser's roof left of its origin, else the deck's top.
@@ -181,7 +189,7 @@ inline void LandOn(double ship, double pad)
     using namespace kit;
     double below = Value(of(ship)[bbox_bottom]).Real() - Value(of(ship)[y]).Real();
     auto [dx, dy] = DeckOf(pad);
-    if (FlyDownTo(ship, dx, dy - below)) WITH(ship)
+    if (FlyDownTo(ship, dx, dy - below, IsA(pad, obj_Objective_Uranium_Dispenser))) WITH(ship)
         {
             phy_speed_x = 0;
             phy_speed_y = 0;
