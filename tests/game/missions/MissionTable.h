@@ -59,7 +59,9 @@ inline std::vector<MissionRow> MissionRows()
         {"rm_Cer_11_a", C::Ceres, obj_Reg_Cer_6, rm_Cer_11_a},
         {"rm_Cer_3_b", C::Ceres, obj_Reg_Cer_7, rm_Cer_3_b},
         {"rm_Cer_4_b", C::Ceres, obj_Reg_Cer_8, rm_Cer_4_b},
-        {"rm_Cer_6_a", C::Ceres, obj_Reg_Cer_9, rm_Cer_6_a},
+        {"rm_Cer_6_a", C::Ceres, obj_Reg_Cer_9, rm_Cer_6_a, E::Pending,
+         "the carrier spawn and its three drop-off zones all stand at the room origin (their placements have no "
+         "position), so the first carrier meets every zone at once and the mission ends won without a flight"},
         {"rm_Cer_7_a", C::Ceres, obj_Reg_Cer_10, rm_Cer_7_a},
         {"rm_Cer_6_c", C::Ceres, obj_Reg_Cer_11, rm_Cer_6_c, E::Pending,
          "the power dispenser and the three power vaults stand at the room origin: their placements have no position"},

@@ -443,7 +443,7 @@ TEST_P(Missions, AreWonThroughTheirObjectives)
                 run.succeeded ? ", won" : ", not won", run.succeeded || run.stuck.empty() ? "" : (": " + run.stuck).c_str());
     if (!run.firstError.empty()) std::printf("  first error: %s\n", run.firstError.c_str());
     if (row.expect == MissionExpect::Pending) {
-        if (run.succeeded) std::printf("  %s now wins: its pending mark can go\n", row.name.c_str());
+        if (run.succeeded) std::printf("  %s ends won: see whether its pending reason still holds\n", row.name.c_str());
         GTEST_SKIP() << row.name << " pending: " << row.reason;
     }
     ASSERT_FALSE(run.missionRooms.empty()) << row.name << " was not entered; rooms: " << Names(run, run.rooms);
