@@ -153,9 +153,9 @@ inline std::pair<double, double> SocketOf(double drop)
     return {cx, (Value(of(drop)[bbox_top]).Real() + Value(of(drop)[bbox_bottom]).Real()) / 2};
 }
 
-// The ship brought over the point from above, as a pilot sets down: with `roundBelow`, from below the
-// point's level out to the side and up first (a pad on a body of its own); then level with a point 60 pixels over it, then straight down, slowly. True once it is
-// there.
+// The ship brought over the point from above, as a pilot sets down: with `roundBelow`, from under the
+// point's level out to the side and up first (a pad on a body of its own); then level with a point 60
+// pixels over it, then straight down, slowly. True once it is there.
 inline bool FlyDownTo(double ship, double tx, double ty, bool roundBelow = false, double fast = 3)
 {
     using namespace kit;

@@ -36,11 +36,6 @@ struct MissionRow {
 
 inline void PrintTo(const MissionRow& row, std::ostream* out) { *out << row.name; }
 
-inline const char* MissionMapName(MissionCampaign c)
-{
-    return c == MissionCampaign::Mars ? "rm_Camp_Mars" : "rm_Camp_Ceres";
-}
-
 inline std::vector<MissionRow> MissionRows()
 {
     using namespace assets;
@@ -55,7 +50,8 @@ inline std::vector<MissionRow> MissionRows()
         {"rm_Cer_9_a", C::Ceres, obj_Reg_Cer_3, rm_Cer_9_a},
         {"rm_Cer_3_a", C::Ceres, obj_Reg_Cer_4, rm_Cer_3_a},
         {"rm_Cer_4_a", C::Ceres, obj_Reg_Cer_5, rm_Cer_4_a, E::Pending,
-         "the memory chip the hack ejects is lifted but not brought to a drop-off within the steps: the solver's flight does not find its way there yet"},
+         "the ship is lost on its way with the memory chip the hack ejects (the solver flies straight and does "
+         "not fight the room's defenders), and the chip falls where it was"},
         {"rm_Cer_11_a", C::Ceres, obj_Reg_Cer_6, rm_Cer_11_a},
         {"rm_Cer_3_b", C::Ceres, obj_Reg_Cer_7, rm_Cer_3_b},
         {"rm_Cer_4_b", C::Ceres, obj_Reg_Cer_8, rm_Cer_4_b},
@@ -64,23 +60,28 @@ inline std::vector<MissionRow> MissionRows()
          "position), so the first carrier meets every zone at once and the mission ends won without a flight"},
         {"rm_Cer_7_a", C::Ceres, obj_Reg_Cer_10, rm_Cer_7_a},
         {"rm_Cer_6_c", C::Ceres, obj_Reg_Cer_11, rm_Cer_6_c, E::Pending,
-         "the power dispenser and the three power vaults stand at the room origin: their placements have no position"},
+         "the power dispenser and the three power vaults stand at the room origin: their placements have no "
+         "position"},
         {"rm_Cer_8_b", C::Ceres, obj_Reg_Cer_12, rm_Cer_8_b},
         {"rm_Cer_8_a", C::Ceres, obj_Reg_Cer_13, rm_Cer_8_a},
         {"rm_Cer_7_b", C::Ceres, obj_Reg_Cer_14, rm_Cer_7_b},
         {"rm_Cer_12_f", C::Ceres, obj_Reg_Cer_15, rm_Cer_12_f, E::Pending,
-         "the power node whose signal starts the marine carrier (and gives it its hook point) stands at the room origin: its placement has no position"},
+         "the power node whose signal starts the marine carrier (and gives it its hook point) stands at the room "
+         "origin: its placement has no position"},
         {"rm_Cer_5_a", C::Ceres, obj_Reg_Cer_16, rm_Cer_5_a, E::Pending,
-         "nothing in the room gives the marine carrier a hook point (no start marker signals it), so the chain never comes down over it; the marines' objects are being finished"},
+         "nothing in the room gives the marine carrier a hook point (no start marker signals it), so the chain "
+         "never comes down over it; the marines' objects are being finished"},
         {"rm_Cer_12_a", C::Ceres, obj_Reg_Cer_17, rm_Cer_12_a, E::Pending,
          "the power dispenser stands at the room origin: its placement has no position"},
         {"rm_Cer_12_b", C::Ceres, obj_Reg_Cer_18, rm_Cer_12_b, E::Pending,
          "the hacking pad stands at the room origin: its placement has no position"},
         {"rm_Cer_12_c", C::Ceres, obj_Reg_Cer_19, rm_Cer_12_c},
         {"rm_Cer_3_c", C::Ceres, obj_Reg_Cer_20, rm_Cer_3_c, E::Pending,
-         "five canisters: the hook lets go of some on the way and the solver does not deliver them all within the steps yet"},
+         "five canisters: some come off the hook on the way and the solver does not deliver them all within "
+         "its steps yet"},
         {"rm_Cer_12_d", C::Ceres, obj_Reg_Cer_21, rm_Cer_12_d, E::Pending,
-         "the power dispenser that gives the vaults their power units stands at the room origin: its placement has no position"},
+         "the power dispenser that gives the vaults their power units stands at the room origin: its placement "
+         "has no position"},
         {"rm_Cer_12_e", C::Ceres, obj_Reg_Cer_22, rm_Cer_12_e},
         {"rm_CPho_1", C::Mars, obj_Reg_Mar_1, rm_CPho_1, E::Pending,
          "the power vault stands at the room origin: its placement has no position"},

@@ -311,16 +311,6 @@ void SolveFrame(MissionRun& r, int32_t room)
                     list.size(), ObjectName(target).c_str(), NeedName(NeedOf(target)), Value(of(target)[x]).Real(),
                     Value(of(target)[y]).Real(), Value(of(ship)[x]).Real(), Value(of(ship)[y]).Real(),
                     Value(global.carried_object_id).Real());
-    if (getenv("VEXA_MISSION_TRACE") && r.missionSteps % 100 == 0) {
-        WITH(obj_HookStart) { std::printf("  hook start at %g,%g\n", Value(x).Real(), Value(y).Real()); }
-        WITH(obj_HookPoint) { std::printf("  hook point at %g,%g of %g\n", Value(x).Real(), Value(y).Real(), Var(Value(id).Real(), "parent_id").Real()); }
-    }
-    if (getenv("VEXA_MISSION_TRACE") && r.missionSteps % 100 == 0 && instance_exists(obj_Hook).Int()) {
-        Value hook = instance_find(obj_Hook, 0);
-        std::printf("  hook at %g,%g box %g..%g; target box %g..%g, %g..%g\n", Value(of(hook)[x]).Real(), Value(of(hook)[y]).Real(),
-                    Value(of(hook)[bbox_top]).Real(), Value(of(hook)[bbox_bottom]).Real(), Value(of(target)[bbox_left]).Real(),
-                    Value(of(target)[bbox_right]).Real(), Value(of(target)[bbox_top]).Real(), Value(of(target)[bbox_bottom]).Real());
-    }
     switch (NeedOf(target)) {
     case Need::Damage:
         for (double o : list)
