@@ -85,11 +85,11 @@ inline Need NeedOf(double objective)
     if (IsA(objective, obj_Check_Base) || IsA(objective, obj_Objective_Uranium_Dispenser) || IsA(objective, obj_Base))
         return Need::Land;
     for (int32_t zone : {obj_Object_Drop, obj_Objective_Reactor, obj_Power_Vault, obj_Chip_Store, obj_Bomb_Target,
-                         obj_APC_Drop_Off, obj_APC_Return, obj_Powered_Drill})
+                         obj_APC_Drop_Off, obj_APC_Return, obj_APC_Complete, obj_Powered_Drill})
         if (IsA(objective, zone)) return Need::DropZone;
     if (IsA(objective, obj_Carried_Parent)) return Need::Cargo;
     for (int32_t signalled : {obj_Objective_Monitor, obj_Obj_Hover, obj_Piston_Door, ocj_Objective_Computer,
-                              obj_Objective_Miners_Databank, obj_APC_Complete, obj_Rock_Dropper})
+                              obj_Objective_Miners_Databank, obj_Rock_Dropper})
         if (IsA(objective, signalled)) return Need::Wait;
     if (Has(objective, "my_damage") && Has(objective, "my_health")) return Need::Damage;
     return Need::Unknown;
@@ -119,7 +119,7 @@ inline int32_t CargoKindFor(double drop)
     if (IsA(drop, obj_Power_Vault) || IsA(drop, obj_Power) || IsA(drop, obj_Powered_Drill)) return obj_Power_Unit;
     if (IsA(drop, obj_Chip_Store)) return obj_Memory_Collect;
     if (IsA(drop, obj_Bomb_Target)) return obj_Explosives;
-    if (IsA(drop, obj_APC_Drop_Off) || IsA(drop, obj_APC_Return)) return obj_Marine_APC;
+    if (IsA(drop, obj_APC_Drop_Off) || IsA(drop, obj_APC_Return) || IsA(drop, obj_APC_Complete)) return obj_Marine_APC;
     return obj_Carried_Parent;
 }
 
@@ -131,7 +131,7 @@ inline std::vector<int32_t> DropKindsFor(double cargo)
     std::vector<int32_t> kinds;
     if (IsA(cargo, obj_Cog)) kinds = {obj_Cog_Machine};
     if (IsA(cargo, obj_Uranium)) kinds = {obj_Objective_Reactor};
-    if (IsA(cargo, obj_Marine_APC)) kinds = {obj_APC_Drop_Off, obj_APC_Return};
+    if (IsA(cargo, obj_Marine_APC)) kinds = {obj_APC_Drop_Off, obj_APC_Return, obj_APC_Complete};
     if (IsA(cargo, obj_Memory_Collect)) kinds = {obj_Chip_Store};
     if (IsA(cargo, obj_Explosives)) kinds = {obj_Bomb_Target};
     if (IsA(cargo, obj_Power_Unit)) kinds = {obj_Power_Vault, obj_Powered_Drill};

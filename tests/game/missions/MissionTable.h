@@ -56,39 +56,36 @@ inline std::vector<MissionRow> MissionRows()
         {"rm_Cer_3_b", C::Ceres, obj_Reg_Cer_7, rm_Cer_3_b},
         {"rm_Cer_4_b", C::Ceres, obj_Reg_Cer_8, rm_Cer_4_b},
         {"rm_Cer_6_a", C::Ceres, obj_Reg_Cer_9, rm_Cer_6_a, E::Pending,
-         "the carrier spawn and its three drop-off zones all stand at the room origin (their placements have no "
-         "position), so the first carrier meets every zone at once and the mission ends won without a flight"},
+         "the carriers stand apart from the three drop-off zones and show their hook point, but the "
+         "chain does not take a carrier up when the ship hovers over that point, so none is ferried"},
         {"rm_Cer_7_a", C::Ceres, obj_Reg_Cer_10, rm_Cer_7_a},
-        {"rm_Cer_6_c", C::Ceres, obj_Reg_Cer_11, rm_Cer_6_c, E::Pending,
-         "the power dispenser and the three power vaults stand at the room origin: their placements have no "
-         "position"},
+        {"rm_Cer_6_c", C::Ceres, obj_Reg_Cer_11, rm_Cer_6_c},
         {"rm_Cer_8_b", C::Ceres, obj_Reg_Cer_12, rm_Cer_8_b},
         {"rm_Cer_8_a", C::Ceres, obj_Reg_Cer_13, rm_Cer_8_a},
         {"rm_Cer_7_b", C::Ceres, obj_Reg_Cer_14, rm_Cer_7_b},
         {"rm_Cer_12_f", C::Ceres, obj_Reg_Cer_15, rm_Cer_12_f, E::Pending,
-         "the power node whose signal starts the marine carrier (and gives it its hook point) stands at the room "
-         "origin: its placement has no position"},
+         "the power node is powered and starts the carrier, which shows its hook point, but it stands in the "
+         "air where the room's ground is not in the catalogue, so it never drives, and the chain does not take it "
+         "up over its hook point"},
         {"rm_Cer_5_a", C::Ceres, obj_Reg_Cer_16, rm_Cer_5_a, E::Pending,
          "nothing in the room gives the marine carrier a hook point (no start marker signals it), so the chain "
          "never comes down over it; the marines' objects are being finished"},
-        {"rm_Cer_12_a", C::Ceres, obj_Reg_Cer_17, rm_Cer_12_a, E::Pending,
-         "the power dispenser stands at the room origin: its placement has no position"},
-        {"rm_Cer_12_b", C::Ceres, obj_Reg_Cer_18, rm_Cer_12_b, E::Pending,
-         "the hacking pad stands at the room origin: its placement has no position"},
+        {"rm_Cer_12_a", C::Ceres, obj_Reg_Cer_17, rm_Cer_12_a},
+        {"rm_Cer_12_b", C::Ceres, obj_Reg_Cer_18, rm_Cer_12_b},
         {"rm_Cer_12_c", C::Ceres, obj_Reg_Cer_19, rm_Cer_12_c},
         {"rm_Cer_3_c", C::Ceres, obj_Reg_Cer_20, rm_Cer_3_c, E::Pending,
          "five canisters: some come off the hook on the way and the solver does not deliver them all within "
          "its steps yet"},
-        {"rm_Cer_12_d", C::Ceres, obj_Reg_Cer_21, rm_Cer_12_d, E::Pending,
-         "the power dispenser that gives the vaults their power units stands at the room origin: its placement "
-         "has no position"},
+        {"rm_Cer_12_d", C::Ceres, obj_Reg_Cer_21, rm_Cer_12_d},
         {"rm_Cer_12_e", C::Ceres, obj_Reg_Cer_22, rm_Cer_12_e},
         {"rm_CPho_1", C::Mars, obj_Reg_Mar_1, rm_CPho_1, E::Pending,
-         "the power vault stands at the room origin: its placement has no position"},
+         "nothing gives the waiting carrier a hook point, so the chain never takes it to the drop-off zone; "
+         "the road from there to the stop zone is not in the catalogue"},
         {"rm_CPho_2", C::Mars, obj_Reg_Mar_2, rm_CPho_2},
         {"rm_CPho_3", C::Mars, obj_Reg_Mar_3, rm_CPho_3},
         {"rm_CPho_4", C::Mars, obj_Reg_Mar_4, rm_CPho_4, E::Pending,
-         "the touch objective stands at the room origin: its placement has no position"},
+         "the touch objective over the dispenser is won, but the explosives the dispenser puts out do not "
+         "reach a bomb target (the hook does not take them up) and the ship is lost on the way"},
         {"rm_CPho_5", C::Mars, obj_Reg_Mar_5, rm_CPho_5},
         {"rm_CPho_6", C::Mars, obj_Reg_Mar_6, rm_CPho_6, E::Unreachable, noLink},
         {"rm_CMar_1", C::Mars, obj_Reg_Mar_7, rm_CMar_1, E::Unreachable, noLink},

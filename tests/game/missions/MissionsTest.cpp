@@ -208,6 +208,56 @@ double DropFor(double cargo)
     return -4;
 }
 
+// The ids an instance's signals go to: its `target` queue, where it has one.
+std::vector<double> SignalTargets(double from)
+{
+    using namespace kit;
+    Value queue = Var(from, "target");
+    if (queue.Raw()->kind != VALUE_REAL) return {};
+    return RoomQueue(queue);
+}
+
+// The first instance of the kind whose signal queue holds the instance, or -4.
+double SignalledBy(double objective, int32_t kind)
+{
+    using namespace kit;
+    double from = -4;
+    WITH(kind)
+    {
+        for (double t : SignalTargets(Value(id).Real()))
+            if (from < 0 && t == objective) from = Value(id).Real();
+    }
+    return from;
+}
+
+// Whether a signal from the instance comes to the other, directly or passed on through the queues of those it
+// signals (inverters and the like), a few hops deep.
+bool SignalReaches(double from, double to, int hops = 3)
+{
+    using namespace kit;
+    for (double t : SignalTargets(from))
+        if (t == to || (hops > 0 && instance_exists(t).Int() && SignalReaches(t, to, hops - 1))) return true;
+    return false;
+}
+
+// The unpowered node whose signal starts the carrier (through its start marker), or -4.
+double NodeStarting(double carrier)
+{
+    using namespace kit;
+    double start = -4, node = -4;
+    WITH(obj_APC_Start)
+    {
+        if (Var(Value(id).Real(), "apc").Real() == carrier) start = Value(id).Real();
+    }
+    if (start < 0) return -4;
+    WITH(obj_Power)
+    {
+        double self = Value(id).Real();
+        if (node < 0 && Var(self, "HAS_POWER").Real() < 0.5 && SignalReaches(self, start)) node = self;
+    }
+    return node;
+}
+
 // A cargo hooked and carried until it comes to where the drop-off takes it; where there is none yet, the
 // ship lands on the nearest dispenser, which gives one.
 void Carry(MissionRun& r, double ship, double cargo, double drop)
@@ -230,7 +280,14 @@ void Carry(MissionRun& r, double ship, double cargo, double drop)
     }
     if (IsA(cargo, obj_Marine_APC) && Var(cargo, "HAS_HOOK").Real() < 0.5 &&
         Value(global.carried_object_id).Real() != cargo) {
-        // The carrier gets its hook point from the signal that starts it.
+        // The carrier gets its hook point from the signal that starts it: where a power node sends that
+        // signal, the node is powered first; a carrier on its way is followed from above until it stops.
+        if (Var(cargo, "DRIVE").Real() > 0.5) {
+            FlyTo(ship, Value(of(cargo)[x]).Real(), Value(of(cargo)[y]).Real() - 150, 4);
+            return;
+        }
+        double node = NodeStarting(cargo);
+        if (node >= 0) return Carry(r, ship, NearestTo(node, obj_Power_Unit), node);
         VisitTrigger(r, ship);
         return;
     }
@@ -304,6 +361,14 @@ void SolveFrame(MissionRun& r, int32_t room)
     double target = open.front();
     double arrow = Value(global.nearest_objective_id).Real();
     if (std::find(open.begin(), open.end(), arrow) != open.end()) target = arrow;
+    // An objective that another's signal completes (and no hacking pad works) waits until the others are done.
+    auto waits = [](double o) { return NeedOf(o) == Need::Wait && SignalledBy(o, obj_Hack_Base) < 0; };
+    if (waits(target))
+        for (double o : open)
+            if (!waits(o)) {
+                target = o;
+                break;
+            }
     if (!instance_exists(target).Int()) return;
     r.goalDistance = std::hypot(Value(of(target)[x]).Real() - sx, Value(of(target)[y]).Real() - sy);
     if (getenv("VEXA_MISSION_TRACE") && r.missionSteps % 100 == 0)
@@ -327,7 +392,11 @@ void SolveFrame(MissionRun& r, int32_t room)
         if (IsA(target, obj_Objective_Uranium_Dispenser) && Var(target, "AM_ON").Real() < 1) VisitTrigger(r, ship);
         else LandOn(ship, target);
         break;
-    case Need::Wait: VisitTrigger(r, ship); break;
+    case Need::Wait:
+        // Signalled by a hacking pad: the hack is won on the pad; else the room's trigger zones signal it.
+        if (double pad = SignalledBy(target, obj_Hack_Base); pad >= 0) LandOn(ship, pad);
+        else VisitTrigger(r, ship);
+        break;
     case Need::DropZone: Carry(r, ship, NearestTo(target, CargoKindFor(target)), target); break;
     case Need::Cargo: Carry(r, ship, target, DropFor(target)); break;
     case Need::Unknown:
