@@ -397,7 +397,15 @@ void SolveFrame(MissionRun& r, int32_t room)
         if (double pad = SignalledBy(target, obj_Hack_Base); pad >= 0) LandOn(ship, pad);
         else VisitTrigger(r, ship);
         break;
-    case Need::DropZone: Carry(r, ship, NearestTo(target, CargoKindFor(target)), target); break;
+    case Need::DropZone:
+        // A return zone takes the carrier once a trigger zone has armed it: the ship flies there first.
+        if (IsA(target, obj_APC_Return) && Var(target, "AM_ON").Real() < 1) {
+            double arm = SignalledBy(target, obj_Ai_Trigger_Parent);
+            if (arm >= 0 && !r.visited.count(arm)) r.trigger = arm;
+            VisitTrigger(r, ship);
+        } else
+            Carry(r, ship, NearestTo(target, CargoKindFor(target)), target);
+        break;
     case Need::Cargo: Carry(r, ship, target, DropFor(target)); break;
     case Need::Unknown:
         if (r.stuck.empty()) r.stuck = "no way known to complete " + ObjectName(target);
