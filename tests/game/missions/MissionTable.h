@@ -49,9 +49,7 @@ inline std::vector<MissionRow> MissionRows()
         {"rm_Mar_2_a", C::Ceres, obj_Reg_Cer_2, rm_Mar_2_a},
         {"rm_Cer_9_a", C::Ceres, obj_Reg_Cer_3, rm_Cer_9_a},
         {"rm_Cer_3_a", C::Ceres, obj_Reg_Cer_4, rm_Cer_3_a},
-        {"rm_Cer_4_a", C::Ceres, obj_Reg_Cer_5, rm_Cer_4_a, E::Pending,
-         "the ship is lost on its way with the memory chip the hack ejects (the solver flies straight and does "
-         "not fight the room's defenders), and the chip falls where it was"},
+        {"rm_Cer_4_a", C::Ceres, obj_Reg_Cer_5, rm_Cer_4_a},
         {"rm_Cer_11_a", C::Ceres, obj_Reg_Cer_6, rm_Cer_11_a},
         {"rm_Cer_3_b", C::Ceres, obj_Reg_Cer_7, rm_Cer_3_b},
         {"rm_Cer_4_b", C::Ceres, obj_Reg_Cer_8, rm_Cer_4_b},

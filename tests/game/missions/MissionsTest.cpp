@@ -202,6 +202,18 @@ double NearestTo(double from, int32_t kind)
 double DropFor(double cargo)
 {
     for (int32_t kind : DropKindsFor(cargo)) {
+        if (kind == obj_Base && Var(cargo, "ALWAYS_DROP").Real() < 0.5) {
+            // Cargo that is not always taken goes to the nearest base that takes drops.
+            double best = 1e18, base = -4;
+            double cx = Value(of(cargo)[x]).Real(), cy = Value(of(cargo)[y]).Real();
+            WITH(obj_Base)
+            {
+                double d = std::hypot(Value(x).Real() - cx, Value(y).Real() - cy);
+                if (Var(Value(id).Real(), "CAN_DROP").Real() > 0.5 && d < best) best = d, base = Value(id).Real();
+            }
+            if (base >= 0) return base;
+            continue;
+        }
         double drop = NearestTo(cargo, kind);
         if (drop >= 0) return drop;
     }
