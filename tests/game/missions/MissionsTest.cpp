@@ -177,6 +177,13 @@ bool Hooked(MissionRun& r, double ship, double cargo)
         if (r.input.keyHeld < 0) PlayedKey(r.input, vk_down);
         return false;
     }
+    // A ship knocked over has its chain's top above it, not under: it is righted by its own spin, as its pilot
+    // rights it, before it lets the chain down.
+    WITH(ship)
+    {
+        double tilt = std::remainder(Value(phy_rotation).Real(), 360.0);
+        if (std::fabs(tilt) > 90) phy_angular_velocity = std::clamp(-tilt * 2, -180.0, 180.0);
+    }
     // A chain that does not come down over the point in three seconds is taken up (the release key) and
     // the ship tries again from above.
     if (++r.hoverFrames > 180) {
