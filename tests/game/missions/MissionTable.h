@@ -67,9 +67,7 @@ inline std::vector<MissionRow> MissionRows()
         {"rm_Cer_12_a", C::Ceres, obj_Reg_Cer_17, rm_Cer_12_a},
         {"rm_Cer_12_b", C::Ceres, obj_Reg_Cer_18, rm_Cer_12_b},
         {"rm_Cer_12_c", C::Ceres, obj_Reg_Cer_19, rm_Cer_12_c},
-        {"rm_Cer_3_c", C::Ceres, obj_Reg_Cer_20, rm_Cer_3_c, E::Pending,
-         "five canisters: some come off the hook on the way and the solver does not deliver them all within "
-         "its steps yet"},
+        {"rm_Cer_3_c", C::Ceres, obj_Reg_Cer_20, rm_Cer_3_c},
         {"rm_Cer_12_d", C::Ceres, obj_Reg_Cer_21, rm_Cer_12_d},
         {"rm_Cer_12_e", C::Ceres, obj_Reg_Cer_22, rm_Cer_12_e},
         {"rm_CPho_1", C::Mars, obj_Reg_Mar_1, rm_CPho_1, E::Pending,

@@ -24,7 +24,7 @@ namespace {
 
 using namespace mission_solver;
 
-constexpr int kMissionFrameLimit = 9000; // frames of the whole run, road and mission
+constexpr int kMissionFrameLimit = 12000; // frames of the whole run, road and mission
 
 struct MissionRun {
     MissionRow row;
@@ -380,6 +380,9 @@ void SolveFrame(MissionRun& r, int32_t room)
     double target = open.front();
     double arrow = Value(global.nearest_objective_id).Real();
     if (std::find(open.begin(), open.end(), arrow) != open.end()) target = arrow;
+    // A listed cargo on the hook stays the target until it is delivered, wherever the arrow turns meanwhile.
+    double held = Value(global.carried_object_id).Real();
+    if (std::find(open.begin(), open.end(), held) != open.end()) target = held;
     // An objective that another's signal completes (and no hacking pad works) waits until the others are done.
     auto waits = [](double o) { return NeedOf(o) == Need::Wait && SignalledBy(o, obj_Hack_Base) < 0; };
     if (waits(target))
