@@ -9,6 +9,8 @@ void Release()
     if (!(carried > 0)) return;
     Value apc = instance_create(x, y, obj_Marine_APC);
     of(apc)[parent] = id;
+    // A carrier made here waits to be ferried: it shows its hook point, as a start marker's carrier does.
+    of(apc)[alarm][2] = 1;
     global.primary_objective = apc;
 }
 FILE_LOCAL_END;

@@ -1,0 +1,78 @@
+// Every room the ship flies in (a room with a spawn point) is closed by its authored level frame: blocks of
+// the large blockout square along the top and the bottom over the room's whole width and down both sides
+// over its whole height, so that nothing the room's physics moves falls out of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/assets/AssetCatalogue.h"
+
+namespace assettools {
+namespace {
+
+struct FrameSpan {
+    double from, to;
+};
+
+// Whether the spans cover [0, length] with no gap.
+bool FrameCovers(std::vector<FrameSpan> spans, double length)
+{
+    std::sort(spans.begin(), spans.end(), [](const FrameSpan& a, const FrameSpan& b) { return a.from < b.from; });
+    double reach = 0;
+    for (const FrameSpan& s : spans) {
+        if (s.from > reach) return false;
+        reach = std::max(reach, s.to);
+    }
+    return reach >= length;
+}
+
+double FrameCell(const AssetTable& table, const AssetRow& row, const char* column, double otherwise)
+{
+    std::string text(table.Cell(row, column));
+    return text == "-" || text.empty() ? otherwise : std::atof(text.c_str());
+}
+
+TEST(LevelFrame, ClosesEveryRoomWithASpawnPoint)
+{
+    const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
+    const AssetTable* rooms = catalogue.Table(*AssetKind_Find("room"));
+    ASSERT_TRUE(placed && rooms);
+    std::map<std::string, std::pair<double, double>> size;
+    for (const AssetRow& row : rooms->rows)
+        size[std::string(rooms->Cell(row, "name"))] = {FrameCell(*rooms, row, "width", 0), FrameCell(*rooms, row, "height", 0)};
+    std::set<std::string> spawned;
+    // Per room: the spans of the top, bottom, left and right edges that frame blocks cover (a block of the
+    // 64-pixel square centred on its position, scaled).
+    std::map<std::string, std::vector<FrameSpan>> top, bottom, left, right;
+    for (const AssetRow& row : placed->rows) {
+        std::string room(placed->Cell(row, "room"));
+        std::string object(placed->Cell(row, "object"));
+        if (object == "obj_Spawn") spawned.insert(room);
+        if (object != "obj_Blockout_LargeSquare" || placed->Cell(row, "notes").find("level frame") == std::string_view::npos)
+            continue;
+        double x = FrameCell(*placed, row, "x", 0), y = FrameCell(*placed, row, "y", 0);
+        double hw = 32 * FrameCell(*placed, row, "scale_x", 1), hh = 32 * FrameCell(*placed, row, "scale_y", 1);
+        auto [w, h] = size[room];
+        if (y - hh <= 0) top[room].push_back({x - hw, x + hw});
+        if (y + hh >= h) bottom[room].push_back({x - hw, x + hw});
+        if (x - hw <= 0) left[room].push_back({y - hh, y + hh});
+        if (x + hw >= w) right[room].push_back({y - hh, y + hh});
+    }
+    ASSERT_FALSE(spawned.empty());
+    for (const std::string& room : spawned) {
+        auto [w, h] = size[room];
+        EXPECT_TRUE(FrameCovers(top[room], w)) << room << ": the top is open";
+        EXPECT_TRUE(FrameCovers(bottom[room], w)) << room << ": the floor is open";
+        EXPECT_TRUE(FrameCovers(left[room], h)) << room << ": the left side is open";
+        EXPECT_TRUE(FrameCovers(right[room], h)) << room << ": the right side is open";
+    }
+}
+
+} // namespace
+} // namespace assettools
