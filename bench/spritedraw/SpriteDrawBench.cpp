@@ -271,7 +271,7 @@ void BM_SpritesAt60(benchmark::State& state)
 }
 BENCHMARK(BM_SpritesAt60)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Last of the benchmarks: it draws with GL objects of its own (the device's bindings put back after each frame).
+// Last of the benchmarks with the next: they draw with GL objects of its own (the device's bindings put back after each frame).
 void BM_DriverFloorAt60(benchmark::State& state)
 {
     bool ready = Ready();
@@ -289,5 +289,26 @@ void BM_DriverFloorAt60(benchmark::State& state)
     state.counters["n_at_60fps"] = wall;
 }
 BENCHMARK(BM_DriverFloorAt60)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor's frame at a count, ms in wall time: beside `BM_SpriteFrame` at the same count, what the runner
+// adds over the driver's least work.
+void BM_DriverFloorFrame(benchmark::State& state)
+{
+    bool ready = Ready();
+    if (!ready) {
+        state.SkipWithError("no device");
+        return;
+    }
+    Place(int(state.range(0)));
+    if (FloorFrame().wall < 0) {
+        state.SkipWithError("the driver floor could not be drawn");
+        return;
+    }
+    double total = 0;
+    for (auto _ : state) total += FloorFrame().wall;
+    state.counters["ms_frame"] = total / double(state.iterations()) * 1e3;
+}
+BENCHMARK(BM_DriverFloorFrame)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

@@ -11,41 +11,53 @@ namespace {
 constexpr int kFewestVertices = 24;
 
 // Which of the three vertices at `first` (stride apart) holds the same bytes as `vertex`, or -1.
+template <size_t Stride>
 int SameAs(const uint8_t* first, const uint8_t* vertex, size_t stride)
 {
+    const size_t size = Stride ? Stride : stride;
     for (int k = 0; k < 3; ++k)
-        if (std::memcmp(first + size_t(k) * stride, vertex, stride) == 0) return k;
+        if (std::memcmp(first + size_t(k) * size, vertex, size) == 0) return k;
     return -1;
 }
 
 // The distinct vertices into sharedVertices and the list's indices into sharedIndices, each triangle of a
-// pair looked up in the first; the number of distinct vertices.
-size_t Gather(const uint8_t* vertices, int vertexCount, size_t stride)
+// pair looked up in the first; the number of distinct vertices. `Stride` is the vertex size when known here
+// (0 when not), so the copies and compares of the common size are a few loads and stores.
+template <size_t Stride>
+size_t GatherAs(const uint8_t* vertices, int vertexCount, size_t stride)
 {
+    const size_t size = Stride ? Stride : stride;
     std::vector<uint8_t>&  out = g_Device.sharedVertices;
     std::vector<uint16_t>& indices = g_Device.sharedIndices;
-    out.resize(size_t(vertexCount) * stride);
+    out.resize(size_t(vertexCount) * size);
     indices.resize(size_t(vertexCount));
-    uint8_t* write = out.data();
-    uint16_t next = 0;
+    uint8_t*  write = out.data();
+    uint16_t* index = indices.data();
+    uint16_t  next = 0;
     auto keep = [&](const uint8_t* vertex) {
-        std::memcpy(write, vertex, stride);
-        write += stride;
+        std::memcpy(write, vertex, size);
+        write += size;
         return next++;
     };
     int i = 0;
     for (; i + 6 <= vertexCount; i += 6) {
-        const uint8_t* a = vertices + size_t(i) * stride;
+        const uint8_t* a = vertices + size_t(i) * size;
         uint16_t first[3];
-        for (int k = 0; k < 3; ++k) indices[size_t(i + k)] = first[k] = keep(a + size_t(k) * stride);
+        for (int k = 0; k < 3; ++k) index[i + k] = first[k] = keep(a + size_t(k) * size);
         for (int k = 3; k < 6; ++k) {
-            const uint8_t* vertex = a + size_t(k) * stride;
-            int same = SameAs(a, vertex, stride);
-            indices[size_t(i + k)] = same >= 0 ? first[same] : keep(vertex);
+            const uint8_t* vertex = a + size_t(k) * size;
+            int same = SameAs<Stride>(a, vertex, size);
+            index[i + k] = same >= 0 ? first[same] : keep(vertex);
         }
     }
-    for (; i < vertexCount; ++i) indices[size_t(i)] = keep(vertices + size_t(i) * stride);
+    for (; i < vertexCount; ++i) index[i] = keep(vertices + size_t(i) * size);
     return next;
+}
+
+size_t Gather(const uint8_t* vertices, int vertexCount, size_t stride)
+{
+    if (stride == 24) return GatherAs<24>(vertices, vertexCount, stride);  // position, colour, one texture place
+    return GatherAs<0>(vertices, vertexCount, stride);
 }
 
 void Upload(GLenum target, GLuint buffer, size_t* capacity, const void* data, size_t bytes)

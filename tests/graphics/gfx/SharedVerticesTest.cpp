@@ -4,16 +4,28 @@
 #include "GfxFixture.h"
 
 #include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/TextureTable.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
 using GfxSharedVertices = GfxTest;
 
 // Quad q's six vertices in the given order of its corners (0 top-left, then clockwise; 4 and 5 are points
-// of a second triangle of its own), overlapping its neighbours, each corner its own half-transparent colour.
-void WriteQuad(BatchVertex16* v, int q, const int order[6])
+// of a second triangle of its own), overlapping its neighbours, each corner its own half-transparent colour;
+// of 16 bytes (no texture place) or 24 (texture places that differ by corner).
+// A 16 x 16 image whose every texel differs from its neighbours, so a texture place a little off shows.
+DeviceTexture* MakeCheckedTexture()
+{
+    uint32_t pixels[16 * 16];
+    for (int i = 0; i < 16 * 16; ++i) pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+    Texture* t = Texture_Get(Texture_Create(16, 16, pixels, sizeof pixels));
+    return t ? t->texture : nullptr;
+}
+
+void WriteQuad(void* vertices, int size, int q, const int order[6])
 {
     const float x = 2.25f + float(q) * 6.5f, y = 1.75f + float(q % 3) * 9.0f;
     const float xs[6] = {x, x + 21.5f, x + 21.5f, x, x + 3.0f, x + 17.0f};
@@ -22,7 +34,8 @@ void WriteQuad(BatchVertex16* v, int q, const int order[6])
         int k = order[i];
         uint32_t colour = uint32_t(0x60 + 0x18 * k) << 24 | uint32_t(q * 37 + k * 50) << 16 |
                           uint32_t(255 - q * 20) << 8 | uint32_t(k * 40);
-        v[i] = {xs[k], ys[k], 0, colour};
+        if (size == 16) static_cast<BatchVertex16*>(vertices)[i] = {xs[k], ys[k], 0, colour};
+        else static_cast<BatchVertex*>(vertices)[i] = {xs[k], ys[k], 0, colour, float(k) * 0.25f, float(k % 2)};
     }
 }
 
@@ -41,25 +54,31 @@ TEST_F(GfxSharedVertices, QuadsInOneListDrawTheSamePixelsAsQuadsDrawnApart)
         {"nothing shared", {0, 1, 2, 3, 4, 5}, false},
     };
     constexpr int kQuads = 8;
+    DeviceTexture* checked = MakeCheckedTexture();
+    ASSERT_NE(checked, nullptr);
     g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
     GR_SetBlendMode(0);
-    for (int method : {0, 2}) {
+    const int runs[][2] = {{0, 16}, {0, 24}, {2, 16}, {2, 24}};  // buffer method, vertex size
+    for (const auto& run : runs) {
+        const int method = run[0], size = run[1];
         GR_SetVertexBufferMethod(method);
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (method == 0 ? ", vertex buffer" : ", from memory"));
+            SCOPED_TRACE(std::string(c.name) + (method == 0 ? ", vertex buffer" : ", from memory") + ", " +
+                         std::to_string(size) + " bytes");
             GR_D3D_Clear(0xFF203040u, 1.0f, 0, 7);
             const int before = Device_SharedDraws();
-            auto* list = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6 * kQuads));
+            auto* list = static_cast<uint8_t*>(GR_AllocVerts(PR_TRIANGLELIST, size == 24 ? checked : nullptr, size,
+                                                                  6 * kQuads));
             ASSERT_NE(list, nullptr);
-            for (int q = 0; q < kQuads; ++q) WriteQuad(list + 6 * q, q, c.order);
+            for (int q = 0; q < kQuads; ++q) WriteQuad(list + 6 * size * q, size, q, c.order);
             std::vector<uint32_t> together = ReadWindowPixels();
             EXPECT_EQ(Device_SharedDraws() - before, c.shared ? 1 : 0);
 
             GR_D3D_Clear(0xFF203040u, 1.0f, 0, 7);
             for (int q = 0; q < kQuads; ++q) {
-                auto* v = static_cast<BatchVertex16*>(GR_AllocVerts(PR_TRIANGLELIST, nullptr, 16, 6));
+                void* v = GR_AllocVerts(PR_TRIANGLELIST, size == 24 ? checked : nullptr, size, 6);
                 ASSERT_NE(v, nullptr);
-                WriteQuad(v, q, c.order);
+                WriteQuad(v, size, q, c.order);
                 GraphicsFlush();  // six vertices a draw: too few to be worth an index list
             }
             std::vector<uint32_t> apart = ReadWindowPixels();
