@@ -3,6 +3,8 @@
 // creation when the front end is entered again.
 #include "tests/game/controlpanel/ControlPanelFixture.h"
 
+#include <ctime>
+
 namespace {
 
 std::vector<double> Elements(const Value& array, int count)
@@ -125,6 +127,13 @@ TEST_F(ControlPanelTest, CreateSetsTheCampaignTablesOfAFreshSlot)
                             Value(string(current_second)).Text();
         shot = Value(of(p)[screen_Name]).Text();
         movie = Value(of(p)[movie_Name]).Text();
+        // Create named them a frame or two ago: the clock may have moved on a second since.
+        std::time_t now = std::time(nullptr) - 1;
+        std::tm before{};
+        localtime_r(&now, &before);
+        std::string earlier = std::to_string(before.tm_hour) + std::to_string(before.tm_min) +
+                              std::to_string(before.tm_sec);
+        if (shot == "SS_" + earlier + "_") clock = earlier;
         expectedShot = "SS_" + clock + "_";
         expectedMovie = "MM_" + clock + "_";
     });
