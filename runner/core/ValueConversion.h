@@ -15,6 +15,15 @@ inline int64_t Real_TruncToInt64(double d)
 }
 // The low 32 bits of the 64-bit truncation.
 inline int32_t Real_TruncToInt32(double d) { return static_cast<int32_t>(static_cast<uint32_t>(Real_TruncToInt64(d))); }
+// Truncation toward zero that keeps to the 32-bit range (NaN gives 0): for coordinates, where wrapping
+// round would put a far view on the other side of the world.
+inline int32_t Real_ClampToInt32(double d)
+{
+    if (!(d == d)) return 0;
+    if (d >= 2147483647.0) return INT32_MAX;
+    if (d <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(d);
+}
 inline bool Real_IsFinite(double d) { return std::isfinite(d); }
 
 // Each conversion reports a kind it cannot take ("REAL argument incorrect type %d", "... is unset" and the

@@ -20,6 +20,7 @@
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/shell/Directories.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/ValueConversion.h"
 #include "runner/vm/Interpreter.h"
 #include "runner/ds/DSUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
@@ -79,10 +80,10 @@ bool ViewRect(int32_t index, int32_t rect[4])
     if (!room || !room->viewsEnabled || index < 0 || index >= ROOM_SLOT_COUNT) return false;
     const RoomView& view = room->views[index];
     if (!view.visible) return false;
-    rect[0] = static_cast<int32_t>(view.xview);
-    rect[1] = static_cast<int32_t>(view.yview);
-    rect[2] = static_cast<int32_t>(view.xview + view.wview);
-    rect[3] = static_cast<int32_t>(view.yview + view.hview);
+    rect[0] = Real_ClampToInt32(view.xview);
+    rect[1] = Real_ClampToInt32(view.yview);
+    rect[2] = Real_ClampToInt32(double(view.xview) + view.wview);
+    rect[3] = Real_ClampToInt32(double(view.yview) + view.hview);
     return true;
 }
 

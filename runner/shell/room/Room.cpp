@@ -2,6 +2,7 @@
 // copying a template into a running room, and scrolling.
 #include "runner/shell/room/Room.h"
 
+#include "runner/core/ValueConversion.h"
 #include "runner/graphics/view/Camera.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
@@ -26,8 +27,8 @@ float AlphaOf(uint32_t colour) { return static_cast<float>(colour >> 24) / 255.0
 int32_t Room_CameraForView(const RoomView& view)
 {
     CameraViewRecord record;
-    record.xview = int32_t(view.xview), record.yview = int32_t(view.yview);
-    record.wview = int32_t(view.wview), record.hview = int32_t(view.hview);
+    record.xview = Real_ClampToInt32(view.xview), record.yview = Real_ClampToInt32(view.yview);
+    record.wview = Real_ClampToInt32(view.wview), record.hview = Real_ClampToInt32(view.hview);
     record.hspeed = view.hspeed, record.vspeed = view.vspeed;
     record.hborder = view.hborder, record.vborder = view.vborder;
     record.object = view.object;

@@ -38,6 +38,17 @@ TEST(ValueConversion, RealsTruncateTowardZeroWithoutTrapping)
     EXPECT_EQ(Value_ToReal(s.Undefined()), 0.0);
 }
 
+// Coordinates keep to the 32-bit range instead of wrapping round (a view placed past it from a room file or a
+// script stays far off on its own side).
+TEST(ValueConversion, CoordinatesClampToThe32BitRange)
+{
+    const struct { double in; int32_t out; } cases[] = {
+        {-2.9, -2}, {2147483520.0, 2147483520}, {2147483648.0, INT32_MAX}, {1e300, INT32_MAX},
+        {-2147483648.0, INT32_MIN}, {-1e300, INT32_MIN}, {std::nan(""), 0}, {INFINITY, INT32_MAX},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Real_ClampToInt32(c.in), c.out) << c.in;
+}
+
 TEST(ValueConversion, ArraysConvertTheirFirstElementMakingItWhenMissing)
 {
     ValueScope s;
