@@ -183,10 +183,27 @@ inline std::pair<double, double> DeckOf(double pad)
     return {cx, Value(of(pad)[bbox_top]).Real() - 1};
 }
 
-// The ship brought down on the pad's deck and held there, still, as a pilot holds it on the pad.
+// A ship knocked over (more than 90 degrees off level, its underside no longer below it) turned back by its
+// own spin, as its pilot rights it; true once it can come down on its underside.
+inline bool Upright(double ship)
+{
+    using namespace kit;
+    double tilt = 0;
+    WITH(ship)
+    {
+        tilt = std::remainder(Value(phy_rotation).Real(), 360.0);
+        if (std::fabs(tilt) > 90) phy_angular_velocity = std::clamp(-tilt * 4, -180.0, 180.0);
+    }
+    return std::fabs(tilt) <= 90;
+}
+
+// The ship brought down on the pad's deck and held there, still, as a pilot holds it on the pad. A ship
+// knocked over is righted first, held where it is: lying on its side it would be pressed on against the deck
+// short of the point its bounding box gives, bouncing there, never still and hurt at every bounce.
 inline void LandOn(double ship, double pad)
 {
     using namespace kit;
+    if (!Upright(ship)) return (void)FlyTo(ship, Value(of(ship)[x]).Real(), Value(of(ship)[y]).Real(), 0);
     double below = Value(of(ship)[bbox_bottom]).Real() - Value(of(ship)[y]).Real();
     auto [dx, dy] = DeckOf(pad);
     if (FlyDownTo(ship, dx, dy - below, IsA(pad, obj_Objective_Uranium_Dispenser))) WITH(ship)

@@ -80,9 +80,7 @@ inline std::vector<MissionRow> MissionRows()
          "the road from there to the stop zone is not in the catalogue"},
         {"rm_CPho_2", C::Mars, obj_Reg_Mar_2, rm_CPho_2},
         {"rm_CPho_3", C::Mars, obj_Reg_Mar_3, rm_CPho_3},
-        {"rm_CPho_4", C::Mars, obj_Reg_Mar_4, rm_CPho_4, E::Pending,
-         "the touch objective over the dispenser is won, but the explosives the dispenser puts out do not "
-         "reach a bomb target (the hook does not take them up) and the ship is lost on the way"},
+        {"rm_CPho_4", C::Mars, obj_Reg_Mar_4, rm_CPho_4},
         {"rm_CPho_5", C::Mars, obj_Reg_Mar_5, rm_CPho_5},
         {"rm_CPho_6", C::Mars, obj_Reg_Mar_6, rm_CPho_6, E::Unreachable, noLink},
         {"rm_CMar_1", C::Mars, obj_Reg_Mar_7, rm_CMar_1, E::Unreachable, noLink},

@@ -47,6 +47,8 @@ struct MissionRun {
     std::set<double> visited;  // the trigger zones flown through
     std::string firstError; // where the first runtime error came
     std::string stuck; // why the solver could not go on
+    std::map<double, int> armedAt; // each demolition charge set off, with the frame it was first seen armed
+    std::string lateCharge;        // a charge still there well after its fuse ran out
     double ownedAfter = -1, regionOwnedAfter = -1;
     size_t successAt = std::string::npos; // where the console stood when the success screen came
     std::string* console = nullptr;
@@ -435,6 +437,28 @@ void SolveFrame(MissionRun& r, int32_t room)
     }
 }
 
+// Whether a demolition charge is out in a mission room: its fuse runs down in its Draw, so the room's Draw
+// events run while one is out (a charge set off in a bomb target is gone a fuse later, not carried on).
+bool ChargeOut(const MissionRun& r, int32_t room)
+{
+    using namespace kit;
+    return r.launched && !IsMenuRoom(room) && instance_exists(obj_Explosives).Int();
+}
+
+// A charge set off is gone once its fuse has run out: one still there a dozen frames later counts no
+// longer (the room does not run its Draw), and a bomb target it lies in never sends its signal.
+void WatchCharges(MissionRun& r)
+{
+    using namespace kit;
+    WITH(obj_Explosives)
+    {
+        double charge = Value(id).Real();
+        if (Value(DRAW_TIMER).Real() > 0.5 && !r.armedAt.count(charge)) r.armedAt[charge] = r.frame;
+        if (r.armedAt.count(charge) && r.frame - r.armedAt[charge] > Value(bomb_time).Real() + 12 && r.lateCharge.empty())
+            r.lateCharge = "charge " + std::to_string(int64_t(charge)) + " outlives its fuse";
+    }
+}
+
 void MissionFrame()
 {
     using namespace kit;
@@ -452,7 +476,8 @@ void MissionFrame()
         r.inRoom = 0;
     }
     ++r.inRoom;
-    g_RunnerGlobals.drawEventEnabled = room == rm_Cutscene;
+    g_RunnerGlobals.drawEventEnabled = room == rm_Cutscene || ChargeOut(r, room);
+    if (ChargeOut(r, room)) WatchCharges(r);
     if (room == FrontEnd) TitleFrame(r);
     else if (room == rm_Cutscene) {
         if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);
@@ -539,6 +564,7 @@ TEST_P(Missions, AreWonThroughTheirObjectives)
     EXPECT_EQ(run.missionRooms.front(), row.firstRoom) << Names(run, run.rooms);
     EXPECT_TRUE(run.succeeded) << row.name << " not won (" << run.stuck << "); rooms: " << Names(run, run.rooms)
                                << "\n" << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    EXPECT_EQ(run.lateCharge, "");
     if (!run.succeeded) return;
     EXPECT_TRUE(run.backOnMap) << Names(run, run.rooms);
     EXPECT_EQ(run.ownedAfter, 1) << "the campaign does not hold the region as owned";
