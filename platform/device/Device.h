@@ -41,9 +41,10 @@ enum class DevPool { Default, Managed, SystemMem };
 // triangles, two a quad.
 enum : int { DevPrim_PointList = 1, DevPrim_LineList, DevPrim_LineStrip, DevPrim_TriangleList,
              DevPrim_TriangleStrip, DevPrim_TriangleFan, DevPrim_QuadList };
-// Vertex layout bits (a subset of the flexible vertex codes the runner uses).
+// Vertex layout bits (a subset of the flexible vertex codes the runner uses, and DevFVF_XY: a position of two
+// values, its z 0).
 enum : uint32_t { DevFVF_XYZ = 0x002, DevFVF_XYZRHW = 0x004, DevFVF_Normal = 0x010, DevFVF_Diffuse = 0x040,
-                  DevFVF_Tex1 = 0x100 };
+                  DevFVF_Tex1 = 0x100, DevFVF_XY = 0x4000 };
 // Lock flags for vertex buffers.
 enum : uint32_t { DevLock_Discard = 0x2000, DevLock_NoOverwrite = 0x1000 };
 

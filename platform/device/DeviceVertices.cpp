@@ -44,9 +44,11 @@ void BindLayout(size_t offset, int stride, const uint8_t* vertices, int count)
     DeviceDeclarations_ResetExtra();
     uint32_t fvf = g_Device.fvf;
     size_t at = offset;
-    int positionSize = (fvf & DevFVF_XYZRHW) ? 4 : 3;
+    // Two position values leave the attribute's z at 0, as a stored z of 0 gives it.
+    const bool xy = (fvf & (DevFVF_XYZRHW | DevFVF_XYZ | DevFVF_XY)) == DevFVF_XY;
+    int positionSize = (fvf & DevFVF_XYZRHW) ? 4 : xy ? 2 : 3;
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
+    glVertexAttribPointer(0, xy ? 2 : 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
     at += positionSize * 4;
     if (fvf & DevFVF_Normal) {
         glEnableVertexAttribArray(DevAttrib_Normal);
@@ -115,7 +117,7 @@ void Device_SetSubmitDraws(bool submit) { g_Device.submitDraws = submit; }
 
 int Device_FVFSize(uint32_t fvf)
 {
-    int size = (fvf & DevFVF_XYZRHW) ? 16 : (fvf & DevFVF_XYZ) ? 12 : 0;
+    int size = (fvf & DevFVF_XYZRHW) ? 16 : (fvf & DevFVF_XYZ) ? 12 : (fvf & DevFVF_XY) ? 8 : 0;
     if (fvf & DevFVF_Normal) size += 12;
     if (fvf & DevFVF_Diffuse) size += 4;
     if (fvf & DevFVF_Tex1) size += 8;

@@ -14,6 +14,8 @@
 
 BatchState g_Batch; // state: Graphics_Reset puts back the method; the graphics start-up the rest
 
+static_assert(BatchVertexXY_Format == int(DevFVF_XY | DevFVF_Diffuse | DevFVF_Tex1));
+
 namespace {
 
 // A layout code, or the declaration of a vertex format (an id from 0x1000000).

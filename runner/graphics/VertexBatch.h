@@ -14,6 +14,16 @@ struct BatchVertex {
 };
 static_assert(sizeof(BatchVertex) == 24);
 
+// The same without z, for quads at depth 0: the device's position then has z 0, as a stored 0 gives it. Its
+// format argument is its layout code, BatchVertexXY_Format.
+struct BatchVertexXY {
+    float x, y;
+    uint32_t colour;
+    float u, v;
+};
+static_assert(sizeof(BatchVertexXY) == 20);
+constexpr int BatchVertexXY_Format = 0x4000 | 0x040 | 0x100;  // DevFVF_XY | DevFVF_Diffuse | DevFVF_Tex1
+
 // Primitive types: 1 point list, 2 line list, 3 line strip, 4 triangle list, 5 triangle strip, 6 fan; and the
 // batch's own 7, a quad list (four corners a quad, drawn as the triangles (0, 1, 2) and (2, 3, 0)), which only
 // GR_AllocQuads makes.

@@ -85,14 +85,24 @@ void Emit(DeviceTexture* texture, const Point p[4], float u0, float v0, float u1
 }
 
 // The same as a quad of the batch's quad list, its four corners in the given order: the triangles are
-// (corners[0], corners[1], corners[2]) and (corners[2], corners[3], corners[0]).
+// (corners[0], corners[1], corners[2]) and (corners[2], corners[3], corners[0]). At depth +0 the corners
+// carry no z (the device's is then 0 too).
 void EmitQuad(DeviceTexture* texture, const Point p[4], float u0, float v0, float u1, float v1,
               const uint32_t c[4], const int corners[4])
 {
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    const float z = g_Graphics.view.depth;
+    if (z == 0.0f && !std::signbit(z)) {
+        auto* v = static_cast<BatchVertexXY*>(GR_AllocQuads(texture, BatchVertexXY_Format, 1));
+        if (!v) return;
+        for (int i = 0; i < 4; ++i) {
+            int k = corners[i];
+            v[i] = {p[k].x, p[k].y, c[k], us[k], vs[k]};
+        }
+        return;
+    }
     auto* v = static_cast<Vertex*>(GR_AllocQuads(texture, 24, 1));
     if (!v) return;
-    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-    float z = g_Graphics.view.depth;
     for (int i = 0; i < 4; ++i) {
         int k = corners[i];
         v[i] = {p[k].x, p[k].y, z, c[k], us[k], vs[k]};

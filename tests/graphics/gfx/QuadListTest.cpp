@@ -1,6 +1,7 @@
 // The batch's quad list (four corners a quad and one index list) draws exactly the pixels of the same triangles
-// written as a six-vertex triangle list, in every buffer method, past the most quads one indexed draw covers;
-// and a caller's primitive type outside 1 to 6 still draws nothing.
+// written as a six-vertex triangle list, in every buffer method, past the most quads one indexed draw covers,
+// with two position values as with three whose z is 0; and a caller's primitive type outside 1 to 6 still
+// draws nothing.
 #include "GfxFixture.h"
 
 #include "runner/graphics/GPUStateManager.h"
@@ -34,8 +35,12 @@ void WriteCorner(void* vertex, int size, int q, int k, int hidden)
     const uint32_t colour = uint32_t(0x60 + 0x18 * k) << 24 | uint32_t(n * 37 + k * 50) % 256 << 16 |
                             uint32_t(255 - n * 3) << 8 | uint32_t(k * 40);
     if (size == 16) *static_cast<BatchVertex16*>(vertex) = {xs[k], ys[k], 0, colour};
+    else if (size == 20) *static_cast<BatchVertexXY*>(vertex) = {xs[k], ys[k], colour, float(k) * 0.25f, float(k % 2)};
     else *static_cast<BatchVertex*>(vertex) = {xs[k], ys[k], 0, colour, float(k) * 0.25f, float(k % 2)};
 }
+
+// The batch's format argument for a vertex size: 20 is the two-value position's layout code.
+int FormatOf(int size) { return size == 20 ? BatchVertexXY_Format : size; }
 
 struct Order {
     const char* name;
@@ -48,7 +53,7 @@ void DrawAsQuadList(DeviceTexture* texture, int size, int quads, int step, const
 {
     for (int first = 0; first < quads; first += step) {
         const int n = std::min(step, quads - first);
-        auto*     v = static_cast<uint8_t*>(GR_AllocQuads(texture, size, n));
+        auto*     v = static_cast<uint8_t*>(GR_AllocQuads(texture, FormatOf(size), n));
         ASSERT_NE(v, nullptr);
         for (int q = 0; q < n; ++q)
             for (int i = 0; i < 4; ++i)
@@ -57,9 +62,10 @@ void DrawAsQuadList(DeviceTexture* texture, int size, int quads, int step, const
 }
 
 // The same triangles as a triangle list, (c0, c1, c2) and (c2, c3, c0) a quad, one quad a draw; the hidden
-// quads, which change no pixel, left out.
+// quads, which change no pixel, left out. Two-value positions are written as three, z 0.
 void DrawAsTriangles(DeviceTexture* texture, int size, int quads, const Order& o, int hidden)
 {
+    if (size == 20) size = 24;
     static const int kPattern[6] = {0, 1, 2, 2, 3, 0};
     for (int q = hidden; q < quads; ++q) {
         auto* v = static_cast<uint8_t*>(GR_AllocVerts(PR_TRIANGLELIST, texture, size, 6));
@@ -80,15 +86,16 @@ TEST_F(GfxQuadList, QuadsDrawThePixelsOfTheirTriangles)
         int  draws;  // device draws of the quad list
     };
     const Run runs[] = {
-        {0, 24, 1, 1, 0, 1},  {0, 24, 40, 40, 0, 1}, {0, 16, 40, 7, 0, 1},
-        {1, 24, 40, 40, 0, 1}, {2, 24, 40, 3, 0, 1}, {2, 16, 40, 40, 0, 1},
+        {0, 24, 1, 1, 0, 1},  {0, 24, 40, 40, 0, 1}, {0, 16, 40, 7, 0, 1}, {0, 20, 40, 5, 0, 1},
+        {1, 24, 40, 40, 0, 1}, {1, 20, 40, 40, 0, 1}, {2, 24, 40, 3, 0, 1}, {2, 16, 40, 40, 0, 1},
+        {2, 20, 40, 40, 0, 1},
         // More quads than one indexed draw covers, in one run: the last 40 come after the first draw's 16,384
         // (outside the window), so they show whether the next draw's corners start where they should.
-        {0, 24, 16384 + 40, 16384, 16384, 2}, {2, 24, 16384 + 40, 16384, 16384, 2},
+        {0, 24, 16384 + 40, 16384, 16384, 2}, {2, 20, 16384 + 40, 16384, 16384, 2},
     };
     for (const Run& run : runs) {
         GR_SetVertexBufferMethod(run.method);
-        DeviceTexture* texture = run.size == 24 ? checked : nullptr;
+        DeviceTexture* texture = run.size == 16 ? nullptr : checked;
         for (const Order& o : kOrders) {
             SCOPED_TRACE(std::string(o.name) + ", method " + std::to_string(run.method) + ", " +
                          std::to_string(run.size) + " bytes, " + std::to_string(run.quads) + " quads");
