@@ -36,12 +36,15 @@ enum class DevFormat { ARGB8, ARGB4, R16F, R32F, D32, D24S8 };
 // Pools: default textures are lost with the device (and made again by the runner), managed ones are kept.
 enum class DevPool { Default, Managed, SystemMem };
 
-// Primitive types: 1 point list, 2 line list, 3 line strip, 4 triangle list, 5 strip, 6 fan.
+// Primitive types: 1 point list, 2 line list, 3 line strip, 4 triangle list, 5 strip, 6 fan, and 7 a quad
+// list: four corners a quad, drawn as the triangles (0, 1, 2) and (2, 3, 0); its primitive count counts
+// triangles, two a quad.
 enum : int { DevPrim_PointList = 1, DevPrim_LineList, DevPrim_LineStrip, DevPrim_TriangleList,
-             DevPrim_TriangleStrip, DevPrim_TriangleFan };
-// Vertex layout bits (a subset of the flexible vertex codes the runner uses).
+             DevPrim_TriangleStrip, DevPrim_TriangleFan, DevPrim_QuadList };
+// Vertex layout bits (a subset of the flexible vertex codes the runner uses, and DevFVF_XY: a position of two
+// values, its z 0).
 enum : uint32_t { DevFVF_XYZ = 0x002, DevFVF_XYZRHW = 0x004, DevFVF_Normal = 0x010, DevFVF_Diffuse = 0x040,
-                  DevFVF_Tex1 = 0x100 };
+                  DevFVF_Tex1 = 0x100, DevFVF_XY = 0x4000 };
 // Lock flags for vertex buffers.
 enum : uint32_t { DevLock_Discard = 0x2000, DevLock_NoOverwrite = 0x1000 };
 

@@ -88,6 +88,7 @@ void Device_Destroy()
     glDeleteSamplers(DevMaxStages, g_Device.samplers);
     glDeleteBuffers(1, &g_Device.streamBuffer);
     glDeleteBuffers(2, g_Device.sharedBuffers);
+    glDeleteBuffers(1, &g_Device.quadIndices);
     glDeleteVertexArrays(1, &g_Device.vao);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(g_Device.gl));
     g_Device = DeviceContext{};

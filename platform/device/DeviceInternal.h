@@ -93,6 +93,7 @@ struct DeviceContext {
     size_t                sharedCapacity[2] = {};
     std::vector<uint8_t>  sharedVertices;
     std::vector<uint16_t> sharedIndices;
+    GLuint                quadIndices = 0;  // the quad lists' one index list (DeviceQuads.cpp)
 };
 
 extern DeviceContext g_Device;
@@ -213,6 +214,11 @@ void DeviceStates_ApplyCull();
 // buffer and its indices (16 bits) bound as the element buffer; the index count, or 0 (nothing bound) when
 // the list is short or shares too little for the indexed form to save work (DeviceSharedVertices.cpp).
 int DeviceShared_Upload(const uint8_t* vertices, int vertexCount, int stride);
+
+// The most quads one draw of the quad index list covers (their corners fit 16-bit indices).
+constexpr int DevQuadsPerDraw = 16384;
+// Binds the quad lists' index list as the element buffer, making it on first use (DeviceQuads.cpp).
+void DeviceQuads_BindIndices();
 
 // Declared layouts (DeviceDeclarations.cpp): binds the selected declaration's attributes to the bound array
 // buffer at the offset and stride; false when a layout code is selected instead.

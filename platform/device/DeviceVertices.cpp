@@ -6,8 +6,8 @@
 
 namespace {
 
-const GLenum kPrimitive[7] = {GL_POINTS, GL_POINTS, GL_LINES, GL_LINE_STRIP,
-                              GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN};
+const GLenum kPrimitive[8] = {GL_POINTS,         GL_POINTS,         GL_LINES,       GL_LINE_STRIP,
+                              GL_TRIANGLES,      GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN, GL_TRIANGLES};
 
 int VertexCount(int type, int primitives)
 {
@@ -16,6 +16,7 @@ int VertexCount(int type, int primitives)
     case DevPrim_LineList: return primitives * 2;
     case DevPrim_LineStrip: return primitives + 1;
     case DevPrim_TriangleList: return primitives * 3;
+    case DevPrim_QuadList: return (primitives + 1) / 2 * 4;
     default: return primitives + 2;
     }
 }
@@ -43,9 +44,11 @@ void BindLayout(size_t offset, int stride, const uint8_t* vertices, int count)
     DeviceDeclarations_ResetExtra();
     uint32_t fvf = g_Device.fvf;
     size_t at = offset;
-    int positionSize = (fvf & DevFVF_XYZRHW) ? 4 : 3;
+    // Two position values leave the attribute's z at 0, as a stored z of 0 gives it.
+    const bool xy = (fvf & (DevFVF_XYZRHW | DevFVF_XYZ | DevFVF_XY)) == DevFVF_XY;
+    int positionSize = (fvf & DevFVF_XYZRHW) ? 4 : xy ? 2 : 3;
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
+    glVertexAttribPointer(0, xy ? 2 : 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at));
     at += positionSize * 4;
     if (fvf & DevFVF_Normal) {
         glEnableVertexAttribArray(DevAttrib_Normal);
@@ -73,7 +76,26 @@ void BindLayout(size_t offset, int stride, const uint8_t* vertices, int count)
     }
 }
 
-bool Drawable(int type, int primitives) { return g_Device.gl && type >= 1 && type <= 6 && primitives > 0; }
+bool Drawable(int type, int primitives)
+{
+    return g_Device.gl && type >= DevPrim_PointList && type <= DevPrim_QuadList && primitives > 0;
+}
+
+// A quad list from the bound array buffer at `offset` (`vertices` its bytes, or null when unknown): the
+// fixed index list over at most DevQuadsPerDraw quads a draw, the next draw's attributes moved on by as many.
+void DrawQuads(size_t offset, int stride, const uint8_t* vertices, int triangles)
+{
+    DeviceQuads_BindIndices();
+    const size_t quadBytes = size_t(stride) * 4;
+    for (int done = 0; done < triangles; done += 2 * DevQuadsPerDraw) {
+        const int    part = std::min(triangles - done, 2 * DevQuadsPerDraw);
+        const size_t skip = size_t(done / 2) * quadBytes;
+        BindLayout(offset + skip, stride, vertices ? vertices + skip : nullptr, (part + 1) / 2 * 4);
+        DeviceShader_Prepare();
+        if (g_Device.submitDraws) glDrawElements(GL_TRIANGLES, part * 3, GL_UNSIGNED_SHORT, nullptr);
+        Device_CountDraw();
+    }
+}
 
 // A triangle list that repeats vertices drawn on its distinct ones: the same triangles in the same order,
 // each from the same vertex bytes, so the same pixels. False (nothing drawn) when it is not worth it.
@@ -95,7 +117,7 @@ void Device_SetSubmitDraws(bool submit) { g_Device.submitDraws = submit; }
 
 int Device_FVFSize(uint32_t fvf)
 {
-    int size = (fvf & DevFVF_XYZRHW) ? 16 : (fvf & DevFVF_XYZ) ? 12 : 0;
+    int size = (fvf & DevFVF_XYZRHW) ? 16 : (fvf & DevFVF_XYZ) ? 12 : (fvf & DevFVF_XY) ? 8 : 0;
     if (fvf & DevFVF_Normal) size += 12;
     if (fvf & DevFVF_Diffuse) size += 4;
     if (fvf & DevFVF_Tex1) size += 8;
@@ -168,6 +190,11 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
     const bool   inShadow = startVertex >= 0 && first + size_t(count) * stride <= source->shadow.size();
     if (inShadow && DrawShared(type, primitiveCount, source->shadow.data() + first, g_Device.sourceStride)) return;
     glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
+    if (type == DevPrim_QuadList) {
+        if (startVertex < 0) return;
+        DrawQuads(first, g_Device.sourceStride, inShadow ? source->shadow.data() + first : nullptr, primitiveCount);
+        return;
+    }
     BindLayout(g_Device.sourceOffset, g_Device.sourceStride, inShadow ? source->shadow.data() + first : nullptr, count);
     DeviceShader_Prepare();
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], startVertex, VertexCount(type, primitiveCount));
@@ -185,6 +212,10 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
     if (bytes > g_Device.streamCapacity) g_Device.streamCapacity = std::max(bytes, g_Device.streamCapacity * 2);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g_Device.streamCapacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices);
+    if (type == DevPrim_QuadList) {
+        DrawQuads(0, stride, static_cast<const uint8_t*>(vertices), primitiveCount);
+        return;
+    }
     BindLayout(0, stride, static_cast<const uint8_t*>(vertices), VertexCount(type, primitiveCount));
     DeviceShader_Prepare();
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], 0, VertexCount(type, primitiveCount));

@@ -14,6 +14,8 @@
 
 BatchState g_Batch; // state: Graphics_Reset puts back the method; the graphics start-up the rest
 
+static_assert(BatchVertexXY_Format == int(DevFVF_XY | DevFVF_Diffuse | DevFVF_Tex1));
+
 namespace {
 
 // A layout code, or the declaration of a vertex format (an id from 0x1000000).
@@ -27,7 +29,10 @@ void SelectLayout(uint32_t fvf)
     }
 }
 
-bool Continuable(int type) { return type == PR_POINTLIST || type == PR_LINELIST || type == PR_TRIANGLELIST; }
+bool Continuable(int type)
+{
+    return type == PR_POINTLIST || type == PR_LINELIST || type == PR_TRIANGLELIST || type == PR_QUADLIST;
+}
 
 int PrimitiveCount(int type, int n)
 {
@@ -35,6 +40,7 @@ int PrimitiveCount(int type, int n)
     case PR_LINELIST: return n / 2;
     case PR_LINESTRIP: return n - 1;
     case PR_TRIANGLELIST: return n / 3;
+    case PR_QUADLIST: return n / 4 * 2;
     case PR_TRIANGLESTRIP:
     case PR_TRIANGLEFAN: return n - 2;
     default: return n;
@@ -93,7 +99,9 @@ int GR_FormatVertexSize(int format)
     return Device_FVFSize(uint32_t(format));
 }
 
-void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count)
+namespace {
+
+void* AllocRun(int type, DeviceTexture* texture, int format, int count)
 {
     BatchState& b = g_Batch;
     if (count <= 0 || count > GR_MaxBatchVertices()) return nullptr;
@@ -187,6 +195,20 @@ void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count)
     return at;
 }
 
+} // namespace
+
+void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count)
+{
+    // Only the batch's own writers make quad lists; any other type the device does not draw stays undrawn.
+    return AllocRun(type >= PR_POINTLIST && type <= PR_TRIANGLEFAN ? type : 0, texture, format, count);
+}
+
+void* GR_AllocQuads(DeviceTexture* texture, int format, int quads)
+{
+    if (quads <= 0 || quads > GR_MaxBatchVertices() / 4) return nullptr;
+    return AllocRun(PR_QUADLIST, texture, format, quads * 4);
+}
+
 void GR_UnallocVerts(int count)
 {
     BatchState& b = g_Batch;
@@ -244,7 +266,8 @@ void GR_DrawVertexBuffer(int type, int vertexCount, DeviceTexture* texture, Vert
     record->Unlock();
     SelectLayout(record->fvf);
     Device_SetStreamSource(record->buffer, size_t(record->lockStart) * record->vertexSize, record->vertexSize);
-    Device_DrawPrimitive(type, 0, PrimitiveCount(type, vertexCount));
+    // The quad list is the batch's own; a buffer's vertices draw as types 1 to 6 only.
+    if (type != PR_QUADLIST) Device_DrawPrimitive(type, 0, PrimitiveCount(type, vertexCount));
     ++g_Batch.stats.drawCalls;
     ++g_DebugOverlay.batches;
 }

@@ -14,8 +14,21 @@ struct BatchVertex {
 };
 static_assert(sizeof(BatchVertex) == 24);
 
-// Primitive types: 1 point list, 2 line list, 3 line strip, 4 triangle list, 5 triangle strip, 6 fan.
-enum : int { PR_POINTLIST = 1, PR_LINELIST, PR_LINESTRIP, PR_TRIANGLELIST, PR_TRIANGLESTRIP, PR_TRIANGLEFAN };
+// The same without z, for quads at depth 0: the device's position then has z 0, as a stored 0 gives it. Its
+// format argument is its layout code, BatchVertexXY_Format.
+struct BatchVertexXY {
+    float x, y;
+    uint32_t colour;
+    float u, v;
+};
+static_assert(sizeof(BatchVertexXY) == 20);
+constexpr int BatchVertexXY_Format = 0x4000 | 0x040 | 0x100;  // DevFVF_XY | DevFVF_Diffuse | DevFVF_Tex1
+
+// Primitive types: 1 point list, 2 line list, 3 line strip, 4 triangle list, 5 triangle strip, 6 fan; and the
+// batch's own 7, a quad list (four corners a quad, drawn as the triangles (0, 1, 2) and (2, 3, 0)), which only
+// GR_AllocQuads makes.
+enum : int { PR_POINTLIST = 1, PR_LINELIST, PR_LINESTRIP, PR_TRIANGLELIST, PR_TRIANGLESTRIP, PR_TRIANGLEFAN,
+             PR_QUADLIST };
 
 struct BatchStats {
     int drawCalls = 0;        // since the counter was last cleared
@@ -47,7 +60,11 @@ struct BatchState {
 };
 extern BatchState g_Batch;
 
+// Room for `count` vertices of a primitive type 1 to 6; a type outside them draws nothing.
 void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count);
+// Room for the four corners of each of `quads` quads, in the order of the triangles (0, 1, 2), (2, 3, 0): the
+// same triangles as those six vertices in a triangle list, from four vertices a quad.
+void* GR_AllocQuads(DeviceTexture* texture, int format, int quads);
 void  GR_UnallocVerts(int count);
 void  GraphicsFlush();
 void  GR_EndFrameBuffers();

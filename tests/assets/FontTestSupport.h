@@ -99,6 +99,13 @@ protected:
         if (!out.empty()) std::memcpy(out.data(), g_Batch.array, out.size() * sizeof(Vertex24));
         return out;
     }
+    // The same when the glyphs went in as sprite quads: four corners each, two position values.
+    std::vector<BatchVertexXY> PendingQuads() const
+    {
+        std::vector<BatchVertexXY> out(size_t(g_Batch.arrayCount));
+        if (!out.empty()) std::memcpy(out.data(), g_Batch.array, out.size() * sizeof(BatchVertexXY));
+        return out;
+    }
     std::vector<uint8_t> file_;
 };
 

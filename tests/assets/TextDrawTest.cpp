@@ -125,17 +125,17 @@ TEST_F(TextDraw, ColourFormBlendsCornerColoursAlongTheLine)
     Text_SetFont(0);
     const uint32_t c1 = 0x0000FF, c2 = 0xFF0000, c3 = 0x00FF00, c4 = 0xFFFFFF;
     Text_DrawColour(0, 0, "ab~", -1, -1, c1, c2, c3, c4, 1.0f);
-    std::vector<Vertex24> v = Pending();
-    ASSERT_EQ(v.size(), 18u);
+    std::vector<BatchVertexXY> v = PendingQuads();
+    ASSERT_EQ(v.size(), 12u);  // four corners a glyph: top-left, top-right, bottom-right, bottom-left
     const double W = 27; // 10 + 10 + 7
     auto argb = [](uint32_t c) { return Colour_MakeARGB(c, 255); };
     // Glyph 'b' spans pen 10 .. 20 of 27: top edge from c1 to c2, bottom edge from c4 to c3.
-    EXPECT_EQ(v[6].colour, argb(GR_MergeColour(c1, c2, 10 / W)));
-    EXPECT_EQ(v[7].colour, argb(GR_MergeColour(c1, c2, 20 / W)));
-    EXPECT_EQ(v[8].colour, argb(GR_MergeColour(c4, c3, 20 / W)));
-    EXPECT_EQ(v[10].colour, argb(GR_MergeColour(c4, c3, 10 / W)));
+    EXPECT_EQ(v[4].colour, argb(GR_MergeColour(c1, c2, 10 / W)));
+    EXPECT_EQ(v[5].colour, argb(GR_MergeColour(c1, c2, 20 / W)));
+    EXPECT_EQ(v[6].colour, argb(GR_MergeColour(c4, c3, 20 / W)));
+    EXPECT_EQ(v[7].colour, argb(GR_MergeColour(c4, c3, 10 / W)));
     EXPECT_EQ(v[0].colour, argb(c1));
-    EXPECT_EQ(v[13].colour, argb(c2));
+    EXPECT_EQ(v[9].colour, argb(c2));
 }
 
 TEST_F(TextDraw, DrawTextDrawsTheValueTextAndABadFontIndexSelectsTheDefaultFont)

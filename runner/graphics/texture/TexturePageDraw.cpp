@@ -69,8 +69,8 @@ void Corners(float x, float y, float l, float t, float r, float b, float angle, 
         out[i] = {x + rel[i].x * c + rel[i].y * s, y - rel[i].x * s + rel[i].y * c};
 }
 
-// Writes the quad into the batch in the given corner order (indices into top-left, top-right,
-// bottom-right, bottom-left).
+// Writes the quad into the batch as six vertices of a triangle list in the given corner order (indices into
+// top-left, top-right, bottom-right, bottom-left).
 void Emit(DeviceTexture* texture, const Point p[4], float u0, float v0, float u1, float v1, const uint32_t c[4],
           const int order[6])
 {
@@ -84,9 +84,37 @@ void Emit(DeviceTexture* texture, const Point p[4], float u0, float v0, float u1
     }
 }
 
-const int kQuadOrder[6] = {0, 1, 2, 2, 3, 0};
+// The same as a quad of the batch's quad list, its four corners in the given order: the triangles are
+// (corners[0], corners[1], corners[2]) and (corners[2], corners[3], corners[0]). At depth +0 the corners
+// carry no z (the device's is then 0 too).
+void EmitQuad(DeviceTexture* texture, const Point p[4], float u0, float v0, float u1, float v1,
+              const uint32_t c[4], const int corners[4])
+{
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    const float z = g_Graphics.view.depth;
+    if (z == 0.0f && !std::signbit(z)) {
+        auto* v = static_cast<BatchVertexXY*>(GR_AllocQuads(texture, BatchVertexXY_Format, 1));
+        if (!v) return;
+        for (int i = 0; i < 4; ++i) {
+            int k = corners[i];
+            v[i] = {p[k].x, p[k].y, c[k], us[k], vs[k]};
+        }
+        return;
+    }
+    auto* v = static_cast<Vertex*>(GR_AllocQuads(texture, 24, 1));
+    if (!v) return;
+    for (int i = 0; i < 4; ++i) {
+        int k = corners[i];
+        v[i] = {p[k].x, p[k].y, z, c[k], us[k], vs[k]};
+    }
+}
+
+// Triangles (top-left, top-right, bottom-right) and (bottom-right, bottom-left, top-left).
+const int kQuadCorners[4] = {0, 1, 2, 3};
+// Triangles (top-left, top-right, bottom-left) and (top-right, bottom-right, bottom-left): no quad-list order.
 const int kPartOrder[6] = {0, 1, 3, 1, 2, 3};
-const int kTiledOrder[6] = {3, 0, 1, 1, 2, 3};
+// Triangles (bottom-left, top-left, top-right) and (top-right, bottom-right, bottom-left).
+const int kTiledCorners[4] = {3, 0, 1, 2};
 
 void TaggedColours(uint32_t colour, uint32_t out[4])
 {
@@ -135,7 +163,7 @@ void GR_DrawQuad(DeviceTexture* texture, float x1, float y1, float x2, float y2,
 {
     const Point p[4] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
     const uint32_t c[4] = {c1, c2, c3, c4};
-    Emit(texture, p, u0, v0, u1, v1, c, kQuadOrder);
+    EmitQuad(texture, p, u0, v0, u1, v1, c, kQuadCorners);
 }
 
 bool Texture_DrawSimple(int id, float x, float y)
@@ -146,7 +174,7 @@ bool Texture_DrawSimple(int id, float x, float y)
     Corners(x, y, 0, 0, t->width, t->height, 0, 1, p);
     uint32_t c[4];
     TaggedColours(DrawWhite(), c);
-    Emit(t->texture, p, 0, 0, t->width * t->oneOverWidth, t->height * t->oneOverHeight, c, kQuadOrder);
+    EmitQuad(t->texture, p, 0, 0, t->width * t->oneOverWidth, t->height * t->oneOverHeight, c, kQuadCorners);
     return true;
 }
 
@@ -159,9 +187,9 @@ bool TexturePageEntry_DrawSimple(TexturePageEntry* e, float x, float y)
     Corners(x + e->targetX, y + e->targetY, 0, 0, e->targetWidth, e->targetHeight, 0, 1, p);
     uint32_t c[4];
     TaggedColours(DrawWhite(), c);
-    Emit(t->texture, p, e->sourceX * t->oneOverWidth, e->sourceY * t->oneOverHeight,
-         (e->sourceX + e->sourceWidth) * t->oneOverWidth, (e->sourceY + e->sourceHeight) * t->oneOverHeight, c,
-         kQuadOrder);
+    EmitQuad(t->texture, p, e->sourceX * t->oneOverWidth, e->sourceY * t->oneOverHeight,
+             (e->sourceX + e->sourceWidth) * t->oneOverWidth, (e->sourceY + e->sourceHeight) * t->oneOverHeight, c,
+             kQuadCorners);
     return true;
 }
 
@@ -173,9 +201,9 @@ bool TexturePageEntry_DrawPos(TexturePageEntry* e, float x1, float y1, float x2,
     const Point p[4] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
     uint32_t c[4];
     TaggedColours(GR_ColourWithAlpha(colour, alpha), c);
-    Emit(t->texture, p, e->sourceX * t->oneOverWidth, e->sourceY * t->oneOverHeight,
-         (e->sourceX + e->sourceWidth) * t->oneOverWidth, (e->sourceY + e->sourceHeight) * t->oneOverHeight, c,
-         kQuadOrder);
+    EmitQuad(t->texture, p, e->sourceX * t->oneOverWidth, e->sourceY * t->oneOverHeight,
+             (e->sourceX + e->sourceWidth) * t->oneOverWidth, (e->sourceY + e->sourceHeight) * t->oneOverHeight, c,
+             kQuadCorners);
     return true;
 }
 
@@ -193,7 +221,7 @@ bool Texture_DrawExt(int id, float xOrigin, float yOrigin, float x, float y, flo
     Corners(x, y, l, top, l + t->width * xScale, top + t->height * yScale, angle, 0.001f, p);
     uint32_t c = GR_ColourWithAlpha(colour, alpha);
     const uint32_t cs[4] = {c, c, c, c};
-    Emit(t->texture, p, 0, 0, t->width * t->oneOverWidth, t->height * t->oneOverHeight, cs, kQuadOrder);
+    EmitQuad(t->texture, p, 0, 0, t->width * t->oneOverWidth, t->height * t->oneOverHeight, cs, kQuadCorners);
     return true;
 }
 
@@ -208,9 +236,9 @@ bool TexturePageEntry_DrawExt(TexturePageEntry* e, float xOrigin, float yOrigin,
     Corners(x, y, l, top, l + e->targetWidth * xScale, top + e->targetHeight * yScale, angle, 0.001f, p);
     uint32_t c[4];
     TaggedColours(GR_ColourWithAlpha(colour, alpha), c);
-    Emit(t->texture, p, e->sourceX * t->oneOverWidth, e->sourceY * t->oneOverHeight,
-         (e->sourceX + e->sourceWidth) * t->oneOverWidth, (e->sourceY + e->sourceHeight) * t->oneOverHeight, c,
-         kQuadOrder);
+    EmitQuad(t->texture, p, e->sourceX * t->oneOverWidth, e->sourceY * t->oneOverHeight,
+             (e->sourceX + e->sourceWidth) * t->oneOverWidth, (e->sourceY + e->sourceHeight) * t->oneOverHeight, c,
+             kQuadCorners);
     return true;
 }
 
@@ -321,7 +349,7 @@ bool TexturePageEntry_DrawTiled(TexturePageEntry* e, float xOrigin, float yOrigi
             float tx = startX + col * stepX + e->targetX * xScale;
             Point p[4];
             Corners(tx, ty, 0, 0, w, h, 0, 1, p);
-            Emit(t->texture, p, u0, v0, u1, v1, c, kTiledOrder);
+            EmitQuad(t->texture, p, u0, v0, u1, v1, c, kTiledCorners);
         }
     }
     return true;

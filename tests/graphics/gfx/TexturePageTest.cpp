@@ -226,9 +226,33 @@ TEST_F(GfxTexturePage, ZeroTargetSizeIsDrawnAndKeptAsOne)
     TexturePageEntry* e = TexturePage_TableEntry(0);
     ASSERT_TRUE(TexturePageEntry_DrawSimple(e, 0, 0));
     EXPECT_EQ(e->targetWidth, 1);
-    auto v = Pending<Vertex24>();
-    ASSERT_EQ(v.size(), 6u);
+    auto v = Pending<BatchVertexXY>();
+    ASSERT_EQ(v.size(), 4u);
     EXPECT_FLOAT_EQ(v[1].x - v[0].x, 1.0f);
+}
+
+// At depth 0 a quad's corners carry two position values; at any other depth (-0 too) three, z the depth.
+TEST_F(GfxTexturePage, QuadsAwayFromDepthZeroKeepTheirZ)
+{
+    ASSERT_TRUE(Load({kGreenFrame}));
+    for (float depth : {0.0f, 5.0f, -0.0f}) {
+        SCOPED_TRACE(depth);
+        g_Graphics.view.depth = depth;
+        ASSERT_TRUE(TexturePageEntry_DrawExt(TexturePage_TableEntry(0), 0, 0, 3, 4, 1, 1, 0, 0xFFFFFF, 1));
+        const bool xy = depth == 0.0f && !std::signbit(depth);
+        EXPECT_EQ(g_Batch.vertexSize, xy ? 20 : 24);
+        if (xy) {
+            EXPECT_FLOAT_EQ(Pending<BatchVertexXY>()[0].y, 5);
+        } else {
+            auto v = Pending<Vertex24>();
+            ASSERT_EQ(v.size(), 4u);
+            EXPECT_FLOAT_EQ(v[0].y, 5);
+            EXPECT_EQ(std::signbit(v[3].z), std::signbit(depth));
+            EXPECT_EQ(v[3].z, depth);
+        }
+        DropPending();
+    }
+    g_Graphics.view.depth = 0;
 }
 
 TEST_F(GfxTexturePage, CornerTagsMarkEachCorner)
@@ -236,25 +260,25 @@ TEST_F(GfxTexturePage, CornerTagsMarkEachCorner)
     ASSERT_TRUE(Load({kGreenFrame}));
     g_Graphics.cornerIdEnabled = true;
     ASSERT_TRUE(TexturePageEntry_DrawExt(TexturePage_TableEntry(0), 0, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1));
-    auto v = Pending<Vertex24>();
-    ASSERT_EQ(v.size(), 6u);
-    // Order top-left, top-right, bottom-right, bottom-right, bottom-left, top-left.
+    auto v = Pending<BatchVertexXY>();
+    ASSERT_EQ(PendingType(), PR_QUADLIST);
+    ASSERT_EQ(v.size(), 4u);
+    // Corners top-left, top-right, bottom-right, bottom-left.
     EXPECT_EQ(v[0].colour & 0x10001, 0u);
     EXPECT_EQ(v[1].colour & 0x10001, 0x1u);
     EXPECT_EQ(v[2].colour & 0x10001, 0x10000u);
-    EXPECT_EQ(v[4].colour & 0x10001, 0x10001u);
-    EXPECT_EQ(v[5].colour, v[0].colour);
+    EXPECT_EQ(v[3].colour & 0x10001, 0x10001u);
     EXPECT_EQ(v[0].colour & 0xFFFEFFFE, 0xFFFEFFFEu);  // the other bits keep the colour
     GraphicsFlush();
     ASSERT_TRUE(TexturePageEntry_DrawTiled(TexturePage_TableEntry(0), 0, 0, 0, 0, 1, 1, true, false, 0, 0, 20, 8,
                                            0xFFFFFF, 1));
-    auto t = Pending<Vertex24>();
+    auto t = Pending<BatchVertexXY>();
     ASSERT_FALSE(t.empty());
-    // Turned one corner: bottom-left, top-left, top-right, top-right, bottom-right, bottom-left.
+    // Turned one corner: bottom-left, top-left, top-right, bottom-right.
     EXPECT_EQ(t[0].colour & 0x10001, 0u);
     EXPECT_EQ(t[1].colour & 0x10001, 0x1u);
     EXPECT_EQ(t[2].colour & 0x10001, 0x10000u);
-    EXPECT_EQ(t[4].colour & 0x10001, 0x10001u);
+    EXPECT_EQ(t[3].colour & 0x10001, 0x10001u);
 }
 
 TEST_F(GfxTexturePage, TilingCoversTheViewAndScaleZeroDrawsNothing)
@@ -265,8 +289,8 @@ TEST_F(GfxTexturePage, TilingCoversTheViewAndScaleZeroDrawsNothing)
     EXPECT_EQ(Pending<Vertex24>().size(), 0u);
     // Across a 64-wide view with a step of 10: trunc((64 + 9) / 10 + 2) = 9 columns, one row.
     ASSERT_TRUE(TexturePageEntry_DrawTiled(e, 0, 0, 3, 30, 1, 1, true, false, 0, 0, 64, 48, 0xFFFFFF, 1));
-    auto v = Pending<Vertex24>();
-    EXPECT_EQ(v.size(), 9u * 6u);
+    auto v = Pending<BatchVertexXY>();
+    EXPECT_EQ(v.size(), 9u * 4u);  // four corners a quad
     GraphicsFlush();
     // Columns start at 3 - 10: each trimmed image 2 to the right of its column.
     for (int x : {5, 15, 25, 35, 45, 55}) EXPECT_EQ(PixelAt(x, 32), 0xFF00FF00u) << x;
@@ -366,12 +390,12 @@ TEST_F(GfxTexturePage, GeneralAndFreeCornerQuads)
     const Texture* page = Texture_Get(e->texture);
     // Four corner colours, the alpha rounded (0.5 x 255 = 127.5 gives 128).
     ASSERT_TRUE(TexturePageEntry_DrawGeneral(e, 3, 1, 2, 2, 10, 10, 1, 1, 0, 0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0.5f));
-    auto v = Pending<Vertex24>();
-    ASSERT_EQ(v.size(), 6u);
+    auto v = Pending<BatchVertexXY>();
+    ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0].colour, 0x80FF0000u);
     EXPECT_EQ(v[1].colour, 0x8000FF00u);
     EXPECT_EQ(v[2].colour, 0x800000FFu);
-    EXPECT_EQ(v[4].colour, 0x80FFFFFFu);
+    EXPECT_EQ(v[3].colour, 0x80FFFFFFu);
     // Frame (3, 1) is (1, 0) inside the trimmed image: u from source x 4 + 1.
     EXPECT_FLOAT_EQ(v[0].u, 5 * page->oneOverWidth);
     EXPECT_FLOAT_EQ(v[0].x, 10);
@@ -379,17 +403,17 @@ TEST_F(GfxTexturePage, GeneralAndFreeCornerQuads)
     GraphicsFlush();
 
     ASSERT_TRUE(TexturePageEntry_DrawPos(e, 1, 1, 9, 2, 8, 9, 0, 8, 0xFFFFFF, 1));
-    auto p = Pending<Vertex24>();
-    ASSERT_EQ(p.size(), 6u);
+    auto p = Pending<BatchVertexXY>();
+    ASSERT_EQ(p.size(), 4u);
     EXPECT_FLOAT_EQ(p[1].x, 9);  // top-right where it was put, no target offset
     EXPECT_FLOAT_EQ(p[2].y, 9);  // bottom-right
-    EXPECT_FLOAT_EQ(p[4].x, 0);  // bottom-left
+    EXPECT_FLOAT_EQ(p[3].x, 0);  // bottom-left
     EXPECT_FLOAT_EQ(p[2].u, 8 * page->oneOverWidth);
     GraphicsFlush();
 
     // Turned a quarter (radians): the right edge goes up the screen.
     ASSERT_TRUE(TexturePageEntry_DrawExt(e, 0, 0, 20, 20, 1, 1, float(M_PI / 2), 0xFFFFFF, 1));
-    auto r = Pending<Vertex24>();
+    auto r = Pending<BatchVertexXY>();
     EXPECT_NEAR(r[0].x, 20 + 1, 1e-4);  // the top-left corner (2, 1) turned: x + py, y - px
     EXPECT_NEAR(r[0].y, 20 - 2, 1e-4);
 }
