@@ -9,6 +9,8 @@ SCRIPTS(arw_add, obj_add, obj_del);
 
 // How far ahead of its front edge the carrier looks for a wreck in its way.
 static constexpr double kWreckStrip = 32;
+// How far below it the carrier feels for the ground it drives on.
+static constexpr double kGroundGap = 2;
 
 EVENT(obj_Marine_APC, Create)
 {
@@ -61,10 +63,16 @@ EVENT(obj_Marine_APC, Step)
 
     bool moved = false;
     if (DRIVE > 0.5 && IS_ON > 0.5 && !carried) {
-        bool grounded = place_meeting(x, y + 1, obj_Blockout_Col_Parent) > 0.5;
-        bool road = !(place_meeting(x + my_speed, y, obj_Blockout_Col_Parent) > 0.5);
+        // Its body rests a fraction of a pixel above the ground (the physics keeps a skin between bodies) or
+        // settles a little into it: the ground is looked for within kGroundGap below it, and the road ahead
+        // a pixel up, clear of the ground it stands on.
+        bool grounded = place_meeting(x, y + kGroundGap, obj_Blockout_Col_Parent) > 0.5;
+        bool road = !(place_meeting(x + my_speed, y - 1, obj_Blockout_Col_Parent) > 0.5);
         if (grounded && road) {
+            // The body is moved with it (the physics puts the instance back where its body is); without a
+            // body the position alone moves.
             x += my_speed;
+            phy_position_x = x;
             moved = true;
             if (instance_exists(hook_point)) alarm[2] = 1;
         }

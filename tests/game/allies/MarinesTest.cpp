@@ -242,13 +242,14 @@ TEST_F(AlliesTest, StartAndReturnMarkersAnswerBothSignalsAlike)
 }
 
 // Set driving on the ground, the carrier rolls right a pixel a step, sheds its hook point, stands still
-// while carried, and marks the wreck in the strip ahead of it for removal with its gun.
+// while carried, and marks the wreck in the strip ahead of it for removal with its gun. It rolls as a
+// body, which rests a fraction of a pixel above the ground and is put back where its body is each step.
 TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundStopsWhileCarriedAndClearsWrecksAhead)
 {
     PhysicsWorld();
     Value apc, wreck;
     std::vector<double> xs;
-    double hook = -1, removed = -1, target_ = 0, gunWithWreck = -1, gunAfter = -1;
+    double hook = -1, removed = -1, target_ = 0, gunWithWreck = -1, gunAfter = -1, body = 0;
     std::string wheelsDriving, wheelsCarried, gunPlaying, gunAfterWreck = "?";
     int step = 0;
     OnCreate([&] {
@@ -266,6 +267,7 @@ TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundStopsWhileCarriedAndClearsWrec
         ++step;
         xs.push_back(Real(of(apc)[x]));
         if (step == 3) {
+            body = Real(of(apc)[phy_mass]);
             target_ = Real(of(apc)[ai_target]);
             removed = Real(of(wreck)[REMOVE]);
             gunWithWreck = Real(of(apc)[GUN_ON]);
@@ -279,6 +281,7 @@ TEST_F(AlliesTest, ADrivingCarrierRollsOnTheGroundStopsWhileCarriedAndClearsWrec
     });
     RunCatalogue(14);
     ASSERT_EQ(xs.size(), 14u);
+    EXPECT_GT(body, 0);
     EXPECT_EQ(target_, Real(wreck)) << console;
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(gunWithWreck, 1); // its gun is on while a wreck lies ahead

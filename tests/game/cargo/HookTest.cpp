@@ -85,6 +85,41 @@ TEST_F(PlayerShipTest, TheChainComesDownOverAHookPointAndTheHookTakesTheHostage)
     EXPECT_TRUE(ConsoleClean()) << console.substr(0, 3000);
 }
 
+// A marine carrier waiting on a pad under the ship: a pick-up marker at it gives it its hook point, the
+// chain comes down and the hook's joint takes the carrier's body, which then rises off the pad with the
+// ship. (The hook takes cargo through a contact of two bodies: a carrier without a body stays where it is.)
+TEST_F(PlayerShipTest, TheHookTakesAWaitingMarineCarrierAndLiftsItOffItsPad)
+{
+    Value ship, apc;
+    double hooked = 0, carried = 0, restY = 0, liftedY = 0, markers = -1, body = 0;
+    int step = 0, tookAt = 0;
+    OnCreate([&] {
+        ship = MakeShip(0, 0, 0, 640, 300);
+        instance_create(640, 400, obj_Blockout_LargeSquare); // the pad, from y 368
+        apc = instance_create(640, 352, obj_Marine_APC);
+        instance_create(640, 352, obj_APC_Pick_Up);
+    });
+    OnStep([&] {
+        ++step;
+        if (step == 3) {
+            markers = Count(obj_APC_Pick_Up);
+            hooked = Real(of(apc)[HAS_HOOK]);
+            body = Real(of(apc)[phy_mass]);
+            restY = Real(of(apc)[y]);
+        }
+        if (!tookAt && Real(global.player_carrying) == 1) tookAt = step, carried = Real(global.carried_object_id);
+        if (tookAt && step > tookAt + 5 && step <= tookAt + 45) WITH(ship) { phy_speed_y = -2; }
+        if (tookAt && step == tookAt + 45) liftedY = Real(of(apc)[y]);
+    });
+    RunCatalogue(100);
+    EXPECT_EQ(markers, 0) << console.substr(0, 3000);
+    EXPECT_EQ(hooked, 1);
+    EXPECT_GT(body, 0);
+    ASSERT_GT(tookAt, 0);
+    EXPECT_EQ(carried, Real(apc));
+    EXPECT_LT(liftedY, restY - 30);
+}
+
 // Carrying, the ship more than 30 pixels from its hook start: the chain snaps at the ship.
 TEST_F(PlayerShipTest, AnOverstretchedChainSnapsAtTheShip)
 {

@@ -53,31 +53,21 @@ inline std::vector<MissionRow> MissionRows()
         {"rm_Cer_11_a", C::Ceres, obj_Reg_Cer_6, rm_Cer_11_a},
         {"rm_Cer_3_b", C::Ceres, obj_Reg_Cer_7, rm_Cer_3_b},
         {"rm_Cer_4_b", C::Ceres, obj_Reg_Cer_8, rm_Cer_4_b},
-        {"rm_Cer_6_a", C::Ceres, obj_Reg_Cer_9, rm_Cer_6_a, E::Pending,
-         "the carriers stand apart from the three drop-off zones and show their hook point, but the chain does "
-         "not take a carrier up when the ship hovers over that point; with a physics body for the carrier in the "
-         "catalogue the mission is won, but the carrier then no longer drives on the ground"},
+        {"rm_Cer_6_a", C::Ceres, obj_Reg_Cer_9, rm_Cer_6_a},
         {"rm_Cer_7_a", C::Ceres, obj_Reg_Cer_10, rm_Cer_7_a},
         {"rm_Cer_6_c", C::Ceres, obj_Reg_Cer_11, rm_Cer_6_c},
         {"rm_Cer_8_b", C::Ceres, obj_Reg_Cer_12, rm_Cer_8_b},
         {"rm_Cer_8_a", C::Ceres, obj_Reg_Cer_13, rm_Cer_8_a},
         {"rm_Cer_7_b", C::Ceres, obj_Reg_Cer_14, rm_Cer_7_b},
-        {"rm_Cer_12_f", C::Ceres, obj_Reg_Cer_15, rm_Cer_12_f, E::Pending,
-         "the power node is powered and starts the carrier, which shows its hook point, but the chain does not "
-         "take the carrier up there (as in rm_Cer_6_a, won with a physics body for the carrier)"},
-        {"rm_Cer_5_a", C::Ceres, obj_Reg_Cer_16, rm_Cer_5_a, E::Pending,
-         "the carrier is set down at the drop-off and drives on, but with the room's road missing from the "
-         "catalogue it drives along the floor and comes to a stop with no hook point short of the pick-up marker, "
-         "and the solver does not bring it through the stop zone and back to the return zone"},
+        {"rm_Cer_12_f", C::Ceres, obj_Reg_Cer_15, rm_Cer_12_f},
+        {"rm_Cer_5_a", C::Ceres, obj_Reg_Cer_16, rm_Cer_5_a},
         {"rm_Cer_12_a", C::Ceres, obj_Reg_Cer_17, rm_Cer_12_a},
         {"rm_Cer_12_b", C::Ceres, obj_Reg_Cer_18, rm_Cer_12_b},
         {"rm_Cer_12_c", C::Ceres, obj_Reg_Cer_19, rm_Cer_12_c},
         {"rm_Cer_3_c", C::Ceres, obj_Reg_Cer_20, rm_Cer_3_c},
         {"rm_Cer_12_d", C::Ceres, obj_Reg_Cer_21, rm_Cer_12_d},
         {"rm_Cer_12_e", C::Ceres, obj_Reg_Cer_22, rm_Cer_12_e},
-        {"rm_CPho_1", C::Mars, obj_Reg_Mar_1, rm_CPho_1, E::Pending,
-         "nothing gives the waiting carrier a hook point, so the chain never takes it to the drop-off zone; "
-         "the road from there to the stop zone is not in the catalogue"},
+        {"rm_CPho_1", C::Mars, obj_Reg_Mar_1, rm_CPho_1},
         {"rm_CPho_2", C::Mars, obj_Reg_Mar_2, rm_CPho_2},
         {"rm_CPho_3", C::Mars, obj_Reg_Mar_3, rm_CPho_3},
         {"rm_CPho_4", C::Mars, obj_Reg_Mar_4, rm_CPho_4},
