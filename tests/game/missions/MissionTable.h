@@ -1,6 +1,6 @@
 // The missions a player reaches from the front end: each campaign map's regions with the room its mission
-// starts in, and the debug campaign's test rooms, with what each is expected to give. A mission that is
-// not yet winnable names the reason in plain words.
+// starts in, and the debug campaign's test rooms, with what each is expected to give. A mission the map never
+// offers names the reason in plain words.
 #pragma once
 #include <cstdint>
 #include <ostream>
@@ -14,8 +14,6 @@ enum class MissionCampaign { Ceres, Mars, CeresDebug };
 
 enum class MissionExpect {
     Won,        // flown through its objectives to the success screen, the win recorded
-    Pending,    // stops today for the reason given (placement data, objects still being finished, or the
-                // solver not yet reaching it); it is flown all the same, and says so when it wins
     Unreachable // the map never offers its mission pop-up (no region opens it, or it starts owned)
 };
 
@@ -31,7 +29,7 @@ struct MissionRow {
     int32_t region = -1;     // the map region whose pop-up launches it
     int32_t firstRoom = -1;
     MissionExpect expect = MissionExpect::Won;
-    std::string reason;      // for Pending and Unreachable
+    std::string reason;      // for Unreachable
 };
 
 inline void PrintTo(const MissionRow& row, std::ostream* out) { *out << row.name; }

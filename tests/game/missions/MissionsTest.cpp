@@ -556,10 +556,6 @@ TEST_P(Missions, AreWonThroughTheirObjectives)
                 objectives.empty() ? "(none)" : objectives.c_str(), run.missionSteps,
                 run.succeeded ? ", won" : ", not won", run.succeeded || run.stuck.empty() ? "" : (": " + run.stuck).c_str());
     if (!run.firstError.empty()) std::printf("  first error: %s\n", run.firstError.c_str());
-    if (row.expect == MissionExpect::Pending) {
-        if (run.succeeded) std::printf("  %s ends won: see whether its pending reason still holds\n", row.name.c_str());
-        GTEST_SKIP() << row.name << " pending: " << row.reason;
-    }
     ASSERT_FALSE(run.missionRooms.empty()) << row.name << " was not entered; rooms: " << Names(run, run.rooms);
     EXPECT_EQ(run.missionRooms.front(), row.firstRoom) << Names(run, run.rooms);
     EXPECT_TRUE(run.succeeded) << row.name << " not won (" << run.stuck << "); rooms: " << Names(run, run.rooms)
