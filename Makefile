@@ -48,9 +48,18 @@ test: build
 # framework's output names it. Tests listed in tests/CMakeLists.txt (VEXA_TEST_NO_LEAK_CHECK; none today) run
 # apart in <program>.without_leak_check, with the leak check off. It is built with clang, which compiles
 # the sanitized tree in about half the time of g++ (the optimised build keeps g++: both compilers stay clean).
+# The clang is 19, not the distribution's default 14: the leak checker of 14's runtime takes a thread's
+# dynamic TLS block that the heap placed 16 bytes into a page for a glibc 2.19 one and reads the 16 bytes
+# before it (the heap's own chunk header) as the block's start and size, so at exit it scanned a made-up
+# range and its tracer crashed ("Tracer caught signal 11"). The GL driver's compiler library makes such a
+# block on the main thread at its first shader; one place in 256 of its size lies there, and which one it
+# gets moves from run to run with the threads' timing. 19's runtime asks its heap for the block instead.
+SANITIZER_CC  ?= clang-19
+SANITIZER_CXX ?= clang++-19
 # The sanitizer tree's configuration, given its folder.
 sanitizer_configure = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXA_SANITIZE=ON -DVEXA_BENCH=OFF \
-	  -DVEXA_TEST_PER_PROGRAM=ON -DVEXA_DEBUG_INFO=$(DEBUG_INFO) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	  -DVEXA_TEST_PER_PROGRAM=ON -DVEXA_DEBUG_INFO=$(DEBUG_INFO) -DCMAKE_C_COMPILER=$(SANITIZER_CC) \
+	  -DCMAKE_CXX_COMPILER=$(SANITIZER_CXX)
 
 test-asan: deps
 	$(call sanitizer_configure,$(ASAN_BUILD))

@@ -28,6 +28,12 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
 endif()
 
 add_compile_options(-Wall -Wextra)
+# libstdc++ 12's std::stable_sort calls the library's own get_temporary_buffer, deprecated in C++20, and
+# clang 19 (the sanitizer tree's) reports that at every sort. Under it the library's deprecation marks are
+# left out (they hang on __DEPRECATED); the g++ build still sees them, and our own [[deprecated]] stays.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 19)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-U__DEPRECATED>)
+endif()
 
 # How much debug information the builds carry. "full" (the default) has variables and types for the
 # debugger; "lines" has line tables only, enough for backtraces, sanitizer reports and profiles, and makes

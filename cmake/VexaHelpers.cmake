@@ -169,8 +169,7 @@ function(vexa_program_tests name tests)
     set_tests_properties(${name}.without_leak_check PROPERTIES TIMEOUT 1200 COST ${apart_cost}
       ENVIRONMENT "${VEXA_TEST_ENVIRONMENT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
   endif()
-  # Through a runner that tries the program once more when only the leak checker itself crashed at exit.
-  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tools/sanitizer/run_test_program.sh $<TARGET_FILE:${name}> ${filter})
+  add_test(NAME ${name} COMMAND ${name} ${filter})
   # A whole program under the sanitizers on a slow two-core machine takes minutes.
   set_tests_properties(${name} PROPERTIES TIMEOUT 1200 COST ${cost} ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}")
 endfunction()

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build clang lld libgtest-dev libgmock-dev libbenchmark-dev
+  build-essential cmake ninja-build clang lld clang-19 libclang-rt-19-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libopenal-dev libalut-dev libvorbis-dev libogg-dev libbox2d-dev libjson-c-dev
   libzip-dev zipcmp zipmerge ziptool libpng-dev libjpeg-dev libgif-dev libfreetype-dev
   libutf8proc-dev libcurl4-openssl-dev zlib1g-dev libepoxy-dev libegl-dev libgl-dev

@@ -1,6 +1,6 @@
-// A test program's one device, closed again before the process ends: the GL driver's threads then end with
-// its context instead of winding down while the leak checker's exit tracer stops and reads every thread
-// (a program that left its device open saw that tracer crash now and then).
+// A test program's one device, closed again before the process ends, as the runner's shut-down closes its
+// own: the device and the window go with the exit handlers. (The driver keeps one thread of its own, its
+// shader cache's, until its own exit handler; the leak checker runs after that and finds only the main one.)
 #pragma once
 #include "platform/window/Window.h"
 #include "runner/graphics/GraphicsDevice.h"

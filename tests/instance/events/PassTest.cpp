@@ -241,6 +241,10 @@ TEST_F(Passes, EachAsyncResultHasItsOwnMapDestroyedAfterItsEvent)
     progress->active = false;
     Event_HandleAsync();
     EXPECT_EQ(seen.size(), 1u);
+
+    // The request still listed goes with the reset, here, while the count it writes to still stands.
+    Async_ResetRequests();
+    EXPECT_EQ(deleted, 3);
 }
 
 TEST_F(Passes, PerformOtherAllAcceptsOnlyAsyncSubtypes)
