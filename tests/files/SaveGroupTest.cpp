@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -51,14 +52,18 @@ TEST_F(FilesTest, ASlotKilledAtAnyMomentOfItsSaveIsTheOldOrTheNewOneAtTheNextSta
 {
     WriteSlot('A');
     SaveGroup_EndStep();
-    // How long one save takes here, so that the kills fall inside it.
+    // How long one save takes here, so that the kills fall inside it. A forked child under load can take
+    // much longer than this warm save: after a run of rounds with one outcome only, the window is widened
+    // (all old) or narrowed (all new), so that both outcomes are met whatever the machine's load.
     auto start = std::chrono::steady_clock::now();
     WriteSlot('B');
     SaveGroup_EndStep();
-    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    long window = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    window += window / 4 + 1;
     std::mt19937 random(20261229);
     char current = 'B';
-    int sawOld = 0, sawNew = 0;
+    int sawOld = 0, sawNew = 0, streak = 0;
+    bool lastNew = false;
     for (int round = 0; round < 50; ++round) {
         char next = current == 'B' ? 'C' : 'B';
         pid_t child = fork();
@@ -69,7 +74,7 @@ TEST_F(FilesTest, ASlotKilledAtAnyMomentOfItsSaveIsTheOldOrTheNewOneAtTheNextSta
             pause(); // the save is done: wait for the kill
             _exit(0);
         }
-        usleep(useconds_t(std::uniform_int_distribution<long>(0, micros + micros / 4)(random)));
+        usleep(useconds_t(std::uniform_int_distribution<long>(0, window)(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -79,11 +84,18 @@ TEST_F(FilesTest, ASlotKilledAtAnyMomentOfItsSaveIsTheOldOrTheNewOneAtTheNextSta
         EXPECT_TRUE(marks == std::string(kSlotFiles, current) || marks == std::string(kSlotFiles, next))
             << "round " << round << ": " << marks;
         EXPECT_TRUE(strays.empty()) << "round " << round << ": " << strays.front();
-        if (marks[0] == next) {
+        bool isNew = marks[0] == next;
+        if (isNew) {
             ++sawNew;
             current = next;
         } else {
             ++sawOld;
+        }
+        streak = isNew == lastNew ? streak + 1 : 1;
+        lastNew = isNew;
+        if (streak == 8) {
+            window = isNew ? std::max(1L, window / 2) : window * 2;
+            streak = 0;
         }
     }
     // Both outcomes happen: the kills did land inside the saves and after them.
