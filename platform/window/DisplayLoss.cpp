@@ -19,7 +19,7 @@ using SetIOErrorHandler = IOErrorHandler (*)(IOErrorHandler handler);
 
 int OnDisplayLost(void*)
 {
-    // The hook's orderly end may meet the dead connection again: that second loss ends at once.
+    // Once only: a hook that met the dead connection again ends here too.
     if (!g_Lost) {
         g_Lost = true;
         if (g_Window.hooks.displayLost) g_Window.hooks.displayLost();

@@ -21,7 +21,6 @@
 #include "runner/shell/Directories.h"
 #include "runner/core/Console.h"
 #include "runner/core/CoreUpCalls.h"
-#include "runner/core/ProcessExit.h"
 #include "runner/vm/Interpreter.h"
 #include "runner/ds/DSUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
@@ -126,11 +125,8 @@ void Wire_Window()
     hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
     hooks.pauseRequest = PauseEvent_Signal; // os_is_paused (platform services)
     hooks.toggleFullscreen = [] { Window_SetFullscreen(!Window_GetFullscreen()); };
-    // The display went away: the pass is ended in order and the process with an error.
-    hooks.displayLost = [] {
-        Console_Output("The window's display went away; the game ends\n");
-        Process_Exit(1);
-    };
+    // The display went away: said on the console (which writes through) before the window ends the process.
+    hooks.displayLost = [] { Console_Output("The window's display went away; the game ends\n"); };
     Window_SetHooks(hooks);
 }
 

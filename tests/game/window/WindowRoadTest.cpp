@@ -230,8 +230,9 @@ TEST_F(WindowRoad, MenusTutorialAndLaunchButtonShowWherePlayersLook)
 }
 
 // The X server ended under a running game (a logout that kills the display first): the runner says so and
-// ends with code 1, after ending its pass in order; before, the display library ended the process from
-// inside the event pump and the static destructors crashed on what the pass still held.
+// ends with code 1, within seconds; before, the display library ended the process from inside the event
+// pump and the static destructors crashed on what the pass still held (and an orderly end instead could
+// wait forever for the dead server, in the window's destruction).
 TEST_F(WindowRoad, ARunnerWhoseDisplayGoesAwayEndsWithAnErrorNotACrash)
 {
     Pause(4);
