@@ -1,6 +1,8 @@
 // The main window: creation, showing, sizing, caption and full-screen state over SDL.
 #include "platform/window/Window.h"
 
+#include "platform/window/DisplayLoss.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -113,6 +115,7 @@ bool Window_Create(int width, int height, uint32_t flags)
     g_Window.cursorKind = (flags & (1u << 5)) && g_Window.showCursor ? 0 : -1;
     SDL_ShowCursor(g_Window.cursorKind == 0 ? SDL_ENABLE : SDL_DISABLE);
     ApplyLimits();
+    Window_WatchDisplay();
     return true;
 }
 

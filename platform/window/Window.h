@@ -25,6 +25,7 @@ struct WindowHooks {
     void (*quit)() = nullptr;                         // the window was closed
     void (*pauseRequest)() = nullptr;                 // activation went to another application
     void (*toggleFullscreen)() = nullptr;             // Alt+Enter while the switch is allowed
+    void (*displayLost)() = nullptr;                  // the display went away (DisplayLoss.h): the process ends after it
 };
 
 struct WindowState {

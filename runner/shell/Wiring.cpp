@@ -19,6 +19,7 @@
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/shell/Directories.h"
+#include "runner/core/Console.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/vm/Interpreter.h"
@@ -125,6 +126,8 @@ void Wire_Window()
     hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
     hooks.pauseRequest = PauseEvent_Signal; // os_is_paused (platform services)
     hooks.toggleFullscreen = [] { Window_SetFullscreen(!Window_GetFullscreen()); };
+    // The display went away: said on the console (which writes through) before the window ends the process.
+    hooks.displayLost = [] { Console_Output("The window's display went away; the game ends\n"); };
     Window_SetHooks(hooks);
 }
 

@@ -39,6 +39,7 @@ std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side, bool backgrou
             image.originY = kind.Int(*row, "origin_y", 0);
         }
         image.zones = ArtLooks_ClickZones(image.name, image.width, image.height);
+        image.caption = ArtLooks_Caption(image.name);
         images.push_back(std::move(image));
     }
     return images;

@@ -69,4 +69,11 @@ std::vector<ArtZone> ArtLooks_ClickZones(std::string_view image, int32_t width, 
     return {};
 }
 
+std::string ArtLooks_Caption(std::string_view image)
+{
+    if (image == "spr_MissionAccomplished") return "Mission accomplished";
+    if (image == "spr_MissionFailed") return "Mission failed";
+    return {};
+}
+
 } // namespace gamedata

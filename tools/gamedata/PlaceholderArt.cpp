@@ -105,7 +105,7 @@ void Draw(const Canvas& c, const ArtImage& image, ArtFonts fonts)
         fill[3] = kPlaceholderFillAlpha;
         c.Fill(0, 0, w, h, fill);
         c.Frame(0, 0, w, h, 1, white);
-        Nose(c, image);
+        if (image.caption.empty()) Nose(c, image); // a title card does not turn: its words stay clear
         if (fonts.label) c.Text(2, 2, image.name, *fonts.label);
         break;
     case ArtLook::Frame: {
@@ -133,6 +133,8 @@ void Draw(const Canvas& c, const ArtImage& image, ArtFonts fonts)
     }
     }
     const datafile::FontImage* buttonFont = fonts.button ? fonts.button : fonts.label;
+    if (!image.caption.empty() && buttonFont)
+        c.Text((w - TextWidth(image.caption, *buttonFont)) / 2, (h - TextHeight(*buttonFont)) / 2, image.caption, *buttonFont);
     for (const ArtZone& zone : image.zones) {
         const uint8_t face[4] = {30, 90, 170, 255}, rim[4] = {230, 230, 230, 255};
         c.Fill(zone.x1, zone.y1, zone.x2, zone.y2, face);

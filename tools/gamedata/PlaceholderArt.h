@@ -30,6 +30,7 @@ struct ArtImage {
     ArtLook look = ArtLook::Marked;
     int32_t originX = 0, originY = 0; // where the nose of a marked image starts
     std::vector<ArtZone> zones = {};
+    std::string caption = {}; // words written across its middle, in the buttons' letters (a title card's)
     // Where it was packed.
     int32_t page = 0, x = 0, y = 0;
 };

@@ -1,12 +1,14 @@
 # The road a new player takes, walked in a real window by played-in key and mouse input (xdotool), for the
 # scripts that measure it or take its pictures; source it from bash. `road_start BUILD` starts a virtual
-# X server (unless DISPLAY is set) and the runner on the game's data file without a sound device; the steps
+# X server (road_display, unless DISPLAY is set) and the runner on the game's data file without a sound device; the steps
 # below each wait as long as the game needs before the next input. Positions are window pixels, the
-# game's 1280 x 720 view shown one to one. ROAD_ARGS adds runner arguments, ROAD_ENV variables.
+# game's 1280 x 720 view shown one to one. ROAD_ARGS adds runner arguments, ROAD_ENV variables. A second
+# road_start after road_stop starts afresh (a new X server where the first was the script's own).
 road_work=$(mktemp -d)
 road_runner=
 road_xvfb=
 road_window=
+road_display=${DISPLAY:-}
 
 road_stop() {
     # The runner first, as a logout ends it: it saves and closes its window while the display still stands.
@@ -14,8 +16,12 @@ road_stop() {
         for _ in $(seq 100); do kill -0 "$road_runner" 2>/dev/null || break; sleep 0.1; done
         wait "$road_runner" 2>/dev/null && road_status=0 || road_status=$?
     fi
-    [ -n "$road_xvfb" ] && kill "$road_xvfb" 2>/dev/null || true
-    road_runner= road_xvfb=
+    if [ -n "$road_xvfb" ]; then
+        kill "$road_xvfb" 2>/dev/null || true
+        for _ in $(seq 50); do kill -0 "$road_xvfb" 2>/dev/null || break; sleep 0.1; done
+        export DISPLAY=$road_display
+    fi
+    road_runner= road_xvfb= road_window=
 }
 
 road_cleanup() {
@@ -23,17 +29,24 @@ road_cleanup() {
     rm -rf "$road_work"
 }
 
+# A virtual X server for the road's windows, unless DISPLAY names one (or this script's is up already); its
+# screen is ROAD_SCREEN (the game sizes its window to fit the screen).
+road_display() {
+    [ -n "${DISPLAY:-}" ] && return
+    rm -f "$road_work/display"
+    Xvfb -displayfd 3 -screen 0 "${ROAD_SCREEN:-1600x900x24}" -nolisten tcp 3>"$road_work/display" >"$road_work/xvfb.log" 2>&1 &
+    road_xvfb=$!
+    for _ in $(seq 50); do [ -s "$road_work/display" ] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$road_work/display")
+}
+
 road_start() {
     local build runner
     build=$(realpath "$1")
     runner=$build/vexa
-    if [ -z "${DISPLAY:-}" ]; then
-        Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$road_work/display" >"$road_work/xvfb.log" 2>&1 &
-        road_xvfb=$!
-        for _ in $(seq 50); do [ -s "$road_work/display" ] && break; sleep 0.1; done
-        export DISPLAY=:$(cat "$road_work/display")
-    fi
+    road_display
     # The game's files beside a copy of its data file, so that its settings and saves start fresh.
+    rm -rf "$road_work/game" "$road_work/home"
     cp -r "$build/game" "$road_work/game"
     rm -f "$road_work/game/options.ini"
     export XDG_DATA_HOME=$road_work/home
@@ -78,6 +91,28 @@ road_hangar_launch() {
     sleep 2
 }
 road_dismiss() { road_key space; sleep 0.5; }
+
+# Under "-playback FILE" (ROAD_ARGS): the number of frames the runner has read from FILE, or nothing while
+# it has not opened it; `road_wait_frame FILE N SECONDS` waits for N of them, for SECONDS at most (false
+# when the runner ended or the time ran out).
+road_frame() {
+    local fd pos
+    for fd in /proc/"$road_runner"/fd/*; do
+        [ "$(readlink "$fd" 2>/dev/null)" = "$(realpath "$1")" ] || continue
+        pos=$(awk '/^pos:/ {print $2}' /proc/"$road_runner"/fdinfo/"${fd##*/}" 2>/dev/null) || continue
+        [ -n "$pos" ] && { echo $((pos / 3034)); return; }
+    done
+}
+road_wait_frame() {
+    local end=$((SECONDS + $3)) at
+    while [ "$SECONDS" -lt "$end" ]; do
+        road_alive || return 1
+        at=$(road_frame "$1")
+        [ -n "$at" ] && [ "$at" -ge "$2" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
 
 # The road from the splash to the first mission.
 road_to_first_mission() {

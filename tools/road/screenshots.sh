@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Pictures of each screen of the road, taken in a real window (tools/road/road.sh walks it by played-in
-# input) with ImageMagick's import, into docs/screenshots (or FOLDER). Needs Xvfb, xdotool and ImageMagick.
+# Pictures of each screen of the road, taken in a real window with ImageMagick's import, into
+# docs/screenshots (or FOLDER). Up to the first mission the road is walked by key and mouse input through
+# the X server (tools/road/road.sh); the rest of it (the mission's second room, the success screen and the
+# map after it) is the road's recording (made by the road-recording test from played-in input, with a
+# pilot flying both rooms) played in by the runner's "-playback", each picture taken once the runner has
+# read the frames after which its screen stands; those pictures are 1024 x 720 (see below). Needs Xvfb,
+# xdotool and ImageMagick.
 #   tools/road/screenshots.sh [BUILD] [FOLDER]
 set -euo pipefail
 build=${1:-build}
@@ -25,3 +30,28 @@ road_dismiss
 xdotool mousemove --window "$road_window" 900 300 mousedown 1
 sleep 5; road_shot "$out/rm_Mar_2_a_firing.png"
 xdotool mouseup 1
+road_stop
+
+# The rest of the road, played in from its recording. The recording is made in the test's window of the
+# off-screen driver, whose screen is 1024 x 768: the game fits its window to the screen (1024 x 720 there),
+# and the recorded mouse positions are that window's. So the window it is played in is made on a screen of
+# the same size, on an X server of this script's own.
+recording=$road_work/recording
+mkdir -p "$recording"
+VEXA_ROAD_RECORDING=$recording SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none TZ=UTC LP_NUM_THREADS=0 timeout 900 \
+    "$build/tests/game/rooms/test_game_rooms" --gtest_filter='RoadRecording.*' >"$road_work/recording.log" 2>&1 || {
+    echo "the road's recording failed:" >&2
+    tail -20 "$road_work/recording.log" >&2
+    exit 1
+}
+unset DISPLAY
+ROAD_SCREEN=1024x768x24 ROAD_ARGS="-playback $recording/road.rec" road_start "$build"
+while read -r name frames; do
+    # The recorded frames go by at the room speed (30 a second); the wait allows for a slow machine.
+    if ! road_wait_frame "$recording/road.rec" "$frames" $((frames / 10 + 60)); then
+        echo "the played-in road did not reach $name (frame $frames):" >&2
+        tail -5 "$road_work/run.log" >&2
+        exit 1
+    fi
+    road_shot "$out/$name.png"
+done <"$recording/road.shots"

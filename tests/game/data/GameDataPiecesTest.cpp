@@ -225,6 +225,36 @@ TEST(GameDataArt, TheNameIsWrittenInsideTheOutline)
     EXPECT_EQ(outside, 0);
 }
 
+// A result screen's title card says its result across its middle, in the buttons' letters, with no nose
+// through them (it does not turn); other images say nothing.
+TEST(GameDataArt, TheResultCardsSayTheResultAcrossTheirMiddle)
+{
+    EXPECT_EQ(ArtLooks_Caption("spr_MissionAccomplished"), "Mission accomplished");
+    EXPECT_EQ(ArtLooks_Caption("spr_MissionFailed"), "Mission failed");
+    EXPECT_EQ(ArtLooks_Caption("spr_Ship_Wasp"), "");
+    datafile::FontImage button;
+    std::string error;
+    ASSERT_TRUE(datafile::FontArt_Render(datafile::FontArt_FacePath(true), 14, &button, &error)) << error;
+    std::vector<ArtImage> card = {{"spr_MissionAccomplished", 592, 118}};
+    card[0].originX = 296, card[0].originY = 59;
+    card[0].caption = ArtLooks_Caption(card[0].name);
+    ArtPages pages = PlaceholderArt_Pack(card, 1024, ArtFonts{nullptr, &button});
+    int letters = 0, lettersOffMiddle = 0, nose = 0;
+    for (int32_t y = 0; y < 118; ++y)
+        for (int32_t x = 0; x < 592; ++x) {
+            const uint8_t* p = &pages.pixels[0][(size_t(y) * 1024 + size_t(x)) * 4];
+            bool inside = x > 0 && y > 0 && x < 591 && y < 117; // the outline is white too
+            if (inside && p[0] > 200 && p[1] > 200 && p[2] > 200) {
+                ++letters;
+                if (y < 59 - 20 || y > 59 + 20 || x < 150 || x > 442) ++lettersOffMiddle;
+            }
+            if (p[0] > 200 && p[1] > 200 && p[2] < 80) ++nose;
+        }
+    EXPECT_GT(letters, 300);
+    EXPECT_EQ(lettersOffMiddle, 0);
+    EXPECT_EQ(nose, 0);
+}
+
 TEST(GameDataBuild, TwoBuildsAndTheBuiltFileAreByteIdentical)
 {
     assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");

@@ -247,6 +247,7 @@ int GameHarness::RunFile(const std::string& path)
         g_Runner.arguments = {"vexa", "-game", file};
     else
         g_Runner.arguments = {"vexa", "-headless", "-game", file};
+    g_Runner.arguments.insert(g_Runner.arguments.end(), arguments.begin(), arguments.end());
     try {
         return Runner_RunPasses();
     } catch (const harness::ProcessEnded& ended) {

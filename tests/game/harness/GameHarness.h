@@ -166,6 +166,7 @@ protected:
 
     std::string console;
     std::filesystem::path dir;
+    std::vector<std::string> arguments; // runner arguments after the data file's ("-record", FILE)
 
 private:
     static ScriptValue* InstanceSlot(const std::string& name);

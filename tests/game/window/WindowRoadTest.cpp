@@ -2,7 +2,8 @@
 // input played in through the X server (xdotool), as a new player meets it: the main menu's entry texts
 // show inside their button rows after one quick click on the title, the campaign map's tutorial text lies
 // inside the window, a quick click on a region opens its pop-up, and the hangar's launch button shows
-// where the game tests the click.
+// where the game tests the click. And the runner whose display goes away under it ends with an error, not
+// a crash.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -226,6 +227,31 @@ TEST_F(WindowRoad, MenusTutorialAndLaunchButtonShowWherePlayersLook)
     int letters = hangar.Count(1060, 655, 1215, 690, [](int r, int g, int b) { return r > 40 && g > 40 && b > 40 && !(b > r + 10 && b > g); });
     EXPECT_GT(letters, 40) << "no label on the launch button (" << face << " face pixels)";
     EXPECT_LT(hangar.Count(960, 640, 995, 700, blue), 35 * 60 / 4) << "the button runs past the tested zone";
+}
+
+// The X server ended under a running game (a logout that kills the display first): the runner says so and
+// ends with code 1, within seconds; before, the display library ended the process from inside the event
+// pump and the static destructors crashed on what the pass still held (and an orderly end instead could
+// wait forever for the dead server, in the window's destruction).
+TEST_F(WindowRoad, ARunnerWhoseDisplayGoesAwayEndsWithAnErrorNotACrash)
+{
+    Pause(4);
+    kill(xvfb_, SIGTERM);
+    waitpid(xvfb_, nullptr, 0);
+    xvfb_ = 0;
+    int status = 0;
+    pid_t ended = 0;
+    for (int tick = 0; tick < 200 && ended == 0; ++tick) {
+        ended = waitpid(runner_, &status, WNOHANG);
+        if (ended == 0) Pause(0.1);
+    }
+    ASSERT_EQ(ended, runner_) << "the runner did not end\n" << Console();
+    runner_ = 0;
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << Console();
+    if (WIFEXITED(status)) {
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+    }
+    EXPECT_NE(Console().find("display went away"), std::string::npos) << Console();
 }
 
 } // namespace
