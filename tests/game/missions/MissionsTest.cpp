@@ -476,8 +476,9 @@ void MissionFrame()
         r.inRoom = 0;
     }
     ++r.inRoom;
-    g_RunnerGlobals.drawEventEnabled = room == rm_Cutscene || ChargeOut(r, room);
-    if (ChargeOut(r, room)) WatchCharges(r);
+    const bool chargeOut = ChargeOut(r, room);
+    g_RunnerGlobals.drawEventEnabled = room == rm_Cutscene || chargeOut;
+    if (chargeOut) WatchCharges(r);
     if (room == FrontEnd) TitleFrame(r);
     else if (room == rm_Cutscene) {
         if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);

@@ -6,6 +6,7 @@
 
 #include "runner/instance/input/IOState.h"
 #include "tests/game/harness/TestVariables.h"
+#include "tests/game/rooms/PlayedInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,21 +18,10 @@ struct PilotControls {
     int32_t mouseX = 0, mouseY = 0;
 };
 
-// The window pixel under the room point, found by stepping through the runner's own mapping.
+// The window pixel under the room point, guessed first where the mouse is now.
 inline std::pair<int32_t, int32_t> PilotPixel(double atX, double atY)
 {
-    using namespace kit;
-    int32_t wantX = int32_t(std::lround(atX)), wantY = int32_t(std::lround(atY));
-    int32_t dx = g_IO.deviceX[0], dy = g_IO.deviceY[0];
-    for (int k = 0; k < 24; ++k) {
-        g_IO.deviceX[0] = dx;
-        g_IO.deviceY[0] = dy;
-        int32_t rx = Value(mouse_x).Int(), ry = Value(mouse_y).Int();
-        if (rx == wantX && ry == wantY) break;
-        dx += wantX > rx ? std::max(1, (wantX - rx) / 2) : wantX < rx ? std::min(-1, (wantX - rx) / 2) : 0;
-        dy += wantY > ry ? std::max(1, (wantY - ry) / 2) : wantY < ry ? std::min(-1, (wantY - ry) / 2) : 0;
-    }
-    return {dx, dy};
+    return WindowPixelOf(int32_t(std::lround(atX)), int32_t(std::lround(atY)), g_IO.deviceX[0], g_IO.deviceY[0], 24);
 }
 
 // A held key pressed or let go, only when it changes, as the window reports it.

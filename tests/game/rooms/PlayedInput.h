@@ -18,12 +18,13 @@ struct PlayedInput {
     int32_t heldX = 0, heldY = 0;
 };
 
-// The window pixel under the room point, found by stepping through the runner's own mapping.
-inline std::pair<int32_t, int32_t> PlayedPixel(int32_t atX, int32_t atY)
+// The window pixel under the room point, found by stepping through the runner's own mapping from a first
+// guess, for at most `rounds` steps.
+inline std::pair<int32_t, int32_t> WindowPixelOf(int32_t atX, int32_t atY, int32_t fromX, int32_t fromY, int rounds)
 {
     using namespace kit;
-    int32_t dx = atX, dy = atY;
-    for (int k = 0; k < 16; ++k) {
+    int32_t dx = fromX, dy = fromY;
+    for (int k = 0; k < rounds; ++k) {
         g_IO.deviceX[0] = dx;
         g_IO.deviceY[0] = dy;
         int32_t rx = Value(mouse_x).Int(), ry = Value(mouse_y).Int();
@@ -33,6 +34,9 @@ inline std::pair<int32_t, int32_t> PlayedPixel(int32_t atX, int32_t atY)
     }
     return {dx, dy};
 }
+
+// The same, guessed first at the room point itself.
+inline std::pair<int32_t, int32_t> PlayedPixel(int32_t atX, int32_t atY) { return WindowPixelOf(atX, atY, atX, atY, 16); }
 
 // A key pressed now.
 inline void PlayedKey(PlayedInput& in, int vk)
