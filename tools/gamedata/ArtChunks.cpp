@@ -20,27 +20,51 @@
 #include "tools/gamedata/GameData.h"
 #include "tools/gamedata/PlaceholderArt.h"
 #include "tools/gamedata/SkeletonArt.h"
+#include "tools/gamedata/ArtShapes.h"
+#include "tools/gamedata/WallTiles.h"
 
 namespace gamedata {
 
 namespace {
 
 constexpr int32_t kSpriteSide = 32, kBackgroundSide = 256, kLabelPoints = 6, kButtonPoints = 14;
+constexpr const char* kStarsBackground = "bg_Stars";
 
-std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side, bool backgrounds)
+// The images of a kind, in index order; `first` gets each row's first image and `count` how many it has (a
+// painted sprite whose frames differ has one per frame, any other one for all its frames).
+std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side, bool backgrounds, const Catalogue& catalogue,
+                               std::vector<size_t>* first, std::vector<size_t>* count)
 {
     std::vector<ArtImage> images;
     for (const assettools::AssetRow* row : kind.byIndex) {
         if (!row) continue;
         ArtImage image{std::string(kind.Cell(*row, "name")), kind.Int(*row, "width", side), kind.Int(*row, "height", side)};
         image.look = backgrounds ? ArtLook::Backdrop : ArtLooks_OfSprite(image.name, image.width, image.height);
+        int32_t frames = 1;
         if (!backgrounds) {
             image.originX = kind.Int(*row, "origin_x", 0);
             image.originY = kind.Int(*row, "origin_y", 0);
+            frames = std::max(1, kind.Int(*row, "frames", 1));
+        } else if (image.name == kWallBackground) {
+            WallArt walls = WallTiles_Art(catalogue);
+            image.width = std::max(1, walls.width);
+            image.height = std::max(1, walls.height);
+            image.rgba = walls.width > 0 ? std::move(walls.rgba) : std::vector<uint8_t>(4, 0);
+        } else if (image.name == kStarsBackground) {
+            image.rgba.assign(size_t(image.width) * size_t(image.height) * 4, 0);
+            ArtShapes_Stars(ArtCanvas{image.rgba.data(), image.width, image.width, image.height});
         }
         image.zones = ArtLooks_ClickZones(image.name, image.width, image.height);
         image.caption = ArtLooks_Caption(image.name);
-        images.push_back(std::move(image));
+        const ArtShape* shape = backgrounds ? nullptr : ArtShapes_Find(image.name);
+        int32_t drawn = shape && shape->byFrame ? frames : 1;
+        first->push_back(images.size());
+        count->push_back(size_t(drawn));
+        for (int32_t k = 0; k < drawn; ++k) {
+            image.frame = k;
+            image.frames = frames;
+            images.push_back(image);
+        }
     }
     return images;
 }
@@ -62,27 +86,45 @@ std::vector<std::string> List(std::string_view cell)
     return Cell_Split(cell, ';');
 }
 
-void MakeSkeleton(datafile::SpriteDef& d, const KindRows& sprites, const assettools::AssetRow& row)
+// The polygon of the physics body of the first object drawn with the sprite, or none.
+std::vector<std::pair<double, double>> BodyOf(const Catalogue& catalogue, int32_t sprite)
 {
+    const KindRows& objects = catalogue.objects;
+    for (const assettools::AssetRow* row : objects.byIndex) {
+        if (!row || catalogue.sprites.Find(objects.Cell(*row, "sprite")) != sprite || objects.Cell(*row, "shape") != "polygon") continue;
+        std::vector<std::pair<double, double>> points;
+        for (const std::string& pair : Cell_Split(objects.Cell(*row, "shape_points"), ';')) {
+            std::vector<std::string> xy = Cell_Split(pair, ',');
+            if (xy.size() == 2) points.emplace_back(Cell_Real(xy[0], 0), Cell_Real(xy[1], 0));
+        }
+        if (points.size() >= 3) return points;
+    }
+    return {};
+}
+
+void MakeSkeleton(datafile::SpriteDef& d, const Catalogue& catalogue, const assettools::AssetRow& row, ArtFonts fonts)
+{
+    const KindRows& sprites = catalogue.sprites;
     SkeletonNames names{d.name, d.width, d.height, d.xOrigin, d.yOrigin, List(sprites.Cell(row, "bones")),
                         List(sprites.Cell(row, "slots")), List(sprites.Cell(row, "skins")),
-                        List(sprites.Cell(row, "animations"))};
+                        List(sprites.Cell(row, "animations")), BodyOf(catalogue, sprites.Find(d.name)),
+                        ArtLooks_OfSprite(d.name, d.width, d.height)};
     d.extended = true;
     d.kind = 2;
     d.precise = true;
     d.frames.clear();
-    d.skeletonJson = SkeletonArt_Json(names);
-    SkeletonPage page = SkeletonArt_PageSize(names);
-    d.skeletonAtlas = SkeletonArt_Atlas(page);
+    SkeletonRig rig = SkeletonArt_Rig(names, fonts);
+    d.skeletonJson = SkeletonArt_Json(names, rig);
+    auto [width, height] = SkeletonArt_PackPage(rig);
+    d.skeletonAtlas = SkeletonArt_Atlas(rig, width, height);
     // Encoded once a process (the tests that run the catalogue's objects build again and again).
     static std::unordered_map<std::string, std::vector<uint8_t>> encoded;
-    ArtLook look = ArtLooks_OfSprite(d.name, d.width, d.height);
-    std::string key = d.name + ":" + std::to_string(page.width) + "x" + std::to_string(page.height) + ":" + std::to_string(int(look));
+    std::string key = d.skeletonJson + d.skeletonAtlas;
     auto found = encoded.find(key);
-    if (found == encoded.end()) found = encoded.emplace(key, SkeletonArt_Page(names, look)).first;
+    if (found == encoded.end()) found = encoded.emplace(key, SkeletonArt_Page(rig, width, height)).first;
     d.skeletonTexture = found->second;
-    d.skeletonTextureWidth = page.width;
-    d.skeletonTextureHeight = page.height;
+    d.skeletonTextureWidth = width;
+    d.skeletonTextureHeight = height;
 }
 
 struct Font {
@@ -143,7 +185,7 @@ const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontI
     std::string key = std::to_string(label.width) + "x" + std::to_string(label.height) + ":" + hash(label.rgba) + "\n";
     key += std::to_string(button.width) + "x" + std::to_string(button.height) + ":" + hash(button.rgba) + "\n";
     for (const ArtImage& image : images) {
-        key += image.name + "," + std::to_string(image.width) + "x" + std::to_string(image.height) + ":" +
+        key += image.name + "#" + std::to_string(image.frame) + "," + std::to_string(image.width) + "x" + std::to_string(image.height) + ":" +
                (image.rgba.empty() ? "" : hash(image.rgba)) + "," + std::to_string(int(image.look)) + "," +
                std::to_string(image.originX) + "," + std::to_string(image.originY);
         for (const ArtZone& zone : image.zones)
@@ -186,9 +228,10 @@ ArtChunks GameData_PlaceArt(datafile::DataFileWriter& file)
 void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue,
                        const PageEncoder& encode)
 {
-    std::vector<ArtImage> images = ImagesOf(catalogue.sprites, kSpriteSide, false);
+    std::vector<size_t> spriteFirst, spriteCount, backgroundFirst, backgroundCount;
+    std::vector<ArtImage> images = ImagesOf(catalogue.sprites, kSpriteSide, false, catalogue, &spriteFirst, &spriteCount);
     size_t spriteImages = images.size();
-    std::vector<ArtImage> backgrounds = ImagesOf(catalogue.backgrounds, kBackgroundSide, true);
+    std::vector<ArtImage> backgrounds = ImagesOf(catalogue.backgrounds, kBackgroundSide, true, catalogue, &backgroundFirst, &backgroundCount);
     images.insert(images.end(), backgrounds.begin(), backgrounds.end());
     size_t fontImages = images.size();
     std::vector<Font> fonts = FontsOf(catalogue.fonts);
@@ -216,16 +259,19 @@ void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, 
         d.yOrigin = sprites.Int(row, "origin_y", 0);
         d.bboxRight = d.width - 1;
         d.bboxBottom = d.height - 1;
-        d.frames.assign(size_t(std::max(1, sprites.Int(row, "frames", 1))), datafile::FrameRef::to(labels[next++]));
-        if (sprites.Cell(row, "kind") == "skeleton") MakeSkeleton(d, sprites, row);
+        size_t frames = size_t(std::max(1, sprites.Int(row, "frames", 1)));
+        for (size_t k = 0; k < frames; ++k)
+            d.frames.push_back(datafile::FrameRef::to(labels[spriteFirst[next] + std::min(k, spriteCount[next] - 1)]));
+        ++next;
+        if (sprites.Cell(row, "kind") == "skeleton") MakeSkeleton(d, catalogue, row, ArtFonts{&label, &button});
     });
     datafile::fillSpriteChunk(*chunks.sprites, spriteDefs);
 
     const KindRows& bgs = catalogue.backgrounds;
-    next = spriteImages;
+    next = 0;
     auto backgroundDefs = bgs.Records<datafile::BackgroundDef>([&](datafile::BackgroundDef& d, const assettools::AssetRow& row, size_t) {
         d.name = std::string(bgs.Cell(row, "name"));
-        d.page = datafile::FrameRef::to(labels[next++]);
+        d.page = datafile::FrameRef::to(labels[spriteImages + backgroundFirst[next++]]);
     });
     datafile::fillBackgroundChunk(*chunks.backgrounds, backgroundDefs);
 

@@ -1,6 +1,8 @@
 // The name rules for the placeholder looks and the table of painted click zones.
 #include "tools/gamedata/ArtLooks.h"
 
+#include "tools/gamedata/ArtShapes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -31,6 +33,7 @@ ArtZone InRoom(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t left, int
 
 ArtLook ArtLooks_OfSprite(std::string_view name, int32_t width, int32_t height)
 {
+    if (ArtShapes_Find(name)) return ArtLook::Painted;
     std::string n = Lower(name);
     if (HasAny(n, {"bullet", "shot", "spark", "impact", "flash", "particle", "part_", "smoke", "debris", "shrapnel",
                    "bomblet", "puff", "casing", "explo", "trail", "bang"}) &&

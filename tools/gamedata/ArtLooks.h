@@ -1,7 +1,7 @@
-// How each placeholder image is drawn, from its name: frames for the screens' buttons, panels, menus,
-// message boxes and highlights (at least 20 pixels a side), plain dots for shots, impacts and particles,
-// marked images for the rest; and the click zones that the game's code tests on an image, painted on it as
-// labelled buttons; and the words of the title cards.
+// How each image is drawn, from its name: painted as what it is where it has a painter of its own, else
+// frames for the screens' buttons, panels, menus, message boxes and highlights (at least 20 pixels a side),
+// plain dots for shots, impacts and particles, marked images for the rest; and the click zones that the
+// game's code tests on an image, painted on it as labelled buttons; and the words of the title cards.
 #pragma once
 #include <string>
 #include <string_view>

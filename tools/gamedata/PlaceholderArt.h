@@ -1,10 +1,9 @@
-// Placeholder images for the game's sprites and backgrounds, packed on texture pages, drawn so that what
-// lies under them still shows: a sprite is its bounds outlined and its name written from the top left
-// corner over a translucent fill of its name's colour, with a nose from its origin along its zero angle
-// (the way it faces when it turns); a button, panel, menu or message box is a frame with a clear centre;
-// a shot, impact or particle a small plain dot at its centre; a background an opaque dark fill with its
-// outline and name. Click zones that the game's code tests on an image are painted over it as labelled
-// buttons.
+// Images for the game's sprites and backgrounds, packed on texture pages: a sprite with a painter of its own
+// (ArtShapes) drawn as what it is, frame by frame where its frames differ; any other is a placeholder drawn
+// so that what lies under it still shows: its bounds outlined over a translucent fill of its name's colour;
+// a button, panel, menu or message box a frame with a clear centre; a shot, impact or particle a small plain
+// dot at its centre; a background an opaque dark fill with its outline. No name is written on any of them.
+// Click zones that the game's code tests on an image are painted over it as labelled buttons.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -14,7 +13,7 @@
 
 namespace gamedata {
 
-enum class ArtLook : uint8_t { Marked, Frame, Plain, Backdrop };
+enum class ArtLook : uint8_t { Marked, Frame, Plain, Backdrop, Painted };
 
 // A labelled button painted over an image, in the image's own pixels (right and bottom edges excluded).
 struct ArtZone {
@@ -28,7 +27,8 @@ struct ArtImage {
     // Pixels of its own (RGBA, width x height); none: the placeholder is drawn.
     std::vector<uint8_t> rgba = {};
     ArtLook look = ArtLook::Marked;
-    int32_t originX = 0, originY = 0; // where the nose of a marked image starts
+    int32_t originX = 0, originY = 0;
+    int32_t frame = 0, frames = 1; // the frame a painted image shows, of the sprite's frames
     std::vector<ArtZone> zones = {};
     std::string caption = {}; // words written across its middle, in the buttons' letters (a title card's)
     // Where it was packed.
@@ -40,8 +40,8 @@ struct ArtPages {
     std::vector<std::vector<uint8_t>> pixels; // RGBA, size x size per page
 };
 
-// The fonts the placeholders are written in: names in `label`, painted buttons in `button` (`label` when
-// none); no names without a label font.
+// The fonts of the words some images carry: small print in `label`, painted buttons, captions and key caps
+// in `button` (`label` when none); no words without a font.
 struct ArtFonts {
     const datafile::FontImage* label = nullptr;
     const datafile::FontImage* button = nullptr;
@@ -57,7 +57,8 @@ std::vector<uint8_t> PlaceholderArt_Image(const ArtImage& image, ArtFonts fonts 
 // The colour of a name's placeholder (R, G, B), stable across builds.
 void PlaceholderArt_Colour(const std::string& name, uint8_t rgb[3]);
 
-// Alpha of a marked image's fill.
-constexpr uint8_t kPlaceholderFillAlpha = 96;
+// Alpha of a marked image's fill: enough to stand out against a dark room, not so much that what lies under
+// it is lost.
+constexpr uint8_t kPlaceholderFillAlpha = 160;
 
 } // namespace gamedata

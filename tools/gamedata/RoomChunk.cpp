@@ -1,8 +1,11 @@
 // ROOM: every room of the catalogue with its size, speed, persistence, views, physics world, placed
 // instances and creation code. Placed instances without an object are left out (the design does not
 // say what they are); those without an id take ids after the highest id the catalogue gives, in table
-// order; an absent position is the room's origin, an absent scale 1, rotation 0, colour white.
+// order; an absent position is the room's origin, an absent scale 1, rotation 0, colour white. A mission
+// room (one with a physics world) shows the star field as its background 0, tiled, in place of its colour,
+// and the tiles that draw its level geometry.
 #include "tools/gamedata/Placements.h"
+#include "tools/gamedata/WallTiles.h"
 
 #include "tools/datafile/RoomChunkWriter.h"
 #include "tools/gamedata/GameData.h"
@@ -35,12 +38,18 @@ void ReadViews(std::string_view cell, datafile::RoomDef& room, const Catalogue& 
     room.flags |= 0x1; // views enabled
 }
 
+constexpr const char* kMissionBackdrop = "bg_Stars";
+constexpr int32_t kFirstTileId = 10000001;
+
 } // namespace
 
 void GameData_WriteRooms(datafile::DataFileWriter& file, const Catalogue& catalogue, const CodeNames& code)
 {
     const KindRows& rooms = catalogue.rooms;
     std::vector<std::vector<datafile::RoomInstanceDef>> placed = Placements_Of(catalogue, code);
+    std::vector<std::vector<datafile::RoomTileDef>> walls =
+        WallTiles_Of(catalogue, catalogue.backgrounds.Find(kWallBackground), kFirstTileId);
+    int32_t backdrop = catalogue.backgrounds.Find(kMissionBackdrop);
     auto defs = rooms.Records<datafile::RoomDef>([&](datafile::RoomDef& d, const assettools::AssetRow& row, size_t i) {
         d.name = std::string(rooms.Cell(row, "name"));
         d.width = rooms.Int(row, "width", kWindowWidth);
@@ -54,6 +63,12 @@ void GameData_WriteRooms(datafile::DataFileWriter& file, const Catalogue& catalo
         ReadViews(rooms.Cell(row, "views"), d, catalogue);
         if (rooms.Flag(row, "creation_code", false)) d.code = code.IndexOf("rux_Room_" + d.name + "_Create");
         d.instances = std::move(placed[i]);
+        d.tiles = std::move(walls[i]);
+        if (d.physics && backdrop >= 0) {
+            d.backgrounds[0].visible = true;
+            d.backgrounds[0].index = backdrop;
+            d.showColour = false;
+        }
     });
     datafile::writeRoomChunk(file, defs);
 }

@@ -139,7 +139,7 @@ TEST(GameDataArt, PackedImagesStayOnTheirPagesApart)
     EXPECT_EQ(at(images[2].x + 20, images[2].y + 5)[3], kPlaceholderFillAlpha);
 }
 
-// What each look leaves to show through, and where a marked image's nose and a painted button go.
+// What each look leaves to show through, and where a painted button goes.
 TEST(GameDataArt, EachLookShowsWhatLiesUnderIt)
 {
     auto alpha = [](const std::vector<uint8_t>& rgba, const ArtImage& image, int32_t x, int32_t y) {
@@ -158,11 +158,11 @@ TEST(GameDataArt, EachLookShowsWhatLiesUnderIt)
     EXPECT_EQ(alpha(d, dot, 6, 9), 255);      // a shot is a dot at its centre
     EXPECT_EQ(alpha(d, dot, 1, 1), 0);
     EXPECT_EQ(alpha(b, back, 30, 30), 255);   // a background is opaque
-    // The nose runs from the origin to the right edge; nothing of it lies left of the origin.
-    for (int32_t x = 10; x < 40; ++x) EXPECT_EQ(alpha(s, ship, x, 15), 255) << x;
-    EXPECT_EQ(alpha(s, ship, 5, 15), kPlaceholderFillAlpha);
-    EXPECT_EQ(alpha(s, ship, 36, 12), 255); // the arrow head, three pixels back from its tip
-    EXPECT_EQ(alpha(s, ship, 36, 5), kPlaceholderFillAlpha);
+    // A marked image is its see-through fill inside its outline, with nothing drawn across it (a nose along
+    // its zero angle would point the wrong way on the many sprites that face up).
+    for (int32_t y = 1; y < 29; ++y)
+        for (int32_t x = 1; x < 39; ++x) ASSERT_EQ(alpha(s, ship, x, y), kPlaceholderFillAlpha) << x << "," << y;
+    EXPECT_EQ(alpha(s, ship, 0, 15), 255);
     // A zone is painted opaque with its label, whatever the look.
     datafile::FontImage font;
     std::string error;
@@ -189,7 +189,10 @@ TEST(GameDataArt, NamesGiveTheLooks)
         {"spr_Camp_Message_Base", 776, 512, ArtLook::Frame}, {"spr_Menu_Pointer", 12, 12, ArtLook::Marked},
         {"spr_Bullet", 12, 18, ArtLook::Plain},           {"spr_Explo_Flash", 32, 32, ArtLook::Plain},
         {"spr_Ship_Wasp", 29, 33, ArtLook::Marked},       {"spr_Turret_Gun", 32, 32, ArtLook::Marked},
-        {"spr_IM_Fade", 32, 32, ArtLook::Frame}, // a tutorial's highlight, stretched over what it shows
+        // Sprites with painters of their own, by name and by the start of a name.
+        {"spr_IM_Fade", 224, 140, ArtLook::Painted}, {"spr_IM_But_K", 117, 51, ArtLook::Painted},
+        {"spr_RoundTarget_Small", 32, 32, ArtLook::Painted},
+        {"spr_Reg_Cer_2", 32, 32, ArtLook::Painted},
     };
     for (const auto& c : cases) EXPECT_EQ(int(ArtLooks_OfSprite(c.name, c.width, c.height)), int(c.look)) << c.name;
     std::vector<ArtZone> launch = ArtLooks_ClickZones("spr_Main_Screen_Control_Right", 337, 720);
@@ -206,23 +209,18 @@ TEST(GameDataArt, NamesGiveTheLooks)
     EXPECT_EQ(mission[0].label, "Launch mission");
 }
 
-TEST(GameDataArt, TheNameIsWrittenInsideTheOutline)
+// No placeholder carries its sprite's name: a label font given, the images are drawn as without one.
+TEST(GameDataArt, NoNameIsWrittenOnAPlaceholder)
 {
     datafile::FontImage label;
     std::string error;
     ASSERT_TRUE(datafile::FontArt_Render(datafile::FontArt_FacePath(false), 6, &label, &error)) << error;
-    std::vector<ArtImage> plain = {{"WWW", 60, 20}}, named = plain;
-    ArtPages without = PlaceholderArt_Pack(plain, 64), with = PlaceholderArt_Pack(named, 64, ArtFonts{&label});
-    auto at = [](const ArtPages& pages, int32_t x, int32_t y) { return pages.pixels[0][(size_t(y) * 64 + size_t(x)) * 4]; };
-    int changed = 0, outside = 0;
-    for (int32_t y = 0; y < 20; ++y)
-        for (int32_t x = 0; x < 60; ++x) {
-            if (at(without, x, y) == at(with, x, y)) continue;
-            ++changed;
-            if (x == 0 || y == 0 || x >= 40 || y >= 14) ++outside; // three narrow letters from (2, 2)
-        }
-    EXPECT_GT(changed, 10);
-    EXPECT_EQ(outside, 0);
+    std::vector<ArtImage> plain = {{"WWW", 60, 20}, {"spr_X_Panel", 60, 60}, {"bg_Back", 64, 64}};
+    plain[1].look = ArtLook::Frame;
+    plain[2].look = ArtLook::Backdrop;
+    std::vector<ArtImage> named = plain;
+    ArtPages without = PlaceholderArt_Pack(plain, 256), with = PlaceholderArt_Pack(named, 256, ArtFonts{&label});
+    EXPECT_TRUE(without.pixels == with.pixels);
 }
 
 // A result screen's title card says its result across its middle, in the buttons' letters, with no nose

@@ -53,9 +53,9 @@ TEST_F(MachineTest, APieceFollowsItsBoneOnlyWhenDrawnAndOnePoseLate)
             EXPECT_EQ(seen[1].pieceX, 400);
             EXPECT_EQ(seen[1].pieceY, 300);
             EXPECT_NE(seen[1].boneX * seen[1].boneX + seen[1].boneY * seen[1].boneY, 0);
-            // From the second drawing on the piece is where the bone was.
-            EXPECT_DOUBLE_EQ(seen[2].pieceX, 400 + seen[1].boneX);
-            EXPECT_DOUBLE_EQ(seen[2].pieceY, 300 + seen[1].boneY);
+            // From the second drawing on the piece is where the bone was (through the body's metres).
+            EXPECT_NEAR(seen[2].pieceX, 400 + seen[1].boneX, 1e-3);
+            EXPECT_NEAR(seen[2].pieceY, 300 + seen[1].boneY, 1e-3);
         }
         EXPECT_TRUE(NoErrors()) << console;
     }

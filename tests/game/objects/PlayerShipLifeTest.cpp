@@ -205,12 +205,12 @@ TEST_F(PlayerShipTest, TurretsPodAndExhaustsSitOnTheSkeletonsBonesAndTurnWithThe
             EXPECT_NEAR(e[0], e[2], 1e-3) << turn;
             EXPECT_NEAR(e[1], e[3], 1e-3) << turn;
         }
-        // Each turret has a mount of its own, down the ship's axis: vertical, or across the screen once
-        // the ship has turned a quarter.
+        // Each turret has a mount of its own, in a row across the ship's axis behind its nose: across the
+        // screen, or vertical once the ship has turned a quarter.
         double along = turn == 0 ? turrets[3][1] - turrets[0][1] : turrets[3][0] - turrets[0][0];
         double across = turn == 0 ? turrets[3][0] - turrets[0][0] : turrets[3][1] - turrets[0][1];
-        EXPECT_GT(std::abs(along), 5) << turn;
-        EXPECT_LT(std::abs(across), 1) << turn;
+        EXPECT_GT(std::abs(across), 5) << turn;
+        EXPECT_LT(std::abs(along), 1) << turn;
         EXPECT_NEAR(podX, shipX, 1e-3);
         EXPECT_NEAR(podY, shipY, 1e-3);
         EXPECT_TRUE(ConsoleClean()) << console.substr(0, 3000);

@@ -1,0 +1,359 @@
+// The painters of the sprites drawn as what they are, and their table.
+#include "tools/gamedata/ArtShapes.h"
+
+#include <array>
+#include <string>
+
+#include "tools/gamedata/ArtPalette.h"
+
+namespace gamedata {
+
+namespace {
+
+constexpr ArtColour kOutline{20, 20, 24, 255};
+constexpr ArtColour kClear{0, 0, 0, 0};
+
+ArtColour Dim(ArtColour c, double f)
+{
+    return {uint8_t(c.r * f), uint8_t(c.g * f), uint8_t(c.b * f), c.a};
+}
+
+double Cx(const ArtPaint& p) { return p.canvas.width / 2.0; }
+double Cy(const ArtPaint& p) { return p.canvas.height / 2.0; }
+
+// Rings of red and white about the centre, outlined dark: a live target. The armoured one has a grey rim.
+void Bullseye(const ArtPaint& p, bool armoured)
+{
+    double r = std::min(p.canvas.width, p.canvas.height) / 2.0;
+    p.canvas.Disc(Cx(p), Cy(p), r, kOutline);
+    p.canvas.Disc(Cx(p), Cy(p), r - 1, armoured ? kStandGrey : kTargetRed);
+    double inner = armoured ? r * 0.8 : r - 1;
+    const ArtColour rings[] = {kTargetRed, kTargetWhite, kTargetRed, kTargetWhite};
+    for (int i = 0; i < 4; ++i) p.canvas.Disc(Cx(p), Cy(p), inner * (4 - i) / 4.0, rings[i]);
+}
+void Target(const ArtPaint& p) { Bullseye(p, false); }
+void ArmouredTarget(const ArtPaint& p) { Bullseye(p, true); }
+
+// A shot-down target: its stand, a post on a foot, with a broken stub of the ring in the shooter's colour.
+void Stand(const ArtPaint& p, ArtColour mark)
+{
+    const ArtCanvas& c = p.canvas;
+    int32_t w = c.width, h = c.height;
+    c.Fill(w / 2 - 2, h / 3, w / 2 + 2, h - 3, kStandGrey);
+    c.Fill(w / 4, h - 4, w - w / 4, h, kStandGrey);
+    c.Line(w / 2 - 7, h / 3 - 2, w / 2 + 5, h / 3 - 6, 3, mark);
+}
+void StandBlue(const ArtPaint& p) { Stand(p, {60, 140, 255, 255}); }
+void StandRed(const ArtPaint& p) { Stand(p, kTargetRed); }
+
+// The stand a crate waits on: a pedestal with a bright top.
+void CrateStand(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    int32_t w = c.width, h = c.height;
+    c.Polygon({{w * 0.1, 6.0}, {w * 0.9, 6.0}, {w * 0.75, double(h)}, {w * 0.25, double(h)}}, kMachineFrame);
+    c.Fill(int32_t(w * 0.08), 2, int32_t(w * 0.92), 7, kDoorStripe);
+}
+
+// A crate: a box with two bands, in its metal's colour.
+void Crate(const ArtPaint& p, ArtColour metal)
+{
+    const ArtCanvas& c = p.canvas;
+    int32_t w = c.width, h = c.height;
+    c.Fill(1, 3, w - 1, h, kOutline);
+    c.Fill(2, 4, w - 2, h - 1, metal);
+    c.Fill(2, h / 3, w - 2, h / 3 + 2, Dim(metal, 0.6));
+    c.Fill(2, 2 * h / 3, w - 2, 2 * h / 3 + 2, Dim(metal, 0.6));
+    c.Fill(w / 2 - 3, 0, w / 2 + 3, 4, kOutline);
+}
+void CrateSilver(const ArtPaint& p) { Crate(p, {190, 195, 205, 255}); }
+void CrateGold(const ArtPaint& p) { Crate(p, {230, 185, 50, 255}); }
+void CrateRed(const ArtPaint& p) { Crate(p, {200, 60, 50, 255}); }
+
+// A power cell: a dark body with a glowing band and a terminal on top.
+void Cell(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    int32_t w = c.width, h = c.height;
+    c.Fill(w / 2 - w / 6, 0, w / 2 + w / 6 + 1, 4, kCellGlow);
+    c.Fill(0, 4, w, h, kOutline);
+    c.Fill(1, 5, w - 1, h - 1, kCellBody);
+    c.Fill(2, h / 2 - 3, w - 2, h / 2 + 3, kCellGlow);
+}
+
+// A landing pad: a deck plate with a red stripe; its lights run along the deck, one lit per frame.
+void Pad(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    int32_t w = c.width, h = c.height;
+    c.Fill(0, 0, w, h, kOutline);
+    c.Fill(1, 1, w - 1, h - 1, kMachineFrame);
+    c.Fill(1, 4, w - 1, 8, kTargetRed);
+    int32_t lights = std::max(2, p.frames);
+    for (int32_t i = 0; i < lights; ++i) {
+        int32_t lx = 4 + (w - 8) * i / (lights - 1);
+        c.Disc(lx, 2, 2, i == p.frame % lights ? kDoorStripe : Dim(kDoorStripe, 0.35));
+    }
+}
+
+// A blinking lamp: bright, half, dark, half.
+void Lamp(const ArtPaint& p, ArtColour colour)
+{
+    static const double kBrightness[] = {1, 0.6, 0.25, 0.6};
+    double f = kBrightness[(p.frame % 4 + 4) % 4];
+    p.canvas.Disc(Cx(p), Cy(p), std::min(p.canvas.width, p.canvas.height) / 2.0, Dim(colour, f));
+}
+void LampBlue(const ArtPaint& p) { Lamp(p, {70, 150, 255, 255}); }
+void LampGreen(const ArtPaint& p) { Lamp(p, kLampOn); }
+void LampRed(const ArtPaint& p) { Lamp(p, kLampWaiting); }
+void LampYellow(const ArtPaint& p) { Lamp(p, kDoorStripe); }
+
+// A barricade: the bar between its end posts, striped, cracking as it takes damage (frame 1 hit, 2 badly
+// damaged) and gone in frame 3, where only the posts stand. `left` and `right` say where the posts are (the
+// wedges the posts collide with: 28 pixels long, from 64 or 98 pixels off the centre inwards).
+void Barricade(const ArtPaint& p, int32_t postReach, bool leftPost)
+{
+    const ArtCanvas& c = p.canvas;
+    int32_t w = c.width, h = c.height, ox = p.originX, oy = p.originY;
+    auto post = [&](int32_t outer, int32_t inner) {
+        double a = std::min(outer, inner), b = std::max(outer, inner);
+        bool outerIsLeft = outer < inner;
+        double ya = outerIsLeft ? 16 : 10, yb = outerIsLeft ? 10 : 16; // 32 high at the outer end, 20 inside
+        c.Polygon({{a, oy - ya}, {b, oy - yb}, {b, oy + yb}, {a, oy + ya}}, kMachineFrame);
+    };
+    int32_t rightOuter = ox + postReach, rightInner = ox + postReach - 28;
+    int32_t leftOuter = ox - postReach, leftInner = ox - postReach + 28;
+    int32_t barLeft = leftPost ? leftInner : 0, barRight = rightInner;
+    if (p.frame < 3) {
+        c.Fill(barLeft, oy - 9, barRight, oy + 9, kOutline);
+        for (int32_t x = barLeft; x < barRight; ++x)
+            for (int32_t y = oy - 8; y < oy + 8; ++y)
+                c.Put(x, y, ((x + y) / 6) % 2 ? kDoorStripe : ArtColour{40, 40, 40, 255});
+        int cracks = p.frame == 1 ? 1 : p.frame == 2 ? 3 : 0;
+        for (int k = 0; k < cracks; ++k) {
+            double cx = barLeft + (barRight - barLeft) * (k + 1) / (cracks + 1.0);
+            c.Line(cx - 4, oy - 9, cx + 3, oy + 9, 2, kOutline);
+        }
+    } else {
+        c.Fill(barLeft, oy - 6, barLeft + 6, oy + 6, kOutline);
+        c.Fill(barRight - 6, oy - 6, barRight, oy + 6, kOutline);
+    }
+    if (leftPost) post(leftOuter, leftInner);
+    post(rightOuter, rightInner);
+    (void)w;
+    (void)h;
+}
+void Barricade2(const ArtPaint& p) { Barricade(p, 64, true); }
+void BarricadeDiag(const ArtPaint& p) { Barricade(p, 98, true); }
+void BarricadePart(const ArtPaint& p) { Barricade(p, 64, false); }
+
+// The ship's health gauge over the ship: twelve cells along its foot, as many lit as the frame, red when
+// two or fewer are left.
+void HealthGauge(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    int32_t w = c.width, h = c.height;
+    c.Fill(0, h - 9, w, h, kOutline);
+    int32_t cells = std::max(1, p.frames - 1);
+    for (int32_t i = 0; i < cells; ++i) {
+        int32_t x1 = 1 + (w - 2) * i / cells, x2 = 1 + (w - 2) * (i + 1) / cells - 1;
+        ArtColour lit = p.frame <= 2 ? kLampWaiting : kLampOn;
+        c.Fill(x1, h - 8, x2, h - 1, i < p.frame ? lit : kLampOff);
+    }
+}
+
+// A turret: a thin barrel from the origin to the image's top edge (its zero angle points up) on a small
+// round mount, so that little of the hull under it is hidden.
+void Barrel(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    c.Line(p.originX + 0.5, p.originY + 0.5, p.originX + 0.5, 1, 3, kTurret);
+    c.Disc(p.originX + 0.5, p.originY + 0.5, 3, Dim(kTurret, 0.7));
+}
+
+// The HUD's objective pointer: an arrow along its zero angle (it is turned towards the objective), outlined.
+void Pointer(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    double w = c.width, h = c.height;
+    auto arrow = [&](double inset) {
+        double x0 = inset, x1 = w - inset * 1.6, y0 = inset, y1 = h - inset;
+        double head = x0 + (x1 - x0) * 0.55, shaft = h * 0.2 - inset * 0.7;
+        return std::vector<std::pair<double, double>>{{x0, h / 2 - shaft}, {head, h / 2 - shaft}, {head, y0}, {x1, h / 2},
+                                                      {head, y1},          {head, h / 2 + shaft}, {x0, h / 2 + shaft}};
+    };
+    c.Polygon(arrow(0), kOutline);
+    c.Polygon(arrow(2), kObjectivePointer);
+}
+
+// The marker over a near objective: four corner brackets about the centre.
+void Brackets(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    int32_t w = c.width, h = c.height, l = std::max(4, w / 4);
+    for (int32_t sx : {0, 1})
+        for (int32_t sy : {0, 1}) {
+            int32_t x = sx ? w - 3 : 0, y = sy ? h - 3 : 0;
+            c.Fill(sx ? w - l : 0, y, sx ? w : l, y + 3, kObjectivePointer);
+            c.Fill(x, sy ? h - l : 0, x + 3, sy ? h : l, kObjectivePointer);
+        }
+}
+
+// An objective marker with a sign in its middle: a landing bar, an upward hook, a downward arrow, an eye.
+void Sign(const ArtPaint& p, int kind)
+{
+    Brackets(p);
+    const ArtCanvas& c = p.canvas;
+    double w = c.width, h = c.height;
+    if (kind == 0) c.Fill(int32_t(w * 0.25), int32_t(h * 0.6), int32_t(w * 0.75), int32_t(h * 0.68), kObjectivePointer);
+    if (kind == 1) c.Polygon({{w * 0.5, h * 0.25}, {w * 0.7, h * 0.55}, {w * 0.3, h * 0.55}}, kObjectivePointer);
+    if (kind == 2) c.Polygon({{w * 0.3, h * 0.45}, {w * 0.7, h * 0.45}, {w * 0.5, h * 0.75}}, kObjectivePointer);
+    if (kind == 3) {
+        c.Ring(w / 2, h / 2, w * 0.12, w * 0.2, kObjectivePointer);
+        c.Disc(w / 2, h / 2, w * 0.06, kObjectivePointer);
+    }
+}
+void SignLand(const ArtPaint& p) { Sign(p, 0); }
+void SignPickup(const ArtPaint& p) { Sign(p, 1); }
+void SignDropoff(const ArtPaint& p) { Sign(p, 2); }
+void SignEye(const ArtPaint& p) { Sign(p, 3); }
+
+// The tutorial's darkening, stretched over the screen about what a message shows: dark all round a clear
+// oval in the middle, which fades out towards its rim.
+void Darkening(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    double rx = c.width * 0.09, ry = c.height * 0.1;
+    for (int32_t y = 0; y < c.height; ++y)
+        for (int32_t x = 0; x < c.width; ++x) {
+            double d = std::hypot((x + 0.5 - Cx(p)) / rx, (y + 0.5 - Cy(p)) / ry);
+            c.Put(x, y, {0, 0, 0, uint8_t(255 * std::clamp(d - 1, 0.0, 1.0))});
+        }
+}
+
+// The ring about what a tutorial message shows.
+void FocusRing(const ArtPaint& p)
+{
+    double r = std::min(p.canvas.width, p.canvas.height) / 2.0;
+    p.canvas.Ring(Cx(p), Cy(p), r - 4, r - 1, {0, 215, 0, 255});
+}
+
+// The tutorial's message box: a see-through dark panel in a green frame, so that the ship and the level
+// under it still show.
+void MessagePanel(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    c.Fill(0, 0, c.width, c.height, {0, 16, 0, 120});
+    c.Frame(0, 0, c.width, c.height, 2, {0, 215, 0, 255});
+}
+
+// The key that ends a tutorial message: a key cap saying "SPACE", or the pad's round "A" button.
+void KeyCap(const ArtPaint& p, bool pad)
+{
+    const ArtCanvas& c = p.canvas;
+    std::string word = pad ? "A" : "SPACE";
+    if (pad) {
+        double r = std::min(c.width, c.height) / 2.0 - 2;
+        c.Disc(Cx(p), Cy(p), r, {40, 160, 60, 255});
+        c.Ring(Cx(p), Cy(p), r - 2, r, {220, 240, 220, 255});
+    } else {
+        c.Fill(2, 4, c.width - 2, c.height - 4, {70, 74, 82, 255});
+        c.Frame(2, 4, c.width - 2, c.height - 4, 2, {220, 220, 225, 255});
+    }
+    if (p.large)
+        c.Text((c.width - ArtCanvas_TextWidth(word, *p.large)) / 2, (c.height - ArtCanvas_TextHeight(*p.large)) / 2, word, *p.large);
+}
+void KeyCapKeys(const ArtPaint& p) { KeyCap(p, false); }
+void KeyCapPad(const ArtPaint& p) { KeyCap(p, true); }
+
+// A region of a campaign map: red while it can be captured (frame 1), green once the fleet holds it (frame 0).
+void Region(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    ArtColour fill = p.frame == 0 ? ArtColour{40, 200, 80, 200} : ArtColour{220, 45, 45, 200};
+    c.Fill(0, 0, c.width, c.height, fill);
+    c.Frame(0, 0, c.width, c.height, 2, {250, 250, 250, 255});
+}
+
+// A line of small print on the title screen.
+void Words(const ArtPaint& p, const char* words)
+{
+    if (p.small) p.canvas.Text(1, (p.canvas.height - ArtCanvas_TextHeight(*p.small)) / 2, words, *p.small, {200, 200, 200, 255});
+}
+void CreditLine(const ArtPaint& p) { Words(p, "Made by the Rezuzad Vexa team"); }
+void CopyrightLine(const ArtPaint& p) { Words(p, "Rezuzad Vexa (c)"); }
+
+constexpr ArtShape kShapes[] = {
+    {"spr_Barricade_2", Barricade2, true},
+    {"spr_Barricade_Diag", BarricadeDiag, true},
+    {"spr_Barricade_Part", BarricadePart, true},
+    {"spr_Base_Red", Pad, true},
+    {"spr_Copyright", CopyrightLine, false},
+    {"spr_CrateStand", CrateStand, false},
+    {"spr_Credit", CreditLine, false},
+    {"spr_Hud_Obj_Arrow", Pointer, false},
+    {"spr_IM_But_G", KeyCapPad, false},
+    {"spr_IM_But_K", KeyCapKeys, false},
+    {"spr_IM_Circle", FocusRing, false},
+    {"spr_IM_Fade", Darkening, false},
+    {"spr_IM_Tut_Message", MessagePanel, false},
+    {"spr_Light_Blink_Blue", LampBlue, true},
+    {"spr_Light_Blink_Green", LampGreen, true},
+    {"spr_Light_Blink_Red", LampRed, true},
+    {"spr_Light_Blink_Yellow", LampYellow, true},
+    {"spr_Objective_Dropoff", SignDropoff, false},
+    {"spr_Objective_Eye", SignEye, false},
+    {"spr_Objective_Highlight", Brackets, false},
+    {"spr_Objective_Land", SignLand, false},
+    {"spr_Objective_Pickup", SignPickup, false},
+    {"spr_Overlay_Health", HealthGauge, true},
+    {"spr_Player_Turret_Cannon", Barrel, false},
+    {"spr_Player_Turret_Gun_Double", Barrel, false},
+    {"spr_Player_Turret_Gun_Single", Barrel, false},
+    {"spr_Player_Turret_Shotgun", Barrel, false},
+    {"spr_Power_Unit", Cell, false},
+    {"spr_Resource_Crate_Gold", CrateGold, false},
+    {"spr_Resource_Crate_Red", CrateRed, false},
+    {"spr_Resource_Crate_Silver", CrateSilver, false},
+    {"spr_Reg_*", Region, true},
+    {"spr_RoundTarget_Armour", ArmouredTarget, false},
+    {"spr_RoundTarget_Large", Target, false},
+    {"spr_RoundTarget_Small", Target, false},
+    {"spr_Ship_Turret", Barrel, false},
+    {"spr_Target_DeadBlue_Small", StandBlue, false},
+    {"spr_Target_DeadRed_Small", StandRed, false},
+};
+
+} // namespace
+
+const ArtShape* ArtShapes_Find(std::string_view sprite)
+{
+    for (const ArtShape& shape : kShapes) {
+        bool prefix = !shape.sprite.empty() && shape.sprite.back() == '*';
+        std::string_view name = prefix ? shape.sprite.substr(0, shape.sprite.size() - 1) : shape.sprite;
+        if (prefix ? sprite.substr(0, name.size()) == name : sprite == name) return &shape;
+    }
+    return nullptr;
+}
+
+void ArtShapes_Stars(const ArtCanvas& canvas)
+{
+    canvas.Fill(0, 0, canvas.width, canvas.height, kSky);
+    // A fixed scatter: one star in each 32-pixel square, at a place and brightness of its own.
+    for (int32_t gy = 0; gy < canvas.height; gy += 32)
+        for (int32_t gx = 0; gx < canvas.width; gx += 32) {
+            uint32_t hash = uint32_t(gx) * 2654435761u ^ uint32_t(gy) * 40503u;
+            hash = (hash ^ (hash >> 15)) * 0x2c1b3c6du;
+            int32_t x = gx + int32_t(hash % 28) + 2, y = gy + int32_t((hash >> 8) % 28) + 2;
+            int32_t bright = 60 + int32_t((hash >> 16) % uint32_t(kStarBrightest - 60));
+            ArtColour star{uint8_t(bright * 0.8), uint8_t(bright * 0.85), uint8_t(bright), 255};
+            canvas.Put(x, y, star);
+            if ((hash >> 24) % 4 == 0) { // a brighter one spreads to its neighbours
+                canvas.Put(x + 1, y, star);
+                canvas.Put(x, y + 1, star);
+                canvas.Put(x + 1, y + 1, star);
+            }
+        }
+}
+
+} // namespace gamedata
