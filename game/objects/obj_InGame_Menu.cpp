@@ -1,8 +1,9 @@
 // The pause screen's list: resume, abandon the mission, options, save and quit.
 #include "game/kit/Kit.h"
+#include "game/objects/PauseMenuRows.h"
 
-VARIABLES(AM_ON, DEFEND_ZUVAZ, ERROR, GAMEPAD_CONTROLS, PMENU, SUCCESS, active_lx, active_ly, active_rx, active_ry,
-          back_num, button_spacing, button_width, error_msg, parent, player_lost, text_from, text_step, zuvaz_health);
+VARIABLES(AM_ON, DEFEND_ZUVAZ, ERROR, GAMEPAD_CONTROLS, PMENU, SUCCESS, back_num, error_msg, parent, player_lost,
+          text_from, zuvaz_health);
 SCRIPTS(game_pause, save_game);
 
 EVENT(obj_InGame_Menu, Create)
@@ -18,16 +19,11 @@ EVENT(obj_InGame_Menu, User, 15)
     event_inherited();
 }
 
-// The rows' hit rectangles follow the menu, which the pause screen moves about the view, in the view's own
-// pixels as the framework tests the pointer; then the framework's input.
+// The rows' hit rectangles follow the menu, which the pause screen moves about the view; then the
+// framework's input.
 EVENT(obj_InGame_Menu, Step)
 {
-    for (Value i = 0; i < array_length_1d(active_lx); i += 1) {
-        active_lx[i] = x - view_xview[0];
-        active_ly[i] = y - view_yview[0] + i * text_step + i * button_spacing;
-        active_rx[i] = active_lx[i] + button_width;
-        active_ry[i] = active_ly[i] + text_step;
-    }
+    pause_menu::RowsInView();
     event_inherited();
 }
 

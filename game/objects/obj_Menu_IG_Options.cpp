@@ -1,6 +1,7 @@
 // The pause screen's options: control scheme, camera shake, mouse restriction and rumble, each switched at
 // once and written to the settings file on the way back to the in-game menu.
 #include "game/kit/Kit.h"
+#include "game/objects/PauseMenuRows.h"
 
 VARIABLES(AM_ON, CAN_GAMEPAD, CAN_SHAKE_ON, GAMEPAD_CONTROLS, HAD_GAMEPAD, MOUSE_CONTROLS, RESTRICT_MOUSE_POS,
           RUMBLE_ON, back_num, cam_shake_text, commas, control_text, parent, restrict_text, rumble_text, text_from);
@@ -26,6 +27,14 @@ EVENT(obj_Menu_IG_Options, Create)
 {
     event_inherited();
     back_num = 4;
+}
+
+// The rows are clicked where they are drawn, over the in-game menu's place on the pause screen, as the
+// in-game menu's are; then the framework's input.
+EVENT(obj_Menu_IG_Options, Step)
+{
+    pause_menu::RowsInView();
+    event_inherited();
 }
 
 EVENT(obj_Menu_IG_Options, User, 15)
