@@ -369,10 +369,11 @@ SkeletonRig ConsoleRig(const SkeletonNames& names, ArtFonts fonts)
         auto centred = [&](const std::string& words, int32_t y, int32_t scale, ArtColour colour) {
             c.Text((c.width - ArtCanvas_TextWidth(words, *font) * scale) / 2, y, words, *font, colour, scale);
         };
-        centred("REZUZAD VEXA", 10, 4, {250, 200, 40, 255});
-        centred("Click to start", 105, 2, {0, 215, 0, 255});
+        centred("REZUZAD VEXA", 10, 3, {250, 200, 40, 255});
+        centred("Click to start", 90, 2, {235, 235, 235, 255});
     });
-    rig.slots.push_back({"Title", "root", "Title", {Shown("Title", title, 0, 170, 600, 150)}});
+    // Above the main menu's rows (from 167 down), which come on where the title was.
+    rig.slots.push_back({"Title", "root", "Title", {Shown("Title", title, 0, 80, 600, 150)}});
     return rig;
 }
 

@@ -13,7 +13,6 @@
 #include "runner/shell/room/RoomTable.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "tests/game/harness/TestVariables.h"
-#include "tests/game/rooms/PlayedInput.h"
 #include "tools/gamedata/ArtPalette.h"
 #include "tools/gamedata/CatalogueRows.h"
 
@@ -152,7 +151,7 @@ std::vector<std::string> UndrawnThings(const RoomFrame& bare, const RoomFrame& f
     return undrawn;
 }
 
-// The road to the hangar and the first room's launch, then from room to room.
+// From the title room to each room in turn.
 struct PictureRun {
     std::vector<std::string> names;
     std::vector<int32_t> rooms;
@@ -160,7 +159,6 @@ struct PictureRun {
     int frame = 0, inRoom = 0;
     int32_t lastRoom = -1;
     bool launched = false;
-    PlayedInput input;
     std::function<bool(int inRoom)> inTarget; // true when done with the room
     std::function<void()> ahead;              // every frame before the target room
     std::map<std::string, std::vector<std::string>> findings;
@@ -171,7 +169,6 @@ void PictureFrame()
 {
     using namespace kit;
     PictureRun& r = *g_pictures;
-    PlayedRelease(r.input);
     if (++r.frame == 1)
         for (const std::string& name : r.names) r.rooms.push_back(Room_Find(name.c_str()));
     if (r.frame > 20000 || r.next >= r.rooms.size()) {
@@ -181,27 +178,18 @@ void PictureFrame()
     int32_t room = Room_CurrentIndex();
     if (room != r.lastRoom) r.lastRoom = room, r.inRoom = 0;
     ++r.inRoom;
-    // Drawn only where the pictures are taken, and in the cutscene, whose drawing moves it on: most of a
-    // step's cost is the software renderer's.
-    g_RunnerGlobals.drawEventEnabled = room == rm_Cutscene || (room == r.rooms[r.next] && r.inRoom >= 3);
+    // Drawn only where the pictures are taken: most of a step's cost is the software renderer's.
+    g_RunnerGlobals.drawEventEnabled = room == r.rooms[r.next] && r.inRoom >= 3;
     if (room != r.rooms[r.next] && r.ahead) r.ahead();
     if (room == r.rooms[r.next]) {
         r.launched = true;
         if (r.inTarget(r.inRoom)) {
             if (++r.next < r.rooms.size()) g_PendingRoom = r.rooms[r.next];
         }
-    } else if (r.launched) {
-        // A room the game went on to by itself (a won room's next one, the result screen): on to the target.
+    } else if (r.launched || room == FrontEnd) {
+        // From the title (its persistent controllers made), and from a room the game went on to by itself
+        // (a won room's next one, a result screen): on to the target.
         if (r.inRoom == 2) g_PendingRoom = r.rooms[r.next];
-    } else if (room == FrontEnd) {
-        PlayedNewCampaign(r.input, r.inRoom);
-    } else if (room == rm_Cutscene) {
-        if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);
-    } else if (room == rm_Camp_Ceres) {
-        if (r.inRoom >= 10 && r.inRoom % 6 == 0 && !PlayedMissionPopUp(r.input)) PlayedFirstRegion(r.input);
-    } else if (room == rm_Main_Screen && r.inRoom >= 10 && r.inRoom % 10 == 0) {
-        of(obj_Objective_Controller)[selected_mission] = r.rooms[r.next];
-        PlayedClick(r.input, 1136, 672);
     }
 }
 

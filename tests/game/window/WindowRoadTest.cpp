@@ -1,9 +1,10 @@
 // The game in a real window (SDL's x11 driver under a virtual X server the test starts) with key and mouse
-// input played in through the X server (xdotool), as a new player meets it: the main menu's entry texts
-// show inside their button rows after one quick click on the title, the campaign map's tutorial text lies
-// inside the window, a quick click on a region opens its pop-up, and the hangar's launch button shows
-// where the game tests the click. And the runner whose display goes away under it ends with an error, not
-// a crash.
+// input played in through the X server (xdotool, and the same events sent straight to the window), as a new
+// player meets it: the main menu's entry texts show inside their button rows after one quick click on the
+// title, the campaign map's tutorial text lies inside the window, a quick click on a region opens its
+// pop-up, the hangar's launch button shows where the game tests the click, and the first mission (both of
+// its rooms) is flown to the success screen by a pilot that decides from the window's pixels alone. And the
+// runner whose display goes away under it ends with an error, not a crash.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -20,25 +21,16 @@
 #include <thread>
 #include <vector>
 
+#include "tests/game/window/SightPilot.h"
+#include "tests/game/window/WindowPicture.h"
+#include "tests/game/window/WindowSight.h"
+#include "tools/gamedata/PlaceholderArt.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    // Pixels inside [x1, x2) x [y1, y2) for which `test` holds.
-    int Count(int x1, int y1, int x2, int y2, const std::function<bool(int, int, int)>& test) const
-    {
-        int n = 0;
-        for (int y = std::max(0, y1); y < std::min(height, y2); ++y)
-            for (int x = std::max(0, x1); x < std::min(width, x2); ++x) {
-                const uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-                if (test(p[0], p[1], p[2])) ++n;
-            }
-        return n;
-    }
-};
+using Picture = WindowPicture;
 
 // The game's text colour: the menus' and tutorials' green.
 bool TextGreen(int r, int g, int b) { return g > 100 && g > r + 60 && g > b + 60; }
@@ -94,10 +86,12 @@ protected:
         window_ = Output("timeout 60 xdotool search --sync --onlyvisible --pid " + std::to_string(runner_) + " | head -1");
         ASSERT_FALSE(window_.empty()) << "no window";
         Xdo("windowmove " + window_ + " 0 0");
+        ASSERT_TRUE(sight_.Open(display_, std::stoul(window_))) << "no display";
     }
 
     void TearDown() override
     {
+        sight_.Close(); // before the server goes
         for (pid_t* pid : {&runner_, &xvfb_})
             if (*pid > 0) {
                 kill(*pid, SIGKILL);
@@ -135,19 +129,36 @@ protected:
     void QuickClick(int x, int y) const { Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) + " click 1"); }
     void Key(const char* key) const { Xdo("key --window " + window_ + " " + key); }
 
-    Picture Capture() const
+    // The window's picture, straight from the X server.
+    Picture Capture() const { return sight_.Capture(); }
+
+    // The runner held between two frames while the pilot looks and answers, and let go again.
+    void Freeze()
     {
-        Picture picture;
-        fs::path shot = folder_ / "shot.ppm";
-        Output("\"" VEXA_CAPTURE "\" \"" + shot.string() + "\"");
-        std::ifstream in(shot, std::ios::binary);
-        std::string magic;
-        int maxValue = 0;
-        if (!(in >> magic >> picture.width >> picture.height >> maxValue) || magic != "P6") return Picture{};
-        in.get();
-        picture.rgb.resize(size_t(picture.width) * size_t(picture.height) * 3);
-        in.read(reinterpret_cast<char*>(picture.rgb.data()), std::streamsize(picture.rgb.size()));
-        return picture;
+        kill(runner_, SIGSTOP);
+        int status = 0;
+        waitpid(runner_, &status, WUNTRACED);
+    }
+    void Thaw() { kill(runner_, SIGCONT); }
+
+    // The pilot's hands on the keys and the mouse: what changed since the last look pressed or let go.
+    void Play(PilotHands& held, const PilotHands& now) const
+    {
+        auto key = [&](const char* name, bool& was, bool want) {
+            if (was != want) sight_.Key(name, want);
+            was = want;
+        };
+        key("Up", held.thrust, now.thrust);
+        key("Left", held.left, now.left);
+        key("Right", held.right, now.right);
+        if (now.mouseX != held.mouseX || now.mouseY != held.mouseY) sight_.MoveTo(now.mouseX, now.mouseY);
+        held.mouseX = now.mouseX, held.mouseY = now.mouseY;
+        if (now.fire != held.fire) sight_.Button(1, now.fire, now.mouseX, now.mouseY);
+        held.fire = now.fire;
+        if (now.dismiss) {
+            sight_.Key("space", true);
+            sight_.Key("space", false);
+        }
     }
 
     // Captures until `seen` holds (up to `seconds`), doing `between` after each capture that fails.
@@ -171,17 +182,39 @@ protected:
     fs::path folder_;
     std::string display_, window_;
     pid_t xvfb_ = 0, runner_ = 0;
+    WindowSight sight_;
 };
+
+// The pilot's looks at most, the frames between two of them, and a frame's time at the rooms' 30 a second.
+constexpr int kFlightLooks = 4000;
+constexpr int kFramesPerLook = 3;
+constexpr int kFrameMillis = 33;
+
+// A result screen's title card: its pixels of the card's colour, a see-through fill over the screen's grey.
+int ResultCard(const Picture& p, const char* card)
+{
+    uint8_t rgb[3];
+    gamedata::PlaceholderArt_Colour(card, rgb);
+    auto over = [](int c) { return (c * gamedata::kPlaceholderFillAlpha + 192 * (255 - gamedata::kPlaceholderFillAlpha)) / 255; };
+    int r = over(rgb[0]), g = over(rgb[1]), b = over(rgb[2]);
+    return p.Count(0, 0, p.width, p.height, [&](int pr, int pg, int pb) {
+        return std::abs(pr - r) < 6 && std::abs(pg - g) < 6 && std::abs(pb - b) < 6;
+    });
+}
 
 // The main menu's rows: 294-pixel buttons from (405, 167), one every 29 pixels (the menu font's row and
 // the gap), the entry text from 14 pixels in; the inside of a row, clear of its frame.
 int RowText(const Picture& p, int row) { return p.Count(412, 167 + 29 * row + 4, 690, 167 + 29 * row + 25, TextGreen); }
 
-// The map tutorial's message box at (64, 592), its text from (70, 592), left of where the cut-scene's centred
-// captions begin.
-int TutorialText(const Picture& p) { return p.Count(64, 592, 480, 712, TextGreen); }
+// The map tutorial's message box at (64, 592), its text from (70, 592); on the map, not under the cut-scene's
+// black bars, whose centred captions reach there too.
+int TutorialText(const Picture& p)
+{
+    if (p.Count(0, 0, p.width, 100, [](int r, int g, int b) { return r + g + b < 30; }) > p.width * 100 / 2) return 0;
+    return p.Count(64, 592, 480, 712, TextGreen);
+}
 
-TEST_F(WindowRoad, MenusTutorialAndLaunchButtonShowWherePlayersLook)
+TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
 {
     // The splash rooms end by themselves; the title waits for its confirm with the menu hidden.
     Pause(6);
@@ -227,6 +260,34 @@ TEST_F(WindowRoad, MenusTutorialAndLaunchButtonShowWherePlayersLook)
     int letters = hangar.Count(1060, 655, 1215, 690, [](int r, int g, int b) { return r > 40 && g > 40 && b > 40 && !(b > r + 10 && b > g); });
     EXPECT_GT(letters, 40) << "no label on the launch button (" << face << " face pixels)";
     EXPECT_LT(hangar.Count(960, 640, 995, 700, blue), 35 * 60 / 4) << "the button runs past the tested zone";
+
+    // The launch, clicked until the mission's first room shows the ship; then the flight by sight, the
+    // runner held while the pilot looks and answers, and let go for about three frames after each look, so
+    // that the flight does not depend on how quickly the machine lets the test look.
+#ifdef VEXA_SANITIZE
+    GTEST_SKIP() << "the mission is flown in the optimised build only";
+#endif
+    ASSERT_TRUE(Until(30, [](const Picture& p) { return Pilot_See(p).ship; }, [&] { QuickClick(1136, 672); }))
+        << "the mission did not start\n" << Console();
+    SightPilot pilot(kFramesPerLook);
+    PilotHands held;
+    int results = 0;
+    std::string log;
+    for (int look = 0; look < kFlightLooks && results < 10; ++look) {
+        Freeze();
+        Picture picture = Capture();
+        PilotHands hands = pilot.Look(picture);
+        Play(held, hands);
+        Thaw();
+        results = pilot.Sight().resultScreen ? results + 1 : 0;
+        if (look % 50 == 0) log += pilot.Status() + "\n";
+        std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMillis * kFramesPerLook));
+    }
+    Play(held, PilotHands{});
+    Picture end = Capture();
+    ASSERT_GE(results, 10) << "no result screen after the flight\n" << pilot.Status() << "\n" << log;
+    EXPECT_GT(ResultCard(end, "spr_MissionAccomplished"), ResultCard(end, "spr_MissionFailed"))
+        << "the mission was not won\n" << log;
 }
 
 // The X server ended under a running game (a logout that kills the display first): the runner says so and
@@ -236,6 +297,7 @@ TEST_F(WindowRoad, MenusTutorialAndLaunchButtonShowWherePlayersLook)
 TEST_F(WindowRoad, ARunnerWhoseDisplayGoesAwayEndsWithAnErrorNotACrash)
 {
     Pause(4);
+    sight_.Close();
     kill(xvfb_, SIGTERM);
     waitpid(xvfb_, nullptr, 0);
     xvfb_ = 0;
