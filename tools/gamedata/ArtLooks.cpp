@@ -74,8 +74,9 @@ std::vector<ArtZone> ArtLooks_ClickZones(std::string_view image, int32_t width, 
 
 std::string ArtLooks_Caption(std::string_view image)
 {
-    if (image == "spr_MissionAccomplished") return "Mission accomplished";
-    if (image == "spr_MissionFailed") return "Mission failed";
+    // The result screens go on with a click, and say so.
+    if (image == "spr_MissionAccomplished") return "Mission accomplished\nClick to continue";
+    if (image == "spr_MissionFailed") return "Mission failed\nClick to continue";
     return {};
 }
 

@@ -266,6 +266,60 @@ void KeyCap(const ArtPaint& p, bool pad)
 void KeyCapKeys(const ArtPaint& p) { KeyCap(p, false); }
 void KeyCapPad(const ArtPaint& p) { KeyCap(p, true); }
 
+// A secondary weapon's round in the HUD's ring about the ship: loaded and ready (bright), loaded and waiting
+// to fire again (dim), spent (its outline only).
+void Round(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    bool ready = p.sprite.find("_On") != std::string_view::npos, waiting = p.sprite.find("_Wait") != std::string_view::npos;
+    ArtColour body = ready ? ArtColour{255, 170, 40, 255} : waiting ? ArtColour{140, 110, 60, 255} : ArtColour{0, 0, 0, 0};
+    double w = c.width, h = c.height;
+    std::vector<std::pair<double, double>> shell = {{w / 2, 0}, {w, h * 0.35}, {w, h}, {0, h}, {0, h * 0.35}};
+    c.Polygon(shell, kOutline);
+    std::vector<std::pair<double, double>> inner = {{w / 2, 2}, {w - 1.5, h * 0.38}, {w - 1.5, h - 1.5}, {1.5, h - 1.5}, {1.5, h * 0.38}};
+    c.Polygon(inner, body.a ? body : ArtColour{70, 70, 78, 120});
+}
+
+// The menus' pointer at the chosen row (it points left, at the row), and the key that takes the row: Enter
+// on the keyboard, A on the pad.
+void MenuPointer(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    c.Polygon({{0, c.height / 2.0}, {double(c.width), 0}, {double(c.width), double(c.height)}}, {0, 215, 0, 255});
+}
+void MenuKey(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    bool pad = p.sprite.back() == 'A';
+    if (pad) c.Disc(c.width / 2.0, c.height / 2.0, c.width / 2.0, {40, 160, 60, 255});
+    else c.Fill(0, 0, c.width, c.height, {70, 74, 82, 255});
+    if (p.small) {
+        std::string word = pad ? "A" : "E";
+        c.Text((c.width - ArtCanvas_TextWidth(word, *p.small)) / 2, (c.height - ArtCanvas_TextHeight(*p.small)) / 2, word, *p.small);
+    }
+}
+
+// The mouse's pointer: in flight a sight ring with a cross (green, red while the guns fire) about its
+// middle, where the guns aim; on the other screens an arrow from its top left corner, where it points.
+void Sight(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    ArtColour colour = p.sprite.find("red") != std::string_view::npos ? kTargetRed : kLampOn;
+    c.Ring(Cx(p), Cy(p), c.width / 2.0 - 3, c.width / 2.0 - 1, colour);
+    c.Line(Cx(p), 0, Cx(p), c.height * 0.35, 2, colour);
+    c.Line(Cx(p), c.height * 0.65, Cx(p), c.height, 2, colour);
+    c.Line(0, Cy(p), c.width * 0.35, Cy(p), 2, colour);
+    c.Line(c.width * 0.65, Cy(p), c.width, Cy(p), 2, colour);
+}
+void Arrow(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    double w = c.width, h = c.height;
+    c.Polygon({{0, 0}, {w * 0.75, h * 0.6}, {w * 0.4, h * 0.62}, {w * 0.55, h}, {w * 0.4, h}, {w * 0.25, h * 0.68}, {0, h * 0.9}}, kOutline);
+    c.Polygon({{1.5, 2.5}, {w * 0.65, h * 0.56}, {w * 0.33, h * 0.58}, {w * 0.48, h - 1.5}, {w * 0.42, h - 1.5}, {w * 0.27, h * 0.63}, {1.5, h * 0.8}},
+              {240, 240, 240, 255});
+}
+
 // A region of a campaign map: red while it can be captured (frame 1), green once the fleet holds it (frame 0).
 void Region(const ArtPaint& p)
 {
@@ -278,10 +332,12 @@ void Region(const ArtPaint& p)
 // A line of small print on the title screen.
 void Words(const ArtPaint& p, const char* words)
 {
-    if (p.small) p.canvas.Text(1, (p.canvas.height - ArtCanvas_TextHeight(*p.small)) / 2, words, *p.small, {200, 200, 200, 255});
+    // The buttons' letters where the line fits in them, else the small print.
+    const datafile::FontImage* font = p.large && ArtCanvas_TextWidth(words, *p.large) <= p.canvas.width ? p.large : p.small;
+    if (font) p.canvas.Text(1, (p.canvas.height - ArtCanvas_TextHeight(*font)) / 2, words, *font, {60, 60, 70, 255});
 }
-void CreditLine(const ArtPaint& p) { Words(p, "Made by the Rezuzad Vexa team"); }
-void CopyrightLine(const ArtPaint& p) { Words(p, "Rezuzad Vexa (c)"); }
+void CreditLine(const ArtPaint& p) { Words(p, "The Rezuzad Vexa team"); }
+void CopyrightLine(const ArtPaint& p) { Words(p, "(c) Rezuzad Vexa"); }
 
 constexpr ArtShape kShapes[] = {
     {"spr_Barricade_2", Barricade2, true},
@@ -289,18 +345,23 @@ constexpr ArtShape kShapes[] = {
     {"spr_Barricade_Part", BarricadePart, true},
     {"spr_Base_Red", Pad, true},
     {"spr_Copyright", CopyrightLine, false},
+    {"spr_Cursor", Arrow, false},
     {"spr_CrateStand", CrateStand, false},
     {"spr_Credit", CreditLine, false},
     {"spr_Hud_Obj_Arrow", Pointer, false},
     {"spr_IM_But_G", KeyCapPad, false},
     {"spr_IM_But_K", KeyCapKeys, false},
     {"spr_IM_Circle", FocusRing, false},
+    {"spr_Icon_*", Round, false},
     {"spr_IM_Fade", Darkening, false},
     {"spr_IM_Tut_Message", MessagePanel, false},
     {"spr_Light_Blink_Blue", LampBlue, true},
     {"spr_Light_Blink_Green", LampGreen, true},
     {"spr_Light_Blink_Red", LampRed, true},
     {"spr_Light_Blink_Yellow", LampYellow, true},
+    {"spr_Menu_A", MenuKey, false},
+    {"spr_Menu_E", MenuKey, false},
+    {"spr_Menu_Pointer", MenuPointer, false},
     {"spr_Objective_Dropoff", SignDropoff, false},
     {"spr_Objective_Eye", SignEye, false},
     {"spr_Objective_Highlight", Brackets, false},
@@ -322,6 +383,8 @@ constexpr ArtShape kShapes[] = {
     {"spr_Ship_Turret", Barrel, false},
     {"spr_Target_DeadBlue_Small", StandBlue, false},
     {"spr_Target_DeadRed_Small", StandRed, false},
+    {"spr_green_cursor", Sight, false},
+    {"spr_red_cursor", Sight, false},
 };
 
 } // namespace

@@ -13,6 +13,7 @@ namespace gamedata {
 
 struct ArtPaint {
     const ArtCanvas& canvas;
+    std::string_view sprite;
     int32_t frame, frames;
     int32_t originX, originY;
     // The words a picture carries: small print and the buttons' letters; either may be null.

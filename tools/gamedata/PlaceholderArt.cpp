@@ -54,11 +54,17 @@ void Draw(const ArtCanvas& c, const ArtImage& image, ArtFonts fonts)
         break;
     case ArtLook::Painted:
         if (const ArtShape* shape = ArtShapes_Find(image.name))
-            shape->paint(ArtPaint{c, image.frame, image.frames, image.originX, image.originY, fonts.label, buttonFont});
+            shape->paint(ArtPaint{c, image.name, image.frame, image.frames, image.originX, image.originY, fonts.label, buttonFont});
         break;
     }
-    if (!image.caption.empty() && buttonFont)
-        c.Text((w - ArtCanvas_TextWidth(image.caption, *buttonFont)) / 2, (h - ArtCanvas_TextHeight(*buttonFont)) / 2, image.caption, *buttonFont);
+    if (!image.caption.empty() && buttonFont) {
+        // One line, or two (the second under the first, as a result screen's "what next"), about the middle.
+        size_t split = image.caption.find('\n');
+        std::string first = image.caption.substr(0, split), second = split == std::string::npos ? "" : image.caption.substr(split + 1);
+        int32_t line = ArtCanvas_TextHeight(*buttonFont), top = (h - line * (second.empty() ? 1 : 2)) / 2;
+        c.Text((w - ArtCanvas_TextWidth(first, *buttonFont)) / 2, top, first, *buttonFont);
+        if (!second.empty()) c.Text((w - ArtCanvas_TextWidth(second, *buttonFont)) / 2, top + line + 4, second, *buttonFont, {220, 220, 220, 255});
+    }
     for (const ArtZone& zone : image.zones) {
         c.Fill(zone.x1, zone.y1, zone.x2, zone.y2, {30, 90, 170, 255});
         c.Frame(zone.x1, zone.y1, zone.x2, zone.y2, 2, {230, 230, 230, 255});

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Pictures of each screen of the road, taken in a real window with ImageMagick's import, into
 # docs/screenshots (or FOLDER). Up to the first mission the road is walked by key and mouse input through
-# the X server (tools/road/road.sh); the rest of it (the mission's second room, the success screen and the
-# map after it) is the road's recording (made by the road-recording test from played-in input, with a
-# pilot flying both rooms) played in by the runner's "-playback", each picture taken once the runner has
-# read the frames after which its screen stands; those pictures are 1024 x 720 (see below). Needs Xvfb,
-# xdotool and ImageMagick.
+# the X server (tools/road/road.sh); the rest of it (the flight by the first room's second power vault, the
+# mission's second room, the success screen and the map after it) is the road's recording (made by the
+# road-recording test from played-in input, with a pilot flying both rooms) played in by the runner's
+# "-playback", each picture taken once the runner has read the frames after which its screen stands; those
+# pictures are 1024 x 720 (see below). Needs Xvfb, xdotool and ImageMagick.
 #   tools/road/screenshots.sh [BUILD] [FOLDER]
 set -euo pipefail
 build=${1:-build}

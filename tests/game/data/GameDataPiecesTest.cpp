@@ -186,7 +186,7 @@ TEST(GameDataArt, NamesGiveTheLooks)
         ArtLook look;
     } cases[] = {
         {"spr_MM_Button", 294, 28, ArtLook::Frame},       {"spr_Pause_Menu", 512, 380, ArtLook::Frame},
-        {"spr_Camp_Message_Base", 776, 512, ArtLook::Frame}, {"spr_Menu_Pointer", 12, 12, ArtLook::Marked},
+        {"spr_Camp_Message_Base", 776, 512, ArtLook::Frame}, {"spr_Menu_Pointer", 12, 12, ArtLook::Painted},
         {"spr_Bullet", 12, 18, ArtLook::Plain},           {"spr_Explo_Flash", 32, 32, ArtLook::Plain},
         {"spr_Ship_Wasp", 29, 33, ArtLook::Marked},       {"spr_Turret_Gun", 32, 32, ArtLook::Marked},
         // Sprites with painters of their own, by name and by the start of a name.
@@ -223,12 +223,12 @@ TEST(GameDataArt, NoNameIsWrittenOnAPlaceholder)
     EXPECT_TRUE(without.pixels == with.pixels);
 }
 
-// A result screen's title card says its result across its middle, in the buttons' letters, with no nose
-// through them (it does not turn); other images say nothing.
+// A result screen's title card says its result across its middle, in the buttons' letters, and under it
+// that a click goes on, with no nose through them (it does not turn); other images say nothing.
 TEST(GameDataArt, TheResultCardsSayTheResultAcrossTheirMiddle)
 {
-    EXPECT_EQ(ArtLooks_Caption("spr_MissionAccomplished"), "Mission accomplished");
-    EXPECT_EQ(ArtLooks_Caption("spr_MissionFailed"), "Mission failed");
+    EXPECT_EQ(ArtLooks_Caption("spr_MissionAccomplished"), "Mission accomplished\nClick to continue");
+    EXPECT_EQ(ArtLooks_Caption("spr_MissionFailed"), "Mission failed\nClick to continue");
     EXPECT_EQ(ArtLooks_Caption("spr_Ship_Wasp"), "");
     datafile::FontImage button;
     std::string error;
@@ -244,7 +244,7 @@ TEST(GameDataArt, TheResultCardsSayTheResultAcrossTheirMiddle)
             bool inside = x > 0 && y > 0 && x < 591 && y < 117; // the outline is white too
             if (inside && p[0] > 200 && p[1] > 200 && p[2] > 200) {
                 ++letters;
-                if (y < 59 - 20 || y > 59 + 20 || x < 150 || x > 442) ++lettersOffMiddle;
+                if (y < 59 - 32 || y > 59 + 32 || x < 150 || x > 442) ++lettersOffMiddle;
             }
             if (p[0] > 200 && p[1] > 200 && p[2] < 80) ++nose;
         }

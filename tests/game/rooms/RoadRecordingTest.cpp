@@ -38,7 +38,7 @@ struct RecordedRoad : PilotControls {
     std::vector<std::pair<std::string, long>> shots; // a screen's name, the frames recorded when it stands
     int frame = 0, inRoom = 0;
     PlayedInput input;
-    bool spaceHeld = false, succeeded = false, playback = false;
+    bool spaceHeld = false, succeeded = false, playback = false, vaultShot = false;
     int firedInSecond = -1; // the room frame the pilot first fired in the second mission room
 };
 RecordedRoad* g_recordedRoad = nullptr;
@@ -75,6 +75,14 @@ void RecordedRoadStep(RecordedRoad& r, int32_t room)
         if (second && r.inRoom == 45) RecordedShot(r, "rm_Mar_2_b");
         if (r.inRoom % 10 == 5 && (!second || r.inRoom > 60)) IO_OnKeyDown(vk_space, false), r.spaceHeld = true;
         if (r.inRoom > 2) PilotFly(r);
+        // The first room's picture by its second power vault (empty, its lamp red), near the power node and
+        // the shield barrier, once the ship is near enough for both to be in the view.
+        if (!second && !r.vaultShot && instance_exists(obj_Player) && instance_exists(112880) &&
+            std::fabs(Value(of(instance_find(obj_Player, 0))[x]).Real() - Value(of(112880)[x]).Real()) < 400 &&
+            std::fabs(Value(of(instance_find(obj_Player, 0))[y]).Real() - Value(of(112880)[y]).Real()) < 150) {
+            RecordedShot(r, "rm_Mar_2_a_vault");
+            r.vaultShot = true;
+        }
         if (second && r.inRoom > 60 && r.firing && r.firedInSecond < 0) r.firedInSecond = r.inRoom;
         if (second && r.firedInSecond > 0 && r.inRoom == r.firedInSecond + 20) RecordedShot(r, "rm_Mar_2_b_firing");
     } else if (room == rm_Success) {
@@ -142,7 +150,8 @@ TEST_F(RoadRecording, TheRoadRecordedFromPlayedInputPlaysBackToTheSameRoomsOnThe
     EXPECT_EQ(recorded.entries.back().room, rm_Camp_Ceres);
     std::vector<std::string> screens;
     for (auto& [name, frames] : recorded.shots) screens.push_back(name);
-    EXPECT_EQ(screens, std::vector<std::string>({"rm_Mar_2_b", "rm_Mar_2_b_firing", "rm_Success", "rm_Camp_Ceres_after_mission"}));
+    EXPECT_EQ(screens, std::vector<std::string>({"rm_Mar_2_a_vault", "rm_Mar_2_b", "rm_Mar_2_b_firing", "rm_Success",
+                                                 "rm_Camp_Ceres_after_mission"}));
     {
         std::ofstream shots(folder / "road.shots");
         for (auto& [name, frames] : recorded.shots) shots << name << " " << frames << "\n";
