@@ -21,7 +21,7 @@ road_choose; road_shot "$out/FrontEnd_difficulty.png"
 road_choose; road_shot "$out/FrontEnd_save_slot.png"
 road_choose; sleep 1; road_shot "$out/rm_Cutscene.png"
 # The cut-scene left to run out, so that the map's tutorial is met as a new player meets it.
-sleep 24; road_shot "$out/rm_Camp_Ceres.png"
+sleep 36; road_shot "$out/rm_Camp_Ceres.png"
 for _ in $(seq 8); do road_dismiss; done
 road_region; road_shot "$out/rm_Camp_Ceres_mission.png"
 road_launch_mission; road_shot "$out/rm_Main_Screen.png"
