@@ -1,4 +1,4 @@
-// The text files the game reads from its program folder, with placeholder content in their layouts:
+// The text files the game reads from its program folder, their authored content in their layouts:
 // the mission files at the top and the English texts under "Localisation/EN/".
 #pragma once
 #include <string>
