@@ -208,3 +208,42 @@ TEST_F(FrontEndTest, InGameMenuRowsAnswerClicksWhereThePauseScreenMovedThem)
     EXPECT_EQ(lostBefore, 0);
     EXPECT_EQ(lost, 1);
 }
+
+// The in-flight options sit where the in-game menu was; their rows take clicks where they are drawn, not
+// where they were laid out at creation.
+TEST_F(FrontEndTest, InGameOptionsRowsAnswerClicksWhereThePauseScreenMovedThem)
+{
+    Controllers();
+    ShippedMenus();
+    double before = -1, missed = -1, after = -1;
+    Value menu;
+    OnCreate([] { TitleSettings(); });
+    Steps([&](int step) {
+        if (step == 2) {
+            global.GAMEPAD_CONTROLS = 0;
+            global.MOUSE_CONTROLS = 1;
+            global.RUMBLE_ON = 0;
+            menu = instance_create(100, 100, obj_Menu_IG_Options);
+            of(menu)[AM_ON] = 1; // as the in-game menu hands it over
+        }
+        if (step >= 2) {
+            of(menu)[kit::vars::x] = 400;
+            of(menu)[kit::vars::y] = 300;
+        }
+        double h = step >= 2 ? Value(of(menu)[fe::text_step]).Real() + 5 : 0;
+        if (step == 3) {
+            before = Value(global.RUMBLE_ON).Real();
+            Click(150, int(100 + 3 * h + 3)); // the rumble row where it was laid out at creation: nothing
+        }
+        if (step == 4) {
+            missed = Value(global.RUMBLE_ON).Real();
+            Click(450, int(300 + 3 * h + 3)); // the rumble row where it is drawn
+        }
+        if (step == 5) after = Value(global.RUMBLE_ON).Real();
+    });
+    RunCatalogue(6);
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(NoErrors()) << console;
+}

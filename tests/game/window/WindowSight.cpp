@@ -14,6 +14,18 @@ namespace {
 
 Display* Dpy(void* d) { return static_cast<Display*>(d); }
 
+// A key or button event to the window, as the server would send it, sent and flushed.
+template <class Event> void Send(Display* display, unsigned long window, Event e, long mask)
+{
+    e.display = display;
+    e.window = window;
+    e.root = DefaultRootWindow(display);
+    e.time = CurrentTime;
+    e.same_screen = True;
+    XSendEvent(display, window, True, mask, reinterpret_cast<XEvent*>(&e));
+    XFlush(display);
+}
+
 } // namespace
 
 struct WindowSight::Shared {
@@ -80,15 +92,9 @@ void WindowSight::Key(const char* name, bool down) const
     if (!display_) return;
     XKeyEvent e{};
     e.type = down ? KeyPress : KeyRelease;
-    e.display = Dpy(display_);
-    e.window = window_;
-    e.root = DefaultRootWindow(Dpy(display_));
-    e.time = CurrentTime;
     e.x = e.y = e.x_root = e.y_root = 1;
-    e.same_screen = True;
     e.keycode = XKeysymToKeycode(Dpy(display_), XStringToKeysym(name));
-    XSendEvent(Dpy(display_), window_, True, down ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
-    XFlush(Dpy(display_));
+    Send(Dpy(display_), window_, e, down ? KeyPressMask : KeyReleaseMask);
 }
 
 void WindowSight::MoveTo(int x, int y) const
@@ -103,14 +109,8 @@ void WindowSight::Button(int button, bool down, int x, int y) const
     if (!display_) return;
     XButtonEvent e{};
     e.type = down ? ButtonPress : ButtonRelease;
-    e.display = Dpy(display_);
-    e.window = window_;
-    e.root = DefaultRootWindow(Dpy(display_));
-    e.time = CurrentTime;
     e.x = x, e.y = y;
-    e.same_screen = True;
     e.button = unsigned(button);
     e.state = down ? 0 : Button1Mask;
-    XSendEvent(Dpy(display_), window_, True, down ? ButtonPressMask : ButtonReleaseMask, reinterpret_cast<XEvent*>(&e));
-    XFlush(Dpy(display_));
+    Send(Dpy(display_), window_, e, down ? ButtonPressMask : ButtonReleaseMask);
 }
