@@ -18,7 +18,8 @@ import sys
 DECLARATIONS = [re.compile(p) for p in (
     r'^(?:inline\s+)?(?:static\s+)?(?:constexpr|const)\b[^=;(]*?\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*(?:=|\{)',
     r'^(?:inline\s+)?(?:static\s+)?(?:constexpr\s+)?(?:[\w:<>,\*&]+\s+)+?[\*&]?([A-Za-z_]\w*)\s*\([^;]*$',
-    r'^(?:struct|class|enum(?:\s+class)?|union)\s+([A-Za-z_]\w*)\b(?!.*;\s*$)',
+    # (a qualified name, "struct A::B {", defines a member of a class declared elsewhere)
+    r'^(?:struct|class|enum(?:\s+class)?|union)\s+([A-Za-z_]\w*)\b(?!\s*::)(?!.*;\s*$)',
     r'^(?:static\s+)?(?:[\w:<>,]+\s+)+([A-Za-z_]\w*)\s*(?:=|;)\s*',
 )]
 # Further names of a list of constants on one line ("constexpr int a = 1, b = 2;").
