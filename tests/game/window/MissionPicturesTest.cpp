@@ -160,6 +160,7 @@ struct PictureRun {
     int32_t lastRoom = -1;
     bool launched = false;
     std::function<bool(int inRoom)> inTarget; // true when done with the room
+    std::function<bool(int inRoom)> drawNext; // whether the target room's next frame is drawn
     std::function<void()> ahead;              // every frame before the target room
     std::map<std::string, std::vector<std::string>> findings;
 };
@@ -178,13 +179,15 @@ void PictureFrame()
     int32_t room = Room_CurrentIndex();
     if (room != r.lastRoom) r.lastRoom = room, r.inRoom = 0;
     ++r.inRoom;
-    // Drawn only where the pictures are taken: most of a step's cost is the software renderer's.
-    g_RunnerGlobals.drawEventEnabled = room == r.rooms[r.next] && r.inRoom >= 3;
     if (room != r.rooms[r.next] && r.ahead) r.ahead();
+    g_RunnerGlobals.drawEventEnabled = false;
     if (room == r.rooms[r.next]) {
         r.launched = true;
         if (r.inTarget(r.inRoom)) {
             if (++r.next < r.rooms.size()) g_PendingRoom = r.rooms[r.next];
+        } else {
+            // Drawn only where the pictures are taken: most of a step's cost is the software renderer's.
+            g_RunnerGlobals.drawEventEnabled = r.drawNext ? r.drawNext(r.inRoom) : r.inRoom >= 3;
         }
     } else if (r.launched || room == FrontEnd) {
         // From the title (its persistent controllers made), and from a room the game went on to by itself
@@ -197,12 +200,14 @@ void PictureFrame()
 
 class MissionPictures : public GameHarness {
 protected:
-    void Walk(std::vector<std::string> rooms, std::function<bool(int)> inTarget, std::function<void()> ahead = {})
+    void Walk(std::vector<std::string> rooms, std::function<bool(int)> inTarget, std::function<void()> ahead = {},
+              std::function<bool(int)> drawNext = {})
     {
         PictureRun run;
         run.names = std::move(rooms);
         run.inTarget = std::move(inTarget);
         run.ahead = std::move(ahead);
+        run.drawNext = std::move(drawNext);
         g_pictures = &run;
         setenv("LP_NUM_THREADS", "0", 0);
         Drawing();
@@ -210,6 +215,7 @@ protected:
         RunFile(VEXA_BINARY_DIR "/game/data.win");
         g_pictures = nullptr;
         g_RunnerGlobals.drawEventEnabled = true;
+        EXPECT_FALSE(run.rooms.empty()) << "the game did not run\n" << console;
         EXPECT_EQ(run.next, run.rooms.size()) << "not every room was reached\n" << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
     }
 };
@@ -219,7 +225,8 @@ TEST_F(MissionPictures, EverySolidThingInAMissionRoomsStartViewIsDrawnWhereItIs)
     std::map<std::string, std::vector<std::string>> undrawn;
     RoomCheck check;
     // Once the camera is on, three frames: everything hidden, the background read and everything shown, the
-    // whole read; again when the view moved between the two.
+    // whole read; again when the view moved between the two. Drawn from two frames before: a skeleton's pose,
+    // which the pieces that collide for it follow, is worked out as it is drawn.
     int start = 6;
     Walk(MissionRooms(), [&](int inRoom) {
         if (inRoom == 1) start = 6;
@@ -238,7 +245,7 @@ TEST_F(MissionPictures, EverySolidThingInAMissionRoomsStartViewIsDrawnWhereItIs)
         if (!found.empty()) undrawn[Room_GetName(Room_CurrentIndex())] = found;
         HoldCamera(false);
         return true;
-    });
+    }, {}, [&](int inRoom) { return inRoom >= start - 2; });
     EXPECT_TRUE(undrawn.empty()) << ::testing::PrintToString(undrawn);
 }
 
