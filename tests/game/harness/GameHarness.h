@@ -152,6 +152,14 @@ protected:
     // offscreen driver under the tests, whose screen is 1024 wide), so that the draw pass runs and the
     // window built-ins answer the window's size.
     void Drawing() { drawing_ = true; }
+    // The same for a run that needs the draw events but not their pixels: the software renderer skips only
+    // the fill, most of a drawn step's cost, on one thread (ctest runs the tests side by side).
+    void DrawingUnfilled()
+    {
+        setenv("LP_NUM_THREADS", "0", 0);
+        setenv("LP_NO_RAST", "1", 0);
+        Drawing();
+    }
 
     // Runs the game on a data file of its own; the steps are counted by the frame-end seam as set.
     int RunFile(const std::string& path);

@@ -64,7 +64,7 @@ class FlightThroughTheMission : public GameHarness {};
 TEST_F(FlightThroughTheMission, BothRoomsFlownWithKeysAndMouseToTheSuccessScreen)
 {
     using namespace kit;
-    Drawing();
+    DrawingUnfilled();
     Pilot pilot;
     g_pilot = &pilot;
     g_MainLoopTestSeam.frameEnd = PilotFrame;

@@ -130,11 +130,7 @@ class RoadRecording : public GameHarness {};
 TEST_F(RoadRecording, TheRoadRecordedFromPlayedInputPlaysBackToTheSameRoomsOnTheSameFrames)
 {
     using namespace kit;
-    // The road is drawn for its draw events, not its pixels (the pictures are taken from its recording in a
-    // window): the driver skips only the fill, most of a drawn step's cost.
-    setenv("LP_NUM_THREADS", "0", 0);
-    setenv("LP_NO_RAST", "1", 0);
-    Drawing();
+    DrawingUnfilled(); // the pictures are taken from the recording, played in a window
     const char* keep = std::getenv("VEXA_ROAD_RECORDING");
     fs::path folder = keep && *keep ? fs::path(keep) : dir;
     fs::create_directories(folder);

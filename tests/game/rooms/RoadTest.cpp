@@ -67,7 +67,7 @@ class RoadToTheFirstMission : public GameHarness {};
 TEST_F(RoadToTheFirstMission, FromTheSplashToTheSuccessScreenAndBackToTheMap)
 {
     using namespace kit;
-    Drawing();
+    DrawingUnfilled();
     Road road;
     g_road = &road;
     g_MainLoopTestSeam.frameEnd = RoadFrame;
