@@ -73,7 +73,7 @@ uint32_t GR_MergeColour(uint32_t colour1, uint32_t colour2, double amount)
     for (int shift = 0; shift <= 16; shift += 8) {
         float c1 = float((colour1 >> shift) & 0xFF), c2 = float((colour2 >> shift) & 0xFF);
         // The default rounding mode, ties to even; an amount outside 0..1 extrapolates, and only the low
-        // 8 bits of the channel stay (a channel that does not fit 32 bits keeps none).
+        // 8 bits of the channel stay (an amount that is no finite number gives 0).
         float c = std::nearbyint(c1 * b + c2 * a);
         int64_t whole = c >= -2147483648.0f && c < 2147483648.0f ? int64_t(c) : 0;
         out |= uint32_t(whole & 0xFF) << shift;

@@ -2,7 +2,6 @@
 // runtime error "Error reading byte." (not fatal: the game goes on).
 #include "tests/shell/loop/LoopGame.h"
 
-#include "runner/core/GameState.h"
 #include "tests/core/CallByName.h"
 
 #include <cstdlib>

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "runner/core/BuiltinVariables.h"
 #include "runner/core/Console.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
@@ -20,6 +21,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/instance/Variables.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
@@ -129,6 +131,15 @@ struct RunState {
     // Test hooks that replace what the pass's wiring step filled; installed at the game start.
     static inline void (*afterWiring)() = nullptr;
 };
+
+// A built-in variable as game code reads it (by id, with an element index or none); undefined when refused.
+// The caller releases it.
+inline ScriptValue BuiltinValue(CInstance* self, const char* name, int32_t index = ARRAY_INDEX_NONE)
+{
+    ScriptValue out = Value_MakeUndefined();
+    if (!Variable_GetValue(self, Variable_FindBuiltin(name), index, &out)) Value_Free(&out);
+    return out;
+}
 
 } // namespace loopgame
 
@@ -299,6 +310,6 @@ protected:
 };
 
 // Event kinds of the object writer.
-constexpr int32_t kCreate = 0, kAlarm = 2, kStep = 3, kOther = 7;
+constexpr int32_t kCreate = 0, kAlarm = 2, kStep = 3, kCollision = 4, kOther = 7;
 constexpr int32_t kStepNormal = 0, kStepBegin = 1, kStepEnd = 2;
 constexpr int32_t kGameStart = 2, kGameEnd = 3, kRoomStart = 4, kRoomEnd = 5, kAnimationEnd = 7, kOutsideRoom = 0;

@@ -2,7 +2,6 @@
 // amount outside 0..1 extrapolates and wraps rather than stopping at 0 or 255.
 #include "tests/shell/loop/LoopGame.h"
 
-#include "runner/core/GameState.h"
 #include "tests/core/CallByName.h"
 
 namespace {

@@ -2,11 +2,8 @@
 // collision tree on as with it off: the room adds them to the collision structures as it makes them.
 #include "tests/shell/loop/LoopGame.h"
 
-#include "runner/core/GameState.h"
-
 namespace {
 
-constexpr int32_t kCollision = 4;
 constexpr uint32_t kInstanceTreeOption = 0x4000000;
 
 TEST_F(LoopGame, PlacedInstancesThatOverlapCollideInTheFirstStep)

@@ -3,17 +3,14 @@
 // reads its own again after the inner returns. Outside any script the count is 0.
 #include "tests/shell/loop/LoopGame.h"
 
-#include "runner/core/BuiltinVariables.h"
-#include "runner/instance/Variables.h"
 #include "tests/core/CallByName.h"
 
 namespace {
 
-// The built-in variable as game code reads it (by id, with an optional element index), as text.
+// The built-in variable as game code reads it, as text.
 std::string Read(CInstance* self, const char* name, int32_t index = ARRAY_INDEX_NONE)
 {
-    ScriptValue out = Value_MakeUndefined();
-    if (!Variable_GetValue(self, Variable_FindBuiltin(name), index, &out)) return "refused";
+    ScriptValue out = loopgame::BuiltinValue(self, name, index);
     std::string text = out.Kind() == VALUE_REAL        ? std::to_string(int(out.real))
                        : out.Kind() == VALUE_UNDEFINED ? "undefined"
                                                        : "kind " + std::to_string(out.Kind());

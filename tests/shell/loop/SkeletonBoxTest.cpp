@@ -3,8 +3,6 @@
 // follows the animation from frame to frame without the instance moving.
 #include "tests/shell/loop/LoopGame.h"
 
-#include "runner/core/BuiltinVariables.h"
-#include "runner/instance/Variables.h"
 #include "tests/core/CallByName.h"
 #include "tools/datafile/ImageWriter.h"
 
@@ -13,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int32_t kCollision = 4;
 
 // Bones root and arm; the arm carries an 8 x 8 bounding box about itself and moves 1 pixel right a frame
 // (30 over the one-second animation, at 30 steps a second).
@@ -34,15 +30,6 @@ const char* kJson = R"({
 
 const char* kAtlas = "\npage.png\nsize: 8,8\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
                      "body\n  rotate: false\n  xy: 0, 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
-
-double Builtin(CInstance* self, const char* name)
-{
-    ScriptValue out = Value_MakeUndefined();
-    Variable_GetValue(self, Variable_FindBuiltin(name), ARRAY_INDEX_NONE, &out);
-    double value = out.Kind() == VALUE_REAL ? out.real : NAN;
-    Value_Free(&out);
-    return value;
-}
 
 TEST_F(LoopGame, ASkeletonInstanceHasOneBoxThatFollowsItsPose)
 {
@@ -72,8 +59,9 @@ TEST_F(LoopGame, ASkeletonInstanceHasOneBoxThatFollowsItsPose)
     std::vector<Seen> steps;
     int32_t step = Code([&](CInstance* self, CInstance*) {
         double meets = RealResult(CallBuiltinByName("place_meeting", {N(self->x), N(self->y), N(1)}, self));
-        steps.push_back({int(std::floor(self->image_index)), Builtin(self, "bbox_left"), Builtin(self, "bbox_right"),
-                         Builtin(self, "bbox_top"), Builtin(self, "bbox_bottom"), meets});
+        auto box = [self](const char* side) { return RealResult(loopgame::BuiltinValue(self, side)); };
+        steps.push_back({int(std::floor(self->image_index)), box("bbox_left"), box("bbox_right"), box("bbox_top"),
+                         box("bbox_bottom"), meets});
     });
     int32_t hit = Code([&](CInstance*, CInstance*) {
         if (!steps.empty()) steps.back().collided = true;
