@@ -119,8 +119,12 @@ bool DeviceShader_Create();
 void DeviceShader_Destroy();
 // The copy program (made on first use) goes with its context.
 void DeviceCopy_Destroy();
-// Uploads matrices, the pixel-centre and flip adjustment and the fragment states before a draw.
-void DeviceShader_Prepare();
+// Uploads matrices, the pixel-centre and flip adjustment and the fragment states before a draw of the
+// primitive type.
+void DeviceShader_Prepare(int type);
+// The position adjustment of a draw of the primitive type, in clip units: x 1, or -1 for a flipped render
+// target; y, z the shift onto GL's pixel centres.
+void DeviceGL_PositionAdjust(int type, float adjust[3]);
 // One stage compiled from its source pieces, or 0 with the driver's log; a vertex and a fragment stage linked
 // into a program (both stages deleted), or 0 with the log (DeviceCompile.cpp).
 GLuint DeviceGL_CompileStage(GLenum kind, const char* const* sources, int count, std::string* log);
@@ -198,7 +202,7 @@ void DeviceStates_SendSampler(int stage, int kind, int value);
 
 // User programs (DeviceProgram.cpp): makes the bound user program or `fixedProgram` current and sends the
 // register copies; false when drawing goes through the fixed-function program.
-bool DeviceProgram_Prepare(GLuint fixedProgram);
+bool DeviceProgram_Prepare(GLuint fixedProgram, int type);
 // Every user program's GL object and the register blocks go with the context.
 void DeviceProgram_DestroyAll();
 // Start values of every render state (a new context).
