@@ -181,6 +181,43 @@ TEST_F(ShotParent, EachStruckKindSuffersItsOwnImpact)
     }
 }
 
+// A drone missile struck by the player's shots goes off where it is once they have taken its health, and
+// flies on while some is left.
+TEST_F(ShotParent, ADroneMissileShotDownGoesOffWhereItIs)
+{
+    struct Case {
+        double health;
+        double standing, explosions;
+    };
+    const Case cases[] = {{1, 0, 1}, {2, 0, 1}, {3, 1, 0}};
+    for (const Case& c : cases) {
+        harness::The() = harness::State{};
+        console.clear();
+        Value missile;
+        double standing = -1, explosions = -1, ex = -1, ey = -1;
+        int frame = 0;
+        OnCreate([&] {
+            NewMission();
+            missile = instance_create(1000, 1000, obj_Drone_Missile);
+            of(missile)[my_health] = c.health;
+            Contact(instance_create(1500, 1500, obj_Bullet), missile);
+        });
+        OnStep([&] {
+            if (++frame != 2) return;
+            standing = Value(instance_exists(missile)).Real();
+            explosions = Count(obj_BombExplo);
+            if (explosions > 0) ex = Value(of(obj_BombExplo)[x]).Real(), ey = Value(of(obj_BombExplo)[y]).Real();
+        });
+        EXPECT_EQ(RunRoom(2), 0) << console;
+        EXPECT_EQ(standing, c.standing) << c.health;
+        EXPECT_EQ(explosions, c.explosions) << c.health;
+        if (c.explosions > 0) {
+            EXPECT_NEAR(ex, 1000, 8);
+            EXPECT_NEAR(ey, 1000, 8);
+        }
+    }
+}
+
 // A struck kind whose my_damage was never given a value takes the damage from 0 instead of stopping the
 // game.
 TEST_F(ShotParent, DamageToAnInstanceWithoutADamageValueStartsFromZero)
