@@ -159,25 +159,32 @@ TEST_F(PlayerShipTest, ArmourAtZeroDestroysTheShipLeavingAWreckAndTakingALife)
 }
 
 // The End Step's repair check meets a repair point that overlaps the ship by its box (its sprite), its
-// position clear of the ship's: one point of armour a step, with no need to stand still; one clear of the
-// ship repairs nothing.
+// position clear of the ship's: one point of armour a step, with no need to stand still. Moved on to lie
+// just clear of the ship, it repairs nothing.
 TEST_F(PlayerShipTest, ARepairPointUnderTheShipRepairsItEachStep)
 {
-    for (double gap : {-12.0, 12.0}) {
-        harness::The() = harness::State{};
-        std::vector<double> armour;
-        OnCreate([&] {
-            Value ship = MakeShip(0, 0, 0, 640, 360);
-            global.Max_Health = 100;
-            health = 50;
-            // Its left edge, 32 pixels left of its position, that far from the ship's right edge.
-            instance_create(Value(of(ship)[bbox_right]).Real() + 32 + gap, 360, obj_Repair_Point);
-        });
-        OnStep([&] { armour.push_back(Value(health).Real()); });
-        RunCatalogue(4);
-        ASSERT_EQ(armour.size(), 4u) << console;
-        EXPECT_EQ(armour[3] - armour[0], gap < 0 ? 3 : 0) << gap;
-    }
+    std::vector<double> armour;
+    Value ship, point;
+    // Its left edge, 32 pixels left of its position, that far from the ship's right edge.
+    auto besideTheShip = [&](double gap) {
+        return instance_create(Value(of(ship)[bbox_right]).Real() + 32 + gap, 360, obj_Repair_Point);
+    };
+    int step = 0;
+    OnCreate([&] {
+        ship = MakeShip(0, 0, 0, 640, 360);
+        global.Max_Health = 100;
+        health = 50;
+        point = besideTheShip(-12);
+    });
+    OnStep([&] {
+        armour.push_back(Value(health).Real());
+        if (++step == 3) {
+            WITH(point) { instance_destroy(); }
+            point = besideTheShip(12);
+        }
+    });
+    RunCatalogue(5);
+    EXPECT_EQ(armour, (std::vector<double>{50, 51, 52, 52, 52})) << console;
 }
 
 TEST_F(PlayerShipTest, TurretsPodAndExhaustsSitOnTheSkeletonsBonesAndTurnWithTheShip)
