@@ -64,8 +64,8 @@ EVENT(obj_Ai_Bullet_Parent, Collision, obj_Collectable_Parent) { Impact(); }
 
 EVENT(obj_Ai_Bullet_Parent, Outside_Room) { action_kill_object(); }
 
-// A room change removes the shots still flying without their Destroy: their sound emitter goes here, and
-// the whine on it with it (a child whose own Create makes none has none to free).
+// A room change removes the shots still flying without their Destroy: their sound emitter, and the whine
+// on it, goes here.
 EVENT(obj_Ai_Bullet_Parent, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }
 
 EVENT(obj_Ai_Bullet_Parent, Destroy)
