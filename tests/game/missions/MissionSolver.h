@@ -43,11 +43,15 @@ inline bool Has(double instance, const char* name)
     return held && held->kind != VALUE_UNSET && held->kind != VALUE_UNDEFINED;
 }
 
+// The object's name; an instance that an activation zone has put to sleep (which instance_exists does not
+// count) is named too, and said to be asleep.
 inline std::string ObjectName(double instance)
 {
     using namespace kit;
-    if (!instance_exists(instance).Int()) return "(gone)";
-    return Value(object_get_name(of(instance)[object_index])).Text();
+    CInstance* inst = Instance_FindById(static_cast<int32_t>(instance));
+    if (!inst || inst->marked) return "(gone)";
+    std::string name = Value(object_get_name(inst->object_index)).Text();
+    return inst->deactivated ? name + " (asleep)" : name;
 }
 
 inline bool IsA(double instance, int32_t object)
