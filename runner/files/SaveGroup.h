@@ -4,12 +4,14 @@
 //
 // Each file still goes through a temporary renamed over the old one (FileReplace.cpp), so a reader finds
 // the new file at once. Before the first file of a folder is replaced in a step, the folder gets a journal
-// (".~group-<process>.journal"); before each file is replaced for the first time in the step, its old copy is kept
-// under a second name (a hard link, ".~old-...") and the journal names it, or names the file as new. The
-// end of the step removes the journal, which is the moment the group counts as written, then the old
-// copies. A start that finds a journal (the process was killed in the middle of a group) puts every old
-// copy back and removes the group's new files: the folder is as it was before the step. A group in which
-// a write failed is put back the same way at the end of its step, so that it never stays half written.
+// (".~group-<process>-<n>.journal"), locked by its process while the group is open; before each file is
+// replaced for the first time in the step, its old copy is kept under a second name (a hard link,
+// ".~old-...") and the journal names it, or names the file as new. The end of the step removes the journal,
+// which is the moment the group counts as written, then the old copies. A start that finds a journal no
+// process holds locked (its process was killed in the middle of a group, whatever process has its id now)
+// puts every old copy back and removes the group's new files: the folder is as it was before the step. A
+// group in which a write failed is put back the same way at the end of its step, so that it never stays
+// half written.
 #pragma once
 #include <string>
 

@@ -167,6 +167,64 @@ TEST_F(FilesTest, TheStartUpPutsBackWhatADeadProcessLeftAndLeavesTheRestAlone)
     EXPECT_EQ(SaveGroup_Recover(save_), 0); // nothing more to do
 }
 
+// A save's journal belongs to the process that holds it locked, not to whichever process now has the id
+// its name carries: a live owner's group is left alone, a killed one's is put back at the next start even
+// when another process runs under its id, and a newer whole save is never put back over later.
+TEST_F(FilesTest, AKilledSavesJournalIsPutBackOnceWhateverProcessHasItsIdNow)
+{
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t owner = fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        WriteSlot('B'); // every file replaced, the group still open
+        if (write(ready[1], "x", 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    std::vector<std::string> strays;
+    EXPECT_EQ(SaveGroup_Recover(save_), 0) << "a live owner's group is its own";
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'B'));
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+
+    // The killed owner's id given to a process that runs: its journal now names a live process.
+    pid_t reused = fork();
+    ASSERT_GE(reused, 0);
+    if (reused == 0) {
+        pause();
+        _exit(0);
+    }
+    char hex[16];
+    snprintf(hex, sizeof hex, "%x", unsigned(reused));
+    std::string slot = save_ + "/Campaign/0";
+    for (const auto& entry : std::filesystem::directory_iterator(slot)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() > 8 && name.compare(name.size() - 8, 8, ".journal") == 0)
+            std::filesystem::rename(entry.path(), slot + "/.~group-" + hex + "-0.journal");
+    }
+    EXPECT_EQ(SaveGroup_Recover(save_), 1);
+    strays.clear();
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'A'));
+    EXPECT_TRUE(strays.empty()) << strays.front();
+
+    // A newer whole save; once the other process has ended, the next start finds nothing to put back.
+    WriteSlot('C');
+    SaveGroup_EndStep();
+    kill(reused, SIGKILL);
+    waitpid(reused, nullptr, 0);
+    EXPECT_EQ(SaveGroup_Recover(save_), 0);
+    strays.clear();
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'C'));
+    EXPECT_TRUE(strays.empty());
+    close(ready[0]);
+    close(ready[1]);
+}
+
 // A save that cannot be written (a folder in the file's place) is said once for the file, naming it; the
 // caller hears of each failure and goes on.
 TEST_F(FilesTest, ASaveThatCannotBeWrittenIsSaidOnceNamingTheFile)
