@@ -21,6 +21,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/files/PlainFile.h"
+#include "runner/files/SaveGroup.h"
 
 namespace {
 bool IsRegularFile(const std::string& path)
@@ -156,27 +157,25 @@ std::string LoadSave_WritablePath(const char* name, bool report)
     return FileName_PartsFit(path) ? path : std::string();
 }
 
-namespace {
-// A save that could not be written is said once a pass for each file, on the console and on screen (the
-// error display's message box; the console alone in head-less runs); the game goes on with the old file
-// (or none) in place.
-void SayNotSaved(const std::string& path)
+void LoadSave_SayNotSaved(const std::string& what, int error, bool folder)
 {
     for (const std::string& told : g_Files.unsavedTold)
-        if (told == path) return;
-    g_Files.unsavedTold.push_back(path);
-    std::string text = "Could not save " + path + ": the file or its folder cannot be written. The old file, if any, is kept.";
+        if (told == what) return;
+    g_Files.unsavedTold.push_back(what);
+    std::string text = "Could not save " + what + ": " + strerror(error != 0 ? error : EIO) +
+                       (folder ? ". The files saved there before are kept." : ". The old file, if any, is kept.");
     Console_Output("%s\n", text.c_str());
     if (!g_ErrorDisplay.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
-}
 }
 
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)
 {
     std::string path = LoadSave_WritablePath(name);
     if (path.empty() || size < 0 || (size > 0 && !data)) return false;
-    bool written = FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size));
-    if (!written) SayNotSaved(path);
+    int error = 0;
+    bool written = FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size), &error);
+    // A file of a save folder is said with its save, once, when the step ends (SaveGroup.h).
+    if (!written && !SaveGroup_IsOpen(path.substr(0, path.find_last_of('/')))) LoadSave_SayNotSaved(path, error, false);
     return written;
 }
 

@@ -16,6 +16,10 @@ std::string LoadSave_WritablePath(const char* name, bool report = true);
 // Writes the bytes to the save-resolved path whole (FileReplace_Write: the old file stays until the new
 // one is complete; no link is followed inside the save area). False when refused or failed.
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size);
+// A save that could not be written (a file, or a save folder whose step's files were put back), said once a
+// pass with the reason, on the console and on screen (the error display's message box; the console alone in
+// head-less runs). The game goes on with the old files in place.
+void LoadSave_SayNotSaved(const std::string& what, int error, bool folder);
 bool LoadSave_FileExists(const char* resolvedName);
 bool LoadSave_BundleFileExists(const char* name);
 bool LoadSave_SaveFileExists(const char* name);

@@ -1,6 +1,8 @@
 // Save groups: a step's writes into one folder kept whole through a journal of the old copies.
 #include "runner/files/SaveGroup.h"
 
+#include "runner/files/LoadSave.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -31,6 +33,7 @@ struct Group {
     std::vector<std::string> kept;  // the old copies, removed once the group is written
     std::vector<std::string> added; // files that were new to the folder
     bool failed = false;
+    int error = 0; // the first failed write's error number
 };
 
 // The open groups, ended by every step's end and by the file built-ins' shut-down.
@@ -204,6 +207,7 @@ void End(Group& g)
     }
     if (g.journal >= 0) close(g.journal);
     if (g.folder >= 0) close(g.folder);
+    if (g.failed) LoadSave_SayNotSaved(g.path, g.error, true); // one message for the whole save
 }
 
 // A journal whose owner has ended, rolled back once: its lock is taken (a live owner holds it) and kept
@@ -316,16 +320,17 @@ bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const st
     return AppendEntry(*g, 'K', leaf, name);
 }
 
-void SaveGroup_MarkFailed(const std::string& folderPath)
+void SaveGroup_MarkFailed(const std::string& folderPath, int error)
 {
-    if (Group* g = Find(folderPath)) {
-        g->failed = true;
-        return;
+    Group* g = Find(folderPath);
+    if (!g) {
+        // Nothing written yet: later writes of the step into this folder are refused.
+        g_groups.groups.emplace_back();
+        g = &g_groups.groups.back();
+        g->path = folderPath;
     }
-    Group g;
-    g.path = folderPath;
-    g.failed = true; // nothing written yet: later writes of the step into this folder are refused
-    g_groups.groups.push_back(std::move(g));
+    if (!g->failed) g->error = error;
+    g->failed = true;
 }
 
 void SaveGroup_EndStep()

@@ -19,8 +19,9 @@
 // the new file is renamed over the old one. False when the old copy or the journal could not be written,
 // and the write must not go on.
 bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf);
-// A write into the folder failed after it joined the group: the group is put back at its end.
-void SaveGroup_MarkFailed(const std::string& folderPath);
+// A write into the folder failed (with that error number): the group is put back at its end, and the
+// failed save said once there.
+void SaveGroup_MarkFailed(const std::string& folderPath, int error);
 // The end of a game step (and of a run): every open group is written (or put back when one of its writes
 // failed) and forgotten.
 void SaveGroup_EndStep();

@@ -6,6 +6,7 @@
 #include "runner/files/SaveGroup.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -225,19 +226,58 @@ TEST_F(FilesTest, AKilledSavesJournalIsPutBackOnceWhateverProcessHasItsIdNow)
     close(ready[1]);
 }
 
-// A save that cannot be written (a folder in the file's place) is said once for the file, naming it; the
-// caller hears of each failure and goes on.
+// A save that cannot be written (a folder in the file's place) is said once for the file, naming it and
+// why; the caller hears of each failure and goes on.
 TEST_F(FilesTest, ASaveThatCannotBeWrittenIsSaidOnceNamingTheFile)
 {
     std::filesystem::create_directories(save_ + "/blocked.ini");
     EXPECT_FALSE(LoadSave_WriteSaveFile("blocked.ini", "a", 1));
     EXPECT_FALSE(LoadSave_WriteSaveFile("blocked.ini", "b", 1));
     EXPECT_TRUE(LoadSave_WriteSaveFile("other.ini", "c", 1));
-    const std::string said = "Could not save " + save_ + "/blocked.ini";
+    const std::string said = "Could not save " + save_ + "/blocked.ini: Is a directory.";
     size_t at = console_.find(said);
     EXPECT_NE(at, std::string::npos) << console_;
     EXPECT_EQ(console_.find(said, at + 1), std::string::npos) << console_;
     EXPECT_TRUE(std::filesystem::is_directory(save_ + "/blocked.ini"));
+}
+
+// Past the process's file-size limit a write fails as any write error does (the runner takes no signal for
+// it): the slot's step is put back whole, and the failed save is said once, for the slot, with the reason.
+TEST_F(FilesTest, AWritePastTheFileSizeLimitFailsAndTheSlotIsSaidOnceWithTheReason)
+{
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    std::filesystem::path log = root_ + "/said.txt";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN); // as the runner's process does
+        struct rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = 70; // the slot's later files are longer
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        console_.clear();
+        for (int i = 0; i < kSlotFiles; ++i) {
+            std::string bytes(64 + i, 'B');
+            LoadSave_WriteSaveFile(SlotFile(i).c_str(), bytes.data(), int32_t(bytes.size()));
+        }
+        SaveGroup_EndStep();
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::ofstream(log) << console_;
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> strays;
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'A'));
+    EXPECT_TRUE(strays.empty());
+    std::string said = Get(log.string());
+    const std::string line = "Could not save " + save_ + "/Campaign/0: File too large. The files saved there before are kept.\n";
+    EXPECT_EQ(said, line);
 }
 
 } // namespace
