@@ -110,29 +110,32 @@ void Runner_EndGame()
     Game_End();
 }
 
+namespace {
+// The end of a pass that the process leaves from, once (an error raised while it ends leaves at once): the
+// Game End when asked, the end of the run, the shut-down with or without the window system's steps.
+void EndPassBeforeLeaving(bool gameEnd, bool windowSystem)
+{
+    g_Runner.passLive = false;
+    if (gameEnd) Runner_EndGame();
+    Room_FreeCarried();
+    Runner_Finish();
+    if (windowSystem) Runner_Shutdown();
+    else Runner_ShutdownWithoutWindowSystem();
+}
+}
+
 int Runner_EndRunBeforeExit(int code)
 {
     if (!g_Runner.passLive) return code;
-    g_Runner.passLive = false; // once: an error raised while the pass ends leaves at once
     // Asked to end from outside (a fatal error's dialog closed by the signal): the game's end saves first.
-    if (Runner_QuitSignal()) {
-        Runner_EndGame();
-        code = 128 + Runner_QuitSignal();
-    }
-    Room_FreeCarried();
-    Runner_Finish();
-    Runner_Shutdown();
-    return code;
+    bool quit = Runner_QuitSignal() != 0;
+    EndPassBeforeLeaving(quit, true);
+    return quit ? 128 + Runner_QuitSignal() : code;
 }
 
 void Runner_EndWithoutDisplay()
 {
     g_displayLost = true;
     Console_Output("The window's display went away; the game ends\n");
-    if (!g_Runner.passLive) return;
-    g_Runner.passLive = false;
-    Runner_EndGame();
-    Room_FreeCarried();
-    Runner_Finish();
-    Runner_ShutdownWithoutWindowSystem();
+    if (g_Runner.passLive) EndPassBeforeLeaving(true, false);
 }

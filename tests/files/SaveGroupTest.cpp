@@ -241,6 +241,18 @@ TEST_F(FilesTest, ASaveThatCannotBeWrittenIsSaidOnceNamingTheFile)
     EXPECT_TRUE(std::filesystem::is_directory(save_ + "/blocked.ini"));
 }
 
+// A save folder that cannot be made (a file of its name stands there): the whole save is said once, for the
+// folder, with the reason, however many of its files the step tried.
+TEST_F(FilesTest, ASaveFolderThatCannotBeMadeIsSaidOnceForTheWholeSave)
+{
+    Put(save_ + "/Campaign/0", "not a folder");
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    const std::string said = "Could not save " + save_ + "/Campaign/0: Not a directory. The files saved there before are kept.\n";
+    EXPECT_EQ(console_, said);
+    EXPECT_EQ(Get(save_ + "/Campaign/0"), "not a folder");
+}
+
 // Past the process's file-size limit a write fails as any write error does (the runner takes no signal for
 // it): the slot's step is put back whole, and the failed save is said once, for the slot, with the reason.
 TEST_F(FilesTest, AWritePastTheFileSizeLimitFailsAndTheSlotIsSaidOnceWithTheReason)

@@ -29,15 +29,7 @@ TEST_F(HangarTest, CutsceneOfTwoScenesPlaysSixCaptionsAndTwoFadeOutsThenGoesToTh
     int fadeOuts = 0;
     double wasFading = 0;
     double offsetFirst = -1, widthFirst = -1;
-    OnCreate([] {
-        StartSettings();
-        MakeControllers();
-        global.GAMEPAD_CONTROLS = 0;
-        of(obj_ControlPanel)[current_cutscene] = "cut_ceres";
-        of(obj_ControlPanel)[campaign_room] = rm_Camp_Mars;
-        of(obj_ControlPanel)[screen_size_w] = 1280;
-        of(obj_ControlPanel)[screen_size_h] = 720;
-    });
+    OnCreate([] { CutsceneSettings(rm_Camp_Mars); });
     Steps([&](int step) {
         if (step == 1) {
             Value cutscene = instance_create(0, 600, obj_Cutscene);
@@ -88,15 +80,7 @@ TEST_F(HangarTest, CutsceneCaptionsWaitForAPressAndPressesCountOncePerTenSteps)
     std::string first, waiting, afterPress, garbled;
     double offsetWide = -1, canClick = -1, alarmAfterSecond = -1, alarmAfterFirst = -1;
     int pressAt = -1;
-    OnCreate([] {
-        StartSettings();
-        MakeControllers();
-        global.GAMEPAD_CONTROLS = 0;
-        of(obj_ControlPanel)[current_cutscene] = "cut_ceres";
-        of(obj_ControlPanel)[campaign_room] = rm_Camp_Ceres;
-        of(obj_ControlPanel)[screen_size_w] = 1280;
-        of(obj_ControlPanel)[screen_size_h] = 720;
-    });
+    OnCreate([] { CutsceneSettings(rm_Camp_Ceres); });
     Steps([&](int step) {
         if (step == 1) {
             Value cutscene = instance_create(0, 600, obj_Cutscene);
@@ -145,15 +129,7 @@ TEST_F(HangarTest, CutsceneCaptionsLostFromTheTextAreShownEmptyAndThePlayGoesOn)
     WriteFile("Localisation/EN/cutscene/cut_ceres.txt", Captions({"[0|1|1]Second.", "[1|0|1]Next.", "[1|2|1]Last."}));
     std::vector<std::string> captions;
     std::string gaps;
-    OnCreate([] {
-        StartSettings();
-        MakeControllers();
-        global.GAMEPAD_CONTROLS = 0;
-        of(obj_ControlPanel)[current_cutscene] = "cut_ceres";
-        of(obj_ControlPanel)[campaign_room] = rm_Camp_Mars;
-        of(obj_ControlPanel)[screen_size_w] = 1280;
-        of(obj_ControlPanel)[screen_size_h] = 720;
-    });
+    OnCreate([] { CutsceneSettings(rm_Camp_Mars); });
     Steps([&](int step) {
         if (step == 1) {
             Value cutscene = instance_create(0, 600, obj_Cutscene);
