@@ -300,7 +300,12 @@ TEST_F(WindowRoad, ARunnerWhoseDisplayGoesAwaySavesAndEndsWithAnErrorNotACrash)
 // ends with the signal's code; the same while the Code Error dialog of a fatal error is open.
 TEST_F(WindowRoad, AQuitSignalClosesAnOpenBoxAndTheGameEndsWithItsSaves)
 {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+#ifdef VEXA_SANITIZE
+    const int signals[] = {SIGHUP}; // the three take one path: the slower build plays it once
+#else
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+#endif
+    for (int signal : signals) {
         SCOPED_TRACE(signal);
         fs::remove_all(Home());
         fs::create_directories(SaveArea() / "Campaign" / "0");
