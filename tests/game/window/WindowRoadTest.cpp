@@ -95,6 +95,8 @@ protected:
             setenv("ALSOFT_DRIVERS", "none", 1); // no sound device, as on a machine without one
             setenv("XDG_DATA_HOME", home.c_str(), 1);
             setenv("VEXA_TEST_TRIGGER", triggers.c_str(), 1);
+            // The sanitizer build's leak check at an orderly end passes over what the system's libraries keep.
+            setenv("LSAN_OPTIONS", "suppressions=" VEXA_SYSTEM_LEAKS, 1);
             if (!freopen("run.log", "w", stdout) || !freopen("run.log", "a", stderr)) _exit(127);
             execl(VEXA_RUNNER, VEXA_RUNNER, "-game", "data.win", nullptr);
         });
