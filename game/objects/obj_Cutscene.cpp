@@ -57,6 +57,16 @@ EVENT(obj_Cutscene, Create)
             file_text_readln(handle);
         }
         file_text_close(handle);
+        // A caption line the file lost leaves a gap below a later caption of its scene: it shows nothing for
+        // a second instead of a number the caption's measuring cannot take.
+        for (Value s = 0; s < array_height_2d(text_data); s += 1)
+            for (Value c = 0; c < Captions(s); c += 1) {
+                if (is_string(text_data[s][c])) continue;
+                show_debug_message("Cutscene text " + file + " has no caption " + string(c) + " of scene " + string(s) +
+                                   ": none is shown there");
+                text_data[s][c] = "";
+                text_times[s][c] = 1;
+            }
     }
     sprite_list[0] = spr_Ceres_1_Regulus;
     sprite_list[1] = spr_Ceres_2_Fleet;

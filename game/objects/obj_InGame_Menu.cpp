@@ -1,5 +1,6 @@
 // The pause screen's list: resume, abandon the mission, options, save and quit.
 #include "game/kit/Kit.h"
+#include "game/objects/MenuLabels.h"
 
 VARIABLES(AM_ON, DEFEND_ZUVAZ, ERROR, GAMEPAD_CONTROLS, PMENU, SUCCESS, active_lx, active_ly, active_rx, active_ry,
           back_num, button_spacing, button_width, error_msg, parent, player_lost, text_from, text_step, zuvaz_health);
@@ -15,6 +16,7 @@ EVENT(obj_InGame_Menu, Create)
 EVENT(obj_InGame_Menu, User, 15)
 {
     text_from = "ingame";
+    menu_labels::Give({"Resume", "Abandon mission", "Options", "Save and quit"});
     event_inherited();
 }
 

@@ -5,8 +5,8 @@
 VARIABLES(AM_ON, DRAW_DOWN_ARROW, DRAW_UP_ARROW, GAMEPAD_CONTROLS, LANG, MENU_LARGE, MOUSE_CONTROLS, PAD_DOWN, PAD_UP,
           active, active_lx, active_ly, active_rx, active_ry, arrow_buffer_bot, arrow_buffer_top, arrow_height,
           arrow_width, axis_check, axis_count, back_num, button_spacing, button_sprite, button_width, commas, entry_col,
-          fnt_col_green, fnt_col_green_dk, menu_diff, menu_font, menu_max, menu_offset, menu_size, parent, selected,
-          text_from, text_step, txt_buffer);
+          fnt_col_green, fnt_col_green_dk, menu_diff, menu_font, menu_labels, menu_max, menu_offset, menu_size, parent,
+          selected, text_from, text_step, txt_buffer);
 
 FILE_LOCAL_BEGIN
 
@@ -88,6 +88,7 @@ EVENT(obj_Menu_Base, Create)
     arrow_height = 12;
     DRAW_UP_ARROW = 1;
     DRAW_DOWN_ARROW = 1;
+    menu_labels = 0; // none: a menu whose entries act by their place gives its own (MenuLabels.h)
     event_user(15);
 }
 
@@ -96,16 +97,28 @@ EVENT(obj_Menu_Base, User, 15)
 {
     Value path = working_directory + "Localisation/" + global.LANG + "/Menu/" + string(text_from) + ".txt";
     Value file = file_text_open_read(path);
+    Value lines = 0;
     if (file_exists(path)) {
-        Value i = 0;
         while (!file_text_eof(file)) {
-            commas[i] = file_text_read_string(file);
-            entry_col[i] = fnt_col_green;
-            active[i] = 1;
+            commas[lines] = file_text_read_string(file);
+            entry_col[lines] = fnt_col_green;
+            active[lines] = 1;
             file_text_readln(file);
-            i += 1;
+            lines += 1;
         }
         file_text_close(file);
+    }
+    // A text that lost lines (or is missing) would put labels against other entries' actions: the menu's
+    // own labels are shown instead.
+    Value own = array_length_1d(menu_labels);
+    if (lines < own) {
+        show_debug_message("Menu text " + path + " has " + string(lines) + " of the menu's " + string(own) +
+                           " lines: the menu's own labels are shown");
+        for (Value i = 0; i < own; i += 1) {
+            commas[i] = menu_labels[i];
+            entry_col[i] = fnt_col_green;
+            active[i] = 1;
+        }
     }
     menu_size = array_length_1d(commas);
     MENU_LARGE = menu_size > menu_max ? 1 : 0;
