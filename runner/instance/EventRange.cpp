@@ -6,8 +6,13 @@
 
 CInstance* EventRange::Next()
 {
+    if (!state_) {
+        CInstance* self = self_;
+        self_ = nullptr;
+        return self;
+    }
     EventRangeView& v = view;
-    while (CInstance* instance = state_.walk.Next()) {
+    while (CInstance* instance = state_->walk.Next()) {
         if (!Event_Visitable(instance, v.pass)) continue;
         if (instance->object_index != v.objectIndex || !v.MayRun()) [[unlikely]] {
             v.held = instance;

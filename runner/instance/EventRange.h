@@ -54,17 +54,32 @@ struct EventRangeView {
 
 class EventRange {
 public:
-    EventRange(EventRangeState& state, const EventRangeView& view) : view(view), state_(state) {}
+    EventRange(EventRangeState& state, const EventRangeView& view) : view(view), state_(&state) {}
+    // A range of one: a single call of the handler on self with other, under the event state its caller set
+    // (Next gives self once and sets nothing). Its walk reads as copied, so a loop form asks Next for it.
+    EventRange(CInstance* self, CInstance* other) : view{.walk = &one_, .pass = 0, .objectIndex = -1, .owner = -1,
+                                                         .type = -1, .number = -1, .depth = -1, .codeName = nullptr,
+                                                         .generation = 0},
+                                                    state_(nullptr), self_(self), other_(other)
+    {
+        one_.copied = true;
+    }
     EventRange(const EventRange&) = delete;
     EventRange& operator=(const EventRange&) = delete;
 
     // The next instance the handler runs on, with the event state set as for a single call; nullptr at the
     // walk's end, or when the next visitable instance needs the pass's whole path (its object changes, or
-    // the range may not run, MayRun): that instance is then held for the pass.
+    // the range may not run, MayRun): that instance is then held for the pass. A range of one gives its
+    // self once.
     CInstance* Next();
+    // The other instance of the handler's run on `instance`: the instance itself, or a range of one's other.
+    CInstance* OtherOf(CInstance* instance) const { return state_ ? instance : other_; }
 
     EventRangeView view;
 
 private:
-    EventRangeState& state_;
+    EventRangeState* state_;
+    WalkPlace one_;
+    CInstance* self_ = nullptr;
+    CInstance* other_ = nullptr;
 };
