@@ -34,8 +34,12 @@ public:
     // The next instance, as EventRange::Next gives it, made self and other.
     [[gnu::always_inline]] CInstance* Next()
     {
-        if (walk_.copied) [[unlikely]]
-            return NextOutOfLine();
+        if (walk_.copied) [[unlikely]] {
+            if (!range_.IsOne()) return NextOutOfLine();
+            CInstance* one = range_.Next();
+            if (one) Enter(one, range_.OtherOf(one));
+            return one;
+        }
         CInstance* instance = Step();
         if (instance) Enter(instance, instance);
         return instance;

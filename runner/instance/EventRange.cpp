@@ -4,13 +4,8 @@
 #include "runner/instance/EventRangeState.h"
 #include "runner/instance/EventVisitRule.h"
 
-CInstance* EventRange::Next()
+CInstance* EventRange::NextInWalk()
 {
-    if (!state_) {
-        CInstance* self = self_;
-        self_ = nullptr;
-        return self;
-    }
     EventRangeView& v = view;
     while (CInstance* instance = state_->walk.Next()) {
         if (!Event_Visitable(instance, v.pass)) continue;
