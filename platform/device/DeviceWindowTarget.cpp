@@ -21,6 +21,7 @@
 #include "platform/device/DeviceInternal.h"
 #include "platform/device/DeviceProgram.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -30,16 +31,21 @@ enum class Held { None, Pending, InWindow, Saved };
 
 // Frames with no hold after a picture had to be moved into its texture.
 constexpr int kQuietFrames = 120;
-// Swaps found to keep the back buffer, each on a picture unlike the last, before the read-back is left out.
+// Swaps found to keep the back buffer, each on a picture unlike every one checked before, before the
+// read-back is left out; and the swaps checked at most (a picture that never changes proves nothing, and
+// each check reads the window twice).
 constexpr int kKeptProofs = 3;
+constexpr size_t kMostChecks = 60;
 
 // Whether the swap keeps the back buffer: each picture read back before a swap is read again after it, until
-// kKeptProofs of them came back the same (or one did not, and then the read-back stays).
+// kKeptProofs of them came back the same (or one did not, or no proof came in kMostChecks, and then the
+// read-back stays). A swap that exchanges buffers shows an earlier picture, which proves nothing only when
+// it is the same as this one: so only a picture unlike all those checked before counts.
 struct SwapProbe {
     int      proofs = 0;
     bool     lost = false;
-    bool     due = false;     // the picture read back for this frame's swap is to be checked after it
-    uint64_t lastHash = 0;    // of the last picture checked
+    bool     due = false;           // the picture read back for this frame's swap is to be checked after it
+    std::vector<uint64_t> checked;  // the hashes of the pictures checked
     std::vector<uint32_t> after;
 
     bool Keeps() const { return proofs >= kKeptProofs && !lost; }
@@ -116,15 +122,14 @@ void CheckSwap()
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadPixels(0, 0, s_Held.texture->width, s_Held.texture->height, GL_BGRA, GL_UNSIGNED_BYTE, probe.after.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
-    if (std::memcmp(probe.after.data(), s_Held.pixels.data(), s_Held.saved * 4) != 0) {
-        probe.lost = true;
-        probe.after = {};
-        return;
-    }
-    // A swap that exchanges buffers shows the picture before the last: only a picture unlike it proves anything.
     const uint64_t hash = PictureHash(s_Held.pixels.data(), s_Held.saved);
-    if (hash != probe.lastHash && ++probe.proofs >= kKeptProofs) probe.after = {};
-    probe.lastHash = hash;
+    const bool unlike = std::find(probe.checked.begin(), probe.checked.end(), hash) == probe.checked.end();
+    probe.checked.push_back(hash);
+    if (std::memcmp(probe.after.data(), s_Held.pixels.data(), s_Held.saved * 4) != 0 ||
+        (probe.checked.size() >= kMostChecks && probe.proofs + unlike < kKeptProofs))
+        probe.lost = true;
+    else if (unlike) ++probe.proofs;
+    if (probe.lost || probe.Keeps()) probe.after = {}, probe.checked = {};
 }
 
 } // namespace
