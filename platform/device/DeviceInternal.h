@@ -54,6 +54,7 @@ struct DeviceContext {
     int         copiesBlitted = 0;  // copies onto the window made as block transfers (DeviceCopy.cpp)
     int         copiesInPlace = 0;  // copies onto the window of a target drawn there (DeviceWindowTarget.cpp)
     int         heldMoves = 0;      // pictures of targets drawn in the window moved into their textures
+    int         heldReadBacks = 0;  // pictures of targets drawn in the window read back before a swap
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
@@ -184,8 +185,9 @@ bool DeviceWindow_Untouched();
 // the window (`samples`: it may read the bound textures; a clear does not); Copy before a recorded copy onto
 // the window runs (true when nothing is left to do), Copied after one ran as a block transfer; Need before a
 // texture is read or written other than by a draw (nothing when it is not held); NeedAll before the window's
-// buffers change; Presenting and Presented before and after the present; Forget when a texture's storage
-// goes; Reset with the context.
+// buffers change; WindowChanging before anything is drawn on the window (a picture left in its back buffer
+// goes to its texture); Presenting and Presented before and after the present (`swapped`: the frame was
+// swapped, not left out); Forget when a texture's storage goes; Reset with the context.
 void DeviceHeld_Bound();
 bool DeviceHeld_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
 void DeviceHeld_Drawing(bool samples = true);
@@ -194,7 +196,8 @@ void DeviceHeld_Copied(DevTexture* source, const int viewport[4]);
 void DeviceHeld_Need(DevTexture* texture);
 void DeviceHeld_NeedAll();
 void DeviceHeld_Presenting();
-void DeviceHeld_Presented();
+void DeviceHeld_WindowChanging();
+void DeviceHeld_Presented(bool swapped);
 void DeviceHeld_Forget(const DevTexture* texture);
 void DeviceHeld_Reset();
 // Sends one sampler state of a stage (-1: GL's default).
