@@ -57,6 +57,7 @@ SessionSpec SessionOptions()
 {
     SessionSpec spec;
     if (const char* seed = std::getenv("VEXA_MISSION_SEED"); seed && *seed) spec.seed = std::atoi(seed);
+    spec.trace = std::getenv("VEXA_MISSION_TRACE") != nullptr;
     return spec;
 }
 

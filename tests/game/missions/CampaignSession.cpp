@@ -9,10 +9,12 @@
 #include "runner/core/GameState.h"
 #include "runner/core/Random.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
 #include "tests/game/missions/WorldGuard.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace pilot {
@@ -37,7 +39,14 @@ CampaignSession::CampaignSession(SessionSpec spec) : spec_(std::move(spec)), pil
 void CampaignSession::Stop(const std::string& why)
 {
     if (!why.empty() && result_.stuck.empty()) result_.stuck = why;
+    Sketch();
     g_Runner.run = false;
+}
+
+void CampaignSession::Sketch()
+{
+    if (!spec_.sketches.empty() && pilot_.map.Built() && !IsMenuRoom(room_))
+        pilot_.sketch.Write(spec_.sketches + "/" + RoomName(room_) + ".png", pilot_.map, pilot_.Radius());
 }
 
 void CampaignSession::Console(const char* text)
@@ -59,8 +68,7 @@ void CampaignSession::Frame()
     if (frame_ == 1 && spec_.seed >= 0) Random_SetSeed(spec_.seed);
     int32_t room = Room_CurrentIndex();
     if (room != room_) {
-        if (!spec_.sketches.empty() && pilot_.map.Built() && !IsMenuRoom(room_))
-            pilot_.sketch.Write(spec_.sketches + "/" + RoomName(room_) + ".png", pilot_.map, pilot_.Radius());
+        Sketch();
         pilot_.sketch.Clear();
         result_.rooms.push_back({room, frame_});
         result_.roomNames[room] = RoomName(room);
@@ -175,6 +183,15 @@ void CampaignSession::Mission(int32_t room)
     if (task != task_) {
         task_ = task;
         result_.taskLog.push_back(std::to_string(frame_) + " " + task);
+    }
+    if (spec_.trace && frame_ % 60 == 0) {
+        Body b = pilot_.ShipBody();
+        Box box = BoxOf(pilot_.Ship());
+        char line[240];
+        std::snprintf(line, sizeof line, "%d   ship %.0f,%.0f (box %.0f,%.0f-%.0f,%.0f) moving %.0f,%.0f nose %.0f health %.1f",
+                      frame_, b.at.x, b.at.y, box.left, box.top, box.right, box.bottom, b.velocity.x, b.velocity.y, b.rotation,
+                      g_BuiltinState.health);
+        result_.taskLog.push_back(line);
     }
 }
 

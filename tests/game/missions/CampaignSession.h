@@ -26,6 +26,7 @@ struct SessionSpec {
     int32_t seed = -1;       // the random generator's seed set at the first frame (-1: the runner's own)
     bool guard = true;       // the world's fingerprint held around every turn of the pilot
     std::string sketches;    // a folder for each mission room's picture, or none
+    bool trace = false;      // the ship's state logged with the tasks, a line a second
 };
 
 // A room entered and the frame it was entered on.
@@ -69,6 +70,7 @@ private:
     void Mission(int32_t room);
     void Shortcut();
     void Stop(const std::string& why = "");
+    void Sketch();
     void NoteObjectives(int32_t room);
 
     SessionSpec spec_;

@@ -222,6 +222,8 @@ private:
         CInstance* i = Find(o);
         if (!i) return false;
         if (Has(i, "CAN_TRIGGER") && Real(i, "CAN_TRIGGER") < 0.5) return false;
+        // A base takes a landing once it is made an objective of its own.
+        if (IsA(i, assets::obj_Base) && Real(i, "AM_OBJ") < 0.5) return false;
         return NeedOf(o) != Need::Signalled && NeedOf(o) != Need::Unknown;
     }
 
