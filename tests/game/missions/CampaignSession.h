@@ -20,7 +20,7 @@ struct SessionSpec {
     CampaignMission mission;
     bool resume = false;     // the first slot's saved campaign continued (else a new campaign)
     Cut cut;                 // controls cut (test-only)
-    int32_t frameLimit = 24000;
+    int32_t frameLimit = 12000;
     bool watchOnly = false;  // a playback: no input, no checks of the pilot
     bool develop = false;    // a development run: the map's shortcuts may open the region (never a win)
     int32_t seed = -1;       // the random generator's seed set at the first frame (-1: the runner's own)

@@ -3,6 +3,8 @@
 
 #include "game/assets/AssetIndex.h"
 #include "runner/instance/Instance.h"
+#include "runner/physics/PhysicsObject.h"
+#include "runner/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +63,21 @@ void Pilot::Dismiss()
 }
 
 bool Pilot::Carrying() const { return GlobalReal("carried_object_id") > 0.5 && Exists(GlobalReal("carried_object_id")); }
+
+double Pilot::Underside() const
+{
+    CPhysicsWorld* world = PhysicsWorld();
+    if (!ship_ || !ship_->physics || !ship_->physics->body || !world) return 12;
+    b2Body* body = ship_->physics->body;
+    double lowest = -1e9;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        if (f->GetShape()->GetType() == b2Shape::e_polygon) {
+            auto* polygon = static_cast<const b2PolygonShape*>(f->GetShape());
+            for (int32 i = 0; i < polygon->m_count; ++i)
+                lowest = std::max(lowest, double(body->GetWorldPoint(polygon->m_vertices[i]).y));
+        }
+    return lowest > -1e9 ? lowest * world->PixelsPerMetre() - body_.at.y : 12;
+}
 
 double Pilot::Radius() const { return Carrying() ? 52 : 34; }
 

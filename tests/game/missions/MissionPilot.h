@@ -32,6 +32,8 @@ public:
     // The radius the routes keep from walls: the ship's, and more with cargo on the hook.
     double Radius() const;
     bool Carrying() const;
+    // How far below its origin the ship's hull reaches as it is turned now (its body's outline).
+    double Underside() const;
 
     // Flies a route to the point; the distance left. `within`: the route's end may stop that short of it.
     double GoTo(Point to, const FlightLimits& limits = {});

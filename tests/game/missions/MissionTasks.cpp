@@ -133,34 +133,129 @@ public:
         CInstance* pad = Find(pad_);
         if (done_ ? done_() : (!pad || !Listed(pad_))) return Status::Done;
         if (!pad) return Status::Done;
-        Box deck = BoxOf(pad);
-        Box hull = BoxOf(p.Ship());
-        double below = hull.bottom - p.ShipAt().y; // from the ship's origin down to its underside
-        Point over{(deck.left + deck.right) / 2, deck.top - below - 70};
+        // The deck is the top of the pad's body; the ship comes down on its middle.
+        Box deck = BodyBox(pad);
+        double below = p.Underside();
         Point ship = p.ShipAt();
-        bool above = std::fabs(ship.x - over.x) < 14 && ship.y < deck.top && ship.y > over.y - 40;
-        if (!above && !settling_) {
-            if (Distance(ship, over) < 40) p.Hover(over);
-            else p.GoTo(over);
+        double middle = (deck.left + deck.right) / 2;
+        Point over{middle, deck.top - below - 70};
+        double height = deck.top - (ship.y + below);
+        bool centred = std::fabs(ship.x - middle) < std::max(6.0, (deck.right - deck.left) / 2 - 20);
+        if (height < -6 || (!down_ && (!centred || height > 90))) {
+            // Not over the deck (or fallen past it): back above it first.
+            down_ = false;
+            if (Distance(ship, over) < 40) {
+                p.Hover(over, {140, 35, 160});
+                down_ = centred && std::fabs(p.ShipBody().velocity.x) < 20;
+            } else
+                p.GoTo(over);
             return Status::Running;
         }
-        // Straight down, slower the nearer the deck, and the engine off once on it.
-        double height = deck.top - (ship.y + below);
-        settling_ = height < 30;
-        if (settling_ && std::fabs(p.ShipBody().velocity.y) < 40 && height < 6) {
+        down_ = true;
+        // Straight down, slower the nearer the deck, the engine off once on it and still.
+        if (height < 3 && std::hypot(p.ShipBody().velocity.x, p.ShipBody().velocity.y) < 30) {
             p.flight.Rest(p.hands, p.Ship());
             return Status::Running;
         }
-        double down = std::clamp(height * 1.5, 25.0, 90.0);
-        double across = std::clamp((over.x - ship.x) * 2.5, -60.0, 60.0);
-        p.flight.Follow(p.hands, p.Ship(), {across, down}, {120, 25, 200});
+        double fall = std::clamp(height * 1.2, 20.0, 80.0);
+        double across = std::clamp((middle - ship.x) * 3, -50.0, 50.0);
+        p.flight.Follow(p.hands, p.Ship(), {across, fall}, {120, 25, 200});
         return Status::Running;
     }
 
 private:
     double pad_;
     std::function<bool()> done_;
-    bool settling_ = false;
+    bool down_ = false;
+};
+
+// The hook's point above a cargo: where the top of the ship's chain lets the chain down.
+Point HookPointOf(const CInstance* cargo)
+{
+    double id = IdOf(cargo);
+    for (CInstance* point : All(assets::obj_HookPoint))
+        if (Real(point, "parent_id") == id) return At(point);
+    return {cargo->x, cargo->y - 21};
+}
+
+// The landing base nearest the cargo that takes it.
+double BaseFor(const CInstance* cargo)
+{
+    bool always = Real(cargo, "ALWAYS_DROP") > 0.5;
+    double best = -4, near = 1e300;
+    for (CInstance* base : All(assets::obj_Base))
+        if (always || Real(base, "CAN_DROP") > 0.5)
+            if (double d = Distance(At(base), At(cargo)); d < near) near = d, best = base->id;
+    return best;
+}
+
+class CarryTask : public Task {
+public:
+    CarryTask(double cargo, double drop) : cargo_(cargo), drop_(drop) {}
+    std::string Name() const override
+    {
+        return std::string(phase_ == Phase::Hook ? "hook " : "carry ") + NameOf(cargo_) + " " + std::to_string(int64_t(cargo_));
+    }
+    Status Run(Pilot& p) override
+    {
+        CInstance* cargo = Find(cargo_);
+        if (!cargo) return Status::Done;
+        double held = GlobalReal("carried_object_id");
+        if (held != cargo_) return Hook(p, cargo, held);
+        double drop = drop_ >= 0 ? drop_ : BaseFor(cargo);
+        CInstance* base = Find(drop);
+        if (!base) return p.Hover(p.ShipAt()), Status::Running;
+        if (phase_ == Phase::Hook) phase_ = Phase::Lift, liftFrom_ = p.ShipAt();
+        const FlightLimits gentle{170, 40, 140};
+        if (phase_ == Phase::Lift) {
+            // Straight up off the ground first, so that the cargo is not dragged along it.
+            if (p.Hover({liftFrom_.x, liftFrom_.y - 90}, gentle) < 20) phase_ = Phase::Travel;
+            return Status::Running;
+        }
+        // Over the deck, then down until the cargo under the ship meets it.
+        Box deck = BodyBox(base);
+        double hang = BodyBox(cargo).bottom - p.ShipAt().y; // from the ship down to the cargo's underside
+        Point over{(deck.left + deck.right) / 2, deck.top - hang - 60};
+        if (phase_ == Phase::Travel) {
+            if (p.GoTo(over, gentle) < 24) phase_ = Phase::Lower;
+            return Status::Running;
+        }
+        p.Hover({over.x, deck.top - hang + 8}, {90, 25, 80});
+        return Status::Running;
+    }
+
+private:
+    enum class Phase { Hook, Lift, Travel, Lower };
+
+    // Down over the hook point until the chain comes down and its hook takes the cargo; a chain that
+    // hangs empty, or holds something else, is let go first.
+    Status Hook(Pilot& p, CInstance* cargo, double held)
+    {
+        phase_ = Phase::Hook;
+        if (held > 0.5 && Exists(held)) return p.Release(), Status::Running;
+        Point point = HookPointOf(cargo);
+        Point above{point.x, point.y - 90}, on{point.x, point.y - 19};
+        ++tries_;
+        if (tries_ > 240) {
+            // No hold after eight seconds: up and round again, the chain let go.
+            if (GlobalReal("hook_target") > 0.5) p.Release();
+            if (p.Hover(above) < 16 || tries_ > 360) tries_ = 0;
+            return Status::Running;
+        }
+        Point ship = p.ShipAt();
+        if (std::fabs(ship.x - point.x) > 20 || ship.y > point.y) {
+            if (Distance(ship, above) < 40) p.Hover(above);
+            else p.GoTo(above);
+            return Status::Running;
+        }
+        p.Hover(on, {80, 25, 80});
+        return Status::Running;
+    }
+
+    double cargo_, drop_;
+    Phase phase_ = Phase::Hook;
+    Point liftFrom_;
+    int32_t tries_ = 0;
 };
 
 class FlyToTask : public Task {
@@ -243,7 +338,9 @@ private:
         switch (NeedOf(o)) {
         case Need::Destroy: return Destroy(o);
         case Need::Touch: return Touch(o);
-        case Need::Land: return Land(o);
+        case Need::Land:
+        case Need::Hack: return Land(o); // a hacking pad's hack plays through while the ship keeps still on it
+        case Need::Cargo: return Carry(o);
         default: return WaitUntil(NameOf(o) + " " + std::to_string(int64_t(o)), [o] { return !Listed(o); });
         }
     }
@@ -257,6 +354,7 @@ private:
 TaskPtr Destroy(double id, bool secondary) { return std::make_unique<DestroyTask>(id, secondary); }
 TaskPtr Touch(double zone) { return std::make_unique<TouchTask>(zone); }
 TaskPtr Land(double pad, std::function<bool()> done) { return std::make_unique<LandTask>(pad, std::move(done)); }
+TaskPtr Carry(double cargo, double drop) { return std::make_unique<CarryTask>(cargo, drop); }
 TaskPtr FlyTo(Point to, double within) { return std::make_unique<FlyToTask>(to, within); }
 TaskPtr WaitUntil(std::string what, std::function<bool()> condition)
 {

@@ -38,6 +38,10 @@ TaskPtr Destroy(double id, bool secondary = false);
 TaskPtr Touch(double zone);
 // Set down on the pad's deck and held still until `done` holds (by default: off the objective list).
 TaskPtr Land(double pad, std::function<bool()> done = {});
+// The cargo lifted on the hook (the ship brought down over its hook point until the chain takes it) and
+// carried to the drop-off, set down there until it is delivered; `drop` -4: the nearest landing base that
+// takes it.
+TaskPtr Carry(double cargo, double drop = -4);
 // Flown to the point (a way round a wall, a trigger zone): done within `within` pixels of it.
 TaskPtr FlyTo(Point to, double within = 40);
 // Held where the ship is until the condition holds.

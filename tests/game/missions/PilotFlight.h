@@ -11,7 +11,7 @@ namespace pilot {
 
 struct FlightLimits {
     double speed = 320;    // pixels a second, at most
-    double tilt = 75;      // degrees off upright, at most
+    double tilt = 150;     // degrees off upright, at most (past 90 the engine pushes the ship down)
     double brake = 260;    // pixels a second per second the pilot plans to stop with
 };
 

@@ -11,7 +11,9 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Variables.h"
+#include "runner/physics/PhysicsObject.h"
 #include "runner/physics/PhysicsVariables.h"
+#include "runner/physics/PhysicsWorld.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 
@@ -175,6 +177,28 @@ bool BodyOf(CInstance* instance, Body* out)
         if (!Physics_GetVariable(instance, which[k], world, speed, &v[k])) return false;
     *out = {{v[0], v[1]}, {v[2], v[3]}, v[4], v[5]};
     return true;
+}
+
+} // namespace pilot
+
+namespace pilot {
+
+Box BodyBox(CInstance* instance)
+{
+    CPhysicsWorld* world = PhysicsWorld();
+    if (!instance || !instance->physics || !instance->physics->body || !world) return BoxOf(instance);
+    const b2Body* body = instance->physics->body;
+    b2AABB all;
+    bool any = false;
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+        if (any) all.Combine(box);
+        else all = box, any = true;
+    }
+    if (!any) return BoxOf(instance);
+    const double k = world->PixelsPerMetre();
+    return {all.lowerBound.x * k, all.lowerBound.y * k, all.upperBound.x * k, all.upperBound.y * k};
 }
 
 } // namespace pilot

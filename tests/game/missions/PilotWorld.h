@@ -75,5 +75,8 @@ struct Body {
     double rotation = 0, spin = 0;
 };
 bool BodyOf(CInstance* instance, Body* out);
+// The box round an instance's body's fixtures in pixels (its box as the collision pass has it where it has
+// no body).
+Box BodyBox(CInstance* instance);
 
 } // namespace pilot
