@@ -124,7 +124,9 @@ bool CampaignRunner::EnsureBefore(size_t index)
     }
     if (!EnsureBefore(index - 1)) return false;
     std::printf("flying %s first (its save is not kept from this build)\n", previous.name.c_str());
-    MissionRun run = Fly(index - 1, SessionOptions());
+    SessionSpec own; // the campaign's own run: no seed, no cut
+    own.trace = SessionOptions().trace;
+    MissionRun run = Fly(index - 1, own);
     std::vector<std::string> problems = WinProblems(run);
     if (!problems.empty()) {
         why = previous.name + " was not won: " + problems.front();
@@ -157,6 +159,12 @@ MissionRun CampaignRunner::Fly(size_t index, SessionSpec spec)
 {
     const CampaignMission& mission = order_[index];
     MissionKeep keep = KeepOf(mission, index);
+    // Runs that cannot be wins are kept apart, so that they never stand for the campaign's own.
+    if (spec.cut.thrust) keep.folder += "-thrust-cut";
+    if (spec.cut.guns) keep.folder += "-guns-cut";
+    if (spec.develop) keep.folder += "-development";
+    if (spec.seed >= 0) keep.folder += "-seed-" + std::to_string(spec.seed);
+    const bool chain = !spec.cut.thrust && !spec.cut.guns && !spec.develop && spec.seed < 0; // the campaign's own run
     std::error_code error;
     fs::create_directories(keep.folder, error);
     // The save area as the mission before left it (a first mission: none), kept with the recording.
@@ -174,6 +182,7 @@ MissionRun CampaignRunner::Fly(size_t index, SessionSpec spec)
     CampaignSession session(spec);
     MissionRun run;
     run.mission = mission;
+    run.keep = keep;
     run.spec = spec;
     double start = CpuSeconds();
     run.result = Sit(session, {"-record", keep.Recording().string()});
@@ -187,7 +196,7 @@ MissionRun CampaignRunner::Fly(size_t index, SessionSpec spec)
     WriteRooms(keep.Rooms(), run.result.rooms);
     if (std::getenv("VEXA_MISSION_TRACE"))
         for (const std::string& task : run.result.taskLog) std::printf("  %s\n", task.c_str());
-    if (WinProblems(run).empty()) KeepSaveArea(harness_.dir, keep.After(), kDataFile);
+    if (WinProblems(run).empty() && chain) KeepSaveArea(harness_.dir, keep.After(), kDataFile);
     return run;
 }
 
@@ -212,9 +221,9 @@ void CampaignRunner::ExpectWin(const MissionRun& run) const
                                   << run.consoleTail;
 }
 
-void CampaignRunner::ExpectPlayback(size_t index, const MissionRun& run)
+void CampaignRunner::ExpectPlayback(const MissionRun& run)
 {
-    MissionKeep keep = KeepOf(order_[index], index);
+    const MissionKeep& keep = run.keep;
     RestoreSaveArea(keep.Before(), harness_.dir);
     harness_.console.clear();
     SessionSpec spec = run.spec;

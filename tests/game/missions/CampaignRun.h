@@ -16,6 +16,7 @@ namespace pilot {
 // A sitting's outcome, with the plan it was flown by and the processor time it took.
 struct MissionRun {
     CampaignMission mission;
+    MissionKeep keep; // where its save areas and recording are kept
     SessionSpec spec;
     SessionResult result;
     std::vector<std::pair<int32_t, MissionPlan::ObjectiveCounts>> expected;
@@ -66,7 +67,7 @@ public:
     // The test's checks of a win, with the report line.
     void ExpectWin(const MissionRun& run) const;
     // The recording played back from the same save area, with no pilot: the same rooms on the same frames.
-    void ExpectPlayback(size_t index, const MissionRun& run);
+    void ExpectPlayback(const MissionRun& run);
 
     std::string why;
 

@@ -64,8 +64,8 @@ void CampaignSession::Console(const char* text)
 void CampaignSession::Frame()
 {
     using namespace assets;
-    if (++frame_ > spec_.frameLimit) Stop("out of frames");
-    if (frame_ == 1 && spec_.seed >= 0) Random_SetSeed(spec_.seed);
+    result_.frames = ++frame_;
+    if (frame_ > spec_.frameLimit) Stop("out of frames");
     int32_t room = Room_CurrentIndex();
     if (room != room_) {
         Sketch();
@@ -77,8 +77,13 @@ void CampaignSession::Frame()
         if (!spec_.watchOnly) pilot_.Leave();
     }
     ++inRoom_;
+    if (room == rm_Main_Screen) launched_ = true;
+    // The title seeds the generator itself (FrontEnd's code): a run's own seed is set as the mission begins.
+    if (spec_.seed >= 0 && inRoom_ == 1 && launched_ && !IsMenuRoom(room) && result_.missionRooms.empty()) Random_SetSeed(spec_.seed);
     if (room == rm_Success && !result_.won) result_.won = true, successFrame_ = frame_, saveMark_ = console_.size();
     if (room == rm_Failed) result_.failed = true;
+    if (launched_ && !IsMenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room))
+        result_.missionRooms.push_back(room);
     if (spec_.watchOnly) return;
 
     if (IsMap(room) && !result_.won && inRoom_ == 20 && spec_.develop) Shortcut();
@@ -91,7 +96,6 @@ void CampaignSession::Frame()
     else if (IsMap(room)) Map(inRoom_);
     else if (room == rm_Main_Screen) {
         HangarFrame(pilot_.hands, inRoom_);
-        launched_ = true;
     } else if (room == rm_Success) {
         if (result_.missionSteps == 0 && !result_.missionRooms.empty())
             for (const RoomEntry& e : result_.rooms)
@@ -176,8 +180,12 @@ void CampaignSession::NoteObjectives(int32_t room)
 
 void CampaignSession::Mission(int32_t room)
 {
-    if (result_.missionRooms.empty() || result_.missionRooms.back() != room) result_.missionRooms.push_back(room);
     if (inRoom_ == 10 || inRoom_ % 30 == 0) NoteObjectives(room);
+    // A mission whose objective list stays as it is for too long is not being won.
+    size_t listed = ListedObjectives().size();
+    if (inRoom_ == 1 || listed != listed_) listed_ = listed, listedSince_ = frame_;
+    if (frame_ - listedSince_ > spec_.stallLimit)
+        Stop("no objective done for " + std::to_string(spec_.stallLimit / 30) + " s (" + task_ + ")");
     if (!pilot_.Begin(room)) return;
     std::string task = plan_.Run(pilot_, room);
     if (task != task_) {

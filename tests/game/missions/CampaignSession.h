@@ -21,9 +21,10 @@ struct SessionSpec {
     bool resume = false;     // the first slot's saved campaign continued (else a new campaign)
     Cut cut;                 // controls cut (test-only)
     int32_t frameLimit = 12000;
+    int32_t stallLimit = 3600; // frames a mission may go without an objective done before the sitting ends
     bool watchOnly = false;  // a playback: no input, no checks of the pilot
     bool develop = false;    // a development run: the map's shortcuts may open the region (never a win)
-    int32_t seed = -1;       // the random generator's seed set at the first frame (-1: the runner's own)
+    int32_t seed = -1;       // the random generator's seed set as the mission begins (-1: the game's own)
     bool guard = true;       // the world's fingerprint held around every turn of the pilot
     std::string sketches;    // a folder for each mission room's picture, or none
     bool trace = false;      // the ship's state logged with the tasks, a line a second
@@ -43,6 +44,7 @@ struct SessionResult {
                                                                      // set up, by object and count
     std::map<double, std::string> objectives;     // every objective listed: id, object and kind
     int32_t missionSteps = 0;                     // frames from the mission's first room to the success screen
+    int32_t frames = 0;                           // the sitting's frames
     bool won = false, failed = false, backOnMap = false, saved = false, exited = false, shortcut = false;
     double regionOwned = -1, medal = -1, resourcesBefore = -1, resourcesAfter = -1;
     double missionMs = -1, bronzeMs = -1; // the score board's mission time and the bronze medal's
@@ -80,6 +82,8 @@ private:
     std::string task_;
     int32_t frame_ = 0, inRoom_ = 0, room_ = -1, successFrame_ = -1, mapFrames_ = 0;
     bool launched_ = false, leaving_ = false;
+    size_t listed_ = 0;
+    int32_t listedSince_ = 0;
     size_t saveMark_ = 0;
     std::string console_;
 };

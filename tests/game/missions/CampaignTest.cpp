@@ -61,7 +61,7 @@ TEST_P(CampaignPlay, MissionIsWonInOrder)
     pilot::MissionRun run = runner.Fly(index, pilot::SessionOptions());
     runner.ExpectWin(run);
     // The first mission of a campaign is played back from its recording with no pilot.
-    if (index == 0) runner.ExpectPlayback(index, run);
+    if (index == 0) runner.ExpectPlayback(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ceres, CampaignPlay, ::testing::ValuesIn(FlownInOrder()), CampaignTestName);
