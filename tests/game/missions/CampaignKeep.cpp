@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 namespace pilot {
 
@@ -53,19 +54,10 @@ bool SaveAreaFresh(const fs::path& kept, const fs::path& dataFile)
     return std::getline(in, line) && line == StampOf(dataFile);
 }
 
-void WriteRooms(const fs::path& file, const std::vector<RoomEntry>& rooms)
+void WriteRooms(const fs::path& file, const std::vector<RoomEntry>& rooms, const std::map<int32_t, std::string>& names)
 {
     std::ofstream out(file);
-    for (const RoomEntry& e : rooms) out << e.room << " " << e.frame << "\n";
-}
-
-std::vector<RoomEntry> ReadRooms(const fs::path& file)
-{
-    std::vector<RoomEntry> rooms;
-    std::ifstream in(file);
-    RoomEntry e{};
-    while (in >> e.room >> e.frame) rooms.push_back(e);
-    return rooms;
+    for (const RoomEntry& e : rooms) out << e.frame << " " << (names.count(e.room) ? names.at(e.room) : "?") << "\n";
 }
 
 } // namespace pilot

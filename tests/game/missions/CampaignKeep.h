@@ -1,11 +1,13 @@
 // Where the campaign's runs are kept, one folder a mission in campaign order
 // (build/missions/<campaign>/<NN>_<first room>/): the game's save area as the mission's sitting found it
 // ("before") and left it ("after"), each stamped with the data file that wrote it, the sitting's input
-// recording ("mission.rec"), the rooms it entered with their frames ("rooms.txt") and the mission rooms'
-// pictures ("sketches/"). The next mission's sitting starts from this one's "after".
+// recording ("mission.rec", which tools/missions/replay.sh plays in a window), the rooms it entered with
+// their frames ("rooms.txt") and, when asked for, the mission rooms' pictures ("sketches/"). The next
+// mission's sitting starts from this one's "after".
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,8 @@ void RestoreSaveArea(const std::filesystem::path& from, const std::filesystem::p
 // Whether a kept save area was written by this data file.
 bool SaveAreaFresh(const std::filesystem::path& kept, const std::filesystem::path& dataFile);
 
-void WriteRooms(const std::filesystem::path& file, const std::vector<RoomEntry>& rooms);
-std::vector<RoomEntry> ReadRooms(const std::filesystem::path& file);
+// The rooms a sitting entered, a line each: the frame it was entered on and its name.
+void WriteRooms(const std::filesystem::path& file, const std::vector<RoomEntry>& rooms,
+                const std::map<int32_t, std::string>& names);
 
 } // namespace pilot

@@ -193,7 +193,7 @@ MissionRun CampaignRunner::Fly(size_t index, SessionSpec spec)
     std::istringstream lines(console);
     for (std::string line; std::getline(lines, line);)
         if (line.find("ERROR") != std::string::npos || line.find("FATAL") != std::string::npos) run.errors.push_back(line);
-    WriteRooms(keep.Rooms(), run.result.rooms);
+    WriteRooms(keep.Rooms(), run.result.rooms, run.result.roomNames);
     if (std::getenv("VEXA_MISSION_TRACE"))
         for (const std::string& task : run.result.taskLog) std::printf("  %s\n", task.c_str());
     if (WinProblems(run).empty() && chain) KeepSaveArea(harness_.dir, keep.After(), kDataFile);
