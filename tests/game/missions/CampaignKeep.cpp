@@ -54,7 +54,7 @@ bool SaveAreaFresh(const fs::path& kept, const fs::path& dataFile)
     return std::getline(in, line) && line == StampOf(dataFile);
 }
 
-void WriteRooms(const fs::path& file, const std::vector<RoomEntry>& rooms, const std::map<int32_t, std::string>& names)
+void WriteRooms(const fs::path& file, const std::vector<RoomEntry>& rooms, const RoomNameMap& names)
 {
     std::ofstream out(file);
     for (const RoomEntry& e : rooms) out << e.frame << " " << (names.count(e.room) ? names.at(e.room) : "?") << "\n";

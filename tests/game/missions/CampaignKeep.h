@@ -37,7 +37,7 @@ void RestoreSaveArea(const std::filesystem::path& from, const std::filesystem::p
 bool SaveAreaFresh(const std::filesystem::path& kept, const std::filesystem::path& dataFile);
 
 // The rooms a sitting entered, a line each: the frame it was entered on and its name.
-void WriteRooms(const std::filesystem::path& file, const std::vector<RoomEntry>& rooms,
-                const std::map<int32_t, std::string>& names);
+using RoomNameMap = std::map<int32_t, std::string>;
+void WriteRooms(const std::filesystem::path& file, const std::vector<RoomEntry>& rooms, const RoomNameMap& names);
 
 } // namespace pilot

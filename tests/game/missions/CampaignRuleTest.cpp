@@ -17,7 +17,7 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
         // Reading as the pilot reads changes nothing.
         CInstance* self = kit::g_Context.self;
         pilot::Real(self, "my_health");
-        pilot::Var(self, "target");
+        pilot::Variable(self, "target");
         pilot::GlobalReal("carried_object_id");
         pilot::ListedObjectives();
         pilot::BodyBox(self);
@@ -55,7 +55,7 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
     // The sitting ends once half a minute passes with no objective done: with the controls whole the pilot
     // does one every few seconds.
     spec.stallLimit = 900;
-    pilot::MissionRun run = runner.Fly(0, spec);
+    pilot::FlownMission run = runner.Fly(0, spec);
     std::printf("%s cut: %s after %d frames (%s)\n", spec.cut.thrust ? "thrust" : "guns", run.result.won ? "won" : "not won",
                 run.result.frames, run.result.stuck.c_str());
     EXPECT_FALSE(run.result.won) << run.mission.name << " was won with the " << (spec.cut.thrust ? "thrust" : "guns") << " cut";

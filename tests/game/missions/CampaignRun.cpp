@@ -13,8 +13,6 @@
 
 namespace pilot {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 CampaignSession* g_sitting = nullptr; // the sitting the frame-end seam drives (a process switch of the test)
@@ -49,7 +47,7 @@ std::string EntryNames(const std::vector<RoomEntry>& rooms)
     return out;
 }
 
-const fs::path kDataFile = VEXA_BINARY_DIR "/game/data.win";
+const std::filesystem::path kDataFile = VEXA_BINARY_DIR "/game/data.win";
 
 } // namespace
 
@@ -61,7 +59,7 @@ SessionSpec SessionOptions()
     return spec;
 }
 
-std::vector<std::string> WinProblems(const MissionRun& run)
+std::vector<std::string> WinProblems(const FlownMission& run)
 {
     const SessionResult& r = run.result;
     std::vector<std::string> problems;
@@ -126,7 +124,7 @@ bool CampaignRunner::EnsureBefore(size_t index)
     std::printf("flying %s first (its save is not kept from this build)\n", previous.name.c_str());
     SessionSpec own; // the campaign's own run: no seed, no cut
     own.trace = SessionOptions().trace;
-    MissionRun run = Fly(index - 1, own);
+    FlownMission run = Fly(index - 1, own);
     std::vector<std::string> problems = WinProblems(run);
     if (!problems.empty()) {
         why = previous.name + " was not won: " + problems.front();
@@ -155,7 +153,7 @@ SessionResult CampaignRunner::Sit(CampaignSession& session, const std::vector<st
     return session.result();
 }
 
-MissionRun CampaignRunner::Fly(size_t index, SessionSpec spec)
+FlownMission CampaignRunner::Fly(size_t index, SessionSpec spec)
 {
     const CampaignMission& mission = order_[index];
     MissionKeep keep = KeepOf(mission, index);
@@ -166,21 +164,21 @@ MissionRun CampaignRunner::Fly(size_t index, SessionSpec spec)
     if (spec.seed >= 0) keep.folder += "-seed-" + std::to_string(spec.seed);
     const bool chain = !spec.cut.thrust && !spec.cut.guns && !spec.develop && spec.seed < 0; // the campaign's own run
     std::error_code error;
-    fs::create_directories(keep.folder, error);
+    std::filesystem::create_directories(keep.folder, error);
     // The save area as the mission before left it (a first mission: none), kept with the recording.
     if (index > 0 && !spec.develop) RestoreSaveArea(KeepOf(order_[index - 1], index - 1).After(), harness_.dir);
     else RestoreSaveArea(keep.folder / "none", harness_.dir);
     KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
-    fs::remove(keep.After() / "stamp", error);
+    std::filesystem::remove(keep.After() / "stamp", error);
     spec.mission = mission;
     spec.resume = index > 0 && !spec.develop;
     if (std::getenv("VEXA_MISSION_SKETCH")) {
-        fs::create_directories(keep.Sketches(), error);
+        std::filesystem::create_directories(keep.Sketches(), error);
         spec.sketches = keep.Sketches().string();
     }
     harness_.console.clear();
     CampaignSession session(spec);
-    MissionRun run;
+    FlownMission run;
     run.mission = mission;
     run.keep = keep;
     run.spec = spec;
@@ -200,7 +198,7 @@ MissionRun CampaignRunner::Fly(size_t index, SessionSpec spec)
     return run;
 }
 
-void CampaignRunner::ExpectWin(const MissionRun& run) const
+void CampaignRunner::ExpectWin(const FlownMission& run) const
 {
     const SessionResult& r = run.result;
     std::string objectives;
@@ -221,7 +219,7 @@ void CampaignRunner::ExpectWin(const MissionRun& run) const
                                   << run.consoleTail;
 }
 
-void CampaignRunner::ExpectPlayback(const MissionRun& run)
+void CampaignRunner::ExpectPlayback(const FlownMission& run)
 {
     const MissionKeep& keep = run.keep;
     RestoreSaveArea(keep.Before(), harness_.dir);

@@ -14,7 +14,7 @@
 namespace pilot {
 
 // A sitting's outcome, with the plan it was flown by and the processor time it took.
-struct MissionRun {
+struct FlownMission {
     CampaignMission mission;
     MissionKeep keep; // where its save areas and recording are kept
     SessionSpec spec;
@@ -29,7 +29,7 @@ struct MissionRun {
 SessionSpec SessionOptions();
 
 // Why a sitting is not a win of its mission (empty: it is).
-std::vector<std::string> WinProblems(const MissionRun& run);
+std::vector<std::string> WinProblems(const FlownMission& run);
 
 // What a run needs of the game harness: its folder, console and arguments, and the game run drawn.
 struct HarnessRun {
@@ -63,11 +63,11 @@ public:
     // of them is pending or is not won.
     bool EnsureBefore(size_t index);
     // The mission's sitting from its save area, recorded; kept as the next one's start when it is a win.
-    MissionRun Fly(size_t index, SessionSpec spec);
+    FlownMission Fly(size_t index, SessionSpec spec);
     // The test's checks of a win, with the report line.
-    void ExpectWin(const MissionRun& run) const;
+    void ExpectWin(const FlownMission& run) const;
     // The recording played back from the same save area, with no pilot: the same rooms on the same frames.
-    void ExpectPlayback(const MissionRun& run);
+    void ExpectPlayback(const FlownMission& run);
 
     std::string why;
 

@@ -20,7 +20,7 @@
 namespace pilot {
 
 namespace {
-bool IsMenuRoom(int32_t room)
+bool MenuRoom(int32_t room)
 {
     using namespace assets;
     for (int32_t menu : {rm_Splash_Back, rm_Splash, FrontEnd, rm_Cutscene, rm_Camp_Ceres, rm_Camp_Mars, rm_Main_Screen,
@@ -45,7 +45,7 @@ void CampaignSession::Stop(const std::string& why)
 
 void CampaignSession::Sketch()
 {
-    if (!spec_.sketches.empty() && pilot_.map.Built() && !IsMenuRoom(room_))
+    if (!spec_.sketches.empty() && pilot_.map.Built() && !MenuRoom(room_))
         pilot_.sketch.Write(spec_.sketches + "/" + RoomName(room_) + ".png", pilot_.map, pilot_.Radius());
 }
 
@@ -79,10 +79,10 @@ void CampaignSession::Frame()
     ++inRoom_;
     if (room == rm_Main_Screen) launched_ = true;
     // The title seeds the generator itself (FrontEnd's code): a run's own seed is set as the mission begins.
-    if (spec_.seed >= 0 && inRoom_ == 1 && launched_ && !IsMenuRoom(room) && result_.missionRooms.empty()) Random_SetSeed(spec_.seed);
+    if (spec_.seed >= 0 && inRoom_ == 1 && launched_ && !MenuRoom(room) && result_.missionRooms.empty()) Random_SetSeed(spec_.seed);
     if (room == rm_Success && !result_.won) result_.won = true, successFrame_ = frame_, saveMark_ = console_.size();
     if (room == rm_Failed) result_.failed = true;
-    if (launched_ && !IsMenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room))
+    if (launched_ && !MenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room))
         result_.missionRooms.push_back(room);
     if (spec_.watchOnly) return;
 
@@ -92,10 +92,10 @@ void CampaignSession::Frame()
     if (room == FrontEnd) {
         if (leaving_ && inRoom_ > 30) result_.exited = true, Stop();
         else if (!leaving_) Title(inRoom_);
-    } else if (room == rm_Cutscene) CutsceneFrame(pilot_.hands, inRoom_);
+    } else if (room == rm_Cutscene) PlayCutscene(pilot_.hands, inRoom_);
     else if (IsMap(room)) Map(inRoom_);
     else if (room == rm_Main_Screen) {
-        HangarFrame(pilot_.hands, inRoom_);
+        PlayHangar(pilot_.hands, inRoom_);
     } else if (room == rm_Success) {
         if (result_.missionSteps == 0 && !result_.missionRooms.empty())
             for (const RoomEntry& e : result_.rooms)
@@ -105,16 +105,16 @@ void CampaignSession::Frame()
                 }
         if (CInstance* board = First(obj_Score_Board); board && inRoom_ == 20)
             result_.missionMs = Real(board, "mission_ms", -1), result_.bronzeMs = Real(board, "bronze_ms", -1);
-        ResultFrame(pilot_.hands, inRoom_);
+        PlayResult(pilot_.hands, inRoom_);
     } else if (room == rm_Failed) Stop("the mission was lost");
-    else if (launched_ && !IsMenuRoom(room)) Mission(room);
+    else if (launched_ && !MenuRoom(room)) Mission(room);
     if (spec_.guard && WorldFingerprint() != before && result_.guardBroken.empty())
         result_.guardBroken = "frame " + std::to_string(frame_) + " in " + RoomName(room) + " (" + task_ + ")";
 }
 
 void CampaignSession::Title(int32_t inRoom)
 {
-    TitleFrame(pilot_.hands, inRoom, spec_.resume, spec_.mission.campaign);
+    PlayTitle(pilot_.hands, inRoom, spec_.resume, spec_.mission.campaign);
 }
 
 void CampaignSession::Map(int32_t inRoom)
@@ -123,7 +123,7 @@ void CampaignSession::Map(int32_t inRoom)
     CInstance* panel = First(obj_ControlPanel);
     if (!result_.won) {
         if (inRoom == 10 && panel) result_.resourcesBefore = Real(panel, "resource_points");
-        switch (MapFrame(pilot_.hands, inRoom, spec_.mission.region)) {
+        switch (PlayMap(pilot_.hands, inRoom, spec_.mission.region)) {
         case MapStep::Unreachable:
             if (!spec_.develop) Stop("the map does not offer " + spec_.mission.name + "'s region");
             break;
@@ -142,13 +142,13 @@ void CampaignSession::Map(int32_t inRoom)
         CInstance* region = First(spec_.mission.region);
         double node = region ? Real(region, "node_num", -1) : -1;
         double campaign = Real(panel, "campaign_current");
-        result_.regionOwned = node >= 0 ? ArrayItem(Var(panel, "region_owned_ceres"), int32_t(node)).Real() : -1;
-        kit::Value medal = MapValue(Var(panel, "medals"), node + (campaign == 1 ? 100 : 0));
+        result_.regionOwned = node >= 0 ? ArrayItem(Variable(panel, "region_owned_ceres"), int32_t(node)).Real() : -1;
+        kit::Value medal = MapValue(Variable(panel, "medals"), node + (campaign == 1 ? 100 : 0));
         result_.medal = medal.Raw()->kind == VALUE_REAL ? medal.Real() : -1;
         result_.resourcesAfter = Real(panel, "resource_points");
     }
     if (mapFrames_ >= 45 && result_.saved && !leaving_ && mapFrames_ % 10 == 5) {
-        MapExit(pilot_.hands);
+        LeaveMap(pilot_.hands);
         leaving_ = Room_CurrentIndex() != FrontEnd;
     }
     if (mapFrames_ > 600) Stop("the map was not left");
@@ -164,7 +164,7 @@ void CampaignSession::Shortcut()
     result_.shortcut = true;
     kit::Value on = 1;
     if (Real(region, "AM_ON") < 1) Value_Assign(region->GetVariableRef(kit::SlotOfName("AM_ON")), on.Raw());
-    kit::Value cost = Var(region, "mission_rp_cost");
+    kit::Value cost = Variable(region, "mission_rp_cost");
     if (Real(panel, "resource_points") < cost.Real())
         Value_Assign(panel->GetVariableRef(kit::SlotOfName("resource_points")), cost.Raw());
 }
@@ -175,7 +175,7 @@ void CampaignSession::NoteObjectives(int32_t room)
     if (inRoom_ == 10)
         for (double o : listed) ++result_.listedAtStart[room][NameOf(o)];
     for (double o : listed)
-        if (!result_.objectives.count(o)) result_.objectives[o] = NameOf(o) + " (" + NeedName(NeedOf(o)) + ")";
+        if (!result_.objectives.count(o)) result_.objectives[o] = NameOf(o) + " (" + NeedLabel(ObjectiveNeed(o)) + ")";
 }
 
 void CampaignSession::Mission(int32_t room)

@@ -58,7 +58,7 @@ TEST_P(CampaignPlay, MissionIsWonInOrder)
     pilot::CampaignRunner runner(Harness());
     size_t index = runner.IndexOf(GetParam());
     ASSERT_TRUE(runner.EnsureBefore(index)) << runner.why;
-    pilot::MissionRun run = runner.Fly(index, pilot::SessionOptions());
+    pilot::FlownMission run = runner.Fly(index, pilot::SessionOptions());
     runner.ExpectWin(run);
     // The first mission of a campaign is played back from its recording with no pilot.
     if (index == 0) runner.ExpectPlayback(run);
@@ -81,7 +81,7 @@ TEST_F(CampaignDevelopment, FliesOneMission)
     options.develop = !kept;
     std::printf("development run of %s: %s\n", wanted,
                 kept ? "from the save the mission before it left" : "from a new campaign, with the map's shortcuts");
-    pilot::MissionRun run = runner.Fly(index, options);
+    pilot::FlownMission run = runner.Fly(index, options);
     if (options.develop) std::printf("  (shortcuts used: not counted as a win of the campaign)\n");
     runner.ExpectWin(run);
 }

@@ -9,8 +9,6 @@
 namespace pilot {
 
 namespace {
-constexpr int32_t kEnter = 13, kSpace = 32, kUp = 38, kDown = 40;
-
 // The menu of a chain that has the control: the last one of the object that is on.
 CInstance* MenuOn(int32_t object)
 {
@@ -26,7 +24,7 @@ int32_t Entry(const CInstance* menu) { return int32_t(std::lround(Real(menu, "se
 void Choose(Hands& hands, const CInstance* menu, int32_t want)
 {
     int32_t at = Entry(menu);
-    hands.Tap(at < want ? kDown : at > want ? kUp : kEnter);
+    hands.Tap(at < want ? key::kDown : at > want ? key::kUp : key::kEnter);
 }
 
 Point BoxCentre(const CInstance* panel, const char* x1, const char* y1, const char* x2, const char* y2)
@@ -37,7 +35,7 @@ Point BoxCentre(const CInstance* panel, const char* x1, const char* y1, const ch
 Point CloseBox(const CInstance* panel) { return BoxCentre(panel, "close_x1", "close_y1", "close_x2", "close_y2"); }
 } // namespace
 
-void TitleFrame(Hands& hands, int32_t inRoom, bool resume, Campaign campaign)
+void PlayTitle(Hands& hands, int32_t inRoom, bool resume, Campaign campaign)
 {
     using namespace assets;
     if (inRoom == 10) hands.Click({640, 360});
@@ -48,19 +46,19 @@ void TitleFrame(Hands& hands, int32_t inRoom, bool resume, Campaign campaign)
     if (CInstance* main = MenuOn(obj_Main_Menu)) Choose(hands, main, resume ? 0 : 1);
 }
 
-void CutsceneFrame(Hands& hands, int32_t inRoom)
+void PlayCutscene(Hands& hands, int32_t inRoom)
 {
     if (inRoom % 10 == 0) hands.Click({640, 360});
 }
 
-MapStep MapFrame(Hands& hands, int32_t inRoom, int32_t region)
+MapStep PlayMap(Hands& hands, int32_t inRoom, int32_t region)
 {
     using namespace assets;
     if (inRoom < 10 || inRoom % 4 != 0) return MapStep::Busy;
     // A lesson of the map's tutorial goes on with the space bar once it takes input.
     if (CInstance* lesson = First(obj_Camp_Tutorial))
         if (Real(lesson, "MSG_ON") > 0.5 && Real(lesson, "AM_ON") > 0.5 && Real(lesson, "ACCEPT_INPUT") > 0.5) {
-            hands.Tap(kSpace);
+            hands.Tap(key::kSpace);
             return MapStep::Busy;
         }
     if (CInstance* won = First(obj_Campaign_Message_Win)) {
@@ -96,19 +94,19 @@ MapStep MapFrame(Hands& hands, int32_t inRoom, int32_t region)
     return MapStep::Busy;
 }
 
-void MapExit(Hands& hands) { hands.Click({66, 49}); }
+void LeaveMap(Hands& hands) { hands.Click({66, 49}); }
 
-void HangarFrame(Hands& hands, int32_t inRoom)
+void PlayHangar(Hands& hands, int32_t inRoom)
 {
     using namespace assets;
     if (inRoom < 10 || inRoom % 5 != 0) return;
     if (CInstance* lesson = First(obj_Hangar_Tutorial))
         if (Real(lesson, "MSG_ON") > 0.5 && Real(lesson, "AM_ON") > 0.5 && Real(lesson, "ACCEPT_INPUT") > 0.5)
-            return hands.Tap(kSpace);
+            return hands.Tap(key::kSpace);
     if (CInstance* right = First(obj_Main_Screen_Control_Right)) hands.Click(BoxCentre(right, "ex_x1", "ex_y1", "ex_x2", "ex_y2"));
 }
 
-void ResultFrame(Hands& hands, int32_t inRoom)
+void PlayResult(Hands& hands, int32_t inRoom)
 {
     if (inRoom >= 30 && inRoom % 10 == 0) hands.Click({640, 360});
 }

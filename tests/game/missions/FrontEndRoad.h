@@ -13,19 +13,19 @@ namespace pilot {
 enum class Campaign { Ceres, Mars };
 
 // One frame on the title: down the menus to the new campaign (or, `resume`, the first slot's saved one).
-void TitleFrame(Hands& hands, int32_t inRoom, bool resume, Campaign campaign);
-void CutsceneFrame(Hands& hands, int32_t inRoom);
+void PlayTitle(Hands& hands, int32_t inRoom, bool resume, Campaign campaign);
+void PlayCutscene(Hands& hands, int32_t inRoom);
 
 // What a frame on the map came to.
 enum class MapStep { Busy, Launched, Unreachable, Locked };
 // One frame on the map towards the region's mission: the tutorial read on, other panels closed, the
 // region clicked, its pop-up's launch pressed and let go.
-MapStep MapFrame(Hands& hands, int32_t inRoom, int32_t region);
+MapStep PlayMap(Hands& hands, int32_t inRoom, int32_t region);
 // The map's exit corner (save and back to the title).
-void MapExit(Hands& hands);
+void LeaveMap(Hands& hands);
 // One frame in the hangar: its tutorial read on, its launch button pressed.
-void HangarFrame(Hands& hands, int32_t inRoom);
+void PlayHangar(Hands& hands, int32_t inRoom);
 // The success or failure screen clicked on once it has stood a while.
-void ResultFrame(Hands& hands, int32_t inRoom);
+void PlayResult(Hands& hands, int32_t inRoom);
 
 } // namespace pilot

@@ -12,7 +12,6 @@
 namespace pilot {
 
 namespace {
-constexpr int32_t kSpace = 32, kDown = 40;
 constexpr int32_t kMapEvery = 15;   // frames between readings of the room's bodies
 constexpr int32_t kRouteEvery = 30; // frames between fresh routes to the same place
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
@@ -59,7 +58,7 @@ void Pilot::Dismiss()
     if (inRoom_ % 8 != 0) return;
     for (int32_t object : {assets::obj_IM_Tutorial_Msg, assets::obj_IM_Tutorial_Activated, assets::obj_IM_Tutorial_Monitor})
         for (CInstance* message : All(object))
-            if (std::trunc(Real(message, "MSG_ON")) > 0 && std::trunc(Real(message, "AM_ON")) > 0) return hands.Tap(kSpace);
+            if (std::trunc(Real(message, "MSG_ON")) > 0 && std::trunc(Real(message, "AM_ON")) > 0) return hands.Tap(key::kSpace);
 }
 
 bool Pilot::Carrying() const { return GlobalReal("carried_object_id") > 0.5 && Exists(GlobalReal("carried_object_id")); }
@@ -150,7 +149,7 @@ bool Pilot::LineOfFire(Point from, const CInstance* target) const
 
 void Pilot::Release()
 {
-    if (Carrying()) hands.Tap(kDown);
+    if (Carrying()) hands.Tap(key::kDown);
 }
 
 } // namespace pilot

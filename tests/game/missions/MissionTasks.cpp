@@ -12,7 +12,7 @@ namespace pilot {
 std::vector<double> ListedObjectives()
 {
     CInstance* controller = First(assets::obj_Objective_Controller);
-    return controller ? ListOf(Var(controller, "objective_monitor_list")) : std::vector<double>{};
+    return controller ? ListOf(Variable(controller, "objective_monitor_list")) : std::vector<double>{};
 }
 
 bool Listed(double objective)
@@ -21,27 +21,27 @@ bool Listed(double objective)
     return std::find(listed.begin(), listed.end(), objective) != listed.end();
 }
 
-Need NeedOf(double objective)
+Need ObjectiveNeed(double objective)
 {
     using namespace assets;
     CInstance* o = Find(objective);
     if (!o) return Need::Unknown;
-    if (IsA(o, obj_Objective_Touch) || IsA(o, obj_Objective_Silent) || IsA(o, obj_Gate) || IsA(o, obj_Gate_Small))
+    if (InstanceOf(o, obj_Objective_Touch) || InstanceOf(o, obj_Objective_Silent) || InstanceOf(o, obj_Gate) || InstanceOf(o, obj_Gate_Small))
         return Need::Touch;
-    if (IsA(o, obj_Hack_Base)) return Need::Hack;
-    if (IsA(o, obj_Check_Base) || IsA(o, obj_Objective_Uranium_Dispenser) || IsA(o, obj_Base)) return Need::Land;
+    if (InstanceOf(o, obj_Hack_Base)) return Need::Hack;
+    if (InstanceOf(o, obj_Check_Base) || InstanceOf(o, obj_Objective_Uranium_Dispenser) || InstanceOf(o, obj_Base)) return Need::Land;
     for (int32_t zone : {obj_Object_Drop, obj_Objective_Reactor, obj_Power_Vault, obj_Chip_Store, obj_Bomb_Target,
                          obj_APC_Drop_Off, obj_APC_Return, obj_APC_Complete, obj_Powered_Drill})
-        if (IsA(o, zone)) return Need::Deliver;
-    if (IsA(o, obj_Carried_Parent)) return Need::Cargo;
+        if (InstanceOf(o, zone)) return Need::Deliver;
+    if (InstanceOf(o, obj_Carried_Parent)) return Need::Cargo;
     for (int32_t signalled : {obj_Objective_Monitor, obj_Obj_Hover, obj_Piston_Door, ocj_Objective_Computer,
                               obj_Objective_Miners_Databank, obj_Rock_Dropper})
-        if (IsA(o, signalled)) return Need::Signalled;
+        if (InstanceOf(o, signalled)) return Need::Signalled;
     if (Has(o, "my_damage") && Has(o, "my_health")) return Need::Destroy;
     return Need::Unknown;
 }
 
-const char* NeedName(Need need)
+const char* NeedLabel(Need need)
 {
     switch (need) {
     case Need::Destroy: return "destroy";
@@ -318,8 +318,8 @@ private:
         if (!i) return false;
         if (Has(i, "CAN_TRIGGER") && Real(i, "CAN_TRIGGER") < 0.5) return false;
         // A base takes a landing once it is made an objective of its own.
-        if (IsA(i, assets::obj_Base) && Real(i, "AM_OBJ") < 0.5) return false;
-        return NeedOf(o) != Need::Signalled && NeedOf(o) != Need::Unknown;
+        if (InstanceOf(i, assets::obj_Base) && Real(i, "AM_OBJ") < 0.5) return false;
+        return ObjectiveNeed(o) != Need::Signalled && ObjectiveNeed(o) != Need::Unknown;
     }
 
     static double Pick(Pilot& p, const std::vector<double>& listed)
@@ -335,7 +335,7 @@ private:
 
     static TaskPtr For(double o)
     {
-        switch (NeedOf(o)) {
+        switch (ObjectiveNeed(o)) {
         case Need::Destroy: return Destroy(o);
         case Need::Touch: return Touch(o);
         case Need::Land:

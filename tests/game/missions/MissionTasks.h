@@ -29,8 +29,8 @@ bool Listed(double objective);
 
 // What a listed objective needs of the player.
 enum class Need { Destroy, Touch, Land, Hack, Cargo, Deliver, Signalled, Unknown };
-Need NeedOf(double objective);
-const char* NeedName(Need need);
+Need ObjectiveNeed(double objective);
+const char* NeedLabel(Need need);
 
 // The instance destroyed by the ship's guns (or, with `secondary`, its missiles or bombs as well).
 TaskPtr Destroy(double id, bool secondary = false);

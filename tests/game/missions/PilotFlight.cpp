@@ -14,7 +14,6 @@
 namespace pilot {
 
 namespace {
-constexpr int32_t kUp = 38, kLeft = 37, kRight = 39;
 constexpr double kPi = 3.14159265358979;
 constexpr double kTurnStep = 6;    // degrees a frame the turn keys give
 constexpr double kVelocityGain = 4; // per second: how hard a velocity error is answered
@@ -61,8 +60,8 @@ void Flight::Learn(CInstance* ship, const Body& now)
 void Flight::Turn(Hands& hands, double rotation, double wanted)
 {
     double error = std::remainder(wanted - rotation, 360.0);
-    hands.Hold(kRight, error > kTurnStep / 2);
-    hands.Hold(kLeft, error < -kTurnStep / 2);
+    hands.Hold(key::kRight, error > kTurnStep / 2);
+    hands.Hold(key::kLeft, error < -kTurnStep / 2);
 }
 
 void Flight::Follow(Hands& hands, CInstance* ship, Point wanted, const FlightLimits& limits)
@@ -86,7 +85,7 @@ void Flight::Follow(Hands& hands, CInstance* ship, Point wanted, const FlightLim
     duty_ = std::clamp(duty_ + std::max(0.0, along) / engine_, -1.0, 2.0);
     thrusting_ = duty_ >= 0.5;
     if (thrusting_) duty_ -= 1;
-    hands.Hold(kUp, thrusting_);
+    hands.Hold(key::kUp, thrusting_);
 }
 
 Point Flight::Approach(CInstance* ship, Point to, const FlightLimits& limits) const
@@ -112,14 +111,14 @@ void Flight::Rest(Hands& hands, CInstance* ship)
     if (BodyOf(ship, &now)) Learn(ship, now), Turn(hands, now.rotation, 0);
     thrusting_ = false;
     duty_ = 0;
-    hands.Hold(kUp, false);
+    hands.Hold(key::kUp, false);
 }
 
 void Flight::Release(Hands& hands)
 {
-    hands.Hold(kUp, false);
-    hands.Hold(kLeft, false);
-    hands.Hold(kRight, false);
+    hands.Hold(key::kUp, false);
+    hands.Hold(key::kLeft, false);
+    hands.Hold(key::kRight, false);
     thrusting_ = false;
     haveLast_ = false;
     duty_ = 0;

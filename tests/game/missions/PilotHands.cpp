@@ -8,10 +8,6 @@
 
 namespace pilot {
 
-namespace {
-constexpr int32_t kUp = 38, kW = 87; // the thrust keys
-}
-
 void WindowPixel(pilot::Point room, int32_t* x, int32_t* y)
 {
     // The search moves the frame's mouse to read the room point it maps to: it is put back, so that the
@@ -24,7 +20,7 @@ void WindowPixel(pilot::Point room, int32_t* x, int32_t* y)
     *y = py;
 }
 
-bool Hands::Blocked(int32_t vk) const { return cut_.thrust && (vk == kUp || vk == kW); }
+bool Hands::Blocked(int32_t vk) const { return cut_.thrust && (vk == key::kUp || vk == key::kW); }
 
 void Hands::Hold(int32_t vk, bool down)
 {

@@ -10,6 +10,11 @@
 
 namespace pilot {
 
+// The keys the pilot plays (the codes the game's code uses).
+namespace key {
+constexpr int32_t kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kW = 87;
+}
+
 struct Cut {
     bool thrust = false; // the thrust keys never reach the game
     bool guns = false;   // nor do the fire buttons

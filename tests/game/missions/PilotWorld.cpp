@@ -41,7 +41,7 @@ std::string NameOf(double id)
     return name ? name : "(gone)";
 }
 
-bool IsA(const CInstance* instance, int32_t object)
+bool InstanceOf(const CInstance* instance, int32_t object)
 {
     if (!instance) return false;
     if (instance->object_index == object) return true;
@@ -49,20 +49,20 @@ bool IsA(const CInstance* instance, int32_t object)
     return own && own->IsDescendantOf(object);
 }
 
-bool IsA(double id, int32_t object) { return IsA(Find(id), object); }
+bool InstanceOf(double id, int32_t object) { return InstanceOf(Find(id), object); }
 
 std::vector<CInstance*> All(int32_t object)
 {
     std::vector<CInstance*> out;
     for (CInstance* i = RoomList_Active().head; i; i = i->next)
-        if (i->IsLive() && IsA(i, object)) out.push_back(i);
+        if (i->IsLive() && InstanceOf(i, object)) out.push_back(i);
     return out;
 }
 
 CInstance* First(int32_t object)
 {
     for (CInstance* i = RoomList_Active().head; i; i = i->next)
-        if (i->IsLive() && IsA(i, object)) return i;
+        if (i->IsLive() && InstanceOf(i, object)) return i;
     return nullptr;
 }
 
@@ -100,7 +100,7 @@ double RealOf(const ScriptValue* cell, double otherwise)
 }
 } // namespace
 
-kit::Value Var(const CInstance* instance, const char* name)
+kit::Value Variable(const CInstance* instance, const char* name)
 {
     const ScriptValue* cell = Cell(instance, name);
     return cell ? kit::Value::Copy(cell) : kit::Value();

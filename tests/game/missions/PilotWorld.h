@@ -35,8 +35,8 @@ double IdOf(const CInstance* instance);
 int32_t ObjectOf(const CInstance* instance);
 std::string NameOf(double id);
 // Whether the instance is of the object or of one of its descendants.
-bool IsA(const CInstance* instance, int32_t object);
-bool IsA(double id, int32_t object);
+bool InstanceOf(const CInstance* instance, int32_t object);
+bool InstanceOf(double id, int32_t object);
 // The live instances of the object and its descendants, in the room's order.
 std::vector<CInstance*> All(int32_t object);
 CInstance* First(int32_t object);
@@ -47,7 +47,7 @@ Point At(const CInstance* instance);
 Box BoxOf(const CInstance* instance);
 
 // A user variable by name (undefined where the instance has no value under it).
-kit::Value Var(const CInstance* instance, const char* name);
+kit::Value Variable(const CInstance* instance, const char* name);
 double Real(const CInstance* instance, const char* name, double otherwise = 0);
 bool Has(const CInstance* instance, const char* name);
 kit::Value Global(const char* name);
