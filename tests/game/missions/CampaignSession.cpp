@@ -45,8 +45,10 @@ void CampaignSession::Stop(const std::string& why)
 
 void CampaignSession::Sketch()
 {
-    if (!spec_.sketches.empty() && pilot_.map.Built() && !MenuRoom(room_))
-        pilot_.sketch.Write(spec_.sketches + "/" + RoomName(room_) + ".png", pilot_.map, pilot_.Radius());
+    if (spec_.sketches.empty() || !pilot_.map.Built() || MenuRoom(room_)) return;
+    for (double o : ListedObjectives())
+        if (CInstance* objective = Find(o)) pilot_.sketch.Mark(BoxOf(objective).Centre(), 0xff4040);
+    pilot_.sketch.Write(spec_.sketches + "/" + RoomName(room_) + ".png", pilot_.map, pilot_.Radius());
 }
 
 void CampaignSession::Console(const char* text)

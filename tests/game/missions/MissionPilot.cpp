@@ -12,7 +12,7 @@
 namespace pilot {
 
 namespace {
-constexpr int32_t kMapEvery = 15;   // frames between readings of the room's bodies
+constexpr int32_t kMapEvery = 30;   // frames between readings of the room's bodies
 constexpr int32_t kRouteEvery = 30; // frames between fresh routes to the same place
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
 } // namespace
@@ -46,6 +46,7 @@ void Pilot::Leave()
     hands.LetGo();
     flight.Release(hands);
     route_.clear();
+    map = RoomMap{};
     leg_ = 0;
     inRoom_ = 0;
     mapAt_ = routeAt_ = -1000;

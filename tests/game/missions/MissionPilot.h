@@ -48,14 +48,12 @@ public:
     // The hook's cargo let go.
     void Release();
 
-    int32_t frame() const { return frame_; }
     int32_t framesInRoom() const { return inRoom_; }
 
     Hands hands;
     Flight flight;
     RoomMap map;
     RoomSketch sketch;
-    std::string trace; // the last task's words, for the report
 
 private:
     void Dismiss();

@@ -28,8 +28,6 @@ public:
     // The keys let go (a new room, a pause).
     void Release(Hands& hands);
 
-    double engine() const { return engine_; }
-
 private:
     void Learn(CInstance* ship, const Body& now);
     void Turn(Hands& hands, double rotation, double wanted);

@@ -6,6 +6,7 @@
 #include "runner/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -47,15 +48,33 @@ bool Counts(b2Fixture* fixture, b2Body* shipBody)
     return false;
 }
 
+// A fingerprint of where the room's fixed and driven bodies stand, and how many there are.
+uint64_t Standing(b2World* world, int32_t width, int32_t height)
+{
+    uint64_t h = uint64_t(width) * 1000003u + uint64_t(height);
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody) continue;
+        float p[4] = {body->GetPosition().x, body->GetPosition().y, body->GetAngle(), body->IsEnabled() ? 1.0f : 0.0f};
+        uint64_t w[2];
+        std::memcpy(w, p, sizeof p);
+        h = ((h ^ w[0]) * 1099511628211ull ^ w[1]) * 1099511628211ull;
+    }
+    return h;
+}
+
 } // namespace
 
 void RoomMap::Build(CInstance* ship)
 {
-    width_ = int32_t(std::ceil(RoomWidth() / kCell));
-    height_ = int32_t(std::ceil(RoomHeight() / kCell));
+    CPhysicsWorld* world = PhysicsWorld();
+    int32_t width = int32_t(std::ceil(RoomWidth() / kCell)), height = int32_t(std::ceil(RoomHeight() / kCell));
+    uint64_t standing = world ? Standing(world->Library(), width, height) : 0;
+    if (Built() && standing == standing_) return;
+    standing_ = standing;
+    width_ = width;
+    height_ = height;
     clearance_.assign(size_t(std::max(0, width_ * height_)), float(kFar));
     outlines_.clear();
-    CPhysicsWorld* world = PhysicsWorld();
     if (!world || !ship || !ship->physics || !ship->physics->body) return;
     b2Body* shipBody = ship->physics->body;
     const double ppm = world->PixelsPerMetre();

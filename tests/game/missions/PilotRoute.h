@@ -15,9 +15,10 @@ namespace pilot {
 class RoomMap {
 public:
     static constexpr double kCell = 16;
-    static constexpr double kFar = 160; // clearance is counted up to this
+    static constexpr double kFar = 128; // clearance is counted up to this
 
-    // Reads the room's bodies as they stand; `ship` is whose collisions count (its own parts never do).
+    // Reads the room's bodies as they stand; `ship` is whose collisions count (its own parts never do). A
+    // room whose bodies stand where they stood at the last reading is not read again.
     void Build(CInstance* ship);
     bool Built() const { return width_ > 0; }
     // Distance from the point to the nearest body (0 inside one, kFar at most); outside the room 0.
@@ -37,6 +38,7 @@ private:
     bool Inside(int32_t cx, int32_t cy) const { return cx >= 0 && cy >= 0 && cx < width_ && cy < height_; }
     Point CentreOf(int32_t cx, int32_t cy) const { return {(cx + 0.5) * kCell, (cy + 0.5) * kCell}; }
     int32_t width_ = 0, height_ = 0;
+    uint64_t standing_ = 0; // where the fixed and driven bodies stood at the last reading
     std::vector<float> clearance_;
     std::vector<std::vector<Point>> outlines_;
 };

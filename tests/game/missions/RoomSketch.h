@@ -1,6 +1,6 @@
 // A picture of a mission room for whoever writes a plan: the bodies the pilot's map read, the clearance
-// it keeps, the ship's track, the route it flew and marks of the instances it went for, as a PNG at a
-// quarter of the room's size.
+// it keeps, the ship's track, the last route it flew and the objectives listed when it was drawn, as a PNG
+// at a quarter of the room's size.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,14 +13,13 @@ namespace pilot {
 struct SketchMark {
     Point at;
     uint32_t colour; // 0xRRGGBB
-    std::string label;
 };
 
 class RoomSketch {
 public:
     void Track(Point ship) { track_.push_back(ship); }
     void Route(const std::vector<Point>& route) { route_ = route; }
-    void Mark(Point at, uint32_t colour, std::string label = "") { marks_.push_back({at, colour, std::move(label)}); }
+    void Mark(Point at, uint32_t colour) { marks_.push_back({at, colour}); }
     // Writes the picture; false when it cannot be written.
     bool Write(const std::string& file, const RoomMap& map, double radius) const;
     void Clear() { track_.clear(), route_.clear(), marks_.clear(); }
