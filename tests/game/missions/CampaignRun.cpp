@@ -69,7 +69,18 @@ std::vector<std::string> WinProblems(const FlownMission& run)
     if (r.shortcut) problems.push_back("the map's shortcuts were used");
     std::vector<int32_t> planned;
     for (const auto& [room, counts] : run.expected) planned.push_back(room);
-    if (planned.empty()) problems.push_back("the plan names no room and no objectives");
+    if (planned.empty()) {
+        // What the rooms listed, for the plan to state.
+        std::string listed;
+        for (int32_t room : r.missionRooms) {
+            listed += " plan.Expect(" + NameOfRoom(room) + ", {";
+            auto found = r.listedAtStart.find(room);
+            if (found != r.listedAtStart.end())
+                for (const auto& [name, n] : found->second) listed += "{\"" + name + "\", " + std::to_string(n) + "}, ";
+            listed += "});";
+        }
+        problems.push_back("the plan names no room and no objectives; the rooms listed:" + listed);
+    }
     if (r.missionRooms != planned)
         problems.push_back("the mission went through " + RoomNames(r.missionRooms) + ", the plan through " + RoomNames(planned));
     for (const auto& [room, counts] : run.expected) {

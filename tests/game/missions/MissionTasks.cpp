@@ -131,34 +131,38 @@ public:
     Status Run(Pilot& p) override
     {
         CInstance* pad = Find(pad_);
-        if (done_ ? done_() : (!pad || !Listed(pad_))) return Status::Done;
         if (!pad) return Status::Done;
-        // The deck is the top of the pad's body; the ship comes down on its middle.
+        // A dispenser is done with once it has put out its cargo.
+        bool dispenser = InstanceOf(pad, assets::obj_Objective_Uranium_Dispenser);
+        if (done_ ? done_() : (!Listed(pad_) || (dispenser && Real(pad, "HAS_URANIUM") > 0.5))) return Status::Done;
+        // The deck is the top of the pad's body; the ship comes down on its middle, or on a dispenser where
+        // it looks for a landing (the part left of its origin).
         Box deck = BodyBox(pad);
         double below = p.Underside();
         Point ship = p.ShipAt();
-        double middle = (deck.left + deck.right) / 2;
+        double middle = dispenser ? pad->x - 16 : (deck.left + deck.right) / 2;
         Point over{middle, deck.top - below - 70};
         double height = deck.top - (ship.y + below);
-        bool centred = std::fabs(ship.x - middle) < std::max(6.0, (deck.right - deck.left) / 2 - 20);
-        if (height < -6 || (!down_ && (!centred || height > 90))) {
-            // Not over the deck (or fallen past it): back above it first.
+        double off = middle - ship.x;
+        if (height < -6 || (!down_ && (std::fabs(off) > 12 || height > 90)) || std::fabs(off) > 40) {
+            // Not over the deck (or fallen past it, or pushed well aside): back above it first.
             down_ = false;
             if (Distance(ship, over) < 40) {
                 p.Hover(over, {140, 35, 160});
-                down_ = centred && std::fabs(p.ShipBody().velocity.x) < 20;
+                down_ = std::fabs(off) < 8 && std::fabs(p.ShipBody().velocity.x) < 20;
             } else
                 p.GoTo(over);
             return Status::Running;
         }
         down_ = true;
-        // Straight down, slower the nearer the deck, the engine off once on it and still.
-        if (height < 3 && std::hypot(p.ShipBody().velocity.x, p.ShipBody().velocity.y) < 30) {
+        // Straight down, slower the nearer the deck, held level while the ship drifts off the spot; the
+        // engine off once on the deck and still.
+        if (height < 3 && std::fabs(off) < 10 && std::hypot(p.ShipBody().velocity.x, p.ShipBody().velocity.y) < 30) {
             p.flight.Rest(p.hands, p.Ship());
             return Status::Running;
         }
-        double fall = std::clamp(height * 1.2, 20.0, 80.0);
-        double across = std::clamp((middle - ship.x) * 3, -50.0, 50.0);
+        double fall = std::fabs(off) > 8 ? 0 : std::clamp(height * 1.2, 20.0, 80.0);
+        double across = std::clamp(off * 3, -50.0, 50.0);
         p.flight.Follow(p.hands, p.Ship(), {across, fall}, {120, 25, 200});
         return Status::Running;
     }
@@ -178,14 +182,63 @@ Point HookPointOf(const CInstance* cargo)
     return {cargo->x, cargo->y - 21};
 }
 
-// The landing base nearest the cargo that takes it.
-double BaseFor(const CInstance* cargo)
+// A drop-off that takes its cargo at a point of its own (where its code looks for the cargo), and the
+// cargo it takes.
+struct Socket {
+    int32_t zone, cargo;
+    double dx, dy; // from the zone's origin
+};
+const Socket kSockets[] = {
+    {assets::obj_Chip_Store, assets::obj_Memory_Collect, 32, -48},
+    {assets::obj_Power_Vault, assets::obj_Power_Unit, 0, -24},
+    {assets::obj_Powered_Drill, assets::obj_Power_Unit, -45, -35},
+};
+
+const Socket* SocketOf(const CInstance* zone)
 {
-    bool always = Real(cargo, "ALWAYS_DROP") > 0.5;
+    for (const Socket& socket : kSockets)
+        if (InstanceOf(zone, socket.zone)) return &socket;
+    return nullptr;
+}
+
+// Where a cargo goes: a listed drop-off that takes it, else the nearest landing base that does.
+double DropFor(const CInstance* cargo)
+{
     double best = -4, near = 1e300;
+    for (double o : ListedObjectives())
+        if (CInstance* zone = Find(o); zone && SocketOf(zone) && InstanceOf(cargo, SocketOf(zone)->cargo))
+            if (double d = Distance(At(zone), At(cargo)); d < near) near = d, best = o;
+    if (best >= 0) return best;
+    bool always = Real(cargo, "ALWAYS_DROP") > 0.5;
     for (CInstance* base : All(assets::obj_Base))
         if (always || Real(base, "CAN_DROP") > 0.5)
             if (double d = Distance(At(base), At(cargo)); d < near) near = d, best = base->id;
+    return best;
+}
+
+// The cargo nearest a drop-off that it takes, or -4.
+double CargoFor(const CInstance* zone)
+{
+    const Socket* socket = SocketOf(zone);
+    CInstance* cargo = socket ? Nearest(socket->cargo, At(zone)) : nullptr;
+    return cargo ? cargo->id : -4;
+}
+
+// Whether a dispenser takes a landing now: switched on, its pad clear of what it put out before.
+bool DispenserOpen(const CInstance* dispenser)
+{
+    return std::trunc(Real(dispenser, "AM_ON")) >= 1 && Real(dispenser, "HAS_URANIUM") < 0.5;
+}
+
+// The nearest open dispenser that puts out the cargo a drop-off takes, or -4.
+double DispenserFor(const CInstance* zone)
+{
+    const Socket* socket = SocketOf(zone);
+    double best = -4, near = 1e300;
+    if (socket)
+        for (CInstance* d : All(assets::obj_Objective_Uranium_Dispenser))
+            if (Real(d, "spawn_object", -1) == socket->cargo && DispenserOpen(d))
+                if (double dist = Distance(At(d), At(zone)); dist < near) near = dist, best = d->id;
     return best;
 }
 
@@ -202,14 +255,27 @@ public:
         if (!cargo) return Status::Done;
         double held = GlobalReal("carried_object_id");
         if (held != cargo_) return Hook(p, cargo, held);
-        double drop = drop_ >= 0 ? drop_ : BaseFor(cargo);
+        double drop = drop_ >= 0 ? drop_ : DropFor(cargo);
         CInstance* base = Find(drop);
         if (!base) return p.Hover(p.ShipAt()), Status::Running;
+        // Taken up here from the ground; a cargo already on the hook when the task begins is on its way.
+        if (phase_ == Phase::Start) phase_ = Phase::Travel;
         if (phase_ == Phase::Hook) phase_ = Phase::Lift, liftFrom_ = p.ShipAt();
-        const FlightLimits gentle{170, 40, 140};
+        const FlightLimits gentle{230, 45, 160};
         if (phase_ == Phase::Lift) {
             // Straight up off the ground first, so that the cargo is not dragged along it.
             if (p.Hover({liftFrom_.x, liftFrom_.y - 90}, gentle) < 20) phase_ = Phase::Travel;
+            return Status::Running;
+        }
+        if (const Socket* socket = SocketOf(base)) {
+            // The cargo's middle brought to the drop-off's point and held there.
+            Point at{base->x + socket->dx, base->y + socket->dy}, middle = BodyBox(cargo).Centre(), ship = p.ShipAt();
+            Point hold{at.x - (middle.x - ship.x), at.y - (middle.y - ship.y)};
+            if (phase_ == Phase::Travel) {
+                if (p.GoTo({hold.x, hold.y - 60}, gentle) < 24) phase_ = Phase::Lower;
+                return Status::Running;
+            }
+            p.Hover(hold, {60, 20, 60});
             return Status::Running;
         }
         // Over the deck, then down until the cargo under the ship meets it.
@@ -225,7 +291,7 @@ public:
     }
 
 private:
-    enum class Phase { Hook, Lift, Travel, Lower };
+    enum class Phase { Start, Hook, Lift, Travel, Lower };
 
     // Down over the hook point until the chain comes down and its hook takes the cargo; a chain that
     // hangs empty, or holds something else, is let go first.
@@ -253,7 +319,7 @@ private:
     }
 
     double cargo_, drop_;
-    Phase phase_ = Phase::Hook;
+    Phase phase_ = Phase::Start;
     Point liftFrom_;
     int32_t tries_ = 0;
 };
@@ -317,13 +383,24 @@ private:
         CInstance* i = Find(o);
         if (!i) return false;
         if (Has(i, "CAN_TRIGGER") && Real(i, "CAN_TRIGGER") < 0.5) return false;
-        // A base takes a landing once it is made an objective of its own.
+        // A base takes a landing once it is made an objective of its own; a dispenser once it is switched on
+        // and its pad is clear.
         if (InstanceOf(i, assets::obj_Base) && Real(i, "AM_OBJ") < 0.5) return false;
+        if (InstanceOf(i, assets::obj_Objective_Uranium_Dispenser) && !DispenserOpen(i)) return false;
+        // A drop-off waits for a cargo it takes, or a dispenser that puts one out.
+        if (ObjectiveNeed(o) == Need::Deliver) return CargoFor(i) >= 0 || DispenserFor(i) >= 0;
         return ObjectiveNeed(o) != Need::Signalled && ObjectiveNeed(o) != Need::Unknown;
     }
 
     static double Pick(Pilot& p, const std::vector<double>& listed)
     {
+        // A cargo on the hook stays the objective until it is delivered: itself where it is listed, else
+        // the drop-off it goes to.
+        if (CInstance* held = Find(GlobalReal("carried_object_id"))) {
+            if (std::find(listed.begin(), listed.end(), held->id) != listed.end()) return held->id;
+            double drop = DropFor(held);
+            if (std::find(listed.begin(), listed.end(), drop) != listed.end()) return drop;
+        }
         double arrow = GlobalReal("nearest_objective_id", -4);
         if (std::find(listed.begin(), listed.end(), arrow) != listed.end() && Ready(arrow)) return arrow;
         double best = -4, near = 1e300;
@@ -341,8 +418,16 @@ private:
         case Need::Land:
         case Need::Hack: return Land(o); // a hacking pad's hack plays through while the ship keeps still on it
         case Need::Cargo: return Carry(o);
-        default: return WaitUntil(NameOf(o) + " " + std::to_string(int64_t(o)), [o] { return !Listed(o); });
+        case Need::Deliver:
+            if (double cargo = CargoFor(Find(o)); cargo >= 0) return Carry(cargo, o);
+            if (double dispenser = DispenserFor(Find(o)); dispenser >= 0) {
+                CInstance* zone = Find(o);
+                return Land(dispenser, [zone] { return CargoFor(zone) >= 0; });
+            }
+            break;
+        default: break;
         }
+        return WaitUntil(NameOf(o) + " " + std::to_string(int64_t(o)), [o] { return !Listed(o); });
     }
 
     double on_ = -4;
