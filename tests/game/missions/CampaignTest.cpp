@@ -60,8 +60,11 @@ TEST_P(CampaignPlay, MissionIsWonInOrder)
     ASSERT_TRUE(runner.EnsureBefore(index)) << runner.why;
     pilot::FlownMission run = runner.Fly(index, pilot::SessionOptions());
     runner.ExpectWin(run);
-    // The first mission of a campaign is played back from its recording with no pilot.
+    // The first mission of a campaign is played back from its recording with no pilot (in the optimised
+    // build: the road's recording test plays the runner's playback under the sanitizers).
+#ifndef VEXA_MISSIONS_FIRST_ONLY
     if (index == 0) runner.ExpectPlayback(run);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Ceres, CampaignPlay, ::testing::ValuesIn(FlownInOrder()), CampaignTestName);
