@@ -190,6 +190,7 @@ void CampaignSession::Mission(int32_t room)
         Stop("no objective done for " + std::to_string(spec_.stallLimit / 30) + " s (" + task_ + ")");
     if (!pilot_.Begin(room)) return;
     std::string task = plan_.Run(pilot_, room);
+    pilot_.Defend();
     if (task != task_) {
         task_ = task;
         result_.taskLog.push_back(std::to_string(frame_) + " " + task);

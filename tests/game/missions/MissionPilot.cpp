@@ -15,6 +15,7 @@ namespace {
 constexpr int32_t kMapEvery = 30;   // frames between readings of the room's bodies
 constexpr int32_t kRouteEvery = 30; // frames between fresh routes to the same place
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
+constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
 } // namespace
 
 bool Pilot::Begin(int32_t room)
@@ -33,6 +34,7 @@ bool Pilot::Begin(int32_t room)
         hands.Fire(false, false);
         return false;
     }
+    aimed_ = false;
     if (frame_ - mapAt_ >= kMapEvery) {
         map.Build(ship_);
         mapAt_ = frame_;
@@ -129,6 +131,7 @@ double Pilot::Hover(Point at, const FlightLimits& limits)
 void Pilot::Aim(Point at)
 {
     if (!ship_) return;
+    aimed_ = true;
     double dx = at.x - body_.at.x, dy = at.y - body_.at.y, d = std::hypot(dx, dy);
     if (d > kAimReach) dx *= kAimReach / d, dy *= kAimReach / d;
     hands.Point({body_.at.x + dx, body_.at.y + dy});
@@ -146,6 +149,19 @@ bool Pilot::LineOfFire(Point from, const CInstance* target) const
     if (d <= reach) return true;
     Point edge{to.x + (from.x - to.x) / d * reach, to.y + (from.y - to.y) / d * reach};
     return map.Clear(from, edge, 3);
+}
+
+void Pilot::Defend()
+{
+    if (!ship_ || aimed_) return;
+    CInstance* best = nullptr;
+    double near = kDefendReach;
+    for (int32_t kind : {assets::obi_Ai_Gun, assets::obj_Drone_Parent, assets::obj_Ai_Mover})
+        for (CInstance* enemy : All(kind))
+            if (double d = Distance(At(enemy), body_.at); d < near && LineOfFire(body_.at, enemy)) near = d, best = enemy;
+    if (!best) return Fire(false);
+    Aim(BoxOf(best).Centre());
+    Fire(true);
 }
 
 void Pilot::Release()

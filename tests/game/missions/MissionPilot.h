@@ -47,6 +47,9 @@ public:
     bool LineOfFire(Point from, const CInstance* target) const;
     // The hook's cargo let go.
     void Release();
+    // After the task's turn: where the task aimed at nothing, the guns turned on the nearest enemy unit in
+    // reach and in clear view, as a player shoots back on the way.
+    void Defend();
 
     int32_t framesInRoom() const { return inRoom_; }
 
@@ -59,6 +62,7 @@ private:
     void Dismiss();
     CInstance* ship_ = nullptr;
     Body body_;
+    bool aimed_ = false; // the task aimed the turrets this frame
     int32_t frame_ = 0, inRoom_ = 0, room_ = -1, mapAt_ = -1000;
     // The route flown now.
     std::vector<Point> route_;
