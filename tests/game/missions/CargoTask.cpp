@@ -38,14 +38,19 @@ public:
             return Status::Running;
         }
         if (const Socket* socket = SocketFor(base)) {
-            // The cargo's middle brought to the drop-off's point and held there.
+            // The cargo let down slowly through the drop-off's point, the ship held over the point (steered
+            // by the cargo, a swinging cargo swings the more), from above; past it, up and down again.
             Point at{base->x + socket->dx, base->y + socket->dy}, middle = BodyBox(cargo).Centre(), ship = p.ShipAt();
-            Point hold{at.x - (middle.x - ship.x), at.y - (middle.y - ship.y)};
+            Point above{at.x, at.y - (middle.y - ship.y) - 50};
             if (phase_ == Phase::Travel) {
-                if (p.GoTo({hold.x, hold.y - 60}, gentle) < 24) phase_ = Phase::Lower;
+                if (p.GoTo(above, gentle) < 24) phase_ = Phase::Lower, rising_ = false;
                 return Status::Running;
             }
-            p.Hover(hold, {60, 20, 60});
+            if (Distance(middle, at) > 200) phase_ = Phase::Travel;
+            if (middle.y > at.y + 12) rising_ = true;
+            if (middle.y < at.y - 40) rising_ = false;
+            double across = std::clamp((at.x - ship.x) * 2.5, -40.0, 40.0);
+            p.flight.Follow(p.hands, p.Ship(), {across, rising_ ? -40.0 : 20.0}, {90, 20, 80});
             return Status::Running;
         }
         // Over the deck, then down until the cargo under the ship meets it.
@@ -92,6 +97,7 @@ private:
     Phase phase_ = Phase::Start;
     Point liftFrom_;
     int32_t tries_ = 0;
+    bool rising_ = false; // at a socket: back up for another pass
 };
 
 } // namespace

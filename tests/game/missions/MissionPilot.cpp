@@ -154,6 +154,9 @@ bool Pilot::LineOfFire(Point from, const CInstance* target) const
 void Pilot::Defend()
 {
     if (!ship_ || aimed_) return;
+    // The guns' recoil pushes the ship: not while it holds still (on a pad, over a hook point, at a
+    // socket) or carries cargo.
+    if (Carrying() || std::hypot(body_.velocity.x, body_.velocity.y) < 80) return Fire(false);
     CInstance* best = nullptr;
     double near = kDefendReach;
     for (int32_t kind : {assets::obi_Ai_Gun, assets::obj_Drone_Parent, assets::obj_Ai_Mover})

@@ -48,7 +48,7 @@ public:
     // The hook's cargo let go.
     void Release();
     // After the task's turn: where the task aimed at nothing, the guns turned on the nearest enemy unit in
-    // reach and in clear view, as a player shoots back on the way.
+    // reach and in clear view, as a player shoots back on the way (flying, with nothing on the hook).
     void Defend();
 
     int32_t framesInRoom() const { return inRoom_; }
