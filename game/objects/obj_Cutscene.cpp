@@ -45,6 +45,7 @@ EVENT(obj_Cutscene, Create)
     CAN_CLICK = 1;
     cursor_sprite = -4;
     text_lines::Text lines = text_lines::Read(file);
+    text_lines::Short(lines, 1, "the cutscene shows no captions");
     if (lines.found) {
         scene_num = Digit(string_char_at(text_lines::Line(lines, 0, ""), 1));
         for (Value n = 1; n < lines.Count(); n += 1) {

@@ -138,6 +138,9 @@ TEST_F(HangarTest, CutsceneCaptionsLostFromTheTextAreShownEmptyAndThePlayGoesOn)
                     Value at = of(cutscene)[text_data][scene][caption];
                     gaps += (scene == 0 && caption == 2) ? "" : (at.IsString() ? "[" + at.Text() + "]" : "?");
                 }
+            // A cutscene whose text is missing shows no captions, said once.
+            of(obj_ControlPanel)[current_cutscene] = "cut_none";
+            WITH(instance_create(0, 600, obj_Cutscene)) { instance_destroy(); }
         }
         if (!instance_exists(obj_Cutscene)) return;
         Value cutscene = First(obj_Cutscene);
@@ -148,5 +151,6 @@ TEST_F(HangarTest, CutsceneCaptionsLostFromTheTextAreShownEmptyAndThePlayGoesOn)
     EXPECT_EQ(gaps, "[][Second.][Next.][][Last.]");
     EXPECT_EQ(captions, (std::vector<std::string>{"", "Second."}));
     EXPECT_EQ(Said("cut_ceres.txt lost 2 caption lines: each is an empty caption of a second"), 1u) << console;
+    EXPECT_EQ(Said("cut_none.txt is missing or cannot be read: the cutscene shows no captions"), 1u) << console;
     EXPECT_TRUE(NoErrors()) << console;
 }
