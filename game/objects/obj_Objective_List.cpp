@@ -1,8 +1,8 @@
 // The hangar's objective list: a drop-down panel that shows the chosen campaign-map node's objectives from
 // the campaign's objectives file, opened and closed by its button or the pad, or by other hangar objects.
 #include "game/kit/Kit.h"
-#include "game/scripts/TextLines.h"
 #include "game/objects/OwnedHandles.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(BUTTON_ON, GAMEPAD_CONTROLS, LANG, MAIN_SCREEN_ON, OBJECTIVE_LIST_ON, OFF, ON, STATE, TEXT_ON,
           TUTORIAL_ACTIVE, bone_map, button_h, button_w, button_x, button_y, campaign_current, current_node,
@@ -46,7 +46,8 @@ EVENT(obj_Objective_List, Create)
     obj_file = Value(of(obj_ControlPanel)[campaign_current]) == 1 ? "objective_mars.txt" : "objective_ceres.txt";
     // Line 0 is the introduction, line n node n's objectives; node 0 has none of its own. A line the text
     // lost (or a missing file) shows empty, not as an error text.
-    text_lines::Text text = text_lines::Read(working_directory + Value("Localisation/") + global.LANG + "/objectives/" + obj_file);
+    text_lines::Text text =
+        text_lines::Read(working_directory + Value("Localisation/") + global.LANG + "/objectives/" + obj_file);
     text_lines::Short(text, miss_num + 1, "the panel shows the lost lines empty");
     intro_text = text_lines::Line(text, 0, "");
     objective_text = miss_num == 0 ? Value("") : text_lines::Line(text, miss_num, "");

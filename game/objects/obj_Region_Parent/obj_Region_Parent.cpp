@@ -1,8 +1,8 @@
 // The parent of the planet maps' regions: its state from the campaign arrays at room start, the map
 // totals, the localised texts, reachability of its neighbours, the pop-up it opens and the gamepad focus.
 #include "game/kit/Kit.h"
-#include "game/scripts/TextLines.h"
 #include "game/objects/obj_Region_Parent/RegionNode.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(AM_ON, CAMP_DEBUG, CAMP_MAP_ACTIVE, CAMP_TUT_FIRST_TIME, CAN_ASSAULT, CMP_MONITOR, GAMEPAD_CONTROLS,
           HAS_GP_FOCUS, LANG, OWNED, PAD_DOWN, PAD_LEFT, PAD_RIGHT, PAD_UP, REPAIR_REGION, axis_check, but_num,
