@@ -63,8 +63,8 @@ EVENT(obj_Camp_Defend, Create)
     txt_y = y + 104;
     draw_set_font(fnt_Msg_Consolas);
     t_sep = string_height("G");
-    text = text_lines::LineOr(working_directory + "Localisation/" + global.LANG + "/objectives/sit_rep_ceres.txt", defend_num, "",
-                              "a report it lacks is shown empty");
+    text = text_lines::LineOr(working_directory + "Localisation/" + global.LANG + "/objectives/sit_rep_ceres.txt", defend_num, "Error.",
+                              "a report it lacks shows \"Error.\"");
     fnt_col_green = make_colour_rgb(0, 215, 0);
     if (global.CAMP_TUT_FIRST_TIME[1] > 0.5) {
         global.CMP_MONITOR[3] = 1;

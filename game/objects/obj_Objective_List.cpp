@@ -45,12 +45,13 @@ EVENT(obj_Objective_List, Create)
     fnt_col_green = make_colour_rgb(0, 215, 0);
     obj_file = Value(of(obj_ControlPanel)[campaign_current]) == 1 ? "objective_mars.txt" : "objective_ceres.txt";
     // Line 0 is the introduction, line n node n's objectives; node 0 has none of its own. A line the text
-    // lost (or a missing file) shows empty, not as an error text.
+    // lost (or a missing file) keeps its error text.
     text_lines::Text text =
         text_lines::Read(working_directory + Value("Localisation/") + global.LANG + "/objectives/" + obj_file);
-    text_lines::Short(text, miss_num + 1, "the panel shows the lost lines empty");
-    intro_text = text_lines::Line(text, 0, "");
-    objective_text = miss_num == 0 ? Value("") : text_lines::Line(text, miss_num, "");
+    text_lines::Short(text, miss_num + 1, "the panel shows their error texts");
+    intro_text = text_lines::Line(text, 0, "Error with intro");
+    objective_text = miss_num == 0 ? Value("")
+                                   : text_lines::Line(text, miss_num, "Error failed to load objective text data from file, whoops");
 }
 
 EVENT(obj_Objective_List, Alarm, 0) { STATE = ON; }

@@ -58,7 +58,8 @@ EVENT(obj_Report, Create)
     if (global.GIVE_REPORT > 0.5) {
         Value path = working_directory + "Localisation/" + global.LANG + "/objectives/fail_rep_ceres.txt";
         if (global.MISSION_WIN > 0.5) path = working_directory + "Localisation/" + global.LANG + "/objectives/after_rep_ceres.txt";
-        objective_text = text_lines::LineOr(path, miss_num, "", "a report it lacks is shown empty");
+        objective_text = text_lines::LineOr(path, miss_num, "Error failed to load objective text data from file, whoops",
+                                            "a report it lacks shows its error text");
     }
 }
 

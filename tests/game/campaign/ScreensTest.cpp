@@ -78,7 +78,7 @@ TEST_F(CampaignTest, DefendScreenChoosesItsDefenceOnceAndShowsItsReportLine)
         std::set<double> numbers;
         for (const Seen& s : seen[i]) {
             EXPECT_EQ(s.node, s.num) << i;
-            EXPECT_EQ(s.text, s.num == 23 ? "report 23" : "") << i; // the cut file lacks lines 24 to 26
+            EXPECT_EQ(s.text, s.num == 23 ? "report 23" : "Error.") << i; // the cut file lacks lines 24 to 26
             if (c.mission >= 0) {
                 EXPECT_EQ(s.mission, c.mission) << i;
                 EXPECT_EQ(s.num, c.num) << i;

@@ -13,9 +13,10 @@ TEST_F(HangarTest, ObjectiveListShowsTheIntroductionAndTheNodesLineOfTheCampaign
         double campaign, node;
         std::string intro, objective, file;
     };
+    const std::string missing = "Error failed to load objective text data from file, whoops";
     const std::vector<Case> cases = {
         {0, 3, "Ceres intro. ", "Node three", "objective_ceres.txt"}, {0, 0, "Ceres intro. ", "", "objective_ceres.txt"},
-        {0, 1, "Ceres intro. ", "Node one", "objective_ceres.txt"},   {0, 4, "Ceres intro. ", "", "objective_ceres.txt"},
+        {0, 1, "Ceres intro. ", "Node one", "objective_ceres.txt"},   {0, 4, "Ceres intro. ", missing, "objective_ceres.txt"},
         {1, 3, "Mars intro. ", "Mars three", "objective_mars.txt"},   {1, 0, "Mars intro. ", "", "objective_mars.txt"},
         {2, 2, "Ceres intro. ", "Node two", "objective_ceres.txt"},
     };
@@ -53,11 +54,11 @@ TEST_F(HangarTest, ObjectiveListShowsTheIntroductionAndTheNodesLineOfTheCampaign
         EXPECT_EQ(objectives[i], cases[i].objective) << "case " << i;
         EXPECT_EQ(files[i], cases[i].file) << "case " << i;
     }
-    // Lines the file lost, and a missing file, show empty, each file said once.
-    EXPECT_EQ(missingIntro, "");
-    EXPECT_EQ(missingText, "");
-    EXPECT_EQ(Said("objective_ceres.txt has 4 of the 5 lines it is read for: the panel shows the lost lines empty"), 1u) << console;
-    EXPECT_EQ(Said("FR/objectives/objective_ceres.txt is missing or cannot be read: the panel shows the lost lines empty"), 1u)
+    // Lines the file lost, and a missing file, keep their error texts, each file said once.
+    EXPECT_EQ(missingIntro, "Error with intro");
+    EXPECT_EQ(missingText, missing);
+    EXPECT_EQ(Said("objective_ceres.txt has 4 of the 5 lines it is read for: the panel shows their error texts"), 1u) << console;
+    EXPECT_EQ(Said("FR/objectives/objective_ceres.txt is missing or cannot be read: the panel shows their error texts"), 1u)
         << console;
     EXPECT_EQ(backslashed, "Ceres intro. ");
     EXPECT_TRUE(NoErrors()) << console;
@@ -108,7 +109,7 @@ TEST_F(HangarTest, ObjectiveListOpensByItselfTenStepsInAndItsButtonFollowsTheBon
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0][0], "430");
     EXPECT_EQ(texts[0][1], "125");
-    EXPECT_EQ(texts[0][2], ""); // no objectives file: nothing to read
+    EXPECT_EQ(texts[0][2], "Error with introError failed to load objective text data from file, whoops");
     EXPECT_TRUE(NoErrors()) << console;
 }
 
