@@ -21,7 +21,7 @@
 namespace {
 std::string g_Root;
 const char* const kNames[] = {"regown16.cmp", "regflt16.cmp", "camphead16.chd", "shpset16.shp", "tutbit16.tut", ".~old-3ffffe-0"};
-constexpr size_t kLimit = 4096; // the slot readers' bound on an array file
+constexpr size_t kLimit = 4096; // above every slot file's length (the largest, the found resources, has 1,001)
 
 void SetUpOnce()
 {

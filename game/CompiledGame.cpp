@@ -4,6 +4,7 @@
 
 #include "game/kit/Builtins.h"
 #include "game/kit/Functions.h"
+#include "game/kit/Signals.h"
 #include "game/kit/VariableSlots.h"
 #include "runner/core/StackTrace.h"
 
@@ -17,6 +18,7 @@ void Game_FillLink(CompiledGameLink* link)
     link->globalSlotCount = kit::GlobalSlotCount();
     link->instanceSlotCount = kit::InstanceSlotCount();
     link->callStackHead = &g_StackTraceHead;
+    kit::ForgetKeptSignals(); // a new load's instances answer none of the last one's
 }
 
 void Game_InstallCompiledCode() { Runner_SetCompiledGameLink(Game_FillLink); }

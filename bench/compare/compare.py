@@ -3,8 +3,10 @@
 their speeds, turned at the room's edges, one variable counted) and N moving 16 x 16 sprites in a
 1024 x 768 window (frame time, and the largest N that holds 60 fps). LÖVE runs the small Lua scripts
 beside this file; the runner runs its bench programs (bench_gamestep, bench_spritedraw) on the same N.
-Each round runs LÖVE then the runner (A B A B ...); the table gives each round's ratio runner / LÖVE and
-the absolute figures as context. The step rows are the body written with the game-code kit (the game's
+Rounds alternate the order of each pair, since whichever runs second tends to count more: LÖVE then the
+runner, the runner's sprites then the driver floor (each in a process of its own) in the first round, the
+reverse in the next (A B, B A, ...). The table gives each round's ratio runner / LÖVE and the absolute
+figures as context. The step rows are the body written with the game-code kit (the game's
 form) and, for context, the same body on the runner's own interface (the dispatch's share). The drawing's
 last row, for context, is the count the driver itself holds at 60 fps for the same sprites drawn straight
 on it with the least work a sprite (bench_spritedraw's BM_DriverFloorAt60), against LÖVE's.
@@ -128,10 +130,14 @@ def love_draw(display, frames):
     return ms, held
 
 
-def runner_draw(build, display, frames):
-    pattern = "BM_SpriteFrame/(%s)/|BM_SpritesAt60|BM_DriverFloorAt60" % "|".join(str(n) for n in frames)
-    found = bench_json([os.path.join(build, "bench/spritedraw/bench_spritedraw"), "--benchmark_filter=" + pattern],
-                       runner_env(display))
+def runner_draw(build, display, frames, floor_first):
+    """The runner's frames and count at 60 fps, and the driver floor's count, each in a process of its own,
+    the floor first when asked: whichever sweep runs second counts more, so the order alternates."""
+    program = os.path.join(build, "bench/spritedraw/bench_spritedraw")
+    runs = ["BM_SpriteFrame/(%s)/|BM_SpritesAt60" % "|".join(str(n) for n in frames), "BM_DriverFloorAt60"]
+    found = {}
+    for pattern in (reversed(runs) if floor_first else runs):
+        found.update(bench_json([program, "--benchmark_filter=" + pattern], runner_env(display)))
     ms = {}
     held = floor = 0
     for name, b in found.items():
@@ -163,16 +169,24 @@ def main():
     steps = [int(n) for n in args.step.split(",") if n]
     frames = [int(n) for n in args.frames.split(",") if n]
     rows = {}  # row name -> list of (runner, love) per round
+    floors = []  # (runner, driver floor) sprites held at 60 fps per round
 
     def add(name, runner, love):
         rows.setdefault(name, []).append((runner, love))
 
     for r in range(args.rounds):
+        # Each pair's order alternates from round to round (A B, B A, ...): the one run second tends to count more.
+        swap = r % 2 == 1
         if not args.no_step:
             for n in steps:
-                lmin, lmed = love_step(n)
-                rmin, rmed = runner_step(args.build, n)
-                dmin, dmed = runner_step(args.build, n, direct=True)
+                if swap:
+                    rmin, rmed = runner_step(args.build, n)
+                    dmin, dmed = runner_step(args.build, n, direct=True)
+                    lmin, lmed = love_step(n)
+                else:
+                    lmin, lmed = love_step(n)
+                    rmin, rmed = runner_step(args.build, n)
+                    dmin, dmed = runner_step(args.build, n, direct=True)
                 add("step %s, min ms" % fmt(n), rmin, lmin)
                 add("step %s, median ms" % fmt(n), rmed, lmed)
                 add("step %s, body on the runner's interface, min ms" % fmt(n), dmin, lmin)
@@ -186,15 +200,21 @@ def main():
                     add("step %s -> %s growth%s (min)" % (fmt(steps[0]), fmt(steps[1]), form), rr, lr)
         if not args.no_draw:
             with Xvfb() as x:
-                lms, lheld = love_draw(x.display, frames)
-                rms, rheld, rfloor = runner_draw(args.build, x.display, frames)
+                if swap:
+                    rms, rheld, rfloor = runner_draw(args.build, x.display, frames, floor_first=True)
+                    lms, lheld = love_draw(x.display, frames)
+                else:
+                    lms, lheld = love_draw(x.display, frames)
+                    rms, rheld, rfloor = runner_draw(args.build, x.display, frames, floor_first=False)
             for n in frames:
                 add("draw %s sprites, ms a frame" % fmt(n), rms[n], lms[n])
             add("sprites held at 60 fps", rheld, lheld)
             if rfloor:
                 add("sprites held at 60 fps, the driver floor (context)", rfloor, lheld)
-            print("round %d draw: runner %s, %d at 60 fps (driver floor %d); love %s, %d at 60 fps"
-                  % (r + 1, rms, rheld, rfloor, lms, lheld), flush=True)
+                floors.append((rheld, rfloor))
+            print("round %d draw%s: runner %s, %d at 60 fps (driver floor %d); love %s, %d at 60 fps"
+                  % (r + 1, " (runner first, floor first)" if swap else "", rms, rheld, rfloor, lms, lheld),
+                  flush=True)
 
     print()
     print("| measure | " + " | ".join("round %d runner / LÖVE" % (i + 1) for i in range(args.rounds)) + " | ratio (runner / LÖVE) |")
@@ -206,6 +226,9 @@ def main():
         if len(ratios) > 2:
             ratio += " (median %.2f)" % statistics.median(ratios)
         print("| %s | %s | %s |" % (name, " | ".join(cells), ratio))
+    if floors:
+        print("\nsprites held at 60 fps, runner / driver floor: " +
+              ", ".join("%d / %d = %.2f" % (a, b, a / b) for a, b in floors))
     return 0
 
 

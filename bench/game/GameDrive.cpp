@@ -11,6 +11,7 @@
 #include "game/CompiledGame.h"
 #include "runner/audio/AudioState.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/core/Timing.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/physics/particles/ParticleRecords.h"
 #include "runner/shell/CompiledGameLink.h"
@@ -31,6 +32,13 @@ namespace {
 
 std::function<void()> g_frame;
 
+// The run's clock: a reading moves it 50 us. A frame's wait was its margin spun through the window's pump a
+// reading at a time, some 200 pumps (a third of a bench step); with no margin the block gets the whole
+// milliseconds of the wait and moves the clock past the wait's end, which the wait's first reading sees.
+int64_t g_clock = 0;
+int64_t ReadClock() { return g_clock += 50; }
+void BlockClock(int64_t millis) { g_clock += (millis + 1) * 1000; }
+
 template <class T> int32_t Stored(const DSHandleTable<T>& table)
 {
     int32_t n = 0;
@@ -49,12 +57,17 @@ int Run(const std::string& dataFile, const std::function<void()>& frame, std::st
     setenv("LP_NUM_THREADS", "0", 0);
     Runner_SetCompiledGameLink(Game_FillLink);
     harness::OpenRun(dir, console);
+    g_clock = 1000000;
+    Timing_SetClockTestSeam(ReadClock);
+    Timing_SetBlockTestSeam(BlockClock);
     g_frame = frame;
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; }; // errors to the console, no dialog
     g_MainLoopTestSeam.frameEnd = [] { g_frame(); };
     g_Runner = RunnerProcessState{};
     g_Options = RunnerOptions{};
+    g_Options.sleepMargin = 0;  // the whole wait to the clock's block, as "-sleepmargin 0" would do
+    g_Options.sleepMarginGiven = true;
     g_Runner.arguments = {"vexa", "-game", dataFile};
     int code = 0;
     try {

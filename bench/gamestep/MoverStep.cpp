@@ -11,7 +11,7 @@ void MoverCreate(CInstance* self, CInstance* other)
 }
 
 namespace {
-void MoverBody()
+[[gnu::always_inline]] inline void MoverBody()
 {
     x += hspeed;
     y += vspeed;
@@ -21,17 +21,18 @@ void MoverBody()
 }
 } // namespace
 
-// The Step in the two forms EVENT makes: one call an instance, and the loop over the pass's range.
-void MoverStep(CInstance* self, CInstance* other)
-{
-    kit::FunctionScope scope("rux_Object_obj_Mover_Step_0", self, other);
-    MoverBody();
-}
-
+// The Step in the two forms EVENT makes: the loop over the pass's range with the body in it, and one call,
+// the loop over a range of one.
 void MoverStepLoop(EventRange& range)
 {
     kit::LoopScope scope("rux_Object_obj_Mover_Step_0", range);
     while (scope.Next()) MoverBody();
+}
+
+void MoverStep(CInstance* self, CInstance* other)
+{
+    EventRange one(self, other);
+    MoverStepLoop(one);
 }
 
 // An empty loop form: the range's step, the event state and self for each instance, and the frame.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/kit/RunnerNameTables.h"
+#include "game/kit/RunnerNames.h"
+#include "game/kit/Signals.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 
@@ -24,12 +26,23 @@ std::vector<CompiledNameRecord>& Names()
 
 CompiledNameRecord* BuiltinNameTable() { return Names().data(); }
 
+namespace {
+// The built-ins that wake sleeping instances: a user-event signal kept for a sleeper is answered after them.
+bool Activates(detail::BuiltinName name)
+{
+    using detail::BuiltinName;
+    return name == BuiltinName::instance_activate_object || name == BuiltinName::instance_activate_region ||
+           name == BuiltinName::instance_activate_all;
+}
+} // namespace
+
 Value CallBuiltin(detail::BuiltinName name, int32_t line, int32_t argc, ScriptValue* args)
 {
     AtLine(line);
     Value result;
     Code_CallBuiltinInPlace(g_Context.self, g_Context.other, *result.Raw(), argc, Names()[static_cast<int32_t>(name)].id,
                             args);
+    if (SignalsKept() && Activates(name)) [[unlikely]] DeliverKeptSignals();
     return result;
 }
 

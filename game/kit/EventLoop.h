@@ -1,8 +1,8 @@
 // An event handler's loop form: one frame linked for the whole range; for each instance the range's step
 // (the walk's next instance, the visit rule, whether the range may go on), then the event state, self and
-// other and the frame's line as each call of the handler's single form would have them. The step runs here,
-// in the loop form's own loop, from the instance's places that kit_names writes; a walk that a change of
-// the list made copy its rest goes on through the range's Next.
+// other and the frame's line as a single call of the handler would have them. The step runs here, in the
+// loop form's own loop, from the instance's places that kit_names writes; a walk that a change of the list
+// made copy its rest, and a range of one (the handler's single call), go on through the range's Next.
 #pragma once
 #include <cstdint>
 
@@ -34,27 +34,40 @@ public:
     // The next instance, as EventRange::Next gives it, made self and other.
     [[gnu::always_inline]] CInstance* Next()
     {
-        CInstance* instance = Step();
-        if (instance) {
-            // Two plain stores, as a single call makes them: the body's first read of self then takes the
-            // store's value straight on. The compiler would merge the two into one wide store, from which
-            // that read waits longer (measured: the loop form 0.12 ms at 10,000 instances against 0.135).
-            CInstance* other = instance;
-            asm("" : "+r"(other));
-            g_Context.self = instance;
-            g_Context.other = other;
-            frame_.SetStatement(-1);
+        if (walk_.copied) [[unlikely]] {
+            if (!range_.IsOne()) return NextOutOfLine();
+            CInstance* one = range_.Next();
+            if (one) Enter(one, range_.OtherOf(one));
+            return one;
         }
+        CInstance* instance = Step();
+        if (instance) Enter(instance, instance);
         return instance;
     }
 
 private:
+    [[gnu::noinline]] CInstance* NextOutOfLine()
+    {
+        CInstance* instance = range_.Next();
+        if (instance) Enter(instance, range_.OtherOf(instance));
+        return instance;
+    }
+
+    [[gnu::always_inline]] void Enter(CInstance* self, CInstance* other)
+    {
+        // Two plain stores, as a single call makes them: the body's first read of self then takes the store's
+        // value straight on. The compiler would merge the two into one wide store, from which that read waits
+        // longer (measured: the loop form 0.12 ms at 10,000 instances against 0.135).
+        asm("" : "+r"(other));
+        g_Context.self = self;
+        g_Context.other = other;
+        frame_.SetStatement(-1);
+    }
+
     [[gnu::always_inline]] CInstance* Step()
     {
         using namespace detail;
         WalkPlace& w = walk_;
-        if (w.copied) [[unlikely]]
-            return range_.Next();
         for (size_t at = w.at; at < w.end;) {
             CInstance* instance = w.order[at];
             if (at + kWalkAhead < w.end) {
@@ -64,7 +77,10 @@ private:
                 __builtin_prefetch(ahead + kVariableSpaceAt);
             }
             w.at = ++at;
-            if (InstanceField<bool>(instance, kMarkedAt) || InstanceField<bool>(instance, kDeactivatedAt) ||
+            // The visit rule: neither destroyed nor deactivated (two flag bytes side by side, read as one),
+            // and made before the pass began.
+            static_assert(kDeactivatedAt == kMarkedAt + 1);
+            if (InstanceField<uint16_t>(instance, kMarkedAt) != 0 ||
                 InstanceField<uint64_t>(instance, kCreationNumberAt) > view_.pass)
                 continue;
             if (InstanceField<int32_t>(instance, kObjectIndexAt) != view_.objectIndex || !view_.MayRun()) [[unlikely]] {

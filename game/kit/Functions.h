@@ -152,25 +152,25 @@ struct Script : CallForms<Script> {
 #define KIT_EVENT_NAMED(object, named) KIT_EVENT_APPLY(KIT_EVENT_WITH_SUBTYPE, object, KIT_EVENT_##named)
 #define KIT_EVENT_WITH_SUBTYPE(object, kind, subtype)                                                          \
     KIT_EVENT_AS(rux_Object_##object##_##kind##_##subtype, ::kit::EventName(#object, #kind, (subtype)))
-// An event's code in both forms: the single call, and the loop over an instance range that an event pass
-// runs (both run the same body).
+// An event's code in both forms: the loop over an instance range that an event pass runs, with the body
+// inlined into it, and the single call, which is the loop over a range of one (so the body is compiled once).
 #define KIT_EVENT_AS(symbol, name)                                                                              \
-    KIT_IN_FILE(void kit_body_##symbol())                                                                       \
+    KIT_IN_FILE([[gnu::always_inline]] inline void kit_body_##symbol())                                         \
     void symbol(CInstance* self, CInstance* other);                                                             \
     void symbol##_loop(::EventRange& range);                                                                    \
     static const ::kit::Registered kit_registered_##symbol(name, reinterpret_cast<CompiledFunction>(&symbol),  \
                                                            reinterpret_cast<CompiledFunction>(&symbol##_loop)); \
     void symbol(CInstance* self, CInstance* other)                                                              \
     {                                                                                                           \
-        ::kit::FunctionScope scope(kit_registered_##symbol.Name(), self, other);                               \
-        ::kit::vars::KIT_FILE_CODE::kit_body_##symbol();                                                        \
+        ::EventRange one(self, other);                                                                          \
+        symbol##_loop(one);                                                                                     \
     }                                                                                                           \
     void symbol##_loop(::EventRange& range)                                                                     \
     {                                                                                                           \
         ::kit::LoopScope scope(kit_registered_##symbol.Name(), range);                                         \
         while (scope.Next()) ::kit::vars::KIT_FILE_CODE::kit_body_##symbol();                                    \
     }                                                                                                           \
-    void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
+    inline void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
 #define MOMENT(timeline, moment) KIT_CODE(Timeline_##timeline##_##moment)
 #define ROOM_CREATE(room) KIT_CODE(rux_Room_##room##_Create)
 #define INSTANCE_CREATE(room, id) KIT_CODE(rux_RoomCC_##room##_##id##_Create)

@@ -1,4 +1,4 @@
-// The moving shooting targets' shared steps: the shuttle, the end and the wreck.
+// The moving shooting targets' shared steps: the shuttle, the end and the wreck with its mark.
 #include "game/objects/ShootingTarget.h"
 
 VARIABLES(dir_right, my_damage, my_health, speed_x, speed_y, sprite_num, target, temp_target);
@@ -42,6 +42,13 @@ void Wreck(int32_t wreck)
     Value mark = sprite_num;
     Value made = instance_create(x, y, wreck);
     of(made)[sprite_num] = mark;
+}
+
+void DrawWreck()
+{
+    if (sprite_num == 1) sprite_index = spr_Target_DeadBlue_Small;
+    if (sprite_num == 2) sprite_index = spr_Target_DeadRed_Small;
+    draw_self();
 }
 
 void Signal(int32_t n)

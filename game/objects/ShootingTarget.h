@@ -1,5 +1,5 @@
 // What the moving shooting targets share: the shuttle along one line between walls, the end of a target
-// whose health has run out, and the wreck that takes over its mark.
+// whose health has run out, and the wreck that takes over its mark and shows it.
 #pragma once
 #include "game/kit/Kit.h"
 
@@ -16,6 +16,8 @@ bool Spent();
 void Leave();
 // Makes the wreck at the target's place and hands it the mark of the side that scored the hit.
 void Wreck(int32_t wreck);
+// A wreck's Draw: the side's mark (blue for the player's hit, red for an ally's) in place of its own look.
+void DrawWreck();
 // alarm[n] = 1 on every id the target's queue holds that is live, in queue order; the queue stays.
 void Signal(int32_t n);
 

@@ -48,7 +48,7 @@ EVENT(obj_Achievement_Monitor, Create)
     ship_spotter = -1;
     if (file_exists(file)) {
         ship_spotter = ds_map_secure_load(file);
-        if (ship_spotter < 0) slot_files::KeepDamaged(file);
+        if (ship_spotter < 0) slot_files::KeepDamagedAndSay(file, "The record of spotted ships");
     }
     if (ship_spotter >= 0) KeysAsNumbers();
     // A file written on another machine (or damaged) loads as no map: a fresh one takes its place, so that

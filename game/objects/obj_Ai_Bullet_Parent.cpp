@@ -1,6 +1,7 @@
 // The parent of the enemy shots: their defaults, their life countdown while unpaused, their damage to the
 // player's ship and the barricades, and the obstacles that end them.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(PAUSED, bullet_damage, bullet_whine, damage, falloff, life_time, my_damage, parsys_below, pemitt, range,
           rate, s_emit, sound_impact);
@@ -62,6 +63,10 @@ EVENT(obj_Ai_Bullet_Parent, Collision, obj_Blockout_Col_Parent) { Obstacle(); }
 EVENT(obj_Ai_Bullet_Parent, Collision, obj_Collectable_Parent) { Impact(); }
 
 EVENT(obj_Ai_Bullet_Parent, Outside_Room) { action_kill_object(); }
+
+// A room change removes the shots still flying without their Destroy: their sound emitter, and the whine
+// on it, goes here.
+EVENT(obj_Ai_Bullet_Parent, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }
 
 EVENT(obj_Ai_Bullet_Parent, Destroy)
 {

@@ -1,5 +1,5 @@
 // The guided drone missile: drops a waypoint where the player's ship is and flies a grid path to it; it
-// goes off as a bomb of the family.
+// goes off as a bomb of the family, and where the player's shots have taken its health.
 #include "game/objects/NoNumber.h"
 
 #include "game/kit/Kit.h"
@@ -17,4 +17,12 @@ EVENT(obj_Drone_Missile, Create)
     target_wp = instance_create(global.player_pos_x, global.player_pos_y, obj_WayPoint);
     if (mp_grid_path(global.path_grid, my_path, x, y, of(target_wp)[x], of(target_wp)[y], true))
         path_start(my_path, drone_speed, 0, false);
+}
+
+// Shot down (the player's shots take from my_health as they strike it): it goes off where it is.
+EVENT(obj_Drone_Missile, Step)
+{
+    if (my_health > 0) return;
+    instance_create(x, y, obj_BombExplo);
+    instance_destroy();
 }

@@ -1,5 +1,6 @@
 // The pause screen's list: resume, abandon the mission, options, save and quit.
 #include "game/kit/Kit.h"
+#include "game/objects/MenuLabels.h"
 #include "game/objects/PauseMenuRows.h"
 
 VARIABLES(AM_ON, DEFEND_ZUVAZ, ERROR, GAMEPAD_CONTROLS, PMENU, SUCCESS, back_num, error_msg, parent, player_lost,
@@ -16,6 +17,7 @@ EVENT(obj_InGame_Menu, Create)
 EVENT(obj_InGame_Menu, User, 15)
 {
     text_from = "ingame";
+    menu_labels::Give({"Resume", "Abandon mission", "Options", "Save and quit"});
     event_inherited();
 }
 

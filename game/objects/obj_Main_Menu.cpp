@@ -1,5 +1,6 @@
 // The title's main menu: continue (only when a save slot is used), new campaign, options, credits, quit.
 #include "game/kit/Kit.h"
+#include "game/objects/MenuLabels.h"
 
 VARIABLES(AM_ON, CONTINUE, MODE, active, back_num, campaign_current, db_filenum, entry_col, fnt_col_green_dk, parent,
           save_slot, slot, text_from);
@@ -29,6 +30,7 @@ EVENT(obj_Main_Menu, Create)
 EVENT(obj_Main_Menu, User, 15)
 {
     text_from = "mainmenu";
+    menu_labels::Give({"Continue", "New campaign", "Options", "Credits", "Quit"});
     event_inherited();
     Value found = 0;
     Value current = of(obj_ControlPanel)[campaign_current];

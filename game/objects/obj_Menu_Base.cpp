@@ -1,12 +1,13 @@
 // The list menu every menu of the game is built on: entry labels from a localised text file, a selection
 // moved by keys, the pad or the mouse, scrolling, the hand-over to sub-menus and the drawn list.
 #include "game/kit/Kit.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(AM_ON, DRAW_DOWN_ARROW, DRAW_UP_ARROW, GAMEPAD_CONTROLS, LANG, MENU_LARGE, MOUSE_CONTROLS, PAD_DOWN, PAD_UP,
           active, active_lx, active_ly, active_rx, active_ry, arrow_buffer_bot, arrow_buffer_top, arrow_height,
           arrow_width, axis_check, axis_count, back_num, button_spacing, button_sprite, button_width, commas, entry_col,
-          fnt_col_green, fnt_col_green_dk, menu_diff, menu_font, menu_max, menu_offset, menu_size, parent, selected,
-          text_from, text_step, txt_buffer);
+          fnt_col_green, fnt_col_green_dk, menu_diff, menu_font, menu_labels, menu_max, menu_offset, menu_size, parent,
+          selected, text_from, text_step, txt_buffer);
 
 FILE_LOCAL_BEGIN
 
@@ -88,6 +89,7 @@ EVENT(obj_Menu_Base, Create)
     arrow_height = 12;
     DRAW_UP_ARROW = 1;
     DRAW_DOWN_ARROW = 1;
+    menu_labels = 0; // none: a menu whose entries act by their place gives its own (MenuLabels.h)
     event_user(15);
 }
 
@@ -95,17 +97,22 @@ EVENT(obj_Menu_Base, Create)
 EVENT(obj_Menu_Base, User, 15)
 {
     Value path = working_directory + "Localisation/" + global.LANG + "/Menu/" + string(text_from) + ".txt";
-    Value file = file_text_open_read(path);
-    if (file_exists(path)) {
-        Value i = 0;
-        while (!file_text_eof(file)) {
-            commas[i] = file_text_read_string(file);
+    text_lines::Text text = text_lines::Read(path);
+    for (Value i = 0; i < text.Count(); i += 1) {
+        commas[i] = text_lines::Line(text, i, "");
+        entry_col[i] = fnt_col_green;
+        active[i] = 1;
+    }
+    // A text that lost lines (or is missing) would put labels against other entries' actions: a menu whose
+    // entries act by their place shows its own labels instead.
+    Value own = array_length_1d(menu_labels);
+    bool lost = text_lines::Short(text, own, own > 0 ? "the menu's own labels are shown" : "the menu keeps the entries it had");
+    if (lost && own > 0) {
+        for (Value i = 0; i < own; i += 1) {
+            commas[i] = menu_labels[i];
             entry_col[i] = fnt_col_green;
             active[i] = 1;
-            file_text_readln(file);
-            i += 1;
         }
-        file_text_close(file);
     }
     menu_size = array_length_1d(commas);
     MENU_LARGE = menu_size > menu_max ? 1 : 0;

@@ -1,6 +1,7 @@
 // The campaign choice of a new campaign: Ceres, Mars (once it is open), return, the debug switch and the
 // Ceres opening cutscene straight away.
 #include "game/kit/Kit.h"
+#include "game/objects/MenuLabels.h"
 
 VARIABLES(AM_ON, CAMP_DEBUG, CAN_MARS, MODE, START, USE_TUTORIAL, back_num, button_spacing, button_width, camp_room,
           campaign_current, campaign_room, current_cutscene, parent, text_from, text_step);
@@ -34,6 +35,7 @@ EVENT(obj_Menu_Campaign_Select, Create)
 EVENT(obj_Menu_Campaign_Select, User, 15)
 {
     text_from = "startcampaign";
+    menu_labels::Give({"Ceres campaign", "Mars campaign", "Back", "Debug switch", "-", "Ceres intro, then the map"});
     event_inherited();
 }
 

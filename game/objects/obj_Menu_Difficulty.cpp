@@ -1,5 +1,6 @@
 // The difficulty of a new campaign, easy or standard, handed to the save-slot menu it opens.
 #include "game/kit/Kit.h"
+#include "game/objects/MenuLabels.h"
 
 VARIABLES(AM_ON, CONTINUE, DIFF, EASY_DIFF, MODE, START, back_num, camp_room, parent, text_from);
 
@@ -33,6 +34,7 @@ EVENT(obj_Menu_Difficulty, Create)
 EVENT(obj_Menu_Difficulty, User, 15)
 {
     text_from = "difficulty";
+    menu_labels::Give({"Easy", "Standard", "Back"});
     event_inherited();
 }
 

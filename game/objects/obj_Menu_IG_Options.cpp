@@ -1,6 +1,7 @@
 // The pause screen's options: control scheme, camera shake, mouse restriction and rumble, each switched at
 // once and written to the settings file on the way back to the in-game menu.
 #include "game/kit/Kit.h"
+#include "game/objects/MenuLabels.h"
 #include "game/objects/PauseMenuRows.h"
 
 VARIABLES(AM_ON, CAN_GAMEPAD, CAN_SHAKE_ON, GAMEPAD_CONTROLS, HAD_GAMEPAD, MOUSE_CONTROLS, RESTRICT_MOUSE_POS,
@@ -40,6 +41,7 @@ EVENT(obj_Menu_IG_Options, Step)
 EVENT(obj_Menu_IG_Options, User, 15)
 {
     text_from = "ig_options";
+    menu_labels::Give({"Controls: ", "Camera shake: ", "Keep mouse in window: ", "Rumble: ", "Save and back"});
     event_inherited();
     cam_shake_text = Label(1);
     commas[1] = cam_shake_text + OnOff(global.CAN_SHAKE_ON);

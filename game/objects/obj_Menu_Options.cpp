@@ -1,6 +1,7 @@
 // The front end's options: full screen, control scheme, camera shake, mouse restriction and rumble, each
 // switched at once and written to the settings file on the way out.
 #include "game/kit/Kit.h"
+#include "game/objects/MenuLabels.h"
 
 VARIABLES(AM_ON, CAN_GAMEPAD, CAN_SHAKE_ON, FULLSCREEN, GAMEPAD_CONTROLS, HAD_GAMEPAD, MOUSE_CONTROLS,
           RESTRICT_MOUSE_POS, RUMBLE_ON, back_num, cam_shake_text, commas, control_text, fullscreen_text, parent,
@@ -32,6 +33,7 @@ EVENT(obj_Menu_Options, Create)
 EVENT(obj_Menu_Options, User, 15)
 {
     text_from = "options";
+    menu_labels::Give({"Fullscreen: ", "Controls: ", "Camera shake: ", "Keep mouse in window: ", "Rumble: ", "Save and back"});
     event_inherited();
     fullscreen_text = Label(0);
     commas[0] = fullscreen_text + OnOff(global.FULLSCREEN);

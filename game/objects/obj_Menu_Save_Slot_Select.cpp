@@ -129,7 +129,8 @@ EVENT(obj_Menu_Save_Slot_Select, User, 13)
     global.CAMPAIGN_LIVE = 1;
     global.CAMPAIGN_START = 0;
     camp_ini_save();
-    load_game();
+    // A damaged slot the player chose to leave as it was is not played (nor saved over): the menu stays.
+    if (!(load_game() > 0.5)) return;
     if (of(obj_ControlPanel)[campaign_current] == 0) {
         WITH(obj_ControlPanel)
         {

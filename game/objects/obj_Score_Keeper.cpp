@@ -45,7 +45,7 @@ EVENT(obj_Score_Keeper, Create)
         // A file this program cannot read (damaged, or written elsewhere) is made again as for a missing one.
         if (!ds_exists(secret_map, ds_type_map)) {
             show_debug_message("Unreadable file " + secret_file + ".dat, made again from the defaults.");
-            slot_files::KeepDamaged(secret_file + ".dat");
+            slot_files::KeepDamagedAndSay(secret_file + ".dat", "The record of found secrets");
             NewRecord();
         }
     } else {

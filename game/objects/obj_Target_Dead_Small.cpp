@@ -1,6 +1,7 @@
 // The small round target that stands still, and the small targets' wreck: drawn blue or red for the side
 // whose shot marked it.
 #include "game/kit/Kit.h"
+#include "game/objects/ShootingTarget.h"
 
 VARIABLES(blend_col, my_damage, my_health, sprite_num);
 
@@ -12,9 +13,4 @@ EVENT(obj_Target_Dead_Small, Create)
     sprite_num = 0;
 }
 
-EVENT(obj_Target_Dead_Small, Draw)
-{
-    if (sprite_num == 1) sprite_index = spr_Target_DeadBlue_Small;
-    if (sprite_num == 2) sprite_index = spr_Target_DeadRed_Small;
-    draw_self();
-}
+EVENT(obj_Target_Dead_Small, Draw) { shooting_target::DrawWreck(); }

@@ -1,7 +1,10 @@
-// The save-slot files' path and their one-array read and write loops.
+// The save-slot files' path, their one-array read and write loops, and the keeping of damaged save files.
 #include "game/scripts/SlotFiles.h"
 
-VARIABLES(a, damaged_slot_told, db_filenum, f_name, f_size, file, save_slot);
+#include <utility>
+#include <vector>
+
+VARIABLES(a, db_filenum, f_name, f_size, file, save_slot);
 
 namespace slot_files {
 
@@ -18,24 +21,76 @@ void OpenForWriting(const Value& path)
     file_bin_rewrite(file);
 }
 
-void KeepDamaged(const Value& path)
+Value RealPath(const Value& path)
+{
+    if (string_pos(working_directory, path) == 1)
+        return game_save_id + string_delete(path, 1, string_length(working_directory));
+    if (string_char_at(path, 1) == "/") return path;
+    return game_save_id + path;
+}
+
+Value KeepDamaged(const Value& path)
 {
     Value backup = path + ".damaged";
-    if (file_exists(backup)) file_delete(backup);
-    file_rename(path, backup);
-    show_debug_message("Damaged save file kept as " + backup);
+    for (Value n = 2; file_exists(backup); n += 1) {
+        if (n > 999) {
+            show_debug_message("No free name to keep the damaged file " + RealPath(path) + " under: it stays where it is");
+            return "";
+        }
+        backup = path + ".damaged-" + string(n);
+    }
+    if (!(file_rename(path, backup) > 0.5)) {
+        show_debug_message("The damaged file " + RealPath(path) + " could not be renamed: it stays where it is");
+        return "";
+    }
+    show_debug_message("Damaged save file kept as " + RealPath(backup));
+    return backup;
 }
+
+// Says on screen where a damaged file went (or that it stays, when no backup could be made).
+void SayKept(const Value& opening, const Value& path, const Value& backup)
+{
+    show_message(opening + (backup == "" ? Value(" The damaged file stays as " + RealPath(path) + ".")
+                                         : Value(" The damaged file was kept as " + RealPath(backup) + ".")));
+}
+
+void KeepDamagedAndSay(const Value& path, const char* what)
+{
+    // Said once: the file is gone from its name, so the next read finds none.
+    SayKept(Value(what) + " could not be read and starts again.", path, KeepDamaged(path));
+}
+
+namespace {
+// The damaged files of the whole load that runs now, each name with its backup's; null outside one.
+std::vector<std::pair<Value, Value>>* g_wholeLoadDamage = nullptr; // kept: held only while WholeLoad runs
+} // namespace
 
 void SetAside(const Value& path)
 {
-    FILE_NAMES(global);
-    KeepDamaged(path);
-    Value backup = path + ".damaged";
-    // Once for the slot, however many of its files are damaged.
-    Value slot = of(obj_ControlPanel)[save_slot];
-    if (variable_global_exists("damaged_slot_told") && global.damaged_slot_told == slot) return;
-    global.damaged_slot_told = slot;
-    show_message("Save slot " + string(slot) + " could not be read. The damaged file was kept as " + backup);
+    Value backup = KeepDamaged(path);
+    if (g_wholeLoadDamage) {
+        g_wholeLoadDamage->emplace_back(path, backup);
+        return;
+    }
+    SayKept("Save slot " + string(of(obj_ControlPanel)[save_slot]) + " could not be read whole.", path, backup);
+}
+
+bool WholeLoad(const Value& slot, const std::function<void()>& load)
+{
+    std::vector<std::pair<Value, Value>> damaged;
+    g_wholeLoadDamage = &damaged;
+    load();
+    g_wholeLoadDamage = nullptr;
+    if (damaged.empty()) return true;
+    Value list = "";
+    for (const auto& [file, backup] : damaged) list += "\r" + RealPath(backup == "" ? file : backup);
+    Value text = "Save slot " + string(slot) + " could not be read whole. Its damaged files were kept as:" + list +
+                 "\r\rContinue without them? Yes plays on without what they held; No leaves the slot as it was.";
+    if (show_question(text) > 0.5) return true;
+    for (auto it = damaged.rbegin(); it != damaged.rend(); ++it)
+        if (it->second != "") file_rename(it->second, it->first);
+    show_debug_message("Save slot " + string(slot) + " left as it was");
+    return false;
 }
 
 bool OpenForReading(const Value& path, const Value& least, const Value& most)
@@ -63,9 +118,9 @@ void WriteElements(const Value& path, const WholeRead& whole, const ElementRead&
     file_bin_close(file);
 }
 
-void ReadElements(const Value& path, const ElementWrite& element)
+void ReadElements(const Value& path, const ElementWrite& element, const Value& least, const Value& most)
 {
-    if (!OpenForReading(path)) return;
+    if (!OpenForReading(path, least, most)) return;
     f_size = file_bin_size(file);
     for (a = 0; a < f_size; a += 1) element(a, file_bin_read_byte(file));
     file_bin_close(file);

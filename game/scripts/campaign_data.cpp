@@ -12,21 +12,26 @@ FILE_LOCAL_END;
 
 FILE_LOCAL_BEGIN
 
+// A region array's file has a byte per region of the map (24); winning a defence mission (nodes 23 to 26)
+// marks its node in the owned, percent and factor arrays, which then have up to 27.
+constexpr int kRegions = 24;
+constexpr int kWithDefence = 27;
+
 void LoadRegions(const Value& slot)
 {
     show_debug_message("Loading campaign data");
     show_debug_message("Loading owned regions");
-    ReadArray(SlotPath(slot, "/regown", ".cmp"), of(obj_ControlPanel)[region_owned_ceres]);
+    ReadArray(SlotPath(slot, "/regown", ".cmp"), of(obj_ControlPanel)[region_owned_ceres], kRegions, kWithDefence);
     show_debug_message("Loading exploit levels");
-    ReadArray(SlotPath(slot, "/regexp", ".cmp"), of(obj_ControlPanel)[region_exploit_ceres]);
+    ReadArray(SlotPath(slot, "/regexp", ".cmp"), of(obj_ControlPanel)[region_exploit_ceres], kRegions, kRegions);
     show_debug_message("Loading exploit levels");
-    ReadArray(SlotPath(slot, "/regexpper", ".cmp"), of(obj_ControlPanel)[region_exp_percent_ceres]);
+    ReadArray(SlotPath(slot, "/regexpper", ".cmp"), of(obj_ControlPanel)[region_exp_percent_ceres], kRegions, kWithDefence);
     show_debug_message("Loading exploit levels");
-    ReadArray(SlotPath(slot, "/regexpfac", ".cmp"), of(obj_ControlPanel)[region_exp_factor_ceres]);
-    ReadArray(SlotPath(slot, "/regres", ".cmp"), of(obj_ControlPanel)[region_resources_ceres]);
+    ReadArray(SlotPath(slot, "/regexpfac", ".cmp"), of(obj_ControlPanel)[region_exp_factor_ceres], kRegions, kWithDefence);
+    ReadArray(SlotPath(slot, "/regres", ".cmp"), of(obj_ControlPanel)[region_resources_ceres], kRegions, kRegions);
     // Two bytes; Zuvaz's health counts its pips, 0 to 6 (a larger one would index past them).
     Value path = SlotPath(slot, "/regflt", ".cmp");
-    if (!OpenForReading(path, 2, 16)) return;
+    if (!OpenForReading(path, 2, 2)) return;
     Value points = file_bin_read_byte(file);
     Value health = file_bin_read_byte(file);
     file_bin_close(file);

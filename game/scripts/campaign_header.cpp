@@ -33,8 +33,8 @@ SCRIPT(load_header)
         RETURN(result);
     }
     show_debug_message("File found.");
-    // Four bytes, then the two flags when the file has them; another size is a damaged header.
-    if (!OpenForReading(f_name, 4, 6)) RETURN(result);
+    // The six bytes the saver writes; a header cut short (its flags lost) or longer is damaged.
+    if (!OpenForReading(f_name, 6, 6)) RETURN(result);
     of(obj_ControlPanel)[campaign_current] = file_bin_read_byte(file);
     of(obj_ControlPanel)[header_region_unlocked] = file_bin_read_byte(file);
     of(obj_ControlPanel)[header_region_total] = file_bin_read_byte(file);

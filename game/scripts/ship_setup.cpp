@@ -22,7 +22,7 @@ SCRIPT(save_ship_setup)
 SCRIPT(load_ship_setup)
 {
     show_debug_message("Loading ship setup");
-    if (!OpenForReading(SlotPath(of(obj_ControlPanel)[save_slot], "/shpset", ".shp"), 5, 16)) return;
+    if (!OpenForReading(SlotPath(of(obj_ControlPanel)[save_slot], "/shpset", ".shp"), 5, 5)) return;
     of(obj_Player_Info)[turret_gun_num] = file_bin_read_byte(file);
     of(obj_Player_Info)[secondary_num] = file_bin_read_byte(file);
     of(obj_Player_Info)[player_Ship] = file_bin_read_byte(file);

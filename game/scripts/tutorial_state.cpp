@@ -11,11 +11,12 @@ FILE_LOCAL_END;
 SCRIPT(load_tutorial_state)
 {
     Value slot = of(obj_ControlPanel)[save_slot];
-    ReadArray(SlotPath(slot, "/tutim", ".tut"), global.IM_MONITOR);
-    ReadArray(SlotPath(slot, "/tutcmp", ".tut"), global.CMP_MONITOR);
-    ReadArray(SlotPath(slot, "/tutfrst", ".tut"), global.CAMP_TUT_FIRST_TIME);
-    ReadArray(SlotPath(slot, "/tuthng", ".tut"), global.HANGAR_TUT_MONITOR);
-    if (!OpenForReading(SlotPath(slot, "/tutbit", ".tut"), 2, 16)) return;
+    // Each file a byte per element of its array as the control panel makes it; the level pair two bytes.
+    ReadArray(SlotPath(slot, "/tutim", ".tut"), global.IM_MONITOR, 13, 13);
+    ReadArray(SlotPath(slot, "/tutcmp", ".tut"), global.CMP_MONITOR, 7, 7);
+    ReadArray(SlotPath(slot, "/tutfrst", ".tut"), global.CAMP_TUT_FIRST_TIME, 8, 8);
+    ReadArray(SlotPath(slot, "/tuthng", ".tut"), global.HANGAR_TUT_MONITOR, 6, 6);
+    if (!OpenForReading(SlotPath(slot, "/tutbit", ".tut"), 2, 2)) return;
     global.TUT_LEVEL = file_bin_read_byte(file);
     global.tut_level_num = file_bin_read_byte(file);
     file_bin_close(file);

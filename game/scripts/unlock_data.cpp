@@ -12,12 +12,13 @@ SCRIPT(load_unlock_data)
     Value slot = of(obj_ControlPanel)[save_slot];
     show_debug_message("Loading unlock data");
     show_debug_message("Loading ships");
-    ReadArray(SlotPath(slot, "/ulkshp", ".cmp"), of(obj_ControlPanel)[ship_unlocked]);
+    // Each file a byte per element of its array as the control panel makes it.
+    ReadArray(SlotPath(slot, "/ulkshp", ".cmp"), of(obj_ControlPanel)[ship_unlocked], 8, 8);
     show_debug_message("Loading primary weapons");
-    ReadArray(SlotPath(slot, "/ulkprm", ".cmp"), of(obj_ControlPanel)[primary_weapon_unlocked]);
+    ReadArray(SlotPath(slot, "/ulkprm", ".cmp"), of(obj_ControlPanel)[primary_weapon_unlocked], 16, 16);
     show_debug_message("Loading secondary weapons");
-    ReadArray(SlotPath(slot, "/ulksec", ".cmp"), of(obj_ControlPanel)[secondary_weapon_unlocked]);
-    ReadArray(SlotPath(slot, "/ulkfnd", ".cmp"), of(obj_ControlPanel)[resource_found]);
+    ReadArray(SlotPath(slot, "/ulksec", ".cmp"), of(obj_ControlPanel)[secondary_weapon_unlocked], 15, 15);
+    ReadArray(SlotPath(slot, "/ulkfnd", ".cmp"), of(obj_ControlPanel)[resource_found], 1001, 1001);
 }
 
 SCRIPT(save_unlock_data)

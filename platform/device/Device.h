@@ -99,10 +99,12 @@ int         Device_DepthClearsLeftOut();
 // Copies onto the window made as block transfers since the context was made (tests read it).
 int         Device_CopiesBlitted();
 // Copies onto the window that found the picture drawn there already (a target drawn in the window), and
-// pictures of such targets moved into their textures because something needed them there, since the context
-// was made (tests read them).
+// pictures of such targets moved into their textures because something needed them there, and such pictures
+// read back before a swap (where the swap is not known to keep the back buffer), since the context was made
+// (tests read them).
 int         Device_CopiesInPlace();
 int         Device_HeldMoves();
+int         Device_HeldReadBacks();
 // Triangle lists drawn on their distinct vertices through an index list since the context was made (tests
 // read it).
 int         Device_SharedDraws();

@@ -187,11 +187,12 @@ bool Device_Present()
 {
     if (!g_Device.gl) return false;
     DeviceHeld_Presenting();
-    if (DeviceWindow_Present()) {
+    const bool swapped = DeviceWindow_Present();
+    if (swapped) {
         DeviceBack_Resolve();
         SDL_GL_SwapWindow(g_Device.window);
     }
-    DeviceHeld_Presented();
+    DeviceHeld_Presented(swapped);
     return !g_Device.lost;
 }
 

@@ -54,6 +54,7 @@ struct DeviceContext {
     int         copiesBlitted = 0;  // copies onto the window made as block transfers (DeviceCopy.cpp)
     int         copiesInPlace = 0;  // copies onto the window of a target drawn there (DeviceWindowTarget.cpp)
     int         heldMoves = 0;      // pictures of targets drawn in the window moved into their textures
+    int         heldReadBacks = 0;  // pictures of targets drawn in the window read back before a swap
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
@@ -119,8 +120,12 @@ bool DeviceShader_Create();
 void DeviceShader_Destroy();
 // The copy program (made on first use) goes with its context.
 void DeviceCopy_Destroy();
-// Uploads matrices, the pixel-centre and flip adjustment and the fragment states before a draw.
-void DeviceShader_Prepare();
+// Uploads matrices, the pixel-centre and flip adjustment and the fragment states before a draw of the
+// primitive type.
+void DeviceShader_Prepare(int type);
+// The position adjustment of a draw of the primitive type, in clip units: x 1, or -1 for a flipped render
+// target; y, z the shift onto GL's pixel centres.
+void DeviceGL_PositionAdjust(int type, float adjust[3]);
 // One stage compiled from its source pieces, or 0 with the driver's log; a vertex and a fragment stage linked
 // into a program (both stages deleted), or 0 with the log (DeviceCompile.cpp).
 GLuint DeviceGL_CompileStage(GLenum kind, const char* const* sources, int count, std::string* log);
@@ -180,8 +185,9 @@ bool DeviceWindow_Untouched();
 // the window (`samples`: it may read the bound textures; a clear does not); Copy before a recorded copy onto
 // the window runs (true when nothing is left to do), Copied after one ran as a block transfer; Need before a
 // texture is read or written other than by a draw (nothing when it is not held); NeedAll before the window's
-// buffers change; Presenting and Presented before and after the present; Forget when a texture's storage
-// goes; Reset with the context.
+// buffers change; WindowChanging before anything is drawn on the window (a picture left in its back buffer
+// goes to its texture); Presenting and Presented before and after the present (`swapped`: the frame was
+// swapped, not left out); Forget when a texture's storage goes; Reset with the context.
 void DeviceHeld_Bound();
 bool DeviceHeld_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
 void DeviceHeld_Drawing(bool samples = true);
@@ -190,7 +196,8 @@ void DeviceHeld_Copied(DevTexture* source, const int viewport[4]);
 void DeviceHeld_Need(DevTexture* texture);
 void DeviceHeld_NeedAll();
 void DeviceHeld_Presenting();
-void DeviceHeld_Presented();
+void DeviceHeld_WindowChanging();
+void DeviceHeld_Presented(bool swapped);
 void DeviceHeld_Forget(const DevTexture* texture);
 void DeviceHeld_Reset();
 // Sends one sampler state of a stage (-1: GL's default).
@@ -198,7 +205,7 @@ void DeviceStates_SendSampler(int stage, int kind, int value);
 
 // User programs (DeviceProgram.cpp): makes the bound user program or `fixedProgram` current and sends the
 // register copies; false when drawing goes through the fixed-function program.
-bool DeviceProgram_Prepare(GLuint fixedProgram);
+bool DeviceProgram_Prepare(GLuint fixedProgram, int type);
 // Every user program's GL object and the register blocks go with the context.
 void DeviceProgram_DestroyAll();
 // Start values of every render state (a new context).

@@ -164,7 +164,7 @@ bool Device_GetShaderRegisters(bool vertex, int start, uint32_t* words, int coun
     return true;
 }
 
-bool DeviceProgram_Prepare(GLuint fixedProgram)
+bool DeviceProgram_Prepare(GLuint fixedProgram, int type)
 {
     DevProgram* program = s_Programs.current;
     GLuint wanted = program ? program->name : fixedProgram;
@@ -175,9 +175,9 @@ bool DeviceProgram_Prepare(GLuint fixedProgram)
     }
     if (!program) return false;
     EnsureBlocks();
-    float w = g_Device.viewport[2] > 0 ? float(g_Device.viewport[2]) : 1.0f;
-    float h = g_Device.viewport[3] > 0 ? float(g_Device.viewport[3]) : 1.0f;
-    glUniform3f(program->adjust, g_Device.target ? -1.0f : 1.0f, 1.0f / w, -1.0f / h);
+    float adjust[3];
+    DeviceGL_PositionAdjust(type, adjust);
+    glUniform3fv(program->adjust, 1, adjust);
     for (int stage = 0; stage < 2; ++stage) {
         int registers = program->registers[stage];
         if (!s_Programs.dirty[stage] || registers == 0) continue;

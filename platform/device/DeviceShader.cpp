@@ -99,6 +99,7 @@ struct Variant {
     GLint  wvp = -1, wv = -1, world = -1, adjust = -1, alphaFunc = -1, alphaRef = -1, fogColour = -1, fogRange = -1;
     DevLightUniforms lights;
     uint64_t matricesSeen = 0, statesSeen = 0;
+    float adjustSeen[3] = {};
 };
 
 struct ShaderState {
@@ -197,17 +198,33 @@ void DeviceShader_Destroy()
     s_Shader = ShaderState{};
 }
 
-void DeviceShader_Prepare()
+void DeviceGL_PositionAdjust(int type, float adjust[3])
+{
+    // GL centres pixels at +0.5: shift half a pixel right and down so that integer positions hit centres.
+    // Points and lines shift a sixteenth of a pixel less: the runner puts their vertices on pixel edges,
+    // which the fixed-function device's fill rule gives to the pixel above and to the left, where GL could
+    // take either side (and a flipped target the other one).
+    const float shift = type == DevPrim_PointList || type == DevPrim_LineList || type == DevPrim_LineStrip
+                            ? 2.0f * (0.5f - 1.0f / 16.0f)
+                            : 1.0f;
+    float w = g_Device.viewport[2] > 0 ? float(g_Device.viewport[2]) : 1.0f;
+    float h = g_Device.viewport[3] > 0 ? float(g_Device.viewport[3]) : 1.0f;
+    adjust[0] = g_Device.target ? -1.0f : 1.0f;
+    adjust[1] = shift / w;
+    adjust[2] = -shift / h;
+}
+
+void DeviceShader_Prepare(int type)
 {
     if (Device_GetProgram()) {
-        DeviceProgram_Prepare(0);
+        DeviceProgram_Prepare(0, type);
         return;
     }
     if (g_Device.matricesDirty) ++s_Shader.matricesSerial, g_Device.matricesDirty = false;
     if (g_Device.shaderDirty) ++s_Shader.statesSerial, g_Device.shaderDirty = false;
     const bool lit = g_Device.renderStates[DevRS_Lighting] != 0 && !(g_Device.fvf & DevFVF_XYZRHW);
     Variant& v = *Select(lit);
-    DeviceProgram_Prepare(v.program);
+    DeviceProgram_Prepare(v.program, type);
     if (v.matricesSeen != s_Shader.matricesSerial) {
         float worldView[16], wvp[16];
         DeviceGL_MultiplyMatrices(g_Device.transforms[2], g_Device.transforms[0], worldView);
@@ -218,12 +235,14 @@ void DeviceShader_Prepare()
         v.matricesSeen = s_Shader.matricesSerial;
     }
     if (lit) DeviceLights_Prepare(&v.lights);
+    float adjust[3];
+    DeviceGL_PositionAdjust(type, adjust);
+    if (std::memcmp(adjust, v.adjustSeen, sizeof adjust) != 0) {
+        glUniform3fv(v.adjust, 1, adjust);
+        std::memcpy(v.adjustSeen, adjust, sizeof adjust);
+    }
     if (v.statesSeen == s_Shader.statesSerial) return;
     const uint32_t* rs = g_Device.renderStates;
-    // GL centres pixels at +0.5: shift half a pixel right and down so that integer positions hit centres.
-    float w = g_Device.viewport[2] > 0 ? float(g_Device.viewport[2]) : 1.0f;
-    float h = g_Device.viewport[3] > 0 ? float(g_Device.viewport[3]) : 1.0f;
-    glUniform3f(v.adjust, g_Device.target ? -1.0f : 1.0f, 1.0f / w, -1.0f / h);
     glUniform1i(v.alphaFunc, int(rs[DevRS_AlphaFunc]));
     glUniform1f(v.alphaRef, float(rs[DevRS_AlphaRef] & 0xFF));
     uint32_t fog = rs[DevRS_FogColor];

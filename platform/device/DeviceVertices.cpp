@@ -91,7 +91,7 @@ void DrawQuads(size_t offset, int stride, const uint8_t* vertices, int triangles
         const int    part = std::min(triangles - done, 2 * DevQuadsPerDraw);
         const size_t skip = size_t(done / 2) * quadBytes;
         BindLayout(offset + skip, stride, vertices ? vertices + skip : nullptr, (part + 1) / 2 * 4);
-        DeviceShader_Prepare();
+        DeviceShader_Prepare(DevPrim_QuadList);
         if (g_Device.submitDraws) glDrawElements(GL_TRIANGLES, part * 3, GL_UNSIGNED_SHORT, nullptr);
         Device_CountDraw();
     }
@@ -105,7 +105,7 @@ bool DrawShared(int type, int primitives, const uint8_t* vertices, int stride)
     int count = DeviceShared_Upload(vertices, VertexCount(type, primitives), stride);
     if (count == 0) return false;
     BindLayout(0, stride, vertices, count);
-    DeviceShader_Prepare();
+    DeviceShader_Prepare(type);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
     Device_CountDraw();
     return true;
@@ -196,7 +196,7 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
         return;
     }
     BindLayout(g_Device.sourceOffset, g_Device.sourceStride, inShadow ? source->shadow.data() + first : nullptr, count);
-    DeviceShader_Prepare();
+    DeviceShader_Prepare(type);
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], startVertex, VertexCount(type, primitiveCount));
     Device_CountDraw();
 }
@@ -217,7 +217,7 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
         return;
     }
     BindLayout(0, stride, static_cast<const uint8_t*>(vertices), VertexCount(type, primitiveCount));
-    DeviceShader_Prepare();
+    DeviceShader_Prepare(type);
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], 0, VertexCount(type, primitiveCount));
     Device_CountDraw();
 }

@@ -198,6 +198,7 @@ bool DeviceWindow_RecordCopy(DevTexture* texture, const float corners[4][3], con
 
 void DeviceWindow_Run()
 {
+    if (s_Frame.executed < s_Frame.count) DeviceHeld_WindowChanging();
     while (s_Frame.executed < s_Frame.count) {
         int at = s_Frame.executed++;
         const WindowOp& op = s_Frame.ops[at];
@@ -215,6 +216,7 @@ void DeviceWindow_Run()
 
 void DeviceWindow_Drawing()
 {
+    DeviceHeld_WindowChanging();
     DeviceWindow_Run();
     if (TestsDepthOrStencil(g_Device.renderStates)) RunDepthClear();
     DeviceHeld_Drawing();

@@ -8,8 +8,11 @@
 // the window and the depth and stencil in the target's own buffer. Draws that test neither depth nor stencil
 // and run the device's own programs go to the window, placed exactly as on the target's storage with the
 // window's origin put at its top, so that every pixel comes out the same. When the copy onto the whole window
-// comes, one texel a pixel, the window already shows the picture: it is read back into memory (the window is
-// drawn on after it and swapped), and put into the texture only when something needs it there. Anything else
+// comes, one texel a pixel, the window already shows the picture. Where the swap keeps the back buffer as it
+// was drawn (a copy onto the window, or off the screen no swap at all; GL leaves it undefined, so the first
+// frames held find it out), the picture stays there and is moved into the texture only when something needs
+// it, before anything else changes the window; elsewhere it is read back into memory before the swap, and put
+// into the texture only when something needs it there. Anything else
 // that needs the picture where it belongs (the texture sampled or written, the target read, a depth or
 // stencil test, a user program, the window drawn on or presented before the copy) first moves it into the
 // texture, and the target is then drawn as any other; after such a move no target is held for a while. What
@@ -18,6 +21,7 @@
 #include "platform/device/DeviceInternal.h"
 #include "platform/device/DeviceProgram.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +31,25 @@ enum class Held { None, Pending, InWindow, Saved };
 
 // Frames with no hold after a picture had to be moved into its texture.
 constexpr int kQuietFrames = 120;
+// Swaps found to keep the back buffer, each on a picture unlike every one checked before, before the
+// read-back is left out; and the swaps checked at most (a picture that never changes proves nothing, and
+// each check reads the window twice).
+constexpr int kKeptProofs = 3;
+constexpr size_t kMostChecks = 60;
+
+// Whether the swap keeps the back buffer: each picture read back before a swap is read again after it, until
+// kKeptProofs of them came back the same (or one did not, or no proof came in kMostChecks, and then the
+// read-back stays). A swap that exchanges buffers shows an earlier picture, which proves nothing only when
+// it is the same as this one: so only a picture unlike all those checked before counts.
+struct SwapProbe {
+    int      proofs = 0;
+    bool     lost = false;
+    bool     due = false;           // the picture read back for this frame's swap is to be checked after it
+    std::vector<uint64_t> checked;  // the hashes of the pictures checked
+    std::vector<uint32_t> after;
+
+    bool Keeps() const { return proofs >= kKeptProofs && !lost; }
+};
 
 struct HeldTarget {
     DevTexture* texture = nullptr;
@@ -36,6 +59,10 @@ struct HeldTarget {
     // present, it cost a fill of the whole window each time.
     std::vector<uint32_t> pixels;
     size_t      saved = 0;
+    // Saved (or Pending after Saved): the picture is in the window's back buffer instead, which nothing has
+    // changed since it was drawn there.
+    bool        kept = false;
+    SwapProbe   probe;
     DevTexture* candidate = nullptr;  // copied whole onto the window in the last frame
     DevTexture* copied = nullptr;     // the same in this frame
     int         quiet = 0;
@@ -75,6 +102,34 @@ void Drop()
     s_Held.texture = nullptr;
     s_Held.state = Held::None;
     s_Held.saved = 0;
+    s_Held.kept = false;
+}
+
+uint64_t PictureHash(const uint32_t* pixels, size_t count)
+{
+    uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 0; i < count; ++i) hash = (hash ^ pixels[i]) * 1099511628211ull;
+    return hash;
+}
+
+// After a swap: the back buffer read again and compared with the picture read before it.
+void CheckSwap()
+{
+    SwapProbe& probe = s_Held.probe;
+    probe.due = false;
+    if (s_Held.state != Held::Saved || s_Held.saved == 0 || !s_Held.texture) return;
+    probe.after.resize(s_Held.saved);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, s_Held.texture->width, s_Held.texture->height, GL_BGRA, GL_UNSIGNED_BYTE, probe.after.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
+    const uint64_t hash = PictureHash(s_Held.pixels.data(), s_Held.saved);
+    const bool unlike = std::find(probe.checked.begin(), probe.checked.end(), hash) == probe.checked.end();
+    probe.checked.push_back(hash);
+    if (std::memcmp(probe.after.data(), s_Held.pixels.data(), s_Held.saved * 4) != 0 ||
+        (probe.checked.size() >= kMostChecks && probe.proofs + unlike < kKeptProofs))
+        probe.lost = true;
+    else if (unlike) ++probe.proofs;
+    if (probe.lost || probe.Keeps()) probe.after = {}, probe.checked = {};
 }
 
 } // namespace
@@ -84,7 +139,7 @@ void DeviceHeld_Need(DevTexture* texture)
     if (!texture || texture != s_Held.texture || s_Held.state == Held::None) return;
     const Held state = s_Held.state;
     const int w = texture->width, h = texture->height;
-    if (state == Held::InWindow) {
+    if (state == Held::InWindow || s_Held.kept) {
         const bool bound = g_Device.targetInWindow;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, texture->framebuffer);
@@ -118,7 +173,7 @@ void DeviceHeld_Bound()
     g_Device.targetInWindow = false;
     SetOrigin();
     if (s_Held.texture && s_Held.texture != t && s_Held.state == Held::Pending) {
-        if (s_Held.saved == 0) Drop();
+        if (s_Held.saved == 0 && !s_Held.kept) Drop();
         else s_Held.state = Held::Saved;
     }
     if (!t) return;
@@ -156,6 +211,7 @@ bool DeviceHeld_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
         return false;
     }
     s_Held.saved = 0;
+    s_Held.kept = false;
     t->contents.known &= ~1u;  // the window does not hold the colour yet
     const uint32_t needed = DeviceContents_Clear(flags, argb, z, stencil);
     if (needed & 6) DeviceClear_Run(needed & 6, argb, z, stencil, g_Device.viewport);
@@ -191,12 +247,20 @@ bool DeviceHeld_Copy(DevTexture* source, const int viewport[4], bool blittable)
 {
     if (source && source == s_Held.texture && s_Held.state == Held::InWindow && !g_Device.target && blittable &&
         WholeWindow(viewport)) {
-        // The window shows the picture already; it is kept for whatever needs it in the texture later.
-        const int w = source->width, h = source->height;
-        s_Held.saved = size_t(w) * size_t(h);
-        if (s_Held.pixels.size() < s_Held.saved) s_Held.pixels.resize(s_Held.saved);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, s_Held.pixels.data());
+        // The window shows the picture already; it is kept for whatever needs it in the texture later, in the
+        // back buffer where the swap keeps that, else read back.
+        if (s_Held.probe.Keeps()) {
+            s_Held.kept = true;
+            s_Held.saved = 0;
+        } else {
+            const int w = source->width, h = source->height;
+            s_Held.saved = size_t(w) * size_t(h);
+            if (s_Held.pixels.size() < s_Held.saved) s_Held.pixels.resize(s_Held.saved);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, s_Held.pixels.data());
+            s_Held.probe.due = !s_Held.probe.lost;
+            ++g_Device.heldReadBacks;
+        }
         s_Held.state = Held::Saved;
         s_Held.copied = source;
         ++g_Device.copiesInPlace;
@@ -219,8 +283,17 @@ void DeviceHeld_Presenting()
     if (s_Held.state == Held::InWindow) DeviceHeld_Need(s_Held.texture);
 }
 
-void DeviceHeld_Presented()
+void DeviceHeld_WindowChanging()
 {
+    if (s_Held.kept) DeviceHeld_Need(s_Held.texture);
+}
+
+void DeviceHeld_Presented(bool swapped)
+{
+    if (s_Held.probe.due) {
+        if (swapped) CheckSwap();
+        s_Held.probe.due = false;
+    }
     s_Held.candidate = s_Held.copied;
     s_Held.copied = nullptr;
     if (s_Held.quiet > 0) --s_Held.quiet;
@@ -243,3 +316,4 @@ void DeviceHeld_Reset()
 
 int Device_CopiesInPlace() { return g_Device.copiesInPlace; }
 int Device_HeldMoves() { return g_Device.heldMoves; }
+int Device_HeldReadBacks() { return g_Device.heldReadBacks; }

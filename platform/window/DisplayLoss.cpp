@@ -12,6 +12,7 @@
 namespace {
 
 bool g_Lost = false; // state: set when the display connection is first lost; the process ends after it
+pid_t g_watcher = 0; // kept: the process that set the handler; a process forked from it is not it
 
 // The handler's type: it takes the library's display (its address only) and never returns.
 using IOErrorHandler = int (*)(void* display);
@@ -19,15 +20,19 @@ using SetIOErrorHandler = IOErrorHandler (*)(IOErrorHandler handler);
 
 int OnDisplayLost(void*)
 {
-    // Once only: a hook that met the dead connection again ends here too.
-    if (!g_Lost) {
+    // A process forked from this one (a message box's, whose own connection it is) just ends. Once only: a
+    // hook that met the dead connection again ends here too.
+    if (!g_Lost && getpid() == g_watcher) {
         g_Lost = true;
+        g_Window.handle = nullptr;
         if (g_Window.hooks.displayLost) g_Window.hooks.displayLost();
     }
     _exit(1);
 }
 
 } // namespace
+
+bool Window_DisplayLost() { return g_Lost; }
 
 void Window_WatchDisplay()
 {
@@ -36,6 +41,9 @@ void Window_WatchDisplay()
     // The library SDL's driver already uses, looked up rather than linked: it is there when the driver is.
     void* library = SDL_LoadObject("libX11.so.6");
     if (!library) return;
-    if (auto set = reinterpret_cast<SetIOErrorHandler>(SDL_LoadFunction(library, "XSetIOErrorHandler"))) set(OnDisplayLost);
+    if (auto set = reinterpret_cast<SetIOErrorHandler>(SDL_LoadFunction(library, "XSetIOErrorHandler"))) {
+        g_watcher = getpid();
+        set(OnDisplayLost);
+    }
     SDL_UnloadObject(library);
 }

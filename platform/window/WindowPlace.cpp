@@ -1,6 +1,7 @@
 // Window placement, system cursors, display work areas and the pointer over SDL.
 #include "platform/window/WindowPlace.h"
 
+#include "platform/window/DisplayLoss.h"
 #include "platform/window/Window.h"
 
 #include <SDL.h>
@@ -56,7 +57,7 @@ bool Window_GetOuterSize(int* width, int* height)
 
 void Window_ShowSystemCursor(int slot)
 {
-    if (slot < 0 || slot >= kCursorSlots || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (slot < 0 || slot >= kCursorSlots || !SDL_WasInit(SDL_INIT_VIDEO) || Window_DisplayLost()) return;
     if (slot == 1) {
         SDL_ShowCursor(SDL_DISABLE);
         return;

@@ -1,6 +1,7 @@
 // The window procedure: SDL events become key, character, mouse, focus, sizing and close messages.
 #include "platform/window/Window.h"
 
+#include "platform/window/DisplayLoss.h"
 #include "platform/window/KeyTable.h"
 
 #include "platform/device/Device.h"
@@ -173,6 +174,7 @@ bool Window_Proc(const SDL_Event& event)
 
 void Window_PumpEvents()
 {
+    if (Window_DisplayLost()) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Window_Proc(event);
     // A focus loss that no window of this process took over is the pause event: the focus went to

@@ -57,6 +57,6 @@ struct CoreUpCalls {
     int (*toPrimitiveNumber)(ScriptValue* out, ScriptValue* object) = nullptr;
     // The shell's orderly end of a running pass before the process leaves (Process_Exit): what the shut-down
     // saves, and the tables freed in the shut-down's order while they can still reach one another.
-    void (*endRunBeforeExit)() = nullptr;
+    int (*endRunBeforeExit)(int code) = nullptr; // gives the code the process leaves with
 };
 extern CoreUpCalls g_CoreUpCalls;

@@ -19,7 +19,7 @@ void Process_Exit(int code)
     if (g_exitHook) g_exitHook(code);
     // A pass still running (a fatal error, a data file that cannot be used) is ended as a finished one is,
     // so that the static destructors find empty tables.
-    if (g_CoreUpCalls.endRunBeforeExit) g_CoreUpCalls.endRunBeforeExit();
+    if (g_CoreUpCalls.endRunBeforeExit) code = g_CoreUpCalls.endRunBeforeExit(code);
     fflush(stdout);
     fflush(stderr);
     std::exit(code);

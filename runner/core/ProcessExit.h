@@ -3,7 +3,8 @@
 
 // Flushes the console streams and ends the process with the code; a test seam, when set, is called
 // first and may end the process its own way (it must not return into the caller). A pass that is still
-// running is shut down first (the core up-call `endRunBeforeExit`).
+// running is shut down first (the core up-call `endRunBeforeExit`, which may give another code: a quit
+// signal's, when one asked the run to end).
 [[noreturn]] void Process_Exit(int code);
 
 using ProcessExitHook = void (*)(int code);

@@ -94,43 +94,48 @@ bool FileReplace_MakeFolders(const std::string& path, const std::string& area)
     return true;
 }
 
-bool FileReplace_Write(const std::string& path, const std::string& area, const void* data, size_t size)
+bool FileReplace_Write(const std::string& path, const std::string& area, const void* data, size_t size, int* error)
 {
-    if (!FileName_PartsFit(path)) return false;
-    std::string leaf;
-    int folder = FileReplace_OpenParent(path, area, &leaf, true);
-    if (folder < 0) return false;
-    // An existing file keeps its permissions, and one this process may not write stays as it is; so does
-    // anything that is not a plain file.
-    mode_t mode = 0666;
-    struct stat old;
-    bool ok = true;
-    if (fstatat(folder, leaf.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
-        ok = S_ISREG(old.st_mode) && faccessat(folder, leaf.c_str(), W_OK, 0) == 0;
-        mode = old.st_mode & 0777;
-    } else {
-        ok = errno == ENOENT;
-    }
-    std::string temporary;
-    int fd = ok ? CreateTemporary(folder, mode, &temporary) : -1;
     // A folder of its own below the save area is one save (a game's slot); the save area's own folder holds
     // files the game writes one by one.
     std::string folderPath = path.substr(0, path.find_last_of('/'));
     bool grouped = !area.empty() && folderPath != area && FileName_InFolder(folderPath, area);
+    int failure = 0; // the first failing call's error
+    auto failed = [&failure](int code) {
+        if (failure == 0) failure = code != 0 ? code : EIO;
+        return false;
+    };
+    bool ok = FileName_PartsFit(path) || failed(ENAMETOOLONG);
+    std::string leaf;
+    int folder = ok ? FileReplace_OpenParent(path, area, &leaf, true) : -1;
+    if (ok && folder < 0) ok = failed(errno);
+    // An existing file keeps its permissions, and one this process may not write stays as it is; so does
+    // anything that is not a plain file.
+    mode_t mode = 0666;
+    struct stat old;
+    if (ok && fstatat(folder, leaf.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(old.st_mode)) ok = failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        else if (faccessat(folder, leaf.c_str(), W_OK, 0) != 0) ok = failed(errno);
+        mode = old.st_mode & 0777;
+    } else if (ok && errno != ENOENT) {
+        ok = failed(errno);
+    }
+    std::string temporary;
+    int fd = ok ? CreateTemporary(folder, mode, &temporary) : -1;
+    if (ok && fd < 0) ok = failed(errno);
     if (fd >= 0) {
         if (mode != 0666) fchmod(fd, mode); // the umask applied at creation
-        ok = WriteAll(fd, data, size) && fdatasync(fd) == 0;
-        ok = close(fd) == 0 && ok;
+        if (!WriteAll(fd, data, size) || fdatasync(fd) != 0) ok = failed(errno);
+        if (close(fd) != 0 && ok) ok = failed(errno);
         // The step's other files of this folder are kept whole with this one (SaveGroup.h).
-        ok = ok && (!grouped || SaveGroup_BeforeReplace(folder, folderPath, leaf));
-        ok = ok && renameat(folder, temporary.c_str(), folder, leaf.c_str()) == 0;
+        if (ok && grouped && !SaveGroup_BeforeReplace(folder, folderPath, leaf)) ok = failed(errno);
+        if (ok && renameat(folder, temporary.c_str(), folder, leaf.c_str()) != 0) ok = failed(errno);
         if (!ok) unlinkat(folder, temporary.c_str(), 0);
-    } else {
-        ok = false;
     }
     // A file of a save that cannot be written puts the step's other files of that save back.
-    if (!ok && grouped) SaveGroup_MarkFailed(folderPath);
-    close(folder);
+    if (!ok && grouped) SaveGroup_MarkFailed(folderPath, failure);
+    if (folder >= 0) close(folder);
+    if (error) *error = failure;
     return ok;
 }
 

@@ -8,8 +8,10 @@
 // folders of the path are made first; below `area` (the save folder; may be empty) every folder is made
 // and entered without following a link. A path whose last part is a link, a folder or another kind of
 // file is refused, and so is a path with a part longer than the system allows. False when refused or
-// when any step fails; the old file is then as it was.
-bool FileReplace_Write(const std::string& path, const std::string& area, const void* data, size_t size);
+// when any step fails; the old file is then as it was, and `error` (when given) holds the first failing
+// step's error number (a full disk, the file-size limit, no permission...).
+bool FileReplace_Write(const std::string& path, const std::string& area, const void* data, size_t size,
+                       int* error = nullptr);
 // The open folder (a descriptor the caller closes) that holds the path's last part, reached the same way
 // and made first when `make`; the last part goes to `leaf`. -1 when it cannot be reached.
 int FileReplace_OpenParent(const std::string& path, const std::string& area, std::string* leaf, bool make);

@@ -21,6 +21,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/files/PlainFile.h"
+#include "runner/files/SaveGroup.h"
 
 namespace {
 bool IsRegularFile(const std::string& path)
@@ -60,26 +61,43 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& part)
 namespace {
 std::string LocateAnywhere(const std::string& resolvedName);
 
-// A file of the save area is read only where it really lies inside the save area: a link there (the save
-// area takes files from anywhere: copied saves, downloads) never leads a read to another file of the
-// system. The program folder is the installer's, links and all.
-bool StaysInSaveArea(const std::string& path)
+// A file of the save area or the program folder is read only where it really lies inside that folder: a
+// link there (the save area takes files from anywhere: copied saves, downloads; a program folder can be
+// unpacked from anywhere) never leads a read to another file of the system. The folder itself may be
+// reached through links.
+bool StaysInItsFolder(const std::string& path)
 {
     const std::string& save = g_Files.saveFolder;
-    if (save.empty() || !FileName_InFolder(path, save)) return true;
+    const std::string& game = g_Files.gameFolder;
+    const std::string* folder = !save.empty() && FileName_InFolder(path, save)   ? &save
+                                : !game.empty() && FileName_InFolder(path, game) ? &game
+                                                                                 : nullptr;
+    if (!folder) return true;
     char* real = realpath(path.c_str(), nullptr);
-    char* area = realpath(save.c_str(), nullptr);
-    bool inside = real && area && FileName_InFolder(real, area);
+    char* top = realpath(folder->c_str(), nullptr);
+    bool inside = real && top && FileName_InFolder(real, top);
     free(real);
-    free(area);
+    free(top);
     return inside;
+}
+
+// The most a file read whole may hold: a larger one is no file of a game, and reading it would only
+// exhaust the memory.
+constexpr long kWholeFileLimit = 1L << 28;
+
+bool FitsWhole(const std::string& path, long length)
+{
+    if (length <= kWholeFileLimit) return true;
+    Console_Output("Not reading %s: it holds %ld bytes, more than the %ld a file read whole may hold\n", path.c_str(),
+                   length, kWholeFileLimit);
+    return false;
 }
 }
 
 std::string LoadSave_Locate(const std::string& resolvedName)
 {
     std::string found = LocateAnywhere(resolvedName);
-    return found.empty() || StaysInSaveArea(found) ? found : std::string();
+    return found.empty() || StaysInItsFolder(found) ? found : std::string();
 }
 
 namespace {
@@ -119,7 +137,7 @@ uint8_t* LoadSave_ReadFile(const char* resolvedName, int32_t* size)
     uint8_t* block = nullptr;
     long length = -1;
     if (fseek(file, 0, SEEK_END) == 0) length = ftell(file);
-    if (length >= 0 && length < INT32_MAX && fseek(file, 0, SEEK_SET) == 0) {
+    if (length >= 0 && FitsWhole(path, length) && fseek(file, 0, SEEK_SET) == 0) {
         block = static_cast<uint8_t*>(MEMORY_ALLOC(static_cast<size_t>(length > 0 ? length : 1), true));
         if (block && fread(block, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
             MemoryManager_Free(block);
@@ -156,27 +174,25 @@ std::string LoadSave_WritablePath(const char* name, bool report)
     return FileName_PartsFit(path) ? path : std::string();
 }
 
-namespace {
-// A save that could not be written is said once a pass for each file, on the console and on screen (the
-// error display's message box; the console alone in head-less runs); the game goes on with the old file
-// (or none) in place.
-void SayNotSaved(const std::string& path)
+void LoadSave_SayNotSaved(const std::string& what, int error, bool folder)
 {
     for (const std::string& told : g_Files.unsavedTold)
-        if (told == path) return;
-    g_Files.unsavedTold.push_back(path);
-    std::string text = "Could not save " + path + ": the file or its folder cannot be written. The old file, if any, is kept.";
+        if (told == what) return;
+    g_Files.unsavedTold.push_back(what);
+    std::string text = "Could not save " + what + ": " + strerror(error != 0 ? error : EIO) +
+                       (folder ? ". The files saved there before are kept." : ". The old file, if any, is kept.");
     Console_Output("%s\n", text.c_str());
     if (!g_ErrorDisplay.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
-}
 }
 
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)
 {
     std::string path = LoadSave_WritablePath(name);
     if (path.empty() || size < 0 || (size > 0 && !data)) return false;
-    bool written = FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size));
-    if (!written) SayNotSaved(path);
+    int error = 0;
+    bool written = FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size), &error);
+    // A file of a save folder is said with its save, once, when the step ends (SaveGroup.h).
+    if (!written && !SaveGroup_IsOpen(path.substr(0, path.find_last_of('/')))) LoadSave_SayNotSaved(path, error, false);
     return written;
 }
 
@@ -199,7 +215,7 @@ bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes
     if (!file) return false;
     bool ok = fseek(file, 0, SEEK_END) == 0;
     long length = ok ? ftell(file) : -1;
-    ok = ok && length >= 0 && fseek(file, 0, SEEK_SET) == 0;
+    ok = ok && length >= 0 && FitsWhole(path, length) && fseek(file, 0, SEEK_SET) == 0;
     if (ok) {
         // One allocation of the file's size (and one byte a caller may append): no growth copies.
         bytes->reserve(static_cast<size_t>(length) + 1);

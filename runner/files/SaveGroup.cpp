@@ -1,9 +1,12 @@
 // Save groups: a step's writes into one folder kept whole through a journal of the old copies.
 #include "runner/files/SaveGroup.h"
 
+#include "runner/files/LoadSave.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +33,7 @@ struct Group {
     std::vector<std::string> kept;  // the old copies, removed once the group is written
     std::vector<std::string> added; // files that were new to the folder
     bool failed = false;
+    int error = 0; // the first failed write's error number
 };
 
 // The open groups, ended by every step's end and by the file built-ins' shut-down.
@@ -100,16 +104,25 @@ Group* Open(int folder, const std::string& path)
     if (Group* g = Find(path)) return g;
     Group g;
     g.path = path;
-    char name[64];
-    std::snprintf(name, sizeof name, ".~group-%x.journal", unsigned(getpid()));
+    // The journal is locked for as long as its group is open: the lock, not the process id its name
+    // carries (a killed process's id may be given to another), tells a live owner from a dead one. It is
+    // made and locked under a name of its own and only then given its journal's name, so that no start-up
+    // finds it unlocked; a name that is taken is never replaced.
+    char name[64], made[64];
+    std::snprintf(name, sizeof name, ".~group-%x-%x.journal", unsigned(getpid()), g_groups.counter);
+    std::snprintf(made, sizeof made, ".~group-%x-%x.new", unsigned(getpid()), g_groups.counter++);
+    unlinkat(folder, made, 0);
     g.journalName = name;
-    g.journal = openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    g.journal = openat(folder, made, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (g.journal < 0) return nullptr;
     g.folder = fcntl(folder, F_DUPFD_CLOEXEC, 0);
     // The journal's own name reaches the disk before any file it guards is replaced.
-    if (g.folder < 0 || !WriteAll(g.journal, kJournalHead) || fdatasync(g.journal) != 0 || fsync(folder) != 0) {
+    bool ok = g.folder >= 0 && flock(g.journal, LOCK_EX | LOCK_NB) == 0 && WriteAll(g.journal, kJournalHead) &&
+              fdatasync(g.journal) == 0 && linkat(folder, made, folder, name, 0) == 0;
+    unlinkat(folder, made, 0);
+    if (!ok || fsync(folder) != 0) {
+        if (ok) unlinkat(folder, name, 0);
         close(g.journal);
-        unlinkat(folder, name, 0);
         if (g.folder >= 0) close(g.folder);
         return nullptr;
     }
@@ -165,35 +178,52 @@ void RollBack(int folder, const std::vector<Entry>& entries, const std::string& 
     fsync(folder);
 }
 
-std::string ReadJournal(int folder, const char* name)
+// A journal's bytes from its open descriptor, from the start.
+std::string ReadJournal(int fd)
 {
     std::string bytes;
-    int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return bytes;
     char buffer[4096];
-    for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
+    for (off_t at = 0;;) {
+        ssize_t n = pread(fd, buffer, sizeof buffer, at);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0 || bytes.size() + size_t(n) > kJournalLimit) break;
         bytes.append(buffer, size_t(n));
+        at += n;
     }
-    close(fd);
     return bytes;
 }
 
+// Ends the group while its journal is still locked, so that no start-up elsewhere takes it meanwhile.
 void End(Group& g)
 {
-    if (g.journal >= 0) close(g.journal);
     if (g.folder >= 0 && g.journal >= 0) {
         if (g.failed) {
-            RollBack(g.folder, ParseJournal(ReadJournal(g.folder, g.journalName.c_str())), g.journalName);
+            RollBack(g.folder, ParseJournal(ReadJournal(g.journal)), g.journalName);
         } else {
             unlinkat(g.folder, g.journalName.c_str(), 0); // the group is written
             fsync(g.folder);
         }
         for (const std::string& old : g.kept) unlinkat(g.folder, old.c_str(), 0);
     }
+    if (g.journal >= 0) close(g.journal);
     if (g.folder >= 0) close(g.folder);
+    if (g.failed) LoadSave_SayNotSaved(g.path, g.error, true); // one message for the whole save
+}
+
+// A journal whose owner has ended, rolled back once: its lock is taken (a live owner holds it) and kept
+// while the folder is put back, and a journal that another start-up finished meanwhile (its name gone or
+// given to another file) is left alone.
+bool RecoverJournal(int folder, const std::string& name)
+{
+    int fd = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat held, named;
+    bool ours = flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+                held.st_nlink > 0 && fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                named.st_ino == held.st_ino && named.st_dev == held.st_dev;
+    if (ours) RollBack(folder, ParseJournal(ReadJournal(fd)), name);
+    close(fd);
+    return ours;
 }
 
 // The process id a name of ours carries after its prefix; 0 when it carries none.
@@ -210,7 +240,8 @@ pid_t OwnerOf(const char* name)
     return 0;
 }
 
-// A name left by another process that still runs is that process's own.
+// A temporary or an old copy left by another process that still runs is that process's own (a journal
+// is judged by its lock instead).
 bool Stale(const char* name)
 {
     pid_t owner = OwnerOf(name);
@@ -245,15 +276,13 @@ int RecoverFolder(int folder, int depth)
         return EndsWith(a, ".journal") > EndsWith(b, ".journal");
     });
     for (const std::string& name : ours) {
+        if (EndsWith(name, ".journal")) {
+            restored += RecoverJournal(folder, name) ? 1 : 0;
+            continue;
+        }
         if (!Stale(name.c_str())) continue;
         struct stat st;
-        if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (EndsWith(name, ".journal")) {
-            RollBack(folder, ParseJournal(ReadJournal(folder, name.c_str())), name);
-            ++restored;
-        } else {
-            unlinkat(folder, name.c_str(), 0);
-        }
+        if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) unlinkat(folder, name.c_str(), 0);
     }
     if (depth >= kRecoverDepth) return restored;
     for (const std::string& name : folders) {
@@ -291,16 +320,17 @@ bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const st
     return AppendEntry(*g, 'K', leaf, name);
 }
 
-void SaveGroup_MarkFailed(const std::string& folderPath)
+void SaveGroup_MarkFailed(const std::string& folderPath, int error)
 {
-    if (Group* g = Find(folderPath)) {
-        g->failed = true;
-        return;
+    Group* g = Find(folderPath);
+    if (!g) {
+        // Nothing written yet: later writes of the step into this folder are refused.
+        g_groups.groups.emplace_back();
+        g = &g_groups.groups.back();
+        g->path = folderPath;
     }
-    Group g;
-    g.path = folderPath;
-    g.failed = true; // nothing written yet: later writes of the step into this folder are refused
-    g_groups.groups.push_back(std::move(g));
+    if (!g->failed) g->error = error;
+    g->failed = true;
 }
 
 void SaveGroup_EndStep()

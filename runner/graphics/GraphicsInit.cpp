@@ -8,6 +8,7 @@
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/GraphicsStates.h"
+#include "runner/graphics/RasterThreads.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
@@ -234,6 +235,7 @@ void GR_OnWindowResized(int width, int height)
 bool Graphics_Init(int width, int height, uint32_t flags)
 {
     GR_InitCirclePrecision();
+    Graphics_ChooseRasterThreads();  // the driver reads it when its first context is made
     if (!Window_GetHandle() && !Window_Create(width, height, flags)) return false;
     return GR_D3D_Init(Window_GetHandle(), width, height, flags);
 }

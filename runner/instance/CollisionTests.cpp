@@ -39,10 +39,11 @@ CollisionPose PoseOf(const CInstance* inst, bool truncate)
     return pose;
 }
 
-// Box current; false when the instance cannot collide at all (marked for destruction).
+// Box current (a skeleton's posed again); false when the instance cannot collide at all (marked for
+// destruction).
 bool PrepareBox(CInstance* inst)
 {
-    if (inst->bboxDirty) inst->Compute_BoundingBox(true);
+    inst->EnsureBoundingBox();
     return !inst->marked;
 }
 
@@ -75,7 +76,7 @@ bool CInstance::CollisionPoint(float px, float py, bool precise)
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
     if (!precise || !sprite.precise) return true;
-    if (sprite.kind == 2 && g_InstanceHooks.skeletonPoint) return g_InstanceHooks.skeletonPoint(this, px, py);
+    if (skeleton && g_InstanceHooks.skeletonPoint) return g_InstanceHooks.skeletonPoint(this, px, py);
     auto hook = g_InstanceHooks.precise.point;
     return !hook || hook(PoseOf(this, false), Nearest(px), Nearest(py));
 }
@@ -88,7 +89,7 @@ bool CInstance::CollisionRectangle(float x1, float y1, float x2, float y2, bool 
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
-    if (sprite.kind == 2 && g_InstanceHooks.skeletonSegments)
+    if (skeleton && g_InstanceHooks.skeletonSegments)
         return g_InstanceHooks.skeletonSegments(this, x1, y1, x2, y2, true);
     auto hook = g_InstanceHooks.precise.rectangle;
     return !hook || hook(PoseOf(this, false), {Nearest(minx), Nearest(miny), Nearest(maxx), Nearest(maxy)});
@@ -109,7 +110,7 @@ bool CInstance::CollisionEllipse(float x1, float y1, float x2, float y2, bool pr
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
-    if (sprite.kind == 2 && g_InstanceHooks.skeletonEllipse)
+    if (skeleton && g_InstanceHooks.skeletonEllipse)
         return g_InstanceHooks.skeletonEllipse(this, e.left, e.top, e.right, e.bottom);
     auto hook = g_InstanceHooks.precise.ellipse;
     return !hook || hook(PoseOf(this, false), e);
@@ -138,7 +139,7 @@ bool CInstance::CollisionLine(float x1, float y1, float x2, float y2, bool preci
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
-    if (sprite.kind == 2 && g_InstanceHooks.skeletonSegments)
+    if (skeleton && g_InstanceHooks.skeletonSegments)
         return g_InstanceHooks.skeletonSegments(this, x1, y1, x2, y2, false);
     auto hook = g_InstanceHooks.precise.line;
     return !hook || hook(PoseOf(this, false), Nearest(ax), Nearest(ay), Nearest(bx), Nearest(by));
@@ -146,8 +147,8 @@ bool CInstance::CollisionLine(float x1, float y1, float x2, float y2, bool preci
 
 bool CInstance::CollisionSkeleton(CInstance* other, bool precise)
 {
-    if (other->bboxDirty) other->Compute_BoundingBox(true);
-    if (bboxDirty) Compute_BoundingBox(true);
+    other->EnsureBoundingBox();
+    EnsureBoundingBox();
     if (!BoxesOverlap(this, other)) return false;
     SpriteInfo otherSprite, ownSprite;
     if (!CollisionSprite(other, &otherSprite)) return false;
@@ -161,8 +162,8 @@ bool Collision_Instance(CInstance* self, CInstance* other, bool precise)
     if (self == other || self->marked || other->marked) return false;
     if (self->GetSkeletonAnimation()) return self->CollisionSkeleton(other, precise);
     if (other->GetSkeletonAnimation()) return other->CollisionSkeleton(self, precise);
-    if (other->bboxDirty) other->Compute_BoundingBox(true);
-    if (self->bboxDirty) self->Compute_BoundingBox(true);
+    other->EnsureBoundingBox();
+    self->EnsureBoundingBox();
     if (!BoxesOverlap(self, other)) return false;
     SpriteInfo a, b;
     if (!CollisionSprite(self, &a) || !CollisionSprite(other, &b)) return false;

@@ -17,6 +17,10 @@ struct EventListState {
     // The handler generation the pairs were built in: while it holds, their object pointers are the table's.
     uint64_t pairsGeneration = 0;
     bool pairsBuilt = false;
+    // Built with the pairs, by object index: each object's partners in list order (duplicates kept) and the
+    // object its physics collision category is shared under.
+    std::vector<std::vector<int32_t>> partners;
+    std::vector<int32_t> categoryKeys;
 };
 EventListState g_Lists; // state: the event lists' row (Event_ResetLists)
 const EventObjectList g_EmptyList;
@@ -99,6 +103,38 @@ private:
     std::vector<uint64_t> bits_;
 };
 
+// Each object's partners in the pair list, in list order.
+std::vector<std::vector<int32_t>> PartnerLists(const std::vector<CollisionPair>& pairs, int32_t count)
+{
+    std::vector<std::vector<int32_t>> partners(static_cast<size_t>(count));
+    for (const CollisionPair& pair : pairs) {
+        partners[size_t(pair.first)].push_back(pair.second);
+        if (pair.second != pair.first) partners[size_t(pair.second)].push_back(pair.first);
+    }
+    return partners;
+}
+
+// The object a category is shared under: the furthest ancestor reached through parents with as many
+// partners as the object itself.
+std::vector<int32_t> CategoryKeys(const std::vector<CObject*>& objects, const std::vector<std::vector<int32_t>>& partners)
+{
+    const int32_t count = static_cast<int32_t>(objects.size());
+    std::vector<int32_t> keys(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const size_t partnerCount = partners[size_t(i)].size();
+        int32_t current = i;
+        for (int32_t steps = ChainLimit(); steps > 0; --steps) {
+            const CObject* object = objects[size_t(current)];
+            const int32_t parent = object ? object->parentIndex : -1;
+            if (parent < 0 || parent >= count || !objects[size_t(parent)] || partners[size_t(parent)].size() != partnerCount)
+                break;
+            current = parent;
+        }
+        keys[size_t(i)] = current;
+    }
+    return keys;
+}
+
 } // namespace
 
 const EventObjectList& Event_ObjectList(int32_t type, int32_t subtype)
@@ -110,6 +146,19 @@ const EventObjectList& Event_ObjectList(int32_t type, int32_t subtype)
 const std::vector<CollisionPair>& Event_CollisionPairs() { return *g_Lists.pairs; }
 
 std::shared_ptr<const std::vector<CollisionPair>> Event_HeldCollisionPairs() { return g_Lists.pairs; }
+
+const std::vector<int32_t>& Event_CollisionPartners(int32_t objectIndex)
+{
+    static const std::vector<int32_t> none;
+    if (objectIndex < 0 || size_t(objectIndex) >= g_Lists.partners.size()) return none;
+    return g_Lists.partners[size_t(objectIndex)];
+}
+
+int32_t Event_CollisionCategoryKey(int32_t objectIndex)
+{
+    if (objectIndex < 0 || size_t(objectIndex) >= g_Lists.categoryKeys.size()) return objectIndex;
+    return g_Lists.categoryKeys[size_t(objectIndex)];
+}
 
 bool Event_CollisionPairObjectsCurrent() { return g_Lists.pairsBuilt && g_Lists.pairsGeneration == Object_HandlersGeneration(); }
 
@@ -172,6 +221,8 @@ void Object_BuildCollisionPairs()
             b->flags |= OBJECT_FLAG_COLLISION_PAIR;
         }
     }
+    g_Lists.partners = PartnerLists(pairs, count);
+    g_Lists.categoryKeys = CategoryKeys(objects, g_Lists.partners);
     g_Lists.pairs = std::make_shared<const std::vector<CollisionPair>>(std::move(pairs));
     g_Lists.pairsGeneration = Object_HandlersGeneration();
     g_Lists.pairsBuilt = true;
@@ -183,4 +234,6 @@ void Event_ResetLists()
         for (EventObjectList& list : type) list = EventObjectList{};
     g_Lists.pairs = std::make_shared<const std::vector<CollisionPair>>();
     g_Lists.pairsBuilt = false;
+    g_Lists.partners.clear();
+    g_Lists.categoryKeys.clear();
 }

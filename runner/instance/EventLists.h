@@ -27,6 +27,11 @@ const EventObjectList& Event_ObjectList(int32_t type, int32_t subtype);
 const std::vector<CollisionPair>& Event_CollisionPairs();
 // The list as it is now, kept alive for the holder across a rebuild.
 std::shared_ptr<const std::vector<CollisionPair>> Event_HeldCollisionPairs();
+// An object's partners in the pair list, in list order with duplicates kept (empty for an object the list
+// does not know), and the object its physics collision category is shared under: the furthest ancestor
+// reached through parents with as many partners as the object itself (the object when none).
+const std::vector<int32_t>& Event_CollisionPartners(int32_t objectIndex);
+int32_t Event_CollisionCategoryKey(int32_t objectIndex);
 // Whether the pairs' object pointers are still the object table's (no object added, removed or changed
 // since they were built); otherwise the objects are found by index.
 bool Event_CollisionPairObjectsCurrent();

@@ -4,10 +4,10 @@
 #include "runner/instance/EventRangeState.h"
 #include "runner/instance/EventVisitRule.h"
 
-CInstance* EventRange::Next()
+CInstance* EventRange::NextInWalk()
 {
     EventRangeView& v = view;
-    while (CInstance* instance = state_.walk.Next()) {
+    while (CInstance* instance = state_->walk.Next()) {
         if (!Event_Visitable(instance, v.pass)) continue;
         if (instance->object_index != v.objectIndex || !v.MayRun()) [[unlikely]] {
             v.held = instance;

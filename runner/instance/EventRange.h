@@ -19,14 +19,14 @@ struct EventRangeState;
 // What the range was begun with, so that a loop form can take the walk's step, the visit rule and the
 // event state's part in its own loop (game/kit/EventLoop.h) as Next does.
 struct EventRangeView {
-    WalkPlace* walk;
-    uint64_t pass;
-    int32_t objectIndex;
+    WalkPlace* walk = nullptr;
+    uint64_t pass = 0;
+    int32_t objectIndex = -1;
     // The handler's event (its owner, type and number), the nesting depth inside the range, the code
     // name, and the handler generation the handler was looked up in.
-    int32_t owner, type, number, depth;
-    const char* codeName;
-    uint64_t generation;
+    int32_t owner = -1, type = -1, number = -1, depth = -1;
+    const char* codeName = nullptr;
+    uint64_t generation = 0;
     CInstance* held = nullptr; // the instance the range stopped at, for the pass's whole path
 
     // Whether the next handler may run through the range: no room change waits, the handlers are as
@@ -54,17 +54,38 @@ struct EventRangeView {
 
 class EventRange {
 public:
-    EventRange(EventRangeState& state, const EventRangeView& view) : view(view), state_(state) {}
+    EventRange(EventRangeState& state, const EventRangeView& view) : view(view), state_(&state) {}
+    // A range of one: a single call of the handler on self with other, under the event state its caller set
+    // (Next gives self once and sets nothing). Its walk reads as copied, so a loop form asks Next for it.
+    EventRange(CInstance* self, CInstance* other) : view{.walk = &one_}, state_(nullptr), self_(self), other_(other)
+    {
+        one_.copied = true;
+    }
     EventRange(const EventRange&) = delete;
     EventRange& operator=(const EventRange&) = delete;
 
     // The next instance the handler runs on, with the event state set as for a single call; nullptr at the
     // walk's end, or when the next visitable instance needs the pass's whole path (its object changes, or
-    // the range may not run, MayRun): that instance is then held for the pass.
-    CInstance* Next();
+    // the range may not run, MayRun): that instance is then held for the pass. A range of one gives its
+    // self once.
+    CInstance* Next()
+    {
+        if (state_) return NextInWalk();
+        CInstance* self = self_;
+        self_ = nullptr;
+        return self;
+    }
+    // The other instance of the handler's run on `instance`: the instance itself, or a range of one's other.
+    CInstance* OtherOf(CInstance* instance) const { return state_ ? instance : other_; }
+    bool IsOne() const { return !state_; }
 
     EventRangeView view;
 
 private:
-    EventRangeState& state_;
+    CInstance* NextInWalk();
+
+    EventRangeState* state_;
+    WalkPlace one_;
+    CInstance* self_ = nullptr;
+    CInstance* other_ = nullptr;
 };

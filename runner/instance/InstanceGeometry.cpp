@@ -41,15 +41,19 @@ int32_t Truncate(float v)
 
 void CInstance::Compute_BoundingBox(bool updateTree)
 {
-    SpriteInfo sprite;
+    SpriteInfo sprite, own;
     bool found = Sprite_GetInfo(mask_index >= 0 ? mask_index : sprite_index, &sprite);
-    if (!found) {
+    // A skeleton state comes with a skeleton sprite_index, whatever the mask; the box of its pose, when it
+    // gives one, is the instance's box for every reader.
+    const bool drawnFound = mask_index < 0 ? found : Sprite_GetInfo(sprite_index, &own);
+    const bool skeletal = skeleton || (drawnFound && (mask_index < 0 ? sprite : own).kind == 2);
+    if (skeletal && g_InstanceHooks.skeletonBox &&
+        g_InstanceHooks.skeletonBox(this, &bboxLeft, &bboxTop, &bboxRight, &bboxBottom)) {
+        precise = true;
+    } else if (!found) {
         bboxLeft = bboxRight = Truncate(x);
         bboxTop = bboxBottom = Truncate(y);
         precise = false;
-    } else if (sprite.kind == 2 && g_InstanceHooks.skeletonBox &&
-               g_InstanceHooks.skeletonBox(this, &bboxLeft, &bboxTop, &bboxRight, &bboxBottom)) {
-        precise = sprite.precise;
     } else {
         double L = sprite.bboxLeft, T = sprite.bboxTop, R = sprite.bboxRight, B = sprite.bboxBottom;
         double ox = sprite.xorigin, oy = sprite.yorigin, sx = image_xscale, sy = image_yscale;
@@ -75,7 +79,9 @@ void CInstance::Compute_BoundingBox(bool updateTree)
         }
         precise = sprite.precise;
     }
-    bboxDirty = false;
+    // A pose follows the frame, which changes without a move: a skeleton's box is never taken as current,
+    // so every reader poses it again.
+    bboxDirty = skeleton != nullptr;
     if (updateTree) Collision_UpdateTreeEntry(this);
 }
 

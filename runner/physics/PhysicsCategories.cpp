@@ -11,22 +11,6 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-// The partners of an object in the pair list, in list order, duplicates kept.
-std::vector<int32_t> PartnersOf(int32_t objectIndex)
-{
-    std::vector<int32_t> partners;
-    for (const CollisionPair& pair : Event_CollisionPairs()) {
-        if (pair.first != objectIndex && pair.second != objectIndex) continue;
-        int32_t other = pair.first == objectIndex ? pair.second : pair.first;
-        if (other != -1) partners.push_back(other);
-    }
-    return partners;
-}
-
-int32_t PartnerCount(int32_t objectIndex) { return static_cast<int32_t>(PartnersOf(objectIndex).size()); }
-}
-
 void PhysicsFixture_SetFilter(b2Fixture* fixture, uint32_t category, uint32_t mask)
 {
     fixture->GetUserData().pointer = (static_cast<uintptr_t>(category) << 32) | mask;
@@ -50,20 +34,6 @@ bool PhysicsCategoryFilter::ShouldCollide(b2Fixture* a, b2Fixture* b)
            (PhysicsFixture_Mask(b) & PhysicsFixture_Category(a)) != 0;
 }
 
-int32_t CPhysicsWorld::CategoryKey(int32_t objectIndex, int32_t partnerCount) const
-{
-    int32_t current = objectIndex;
-    // A parent chain visits each object once; a longer walk has met a loop.
-    for (int32_t steps = Object_Count() + 1; steps > 0; --steps) {
-        const CObject* object = ObjectHash_Find(current);
-        if (!object || object->parentIndex < 0) break;
-        const CObject* parent = ObjectHash_Find(object->parentIndex);
-        if (!parent || PartnerCount(parent->index) != partnerCount) break;
-        current = parent->index;
-    }
-    return current;
-}
-
 int32_t CPhysicsWorld::FindCategorySlot(int32_t key)
 {
     for (int32_t i = 0; i < PHYSICS_CATEGORY_SLOTS; ++i)
@@ -84,9 +54,10 @@ int32_t CPhysicsWorld::FindCategorySlot(int32_t key)
 
 int32_t CPhysicsWorld::AssignCategory(int32_t objectIndex)
 {
-    std::vector<int32_t> partners = PartnersOf(objectIndex);
+    // The partners and the key come with the pair list, so a new body costs its own object's partners.
+    const std::vector<int32_t>& partners = Event_CollisionPartners(objectIndex);
     if (partners.empty()) return -1;
-    int32_t s = FindCategorySlot(CategoryKey(objectIndex, static_cast<int32_t>(partners.size())));
+    int32_t s = FindCategorySlot(Event_CollisionCategoryKey(objectIndex));
     if (s < 0) return -1;
     for (int32_t partner : partners) {
         for (int32_t j = 0; j < PHYSICS_CATEGORY_SLOTS; ++j) {

@@ -63,7 +63,6 @@ public:
     void DestroyBody(CPhysicsObject* object);
 
     int32_t AssignCategory(int32_t objectIndex);
-    int32_t CategoryKey(int32_t objectIndex, int32_t partnerCount) const;
     int32_t FindCategorySlot(int32_t key);
     void UpdateFilters();
 

@@ -6,6 +6,7 @@
 #include "runner/shell/DialogWindow.h"
 #include "runner/shell/Dialogs.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/ProcessEnd.h"
 
 #include <SDL.h>
 
@@ -35,14 +36,21 @@ bool TwoButtons(const char* caption, const char* text, const char* first, const 
     data.numbuttons = 2;
     data.buttons = buttons;
     int pressed = -1;
-    return SDL_ShowMessageBox(&data, &pressed) == 0 && pressed == 1;
+    return Dialog_ShowSdlBox(data, &pressed) == 0 && pressed == 1;
 }
 
 void SdlMessage(const char* caption, const char* text)
 {
     std::string shown = BoxText(text);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption ? caption : "", shown.c_str(), nullptr) != 0)
-        Console_Output("%s\n", text ? text : "");
+    SDL_MessageBoxButtonData ok = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+    SDL_MessageBoxData data = {};
+    data.flags = SDL_MESSAGEBOX_INFORMATION;
+    data.title = caption ? caption : "";
+    data.message = shown.c_str();
+    data.numbuttons = 1;
+    data.buttons = &ok;
+    int pressed = -1;
+    if (Dialog_ShowSdlBox(data, &pressed) != 0) Console_Output("%s\n", text ? text : "");
 }
 
 bool SdlQuestion(const char* caption, const char* prompt) { return TwoButtons(caption, prompt, "Yes", "No"); }
@@ -89,6 +97,14 @@ const DialogBackend kHeadlessDialogs = {
     [](char*, char*, size_t) { return true; },
     NoFile,
 };
+
+int Dialog_ShowSdlBox(const SDL_MessageBoxData& data, int* pressed)
+{
+    if (!Runner_BeginPlatformBox()) return -1;
+    int shown = SDL_ShowMessageBox(&data, pressed);
+    Runner_EndPlatformBox();
+    return shown;
+}
 
 const DialogBackend& Dialog_Backend()
 {

@@ -3,6 +3,8 @@
 // text input and the log-in; head-less runs answer each dialog's default button at once; tests install a
 // scripted back-end. Texts are UTF-8; a '\r' in a prompt or message is a line break.
 #pragma once
+#include <SDL_messagebox.h>
+
 #include <cstddef>
 
 struct DialogBackend {
@@ -28,3 +30,7 @@ void Dialog_SetBackendTestSeam(const DialogBackend* backend);
 
 // The head-less answers: OK, Yes, the default texts, and no file.
 extern const DialogBackend kHeadlessDialogs;
+
+// SDL's message box, shown unless the run is ending; a quit signal while it is open closes it
+// (ProcessEnd.h). 0 when shown and answered, as SDL_ShowMessageBox; -1 otherwise.
+int Dialog_ShowSdlBox(const SDL_MessageBoxData& data, int* pressed);

@@ -12,6 +12,7 @@
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/shell/ProcessEnd.h"
 
 namespace {
 
@@ -121,6 +122,11 @@ bool DialogWindow_Run(DialogForm& form)
     GraphicsFlush();
     SDL_StartTextInput();
     while (form.outcome == DialogOutcome::Open) {
+        // A quit signal cancels the panel; the game then ends at its next message pump.
+        if (Runner_Ending()) {
+            form.outcome = DialogOutcome::Cancel;
+            break;
+        }
         SDL_Event event;
         while (form.outcome == DialogOutcome::Open && SDL_PollEvent(&event)) DialogWindow_HandleEvent(form, event);
         if (form.outcome != DialogOutcome::Open) break;

@@ -43,7 +43,8 @@ bool Runner_ShowErrorDialog(const char* text, bool mayContinue)
         data.numbuttons = count;
         data.buttons = buttons;
         int pressed = -1;
-        if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return !mayContinue;
+        // Not shown while the run is ending; closed as cancelled by a quit signal.
+        if (Dialog_ShowSdlBox(data, &pressed) != 0 || pressed < 0) return !mayContinue;
         if (pressed == kAbort) return true;
         if (pressed == kIgnore) return false;
         if (pressed == kCopy) SDL_SetClipboardText(shown.c_str());

@@ -78,6 +78,7 @@ void ResetShellState()
 {
     Shell_ResetState();
     g_Runner.quitPosted = false; // a quit posted to the last pass's window went with that window
+    g_Runner.gameEnded = false;
     g_Runner.run = false;
     g_PendingRoom = ROOM_NONE;
     g_CodeExecutionEnabled = true; // until the pass's command line says "-oldexec"
@@ -259,9 +260,17 @@ void Runner_ResetLoadTables()
         if (row.load) row.load();
 }
 
-void Runner_Shutdown()
+namespace {
+constexpr int kWindowSystemPlace = 28; // the graphics row's: the device, then the window and the window system
+
+void ShutdownBefore(int end)
 {
-    for (int place = 1; place <= int(std::size(kRows)); ++place)
+    for (int place = 1; place < end; ++place)
         for (const LibraryRow& row : kRows)
             if (row.shutdownPlace == place) row.shutdown();
 }
+}
+
+void Runner_Shutdown() { ShutdownBefore(int(std::size(kRows)) + 1); }
+
+void Runner_ShutdownWithoutWindowSystem() { ShutdownBefore(kWindowSystemPlace); }

@@ -105,7 +105,7 @@ void Runner_RunPass()
         MainLoop_Iteration();
         Runner_PumpMessages();
     }
-    Game_End();
+    Runner_EndGame();
     Runner_Finish();
     Runner_PostQuit();
     Runner_Shutdown();

@@ -18,6 +18,7 @@ struct RunnerProcessState {
     bool quitPosted = false;              // a quit request waits for the next message pump
     bool gameFailed = false;              // the last pass could not load or prepare its game
     bool passLive = false;                // from the subsystems' start-up to the end of the shut-down
+    bool gameEnded = false;               // the pass's Game End has run (it runs once, however the pass ends)
     // Launch request of a game that runs another one: the game to run, the game to return to, its save folder.
     std::string gameToRun;
     std::string gameToReturnTo;

@@ -126,8 +126,8 @@ void Wire_Window()
     hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
     hooks.pauseRequest = PauseEvent_Signal; // os_is_paused (platform services)
     hooks.toggleFullscreen = [] { Window_SetFullscreen(!Window_GetFullscreen()); };
-    // The display went away: said on the console (which writes through) before the window ends the process.
-    hooks.displayLost = [] { Console_Output("The window's display went away; the game ends\n"); };
+    // The display went away: the game ends with its saves before the window ends the process.
+    hooks.displayLost = Runner_EndWithoutDisplay;
     Window_SetHooks(hooks);
 }
 

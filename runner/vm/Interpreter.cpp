@@ -118,10 +118,6 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     }
     g_VM.run.current = &f;
     ++g_VM.run.nested;
-    // The arguments the caller set (a script run through Script_Perform) are what argument0 .. read.
-    std::vector<ScriptValue*> pointers;
-    for (int32_t i = 0; i < g_ScriptArguments.count; ++i) pointers.push_back(&g_ScriptArguments.values[i]);
-    ArgumentFrame callerFrame = Variable_SetArgumentFrame(pointers.data(), static_cast<int32_t>(pointers.size()));
     bool failedBefore = g_RuntimeErrors.occurred;
     g_RuntimeErrors.occurred = false;
     {
@@ -138,7 +134,6 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
         *result = top;
     }
     f.stack.DropTo(0);
-    Variable_SetArgumentFrame(callerFrame.values, callerFrame.count);
     if (f.ownsLocals) ReleaseLocals(f.locals);
     g_VM.run.current = f.outer;
     --g_VM.run.nested;
@@ -179,8 +174,6 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
     f.tries.clear();
     r.arguments = g_ScriptArguments;
     r.calleeArguments = std::move(arguments);
-    for (ScriptValue& a : r.calleeArguments) r.calleePointers.push_back(&a);
-    r.argumentFrame = Variable_SetArgumentFrame(r.calleePointers.data(), static_cast<int32_t>(r.calleePointers.size()));
     r.trace = {g_StackTraceHead, code->name ? code->name : "", -1};
     g_StackTraceHead = &r.trace;
     g_ScriptArguments = {r.calleeArguments.data(), static_cast<int32_t>(r.calleeArguments.size())};
@@ -218,7 +211,6 @@ void VM_PopCallFrame(VMFrame& f)
     f.tries = std::move(r.tries);
     for (ScriptValue& a : r.calleeArguments) Value_Release(&a);
     g_ScriptArguments = r.arguments;
-    Variable_SetArgumentFrame(r.argumentFrame.values, r.argumentFrame.count);
     g_StackTraceHead = r.trace.previous;
     if (r.profiled && g_ProfilerFrameSampling) g_Profiler.EndSample();
     f.calls.pop_back();

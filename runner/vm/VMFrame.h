@@ -8,7 +8,6 @@
 #include "runner/vm/VMCode.h"
 #include "runner/vm/VMStack.h"
 #include "runner/instance/Script.h"
-#include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 class CCode;
 class CInstance;
@@ -41,9 +40,7 @@ struct VMCallRecord {
     bool ownsLocals = false;
     size_t floor = 0;          // the caller's floor
     ScriptArguments arguments; // the caller's
-    std::vector<ScriptValue> calleeArguments;
-    std::vector<ScriptValue*> calleePointers; // what argument0 .. argument15 read
-    ArgumentFrame argumentFrame{};            // the caller's
+    std::vector<ScriptValue> calleeArguments; // what argument0 .. argument15 read while the callee runs
     StackTraceFrame trace{};
     std::vector<VMTryRecord> tries; // the caller's
     bool profiled = false;          // a profiler sample was begun for the call, ended when it returns

@@ -4,6 +4,7 @@
 #include "runner/instance/AsyncPass.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/core/RuntimeError.h"
@@ -197,9 +198,10 @@ TEST_F(VariableRowsTest, CaptionsShareStringsAndRefuseOtherKinds)
 
 TEST_F(VariableRowsTest, ArgumentsReadWithinTheFrameOnly)
 {
-    ScriptValue a0 = Value_MakeReal(10), a1 = Value_MakeReal(11);
-    ScriptValue* frame[] = {&a0, &a1};
-    ArgumentFrame previous = Variable_SetArgumentFrame(frame, 2);
+    ScriptValue frame[] = {Value_MakeReal(10), Value_MakeReal(11)};
+    ScriptValue& a0 = frame[0];
+    ScriptArguments previous = g_ScriptArguments;
+    g_ScriptArguments = {frame, 2};
     EXPECT_EQ(Get("argument1"), 11);
     EXPECT_EQ(Get("argument", 1), 11);
     EXPECT_EQ(Get("argument_count"), 2);
@@ -215,7 +217,7 @@ TEST_F(VariableRowsTest, ArgumentsReadWithinTheFrameOnly)
         EXPECT_NE(capture.text().find("illegal access of argument, argument is not provided to script"),
                   std::string::npos);
     }
-    Variable_SetArgumentFrame(previous.values, previous.count);
+    g_ScriptArguments = previous;
 }
 
 TEST_F(VariableRowsTest, PhysicsAndInstanceIdWithoutStateReadNothingOrNoone)

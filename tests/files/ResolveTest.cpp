@@ -136,16 +136,12 @@ TEST_F(FilesTest, AProgramFolderNameIsFoundInAnyLetterCase)
     EXPECT_FALSE(LoadSave_BundleFileExists("maps/b.txt"));
 }
 
-// A link in the save area is followed only while it stays inside the save area: a save file linked to a
-// file elsewhere (a system file, another program's) reads as missing; one linked inside reads as usual.
-TEST_F(FilesTest, ASaveAreaFileReachedThroughALinkOutOfItIsNotRead)
+// A link in the save area or the program folder is followed only while it stays inside that folder: a file
+// linked to a file elsewhere (a system file, another program's) reads as missing; one linked inside reads as
+// usual, and so does the whole folder reached through a link.
+TEST_F(FilesTest, AFileReachedThroughALinkOutOfItsFolderIsNotRead)
 {
     Put(root_ + "/elsewhere/secret.txt", "not the game's");
-    Put(save_ + "/real.cmp", "inside");
-    std::filesystem::create_directories(save_ + "/Campaign");
-    std::filesystem::create_symlink(root_ + "/elsewhere/secret.txt", save_ + "/Campaign/out.cmp");
-    std::filesystem::create_symlink(save_ + "/real.cmp", save_ + "/Campaign/in.cmp");
-    std::filesystem::create_directory_symlink(root_ + "/elsewhere", save_ + "/linked");
     struct Case {
         const char* name;
         std::string contents; // "" for nothing read
@@ -156,13 +152,48 @@ TEST_F(FilesTest, ASaveAreaFileReachedThroughALinkOutOfItIsNotRead)
         {"Campaign/in.cmp", "inside"},
         {"real.cmp", "inside"},
     };
-    for (const Case& c : cases) {
-        std::vector<uint8_t> bytes;
-        bool read = LoadSave_ReadSaveBytes(c.name, &bytes);
-        EXPECT_EQ(read, !c.contents.empty()) << c.name;
-        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.contents) << c.name;
-        EXPECT_EQ(LoadSave_SaveFileExists(c.name), !c.contents.empty()) << c.name;
+    struct Folder {
+        std::string path;
+        bool (*read)(const char* name, std::vector<uint8_t>* bytes);
+        bool (*exists)(const char* name);
+    };
+    for (const Folder& folder : {Folder{save_, LoadSave_ReadSaveBytes, LoadSave_SaveFileExists},
+                                 Folder{game_, LoadSave_ReadBundleBytes, LoadSave_BundleFileExists}}) {
+        SCOPED_TRACE(folder.path);
+        Put(folder.path + "/real.cmp", "inside");
+        std::filesystem::create_directories(folder.path + "/Campaign");
+        std::filesystem::create_symlink(root_ + "/elsewhere/secret.txt", folder.path + "/Campaign/out.cmp");
+        std::filesystem::create_symlink(folder.path + "/real.cmp", folder.path + "/Campaign/in.cmp");
+        std::filesystem::create_directory_symlink(root_ + "/elsewhere", folder.path + "/linked");
+        for (const Case& c : cases) {
+            std::vector<uint8_t> bytes;
+            bool read = folder.read(c.name, &bytes);
+            EXPECT_EQ(read, !c.contents.empty()) << c.name;
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.contents) << c.name;
+            EXPECT_EQ(folder.exists(c.name), !c.contents.empty()) << c.name;
+        }
     }
+    // The program folder itself reached through a link.
+    std::filesystem::create_directory_symlink(game_, root_ + "/game-link");
+    Files_SetFolders((save_ + "/").c_str(), (root_ + "/game-link/").c_str());
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(LoadSave_ReadBundleBytes("Campaign/in.cmp", &bytes));
+    EXPECT_FALSE(LoadSave_ReadBundleBytes("Campaign/out.cmp", &bytes));
+}
+
+// A file read whole is bounded: one past 256 MB (sparse here, so it costs no disk) is not read, with a line
+// that says why; every reader of whole files goes through the same reads.
+TEST_F(FilesTest, AFileTooLargeToReadWholeIsRefusedWithAClearLine)
+{
+    Put(game_ + "/huge.txt", "");
+    std::filesystem::resize_file(game_ + "/huge.txt", (std::uintmax_t(1) << 28) + 1);
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(LoadSave_ReadBundleBytes("huge.txt", &bytes));
+    EXPECT_FALSE(LoadSave_ReadWholeFile(game_ + "/huge.txt", &bytes));
+    EXPECT_TRUE(bytes.empty());
+    const std::string said = "Not reading " + game_ + "/huge.txt: it holds 268435457 bytes, more than the 268435456";
+    EXPECT_NE(console_.find(said), std::string::npos) << console_;
+    EXPECT_TRUE(LoadSave_BundleFileExists("huge.txt")); // it is there, only too large to read
 }
 
 } // namespace

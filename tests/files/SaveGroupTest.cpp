@@ -6,6 +6,7 @@
 #include "runner/files/SaveGroup.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -167,19 +168,128 @@ TEST_F(FilesTest, TheStartUpPutsBackWhatADeadProcessLeftAndLeavesTheRestAlone)
     EXPECT_EQ(SaveGroup_Recover(save_), 0); // nothing more to do
 }
 
-// A save that cannot be written (a folder in the file's place) is said once for the file, naming it; the
-// caller hears of each failure and goes on.
+// A save's journal belongs to the process that holds it locked, not to whichever process now has the id
+// its name carries: a live owner's group is left alone, a killed one's is put back at the next start even
+// when another process runs under its id, and a newer whole save is never put back over later.
+TEST_F(FilesTest, AKilledSavesJournalIsPutBackOnceWhateverProcessHasItsIdNow)
+{
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t owner = fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        WriteSlot('B'); // every file replaced, the group still open
+        if (write(ready[1], "x", 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    std::vector<std::string> strays;
+    EXPECT_EQ(SaveGroup_Recover(save_), 0) << "a live owner's group is its own";
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'B'));
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+
+    // The killed owner's id given to a process that runs: its journal now names a live process.
+    pid_t reused = fork();
+    ASSERT_GE(reused, 0);
+    if (reused == 0) {
+        pause();
+        _exit(0);
+    }
+    char hex[16];
+    snprintf(hex, sizeof hex, "%x", unsigned(reused));
+    std::string slot = save_ + "/Campaign/0";
+    for (const auto& entry : std::filesystem::directory_iterator(slot)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() > 8 && name.compare(name.size() - 8, 8, ".journal") == 0)
+            std::filesystem::rename(entry.path(), slot + "/.~group-" + hex + "-0.journal");
+    }
+    EXPECT_EQ(SaveGroup_Recover(save_), 1);
+    strays.clear();
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'A'));
+    EXPECT_TRUE(strays.empty()) << strays.front();
+
+    // A newer whole save; once the other process has ended, the next start finds nothing to put back.
+    WriteSlot('C');
+    SaveGroup_EndStep();
+    kill(reused, SIGKILL);
+    waitpid(reused, nullptr, 0);
+    EXPECT_EQ(SaveGroup_Recover(save_), 0);
+    strays.clear();
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'C'));
+    EXPECT_TRUE(strays.empty());
+    close(ready[0]);
+    close(ready[1]);
+}
+
+// A save that cannot be written (a folder in the file's place) is said once for the file, naming it and
+// why; the caller hears of each failure and goes on.
 TEST_F(FilesTest, ASaveThatCannotBeWrittenIsSaidOnceNamingTheFile)
 {
     std::filesystem::create_directories(save_ + "/blocked.ini");
     EXPECT_FALSE(LoadSave_WriteSaveFile("blocked.ini", "a", 1));
     EXPECT_FALSE(LoadSave_WriteSaveFile("blocked.ini", "b", 1));
     EXPECT_TRUE(LoadSave_WriteSaveFile("other.ini", "c", 1));
-    const std::string said = "Could not save " + save_ + "/blocked.ini";
+    const std::string said = "Could not save " + save_ + "/blocked.ini: Is a directory.";
     size_t at = console_.find(said);
     EXPECT_NE(at, std::string::npos) << console_;
     EXPECT_EQ(console_.find(said, at + 1), std::string::npos) << console_;
     EXPECT_TRUE(std::filesystem::is_directory(save_ + "/blocked.ini"));
+}
+
+// A save folder that cannot be made (a file of its name stands there): the whole save is said once, for the
+// folder, with the reason, however many of its files the step tried.
+TEST_F(FilesTest, ASaveFolderThatCannotBeMadeIsSaidOnceForTheWholeSave)
+{
+    Put(save_ + "/Campaign/0", "not a folder");
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    const std::string said = "Could not save " + save_ + "/Campaign/0: Not a directory. The files saved there before are kept.\n";
+    EXPECT_EQ(console_, said);
+    EXPECT_EQ(Get(save_ + "/Campaign/0"), "not a folder");
+}
+
+// Past the process's file-size limit a write fails as any write error does (the runner takes no signal for
+// it): the slot's step is put back whole, and the failed save is said once, for the slot, with the reason.
+TEST_F(FilesTest, AWritePastTheFileSizeLimitFailsAndTheSlotIsSaidOnceWithTheReason)
+{
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    std::filesystem::path log = root_ + "/said.txt";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN); // as the runner's process does
+        struct rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = 70; // the slot's later files are longer
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        console_.clear();
+        for (int i = 0; i < kSlotFiles; ++i) {
+            std::string bytes(64 + i, 'B');
+            LoadSave_WriteSaveFile(SlotFile(i).c_str(), bytes.data(), int32_t(bytes.size()));
+        }
+        SaveGroup_EndStep();
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::ofstream(log) << console_;
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> strays;
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'A'));
+    EXPECT_TRUE(strays.empty());
+    std::string said = Get(log.string());
+    const std::string line = "Could not save " + save_ + "/Campaign/0: File too large. The files saved there before are kept.\n";
+    EXPECT_EQ(said, line);
 }
 
 } // namespace

@@ -51,6 +51,33 @@ TEST_F(Categories, ChildSharesParentSlotUntilItHasAPartnerMore)
     EXPECT_EQ(world_->slots[own->physics->categorySlot].objectIndex, 3);
 }
 
+TEST_F(Categories, KeyIsTheFurthestAncestorWithAsManyPartnersAndFollowsARebuild)
+{
+    PhysicsObject(0, 2, Square(8), 0);     // wall
+    PhysicsObject(1, 2, Square(8), 1);     // grandparent, paired with the wall
+    PhysicsObject(2, 2, Square(8), 1, 1);  // parent
+    PhysicsObject(3, 2, Square(8), 1, 2);  // child
+    PhysicsObject(4, 2, Square(8), 0);     // a second partner
+    Pair(Object_Get(1), 0);
+    BuildPairs();
+    EXPECT_EQ(Event_CollisionPartners(3), std::vector<int32_t>{0});
+    EXPECT_EQ(Event_CollisionPartners(0), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(Event_CollisionCategoryKey(3), 1);
+    EXPECT_TRUE(Event_CollisionPartners(99).empty());
+    EXPECT_EQ(Event_CollisionCategoryKey(99), 99);
+    // The parent gains a partner: the child now shares the parent's slot, and the grandparent keeps its own.
+    Pair(Object_Get(2), 4);
+    BuildPairs();
+    EXPECT_EQ(Event_CollisionCategoryKey(3), 2);
+    EXPECT_EQ(Event_CollisionCategoryKey(2), 2);
+    EXPECT_EQ(Event_CollisionCategoryKey(1), 1);
+    const int32_t child = world_->AssignCategory(3);
+    ASSERT_GE(child, 0);
+    EXPECT_EQ(world_->slots[child].objectIndex, 2);
+    EXPECT_EQ(world_->AssignCategory(2), child);
+    EXPECT_NE(world_->AssignCategory(1), child);
+}
+
 TEST_F(Categories, EmptyEventWithoutHandlerDoesNotPair)
 {
     PhysicsObject(0, 2, Square(8), 0);

@@ -303,14 +303,15 @@ void SetNameTablesAndUnlocks()
     equipment_unlocked[4] = 1;
 }
 
-// A map from its file, or a new one holding the keys 0 to last, each 0 (also for a file that does not load).
-Value LoadOrZeroMap(const char* name, int last)
+// A map from its file, or a new one holding the keys 0 to last, each 0 (also for a file that does not load,
+// which is kept aside and said: the new map is saved in its place).
+Value LoadOrZeroMap(const char* name, int last, const char* what)
 {
     file = working_directory + name;
     if (file_exists(file)) {
         Value loaded = ds_map_secure_load(file);
         if (ds_exists(loaded, ds_type_map)) return loaded;
-        slot_files::KeepDamaged(file); // kept: the new map is saved in its place
+        slot_files::KeepDamagedAndSay(file, what);
     }
     Value map = ds_map_create();
     for (Value i = 0; i <= last; i += 1) ds_map_add(map, i, 0);
@@ -348,9 +349,9 @@ EVENT(obj_ControlPanel, Create)
     total_time = 0;
     mission_time = 0;
     pause_time = 0;
-    ceres_records = LoadOrZeroMap("Objectives/ceres_records.dat", 29);
-    mars_records = LoadOrZeroMap("Objectives/mars_records.dat", 29);
-    medals = LoadOrZeroMap("Campaign/medals.dat", 129);
+    ceres_records = LoadOrZeroMap("Objectives/ceres_records.dat", 29, "The best Ceres mission times");
+    mars_records = LoadOrZeroMap("Objectives/mars_records.dat", 29, "The best Mars mission times");
+    medals = LoadOrZeroMap("Campaign/medals.dat", 129, "The medal record");
     of(obj_ControlPanel)[total_dest_buildings] = 0;
     of(obj_ControlPanel)[dead_dest_buildings] = 0;
 }

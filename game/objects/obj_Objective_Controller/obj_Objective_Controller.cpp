@@ -17,14 +17,14 @@ VARIABLES(AUTO_OBJ_ARROW, AUTO_TARGET_ON, BRIEFING, DEBUG_LEVEL_UNLOCK, GRAVITY_
 
 FILE_LOCAL_BEGIN
 // The protected map in the file, or -1 when the file is missing or does not load (written on another
-// machine, or cut short): such a file is made again from the defaults.
-Value LoadMap(const Value& name)
+// machine, or cut short): such a file is kept aside, said, and made again from the defaults.
+Value LoadMap(const Value& name, const char* what)
 {
     if (!file_exists(name)) return -1;
     Value map = ds_map_secure_load(name);
     if (!ds_exists(map, ds_type_map)) {
         show_debug_message("Unreadable file " + name + ", made again from the defaults.");
-        slot_files::KeepDamaged(name);
+        slot_files::KeepDamagedAndSay(name, what);
         return -1;
     }
     return map;
@@ -34,7 +34,7 @@ Value LoadMap(const Value& name)
 Value MedalMap(const Value& letter)
 {
     Value name = letter + medal_file + ".dat";
-    Value map = LoadMap(name);
+    Value map = LoadMap(name, "The medal record");
     if (map != -1) return map;
     map = ds_map_create();
     for (Value e = 0; e <= 3; e += 1)
@@ -128,7 +128,7 @@ EVENT(obj_Objective_Controller, Create)
 
     objective_file = "obj_test" + string(global.save_slot);
     Value name = objective_file + ".dat";
-    objective_map = LoadMap(name);
+    objective_map = LoadMap(name, "The story record");
     if (objective_map != -1) {
         global.num_Story = ds_map_find_value(objective_map, "num_Story");
         for (Value i = 0; i <= 2; i += 1) {

@@ -68,12 +68,15 @@ void Colour_SetHSV(uint8_t* record, uint8_t hue, uint8_t saturation, uint8_t val
 
 uint32_t GR_MergeColour(uint32_t colour1, uint32_t colour2, double amount)
 {
-    float u = float(1 - amount);
+    float a = float(amount), b = 1.0f - a;
     uint32_t out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        double c1 = (colour1 >> shift) & 0xFF, c2 = (colour2 >> shift) & 0xFF;
-        double c = std::nearbyint(c1 * u + c2 * amount);  // the default rounding mode: ties to even
-        out |= uint32_t(std::clamp(c, 0.0, 255.0)) << shift;
+        float c1 = float((colour1 >> shift) & 0xFF), c2 = float((colour2 >> shift) & 0xFF);
+        // The default rounding mode, ties to even; an amount outside 0..1 extrapolates, and only the low
+        // 8 bits of the channel stay (an amount that is no finite number gives 0).
+        float c = std::nearbyint(c1 * b + c2 * a);
+        int64_t whole = c >= -2147483648.0f && c < 2147483648.0f ? int64_t(c) : 0;
+        out |= uint32_t(whole & 0xFF) << shift;
     }
     return out;
 }

@@ -1,20 +1,13 @@
 // Page images decoded ahead of their textures: each worker takes the next job the window allows.
 #include "runner/graphics/texture/PageDecode.h"
 
-#include <algorithm>
+#include "runner/graphics/RasterThreads.h"
 
-#include <sched.h>
+#include <algorithm>
 
 // The machine's core count overstates a run pinned to fewer cores (taskset, a cpuset): each worker
 // more than the cores it may run on only holds one more decoded page waiting.
-size_t PageDecode_BatchSize()
-{
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
-        return size_t(CPU_COUNT(&allowed));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
+size_t PageDecode_BatchSize() { return Graphics_UsableCores(); }
 
 PageDecodeQueue::PageDecodeQueue(std::vector<PageDecodeJob> jobs, size_t window)
     : jobs_(std::move(jobs)), done_(new bool[jobs_.size() + 1]()), window_(std::max<size_t>(window, 1))

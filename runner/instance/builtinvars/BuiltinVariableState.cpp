@@ -5,14 +5,6 @@
 
 BuiltinVariableState g_BuiltinState; // state: Variable_ResetBuiltinState assigns it fresh
 
-ArgumentFrame Variable_SetArgumentFrame(ScriptValue** values, int32_t count)
-{
-    ArgumentFrame previous{g_BuiltinState.arguments, g_BuiltinState.argumentCount};
-    g_BuiltinState.arguments = values;
-    g_BuiltinState.argumentCount = values ? count : 0;
-    return previous;
-}
-
 void Variable_InitWorkingDirectory(const char* gameFilePath)
 {
     if (g_BuiltinState.workingDirectorySet) return;

@@ -50,9 +50,6 @@ enum PhysicsVariable : int32_t {
 };
 
 struct BuiltinVariableState {
-    // The argument frame of the running script.
-    ScriptValue** arguments = nullptr;
-    int32_t argumentCount = 0;
     bool debugModeOff = false; // bit 0 of the general information's first byte
     bool newerDataFormat = false;
     // Rooms: the running room is null when there is none.
@@ -84,13 +81,6 @@ struct BuiltinVariableState {
 };
 
 extern BuiltinVariableState g_BuiltinState;
-
-// The running script's arguments; returns the frame it replaces so the caller can put it back.
-struct ArgumentFrame {
-    ScriptValue** values;
-    int32_t count;
-};
-ArgumentFrame Variable_SetArgumentFrame(ScriptValue** values, int32_t count);
 
 // The folder of the game file, up to and including its last separator; made once per pass.
 void Variable_InitWorkingDirectory(const char* gameFilePath);

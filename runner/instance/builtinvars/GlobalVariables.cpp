@@ -10,6 +10,7 @@
 #include "runner/core/Utf8.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
 #include "runner/instance/input/IOState.h"
 
@@ -29,44 +30,49 @@ bool SetStateFlag(CInstance*, int32_t, const ScriptValue* v)
 template <const std::string BuiltinVariableState::*F>
 bool GetStateText(CInstance*, int32_t, ScriptValue* out) { return Var_PutString(out, (S().*F).c_str()); }
 
-// Arguments of the running script.
+// Arguments of the running script, as Script_Perform and the interpreter make them current: argument n
+// when the count exceeds n, else null.
+ScriptValue* Argument(int32_t n)
+{
+    const ScriptArguments& a = g_ScriptArguments;
+    return n >= 0 && n < a.count && a.values ? &a.values[n] : nullptr;
+}
 bool GetArgument(CInstance*, int32_t index, ScriptValue* out)
 {
-    if (index < 0 || index >= S().argumentCount || !S().arguments) {
+    const ScriptValue* argument = Argument(index);
+    if (!argument) {
         Error_ReportRuntime("illegal access of argument, argument is not provided to script", true);
         return false;
     }
-    Value_Assign(out, S().arguments[index]);
+    Value_Assign(out, argument);
     return true;
 }
 // The caller's array holds exactly the argument count: a write past it has nowhere to go and is refused.
 bool SetArgument(CInstance*, int32_t index, const ScriptValue* v)
 {
-    int32_t n = Var_Element(index, 16);
-    if (n >= S().argumentCount || !S().arguments) return false;
-    Value_Assign(S().arguments[n], v);
+    ScriptValue* argument = Argument(Var_Element(index, 16));
+    if (!argument) return false;
+    Value_Assign(argument, v);
     return true;
 }
 template <int N>
 bool GetArgumentN(CInstance*, int32_t index, ScriptValue* out)
 {
-    if (N >= S().argumentCount || !S().arguments) {
-        Value_Free(out);
-        return true;
-    }
-    if (!Value_CopyIndexed(out, S().arguments[N], index)) Value_Free(out);
+    ScriptValue* argument = Argument(N);
+    if (!argument || !Value_CopyIndexed(out, argument, index)) Value_Free(out);
     return true;
 }
 template <int N>
 bool SetArgumentN(CInstance*, int32_t index, const ScriptValue* v)
 {
-    if (N >= S().argumentCount || !S().arguments) return false;
-    if (index == ARRAY_INDEX_NONE) Value_Assign(S().arguments[N], v);
-    else Value_SetIndexed(S().arguments[N], v, index);
+    ScriptValue* argument = Argument(N);
+    if (!argument) return false;
+    if (index == ARRAY_INDEX_NONE) Value_Assign(argument, v);
+    else Value_SetIndexed(argument, v, index);
     return true;
 }
 
-bool GetArgumentCount(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().argumentCount); }
+bool GetArgumentCount(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_ScriptArguments.count); }
 bool GetDebugMode(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, S().debugModeOff ? 0 : 1); }
 bool GetPointer(ScriptValue* out, void* p)
 {

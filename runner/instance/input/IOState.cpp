@@ -98,7 +98,11 @@ void IO_OnMouseDown(int32_t button, int32_t x, int32_t y)
     Live().mouseLastButton[0] = button;
     if (!g_IO.liveButtonDown[button - 1]) g_IO.liveButtonPressed[button - 1] = true;
     g_IO.liveButtonDown[button - 1] = true;
-    if (button == 1) g_IO.livePointers[0] = PointerRecord{IO_POINTER_DOWN, x, y, g_IO.livePointers[0].spare, 0};
+    if (button == 1) {
+        g_IO.livePointers[0] = PointerRecord{IO_POINTER_DOWN, x, y, g_IO.livePointers[0].spare, 0};
+        g_IO.pointerDownUnseen = true;
+        g_IO.pointerUpLater = false;
+    }
 }
 
 void IO_OnMouseUp(int32_t button, int32_t x, int32_t y)
@@ -108,7 +112,15 @@ void IO_OnMouseUp(int32_t button, int32_t x, int32_t y)
     // A press the frame has not seen yet stays: the snapshot shows it and keeps the release for the next frame.
     g_IO.liveButtonDown[button - 1] = false;
     g_IO.liveButtonReleased[button - 1] = true;
-    if (button == 1) g_IO.livePointers[0] = PointerRecord{0, x, y, g_IO.livePointers[0].spare, 0};
+    if (button != 1) return;
+    const PointerRecord up{0, x, y, g_IO.livePointers[0].spare, 0};
+    // A touch the frame records have not seen yet stays down for their next copy, as a click does.
+    if (g_IO.pointerDownUnseen) {
+        g_IO.pointerUp = up;
+        g_IO.pointerUpLater = true;
+    } else {
+        g_IO.livePointers[0] = up;
+    }
 }
 
 void IO_OnMouseMove(int32_t x, int32_t y)

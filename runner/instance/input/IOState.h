@@ -55,6 +55,10 @@ struct IOState {
     uint32_t joystickDetection = 0x10000;   // bits 0, 1: joysticks 1 and 2 answered; bit 16: detect next pass
     int8_t joystickUsed = -1;               // decided at the first joystick pass: -1 undecided, 0 no, 1 yes
     PointerRecord livePointers[IO_POINTER_COUNT], framePointers[IO_POINTER_COUNT];
+    // Pointer 0 went down since the last copy into the frame records; and, when it also went up since, the
+    // record it takes after the next copy (so that a tap within one frame still reaches the frame records).
+    bool pointerDownUnseen = false, pointerUpLater = false;
+    PointerRecord pointerUp;
     std::string stringBuffer; // keyboard_string's UTF-8 form, valid until the next read
 };
 extern IOState g_IO;

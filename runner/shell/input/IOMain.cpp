@@ -19,9 +19,16 @@
 void IO_ClearLivePointers()
 {
     for (PointerRecord& pointer : g_IO.livePointers) pointer = PointerRecord{};
+    g_IO.pointerDownUnseen = g_IO.pointerUpLater = false;
 }
 
-void IO_CopyPointerRecords() { std::copy(std::begin(g_IO.livePointers), std::end(g_IO.livePointers), g_IO.framePointers); }
+void IO_CopyPointerRecords()
+{
+    std::copy(std::begin(g_IO.livePointers), std::end(g_IO.livePointers), g_IO.framePointers);
+    g_IO.pointerDownUnseen = false;
+    if (g_IO.pointerUpLater) g_IO.livePointers[0] = g_IO.pointerUp; // a tap's release, for the next copy
+    g_IO.pointerUpLater = false;
+}
 
 // The input state was put back by the start-up column of the library table, before the start-up's first step.
 void IO_Init()

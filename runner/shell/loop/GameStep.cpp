@@ -164,7 +164,6 @@ void MainLoop_ClearPendingLists()
 
 void MainLoop_AdvanceImageIndex(CInstance* instance)
 {
-    float step = 0;
     if (g_General.frameClockOn()) {
         double rate = g_GameClock.GetFPS();
         SpriteInfo sprite;
@@ -172,16 +171,14 @@ void MainLoop_AdvanceImageIndex(CInstance* instance)
             // Sprite speeds are in frames per second; without one the image steps once per frame.
             const CSprite* drawn = Sprite_Get(instance->sprite_index);
             double speed = drawn ? double(drawn->playbackSpeed) : 0.0;
-            step = static_cast<float>(speed / rate * instance->image_speed);
+            instance->image_index += static_cast<float>(speed / rate * instance->image_speed);
         }
     } else {
-        step = instance->image_speed;
+        instance->image_index += instance->image_speed;
     }
-    instance->image_index += step;
+    // At any speed, a stopped one too, an index at or past the frame count wraps and ends the animation;
+    // without frames (no sprite) the end comes every step.
     int32_t count = instance->GetImageNumber();
-    // A frame that does not advance stays where the game put it, past the last frame too (the drawing
-    // wraps it): only a moving animation wraps and ends. Without frames the end still comes every step.
-    if (step == 0 && count > 0) return;
     // Compared as a truncated float: an index beyond the integer range has no int32 value to convert to.
     if (std::trunc(instance->image_index) >= static_cast<float>(count)) instance->image_index -= static_cast<float>(count);
     else if (instance->image_index < 0) instance->image_index += static_cast<float>(count);

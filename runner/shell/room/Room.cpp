@@ -149,7 +149,7 @@ CInstance* CRoom::CreateInstanceDepth(float x, float y, float depth, int32_t obj
     Link(instance, true);
     RoomList_AddToIdHash(instance);
     Layer_PlaceInstance(this, instance);
-    instance->MarkMoved();
+    Collision_AddInstance(instance);
     return instance;
 }
 
@@ -172,7 +172,7 @@ CInstance* CRoom::CreateInstanceLayer(float x, float y, int32_t layer, int32_t o
     Link(instance, true);
     RoomList_AddToIdHash(instance);
     Layer_AddInstance(this, onto, instance);
-    instance->MarkMoved();
+    Collision_AddInstance(instance);
     return instance;
 }
 
@@ -269,7 +269,7 @@ void CRoom::CreatePlacedInstances(const CRoom* source)
         CreatePhysicsBody(instance, physicsWorld);
         Link(instance, true);
         RoomList_AddToIdHash(instance);
-        instance->MarkMoved();
+        Collision_AddInstance(instance);
         idsToCreate.push_back(record.id);
     }
     for (const RoomTileRecord& record : source->tileRecords) {

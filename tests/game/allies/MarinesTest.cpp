@@ -350,11 +350,13 @@ TEST_F(AlliesTest, TheMessageAndPickUpZonesSpeakOnceWhenTheCarrierDrivesIn)
     }
 }
 
-// The marine cannon is cargo like any other: its hook point rides 12 pixels above it and names it.
+// The marine cannon is cargo like any other: its hook point rides 12 pixels above it and names it; it is
+// drawn with a sprite of its own over its body (24 x 22 pixels, 10 above its position).
 TEST_F(AlliesTest, TheMarineCannonCarriesItsHookPoint)
 {
     Value cannon;
-    double hookX = -1, hookY = -1, owner = -1, height = -1, picked = -1, drop = -1;
+    double hookX = -1, hookY = -1, owner = -1, height = -1, picked = -1, drop = -1, drawn = -1;
+    std::vector<double> box;
     OnCreate([&] {
         Squad();
         cannon = instance_create(200, 300, obj_Marine_Cannon);
@@ -364,6 +366,9 @@ TEST_F(AlliesTest, TheMarineCannonCarriesItsHookPoint)
         height = Real(of(hook)[hook_point]);
         picked = Real(of(cannon)[picked_up]);
         drop = Real(of(cannon)[ALWAYS_DROP]);
+        drawn = Real(sprite_exists(of(cannon)[sprite_index]));
+        box = {Real(of(cannon)[bbox_left]), Real(of(cannon)[bbox_top]), Real(of(cannon)[bbox_right]) + 1,
+               Real(of(cannon)[bbox_bottom]) + 1};
     });
     RunCatalogue(2);
     EXPECT_EQ(hookX, 200) << console;
@@ -372,4 +377,6 @@ TEST_F(AlliesTest, TheMarineCannonCarriesItsHookPoint)
     EXPECT_EQ(height, 12);
     EXPECT_EQ(picked, 0);
     EXPECT_EQ(drop, 1);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(box, (std::vector<double>{188, 290, 212, 312}));
 }

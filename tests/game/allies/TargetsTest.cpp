@@ -2,6 +2,8 @@
 // the health, the signal to the queue and the wreck that takes over the side's mark.
 #include "tests/game/allies/AlliesFixture.h"
 
+#include <array>
+
 using namespace kit;
 
 // Shot down, each target leaves the lists, signals its queue (the practice target off, the armoured one
@@ -105,26 +107,35 @@ TEST_F(AlliesTest, AMovingTargetShuttlesBetweenWallsAndThePracticeOneStopsWhileP
     }
 }
 
-// The standing small target marks itself blue for the player's hit and red for the ally's.
-TEST_F(AlliesTest, TheStandingSmallTargetDrawsTheMarkOfTheSideThatHitIt)
+// Each wreck (the standing small target among them) shows the mark of the side that hit it: blue for the
+// player's shot, red for an ally's, its own look when unmarked.
+TEST_F(AlliesTest, EachWreckDrawsTheMarkOfTheSideThatHitIt)
 {
+    const struct {
+        int32_t wreck, look;
+    } cases[] = {{obj_Target_Dead_Small, spr_RoundTarget_Small},
+                 {obj_Target_Dead_Large, spr_RoundTarget_Large},
+                 {obj_Target_Armoured_Dead, spr_RoundTarget_Armour}};
     Drawing();
-    std::vector<double> sprites;
-    Value blue, red, plain;
+    std::vector<std::vector<double>> sprites(std::size(cases));
+    std::vector<std::array<Value, 3>> wrecks(std::size(cases)); // blue, red, plain
     int step = 0;
     OnCreate([&] {
         Squad();
-        blue = instance_create(100, 100, obj_Target_Dead_Small);
-        red = instance_create(200, 100, obj_Target_Dead_Small);
-        plain = instance_create(300, 100, obj_Target_Dead_Small);
-        of(blue)[sprite_num] = 1;
-        of(red)[sprite_num] = 2;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            for (int mark = 0; mark < 3; ++mark) wrecks[i][size_t(mark)] = instance_create(100 + 100 * mark, 100 + 100 * double(i), cases[i].wreck);
+            of(wrecks[i][0])[sprite_num] = 1;
+            of(wrecks[i][1])[sprite_num] = 2;
+        }
     });
     OnStep([&] {
         if (++step != 3) return;
-        for (const Value& v : {blue, red, plain}) sprites.push_back(Real(of(v)[sprite_index]));
-        sprites.push_back(Real(of(plain)[my_health]) + Real(of(plain)[my_damage]));
+        for (size_t i = 0; i < std::size(cases); ++i)
+            for (const Value& v : wrecks[i]) sprites[i].push_back(Real(of(v)[sprite_index]));
     });
     RunCatalogue(4);
-    EXPECT_EQ(sprites, (std::vector<double>{spr_Target_DeadBlue_Small, spr_Target_DeadRed_Small, spr_RoundTarget_Small, 1}));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(sprites[i], (std::vector<double>{spr_Target_DeadBlue_Small, spr_Target_DeadRed_Small, double(cases[i].look)}))
+            << cases[i].wreck << console;
+    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
 }

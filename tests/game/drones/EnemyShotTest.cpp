@@ -37,6 +37,34 @@ TEST_F(EnemyShot, EachKindStartsWithItsDamageAndTheParentsLife)
         EXPECT_EQ(seen[i], (std::vector<double>{cases[i].damage, 160, 35})) << cases[i].shot;
 }
 
+// A room change removes every kind still flying without its Destroy: each one's sound emitter is freed at
+// the room's end all the same (the harpoon's, made by its own Create, too).
+TEST_F(EnemyShot, EveryKindStillFlyingWhenItsRoomEndsFreesItsSoundEmitter)
+{
+    const int32_t shots[] = {obj_Drone_Bullet,     obj_Ai_Bullet,        obj_Ai_Bullet_Strong, obj_Power_Bullet,
+                             obj_Power_Bullet_Strong, obj_Ai_Bullet_Plasma, obj_Ai_Bullet_Cannon, obj_Ai_Harpoon};
+    std::vector<Value> emitters;
+    std::vector<double> before, after;
+    int creates = 0, frame = 0;
+    OnCreate([&] {
+        if (++creates == 1) {
+            Mission(false);
+            for (int32_t shot : shots) emitters.push_back(of(instance_create(1500, 1500, shot))[s_emit]);
+            for (const Value& e : emitters) before.push_back(Value(audio_emitter_exists(e)).Real());
+        } else {
+            for (const Value& e : emitters) after.push_back(Value(audio_emitter_exists(e)).Real());
+        }
+    });
+    OnStep([&] {
+        if (++frame == 2) room_restart();
+    });
+    EXPECT_EQ(RunRoom(4), 0) << console;
+    EXPECT_EQ(creates, 2);
+    EXPECT_EQ(before, std::vector<double>(std::size(shots), 1));
+    EXPECT_EQ(after, std::vector<double>(std::size(shots), 0));
+    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
+}
+
 TEST_F(EnemyShot, AnUntouchedShotEndsInIts161stUnpausedBeginStep)
 {
     for (int paused : {0, 10}) {

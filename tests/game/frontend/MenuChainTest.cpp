@@ -233,3 +233,43 @@ TEST_F(FrontEndTest, CampaignChoiceLocksMarsUntilOpenAndSwitchesTheDebugCampaign
     EXPECT_EQ(CallsOf("room_goto")[0][0], std::to_string(rm_Cutscene));
     EXPECT_TRUE(NoErrors()) << console;
 }
+
+// A main-menu text that lost lines cannot say which went: the menu then shows its own labels, each beside its
+// own action (no "Options" that starts a campaign, no Quit gone), and says so once on the console; a whole
+// text, or a longer one, is shown as it stands.
+TEST_F(FrontEndTest, AMainMenuTextThatLostLinesShowsTheMenusOwnLabels)
+{
+    Controllers();
+    ShippedMenus();
+    const std::vector<std::string> own = {"Continue", "New campaign", "Options", "Credits", "Quit"};
+    struct Case {
+        const char* name;
+        bool present;
+        std::vector<std::string> lines, shown;
+    };
+    const std::vector<Case> cases = {
+        {"whole", true, Labels(5), Labels(5)},
+        {"longer", true, Labels(6), Labels(6)},
+        {"Options lost", true, {"Continue", "New campaign", "Credits", "Quit"}, own},
+        {"one line", true, {"Continue"}, own},
+        {"empty", true, {}, own},
+        {"missing", false, {}, own},
+    };
+    std::vector<std::vector<std::string>> shown(cases.size());
+    OnCreate([] { TitleSettings(); });
+    Steps([&](int step) {
+        if (step < 1 || step > int(cases.size())) return;
+        const Case& c = cases[size_t(step - 1)];
+        if (c.present) MenuFile("mainmenu", c.lines);
+        else std::filesystem::remove(dir / "Localisation/EN/Menu/mainmenu.txt");
+        Value menu = instance_create(405, 167, obj_Main_Menu);
+        for (int i = 0; i < int(c.shown.size()); ++i) shown[size_t(step - 1)].push_back(Value(of(menu)[fe::commas][i]).Text());
+        WITH(menu) { instance_destroy(); }
+    });
+    RunCatalogue(int(cases.size()) + 1);
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(shown[i], cases[i].shown) << cases[i].name;
+    // Said once for the file, though four of its cuts were read.
+    EXPECT_EQ(Said("the menu's own labels are shown"), 1u) << console;
+    EXPECT_EQ(Said("mainmenu.txt has 4 of the 5 lines it is read for: the menu's own labels are shown"), 1u) << console;
+    EXPECT_TRUE(NoErrors()) << console;
+}

@@ -94,11 +94,13 @@ TEST_F(FrontEndTest, InGameOptionsKeepTheSchemeWithoutAPadAndSurviveAShortFile)
     });
     RunCatalogue(3);
     EXPECT_EQ(back, 4);
-    EXPECT_EQ(start, (std::vector<std::string>{"Controls: MOUSE/KEYBOARD", "ON", "ON", "OFF"}));
+    // The file lost the other labels: the menu's own stand in for all of them, each before its state.
+    EXPECT_EQ(start, (std::vector<std::string>{"Controls: MOUSE/KEYBOARD", "Camera shake: ON", "Keep mouse in window: ON",
+                                               "Rumble: OFF"}));
     EXPECT_EQ(gamepad, 0);
     EXPECT_EQ(mouse, 1);
     EXPECT_EQ(rumble, 1);
-    EXPECT_EQ(rumbleText, "ON");
+    EXPECT_EQ(rumbleText, "Rumble: ON");
     EXPECT_EQ(menus, 0);
     EXPECT_EQ(parentGone, 1);
     EXPECT_TRUE(Called("ini_open", "settings/cv_settings.ini"));

@@ -1,6 +1,6 @@
 // The cutscene player: the captions of the cutscene's text file scene by scene with their fades, the way on
 // to the campaign's room, presses that hurry it, the later of two lines with one pair, a caption that waits
-// for a press, and the layout of a caption too wide for one line.
+// for a press, the layout of a caption too wide for one line, and captions the text lost.
 #include "tests/game/hangar/HangarFixture.h"
 
 namespace {
@@ -29,15 +29,7 @@ TEST_F(HangarTest, CutsceneOfTwoScenesPlaysSixCaptionsAndTwoFadeOutsThenGoesToTh
     int fadeOuts = 0;
     double wasFading = 0;
     double offsetFirst = -1, widthFirst = -1;
-    OnCreate([] {
-        StartSettings();
-        MakeControllers();
-        global.GAMEPAD_CONTROLS = 0;
-        of(obj_ControlPanel)[current_cutscene] = "cut_ceres";
-        of(obj_ControlPanel)[campaign_room] = rm_Camp_Mars;
-        of(obj_ControlPanel)[screen_size_w] = 1280;
-        of(obj_ControlPanel)[screen_size_h] = 720;
-    });
+    OnCreate([] { CutsceneSettings(rm_Camp_Mars); });
     Steps([&](int step) {
         if (step == 1) {
             Value cutscene = instance_create(0, 600, obj_Cutscene);
@@ -88,15 +80,7 @@ TEST_F(HangarTest, CutsceneCaptionsWaitForAPressAndPressesCountOncePerTenSteps)
     std::string first, waiting, afterPress, garbled;
     double offsetWide = -1, canClick = -1, alarmAfterSecond = -1, alarmAfterFirst = -1;
     int pressAt = -1;
-    OnCreate([] {
-        StartSettings();
-        MakeControllers();
-        global.GAMEPAD_CONTROLS = 0;
-        of(obj_ControlPanel)[current_cutscene] = "cut_ceres";
-        of(obj_ControlPanel)[campaign_room] = rm_Camp_Ceres;
-        of(obj_ControlPanel)[screen_size_w] = 1280;
-        of(obj_ControlPanel)[screen_size_h] = 720;
-    });
+    OnCreate([] { CutsceneSettings(rm_Camp_Ceres); });
     Steps([&](int step) {
         if (step == 1) {
             Value cutscene = instance_create(0, 600, obj_Cutscene);
@@ -129,5 +113,44 @@ TEST_F(HangarTest, CutsceneCaptionsWaitForAPressAndPressesCountOncePerTenSteps)
     EXPECT_EQ(canClick, 0);
     EXPECT_EQ(alarmAfterSecond, alarmAfterFirst - 4); // the second press did not restart the count
     EXPECT_GT(pressAt, 0);
+    EXPECT_TRUE(NoErrors()) << console;
+}
+
+// A cutscene text that lost caption lines (the first of scene 0, the middle one of scene 1): each gap is an
+// empty caption of a second, the two said in one console line, and the scene plays on; before, the gap's number
+// reached the caption's measuring and ended every new campaign with a fatal error.
+TEST_F(HangarTest, CutsceneCaptionsLostFromTheTextAreShownEmptyAndThePlayGoesOn)
+{
+    Drawing(); // the captions show from the drawn fade-in on
+    RoomSpeed(6); // a caption's second is 6 steps
+    StandInControllers();
+    EmptyRooms({rm_Camp_Mars});
+    std::filesystem::create_directories(dir / "Localisation/EN/cutscene");
+    WriteFile("Localisation/EN/cutscene/cut_ceres.txt", Captions({"[0|1|1]Second.", "[1|0|1]Next.", "[1|2|1]Last."}));
+    std::vector<std::string> captions;
+    std::string gaps;
+    OnCreate([] { CutsceneSettings(rm_Camp_Mars); });
+    Steps([&](int step) {
+        if (step == 1) {
+            Value cutscene = instance_create(0, 600, obj_Cutscene);
+            for (int scene : {0, 1})
+                for (int caption = 0; caption < 3; ++caption) {
+                    Value at = of(cutscene)[text_data][scene][caption];
+                    gaps += (scene == 0 && caption == 2) ? "" : (at.IsString() ? "[" + at.Text() + "]" : "?");
+                }
+            // A cutscene whose text is missing shows no captions, said once.
+            of(obj_ControlPanel)[current_cutscene] = "cut_none";
+            WITH(instance_create(0, 600, obj_Cutscene)) { instance_destroy(); }
+        }
+        if (!instance_exists(obj_Cutscene)) return;
+        Value cutscene = First(obj_Cutscene);
+        std::string now = Value(of(cutscene)[text]).Text();
+        if (Value(of(cutscene)[DRAW_TEXT]) > 0.5 && (captions.empty() || captions.back() != now)) captions.push_back(now);
+    });
+    RunCatalogue(40);
+    EXPECT_EQ(gaps, "[][Second.][Next.][][Last.]");
+    EXPECT_EQ(captions, (std::vector<std::string>{"", "Second."}));
+    EXPECT_EQ(Said("cut_ceres.txt lost 2 caption lines: each is an empty caption of a second"), 1u) << console;
+    EXPECT_EQ(Said("cut_none.txt is missing or cannot be read: the cutscene shows no captions"), 1u) << console;
     EXPECT_TRUE(NoErrors()) << console;
 }

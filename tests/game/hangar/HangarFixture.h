@@ -74,6 +74,19 @@ protected:
         for (int i = 1; i < 6; ++i) global.HANGAR_TUT_MONITOR[i] = 0;
         for (int i = 0; i < 8; ++i) global.CAMP_TUT_FIRST_TIME[i] = 0;
     }
+    // Inside the harness Create: the settings, the controllers, the Ceres cutscene leading to that room, and
+    // the screen the cutscene's fades cover.
+    static void CutsceneSettings(int32_t room)
+    {
+        using namespace kit;
+        StartSettings();
+        MakeControllers();
+        global.GAMEPAD_CONTROLS = 0;
+        of(obj_ControlPanel)[current_cutscene] = "cut_ceres";
+        of(obj_ControlPanel)[campaign_room] = room;
+        of(obj_ControlPanel)[screen_size_w] = 1280;
+        of(obj_ControlPanel)[screen_size_h] = 720;
+    }
     // The loadout's description files of the English folder, a line per index ("Primary 0", ...).
     void DescriptionFiles(int lines = 11)
     {

@@ -8,6 +8,7 @@
 
 #include "game/kit/VariableSlots.h"
 #include "runner/instance/RoomInstances.h"
+#include "tests/game/missions/PilotWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,11 +44,15 @@ inline bool Has(double instance, const char* name)
     return held && held->kind != VALUE_UNSET && held->kind != VALUE_UNDEFINED;
 }
 
+// The object's name; an instance that an activation zone has put to sleep (which instance_exists does not
+// count) is named too, and said to be asleep.
 inline std::string ObjectName(double instance)
 {
     using namespace kit;
-    if (!instance_exists(instance).Int()) return "(gone)";
-    return Value(object_get_name(of(instance)[object_index])).Text();
+    CInstance* inst = Instance_FindById(static_cast<int32_t>(instance));
+    if (!inst || inst->marked) return "(gone)";
+    std::string name = Value(object_get_name(inst->object_index)).Text();
+    return inst->deactivated ? name + " (asleep)" : name;
 }
 
 inline bool IsA(double instance, int32_t object)
@@ -149,7 +154,7 @@ inline std::pair<double, double> SocketOf(double drop)
     if (IsA(drop, obj_Power_Vault)) return {x0, y0 - 24};
     if (IsA(drop, obj_Powered_Drill)) return {x0 - 45, y0 - 35};
     double cx = (Value(of(drop)[bbox_left]).Real() + Value(of(drop)[bbox_right]).Real()) / 2;
-    if (IsA(drop, obj_Base)) return {cx, Value(of(drop)[bbox_top]).Real()};
+    if (IsA(drop, obj_Base)) return {cx, pilot::BodyBox(Instance_FindById(int32_t(drop))).top};
     return {cx, (Value(of(drop)[bbox_top]).Real() + Value(of(drop)[bbox_bottom]).Real()) / 2};
 }
 
@@ -204,7 +209,7 @@ inline void LandOn(double ship, double pad)
 {
     using namespace kit;
     if (!Upright(ship)) return (void)FlyTo(ship, Value(of(ship)[x]).Real(), Value(of(ship)[y]).Real(), 0);
-    double below = Value(of(ship)[bbox_bottom]).Real() - Value(of(ship)[y]).Real();
+    double below = pilot::BodyBox(Instance_FindById(int32_t(ship))).bottom - Value(of(ship)[y]).Real();
     auto [dx, dy] = DeckOf(pad);
     if (FlyDownTo(ship, dx, dy - below, IsA(pad, obj_Objective_Uranium_Dispenser))) WITH(ship)
         {

@@ -158,6 +158,35 @@ TEST_F(PlayerShipTest, ArmourAtZeroDestroysTheShipLeavingAWreckAndTakingALife)
     }
 }
 
+// The End Step's repair check meets a repair point that overlaps the ship by its box (its sprite), its
+// position clear of the ship's: one point of armour a step, with no need to stand still. Moved on to lie
+// just clear of the ship, it repairs nothing.
+TEST_F(PlayerShipTest, ARepairPointUnderTheShipRepairsItEachStep)
+{
+    std::vector<double> armour;
+    Value ship, point;
+    // Its left edge, 32 pixels left of its position, that far from the ship's right edge.
+    auto besideTheShip = [&](double gap) {
+        return instance_create(Value(of(ship)[bbox_right]).Real() + 32 + gap, 360, obj_Repair_Point);
+    };
+    int step = 0;
+    OnCreate([&] {
+        ship = MakeShip(0, 0, 0, 640, 360);
+        global.Max_Health = 100;
+        health = 50;
+        point = besideTheShip(-12);
+    });
+    OnStep([&] {
+        armour.push_back(Value(health).Real());
+        if (++step == 3) {
+            WITH(point) { instance_destroy(); }
+            point = besideTheShip(12);
+        }
+    });
+    RunCatalogue(5);
+    EXPECT_EQ(armour, (std::vector<double>{50, 51, 52, 52, 52})) << console;
+}
+
 TEST_F(PlayerShipTest, TurretsPodAndExhaustsSitOnTheSkeletonsBonesAndTurnWithTheShip)
 {
     for (double turn : {0.0, 90.0}) {

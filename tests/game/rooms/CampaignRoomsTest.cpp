@@ -84,6 +84,12 @@ CampaignVisit CampaignReadRoom(int32_t room)
         for (int32_t dropper : {121058, 121070, 121038})
             v.values["partner_time " + std::to_string(dropper)] = CampaignField(dropper, "partner_time");
     }
+    // A defend area with no link to another (a room of one area has none to link to): a mover that patrols
+    // on from it reads no next area.
+    int unlinked = 0;
+    if (instance_number(obj_Ai_Defend_Area).Int() > 1)
+        WITH(obj_Ai_Defend_Area) { unlinked += ds_list_size(link_list).Int() == 0 ? 1 : 0; }
+    v.values["unlinked defend areas"] = unlinked;
     v.values["velocity_Limit"] = Value(of(obj_Player_Info)[velocity_Limit]).Real();
     v.values["ship"] = instance_exists(global.new_player) ? 1 : 0;
     if (instance_exists(global.new_player)) v.values["ship velocity_Limit"] = Value(of(global.new_player)[velocity_Limit]).Real();
@@ -194,7 +200,7 @@ TEST_F(CampaignRooms, EachRoomRunsTheCampaignBodyUnderItsOwnNameAndHoldsItsCodes
         {"stage_num", 1},          {"radar_image", 843},     {"radar_div", 25},       {"offset_x", 9},
         {"offset_y", 0},           {"radars", 1},            {"radar radar_image", 843}, {"radar radar_div", 25},
         {"radar offset_x", 9},     {"radar offset_y", 0},    {"victory_Check", 1},    {"last_room", 1},
-        {"velocity_Limit", 190},   {"ship", 1}};
+        {"velocity_Limit", 190},   {"ship", 1},              {"unlinked defend areas", 0}};
     int wired = 0, fields = 0;
     for (size_t n = 0; n < tour.visits.size(); ++n) {
         const CampaignVisit& visit = tour.visits[n];

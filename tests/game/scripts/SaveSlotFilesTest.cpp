@@ -1,11 +1,13 @@
 // The save-slot scripts and the two INI files on a temporary save area: the files a whole save writes,
-// byte for byte, a save and a load in two separate runs, missing and cut-short files, and the settings
-// and campaign INI files.
+// byte for byte, a save and a load in two separate runs, missing, cut-short and damaged files and the
+// player's choice over them, and the settings and campaign INI files.
 #include "tests/game/harness/GameHarness.h"
 
 #include "game/kit/Kit.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/SaveGroup.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/DialogBackend.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -39,6 +42,7 @@ protected:
             if (done) return;
             done = true;
             Files_SetFolders(save.string().c_str(), g_Files.gameFolder.c_str());
+            g_BuiltinState.saveDirectory = save.string() + "/"; // game_save_id, as the start-up gives it
             global.db_filenum = 16; // what the start-up rooms and the objective controller set
             global.IS_XBOX = 0;
             code();
@@ -115,6 +119,38 @@ void AsCreated()
     of(obj_Player_Info)[player_Ship] = 0;
     of(obj_Player_Info)[equip_1_num] = 0;
     of(obj_Player_Info)[equip_2_num] = 1;
+}
+
+// Every value a save writes set to g (a mark that each slot file then holds in every byte).
+void MarkEveryValue(int g)
+{
+    for (Value i = 0; i < 24; i += 1) {
+        of(obj_ControlPanel)[region_owned_ceres][i] = g;
+        of(obj_ControlPanel)[region_exploit_ceres][i] = g;
+        of(obj_ControlPanel)[region_exp_percent_ceres][i] = g;
+        of(obj_ControlPanel)[region_exp_factor_ceres][i] = g;
+        of(obj_ControlPanel)[region_resources_ceres][i] = g;
+    }
+    for (Value i = 0; i < 8; i += 1) of(obj_ControlPanel)[ship_unlocked][i] = g;
+    for (Value i = 0; i < 16; i += 1) of(obj_ControlPanel)[primary_weapon_unlocked][i] = g;
+    for (Value i = 0; i < 15; i += 1) of(obj_ControlPanel)[secondary_weapon_unlocked][i] = g;
+    for (Value i = 0; i < 1001; i += 1) of(obj_ControlPanel)[resource_found][i] = g;
+    for (Value i = 0; i < 13; i += 1) global.IM_MONITOR[i] = g;
+    for (Value i = 0; i < 7; i += 1) global.CMP_MONITOR[i] = g;
+    for (Value i = 0; i < 8; i += 1) global.CAMP_TUT_FIRST_TIME[i] = g;
+    for (Value i = 0; i < 6; i += 1) global.HANGAR_TUT_MONITOR[i] = g;
+    of(obj_ControlPanel)[resource_points] = g;
+    of(obj_ControlPanel)[zuvaz_health] = g;
+    of(obj_ControlPanel)[campaign_current] = g;
+    of(obj_ControlPanel)[CAMPAIGN_PERFECT] = g;
+    global.EASY_DIFF = g;
+    global.TUT_LEVEL = g;
+    global.tut_level_num = g;
+    of(obj_Player_Info)[turret_gun_num] = g;
+    of(obj_Player_Info)[secondary_num] = g;
+    of(obj_Player_Info)[player_Ship] = g;
+    of(obj_Player_Info)[equip_1_num] = g;
+    of(obj_Player_Info)[equip_2_num] = g;
 }
 
 // Every value a save writes, as one text, read element by element.
@@ -205,37 +241,8 @@ TEST_F(SaveSlotFiles, ASaveKilledAtAnyMomentLeavesTheOldSlotOrTheNewOne)
     RunStep([&] {
         AsCreated();
         // Two saves that differ in every file, each made whole once to know its bytes.
-        auto mark = [](int g) {
-            for (Value i = 0; i < 24; i += 1) {
-                of(obj_ControlPanel)[region_owned_ceres][i] = g;
-                of(obj_ControlPanel)[region_exploit_ceres][i] = g;
-                of(obj_ControlPanel)[region_exp_percent_ceres][i] = g;
-                of(obj_ControlPanel)[region_exp_factor_ceres][i] = g;
-                of(obj_ControlPanel)[region_resources_ceres][i] = g;
-            }
-            for (Value i = 0; i < 8; i += 1) of(obj_ControlPanel)[ship_unlocked][i] = g;
-            for (Value i = 0; i < 16; i += 1) of(obj_ControlPanel)[primary_weapon_unlocked][i] = g;
-            for (Value i = 0; i < 15; i += 1) of(obj_ControlPanel)[secondary_weapon_unlocked][i] = g;
-            for (Value i = 0; i < 1001; i += 1) of(obj_ControlPanel)[resource_found][i] = g;
-            for (Value i = 0; i < 13; i += 1) global.IM_MONITOR[i] = g;
-            for (Value i = 0; i < 7; i += 1) global.CMP_MONITOR[i] = g;
-            for (Value i = 0; i < 8; i += 1) global.CAMP_TUT_FIRST_TIME[i] = g;
-            for (Value i = 0; i < 6; i += 1) global.HANGAR_TUT_MONITOR[i] = g;
-            of(obj_ControlPanel)[resource_points] = g;
-            of(obj_ControlPanel)[zuvaz_health] = g;
-            of(obj_ControlPanel)[campaign_current] = g;
-            of(obj_ControlPanel)[CAMPAIGN_PERFECT] = g;
-            global.EASY_DIFF = g;
-            global.TUT_LEVEL = g;
-            global.tut_level_num = g;
-            of(obj_Player_Info)[turret_gun_num] = g;
-            of(obj_Player_Info)[secondary_num] = g;
-            of(obj_Player_Info)[player_Ship] = g;
-            of(obj_Player_Info)[equip_1_num] = g;
-            of(obj_Player_Info)[equip_2_num] = g;
-        };
         for (int g : {1, 2}) {
-            mark(g);
+            MarkEveryValue(g);
             CallScript("save_game");
             SaveGroup_EndStep();
             generation[g - 1] = slotBytes();
@@ -244,7 +251,7 @@ TEST_F(SaveSlotFiles, ASaveKilledAtAnyMomentLeavesTheOldSlotOrTheNewOne)
         auto start = std::chrono::steady_clock::now();
         pid_t timing = fork();
         if (timing == 0) {
-            mark(1);
+            MarkEveryValue(1);
             CallScript("save_game");
             SaveGroup_EndStep();
             _exit(0);
@@ -258,7 +265,7 @@ TEST_F(SaveSlotFiles, ASaveKilledAtAnyMomentLeavesTheOldSlotOrTheNewOne)
             int next = before == generation[0] ? 2 : 1;
             pid_t child = fork();
             if (child == 0) {
-                mark(next);
+                MarkEveryValue(next);
                 CallScript("save_game");
                 SaveGroup_EndStep();
                 pause();
@@ -357,52 +364,130 @@ TEST_F(SaveSlotFiles, MissingSlotFilesChangeNothing)
     EXPECT_TRUE(SavedFiles().empty());
 }
 
-TEST_F(SaveSlotFiles, ShortAndLongFilesReplaceWhatTheyHold)
+// A player who answers every question the game asks with `g_questionAnswer`.
+bool g_questionAnswer = true;
+const DialogBackend kScriptedPlayer = {
+    [](const char*, const char*) {},
+    [](const char*, const char*) { return g_questionAnswer; },
+    [](const char*, const char*, char*, size_t) { return true; },
+    [](char*, char*, size_t) { return true; },
+    [](bool, const char*, const char*, const char*, const char*, char*, size_t) { return false; },
+};
+
+// The slot's files with the lengths a save gives them: a region array's up to 27 once a defence mission is
+// won, every other file the one length its array or its fields have.
+struct SlotFileLength {
+    const char* name;
+    int length, longest;
+};
+const SlotFileLength kSlotFileLengths[] = {
+    {"camphead16.chd", 6, 6},    {"regown16.cmp", 24, 27}, {"regexp16.cmp", 24, 24}, {"regexpper16.cmp", 24, 27},
+    {"regexpfac16.cmp", 24, 27}, {"regres16.cmp", 24, 24}, {"regflt16.cmp", 2, 2},   {"shpset16.shp", 5, 5},
+    {"ulkshp16.cmp", 8, 8},      {"ulkprm16.cmp", 16, 16}, {"ulksec16.cmp", 15, 15}, {"ulkfnd16.cmp", 1001, 1001},
+    {"tutim16.tut", 13, 13},     {"tutcmp16.tut", 7, 7},   {"tutfrst16.tut", 8, 8},  {"tuthng16.tut", 6, 6},
+    {"tutbit16.tut", 2, 2},
+};
+
+// Every slot file cut short or grown past its length, one at a time: the whole load takes it as damaged,
+// keeps it aside with its bytes as they were, reads the rest of the slot as it would without that file
+// (nothing of a cut file is taken, so no default is saved over what the player had), and asks once,
+// naming where the damaged file is kept; a region file of a won defence mission's length is the game's own.
+TEST_F(SaveSlotFiles, EveryFixedLengthFileCutOrGrownIsKeptAsideAndTheLoadAsksOnce)
 {
-    Write("Campaign/0/camphead16.chd", {3, 4, 8, 50});
-    Write("Campaign/0/regown16.cmp", Repeat(10, 9));
-    Write("Campaign/0/regexp16.cmp", Repeat(30, 2));
-    Write("Campaign/0/regflt16.cmp", {77});
-    Write("Campaign/0/shpset16.shp", {1, 2, 3});
-    Write("Campaign/0/ulkshp16.cmp", Repeat(5, 1));
-    Write("Campaign/0/tuthng16.tut", {0, 1, 1});
-    Write("Campaign/0/tutbit16.tut", {1});
-    std::map<std::string, std::string> got;
+    std::vector<std::string> failures;
+    std::string defence;
+    SpyOn("show_question");
     RunStep([&] {
         AsCreated();
-        of(obj_ControlPanel)[CAMPAIGN_PERFECT] = 1;
-        global.EASY_DIFF = 1;
-        got["header"] = CallScript("load_header").Text();
+        MarkEveryValue(3);
+        CallScript("save_game");
+        SaveGroup_EndStep();
+        g_questionAnswer = true;
+        Dialog_SetBackendTestSeam(&kScriptedPlayer);
+        std::map<std::string, Bytes> whole;
+        for (const SlotFileLength& f : kSlotFileLengths) whole[f.name] = Read(std::string("Campaign/0/") + f.name);
+        auto restore = [&] {
+            fs::remove_all(save / "Campaign/0");
+            for (const auto& [name, bytes] : whole) Write("Campaign/0/" + name, bytes);
+        };
+        auto load = [] {
+            MarkEveryValue(7);
+            std::string played = CallScript("load_game").Text();
+            return played + "|" + Snapshot();
+        };
+        for (const SlotFileLength& f : kSlotFileLengths) {
+            const std::string path = std::string("Campaign/0/") + f.name;
+            restore();
+            fs::remove(save / path);
+            const std::string without = load();
+            for (int length : std::set<int>{0, f.length / 2, f.length - 1, f.longest + 1}) {
+                restore();
+                Bytes cut = whole[f.name];
+                cut.resize(size_t(length), 3);
+                Write(path, cut);
+                size_t before = SpiedCalls().size();
+                std::string loaded = load();
+                std::string label = std::string(f.name) + " of " + std::to_string(length) + " bytes: ";
+                if (loaded != without) failures.push_back(label + "read otherwise than without it");
+                if (fs::exists(save / path)) failures.push_back(label + "still under its name");
+                if (Read(path + ".damaged") != cut) failures.push_back(label + "not kept as it was");
+                std::vector<std::string> asked;
+                for (size_t i = before; i < SpiedCalls().size(); ++i) asked.push_back(SpiedCalls()[i].args[0]);
+                const std::string kept = (save / path).string() + ".damaged";
+                if (asked.size() != 1 || asked[0].find(kept) == std::string::npos)
+                    failures.push_back(label + "asked " + std::to_string(asked.size()) + " times: " + (asked.empty() ? "" : asked[0]));
+            }
+        }
+        restore();
+        Write("Campaign/0/regown16.cmp", Repeat(27, 1));
+        size_t before = SpiedCalls().size();
         CallScript("load_game");
-        Value owned = of(obj_ControlPanel)[region_owned_ceres];
-        Value ships = of(obj_ControlPanel)[ship_unlocked];
-        got["owned"] = T(owned[0]) + T(owned[9]) + T(owned[10]) + "/" + array_length_1d(owned).Text();
-        got["exploit"] = array_length_1d(of(obj_ControlPanel)[region_exploit_ceres]).Text();
-        got["flt"] = Value(of(obj_ControlPanel)[resource_points]).Text() + "," +
-                     Value(of(obj_ControlPanel)[zuvaz_health]).Text();
-        got["flags"] = Value(of(obj_ControlPanel)[CAMPAIGN_PERFECT]).Text() + "," + T(global.EASY_DIFF) +
-                       "," + Value(of(obj_ControlPanel)[campaign_percent]).Text();
-        got["ship"] = Value(of(obj_Player_Info)[player_Ship]).Text() + "," + Value(of(obj_Player_Info)[equip_2_num]).Text();
-        got["ships"] = T(ships[4]) + T(ships[5]) + "/" + array_length_1d(ships).Text();
-        Value hangar = global.HANGAR_TUT_MONITOR;
-        got["hangar"] = T(hangar[0]) + T(hangar[1]) + T(hangar[2]) + T(hangar[3]);
-        got["tutbit"] = Value(global.TUT_LEVEL).Text() + "," + Value(global.tut_level_num).Text();
+        defence = array_length_1d(of(obj_ControlPanel)[region_owned_ceres]).Text() + "," +
+                  std::to_string(SpiedCalls().size() - before);
+        Dialog_SetBackendTestSeam(nullptr);
     });
-    // The array files replace what they hold; the fixed-layout files cut short (flt, ship set-up, tutbit)
-    // are damaged: set aside, their values as they were.
-    const std::map<std::string, std::string> expected = {
-        {"header", "1"}, {"owned", "990/24"}, {"exploit", "30"}, {"flt", "0,6"}, {"flags", "0,0,50"},
-        {"ship", "0,1"}, {"ships", "10/8"}, {"hangar", "0110"}, {"tutbit", "0,0"},
-    };
-    EXPECT_EQ(got, expected);
-    EXPECT_EQ(Read("Campaign/0/regflt16.cmp.damaged"), Bytes{77});
-    EXPECT_EQ(Read("Campaign/0/shpset16.shp.damaged"), (Bytes{1, 2, 3}));
-    EXPECT_EQ(Read("Campaign/0/tutbit16.tut.damaged"), Bytes{1});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    EXPECT_EQ(defence, "27,0");
     EXPECT_EQ(console.find("Error reading byte."), std::string::npos) << console;
 }
 
-// Damaged slots as a player's disk can hold them: each is read as far as it is sound, a damaged file is
-// kept beside its name (never written over by the next save) and the player told once for the slot.
+// The player's choice over a damaged slot: "No" puts the damaged file back under its name and the load says
+// the slot is not to be played, so nothing saves over it; "Yes" plays on, and the next save writes the slot
+// whole while the backup stays. A second damage of the file is kept beside the first backup, never over it.
+TEST_F(SaveSlotFiles, ADamagedSlotStaysAsItWasUntilThePlayerChoosesToContinueWithoutIt)
+{
+    std::string left, played, again;
+    RunStep([&] {
+        AsCreated();
+        MarkEveryValue(3);
+        CallScript("save_game");
+        SaveGroup_EndStep();
+        Dialog_SetBackendTestSeam(&kScriptedPlayer);
+        Write("Campaign/0/ulkprm16.cmp", Repeat(5, 1));
+        g_questionAnswer = false;
+        left = CallScript("load_game").Text();
+        left += "," + T(of(obj_ControlPanel)[primary_weapon_unlocked][0]); // not read from the cut file
+        EXPECT_EQ(Read("Campaign/0/ulkprm16.cmp"), Repeat(5, 1)) << "put back under its name";
+        g_questionAnswer = true;
+        played = CallScript("load_game").Text();
+        CallScript("save_game");
+        SaveGroup_EndStep();
+        Write("Campaign/0/ulkprm16.cmp", Repeat(9, 2));
+        again = CallScript("load_game").Text();
+        Dialog_SetBackendTestSeam(nullptr);
+    });
+    EXPECT_EQ(left, "0,3");
+    EXPECT_EQ(played, "1");
+    EXPECT_EQ(again, "1");
+    EXPECT_NE(console.find("Save slot 0 left as it was"), std::string::npos) << console;
+    EXPECT_EQ(Read("Campaign/0/ulkprm16.cmp.damaged"), Repeat(5, 1));
+    EXPECT_EQ(Read("Campaign/0/ulkprm16.cmp.damaged-2"), Repeat(9, 2));
+    EXPECT_FALSE(fs::exists(save / "Campaign/0/ulkprm16.cmp")) << "the second damage is kept aside too";
+}
+
+// Damaged slots as a player's disk can hold them, met outside a whole load (the hangar's ship set-up, the
+// slot list's headers): each is read as far as it is sound, a damaged file is kept aside (never written over
+// by the next save) and the player told once, on screen, where it is kept.
 TEST_F(SaveSlotFiles, ADamagedSlotIsKeptAsABackupAndSaidOnce)
 {
     struct Case {
@@ -414,7 +499,8 @@ TEST_F(SaveSlotFiles, ADamagedSlotIsKeptAsABackupAndSaidOnce)
     const Case cases[] = {
         {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }, "0,6", true},
         {"short", [](const fs::path& f) { fs::resize_file(f, 1); }, "0,6", true},
-        {"long", [](const fs::path& f) { fs::resize_file(f, 1 << 20); }, "0,6", true},
+        {"long", [](const fs::path& f) { fs::resize_file(f, 3); }, "0,6", true},
+        {"huge", [](const fs::path& f) { fs::resize_file(f, 1 << 20); }, "0,6", true},
         {"flipped", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << char(50) << char(4 ^ 2); }, "50,6", false},
         {"FF FF", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << char(0xFF) << char(0xFF); }, "0,6", true},
         {"a link out of the save area",
@@ -427,6 +513,7 @@ TEST_F(SaveSlotFiles, ADamagedSlotIsKeptAsABackupAndSaidOnce)
         {"a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, "0,6", false},
         {"read-only", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); }, "50,4", false},
     };
+    SpyOn("show_message");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(save);
@@ -434,17 +521,21 @@ TEST_F(SaveSlotFiles, ADamagedSlotIsKeptAsABackupAndSaidOnce)
         fs::path file = save / "Campaign/0/regflt16.cmp";
         c.damage(file);
         std::string flt;
+        size_t before = SpiedCalls().size();
         RunStep([&] {
             AsCreated();
+            CallScript("load_campaign_data");
             CallScript("load_campaign_data");
             flt = Value(of(obj_ControlPanel)[resource_points]).Text() + "," + Value(of(obj_ControlPanel)[zuvaz_health]).Text();
             CallScript("save_campaign_data"); // the next save never loses the damaged file
         });
         EXPECT_EQ(flt, c.flt);
         EXPECT_EQ(fs::exists(save / "Campaign/0/regflt16.cmp.damaged"), c.setAside);
-        size_t told = console.find("Save slot 0 could not be read.");
-        EXPECT_EQ(told != std::string::npos, c.setAside) << console;
-        EXPECT_EQ(console.find("Save slot 0 could not be read.", told + 1), std::string::npos) << console;
+        std::vector<std::string> told;
+        for (size_t i = before; i < SpiedCalls().size(); ++i) told.push_back(SpiedCalls()[i].args[0]);
+        const std::string said = "Save slot 0 could not be read whole. The damaged file was kept as " +
+                                 (save / "Campaign/0/regflt16.cmp.damaged").string() + ".";
+        EXPECT_EQ(told, c.setAside ? std::vector<std::string>{said} : std::vector<std::string>{});
         EXPECT_EQ(console.find("Error reading byte."), std::string::npos) << console;
     }
     // The link's target was never read, nor written.

@@ -1,9 +1,9 @@
 // The race lights blink in step: alarm 0 at the first step darkens them and sets alarm 1 to 10, which the
 // same alarm pass already counts, so they light at step 10; alarm 1 sets alarm 0 to 10, counted from the
 // next pass, so they darken at step 20: lit ten steps, dark nine. A light whose instance code clears
-// FLICKER keeps its image index at its course position mod 10 in every step (its frame does not advance),
-// which the drawing wraps to the two frames: lit for an odd position, dark for an even one. The blink
-// lights draw their glow grown by their frame.
+// FLICKER starts at its course position mod 10, which the frame advance wraps by the sprite's two frames,
+// one wrap a step, so its frame is lit for an odd position and dark for an even one in every step. The
+// blink lights draw their glow grown by their frame.
 #include "tests/game/switches/SwitchesRoom.h"
 
 using namespace kit;
@@ -37,8 +37,9 @@ TEST_F(SwitchesTest, RaceLightsBlinkTogetherDarkTenStepsThenLitTen)
         double lit = s >= 10 && (s - 10) % 19 < 10 ? 1 : 0;
         EXPECT_EQ(frames[i], lit) << "step " << s;
         EXPECT_EQ(others[i], frames[i]) << "step " << s;
-        EXPECT_EQ(odd_frames[i], 7) << "step " << s;  // 17 mod 10
-        EXPECT_EQ(even_frames[i], 4) << "step " << s; // 4 mod 10
+        // 17 mod 10 is 7, stepped down to 5, 3 and 1; 4 to 2 and 0.
+        EXPECT_EQ(odd_frames[i], s < 3 ? 7 - 2 * s : 1) << "step " << s;
+        EXPECT_EQ(even_frames[i], s < 2 ? 2 : 0) << "step " << s;
     }
     EXPECT_TRUE(NoErrors()) << console;
 }

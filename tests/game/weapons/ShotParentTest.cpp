@@ -181,6 +181,34 @@ TEST_F(ShotParent, EachStruckKindSuffersItsOwnImpact)
     }
 }
 
+// A drone missile struck by the player's shots goes off where it is once they have taken its health, and
+// flies on while some is left: three missiles of health 1, 2 and 3, each struck once by a round of 2.
+TEST_F(ShotParent, ADroneMissileShotDownGoesOffWhereItIs)
+{
+    const double healths[] = {1, 2, 3};
+    std::vector<Value> missiles;
+    std::vector<double> standing, blasts;
+    int frame = 0;
+    OnCreate([&] {
+        NewMission();
+        for (double health : healths) {
+            Value missile = instance_create(600 + 300 * health, 1000, obj_Drone_Missile);
+            of(missile)[my_health] = health;
+            Contact(instance_create(1500, 1500, obj_Bullet), missile);
+            missiles.push_back(missile);
+        }
+    });
+    OnStep([&] {
+        if (++frame != 2) return;
+        for (const Value& missile : missiles) standing.push_back(Value(instance_exists(missile)).Real());
+        WITH(obj_BombExplo) { blasts.push_back(std::round(Value(x).Real() / 100) * 100); }
+    });
+    EXPECT_EQ(RunRoom(2), 0) << console;
+    EXPECT_EQ(standing, (std::vector<double>{0, 0, 1}));
+    std::sort(blasts.begin(), blasts.end());
+    EXPECT_EQ(blasts, (std::vector<double>{900, 1200}));
+}
+
 // A struck kind whose my_damage was never given a value takes the damage from 0 instead of stopping the
 // game.
 TEST_F(ShotParent, DamageToAnInstanceWithoutADamageValueStartsFromZero)

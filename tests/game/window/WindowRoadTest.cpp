@@ -4,7 +4,8 @@
 // title, the campaign map's tutorial text lies inside the window, a quick click on a region opens its
 // pop-up, the hangar's launch button shows where the game tests the click, and the first mission (both of
 // its rooms) is flown to the success screen by a pilot that decides from the window's pixels alone. And the
-// runner whose display goes away under it ends with an error, not a crash.
+// runner whose display goes away under it ends with an error and its saves, not a crash; a quit signal
+// closes a box that is open, and the game ends with its saves.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -73,13 +74,22 @@ protected:
         close(number[0]);
         ASSERT_FALSE(digits.empty()) << "the X server did not start";
         display_ = ":" + digits;
-        std::string home = (folder_ / "home").string(), game = (folder_ / "game").string();
+    }
+
+    // Starts the game on the X server (its saves in `home`), with the test triggers given, and waits for its
+    // window.
+    void StartRunner(const std::string& triggers = "")
+    {
+        std::string home = Home().string(), game = (folder_ / "game").string();
         runner_ = Start([&] {
             if (chdir(game.c_str()) != 0) _exit(127);
             setenv("DISPLAY", display_.c_str(), 1);
             setenv("SDL_VIDEODRIVER", "x11", 1);
             setenv("ALSOFT_DRIVERS", "none", 1); // no sound device, as on a machine without one
             setenv("XDG_DATA_HOME", home.c_str(), 1);
+            setenv("VEXA_TEST_TRIGGER", triggers.c_str(), 1);
+            // The sanitizer build's leak check at an orderly end passes over what the system's libraries keep.
+            setenv("LSAN_OPTIONS", "suppressions=" VEXA_SYSTEM_LEAKS, 1);
             if (!freopen("run.log", "w", stdout) || !freopen("run.log", "a", stderr)) _exit(127);
             execl(VEXA_RUNNER, VEXA_RUNNER, "-game", "data.win", nullptr);
         });
@@ -87,6 +97,40 @@ protected:
         ASSERT_FALSE(window_.empty()) << "no window";
         Xdo("windowmove " + window_ + " 0 0");
         ASSERT_TRUE(sight_.Open(display_, std::stoul(window_))) << "no display";
+    }
+
+    fs::path Home() const { return folder_ / "home"; }
+    fs::path SaveArea() const { return Home() / "RezuzadVexa"; }
+
+    // True once the runner shows a message box: SDL's boxes run in a process the runner forks.
+    bool BoxOpen() const
+    {
+        std::string id = std::to_string(runner_);
+        std::ifstream in("/proc/" + id + "/task/" + id + "/children");
+        std::string children;
+        return in && std::getline(in, children) && children.find_first_not_of(' ') != std::string::npos;
+    }
+    bool WaitForBox(double seconds) const
+    {
+        for (int tick = 0; tick < int(seconds * 10 * kSlower); ++tick) {
+            if (BoxOpen()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    // Waits (up to `seconds`) for the runner to end: its wait status, or -1 when it still runs.
+    int WaitForEnd(double seconds)
+    {
+        int status = 0;
+        for (int tick = 0; tick < int(seconds * 10 * kSlower); ++tick) {
+            if (waitpid(runner_, &status, WNOHANG) == runner_) {
+                runner_ = 0;
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return -1;
     }
 
     void TearDown() override
@@ -216,6 +260,7 @@ int TutorialText(const Picture& p)
 
 TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
 {
+    StartRunner();
     // The splash rooms end by themselves; the title waits for its confirm with the menu hidden.
     Pause(6);
     ASSERT_TRUE(Until(30, [](const Picture& p) { return p.width >= 1280 && p.Count(0, 690, 1280, 700, [](int r, int g, int b) {
@@ -291,29 +336,65 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
 }
 
 // The X server ended under a running game (a logout that kills the display first): the runner says so and
-// ends with code 1, within seconds; before, the display library ended the process from inside the event
-// pump and the static destructors crashed on what the pass still held (and an orderly end instead could
-// wait forever for the dead server, in the window's destruction).
-TEST_F(WindowRoad, ARunnerWhoseDisplayGoesAwayEndsWithAnErrorNotACrash)
+// ends with code 1, within seconds, its Game End saves written; before, the display library ended the
+// process from inside the event pump and the static destructors crashed on what the pass still held (and an
+// orderly end instead could wait forever for the dead server, in the window's destruction).
+TEST_F(WindowRoad, ARunnerWhoseDisplayGoesAwaySavesAndEndsWithAnErrorNotACrash)
 {
-    Pause(4);
+    StartRunner();
+    // The title's Game End saves the settings once the front end has been entered.
+    for (int tick = 0; tick < 300 && !fs::exists(SaveArea() / "save_data.ini"); ++tick) Pause(0.1);
+    ASSERT_TRUE(fs::exists(SaveArea() / "save_data.ini")) << Console();
+    Pause(0.5);
     sight_.Close();
     kill(xvfb_, SIGTERM);
     waitpid(xvfb_, nullptr, 0);
     xvfb_ = 0;
-    int status = 0;
-    pid_t ended = 0;
-    for (int tick = 0; tick < 200 && ended == 0; ++tick) {
-        ended = waitpid(runner_, &status, WNOHANG);
-        if (ended == 0) Pause(0.1);
-    }
-    ASSERT_EQ(ended, runner_) << "the runner did not end\n" << Console();
-    runner_ = 0;
+    int status = WaitForEnd(20);
+    ASSERT_NE(status, -1) << "the runner did not end\n" << Console();
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << Console();
     if (WIFEXITED(status)) {
         EXPECT_EQ(WEXITSTATUS(status), 1);
     }
     EXPECT_NE(Console().find("display went away"), std::string::npos) << Console();
+    EXPECT_TRUE(fs::exists(SaveArea() / "settings" / "cv_settings.ini")) << Console();
+}
+
+// A quit signal while a message box is open (here the one that says a damaged slot file was kept aside, as
+// the main menu lists the slots): the box closes as cancelled, the Game End events save, and the process
+// ends with the signal's code; the same while the Code Error dialog of a fatal error is open.
+TEST_F(WindowRoad, AQuitSignalClosesAnOpenBoxAndTheGameEndsWithItsSaves)
+{
+#ifdef VEXA_SANITIZE
+    const int signals[] = {SIGHUP}; // the three take one path: the slower build plays it once
+#else
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+#endif
+    for (int signal : signals) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(Home());
+        fs::create_directories(SaveArea() / "Campaign" / "0");
+        std::ofstream(SaveArea() / "Campaign" / "0" / "camphead16.chd", std::ios::binary) << "\x01\x02\x03";
+        StartRunner();
+        ASSERT_TRUE(WaitForBox(60)) << Console();
+        Pause(0.5);
+        EXPECT_FALSE(fs::exists(SaveArea() / "settings" / "cv_settings.ini")); // written at the game's end
+        kill(runner_, signal);
+        int status = WaitForEnd(20);
+        ASSERT_NE(status, -1) << "the runner did not end\n" << Console();
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << Console();
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << Console();
+        EXPECT_TRUE(fs::exists(SaveArea() / "settings" / "cv_settings.ini")) << Console();
+        EXPECT_TRUE(fs::exists(SaveArea() / "Campaign" / "0" / "camphead16.chd.damaged"));
+    }
+    StartRunner("fatal");
+    ASSERT_TRUE(WaitForBox(60)) << Console();
+    kill(runner_, SIGTERM);
+    int status = WaitForEnd(20);
+    ASSERT_NE(status, -1) << "the runner did not end\n" << Console();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << Console();
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << Console();
+    EXPECT_NE(Console().find("test trigger: fatal error"), std::string::npos) << Console();
 }
 
 } // namespace

@@ -35,6 +35,7 @@ struct WindowSight::Shared {
 
 bool WindowSight::Open(const std::string& display, unsigned long window)
 {
+    Close(); // a runner started again in one test
     display_ = XOpenDisplay(display.c_str());
     window_ = window;
     return display_ != nullptr;

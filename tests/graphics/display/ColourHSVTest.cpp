@@ -42,12 +42,15 @@ TEST(ColourHSV, HSVToRGBCoversEverySector)
     }
 }
 
-TEST(ColourHSV, MergeRoundsHalvesToEven)
+TEST(ColourHSV, MergeRoundsHalvesToEvenAndKeepsTheLowEightBits)
 {
     EXPECT_EQ(GR_MergeColour(0x000000, 0xFFFFFF, 0.5), 0x808080u);  // 127.5 goes to 128
     EXPECT_EQ(GR_MergeColour(0x000000, 0x010101, 0.5), 0x000000u);  // 0.5 goes to 0
     EXPECT_EQ(GR_MergeColour(0x0000FF, 0xFF0000, 0.0), 0x0000FFu);
     EXPECT_EQ(GR_MergeColour(0x0000FF, 0xFF0000, 1.0), 0xFF0000u);
+    // Outside 0..1 the channels extrapolate past 0..255 and wrap, each on its own.
+    EXPECT_EQ(GR_MergeColour(0x00C864, 0x00FAFA, 2.0), 0x002C90u);  // 400 and 300 keep 144 and 44
+    EXPECT_EQ(GR_MergeColour(0xFA0000, 0x640000, 2.0), 0xCE0000u);  // -50 keeps 206
 }
 
 TEST(ColourHSV, ParticleBytePackings)

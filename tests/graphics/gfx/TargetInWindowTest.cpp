@@ -53,7 +53,8 @@ struct Frame {
 // One frame as a room draws it: the surface cleared and drawn into, the window cleared, the surface copied
 // onto the whole window; `during` runs between the surface's drawing and the copy, with the surface bound,
 // `afterwards` once the surface is let go. The window is read before the present and the surface after it.
-Frame DrawFrame(int surface, const std::function<void()>& during, const std::function<void()>& afterwards)
+Frame DrawFrame(int surface, const std::function<void()>& during, const std::function<void()>& afterwards,
+                bool readSurface = true)
 {
     Frame f;
     const int inPlace = Device_CopiesInPlace(), moves = Device_HeldMoves();
@@ -79,7 +80,7 @@ Frame DrawFrame(int surface, const std::function<void()>& during, const std::fun
     f.window = ReadWindowPixels();
     Device_Present();
     f.inPlace = Device_CopiesInPlace() - inPlace;
-    f.surface = SurfacePixels(surface);
+    if (readSurface) f.surface = SurfacePixels(surface);
     f.moves = Device_HeldMoves() - moves;
     return f;
 }
@@ -202,6 +203,68 @@ TEST_F(GfxTargetInWindow, OnlyASurfaceOfTheWindowsSizeCopiedWholeIsDrawnInTheWin
         }
         EXPECT_EQ(Device_CopiesInPlace() - inPlace, c.x == 0 && c.width == kWidth ? 2 : 0);
         Surface_Free(surface, true);
+    }
+}
+
+TEST_F(GfxTargetInWindow, APictureLeftInTheWindowByTheSwapReachesItsSurfaceWhenNeeded)
+{
+    // Frames of changing pictures, the surface never read: the first few are read back and checked after
+    // their swap (the test's window keeps its back buffer), then the picture stays in the window.
+    const auto shifted = [](float shift) { return [shift] { DrawScene(shift); }; };
+    struct Case {
+        const char*           name;
+        std::function<void()> before;  // after the present, before the surface is read
+        bool                  moves;   // that moves the picture to its texture (a window's clear waits)
+    };
+    const Case cases[] = {
+        {"read at once", nullptr, false},
+        {"a draw on the window first",
+         [] {
+             g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
+             DrawScene(13.0f);
+         },
+         true},
+        {"the window cleared first", [] { GR_D3D_Clear(0xFF00FF00u, 1.0f, 0, GR_Clear_All); }, false},
+        {"the window cleared and read first",
+         [] {
+             GR_D3D_Clear(0xFF00FF00u, 1.0f, 0, GR_Clear_All);
+             ReadWindowPixels();
+         },
+         true},
+    };
+    WaitOutQuietFrames();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int surface = Surface_Create(kWidth, kHeight, -1);
+        ASSERT_GE(surface, 0);
+        const int readBacks = Device_HeldReadBacks();
+        int frame = 0;
+        for (; frame < 8; ++frame) {
+            Frame held = DrawFrame(surface, shifted(float(frame)), nullptr, false);
+            EXPECT_EQ(held.inPlace, frame == 0 ? 0 : 1) << frame;
+        }
+        EXPECT_LE(Device_HeldReadBacks() - readBacks, 3);
+        const int moves = Device_HeldMoves();
+        Frame kept = DrawFrame(surface, shifted(float(frame)), nullptr, false);
+        EXPECT_EQ(kept.inPlace, 1);
+        if (c.before) {
+            c.before();
+            GraphicsFlush();
+            EXPECT_EQ(Device_HeldMoves() - moves, c.moves ? 1 : 0) << "the picture goes to its texture before the window changes";
+        }
+        const std::vector<uint32_t> got = SurfacePixels(surface);
+        EXPECT_EQ(Device_HeldMoves() - moves, 1);
+        // The same frame drawn the usual way, in a surface of its own.
+        WaitOutQuietFrames();
+        const int usual = Surface_Create(kWidth, kHeight, -1);
+        ASSERT_GE(usual, 0);
+        Frame want = DrawFrame(usual, shifted(float(frame)), nullptr);
+        EXPECT_EQ(want.inPlace, 0);
+        ExpectSamePixels(want.window, kept.window, "window");
+        ExpectSamePixels(want.surface, got, "surface");
+        Surface_Free(usual, true);
+        Surface_Free(surface, true);
+        WaitOutQuietFrames();
     }
 }
 

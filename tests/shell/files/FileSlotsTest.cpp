@@ -6,7 +6,7 @@ namespace {
 
 using FileSlots = FileBuiltinsTest;
 
-TEST_F(FileSlots, TheThirtySecondBinaryFileIsRefusedAndAReadPastTheEndGivesMinusOneOnce)
+TEST_F(FileSlots, TheThirtySecondBinaryFileIsRefusedAndAReadPastTheEndGivesZeroWithAnError)
 {
     for (int i = 1; i < FILE_SLOT_COUNT; ++i) EXPECT_EQ(Call(F_FileBinOpen, {("f" + std::to_string(i)).c_str(), 1}).real(), i);
     Printed();
@@ -28,16 +28,16 @@ TEST_F(FileSlots, TheThirtySecondBinaryFileIsRefusedAndAReadPastTheEndGivesMinus
     EXPECT_EQ(Call(F_FileBinReadByte, {slot}).real(), 0x41);
     Call(F_FileBinSeek, {slot, 3});
     Printed();
-    // Past the end: -1, which no byte is, and the error once on the console for the file, however many
-    // reads follow.
-    EXPECT_EQ(Call(F_FileBinReadByte, {slot}).real(), -1);
-    EXPECT_EQ(Call(F_FileBinReadByte, {slot}).real(), -1);
+    // Past the end: 0, with the runtime error (not fatal) for each read.
+    EXPECT_EQ(Call(F_FileBinReadByte, {slot}).real(), 0);
+    EXPECT_EQ(Call(F_FileBinReadByte, {slot}).real(), 0);
     std::string printed = Printed();
-    EXPECT_NE(printed.find("Error reading byte."), std::string::npos);
-    EXPECT_EQ(printed.find("Error reading byte."), printed.rfind("Error reading byte.")) << printed;
-    EXPECT_EQ(printed.find("ERROR!!!"), std::string::npos) << printed; // no error report, so no dialog
+    size_t first = printed.find("Error reading byte.");
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_NE(printed.find("Error reading byte.", first + 1), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("FATAL"), std::string::npos) << printed;
     // A write-only file reads nothing either.
-    EXPECT_EQ(Call(F_FileBinReadByte, {2}).real(), -1);
+    EXPECT_EQ(Call(F_FileBinReadByte, {2}).real(), 0);
     EXPECT_NE(Printed().find("Error reading byte."), std::string::npos);
 }
 

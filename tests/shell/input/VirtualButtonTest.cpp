@@ -87,6 +87,27 @@ TEST_F(VirtualButtons, TouchPressesOnTheFirstFrameAndHoldsOnTheNext)
     EXPECT_EQ(Call("keyboard_check", {37}), 0);
 }
 
+// A tap whose touch and lift both come between two frames: pressed in the first frame, released in the
+// next, as a quick click is; a second tap in one frame likewise.
+TEST_F(VirtualButtons, ATapWithinOneFrameIsPressedThenReleased)
+{
+    for (int taps : {1, 2}) {
+        for (int i = 0; i < taps; ++i) {
+            Touch(20, 30, true);
+            Touch(20, 30, false);
+        }
+        Step();
+        EXPECT_EQ(Call("keyboard_check_pressed", {37}), 1) << taps;
+        EXPECT_EQ(Call("keyboard_check_released", {37}), 0) << taps;
+        Step();
+        EXPECT_EQ(Call("keyboard_check_released", {37}), 1) << taps;
+        EXPECT_EQ(Call("keyboard_check", {37}), 0) << taps;
+        Step();
+        EXPECT_EQ(Call("keyboard_check_pressed", {37}), 0) << taps;
+        EXPECT_EQ(Call("keyboard_check_released", {37}), 0) << taps;
+    }
+}
+
 TEST_F(VirtualButtons, EdgesAndMouseButtons)
 {
     Touch(74, 30, true); // the right edge is outside

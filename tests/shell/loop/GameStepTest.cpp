@@ -1,5 +1,5 @@
-// The game step through whole runs: image animation with the animation-end event (none while stopped), a room change in an
-// Alarm event stopping the later passes, and the timeline pass skipped when no timeline ran.
+// The game step through whole runs: image animation with the animation-end event (at every speed), a room
+// change in an Alarm event stopping the later passes, and the timeline pass skipped when no timeline ran.
 #include "tests/shell/loop/LoopGame.h"
 
 #include "runner/instance/Event.h"
@@ -51,9 +51,10 @@ TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)
         {"no sprite", -1, 1, {"end", "1", "end", "2", "end", "3", "end", "4"}},
         // Past the integer range: still n or more, so it wraps (by less than the float's spacing) and ends.
         {"beyond int32", 0, 1, {"end", "3000000000", "end", "3000000000", "end", "3000000000", "end", "3000000000"}, 3e9f},
-        // Stopped, the frame stays where it was put, also past the last one, and the animation never ends.
-        {"stopped past the last frame", 0, 0, {"9", "9", "9", "9"}, 9},
-        {"stopped beyond int32", 0, 0, {"3000000000", "3000000000", "3000000000", "3000000000"}, 3e9f},
+        {"stopped beyond int32", 0, 0, {"end", "3000000000", "end", "3000000000", "end", "3000000000", "end", "3000000000"}, 3e9f},
+        // Stopped past the last frame, the index still wraps, one frame count a step, with an end each time,
+        // until it lies within the frames; within them it stays.
+        {"stopped past the last frame", 0, 0, {"end", "5", "end", "1", "1", "1"}, 9},
         {"stopped within", 0, 0, {"2.5", "2.5", "2.5", "2.5"}, 2.5f},
         // Without a sprite a stopped animation still ends every step.
         {"no sprite, stopped", -1, 0, {"end", "0", "end", "0", "end", "0", "end", "0"}},

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "runner/core/BuiltinVariables.h"
 #include "runner/core/Console.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
@@ -20,6 +21,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/instance/Variables.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
@@ -35,11 +37,15 @@
 #include "tools/datafile/PathChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
 #include "tools/datafile/ScriptChunkWriter.h"
+#include "tools/datafile/SpriteChunkWriter.h"
 #include "tools/datafile/TimelineChunkWriter.h"
 
 namespace loopgame {
 
 using Handler = std::function<void(CInstance* self, CInstance* other)>;
+// A compiled script: self, other, the result and the argument pointers it was called with.
+using ScriptHandler = std::function<void(CInstance* self, CInstance* other, ScriptValue* result, int32_t count,
+                                         ScriptValue** arguments)>;
 constexpr int kSlots = 64;
 
 inline std::vector<Handler>& Handlers()
@@ -47,11 +53,23 @@ inline std::vector<Handler>& Handlers()
     static std::vector<Handler> handlers;
     return handlers;
 }
+// The scripts by slot (empty for an event's slot).
+inline std::vector<ScriptHandler>& ScriptHandlers()
+{
+    static std::vector<ScriptHandler> handlers;
+    return handlers;
+}
 
 template <int N>
 void Trampoline(CInstance* self, CInstance* other)
 {
     if (N < static_cast<int>(Handlers().size()) && Handlers()[N]) Handlers()[N](self, other);
+}
+template <int N>
+void ScriptTrampoline(CInstance* self, CInstance* other, ScriptValue* result, int32_t count, ScriptValue** arguments)
+{
+    if (N < static_cast<int>(ScriptHandlers().size()) && ScriptHandlers()[N])
+        ScriptHandlers()[N](self, other, result, count, arguments);
 }
 
 template <int... N>
@@ -61,6 +79,18 @@ CompiledFunctionRecord* MakeTable(std::integer_sequence<int, N...>)
     return table;
 }
 inline CompiledFunctionRecord* Table() { return MakeTable(std::make_integer_sequence<int, kSlots>{}); }
+template <int... N>
+CompiledFunction ScriptFunction(int slot, std::integer_sequence<int, N...>)
+{
+    static const CompiledFunction functions[] = {reinterpret_cast<CompiledFunction>(&ScriptTrampoline<N>)...};
+    return functions[slot];
+}
+template <int... N>
+CompiledFunction EventFunction(int slot, std::integer_sequence<int, N...>)
+{
+    static const CompiledFunction functions[] = {reinterpret_cast<CompiledFunction>(&Trampoline<N>)...};
+    return functions[slot];
+}
 
 // The names the table gives its functions (the runtime-error report shows them).
 inline std::vector<std::string>& Names()
@@ -71,7 +101,12 @@ inline std::vector<std::string>& Names()
 
 inline void Fill(CompiledGameLink* link)
 {
-    for (int i = 0; i < kSlots; ++i) Table()[i].name = Names()[i].c_str();
+    for (int i = 0; i < kSlots; ++i) {
+        Table()[i].name = Names()[i].c_str();
+        bool script = i < static_cast<int>(ScriptHandlers().size()) && ScriptHandlers()[i];
+        Table()[i].function = script ? ScriptFunction(i, std::make_integer_sequence<int, kSlots>{})
+                                     : EventFunction(i, std::make_integer_sequence<int, kSlots>{});
+    }
     link->functions = Table();
     link->functionCount = kSlots;
 }
@@ -97,6 +132,15 @@ struct RunState {
     static inline void (*afterWiring)() = nullptr;
 };
 
+// A built-in variable as game code reads it (by id, with an element index or none); undefined when refused.
+// The caller releases it.
+inline ScriptValue BuiltinValue(CInstance* self, const char* name, int32_t index = ARRAY_INDEX_NONE)
+{
+    ScriptValue out = Value_MakeUndefined();
+    if (!Variable_GetValue(self, Variable_FindBuiltin(name), index, &out)) Value_Free(&out);
+    return out;
+}
+
 } // namespace loopgame
 
 class LoopGame : public ::testing::Test {
@@ -104,6 +148,7 @@ protected:
     void SetUp() override
     {
         loopgame::Handlers().clear();
+        loopgame::ScriptHandlers().clear();
         loopgame::Names().assign(loopgame::kSlots, "rux_Test");
         log.clear();
         Runner_SetCompiledGameLink(loopgame::Fill);
@@ -160,6 +205,16 @@ protected:
         if (index < loopgame::kSlots) loopgame::Names()[index] = name;
         return index;
     }
+    // A code index whose compiled script (of that name) runs the handler.
+    int32_t ScriptCode(loopgame::ScriptHandler handler, const std::string& name)
+    {
+        int32_t index = Code(nullptr, name);
+        if (index < loopgame::kSlots) {
+            loopgame::ScriptHandlers().resize(loopgame::kSlots);
+            loopgame::ScriptHandlers()[index] = std::move(handler);
+        }
+        return index;
+    }
     // A code index that logs the text (followed by the instance id when withId is set).
     int32_t Logs(const std::string& text, bool withId = false)
     {
@@ -169,9 +224,10 @@ protected:
     }
 
     // Builds the data file and runs the runner on it; answers the process exit code (0 when the passes
-    // returned). Every run starts head-less (no window, no dialogs); unless the test asks for the head-less
-    // end, the game start (through the loop's test seam) leaves head-less mode, so that the game plays on past the
-    // first room creation code.
+    // returned). Every run but a windowed one starts head-less (no window, no dialogs); unless the test asks
+    // for the head-less end, the game start (through the loop's test seam) leaves head-less mode, so that the
+    // game plays on past the first room creation code. A windowed run draws in a window of the offscreen
+    // video driver.
     int Run(const std::vector<std::string>& options = {}, bool headlessEnd = false)
     {
         loopgame::RunState::headlessEnd = headlessEnd;
@@ -187,6 +243,7 @@ protected:
         if (!scripts.empty()) datafile::writeScriptChunk(file, scripts);
         if (!globalInit.empty()) datafile::writeGlobalInitChunk(file, globalInit);
         if (!timelines.empty()) datafile::writeTimelineChunk(file, timelines);
+        if (!sprites.empty()) datafile::writeSpriteChunk(file, sprites);
         datafile::writeObjectChunk(file, objects);
         datafile::writeRoomChunk(file, rooms);
         std::string path = (dir / "game.win").string();
@@ -194,7 +251,8 @@ protected:
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         loopgame::RunState::frames = 0;
-        g_Runner.arguments = {"vexa", "-headless"};
+        g_Runner.arguments = {"vexa"};
+        if (!windowed) g_Runner.arguments.push_back("-headless");
         g_Runner.arguments.insert(g_Runner.arguments.end(), options.begin(), options.end());
         g_Runner.arguments.insert(g_Runner.arguments.end(), {"-game", path});
         try {
@@ -242,6 +300,8 @@ protected:
     std::vector<datafile::ScriptDef> scripts;
     std::vector<int32_t> globalInit;
     std::vector<datafile::TimelineDef> timelines;
+    std::vector<datafile::SpriteDef> sprites;
+    bool windowed = false;
     std::vector<datafile::ObjectDef> objects;
     std::vector<datafile::RoomDef> rooms;
     std::vector<std::string> log;
@@ -250,6 +310,6 @@ protected:
 };
 
 // Event kinds of the object writer.
-constexpr int32_t kCreate = 0, kAlarm = 2, kStep = 3, kOther = 7;
+constexpr int32_t kCreate = 0, kAlarm = 2, kStep = 3, kCollision = 4, kOther = 7;
 constexpr int32_t kStepNormal = 0, kStepBegin = 1, kStepEnd = 2;
 constexpr int32_t kGameStart = 2, kGameEnd = 3, kRoomStart = 4, kRoomEnd = 5, kAnimationEnd = 7, kOutsideRoom = 0;

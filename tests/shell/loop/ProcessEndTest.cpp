@@ -1,10 +1,12 @@
-// The ends of a run from outside the game: a termination or interrupt signal ends it as a closed window
-// does (the Game End events run, their saves are written), and a process exit during a pass shuts the pass
-// down before the process leaves.
+// The ends of a run from outside the game: a termination, interrupt or hang-up signal ends it as a closed
+// window does (the Game End events run, their saves are written), and a process exit during a pass shuts the
+// pass down before the process leaves.
 #include "tests/shell/loop/LoopGame.h"
 
 #include "runner/core/RuntimeError.h"
 #include "runner/shell/ProcessEnd.h"
+
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
@@ -13,9 +15,9 @@
 
 namespace {
 
-TEST_F(LoopGame, ATerminationOrInterruptSignalRunsTheGameEndEventsAndEndsWithTheSignalsCode)
+TEST_F(LoopGame, AQuitSignalRunsTheGameEndEventsAndEndsWithTheSignalsCode)
 {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         objects.clear();
         rooms.clear();
@@ -40,9 +42,44 @@ TEST_F(LoopGame, ATerminationOrInterruptSignalRunsTheGameEndEventsAndEndsWithThe
         std::ifstream in(settings);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[settings]\nvolume=\"0.5\"\n");
         Runner_ClearQuitSignal();
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
+        for (int quit : {SIGTERM, SIGINT, SIGHUP}) std::signal(quit, SIG_DFL);
     }
+}
+
+// A fatal error while a quit signal is being taken (its dialog closed by the signal): the process leaves
+// with the signal's code, the Game End events having run, and a write past the file-size limit on the way
+// fails as a write error instead of ending the process.
+TEST_F(LoopGame, AFatalErrorAfterAQuitSignalRunsTheGameEndAndLeavesWithTheSignalsCode)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string big = (dir / "big.bin").string();
+    int32_t bomb = AddObject("obj_Bomb", {{kCreate, 0, Code([big](CInstance*, CInstance*) {
+                                               raise(SIGTERM);
+                                               struct rlimit limit;
+                                               getrlimit(RLIMIT_FSIZE, &limit);
+                                               rlim_t was = limit.rlim_cur;
+                                               limit.rlim_cur = 16;
+                                               setrlimit(RLIMIT_FSIZE, &limit);
+                                               FILE* file = fopen(big.c_str(), "wb");
+                                               bool failed = !file || fwrite(std::string(64, 'x').data(), 1, 64, file) != 64 ||
+                                                             fflush(file) != 0;
+                                               if (file) fclose(file);
+                                               limit.rlim_cur = was; // the test's own output is a file too
+                                               setrlimit(RLIMIT_FSIZE, &limit);
+                                               fprintf(stderr, failed ? "the write failed\n" : "the write went through\n");
+                                               Code_RuntimeError("boom");
+                                           })},
+                                           {kOther, kGameEnd, Code([](CInstance*, CInstance*) {
+                                               fprintf(stderr, "game end ran\n");
+                                           })}});
+    AddRoom("rm", {Placed(bomb, 100001)});
+    EXPECT_EXIT(
+        {
+            Process_SetExitTestSeam(nullptr);
+            Runner_InstallQuitSignals();
+            Run({}, true);
+        },
+        ::testing::ExitedWithCode(128 + SIGTERM), "the write failed\n(.|\n)*game end ran");
 }
 
 // The process really ends here (a death test): the fatal error's exit shuts the pass down in order and the

@@ -100,11 +100,9 @@ FILE_BUILTIN(F_FileBinReadByte)
     BinaryFileSlot* slot = OpenSlot(args);
     if (!slot) return;
     int byte = slot->mode == 1 || LoadSaveFile_IsEOF(slot->file) ? -1 : LoadSaveFile_ReadChar(slot->file);
-    // Past the end (a short or damaged file) the script gets -1, which no byte is, and the console the
-    // error once per open file: no dialog for each missing byte.
-    if (byte < 0 && !slot->readErrorSaid) {
-        slot->readErrorSaid = true;
-        Console_Output("Error reading byte. (%s)\n", slot->name.c_str());
+    if (byte < 0) {
+        Error_ReportRuntime("Error reading byte.", false);
+        byte = 0;
     }
     Value_SetReal(&result, byte);
 }

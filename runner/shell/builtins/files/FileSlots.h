@@ -20,7 +20,6 @@ struct BinaryFileSlot {
     int32_t mode = 0; // 0 read, 1 write, anything else read and write
     std::string name;
     LoadSaveFile* file = nullptr;
-    bool readErrorSaid = false; // a read past the end was reported on the console
 };
 
 enum TextFileState : int32_t { TEXT_CLOSED = 0, TEXT_READ = 1, TEXT_WRITE = 2 };

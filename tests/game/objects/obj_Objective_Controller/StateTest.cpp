@@ -1,6 +1,8 @@
 // The objective controller's start: the values it sets, the story and medal files it makes on a first
-// start and reads back on the next, and files it cannot read.
+// start and reads back on the next, and files it cannot read (kept aside and said).
 #include "tests/game/objects/obj_Objective_Controller/ControllerRoom.h"
+
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 using namespace kit;
 
@@ -73,4 +75,40 @@ TEST_F(ControllerState, AFirstStartMakesTheFourFilesAndOpensTheThirdEpisodeInMem
     EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"btest16.dat", "gtest16.dat", "obj_test16.dat", "save_data.ini", "stest16.dat"}));
     EXPECT_TRUE(NoErrors()) << console;
 }
+// A story or medal file the controller cannot read (cut, damaged, written elsewhere) is made again, the
+// damaged one kept aside under a name that never replaces an earlier backup, and the player told once on
+// screen where it was kept; the next start finds the new files and says nothing.
+TEST_F(ControllerState, ADamagedStoryOrMedalFileIsKeptAsideAndSaidOnScreenOnce)
+{
+    std::ofstream(save / "obj_test16.dat") << "cut sho";
+    std::ofstream(save / "gtest16.dat") << "not a map";
+    std::ofstream(save / "gtest16.dat.damaged") << "an earlier backup";
+    SpyOn("show_message");
+    Controllers();
+    Create([this] { g_BuiltinState.saveDirectory = save.string() + "/"; }); // game_save_id, as the start-up gives it
+    size_t toldFirst = 0;
+    OnStep([&] {
+        if (toldFirst) return;
+        toldFirst = SpiedCalls().size();
+        instance_create(0, 0, obj_Objective_Controller); // a later start reads the files made again
+    });
+    EXPECT_EQ(RunCatalogue(2), 0) << console;
+    std::vector<std::string> told;
+    for (const harness::SpiedCall& call : SpiedCalls()) told.push_back(call.args[0]);
+    const std::string where = save.string() + "/";
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "The medal record could not be read and starts again. The damaged file was kept as " + where +
+                            "gtest16.dat.damaged-2.",
+                        "The story record could not be read and starts again. The damaged file was kept as " + where +
+                            "obj_test16.dat.damaged."}));
+    EXPECT_EQ(toldFirst, 2u);
+    auto text = [this](const char* name) {
+        std::ifstream in(save / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(text("gtest16.dat.damaged"), "an earlier backup");
+    EXPECT_EQ(text("gtest16.dat.damaged-2"), "not a map");
+    EXPECT_EQ(text("obj_test16.dat.damaged"), "cut sho");
+}
+
 } // namespace

@@ -372,7 +372,8 @@ TEST_P(RoomFlight, FliesWithPlayedInControls)
 
 // The event passes run compiled handlers through their loop forms; the same walk with every handler called
 // once an instance must leave every instance in the same state after every frame. The road and a few steps
-// of flight in the rooms that re-plan most (the spawners' movers), a start room and one of each campaign's.
+// of flight in the rooms that re-plan most (the spawners' movers), a start room and one of each campaign's;
+// built with VEXA_DISPATCH_ALL_ROOMS, every room of the walk.
 class RoomDispatch : public RoomWalk {
 protected:
     std::vector<uint64_t> WalkInChild(const WalkRoom& param, bool loopForms, int steps);
@@ -442,12 +443,16 @@ TEST_P(RoomDispatch, LeavesTheSameInstancesEitherWay)
 
 std::vector<WalkRoom> DispatchRooms()
 {
+#ifdef VEXA_DISPATCH_ALL_ROOMS
+    return WalkRooms();
+#else
     const std::set<std::string, std::less<>> chosen = {"rm_Cer_3_c_old", "rm_Cer_4_b", "rm_Cer_3_c", "FrontEnd",
                                                        "rm_Mar_2_a"};
     std::vector<WalkRoom> rooms;
     for (const WalkRoom& room : WalkRooms())
         if (chosen.count(room.name)) rooms.push_back(room);
     return rooms;
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomWalk, ::testing::ValuesIn(WalkRooms()),
