@@ -25,6 +25,7 @@ namespace {
 using namespace mission_solver;
 
 constexpr int kMissionFrameLimit = 12000; // frames of the whole run, road and mission
+constexpr int kCarryLook = 15, kCarryWait = 90; // steps between looks at a carry's progress; steps waited when held up
 
 struct MissionRun {
     MissionRow row;
@@ -43,6 +44,10 @@ struct MissionRun {
     int hoverFrames = 0;         // steps spent over a cargo's hook point
     double goalDistance = 0;     // from the ship to the objective it goes for
     double liftFrom = -1, lifted = -1; // where the ship hooked the cargo it lifts, and the cargo lifted
+    // A carry held up: where the ship stood and how far it was from the drop-off at the last look, and
+    // until when it waits back there.
+    double carryX = 0, carryY = 0, carryDistance = -1;
+    int carryWaitUntil = 0;
     double trigger = -1;       // the trigger zone being flown to
     std::set<double> visited;  // the trigger zones flown through
     std::string firstError; // where the first runtime error came
@@ -314,6 +319,8 @@ void Carry(MissionRun& r, double ship, double cargo, double drop)
     }
     if (!Hooked(r, ship, cargo)) {
         r.liftFrom = -1;
+        r.carryDistance = -1;
+        r.carryWaitUntil = 0;
         return;
     }
     // Lifted straight up off the ground first, so that it is not dragged along it (cargo that knocks
@@ -326,6 +333,24 @@ void Carry(MissionRun& r, double ship, double cargo, double drop)
     r.lifted = cargo;
     auto [sx, sy] = SocketOf(drop);
     double off = Value(of(cargo)[y]).Real() - Value(of(ship)[y]).Real();
+    // Held up on the way (a shut door, a ledge the ship presses on), the ship drops back to where it stood
+    // at the last look and waits there a while, the cargo hanging clear, rather than pressing on while the
+    // cargo knocks against the walls; a timed door opens meanwhile. Over the drop-off, where it comes down
+    // slowly and may rest on purpose, it is never held up.
+    double shipX = Value(of(ship)[x]).Real(), shipY = Value(of(ship)[y]).Real();
+    if (r.missionSteps < r.carryWaitUntil) {
+        FlyTo(ship, r.carryX, r.carryY, 3);
+        return;
+    }
+    if (r.missionSteps % kCarryLook == 0) {
+        double distance = std::hypot(sx - shipX, sy - off - shipY);
+        if (r.carryDistance >= 0 && std::fabs(sx - shipX) > 30 && distance > r.carryDistance - kCarryLook * 0.5) {
+            r.carryWaitUntil = r.missionSteps + kCarryWait;
+            r.carryDistance = -1;
+            return;
+        }
+        r.carryX = shipX, r.carryY = shipY, r.carryDistance = distance;
+    }
     FlyDownTo(ship, sx, sy - off);
 }
 
