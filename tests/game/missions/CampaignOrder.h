@@ -38,10 +38,10 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_8_a", C, obj_Reg_Cer_13, rm_Cer_8_a},
         {"rm_Cer_6_c", C, obj_Reg_Cer_11, rm_Cer_6_c},
         {"rm_Cer_6_a", C, obj_Reg_Cer_9, rm_Cer_6_a, true},
-        {"rm_Cer_11_a", C, obj_Reg_Cer_6, rm_Cer_11_a, true},
+        {"rm_Cer_11_a", C, obj_Reg_Cer_6, rm_Cer_11_a},
         {"rm_Cer_7_a", C, obj_Reg_Cer_10, rm_Cer_7_a, true},
         {"rm_Cer_3_b", C, obj_Reg_Cer_7, rm_Cer_3_b, true},
-        {"rm_Cer_4_b", C, obj_Reg_Cer_8, rm_Cer_4_b, true},
+        {"rm_Cer_4_b", C, obj_Reg_Cer_8, rm_Cer_4_b},
         {"rm_Cer_12_e", C, obj_Reg_Cer_22, rm_Cer_12_e, true},
         {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d, true},
         {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c, true},
@@ -49,7 +49,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_12_b", C, obj_Reg_Cer_18, rm_Cer_12_b, true},
         {"rm_Cer_12_f", C, obj_Reg_Cer_15, rm_Cer_12_f, true},
         {"rm_Cer_5_a", C, obj_Reg_Cer_16, rm_Cer_5_a, true},
-        {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b, true},
+        {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b},
         {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a, true},
     };
 }

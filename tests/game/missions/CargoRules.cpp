@@ -22,6 +22,9 @@ const Socket kSockets[] = {
     {assets::obj_Chip_Store, assets::obj_Memory_Collect, 32, -48},
     {assets::obj_Power_Vault, assets::obj_Power_Unit, 0, -24},
     {assets::obj_Powered_Drill, assets::obj_Power_Unit, -45, -35},
+    // A reactor takes its fuel anywhere on its body; a cog machine (a reactor's child) takes cogs.
+    {assets::obj_Cog_Machine, assets::obj_Cog, 0, -60},
+    {assets::obj_Objective_Reactor, assets::obj_Uranium, 0, -60},
 };
 } // namespace
 

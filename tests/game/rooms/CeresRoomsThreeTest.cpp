@@ -187,6 +187,12 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
                              {"primary_target 116843", Ceres3Real(of(116843)[primary_target])},
                              {"POD_SHIELD 116987", Ceres3Real(of(116987)[POD_SHIELD])},
                              {"primary 116855", Ceres3Real(of(116855)[primary])}};
+                 // The switch wheel that the three reactor triggers lie about, and the trigger point it carries.
+                 Value wheel = instance_find(obj_Switch_Wheel, 0);
+                 Value point = wheel.Real() >= 0 ? of(wheel)[trigger_point] : Value(noone);
+                 v.values["wheel x"] = wheel.Real() >= 0 ? Ceres3Real(of(wheel)[x]) : -1;
+                 v.values["wheel y"] = wheel.Real() >= 0 ? Ceres3Real(of(wheel)[y]) : -1;
+                 v.values["trigger point y"] = instance_exists(point).Int() ? Ceres3Real(of(point)[y]) : -1;
                  v.queues["116842"] = RoomQueue(of(116842)[target]);
              }),
         read(rm_Cer_3_c,
@@ -302,7 +308,8 @@ TEST_F(CeresRoomsThree, EachRoomCodeSetsItsMissionUpAndTheInstanceCodesWireTheRo
           {"tip_num 116738", 1}, {"AM_RED 116646", 0}}},
         {rm_Cer_7_b,
          {{"on 116924", 60}, {"off 116924", 120}, {"off 116923", 60}, {"PLAYER_TRIGGER 116841", 0},
-          {"primary_target 116843", 116838}, {"POD_SHIELD 116987", 1}, {"primary 116855", 116975}}},
+          {"primary_target 116843", 116838}, {"POD_SHIELD 116987", 1}, {"primary 116855", 116975}, {"wheel x", 1872},
+          {"wheel y", 1424}, {"trigger point y", 1312}}},
         {rm_Cer_3_c,
          {{"CAN_TRIGGER 117563", 0}, {"PLAYER_TRIGGER 117460", 0}, {"AM_ON 117543", 0}, {"spawn_obj 117495", 4},
           {"ship_num 117568", 5}, {"ship_num 117569", 8}}},

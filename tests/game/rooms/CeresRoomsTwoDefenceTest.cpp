@@ -128,6 +128,9 @@ TEST_F(CeresRoomsTwo, TheObservationAssaultAndTheCapitalShipDefenceWireTheirRoom
         net.texts.push_back(Value(of(114949)[skin]).String());
         ReadDefenceSpawners(net, {114869, 114870, 114871, 114876, 114877, 114900, 114946, 114952});
         net.objectives = RoomList(of(global.objective_controller)[objective_monitor_list]);
+        for (double o : net.objectives)
+            if (Value(of(o)[object_index]).Real() == obj_Objective_Touch)
+                net.texts.push_back("touch " + Value(of(o)[x]).Text() + "," + Value(of(o)[y]).Text());
     };
     // The off trigger at (1344, 1632) touched: its inverter makes the spawn point at (2182, 1759) the
     // respawn point.
@@ -198,7 +201,9 @@ TEST_F(CeresRoomsTwo, TheObservationAssaultAndTheCapitalShipDefenceWireTheirRoom
                               {"crate 114840", -12345}, {"crate 114957", -12345}, {"crate 114858", 307},
                               {"respawn", 114628}});
     for (double post : {114836, 114837, 114838}) EXPECT_TRUE(OnObjectiveList(net, post)) << post;
-    EXPECT_EQ(net.texts, std::vector<std::string>({"Stone1"}));
+    // Beside the posts, the two touch points the room places join the list by themselves.
+    EXPECT_EQ(net.texts, std::vector<std::string>({"Stone1", "touch 2336,800", "touch 1536,832"}));
+    EXPECT_EQ(net.objectives.size(), 5u);
     EXPECT_EQ(net.spawners, std::vector<std::string>({"2 0 0 @0", "2 0 0 @8", "1 5 0 @2", "1 2 0 @4", "2 8 0 @10",
                                                    "2 7 0 @12", "2 0 0 @6", "2 0 0 @0"}));
     ExpectCeresRunClean(console);
