@@ -50,7 +50,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_12_f", C, obj_Reg_Cer_15, rm_Cer_12_f, true},
         {"rm_Cer_5_a", C, obj_Reg_Cer_16, rm_Cer_5_a, true},
         {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b, true},
-        {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a, true},
+        {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a},
     };
 }
 
