@@ -130,7 +130,8 @@ private:
             }
             break;
         case Need::Signalled:
-            if (double base = HackBaseFor(o); base >= 0) return Land(base, [o] { return !Listed(o); });
+            // Held on the base until its hack has signalled (the base is off then) or the objective is done.
+            if (double base = HackBaseFor(o); base >= 0) return Land(base, [o] { return !Listed(o) || HackBaseFor(o) < 0; });
             break;
         default: break;
         }
