@@ -4,6 +4,7 @@
 #include "game/assets/AssetIndex.h"
 #include "runner/instance/Instance.h"
 #include "tests/game/missions/CargoRules.h"
+#include "tests/game/missions/SignalSources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,9 @@ private:
         if (InstanceOf(i, assets::obj_Objective_Uranium_Dispenser) && !DispenserOpen(i)) return false;
         // A drop-off waits for a cargo it takes, or a dispenser that puts one out.
         if (ObjectiveNeed(o) == Need::Deliver) return CargoFor(i) >= 0 || DispenserFor(i) >= 0;
-        return ObjectiveNeed(o) != Need::Signalled && ObjectiveNeed(o) != Need::Unknown;
+        // A signalled objective waits for what signals it, unless that is a hacking base the ship can land on.
+        if (ObjectiveNeed(o) == Need::Signalled) return HackBaseFor(o) >= 0;
+        return ObjectiveNeed(o) != Need::Unknown;
     }
 
     static double Pick(Pilot& p, const std::vector<double>& listed)
@@ -125,6 +128,10 @@ private:
                 CInstance* zone = Find(o);
                 return Land(dispenser, [zone] { return CargoFor(zone) >= 0; });
             }
+            break;
+        case Need::Signalled:
+            // Held on the base until its hack has signalled (the base is off then) or the objective is done.
+            if (double base = HackBaseFor(o); base >= 0) return Land(base, [o] { return !Listed(o) || HackBaseFor(o) < 0; });
             break;
         default: break;
         }

@@ -21,6 +21,8 @@ public:
     // room whose bodies stand where they stood at the last reading is not read again.
     void Build(CInstance* ship);
     bool Built() const { return width_ > 0; }
+    // The room the map was read from, in pixels (whole cells): still its own once the game has left it.
+    Point Size() const { return {width_ * kCell, height_ * kCell}; }
     // Distance from the point to the nearest body (0 inside one, kFar at most); outside the room 0.
     double Clearance(Point p) const;
     // Whether a ship of the radius can fly straight from a to b.

@@ -42,7 +42,8 @@ struct Canvas {
 
 bool RoomSketch::Write(const std::string& file, const RoomMap& map, double radius) const
 {
-    Canvas canvas{std::max(1, int(RoomWidth() * kScale)), std::max(1, int(RoomHeight() * kScale)), {}};
+    // The map's own size: a room is drawn once the game has left it, when the current room is the next one.
+    Canvas canvas{std::max(1, int(map.Size().x * kScale)), std::max(1, int(map.Size().y * kScale)), {}};
     canvas.px.assign(size_t(canvas.w * canvas.h) * 4, 0);
     for (int y = 0; y < canvas.h; ++y)
         for (int x = 0; x < canvas.w; ++x) {
