@@ -22,6 +22,8 @@ const Socket kSockets[] = {
     {assets::obj_Chip_Store, assets::obj_Memory_Collect, 32, -48},
     {assets::obj_Power_Vault, assets::obj_Power_Unit, 0, -24},
     {assets::obj_Powered_Drill, assets::obj_Power_Unit, -45, -35},
+    // A reactor takes fuel that touches its body: the canister let down onto the middle of its top.
+    {assets::obj_Objective_Reactor, assets::obj_Uranium, 1, -80},
 };
 } // namespace
 
