@@ -44,7 +44,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_4_b", C, obj_Reg_Cer_8, rm_Cer_4_b, true},
         {"rm_Cer_12_e", C, obj_Reg_Cer_22, rm_Cer_12_e},
         {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d},
-        {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c},
+        {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c, true},
         {"rm_Cer_12_c", C, obj_Reg_Cer_19, rm_Cer_12_c},
         {"rm_Cer_12_b", C, obj_Reg_Cer_18, rm_Cer_12_b, true},
         {"rm_Cer_12_f", C, obj_Reg_Cer_15, rm_Cer_12_f, true},
