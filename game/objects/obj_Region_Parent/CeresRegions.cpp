@@ -4,8 +4,8 @@
 #include "game/objects/obj_Region_Parent/RegionNode.h"
 #include "game/objects/obj_Region_Parent/RegionValues.h"
 
-VARIABLES(CAMP_TUT_FIRST_TIME, CAN_EXPLOIT, LOADOUT_ACCESS, OWNED, RP_CHECK, STATE, current_node, mouse_x, mouse_y,
-          node_num, secondary_num);
+VARIABLES(CAMP_TUT_FIRST_TIME, CAN_EXPLOIT, LOADOUT_ACCESS, OWNED, RP_CHECK, STATE, current_node, node_num,
+          secondary_num);
 
 EVENT(obj_Reg_Cer_1, Create)
 {

@@ -198,3 +198,37 @@ TEST_F(CampaignTest, DebugSwitchGivesEachRegionItsTestMission)
         EXPECT_EQ(got[i].second, cases[i].ownMission) << i;
     }
 }
+
+TEST_F(CampaignTest, TheProcessingPlantTakesAPressBesideTheOpenReportOnlyLeftOfAndAboveItsPanel)
+{
+    Map();
+    struct Press {
+        double state;
+        int32_t x, y;
+        double opens;
+    };
+    // Where the mouse is, read as the mouse: a press up and to the left of (870, 532) opens the pop-up while
+    // the report is open; past either edge it is the report's.
+    const Press presses[] = {{1, 850, 470, 1}, {1, 880, 470, 0}, {1, 850, 540, 0}, {0, 900, 560, 1}};
+    std::vector<double> opened;
+    Steps([&](int step) {
+        if (step != 1) return;
+        NewCampaign();
+        Value report = instance_create(0, 0, obj_Report);
+        for (const Press& press : presses) {
+            of(report)[STATE] = press.state;
+            Value region = instance_create(799, 397, obj_Reg_Cer_19);
+            of(region)[AM_ON] = 1;
+            global.CAMP_MAP_ACTIVE = 1;
+            PressAt(region, press.x, press.y);
+            opened.push_back(Real(instance_number(obj_Campaign_Message_Mission)));
+            WITH(obj_Campaign_Message_Mission) { instance_destroy(); }
+            instance_destroy(region);
+        }
+    });
+    RunCatalogue(2);
+    ASSERT_EQ(opened.size(), std::size(presses));
+    for (size_t i = 0; i < opened.size(); ++i)
+        EXPECT_EQ(opened[i], presses[i].opens) << "press at " << presses[i].x << "," << presses[i].y << " report " << presses[i].state;
+    EXPECT_TRUE(NoErrors()) << console.substr(0, 3000);
+}

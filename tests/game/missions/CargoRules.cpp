@@ -22,9 +22,10 @@ const Socket kSockets[] = {
     {assets::obj_Chip_Store, assets::obj_Memory_Collect, 32, -48},
     {assets::obj_Power_Vault, assets::obj_Power_Unit, 0, -24},
     {assets::obj_Powered_Drill, assets::obj_Power_Unit, -45, -35},
-    // A reactor takes its fuel anywhere on its body; a cog machine (a reactor's child) takes cogs.
+    // A cog machine (a reactor's child) takes cogs; a reactor takes fuel that touches its body: the canister
+    // let down onto the middle of its top.
     {assets::obj_Cog_Machine, assets::obj_Cog, 0, -60},
-    {assets::obj_Objective_Reactor, assets::obj_Uranium, 0, -60},
+    {assets::obj_Objective_Reactor, assets::obj_Uranium, 1, -80},
 };
 } // namespace
 

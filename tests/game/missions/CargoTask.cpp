@@ -31,7 +31,8 @@ public:
         // Taken up here from the ground; a cargo already on the hook when the task begins is on its way.
         if (phase_ == Phase::Start) phase_ = Phase::Travel;
         if (phase_ == Phase::Hook) phase_ = Phase::Lift, liftFrom_ = p.ShipAt();
-        const FlightLimits gentle{230, 45, 160};
+        // The pace a cargo is carried at: a steeper tilt gains more time than speed, which sets it swinging.
+        const FlightLimits gentle{300, 60, 160};
         if (phase_ == Phase::Lift) {
             // Straight up off the ground first, so that the cargo is not dragged along it.
             if (p.Hover({liftFrom_.x, liftFrom_.y - 90}, gentle) < 20) phase_ = Phase::Travel;

@@ -8,6 +8,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/RoomReaders.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -499,5 +500,42 @@ TEST_F(CeresRoomsThree, TheAmbushLaserFiresOnceAndTheTrapsMoveTheRespawnPoint)
     EXPECT_EQ(got.turret115323, 1);
     EXPECT_EQ(got.spawnAfterSecond, 115471);
     EXPECT_EQ(got.spawn7a, 116559);
+    ExpectCeres3Clean(console);
+}
+
+TEST_F(CeresRoomsThree, TheFuelRunsCanistersStayOnTheirFuelDumps)
+{
+    using namespace kit;
+    // Three seconds into each layout of the fuel run, every canister still stands where it was placed: a
+    // canister with nothing under it falls to the cave's floor, far from the base and among the hazards.
+    std::map<int32_t, std::vector<std::pair<double, double>>> at;
+    auto settle = [&](int32_t room) {
+        return Ceres3Stop{room, [&at, room](int frame) {
+                              if (frame < 90) return false;
+                              for (int32_t n = 0; n < instance_number(obj_Heavy_Water).Int(); ++n) {
+                                  Value canister = instance_find(obj_Heavy_Water, n);
+                                  at[room].push_back({Value(of(canister)[x]).Real(), Value(of(canister)[y]).Real()});
+                              }
+                              return true;
+                          }};
+    };
+    Ceres3Tour tour;
+    tour.stops = {settle(rm_Cer_3_c), settle(rm_Cer_3_c_old)};
+    g_ceres3 = &tour;
+    g_MainLoopTestSeam.frameEnd = Ceres3Frame;
+    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    g_ceres3 = nullptr;
+    const std::vector<std::pair<double, double>> placed = {{608, 1888}, {448, 2784}, {2688, 2528}, {3648, 1504}, {4306, 2147}};
+    for (int32_t room : {rm_Cer_3_c, rm_Cer_3_c_old}) {
+        std::vector<std::pair<double, double>> got = at[room];
+        ASSERT_EQ(got.size(), placed.size()) << room;
+        std::sort(got.begin(), got.end());
+        std::vector<std::pair<double, double>> want = placed;
+        std::sort(want.begin(), want.end());
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_NEAR(got[i].first, want[i].first, 2) << room << " canister " << i;
+            EXPECT_NEAR(got[i].second, want[i].second, 2) << room << " canister " << i;
+        }
+    }
     ExpectCeres3Clean(console);
 }
