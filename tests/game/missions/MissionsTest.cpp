@@ -13,6 +13,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/missions/MissionSolver.h"
 #include "tests/game/missions/MissionTable.h"
+#include "tests/game/missions/OffTheFrontEnd.h"
 #include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/RoomReaders.h"
 
@@ -582,6 +583,8 @@ struct MapReach {
     MissionCampaign campaign;
     int32_t map;
     std::set<int32_t> reachable; // object indices
+    std::set<std::string> launched; // the missions (first rooms) of the regions that can become reachable
+    std::set<std::string> rooms;    // every room of the game
     bool read = false;
     int frame = 0, inRoom = 0;
     int32_t lastRoom = -1;
@@ -619,10 +622,15 @@ void ReachFrame()
             double region = open.back();
             open.pop_back();
             // An owned region opens the way on but offers no mission.
-            if (Var(region, "OWNED").Real() <= 0.5) m.reachable.insert(Value(of(region)[object_index]).Int());
+            if (Var(region, "OWNED").Real() <= 0.5) {
+                m.reachable.insert(Value(of(region)[object_index]).Int());
+                if (const char* name = Room_GetName(Var(region, "mission").Int())) m.launched.insert(name);
+            }
             for (double next : RoomQueue(Var(region, "target_list")))
                 if (seen.insert(next).second && instance_exists(next).Int()) open.push_back(next);
         }
+        for (int32_t index = 0; index < Room_Number(); ++index)
+            if (const char* name = Room_GetName(index)) m.rooms.insert(name);
         m.read = true;
         g_Runner.run = false;
     }
@@ -634,7 +642,7 @@ class MissionsOffTheMap : public GameHarness, public ::testing::WithParamInterfa
 
 // The missions whose pop-up the map never offers: no region of the map as placed opens their region, or the
 // campaign starts with it owned. The map's own lists and owners say so; every other region of the campaign
-// can be reached.
+// can be reached, and none of those launches a room of the list of rooms the front end never reaches.
 TEST_P(MissionsOffTheMap, AreThoseTheMapNeverOffers)
 {
 #ifdef VEXA_MISSIONS_FIRST_ONLY
@@ -657,9 +665,16 @@ TEST_P(MissionsOffTheMap, AreThoseTheMapNeverOffers)
                     listed ? "reachable on the map" : ("not reachable: " + row.reason).c_str());
         EXPECT_EQ(listed, row.expect != MissionExpect::Unreachable) << row.name;
     }
+    // No region the map can offer launches a room of the list of those the front end never reaches.
+    for (const OffTheFrontEnd& off : MissionsOffTheFrontEnd()) {
+        EXPECT_EQ(reach.rooms.count(off.room), 1u) << off.room << " is no room of the game";
+        EXPECT_EQ(reach.launched.count(off.room), 0u) << off.room << " is launched from the map, yet listed: " << off.why;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MissionsOffTheMap, ::testing::Values(MissionCampaign::Mars, MissionCampaign::CeresDebug),
+INSTANTIATE_TEST_SUITE_P(Maps, MissionsOffTheMap, ::testing::Values(MissionCampaign::Ceres, MissionCampaign::Mars, MissionCampaign::CeresDebug),
                          [](const ::testing::TestParamInfo<MissionCampaign>& info) {
-                             return info.param == MissionCampaign::Mars ? "Mars" : "CeresDebug";
+                             return info.param == MissionCampaign::Mars    ? "Mars"
+                                    : info.param == MissionCampaign::Ceres ? "Ceres"
+                                                                           : "CeresDebug";
                          });
