@@ -23,6 +23,24 @@ const Socket kSockets[] = {
     {assets::obj_Power_Vault, assets::obj_Power_Unit, 0, -24},
     {assets::obj_Powered_Drill, assets::obj_Power_Unit, -45, -35},
 };
+
+// Zones that take a cargo anywhere within their box: the marines' carrier is set down in its drop-off
+// zone, or brought back to its return zone.
+const struct {
+    int32_t zone, cargo;
+} kZones[] = {
+    {assets::obj_APC_Drop_Off, assets::obj_Marine_APC},
+    {assets::obj_APC_Return, assets::obj_Marine_APC},
+};
+
+// The cargo a drop-off takes, by its socket or its box, or -1.
+int32_t CargoTakenBy(const CInstance* zone)
+{
+    if (const Socket* socket = SocketFor(zone)) return socket->cargo;
+    for (const auto& taking : kZones)
+        if (InstanceOf(zone, taking.zone)) return taking.cargo;
+    return -1;
+}
 } // namespace
 
 const Socket* SocketFor(const CInstance* zone)
@@ -36,7 +54,7 @@ double DropOffFor(const CInstance* cargo)
 {
     double best = -4, near = 1e300;
     for (double o : ListedObjectives())
-        if (CInstance* zone = Find(o); zone && SocketFor(zone) && InstanceOf(cargo, SocketFor(zone)->cargo))
+        if (CInstance* zone = Find(o); zone && CargoTakenBy(zone) >= 0 && InstanceOf(cargo, CargoTakenBy(zone)))
             if (double d = Distance(At(zone), At(cargo)); d < near) near = d, best = o;
     if (best >= 0) return best;
     bool always = Real(cargo, "ALWAYS_DROP") > 0.5;
@@ -48,8 +66,8 @@ double DropOffFor(const CInstance* cargo)
 
 double CargoFor(const CInstance* zone)
 {
-    const Socket* socket = SocketFor(zone);
-    CInstance* cargo = socket ? Nearest(socket->cargo, At(zone)) : nullptr;
+    int32_t taken = CargoTakenBy(zone);
+    CInstance* cargo = taken >= 0 ? Nearest(taken, At(zone)) : nullptr;
     return cargo ? cargo->id : -4;
 }
 
