@@ -55,7 +55,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         // the first slot: region 1 is reachable at the start; 1 opens 2 and 5, 2 opens 3, 3 and 5 open 4.
         {"rm_CPho_1", M, obj_Reg_Mar_1, rm_CPho_1},
         {"rm_CPho_2", M, obj_Reg_Mar_2, rm_CPho_2},
-        {"rm_CPho_3", M, obj_Reg_Mar_3, rm_CPho_3, true},
+        {"rm_CPho_3", M, obj_Reg_Mar_3, rm_CPho_3},
         {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4, true},
         {"rm_CPho_5", M, obj_Reg_Mar_5, rm_CPho_5, true},
     };
