@@ -25,12 +25,13 @@ const Socket kSockets[] = {
 };
 
 // Zones that take a cargo anywhere within their box: the marines' carrier is set down in its drop-off
-// zone, or brought back to its return zone.
+// zone, or brought back to its return zone; explosives are let down into a bomb target.
 const struct {
     int32_t zone, cargo;
 } kZones[] = {
     {assets::obj_APC_Drop_Off, assets::obj_Marine_APC},
     {assets::obj_APC_Return, assets::obj_Marine_APC},
+    {assets::obj_Bomb_Target, assets::obj_Explosives},
 };
 
 // The cargo a drop-off takes, by its socket or its box, or -1.
@@ -78,11 +79,11 @@ bool DispenserOpen(const CInstance* dispenser)
 
 double DispenserFor(const CInstance* zone)
 {
-    const Socket* socket = SocketFor(zone);
+    int32_t taken = CargoTakenBy(zone);
     double best = -4, near = 1e300;
-    if (socket)
+    if (taken >= 0)
         for (CInstance* d : All(assets::obj_Objective_Uranium_Dispenser))
-            if (Real(d, "spawn_object", -1) == socket->cargo && DispenserOpen(d))
+            if (Real(d, "spawn_object", -1) == taken && DispenserOpen(d))
                 if (double dist = Distance(At(d), At(zone)); dist < near) near = dist, best = d->id;
     return best;
 }

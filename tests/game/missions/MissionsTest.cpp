@@ -280,6 +280,24 @@ double NodeStarting(double carrier)
     return node;
 }
 
+void Damage(double target);
+
+// A live power node that signals a guard post whose barrier still stands, or -4.
+double GuardPostNode()
+{
+    using namespace kit;
+    double node = -4;
+    WITH(obj_objective_guard_post_non_phy)
+    {
+        double post = Value(id).Real();
+        if (node < 0 && instance_exists(Var(post, "barrier")).Int()) {
+            double from = SignalledBy(post, obj_Power);
+            if (from >= 0 && Var(from, "IS_DEAD").Real() < 0.5) node = from;
+        }
+    }
+    return node;
+}
+
 // A cargo hooked and carried until it comes to where the drop-off takes it; where there is none yet, the
 // ship lands on the nearest dispenser, which gives one.
 void Carry(MissionRun& r, double ship, double cargo, double drop)
@@ -305,6 +323,8 @@ void Carry(MissionRun& r, double ship, double cargo, double drop)
         // The carrier gets its hook point from the signal that starts it: where a power node sends that
         // signal, the node is powered first; a carrier on its way is followed from above until it stops.
         if (Var(cargo, "DRIVE").Real() > 0.5) {
+            // A guard post's barrier across its road falls when the power node that signals the post is shot.
+            if (double node = GuardPostNode(); node >= 0 && r.inRoom % 10 == 0) Damage(node);
             FlyTo(ship, Value(of(cargo)[x]).Real(), Value(of(cargo)[y]).Real() - 150, 4);
             return;
         }
