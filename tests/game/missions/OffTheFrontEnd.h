@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 struct OffTheFrontEnd {
     std::string room;
     std::string why;
