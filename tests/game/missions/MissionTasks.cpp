@@ -13,7 +13,7 @@ namespace pilot {
 namespace {
 
 // The point a shot or a landing aims at.
-Point CentreOf(const CInstance* instance) { return SightBox(const_cast<CInstance*>(instance)).Centre(); }
+Point CentreOf(const CInstance* instance) { return SightBox(instance).Centre(); }
 
 class DestroyTask : public Task {
 public:

@@ -80,6 +80,6 @@ bool BodyOf(CInstance* instance, Body* out);
 Box BodyBox(CInstance* instance);
 // What a shot or a landing aims at: the instance's box, or its body's where it has no box (a skeleton
 // drawn with no bounds), or its position.
-Box SightBox(CInstance* instance);
+Box SightBox(const CInstance* instance);
 
 } // namespace pilot
