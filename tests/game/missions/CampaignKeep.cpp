@@ -23,8 +23,12 @@ std::string CampaignName(Campaign campaign) { return campaign == Campaign::Mars 
 
 MissionKeep KeepOf(const CampaignMission& mission, size_t index)
 {
+    // Numbered within its own campaign.
+    size_t within = 0;
+    const std::vector<CampaignMission> order = CampaignInOrder();
+    for (size_t i = 0; i < index && i < order.size(); ++i) within += order[i].campaign == mission.campaign;
     char number[8];
-    std::snprintf(number, sizeof number, "%02zu", index + 1);
+    std::snprintf(number, sizeof number, "%02zu", within + 1);
     return {fs::path(VEXA_BINARY_DIR) / "missions" / CampaignName(mission.campaign) / (std::string(number) + "_" + mission.name)};
 }
 

@@ -25,7 +25,7 @@ struct MissionKeep {
     std::filesystem::path Sketches() const { return folder / "sketches"; }
 };
 
-// The folder of the mission at `index` (0-based) of its campaign's order.
+// The folder of the mission at `index` (0-based) of the campaigns' order, numbered within its campaign.
 MissionKeep KeepOf(const CampaignMission& mission, size_t index);
 std::string CampaignName(Campaign campaign);
 

@@ -26,7 +26,7 @@ inline void PrintTo(const CampaignMission& mission, std::ostream* out) { *out <<
 inline std::vector<CampaignMission> CampaignInOrder()
 {
     using namespace assets;
-    const Campaign C = Campaign::Ceres;
+    const Campaign C = Campaign::Ceres, M = Campaign::Mars;
     // Region 2 is reachable at the start; each win makes reachable the regions that region lists (its
     // placed-instance code in game/rooms/rm_Camp_Ceres.cpp), and each row's region is reachable by the rows above.
     return {
@@ -51,6 +51,13 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_5_a", C, obj_Reg_Cer_16, rm_Cer_5_a, true},
         {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b},
         {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a},
+        // The Mars campaign, open once the Ceres campaign is won (its victory pop-up), begun from the title in
+        // the first slot: region 1 is reachable at the start; 1 opens 2 and 5, 2 opens 3, 3 and 5 open 4.
+        {"rm_CPho_1", M, obj_Reg_Mar_1, rm_CPho_1},
+        {"rm_CPho_2", M, obj_Reg_Mar_2, rm_CPho_2},
+        {"rm_CPho_3", M, obj_Reg_Mar_3, rm_CPho_3},
+        {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4, true},
+        {"rm_CPho_5", M, obj_Reg_Mar_5, rm_CPho_5},
     };
 }
 

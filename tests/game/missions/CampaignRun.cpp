@@ -109,12 +109,8 @@ size_t CampaignRunner::IndexOf(const CampaignMission& mission) const { return In
 
 size_t CampaignRunner::IndexOfName(const std::string& name) const
 {
-    // The index within the mission's own campaign.
-    size_t within = 0;
-    for (const CampaignMission& m : order_) {
-        if (m.name == name) return within;
-        ++within;
-    }
+    for (size_t index = 0; index < order_.size(); ++index)
+        if (order_[index].name == name) return index;
     return order_.size();
 }
 
@@ -182,7 +178,8 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSpec spec)
     KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
     std::filesystem::remove(keep.After() / "stamp", error);
     spec.mission = mission;
-    spec.resume = index > 0 && !spec.develop;
+    // The campaign before continued; a campaign's first mission begins it, from the save the one before left.
+    spec.resume = index > 0 && !spec.develop && order_[index - 1].campaign == mission.campaign;
     if (std::getenv("VEXA_MISSION_SKETCH")) {
         std::filesystem::create_directories(keep.Sketches(), error);
         spec.sketches = keep.Sketches().string();

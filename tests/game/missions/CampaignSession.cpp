@@ -9,6 +9,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/Random.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
@@ -88,7 +89,7 @@ void CampaignSession::Frame()
         result_.missionRooms.push_back(room);
     if (spec_.watchOnly) return;
 
-    if (IsMap(room) && !result_.won && inRoom_ == 20 && spec_.develop) Shortcut();
+    if (spec_.develop && ((IsMap(room) && !result_.won && inRoom_ == 20) || (room == FrontEnd && inRoom_ == 1))) Shortcut();
     const uint64_t before = spec_.guard ? WorldFingerprint() : 0;
     pilot_.hands.EndFrame();
     if (room == FrontEnd) {
@@ -116,6 +117,10 @@ void CampaignSession::Frame()
 
 void CampaignSession::Title(int32_t inRoom)
 {
+    // The Mars campaign is offered once the Ceres campaign's victory has opened it (the settings keep that).
+    if (spec_.mission.campaign == Campaign::Mars && !spec_.resume && GlobalReal("CAN_MARS") <= 0.5)
+        if (CInstance* menu = First(assets::obj_Menu_Campaign_Select); menu && Real(menu, "AM_ON") == 1)
+            return Stop("the title does not offer the Mars campaign: it is not open");
     PlayTitle(pilot_.hands, inRoom, spec_.resume, spec_.mission.campaign);
 }
 
@@ -156,10 +161,18 @@ void CampaignSession::Map(int32_t inRoom)
     if (mapFrames_ > 600) Stop("the map was not left");
 }
 
-// A development run's way past what the campaign does not offer yet: the region made reachable, the points
-// its mission costs given (what the map's own rules would do only after earlier wins).
+// A development run's way past what the campaign does not offer yet: the Mars campaign opened on the title,
+// the region made reachable and the points its mission costs given on the map (what the game's own rules
+// would do only after earlier wins).
 void CampaignSession::Shortcut()
 {
+    if (Room_CurrentIndex() == assets::FrontEnd) {
+        if (spec_.mission.campaign != Campaign::Mars || GlobalReal("CAN_MARS") > 0.5) return;
+        kit::Value open = 1;
+        Value_Assign(Variable_GlobalObject()->GetVariableRef(kit::SlotOfName("CAN_MARS")), open.Raw());
+        result_.shortcut = true;
+        return;
+    }
     CInstance* region = First(spec_.mission.region);
     CInstance* panel = First(assets::obj_ControlPanel);
     if (!region || !panel) return;

@@ -27,6 +27,25 @@ const Socket kSockets[] = {
     {assets::obj_Cog_Machine, assets::obj_Cog, 0, -60},
     {assets::obj_Objective_Reactor, assets::obj_Uranium, 1, -80},
 };
+
+// Zones that take a cargo anywhere within their box: the marines' carrier is set down in its drop-off
+// zone, or brought back to its return zone; explosives are let down into a bomb target.
+const struct {
+    int32_t zone, cargo;
+} kZones[] = {
+    {assets::obj_APC_Drop_Off, assets::obj_Marine_APC},
+    {assets::obj_APC_Return, assets::obj_Marine_APC},
+    {assets::obj_Bomb_Target, assets::obj_Explosives},
+};
+
+// The cargo a drop-off takes, by its socket or its box, or -1.
+int32_t CargoTakenBy(const CInstance* zone)
+{
+    if (const Socket* socket = SocketFor(zone)) return socket->cargo;
+    for (const auto& taking : kZones)
+        if (InstanceOf(zone, taking.zone)) return taking.cargo;
+    return -1;
+}
 } // namespace
 
 const Socket* SocketFor(const CInstance* zone)
@@ -40,7 +59,7 @@ double DropOffFor(const CInstance* cargo)
 {
     double best = -4, near = 1e300;
     for (double o : ListedObjectives())
-        if (CInstance* zone = Find(o); zone && SocketFor(zone) && InstanceOf(cargo, SocketFor(zone)->cargo))
+        if (CInstance* zone = Find(o); zone && CargoTakenBy(zone) >= 0 && InstanceOf(cargo, CargoTakenBy(zone)))
             if (double d = Distance(At(zone), At(cargo)); d < near) near = d, best = o;
     if (best >= 0) return best;
     bool always = Real(cargo, "ALWAYS_DROP") > 0.5;
@@ -52,8 +71,8 @@ double DropOffFor(const CInstance* cargo)
 
 double CargoFor(const CInstance* zone)
 {
-    const Socket* socket = SocketFor(zone);
-    CInstance* cargo = socket ? Nearest(socket->cargo, At(zone)) : nullptr;
+    int32_t taken = CargoTakenBy(zone);
+    CInstance* cargo = taken >= 0 ? Nearest(taken, At(zone)) : nullptr;
     return cargo ? cargo->id : -4;
 }
 
@@ -64,11 +83,11 @@ bool DispenserOpen(const CInstance* dispenser)
 
 double DispenserFor(const CInstance* zone)
 {
-    const Socket* socket = SocketFor(zone);
+    int32_t taken = CargoTakenBy(zone);
     double best = -4, near = 1e300;
-    if (socket)
+    if (taken >= 0)
         for (CInstance* d : All(assets::obj_Objective_Uranium_Dispenser))
-            if (Real(d, "spawn_object", -1) == socket->cargo && DispenserOpen(d))
+            if (Real(d, "spawn_object", -1) == taken && DispenserOpen(d))
                 if (double dist = Distance(At(d), At(zone)); dist < near) near = dist, best = d->id;
     return best;
 }

@@ -142,7 +142,7 @@ void Pilot::Fire(bool guns, bool secondary) { hands.Fire(guns, secondary); }
 bool Pilot::LineOfFire(Point from, const CInstance* target) const
 {
     if (!target) return false;
-    Box box = BoxOf(target);
+    Box box = SightBox(target);
     Point to = box.Centre();
     double reach = std::max(box.right - box.left, box.bottom - box.top) / 2 + 6;
     double d = Distance(from, to);

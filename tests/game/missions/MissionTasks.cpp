@@ -12,8 +12,8 @@ namespace pilot {
 
 namespace {
 
-// The point a shot or a landing aims at: the middle of the instance's box.
-Point CentreOf(const CInstance* instance) { return BoxOf(instance).Centre(); }
+// The point a shot or a landing aims at.
+Point CentreOf(const CInstance* instance) { return SightBox(instance).Centre(); }
 
 class DestroyTask : public Task {
 public:
@@ -23,7 +23,8 @@ public:
     Status Run(Pilot& p) override
     {
         CInstance* target = Find(id_);
-        if (!target) return p.Fire(false), Status::Done;
+        // Done once gone, or dead where its wreck stays (a power node smokes on).
+        if (!target || Real(target, "IS_DEAD") > 0.5) return p.Fire(false), Status::Done;
         Point at = CentreOf(target), ship = p.ShipAt();
         if (p.framesInRoom() - chosenAt_ >= 20 || !p.map.Built()) Choose(p, target), chosenAt_ = p.framesInRoom();
         double range = Distance(ship, at);

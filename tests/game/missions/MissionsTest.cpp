@@ -13,6 +13,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/missions/MissionSolver.h"
 #include "tests/game/missions/MissionTable.h"
+#include "tests/game/missions/OffTheFrontEnd.h"
 #include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/RoomReaders.h"
 
@@ -284,6 +285,24 @@ double NodeStarting(double carrier)
     return node;
 }
 
+void Damage(double target);
+
+// A live power node that signals a guard post whose barrier still stands, or -4.
+double GuardPostNode()
+{
+    using namespace kit;
+    double node = -4;
+    WITH(obj_objective_guard_post_non_phy)
+    {
+        double post = Value(id).Real();
+        if (node < 0 && instance_exists(Var(post, "barrier")).Int()) {
+            double from = SignalledBy(post, obj_Power);
+            if (from >= 0 && Var(from, "IS_DEAD").Real() < 0.5) node = from;
+        }
+    }
+    return node;
+}
+
 // A cargo hooked and carried until it comes to where the drop-off takes it; where there is none yet, the
 // ship lands on the nearest dispenser, which gives one.
 void Carry(MissionRun& r, double ship, double cargo, double drop)
@@ -309,6 +328,8 @@ void Carry(MissionRun& r, double ship, double cargo, double drop)
         // The carrier gets its hook point from the signal that starts it: where a power node sends that
         // signal, the node is powered first; a carrier on its way is followed from above until it stops.
         if (Var(cargo, "DRIVE").Real() > 0.5) {
+            // A guard post's barrier across its road falls when the power node that signals the post is shot.
+            if (double node = GuardPostNode(); node >= 0 && r.inRoom % 10 == 0) Damage(node);
             FlyTo(ship, Value(of(cargo)[x]).Real(), Value(of(cargo)[y]).Real() - 150, 4);
             return;
         }
@@ -607,6 +628,8 @@ struct MapReach {
     MissionCampaign campaign;
     int32_t map;
     std::set<int32_t> reachable; // object indices
+    std::set<std::string> launched; // the missions (first rooms) of the regions that can become reachable
+    std::set<std::string> rooms;    // every room of the game
     bool read = false;
     int frame = 0, inRoom = 0;
     int32_t lastRoom = -1;
@@ -644,10 +667,15 @@ void ReachFrame()
             double region = open.back();
             open.pop_back();
             // An owned region opens the way on but offers no mission.
-            if (Var(region, "OWNED").Real() <= 0.5) m.reachable.insert(Value(of(region)[object_index]).Int());
+            if (Var(region, "OWNED").Real() <= 0.5) {
+                m.reachable.insert(Value(of(region)[object_index]).Int());
+                if (const char* name = Room_GetName(Var(region, "mission").Int())) m.launched.insert(name);
+            }
             for (double next : RoomQueue(Var(region, "target_list")))
                 if (seen.insert(next).second && instance_exists(next).Int()) open.push_back(next);
         }
+        for (int32_t index = 0; index < Room_Number(); ++index)
+            if (const char* name = Room_GetName(index)) m.rooms.insert(name);
         m.read = true;
         g_Runner.run = false;
     }
@@ -659,7 +687,7 @@ class MissionsOffTheMap : public GameHarness, public ::testing::WithParamInterfa
 
 // The missions whose pop-up the map never offers: no region of the map as placed opens their region, or the
 // campaign starts with it owned. The map's own lists and owners say so; every other region of the campaign
-// can be reached.
+// can be reached, and none of those launches a room of the list of rooms the front end never reaches.
 TEST_P(MissionsOffTheMap, AreThoseTheMapNeverOffers)
 {
 #ifdef VEXA_MISSIONS_FIRST_ONLY
@@ -682,9 +710,16 @@ TEST_P(MissionsOffTheMap, AreThoseTheMapNeverOffers)
                     listed ? "reachable on the map" : ("not reachable: " + row.reason).c_str());
         EXPECT_EQ(listed, row.expect != MissionExpect::Unreachable) << row.name;
     }
+    // No region the map can offer launches a room of the list of those the front end never reaches.
+    for (const OffTheFrontEnd& off : MissionsOffTheFrontEnd()) {
+        EXPECT_EQ(reach.rooms.count(off.room), 1u) << off.room << " is no room of the game";
+        EXPECT_EQ(reach.launched.count(off.room), 0u) << off.room << " is launched from the map, yet listed: " << off.why;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MissionsOffTheMap, ::testing::Values(MissionCampaign::Mars, MissionCampaign::CeresDebug),
+INSTANTIATE_TEST_SUITE_P(Maps, MissionsOffTheMap, ::testing::Values(MissionCampaign::Ceres, MissionCampaign::Mars, MissionCampaign::CeresDebug),
                          [](const ::testing::TestParamInfo<MissionCampaign>& info) {
-                             return info.param == MissionCampaign::Mars ? "Mars" : "CeresDebug";
+                             return info.param == MissionCampaign::Mars    ? "Mars"
+                                    : info.param == MissionCampaign::Ceres ? "Ceres"
+                                                                           : "CeresDebug";
                          });

@@ -201,4 +201,13 @@ Box BodyBox(CInstance* instance)
     return {all.lowerBound.x * k, all.lowerBound.y * k, all.upperBound.x * k, all.upperBound.y * k};
 }
 
+Box SightBox(const CInstance* instance)
+{
+    auto empty = [](const Box& box) { return box.right <= box.left && box.bottom <= box.top; };
+    Box box = BoxOf(instance);
+    if (instance && empty(box)) box = BodyBox(const_cast<CInstance*>(instance)); // read only
+    if (instance && empty(box)) box = {instance->x, instance->y, instance->x, instance->y};
+    return box;
+}
+
 } // namespace pilot

@@ -78,5 +78,8 @@ bool BodyOf(CInstance* instance, Body* out);
 // The box round an instance's body's fixtures in pixels (its box as the collision pass has it where it has
 // no body).
 Box BodyBox(CInstance* instance);
+// What a shot or a landing aims at: the instance's box, or its body's where it has no box (a skeleton
+// drawn with no bounds), or its position.
+Box SightBox(const CInstance* instance);
 
 } // namespace pilot
