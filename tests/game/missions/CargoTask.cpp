@@ -74,6 +74,9 @@ private:
     {
         phase_ = Phase::Hook;
         if (held > 0.5 && Exists(held)) return p.Release(), Status::Running;
+        // A chain still holding a cargo that has left the game (turned into what it became on delivery)
+        // takes nothing more until it is let go.
+        if (GlobalReal("player_carrying") > 0.5) return p.Release(), Status::Running;
         Point point = HookPointOf(cargo);
         Point above{point.x, point.y - 90}, on{point.x, point.y - 19};
         ++tries_;
