@@ -23,6 +23,10 @@ public:
     {
         CInstance* cargo = Find(cargo_);
         if (!cargo) return Status::Done;
+        // A drop-off that is an objective is done with once it leaves the list (or the game), whatever
+        // became of the cargo (a zone that lets it drive on).
+        if (!begun_) begun_ = true, dropListed_ = drop_ >= 0 && Listed(drop_);
+        if (dropListed_ && !Listed(drop_)) return Status::Done;
         double held = GlobalReal("carried_object_id");
         if (held != cargo_) return Hook(p, cargo, held);
         double drop = drop_ >= 0 ? drop_ : DropOffFor(cargo);
@@ -101,6 +105,7 @@ private:
     Point liftFrom_;
     int32_t tries_ = 0;
     bool rising_ = false; // at a socket: back up for another pass
+    bool begun_ = false, dropListed_ = false;
 };
 
 } // namespace
