@@ -1,6 +1,7 @@
 // The mine expansion (region 15): a power unit from the dispenser above the carrier carried down into the
 // unpowered node on the floor, which opens the doors and sets the carrier driving to its pick-up zone;
-// there it shows its hook point, and it is carried home and set down on the landing base.
+// there it shows its hook point and is lifted (the objective list's only entry, which a carried carrier
+// leaves: the room is won as it comes off the ground).
 #include "tests/game/missions/MissionPlan.h"
 
 #include "runner/instance/Instance.h"
