@@ -37,7 +37,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_8_b", C, obj_Reg_Cer_12, rm_Cer_8_b},
         {"rm_Cer_8_a", C, obj_Reg_Cer_13, rm_Cer_8_a},
         {"rm_Cer_6_c", C, obj_Reg_Cer_11, rm_Cer_6_c},
-        {"rm_Cer_6_a", C, obj_Reg_Cer_9, rm_Cer_6_a, true},
+        {"rm_Cer_6_a", C, obj_Reg_Cer_9, rm_Cer_6_a},
         {"rm_Cer_11_a", C, obj_Reg_Cer_6, rm_Cer_11_a},
         {"rm_Cer_7_a", C, obj_Reg_Cer_10, rm_Cer_7_a, true},
         {"rm_Cer_3_b", C, obj_Reg_Cer_7, rm_Cer_3_b, true},

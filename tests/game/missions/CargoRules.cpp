@@ -55,6 +55,19 @@ const Socket* SocketFor(const CInstance* zone)
     return nullptr;
 }
 
+namespace {
+// The marine carrier's zones: each done when the carrier is anywhere in its box, carried or driving.
+const int32_t kCarrierZones[] = {assets::obj_APC_Complete, assets::obj_APC_Drop_Off, assets::obj_APC_Return};
+} // namespace
+
+int32_t CargoTakenBy(const CInstance* zone)
+{
+    if (const Socket* socket = SocketFor(zone)) return socket->cargo;
+    for (int32_t carrierZone : kCarrierZones)
+        if (InstanceOf(zone, carrierZone)) return assets::obj_Marine_APC;
+    return -1;
+}
+
 double DropOffFor(const CInstance* cargo)
 {
     double best = -4, near = 1e300;

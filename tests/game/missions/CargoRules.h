@@ -15,6 +15,8 @@ struct Socket {
     double dx, dy; // from the zone's origin
 };
 const Socket* SocketFor(const CInstance* zone);
+// The cargo object a drop-off takes (its socket's, or the marine carrier for the carrier's zones), or -1.
+int32_t CargoTakenBy(const CInstance* zone);
 
 // Where a cargo goes: a listed drop-off that takes it, else the nearest landing base that does (-4: none).
 double DropOffFor(const CInstance* cargo);

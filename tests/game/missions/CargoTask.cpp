@@ -23,8 +23,15 @@ public:
     {
         CInstance* cargo = Find(cargo_);
         if (!cargo) return Status::Done;
+        // A drop-off that is an objective is done with once it leaves the list (or the game), whatever
+        // became of the cargo (a zone that lets it drive on).
+        if (!begun_) begun_ = true, dropListed_ = drop_ >= 0 && Listed(drop_);
+        if (dropListed_ && !Listed(drop_)) return Status::Done;
         double held = GlobalReal("carried_object_id");
-        if (held != cargo_) return Hook(p, cargo, held);
+        // Held in name only where no hook hangs from the chain: a hook taken down in the frame it took
+        // the cargo leaves the cargo named as carried, on the ground.
+        bool hooked = held == cargo_ && First(assets::obj_Hook);
+        if (!hooked) return Hook(p, cargo, held);
         double drop = drop_ >= 0 ? drop_ : DropOffFor(cargo);
         CInstance* base = Find(drop);
         if (!base) return p.Hover(p.ShipAt()), Status::Running;
@@ -74,18 +81,23 @@ private:
     Status Hook(Pilot& p, CInstance* cargo, double held)
     {
         phase_ = Phase::Hook;
-        if (held > 0.5 && Exists(held)) return p.Release(), Status::Running;
+        if (held > 0.5 && held != cargo_ && Exists(held)) return p.Release(), Status::Running;
+        // A chain still holding what it no longer has (a cargo that left the game when delivered, or one
+        // held in name only) takes nothing more until it is let go.
+        if (GlobalReal("player_carrying") > 0.5) return p.Release(), Status::Running;
         Point point = HookPointOf(cargo);
         Point above{point.x, point.y - 90}, on{point.x, point.y - 19};
-        ++tries_;
+        Point ship = p.ShipAt();
+        bool over = std::fabs(ship.x - point.x) <= 20 && ship.y <= point.y;
+        // The tries are counted over the point only, not on the way to it.
+        if (over || tries_ > 240) ++tries_;
         if (tries_ > 240) {
             // No hold after eight seconds: up and round again, the chain let go.
             if (GlobalReal("hook_target") > 0.5) p.Release();
             if (p.Hover(above) < 16 || tries_ > 360) tries_ = 0;
             return Status::Running;
         }
-        Point ship = p.ShipAt();
-        if (std::fabs(ship.x - point.x) > 20 || ship.y > point.y) {
+        if (!over) {
             if (Distance(ship, above) < 40) p.Hover(above);
             else p.GoTo(above);
             return Status::Running;
@@ -99,6 +111,7 @@ private:
     Point liftFrom_;
     int32_t tries_ = 0;
     bool rising_ = false; // at a socket: back up for another pass
+    bool begun_ = false, dropListed_ = false;
 };
 
 } // namespace

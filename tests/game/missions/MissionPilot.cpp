@@ -169,7 +169,8 @@ void Pilot::Defend()
 
 void Pilot::Release()
 {
-    if (Carrying()) hands.Tap(key::kDown);
+    // Also a chain that is out with nothing on it, or whose cargo has left the game while hooked.
+    if (Carrying() || GlobalReal("player_carrying") > 0.5 || GlobalReal("hook_target") > 0.5) hands.Tap(key::kDown);
 }
 
 } // namespace pilot

@@ -45,7 +45,7 @@ public:
     // Whether a shot from the point flies clear to the instance (what stands between is looked at, the
     // instance's own body is not).
     bool LineOfFire(Point from, const CInstance* target) const;
-    // The hook's cargo let go.
+    // The hook's cargo (or its empty chain) let go.
     void Release();
     // After the task's turn: where the task aimed at nothing, the guns turned on the nearest enemy unit in
     // reach and in clear view, as a player shoots back on the way (flying, with nothing on the hook).

@@ -135,7 +135,8 @@ private:
             break;
         default: break;
         }
-        return WaitUntil(NameOf(o) + " " + std::to_string(int64_t(o)), [o] { return !Listed(o); });
+        // Waited on until it is done, or until it can be done (a cargo put out for it): then it is taken up.
+        return WaitUntil(NameOf(o) + " " + std::to_string(int64_t(o)), [o] { return !Listed(o) || Ready(o); });
     }
 
     double on_ = -4;
