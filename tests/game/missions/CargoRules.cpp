@@ -29,23 +29,16 @@ const Socket kSockets[] = {
 };
 
 // Zones that take a cargo anywhere within their box: the marines' carrier is set down in its drop-off
-// zone, or brought back to its return zone; explosives are let down into a bomb target.
+// zone, brought back to its return zone or driven into its stop zone (each done when the carrier is
+// anywhere in its box, carried or driving); explosives are let down into a bomb target.
 const struct {
     int32_t zone, cargo;
 } kZones[] = {
+    {assets::obj_APC_Complete, assets::obj_Marine_APC},
     {assets::obj_APC_Drop_Off, assets::obj_Marine_APC},
     {assets::obj_APC_Return, assets::obj_Marine_APC},
     {assets::obj_Bomb_Target, assets::obj_Explosives},
 };
-
-// The cargo a drop-off takes, by its socket or its box, or -1.
-int32_t CargoTakenBy(const CInstance* zone)
-{
-    if (const Socket* socket = SocketFor(zone)) return socket->cargo;
-    for (const auto& taking : kZones)
-        if (InstanceOf(zone, taking.zone)) return taking.cargo;
-    return -1;
-}
 } // namespace
 
 const Socket* SocketFor(const CInstance* zone)
@@ -55,16 +48,11 @@ const Socket* SocketFor(const CInstance* zone)
     return nullptr;
 }
 
-namespace {
-// The marine carrier's zones: each done when the carrier is anywhere in its box, carried or driving.
-const int32_t kCarrierZones[] = {assets::obj_APC_Complete, assets::obj_APC_Drop_Off, assets::obj_APC_Return};
-} // namespace
-
 int32_t CargoTakenBy(const CInstance* zone)
 {
     if (const Socket* socket = SocketFor(zone)) return socket->cargo;
-    for (int32_t carrierZone : kCarrierZones)
-        if (InstanceOf(zone, carrierZone)) return assets::obj_Marine_APC;
+    for (const auto& taking : kZones)
+        if (InstanceOf(zone, taking.zone)) return taking.cargo;
     return -1;
 }
 
