@@ -19,6 +19,8 @@ struct CampaignMission {
     int32_t region = -1; // the map region's object
     int32_t firstRoom = -1;
     bool pending = false; // not won by the pilot yet
+    bool defence = false; // a defence of the Zuvaz: owned regions exploited until the attack comes, then the
+                          // defence mission the defend screen picks (DefenceRoad.h); no region of its own
 };
 
 inline void PrintTo(const CampaignMission& mission, std::ostream* out) { *out << mission.name; }
@@ -37,6 +39,9 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_8_b", C, obj_Reg_Cer_12, rm_Cer_8_b},
         {"rm_Cer_8_a", C, obj_Reg_Cer_13, rm_Cer_8_a},
         {"rm_Cer_6_c", C, obj_Reg_Cer_11, rm_Cer_6_c},
+        // The rewards so far leave too few points for the regions ahead: the owned regions are exploited
+        // for theirs, which brings an attack on the Zuvaz and its defence.
+        {"defence_1", C, -1, -1, false, true},
         {"rm_Cer_6_a", C, obj_Reg_Cer_9, rm_Cer_6_a, true},
         {"rm_Cer_11_a", C, obj_Reg_Cer_6, rm_Cer_11_a, true},
         {"rm_Cer_7_a", C, obj_Reg_Cer_10, rm_Cer_7_a, true},

@@ -47,6 +47,7 @@ struct SessionResult {
     int32_t frames = 0;                           // the sitting's frames
     bool won = false, failed = false, backOnMap = false, saved = false, exited = false, shortcut = false;
     double regionOwned = -1, medal = -1, resourcesBefore = -1, resourcesAfter = -1;
+    double node = -1; // a defence's campaign node, as its defend screen set it
     double missionMs = -1, bronzeMs = -1; // the score board's mission time and the bronze medal's
     std::map<int32_t, std::string> roomNames;
     std::string stuck;      // why the session could not go on
