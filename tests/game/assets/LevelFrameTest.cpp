@@ -74,5 +74,32 @@ TEST(LevelFrame, ClosesEveryRoomWithASpawnPoint)
     }
 }
 
+// A boarding pod is a defence's objective: it must wait where the ship can shoot it, inside the frame of a
+// room the ship flies in (a pod without a position would stand at the room's corner, in the frame's blocks).
+TEST(LevelFrame, EveryBoardingPodWaitsInsideItsRoomsFrame)
+{
+    const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
+    const AssetTable* rooms = catalogue.Table(*AssetKind_Find("room"));
+    ASSERT_TRUE(placed && rooms);
+    std::map<std::string, std::pair<double, double>> size;
+    for (const AssetRow& row : rooms->rows)
+        size[std::string(rooms->Cell(row, "name"))] = {FrameCell(*rooms, row, "width", 0), FrameCell(*rooms, row, "height", 0)};
+    std::set<std::string> spawned;
+    for (const AssetRow& row : placed->rows)
+        if (placed->Cell(row, "object") == "obj_Spawn") spawned.insert(std::string(placed->Cell(row, "room")));
+    int pods = 0;
+    for (const AssetRow& row : placed->rows) {
+        std::string room(placed->Cell(row, "room"));
+        if (placed->Cell(row, "object") != "obj_Boarding_Pod" || !spawned.count(room)) continue;
+        ++pods;
+        double x = FrameCell(*placed, row, "x", 0), y = FrameCell(*placed, row, "y", 0);
+        auto [w, h] = size[room];
+        EXPECT_TRUE(x > 64 && x < w - 64 && y > 64 && y < h - 64)
+            << room << ": the pod " << placed->Cell(row, "id") << " stands at " << x << ", " << y << ", in or beyond the frame";
+    }
+    EXPECT_GT(pods, 0);
+}
+
 } // namespace
 } // namespace assettools
