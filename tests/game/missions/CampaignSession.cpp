@@ -83,6 +83,9 @@ void CampaignSession::Frame()
     if (room == rm_Main_Screen) launched_ = true;
     // The title seeds the generator itself (FrontEnd's code): a run's own seed is set as the mission begins.
     if (spec_.seed >= 0 && inRoom_ == 1 && launched_ && !MenuRoom(room) && result_.missionRooms.empty()) Random_SetSeed(spec_.seed);
+    // A defence's seed is set on the map too, before the exploits: it chooses whether they bring the attack
+    // and which defence the defend screen picks.
+    if (spec_.seed >= 0 && inRoom_ == 1 && spec_.mission.defence && IsMap(room) && !launched_) Random_SetSeed(spec_.seed);
     if (room == rm_Success && !result_.won) result_.won = true, successFrame_ = frame_, saveMark_ = console_.size();
     if (room == rm_Failed) result_.failed = true;
     if (launched_ && !MenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room)) {

@@ -24,7 +24,7 @@ struct SessionSpec {
     int32_t stallLimit = 3600; // frames a mission may go without an objective done before the sitting ends
     bool watchOnly = false;  // a playback: no input, no checks of the pilot
     bool develop = false;    // a development run: the map's shortcuts may open the region (never a win)
-    int32_t seed = -1;       // the random generator's seed set as the mission begins (-1: the game's own)
+    int32_t seed = -1;       // the random generator's seed set as the mission begins, a defence's also on the map (-1: the game's own)
     bool guard = true;       // the world's fingerprint held around every turn of the pilot
     std::string sketches;    // a folder for each mission room's picture, or none
     bool trace = false;      // the ship's state logged with the tasks, a line a second

@@ -80,7 +80,19 @@ Point At(const CInstance* instance) { return instance ? Point{instance->x, insta
 Box BoxOf(const CInstance* instance)
 {
     if (!instance) return {};
-    return {double(instance->bboxLeft), double(instance->bboxTop), double(instance->bboxRight), double(instance->bboxBottom)};
+    if (!instance->bboxDirty)
+        return {double(instance->bboxLeft), double(instance->bboxTop), double(instance->bboxRight), double(instance->bboxBottom)};
+    // A box no reader of the game has asked for since the instance moved is worked out here and the cache
+    // put back as it was: the pilot's look leaves the game's own bookkeeping alone.
+    CInstance* scratch = const_cast<CInstance*>(instance);
+    const int32_t kept[4] = {scratch->bboxLeft, scratch->bboxTop, scratch->bboxRight, scratch->bboxBottom};
+    const bool precise = scratch->precise;
+    scratch->Compute_BoundingBox(false);
+    Box box{double(scratch->bboxLeft), double(scratch->bboxTop), double(scratch->bboxRight), double(scratch->bboxBottom)};
+    scratch->bboxLeft = kept[0], scratch->bboxTop = kept[1], scratch->bboxRight = kept[2], scratch->bboxBottom = kept[3];
+    scratch->precise = precise;
+    scratch->bboxDirty = true;
+    return box;
 }
 
 namespace {
