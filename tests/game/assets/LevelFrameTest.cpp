@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -99,6 +100,34 @@ TEST(LevelFrame, EveryBoardingPodWaitsInsideItsRoomsFrame)
             << room << ": the pod " << placed->Cell(row, "id") << " stands at " << x << ", " << y << ", in or beyond the frame";
     }
     EXPECT_GT(pods, 0);
+}
+
+// A centurion walks on its own feet: where a room's code makes one an objective, it stands on a block's top
+// (its origin is at its feet), or it rises off into the room, away from the zone that wakes it.
+TEST(LevelFrame, ACenturionThatIsAnObjectiveStandsOnAFloor)
+{
+    const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
+    ASSERT_TRUE(placed);
+    struct Objective {
+        const char* room;
+        const char* id;
+    };
+    for (const Objective& centurion : {Objective{"rm_Cer_7_a", "116543"}}) {
+        double x = -1, y = -1;
+        for (const AssetRow& row : placed->rows)
+            if (placed->Cell(row, "room") == centurion.room && placed->Cell(row, "id") == centurion.id)
+                x = FrameCell(*placed, row, "x", -1), y = FrameCell(*placed, row, "y", -1);
+        ASSERT_GE(x, 0) << centurion.room << ": no centurion " << centurion.id;
+        bool floor = false;
+        for (const AssetRow& row : placed->rows) {
+            if (placed->Cell(row, "room") != centurion.room || placed->Cell(row, "object").find("obj_Blockout") != 0) continue;
+            double bx = FrameCell(*placed, row, "x", 0), by = FrameCell(*placed, row, "y", 0);
+            double hw = 32 * FrameCell(*placed, row, "scale_x", 1), hh = 32 * FrameCell(*placed, row, "scale_y", 1);
+            if (x > bx - hw && x < bx + hw && std::abs(by - hh - y) <= 4) floor = true;
+        }
+        EXPECT_TRUE(floor) << centurion.room << ": the centurion at " << x << ", " << y << " stands on no block";
+    }
 }
 
 } // namespace

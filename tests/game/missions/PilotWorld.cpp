@@ -30,13 +30,20 @@ CInstance* Find(double id)
     return instance && instance->IsLive() ? instance : nullptr;
 }
 
+CInstance* FindAsleep(double id)
+{
+    if (!std::isfinite(id) || id < INSTANCE_ID_BASE) return nullptr;
+    CInstance* instance = Instance_FindById(static_cast<int32_t>(id));
+    return instance && !instance->marked ? instance : nullptr;
+}
+
 bool Exists(double id) { return Find(id) != nullptr; }
 double IdOf(const CInstance* instance) { return instance ? instance->id : -4; }
 int32_t ObjectOf(const CInstance* instance) { return instance ? instance->object_index : -1; }
 
 std::string NameOf(double id)
 {
-    CInstance* instance = Find(id);
+    CInstance* instance = FindAsleep(id);
     const char* name = instance ? Object_GetName(instance->object_index) : nullptr;
     return name ? name : "(gone)";
 }
