@@ -1,7 +1,8 @@
 // The campaigns' missions in the order a player takes them from a new campaign: each one's map region (the
-// region its win makes the player's, whose neighbours it opens) and first room. A mission the pilot does
-// not win yet is marked pending: the campaign is played in order up to the first of them, and a pending
-// mission is flown only in development runs (CampaignSession.h).
+// region its win makes the player's, whose neighbours it opens) and first room. Where the rewards leave too
+// few resource points for the next region, a defence row exploits the owned regions (DefenceRoad.h). A
+// mission the pilot does not win yet is marked pending: the campaign is played in order up to the first of
+// them, and a pending mission is flown only in development runs (CampaignSession.h).
 #pragma once
 #include <cstdint>
 #include <ostream>
@@ -49,6 +50,8 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_4_b", C, obj_Reg_Cer_8, rm_Cer_4_b, true},
         {"rm_Cer_12_e", C, obj_Reg_Cer_22, rm_Cer_12_e, true},
         {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d, true},
+        // The points run short again here (rm_Cer_12_d leaves fewer than rm_Cer_3_c costs): another defence.
+        {"defence_2", C, -1, -1, false, true},
         {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c, true},
         {"rm_Cer_12_c", C, obj_Reg_Cer_19, rm_Cer_12_c, true},
         {"rm_Cer_12_b", C, obj_Reg_Cer_18, rm_Cer_12_b, true},

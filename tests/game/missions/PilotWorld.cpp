@@ -8,6 +8,7 @@
 #include "runner/ds/DSMap.h"
 #include "runner/ds/DSQueue.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Variables.h"
@@ -87,8 +88,11 @@ Point At(const CInstance* instance) { return instance ? Point{instance->x, insta
 Box BoxOf(const CInstance* instance)
 {
     if (!instance) return {};
-    if (!instance->bboxDirty)
-        return {double(instance->bboxLeft), double(instance->bboxTop), double(instance->bboxRight), double(instance->bboxBottom)};
+    const Box cached{double(instance->bboxLeft), double(instance->bboxTop), double(instance->bboxRight), double(instance->bboxBottom)};
+    if (!instance->bboxDirty) return cached;
+    // A skeleton's box poses it (and may make it): that is left to the game's own readers.
+    SpriteInfo sprite;
+    if (instance->skeleton || (Sprite_GetInfo(instance->sprite_index, &sprite) && sprite.kind == 2)) return cached;
     // A box no reader of the game has asked for since the instance moved is worked out here and the cache
     // put back as it was: the pilot's look leaves the game's own bookkeeping alone.
     CInstance* scratch = const_cast<CInstance*>(instance);
