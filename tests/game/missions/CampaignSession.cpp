@@ -186,8 +186,10 @@ void CampaignSession::NoteObjectives(int32_t room)
     std::vector<double> listed = ListedObjectives();
     if (inRoom_ == 10)
         for (double o : listed) ++result_.listedAtStart[room][NameOf(o)];
+    // An objective the room keeps deactivated is told by its kind once it wakes.
     for (double o : listed)
-        if (!result_.objectives.count(o)) result_.objectives[o] = NameOf(o) + " (" + NeedLabel(ObjectiveNeed(o)) + ")";
+        if (!result_.objectives.count(o) && (Find(o) || !FindAsleep(o)))
+            result_.objectives[o] = NameOf(o) + " (" + NeedLabel(ObjectiveNeed(o)) + ")";
 }
 
 void CampaignSession::Mission(int32_t room)
