@@ -38,23 +38,38 @@ double FrameCell(const AssetTable& table, const AssetRow& row, const char* colum
     return text == "-" || text.empty() ? otherwise : std::atof(text.c_str());
 }
 
+// Each room's width and height, by name.
+std::map<std::string, std::pair<double, double>> RoomSizes(const AssetTable& rooms)
+{
+    std::map<std::string, std::pair<double, double>> size;
+    for (const AssetRow& row : rooms.rows)
+        size[std::string(rooms.Cell(row, "name"))] = {FrameCell(rooms, row, "width", 0), FrameCell(rooms, row, "height", 0)};
+    return size;
+}
+
+// The rooms the ship flies in: those with a spawn point.
+std::set<std::string> SpawnedRooms(const AssetTable& placed)
+{
+    std::set<std::string> spawned;
+    for (const AssetRow& row : placed.rows)
+        if (placed.Cell(row, "object") == "obj_Spawn") spawned.insert(std::string(placed.Cell(row, "room")));
+    return spawned;
+}
+
 TEST(LevelFrame, ClosesEveryRoomWithASpawnPoint)
 {
     const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
     const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
     const AssetTable* rooms = catalogue.Table(*AssetKind_Find("room"));
     ASSERT_TRUE(placed && rooms);
-    std::map<std::string, std::pair<double, double>> size;
-    for (const AssetRow& row : rooms->rows)
-        size[std::string(rooms->Cell(row, "name"))] = {FrameCell(*rooms, row, "width", 0), FrameCell(*rooms, row, "height", 0)};
-    std::set<std::string> spawned;
+    std::map<std::string, std::pair<double, double>> size = RoomSizes(*rooms);
+    const std::set<std::string> spawned = SpawnedRooms(*placed);
     // Per room: the spans of the top, bottom, left and right edges that frame blocks cover (a block of the
     // 64-pixel square centred on its position, scaled).
     std::map<std::string, std::vector<FrameSpan>> top, bottom, left, right;
     for (const AssetRow& row : placed->rows) {
         std::string room(placed->Cell(row, "room"));
         std::string object(placed->Cell(row, "object"));
-        if (object == "obj_Spawn") spawned.insert(room);
         if (object != "obj_Blockout_LargeSquare" || placed->Cell(row, "notes").find("level frame") == std::string_view::npos)
             continue;
         double x = FrameCell(*placed, row, "x", 0), y = FrameCell(*placed, row, "y", 0);
@@ -83,12 +98,8 @@ TEST(LevelFrame, EveryBoardingPodWaitsInsideItsRoomsFrame)
     const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
     const AssetTable* rooms = catalogue.Table(*AssetKind_Find("room"));
     ASSERT_TRUE(placed && rooms);
-    std::map<std::string, std::pair<double, double>> size;
-    for (const AssetRow& row : rooms->rows)
-        size[std::string(rooms->Cell(row, "name"))] = {FrameCell(*rooms, row, "width", 0), FrameCell(*rooms, row, "height", 0)};
-    std::set<std::string> spawned;
-    for (const AssetRow& row : placed->rows)
-        if (placed->Cell(row, "object") == "obj_Spawn") spawned.insert(std::string(placed->Cell(row, "room")));
+    std::map<std::string, std::pair<double, double>> size = RoomSizes(*rooms);
+    const std::set<std::string> spawned = SpawnedRooms(*placed);
     int pods = 0;
     for (const AssetRow& row : placed->rows) {
         std::string room(placed->Cell(row, "room"));
