@@ -114,6 +114,8 @@ private:
 
     static TaskPtr For(double o)
     {
+        // An objective the room keeps deactivated while the ship is far off wakes once it comes near.
+        if (CInstance* asleep = FindAsleep(o); asleep && !Find(o)) return FlyTo({asleep->x, asleep->y}, 300);
         switch (ObjectiveNeed(o)) {
         case Need::Destroy: return HurtByHead(Find(o)) ? DestroyByHead(o) : Destroy(o);
         case Need::Touch: return Touch(o);
@@ -127,10 +129,7 @@ private:
                 return Land(dispenser, [zone] { return CargoFor(zone) >= 0; });
             }
             break;
-        default:
-            // An objective the room keeps deactivated while the ship is far off wakes once it comes near.
-            if (CInstance* asleep = FindAsleep(o); asleep && !Find(o)) return FlyTo({asleep->x, asleep->y}, 300);
-            break;
+        default: break;
         }
         return WaitUntil(NameOf(o) + " " + std::to_string(int64_t(o)), [o] { return !Listed(o); });
     }
