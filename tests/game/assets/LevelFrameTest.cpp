@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -37,23 +38,38 @@ double FrameCell(const AssetTable& table, const AssetRow& row, const char* colum
     return text == "-" || text.empty() ? otherwise : std::atof(text.c_str());
 }
 
+// Each room's width and height, by name.
+std::map<std::string, std::pair<double, double>> RoomSizes(const AssetTable& rooms)
+{
+    std::map<std::string, std::pair<double, double>> size;
+    for (const AssetRow& row : rooms.rows)
+        size[std::string(rooms.Cell(row, "name"))] = {FrameCell(rooms, row, "width", 0), FrameCell(rooms, row, "height", 0)};
+    return size;
+}
+
+// The rooms the ship flies in: those with a spawn point.
+std::set<std::string> SpawnedRooms(const AssetTable& placed)
+{
+    std::set<std::string> spawned;
+    for (const AssetRow& row : placed.rows)
+        if (placed.Cell(row, "object") == "obj_Spawn") spawned.insert(std::string(placed.Cell(row, "room")));
+    return spawned;
+}
+
 TEST(LevelFrame, ClosesEveryRoomWithASpawnPoint)
 {
     const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
     const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
     const AssetTable* rooms = catalogue.Table(*AssetKind_Find("room"));
     ASSERT_TRUE(placed && rooms);
-    std::map<std::string, std::pair<double, double>> size;
-    for (const AssetRow& row : rooms->rows)
-        size[std::string(rooms->Cell(row, "name"))] = {FrameCell(*rooms, row, "width", 0), FrameCell(*rooms, row, "height", 0)};
-    std::set<std::string> spawned;
+    std::map<std::string, std::pair<double, double>> size = RoomSizes(*rooms);
+    const std::set<std::string> spawned = SpawnedRooms(*placed);
     // Per room: the spans of the top, bottom, left and right edges that frame blocks cover (a block of the
     // 64-pixel square centred on its position, scaled).
     std::map<std::string, std::vector<FrameSpan>> top, bottom, left, right;
     for (const AssetRow& row : placed->rows) {
         std::string room(placed->Cell(row, "room"));
         std::string object(placed->Cell(row, "object"));
-        if (object == "obj_Spawn") spawned.insert(room);
         if (object != "obj_Blockout_LargeSquare" || placed->Cell(row, "notes").find("level frame") == std::string_view::npos)
             continue;
         double x = FrameCell(*placed, row, "x", 0), y = FrameCell(*placed, row, "y", 0);
@@ -71,6 +87,57 @@ TEST(LevelFrame, ClosesEveryRoomWithASpawnPoint)
         EXPECT_TRUE(FrameCovers(bottom[room], w)) << room << ": the floor is open";
         EXPECT_TRUE(FrameCovers(left[room], h)) << room << ": the left side is open";
         EXPECT_TRUE(FrameCovers(right[room], h)) << room << ": the right side is open";
+    }
+}
+
+// A boarding pod is a defence's objective: it must wait where the ship can shoot it, inside the frame of a
+// room the ship flies in (a pod without a position would stand at the room's corner, in the frame's blocks).
+TEST(LevelFrame, EveryBoardingPodWaitsInsideItsRoomsFrame)
+{
+    const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
+    const AssetTable* rooms = catalogue.Table(*AssetKind_Find("room"));
+    ASSERT_TRUE(placed && rooms);
+    std::map<std::string, std::pair<double, double>> size = RoomSizes(*rooms);
+    const std::set<std::string> spawned = SpawnedRooms(*placed);
+    int pods = 0;
+    for (const AssetRow& row : placed->rows) {
+        std::string room(placed->Cell(row, "room"));
+        if (placed->Cell(row, "object") != "obj_Boarding_Pod" || !spawned.count(room)) continue;
+        ++pods;
+        double x = FrameCell(*placed, row, "x", 0), y = FrameCell(*placed, row, "y", 0);
+        auto [w, h] = size[room];
+        EXPECT_TRUE(x > 64 && x < w - 64 && y > 64 && y < h - 64)
+            << room << ": the pod " << placed->Cell(row, "id") << " stands at " << x << ", " << y << ", in or beyond the frame";
+    }
+    EXPECT_GT(pods, 0);
+}
+
+// A centurion walks on its own feet: where a room's code makes one an objective, it stands on a block's top
+// (its origin is at its feet), or it rises off into the room, away from the zone that wakes it.
+TEST(LevelFrame, ACenturionThatIsAnObjectiveStandsOnAFloor)
+{
+    const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
+    ASSERT_TRUE(placed);
+    struct Objective {
+        const char* room;
+        const char* id;
+    };
+    for (const Objective& centurion : {Objective{"rm_Cer_7_a", "116543"}}) {
+        double x = -1, y = -1;
+        for (const AssetRow& row : placed->rows)
+            if (placed->Cell(row, "room") == centurion.room && placed->Cell(row, "id") == centurion.id)
+                x = FrameCell(*placed, row, "x", -1), y = FrameCell(*placed, row, "y", -1);
+        ASSERT_GE(x, 0) << centurion.room << ": no centurion " << centurion.id;
+        bool floor = false;
+        for (const AssetRow& row : placed->rows) {
+            if (placed->Cell(row, "room") != centurion.room || placed->Cell(row, "object").find("obj_Blockout") != 0) continue;
+            double bx = FrameCell(*placed, row, "x", 0), by = FrameCell(*placed, row, "y", 0);
+            double hw = 32 * FrameCell(*placed, row, "scale_x", 1), hh = 32 * FrameCell(*placed, row, "scale_y", 1);
+            if (x > bx - hw && x < bx + hw && std::abs(by - hh - y) <= 4) floor = true;
+        }
+        EXPECT_TRUE(floor) << centurion.room << ": the centurion at " << x << ", " << y << " stands on no block";
     }
 }
 

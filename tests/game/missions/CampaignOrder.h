@@ -1,7 +1,8 @@
 // The campaigns' missions in the order a player takes them from a new campaign: each one's map region (the
-// region its win makes the player's, whose neighbours it opens) and first room. A mission the pilot does
-// not win yet is marked pending: the campaign is played in order up to the first of them, and a pending
-// mission is flown only in development runs (CampaignSession.h).
+// region its win makes the player's, whose neighbours it opens) and first room. Where the rewards leave too
+// few resource points for the next region, a defence row exploits the owned regions (DefenceRoad.h). A
+// mission the pilot does not win yet is marked pending: the campaign is played in order up to the first of
+// them, and a pending mission is flown only in development runs (CampaignSession.h).
 #pragma once
 #include <cstdint>
 #include <ostream>
@@ -19,6 +20,8 @@ struct CampaignMission {
     int32_t region = -1; // the map region's object
     int32_t firstRoom = -1;
     bool pending = false; // not won by the pilot yet
+    bool defence = false; // a defence of the Zuvaz: owned regions exploited until the attack comes, then the
+                          // defence mission the defend screen picks (DefenceRoad.h); no region of its own
 };
 
 inline void PrintTo(const CampaignMission& mission, std::ostream* out) { *out << mission.name; }
@@ -37,13 +40,18 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_8_b", C, obj_Reg_Cer_12, rm_Cer_8_b},
         {"rm_Cer_8_a", C, obj_Reg_Cer_13, rm_Cer_8_a},
         {"rm_Cer_6_c", C, obj_Reg_Cer_11, rm_Cer_6_c},
+        // The rewards so far leave too few points for the regions ahead: the owned regions are exploited
+        // for theirs, which brings an attack on the Zuvaz and its defence.
+        {"defence_1", C, -1, -1, false, true},
         {"rm_Cer_6_a", C, obj_Reg_Cer_9, rm_Cer_6_a},
         {"rm_Cer_11_a", C, obj_Reg_Cer_6, rm_Cer_11_a},
-        {"rm_Cer_7_a", C, obj_Reg_Cer_10, rm_Cer_7_a, true},
-        {"rm_Cer_3_b", C, obj_Reg_Cer_7, rm_Cer_3_b, true},
+        {"rm_Cer_7_a", C, obj_Reg_Cer_10, rm_Cer_7_a},
+        {"rm_Cer_3_b", C, obj_Reg_Cer_7, rm_Cer_3_b},
         {"rm_Cer_4_b", C, obj_Reg_Cer_8, rm_Cer_4_b},
         {"rm_Cer_12_e", C, obj_Reg_Cer_22, rm_Cer_12_e},
         {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d},
+        // The points run short again here (rm_Cer_12_d leaves fewer than rm_Cer_3_c costs): another defence.
+        {"defence_2", C, -1, -1, false, true},
         {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c, true},
         {"rm_Cer_12_c", C, obj_Reg_Cer_19, rm_Cer_12_c},
         {"rm_Cer_12_b", C, obj_Reg_Cer_18, rm_Cer_12_b},

@@ -193,7 +193,9 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSpec spec)
     double start = CpuSeconds();
     run.result = Sit(session, {"-record", keep.Recording().string()});
     run.cpuSeconds = CpuSeconds() - start;
-    run.expected = PlanFor(mission.firstRoom).Expected();
+    // A defence is planned by the mission its defend screen picked.
+    int32_t firstRoom = mission.defence && !run.result.missionRooms.empty() ? run.result.missionRooms.front() : mission.firstRoom;
+    run.expected = PlanFor(firstRoom).Expected();
     const std::string& console = harness_.console;
     run.consoleTail = console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
     std::istringstream lines(console);

@@ -13,6 +13,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/room/RoomTable.h"
+#include "tests/game/missions/DefenceRoad.h"
 #include "tests/game/missions/WorldGuard.h"
 
 #include <cstdio>
@@ -83,10 +84,16 @@ void CampaignSession::Frame()
     if (room == rm_Main_Screen) launched_ = true;
     // The title seeds the generator itself (FrontEnd's code): a run's own seed is set as the mission begins.
     if (spec_.seed >= 0 && inRoom_ == 1 && launched_ && !MenuRoom(room) && result_.missionRooms.empty()) Random_SetSeed(spec_.seed);
+    // A defence's seed is set on the map too, before the exploits: it chooses whether they bring the attack
+    // and which defence the defend screen picks.
+    if (spec_.seed >= 0 && inRoom_ == 1 && spec_.mission.defence && IsMap(room) && !launched_) Random_SetSeed(spec_.seed);
     if (room == rm_Success && !result_.won) result_.won = true, successFrame_ = frame_, saveMark_ = console_.size();
     if (room == rm_Failed) result_.failed = true;
-    if (launched_ && !MenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room))
+    if (launched_ && !MenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room)) {
+        // A defence's mission is the one the defend screen picked: its plan is known once it is entered.
+        if (spec_.mission.defence && result_.missionRooms.empty()) plan_ = PlanFor(room);
         result_.missionRooms.push_back(room);
+    }
     if (spec_.watchOnly) return;
 
     if (spec_.develop && ((IsMap(room) && !result_.won && inRoom_ == 20) || (room == FrontEnd && inRoom_ == 1))) Shortcut();
@@ -130,9 +137,12 @@ void CampaignSession::Map(int32_t inRoom)
     CInstance* panel = First(obj_ControlPanel);
     if (!result_.won) {
         if (inRoom == 10 && panel) result_.resourcesBefore = Real(panel, "resource_points");
-        switch (PlayMap(pilot_.hands, inRoom, spec_.mission.region)) {
+        if (spec_.mission.defence && panel && First(obj_Camp_Defend)) result_.node = Real(panel, "current_node");
+        MapStep step = spec_.mission.defence ? PlayDefence(pilot_.hands, inRoom) : PlayMap(pilot_.hands, inRoom, spec_.mission.region);
+        switch (step) {
         case MapStep::Unreachable:
-            if (!spec_.develop) Stop("the map does not offer " + spec_.mission.name + "'s region");
+            if (spec_.mission.defence) Stop("no owned region is left to exploit and no attack came");
+            else if (!spec_.develop) Stop("the map does not offer " + spec_.mission.name + "'s region");
             break;
         case MapStep::Locked:
             if (!spec_.develop) Stop("the campaign cannot pay for " + spec_.mission.name);
@@ -147,7 +157,7 @@ void CampaignSession::Map(int32_t inRoom)
     if (!result_.saved && console_.find(kSaved, saveMark_) != std::string::npos) result_.saved = true;
     if (mapFrames_ == 40 && panel) {
         CInstance* region = First(spec_.mission.region);
-        double node = region ? Real(region, "node_num", -1) : -1;
+        double node = spec_.mission.defence ? result_.node : region ? Real(region, "node_num", -1) : -1;
         double campaign = Real(panel, "campaign_current");
         result_.regionOwned = node >= 0 ? ArrayItem(Variable(panel, "region_owned_ceres"), int32_t(node)).Real() : -1;
         kit::Value medal = MapValue(Variable(panel, "medals"), node + (campaign == 1 ? 100 : 0));
@@ -189,8 +199,10 @@ void CampaignSession::NoteObjectives(int32_t room)
     std::vector<double> listed = ListedObjectives();
     if (inRoom_ == 10)
         for (double o : listed) ++result_.listedAtStart[room][NameOf(o)];
+    // An objective the room keeps deactivated is told by its kind once it wakes.
     for (double o : listed)
-        if (!result_.objectives.count(o)) result_.objectives[o] = NameOf(o) + " (" + NeedLabel(ObjectiveNeed(o)) + ")";
+        if (!result_.objectives.count(o) && (Find(o) || !FindAsleep(o)))
+            result_.objectives[o] = NameOf(o) + " (" + NeedLabel(ObjectiveNeed(o)) + ")";
 }
 
 void CampaignSession::Mission(int32_t room)

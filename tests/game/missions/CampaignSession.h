@@ -24,7 +24,7 @@ struct SessionSpec {
     int32_t stallLimit = 3600; // frames a mission may go without an objective done before the sitting ends
     bool watchOnly = false;  // a playback: no input, no checks of the pilot
     bool develop = false;    // a development run: the map's shortcuts may open the region (never a win)
-    int32_t seed = -1;       // the random generator's seed set as the mission begins (-1: the game's own)
+    int32_t seed = -1;       // the random generator's seed set as the mission begins, a defence's also on the map (-1: the game's own)
     bool guard = true;       // the world's fingerprint held around every turn of the pilot
     std::string sketches;    // a folder for each mission room's picture, or none
     bool trace = false;      // the ship's state logged with the tasks, a line a second
@@ -47,6 +47,7 @@ struct SessionResult {
     int32_t frames = 0;                           // the sitting's frames
     bool won = false, failed = false, backOnMap = false, saved = false, exited = false, shortcut = false;
     double regionOwned = -1, medal = -1, resourcesBefore = -1, resourcesAfter = -1;
+    double node = -1; // a defence's campaign node, as its defend screen set it
     double missionMs = -1, bronzeMs = -1; // the score board's mission time and the bronze medal's
     std::map<int32_t, std::string> roomNames;
     std::string stuck;      // why the session could not go on

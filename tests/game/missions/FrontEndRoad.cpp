@@ -8,6 +8,11 @@
 
 namespace pilot {
 
+Point BoxCentre(const CInstance* panel, const char* x1, const char* y1, const char* x2, const char* y2)
+{
+    return {(Real(panel, x1) + Real(panel, x2)) / 2, (Real(panel, y1) + Real(panel, y2)) / 2};
+}
+
 namespace {
 // The menu of a chain that has the control: the last one of the object that is on.
 CInstance* MenuOn(int32_t object)
@@ -25,11 +30,6 @@ void Choose(Hands& hands, const CInstance* menu, int32_t want)
 {
     int32_t at = Entry(menu);
     hands.Tap(at < want ? key::kDown : at > want ? key::kUp : key::kEnter);
-}
-
-Point BoxCentre(const CInstance* panel, const char* x1, const char* y1, const char* x2, const char* y2)
-{
-    return {(Real(panel, x1) + Real(panel, x2)) / 2, (Real(panel, y1) + Real(panel, y2)) / 2};
 }
 
 Point CloseBox(const CInstance* panel) { return BoxCentre(panel, "close_x1", "close_y1", "close_x2", "close_y2"); }
@@ -55,12 +55,7 @@ MapStep PlayMap(Hands& hands, int32_t inRoom, int32_t region)
 {
     using namespace assets;
     if (inRoom < 10 || inRoom % 4 != 0) return MapStep::Busy;
-    // A lesson of the map's tutorial goes on with the space bar once it takes input.
-    if (CInstance* lesson = First(obj_Camp_Tutorial))
-        if (Real(lesson, "MSG_ON") > 0.5 && Real(lesson, "AM_ON") > 0.5 && Real(lesson, "ACCEPT_INPUT") > 0.5) {
-            hands.Tap(key::kSpace);
-            return MapStep::Busy;
-        }
+    if (ReadLesson(hands)) return MapStep::Busy;
     if (CInstance* won = First(obj_Campaign_Message_Win)) {
         hands.Click(BoxCentre(won, "miss_x1", "miss_y1", "miss_x2", "miss_y2"));
         return MapStep::Busy;
@@ -84,6 +79,23 @@ MapStep PlayMap(Hands& hands, int32_t inRoom, int32_t region)
     if (!node) return MapStep::Unreachable;
     if (Real(node, "AM_ON") < 1) return MapStep::Unreachable;
     if (GlobalReal("CAMP_MAP_ACTIVE") < 1) return MapStep::Busy;
+    PressRegion(hands, inRoom, node);
+    return MapStep::Busy;
+}
+
+bool ReadLesson(Hands& hands)
+{
+    // A lesson of the map's tutorial goes on with the space bar once it takes input.
+    if (CInstance* lesson = First(assets::obj_Camp_Tutorial))
+        if (Real(lesson, "MSG_ON") > 0.5 && Real(lesson, "AM_ON") > 0.5 && Real(lesson, "ACCEPT_INPUT") > 0.5) {
+            hands.Tap(key::kSpace);
+            return true;
+        }
+    return false;
+}
+
+void PressRegion(Hands& hands, int32_t inRoom, const CInstance* node)
+{
     // The region's painted shape: its middle first, then points round it, a press at a time.
     Box box = BoxOf(node);
     Point middle = box.Centre();
@@ -91,7 +103,6 @@ MapStep PlayMap(Hands& hands, int32_t inRoom, int32_t region)
     double w = (box.right - box.left) / 4, h = (box.bottom - box.top) / 4;
     const double dx[9] = {0, -1, 1, 0, 0, -1, 1, -1, 1}, dy[9] = {0, 0, 0, -1, 1, -1, -1, 1, 1};
     hands.Click({middle.x + dx[k] * w, middle.y + dy[k] * h});
-    return MapStep::Busy;
 }
 
 void LeaveMap(Hands& hands) { hands.Click({66, 49}); }

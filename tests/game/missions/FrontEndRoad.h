@@ -21,6 +21,12 @@ enum class MapStep { Busy, Launched, Unreachable, Locked };
 // One frame on the map towards the region's mission: the tutorial read on, other panels closed, the
 // region clicked, its pop-up's launch pressed and let go.
 MapStep PlayMap(Hands& hands, int32_t inRoom, int32_t region);
+// A lesson of the map's tutorial read on with the space bar, when one waits for it.
+bool ReadLesson(Hands& hands);
+// A press on the region's painted shape, at a point that moves round it from frame to frame.
+void PressRegion(Hands& hands, int32_t inRoom, const CInstance* node);
+// The middle of a panel's button box, by the names of its corners' variables.
+Point BoxCentre(const CInstance* panel, const char* x1, const char* y1, const char* x2, const char* y2);
 // The map's exit corner (save and back to the title).
 void LeaveMap(Hands& hands);
 // One frame in the hangar: its tutorial read on, its launch button pressed.

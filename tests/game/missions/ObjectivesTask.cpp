@@ -4,6 +4,7 @@
 #include "game/assets/AssetIndex.h"
 #include "runner/instance/Instance.h"
 #include "tests/game/missions/CargoRules.h"
+#include "tests/game/missions/HeadTask.h"
 #include "tests/game/missions/SignalSources.h"
 
 #include <algorithm>
@@ -116,8 +117,10 @@ private:
 
     static TaskPtr For(double o)
     {
+        // An objective the room keeps deactivated while the ship is far off wakes once it comes near.
+        if (CInstance* asleep = FindAsleep(o); asleep && !Find(o)) return FlyTo({asleep->x, asleep->y}, 300);
         switch (ObjectiveNeed(o)) {
-        case Need::Destroy: return Destroy(o);
+        case Need::Destroy: return HurtByHead(Find(o)) ? DestroyByHead(o) : Destroy(o);
         case Need::Touch: return Touch(o);
         case Need::Land:
         case Need::Hack: return Land(o); // a hacking pad's hack plays through while the ship keeps still on it

@@ -8,6 +8,7 @@
 #include "runner/ds/DSMap.h"
 #include "runner/ds/DSQueue.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Variables.h"
@@ -30,13 +31,20 @@ CInstance* Find(double id)
     return instance && instance->IsLive() ? instance : nullptr;
 }
 
+CInstance* FindAsleep(double id)
+{
+    if (!std::isfinite(id) || id < INSTANCE_ID_BASE) return nullptr;
+    CInstance* instance = Instance_FindById(static_cast<int32_t>(id));
+    return instance && !instance->marked ? instance : nullptr;
+}
+
 bool Exists(double id) { return Find(id) != nullptr; }
 double IdOf(const CInstance* instance) { return instance ? instance->id : -4; }
 int32_t ObjectOf(const CInstance* instance) { return instance ? instance->object_index : -1; }
 
 std::string NameOf(double id)
 {
-    CInstance* instance = Find(id);
+    CInstance* instance = FindAsleep(id);
     const char* name = instance ? Object_GetName(instance->object_index) : nullptr;
     return name ? name : "(gone)";
 }
@@ -80,7 +88,22 @@ Point At(const CInstance* instance) { return instance ? Point{instance->x, insta
 Box BoxOf(const CInstance* instance)
 {
     if (!instance) return {};
-    return {double(instance->bboxLeft), double(instance->bboxTop), double(instance->bboxRight), double(instance->bboxBottom)};
+    const Box cached{double(instance->bboxLeft), double(instance->bboxTop), double(instance->bboxRight), double(instance->bboxBottom)};
+    if (!instance->bboxDirty) return cached;
+    // A skeleton's box poses it (and may make it): that is left to the game's own readers.
+    SpriteInfo sprite;
+    if (instance->skeleton || (Sprite_GetInfo(instance->sprite_index, &sprite) && sprite.kind == 2)) return cached;
+    // A box no reader of the game has asked for since the instance moved is worked out here and the cache
+    // put back as it was: the pilot's look leaves the game's own bookkeeping alone.
+    CInstance* scratch = const_cast<CInstance*>(instance);
+    const int32_t kept[4] = {scratch->bboxLeft, scratch->bboxTop, scratch->bboxRight, scratch->bboxBottom};
+    const bool precise = scratch->precise;
+    scratch->Compute_BoundingBox(false);
+    Box box{double(scratch->bboxLeft), double(scratch->bboxTop), double(scratch->bboxRight), double(scratch->bboxBottom)};
+    scratch->bboxLeft = kept[0], scratch->bboxTop = kept[1], scratch->bboxRight = kept[2], scratch->bboxBottom = kept[3];
+    scratch->precise = precise;
+    scratch->bboxDirty = true;
+    return box;
 }
 
 namespace {

@@ -30,6 +30,8 @@ double Distance(Point a, Point b);
 
 // A live (not destroyed, not deactivated) instance by id, else null.
 CInstance* Find(double id);
+// The instance of the id also while the room has it deactivated (out of play until something wakes it).
+CInstance* FindAsleep(double id);
 bool Exists(double id);
 double IdOf(const CInstance* instance);
 int32_t ObjectOf(const CInstance* instance);
