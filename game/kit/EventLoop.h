@@ -1,6 +1,7 @@
 // An event handler's loop form: one frame linked for the whole range; for each instance the range's step
-// (the walk's next instance, the visit rule, whether the range may go on), then the event state, self and
-// other and the frame's line as a single call of the handler would have them. The step runs here, in the
+// (the walk's next instance, the visit rule), the event state as a single call of the handler would have
+// it (set for the first instance and again only after a handler that moved the event epoch, when the
+// range must also ask whether it may go on), then self and other and the frame's line. The step runs here, in the
 // loop form's own loop, from the instance's places that kit_names writes; a walk that a change of the list
 // made copy its rest, and a range of one (the handler's single call), go on through the range's Next.
 #pragma once
@@ -83,11 +84,11 @@ private:
             if (InstanceField<uint16_t>(instance, kMarkedAt) != 0 ||
                 InstanceField<uint64_t>(instance, kCreationNumberAt) > view_.pass)
                 continue;
-            if (InstanceField<int32_t>(instance, kObjectIndexAt) != view_.objectIndex || !view_.MayRun()) [[unlikely]] {
+            if (InstanceField<int32_t>(instance, kObjectIndexAt) != view_.objectIndex ||
+                (g_EventEpoch != mark_.fast && !EventRange_Renew(view_, mark_))) [[unlikely]] {
                 range_.view.held = instance;
                 return nullptr;
             }
-            view_.Set();
             return instance;
         }
         return nullptr;
@@ -98,6 +99,7 @@ private:
     EventRange& range_;
     const EventRangeView view_; // the range's own, copied: it stays put while handlers run
     WalkPlace& walk_;
+    EpochMark mark_;
 };
 
 } // namespace kit

@@ -27,6 +27,7 @@
 //   grows: a cache entry of an older generation must never look current), the spare variable cells
 //   (`g_Cells`, ObjectVarMap.cpp) and the collision passes' arrays (`g_PassArrays`, CollisionPass.cpp: kept
 //   for the next pass, in use only while a pass runs).
+// - Test seams: the event ranges' checks and their count of misses (EventRange.cpp).
 // - Constant: the empty event list handed out for an event out of range (`g_EmptyList`).
 // - Held only while a call runs, so never left to a next pass: the running event (`g_CurrentEvent`), the
 //   running script's arguments (`g_ScriptArguments`), `async_load` (`g_AsyncLoad`), a collision pass's move
