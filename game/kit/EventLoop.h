@@ -71,19 +71,12 @@ private:
         WalkPlace& w = walk_;
         for (size_t at = w.at; at < w.end;) {
             CInstance* instance = w.order[at];
-            if (at + kWalkAhead < w.end) {
-                const char* ahead = reinterpret_cast<const char*>(w.order[at + kWalkAhead]);
-                __builtin_prefetch(ahead + kSlotCountAt);
-                __builtin_prefetch(ahead + kAheadHotAt);
-                __builtin_prefetch(ahead + kVariableSpaceAt);
-            }
+            // The hot group's line (the visit word to the speeds and the first variable cells).
+            if (at + kWalkAhead < w.end)
+                __builtin_prefetch(reinterpret_cast<const char*>(w.order[at + kWalkAhead]) + kVisitWordAt);
             w.at = ++at;
-            // The visit rule: neither destroyed nor deactivated (two flag bytes side by side, read as one),
-            // and made before the pass began.
-            static_assert(kDeactivatedAt == kMarkedAt + 1);
-            if (InstanceField<uint16_t>(instance, kMarkedAt) != 0 ||
-                InstanceField<uint64_t>(instance, kCreationNumberAt) > view_.pass)
-                continue;
+            // The visit rule, one word: neither destroyed nor deactivated, and made before the pass began.
+            if (InstanceField<uint64_t>(instance, kVisitWordAt) > view_.visitLimit) continue;
             if (InstanceField<int32_t>(instance, kObjectIndexAt) != view_.objectIndex ||
                 (g_EventEpoch != mark_.fast && !EventRange_Renew(view_, mark_))) [[unlikely]] {
                 range_.view.held = instance;

@@ -77,18 +77,15 @@ void NoteMove(CInstance* instance);
     }
     SetThroughSetter(instance, field, value);
 }
-// The instance's cell for slot n, made when it has none (the instance's own look-up).
-ScriptValue* SlotCell(CInstance* instance, int32_t n);
-// The same, the common case (the slot placed in the instance's array) read here.
-inline ScriptValue* SlotCellHere(CInstance* instance, int32_t n)
+// The instance's cell for the declared variable, made when it has none (the instance's own look-up); the
+// place noted when the cell is in the array of the slot's room.
+ScriptValue* CellAndPlace(CInstance* instance, VariableName& name, VariablePlace& place);
+// The same, read here when the instance's array has the key of the last one met: the cell at its place.
+[[gnu::always_inline]] inline ScriptValue* CellOf(CInstance* instance, VariableName& name, VariablePlace& place)
 {
-    ScriptValue* cells = *AtPlace<ScriptValue* const>(instance, kSlotCellsAt);
-    const int32_t count = *AtPlace<const int32_t>(instance, kSlotCountAt);
-    if (cells && static_cast<uint32_t>(n) < static_cast<uint32_t>(count)) {
-        const int32_t place = (*AtPlace<const int32_t* const>(instance, kSlotPlacesAt))[n];
-        if (place >= 0) return &cells[place];
-    }
-    return SlotCell(instance, n);
+    if (*AtPlace<const uint32_t>(instance, kVariableKeyAt) == place.key) [[likely]]
+        return AtPlace<ScriptValue>(instance, place.at);
+    return CellAndPlace(instance, name, place);
 }
 // Two reals compared as compiled code compares them: -1, 0 or 1, equal within the runner's tolerance (a NaN
 // difference gives 1). One test of the difference's size, then one choice: a comparison with a number is one
@@ -120,16 +117,16 @@ inline int32_t SlotOf(const int32_t* slot)
 // An instance variable of self or other, by its declared name's slot.
 class InstanceVar : public Reads<InstanceVar> {
 public:
-    constexpr explicit InstanceVar(const VariableName& name, Who who = Who::Self) : slot_(name.SlotRef()), who_(who) {}
+    constexpr explicit InstanceVar(VariableName& name, Who who = Who::Self) : name_(&name), who_(who) {}
     constexpr InstanceVar(const InstanceVar&) = default;
     // The same variable of another of self and other.
-    constexpr InstanceVar(const InstanceVar& var, Who who) : slot_(var.slot_), who_(who) {}
-    int32_t Slot() const { return SlotOf(slot_); }
+    constexpr InstanceVar(const InstanceVar& var, Who who) : name_(var.name_), who_(who) {}
+    int32_t Slot() const { return SlotOf(name_->SlotRef()); }
     // The variable's own value in its instance; null when there is no such instance.
     ScriptValue* Ref() const
     {
         CInstance* instance = InstanceOf(who_);
-        return instance ? detail::SlotCellHere(instance, Slot()) : nullptr;
+        return instance ? detail::CellOf(instance, *name_, name_->PlaceOf(static_cast<int32_t>(who_))) : nullptr;
     }
 
     operator Value() const
@@ -181,7 +178,7 @@ public:
 private:
     static void AddAny(ScriptValue* ref, const Value& right);
     static void SubtractAny(ScriptValue* ref, const Value& right);
-    const int32_t* slot_;
+    VariableName* name_;
     Who who_;
 };
 

@@ -333,7 +333,7 @@ void PerformFirst(PairSides& sides, size_t k, uint64_t pass, bool reference, std
 // The lines of an instance the visit checks, the box test and the response read.
 void PrefetchInstance(const CInstance* inst)
 {
-    __builtin_prefetch(&inst->creationNumber);
+    __builtin_prefetch(&inst->bboxDirty);
     __builtin_prefetch(&inst->skeleton);
     __builtin_prefetch(&inst->bboxLeft);
 }

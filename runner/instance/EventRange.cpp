@@ -38,7 +38,7 @@ CInstance* EventRange::NextInWalk()
 {
     EventRangeView& v = view;
     while (CInstance* instance = state_->walk.Next()) {
-        if (!Event_Visitable(instance, v.pass)) continue;
+        if (InstanceVisitWord(instance) > v.visitLimit) continue;
         if (instance->object_index != v.objectIndex ||
             (g_EventEpoch != mark_.fast && !EventRange_Renew(v, mark_))) [[unlikely]] {
             v.held = instance;

@@ -21,7 +21,7 @@ struct EventRangeState;
 // again only after a handler that moved the event epoch (runner/core/EventEpoch.h).
 struct EventRangeView {
     WalkPlace* walk = nullptr;
-    uint64_t pass = 0;
+    uint64_t visitLimit = 0; // the pass's limit of the instances' visit words (InstanceVisitLimit)
     int32_t objectIndex = -1;
     // The handler's event (its owner, type and number), the nesting depth inside the range, the code
     // name, and the handler generation the handler was looked up in.

@@ -8,8 +8,8 @@ ObjectInstanceList::Walk::Walk(ObjectInstanceList& list) : list_(&list), outer_(
     place_.end = list.order_.size();
     list.walks = this;
     for (size_t i = 0; i < kWalkAhead && i < place_.end; ++i) {
-        __builtin_prefetch(&place_.order[i]->vspeed);
-        __builtin_prefetch(reinterpret_cast<const char*>(place_.order[i]) + INSTANCE_VARIABLE_SPACE_AT);
+        __builtin_prefetch(&place_.order[i]->bboxDirty);
+        __builtin_prefetch(&place_.order[i]->denseCount);
     }
 }
 
