@@ -87,16 +87,26 @@ ScriptValue* CellAndPlace(CInstance* instance, VariableName& name, VariablePlace
         return AtPlace<ScriptValue>(instance, place.at);
     return CellAndPlace(instance, name, place);
 }
-// Two reals compared as compiled code compares them: -1, 0 or 1, equal within the runner's tolerance (a NaN
-// difference gives 1). One test of the difference's size, then one choice: a comparison with a number is one
-// branch in the caller.
-inline int32_t CompareReals(double left, double right)
+// The four orders of two reals as compiled code compares them (-1, 0 or 1, equal within the runner's
+// tolerance, a NaN difference 1), each one test of a difference against the tolerance: less is below by more
+// than it, greater above by more than it or NaN. The tolerance is never negative (math_set_epsilon keeps it
+// in (0, 1)), and right - left is exactly -(left - right).
+enum class Order : uint8_t { Less, LessOrEqual, Greater, GreaterOrEqual };
+template <Order O> [[gnu::always_inline]] inline bool RealsIn(double left, double right)
 {
-    const double d = left - right;
     const double epsilon = g_BuiltinSettings.mathEpsilon;
-    const bool within = epsilon >= __builtin_fabs(d);
-    const int32_t sign = d < 0 ? -1 : 1;
-    return within ? 0 : sign;
+    if constexpr (O == Order::Less) return right - left > epsilon;
+    else if constexpr (O == Order::LessOrEqual) return left - right <= epsilon;
+    else if constexpr (O == Order::Greater) return !(left - right <= epsilon);
+    else return !(right - left > epsilon);
+}
+// The same order of a comparison's result (-1, 0 or 1).
+template <Order O> bool ResultIn(int32_t compared)
+{
+    if constexpr (O == Order::Less) return compared < 0;
+    else if constexpr (O == Order::LessOrEqual) return compared <= 0;
+    else if constexpr (O == Order::Greater) return compared > 0;
+    else return compared >= 0;
 }
 } // namespace detail
 
@@ -295,17 +305,17 @@ public:
         else SubtractValueOf(right);
         return *this;
     }
-    // The comparison of the variable with a number (-1, 0, 1), as their two values compare; numberFirst
-    // compares the number with the variable.
-    template <class N> int32_t CompareTo(N number, bool numberFirst) const
+    // Whether the variable and a number (the number first with numberFirst) are in order O, as their two
+    // values compare.
+    template <detail::Order O, class N> bool InOrder(N number, bool numberFirst) const
     {
         CInstance* instance = InstanceOf(who_);
         if (const detail::FieldRow* field = detail::FieldOf(instance, builtin_)) {
             const double real = detail::FieldReal(instance, field);
-            return numberFirst ? detail::CompareReals(static_cast<double>(number), real)
-                               : detail::CompareReals(real, static_cast<double>(number));
+            return numberFirst ? detail::RealsIn<O>(static_cast<double>(number), real)
+                               : detail::RealsIn<O>(real, static_cast<double>(number));
         }
-        return CompareValue(Value(number), numberFirst);
+        return detail::ResultIn<O>(CompareValue(Value(number), numberFirst));
     }
 
 private:
@@ -321,14 +331,15 @@ private:
 // A built-in variable against a number (x < 0, 768 <= y): a field's real is compared in the caller, as the
 // two values would be; every other variable as its value.
 template <class N> concept Number = std::is_arithmetic_v<N>;
-template <Number N> bool operator<(const BuiltinVar& var, N n) { return var.CompareTo(n, false) < 0; }
-template <Number N> bool operator<=(const BuiltinVar& var, N n) { return var.CompareTo(n, false) <= 0; }
-template <Number N> bool operator>(const BuiltinVar& var, N n) { return var.CompareTo(n, false) > 0; }
-template <Number N> bool operator>=(const BuiltinVar& var, N n) { return var.CompareTo(n, false) >= 0; }
-template <Number N> bool operator<(N n, const BuiltinVar& var) { return var.CompareTo(n, true) < 0; }
-template <Number N> bool operator<=(N n, const BuiltinVar& var) { return var.CompareTo(n, true) <= 0; }
-template <Number N> bool operator>(N n, const BuiltinVar& var) { return var.CompareTo(n, true) > 0; }
-template <Number N> bool operator>=(N n, const BuiltinVar& var) { return var.CompareTo(n, true) >= 0; }
+using detail::Order;
+template <Number N> bool operator<(const BuiltinVar& var, N n) { return var.InOrder<Order::Less>(n, false); }
+template <Number N> bool operator<=(const BuiltinVar& var, N n) { return var.InOrder<Order::LessOrEqual>(n, false); }
+template <Number N> bool operator>(const BuiltinVar& var, N n) { return var.InOrder<Order::Greater>(n, false); }
+template <Number N> bool operator>=(const BuiltinVar& var, N n) { return var.InOrder<Order::GreaterOrEqual>(n, false); }
+template <Number N> bool operator<(N n, const BuiltinVar& var) { return var.InOrder<Order::Less>(n, true); }
+template <Number N> bool operator<=(N n, const BuiltinVar& var) { return var.InOrder<Order::LessOrEqual>(n, true); }
+template <Number N> bool operator>(N n, const BuiltinVar& var) { return var.InOrder<Order::Greater>(n, true); }
+template <Number N> bool operator>=(N n, const BuiltinVar& var) { return var.InOrder<Order::GreaterOrEqual>(n, true); }
 
 // A variable of another instance (an instance id) or object (an object index): reads take the first live
 // instance, writes go to every one; nothing found reads as undefined and writes nothing.

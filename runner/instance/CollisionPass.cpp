@@ -98,8 +98,13 @@ public:
     {
         watch_.outer = g_MoveWatch;
         g_MoveWatch = &watch_;
+        g_MoveListeners |= MOVES_WATCHED;
     }
-    ~MoveWatchScope() { g_MoveWatch = watch_.outer; }
+    ~MoveWatchScope()
+    {
+        g_MoveWatch = watch_.outer;
+        if (!g_MoveWatch) g_MoveListeners &= ~MOVES_WATCHED;
+    }
     MoveWatchScope(const MoveWatchScope&) = delete;
     MoveWatchScope& operator=(const MoveWatchScope&) = delete;
 

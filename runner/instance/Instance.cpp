@@ -24,6 +24,8 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the visit word's bytes
 
 InstanceState g_Instance; // state: Instance_ResetSubsystem assigns it fresh
 InstanceOptions g_InstanceOptions; // state: filled by the chunk loader on every load
+// kept: follows the collision passes under way and g_InstanceOptions' tree switch, which set it
+uint32_t g_MoveListeners = 0;
 
 InstanceHooks g_InstanceHooks; // state: the up-call table, filled by the wiring step every pass
 
