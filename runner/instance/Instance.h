@@ -129,11 +129,11 @@ public:
     float timelinePrevious = 0, timeline_position = 0, timeline_speed = 1;
     bool timeline_running = false, timeline_loop = false;
     bool outsideRoom = false;
+    bool onLayer = false;
     CCode* creationCode = nullptr;
     CObject* previousObject = nullptr;
     int32_t mouseOver = 2;
     int32_t layerId = -1;
-    bool onLayer = false;
     // The rest of the object's own list: the list holding the instance (null when none) and the link back.
     ObjectInstanceList* objectList = nullptr;
     CInstance* objectPrevious = nullptr;
@@ -204,7 +204,8 @@ private:
 constexpr size_t INSTANCE_VARIABLE_SPACE_AT = sizeof(CInstance);
 constexpr size_t INSTANCE_HOT_GROUP_BYTES = 32;
 // Where a slot places its instance: the bytes before it (room for the slot's own note) put the hot group at
-// the start of a line.
+// the start of a line. Past 8 they are room lost in every slot: the fields before the hot group are laid out
+// so that it is 8.
 constexpr size_t INSTANCE_SLOT_LEAD = (64 - (sizeof(CInstance) - INSTANCE_HOT_GROUP_BYTES) % 64) % 64 < 8
                                           ? (64 - (sizeof(CInstance) - INSTANCE_HOT_GROUP_BYTES) % 64) % 64 + 64
                                           : (64 - (sizeof(CInstance) - INSTANCE_HOT_GROUP_BYTES) % 64) % 64;
