@@ -1,7 +1,10 @@
 // The in-mission tutorial boxes' shared start values, dismissal, text file and drawing.
 #include "game/objects/InMissionTutorial.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "game/scripts/TextLines.h"
 
 VARIABLES(AM_ON, DRAW_CIRCLE, FULLSCREEN, GAMEPAD, GAMEPAD_CONTROLS, LANG, MESSAGE_SET, MESSAGE_TOP,
           MOBILE_CONTROLS, MOUSE_CONTROLS, MSG_ON, fnt_col_green, message, message_g, message_k, message_m,
@@ -42,19 +45,18 @@ Value Text(const Value& line) { return string_copy(line, 3, string_length(line))
 void ReadTexts()
 {
     FILE_NAMES(global);
-    Value path = working_directory + "Localisation/" + global.LANG + "/tutorial/mission/" + tut_file + ".txt";
-    if (!file_exists(path)) return;
-    Value file = file_text_open_read(path);
-    while (!file_text_eof(file)) {
-        message = Text(file_text_read_string(file));
-        file_text_readln(file);
-        message_g = Text(file_text_read_string(file));
-        file_text_readln(file);
-        message_k = Text(file_text_read_string(file));
-        file_text_readln(file);
-        message_m = Text(file_text_read_string(file));
+    text_lines::Text text =
+        text_lines::Read(working_directory + "Localisation/" + global.LANG + "/tutorial/mission/" + tut_file + ".txt");
+    // Four lines a message; a later group of four takes the place of an earlier one. A line the file lost is
+    // empty, and a missing file leaves the texts as they were.
+    int groups = (text.Count() + 3) / 4;
+    text_lines::Short(text, 4 * std::max(1, groups), "the lost lines are empty");
+    for (int g = 0; g < groups; ++g) {
+        message = Text(text_lines::Line(text, 4 * g, ""));
+        message_g = Text(text_lines::Line(text, 4 * g + 1, ""));
+        message_k = Text(text_lines::Line(text, 4 * g + 2, ""));
+        message_m = Text(text_lines::Line(text, 4 * g + 3, ""));
     }
-    file_text_close(file);
 }
 
 void SwitchOff()

@@ -2,7 +2,7 @@
 // defence at one health point or less) and a single button to the hangar.
 #include "game/kit/Kit.h"
 #include "game/objects/CampaignPanel.h"
-#include "game/objects/CampaignText.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(CAMP_DEBUG, CAMP_MAP_ACTIVE, CAMP_TUT_FIRST_TIME, CMP_MONITOR, LANG, campaign_current, current_node,
           defend_mission, defend_num, end_mission, fnt_col_green, miss_x1, miss_x2, miss_y1, miss_y2, mission,
@@ -61,12 +61,10 @@ EVENT(obj_Camp_Defend, Create)
     miss_y2 = y + 318;
     txt_x = x + 75;
     txt_y = y + 104;
-    text = "Error.";
     draw_set_font(fnt_Msg_Consolas);
     t_sep = string_height("G");
-    Value report = text;
-    campaign::ReadLine(working_directory + "Localisation/" + global.LANG + "/objectives/sit_rep_ceres.txt", defend_num, report);
-    text = report;
+    text = text_lines::LineOr(working_directory + "Localisation/" + global.LANG + "/objectives/sit_rep_ceres.txt", defend_num, "Error.",
+                              "a report it lacks shows \"Error.\"");
     fnt_col_green = make_colour_rgb(0, 215, 0);
     if (global.CAMP_TUT_FIRST_TIME[1] > 0.5) {
         global.CMP_MONITOR[3] = 1;

@@ -2,6 +2,7 @@
 // its creation; continue or close gives the map back.
 #include "game/kit/Kit.h"
 #include "game/objects/CampaignPanel.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(CAMP_MAP_ACTIVE, CAN_MARS, LANG, STEAM_ON, back_h, back_w, campaign_current, close_x1, close_x2,
           close_y1, close_y2, fnt_col_green, line_x1, line_x2, line_y, miss_x1, miss_x2, miss_y1, miss_y2, t_sep,
@@ -46,11 +47,8 @@ EVENT(obj_Campaign_Message_Win, Create)
     Value path = working_directory + "Localisation/" + global.LANG + "/campaign/win_message_mars.txt";
     if (of(obj_ControlPanel)[campaign_current] == 0)
         path = working_directory + "Localisation/" + global.LANG + "/campaign/win_message_ceres.txt";
-    if (file_exists(path)) {
-        Value file = file_text_open_read(path);
-        txt_victory_description = file_text_read_string(file);
-        file_text_close(file);
-    }
+    // The first line is the whole text; a file that lost it (or is missing) leaves the built-in one.
+    txt_victory_description = text_lines::LineOr(path, 0, txt_victory_description, "the built-in victory text is shown");
     global.CAN_MARS = 1;
     if (global.STEAM_ON > 0.5) {
         Value c = of(obj_ControlPanel)[campaign_current];

@@ -2,6 +2,7 @@
 // cutscene's text file, each scene fading in from black and out again; a click or the pad's A button
 // hurries it along, and the last scene leads to the campaign's map room.
 #include "game/kit/Kit.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(CAN_CLICK, DRAW_TEXT, FADE_IN, FADE_OUT, FULLSCREEN, GAMEPAD_CONTROLS, LANG, NEXT_SPRITE, campaign_room,
           current_cutscene, cutscene, fade_alpha, fade_rate, file, sa, scene_num, screen_size_h, screen_size_w,
@@ -43,30 +44,29 @@ EVENT(obj_Cutscene, Create)
     NEXT_SPRITE = 0;
     CAN_CLICK = 1;
     cursor_sprite = -4;
-    if (file_exists(file)) {
-        Value handle = file_text_open_read(file);
-        scene_num = Digit(string_char_at(file_text_read_string(handle), 1));
-        file_text_readln(handle);
-        while (!file_text_eof(handle)) {
-            Value line = file_text_read_string(handle);
+    text_lines::Text lines = text_lines::Read(file);
+    text_lines::Short(lines, 1, "the cutscene shows no captions");
+    if (lines.found) {
+        scene_num = Digit(string_char_at(text_lines::Line(lines, 0, ""), 1));
+        for (Value n = 1; n < lines.Count(); n += 1) {
+            Value line = text_lines::Line(lines, n, "");
             Value scene = Digit(string_char_at(line, 2));
             Value caption = Digit(string_char_at(line, 4));
             Value time = Digit(string_char_at(line, 6));
             text_data[scene][caption] = string_copy(line, 8, string_length(line));
             text_times[scene][caption] = time;
-            file_text_readln(handle);
         }
-        file_text_close(handle);
         // A caption line the file lost leaves a gap below a later caption of its scene: it shows nothing for
         // a second instead of a number the caption's measuring cannot take.
+        Value lost = 0;
         for (Value s = 0; s < array_height_2d(text_data); s += 1)
             for (Value c = 0; c < Captions(s); c += 1) {
                 if (is_string(text_data[s][c])) continue;
-                show_debug_message("Cutscene text " + file + " has no caption " + string(c) + " of scene " + string(s) +
-                                   ": none is shown there");
                 text_data[s][c] = "";
                 text_times[s][c] = 1;
+                lost += 1;
             }
+        if (lost > 0) text_lines::SayOnce(file, "lost " + string(lost) + " caption lines: each is an empty caption of a second");
     }
     sprite_list[0] = spr_Ceres_1_Regulus;
     sprite_list[1] = spr_Ceres_2_Fleet;

@@ -1,6 +1,7 @@
 // The list menu every menu of the game is built on: entry labels from a localised text file, a selection
 // moved by keys, the pad or the mouse, scrolling, the hand-over to sub-menus and the drawn list.
 #include "game/kit/Kit.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(AM_ON, DRAW_DOWN_ARROW, DRAW_UP_ARROW, GAMEPAD_CONTROLS, LANG, MENU_LARGE, MOUSE_CONTROLS, PAD_DOWN, PAD_UP,
           active, active_lx, active_ly, active_rx, active_ry, arrow_buffer_bot, arrow_buffer_top, arrow_height,
@@ -96,24 +97,17 @@ EVENT(obj_Menu_Base, Create)
 EVENT(obj_Menu_Base, User, 15)
 {
     Value path = working_directory + "Localisation/" + global.LANG + "/Menu/" + string(text_from) + ".txt";
-    Value file = file_text_open_read(path);
-    Value lines = 0;
-    if (file_exists(path)) {
-        while (!file_text_eof(file)) {
-            commas[lines] = file_text_read_string(file);
-            entry_col[lines] = fnt_col_green;
-            active[lines] = 1;
-            file_text_readln(file);
-            lines += 1;
-        }
-        file_text_close(file);
+    text_lines::Text text = text_lines::Read(path);
+    for (Value i = 0; i < text.Count(); i += 1) {
+        commas[i] = text_lines::Line(text, i, "");
+        entry_col[i] = fnt_col_green;
+        active[i] = 1;
     }
-    // A text that lost lines (or is missing) would put labels against other entries' actions: the menu's
-    // own labels are shown instead.
+    // A text that lost lines (or is missing) would put labels against other entries' actions: a menu whose
+    // entries act by their place shows its own labels instead.
     Value own = array_length_1d(menu_labels);
-    if (lines < own) {
-        show_debug_message("Menu text " + path + " has " + string(lines) + " of the menu's " + string(own) +
-                           " lines: the menu's own labels are shown");
+    bool lost = text_lines::Short(text, own, own > 0 ? "the menu's own labels are shown" : "the menu keeps the entries it had");
+    if (lost && own > 0) {
         for (Value i = 0; i < own; i += 1) {
             commas[i] = menu_labels[i];
             entry_col[i] = fnt_col_green;

@@ -2,6 +2,7 @@
 // the campaign's objectives file, opened and closed by its button or the pad, or by other hangar objects.
 #include "game/kit/Kit.h"
 #include "game/objects/OwnedHandles.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(BUTTON_ON, GAMEPAD_CONTROLS, LANG, MAIN_SCREEN_ON, OBJECTIVE_LIST_ON, OFF, ON, STATE, TEXT_ON,
           TUTORIAL_ACTIVE, bone_map, button_h, button_w, button_x, button_y, campaign_current, current_node,
@@ -42,21 +43,15 @@ EVENT(obj_Objective_List, Create)
     t_sep = string_height("G");
     t_width = 420;
     fnt_col_green = make_colour_rgb(0, 215, 0);
-    objective_text = "Error failed to load objective text data from file, whoops";
-    intro_text = "Error with intro";
     obj_file = Value(of(obj_ControlPanel)[campaign_current]) == 1 ? "objective_mars.txt" : "objective_ceres.txt";
-    Value path = working_directory + Value("Localisation/") + global.LANG + "/objectives/" + obj_file;
-    if (!file_exists(path)) return;
-    Value file = file_text_open_read(path);
-    intro_text = file_text_read_string(file);
-    for (Value i = 0;; i += 1) {
-        if (file_text_eof(file)) {
-            file_text_close(file);
-            break;
-        }
-        if (i == miss_num) objective_text = file_text_read_string(file);
-        file_text_readln(file);
-    }
+    // Line 0 is the introduction, line n node n's objectives; node 0 has none of its own. A line the text
+    // lost (or a missing file) keeps its error text.
+    text_lines::Text text =
+        text_lines::Read(working_directory + Value("Localisation/") + global.LANG + "/objectives/" + obj_file);
+    text_lines::Short(text, miss_num + 1, "the panel shows their error texts");
+    intro_text = text_lines::Line(text, 0, "Error with intro");
+    objective_text = miss_num == 0 ? Value("")
+                                   : text_lines::Line(text, miss_num, "Error failed to load objective text data from file, whoops");
 }
 
 EVENT(obj_Objective_List, Alarm, 0) { STATE = ON; }

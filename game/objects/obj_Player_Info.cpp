@@ -3,6 +3,7 @@
 // flight values that room code copies into the ship, the turrets' tuning and a few global switches.
 #include "game/kit/Characters.h"
 #include "game/kit/Kit.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(FIRST_SHIP, HAS_SHIELD, LANG, P_CONTROL_ON, P_GUN_ON, P_ROCKET_ON, SCREEN_WIDTH, bomb_count_max,
           bomb_type, difficulty, earth_slide, equip_1_num, equip_2_num, hover_Large_Moon, hover_Large_Planet,
@@ -12,6 +13,11 @@ VARIABLES(FIRST_SHIP, HAS_SHIELD, LANG, P_CONTROL_ON, P_GUN_ON, P_ROCKET_ON, SCR
           ship_data_speed, ship_data_turret, ship_sprite, thrust_Large_Moon, thrust_Large_Planet,
           thrust_Small_Moon, thrust_Small_Planet, thrust_Space, thrust_current, turret_gun_num,
           turret_sprite, unlocked_level, velocity_Limit);
+
+FILE_LOCAL_BEGIN
+// The hangar's ships, numbered from 0.
+constexpr int kShips = 8;
+FILE_LOCAL_END;
 
 EVENT(obj_Player_Info, Create)
 {
@@ -81,42 +87,44 @@ EVENT(obj_Player_Info, Create)
     }
 
     // One ship a line: its name, a colon, then one digit each for speed, armour, equipment and turret.
-    Value path = working_directory + "Localisation/" + global.LANG + "/Data/shipstats.txt";
-    Value i = 0;
-    if (file_exists(path)) {
-        Value stats = file_text_open_read(path);
-        while (!file_text_eof(stats)) {
-            Value line = file_text_read_string(stats);
-            Value speed = 0, armour = 0, third = 0, fourth = 0;
-            // The name is the text before the first colon. Each character after it sets the next value in
-            // turn (the fourth takes every later one) and a later colon starts them again. Each text is
-            // walked once, so a long line costs its length, not its length squared.
-            Value colon = string_pos(":", line);
-            Value name = colon > 0 ? string_copy(line, 1, colon - 1) : line;
-            if (colon > 0) {
-                int state = 1;
-                kit::ForEachCharacter(string_delete(line, 1, colon), [&](const Value&, const Value& character) {
-                    if (character == ":") {
-                        state = 1;
-                        return;
-                    }
-                    Value digit = real(character);
-                    if (state == 1) speed = digit;
-                    else if (state == 2) armour = digit;
-                    else if (state == 3) third = digit;
-                    else fourth = digit;
-                    if (state < 4) ++state;
-                });
-            }
-            ship_data_name[i] = name;
-            ship_data_speed[i] = speed;
-            ship_data_armour[i] = armour;
-            ship_data_turret[i] = fourth;
-            ship_data_equip[i] = third;
-            i += 1;
-            file_text_readln(stats);
+    text_lines::Text table = text_lines::Read(working_directory + "Localisation/" + global.LANG + "/Data/shipstats.txt");
+    for (Value i = 0; i < table.Count(); i += 1) {
+        Value line = text_lines::Line(table, i, "");
+        Value speed = 0, armour = 0, third = 0, fourth = 0;
+        // The name is the text before the first colon. Each character after it sets the next value in
+        // turn (the fourth takes every later one) and a later colon starts them again. Each text is
+        // walked once, so a long line costs its length, not its length squared.
+        Value colon = string_pos(":", line);
+        Value name = colon > 0 ? string_copy(line, 1, colon - 1) : line;
+        if (colon > 0) {
+            int state = 1;
+            kit::ForEachCharacter(string_delete(line, 1, colon), [&](const Value&, const Value& character) {
+                if (character == ":") {
+                    state = 1;
+                    return;
+                }
+                Value digit = real(character);
+                if (state == 1) speed = digit;
+                else if (state == 2) armour = digit;
+                else if (state == 3) third = digit;
+                else fourth = digit;
+                if (state < 4) ++state;
+            });
         }
-        file_text_close(stats);
+        ship_data_name[i] = name;
+        ship_data_speed[i] = speed;
+        ship_data_armour[i] = armour;
+        ship_data_turret[i] = fourth;
+        ship_data_equip[i] = third;
+    }
+    // A ship the table lost keeps the hangar's built-in name and has no stats (no equipment slots), so the
+    // hangar's reads of its row find one.
+    if (!text_lines::Short(table, kShips, "the ships it lacks keep their built-in names and have no stats")) return;
+    for (Value i = max(1, table.Count()); i < kShips; i += 1) {
+        ship_data_speed[i] = 0;
+        ship_data_armour[i] = 0;
+        ship_data_turret[i] = 0;
+        ship_data_equip[i] = 0;
     }
 }
 

@@ -1,8 +1,8 @@
 // The after-action report at the planet map's right-hand edge: it opens by itself with the report line of
 // the mission just flown (or the campaign's opening report), and its button closes and opens it again.
 #include "game/kit/Kit.h"
-#include "game/objects/CampaignText.h"
 #include "game/objects/OwnedHandles.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(BUTTON_ON, CAMPAIGN_START, GAMEPAD_CONTROLS, GIVE_REPORT, LANG, MAIN_SCREEN_ON, MISSION_WIN, OFF, ON,
           STATE, TEXT_ON, UNAVAILABLE, bone_map, button_h, button_w, button_x, button_y, current_node,
@@ -56,12 +56,10 @@ EVENT(obj_Report, Create)
     t_width = 308;
     fnt_col_green = make_colour_rgb(0, 215, 0);
     if (global.GIVE_REPORT > 0.5) {
-        objective_text = "Error failed to load objective text data from file, whoops";
         Value path = working_directory + "Localisation/" + global.LANG + "/objectives/fail_rep_ceres.txt";
         if (global.MISSION_WIN > 0.5) path = working_directory + "Localisation/" + global.LANG + "/objectives/after_rep_ceres.txt";
-        Value text = objective_text;
-        campaign::ReadLine(path, miss_num, text);
-        objective_text = text;
+        objective_text = text_lines::LineOr(path, miss_num, "Error failed to load objective text data from file, whoops",
+                                            "a report it lacks shows its error text");
     }
 }
 

@@ -2,6 +2,7 @@
 // with the mouse's arrows or the pad's row cursor; closing hands the weapons to the player's profile and
 // saves the ship set-up.
 #include "game/kit/Kit.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(AM_ON, box_x_1, box_x_2, box_y_1, box_y_2, txt_eq1_name_y, txt_eq1_title_y, txt_eq2_name_y,
           txt_eq2_title_y, txt_name_x, txt_pw_name_y, txt_pw_title_y, txt_sw_name_y, txt_sw_title_y, txt_x, CAMP_TUT_FIRST_TIME, GAMEPAD_CONTROLS, HANGAR_TUT_MONITOR, LANG, MAIN_SCREEN_ON, OFF, ON, STATE,
@@ -27,18 +28,15 @@ void FillList(const kit::InstanceVar& list, const kit::InstanceVar& unlocked)
     }
 }
 
-// The description file's lines, by index, over entries 0..10 that start as the number 0.
+// The description file's lines, by index, over entries 0..10 that start as the number 0; an index the file
+// lost (cut short or missing) has an empty description.
 void ReadDescriptions(const kit::InstanceVar& descriptions, const char* file)
 {
     descriptions[10] = 0;
-    Value path = working_directory + Value("Localisation/") + global.LANG + "/Data/" + file;
-    Value handle = file_text_open_read(path);
-    if (handle < 0) return;
-    for (Value n = 0; !file_text_eof(handle); n += 1) {
-        descriptions[n] = file_text_read_string(handle);
-        file_text_readln(handle);
-    }
-    file_text_close(handle);
+    text_lines::Text text = text_lines::Read(working_directory + Value("Localisation/") + global.LANG + "/Data/" + file);
+    for (Value n = 0; n < text.Count(); n += 1) descriptions[n] = text_lines::Line(text, n, "");
+    if (!text_lines::Short(text, 11, "the entries it lacks have no description")) return;
+    for (Value n = text.Count(); n <= 10; n += 1) descriptions[n] = "";
 }
 
 // A weapon position one back or one forward in a list of n, wrapping at both ends.

@@ -1,6 +1,7 @@
 // The objective controller's user events: nothing (0), the console listing of its objective and arrow
 // lists (1), the path-finding grids made again (2), and the mission's tip lines from its tip file (3).
 #include "game/kit/Kit.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(LANG, grid_size, grid_size_large, link_grid, mission_tip, objective_arrow_list,
           objective_monitor_list, path_grid, path_grid_large, tip_file);
@@ -42,16 +43,8 @@ EVENT(obj_Objective_Controller, User, 3)
 {
     Value name = working_directory + "Localisation/" + global.LANG + "/objectives/tips/" + tip_file + ".txt";
     mission_tip = 0;
-    if (file_exists(name)) {
-        Value i = 0;
-        Value file = file_text_open_read(name);
-        // A file that is there but cannot be opened (a folder of that name) gives no tips.
-        if (file == -1) return;
-        while (!file_text_eof(file)) {
-            mission_tip[i] = file_text_read_string(file);
-            file_text_readln(file);
-            i += 1;
-        }
-        file_text_close(file);
-    }
+    // The tips' count is the room's own; only a missing file can be told.
+    text_lines::Text text = text_lines::Read(name);
+    text_lines::Short(text, 0, "the mission has no tips");
+    for (Value i = 0; i < text.Count(); i += 1) mission_tip[i] = text_lines::Line(text, i, "");
 }

@@ -1,8 +1,8 @@
 // The parent of the planet maps' regions: its state from the campaign arrays at room start, the map
 // totals, the localised texts, reachability of its neighbours, the pop-up it opens and the gamepad focus.
 #include "game/kit/Kit.h"
-#include "game/objects/CampaignText.h"
 #include "game/objects/obj_Region_Parent/RegionNode.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(AM_ON, CAMP_DEBUG, CAMP_MAP_ACTIVE, CAMP_TUT_FIRST_TIME, CAN_ASSAULT, CMP_MONITOR, GAMEPAD_CONTROLS,
           HAS_GP_FOCUS, LANG, OWNED, PAD_DOWN, PAD_LEFT, PAD_RIGHT, PAD_UP, REPAIR_REGION, axis_check, but_num,
@@ -118,16 +118,15 @@ EVENT(obj_Region_Parent, Room_Start)
         of(obj_ControlPanel)[header_region_unlocked] += 1;
         event_user(0);
     }
+    // A node's line the texts lost: no situation report (rather than an error text), and the region's own
+    // description and name.
     Value folder = working_directory + "Localisation/" + global.LANG;
-    Value text = txt_mission_description;
-    campaign::ReadLine(folder + "/objectives/" + sitrep_file, node_num, text);
-    txt_mission_description = text;
-    text = txt_region_description;
-    campaign::ReadLine(folder + "/campaign/" + region_file, node_num, text);
-    txt_region_description = text;
-    text = txt_region_name;
-    campaign::ReadLine(folder + "/campaign/" + name_file, node_num, text);
-    txt_region_name = text;
+    txt_mission_description = text_lines::LineOr(folder + "/objectives/" + sitrep_file, node_num, "",
+                                                 "a region it lacks shows no situation report");
+    txt_region_description = text_lines::LineOr(folder + "/campaign/" + region_file, node_num, txt_region_description,
+                                                "a region it lacks keeps its own description");
+    txt_region_name = text_lines::LineOr(folder + "/campaign/" + name_file, node_num, txt_region_name,
+                                         "a region it lacks keeps its own name");
     region::DebugMission(64);
 }
 

@@ -1,6 +1,7 @@
 // The campaign start console's actions: the screens it opens, the main menu's, campaign list's and
 // options' entries, the main menu's texts from the language folder, and the settings saved at game end.
 #include "game/kit/Kit.h"
+#include "game/scripts/TextLines.h"
 
 VARIABLES(CAMPAIGN_LIVE, CAMPAIGN_START, DEF_FULLSCREEN, FULLSCREEN, LANG, NO_BONE_DATA, SCREENMODE,
           SM_CAMPAIGN_SELECT, SM_LANG, SM_MAINMENU, SM_OPT, SM_START, active_action, active_lx, active_ly, active_rx,
@@ -140,13 +141,12 @@ EVENT(obj_Start_Console_Campaign, User, 3)
 EVENT(obj_Start_Console_Campaign, User, 6)
 {
     file = working_directory + "Localisation/" + global.LANG + "/mainmenu.txt";
-    if (!file_exists(file)) return;
-    Value handle = file_text_open_read(file);
-    for (Value i = 0; i < 5; i += 1) {
-        commas[i] = file_text_read_string(handle);
-        file_text_readln(handle);
-    }
-    file_text_close(handle);
+    text_lines::Text text = text_lines::Read(file);
+    // The entries act by their place: a text that lost lines (or is missing) cannot say which went, so all
+    // five show the console's own labels.
+    const char* own[5] = {"Continue", "Campaigns", "Briefing", "Options", "Quit"};
+    bool lost = text_lines::Short(text, 5, "the console's own labels are shown");
+    for (int i = 0; i < 5; ++i) commas[i] = lost ? Value(own[i]) : text_lines::Line(text, i, "");
 }
 
 EVENT(obj_Start_Console_Campaign, Room_End) { SCREENMODE = SM_START; }

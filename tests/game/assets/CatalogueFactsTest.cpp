@@ -50,6 +50,12 @@ const Fact kFacts[] = {
     {"object", "obj_Mine", "parent", "obj_Blockout_Parent"},
     {"object", "obj_Ai_Bullet_Strong", "parent", "obj_Ai_Bullet"},
     {"sprite", "spr_Ship_Wasp", "bones", "Engine0;Engine1;Engine2;Turret0;Turret1;Turret2;Turret3"},
+    // The ship variants' sprites centre on the body (an origin at the corner put the box, which a landing base
+    // tests, below and right of the ship).
+    {"sprite", "spr_Ns_Wasp", "origin_x", "17"},
+    {"sprite", "spr_Ns_Wasp", "origin_y", "17"},
+    {"sprite", "spr_Ship_Raptor", "origin_y", "38"},
+    {"sprite", "spr_Ship_Kite", "origin_x", "9"},
     {"object", "obj_Tut_Message_Touch", "notes", "-"},
     // Assets the design names without backticks, and scripts it defines.
     {"room", "rm_Tutorial_Gamepad", "width", "800"},

@@ -318,14 +318,17 @@ TEST_F(CampaignTest, VictoryPopUpShowsTheCampaignsTextOpensMarsAndGrantsItsAchie
     Map();
     TextFile("campaign/win_message_ceres.txt", {"Ceres is ours#at last", "not shown"});
     SpyOn("steam_set_achievement");
+    const char* builtIn = "Yay, You win. Now you can go on to Mars and do some other winny majig stuff.";
     struct Case {
         double campaign, steam;
         const char* text;
+        bool emptyFile = false; // the Ceres file emptied first
     };
     const Case cases[] = {
         {0, 1, "Ceres is ours#at last"},
-        {1, 1, "Yay, You win. Now you can go on to Mars and do some other winny majig stuff."},
+        {1, 1, builtIn}, // no Mars file
         {0, 0, "Ceres is ours#at last"},
+        {0, 0, builtIn, true}, // the file lost its one line: the built-in text, not an empty one
     };
     std::vector<std::string> texts;
     std::vector<size_t> grants;
@@ -336,6 +339,7 @@ TEST_F(CampaignTest, VictoryPopUpShowsTheCampaignsTextOpensMarsAndGrantsItsAchie
             for (const Case& c : cases) {
                 global.CAN_MARS = 0;
                 global.STEAM_ON = c.steam;
+                if (c.emptyFile) TextFile("campaign/win_message_ceres.txt", {});
                 of(obj_ControlPanel)[campaign_current] = c.campaign;
                 size_t before = CallsOf("steam_set_achievement").size();
                 Value popup = instance_create(0, 0, obj_Campaign_Message_Win);
@@ -354,7 +358,9 @@ TEST_F(CampaignTest, VictoryPopUpShowsTheCampaignsTextOpensMarsAndGrantsItsAchie
     RunCatalogue(1);
     ASSERT_EQ(texts.size(), std::size(cases));
     for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], cases[i].text) << i;
-    EXPECT_EQ(grants, std::vector<size_t>({1, 1, 0}));
+    EXPECT_EQ(grants, std::vector<size_t>({1, 1, 0, 0}));
+    EXPECT_EQ(Said("win_message_mars.txt is missing or cannot be read: the built-in victory text is shown"), 1u) << console;
+    EXPECT_EQ(Said("win_message_ceres.txt has 0 of the 1 lines it is read for: the built-in victory text is shown"), 1u) << console;
     std::vector<std::vector<std::string>> calls = CallsOf("steam_set_achievement");
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0].at(0), "camp_ceres_win");

@@ -11,7 +11,7 @@ TEST_F(CampaignTest, RoomStartLoadsStateCountsAndOpensNeighbours)
         double owned2 = -1, frame2 = -1, frame3 = -1, on3 = -1, on4 = -1, on5 = -1, level3 = -1, yield3 = -1;
         double total = -1, controlled = -1, header = -1, unlocked = -1, listed = -1, rpCheck = -1, defend = -1;
         double endedList = -1, keptList = -1; // the target lists of a region whose room ended, and of one still on
-        std::string name2, name3, sitrep3, description3;
+        std::string name2, name3, sitrep3, sitrep5, description3;
     } seen;
     Steps([&](int step) {
         if (step != 1) return;
@@ -46,6 +46,7 @@ TEST_F(CampaignTest, RoomStartLoadsStateCountsAndOpensNeighbours)
         seen.name2 = Text(of(cer2)[txt_region_name]);
         seen.name3 = Text(of(cer3)[txt_region_name]);
         seen.sitrep3 = Text(of(cer3)[txt_mission_description]);
+        seen.sitrep5 = Text(of(cer5)[txt_mission_description]);
         seen.description3 = Text(of(cer3)[txt_region_description]);
         // Leaving the map writes the level and the yield back.
         of(cer3)[exploit_level] = 3;
@@ -75,7 +76,13 @@ TEST_F(CampaignTest, RoomStartLoadsStateCountsAndOpensNeighbours)
     EXPECT_EQ(seen.name2, "Two's name");
     EXPECT_EQ(seen.name3, "East Kerwan Deuterium Mine"); // the file has no line 3
     EXPECT_EQ(seen.sitrep3, "three");
+    EXPECT_EQ(seen.sitrep5, ""); // the file has no line 5: no report rather than an error text
     EXPECT_EQ(seen.description3, "This place you are at."); // no region file
+    // Each cut or missing file said once, though several regions lack their line.
+    EXPECT_EQ(Said("names_ceres.txt has 3 of the 4 lines it is read for: a region it lacks keeps its own name"), 1u) << console;
+    EXPECT_EQ(Said("region_ceres.txt is missing or cannot be read: a region it lacks keeps its own description"), 1u) << console;
+    EXPECT_EQ(Said("sit_rep_ceres.txt has 5 of the 6 lines it is read for: a region it lacks shows no situation report"), 1u)
+        << console;
     EXPECT_EQ(seen.defend, 3);
     EXPECT_TRUE(NoErrors()) << console.substr(0, 3000);
 }

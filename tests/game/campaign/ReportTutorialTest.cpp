@@ -17,7 +17,8 @@ TEST_F(CampaignTest, ReportPicksItsLineByTheMissionsOutcome)
         {1, 0, 0, 5, 0, "The campaign begins.", 10}, // a new campaign: line 0 of the success file
         {0, 1, 1, 5, 0, "won 5", 10},
         {0, 1, 0, 5, 0, "Lost at five.", 10},
-        {0, 1, 1, 9, 0, "Error failed to load objective text data from file, whoops", 10},
+        {0, 1, 1, 9, 0, "Error failed to load objective text data from file, whoops", 10}, // a line the file lacks: its error text, said once
+        {0, 1, 1, 8, 0, "Error failed to load objective text data from file, whoops", 10},
         {0, 0, 1, 5, 2, "", -1}, // nothing to report
     };
     std::vector<std::vector<std::string>> got;
@@ -48,6 +49,8 @@ TEST_F(CampaignTest, ReportPicksItsLineByTheMissionsOutcome)
         EXPECT_EQ(got[i], std::vector<std::string>({Value(cases[i].state).Text(), cases[i].text, Value(cases[i].alarm).Text()})) << i;
     EXPECT_EQ(winAfterStart, 1);
     EXPECT_EQ(giveAfterStart, 1);
+    EXPECT_EQ(Said("after_rep_ceres.txt has 6 of the 10 lines it is read for: a report it lacks shows its error text"), 1u)
+        << console;
 }
 
 TEST_F(CampaignTest, ReportAnimationFollowsItsState)

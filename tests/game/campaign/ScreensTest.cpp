@@ -78,7 +78,7 @@ TEST_F(CampaignTest, DefendScreenChoosesItsDefenceOnceAndShowsItsReportLine)
         std::set<double> numbers;
         for (const Seen& s : seen[i]) {
             EXPECT_EQ(s.node, s.num) << i;
-            EXPECT_EQ(s.text, s.num == 23 ? "report 23" : "Error.") << i;
+            EXPECT_EQ(s.text, s.num == 23 ? "report 23" : "Error.") << i; // the cut file lacks lines 24 to 26
             if (c.mission >= 0) {
                 EXPECT_EQ(s.mission, c.mission) << i;
                 EXPECT_EQ(s.num, c.num) << i;
@@ -102,6 +102,7 @@ TEST_F(CampaignTest, DefendScreenChoosesItsDefenceOnceAndShowsItsReportLine)
     EXPECT_EQ(reward, 0);
     EXPECT_EQ(room, 0);
     EXPECT_EQ(RoomsAsked(), std::vector<std::string>({std::to_string(rm_Main_Screen)}));
+    EXPECT_EQ(Said("sit_rep_ceres.txt has 24 of the "), 1u) << console;
 }
 
 TEST_F(CampaignTest, ExitConsoleStatusCheckFlashesThePipsAndEndsALostCampaign)

@@ -268,12 +268,8 @@ TEST_F(FrontEndTest, AMainMenuTextThatLostLinesShowsTheMenusOwnLabels)
     });
     RunCatalogue(int(cases.size()) + 1);
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(shown[i], cases[i].shown) << cases[i].name;
-    size_t said = 0;
-    for (size_t at = console.find("the menu's own labels are shown"); at != std::string::npos;
-         at = console.find("the menu's own labels are shown", at + 1))
-        ++said;
-    EXPECT_EQ(said, 4u) << console;
-    EXPECT_NE(console.find("mainmenu.txt has 4 of the menu's 5 lines: the menu's own labels are shown"), std::string::npos)
-        << console;
-    EXPECT_EQ(console.find("FATAL"), std::string::npos) << console; // the missing file's open error is the framework's
+    // Said once for the file, though four of its cuts were read.
+    EXPECT_EQ(Said("the menu's own labels are shown"), 1u) << console;
+    EXPECT_EQ(Said("mainmenu.txt has 4 of the 5 lines it is read for: the menu's own labels are shown"), 1u) << console;
+    EXPECT_TRUE(NoErrors()) << console;
 }

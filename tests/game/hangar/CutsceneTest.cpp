@@ -117,7 +117,7 @@ TEST_F(HangarTest, CutsceneCaptionsWaitForAPressAndPressesCountOncePerTenSteps)
 }
 
 // A cutscene text that lost caption lines (the first of scene 0, the middle one of scene 1): each gap is an
-// empty caption of a second, said once on the console, and the scene plays on; before, the gap's number
+// empty caption of a second, the two said in one console line, and the scene plays on; before, the gap's number
 // reached the caption's measuring and ended every new campaign with a fatal error.
 TEST_F(HangarTest, CutsceneCaptionsLostFromTheTextAreShownEmptyAndThePlayGoesOn)
 {
@@ -138,6 +138,9 @@ TEST_F(HangarTest, CutsceneCaptionsLostFromTheTextAreShownEmptyAndThePlayGoesOn)
                     Value at = of(cutscene)[text_data][scene][caption];
                     gaps += (scene == 0 && caption == 2) ? "" : (at.IsString() ? "[" + at.Text() + "]" : "?");
                 }
+            // A cutscene whose text is missing shows no captions, said once.
+            of(obj_ControlPanel)[current_cutscene] = "cut_none";
+            WITH(instance_create(0, 600, obj_Cutscene)) { instance_destroy(); }
         }
         if (!instance_exists(obj_Cutscene)) return;
         Value cutscene = First(obj_Cutscene);
@@ -147,7 +150,7 @@ TEST_F(HangarTest, CutsceneCaptionsLostFromTheTextAreShownEmptyAndThePlayGoesOn)
     RunCatalogue(40);
     EXPECT_EQ(gaps, "[][Second.][Next.][][Last.]");
     EXPECT_EQ(captions, (std::vector<std::string>{"", "Second."}));
-    for (const char* gap : {"has no caption 0 of scene 0", "has no caption 1 of scene 1"})
-        EXPECT_NE(console.find(gap), std::string::npos) << gap << "\n" << console;
+    EXPECT_EQ(Said("cut_ceres.txt lost 2 caption lines: each is an empty caption of a second"), 1u) << console;
+    EXPECT_EQ(Said("cut_none.txt is missing or cannot be read: the cutscene shows no captions"), 1u) << console;
     EXPECT_TRUE(NoErrors()) << console;
 }

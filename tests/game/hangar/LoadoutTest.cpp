@@ -66,14 +66,16 @@ TEST_F(HangarTest, LoadoutOffersTheUnlockedIndicesAndOpensOnTheProfilesWeapons)
     EXPECT_EQ(secondaryAt, 1);
     EXPECT_EQ(slots, 2);
     EXPECT_EQ(desc3, "Primary 3");
-    EXPECT_EQ(desc10, "0"); // past the file's four lines: the number 0
+    EXPECT_EQ(desc10, ""); // past the file's four lines: no description, said once a file
+    EXPECT_EQ(Said("desc_primary.txt has 4 of the 11 lines it is read for: the entries it lacks have no description"), 1u)
+        << console;
     EXPECT_EQ(descEquip, "Equipment 1");
     EXPECT_EQ(notOffered, 0);
     EXPECT_EQ(emptyPrimary, (std::vector<double>{0}));
     EXPECT_TRUE(NoErrors()) << console;
 }
 
-TEST_F(HangarTest, LoadoutWithoutDescriptionFilesReportsEachAndKeepsTheNumberZero)
+TEST_F(HangarTest, LoadoutWithoutDescriptionFilesSaysEachOnceAndShowsNoDescriptions)
 {
     StandInControllers();
     std::string desc;
@@ -82,13 +84,16 @@ TEST_F(HangarTest, LoadoutWithoutDescriptionFilesReportsEachAndKeepsTheNumberZer
         MakeControllers();
     });
     Steps([&](int step) {
-        if (step == 2) desc = Value(of(instance_create(305, 719, obj_Loadout))[desc_secondary][4]).Text();
+        if (step != 2) return;
+        desc = Value(of(instance_create(305, 719, obj_Loadout))[desc_secondary][4]).Text();
+        instance_create(305, 719, obj_Loadout); // a second read says nothing more
     });
     RunCatalogue(2);
-    EXPECT_EQ(desc, "0");
+    EXPECT_EQ(desc, "");
     for (const char* file : {"desc_primary.txt", "desc_secondary.txt", "desc_equip.txt"})
-        EXPECT_NE(console.find(std::string("ERROR!!! :: Failed to open file: ")), std::string::npos) << file;
-    EXPECT_NE(console.find("Data/desc_equip.txt"), std::string::npos);
+        EXPECT_EQ(Said(std::string("Data/") + file + " is missing or cannot be read: the entries it lacks have no description"), 1u)
+            << file << "\n" << console;
+    EXPECT_TRUE(NoErrors()) << console;
 }
 
 TEST_F(HangarTest, LoadoutPadCursorStepsRowsAndTheEquipmentSlotsPassOverEachOther)

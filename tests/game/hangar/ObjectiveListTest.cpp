@@ -54,8 +54,12 @@ TEST_F(HangarTest, ObjectiveListShowsTheIntroductionAndTheNodesLineOfTheCampaign
         EXPECT_EQ(objectives[i], cases[i].objective) << "case " << i;
         EXPECT_EQ(files[i], cases[i].file) << "case " << i;
     }
+    // Lines the file lost, and a missing file, keep their error texts, each file said once.
     EXPECT_EQ(missingIntro, "Error with intro");
     EXPECT_EQ(missingText, missing);
+    EXPECT_EQ(Said("objective_ceres.txt has 4 of the 5 lines it is read for: the panel shows their error texts"), 1u) << console;
+    EXPECT_EQ(Said("FR/objectives/objective_ceres.txt is missing or cannot be read: the panel shows their error texts"), 1u)
+        << console;
     EXPECT_EQ(backslashed, "Ceres intro. ");
     EXPECT_TRUE(NoErrors()) << console;
 }

@@ -164,6 +164,14 @@ protected:
     static kit::Value Global(const std::string& name) { return kit::Value::Copy(GlobalSlot(name)); }
     static void SetGlobal(const std::string& name, const kit::Value& value) { Value_Assign(GlobalSlot(name), value.Raw()); }
 
+    // How many times the console holds the text.
+    size_t Said(const std::string& text) const
+    {
+        size_t n = 0;
+        for (size_t at = console.find(text); at != std::string::npos; at = console.find(text, at + 1)) ++n;
+        return n;
+    }
+
     std::string console;
     std::filesystem::path dir;
     std::vector<std::string> arguments; // runner arguments after the data file's ("-record", FILE)

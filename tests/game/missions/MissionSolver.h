@@ -8,6 +8,7 @@
 
 #include "game/kit/VariableSlots.h"
 #include "runner/instance/RoomInstances.h"
+#include "tests/game/missions/PilotWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +154,7 @@ inline std::pair<double, double> SocketOf(double drop)
     if (IsA(drop, obj_Power_Vault)) return {x0, y0 - 24};
     if (IsA(drop, obj_Powered_Drill)) return {x0 - 45, y0 - 35};
     double cx = (Value(of(drop)[bbox_left]).Real() + Value(of(drop)[bbox_right]).Real()) / 2;
-    if (IsA(drop, obj_Base)) return {cx, Value(of(drop)[bbox_top]).Real()};
+    if (IsA(drop, obj_Base)) return {cx, pilot::BodyBox(Instance_FindById(int32_t(drop))).top};
     return {cx, (Value(of(drop)[bbox_top]).Real() + Value(of(drop)[bbox_bottom]).Real()) / 2};
 }
 
@@ -208,7 +209,7 @@ inline void LandOn(double ship, double pad)
 {
     using namespace kit;
     if (!Upright(ship)) return (void)FlyTo(ship, Value(of(ship)[x]).Real(), Value(of(ship)[y]).Real(), 0);
-    double below = Value(of(ship)[bbox_bottom]).Real() - Value(of(ship)[y]).Real();
+    double below = pilot::BodyBox(Instance_FindById(int32_t(ship))).bottom - Value(of(ship)[y]).Real();
     auto [dx, dy] = DeckOf(pad);
     if (FlyDownTo(ship, dx, dy - below, IsA(pad, obj_Objective_Uranium_Dispenser))) WITH(ship)
         {

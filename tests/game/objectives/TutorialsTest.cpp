@@ -60,19 +60,23 @@ TEST_F(ObjectivesTest, ATouchedMessagePausesTheGameUntilSpaceIsReleased)
     EXPECT_EQ(answers[0].alarm, 9);
 }
 
-// The message's texts from its file under the language folder, each line from its third character; a line
-// break after the fourth line empties all four; a missing file leaves them empty.
+// The message's texts from its file under the language folder, each line from its third character, a line
+// break after the fourth line or not; a file cut short has the lost lines empty, and a missing file leaves
+// all four empty, each said once on the console.
 TEST_F(ObjectivesTest, AMessageReadsItsFourTextsFromItsFile)
 {
     struct Case {
         const char* file; // nullptr: no file
         std::vector<std::string> texts;
+        const char* said; // the console's line about the text, or nullptr for none
     };
     const Case cases[] = {
-        {"1 General\n2 Pad\n3 Keys\n4 Touch", {"General", "Pad", "Keys", "Touch"}},
-        {"1 General\n2 Pad\n3 Keys\n4 Touch\n", {"", "", "", ""}},
-        {"1 \nx\n3 Keys\n4 Touch", {"", "", "Keys", "Touch"}},
-        {nullptr, {"", "", "", ""}},
+        {"1 General\n2 Pad\n3 Keys\n4 Touch", {"General", "Pad", "Keys", "Touch"}, nullptr},
+        {"1 General\n2 Pad\n3 Keys\n4 Touch\n", {"General", "Pad", "Keys", "Touch"}, nullptr},
+        {"1 \nx\n3 Keys\n4 Touch", {"", "", "Keys", "Touch"}, nullptr},
+        {"1 General\n2 Pad\n3 Keys\n", {"General", "Pad", "Keys", ""}, "has 3 of the 4 lines it is read for: the lost lines are empty"},
+        {"", {"", "", "", ""}, "has 0 of the 4 lines it is read for: the lost lines are empty"},
+        {nullptr, {"", "", "", ""}, "is missing or cannot be read: the lost lines are empty"},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -99,6 +103,11 @@ TEST_F(ObjectivesTest, AMessageReadsItsFourTextsFromItsFile)
         RunCatalogue(2);
         EXPECT_EQ(read, c.texts) << (c.file ? c.file : "no file");
         EXPECT_EQ(readActivated, c.texts);
+        // Two messages read the file: one line says it.
+        EXPECT_EQ(Said("im_tut_9_9_9.txt "), c.said ? 1u : 0u) << console;
+        if (c.said) {
+            EXPECT_EQ(Said(std::string("im_tut_9_9_9.txt ") + c.said), 1u) << console;
+        }
         EXPECT_TRUE(NoErrors()) << console.substr(0, 2000);
     }
 }

@@ -98,6 +98,7 @@ TEST_F(PlayerShipTest, ProfileOnFirstRunWritesLevelOneAndReadsTheShipTable)
     std::filesystem::create_directories(dir / "Localisation/EN/Data");
     WriteFile("Localisation/EN/Data/shipstats.txt", "Alpha:2413\nBravo:24135\nCharlie\n\nDelta:2:34");
     Value level, cash, written, count, names, speeds, armours, equips, turrets;
+    std::vector<double> lengths;
     OnCreate([&] {
         global.LANG = "EN";
         instance_create(0, 0, obj_Player_Info);
@@ -112,6 +113,7 @@ TEST_F(PlayerShipTest, ProfileOnFirstRunWritesLevelOneAndReadsTheShipTable)
         armours = of(obj_Player_Info)[ship_data_armour];
         equips = of(obj_Player_Info)[ship_data_equip];
         turrets = of(obj_Player_Info)[ship_data_turret];
+        for (const Value& column : {speeds, armours, equips, turrets}) lengths.push_back(Value(array_length_1d(column)).Real());
     });
     RunCatalogue(1);
     EXPECT_EQ(level.Real(), 1);
@@ -129,6 +131,13 @@ TEST_F(PlayerShipTest, ProfileOnFirstRunWritesLevelOneAndReadsTheShipTable)
         EXPECT_EQ(Value(equips[i]).Real(), expected[i].equip) << i;
         EXPECT_EQ(Value(turrets[i]).Real(), expected[i].turret) << i;
     }
+    // The hangar's eight ships: the three the table lacks keep their built-in names (no name row) and have
+    // no stats, so the hangar's reads of their rows find one.
+    EXPECT_EQ(lengths, std::vector<double>(4, 8));
+    for (const Value& column : {speeds, armours, equips, turrets})
+        for (int i = 5; i < 8; ++i) EXPECT_EQ(Value(column[i]).Real(), 0) << i;
+    EXPECT_EQ(Said("shipstats.txt has 5 of the 8 lines it is read for: the ships it lacks keep their built-in names and have no stats"), 1u)
+        << console;
 }
 
 // Lines of 200,000 characters (a name, and digits after the colon) are read in one walk each: the table

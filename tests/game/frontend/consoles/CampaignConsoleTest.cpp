@@ -89,3 +89,44 @@ TEST_F(ConsolesTest, CampaignConsoleWalksLanguagesOptionsAndTheCutScene)
     EXPECT_EQ(startFlag, 0);
     EXPECT_TRUE(NoErrors()) << console;
 }
+
+// The main menu's entries act by their place: a text that lost lines (or none at all) cannot say which went,
+// so all five show the console's own labels, said once for the file; a whole or longer text stands.
+TEST_F(ConsolesTest, CampaignConsoleMainMenuTextThatLostLinesShowsItsOwnLabels)
+{
+    std::filesystem::create_directories(dir / "Localisation/EN");
+    const std::vector<std::string> own = {"Continue", "Campaigns", "Briefing", "Options", "Quit"};
+    struct Case {
+        const char* text; // nullptr: no file
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"Go on\nCampaigns\nBriefing\nOptions\nQuit\nExtra\n", {"Go on", "Campaigns", "Briefing", "Options", "Quit"}},
+        {"Go on\nBriefing\nOptions\nQuit\n", own}, // "Campaigns" lost
+        {"Go on\n", own},
+        {"", own},
+        {nullptr, own},
+    };
+    std::vector<std::vector<std::string>> shown;
+    Console(kMouse, 720, [] {
+        global.LANG = "EN";
+        global.db_filenum = 1; // the save slot, whose campaign file does not exist
+        instance_create(0, 0, obj_ControlPanel);
+    });
+    Steps([&](int step) {
+        if (step < 1 || step > int(cases.size())) return;
+        const Case& c = cases[size_t(step - 1)];
+        if (c.text) WriteFile("Localisation/EN/mainmenu.txt", c.text);
+        else std::filesystem::remove(dir / "Localisation/EN/mainmenu.txt");
+        Value camp = instance_create(0, 0, obj_Start_Console_Campaign);
+        shown.emplace_back();
+        for (int i = 0; i < 5; ++i) shown.back().push_back(Value(of(camp)[commas][i]).String());
+        WITH(camp) { instance_destroy(); }
+    });
+    RunCatalogue(int(cases.size()) + 1);
+    ASSERT_EQ(shown.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(shown[i], cases[i].shown) << i;
+    EXPECT_EQ(Said("mainmenu.txt has 4 of the 5 lines it is read for: the console's own labels are shown"), 1u) << console;
+    EXPECT_EQ(Said("the console's own labels are shown"), 1u) << console;
+    EXPECT_TRUE(NoErrors()) << console;
+}

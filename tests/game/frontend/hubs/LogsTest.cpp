@@ -14,20 +14,23 @@ std::string Log(const std::string& end)
 } // namespace
 
 // The file's texts: the heading is the list text, the description loses the line's last character, with
-// line ends of either kind (the runner reads a line without its end); without a file story 0 has one
-// empty entry.
+// line ends of either kind (the runner reads a line without its end); an entry line the file lost is an
+// empty entry, said once; without a file story 0 has one empty entry.
 TEST_F(HubsTest, LogsReadTheLogFileByStory)
 {
     struct Case {
         const char* file; // nullptr: none
         std::vector<double> sizes;
-        std::string heading, description;
+        std::string heading, description, second; // second: entry 1 of story 0 as listed
     };
     const std::string crlf = Log("\r\n"), lf = Log("\n");
+    const size_t second = lf.find('\n') + 1;
+    const std::string secondLost = lf.substr(0, second) + lf.substr(lf.find('\n', second) + 1); // an empty row
     const std::vector<Case> cases = {
-        {crlf.c_str(), {3, 1, 0}, "Race", "First description"},
-        {lf.c_str(), {3, 1, 0}, "Race", "First description"},
-        {nullptr, {1, 0, 0}, "", ""},
+        {crlf.c_str(), {3, 1, 0}, "Race", "First description", "Tunnels"},
+        {lf.c_str(), {3, 1, 0}, "Race", "First description", "Tunnels"},
+        {secondLost.c_str(), {3, 1, 0}, "Race", "First description", ""},
+        {nullptr, {1, 0, 0}, "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file ? "file" : "none");
@@ -35,7 +38,7 @@ TEST_F(HubsTest, LogsReadTheLogFileByStory)
         if (c.file) WriteFile("VexaMissionLog.csv", c.file);
         kit::Value logs;
         std::vector<double> sizes;
-        std::string heading, description;
+        std::string heading, description, listed;
         double rows = -1;
         Setting(kMouse);
         more = [&] { logs = instance_create(640, 352, obj_Logs); };
@@ -45,12 +48,17 @@ TEST_F(HubsTest, LogsReadTheLogFileByStory)
             heading = Text(logs, hub::mission_title);
             description = Text(logs, hub::description_text);
             rows = Value(array_length_1d(of(logs)[hub::but_lx])).Real();
+            if (c.sizes[0] > 1) listed = Value(of(logs)[menu_list][0][1]).Text();
         });
+        const char* lost = "VexaMissionLog.csv lost 1 entry lines: each is listed empty";
+        size_t saidBefore = Said(lost); // the console goes on from case to case
         RunCatalogue(3);
         EXPECT_EQ(sizes, c.sizes);
         EXPECT_EQ(heading, c.heading);
         EXPECT_EQ(description, c.description);
         EXPECT_EQ(rows, c.sizes[0]); // a row rectangle per entry of the story
+        EXPECT_EQ(listed, c.second);
+        EXPECT_EQ(Said(lost) - saidBefore, c.file == secondLost.c_str() ? 1u : 0u) << console;
         EXPECT_TRUE(NoErrors()) << console;
     }
 }

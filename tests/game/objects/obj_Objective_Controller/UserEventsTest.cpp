@@ -54,6 +54,7 @@ TEST_F(ControllerEvents, TheTipsComeFromTheLanguagesTipFileOneALineAndReplaceThe
         global.LANG = "EN";
         SetInstance("tip_file", "obj_tip_None");
         event_user(3);
+        event_user(3); // said once
         missing = mission_tip;
         SetInstance("tip_file", "obj_tip_Empty");
         event_user(3);
@@ -65,6 +66,8 @@ TEST_F(ControllerEvents, TheTipsComeFromTheLanguagesTipFileOneALineAndReplaceThe
         EXPECT_EQ(none->Kind(), VALUE_REAL);
         EXPECT_EQ(none->Real(), 0);
     }
+    EXPECT_EQ(Said("obj_tip_None.txt is missing or cannot be read: the mission has no tips"), 1u) << console;
+    EXPECT_EQ(Said("objectives/tips/"), 1u) << console; // an empty tip file is whole: the room may have no tips
     EXPECT_TRUE(NoErrors()) << console;
 }
 

@@ -1,0 +1,63 @@
+// The kept campaign runs: folders, save areas and their stamps, room lists.
+#include "tests/game/missions/CampaignKeep.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+namespace pilot {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string StampOf(const fs::path& dataFile)
+{
+    std::error_code error;
+    auto size = fs::file_size(dataFile, error);
+    auto time = fs::last_write_time(dataFile, error).time_since_epoch().count();
+    return std::to_string(size) + " " + std::to_string(time);
+}
+} // namespace
+
+std::string CampaignName(Campaign campaign) { return campaign == Campaign::Mars ? "mars" : "ceres"; }
+
+MissionKeep KeepOf(const CampaignMission& mission, size_t index)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%02zu", index + 1);
+    return {fs::path(VEXA_BINARY_DIR) / "missions" / CampaignName(mission.campaign) / (std::string(number) + "_" + mission.name)};
+}
+
+void KeepSaveArea(const fs::path& dir, const fs::path& to, const fs::path& dataFile)
+{
+    std::error_code error;
+    fs::remove_all(to, error);
+    fs::create_directories(to);
+    for (const char* part : {"data", "config"})
+        if (fs::exists(dir / part)) fs::copy(dir / part, to / part, fs::copy_options::recursive, error);
+    std::ofstream(to / "stamp") << StampOf(dataFile) << "\n";
+}
+
+void RestoreSaveArea(const fs::path& from, const fs::path& dir)
+{
+    std::error_code error;
+    for (const char* part : {"data", "config"}) {
+        fs::remove_all(dir / part, error);
+        if (fs::exists(from / part)) fs::copy(from / part, dir / part, fs::copy_options::recursive, error);
+    }
+}
+
+bool SaveAreaFresh(const fs::path& kept, const fs::path& dataFile)
+{
+    std::ifstream in(kept / "stamp");
+    std::string line;
+    return std::getline(in, line) && line == StampOf(dataFile);
+}
+
+void WriteRooms(const fs::path& file, const std::vector<RoomEntry>& rooms, const RoomNameMap& names)
+{
+    std::ofstream out(file);
+    for (const RoomEntry& e : rooms) out << e.frame << " " << (names.count(e.room) ? names.at(e.room) : "?") << "\n";
+}
+
+} // namespace pilot

@@ -1,0 +1,43 @@
+// Where the campaign's runs are kept, one folder a mission in campaign order
+// (build/missions/<campaign>/<NN>_<first room>/): the game's save area as the mission's sitting found it
+// ("before") and left it ("after"), each stamped with the data file that wrote it, the sitting's input
+// recording ("mission.rec", which tools/missions/replay.sh plays in a window), the rooms it entered with
+// their frames ("rooms.txt") and, when asked for, the mission rooms' pictures ("sketches/"). The next
+// mission's sitting starts from this one's "after".
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/game/missions/CampaignOrder.h"
+#include "tests/game/missions/CampaignSession.h"
+
+namespace pilot {
+
+struct MissionKeep {
+    std::filesystem::path folder;
+    std::filesystem::path Before() const { return folder / "before"; }
+    std::filesystem::path After() const { return folder / "after"; }
+    std::filesystem::path Recording() const { return folder / "mission.rec"; }
+    std::filesystem::path Rooms() const { return folder / "rooms.txt"; }
+    std::filesystem::path Sketches() const { return folder / "sketches"; }
+};
+
+// The folder of the mission at `index` (0-based) of its campaign's order.
+MissionKeep KeepOf(const CampaignMission& mission, size_t index);
+std::string CampaignName(Campaign campaign);
+
+// The save area of a harness run (its "data" and "config" folders under `dir`) copied to `to`, stamped with
+// the data file; and copied back, the run's own emptied first.
+void KeepSaveArea(const std::filesystem::path& dir, const std::filesystem::path& to, const std::filesystem::path& dataFile);
+void RestoreSaveArea(const std::filesystem::path& from, const std::filesystem::path& dir);
+// Whether a kept save area was written by this data file.
+bool SaveAreaFresh(const std::filesystem::path& kept, const std::filesystem::path& dataFile);
+
+// The rooms a sitting entered, a line each: the frame it was entered on and its name.
+using RoomNameMap = std::map<int32_t, std::string>;
+void WriteRooms(const std::filesystem::path& file, const std::vector<RoomEntry>& rooms, const RoomNameMap& names);
+
+} // namespace pilot

@@ -1,0 +1,57 @@
+// The campaigns' missions in the order a player takes them from a new campaign: each one's map region (the
+// region its win makes the player's, whose neighbours it opens) and first room. A mission the pilot does
+// not win yet is marked pending: the campaign is played in order up to the first of them, and a pending
+// mission is flown only in development runs (CampaignSession.h).
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/assets/AssetIndex.h"
+#include "tests/game/missions/FrontEndRoad.h"
+
+namespace pilot {
+
+struct CampaignMission {
+    std::string name; // the first room's name
+    Campaign campaign = Campaign::Ceres;
+    int32_t region = -1; // the map region's object
+    int32_t firstRoom = -1;
+    bool pending = false; // not won by the pilot yet
+};
+
+inline void PrintTo(const CampaignMission& mission, std::ostream* out) { *out << mission.name; }
+
+inline std::vector<CampaignMission> CampaignInOrder()
+{
+    using namespace assets;
+    const Campaign C = Campaign::Ceres;
+    // Region 2 is reachable at the start; each win makes reachable the regions that region lists (its
+    // placed-instance code in game/rooms/rm_Camp_Ceres.cpp), and each row's region is reachable by the rows above.
+    return {
+        {"rm_Mar_2_a", C, obj_Reg_Cer_2, rm_Mar_2_a},
+        {"rm_Cer_9_a", C, obj_Reg_Cer_3, rm_Cer_9_a},
+        {"rm_Cer_3_a", C, obj_Reg_Cer_4, rm_Cer_3_a},
+        {"rm_Cer_4_a", C, obj_Reg_Cer_5, rm_Cer_4_a},
+        {"rm_Cer_8_b", C, obj_Reg_Cer_12, rm_Cer_8_b},
+        {"rm_Cer_8_a", C, obj_Reg_Cer_13, rm_Cer_8_a},
+        {"rm_Cer_6_c", C, obj_Reg_Cer_11, rm_Cer_6_c},
+        {"rm_Cer_6_a", C, obj_Reg_Cer_9, rm_Cer_6_a, true},
+        {"rm_Cer_11_a", C, obj_Reg_Cer_6, rm_Cer_11_a, true},
+        {"rm_Cer_7_a", C, obj_Reg_Cer_10, rm_Cer_7_a, true},
+        {"rm_Cer_3_b", C, obj_Reg_Cer_7, rm_Cer_3_b, true},
+        {"rm_Cer_4_b", C, obj_Reg_Cer_8, rm_Cer_4_b, true},
+        {"rm_Cer_12_e", C, obj_Reg_Cer_22, rm_Cer_12_e, true},
+        {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d, true},
+        {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c, true},
+        {"rm_Cer_12_c", C, obj_Reg_Cer_19, rm_Cer_12_c, true},
+        {"rm_Cer_12_b", C, obj_Reg_Cer_18, rm_Cer_12_b, true},
+        {"rm_Cer_12_f", C, obj_Reg_Cer_15, rm_Cer_12_f, true},
+        {"rm_Cer_5_a", C, obj_Reg_Cer_16, rm_Cer_5_a, true},
+        {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b, true},
+        {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a, true},
+    };
+}
+
+} // namespace pilot

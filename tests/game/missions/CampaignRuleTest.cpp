@@ -1,0 +1,66 @@
+// The pilot's rule checked: the world's fingerprint sees what game code writes and not what the pilot reads,
+// and the first mission is not won with the ship's thrust cut or with its guns cut (the input never reaches
+// the game), where the same pilot wins it with both (CampaignTest.cpp).
+#include "tests/game/harness/GameHarness.h"
+
+#include "tests/game/missions/CampaignRun.h"
+#include "tests/game/missions/MissionTasks.h"
+#include "tests/game/missions/WorldGuard.h"
+
+class WorldGuard : public GameHarness {};
+
+TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
+{
+    using namespace kit;
+    OnStep([] {
+        const uint64_t start = pilot::WorldFingerprint();
+        // Reading as the pilot reads changes nothing.
+        CInstance* self = kit::g_Context.self;
+        pilot::Real(self, "my_health");
+        pilot::Variable(self, "target");
+        pilot::GlobalReal("carried_object_id");
+        pilot::ListedObjectives();
+        pilot::BodyBox(self);
+        EXPECT_EQ(pilot::WorldFingerprint(), start) << "a read changed the fingerprint";
+        // Each kind of write does.
+        const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+            {"an instance variable", [] { SetInstance("my_health", 3); }},
+            {"a global", [] { SetGlobal("carried_object_id", 5); }},
+            {"a position", [] { x = x + 1; }},
+            {"an alarm", [] { kit::g_Context.self->SetAlarm(2, 7); }},
+            {"a list", [] { ds_list_add(ds_list_create(), 1); }},
+            {"a map", [] { ds_map_add(ds_map_create(), "k", 1); }},
+            {"a room change", [] { room_goto(room); }},
+        };
+        for (const auto& [what, write] : writes) {
+            const uint64_t before = pilot::WorldFingerprint();
+            write();
+            EXPECT_NE(pilot::WorldFingerprint(), before) << what << " was not seen";
+        }
+    });
+    Run(1);
+}
+
+class CampaignRule : public pilot::CampaignHarness, public ::testing::WithParamInterface<pilot::Cut> {};
+
+TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
+{
+#ifdef VEXA_MISSIONS_FIRST_ONLY
+    GTEST_SKIP() << "flown in the optimised build only";
+#endif
+    setenv("LP_NO_RAST", "1", 0);
+    pilot::CampaignRunner runner(Harness());
+    pilot::SessionSpec spec = pilot::SessionOptions();
+    spec.cut = GetParam();
+    // The sitting ends once half a minute passes with no objective done: with the controls whole the pilot
+    // does one every few seconds.
+    spec.stallLimit = 900;
+    pilot::FlownMission run = runner.Fly(0, spec);
+    std::printf("%s cut: %s after %d frames (%s)\n", spec.cut.thrust ? "thrust" : "guns", run.result.won ? "won" : "not won",
+                run.result.frames, run.result.stuck.c_str());
+    EXPECT_FALSE(run.result.won) << run.mission.name << " was won with the " << (spec.cut.thrust ? "thrust" : "guns") << " cut";
+    EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, false}, pilot::Cut{false, true}),
+                         [](const ::testing::TestParamInfo<pilot::Cut>& info) { return info.param.thrust ? "Thrust" : "Guns"; });

@@ -1,0 +1,250 @@
+// The campaign's runs: sittings from kept save areas, the checks of a win, and the playback.
+#include "tests/game/missions/CampaignRun.h"
+
+#include "runner/core/Console.h"
+#include "runner/shell/loop/LoopTestSeam.h"
+#include "runner/shell/room/RoomTable.h"
+
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace pilot {
+
+namespace {
+
+CampaignSession* g_sitting = nullptr; // the sitting the frame-end seam drives (a process switch of the test)
+std::string* g_console = nullptr;
+
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Room names by the catalogue, which stays when the runner's tables are gone.
+std::string NameOfRoom(int32_t room)
+{
+    for (const assets::AssetName& entry : assets::room_names)
+        if (entry.index == room) return entry.name;
+    return std::to_string(room);
+}
+
+std::string RoomNames(const std::vector<int32_t>& rooms)
+{
+    std::string out;
+    for (int32_t room : rooms) out += (out.empty() ? "" : " > ") + NameOfRoom(room);
+    return out;
+}
+
+std::string EntryNames(const std::vector<RoomEntry>& rooms)
+{
+    std::string out;
+    for (const RoomEntry& e : rooms) out += NameOfRoom(e.room) + "@" + std::to_string(e.frame) + " ";
+    return out;
+}
+
+const std::filesystem::path kDataFile = VEXA_BINARY_DIR "/game/data.win";
+
+} // namespace
+
+SessionSpec SessionOptions()
+{
+    SessionSpec spec;
+    if (const char* seed = std::getenv("VEXA_MISSION_SEED"); seed && *seed) spec.seed = std::atoi(seed);
+    spec.trace = std::getenv("VEXA_MISSION_TRACE") != nullptr;
+    return spec;
+}
+
+std::vector<std::string> WinProblems(const FlownMission& run)
+{
+    const SessionResult& r = run.result;
+    std::vector<std::string> problems;
+    if (!r.stuck.empty()) problems.push_back("stopped: " + r.stuck);
+    if (!r.guardBroken.empty()) problems.push_back("the pilot changed the game's state at " + r.guardBroken);
+    if (!r.won) problems.push_back("the success screen was not reached");
+    if (r.shortcut) problems.push_back("the map's shortcuts were used");
+    std::vector<int32_t> planned;
+    for (const auto& [room, counts] : run.expected) planned.push_back(room);
+    if (planned.empty()) {
+        // What the rooms listed, for the plan to state.
+        std::string listed;
+        for (int32_t room : r.missionRooms) {
+            listed += " plan.Expect(" + NameOfRoom(room) + ", {";
+            auto found = r.listedAtStart.find(room);
+            if (found != r.listedAtStart.end())
+                for (const auto& [name, n] : found->second) listed += "{\"" + name + "\", " + std::to_string(n) + "}, ";
+            listed += "});";
+        }
+        problems.push_back("the plan names no room and no objectives; the rooms listed:" + listed);
+    }
+    if (r.missionRooms != planned)
+        problems.push_back("the mission went through " + RoomNames(r.missionRooms) + ", the plan through " + RoomNames(planned));
+    for (const auto& [room, counts] : run.expected) {
+        auto listed = r.listedAtStart.find(room);
+        MissionPlan::ObjectiveCounts found = listed != r.listedAtStart.end() ? listed->second : MissionPlan::ObjectiveCounts{};
+        if (found.empty()) problems.push_back(NameOfRoom(room) + " listed no objective");
+        else if (found != counts) {
+            std::string text;
+            for (const auto& [name, n] : found) text += name + " x" + std::to_string(n) + " ";
+            problems.push_back(NameOfRoom(room) + " listed " + text + "where its codes name others");
+        }
+    }
+    if (r.won) {
+        if (r.regionOwned != 1) problems.push_back("the campaign does not hold the region as the player's");
+        if (r.medal < 1) problems.push_back("no medal in the campaign's medal map");
+        if (!r.saved) problems.push_back("the game did not save after the win");
+        if (!r.exited) problems.push_back("the map was not left by its exit");
+    }
+    for (const std::string& line : run.errors) problems.push_back("console: " + line);
+    return problems;
+}
+
+CampaignRunner::CampaignRunner(HarnessRun harness) : harness_(std::move(harness)), order_(CampaignInOrder()) {}
+
+size_t CampaignRunner::IndexOf(const CampaignMission& mission) const { return IndexOfName(mission.name); }
+
+size_t CampaignRunner::IndexOfName(const std::string& name) const
+{
+    // The index within the mission's own campaign.
+    size_t within = 0;
+    for (const CampaignMission& m : order_) {
+        if (m.name == name) return within;
+        ++within;
+    }
+    return order_.size();
+}
+
+bool CampaignRunner::KeptBefore(size_t index) const
+{
+    return index == 0 || (index < order_.size() && SaveAreaFresh(KeepOf(order_[index - 1], index - 1).After(), kDataFile));
+}
+
+bool CampaignRunner::EnsureBefore(size_t index)
+{
+    if (KeptBefore(index)) return true;
+    const CampaignMission& previous = order_[index - 1];
+    if (previous.pending) {
+        why = previous.name + " is not won by the pilot yet, so " + order_[index].name + " cannot be reached in order";
+        return false;
+    }
+    if (!EnsureBefore(index - 1)) return false;
+    std::printf("flying %s first (its save is not kept from this build)\n", previous.name.c_str());
+    SessionSpec own; // the campaign's own run: no seed, no cut
+    own.trace = SessionOptions().trace;
+    FlownMission run = Fly(index - 1, own);
+    std::vector<std::string> problems = WinProblems(run);
+    if (!problems.empty()) {
+        why = previous.name + " was not won: " + problems.front();
+        return false;
+    }
+    return true;
+}
+
+SessionResult CampaignRunner::Sit(CampaignSession& session, const std::vector<std::string>& arguments)
+{
+    g_sitting = &session;
+    g_console = &harness_.console;
+    harness_.arguments = arguments;
+    Console_SetListenerTestSeam(
+        [](const char* text, void*) {
+            *g_console += text;
+            g_sitting->Console(text);
+        },
+        nullptr);
+    g_MainLoopTestSeam.frameEnd = [] { g_sitting->Frame(); };
+    harness_.run();
+    g_MainLoopTestSeam.frameEnd = nullptr;
+    Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; },
+                                &harness_.console);
+    g_sitting = nullptr;
+    return session.result();
+}
+
+FlownMission CampaignRunner::Fly(size_t index, SessionSpec spec)
+{
+    const CampaignMission& mission = order_[index];
+    MissionKeep keep = KeepOf(mission, index);
+    // Runs that cannot be wins are kept apart, so that they never stand for the campaign's own.
+    if (spec.cut.thrust) keep.folder += "-thrust-cut";
+    if (spec.cut.guns) keep.folder += "-guns-cut";
+    if (spec.develop) keep.folder += "-development";
+    if (spec.seed >= 0) keep.folder += "-seed-" + std::to_string(spec.seed);
+    const bool chain = !spec.cut.thrust && !spec.cut.guns && !spec.develop && spec.seed < 0; // the campaign's own run
+    std::error_code error;
+    std::filesystem::create_directories(keep.folder, error);
+    // The save area as the mission before left it (a first mission: none), kept with the recording.
+    if (index > 0 && !spec.develop) RestoreSaveArea(KeepOf(order_[index - 1], index - 1).After(), harness_.dir);
+    else RestoreSaveArea(keep.folder / "none", harness_.dir);
+    KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
+    std::filesystem::remove(keep.After() / "stamp", error);
+    spec.mission = mission;
+    spec.resume = index > 0 && !spec.develop;
+    if (std::getenv("VEXA_MISSION_SKETCH")) {
+        std::filesystem::create_directories(keep.Sketches(), error);
+        spec.sketches = keep.Sketches().string();
+    }
+    harness_.console.clear();
+    CampaignSession session(spec);
+    FlownMission run;
+    run.mission = mission;
+    run.keep = keep;
+    run.spec = spec;
+    double start = CpuSeconds();
+    run.result = Sit(session, {"-record", keep.Recording().string()});
+    run.cpuSeconds = CpuSeconds() - start;
+    run.expected = PlanFor(mission.firstRoom).Expected();
+    const std::string& console = harness_.console;
+    run.consoleTail = console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("ERROR") != std::string::npos || line.find("FATAL") != std::string::npos) run.errors.push_back(line);
+    WriteRooms(keep.Rooms(), run.result.rooms, run.result.roomNames);
+    if (std::getenv("VEXA_MISSION_TRACE"))
+        for (const std::string& task : run.result.taskLog) std::printf("  %s\n", task.c_str());
+    if (WinProblems(run).empty() && chain) KeepSaveArea(harness_.dir, keep.After(), kDataFile);
+    return run;
+}
+
+void CampaignRunner::ExpectWin(const FlownMission& run) const
+{
+    const SessionResult& r = run.result;
+    std::string objectives;
+    std::map<std::string, int> kinds;
+    for (const auto& [id, what] : r.objectives) ++kinds[what];
+    for (const auto& [what, n] : kinds) objectives += (objectives.empty() ? "" : ", ") + what + (n > 1 ? " x" + std::to_string(n) : "");
+    std::printf("mission %s: rooms %s; objectives %s; %d steps; mission time %g ms (bronze under %g); medal %g; "
+                "resource points %g -> %g; %.1f s of processor time%s\n",
+                run.mission.name.c_str(), RoomNames(r.missionRooms).c_str(), objectives.empty() ? "(none)" : objectives.c_str(),
+                r.missionSteps, r.missionMs, r.bronzeMs, r.medal, r.resourcesBefore, r.resourcesAfter, run.cpuSeconds,
+                run.spec.seed >= 0 ? (", seed " + std::to_string(run.spec.seed)).c_str() : "");
+    if (!r.firstError.empty()) std::printf("  first error: %s\n", r.firstError.c_str());
+    std::vector<std::string> problems = WinProblems(run);
+    std::string all;
+    for (const std::string& p : problems) all += "\n  " + p;
+    EXPECT_TRUE(problems.empty()) << run.mission.name << " is not won:" << all << "\nrooms: " << EntryNames(r.rooms)
+                                  << "\nlast task: " << (r.taskLog.empty() ? "" : r.taskLog.back()) << "\n"
+                                  << run.consoleTail;
+}
+
+void CampaignRunner::ExpectPlayback(const FlownMission& run)
+{
+    const MissionKeep& keep = run.keep;
+    RestoreSaveArea(keep.Before(), harness_.dir);
+    harness_.console.clear();
+    SessionSpec spec = run.spec;
+    spec.watchOnly = true;
+    // The recording ends with the sitting's last frame: a few more show nothing else happens.
+    spec.frameLimit = int32_t(run.result.rooms.empty() ? 100 : run.result.rooms.back().frame + 40);
+    CampaignSession session(spec);
+    SessionResult played = Sit(session, {"-playback", keep.Recording().string()});
+    std::vector<RoomEntry> recorded = run.result.rooms;
+    EXPECT_EQ(EntryNames(played.rooms), EntryNames(recorded)) << "the recording of " << run.mission.name
+                                                              << " does not play back to the same rooms";
+    EXPECT_TRUE(played.won) << "the playback of " << run.mission.name << " did not reach the success screen";
+}
+
+} // namespace pilot

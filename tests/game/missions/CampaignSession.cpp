@@ -1,0 +1,209 @@
+// One sitting at the game, from the title to the mission's win and back out through the map's exit.
+#include "tests/game/missions/CampaignSession.h"
+
+#include "game/assets/AssetIndex.h"
+#include "game/kit/VariableSlots.h"
+#include "runner/core/ScriptValue.h"
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/GameState.h"
+#include "runner/core/Random.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/room/RoomTable.h"
+#include "tests/game/missions/WorldGuard.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace pilot {
+
+namespace {
+bool MenuRoom(int32_t room)
+{
+    using namespace assets;
+    for (int32_t menu : {rm_Splash_Back, rm_Splash, FrontEnd, rm_Cutscene, rm_Camp_Ceres, rm_Camp_Mars, rm_Main_Screen,
+                         rm_Success, rm_Failed, rm_Legal})
+        if (room == menu) return true;
+    return false;
+}
+
+bool IsMap(int32_t room) { return room == assets::rm_Camp_Ceres || room == assets::rm_Camp_Mars; }
+
+const char kSaved[] = "###### Saving Game #######";
+} // namespace
+
+CampaignSession::CampaignSession(SessionSpec spec) : spec_(std::move(spec)), pilot_(spec_.cut), plan_(PlanFor(spec_.mission.firstRoom)) {}
+
+void CampaignSession::Stop(const std::string& why)
+{
+    if (!why.empty() && result_.stuck.empty()) result_.stuck = why;
+    Sketch();
+    g_Runner.run = false;
+}
+
+void CampaignSession::Sketch()
+{
+    if (spec_.sketches.empty() || !pilot_.map.Built() || MenuRoom(room_)) return;
+    for (double o : ListedObjectives())
+        if (CInstance* objective = Find(o)) pilot_.sketch.Mark(BoxOf(objective).Centre(), 0xff4040);
+    pilot_.sketch.Write(spec_.sketches + "/" + RoomName(room_) + ".png", pilot_.map, pilot_.Radius());
+}
+
+void CampaignSession::Console(const char* text)
+{
+    console_ += text;
+    if (!result_.firstError.empty() || !strstr(text, "ERROR!!!")) return;
+    const ErrorNameLookups& names = g_CoreUpCalls.errorNames;
+    const char* object = names.objectName ? names.objectName(g_Execution.objectIndex) : nullptr;
+    std::string where = std::string("object ") + (object ? object : "(none)");
+    if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Execution.eventType, g_Execution.eventNumber);
+    where += std::string(", function ") + (g_Execution.codeName ? g_Execution.codeName : "(none)");
+    result_.firstError = where;
+}
+
+void CampaignSession::Frame()
+{
+    using namespace assets;
+    result_.frames = ++frame_;
+    if (frame_ > spec_.frameLimit) Stop("out of frames");
+    int32_t room = Room_CurrentIndex();
+    if (room != room_) {
+        Sketch();
+        pilot_.sketch.Clear();
+        result_.rooms.push_back({room, frame_});
+        result_.roomNames[room] = RoomName(room);
+        room_ = room;
+        inRoom_ = 0;
+        if (!spec_.watchOnly) pilot_.Leave();
+    }
+    ++inRoom_;
+    if (room == rm_Main_Screen) launched_ = true;
+    // The title seeds the generator itself (FrontEnd's code): a run's own seed is set as the mission begins.
+    if (spec_.seed >= 0 && inRoom_ == 1 && launched_ && !MenuRoom(room) && result_.missionRooms.empty()) Random_SetSeed(spec_.seed);
+    if (room == rm_Success && !result_.won) result_.won = true, successFrame_ = frame_, saveMark_ = console_.size();
+    if (room == rm_Failed) result_.failed = true;
+    if (launched_ && !MenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room))
+        result_.missionRooms.push_back(room);
+    if (spec_.watchOnly) return;
+
+    if (IsMap(room) && !result_.won && inRoom_ == 20 && spec_.develop) Shortcut();
+    const uint64_t before = spec_.guard ? WorldFingerprint() : 0;
+    pilot_.hands.EndFrame();
+    if (room == FrontEnd) {
+        if (leaving_ && inRoom_ > 30) result_.exited = true, Stop();
+        else if (!leaving_) Title(inRoom_);
+    } else if (room == rm_Cutscene) PlayCutscene(pilot_.hands, inRoom_);
+    else if (IsMap(room)) Map(inRoom_);
+    else if (room == rm_Main_Screen) {
+        PlayHangar(pilot_.hands, inRoom_);
+    } else if (room == rm_Success) {
+        if (result_.missionSteps == 0 && !result_.missionRooms.empty())
+            for (const RoomEntry& e : result_.rooms)
+                if (e.room == result_.missionRooms.front()) {
+                    result_.missionSteps = frame_ - e.frame;
+                    break;
+                }
+        if (CInstance* board = First(obj_Score_Board); board && inRoom_ == 20)
+            result_.missionMs = Real(board, "mission_ms", -1), result_.bronzeMs = Real(board, "bronze_ms", -1);
+        PlayResult(pilot_.hands, inRoom_);
+    } else if (room == rm_Failed) Stop("the mission was lost");
+    else if (launched_ && !MenuRoom(room)) Mission(room);
+    if (spec_.guard && WorldFingerprint() != before && result_.guardBroken.empty())
+        result_.guardBroken = "frame " + std::to_string(frame_) + " in " + RoomName(room) + " (" + task_ + ")";
+}
+
+void CampaignSession::Title(int32_t inRoom)
+{
+    PlayTitle(pilot_.hands, inRoom, spec_.resume, spec_.mission.campaign);
+}
+
+void CampaignSession::Map(int32_t inRoom)
+{
+    using namespace assets;
+    CInstance* panel = First(obj_ControlPanel);
+    if (!result_.won) {
+        if (inRoom == 10 && panel) result_.resourcesBefore = Real(panel, "resource_points");
+        switch (PlayMap(pilot_.hands, inRoom, spec_.mission.region)) {
+        case MapStep::Unreachable:
+            if (!spec_.develop) Stop("the map does not offer " + spec_.mission.name + "'s region");
+            break;
+        case MapStep::Locked:
+            if (!spec_.develop) Stop("the campaign cannot pay for " + spec_.mission.name);
+            break;
+        default: break;
+        }
+        return;
+    }
+    // Back after the win: the campaign's record read once the map has saved, then out by the exit corner.
+    result_.backOnMap = true;
+    ++mapFrames_;
+    if (!result_.saved && console_.find(kSaved, saveMark_) != std::string::npos) result_.saved = true;
+    if (mapFrames_ == 40 && panel) {
+        CInstance* region = First(spec_.mission.region);
+        double node = region ? Real(region, "node_num", -1) : -1;
+        double campaign = Real(panel, "campaign_current");
+        result_.regionOwned = node >= 0 ? ArrayItem(Variable(panel, "region_owned_ceres"), int32_t(node)).Real() : -1;
+        kit::Value medal = MapValue(Variable(panel, "medals"), node + (campaign == 1 ? 100 : 0));
+        result_.medal = medal.Raw()->kind == VALUE_REAL ? medal.Real() : -1;
+        result_.resourcesAfter = Real(panel, "resource_points");
+    }
+    if (mapFrames_ >= 45 && result_.saved && !leaving_ && mapFrames_ % 10 == 5) {
+        LeaveMap(pilot_.hands);
+        leaving_ = Room_CurrentIndex() != FrontEnd;
+    }
+    if (mapFrames_ > 600) Stop("the map was not left");
+}
+
+// A development run's way past what the campaign does not offer yet: the region made reachable, the points
+// its mission costs given (what the map's own rules would do only after earlier wins).
+void CampaignSession::Shortcut()
+{
+    CInstance* region = First(spec_.mission.region);
+    CInstance* panel = First(assets::obj_ControlPanel);
+    if (!region || !panel) return;
+    result_.shortcut = true;
+    kit::Value on = 1;
+    if (Real(region, "AM_ON") < 1) Value_Assign(region->GetVariableRef(kit::SlotOfName("AM_ON")), on.Raw());
+    kit::Value cost = Variable(region, "mission_rp_cost");
+    if (Real(panel, "resource_points") < cost.Real())
+        Value_Assign(panel->GetVariableRef(kit::SlotOfName("resource_points")), cost.Raw());
+}
+
+void CampaignSession::NoteObjectives(int32_t room)
+{
+    std::vector<double> listed = ListedObjectives();
+    if (inRoom_ == 10)
+        for (double o : listed) ++result_.listedAtStart[room][NameOf(o)];
+    for (double o : listed)
+        if (!result_.objectives.count(o)) result_.objectives[o] = NameOf(o) + " (" + NeedLabel(ObjectiveNeed(o)) + ")";
+}
+
+void CampaignSession::Mission(int32_t room)
+{
+    if (inRoom_ == 10 || inRoom_ % 30 == 0) NoteObjectives(room);
+    // A mission whose objective list stays as it is for too long is not being won.
+    size_t listed = ListedObjectives().size();
+    if (inRoom_ == 1 || listed != listed_) listed_ = listed, listedSince_ = frame_;
+    if (frame_ - listedSince_ > spec_.stallLimit)
+        Stop("no objective done for " + std::to_string(spec_.stallLimit / 30) + " s (" + task_ + ")");
+    if (!pilot_.Begin(room)) return;
+    std::string task = plan_.Run(pilot_, room);
+    pilot_.Defend();
+    if (task != task_) {
+        task_ = task;
+        result_.taskLog.push_back(std::to_string(frame_) + " " + task);
+    }
+    if (spec_.trace && frame_ % 60 == 0) {
+        Body b = pilot_.ShipBody();
+        Box box = BoxOf(pilot_.Ship());
+        char line[240];
+        std::snprintf(line, sizeof line, "%d   ship %.0f,%.0f (box %.0f,%.0f-%.0f,%.0f) moving %.0f,%.0f nose %.0f health %.1f",
+                      frame_, b.at.x, b.at.y, box.left, box.top, box.right, box.bottom, b.velocity.x, b.velocity.y, b.rotation,
+                      g_BuiltinState.health);
+        result_.taskLog.push_back(line);
+    }
+}
+
+} // namespace pilot

@@ -1,0 +1,107 @@
+// The cargo task: hooked, lifted, carried and set down on a deck or held in a drop-off's socket.
+#include "tests/game/missions/MissionTasks.h"
+
+#include "game/assets/AssetIndex.h"
+#include "runner/instance/Instance.h"
+#include "tests/game/missions/CargoRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pilot {
+
+namespace {
+
+class CarryTask : public Task {
+public:
+    CarryTask(double cargo, double drop) : cargo_(cargo), drop_(drop) {}
+    std::string Name() const override
+    {
+        return std::string(phase_ == Phase::Hook ? "hook " : "carry ") + NameOf(cargo_) + " " + std::to_string(int64_t(cargo_));
+    }
+    Status Run(Pilot& p) override
+    {
+        CInstance* cargo = Find(cargo_);
+        if (!cargo) return Status::Done;
+        double held = GlobalReal("carried_object_id");
+        if (held != cargo_) return Hook(p, cargo, held);
+        double drop = drop_ >= 0 ? drop_ : DropOffFor(cargo);
+        CInstance* base = Find(drop);
+        if (!base) return p.Hover(p.ShipAt()), Status::Running;
+        // Taken up here from the ground; a cargo already on the hook when the task begins is on its way.
+        if (phase_ == Phase::Start) phase_ = Phase::Travel;
+        if (phase_ == Phase::Hook) phase_ = Phase::Lift, liftFrom_ = p.ShipAt();
+        const FlightLimits gentle{230, 45, 160};
+        if (phase_ == Phase::Lift) {
+            // Straight up off the ground first, so that the cargo is not dragged along it.
+            if (p.Hover({liftFrom_.x, liftFrom_.y - 90}, gentle) < 20) phase_ = Phase::Travel;
+            return Status::Running;
+        }
+        if (const Socket* socket = SocketFor(base)) {
+            // The cargo let down slowly through the drop-off's point, the ship held over the point (steered
+            // by the cargo, a swinging cargo swings the more), from above; past it, up and down again.
+            Point at{base->x + socket->dx, base->y + socket->dy}, middle = BodyBox(cargo).Centre(), ship = p.ShipAt();
+            Point above{at.x, at.y - (middle.y - ship.y) - 50};
+            if (phase_ == Phase::Travel) {
+                if (p.GoTo(above, gentle) < 24) phase_ = Phase::Lower, rising_ = false;
+                return Status::Running;
+            }
+            if (Distance(middle, at) > 200) phase_ = Phase::Travel;
+            if (middle.y > at.y + 12) rising_ = true;
+            if (middle.y < at.y - 40) rising_ = false;
+            double across = std::clamp((at.x - ship.x) * 2.5, -40.0, 40.0);
+            p.flight.Follow(p.hands, p.Ship(), {across, rising_ ? -40.0 : 20.0}, {90, 20, 80});
+            return Status::Running;
+        }
+        // Over the deck, then down until the cargo under the ship meets it.
+        Box deck = BodyBox(base);
+        double hang = BodyBox(cargo).bottom - p.ShipAt().y; // from the ship down to the cargo's underside
+        Point over{(deck.left + deck.right) / 2, deck.top - hang - 60};
+        if (phase_ == Phase::Travel) {
+            if (p.GoTo(over, gentle) < 24) phase_ = Phase::Lower;
+            return Status::Running;
+        }
+        p.Hover({over.x, deck.top - hang + 8}, {90, 25, 80});
+        return Status::Running;
+    }
+
+private:
+    enum class Phase { Start, Hook, Lift, Travel, Lower };
+
+    // Down over the hook point until the chain comes down and its hook takes the cargo; a chain that
+    // hangs empty, or holds something else, is let go first.
+    Status Hook(Pilot& p, CInstance* cargo, double held)
+    {
+        phase_ = Phase::Hook;
+        if (held > 0.5 && Exists(held)) return p.Release(), Status::Running;
+        Point point = HookPointOf(cargo);
+        Point above{point.x, point.y - 90}, on{point.x, point.y - 19};
+        ++tries_;
+        if (tries_ > 240) {
+            // No hold after eight seconds: up and round again, the chain let go.
+            if (GlobalReal("hook_target") > 0.5) p.Release();
+            if (p.Hover(above) < 16 || tries_ > 360) tries_ = 0;
+            return Status::Running;
+        }
+        Point ship = p.ShipAt();
+        if (std::fabs(ship.x - point.x) > 20 || ship.y > point.y) {
+            if (Distance(ship, above) < 40) p.Hover(above);
+            else p.GoTo(above);
+            return Status::Running;
+        }
+        p.Hover(on, {80, 25, 80});
+        return Status::Running;
+    }
+
+    double cargo_, drop_;
+    Phase phase_ = Phase::Start;
+    Point liftFrom_;
+    int32_t tries_ = 0;
+    bool rising_ = false; // at a socket: back up for another pass
+};
+
+} // namespace
+
+TaskPtr Carry(double cargo, double drop) { return std::make_unique<CarryTask>(cargo, drop); }
+
+} // namespace pilot

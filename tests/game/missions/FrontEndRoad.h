@@ -1,0 +1,31 @@
+// The player's way through the game's screens between missions, by what each screen shows: the title's
+// menus (a new campaign, or a saved one continued, in the first slot on the easy difficulty), the opening
+// cut-scene, the campaign map (its tutorial lessons read on, the region chosen, its mission pop-up's
+// launch, the exit corner), the hangar's launch and the result screens clicked on.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tests/game/missions/PilotHands.h"
+
+namespace pilot {
+
+enum class Campaign { Ceres, Mars };
+
+// One frame on the title: down the menus to the new campaign (or, `resume`, the first slot's saved one).
+void PlayTitle(Hands& hands, int32_t inRoom, bool resume, Campaign campaign);
+void PlayCutscene(Hands& hands, int32_t inRoom);
+
+// What a frame on the map came to.
+enum class MapStep { Busy, Launched, Unreachable, Locked };
+// One frame on the map towards the region's mission: the tutorial read on, other panels closed, the
+// region clicked, its pop-up's launch pressed and let go.
+MapStep PlayMap(Hands& hands, int32_t inRoom, int32_t region);
+// The map's exit corner (save and back to the title).
+void LeaveMap(Hands& hands);
+// One frame in the hangar: its tutorial read on, its launch button pressed.
+void PlayHangar(Hands& hands, int32_t inRoom);
+// The success or failure screen clicked on once it has stood a while.
+void PlayResult(Hands& hands, int32_t inRoom);
+
+} // namespace pilot

@@ -1,0 +1,175 @@
+// The mission pilot's frame, routes, aim and fire.
+#include "tests/game/missions/MissionPilot.h"
+
+#include "game/assets/AssetIndex.h"
+#include "runner/instance/Instance.h"
+#include "runner/physics/PhysicsObject.h"
+#include "runner/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pilot {
+
+namespace {
+constexpr int32_t kMapEvery = 30;   // frames between readings of the room's bodies
+constexpr int32_t kRouteEvery = 30; // frames between fresh routes to the same place
+constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
+constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
+} // namespace
+
+bool Pilot::Begin(int32_t room)
+{
+    ++frame_;
+    if (room != room_) {
+        Leave();
+        room_ = room;
+    }
+    ++inRoom_;
+    Dismiss();
+    ship_ = First(assets::obj_Player);
+    if (!ship_ || !BodyOf(ship_, &body_)) {
+        ship_ = nullptr;
+        flight.Release(hands);
+        hands.Fire(false, false);
+        return false;
+    }
+    aimed_ = false;
+    if (frame_ - mapAt_ >= kMapEvery) {
+        map.Build(ship_);
+        mapAt_ = frame_;
+    }
+    sketch.Track(body_.at);
+    return true;
+}
+
+void Pilot::Leave()
+{
+    hands.LetGo();
+    flight.Release(hands);
+    route_.clear();
+    map = RoomMap{};
+    leg_ = 0;
+    inRoom_ = 0;
+    mapAt_ = routeAt_ = -1000;
+    ship_ = nullptr;
+}
+
+// A tutorial message waits for the space bar to be let go.
+void Pilot::Dismiss()
+{
+    if (inRoom_ % 8 != 0) return;
+    for (int32_t object : {assets::obj_IM_Tutorial_Msg, assets::obj_IM_Tutorial_Activated, assets::obj_IM_Tutorial_Monitor})
+        for (CInstance* message : All(object))
+            if (std::trunc(Real(message, "MSG_ON")) > 0 && std::trunc(Real(message, "AM_ON")) > 0) return hands.Tap(key::kSpace);
+}
+
+bool Pilot::Carrying() const { return GlobalReal("carried_object_id") > 0.5 && Exists(GlobalReal("carried_object_id")); }
+
+double Pilot::Underside() const
+{
+    CPhysicsWorld* world = PhysicsWorld();
+    if (!ship_ || !ship_->physics || !ship_->physics->body || !world) return 12;
+    b2Body* body = ship_->physics->body;
+    double lowest = -1e9;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        if (f->GetShape()->GetType() == b2Shape::e_polygon) {
+            auto* polygon = static_cast<const b2PolygonShape*>(f->GetShape());
+            for (int32 i = 0; i < polygon->m_count; ++i)
+                lowest = std::max(lowest, double(body->GetWorldPoint(polygon->m_vertices[i]).y));
+        }
+    return lowest > -1e9 ? lowest * world->PixelsPerMetre() - body_.at.y : 12;
+}
+
+double Pilot::Radius() const { return Carrying() ? 52 : 34; }
+
+double Pilot::GoTo(Point to, const FlightLimits& limits)
+{
+    if (!ship_) return 1e9;
+    double radius = Radius();
+    if (route_.empty() || Distance(to, routeTo_) > 32 || frame_ - routeAt_ >= kRouteEvery) {
+        route_ = map.Route(body_.at, to, radius);
+        routeTo_ = to;
+        routeAt_ = frame_;
+        leg_ = 0;
+        sketch.Route(route_);
+    }
+    if (route_.empty()) {
+        // No way round: straight at it, as a player would try.
+        flight.Towards(hands, ship_, to, limits);
+        return Distance(body_.at, to);
+    }
+    while (leg_ + 1 < route_.size() &&
+           (Distance(body_.at, route_[leg_]) < 40 || map.Clear(body_.at, route_[leg_ + 1], radius)))
+        ++leg_;
+    Point aim = route_[leg_];
+    if (leg_ + 1 == route_.size()) {
+        flight.Towards(hands, ship_, aim, limits);
+    } else {
+        // Through a corner at a speed the turn allows: slower the sharper it is.
+        Point next = route_[leg_ + 1];
+        double ax = aim.x - body_.at.x, ay = aim.y - body_.at.y, d = std::max(1.0, std::hypot(ax, ay));
+        double bx = next.x - aim.x, by = next.y - aim.y, e = std::max(1.0, std::hypot(bx, by));
+        double straight = std::clamp((ax * bx + ay * by) / (d * e), -1.0, 1.0);
+        double corner = 60 + (limits.speed - 60) * std::max(0.0, straight);
+        double speed = std::min(limits.speed, std::sqrt(corner * corner + 2 * limits.brake * d));
+        flight.Follow(hands, ship_, {ax / d * speed, ay / d * speed}, limits);
+    }
+    double left = 0;
+    Point from = body_.at;
+    for (size_t i = leg_; i < route_.size(); ++i) left += Distance(from, route_[i]), from = route_[i];
+    return left + Distance(route_.back(), to);
+}
+
+double Pilot::Hover(Point at, const FlightLimits& limits)
+{
+    if (!ship_) return 1e9;
+    route_.clear();
+    return flight.Towards(hands, ship_, at, limits);
+}
+
+void Pilot::Aim(Point at)
+{
+    if (!ship_) return;
+    aimed_ = true;
+    double dx = at.x - body_.at.x, dy = at.y - body_.at.y, d = std::hypot(dx, dy);
+    if (d > kAimReach) dx *= kAimReach / d, dy *= kAimReach / d;
+    hands.Point({body_.at.x + dx, body_.at.y + dy});
+}
+
+void Pilot::Fire(bool guns, bool secondary) { hands.Fire(guns, secondary); }
+
+bool Pilot::LineOfFire(Point from, const CInstance* target) const
+{
+    if (!target) return false;
+    Box box = BoxOf(target);
+    Point to = box.Centre();
+    double reach = std::max(box.right - box.left, box.bottom - box.top) / 2 + 6;
+    double d = Distance(from, to);
+    if (d <= reach) return true;
+    Point edge{to.x + (from.x - to.x) / d * reach, to.y + (from.y - to.y) / d * reach};
+    return map.Clear(from, edge, 3);
+}
+
+void Pilot::Defend()
+{
+    if (!ship_ || aimed_) return;
+    // The guns' recoil pushes the ship: not while it holds still (on a pad, over a hook point, at a
+    // socket) or carries cargo.
+    if (Carrying() || std::hypot(body_.velocity.x, body_.velocity.y) < 80) return Fire(false);
+    CInstance* best = nullptr;
+    double near = kDefendReach;
+    for (int32_t kind : {assets::obi_Ai_Gun, assets::obj_Drone_Parent, assets::obj_Ai_Mover})
+        for (CInstance* enemy : All(kind))
+            if (double d = Distance(At(enemy), body_.at); d < near && LineOfFire(body_.at, enemy)) near = d, best = enemy;
+    if (!best) return Fire(false);
+    Aim(BoxOf(best).Centre());
+    Fire(true);
+}
+
+void Pilot::Release()
+{
+    if (Carrying()) hands.Tap(key::kDown);
+}
+
+} // namespace pilot

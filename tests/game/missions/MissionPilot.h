@@ -1,0 +1,74 @@
+// The mission pilot: what a player does in a mission room, built from the ship's own controls. It reads the
+// world (PilotWorld) and acts only through its hands (PilotHands): flying along routes round what the ship
+// would hit, hovering, setting down, aiming the turrets with the mouse and firing, letting go of cargo and
+// answering the tutorial messages. The tasks of a mission plan (MissionTasks.h) are made of these.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/game/missions/PilotFlight.h"
+#include "tests/game/missions/PilotHands.h"
+#include "tests/game/missions/PilotRoute.h"
+#include "tests/game/missions/RoomSketch.h"
+
+class CInstance;
+
+namespace pilot {
+
+class Pilot {
+public:
+    explicit Pilot(Cut cut = {}) : hands(cut) {}
+
+    // At each frame's end in a mission room, before the plan's task runs: the room map kept fresh, the
+    // tutorial messages answered, the ship found. False while there is no ship to fly.
+    bool Begin(int32_t room);
+    // A new room: everything held is let go, the map and route forgotten.
+    void Leave();
+
+    CInstance* Ship() const { return ship_; }
+    Body ShipBody() const { return body_; }
+    Point ShipAt() const { return body_.at; }
+    // The radius the routes keep from walls: the ship's, and more with cargo on the hook.
+    double Radius() const;
+    bool Carrying() const;
+    // How far below its origin the ship's hull reaches as it is turned now (its body's outline).
+    double Underside() const;
+
+    // Flies a route to the point; the distance left. `within`: the route's end may stop that short of it.
+    double GoTo(Point to, const FlightLimits& limits = {});
+    // Holds the ship still over the point (a short hop, no route).
+    double Hover(Point at, const FlightLimits& limits = {});
+    // The turrets turned towards the point by the mouse; the guns (and the secondary weapon) fired or not.
+    void Aim(Point at);
+    void Fire(bool guns, bool secondary = false);
+    // Whether a shot from the point flies clear to the instance (what stands between is looked at, the
+    // instance's own body is not).
+    bool LineOfFire(Point from, const CInstance* target) const;
+    // The hook's cargo let go.
+    void Release();
+    // After the task's turn: where the task aimed at nothing, the guns turned on the nearest enemy unit in
+    // reach and in clear view, as a player shoots back on the way (flying, with nothing on the hook).
+    void Defend();
+
+    int32_t framesInRoom() const { return inRoom_; }
+
+    Hands hands;
+    Flight flight;
+    RoomMap map;
+    RoomSketch sketch;
+
+private:
+    void Dismiss();
+    CInstance* ship_ = nullptr;
+    Body body_;
+    bool aimed_ = false; // the task aimed the turrets this frame
+    int32_t frame_ = 0, inRoom_ = 0, room_ = -1, mapAt_ = -1000;
+    // The route flown now.
+    std::vector<Point> route_;
+    Point routeTo_;
+    size_t leg_ = 0;
+    int32_t routeAt_ = -1000;
+};
+
+} // namespace pilot

@@ -1,0 +1,175 @@
+// The flying tasks: destroy, touch, land, fly to and wait.
+#include "tests/game/missions/MissionTasks.h"
+
+#include "game/assets/AssetIndex.h"
+#include "runner/instance/Instance.h"
+
+#include <algorithm>
+#include <cmath>
+
+
+namespace pilot {
+
+namespace {
+
+// The point a shot or a landing aims at: the middle of the instance's box.
+Point CentreOf(const CInstance* instance) { return BoxOf(instance).Centre(); }
+
+class DestroyTask : public Task {
+public:
+    DestroyTask(double id, bool secondary) : id_(id), secondary_(secondary) {}
+    std::string Name() const override { return "destroy " + NameOf(id_) + " " + std::to_string(int64_t(id_)); }
+
+    Status Run(Pilot& p) override
+    {
+        CInstance* target = Find(id_);
+        if (!target) return p.Fire(false), Status::Done;
+        Point at = CentreOf(target), ship = p.ShipAt();
+        if (p.framesInRoom() - chosenAt_ >= 20 || !p.map.Built()) Choose(p, target), chosenAt_ = p.framesInRoom();
+        double range = Distance(ship, at);
+        bool clear = range < kReach && p.LineOfFire(ship, target);
+        p.Aim(at);
+        p.Fire(clear, clear && secondary_);
+        if (Distance(ship, spot_) < 48) p.Hover(spot_);
+        else p.GoTo(spot_);
+        return Status::Running;
+    }
+
+private:
+    static constexpr double kReach = 330, kRing = 190;
+
+    // A spot on a ring round the target with room for the ship and a clear shot, near the ship, above
+    // rather than below.
+    void Choose(Pilot& p, CInstance* target)
+    {
+        Point at = CentreOf(target), ship = p.ShipAt();
+        double best = 1e300;
+        spot_ = p.map.Free({at.x, at.y - kRing}, p.Radius() + 8);
+        for (double ring : {kRing, kRing * 0.7, kRing * 1.35})
+            for (int k = 0; k < 16; ++k) {
+                double a = k * M_PI / 8;
+                Point c{at.x + ring * std::cos(a), at.y + ring * std::sin(a)};
+                if (p.map.Clearance(c) < p.Radius() + 8 || !p.LineOfFire(c, target)) continue;
+                double cost = Distance(c, ship) + std::max(0.0, c.y - at.y) * 1.5 + std::fabs(ring - kRing);
+                if (cost < best) best = cost, spot_ = c;
+            }
+    }
+
+    double id_;
+    bool secondary_;
+    Point spot_;
+    int32_t chosenAt_ = -1000;
+};
+
+class TouchTask : public Task {
+public:
+    explicit TouchTask(double zone) : zone_(zone) {}
+    std::string Name() const override { return "touch " + NameOf(zone_) + " " + std::to_string(int64_t(zone_)); }
+    Status Run(Pilot& p) override
+    {
+        CInstance* zone = Find(zone_);
+        if (!zone || !Listed(zone_)) return Status::Done;
+        Point at = CentreOf(zone);
+        if (Distance(p.ShipAt(), at) < 60) p.Hover(at);
+        else p.GoTo(at);
+        return Status::Running;
+    }
+
+private:
+    double zone_;
+};
+
+class LandTask : public Task {
+public:
+    LandTask(double pad, std::function<bool()> done) : pad_(pad), done_(std::move(done)) {}
+    std::string Name() const override { return "land on " + NameOf(pad_) + " " + std::to_string(int64_t(pad_)); }
+    Status Run(Pilot& p) override
+    {
+        CInstance* pad = Find(pad_);
+        if (!pad) return Status::Done;
+        // A dispenser is done with once it has put out its cargo.
+        bool dispenser = InstanceOf(pad, assets::obj_Objective_Uranium_Dispenser);
+        if (done_ ? done_() : (!Listed(pad_) || (dispenser && Real(pad, "HAS_URANIUM") > 0.5))) return Status::Done;
+        // The deck is the top of the pad's body; the ship comes down on its middle, or on a dispenser where
+        // it looks for a landing (the part left of its origin).
+        Box deck = BodyBox(pad);
+        double below = p.Underside();
+        Point ship = p.ShipAt();
+        double middle = dispenser ? pad->x - 16 : (deck.left + deck.right) / 2;
+        Point over{middle, deck.top - below - 70};
+        double height = deck.top - (ship.y + below);
+        double off = middle - ship.x;
+        if (height < -6 || (!down_ && (std::fabs(off) > 12 || height > 90)) || std::fabs(off) > 40) {
+            // Not over the deck (or fallen past it, or pushed well aside): back above it first.
+            down_ = false;
+            if (Distance(ship, over) < 40) {
+                p.Hover(over, {140, 35, 160});
+                down_ = std::fabs(off) < 8 && std::fabs(p.ShipBody().velocity.x) < 20;
+            } else
+                p.GoTo(over);
+            return Status::Running;
+        }
+        down_ = true;
+        // Straight down, slower the nearer the deck, held level while the ship drifts off the spot; the
+        // engine off once on the deck and still.
+        if (height < 3 && std::fabs(off) < 10 && std::hypot(p.ShipBody().velocity.x, p.ShipBody().velocity.y) < 30) {
+            p.flight.Rest(p.hands, p.Ship());
+            return Status::Running;
+        }
+        double fall = std::fabs(off) > 8 ? 0 : std::clamp(height * 1.2, 20.0, 80.0);
+        double across = std::clamp(off * 3, -50.0, 50.0);
+        p.flight.Follow(p.hands, p.Ship(), {across, fall}, {120, 25, 200});
+        return Status::Running;
+    }
+
+private:
+    double pad_;
+    std::function<bool()> done_;
+    bool down_ = false;
+};
+
+class FlyToTask : public Task {
+public:
+    FlyToTask(Point to, double within) : to_(to), within_(within) {}
+    std::string Name() const override
+    {
+        return "fly to " + std::to_string(int64_t(to_.x)) + "," + std::to_string(int64_t(to_.y));
+    }
+    Status Run(Pilot& p) override { return p.GoTo(to_) < within_ ? Status::Done : Status::Running; }
+
+private:
+    Point to_;
+    double within_;
+};
+
+class WaitTask : public Task {
+public:
+    WaitTask(std::string what, std::function<bool()> condition) : what_(std::move(what)), condition_(std::move(condition)) {}
+    std::string Name() const override { return "wait for " + what_; }
+    Status Run(Pilot& p) override
+    {
+        if (condition_()) return Status::Done;
+        if (!holding_) hold_ = p.ShipAt(), holding_ = true;
+        p.Hover(hold_);
+        return Status::Running;
+    }
+
+private:
+    std::string what_;
+    std::function<bool()> condition_;
+    Point hold_;
+    bool holding_ = false;
+};
+
+} // namespace
+
+TaskPtr Destroy(double id, bool secondary) { return std::make_unique<DestroyTask>(id, secondary); }
+TaskPtr Touch(double zone) { return std::make_unique<TouchTask>(zone); }
+TaskPtr Land(double pad, std::function<bool()> done) { return std::make_unique<LandTask>(pad, std::move(done)); }
+TaskPtr FlyTo(Point to, double within) { return std::make_unique<FlyToTask>(to, within); }
+TaskPtr WaitUntil(std::string what, std::function<bool()> condition)
+{
+    return std::make_unique<WaitTask>(std::move(what), std::move(condition));
+}
+
+} // namespace pilot

@@ -1,0 +1,46 @@
+// The pilot's map of a room and its routes: every fixed or driven body that the ship collides with (walls,
+// blockout, doors and barriers as they stand now) read from the room's physics world, kept as each grid
+// cell's clearance (the distance to the nearest such body), and routes across it by A*, kept clear of the
+// walls by the ship's size and straightened where the way is clear.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tests/game/missions/PilotWorld.h"
+
+class CInstance;
+
+namespace pilot {
+
+class RoomMap {
+public:
+    static constexpr double kCell = 16;
+    static constexpr double kFar = 128; // clearance is counted up to this
+
+    // Reads the room's bodies as they stand; `ship` is whose collisions count (its own parts never do). A
+    // room whose bodies stand where they stood at the last reading is not read again.
+    void Build(CInstance* ship);
+    bool Built() const { return width_ > 0; }
+    // Distance from the point to the nearest body (0 inside one, kFar at most); outside the room 0.
+    double Clearance(Point p) const;
+    // Whether a ship of the radius can fly straight from a to b.
+    bool Clear(Point a, Point b, double radius) const;
+    // A route from a to b for a ship of the radius: the points to fly through, b last; empty when there is
+    // none. Where b itself has too little room, the route ends at the nearest cell that has.
+    std::vector<Point> Route(Point from, Point to, double radius) const;
+    // The nearest point to p with at least the clearance, searching out to `within`; p when there is none.
+    Point Free(Point p, double radius, double within = 320) const;
+    // The bodies read (for drawing): each fixture's outline in room pixels.
+    const std::vector<std::vector<Point>>& Outlines() const { return outlines_; }
+
+private:
+    int32_t Index(int32_t cx, int32_t cy) const { return cy * width_ + cx; }
+    bool Inside(int32_t cx, int32_t cy) const { return cx >= 0 && cy >= 0 && cx < width_ && cy < height_; }
+    Point CentreOf(int32_t cx, int32_t cy) const { return {(cx + 0.5) * kCell, (cy + 0.5) * kCell}; }
+    int32_t width_ = 0, height_ = 0;
+    uint64_t standing_ = 0; // where the fixed and driven bodies stood at the last reading
+    std::vector<float> clearance_;
+    std::vector<std::vector<Point>> outlines_;
+};
+
+} // namespace pilot

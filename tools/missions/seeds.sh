@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Each mission the pilot wins flown again at several random seeds of the runner's generator (CI flies the
+# runner's own seed only): prints, per mission and seed, the steps the win took or why it was lost, and
+# ends with a list of the seeds of every loss. Each run starts from the save the campaign's own run left
+# for that mission (build/missions), which is made first where it is missing.
+#   tools/missions/seeds.sh [BUILD] [SEEDS] [MISSION...]     (defaults: build, 5, every mission won)
+set -uo pipefail
+build=$(realpath "${1:-build}")
+count=${2:-5}
+shift $(( $# > 2 ? 2 : $# ))
+test=$build/tests/game/missions/test_game_missions
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null TZ=UTC LP_NUM_THREADS=0 LP_NO_RAST=1
+missions=("$@")
+if [ ${#missions[@]} -eq 0 ]; then
+    mapfile -t missions < <("$test" --gtest_list_tests --gtest_filter='Ceres/CampaignPlay.*' |
+        sed -n 's/^ *MissionIsWonInOrder\/[0-9]*_\([A-Za-z0-9_]*\).*/\1/p')
+fi
+losses=()
+for mission in "${missions[@]}"; do
+    for _ in $(seq "$count"); do
+        seed=$((RANDOM * 32768 + RANDOM))
+        log=$(VEXA_MISSION_SEED=$seed "$test" --gtest_filter="Ceres/CampaignPlay.MissionIsWonInOrder/*_$mission" 2>&1)
+        line=$(grep -m1 "^mission $mission:" <<<"$log")
+        steps=$(sed -n 's/.*; \([0-9]*\) steps;.*/\1/p' <<<"$line")
+        if grep -q "^\[       OK \]" <<<"$log"; then
+            echo "$mission seed $seed: won in $steps steps"
+        else
+            why=$(grep -m1 -A1 "is not won:" <<<"$log" | tail -1 | sed 's/^ *//')
+            echo "$mission seed $seed: LOST (${why:-see the test output})"
+            losses+=("$mission:$seed")
+        fi
+    done
+done
+if [ ${#losses[@]} -eq 0 ]; then
+    echo "every mission won at every seed"
+else
+    echo "losses (mission:seed): ${losses[*]}"
+    exit 1
+fi
