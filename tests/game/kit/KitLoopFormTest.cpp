@@ -1,7 +1,8 @@
 // An EVENT's loop form against its single call, on walks that meet every case of the visit rule: an
 // instance destroyed by an earlier one's handler and one made earlier in the pass (both passed over while
 // the walk reads the list's order), then one deactivated by an earlier one's handler (the walk copies the
-// rest of the list) and one made by the walk's own handler (visited from the next pass on).
+// rest of the list) and one made by the walk's own handler (visited from the next pass on); and a walker
+// made by the first one's handler while the list's order is full, which moves that order.
 #include "game/kit/Kit.h"
 #include "tests/game/harness/GameHarness.h"
 
@@ -15,18 +16,21 @@ constexpr int32_t kWalker = 5; // the walkers' object index
 std::vector<int32_t> walkers;   // their ids, in the order they were made
 std::vector<std::vector<int32_t>> visits; // each step's visited ids
 int32_t step = 0;
+int32_t makerStep = 1; // the step in which the sixth walker makes one more
+size_t maker = 5;
+bool changes = true; // whether the second and first walkers destroy and deactivate
 } // namespace kit_loop_form
 
 // In the first step the second walker destroys the third; in the second the first deactivates the fourth
-// and the sixth makes one more walker.
+// and the sixth makes one more walker (the maker, its step and whether the others change are the test's).
 EVENT(obj_Kit_Walker, Step)
 {
     namespace w = kit_loop_form;
     const int32_t self = kit::g_Context.self->id;
     w::visits[size_t(w::step)].push_back(self);
-    if (w::step == 0 && self == w::walkers[1]) WITH(w::walkers[2]) instance_destroy();
-    if (w::step == 1 && self == w::walkers[0]) instance_deactivate_object(w::walkers[3]);
-    if (w::step == 1 && self == w::walkers[5]) w::walkers.push_back(Value(instance_create(0, 0, w::kWalker)).Int());
+    if (w::changes && w::step == 0 && self == w::walkers[1]) WITH(w::walkers[2]) instance_destroy();
+    if (w::changes && w::step == 1 && self == w::walkers[0]) instance_deactivate_object(w::walkers[3]);
+    if (w::step == w::makerStep && self == w::walkers[w::maker]) w::walkers.push_back(Value(instance_create(0, 0, w::kWalker)).Int());
 }
 
 namespace {
@@ -39,6 +43,9 @@ TEST_P(KitLoopForm, VisitsAsTheSingleCallDoes)
     w::walkers.clear();
     w::visits.assign(3, {});
     w::step = 0;
+    w::makerStep = 1;
+    w::maker = 5;
+    w::changes = true;
     datafile::ObjectDef walker;
     walker.name = "obj_Kit_Walker";
     walker.events = {{3, 0, kit::CodeIndexOf("rux_Object_obj_Kit_Walker_Step_0")}};
@@ -67,6 +74,38 @@ TEST_P(KitLoopForm, VisitsAsTheSingleCallDoes)
         {id[0], id[1], id[4], id[5], id[6]},
         {id[0], id[1], id[4], id[5], id[6], id[7]},
     };
+    EXPECT_EQ(w::visits, expected);
+}
+
+// Eight walkers made one after another fill the list's order to its room; the first one's handler makes a
+// ninth, so the order moves while the walk is in it. The walk goes on in its copy of the rest.
+TEST_P(KitLoopForm, AWalkerMadeWhileTheOrderIsFullLeavesTheWalkWhole)
+{
+    namespace w = kit_loop_form;
+    w::walkers.clear();
+    w::visits.assign(2, {});
+    w::step = 0;
+    w::makerStep = 0;
+    w::maker = 0;
+    w::changes = false;
+    datafile::ObjectDef walker;
+    walker.name = "obj_Kit_Walker";
+    walker.events = {{3, 0, kit::CodeIndexOf("rux_Object_obj_Kit_Walker_Step_0")}};
+    FixtureObject(w::kWalker, walker);
+    Event_SetLoopForms(GetParam());
+    bool made = false;
+    OnCreate([&] {
+        if (made) return;
+        made = true;
+        for (int i = 0; i < 8; ++i) w::walkers.push_back(kit::Value(kit::fn::instance_create(0, 0, w::kWalker)).Int());
+    });
+    int32_t steps = 0;
+    OnStep([&] { w::step = steps++; });
+    EXPECT_EQ(Run(2), 0) << console;
+    Event_SetLoopForms(true);
+    ASSERT_EQ(w::walkers.size(), 9u);
+    std::vector<std::vector<int32_t>> expected(2, std::vector<int32_t>(w::walkers.begin(), w::walkers.end() - 1));
+    expected[1].push_back(w::walkers.back());
     EXPECT_EQ(w::visits, expected);
 }
 
