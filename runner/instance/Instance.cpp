@@ -69,6 +69,8 @@ CInstance::~CInstance()
     physics = nullptr;
     FreeSkeleton();
     ObjectTable_Remove(this);
+    // While the instance is whole: freeing its variable array clears the instance's key of it.
+    ReleaseVariables();
 }
 
 void* CInstance::operator new(size_t size) { return InstancePool_Allocate(size, 0); }
