@@ -35,38 +35,49 @@ EVENT(obj_Kit_Walker, Step)
 
 namespace {
 
-class KitLoopForm : public GameHarness, public ::testing::WithParamInterface<bool> {};
+class KitLoopForm : public GameHarness, public ::testing::WithParamInterface<bool> {
+protected:
+    // Runs `steps` steps in the form under test, `count` walkers made at the first creation. The harness
+    // instance steps first: it counts the steps, and with `passedOver` it makes a walker in the first, which
+    // the walk must pass over.
+    void Walk(int count, int32_t steps, bool passedOver)
+    {
+        namespace w = kit_loop_form;
+        w::walkers.clear();
+        w::visits.assign(size_t(steps), {});
+        w::step = 0;
+        datafile::ObjectDef walker;
+        walker.name = "obj_Kit_Walker";
+        walker.events = {{3, 0, kit::CodeIndexOf("rux_Object_obj_Kit_Walker_Step_0")}};
+        ASSERT_GE(walker.events[0].codeIndex, 0);
+        FixtureObject(w::kWalker, walker);
+        Event_SetLoopForms(GetParam());
+        bool made = false;
+        OnCreate([&] {
+            if (made) return;
+            made = true;
+            for (int i = 0; i < count; ++i) w::walkers.push_back(MakeWalker());
+        });
+        int32_t done = 0;
+        OnStep([&] {
+            w::step = done++;
+            if (passedOver && w::step == 0) w::walkers.push_back(MakeWalker());
+        });
+        EXPECT_EQ(Run(steps), 0) << console;
+        Event_SetLoopForms(true);
+    }
+
+private:
+    static int32_t MakeWalker() { return kit::Value(kit::fn::instance_create(0, 0, kit_loop_form::kWalker)).Int(); }
+};
 
 TEST_P(KitLoopForm, VisitsAsTheSingleCallDoes)
 {
     namespace w = kit_loop_form;
-    w::walkers.clear();
-    w::visits.assign(3, {});
-    w::step = 0;
     w::makerStep = 1;
     w::maker = 5;
     w::changes = true;
-    datafile::ObjectDef walker;
-    walker.name = "obj_Kit_Walker";
-    walker.events = {{3, 0, kit::CodeIndexOf("rux_Object_obj_Kit_Walker_Step_0")}};
-    ASSERT_GE(walker.events[0].codeIndex, 0);
-    FixtureObject(w::kWalker, walker);
-    Event_SetLoopForms(GetParam());
-    bool made = false;
-    OnCreate([&] {
-        if (made) return;
-        made = true;
-        for (int i = 0; i < 6; ++i) w::walkers.push_back(kit::Value(kit::fn::instance_create(0, 0, w::kWalker)).Int());
-    });
-    // The harness instance steps first: it counts the steps, and in the first it makes a walker the walk
-    // must pass over.
-    int32_t steps = 0;
-    OnStep([&] {
-        w::step = steps++;
-        if (w::step == 0) w::walkers.push_back(kit::Value(kit::fn::instance_create(0, 0, w::kWalker)).Int());
-    });
-    EXPECT_EQ(Run(3), 0) << console;
-    Event_SetLoopForms(true);
+    Walk(6, 3, true);
     ASSERT_EQ(w::walkers.size(), 8u);
     const std::vector<int32_t>& id = w::walkers;
     const std::vector<std::vector<int32_t>> expected = {
@@ -82,27 +93,10 @@ TEST_P(KitLoopForm, VisitsAsTheSingleCallDoes)
 TEST_P(KitLoopForm, AWalkerMadeWhileTheOrderIsFullLeavesTheWalkWhole)
 {
     namespace w = kit_loop_form;
-    w::walkers.clear();
-    w::visits.assign(2, {});
-    w::step = 0;
     w::makerStep = 0;
     w::maker = 0;
     w::changes = false;
-    datafile::ObjectDef walker;
-    walker.name = "obj_Kit_Walker";
-    walker.events = {{3, 0, kit::CodeIndexOf("rux_Object_obj_Kit_Walker_Step_0")}};
-    FixtureObject(w::kWalker, walker);
-    Event_SetLoopForms(GetParam());
-    bool made = false;
-    OnCreate([&] {
-        if (made) return;
-        made = true;
-        for (int i = 0; i < 8; ++i) w::walkers.push_back(kit::Value(kit::fn::instance_create(0, 0, w::kWalker)).Int());
-    });
-    int32_t steps = 0;
-    OnStep([&] { w::step = steps++; });
-    EXPECT_EQ(Run(2), 0) << console;
-    Event_SetLoopForms(true);
+    Walk(8, 2, false);
     ASSERT_EQ(w::walkers.size(), 9u);
     std::vector<std::vector<int32_t>> expected(2, std::vector<int32_t>(w::walkers.begin(), w::walkers.end() - 1));
     expected[1].push_back(w::walkers.back());
