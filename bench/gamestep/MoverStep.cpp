@@ -26,7 +26,7 @@ namespace {
 void MoverStepLoop(EventRange& range)
 {
     kit::LoopScope scope("rux_Object_obj_Mover_Step_0", range);
-    while (scope.Next()) MoverBody();
+    scope.Run([] { MoverBody(); });
 }
 
 void MoverStep(CInstance* self, CInstance* other)
@@ -39,7 +39,7 @@ void MoverStep(CInstance* self, CInstance* other)
 void MoverStepNothingLoop(EventRange& range)
 {
     kit::LoopScope scope("rux_Object_obj_Mover_Step_0", range);
-    while (scope.Next()) asm volatile("" ::: "memory");
+    scope.Run([] { asm volatile("" ::: "memory"); });
 }
 
 // The link's variable names bound as the loader binds them.

@@ -1,8 +1,10 @@
-// An event handler's loop form: one frame linked for the whole range; for each instance the range's step
-// (the walk's next instance, the visit rule, whether the range may go on), then the event state, self and
-// other and the frame's line as a single call of the handler would have them. The step runs here, in the
-// loop form's own loop, from the instance's places that kit_names writes; a walk that a change of the list
-// made copy its rest, and a range of one (the handler's single call), go on through the range's Next.
+// An event handler's loop form: one frame linked for the whole range, and for each instance the range's
+// step, the event state as a single call of the handler would have it, self and other and the frame's line,
+// then the body. The range's own Next takes the first step and every step after a handler that moved the
+// event epoch (which a change of the walk's list moves too): it sets the state again, or holds the instance
+// for the pass's whole path, and goes on in a walk that copied its rest or a range of one. Every other step
+// runs here, from the instance's places that kit_names writes, with the walk's place in registers: the
+// next instance in the list's order, its visit word against the pass's limit and its object.
 #pragma once
 #include <cstdint>
 
@@ -23,36 +25,59 @@ template <typename T> T InstanceField(const CInstance* instance, uint32_t at)
 
 class LoopScope {
 public:
-    LoopScope(const char* name, EventRange& range)
-        : saved_(g_Context), frame_(name, -1), range_(range), view_(range.view), walk_(*range.view.walk)
-    {
-    }
+    LoopScope(const char* name, EventRange& range) : saved_(g_Context), frame_(name, -1), range_(range) {}
     ~LoopScope() { g_Context = saved_; }
     LoopScope(const LoopScope&) = delete;
     LoopScope& operator=(const LoopScope&) = delete;
 
-    // The next instance, as EventRange::Next gives it, made self and other.
-    [[gnu::always_inline]] CInstance* Next()
+    // Runs body() for each instance of the range, made self and other.
+    template <class Body> [[gnu::always_inline]] void Run(Body body)
     {
-        if (walk_.copied) [[unlikely]] {
-            if (!range_.IsOne()) return NextOutOfLine();
-            CInstance* one = range_.Next();
-            if (one) Enter(one, range_.OtherOf(one));
-            return one;
+        using namespace detail;
+        WalkPlace& w = *range_.view.walk;
+        const uint64_t limit = range_.view.visitLimit;
+        const int32_t object = range_.view.objectIndex;
+        CInstance* instance = range_.Next();
+        if (!instance) return;
+        CInstance* other = range_.OtherOf(instance);
+        // The walk's place while the loop takes its steps (read again after each of the range's own).
+        uint64_t epoch = range_.FastEpoch();
+        CInstance* const* order = w.order;
+        size_t end = w.end;
+        size_t at = w.at;
+        for (;;) {
+            Enter(instance, other);
+            body();
+            if (g_EventEpoch != epoch) [[unlikely]] {
+                instance = range_.Next();
+                if (!instance) return;
+                other = range_.OtherOf(instance);
+                epoch = range_.FastEpoch();
+                order = w.order, end = w.end, at = w.at;
+                continue;
+            }
+            do {
+                if (at >= end) {
+                    w.at = at;
+                    return;
+                }
+                instance = order[at];
+                // The hot group's line (the visit word to the speeds and the first variable cells).
+                if (at + kWalkAhead < end)
+                    __builtin_prefetch(reinterpret_cast<const char*>(order[at + kWalkAhead]) + kVisitWordAt);
+                ++at;
+                // The visit rule, one word: neither destroyed nor deactivated, and made before the pass.
+            } while (InstanceField<uint64_t>(instance, kVisitWordAt) > limit);
+            w.at = at;
+            if (InstanceField<int32_t>(instance, kObjectIndexAt) != object) [[unlikely]] {
+                range_.view.held = instance;
+                return;
+            }
+            other = instance;
         }
-        CInstance* instance = Step();
-        if (instance) Enter(instance, instance);
-        return instance;
     }
 
 private:
-    [[gnu::noinline]] CInstance* NextOutOfLine()
-    {
-        CInstance* instance = range_.Next();
-        if (instance) Enter(instance, range_.OtherOf(instance));
-        return instance;
-    }
-
     [[gnu::always_inline]] void Enter(CInstance* self, CInstance* other)
     {
         // Two plain stores, as a single call makes them: the body's first read of self then takes the store's
@@ -64,40 +89,9 @@ private:
         frame_.SetStatement(-1);
     }
 
-    [[gnu::always_inline]] CInstance* Step()
-    {
-        using namespace detail;
-        WalkPlace& w = walk_;
-        for (size_t at = w.at; at < w.end;) {
-            CInstance* instance = w.order[at];
-            if (at + kWalkAhead < w.end) {
-                const char* ahead = reinterpret_cast<const char*>(w.order[at + kWalkAhead]);
-                __builtin_prefetch(ahead + kSlotCountAt);
-                __builtin_prefetch(ahead + kAheadHotAt);
-                __builtin_prefetch(ahead + kVariableSpaceAt);
-            }
-            w.at = ++at;
-            // The visit rule: neither destroyed nor deactivated (two flag bytes side by side, read as one),
-            // and made before the pass began.
-            static_assert(kDeactivatedAt == kMarkedAt + 1);
-            if (InstanceField<uint16_t>(instance, kMarkedAt) != 0 ||
-                InstanceField<uint64_t>(instance, kCreationNumberAt) > view_.pass)
-                continue;
-            if (InstanceField<int32_t>(instance, kObjectIndexAt) != view_.objectIndex || !view_.MayRun()) [[unlikely]] {
-                range_.view.held = instance;
-                return nullptr;
-            }
-            view_.Set();
-            return instance;
-        }
-        return nullptr;
-    }
-
     Context saved_;
     StackFrameScope frame_;
     EventRange& range_;
-    const EventRangeView view_; // the range's own, copied: it stays put while handlers run
-    WalkPlace& walk_;
 };
 
 } // namespace kit

@@ -47,24 +47,19 @@ inline constexpr NamedField kNamedFields[] = {
 };
 inline constexpr size_t kNamedFieldCount = sizeof kNamedFields / sizeof kNamedFields[0];
 
-// The other places of the instance the kit reaches in the caller: the box's stale mark, the slot array
-// (its cells, the slot count it covers, the table of places by slot), the fields of the event passes'
-// visit rule (destroyed, deactivated, the creation number, the object), and the lines a walk loads ahead
-// (the slot count's and vspeed's, and the variable room's first).
+// The other places of the instance the kit reaches in the caller: the hot group's first word, which is the
+// event passes' visit word and starts with the box's stale mark, the object index, the key of the variable
+// array in the slot's room, and where that room starts.
 struct InstancePlaces {
-    uint32_t boxStale, slotCells, slotCount, slotPlaces;
-    uint32_t marked, deactivated, creationNumber, objectIndex;
-    uint32_t aheadHot, variableSpace;
+    uint32_t visitWord, objectIndex, variableKey, variableSpace;
 };
-inline constexpr InstancePlaces kInstancePlaces = {
-    KIT_FIELD(bboxDirty),      KIT_FIELD(dense),          KIT_FIELD(denseCount),
-    KIT_FIELD(denseLocal),     KIT_FIELD(marked),         KIT_FIELD(deactivated),
-    KIT_FIELD(creationNumber), KIT_FIELD(object_index),   KIT_FIELD(vspeed),
-    static_cast<uint32_t>(INSTANCE_VARIABLE_SPACE_AT)};
+inline constexpr InstancePlaces kInstancePlaces = {KIT_FIELD(bboxDirty), KIT_FIELD(object_index), KIT_FIELD(variableKey),
+                                                   static_cast<uint32_t>(INSTANCE_VARIABLE_SPACE_AT)};
+static_assert(KIT_FIELD(creation_) == KIT_FIELD(bboxDirty) + 1 && KIT_FIELD(marked) == KIT_FIELD(bboxDirty) + 6 &&
+              KIT_FIELD(deactivated) == KIT_FIELD(bboxDirty) + 7);
 #undef KIT_FIELD
 #pragma GCC diagnostic pop
 static_assert(sizeof(CInstance::bboxDirty) == sizeof(bool) && sizeof(CInstance::x) == sizeof(float));
-static_assert(sizeof(CInstance::marked) == sizeof(bool) && sizeof(CInstance::deactivated) == sizeof(bool) &&
-              sizeof(CInstance::creationNumber) == sizeof(uint64_t) && sizeof(CInstance::object_index) == sizeof(int32_t));
+static_assert(sizeof(CInstance::object_index) == sizeof(int32_t) && sizeof(CInstance::variableKey) == sizeof(uint32_t));
 
 } // namespace kit::detail

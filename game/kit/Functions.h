@@ -168,7 +168,7 @@ struct Script : CallForms<Script> {
     void symbol##_loop(::EventRange& range)                                                                     \
     {                                                                                                           \
         ::kit::LoopScope scope(kit_registered_##symbol.Name(), range);                                         \
-        while (scope.Next()) ::kit::vars::KIT_FILE_CODE::kit_body_##symbol();                                    \
+        scope.Run([] { ::kit::vars::KIT_FILE_CODE::kit_body_##symbol(); });                                      \
     }                                                                                                           \
     inline void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
 #define MOMENT(timeline, moment) KIT_CODE(Timeline_##timeline##_##moment)

@@ -29,7 +29,7 @@ std::vector<KeptSignal> g_kept;
 CInstance* Receiver(const KeptSignal& s)
 {
     CInstance* instance = Instance_FindById(s.receiver);
-    return instance && !instance->marked && instance->creationNumber == s.made ? instance : nullptr;
+    return instance && !instance->marked && instance->CreationNumber() == s.made ? instance : nullptr;
 }
 
 void PerformUser(CInstance* self, CInstance* other, int32_t n)
@@ -57,7 +57,7 @@ void SignalUser(const Value& id, int32_t n)
     if (!instance || instance->marked) return;
     if (instance->deactivated) {
         int32_t sender = g_Context.self ? g_Context.self->id : -4;
-        g_kept.push_back({instance->id, instance->creationNumber, n, sender});
+        g_kept.push_back({instance->id, instance->CreationNumber(), n, sender});
         return;
     }
     WithScope with(id);

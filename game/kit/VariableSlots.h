@@ -8,6 +8,14 @@
 
 namespace kit {
 
+// Where the instance last met through a declaration kept the variable: the key of its variable array (the
+// runner's CInstance::variableKey) and the cell's byte offset from the instance. Every instance of that key
+// keeps it there; no instance has the first key.
+struct VariablePlace {
+    uint32_t key = UINT32_MAX;
+    uint32_t at = 0;
+};
+
 // One file's declaration of a user variable; its slot is -1 until the table is made.
 class VariableName {
 public:
@@ -16,12 +24,15 @@ public:
     VariableName& operator=(const VariableName&) = delete;
     const char* Name() const { return name_; }
     constexpr const int32_t* SlotRef() const { return &slot_; }
+    // The variable's last place in self (0) and in other (1): a body's instances are mostly of one object.
+    VariablePlace& PlaceOf(int32_t who) { return places_[who]; }
 
 private:
     friend void BindVariableSlots();
     const char* name_;
     int32_t slot_ = -1;
     VariableName* next_;
+    VariablePlace places_[2];
 };
 
 // Numbers the declared names (sorted by byte order, each name once) and writes every declaration's slot.

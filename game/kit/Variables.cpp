@@ -23,14 +23,13 @@ using detail::FieldRow;
 // of the build, caught here).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(detail::kBoxStaleAt == offsetof(CInstance, bboxDirty) && detail::kSlotCellsAt == offsetof(CInstance, dense) &&
-              detail::kSlotCountAt == offsetof(CInstance, denseCount) &&
-              detail::kSlotPlacesAt == offsetof(CInstance, denseLocal));
+static_assert(detail::kBoxStaleAt == offsetof(CInstance, bboxDirty) && detail::kVisitWordAt == offsetof(CInstance, bboxDirty) &&
+              detail::kObjectIndexAt == offsetof(CInstance, object_index) &&
+              detail::kVariableKeyAt == offsetof(CInstance, variableKey) &&
+              detail::kVariableSpaceAt == INSTANCE_VARIABLE_SPACE_AT);
 #pragma GCC diagnostic pop
 static_assert(std::is_same_v<decltype(CInstance::bboxDirty), bool> &&
-              std::is_same_v<decltype(CInstance::dense), ScriptValue*> &&
-              std::is_same_v<decltype(CInstance::denseCount), int32_t> &&
-              std::is_same_v<decltype(CInstance::denseLocal), const int32_t*>);
+              std::is_same_v<decltype(CInstance::variableKey), uint32_t>);
 
 namespace {
 
@@ -42,7 +41,19 @@ float FieldFloat(const Value& value)
 
 } // namespace
 
-ScriptValue* detail::SlotCell(CInstance* instance, int32_t n) { return instance->GetVariableRef(n); }
+ScriptValue* detail::CellAndPlace(CInstance* instance, VariableName& name, VariablePlace& place)
+{
+    ScriptValue* cell = instance->GetVariableRef(SlotOf(name.SlotRef()));
+    // Noted only for a cell of the array in the slot's room (a key says it is there), which every instance of
+    // its key has at the same place.
+    if (instance->variableKey != 0) {
+        const uintptr_t first = reinterpret_cast<uintptr_t>(instance->dense);
+        const uintptr_t at = reinterpret_cast<uintptr_t>(cell);
+        if (at >= first && at < first + sizeof(ScriptValue) * static_cast<size_t>(instance->DenseSize()))
+            place = VariablePlace{instance->variableKey, static_cast<uint32_t>(at - reinterpret_cast<uintptr_t>(instance))};
+    }
+    return cell;
+}
 
 void detail::SetThroughSetter(CInstance* instance, const FieldRow* field, float value)
 {

@@ -77,29 +77,36 @@ void NoteMove(CInstance* instance);
     }
     SetThroughSetter(instance, field, value);
 }
-// The instance's cell for slot n, made when it has none (the instance's own look-up).
-ScriptValue* SlotCell(CInstance* instance, int32_t n);
-// The same, the common case (the slot placed in the instance's array) read here.
-inline ScriptValue* SlotCellHere(CInstance* instance, int32_t n)
+// The instance's cell for the declared variable, made when it has none (the instance's own look-up); the
+// place noted when the cell is in the array of the slot's room.
+ScriptValue* CellAndPlace(CInstance* instance, VariableName& name, VariablePlace& place);
+// The same, read here when the instance's array has the key of the last one met: the cell at its place.
+[[gnu::always_inline]] inline ScriptValue* CellOf(CInstance* instance, VariableName& name, VariablePlace& place)
 {
-    ScriptValue* cells = *AtPlace<ScriptValue* const>(instance, kSlotCellsAt);
-    const int32_t count = *AtPlace<const int32_t>(instance, kSlotCountAt);
-    if (cells && static_cast<uint32_t>(n) < static_cast<uint32_t>(count)) {
-        const int32_t place = (*AtPlace<const int32_t* const>(instance, kSlotPlacesAt))[n];
-        if (place >= 0) return &cells[place];
-    }
-    return SlotCell(instance, n);
+    if (*AtPlace<const uint32_t>(instance, kVariableKeyAt) == place.key) [[likely]]
+        return AtPlace<ScriptValue>(instance, place.at);
+    return CellAndPlace(instance, name, place);
 }
-// Two reals compared as compiled code compares them: -1, 0 or 1, equal within the runner's tolerance (a NaN
-// difference gives 1). One test of the difference's size, then one choice: a comparison with a number is one
-// branch in the caller.
-inline int32_t CompareReals(double left, double right)
+// The four orders of two reals as compiled code compares them (-1, 0 or 1, equal within the runner's
+// tolerance, a NaN difference 1), each one test of a difference against the tolerance: less is below by more
+// than it, greater above by more than it or NaN. The tolerance is never negative (math_set_epsilon keeps it
+// in (0, 1)), and right - left is exactly -(left - right).
+enum class Order : uint8_t { Less, LessOrEqual, Greater, GreaterOrEqual };
+template <Order O> [[gnu::always_inline]] inline bool RealsIn(double left, double right)
 {
-    const double d = left - right;
     const double epsilon = g_BuiltinSettings.mathEpsilon;
-    const bool within = epsilon >= __builtin_fabs(d);
-    const int32_t sign = d < 0 ? -1 : 1;
-    return within ? 0 : sign;
+    if constexpr (O == Order::Less) return right - left > epsilon;
+    else if constexpr (O == Order::LessOrEqual) return left - right <= epsilon;
+    else if constexpr (O == Order::Greater) return !(left - right <= epsilon);
+    else return !(right - left > epsilon);
+}
+// The same order of a comparison's result (-1, 0 or 1).
+template <Order O> bool ResultIn(int32_t compared)
+{
+    if constexpr (O == Order::Less) return compared < 0;
+    else if constexpr (O == Order::LessOrEqual) return compared <= 0;
+    else if constexpr (O == Order::Greater) return compared > 0;
+    else return compared >= 0;
 }
 } // namespace detail
 
@@ -120,16 +127,16 @@ inline int32_t SlotOf(const int32_t* slot)
 // An instance variable of self or other, by its declared name's slot.
 class InstanceVar : public Reads<InstanceVar> {
 public:
-    constexpr explicit InstanceVar(const VariableName& name, Who who = Who::Self) : slot_(name.SlotRef()), who_(who) {}
+    constexpr explicit InstanceVar(VariableName& name, Who who = Who::Self) : name_(&name), who_(who) {}
     constexpr InstanceVar(const InstanceVar&) = default;
     // The same variable of another of self and other.
-    constexpr InstanceVar(const InstanceVar& var, Who who) : slot_(var.slot_), who_(who) {}
-    int32_t Slot() const { return SlotOf(slot_); }
+    constexpr InstanceVar(const InstanceVar& var, Who who) : name_(var.name_), who_(who) {}
+    int32_t Slot() const { return SlotOf(name_->SlotRef()); }
     // The variable's own value in its instance; null when there is no such instance.
     ScriptValue* Ref() const
     {
         CInstance* instance = InstanceOf(who_);
-        return instance ? detail::SlotCellHere(instance, Slot()) : nullptr;
+        return instance ? detail::CellOf(instance, *name_, name_->PlaceOf(static_cast<int32_t>(who_))) : nullptr;
     }
 
     operator Value() const
@@ -181,7 +188,7 @@ public:
 private:
     static void AddAny(ScriptValue* ref, const Value& right);
     static void SubtractAny(ScriptValue* ref, const Value& right);
-    const int32_t* slot_;
+    VariableName* name_;
     Who who_;
 };
 
@@ -298,17 +305,17 @@ public:
         else SubtractValueOf(right);
         return *this;
     }
-    // The comparison of the variable with a number (-1, 0, 1), as their two values compare; numberFirst
-    // compares the number with the variable.
-    template <class N> int32_t CompareTo(N number, bool numberFirst) const
+    // Whether the variable and a number (the number first with numberFirst) are in order O, as their two
+    // values compare.
+    template <detail::Order O, class N> bool InOrder(N number, bool numberFirst) const
     {
         CInstance* instance = InstanceOf(who_);
         if (const detail::FieldRow* field = detail::FieldOf(instance, builtin_)) {
             const double real = detail::FieldReal(instance, field);
-            return numberFirst ? detail::CompareReals(static_cast<double>(number), real)
-                               : detail::CompareReals(real, static_cast<double>(number));
+            return numberFirst ? detail::RealsIn<O>(static_cast<double>(number), real)
+                               : detail::RealsIn<O>(real, static_cast<double>(number));
         }
-        return CompareValue(Value(number), numberFirst);
+        return detail::ResultIn<O>(CompareValue(Value(number), numberFirst));
     }
 
 private:
@@ -324,14 +331,15 @@ private:
 // A built-in variable against a number (x < 0, 768 <= y): a field's real is compared in the caller, as the
 // two values would be; every other variable as its value.
 template <class N> concept Number = std::is_arithmetic_v<N>;
-template <Number N> bool operator<(const BuiltinVar& var, N n) { return var.CompareTo(n, false) < 0; }
-template <Number N> bool operator<=(const BuiltinVar& var, N n) { return var.CompareTo(n, false) <= 0; }
-template <Number N> bool operator>(const BuiltinVar& var, N n) { return var.CompareTo(n, false) > 0; }
-template <Number N> bool operator>=(const BuiltinVar& var, N n) { return var.CompareTo(n, false) >= 0; }
-template <Number N> bool operator<(N n, const BuiltinVar& var) { return var.CompareTo(n, true) < 0; }
-template <Number N> bool operator<=(N n, const BuiltinVar& var) { return var.CompareTo(n, true) <= 0; }
-template <Number N> bool operator>(N n, const BuiltinVar& var) { return var.CompareTo(n, true) > 0; }
-template <Number N> bool operator>=(N n, const BuiltinVar& var) { return var.CompareTo(n, true) >= 0; }
+using detail::Order;
+template <Number N> bool operator<(const BuiltinVar& var, N n) { return var.InOrder<Order::Less>(n, false); }
+template <Number N> bool operator<=(const BuiltinVar& var, N n) { return var.InOrder<Order::LessOrEqual>(n, false); }
+template <Number N> bool operator>(const BuiltinVar& var, N n) { return var.InOrder<Order::Greater>(n, false); }
+template <Number N> bool operator>=(const BuiltinVar& var, N n) { return var.InOrder<Order::GreaterOrEqual>(n, false); }
+template <Number N> bool operator<(N n, const BuiltinVar& var) { return var.InOrder<Order::Less>(n, true); }
+template <Number N> bool operator<=(N n, const BuiltinVar& var) { return var.InOrder<Order::LessOrEqual>(n, true); }
+template <Number N> bool operator>(N n, const BuiltinVar& var) { return var.InOrder<Order::Greater>(n, true); }
+template <Number N> bool operator>=(N n, const BuiltinVar& var) { return var.InOrder<Order::GreaterOrEqual>(n, true); }
 
 // A variable of another instance (an instance id) or object (an object index): reads take the first live
 // instance, writes go to every one; nothing found reads as undefined and writes nothing.

@@ -22,7 +22,8 @@
 //   clock's (Timing.cpp; the main loop sets its sleep margin from each pass's options), the error
 //   display's head-less and "-noerrors" settings (the command-line options the process keeps), the main
 //   thread's mark (ThreadMark.cpp), the profiler (profiler/Profiler.h), and the text writer's visit
-//   counter (ValueText.cpp), which only grows: an array's mark of an older walk must never look current.
+//   counter (ValueText.cpp) and the event epoch (`g_EventEpoch`, EventEpoch.h), which only grow: an array's
+//   mark of an older walk, or a range's epoch of an older write, must never look current.
 // - Held only while a call runs, so never left to a next pass: the running built-in
 //   (`g_RunningBuiltin`), the call stack's frames (`g_StackTraceHead`), and the failed indexed access
 //   (`g_ArrayOutOfRange`, cleared before every access that reads it).

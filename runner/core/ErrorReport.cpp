@@ -60,7 +60,7 @@ std::string Error_BuildReport(const char* message, bool fatal)
     } else if (ctx.eventType == EVENT_TYPE_TIMELINE) {
         const char* timeline = names.timelineName ? names.timelineName(ctx.objectIndex) : nullptr;
         report.Output("%sERROR in\naction number %d\nat time step%d\nof time line %s:\n\n\n%s\n", prefix, action,
-                      ctx.eventNumber, timeline ? timeline : "<undefined>", message);
+                      ctx.eventNumber.Get(), timeline ? timeline : "<undefined>", message);
     } else {
         std::string event = names.eventDisplayName ? names.eventDisplayName(ctx.eventType, ctx.eventNumber)
                                                      : std::string("<undefined>");
@@ -68,7 +68,7 @@ std::string Error_BuildReport(const char* message, bool fatal)
         report.Output("%sERROR in\naction number %d\nof %s\nfor object %s:\n\n\n%s\n", prefix, action,
                       event.c_str(), object ? object : "<undefined>", message);
     }
-    if (ctx.codeName) report.Output("at %s\n", ctx.codeName);
+    if (ctx.codeName) report.Output("at %s\n", ctx.codeName.Get());
     report.Output("%s", kHashLine.c_str());
     std::string text = std::string(report.Text()) + stack.Text();
     if (text.size() > kReportLimit) text.resize(kReportLimit);

@@ -3,19 +3,21 @@
 #include <cstdint>
 #include <string>
 
+#include "runner/core/EventEpoch.h"
+
 // Event types the report treats apart.
 constexpr int32_t EVENT_TYPE_SHADER = -1;       // a shader failed to compile
 constexpr int32_t EVENT_TYPE_TIMELINE = 100000; // a timeline moment is running
 
 // What is running, as the report reads it; the event code keeps it current.
 struct ExecutionContext {
-    int32_t eventType = 0;
-    int32_t eventNumber = 0;   // or the timeline moment
-    int32_t objectIndex = -1;  // or the timeline index
+    EpochWord<int32_t> eventType = 0;
+    EpochWord<int32_t> eventNumber = 0;   // or the timeline moment
+    EpochWord<int32_t> objectIndex = -1;  // or the timeline index
     int32_t actionNumber = 0;
     const char* shaderName = nullptr;
     bool fragmentShader = false;
-    const char* codeName = nullptr; // the running code object, when one runs
+    EpochWord<const char*> codeName = nullptr; // the running code object, when one runs
     bool operator==(const ExecutionContext&) const = default;
 };
 extern ExecutionContext g_Execution;

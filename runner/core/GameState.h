@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "runner/core/EventEpoch.h"
+
 // Pending room change: -1 none, a room index, or one of the codes below.
 constexpr int32_t ROOM_NONE = -1;
 constexpr int32_t ROOM_END_GAME = -100;
@@ -9,7 +11,7 @@ constexpr int32_t ROOM_RESTART_GAME = -200;
 constexpr int32_t ROOM_LOAD_GAME = -300;
 constexpr int32_t ROOM_ABORT_GAME = -400;
 
-extern int32_t g_PendingRoom;
+extern EpochWord<int32_t> g_PendingRoom;
 // Set when the running game was started by another game that waits for its return.
 extern bool g_ReturnToCallerGame;
 

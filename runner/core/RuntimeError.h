@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "runner/core/EventEpoch.h"
+
 // Reports a fatal runtime error and ends the process with code 1; in a game started by another game
 // that waits for its return, ends that game instead and returns. Also returns while errors are suppressed.
 void Code_RuntimeError(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -11,7 +13,7 @@ void Code_RuntimeError(const char* format, ...) __attribute__((format(printf, 1,
 // Error suppression (set around a debugger watch evaluation) and the flag a suppressed error sets.
 struct RuntimeErrorState {
     bool suppressed = false;
-    bool occurred = false;
+    EpochWord<bool> occurred = false;
     bool operator==(const RuntimeErrorState&) const = default;
 };
 extern RuntimeErrorState g_RuntimeErrors;

@@ -98,8 +98,13 @@ public:
     {
         watch_.outer = g_MoveWatch;
         g_MoveWatch = &watch_;
+        g_MoveListeners |= MOVES_WATCHED;
     }
-    ~MoveWatchScope() { g_MoveWatch = watch_.outer; }
+    ~MoveWatchScope()
+    {
+        g_MoveWatch = watch_.outer;
+        if (!g_MoveWatch) g_MoveListeners &= ~MOVES_WATCHED;
+    }
     MoveWatchScope(const MoveWatchScope&) = delete;
     MoveWatchScope& operator=(const MoveWatchScope&) = delete;
 
@@ -333,7 +338,7 @@ void PerformFirst(PairSides& sides, size_t k, uint64_t pass, bool reference, std
 // The lines of an instance the visit checks, the box test and the response read.
 void PrefetchInstance(const CInstance* inst)
 {
-    __builtin_prefetch(&inst->creationNumber);
+    __builtin_prefetch(&inst->bboxDirty);
     __builtin_prefetch(&inst->skeleton);
     __builtin_prefetch(&inst->bboxLeft);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runner/core/EventEpoch.h"
 #include "runner/core/ScriptValue.h"
 
 class CCode;
@@ -119,11 +120,11 @@ public:
 
 // The event being performed, as event_object, event_type and event_number read it.
 struct CurrentEvent {
-    int32_t object = -1; // the object owning the running handler, or the timeline of a moment
-    int32_t type = -1;
-    int32_t number = -1;
-    int32_t depth = 0;   // performs in progress
+    EpochWord<int32_t> object = -1; // the object owning the running handler, or the timeline of a moment
+    EpochWord<int32_t> type = -1;
+    EpochWord<int32_t> number = -1;
+    EpochWord<int32_t> depth = 0;   // performs in progress
 };
 extern CurrentEvent g_CurrentEvent;
 // Set by actions "relative"; cleared while any event's code runs.
-extern bool g_ArgumentRelative;
+extern EpochWord<bool> g_ArgumentRelative;

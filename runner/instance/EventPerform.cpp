@@ -252,7 +252,7 @@ CInstance* RunLoop(CompiledLoop loop, ListedHandler h, ObjectInstanceList::Walk&
     ++g_CurrentEvent.depth;
     EventRangeState state{walk};
     EventRange range(state, EventRangeView{.walk = &walk.Place(),
-                                           .pass = pass,
+                                           .visitLimit = InstanceVisitLimit(pass),
                                            .objectIndex = objectIndex,
                                            .owner = h.owner,
                                            .type = type,

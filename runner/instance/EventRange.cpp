@@ -4,16 +4,46 @@
 #include "runner/instance/EventRangeState.h"
 #include "runner/instance/EventVisitRule.h"
 
+namespace {
+bool g_Checks = false;     // kept: a test seam
+uint64_t g_CheckMisses = 0; // kept: the test seam's count
+} // namespace
+
+bool EventRangeView::Holds() const
+{
+    return MayRun() && g_CurrentEvent.object == owner && g_CurrentEvent.type == type &&
+           g_CurrentEvent.number == number && g_Execution.objectIndex == owner && g_Execution.eventType == type &&
+           g_Execution.eventNumber == number && g_Execution.codeName == codeName && !g_ArgumentRelative &&
+           !g_RuntimeErrors.occurred;
+}
+
+bool EventRange_Renew(const EventRangeView& view, EpochMark& mark)
+{
+    if (mark.seen == g_EventEpoch) {
+        // Only with the checks on: the range goes on as it would without them, and counts a stale state.
+        if (!view.Holds()) ++g_CheckMisses;
+        return true;
+    }
+    if (!view.MayRun()) return false;
+    view.Set();
+    mark.seen = g_EventEpoch;
+    mark.fast = g_Checks ? 0 : mark.seen;
+    return true;
+}
+
+void EventRange_SetChecks(bool on) { g_Checks = on; }
+uint64_t EventRange_CheckMisses() { return g_CheckMisses; }
+
 CInstance* EventRange::NextInWalk()
 {
     EventRangeView& v = view;
     while (CInstance* instance = state_->walk.Next()) {
-        if (!Event_Visitable(instance, v.pass)) continue;
-        if (instance->object_index != v.objectIndex || !v.MayRun()) [[unlikely]] {
+        if (InstanceVisitWord(instance) > v.visitLimit) continue;
+        if (instance->object_index != v.objectIndex ||
+            (g_EventEpoch != mark_.fast && !EventRange_Renew(v, mark_))) [[unlikely]] {
             v.held = instance;
             return nullptr;
         }
-        v.Set();
         return instance;
     }
     return nullptr;

@@ -17,10 +17,11 @@ class CInstance;
 struct EventRangeState;
 
 // What the range was begun with, so that a loop form can take the walk's step, the visit rule and the
-// event state's part in its own loop (game/kit/EventLoop.h) as Next does.
+// event state's part in its own loop (game/kit/EventLoop.h) as Next does. The state is set once and set
+// again only after a handler that moved the event epoch (runner/core/EventEpoch.h).
 struct EventRangeView {
     WalkPlace* walk = nullptr;
-    uint64_t pass = 0;
+    uint64_t visitLimit = 0; // the pass's limit of the instances' visit words (InstanceVisitLimit)
     int32_t objectIndex = -1;
     // The handler's event (its owner, type and number), the nesting depth inside the range, the code
     // name, and the handler generation the handler was looked up in.
@@ -50,7 +51,24 @@ struct EventRangeView {
         g_ArgumentRelative = false;
         g_RuntimeErrors.occurred = false;
     }
+    // Whether the range may run and the state is as Set leaves it.
+    bool Holds() const;
 };
+
+// The epoch at which a range last set the state (seen), and the one its next handler is compared with
+// (fast: 0, which is never current, until the state is set and while the range checks are on).
+struct EpochMark {
+    uint64_t fast = 0;
+    uint64_t seen = 0;
+};
+// Sets the state for a range's next handler, once a write moved the epoch since it was last set: false
+// (nothing set) when the range may not run. Out of line: taken only after a handler that wrote the state.
+bool EventRange_Renew(const EventRangeView& view, EpochMark& mark);
+// Test seam: with checks on, every handler takes the renewal, which counts each handler after which the
+// state is not the range's although the epoch stayed (a writer that did not move it), and otherwise goes on
+// as the range would without them.
+void EventRange_SetChecks(bool on);
+uint64_t EventRange_CheckMisses();
 
 class EventRange {
 public:
@@ -78,6 +96,10 @@ public:
     // The other instance of the handler's run on `instance`: the instance itself, or a range of one's other.
     CInstance* OtherOf(CInstance* instance) const { return state_ ? instance : other_; }
     bool IsOne() const { return !state_; }
+    // While the event epoch is this, the state Next set is current and the walk reads the list's order, so a
+    // loop form may take the next steps itself (the visit rule and the object, as Next would); 0 (never the
+    // epoch) for a range of one, a walk that copied its rest, and while the range checks are on.
+    uint64_t FastEpoch() const { return state_ && !view.walk->copied ? mark_.fast : 0; }
 
     EventRangeView view;
 
@@ -85,6 +107,7 @@ private:
     CInstance* NextInWalk();
 
     EventRangeState* state_;
+    EpochMark mark_;
     WalkPlace one_;
     CInstance* self_ = nullptr;
     CInstance* other_ = nullptr;

@@ -6,5 +6,5 @@
 
 inline bool Event_Visitable(const CInstance* instance, uint64_t pass)
 {
-    return !instance->marked && !instance->deactivated && instance->creationNumber <= pass;
+    return InstanceVisitWord(instance) <= InstanceVisitLimit(pass);
 }

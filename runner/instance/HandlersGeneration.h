@@ -3,5 +3,7 @@
 #pragma once
 #include <cstdint>
 
-extern uint64_t g_HandlersGeneration; // Object_NoteHandlersChanged's to change
+#include "runner/core/EventEpoch.h"
+
+extern EpochWord<uint64_t> g_HandlersGeneration; // Object_NoteHandlersChanged's to change
 inline uint64_t Object_HandlersGeneration() { return g_HandlersGeneration; }

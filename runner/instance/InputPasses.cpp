@@ -117,8 +117,8 @@ void Event_HandleMouseEnterLeave()
     for (int32_t subtype : {MOUSE_ENTER, MOUSE_LEAVE}) {
         Event_VisitListed(EVENT_MOUSE, subtype, pass, [=](CInstance* instance) {
             // Stamped with the pass so that an object with both events updates its instances once.
-            if (instance->creationNumber == pass) return;
-            instance->creationNumber = pass;
+            if (instance->CreationNumber() == pass) return;
+            instance->SetCreationNumber(pass);
             int32_t c = UnderMouse(instance) ? kOver : kNotOver;
             instance->mouseOver = c | ((c ^ (instance->mouseOver & (kOver | kNotOver))) << 2);
         });

@@ -1,6 +1,8 @@
 // CInstance: construction with the object's defaults, destruction, copying, and the room's depth-ordered list.
 #include "runner/instance/Instance.h"
 
+#include <cstddef>
+
 #include "runner/instance/CollisionPass.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
@@ -8,8 +10,22 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/VariableLayout.h"
 
+// The hot group ends the instance, its visit word first (one aligned word), and what the collision pass reads
+// of every instance lies in the line before it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(CInstance, bboxDirty) + INSTANCE_HOT_GROUP_BYTES == sizeof(CInstance));
+static_assert(offsetof(CInstance, vspeed) + sizeof(float) == sizeof(CInstance));
+static_assert(offsetof(CInstance, bboxDirty) % 8 == 0);
+static_assert(offsetof(CInstance, bboxLeft) + 64 >= offsetof(CInstance, bboxDirty) &&
+              offsetof(CInstance, objectNext) + sizeof(CInstance*) <= offsetof(CInstance, bboxDirty));
+#pragma GCC diagnostic pop
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the visit word's bytes are read as one little-endian word");
+
 InstanceState g_Instance; // state: Instance_ResetSubsystem assigns it fresh
 InstanceOptions g_InstanceOptions; // state: filled by the chunk loader on every load
+// kept: follows the collision passes under way and g_InstanceOptions' tree switch, which set it
+uint32_t g_MoveListeners = 0;
 
 InstanceHooks g_InstanceHooks; // state: the up-call table, filled by the wiring step every pass
 
@@ -33,7 +49,7 @@ CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool 
     // First: what runs below may make other instances. An instance not made by the pool takes 0.
     variableSpace = static_cast<uint32_t>(InstancePool_TakeSpace());
     denseCount = g_InstanceSlotCount;
-    creationNumber = g_Instance.passNumber;
+    SetCreationNumber(g_Instance.passNumber);
     for (int32_t& a : alarm) a = -1;
     SetObjectIndex(objectIndex, addToObjectLists);
     x = xstart = xprevious = x_;
@@ -53,6 +69,8 @@ CInstance::~CInstance()
     physics = nullptr;
     FreeSkeleton();
     ObjectTable_Remove(this);
+    // While the instance is whole: freeing its variable array clears the instance's key of it.
+    ReleaseVariables();
 }
 
 void* CInstance::operator new(size_t size) { return InstancePool_Allocate(size, 0); }

@@ -95,6 +95,14 @@ public:
     void SetPathSpeed(float v) { path_speed = v; }
 
     bool IsLive() const { return !marked && !deactivated; }
+    // The pass the instance was made in (InstanceVisitWord holds it).
+    uint64_t CreationNumber() const
+    {
+        uint64_t number = 0;
+        __builtin_memcpy(&number, creation_, sizeof creation_);
+        return number;
+    }
+    void SetCreationNumber(uint64_t number) { __builtin_memcpy(creation_, &number, sizeof creation_); }
     // The object whose instance lists hold the instance: while an object change waits, the one it left.
     CObject* ListingObject() const { return previousObject ? previousObject : object; }
     // The box made stale; the move noted for a collision pass under way and the collision tree, when either is.
@@ -106,30 +114,8 @@ public:
     // The move's note for the collision pass and tree (MarkMoved's rare part).
     void NoteMoved();
 
-    // Read by every event pass (the walk, the visit rule, the handler) and by most handlers (position and
-    // speeds): kept together right after the variable fields, so the lot spans at most two cache lines.
-    // objectNext links the object's own list.
-    CInstance* objectNext = nullptr;
-    uint64_t creationNumber = 0;
-    bool marked = false;      // destroyed; freed by the room's purge
-    bool deactivated = false;
-    bool bboxDirty = true;
-    int32_t object_index = 0;
-    float x = 0, y = 0, hspeed = 0, vspeed = 0;
-    // The box, read for every instance by the collision pass and the instance queries: the first fields of
-    // the next line, where they do not straddle two.
-    int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
-
-    // The collision test reads the box, precise, mask_index, skeleton and sprite_index: all in this line.
-    bool visible = true, solid = false, persistent = false;
-    bool destroyPerformed = false, carriedIntoRoom = false, createPerformed = false;
-    bool precise = false;
-    int32_t id = 0;
-    int32_t mask_index = -1;
     CObject* object = nullptr;
     CPhysicsObject* physics = nullptr;
-    CSkeletonInstance* skeleton = nullptr;
-    int32_t sprite_index = -1;
     float image_index = 0, image_speed = 1, image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
     uint32_t image_blend = 0xFFFFFF;
     float xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
@@ -143,11 +129,11 @@ public:
     float timelinePrevious = 0, timeline_position = 0, timeline_speed = 1;
     bool timeline_running = false, timeline_loop = false;
     bool outsideRoom = false;
+    bool onLayer = false;
     CCode* creationCode = nullptr;
     CObject* previousObject = nullptr;
     int32_t mouseOver = 2;
     int32_t layerId = -1;
-    bool onLayer = false;
     // The rest of the object's own list: the list holding the instance (null when none) and the link back.
     ObjectInstanceList* objectList = nullptr;
     CInstance* objectPrevious = nullptr;
@@ -176,6 +162,35 @@ public:
     // The bytes of room for the variable block the instance's slot carries after the instance (0: none).
     uint32_t variableSpace = 0;
 
+    // The instance's last two lines but the first variable cells: a pool slot places the hot group (below) at
+    // the start of a cache line, so the line before it holds what the collision pass and the instance queries
+    // read for every instance (the box, precise, mask_index, skeleton, sprite_index, the object's own list's
+    // link).
+    int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
+    bool visible = true, solid = false, persistent = false;
+    bool destroyPerformed = false, carriedIntoRoom = false, createPerformed = false;
+    bool precise = false;
+    int32_t id = 0;
+    int32_t mask_index = -1;
+    int32_t sprite_index = -1;
+    CSkeletonInstance* skeleton = nullptr;
+    CInstance* objectNext = nullptr; // the object's own list
+
+    // The hot group, read by every event pass (the visit rule, the handler) and by most handlers (position,
+    // speeds, the first variables): the last 32 bytes of the instance, which its slot's variable room goes
+    // straight on from, so that the first two cells of a variable array in the room share the group's line.
+    // Its first eight bytes are the visit word (InstanceVisitWord): the box's stale mark, the creation number
+    // (five bytes: a pass number below 2^40) and the destroyed and deactivated marks.
+    bool bboxDirty = true;
+    uint8_t creation_[5] = {};
+    bool marked = false; // destroyed; freed by the room's purge
+    bool deactivated = false;
+    int32_t object_index = 0;
+    // The key of the variable array the slot's room holds (its object's layout and size: VariableLayout's
+    // view), 0 when the instance has none there: instances of one key keep each variable at one place.
+    uint32_t variableKey = 0;
+    float x = 0, y = 0, hspeed = 0, vspeed = 0;
+
     // The slot's room for a variable block of `bytes`, or null when it has too little.
     inline void* VariableSpace(size_t bytes);
 
@@ -184,9 +199,27 @@ private:
     void TakeObjectFields(CObject* from);
 };
 
-// Where an instance's slot keeps the room for its variable block: the first line after the instance (the
-// pool keeps the slot's size just before it).
-constexpr size_t INSTANCE_VARIABLE_SPACE_AT = (sizeof(CInstance) + sizeof(uint32_t) + 63) / 64 * 64;
+// Where an instance's slot keeps the room for its variable block: right after the instance, where its hot
+// group's line goes on.
+constexpr size_t INSTANCE_VARIABLE_SPACE_AT = sizeof(CInstance);
+constexpr size_t INSTANCE_HOT_GROUP_BYTES = 32;
+// Where a slot places its instance: the bytes before it (room for the slot's own note) put the hot group at
+// the start of a line. Past 8 they are room lost in every slot: the fields before the hot group are laid out
+// so that it is 8.
+constexpr size_t INSTANCE_SLOT_LEAD = (64 - (sizeof(CInstance) - INSTANCE_HOT_GROUP_BYTES) % 64) % 64 < 8
+                                          ? (64 - (sizeof(CInstance) - INSTANCE_HOT_GROUP_BYTES) % 64) % 64 + 64
+                                          : (64 - (sizeof(CInstance) - INSTANCE_HOT_GROUP_BYTES) % 64) % 64;
+
+// The visit word, read as one: the event passes visit an instance neither destroyed nor deactivated and
+// made no later than the pass, that is whose word is at most the pass's limit (the stale mark, the low
+// byte, is at most 0xFF; either mark puts the word above any limit).
+inline uint64_t InstanceVisitWord(const CInstance* instance)
+{
+    uint64_t word;
+    __builtin_memcpy(&word, &instance->bboxDirty, sizeof word);
+    return word;
+}
+constexpr uint64_t InstanceVisitLimit(uint64_t pass) { return pass << 8 | 0xFF; }
 
 inline void* CInstance::VariableSpace(size_t bytes)
 {

@@ -6,6 +6,7 @@
 
 #include "runner/instance/CollisionPrecise.h"
 #include "runner/instance/EventRoom.h"
+#include "runner/instance/MoveNotes.h"
 
 class CInstance;
 struct QZObjectBase;
@@ -88,6 +89,6 @@ bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out);
 
 // Game options that instances read (options flag 0x4000000: the collision tree, with truncating boxes).
 struct InstanceOptions {
-    bool collisionTree = false;
+    CollisionTreeSwitch collisionTree;
 };
 extern InstanceOptions g_InstanceOptions;

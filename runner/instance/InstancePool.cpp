@@ -26,14 +26,15 @@
 namespace {
 
 constexpr size_t kLine = 64;
-// The slot's line count is kept in the slot itself, after the instance and before its variable room.
-constexpr size_t kTagAt = INSTANCE_VARIABLE_SPACE_AT - sizeof(uint32_t);
-static_assert(kTagAt >= sizeof(CInstance));
-static_assert(INSTANCE_VARIABLE_SPACE_AT % kLine == 0);
+// The slot's line count is kept in the slot itself, before the instance.
+static_assert(INSTANCE_SLOT_LEAD >= sizeof(uint32_t));
+static_assert((INSTANCE_SLOT_LEAD + sizeof(CInstance) - INSTANCE_HOT_GROUP_BYTES) % kLine == 0);
 
-size_t SpaceBytes(size_t space)
+// The slot's bytes: the lead, the instance and the room, in whole lines.
+size_t SlotBytes(size_t space)
 {
-    return space > INSTANCE_POOL_MAX_SPACE ? 0 : (space + kLine - 1) / kLine * kLine;
+    if (space > INSTANCE_POOL_MAX_SPACE) space = 0;
+    return (INSTANCE_SLOT_LEAD + sizeof(CInstance) + space + kLine - 1) / kLine * kLine;
 }
 
 // kept: held only while an instance is made
@@ -78,7 +79,7 @@ struct Pool {
 // By slot size in lines.
 std::vector<Pool>& ThePools()
 {
-    static auto* pools = new std::vector<Pool>((INSTANCE_VARIABLE_SPACE_AT + INSTANCE_POOL_MAX_SPACE) / kLine + 1);
+    static auto* pools = new std::vector<Pool>(SlotBytes(INSTANCE_POOL_MAX_SPACE) / kLine + 1);
     return *pools;
 }
 #endif
@@ -87,8 +88,7 @@ std::vector<Pool>& ThePools()
 
 void* InstancePool_Allocate([[maybe_unused]] size_t size, size_t space)
 {
-    space = SpaceBytes(space);
-    const size_t slotBytes = INSTANCE_VARIABLE_SPACE_AT + space;
+    const size_t slotBytes = SlotBytes(space);
 #ifdef VEXA_PLAIN_INSTANCE_ALLOCATOR
     char* slot = static_cast<char*>(::operator new(slotBytes));
 #else
@@ -115,27 +115,28 @@ void* InstancePool_Allocate([[maybe_unused]] size_t size, size_t space)
         slot = pool.fresh;
         pool.fresh += slotBytes;
     }
-    std::memcpy(slot + kTagAt, &lines, sizeof lines);
+    std::memcpy(slot, &lines, sizeof lines);
 #endif
-    g_TakenSpace = space;
-    return slot;
+    g_TakenSpace = space > 0 && space <= INSTANCE_POOL_MAX_SPACE ? slotBytes - INSTANCE_SLOT_LEAD - sizeof(CInstance) : 0;
+    return slot + INSTANCE_SLOT_LEAD;
 }
 
-void InstancePool_Free(void* slot)
+void InstancePool_Free(void* instance)
 {
+    if (!instance) return;
+    char* slot = static_cast<char*>(instance) - INSTANCE_SLOT_LEAD;
 #ifdef VEXA_PLAIN_INSTANCE_ALLOCATOR
     ::operator delete(slot);
 #else
-    if (!slot) return;
     uint32_t lines;
-    std::memcpy(&lines, static_cast<char*>(slot) + kTagAt, sizeof lines);
+    std::memcpy(&lines, slot, sizeof lines);
     Pool& pool = ThePools()[lines];
     if (--pool.live == 0) {
         for (void* block : pool.blocks) std::free(block);
         pool = Pool{};
         return;
     }
-    auto* free = static_cast<FreeSlot*>(slot);
+    auto* free = reinterpret_cast<FreeSlot*>(slot);
     free->next = pool.freeSlots;
     pool.freeSlots = free;
 #endif

@@ -24,9 +24,12 @@
 // - The up-call table (`g_InstanceHooks`, InstanceHooks.h): the wiring step fills it after the reset.
 // - Kept by the process: the input's first-update mark (`g_FirstUpdate`: only the process's first update
 //   copies the frame state over the live state), the handlers' generation (`g_HandlersGeneration`, which only
-//   grows: a cache entry of an older generation must never look current), the spare variable cells
+//   grows: a cache entry of an older generation must never look current), the next key of a variable
+//   layout's view (`g_NextViewKey`, VariableLayout.cpp: only grows, so that a place the kit noted for a
+//   key of a layout that has gone never matches another array), the spare variable cells
 //   (`g_Cells`, ObjectVarMap.cpp) and the collision passes' arrays (`g_PassArrays`, CollisionPass.cpp: kept
 //   for the next pass, in use only while a pass runs).
+// - Test seams: the event ranges' checks and their count of misses (EventRange.cpp).
 // - Constant: the empty event list handed out for an event out of range (`g_EmptyList`).
 // - Held only while a call runs, so never left to a next pass: the running event (`g_CurrentEvent`), the
 //   running script's arguments (`g_ScriptArguments`), `async_load` (`g_AsyncLoad`), a collision pass's move

@@ -35,9 +35,11 @@ void FreeDense(QZObjectBase* object)
     VariableLayout_Release(head->layout);
     const bool inSlot = head->inSlot;
     head->~DenseHeader();
-    if (!inSlot) ::operator delete(static_cast<void*>(head));
+    if (!inSlot) ::operator delete(static_cast<void*>(object->dense));
     object->dense = nullptr;
     object->denseLocal = nullptr;
+    object->denseHead = nullptr;
+    if (object->objectKind == OBJECT_KIND_INSTANCE) static_cast<CInstance*>(object)->variableKey = 0;
 }
 
 } // namespace
@@ -134,15 +136,18 @@ ScriptValue* QZObjectBase::PlacedSlot(int32_t n)
         VariableLayout* layout = VariableLayout_For(objectIndex, denseCount);
         const int32_t place = VariableLayout_Place(layout, n);
         const int32_t size = VariableLayout_ArraySize(layout->placed);
-        const size_t bytes = DENSE_HEADER_BYTES + sizeof(ScriptValue) * static_cast<size_t>(size);
-        // In the instance's slot when it has room for the block, else on the heap.
-        void* block = objectKind == OBJECT_KIND_INSTANCE ? static_cast<CInstance*>(this)->VariableSpace(bytes) : nullptr;
+        const size_t cells = sizeof(ScriptValue) * static_cast<size_t>(size);
+        // In the instance's slot when it has room for the block, else on the heap; the cells first.
+        auto* instance = objectKind == OBJECT_KIND_INSTANCE ? static_cast<CInstance*>(this) : nullptr;
+        void* block = instance ? instance->VariableSpace(DENSE_HEADER_BYTES + cells) : nullptr;
         const bool inSlot = block != nullptr;
-        if (!inSlot) block = ::operator new(bytes);
-        new (block) DenseHeader{layout, nullptr, 0, size, inSlot};
-        dense = reinterpret_cast<ScriptValue*>(static_cast<char*>(block) + DENSE_HEADER_BYTES);
+        if (!inSlot) block = ::operator new(DENSE_HEADER_BYTES + cells);
+        dense = static_cast<ScriptValue*>(block);
+        denseHead = new (static_cast<char*>(block) + cells) DenseHeader{layout, nullptr, 0, size, inSlot};
         SetKind(dense, size, defaultKind);
-        denseLocal = VariableLayout_View(layout, size);
+        const VariableLayout::View& view = VariableLayout_View(layout, size);
+        denseLocal = view.placeOf.data();
+        if (instance && inSlot) instance->variableKey = view.key;
         return &dense[place];
     }
     DenseHeader* head = DenseHead();

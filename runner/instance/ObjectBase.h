@@ -84,7 +84,6 @@ struct QZObjectBase : CInstanceBase {
     // The cell's property, made (real 0, no flags) when the object has none; null for an instance.
     ScriptValue* MakeInternalCell(int32_t c);
 
-    // What GetVariableSlot reads comes last, right before an instance's own most-read fields.
     // Without a slot array, keys 0..denseCount-1 of the sparse view live in dense instead of in the map: one
     // array of the default kind, made at the first access of one of those keys, so a variable costs an
     // index rather than a hash look-up. Instances set denseCount to the instance slot count. The array
@@ -96,7 +95,7 @@ struct QZObjectBase : CInstanceBase {
     const int32_t* denseLocal = nullptr;
     ScriptValue* dense = nullptr;
 
-    // What the dense array's block keeps before its cells: the layout it follows, its size, the extra chunks,
+    // What the dense array's block keeps after its cells: the layout it follows, its size, the extra chunks,
     // and whether the block lies in the instance's own slot (freed with it) rather than on the heap.
     struct DenseHeader {
         VariableLayout* layout;
@@ -107,10 +106,8 @@ struct QZObjectBase : CInstanceBase {
     };
     static constexpr size_t DENSE_HEADER_BYTES = 32;
     static_assert(sizeof(DenseHeader) <= DENSE_HEADER_BYTES);
-    DenseHeader* DenseHead() const
-    {
-        return reinterpret_cast<DenseHeader*>(reinterpret_cast<char*>(dense) - DENSE_HEADER_BYTES);
-    }
+    DenseHeader* denseHead = nullptr; // set with dense
+    DenseHeader* DenseHead() const { return denseHead; }
     // The cell at a place of the layout, or null when the object has none there yet (dense must exist).
     ScriptValue* PlacedCell(int32_t place) const
     {

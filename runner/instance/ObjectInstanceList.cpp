@@ -1,6 +1,8 @@
 // ObjectInstanceList: appending, removal and clearing, and the walks that see the list as it was.
 #include "runner/instance/ObjectInstanceList.h"
 
+#include "runner/core/EventEpoch.h"
+
 ObjectInstanceList::Walk::Walk(ObjectInstanceList& list) : list_(&list), outer_(list.walks)
 {
     list.KeepOrder();
@@ -8,8 +10,8 @@ ObjectInstanceList::Walk::Walk(ObjectInstanceList& list) : list_(&list), outer_(
     place_.end = list.order_.size();
     list.walks = this;
     for (size_t i = 0; i < kWalkAhead && i < place_.end; ++i) {
-        __builtin_prefetch(&place_.order[i]->vspeed);
-        __builtin_prefetch(reinterpret_cast<const char*>(place_.order[i]) + INSTANCE_VARIABLE_SPACE_AT);
+        __builtin_prefetch(&place_.order[i]->bboxDirty);
+        __builtin_prefetch(&place_.order[i]->denseCount);
     }
 }
 
@@ -28,6 +30,7 @@ void ObjectInstanceList::Walk::KeepRest()
     if (place_.copied) return;
     rest_.assign(place_.order + place_.at, place_.order + place_.end);
     place_ = WalkPlace{nullptr, 0, 0, true};
+    ++g_EventEpoch; // a loop form taking the walk's steps itself leaves them to the walk (EventRange::FastEpoch)
 }
 
 void ObjectInstanceList::KeepOrder()

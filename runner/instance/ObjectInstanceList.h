@@ -33,16 +33,13 @@ struct ObjectInstanceList {
             WalkPlace& w = place_;
             if (w.copied) return w.at < rest_.size() ? rest_[w.at++] : nullptr;
             if (w.at >= w.end) return nullptr;
-            // The hot line (the variable fields, the link and the hot group) of the instance kWalkAhead on and
-            // the first line of its slot's variable room (the block's header and first cells, when the block
-            // lies there) start loading now: both at known places, so no load waits on another. A prefetch
-            // never faults: for a slot without room the second address is past the slot, and nothing is read
-            // there.
+            // The hot group's line (the visit word, the speeds and the first cells of a variable array in the
+            // slot's room) of the instance kWalkAhead on and the line of its variable look-up's fields start
+            // loading now: both at known places, so no load waits on another.
             if (w.at + kWalkAhead < w.end) {
                 const CInstance* ahead = w.order[w.at + kWalkAhead];
+                __builtin_prefetch(&ahead->bboxDirty);
                 __builtin_prefetch(&ahead->denseCount);
-                __builtin_prefetch(&ahead->vspeed);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + INSTANCE_VARIABLE_SPACE_AT);
             }
             return w.order[w.at++];
         }

@@ -22,7 +22,7 @@ ObjectTableState g_ObjectTable; // state: Instance_ResetSubsystem, and the load 
 } // namespace
 
 // kept: the handlers' generation only grows, so an older cache entry never looks current
-uint64_t g_HandlersGeneration = 1; // cache entries start at 0: never current
+EpochWord<uint64_t> g_HandlersGeneration = 1; // cache entries start at 0: never current
 
 void Object_NoteHandlersChanged() { ++g_HandlersGeneration; }
 

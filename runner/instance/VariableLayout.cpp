@@ -11,6 +11,8 @@ struct LayoutState {
     std::vector<VariableLayout*> byObject; // object index + 1 (0: instances of no object)
 };
 LayoutState g_Layouts; // state: Instance_ResetSubsystem
+// kept: only grows, so that a key of a view gone with its layout never names another
+uint32_t g_NextViewKey = 1;
 
 } // namespace
 
@@ -59,17 +61,19 @@ int32_t VariableLayout_Place(VariableLayout* layout, int32_t slot)
     return place;
 }
 
-const int32_t* VariableLayout_View(VariableLayout* layout, int32_t size)
+const VariableLayout::View& VariableLayout_View(VariableLayout* layout, int32_t size)
 {
     for (const auto& view : layout->views)
-        if (view->size == size) return view->placeOf.data();
+        if (view->size == size) return *view;
     auto view = std::make_unique<VariableLayout::View>();
     view->size = size;
+    // The key never comes back: past the last one a view has none (0), and its arrays take the long way.
+    view->key = g_NextViewKey == UINT32_MAX ? 0 : g_NextViewKey++;
     view->placeOf = layout->placeOf;
     for (int32_t& place : view->placeOf)
         if (place >= size) place = -1;
     layout->views.push_back(std::move(view));
-    return layout->views.back()->placeOf.data();
+    return *layout->views.back();
 }
 
 void VariableLayout_Reset()

@@ -17,9 +17,12 @@ struct VariableLayout {
     std::vector<int32_t> placeOf; // by slot: its place, or -1
     std::vector<int32_t> slotAt;  // by place: its slot
     std::vector<int32_t> slots;   // the placed slots, ascending
-    // The places as an array of a given size sees them (-1 for a place past its end), one per size in use.
+    // The places as an array of a given size sees them (-1 for a place past its end), one per size in use,
+    // and the view's key, which no other view of the process has (never 0): every array of one key keeps
+    // each of its variables at one place.
     struct View {
         int32_t size;
+        uint32_t key;
         std::vector<int32_t> placeOf;
     };
     std::vector<std::unique_ptr<View>> views;
@@ -33,8 +36,8 @@ void VariableLayout_Release(VariableLayout* layout);
 int32_t VariableLayout_Placed(int32_t objectIndex, int32_t slotCount);
 // The slot's place, given when it has none.
 int32_t VariableLayout_Place(VariableLayout* layout, int32_t slot);
-// The places by slot for an array of `size` cells (valid while the layout lives).
-const int32_t* VariableLayout_View(VariableLayout* layout, int32_t size);
+// The view of an array of `size` cells (valid while the layout lives).
+const VariableLayout::View& VariableLayout_View(VariableLayout* layout, int32_t size);
 // Restart loop: the registry lets go of its layouts (each is freed once no instance holds it).
 void VariableLayout_Reset();
 

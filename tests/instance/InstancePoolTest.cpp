@@ -1,5 +1,5 @@
-// Instance slots: instances made in a row lie one slot apart with their hot fields in one cache line, a freed
-// slot is handed out again, slots of a growing pool never overlap, and an instance's variable block lies in
+// Instance slots: instances made in a row lie one slot apart with their hot group and the first cells of
+// their slot's variable room in one cache line, a freed slot is handed out again, slots of a growing pool never overlap, and an instance's variable block lies in
 // its own slot when the slot has room for it.
 #include "tests/instance/InstanceTestSupport.h"
 
@@ -21,27 +21,37 @@ uintptr_t Address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 bool BlockInSlot(const CInstance* in)
 {
     const uintptr_t room = Address(in) + INSTANCE_VARIABLE_SPACE_AT;
-    return in->dense && Address(in->DenseHead()) == room && in->DenseHead()->inSlot &&
-           Address(in->dense + in->DenseSize()) <= room + in->variableSpace;
+    return in->dense && Address(in->dense) == room && in->DenseHead()->inSlot &&
+           Address(in->DenseHead()) + QZObjectBase::DENSE_HEADER_BYTES <= room + in->variableSpace;
 }
 
 } // namespace
 
-TEST_F(InstanceWorld, InstancesMadeInARowLieOneSlotApartWithTheirHotFieldsInOneLine)
+TEST_F(InstanceWorld, InstancesMadeInARowLieOneSlotApartWithTheirHotGroupAndFirstCellsInOneLine)
 {
     if (!InstancePool_Pooled()) GTEST_SKIP() << "sanitizer build: plain heap objects";
+    Instance_SetSlotCount(8);
+    AddObject(0);
+    Value_SetReal(Create(0)->GetVariableRef(3), 1); // the object's layout has a place: its next slots have room
     std::vector<CInstance*> made;
-    for (int i = 0; i < 20; ++i) made.push_back(new CInstance(0, 0, i, -1, false));
+    for (int i = 0; i < 20; ++i) made.push_back(Create(0));
     const uintptr_t step = Address(made[1]) - Address(made[0]);
     EXPECT_GE(step, sizeof(CInstance));
     for (size_t i = 0; i < made.size(); ++i) {
         CInstance* in = made[i];
-        EXPECT_EQ(Address(in) % 64, 0u) << i;
-        // What every pass reads, from the variable fields to the speeds.
-        EXPECT_EQ(Address(&in->denseCount) / 64, (Address(&in->vspeed) + sizeof(float) - 1) / 64) << i;
+        Value_SetReal(in->GetVariableRef(3), 2);
+        ASSERT_TRUE(BlockInSlot(in)) << i;
+        // What every pass reads, from the visit word to the speeds, and the array's first two cells.
+        const uintptr_t line = Address(&in->bboxDirty) / 64;
+        EXPECT_EQ(Address(&in->bboxDirty) % 64, 0u) << i;
+        EXPECT_EQ((Address(&in->vspeed) + sizeof(float) - 1) / 64, line) << i;
+        EXPECT_EQ((Address(in->dense + 2) - 1) / 64, line) << i;
+        // What the collision pass reads for every instance: the line before.
+        EXPECT_EQ(Address(&in->bboxLeft) / 64, line - 1) << i;
+        EXPECT_EQ((Address(&in->objectNext) + sizeof(CInstance*) - 1) / 64, line - 1) << i;
+        EXPECT_EQ((Address(&in->skeleton) + sizeof(CInstance*) - 1) / 64, line - 1) << i;
         if (i > 0 && Address(made[i]) - Address(made[i - 1]) != step) ADD_FAILURE() << "not one slot on at " << i;
     }
-    for (CInstance* in : made) delete in;
 }
 
 TEST_F(InstanceWorld, FreedSlotsAreHandedOutAgainAndNeverOverlap)

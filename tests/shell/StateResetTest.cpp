@@ -13,6 +13,7 @@
 #include "runner/instance/AsyncRequests.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/MotionGrid.h"
 #include "runner/instance/InstanceState.h"

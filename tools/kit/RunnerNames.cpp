@@ -160,15 +160,10 @@ std::string RunnerNames_Layout(const RunnerNames& names)
     }
     if (names.variables.empty()) h += "    {},\n";
     const kit::detail::InstancePlaces& at = kit::detail::kInstancePlaces;
-    h += "};\n\ninline constexpr uint32_t kBoxStaleAt = " + std::to_string(at.boxStale) + ";\n";
-    h += "inline constexpr uint32_t kSlotCellsAt = " + std::to_string(at.slotCells) + ";\n";
-    h += "inline constexpr uint32_t kSlotCountAt = " + std::to_string(at.slotCount) + ";\n";
-    h += "inline constexpr uint32_t kSlotPlacesAt = " + std::to_string(at.slotPlaces) + ";\n";
-    h += "inline constexpr uint32_t kMarkedAt = " + std::to_string(at.marked) + ";\n";
-    h += "inline constexpr uint32_t kDeactivatedAt = " + std::to_string(at.deactivated) + ";\n";
-    h += "inline constexpr uint32_t kCreationNumberAt = " + std::to_string(at.creationNumber) + ";\n";
+    h += "};\n\ninline constexpr uint32_t kVisitWordAt = " + std::to_string(at.visitWord) + ";\n";
+    h += "inline constexpr uint32_t kBoxStaleAt = kVisitWordAt; // the visit word's low byte\n";
     h += "inline constexpr uint32_t kObjectIndexAt = " + std::to_string(at.objectIndex) + ";\n";
-    h += "inline constexpr uint32_t kAheadHotAt = " + std::to_string(at.aheadHot) + ";\n";
+    h += "inline constexpr uint32_t kVariableKeyAt = " + std::to_string(at.variableKey) + ";\n";
     h += "inline constexpr uint32_t kVariableSpaceAt = " + std::to_string(at.variableSpace) + ";\n";
     h += "\n} // namespace kit::detail\n";
     return h;

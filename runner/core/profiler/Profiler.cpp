@@ -5,7 +5,7 @@
 #include "runner/core/ByteWriter.h"
 #include "runner/core/Timing.h"
 
-bool g_ProfilerFrameSampling = false; // kept: the process's profiler
+EpochWord<bool> g_ProfilerFrameSampling = false; // kept: the process's profiler
 CProfiler g_Profiler; // kept: the process's profiler; every shut-down stops it
 
 namespace {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "runner/core/EventEpoch.h"
+
 class ByteWriter;
 
 // Sample groups: a built-in (id = its number), a code object (id = its index), a section of the step.
@@ -22,7 +24,7 @@ enum ProfilerSection : uint32_t {
 const char* Profiler_SectionName(uint32_t id);
 
 // Tested by every sampling site before BeginSample / EndSample; on only inside an enabled, unpaused frame.
-extern bool g_ProfilerFrameSampling;
+extern EpochWord<bool> g_ProfilerFrameSampling;
 
 struct ProfilerNode {
     uint32_t key;

@@ -200,7 +200,7 @@ bool HandleInstanceMovement(bool anyInstanceOnPath)
         CInstance* next = instance->next;
         if (instance->IsLive()) {
             instance->ApplyFrictionGravity();
-            if (instance->AdvancePath() && instance->creationNumber <= pass)
+            if (instance->AdvancePath() && instance->CreationNumber() <= pass)
                 PerformEvent(instance, instance, EVENT_OTHER, OTHER_END_OF_PATH);
             instance->SetPosition(instance->x + instance->hspeed, instance->y + instance->vspeed);
         }

@@ -141,32 +141,38 @@ TEST_F(GameHarness, BuiltinFieldsReadAndWriteAsTheRunnersRows)
 }
 
 // A field against a number and a field added to a field are worked out in the caller: the same answers as
-// the two values give (the tolerance, NaN, either order), and a move that changes nothing marks nothing.
+// the two values give (at and beside the tolerance's edges, at two tolerances, NaN and the infinities, either
+// order), and a move that changes nothing marks nothing.
 TEST_F(GameHarness, FieldsAgainstNumbersAndFieldsCompareAndAddAsTheirValues)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double fieldValues[] = {0, -0.5, 1024, 1024.0000001, 3, nan};
-    const double numbers[] = {0, 1024, 3, -1};
+    const double inf = std::numeric_limits<double>::infinity();
+    const double fieldValues[] = {0, -0.5, 0.25, -0.25, 1024, 1024.0000001, 1024.5, 1023.5, 3, nan, inf, -inf};
+    const double numbers[] = {0, 1024, 3, -1, 0.5};
     std::vector<std::string> mismatches;
     bool first = true;
     OnCreate([&] {
         if (!first) return;
         first = false;
         CInstance* self = kit::g_Context.self;
-        for (double f : fieldValues)
-            for (double n : numbers) {
-                self->x = float(f);
-                const kit::BuiltinVar& x = kit::vars::x;
-                const kit::Value xv(x), nv(n);
-                const bool inCaller[] = {x < n, x <= n, x > n, x >= n, n < x, n <= x, n > x, n >= x,
-                                         x < int(n), int(n) > x};
-                const bool asValues[] = {xv < nv, xv <= nv, xv > nv, xv >= nv, nv < xv, nv <= xv, nv > xv, nv >= xv,
-                                         xv < kit::Value(int(n)), kit::Value(int(n)) > xv};
-                for (size_t k = 0; k < std::size(inCaller); ++k)
-                    if (inCaller[k] != asValues[k])
-                        mismatches.push_back("compare " + std::to_string(k) + " x=" + std::to_string(f) + " n=" +
-                                             std::to_string(n));
-            }
+        const double kept = g_BuiltinSettings.mathEpsilon;
+        for (double epsilon : {kept, 0.5, 0.25})
+            for (double f : fieldValues)
+                for (double n : numbers) {
+                    g_BuiltinSettings.mathEpsilon = epsilon;
+                    self->x = float(f);
+                    const kit::BuiltinVar& x = kit::vars::x;
+                    const kit::Value xv(x), nv(n);
+                    const bool inCaller[] = {x < n, x <= n, x > n, x >= n, n < x, n <= x, n > x, n >= x,
+                                             x < int(n), int(n) > x};
+                    const bool asValues[] = {xv < nv, xv <= nv, xv > nv, xv >= nv, nv < xv, nv <= xv, nv > xv, nv >= xv,
+                                             xv < kit::Value(int(n)), kit::Value(int(n)) > xv};
+                    for (size_t k = 0; k < std::size(inCaller); ++k)
+                        if (inCaller[k] != asValues[k])
+                            mismatches.push_back("compare " + std::to_string(k) + " x=" + std::to_string(f) + " n=" +
+                                                 std::to_string(n) + " tolerance " + std::to_string(epsilon));
+                }
+        g_BuiltinSettings.mathEpsilon = kept;
         self->SetPosition(5, 6);
         self->SetHSpeed(1.5f);
         self->SetVSpeed(-2.25f);

@@ -61,7 +61,8 @@ void CampaignSession::Console(const char* text)
     const char* object = names.objectName ? names.objectName(g_Execution.objectIndex) : nullptr;
     std::string where = std::string("object ") + (object ? object : "(none)");
     if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Execution.eventType, g_Execution.eventNumber);
-    where += std::string(", function ") + (g_Execution.codeName ? g_Execution.codeName : "(none)");
+    const char* code = g_Execution.codeName;
+    where += std::string(", function ") + (code ? code : "(none)");
     result_.firstError = where;
 }
 

@@ -551,7 +551,7 @@ void MissionListen(const char* text, void* self)
     const char* object = names.objectName ? names.objectName(g_Execution.objectIndex) : nullptr;
     std::string where = std::string("object ") + (object ? object : "(none)");
     if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Execution.eventType, g_Execution.eventNumber);
-    where += std::string(", function ") + (g_Execution.codeName ? g_Execution.codeName : "(none)");
+    where += std::string(", function ") + (g_Execution.codeName ? g_Execution.codeName.Get() : "(none)");
     g_run->firstError = where;
 }
 

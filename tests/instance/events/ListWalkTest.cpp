@@ -3,8 +3,13 @@
 // over the same list, and the object deleted in the middle of its own walk.
 #include "tests/instance/events/EventTestSupport.h"
 
+#include <cstring>
+#include <functional>
+
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/core/RuntimeError.h"
+#include "runner/core/profiler/Profiler.h"
 #include "runner/instance/EventNames.h"
 #include "tests/core/ValueTestSupport.h"
 
@@ -172,6 +177,73 @@ TEST_F(ListWalkTest, ANestingErrorInTheWalkNamesTheOuterEvent)
     EXPECT_EQ(g_CurrentEvent.type, EVENT_OTHER);
     g_CurrentEvent.depth = 0;
     g_CoreUpCalls.errorNames = {};
+}
+
+} // namespace
+
+namespace {
+
+// Every word of the state a range sets once moves the event epoch at each write, whatever its form: a
+// writer that left it out would leave the rest of a range running under a stale state.
+TEST(EventEpoch, EveryWriteOfTheRangesStateMovesIt)
+{
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } writes[] = {
+        {"the current event's object", [] { g_CurrentEvent.object = 3; }},
+        {"its type", [] { g_CurrentEvent.type = 3; }},
+        {"its number", [] { g_CurrentEvent.number = 3; }},
+        {"the nesting depth, up", [] { ++g_CurrentEvent.depth; }},
+        {"the nesting depth, down", [] { g_CurrentEvent.depth--; }},
+        {"the whole current event", [] { g_CurrentEvent = CurrentEvent{}; }},
+        {"the report's object", [] { g_Execution.objectIndex = 3; }},
+        {"the report's type", [] { g_Execution.eventType = 3; }},
+        {"the report's number", [] { g_Execution.eventNumber = 3; }},
+        {"the code name", [] { g_Execution.codeName = "rux_Object_obj_A_Step_0"; }},
+        {"the whole report's view", [] { g_Execution = ExecutionContext{}; }},
+        {"argument_relative", [] { g_ArgumentRelative = true; }},
+        {"the error flag", [] { g_RuntimeErrors.occurred = true; }},
+        {"the whole error state", [] { g_RuntimeErrors = RuntimeErrorState{}; }},
+        {"the waiting room change", [] { g_PendingRoom = ROOM_NONE; }},
+        {"the handler generation", [] { Object_NoteHandlersChanged(); }},
+        {"the profiler's sampling", [] { g_ProfilerFrameSampling = false; }},
+    };
+    for (const auto& w : writes) {
+        const uint64_t before = g_EventEpoch;
+        w.write();
+        EXPECT_GT(g_EventEpoch, before) << w.what;
+    }
+    g_CurrentEvent = CurrentEvent{};
+    g_Execution = ExecutionContext{};
+    g_ArgumentRelative = false;
+    g_RuntimeErrors = RuntimeErrorState{};
+}
+
+// With the range checks on, a handler after which the state is not the range's though the epoch stayed (a
+// raw write here) is counted, one that wrote through the state's words is not; the range runs as it would
+// without them (the stray type stays until a write moves the epoch).
+TEST_F(ListWalkTest, TheRangeChecksCatchAStateChangedWithoutTheEpoch)
+{
+    CObject* object = AddObject(0);
+    std::vector<int32_t> types;
+    int calls = 0;
+    On(object, EVENT_STEP, STEP_NORMAL, [&](CInstance*, CInstance*) {
+        types.push_back(g_CurrentEvent.type);
+        if (++calls == 1) {
+            const int32_t stray = 99;
+            std::memcpy(static_cast<void*>(&g_CurrentEvent.type), &stray, sizeof stray); // past the epoch
+        }
+        if (calls == 2) g_CurrentEvent.type = 99; // through the word
+    });
+    Object_BuildEventLists();
+    for (int i = 0; i < 4; ++i) Create(0);
+    EventRange_SetChecks(true);
+    const uint64_t misses = EventRange_CheckMisses();
+    HandleStep(STEP_NORMAL);
+    EventRange_SetChecks(false);
+    EXPECT_EQ(EventRange_CheckMisses() - misses, 1u);
+    EXPECT_EQ(types, (std::vector<int32_t>{EVENT_STEP, 99, EVENT_STEP, EVENT_STEP}));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "runner/instance/EventPerform.h"
+#include "runner/instance/EventRange.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -277,7 +278,7 @@ std::string WalkWhere()
     const char* object = names.objectName ? names.objectName(g_Execution.objectIndex) : nullptr;
     where += std::string(", object ") + (object ? object : "(none)");
     if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Execution.eventType, g_Execution.eventNumber);
-    where += std::string(", function ") + (g_Execution.codeName ? g_Execution.codeName : "(none)");
+    where += std::string(", function ") + (g_Execution.codeName ? g_Execution.codeName.Get() : "(none)");
     return where;
 }
 
@@ -373,7 +374,8 @@ TEST_P(RoomFlight, FliesWithPlayedInControls)
 // The event passes run compiled handlers through their loop forms; the same walk with every handler called
 // once an instance must leave every instance in the same state after every frame. The road and a few steps
 // of flight in the rooms that re-plan most (the spawners' movers), a start room and one of each campaign's;
-// built with VEXA_DISPATCH_ALL_ROOMS, every room of the walk.
+// built with VEXA_DISPATCH_ALL_ROOMS, every room of the walk. The looped walk runs with the range checks on:
+// no handler may leave the event state changed without moving the event epoch.
 class RoomDispatch : public RoomWalk {
 protected:
     std::vector<uint64_t> WalkInChild(const WalkRoom& param, bool loopForms, int steps);
@@ -395,8 +397,10 @@ std::vector<uint64_t> RoomDispatch::WalkInChild(const WalkRoom& param, bool loop
         dir += loopForms ? "-looped" : "-single"; // of one length: the game keeps paths in its variables
         harness::OpenRun(dir, console);
         Event_SetLoopForms(loopForms);
+        EventRange_SetChecks(loopForms);
         std::vector<uint64_t> digests;
         WalkTo(param, true, &digests, steps);
+        EXPECT_EQ(EventRange_CheckMisses(), 0u) << param.name << ": handlers left the event state changed past its epoch";
         const bool ok = !::testing::Test::HasFailure();
         const size_t bytes = ok ? digests.size() * sizeof(uint64_t) : 0;
         for (size_t at = 0; at < bytes;) {
