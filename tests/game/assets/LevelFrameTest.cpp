@@ -56,14 +56,26 @@ std::set<std::string> SpawnedRooms(const AssetTable& placed)
     return spawned;
 }
 
-TEST(LevelFrame, ClosesEveryRoomWithASpawnPoint)
-{
+// The catalogue's placed instances, each room's size and the rooms the ship flies in.
+class LevelFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        placed = catalogue.Table(*AssetKind_Find("room instance"));
+        const AssetTable* rooms = catalogue.Table(*AssetKind_Find("room"));
+        ASSERT_TRUE(placed && rooms);
+        size = RoomSizes(*rooms);
+        spawned = SpawnedRooms(*placed);
+    }
+
     const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
-    const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
-    const AssetTable* rooms = catalogue.Table(*AssetKind_Find("room"));
-    ASSERT_TRUE(placed && rooms);
-    std::map<std::string, std::pair<double, double>> size = RoomSizes(*rooms);
-    const std::set<std::string> spawned = SpawnedRooms(*placed);
+    const AssetTable* placed = nullptr;
+    std::map<std::string, std::pair<double, double>> size;
+    std::set<std::string> spawned;
+};
+
+TEST_F(LevelFrame, ClosesEveryRoomWithASpawnPoint)
+{
     // Per room: the spans of the top, bottom, left and right edges that frame blocks cover (a block of the
     // 64-pixel square centred on its position, scaled).
     std::map<std::string, std::vector<FrameSpan>> top, bottom, left, right;
@@ -92,14 +104,8 @@ TEST(LevelFrame, ClosesEveryRoomWithASpawnPoint)
 
 // A boarding pod is a defence's objective: it must wait where the ship can shoot it, inside the frame of a
 // room the ship flies in (a pod without a position would stand at the room's corner, in the frame's blocks).
-TEST(LevelFrame, EveryBoardingPodWaitsInsideItsRoomsFrame)
+TEST_F(LevelFrame, EveryBoardingPodWaitsInsideItsRoomsFrame)
 {
-    const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
-    const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
-    const AssetTable* rooms = catalogue.Table(*AssetKind_Find("room"));
-    ASSERT_TRUE(placed && rooms);
-    std::map<std::string, std::pair<double, double>> size = RoomSizes(*rooms);
-    const std::set<std::string> spawned = SpawnedRooms(*placed);
     int pods = 0;
     for (const AssetRow& row : placed->rows) {
         std::string room(placed->Cell(row, "room"));
@@ -115,11 +121,8 @@ TEST(LevelFrame, EveryBoardingPodWaitsInsideItsRoomsFrame)
 
 // A centurion walks on its own feet: where a room's code makes one an objective, it stands on a block's top
 // (its origin is at its feet), or it rises off into the room, away from the zone that wakes it.
-TEST(LevelFrame, ACenturionThatIsAnObjectiveStandsOnAFloor)
+TEST_F(LevelFrame, ACenturionThatIsAnObjectiveStandsOnAFloor)
 {
-    const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
-    const AssetTable* placed = catalogue.Table(*AssetKind_Find("room instance"));
-    ASSERT_TRUE(placed);
     struct Objective {
         const char* room;
         const char* id;
