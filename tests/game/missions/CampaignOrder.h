@@ -49,7 +49,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_3_b", C, obj_Reg_Cer_7, rm_Cer_3_b},
         {"rm_Cer_4_b", C, obj_Reg_Cer_8, rm_Cer_4_b},
         {"rm_Cer_12_e", C, obj_Reg_Cer_22, rm_Cer_12_e},
-        {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d, true},
+        {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d},
         // The points run short again here (rm_Cer_12_d leaves fewer than rm_Cer_3_c costs): another defence.
         {"defence_2", C, -1, -1, false, true},
         {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c, true},
