@@ -49,7 +49,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_3_b", C, obj_Reg_Cer_7, rm_Cer_3_b},
         {"rm_Cer_4_b", C, obj_Reg_Cer_8, rm_Cer_4_b},
         {"rm_Cer_12_e", C, obj_Reg_Cer_22, rm_Cer_12_e},
-        {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d, true},
+        {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d},
         // The points run short again here (rm_Cer_12_d leaves fewer than rm_Cer_3_c costs): another defence.
         {"defence_2", C, -1, -1, false, true},
         {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c, true},
@@ -61,7 +61,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a},
         // The Mars campaign, open once the Ceres campaign is won (its victory pop-up), begun from the title in
         // the first slot: region 1 is reachable at the start; 1 opens 2 and 5, 2 opens 3, 3 and 5 open 4.
-        {"rm_CPho_1", M, obj_Reg_Mar_1, rm_CPho_1, true},
+        {"rm_CPho_1", M, obj_Reg_Mar_1, rm_CPho_1},
         {"rm_CPho_2", M, obj_Reg_Mar_2, rm_CPho_2},
         {"rm_CPho_3", M, obj_Reg_Mar_3, rm_CPho_3},
         {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4, true},

@@ -112,9 +112,12 @@ public:
         }
         down_ = true;
         // Straight down, slower the nearer the deck, held level while the ship drifts off the spot; the
-        // engine off once on the deck and still.
-        if (height < 3 && std::fabs(off) < 10 && std::hypot(p.ShipBody().velocity.x, p.ShipBody().velocity.y) < 30) {
-            p.flight.Rest(p.hands, p.Ship());
+        // engine off once on the deck and still. A springy hull bounces on a hard deck for ever once it
+        // meets it fast enough: a touch of thrust on each fall lets it meet the deck softly and stay.
+        Point v = p.ShipBody().velocity;
+        if (height < 3 && std::fabs(off) < 10 && std::hypot(v.x, v.y) < 30) {
+            if (v.y > 4) p.flight.Follow(p.hands, p.Ship(), {0, 2}, {120, 25, 200});
+            else p.flight.Rest(p.hands, p.Ship());
             return Status::Running;
         }
         double fall = std::fabs(off) > 8 ? 0 : std::clamp(height * 1.2, 20.0, 80.0);
