@@ -50,15 +50,15 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
 #endif
     setenv("LP_NO_RAST", "1", 0);
     pilot::CampaignRunner runner(Harness());
-    pilot::SessionSpec spec = pilot::SessionOptions();
-    spec.cut = GetParam();
+    pilot::SessionSetup setup = pilot::SessionOptions();
+    setup.cut = GetParam();
     // The sitting ends once half a minute passes with no objective done: with the controls whole the pilot
     // does one every few seconds.
-    spec.stallLimit = 900;
-    pilot::FlownMission run = runner.Fly(0, spec);
-    std::printf("%s cut: %s after %d frames (%s)\n", spec.cut.thrust ? "thrust" : "guns", run.result.won ? "won" : "not won",
+    setup.stallLimit = 900;
+    pilot::FlownMission run = runner.Fly(0, setup);
+    std::printf("%s cut: %s after %d frames (%s)\n", setup.cut.thrust ? "thrust" : "guns", run.result.won ? "won" : "not won",
                 run.result.frames, run.result.stuck.c_str());
-    EXPECT_FALSE(run.result.won) << run.mission.name << " was won with the " << (spec.cut.thrust ? "thrust" : "guns") << " cut";
+    EXPECT_FALSE(run.result.won) << run.mission.name << " was won with the " << (setup.cut.thrust ? "thrust" : "guns") << " cut";
     EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
 }
 

@@ -51,12 +51,12 @@ const std::filesystem::path kDataFile = VEXA_BINARY_DIR "/game/data.win";
 
 } // namespace
 
-SessionSpec SessionOptions()
+SessionSetup SessionOptions()
 {
-    SessionSpec spec;
-    if (const char* seed = std::getenv("VEXA_MISSION_SEED"); seed && *seed) spec.seed = std::atoi(seed);
-    spec.trace = std::getenv("VEXA_MISSION_TRACE") != nullptr;
-    return spec;
+    SessionSetup setup;
+    if (const char* seed = std::getenv("VEXA_MISSION_SEED"); seed && *seed) setup.seed = std::atoi(seed);
+    setup.trace = std::getenv("VEXA_MISSION_TRACE") != nullptr;
+    return setup;
 }
 
 std::vector<std::string> WinProblems(const FlownMission& run)
@@ -129,7 +129,7 @@ bool CampaignRunner::EnsureBefore(size_t index)
     }
     if (!EnsureBefore(index - 1)) return false;
     std::printf("flying %s first (its save is not kept from this build)\n", previous.name.c_str());
-    SessionSpec own; // the campaign's own run: no seed, no cut
+    SessionSetup own; // the campaign's own run: no seed, no cut
     own.trace = SessionOptions().trace;
     FlownMission run = Fly(index - 1, own);
     std::vector<std::string> problems = WinProblems(run);
@@ -160,36 +160,36 @@ SessionResult CampaignRunner::Sit(CampaignSession& session, const std::vector<st
     return session.result();
 }
 
-FlownMission CampaignRunner::Fly(size_t index, SessionSpec spec)
+FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
 {
     const CampaignMission& mission = order_[index];
     MissionKeep keep = KeepOf(mission, index);
     // Runs that cannot be wins are kept apart, so that they never stand for the campaign's own.
-    if (spec.cut.thrust) keep.folder += "-thrust-cut";
-    if (spec.cut.guns) keep.folder += "-guns-cut";
-    if (spec.develop) keep.folder += "-development";
-    if (spec.seed >= 0) keep.folder += "-seed-" + std::to_string(spec.seed);
-    const bool chain = !spec.cut.thrust && !spec.cut.guns && !spec.develop && spec.seed < 0; // the campaign's own run
+    if (setup.cut.thrust) keep.folder += "-thrust-cut";
+    if (setup.cut.guns) keep.folder += "-guns-cut";
+    if (setup.develop) keep.folder += "-development";
+    if (setup.seed >= 0) keep.folder += "-seed-" + std::to_string(setup.seed);
+    const bool chain = !setup.cut.thrust && !setup.cut.guns && !setup.develop && setup.seed < 0; // the campaign's own run
     std::error_code error;
     std::filesystem::create_directories(keep.folder, error);
     // The save area as the mission before left it (a first mission: none), kept with the recording.
-    if (index > 0 && !spec.develop) RestoreSaveArea(KeepOf(order_[index - 1], index - 1).After(), harness_.dir);
+    if (index > 0 && !setup.develop) RestoreSaveArea(KeepOf(order_[index - 1], index - 1).After(), harness_.dir);
     else RestoreSaveArea(keep.folder / "none", harness_.dir);
     KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
     std::filesystem::remove(keep.After() / "stamp", error);
-    spec.mission = mission;
+    setup.mission = mission;
     // The campaign before continued; a campaign's first mission begins it, from the save the one before left.
-    spec.resume = index > 0 && !spec.develop && order_[index - 1].campaign == mission.campaign;
+    setup.resume = index > 0 && !setup.develop && order_[index - 1].campaign == mission.campaign;
     if (std::getenv("VEXA_MISSION_SKETCH")) {
         std::filesystem::create_directories(keep.Sketches(), error);
-        spec.sketches = keep.Sketches().string();
+        setup.sketches = keep.Sketches().string();
     }
     harness_.console.clear();
-    CampaignSession session(spec);
+    CampaignSession session(setup);
     FlownMission run;
     run.mission = mission;
     run.keep = keep;
-    run.spec = spec;
+    run.setup = setup;
     double start = CpuSeconds();
     run.result = Sit(session, {"-record", keep.Recording().string()});
     run.cpuSeconds = CpuSeconds() - start;
@@ -219,7 +219,7 @@ void CampaignRunner::ExpectWin(const FlownMission& run) const
                 "resource points %g -> %g; %.1f s of processor time%s\n",
                 run.mission.name.c_str(), RoomNames(r.missionRooms).c_str(), objectives.empty() ? "(none)" : objectives.c_str(),
                 r.missionSteps, r.missionMs, r.bronzeMs, r.medal, r.resourcesBefore, r.resourcesAfter, run.cpuSeconds,
-                run.spec.seed >= 0 ? (", seed " + std::to_string(run.spec.seed)).c_str() : "");
+                run.setup.seed >= 0 ? (", seed " + std::to_string(run.setup.seed)).c_str() : "");
     if (!r.firstError.empty()) std::printf("  first error: %s\n", r.firstError.c_str());
     std::vector<std::string> problems = WinProblems(run);
     std::string all;
@@ -234,11 +234,11 @@ void CampaignRunner::ExpectPlayback(const FlownMission& run)
     const MissionKeep& keep = run.keep;
     RestoreSaveArea(keep.Before(), harness_.dir);
     harness_.console.clear();
-    SessionSpec spec = run.spec;
-    spec.watchOnly = true;
+    SessionSetup setup = run.setup;
+    setup.watchOnly = true;
     // The recording ends with the sitting's last frame: a few more show nothing else happens.
-    spec.frameLimit = int32_t(run.result.rooms.empty() ? 100 : run.result.rooms.back().frame + 40);
-    CampaignSession session(spec);
+    setup.frameLimit = int32_t(run.result.rooms.empty() ? 100 : run.result.rooms.back().frame + 40);
+    CampaignSession session(setup);
     SessionResult played = Sit(session, {"-playback", keep.Recording().string()});
     std::vector<RoomEntry> recorded = run.result.rooms;
     EXPECT_EQ(EntryNames(played.rooms), EntryNames(recorded)) << "the recording of " << run.mission.name

@@ -17,7 +17,7 @@ namespace pilot {
 struct FlownMission {
     CampaignMission mission;
     MissionKeep keep; // where its save areas and recording are kept
-    SessionSpec spec;
+    SessionSetup setup;
     SessionResult result;
     std::vector<std::pair<int32_t, MissionPlan::ObjectiveCounts>> expected;
     std::string consoleTail;
@@ -26,7 +26,7 @@ struct FlownMission {
 };
 
 // The options the environment asks for (VEXA_MISSION_SEED, VEXA_MISSION_SKETCH).
-SessionSpec SessionOptions();
+SessionSetup SessionOptions();
 
 // Why a sitting is not a win of its mission (empty: it is).
 std::vector<std::string> WinProblems(const FlownMission& run);
@@ -63,7 +63,7 @@ public:
     // of them is pending or is not won.
     bool EnsureBefore(size_t index);
     // The mission's sitting from its save area, recorded; kept as the next one's start when it is a win.
-    FlownMission Fly(size_t index, SessionSpec spec);
+    FlownMission Fly(size_t index, SessionSetup setup);
     // The test's checks of a win, with the report line.
     void ExpectWin(const FlownMission& run) const;
     // The recording played back from the same save area, with no pilot: the same rooms on the same frames.

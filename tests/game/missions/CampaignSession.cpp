@@ -36,7 +36,7 @@ bool IsMap(int32_t room) { return room == assets::rm_Camp_Ceres || room == asset
 const char kSaved[] = "###### Saving Game #######";
 } // namespace
 
-CampaignSession::CampaignSession(SessionSpec spec) : spec_(std::move(spec)), pilot_(spec_.cut), plan_(PlanFor(spec_.mission.firstRoom)) {}
+CampaignSession::CampaignSession(SessionSetup setup) : setup_(std::move(setup)), pilot_(setup_.cut), plan_(PlanFor(setup_.mission.firstRoom)) {}
 
 void CampaignSession::Stop(const std::string& why)
 {
@@ -47,10 +47,10 @@ void CampaignSession::Stop(const std::string& why)
 
 void CampaignSession::Sketch()
 {
-    if (spec_.sketches.empty() || !pilot_.map.Built() || MenuRoom(room_)) return;
+    if (setup_.sketches.empty() || !pilot_.map.Built() || MenuRoom(room_)) return;
     for (double o : ListedObjectives())
         if (CInstance* objective = Find(o)) pilot_.sketch.Mark(BoxOf(objective).Centre(), 0xff4040);
-    pilot_.sketch.Write(spec_.sketches + "/" + RoomName(room_) + ".png", pilot_.map, pilot_.Radius());
+    pilot_.sketch.Write(setup_.sketches + "/" + RoomName(room_) + ".png", pilot_.map, pilot_.Radius());
 }
 
 void CampaignSession::Console(const char* text)
@@ -70,7 +70,7 @@ void CampaignSession::Frame()
 {
     using namespace assets;
     result_.frames = ++frame_;
-    if (frame_ > spec_.frameLimit) Stop("out of frames");
+    if (frame_ > setup_.frameLimit) Stop("out of frames");
     int32_t room = Room_CurrentIndex();
     if (room != room_) {
         Sketch();
@@ -79,26 +79,26 @@ void CampaignSession::Frame()
         result_.roomNames[room] = RoomName(room);
         room_ = room;
         inRoom_ = 0;
-        if (!spec_.watchOnly) pilot_.Leave();
+        if (!setup_.watchOnly) pilot_.Leave();
     }
     ++inRoom_;
     if (room == rm_Main_Screen) launched_ = true;
     // The title seeds the generator itself (FrontEnd's code): a run's own seed is set as the mission begins.
-    if (spec_.seed >= 0 && inRoom_ == 1 && launched_ && !MenuRoom(room) && result_.missionRooms.empty()) Random_SetSeed(spec_.seed);
+    if (setup_.seed >= 0 && inRoom_ == 1 && launched_ && !MenuRoom(room) && result_.missionRooms.empty()) Random_SetSeed(setup_.seed);
     // A defence's seed is set on the map too, before the exploits: it chooses whether they bring the attack
     // and which defence the defend screen picks.
-    if (spec_.seed >= 0 && inRoom_ == 1 && spec_.mission.defence && IsMap(room) && !launched_) Random_SetSeed(spec_.seed);
+    if (setup_.seed >= 0 && inRoom_ == 1 && setup_.mission.defence && IsMap(room) && !launched_) Random_SetSeed(setup_.seed);
     if (room == rm_Success && !result_.won) result_.won = true, successFrame_ = frame_, saveMark_ = console_.size();
     if (room == rm_Failed) result_.failed = true;
     if (launched_ && !MenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room)) {
         // A defence's mission is the one the defend screen picked: its plan is known once it is entered.
-        if (spec_.mission.defence && result_.missionRooms.empty()) plan_ = PlanFor(room);
+        if (setup_.mission.defence && result_.missionRooms.empty()) plan_ = PlanFor(room);
         result_.missionRooms.push_back(room);
     }
-    if (spec_.watchOnly) return;
+    if (setup_.watchOnly) return;
 
-    if (spec_.develop && ((IsMap(room) && !result_.won && inRoom_ == 20) || (room == FrontEnd && inRoom_ == 1))) Shortcut();
-    const uint64_t before = spec_.guard ? WorldFingerprint() : 0;
+    if (setup_.develop && ((IsMap(room) && !result_.won && inRoom_ == 20) || (room == FrontEnd && inRoom_ == 1))) Shortcut();
+    const uint64_t before = setup_.guard ? WorldFingerprint() : 0;
     pilot_.hands.EndFrame();
     if (room == FrontEnd) {
         if (leaving_ && inRoom_ > 30) result_.exited = true, Stop();
@@ -119,17 +119,17 @@ void CampaignSession::Frame()
         PlayResult(pilot_.hands, inRoom_);
     } else if (room == rm_Failed) Stop("the mission was lost");
     else if (launched_ && !MenuRoom(room)) Mission(room);
-    if (spec_.guard && WorldFingerprint() != before && result_.guardBroken.empty())
+    if (setup_.guard && WorldFingerprint() != before && result_.guardBroken.empty())
         result_.guardBroken = "frame " + std::to_string(frame_) + " in " + RoomName(room) + " (" + task_ + ")";
 }
 
 void CampaignSession::Title(int32_t inRoom)
 {
     // The Mars campaign is offered once the Ceres campaign's victory has opened it (the settings keep that).
-    if (spec_.mission.campaign == Campaign::Mars && !spec_.resume && GlobalReal("CAN_MARS") <= 0.5)
+    if (setup_.mission.campaign == Campaign::Mars && !setup_.resume && GlobalReal("CAN_MARS") <= 0.5)
         if (CInstance* menu = First(assets::obj_Menu_Campaign_Select); menu && Real(menu, "AM_ON") == 1)
             return Stop("the title does not offer the Mars campaign: it is not open");
-    PlayTitle(pilot_.hands, inRoom, spec_.resume, spec_.mission.campaign);
+    PlayTitle(pilot_.hands, inRoom, setup_.resume, setup_.mission.campaign);
 }
 
 void CampaignSession::Map(int32_t inRoom)
@@ -138,15 +138,15 @@ void CampaignSession::Map(int32_t inRoom)
     CInstance* panel = First(obj_ControlPanel);
     if (!result_.won) {
         if (inRoom == 10 && panel) result_.resourcesBefore = Real(panel, "resource_points");
-        if (spec_.mission.defence && panel && First(obj_Camp_Defend)) result_.node = Real(panel, "current_node");
-        MapStep step = spec_.mission.defence ? PlayDefence(pilot_.hands, inRoom) : PlayMap(pilot_.hands, inRoom, spec_.mission.region);
+        if (setup_.mission.defence && panel && First(obj_Camp_Defend)) result_.node = Real(panel, "current_node");
+        MapStep step = setup_.mission.defence ? PlayDefence(pilot_.hands, inRoom) : PlayMap(pilot_.hands, inRoom, setup_.mission.region);
         switch (step) {
         case MapStep::Unreachable:
-            if (spec_.mission.defence) Stop("no owned region is left to exploit and no attack came");
-            else if (!spec_.develop) Stop("the map does not offer " + spec_.mission.name + "'s region");
+            if (setup_.mission.defence) Stop("no owned region is left to exploit and no attack came");
+            else if (!setup_.develop) Stop("the map does not offer " + setup_.mission.name + "'s region");
             break;
         case MapStep::Locked:
-            if (!spec_.develop) Stop("the campaign cannot pay for " + spec_.mission.name);
+            if (!setup_.develop) Stop("the campaign cannot pay for " + setup_.mission.name);
             break;
         default: break;
         }
@@ -157,8 +157,8 @@ void CampaignSession::Map(int32_t inRoom)
     ++mapFrames_;
     if (!result_.saved && console_.find(kSaved, saveMark_) != std::string::npos) result_.saved = true;
     if (mapFrames_ == 40 && panel) {
-        CInstance* region = First(spec_.mission.region);
-        double node = spec_.mission.defence ? result_.node : region ? Real(region, "node_num", -1) : -1;
+        CInstance* region = First(setup_.mission.region);
+        double node = setup_.mission.defence ? result_.node : region ? Real(region, "node_num", -1) : -1;
         double campaign = Real(panel, "campaign_current");
         result_.regionOwned = node >= 0 ? ArrayItem(Variable(panel, "region_owned_ceres"), int32_t(node)).Real() : -1;
         kit::Value medal = MapValue(Variable(panel, "medals"), node + (campaign == 1 ? 100 : 0));
@@ -178,13 +178,13 @@ void CampaignSession::Map(int32_t inRoom)
 void CampaignSession::Shortcut()
 {
     if (Room_CurrentIndex() == assets::FrontEnd) {
-        if (spec_.mission.campaign != Campaign::Mars || GlobalReal("CAN_MARS") > 0.5) return;
+        if (setup_.mission.campaign != Campaign::Mars || GlobalReal("CAN_MARS") > 0.5) return;
         kit::Value open = 1;
         Value_Assign(Variable_GlobalObject()->GetVariableRef(kit::SlotOfName("CAN_MARS")), open.Raw());
         result_.shortcut = true;
         return;
     }
-    CInstance* region = First(spec_.mission.region);
+    CInstance* region = First(setup_.mission.region);
     CInstance* panel = First(assets::obj_ControlPanel);
     if (!region || !panel) return;
     result_.shortcut = true;
@@ -212,8 +212,8 @@ void CampaignSession::Mission(int32_t room)
     // A mission whose objective list stays as it is for too long is not being won.
     size_t listed = ListedObjectives().size();
     if (inRoom_ == 1 || listed != listed_) listed_ = listed, listedSince_ = frame_;
-    if (frame_ - listedSince_ > spec_.stallLimit)
-        Stop("no objective done for " + std::to_string(spec_.stallLimit / 30) + " s (" + task_ + ")");
+    if (frame_ - listedSince_ > setup_.stallLimit)
+        Stop("no objective done for " + std::to_string(setup_.stallLimit / 30) + " s (" + task_ + ")");
     if (!pilot_.Begin(room)) return;
     std::string task = plan_.Run(pilot_, room);
     pilot_.Defend();
@@ -221,7 +221,7 @@ void CampaignSession::Mission(int32_t room)
         task_ = task;
         result_.taskLog.push_back(std::to_string(frame_) + " " + task);
     }
-    if (spec_.trace && frame_ % 60 == 0) {
+    if (setup_.trace && frame_ % 60 == 0) {
         Body b = pilot_.ShipBody();
         Box box = BoxOf(pilot_.Ship());
         char line[240];

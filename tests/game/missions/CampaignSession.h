@@ -16,7 +16,7 @@
 
 namespace pilot {
 
-struct SessionSpec {
+struct SessionSetup {
     CampaignMission mission;
     bool resume = false;     // the first slot's saved campaign continued (else a new campaign)
     Cut cut;                 // controls cut (test-only)
@@ -58,13 +58,13 @@ struct SessionResult {
 
 class CampaignSession {
 public:
-    explicit CampaignSession(SessionSpec spec);
+    explicit CampaignSession(SessionSetup setup);
     // The frame-end seam's body.
     void Frame();
     // The console's lines, for the save and the errors.
     void Console(const char* text);
     const SessionResult& result() const { return result_; }
-    const SessionSpec& spec() const { return spec_; }
+    const SessionSetup& setup() const { return setup_; }
     Pilot& pilot() { return pilot_; }
 
 private:
@@ -76,7 +76,7 @@ private:
     void Sketch();
     void NoteObjectives(int32_t room);
 
-    SessionSpec spec_;
+    SessionSetup setup_;
     SessionResult result_;
     Pilot pilot_;
     MissionPlan plan_;

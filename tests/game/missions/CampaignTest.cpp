@@ -79,7 +79,7 @@ TEST_F(CampaignDevelopment, FliesOneMission)
     pilot::CampaignRunner runner(Harness());
     size_t index = runner.IndexOfName(wanted);
     ASSERT_LT(index, pilot::CampaignInOrder().size()) << wanted << " is no mission of the campaigns";
-    pilot::SessionSpec options = pilot::SessionOptions();
+    pilot::SessionSetup options = pilot::SessionOptions();
     bool kept = runner.KeptBefore(index);
     options.develop = !kept;
     std::printf("development run of %s: %s\n", wanted,
