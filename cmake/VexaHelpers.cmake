@@ -133,16 +133,39 @@ function(vexa_test name)
   endif()
 endfunction()
 
+# The tests that take far longer than most, as pairs of a name pattern and the seconds one takes in the
+# optimised build: ctest starts the costliest first (its COST), so that in a fresh tree, which has no timings
+# of its own yet, a long test does not start last and run on alone while the other cores wait. The first
+# pattern a name matches gives its cost.
+set(VEXA_LONG_TESTS
+  "^WindowRoad\\.TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight$" 110
+  "^Ceres/CampaignPlay\\." 90 # a chain of sittings, each after the one before it
+  "^WindowRoad\\." 20
+  "^RoadRecording\\." 25
+  "^(FlightThroughTheMission|MissionPictures|TrialRooms|All/Missions|Maps/MissionsOffTheMap)\\." 8
+  "^(Rooms/RoomWalk|Flights/RoomFlight|Dispatch/RoomDispatch)\\." 3)
+
 # Gives every test that ctest discovers in program NAME (their names in the list LIST once discovered) the
-# tests' environment and their time limit. The discovery passes its PROPERTIES on as one flat list, which
-# leaves an environment of several variables with only its first: a file of our own, read by ctest after
-# the discovery's, sets them on the discovered names instead.
+# tests' environment, their time limit and, for the long ones, their cost. The discovery passes its
+# PROPERTIES on as one flat list, which leaves an environment of several variables with only its first: a
+# file of our own, read by ctest after the discovery's, sets them on the discovered names instead.
 function(vexa_discovered_test_properties name list)
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
   file(CONFIGURE OUTPUT ${file} CONTENT
-"# The environment and time limit of the tests discovered in ${name}.
+"# The environment, time limit and costs of the tests discovered in ${name}.
 if(NOT \"\${${list}}\" STREQUAL \"\")
   set_tests_properties(\${${list}} PROPERTIES ENVIRONMENT [==[${VEXA_TEST_ENVIRONMENT}]==] TIMEOUT 120)
+  set(long [==[${VEXA_LONG_TESTS}]==])
+  foreach(test IN LISTS ${list})
+    set(patterns \${long})
+    while(patterns)
+      list(POP_FRONT patterns pattern cost)
+      if(test MATCHES \"\${pattern}\")
+        set_tests_properties(\${test} PROPERTIES COST \${cost})
+        break()
+      endif()
+    endwhile()
+  endforeach()
 endif()
 " @ONLY)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})

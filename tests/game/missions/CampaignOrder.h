@@ -69,4 +69,15 @@ inline std::vector<CampaignMission> CampaignInOrder()
     };
 }
 
+// The missions the pilot wins in order: the rows up to the first pending one.
+inline std::vector<CampaignMission> WonInOrder()
+{
+    std::vector<CampaignMission> won;
+    for (const CampaignMission& mission : CampaignInOrder()) {
+        if (mission.pending) break;
+        won.push_back(mission);
+    }
+    return won;
+}
+
 } // namespace pilot

@@ -30,11 +30,7 @@ namespace {
 
 std::vector<pilot::CampaignMission> FlownInOrder()
 {
-    std::vector<pilot::CampaignMission> flown;
-    for (const pilot::CampaignMission& mission : pilot::CampaignInOrder()) {
-        if (mission.pending) break;
-        flown.push_back(mission);
-    }
+    std::vector<pilot::CampaignMission> flown = pilot::WonInOrder();
 #ifdef VEXA_MISSIONS_FIRST_ONLY
     flown.resize(1);
 #endif

@@ -4,13 +4,15 @@
 // then the mission flown room by room: each objective the controller lists is completed as play completes
 // it, until the controller hands over to the next room of the mission and at last to the success screen.
 // Back on the map the campaign must hold the win: the region owned and the campaign saved. Each test prints
-// the mission's rooms, its objectives and their kinds, and the steps it took.
+// the mission's rooms, its objectives and their kinds, and the steps it took. It flies only the missions
+// the campaign's played run does not win in order yet (Playable below).
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/room/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
+#include "tests/game/missions/CampaignOrder.h"
 #include "tests/game/missions/MissionSolver.h"
 #include "tests/game/missions/MissionTable.h"
 #include "tests/game/missions/OffTheFrontEnd.h"
@@ -562,13 +564,17 @@ std::string Names(const MissionRun& r, const std::vector<int32_t>& rooms)
     return out;
 }
 
+// The missions this solver still flies: those the campaign's played run (CampaignTest.cpp) does not win in
+// order yet. The solver writes the ship's motion and the objectives' damage to reach a win, so a mission the
+// played run wins is left to it. Under the sanitizers none: the played run's first mission covers them there.
 std::vector<MissionRow> Playable()
 {
     std::vector<MissionRow> rows;
+#ifndef VEXA_MISSIONS_FIRST_ONLY
+    std::set<std::string> played;
+    for (const pilot::CampaignMission& mission : pilot::WonInOrder()) played.insert(mission.name);
     for (const MissionRow& row : MissionRows())
-        if (row.expect != MissionExpect::Unreachable) rows.push_back(row);
-#ifdef VEXA_MISSIONS_FIRST_ONLY
-    rows.resize(1);
+        if (row.expect != MissionExpect::Unreachable && !played.count(row.name)) rows.push_back(row);
 #endif
     return rows;
 }
@@ -617,6 +623,7 @@ TEST_P(Missions, AreWonThroughTheirObjectives)
         EXPECT_EQ(console.find(error), std::string::npos) << error << "\n" << console.substr(0, 3000);
 }
 
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Missions);
 INSTANTIATE_TEST_SUITE_P(All, Missions, ::testing::ValuesIn(Playable()),
                          [](const ::testing::TestParamInfo<MissionRow>& info) { return info.param.name; });
 
