@@ -9,6 +9,7 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSList.h"
 #include "runner/ds/DSServices.h"
+#include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/bitmap/ImageDecode.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -27,6 +28,7 @@ EmbeddedPage g_EmbeddedPage; // kept: held only while a skeleton sprite loads
 
 void CreatePageTexture(skel::AtlasPage& page, const std::string& path)
 {
+    if (!DeviceTexture_CanCreate()) return;  // no texture to make: the page is not decoded for nothing
     std::vector<uint8_t> file;
     const void* png = g_EmbeddedPage.image;
     size_t size = g_EmbeddedPage.size;

@@ -198,6 +198,13 @@ DeviceTexture* GR_D3D_CreateTextureFromPixels(const uint32_t* pixels, int width,
 
 bool GR_D3D_DecodesAtCreation() { return Device_Exists() && !g_TextureSettings.onDemand; }
 
+bool DeviceTexture_CanCreate()
+{
+    if (Device_Exists() || g_TextureSettings.onDemand) return true;
+    SayNoDevice();
+    return false;
+}
+
 DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, TextureImageInfo* info, int kind,
                                               PageDecodeJob* decoded, bool imageKept)
 {

@@ -62,6 +62,9 @@ void           GR_D3D_DropPageStorage(DevTexture* storage);
 // Drops the record's image kept in place (the memory holding it is about to go): a texture not made yet is
 // then made blank, and a lost one cannot be made again from it.
 void           DeviceTexture_ForgetSource(DeviceTexture* record);
+// Whether a texture can be made now: a device to make it on, or textures made at their first use. A run
+// with neither (head-less) says once that it makes none.
+bool           DeviceTexture_CanCreate();
 // Whether making a texture from an image decodes it at once (a device, textures not made on demand).
 bool           GR_D3D_DecodesAtCreation();
 void           SetupD3DTexture(DeviceTexture* record);

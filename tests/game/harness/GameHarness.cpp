@@ -87,7 +87,8 @@ void OpenRun(const std::filesystem::path& dir, std::string& console)
 namespace {
 // The data file a drawn run opens, where the harness's "options.ini" can lie beside it: a file in `dir`
 // as it is; a file elsewhere (the game's own, with its text files beside it) through a copy of its folder
-// in `dir` made of hard links, unless that folder has an "options.ini" of its own or cannot be linked.
+// in `dir`, made of hard links where `dir` is on the same disk, unless that folder has an "options.ini" of
+// its own or cannot be copied.
 std::string DrawnFile(const std::filesystem::path& dir, const std::string& path)
 {
     namespace fs = std::filesystem;
@@ -95,17 +96,32 @@ std::string DrawnFile(const std::filesystem::path& dir, const std::string& path)
     fs::path file(path), folder = file.parent_path();
     if (folder.empty() || fs::equivalent(folder, dir, error) || fs::exists(folder / "options.ini", error)) return path;
     fs::path linked = dir / "program";
-    fs::create_directories(linked, error);
-    // The build's own files beside the game's (its CMakeFiles folder) are not the game's.
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-        if (entry->path().filename() != "CMakeFiles")
-            fs::copy(entry->path(), linked / entry->path().filename(),
-                     fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
-    if (!error) return (linked / file.filename()).string();
-    fs::remove_all(linked, error);
+    for (fs::copy_options how : {fs::copy_options::create_hard_links, fs::copy_options::none}) {
+        std::error_code failed; // the walk's own steps clear `error`, so a failed copy is kept apart
+        fs::create_directories(linked, failed);
+        // The build's own files beside the game's (its CMakeFiles folder) are not the game's.
+        for (fs::directory_iterator entry(folder, error), end; !error && !failed && entry != end; entry.increment(error))
+            if (entry->path().filename() != "CMakeFiles")
+                fs::copy(entry->path(), linked / entry->path().filename(), fs::copy_options::recursive | how, failed);
+        if (!error && !failed) return (linked / file.filename()).string();
+        fs::remove_all(linked, error);
+    }
     return path;
 }
 } // namespace
+
+std::filesystem::path RunFolderRoot()
+{
+    // A run's folder holds a copy of the game's files and its recordings, and several runs go side by side:
+    // a small memory folder (a container's, say) is passed over.
+    constexpr uintmax_t kRoomNeeded = uintmax_t(1) << 30;
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    if (std::filesystem::is_directory(memory, error) && access(memory.c_str(), W_OK | X_OK) == 0 &&
+        std::filesystem::space(memory, error).available >= kRoomNeeded && !error)
+        return memory;
+    return std::filesystem::temp_directory_path();
+}
 
 void CloseRun(const std::filesystem::path& dir)
 {
@@ -119,6 +135,16 @@ void CloseRun(const std::filesystem::path& dir)
 
 } // namespace harness
 
+namespace {
+// The running test's name as one folder name (a parameterised test's name holds a '/').
+std::string RunFolderName()
+{
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+}
+} // namespace
+
 void GameHarness::SetUp()
 {
     harness::The() = harness::State{};
@@ -127,9 +153,8 @@ void GameHarness::SetUp()
     g_MainLoopTestSeam.frameEnd = [] {
         if (++harness::The().frames >= harness::The().steps) g_Runner.run = false;
     };
-    dir = std::filesystem::temp_directory_path() /
-          ("vexa-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(getpid()));
+    dir = harness::RunFolderRoot() /
+          ("vexa-game-" + RunFolderName() + "-" + std::to_string(getpid()));
     harness::OpenRun(dir, console);
 }
 

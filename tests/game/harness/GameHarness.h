@@ -98,6 +98,10 @@ void Fill(CompiledGameLink* link);
 // whoever runs it.
 void OpenRun(const std::filesystem::path& dir, std::string& console);
 void CloseRun(const std::filesystem::path& dir);
+// Where a run's folder goes: in memory where the machine has a memory-backed folder with room to spare, else
+// the temporary folder. A run writes its saves as the game does, each synced to its disk, and on a disk every sync waits
+// for the disk: most of a drawn room walk's time was that wait.
+std::filesystem::path RunFolderRoot();
 
 } // namespace harness
 

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/game/harness/GameHarness.h"
 #include "tests/game/window/SightPilot.h"
 #include "tests/game/window/WindowPicture.h"
 #include "tests/game/window/WindowSight.h"
@@ -52,7 +53,7 @@ protected:
         for (const char* tool : {"Xvfb", "xdotool"})
             if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0)
                 GTEST_SKIP() << "no " << tool;
-        std::string pattern = ::testing::TempDir() + "/vexa_window_XXXXXX";
+        std::string pattern = (harness::RunFolderRoot() / "vexa_window_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         // The game's files copied, so that its settings and saves start fresh.
