@@ -1,7 +1,7 @@
 // The system layer: path splitting, folder creation and deletion, attributes, programs, locks.
 #include <gtest/gtest.h>
 
-#include "runner/shell/Win32Support.h"
+#include "runner/shell/SystemSupport.h"
 
 #include <sys/stat.h>
 
@@ -16,7 +16,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-TEST(Win32Paths, Splitting)
+TEST(SystemPaths, Splitting)
 {
     EXPECT_EQ(File_ExtractDir("a\\b/c/d.txt"), "a");  // a backslash wins over later slashes
     EXPECT_EQ(File_ExtractDir("a/b/c.txt"), "a/b");
@@ -27,7 +27,7 @@ TEST(Win32Paths, Splitting)
     EXPECT_EQ(File_ExtractExt("a.b/none"), "");
 }
 
-TEST(Win32Folders, CreateAttributesAndDelete)
+TEST(SystemFolders, CreateAttributesAndDelete)
 {
     fs::path root = fs::temp_directory_path() / ("vexa-w32-" + std::to_string(getpid()));
     fs::remove_all(root);
@@ -60,7 +60,7 @@ TEST(Win32Folders, CreateAttributesAndDelete)
     EXPECT_FALSE(Directory_Delete(root.string()));
 }
 
-TEST(Win32Process, RunsWithoutAShellAndWaits)
+TEST(SystemProcess, RunsWithoutAShellAndWaits)
 {
     fs::path marker = fs::temp_directory_path() / ("vexa-run-" + std::to_string(getpid()) + " x;y");
     // The text reaches the program as words: the ';' is never a command separator.
@@ -92,7 +92,7 @@ int Children()
 
 // Programs started without waiting (an opened address, a program run in the background) are waited for
 // once they end: none stays behind as a finished process.
-TEST(Win32Process, ProgramsNotWaitedForLeaveNoFinishedProcess)
+TEST(SystemProcess, ProgramsNotWaitedForLeaveNoFinishedProcess)
 {
     fs::path bin = fs::temp_directory_path() / ("vexa-open-" + std::to_string(getpid()));
     fs::create_directories(bin);
@@ -118,7 +118,7 @@ TEST(Win32Process, ProgramsNotWaitedForLeaveNoFinishedProcess)
     fs::remove_all(bin);
 }
 
-TEST(Win32Threads, ThreadRunsAndTheLockIsRecursive)
+TEST(SystemThreads, ThreadRunsAndTheLockIsRecursive)
 {
     static CMutex lock("TestLock");
     static int counter = 0;

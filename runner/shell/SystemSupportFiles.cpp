@@ -1,5 +1,5 @@
 // Paths, file and folder tests, folder creation and deletion, attributes.
-#include "runner/shell/Win32Support.h"
+#include "runner/shell/SystemSupport.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // Starting programs without a shell, threads, sleeping, and the out-of-memory end.
-#include "runner/shell/Win32Support.h"
+#include "runner/shell/SystemSupport.h"
 
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessExit.h"
