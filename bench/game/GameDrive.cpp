@@ -13,7 +13,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/Timing.h"
 #include "runner/ds/DSHandles.h"
-#include "runner/physics/particles/ParticleRecords.h"
+#include "runner/effects/EffectsState.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"

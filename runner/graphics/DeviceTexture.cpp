@@ -70,7 +70,7 @@ bool MakeFromImage(DeviceTexture* record, const uint8_t* data, size_t size, Page
     DevTexture* premade = decoded ? std::exchange(decoded->made, nullptr) : nullptr;
     if (decoded) reason = decoded->reason;
     if (!ok) {
-        GR_D3D_DropPageStorage(premade);
+        DeviceTexture_DropPageStorage(premade);
         Console_Output("SetupD3DTexture failed - %s\n", reason);
         return false;
     }
@@ -81,7 +81,7 @@ bool MakeFromImage(DeviceTexture* record, const uint8_t* data, size_t size, Page
     if (premade) Device_GetTextureSize(premade, &madeWidth, &madeHeight);
     record->texture = premade;
     if (!premade || madeWidth != record->Width() || madeHeight != record->Height()) {
-        GR_D3D_DropPageStorage(premade);
+        DeviceTexture_DropPageStorage(premade);
         record->texture = Device_CreateTexture(record->Width(), record->Height(), 1, FormatOfKind(image.kind),
                                                PoolOf(record), false);
     }
@@ -143,7 +143,7 @@ int GR_D3D_MaxTextureSize()
     return std::min(caps.maxTextureWidth, caps.maxTextureHeight);
 }
 
-int GR_D3D_TextureSide(int side)
+int DeviceTexture_Side(int side)
 {
     int max = GR_D3D_MaxTextureSize(), p = 1;
     while (p < side && p < max) p <<= 1;
@@ -163,8 +163,8 @@ DeviceTexture* GR_D3D_CreateTexture(int width, int height, int flags, int kind)
     bool target = (flags & GR_TextureFlag_RenderTarget) != 0;
     if (width <= 0 || height <= 0) return nullptr;
     if (!target && !g_TextureSettings.onDemand) {
-        width = GR_D3D_TextureSide(width);
-        height = GR_D3D_TextureSide(height);
+        width = DeviceTexture_Side(width);
+        height = DeviceTexture_Side(height);
     }
     auto* record = new DeviceTexture;
     DeviceTexture_Init(record, width, height, 1);
@@ -196,7 +196,7 @@ DeviceTexture* GR_D3D_CreateTextureFromPixels(const uint32_t* pixels, int width,
     return record;
 }
 
-bool GR_D3D_DecodesAtCreation() { return Device_Exists() && !g_TextureSettings.onDemand; }
+bool DeviceTexture_DecodesAtCreation() { return Device_Exists() && !g_TextureSettings.onDemand; }
 
 bool DeviceTexture_CanCreate()
 {
@@ -225,7 +225,7 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
         SetDefaultPool(record);
         return record;
     }
-    DeviceTexture_Init(record, GR_D3D_TextureSide(width), GR_D3D_TextureSide(height), 1);
+    DeviceTexture_Init(record, DeviceTexture_Side(width), DeviceTexture_Side(height), 1);
     record->kind = imageKind;
     SetDefaultPool(record);
     if (!Device_Exists()) {
@@ -243,16 +243,16 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
     return record;
 }
 
-DevTexture* GR_D3D_MakePageStorage(const void* data, size_t size)
+DevTexture* DeviceTexture_MakePageStorage(const void* data, size_t size)
 {
     int width = 0, height = 0, kind = TextureKind_ARGB8;
-    if (!GR_D3D_DecodesAtCreation() || !TextureImage_GetInfo(data, size, &width, &height, &kind)) return nullptr;
+    if (!DeviceTexture_DecodesAtCreation() || !TextureImage_GetInfo(data, size, &width, &height, &kind)) return nullptr;
     // The pool a page's record gets (SetDefaultPool).
     DevPool pool = g_TextureSettings.legacyInterface ? DevPool::Managed : DevPool::Default;
-    return Device_CreateTexture(GR_D3D_TextureSide(width), GR_D3D_TextureSide(height), 1, FormatOfKind(kind), pool, false);
+    return Device_CreateTexture(DeviceTexture_Side(width), DeviceTexture_Side(height), 1, FormatOfKind(kind), pool, false);
 }
 
-void GR_D3D_DropPageStorage(DevTexture* storage)
+void DeviceTexture_DropPageStorage(DevTexture* storage)
 {
     if (storage) Device_ReleaseTexture(storage);
 }
@@ -374,7 +374,7 @@ void GR_D3D_SetTexture(int stage, DeviceTexture* record)
     g_DebugOverlay.lastTexture = record;
 }
 
-void GR_D3D_RestoreLostTextures()
+void DeviceTexture_RestoreLost()
 {
     for (DeviceTexture* record = s_List; record; record = record->next) {
         if (!record->texture || !Device_TextureLost(record->texture)) continue;

@@ -57,8 +57,8 @@ DeviceTexture* GR_D3D_CreateTextureFromMemory(const void* data, size_t size, Tex
 // Device storage for a page image, made from its header alone while its pixels are still being decoded:
 // null when the header is bad or textures are not made at once. GR_D3D_CreateTextureFromMemory takes it
 // from the decoding handed in (PageDecodeJob::made); storage left unused goes back with the second call.
-DevTexture*    GR_D3D_MakePageStorage(const void* data, size_t size);
-void           GR_D3D_DropPageStorage(DevTexture* storage);
+DevTexture*    DeviceTexture_MakePageStorage(const void* data, size_t size);
+void           DeviceTexture_DropPageStorage(DevTexture* storage);
 // Drops the record's image kept in place (the memory holding it is about to go): a texture not made yet is
 // then made blank, and a lost one cannot be made again from it.
 void           DeviceTexture_ForgetSource(DeviceTexture* record);
@@ -66,7 +66,7 @@ void           DeviceTexture_ForgetSource(DeviceTexture* record);
 // with neither (head-less) says once that it makes none.
 bool           DeviceTexture_CanCreate();
 // Whether making a texture from an image decodes it at once (a device, textures not made on demand).
-bool           GR_D3D_DecodesAtCreation();
+bool           DeviceTexture_DecodesAtCreation();
 void           SetupD3DTexture(DeviceTexture* record);
 void           GR_D3D_EnsureTexture(DeviceTexture* record);
 void           GR_D3D_PrefetchTexture(DeviceTexture* record);
@@ -79,6 +79,6 @@ void           GR_D3D_ResolveRenderTarget(DeviceTexture* record);
 void           GR_D3D_SetTexture(int stage, DeviceTexture* record);
 void           GR_D3D_SetPoolFlags(DeviceTexture* record, int pool);
 // After a device reset: makes again every texture the device lost, from its pixels or its source.
-void           GR_D3D_RestoreLostTextures();
+void           DeviceTexture_RestoreLost();
 // The smallest power of two not below the side, cut to the maximum texture size.
-int            GR_D3D_TextureSide(int side);
+int            DeviceTexture_Side(int side);

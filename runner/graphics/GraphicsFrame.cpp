@@ -76,7 +76,7 @@ bool GR_D3D_EndFrame()
     DebugOverlay_Frame();
     d.frameDepth = 0;
     GraphicsFlush();
-    GR_D3D_ReduceRenderTargetsToBase();
+    GR_RenderTargets_ReduceToBase();
     GraphicsFlush();
     GR_EndFrameBuffers();
     PopAllTargets();

@@ -160,7 +160,7 @@ bool GR_D3D_ResetDevice()
         d.clientHeight = height;
         Window_SetClientSize(width, height, !d.windowPlaced);
     }
-    GR_D3D_RestoreLostTextures();
+    DeviceTexture_RestoreLost();
     GR_SetRenderSize(width, height);
     d.windowPlaced = false;
     int depth = d.frameDepth;

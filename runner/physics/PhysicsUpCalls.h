@@ -11,10 +11,6 @@ struct PhysicsUpCalls {
     int32_t (*roomRate)() = nullptr;
     // The current room takes the new world (it had none).
     void (*adoptWorld)(CPhysicsWorld* world) = nullptr;
-    // A particle system joins a dynamic layer of the running room at its depth (newer data format; the
-    // element id, -1 for none), and leaves it (the layers are the shell's).
-    int32_t (*particlesJoinLayer)(int32_t system, float depth) = nullptr;
-    void (*particlesLeaveLayer)(int32_t element) = nullptr;
 };
 extern PhysicsUpCalls g_PhysicsUpCalls;
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/particles/ParticleSystem.h"
+#include "platform/physicsparticles/ParticleSystem.h"
 #include "runner/physics/PhysicsContacts.h"
 #include "runner/physics/PhysicsDebugRender.h"
 

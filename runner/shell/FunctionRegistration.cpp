@@ -21,7 +21,7 @@
 #include "runner/instance/builtins/InstanceBuiltins.h"
 #include "runner/instance/builtins/ObjectResourceBuiltins.h"
 #include "runner/physics/PhysicsBuiltins.h"
-#include "runner/physics/particles/ParticleBuiltins.h"
+#include "runner/effects/ParticleBuiltins.h"
 #include "runner/instance/builtins/ResourceTableBuiltins.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/services/net/NetworkBuiltins.h"

@@ -41,7 +41,7 @@
 #include "runner/instance/input/IOState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsReset.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/Particles.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/services/debugger/DebugLink.h"

@@ -18,7 +18,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/Particles.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/GeneralInfo.h"

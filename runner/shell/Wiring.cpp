@@ -36,6 +36,7 @@
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/input/IOState.h"
+#include "runner/effects/EffectsUpCalls.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsUpCalls.h"
 #include "runner/physics/PhysicsVariables.h"
@@ -260,8 +261,12 @@ void Wire_Physics()
         room->physicsWorld = world;
         room->physicsWorldOn = true;
     };
-    // Particle systems live on dynamic layers of their depth in the newer data format.
-    g_PhysicsUpCalls.particlesJoinLayer = [](int32_t system, float depth) {
+}
+
+// Particle systems live on dynamic layers of their depth in the newer data format.
+void Wire_Effects()
+{
+    g_EffectsUpCalls.joinLayer = [](int32_t system, float depth) {
         CRoom* room = Room_Current();
         if (!room || !g_General.frameClockOn()) return -1;
         CLayerElement* element = Layer_NewParticleElement();
@@ -270,7 +275,7 @@ void Wire_Physics()
         if (id < 0) Layer_ReleaseElement(element);
         return id;
     };
-    g_PhysicsUpCalls.particlesLeaveLayer = [](int32_t element) { Layer_RemoveElementByID(Room_Current(), element, true); };
+    g_EffectsUpCalls.leaveLayer = [](int32_t element) { Layer_RemoveElementByID(Room_Current(), element, true); };
 }
 
 // Data structures: secure map files carry a map's JSON form, which the file family makes.
@@ -307,6 +312,7 @@ void Runner_WireUpCalls()
     Wire_Assets();
     Wire_Skeleton();
     Wire_Physics();
+    Wire_Effects();
     Wire_Audio();
     Wire_Debugger();
 }

@@ -31,7 +31,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/physics/PhysicsFixture.h"
-#include "runner/physics/particles/ParticleRecords.h"
+#include "runner/effects/EffectsState.h"
 #include "runner/files/FilesState.h"
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/GraphicsState.h"

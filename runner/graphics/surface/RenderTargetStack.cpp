@@ -90,9 +90,9 @@ bool GR_D3D_SetRenderTarget(int slot, DeviceTexture* texture)
     return true;
 }
 
-int GR_D3D_RenderTargetDepth() { return s_Targets.depth; }
+int GR_RenderTargets_Depth() { return s_Targets.depth; }
 
-void GR_D3D_ReduceRenderTargetsToBase()
+void GR_RenderTargets_ReduceToBase()
 {
     if (s_Targets.depth != 1) s_Targets.depth = 0;
     GR_D3D_PopRenderTargets();

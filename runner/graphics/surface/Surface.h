@@ -69,9 +69,9 @@ void GR_D3D_PopAllRenderTargets();
 // A freed texture record leaves every level of the render-target stack.
 void GR_RenderTargets_Forget(DeviceTexture* record);
 bool GR_D3D_SetRenderTarget(int slot, DeviceTexture* texture);
-int  GR_D3D_RenderTargetDepth();
+int  GR_RenderTargets_Depth();
 // The frame end's reduction of the stack to its base level.
-void GR_D3D_ReduceRenderTargetsToBase();
+void GR_RenderTargets_ReduceToBase();
 
 // Drawing (a missing surface draws nothing). Angles in degrees; colours are script colours.
 bool Surface_Draw(int id, float x, float y);

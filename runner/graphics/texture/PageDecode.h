@@ -18,7 +18,7 @@ struct PageDecodeJob {
     DecodedImage image;
     bool         ok = false;
     const char*  reason = nullptr;
-    DevTexture*  made = nullptr;  // device storage made for it ahead (GR_D3D_MakePageStorage), or none
+    DevTexture*  made = nullptr;  // device storage made for it ahead (DeviceTexture_MakePageStorage), or none
 };
 
 // How many threads decode together: the number of cores this thread may run on, at least 1.

@@ -112,13 +112,13 @@ public:
     }
     ~PageStorage()
     {
-        for (DevTexture* storage : made_) GR_D3D_DropPageStorage(storage);  // pages never reached
+        for (DevTexture* storage : made_) DeviceTexture_DropPageStorage(storage);  // pages never reached
     }
     // Makes the storage of the next pages until page i is decoded (page i's own at least).
     void MakeWhileDecoding(PageDecodeQueue& queue, size_t i)
     {
         while (next_ < made_.size() && (next_ <= i || !queue.Ready(i))) {
-            made_[next_] = images_[next_].data ? GR_D3D_MakePageStorage(images_[next_].data, images_[next_].size) : nullptr;
+            made_[next_] = images_[next_].data ? DeviceTexture_MakePageStorage(images_[next_].data, images_[next_].size) : nullptr;
             ++next_;
         }
     }
@@ -208,7 +208,7 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
 {
     // The default loader decodes each image as it makes its texture: then the images are decoded ahead
     // over the cores, a few pages in front of the one being made, and handed over in page order.
-    const bool decodeAhead = !loader && GR_D3D_DecodesAtCreation();
+    const bool decodeAhead = !loader && DeviceTexture_DecodesAtCreation();
     if (!loader) loader = Texture_LoadPage;
     uint32_t count = 0;
     if (!CountedList(file, fileSize, bodyOffset, bodySize, &count)) {

@@ -12,7 +12,7 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerState.h"
-#include "runner/shell/Win32Support.h"
+#include "runner/shell/SystemSupport.h"
 
 namespace {
 #define SHELL_BUILTIN(name) void name([[maybe_unused]] ScriptValue& result, CInstance*, CInstance*, [[maybe_unused]] int argc, \

@@ -12,7 +12,7 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Object.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/Particles.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/layers/LayerDraw.h"
 #include "runner/shell/room/Room.h"

@@ -19,7 +19,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Script.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/Particles.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"

@@ -5,7 +5,7 @@
 #include "runner/core/Timing.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/Particles.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/layers/TileSet.h"

@@ -21,7 +21,7 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/Particles.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/scriptobj/GarbageCollector.h"
 #include "runner/shell/GeneralInfo.h"

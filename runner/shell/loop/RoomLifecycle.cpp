@@ -25,7 +25,7 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/physics/particles/ParticleEffects.h"
+#include "runner/effects/ParticleEffects.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"

@@ -2,7 +2,7 @@
 // they change, the thrusters' puffs.
 #include "tests/game/effects/EffectsRoom.h"
 
-#include "runner/physics/particles/ParticleRecords.h"
+#include "runner/effects/EffectsState.h"
 
 using namespace kit;
 

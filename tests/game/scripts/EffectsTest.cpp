@@ -7,7 +7,7 @@
 #include "game/kit/Kit.h"
 #include "runner/physics/PhysicsUpCalls.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/physics/particles/ParticleRecords.h"
+#include "runner/effects/EffectsState.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "tests/game/harness/GameHarness.h"
 
 #include "game/kit/Kit.h"
-#include "runner/physics/particles/ParticleRecords.h"
+#include "runner/effects/EffectsState.h"
 
 namespace {
 

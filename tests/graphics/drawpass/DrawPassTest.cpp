@@ -6,8 +6,8 @@
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
-#include "runner/physics/particles/ParticleRecords.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/EffectsState.h"
+#include "runner/effects/Particles.h"
 
 namespace {
 

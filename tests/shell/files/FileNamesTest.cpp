@@ -2,7 +2,7 @@
 // change kept inside the save area.
 #include "FileBuiltinsTestSupport.h"
 
-#include "runner/shell/Win32Support.h"
+#include "runner/shell/SystemSupport.h"
 
 namespace {
 

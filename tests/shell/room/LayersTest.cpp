@@ -6,9 +6,10 @@
 #include <random>
 
 #include "runner/assets/Sprite.h"
+#include "runner/effects/EffectsUpCalls.h"
 #include "runner/physics/PhysicsUpCalls.h"
-#include "runner/physics/particles/ParticleRecords.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/EffectsState.h"
+#include "runner/effects/Particles.h"
 #include "runner/shell/Wiring.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/shell/GeneralInfo.h"
@@ -163,6 +164,7 @@ TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
     EXPECT_TRUE(RoomList_CreateInstanceDepth(0, 0, 7, 0)->onLayer);
     EXPECT_NE(Layer_FindAtDepth(room_, 7, true), nullptr);
     g_PhysicsUpCalls = PhysicsUpCalls{};
+    g_EffectsUpCalls = EffectsUpCalls{};
     Particle_ResetAll();
 }
 
@@ -199,6 +201,7 @@ TEST_F(Layers, ParticleSystemsLeaveAtRoomEndAndJoinTheNextRoom)
     Room_PrepareLayers(next);
     EXPECT_EQ(ParticleSystem_Get(system)->layerElement, -1);
     g_PhysicsUpCalls = PhysicsUpCalls{};
+    g_EffectsUpCalls = EffectsUpCalls{};
     Particle_ResetAll();
 }
 

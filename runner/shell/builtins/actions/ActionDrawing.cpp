@@ -13,7 +13,7 @@
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/physics/particles/ParticleEffects.h"
+#include "runner/effects/ParticleEffects.h"
 #include "runner/shell/builtins/DialogText.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"

@@ -6,7 +6,7 @@
 
 #include "runner/audio/cd/CdAudio.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/Particles.h"
 
 using namespace actions;
 

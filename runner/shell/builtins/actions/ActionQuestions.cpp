@@ -12,7 +12,7 @@
 #include "runner/instance/QueryInstances.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/Dialogs.h"
-#include "runner/shell/Win32Support.h"
+#include "runner/shell/SystemSupport.h"
 #include "runner/shell/builtins/DialogText.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 

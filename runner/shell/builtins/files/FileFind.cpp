@@ -9,7 +9,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/files/FileNames.h"
 #include "runner/files/LoadSaveResolve.h"
-#include "runner/shell/Win32Support.h"
+#include "runner/shell/SystemSupport.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 

@@ -11,7 +11,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
-#include "runner/shell/Win32Support.h"
+#include "runner/shell/SystemSupport.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 

@@ -4,7 +4,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
 #include "runner/shell/Options.h"
-#include "runner/shell/Win32Support.h"
+#include "runner/shell/SystemSupport.h"
 #include "runner/shell/builtins/files/FileBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 

@@ -8,8 +8,8 @@
 #include "platform/mci/MciStrings.h"
 #include "runner/core/Random.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/physics/particles/ParticleRecords.h"
-#include "runner/physics/particles/Particles.h"
+#include "runner/effects/EffectsState.h"
+#include "runner/effects/Particles.h"
 
 namespace {
 
