@@ -28,7 +28,10 @@ for mission in "${missions[@]}"; do
         fi
         line=$(grep -m1 "^mission $mission:" <<<"$log")
         steps=$(sed -n 's/.*; \([0-9]*\) steps;.*/\1/p' <<<"$line")
-        if grep -q "^\[       OK \]" <<<"$log"; then
+        # A development run fails on its shortcuts alone: that is its win.
+        others=$(sed -n '/is not won:/,/^[^ ]/p' <<<"$log" | grep '^  ' | grep -vc "the map's shortcuts were used")
+        if grep -q "^\[       OK \]" <<<"$log" ||
+            { [ "${DEVELOP:-0}" = 1 ] && [ "$others" = 0 ] && grep -q "shortcuts used" <<<"$log"; }; then
             echo "$mission seed $seed: won in $steps steps"
         else
             why=$(grep -m1 -A1 "is not won:" <<<"$log" | tail -1 | sed 's/^ *//')
