@@ -34,7 +34,8 @@ for mission in "${missions[@]}"; do
             { [ "${DEVELOP:-0}" = 1 ] && [ "$others" = 0 ] && grep -q "shortcuts used" <<<"$log"; }; then
             echo "$mission seed $seed: won in $steps steps"
         else
-            why=$(grep -m1 -A1 "is not won:" <<<"$log" | tail -1 | sed 's/^ *//')
+            why=$(sed -n '/is not won:/,/^[^ ]/p' <<<"$log" | grep '^  ' | grep -v "the map's shortcuts were used" |
+                head -1 | sed 's/^ *//')
             echo "$mission seed $seed: LOST (${why:-see the test output})"
             losses+=("$mission:$seed")
         fi
