@@ -4,6 +4,8 @@
 # ends with a list of the seeds of every loss. Each run starts from the save the campaign's own run left
 # for that mission (build/missions), which is made first where it is missing.
 #   tools/missions/seeds.sh [BUILD] [SEEDS] [MISSION...]     (defaults: build, 5, every mission won)
+# With DEVELOP=1 each named mission is flown through the development entry instead (a mission the chain
+# does not reach yet: from the save the mission before it left, else a new campaign and the map's shortcuts).
 set -uo pipefail
 build=$(realpath "${1:-build}")
 count=${2:-5}
@@ -19,13 +21,21 @@ losses=()
 for mission in "${missions[@]}"; do
     for _ in $(seq "$count"); do
         seed=$((RANDOM * 32768 + RANDOM))
-        log=$(VEXA_MISSION_SEED=$seed "$test" --gtest_filter="Ceres/CampaignPlay.MissionIsWonInOrder/*_$mission" 2>&1)
+        if [ "${DEVELOP:-0}" = 1 ]; then
+            log=$(VEXA_MISSION=$mission VEXA_MISSION_SEED=$seed "$test" --gtest_filter='CampaignDevelopment.*' 2>&1)
+        else
+            log=$(VEXA_MISSION_SEED=$seed "$test" --gtest_filter="Ceres/CampaignPlay.MissionIsWonInOrder/*_$mission" 2>&1)
+        fi
         line=$(grep -m1 "^mission $mission:" <<<"$log")
         steps=$(sed -n 's/.*; \([0-9]*\) steps;.*/\1/p' <<<"$line")
-        if grep -q "^\[       OK \]" <<<"$log"; then
+        # A development run fails on its shortcuts alone: that is its win.
+        others=$(sed -n '/is not won:/,/^[^ ]/p' <<<"$log" | grep '^  ' | grep -vc "the map's shortcuts were used")
+        if grep -q "^\[       OK \]" <<<"$log" ||
+            { [ "${DEVELOP:-0}" = 1 ] && [ "$others" = 0 ] && grep -q "shortcuts used" <<<"$log"; }; then
             echo "$mission seed $seed: won in $steps steps"
         else
-            why=$(grep -m1 -A1 "is not won:" <<<"$log" | tail -1 | sed 's/^ *//')
+            why=$(sed -n '/is not won:/,/^[^ ]/p' <<<"$log" | grep '^  ' | grep -v "the map's shortcuts were used" |
+                head -1 | sed 's/^ *//')
             echo "$mission seed $seed: LOST (${why:-see the test output})"
             losses+=("$mission:$seed")
         fi

@@ -1,10 +1,12 @@
 // The observation-network assault (rm_Cer_11_a), the defence missions (rm_Cer_11_b, rm_Cer_5_d), the marine
 // escort (rm_Cer_5_a) and the core assault (rm_Cer_10_a) on the game's own file: the room codes' settings,
 // the wiring of their placed-instance codes, the spawners and boarding timers set by the campaign's defence
-// level, crates that share a number, and the core reactor's inverter played through.
+// level, crates that share a number, the core and its machines placed inside the frame, the core's shields
+// over it, and the core reactor's inverter played through.
 #include "tests/game/rooms/CeresRoomsTwoFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -14,7 +16,7 @@ struct DefenceRead {
     ceres_two::Settings settings;
     std::map<int32_t, std::vector<double>> queues, lists;
     std::map<std::string, double> values;
-    std::vector<std::string> texts, spawners;
+    std::vector<std::string> texts, spawners, misplaced;
     std::vector<double> objectives;
 };
 
@@ -288,6 +290,17 @@ TEST_F(CeresRoomsTwo, TheEscortBoardingAndCoreRoomsFollowTheDefenceLevel)
         v["crates"] = ReadField(119849, crate_num) * 1000 + ReadField(119971, crate_num) + ReadField(119849, UNIQUE) + ReadField(119971, UNIQUE);
         core.texts.push_back(Value(of(119678)[skin]).String() + " " + Value(of(119679)[skin]).String());
         ReadDefenceSpawners(core, {119936, 119937, 119940, 119941});
+        core.objectives = RoomList(of(global.objective_controller)[objective_monitor_list]);
+        Value central = instance_find(obj_Central_Core, 0);
+        v["core"] = instance_exists(central).Int() ? std::round(Value(of(central)[x]).Real()) * 10000 + std::round(Value(of(central)[y]).Real()) : -1;
+        v["core listed"] = instance_exists(central).Int() && OnObjectiveList(core, Value(of(central)[id]).Real());
+        // The designed machines stand inside the frame, none left in its corner.
+        for (int32_t placed : {119671, 119672, 119673, 119674, 119675, 119676, 119680, 119681, 119682, 119683, 119684,
+                               119685, 119792, 119793, 119795, 119796, 119797, 119798, 119814, 119815, 119816, 119817,
+                               119818, 119819, 119932, 119933, 119936, 119937, 119940, 119941}) {
+            double px = Value(of(Value(placed))[x]).Real(), py = Value(of(Value(placed))[y]).Real();
+            if (px < 64 || px > 3008 || py < 64 || py > 3520) core.misplaced.push_back(std::to_string(placed));
+        }
     };
     // The left core reactor fed: its inverter, signalled off, switches its five targets on.
     coreStop.act = [&](int frame) {
@@ -300,6 +313,9 @@ TEST_F(CeresRoomsTwo, TheEscortBoardingAndCoreRoomsFollowTheDefenceLevel)
                 v["emitter " + std::to_string(emitter)] = ReadField(emitter, AM_ON);
             v["pulse 119944"] = ReadField(119944, AM_ON);
             v["pulse 119945"] = ReadField(119945, AM_ON);
+            // The shields stand over the core: its right side still shielded, its left bare.
+            v["shield right"] = collision_point(1664 + 40, 1408, obj_Turret_Shield, true, true) != noone;
+            v["shield left"] = collision_point(1664 - 40, 1408, obj_Turret_Shield, true, true) != noone;
         }
         return frame >= 5;
     };
@@ -381,10 +397,12 @@ TEST_F(CeresRoomsTwo, TheEscortBoardingAndCoreRoomsFollowTheDefenceLevel)
     std::map<std::string, double> coreValues = {
         {"dispensers", 2}, {"reactor 119684", 0}, {"power 119685", 0}, {"spin", -8}, {"crates", 21321},
         {"door 119673", 1}, {"door 119674", 0}, {"emitter 119814", 0}, {"emitter 119815", 0}, {"emitter 119816", 0},
-        {"emitter 119817", 1}, {"emitter 119818", 1}, {"emitter 119819", 1}, {"pulse 119944", 0}, {"pulse 119945", 1}};
+        {"emitter 119817", 1}, {"emitter 119818", 1}, {"emitter 119819", 1}, {"pulse 119944", 0}, {"pulse 119945", 1},
+        {"core", 1664 * 10000 + 1408}, {"core listed", 1}, {"shield right", 1}, {"shield left", 0}};
     for (int32_t turret : {119792, 119793, 119795, 119796, 119797, 119798}) coreValues["turret " + std::to_string(turret)] = 0;
     ExpectDefenceValues(core, coreValues);
     EXPECT_EQ(core.texts, std::vector<std::string>({"miner_boss miner_boss"}));
     EXPECT_EQ(core.spawners, std::vector<std::string>({"2 2 1 @6", "2 7 1 @4", "2 8 1 @0", "2 0 1 @2"}));
+    EXPECT_TRUE(core.misplaced.empty()) << ::testing::PrintToString(core.misplaced);
     ExpectCeresRunClean(console);
 }

@@ -1,8 +1,12 @@
 // The Phobos assault rooms' world as their code needs it: in rm_CPho_1 the guard post's barrier stands
 // across the carrier's road, which carries the carrier from well before its drop-off zone to the stop
 // zone; in rm_CPho_2 each solar plant stands clear of the frame, boxed as it stands, under a shield whose
-// emitter is signalled by a power generator of its own.
+// emitter is signalled by a power generator of its own; in rm_CPho_4 the rock droppers hang in rows inside
+// the frame, each pulse trigger stands just above the spawner it drives and each spawner sends its pods to
+// a spawn area of its own (not all five to one spot).
 #include "tests/game/rooms/EarlyRoomsFixture.h"
+
+#include "runner/instance/RoomInstances.h"
 
 #include <set>
 
@@ -66,4 +70,47 @@ TEST_F(PhobosWorld, TheGuardPostBarsTheCarriersRoadAndEachSolarPlantHasAShieldOf
     EXPECT_LT(barrierX, 2792);
     EXPECT_TRUE(barrierOnRoad) << "the barrier at " << barrierX << " does not stand on the road";
     EXPECT_TRUE(plants.empty()) << ::testing::PrintToString(plants);
+}
+
+TEST_F(PhobosWorld, TheRockfallsDroppersHangInRowsAndEachSpawnerHasItsOwnPulseAndSpawnArea)
+{
+    std::vector<std::string> faults;
+    int droppers = 0;
+    Tour tour;
+    tour.rooms = {rm_CPho_4};
+    tour.read = [&](int32_t, int) {
+        droppers = instance_number(obj_Rock_Dropper).Int();
+        for (int k = 0; k < droppers; ++k) {
+            Value d = instance_find(obj_Rock_Dropper, k);
+            double dx = Value(of(d)[x]).Real(), dy = Value(of(d)[y]).Real();
+            if (dx < 64 || dx + 128 > 3776 || dy < 320 || dy > 1600)
+                faults.push_back("dropper " + std::to_string(int64_t(Value(of(d)[id]).Real())) + " at " +
+                                 std::to_string(int(dx)) + "," + std::to_string(int(dy)));
+        }
+        for (double pulse : {121141, 121142, 121143, 121144}) {
+            Value p = pulse;
+            std::vector<double> driven = RoomQueue(of(p)[target]);
+            if (driven.size() != 1) {
+                faults.push_back("pulse " + std::to_string(int64_t(pulse)) + " drives no single spawner");
+                continue;
+            }
+            Value s = driven[0];
+            double above = Value(of(s)[y]).Real() - Value(of(p)[y]).Real();
+            if (Value(of(s)[x]).Real() != Value(of(p)[x]).Real() || above < 48 || above > 80)
+                faults.push_back("pulse " + std::to_string(int64_t(pulse)) + " not just above its spawner");
+        }
+        std::set<double> areas;
+        for (int32_t spawner : {121096, 121097, 121098, 121099, 121100}) {
+            CInstance* s = Instance_FindById(spawner);
+            if (s) areas.insert(Value::Copy(s->GetVariableRef(SlotOfName("spawn_area"))).Real());
+        }
+        if (areas.size() != 5 || areas.count(-4)) faults.push_back("the five spawners share spawn areas");
+    };
+    g_tour = &tour;
+    g_MainLoopTestSeam.frameEnd = TourFrame;
+    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    g_tour = nullptr;
+    ASSERT_EQ(tour.visited.size(), 1u) << console.substr(0, 3000);
+    EXPECT_EQ(droppers, 29);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
