@@ -118,6 +118,25 @@ double VariableBytes(const CInstance* inst)
     return bytes;
 }
 
+// Runs pass() once an iteration, each timed on its own; the counters are the fastest and the median pass
+// after the warm-up, and the fastest over the instance count (the benchmark's first argument).
+template <class Pass> void TimePasses(benchmark::State& state, Pass pass)
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        pass();
+        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        times.push_back(took);
+    }
+    if (int(times.size()) > kWarmup) times.erase(times.begin(), times.begin() + kWarmup);
+    std::sort(times.begin(), times.end());
+    state.counters["min_ms"] = times.front() * 1e3;
+    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+    state.counters["min_ns_each"] = times.front() * 1e9 / double(state.range(0));
+}
+
 void GameStep(benchmark::State& state, Body body, int32_t slots = 0)
 {
     StartWorld(state.range(0), body, slots);
@@ -129,19 +148,7 @@ void GameStep(benchmark::State& state, Body body, int32_t slots = 0)
         state.counters["var_bytes"] = bytes.empty() ? 0 : bytes[bytes.size() / 2];
         state.counters["var_bytes_max"] = bytes.empty() ? 0 : bytes.back();
     }
-    std::vector<double> times;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        HandleStep(STEP_NORMAL);
-        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(took);
-        times.push_back(took);
-    }
-    if (int(times.size()) > kWarmup) times.erase(times.begin(), times.begin() + kWarmup);
-    std::sort(times.begin(), times.end());
-    state.counters["min_ms"] = times.front() * 1e3;
-    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
-    state.counters["min_ns_each"] = times.front() * 1e9 / double(state.range(0));
+    TimePasses(state, [] { HandleStep(STEP_NORMAL); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
     bench::EndInstanceWorld();
 }
@@ -177,19 +184,7 @@ void BM_GameStepDenseFloor(benchmark::State& state)
         m.hspeed.push_back(float(i % 7) - 3), m.vspeed.push_back(float(i % 5) - 2), m.point.push_back(0);
     }
     const double epsilon = g_BuiltinSettings.mathEpsilon;
-    std::vector<double> times;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        DenseMoverStep(m, epsilon);
-        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(took);
-        times.push_back(took);
-    }
-    times.erase(times.begin(), times.begin() + kWarmup);
-    std::sort(times.begin(), times.end());
-    state.counters["min_ms"] = times.front() * 1e3;
-    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
-    state.counters["min_ns_each"] = times.front() * 1e9 / double(count);
+    TimePasses(state, [&] { DenseMoverStep(m, epsilon); });
 }
 // The kit body built up a part at a time, called once an instance (0 an empty handler, 1 the kit's frame
 // alone, 2 and the moves, 3 and the bounds checks, 4 the whole body with the counter), turn about with the
