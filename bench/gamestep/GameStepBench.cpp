@@ -3,6 +3,7 @@
 // variable up, run through the whole Step pass (the event lists, the instance walk, the handler's loop
 // form). BM_GameStepSingle runs the same body called once an instance, the pass's path before loop forms.
 // BM_GameStepDirect runs the same body written on the runner's own interface (the dispatch's share).
+// BM_GameStepDenseFloor runs the same body over one array a field, the floor of a dense per-object form.
 // BM_GameStepParts runs the kit body built up a part at a time, from an empty handler (the walk and the
 // handler call alone) to the whole body; `min_ns_each` is the fastest pass over the instance count.
 // Each pass is timed on its own (wall clock, as the side-by-side comparison times the other engine's
