@@ -3,6 +3,7 @@
 // variable up, run through the whole Step pass (the event lists, the instance walk, the handler's loop
 // form). BM_GameStepSingle runs the same body called once an instance, the pass's path before loop forms.
 // BM_GameStepDirect runs the same body written on the runner's own interface (the dispatch's share).
+// BM_GameStepDenseFloor runs the same body over one array a field, the floor of a dense per-object form.
 // BM_GameStepParts runs the kit body built up a part at a time, from an empty handler (the walk and the
 // handler call alone) to the whole body; `min_ns_each` is the fastest pass over the instance count.
 // Each pass is timed on its own (wall clock, as the side-by-side comparison times the other engine's
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "bench/support/InstanceBenchSupport.h"
+#include "runner/builtins/BuiltinsState.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/instance/EventPasses.h"
 #include "runner/instance/RoomInstances.h"
@@ -117,6 +119,25 @@ double VariableBytes(const CInstance* inst)
     return bytes;
 }
 
+// Runs pass() once an iteration, each timed on its own; the counters are the fastest and the median pass
+// after the warm-up, and the fastest over the instance count (the benchmark's first argument).
+template <class Pass> void TimePasses(benchmark::State& state, Pass pass)
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        pass();
+        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        times.push_back(took);
+    }
+    if (int(times.size()) > kWarmup) times.erase(times.begin(), times.begin() + kWarmup);
+    std::sort(times.begin(), times.end());
+    state.counters["min_ms"] = times.front() * 1e3;
+    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+    state.counters["min_ns_each"] = times.front() * 1e9 / double(state.range(0));
+}
+
 void GameStep(benchmark::State& state, Body body, int32_t slots = 0)
 {
     StartWorld(state.range(0), body, slots);
@@ -128,19 +149,7 @@ void GameStep(benchmark::State& state, Body body, int32_t slots = 0)
         state.counters["var_bytes"] = bytes.empty() ? 0 : bytes[bytes.size() / 2];
         state.counters["var_bytes_max"] = bytes.empty() ? 0 : bytes.back();
     }
-    std::vector<double> times;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        HandleStep(STEP_NORMAL);
-        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(took);
-        times.push_back(took);
-    }
-    if (int(times.size()) > kWarmup) times.erase(times.begin(), times.begin() + kWarmup);
-    std::sort(times.begin(), times.end());
-    state.counters["min_ms"] = times.front() * 1e3;
-    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
-    state.counters["min_ns_each"] = times.front() * 1e9 / double(state.range(0));
+    TimePasses(state, [] { HandleStep(STEP_NORMAL); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
     bench::EndInstanceWorld();
 }
@@ -148,6 +157,36 @@ void BM_GameStep(benchmark::State& state) { GameStep(state, KIT); }
 void BM_GameStepDirect(benchmark::State& state) { GameStep(state, DIRECT); }
 void BM_GameStepSingle(benchmark::State& state) { GameStep(state, SINGLE); }
 void BM_GameStepAtSlots(benchmark::State& state) { GameStep(state, KIT, int32_t(state.range(1))); }
+// The floor of a body compiled to a loop over a dense per-object array of its fields: the same body over
+// one array a field (the place and speeds as floats, the counter as a real), compared as the kit compares
+// (the difference against the tolerance), with no walk, event state, listeners or variable look-up.
+struct DenseMovers {
+    std::vector<float> x, y, hspeed, vspeed;
+    std::vector<double> point;
+};
+[[gnu::noinline]] void DenseMoverStep(DenseMovers& m, double epsilon)
+{
+    const size_t n = m.x.size();
+    for (size_t i = 0; i < n; ++i) {
+        const float x = float(double(m.x[i]) + double(m.hspeed[i]));
+        const float y = float(double(m.y[i]) + double(m.vspeed[i]));
+        m.x[i] = x, m.y[i] = y;
+        if (0 - double(x) > epsilon || !(double(x) - 1024 <= epsilon)) m.hspeed[i] = -m.hspeed[i];
+        if (0 - double(y) > epsilon || !(double(y) - 768 <= epsilon)) m.vspeed[i] = -m.vspeed[i];
+        m.point[i] += 1;
+    }
+}
+void BM_GameStepDenseFloor(benchmark::State& state)
+{
+    const size_t count = size_t(state.range(0));
+    DenseMovers m;
+    for (size_t i = 0; i < count; ++i) {
+        m.x.push_back(float(i % 1024)), m.y.push_back(float(i % 768));
+        m.hspeed.push_back(float(i % 7) - 3), m.vspeed.push_back(float(i % 5) - 2), m.point.push_back(0);
+    }
+    const double epsilon = g_BuiltinSettings.mathEpsilon;
+    TimePasses(state, [&] { DenseMoverStep(m, epsilon); });
+}
 // The kit body built up a part at a time, called once an instance (0 an empty handler, 1 the kit's frame
 // alone, 2 and the moves, 3 and the bounds checks, 4 the whole body with the counter), turn about with the
 // whole body on the runner's interface (5), an empty loop form (6) and the whole body's loop form (7): the
@@ -162,6 +201,8 @@ BENCHMARK(BM_GameStep)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseM
 BENCHMARK(BM_GameStepDirect)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameStepSingle)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameStepDenseFloor)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameStepParts)->ArgsProduct({{10000}, {0, 1, 2, 3, 4, 5, 6, 7}})->Iterations(kWarmup + 600)
     ->UseManualTime()
