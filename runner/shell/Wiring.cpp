@@ -45,7 +45,7 @@
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/ProcessEnd.h"
 #include "runner/shell/OptionsChunk.h"
-#include "runner/shell/builtins/files/JsonConvert.h"
+#include "runner/formats/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/layers/Layer.h"

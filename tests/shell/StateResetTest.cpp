@@ -63,7 +63,7 @@
 #include "runner/shell/ShellState.h"
 #include "runner/shell/Dialogs.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
-#include "runner/shell/builtins/files/FileSlots.h"
+#include "runner/formats/FormatsState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/SavedGame.h"
@@ -239,9 +239,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_DialogState.mode = 3; // an asynchronous dialog left open
         g_DialogState.requestId = 9;
         std::strcpy(g_DialogState.password, "secret");
-        g_FileBuiltins.findList = {"a.txt", "b.txt"}; // a file search left running
-        g_FileBuiltins.findNext = 1;
-        g_FileBuiltins.findActive = true;
+        g_Formats.findList = {"a.txt", "b.txt"}; // a file search left running
+        g_Formats.findNext = 1;
+        g_Formats.findActive = true;
         Runner_ResetPassTables();
         EXPECT_EQ(g_Shell, ShellState{});
         const IniRunnerSettings ini;
@@ -264,9 +264,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_DialogState.mode, 0);
         EXPECT_EQ(g_DialogState.requestId, 0);
         EXPECT_EQ(g_DialogState.password[0], '\0');
-        EXPECT_TRUE(g_FileBuiltins.findList.empty());
-        EXPECT_EQ(g_FileBuiltins.findNext, 0u);
-        EXPECT_FALSE(g_FileBuiltins.findActive);
+        EXPECT_TRUE(g_Formats.findList.empty());
+        EXPECT_EQ(g_Formats.findNext, 0u);
+        EXPECT_FALSE(g_Formats.findActive);
     }
 }
 
