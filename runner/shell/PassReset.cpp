@@ -51,7 +51,7 @@
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/services/steam/SteamState.h"
 #include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/Dialogs.h"
+#include "runner/dialogs/Dialogs.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/MessagePump.h"

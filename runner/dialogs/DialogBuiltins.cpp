@@ -1,7 +1,7 @@
 // The dialog built-ins: message boxes, questions, text and number input, log-in and file-name dialogs
 // (modal and asynchronous), the error display, and the dialogs and message styling this runner does not
 // offer, which log.
-#include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/dialogs/DialogBuiltins.h"
 
 #include "runner/builtins/BuiltinDefine.h"
 #include "runner/core/ArgFetch.h"
@@ -14,14 +14,15 @@
 #include "runner/instance/input/IOState.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/files/AllowList.h"
-#include "runner/shell/Dialogs.h"
-#include "runner/shell/builtins/DialogText.h"
+#include "runner/dialogs/Dialogs.h"
+#include "runner/dialogs/DialogText.h"
+#include "runner/dialogs/DialogsState.h"
 
 #include <cstdlib>
 
 namespace {
 
-const char* Caption() { return g_Interaction.caption.c_str(); }
+const char* Caption() { return g_Dialogs.caption.c_str(); }
 
 // While a modal dialog holds the main thread, a connected debugger is served by the keep-alive thread.
 struct DebuggerKeptAlive {

@@ -1,10 +1,10 @@
 // The error dialog, shown with SDL's message boxes, and the topmost message box of the dialog back-end.
-#include "runner/shell/ErrorDialog.h"
+#include "runner/dialogs/ErrorDialog.h"
 
 #include "runner/core/Console.h"
 #include "runner/services/debugger/DebugLink.h"
-#include "runner/shell/DialogBackend.h"
-#include "runner/shell/TestTriggers.h"
+#include "runner/dialogs/DialogBackend.h"
+#include "runner/dialogs/DialogUpCalls.h"
 
 #include <SDL.h>
 
@@ -24,7 +24,7 @@ bool Runner_ShowErrorDialog(const char* text, bool mayContinue)
         Debug_PauseLoop();
         return false;
     }
-    if (TestTrigger_Active("dialog")) {
+    if (g_DialogUpCalls.testTrigger && g_DialogUpCalls.testTrigger("dialog")) {
         Console_Output("Error dialog shown\n");
         return !mayContinue;
     }

@@ -1,13 +1,14 @@
 // The asynchronous dialogs: one request of the asynchronous request list per dialog, queued and shown one
 // at a time, oldest first; the answer finishes the request and its completion builds the async_load map
 // and shows the next dialog. Log-in answers are wiped from every buffer once their map is made.
-#include "runner/shell/Dialogs.h"
+#include "runner/dialogs/Dialogs.h"
 
 #include "runner/core/Console.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/ds/DSServices.h"
 #include "runner/instance/AsyncRequests.h"
-#include "runner/shell/DialogBackend.h"
+#include "runner/dialogs/DialogBackend.h"
+#include "runner/dialogs/DialogsState.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -56,8 +57,6 @@ struct DIALOG_REQ_CONTEXT final : HTTP_REQ_CONTEXT {
     char* third;
 };
 
-// Request ids, oldest first; the oldest is the dialog shown.
-std::deque<int32_t> g_Queue; // state: Dialog_Reset
 
 DIALOG_REQ_CONTEXT* FindDialog(int32_t id) { return dynamic_cast<DIALOG_REQ_CONTEXT*>(Async_FindRequest(id)); }
 
@@ -75,7 +74,7 @@ void Finish(DIALOG_REQ_CONTEXT* request, int32_t status, const char* text, int32
     request->received = dataLength;
     request->httpStatus = status;
     request->state = ASYNC_FINISHED;
-    g_DialogState.mode = 0;
+    g_Dialogs.dialog.mode = 0;
 }
 
 void FinishRequest(DIALOG_REQ_CONTEXT* request, int32_t status, const char* text)
@@ -92,13 +91,13 @@ void FinishLogin(DIALOG_REQ_CONTEXT* request, int32_t userLength, const char* te
         request->data[userLength] = '\0';
         request->httpStatus = userLength + 1;
     }
-    Dialog_Wipe(g_DialogState.text, sizeof g_DialogState.text);
-    Dialog_Wipe(g_DialogState.password, sizeof g_DialogState.password);
+    Dialog_Wipe(g_Dialogs.dialog.text, sizeof g_Dialogs.dialog.text);
+    Dialog_Wipe(g_Dialogs.dialog.password, sizeof g_Dialogs.dialog.password);
 }
 
 void ShowLogin(DIALOG_REQ_CONTEXT* request)
 {
-    DialogState& s = g_DialogState;
+    DialogState& s = g_Dialogs.dialog;
     Dialog_CopyText(s.text, sizeof s.text, request->first);
     Dialog_CopyText(s.password, sizeof s.password, request->second);
     if (!Dialog_Backend().login(s.text, s.password, sizeof s.text)) {
@@ -117,7 +116,7 @@ void ShowLogin(DIALOG_REQ_CONTEXT* request)
 
 void Show(DIALOG_REQ_CONTEXT* request)
 {
-    DialogState& s = g_DialogState;
+    DialogState& s = g_Dialogs.dialog;
     const DialogBackend& backend = Dialog_Backend();
     s.requestId = request->requestId;
     s.mode = kModeAsyncOpen;
@@ -154,12 +153,12 @@ void Show(DIALOG_REQ_CONTEXT* request)
 // Shows the oldest queued dialog whose request still exists.
 void ShowNext()
 {
-    while (!g_Queue.empty()) {
-        if (DIALOG_REQ_CONTEXT* request = FindDialog(g_Queue.front())) {
+    while (!g_Dialogs.queue.empty()) {
+        if (DIALOG_REQ_CONTEXT* request = FindDialog(g_Dialogs.queue.front())) {
             Show(request);
             return;
         }
-        g_Queue.pop_front();
+        g_Dialogs.queue.pop_front();
     }
 }
 
@@ -167,8 +166,8 @@ int32_t Enqueue(DialogKind kind, const char* first, const char* second, const ch
 {
     auto* request = new DIALOG_REQ_CONTEXT(kind, first, second, third); // the request list owns it
     int32_t id = request->requestId;
-    g_Queue.push_back(id);
-    if (g_Queue.size() == 1) ShowNext();
+    g_Dialogs.queue.push_back(id);
+    if (g_Dialogs.queue.size() == 1) ShowNext();
     return id;
 }
 
@@ -195,9 +194,9 @@ int32_t CompleteDialog(HTTP_REQ_CONTEXT* base, void*, int32_t* asyncLoad)
     }
     }
     if (request->data) Dialog_Wipe(request->data, size_t(request->dataSize));
-    for (auto at = g_Queue.begin(); at != g_Queue.end(); ++at) {
+    for (auto at = g_Dialogs.queue.begin(); at != g_Dialogs.queue.end(); ++at) {
         if (*at != request->requestId) continue;
-        g_Queue.erase(at);
+        g_Dialogs.queue.erase(at);
         break;
     }
     ShowNext();
@@ -208,8 +207,9 @@ int32_t CompleteDialog(HTTP_REQ_CONTEXT* base, void*, int32_t* asyncLoad)
 
 void Dialog_Reset()
 {
-    g_Queue.clear();
-    Dialog_Wipe(&g_DialogState, sizeof g_DialogState);
+    g_Dialogs.queue.clear();
+    Dialog_Wipe(&g_Dialogs.dialog, sizeof g_Dialogs.dialog);
+    g_Dialogs.caption = std::string();
 }
 
 int32_t Dialog_InputQueryAsync(const char* caption, const char* prompt, const char* defaultText)

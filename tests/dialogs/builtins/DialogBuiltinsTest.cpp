@@ -7,9 +7,9 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/DSMap.h"
 #include "runner/files/FilesState.h"
-#include "runner/shell/DialogBackend.h"
-#include "runner/shell/Dialogs.h"
-#include "runner/shell/ErrorDialog.h"
+#include "runner/dialogs/DialogBackend.h"
+#include "runner/dialogs/DialogsState.h"
+#include "runner/dialogs/ErrorDialog.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "tests/instance/events/EventTestSupport.h"
 #include "tests/services/DebugClient.h"
@@ -81,8 +81,8 @@ protected:
     {
         EventWorld::SetUp();
         Code_Function_Free();
-        InitInteractionFunctions();
         Dialog_Reset();
+        InitInteractionFunctions();
         g_script = DialogScript{};
         Dialog_SetBackendTestSeam(&kScripted);
         savedHooks_ = g_CoreUpCalls.errorDisplay;
@@ -210,7 +210,7 @@ TEST_F(DialogBuiltins, LoginPasswordReachesOnlyItsEventsMap)
         g_script.answers = {c.answer};
         int32_t id = int32_t(Call("get_login_async", {Str("guest"), Str("old-secret")}).real());
         // Finished: both buffers are wiped before the event is even delivered.
-        const DialogState& state = g_DialogState;
+        const DialogState& state = g_Dialogs.dialog;
         EXPECT_EQ(std::string(state.text, sizeof state.text), std::string(sizeof state.text, '\0'));
         EXPECT_EQ(std::string(state.password, sizeof state.password), std::string(sizeof state.password, '\0'));
         Event_HandleAsync();
@@ -305,9 +305,9 @@ TEST_F(DialogBuiltins, UnofferedDialogsAndStylingOnlyLog)
 TEST_F(DialogBuiltins, RegistersTheFamilyInItsOrder)
 {
     Code_Function_Free();
-    g_Interaction.caption.clear();
+    g_Dialogs.caption.clear();
     InitInteractionFunctions();
-    EXPECT_EQ(g_Interaction.caption, "Made with Ambrel");
+    EXPECT_EQ(g_Dialogs.caption, "Made with Ambrel");
     // The older data format: all 108 names, the joystick built-ins last.
     ASSERT_EQ(Code_Function_Count(), 108);
     const std::pair<int32_t, const char*> at[] = {

@@ -32,5 +32,5 @@ void Dialog_SetBackendTestSeam(const DialogBackend* backend);
 extern const DialogBackend kHeadlessDialogs;
 
 // SDL's message box, shown unless the run is ending; a quit signal while it is open closes it
-// (ProcessEnd.h). 0 when shown and answered, as SDL_ShowMessageBox; -1 otherwise.
+// (the platform box up-calls, DialogUpCalls.h). 0 when shown and answered, as SDL_ShowMessageBox; -1 otherwise.
 int Dialog_ShowSdlBox(const SDL_MessageBoxData& data, int* pressed);

@@ -1,7 +1,7 @@
 // Shows a DialogForm as a small modal panel over the game's window, drawn with the runner's own primitives
 // and text, until OK or Cancel; the window's key, text and mouse events edit it meanwhile.
 #pragma once
-#include "runner/shell/DialogForm.h"
+#include "runner/dialogs/DialogForm.h"
 
 union SDL_Event;
 

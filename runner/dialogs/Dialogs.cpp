@@ -1,14 +1,15 @@
 // The modal dialogs and the file-name dialogs over the dialog back-end, and the dialogs' shared state.
-#include "runner/shell/Dialogs.h"
+#include "runner/dialogs/Dialogs.h"
 
 #include "runner/core/Console.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ScriptValue.h"
-#include "runner/shell/DialogBackend.h"
+#include "runner/dialogs/DialogBackend.h"
+#include "runner/dialogs/DialogsState.h"
 
 #include <cstring>
 
-DialogState g_DialogState{}; // state: Dialog_Reset
+DialogsState g_Dialogs{}; // state: Dialog_Reset
 
 void Dialog_CopyText(char* out, size_t size, const char* text)
 {
@@ -30,7 +31,7 @@ void Dialog_Wipe(void* bytes, size_t size)
 
 bool Dialog_InputQuery(const char* caption, const char* prompt, const char* defaultText, char** answer)
 {
-    DialogState& s = g_DialogState;
+    DialogState& s = g_Dialogs.dialog;
     Dialog_CopyText(s.text, sizeof s.text, defaultText);
     if (!Dialog_Backend().input(caption, prompt, s.text, sizeof s.text)) {
         s.text[0] = '\0';
@@ -44,7 +45,7 @@ bool Dialog_InputQuery(const char* caption, const char* prompt, const char* defa
 
 bool Dialog_Question(const char* caption, const char* prompt)
 {
-    DialogState& s = g_DialogState;
+    DialogState& s = g_Dialogs.dialog;
     bool yes = Dialog_Backend().question(caption, prompt);
     Dialog_CopyText(s.text, sizeof s.text, yes ? "1" : "");
     Console_Output(yes ? "Finished dialog - IDOK\n" : "Finished dialog - IDCANCEL\n");

@@ -18,9 +18,9 @@ struct DialogState {
     int32_t mode;                   // 3 while an asynchronous dialog is open
     int32_t requestId;              // of the open asynchronous dialog
 };
-extern DialogState g_DialogState;
 
-// Empties the dialog queue and wipes both buffers (the pass reset; the request list forgets the records).
+// Empties the dialog queue, wipes both buffers and forgets the caption (the pass reset; the request list
+// forgets the records).
 void Dialog_Reset();
 
 // Modal input: true for OK with *answer a new copy (free with MemoryManager_Free; the old one is freed);

@@ -10,10 +10,10 @@
 
 #include "platform/window/Window.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/shell/DialogBackend.h"
-#include "runner/shell/DialogForm.h"
-#include "runner/shell/DialogWindow.h"
-#include "runner/shell/Options.h"
+#include "runner/dialogs/DialogBackend.h"
+#include "runner/dialogs/DialogForm.h"
+#include "runner/dialogs/DialogWindow.h"
+#include "runner/dialogs/DialogUpCalls.h"
 #include "tests/graphics/GraphicsFixture.h"
 
 namespace {
@@ -96,7 +96,7 @@ TEST(DialogForm, TheLoginMasksItsPasswordAndClicksMoveTheFocusOrClose)
 TEST(DialogWindow, RunsOverTheWindowWithPushedEvents)
 {
     ASSERT_TRUE(EnsureDevice());
-    g_Options.headless = false;
+    g_DialogUpCalls = DialogUpCalls(); // not head-less
     auto push = [](const char* text, SDL_Scancode key) {
         SDL_Event event{};
         if (text) {

@@ -1,5 +1,5 @@
 // The modal text-input panel: its event loop over SDL and its drawing with the runner's primitives and text.
-#include "runner/shell/DialogWindow.h"
+#include "runner/dialogs/DialogWindow.h"
 
 #include <SDL.h>
 
@@ -12,7 +12,7 @@
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/transform/ViewTransform.h"
-#include "runner/shell/ProcessEnd.h"
+#include "runner/dialogs/DialogUpCalls.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ bool DialogWindow_Run(DialogForm& form)
     SDL_StartTextInput();
     while (form.outcome == DialogOutcome::Open) {
         // A quit signal cancels the panel; the game then ends at its next message pump.
-        if (Runner_Ending()) {
+        if (g_DialogUpCalls.ending && g_DialogUpCalls.ending()) {
             form.outcome = DialogOutcome::Cancel;
             break;
         }

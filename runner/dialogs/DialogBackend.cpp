@@ -1,12 +1,11 @@
 // The dialog back-ends: SDL's message boxes, the head-less answers and the test seam's choice.
-#include "runner/shell/DialogBackend.h"
+#include "runner/dialogs/DialogBackend.h"
 
 #include "runner/core/Console.h"
-#include "runner/shell/DialogForm.h"
-#include "runner/shell/DialogWindow.h"
-#include "runner/shell/Dialogs.h"
-#include "runner/shell/Options.h"
-#include "runner/shell/ProcessEnd.h"
+#include "runner/dialogs/DialogForm.h"
+#include "runner/dialogs/DialogWindow.h"
+#include "runner/dialogs/Dialogs.h"
+#include "runner/dialogs/DialogUpCalls.h"
 
 #include <SDL.h>
 
@@ -90,6 +89,8 @@ const DialogBackend* g_testBackend = nullptr; // kept: test seam
 
 } // namespace
 
+DialogUpCalls g_DialogUpCalls; // state: the up-call table, filled by the wiring step every pass
+
 const DialogBackend kHeadlessDialogs = {
     [](const char*, const char*) {},
     [](const char*, const char*) { return true; },
@@ -100,16 +101,17 @@ const DialogBackend kHeadlessDialogs = {
 
 int Dialog_ShowSdlBox(const SDL_MessageBoxData& data, int* pressed)
 {
-    if (!Runner_BeginPlatformBox()) return -1;
+    if (g_DialogUpCalls.beginPlatformBox && !g_DialogUpCalls.beginPlatformBox()) return -1;
     int shown = SDL_ShowMessageBox(&data, pressed);
-    Runner_EndPlatformBox();
+    if (g_DialogUpCalls.endPlatformBox) g_DialogUpCalls.endPlatformBox();
     return shown;
 }
 
 const DialogBackend& Dialog_Backend()
 {
     if (g_testBackend) return *g_testBackend;
-    return g_Options.headless ? kHeadlessDialogs : kSdlDialogs;
+    bool headless = g_DialogUpCalls.headless && g_DialogUpCalls.headless();
+    return headless ? kHeadlessDialogs : kSdlDialogs;
 }
 
 void Dialog_SetBackendTestSeam(const DialogBackend* backend) { g_testBackend = backend; }

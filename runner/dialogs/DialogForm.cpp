@@ -1,9 +1,9 @@
 // The text-input dialog's editing and layout.
-#include "runner/shell/DialogForm.h"
+#include "runner/dialogs/DialogForm.h"
 
 #include <algorithm>
 
-#include "runner/shell/Dialogs.h"
+#include "runner/dialogs/Dialogs.h"
 
 namespace {
 
