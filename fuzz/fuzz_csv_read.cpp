@@ -5,7 +5,7 @@
 #include "runner/core/GameState.h"
 #include "runner/ds/DSGrid.h"
 #include "runner/ds/DSHandles.h"
-#include "runner/shell/builtins/files/CsvGrid.h"
+#include "runner/formats/CsvGrid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runner/core/Constants.h"
-#include "runner/shell/IniFile.h"
+#include "runner/formats/IniFile.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/input/VirtualButtons.h"

@@ -5,7 +5,7 @@
 
 #include "runner/core/GameState.h"
 #include "runner/ds/DSHandles.h"
-#include "runner/shell/builtins/files/JsonConvert.h"
+#include "runner/formats/JsonConvert.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -12,7 +12,7 @@
 #include "runner/core/GameState.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/services/steam/SteamLeaderboards.h"
-#include "runner/shell/builtins/files/JsonConvert.h"
+#include "runner/formats/JsonConvert.h"
 
 namespace {
 int32_t Take32(const uint8_t*& at, const uint8_t* end)

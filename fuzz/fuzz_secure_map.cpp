@@ -6,7 +6,7 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSSecureMap.h"
 #include "runner/ds/DSUpCalls.h"
-#include "runner/shell/builtins/files/JsonConvert.h"
+#include "runner/formats/JsonConvert.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -16,9 +16,9 @@
 
 #include "runner/files/FilesState.h"
 #include "runner/files/SaveGroup.h"
-#include "runner/shell/IniFile.h"
-#include "runner/shell/builtins/files/FileSlots.h"
-#include "runner/shell/builtins/files/IniBuiltins.h"
+#include "runner/formats/IniFile.h"
+#include "runner/formats/FormatsState.h"
+#include "runner/formats/builtins/IniBuiltins.h"
 
 namespace {
 std::string g_Root;
@@ -57,7 +57,7 @@ std::vector<std::string> Load()
     }
     for (int i = 0; i < 9; ++i) {
         std::string key = "lang_" + std::to_string(i);
-        const char* text = g_FileBuiltins.ini ? g_FileBuiltins.ini->ReadString("language", key.c_str(), "") : "";
+        const char* text = g_Formats.ini ? g_Formats.ini->ReadString("language", key.c_str(), "") : "";
         values.push_back(text && *text ? text : "L" + std::to_string(i));
     }
     return values;
@@ -68,7 +68,7 @@ void Save(const std::vector<std::string>& values)
     for (size_t i = 0; i < std::size(kSwitches); ++i)
         Builtin_IniWriteReal(kSwitches[i].section, kSwitches[i].key, atof(values[i].c_str()));
     for (int i = 0; i < 9; ++i)
-        g_FileBuiltins.ini->WriteString("language", ("lang_" + std::to_string(i)).c_str(), values[std::size(kSwitches) + i].c_str());
+        g_Formats.ini->WriteString("language", ("lang_" + std::to_string(i)).c_str(), values[std::size(kSwitches) + i].c_str());
 }
 } // namespace
 
@@ -82,25 +82,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fclose(file);
 
     std::vector<std::string> first = Load();
-    if (!g_FileBuiltins.ini) abort();
+    if (!g_Formats.ini) abort();
     // A name given twice (a section or a key) reads one copy and writes another: the round trip holds for
     // files without such names, which the game never writes.
     std::set<std::string> names;
     bool twice = false;
-    for (const IniSection& section : g_FileBuiltins.ini->Sections()) {
+    for (const IniSection& section : g_Formats.ini->Sections()) {
         twice = twice || !names.insert("[" + section.name).second;
         for (const IniKey& key : section.keys) twice = twice || !names.insert(section.name + "]" + key.name).second;
     }
     if (twice) {
-        FileBuiltins_Reset();
+        Formats_Reset();
         return 0;
     }
     Save(first);
-    g_FileBuiltins.ini->WriteToString(); // ini_close: the changed file written whole
-    FileBuiltins_Reset();
+    g_Formats.ini->WriteToString(); // ini_close: the changed file written whole
+    Formats_Reset();
     SaveGroup_EndStep();
     std::vector<std::string> again = Load();
-    FileBuiltins_Reset();
+    Formats_Reset();
     // The switches always come back; a language only when it is a plain name (the INI text form keeps no
     // quote or line end inside a value).
     for (size_t i = 0; i < first.size(); ++i) {

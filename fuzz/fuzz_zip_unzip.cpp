@@ -8,7 +8,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
 #include "runner/files/FilesState.h"
-#include "runner/shell/builtins/files/ZipExtract.h"
+#include "runner/formats/ZipExtract.h"
 
 namespace {
 const std::string& Root()

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "runner/files/FilesState.h"
-#include "runner/shell/builtins/files/FileBuiltins.h"
-#include "runner/shell/builtins/files/FileSlots.h"
+#include "runner/formats/builtins/FileBuiltins.h"
+#include "runner/formats/FormatsState.h"
 
 namespace {
 // A program folder holding "lines.txt": about 1 MB of lines of varying length, CR LF ended.
@@ -79,7 +79,7 @@ void BM_FileTextReadln(benchmark::State& state)
         Value_Free(&line);
     }
     Value_Free(&name);
-    FileBuiltins_Reset();
+    Formats_Reset();
 }
 BENCHMARK(BM_FileTextReadln)->Unit(benchmark::kMillisecond);
 } // namespace

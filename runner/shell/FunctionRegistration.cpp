@@ -42,8 +42,8 @@
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
-#include "runner/shell/builtins/files/BufferAsync.h"
-#include "runner/shell/builtins/files/FileBuiltins.h"
+#include "runner/formats/BufferAsync.h"
+#include "runner/shell/builtins/FileRegistration.h"
 
 namespace {
 // The data format read from the general information decides which half of the 3D family exists.

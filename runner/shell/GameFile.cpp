@@ -17,7 +17,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
-#include "runner/shell/SystemSupport.h"
+#include "runner/files/FileSystem.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "runner/shell/IniFile.h"
+#include "runner/formats/IniFile.h"
 
 struct IniRunnerSettings {
     bool createTexturesOnDemand = false;

@@ -51,7 +51,7 @@
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/services/steam/SteamState.h"
 #include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/Dialogs.h"
+#include "runner/dialogs/Dialogs.h"
 #include "runner/shell/GameFile.h"
 #include "runner/shell/HighScore.h"
 #include "runner/shell/MessagePump.h"
@@ -61,7 +61,7 @@
 #include "runner/shell/TempDirectory.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
-#include "runner/shell/builtins/files/FileSlots.h"
+#include "runner/formats/FormatsState.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/loop/GameStep.h"
@@ -219,7 +219,7 @@ const LibraryRow kRows[] = {
     {0, "networking", Network_Reset, nullptr}, // before the buffers and maps its sockets and events use
     {1, "platform services", PlatformServices_Reset, Free_AchievementCache},
     {3, "high scores", nullptr, Free_HighScores, HighScore_Init},
-    {23, "file built-ins", FileBuiltins_Reset, Free_TextFiles}, // before the file layer their handles name
+    {23, "formats", Formats_Reset, Free_TextFiles}, // before the file layer their handles name
     {13, "temporary folder", nullptr, Free_TempDirectory},
     {0, "data structures and buffers", DS_Reset, nullptr},
     {0, "file layer", Files_Reset, nullptr}, // the folders and allow-lists; the shell hands them over again

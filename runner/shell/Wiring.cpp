@@ -41,13 +41,16 @@
 #include "runner/physics/PhysicsUpCalls.h"
 #include "runner/physics/PhysicsVariables.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/shell/ErrorDialog.h"
+#include "runner/dialogs/DialogUpCalls.h"
+#include "runner/dialogs/ErrorDialog.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/ProcessEnd.h"
+#include "runner/shell/Options.h"
 #include "runner/shell/OptionsChunk.h"
-#include "runner/shell/builtins/files/JsonConvert.h"
+#include "runner/formats/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/TestTriggers.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/loop/FrameClock.h"
@@ -285,6 +288,16 @@ void Wire_DataStructures()
     g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
 }
 
+// Dialogs: the head-less switch, the end of the run with its platform boxes, the test triggers.
+void Wire_Dialogs()
+{
+    g_DialogUpCalls.headless = [] { return g_Options.headless; };
+    g_DialogUpCalls.beginPlatformBox = Runner_BeginPlatformBox;
+    g_DialogUpCalls.endPlatformBox = Runner_EndPlatformBox;
+    g_DialogUpCalls.ending = Runner_Ending;
+    g_DialogUpCalls.testTrigger = TestTrigger_Active;
+}
+
 // Sprites and backgrounds added from an http or https address download through the HTTP service.
 void Wire_Assets() { g_AssetUrlGet = Http_AssetUrlGet; }
 
@@ -308,6 +321,7 @@ void Runner_WireUpCalls()
     Wire_Core();
     Wire_Instance();
     Wire_DataStructures();
+    Wire_Dialogs();
     Wire_Graphics();
     Wire_Assets();
     Wire_Skeleton();

@@ -7,7 +7,7 @@
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/VMCode.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/shell/ErrorDialog.h"
+#include "runner/dialogs/ErrorDialog.h"
 #include "runner/shell/Wiring.h"
 #include "tests/services/DebugTestSupport.h"
 

@@ -63,7 +63,7 @@ TEST(LibraryTable, BothOrdersKeepWhatDependsOnWhat)
         EXPECT_LT(ShutdownPlace(p.first), ShutdownPlace(p.second));
     }
     EXPECT_LT(ResetIndex("script core"), ResetIndex("bytecode")); // the code objects point at its buffers
-    EXPECT_LT(ResetIndex("file built-ins"), ResetIndex("file layer"));
+    EXPECT_LT(ResetIndex("formats"), ResetIndex("file layer"));
 }
 
 // Where the shut-down differs: it saves before it frees anything, and the device and the window go last,

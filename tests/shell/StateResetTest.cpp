@@ -61,9 +61,9 @@
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
-#include "runner/shell/Dialogs.h"
+#include "runner/dialogs/DialogsState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
-#include "runner/shell/builtins/files/FileSlots.h"
+#include "runner/formats/FormatsState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/layers/Layer.h"
 #include "runner/shell/room/SavedGame.h"
@@ -229,19 +229,19 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_General.info.gameSpeed = 30.0f + float(pass);
         g_General.info.gameSpeedRead = true;
         g_General.info.roomOrder = {3, 1};
-        g_Interaction.caption = "last game";
+        g_Dialogs.caption = "last game";
         g_Interaction.doubleClick = true;
         g_LayerState.nextElementId = 40 + pass;
         g_LayerState.highestLayerId = 7;
         g_LayerState.globalTileMask = 0xFF;
         g_ActionParticles.system = 3;
         g_ActionParticles.types[0] = 2;
-        g_DialogState.mode = 3; // an asynchronous dialog left open
-        g_DialogState.requestId = 9;
-        std::strcpy(g_DialogState.password, "secret");
-        g_FileBuiltins.findList = {"a.txt", "b.txt"}; // a file search left running
-        g_FileBuiltins.findNext = 1;
-        g_FileBuiltins.findActive = true;
+        g_Dialogs.dialog.mode = 3; // an asynchronous dialog left open
+        g_Dialogs.dialog.requestId = 9;
+        std::strcpy(g_Dialogs.dialog.password, "secret");
+        g_Formats.findList = {"a.txt", "b.txt"}; // a file search left running
+        g_Formats.findNext = 1;
+        g_Formats.findActive = true;
         Runner_ResetPassTables();
         EXPECT_EQ(g_Shell, ShellState{});
         const IniRunnerSettings ini;
@@ -254,19 +254,19 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_General.info.gameSpeed, 0.0f);
         EXPECT_TRUE(g_General.info.roomOrder.empty());
         EXPECT_STREQ(g_General.info.displayName, kDefaultDisplayName);
-        EXPECT_TRUE(g_Interaction.caption.empty());
+        EXPECT_TRUE(g_Dialogs.caption.empty());
         EXPECT_FALSE(g_Interaction.doubleClick);
         EXPECT_EQ(g_LayerState.nextElementId, LayerState{}.nextElementId);
         EXPECT_EQ(g_LayerState.highestLayerId, LayerState{}.highestLayerId);
         EXPECT_EQ(g_LayerState.globalTileMask, LayerState{}.globalTileMask);
         EXPECT_EQ(g_ActionParticles.system, -1);
         EXPECT_EQ(g_ActionParticles.types[0], 0);
-        EXPECT_EQ(g_DialogState.mode, 0);
-        EXPECT_EQ(g_DialogState.requestId, 0);
-        EXPECT_EQ(g_DialogState.password[0], '\0');
-        EXPECT_TRUE(g_FileBuiltins.findList.empty());
-        EXPECT_EQ(g_FileBuiltins.findNext, 0u);
-        EXPECT_FALSE(g_FileBuiltins.findActive);
+        EXPECT_EQ(g_Dialogs.dialog.mode, 0);
+        EXPECT_EQ(g_Dialogs.dialog.requestId, 0);
+        EXPECT_EQ(g_Dialogs.dialog.password[0], '\0');
+        EXPECT_TRUE(g_Formats.findList.empty());
+        EXPECT_EQ(g_Formats.findNext, 0u);
+        EXPECT_FALSE(g_Formats.findActive);
     }
 }
 

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-constexpr const char* kDefaultDialogCaption = "Made with Ambrel";
-
 // Written by the splash-setting built-ins; nothing else reads them.
 struct SplashSettings {
     std::string caption;
@@ -26,23 +24,21 @@ struct HighScoreDisplay {
 };
 
 struct InteractionState {
-    std::string caption; // the question, input and asynchronous dialogs' caption
     SplashSettings splash;
     HighScoreDisplay highScore;
     bool doubleClick = false; // device_mouse_dbclick_enable's setting; nothing reads it
 };
 extern InteractionState g_Interaction;
 
-// Puts every setting back (the pass reset); the caption is set again by InitInteractionFunctions.
+// Puts every setting back (the pass reset).
 void Interaction_Reset();
 
-// Sets the default dialog caption, then registers the family.
+// Sets the default dialog caption (the dialogs' state), then registers the family.
 void InitInteractionFunctions();
 
-// The groups of the family, in the order InitInteractionFunctions registers them.
+// The groups of the family, in the order InitInteractionFunctions registers them (the dialog and message
+// groups between the splash and the high-score ones: runner/dialogs/DialogBuiltins.h).
 void Interaction_RegisterSplashBuiltins();  // splash_set_*, splash_show_*, show_image, show_video, show_text
-void Interaction_RegisterDialogBuiltins();  // show_message .. get_directory_alt
-void Interaction_RegisterMessageBuiltins(); // the message_* styling names, which only log
 void Interaction_RegisterHighScoreBuiltins();
 
 // The high-score table drawn as ten lines in the box (draw_highscore and the high-score action).

@@ -1,6 +1,8 @@
 // The interaction family's registrar and its settings.
 #include "runner/shell/builtins/InteractionBuiltins.h"
 
+#include "runner/dialogs/DialogBuiltins.h"
+#include "runner/dialogs/DialogsState.h"
 #include "runner/shell/input/InputBuiltins.h"
 
 InteractionState g_Interaction; // state: Interaction_Reset
@@ -9,7 +11,7 @@ void Interaction_Reset() { g_Interaction = InteractionState{}; }
 
 void InitInteractionFunctions()
 {
-    g_Interaction.caption = kDefaultDialogCaption;
+    g_Dialogs.caption = kDefaultDialogCaption;
     Interaction_RegisterSplashBuiltins();
     Interaction_RegisterDialogBuiltins();
     Interaction_RegisterMessageBuiltins();

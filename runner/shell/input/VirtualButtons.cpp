@@ -8,7 +8,7 @@
 #include "runner/core/SaveStream.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/IniFile.h"
+#include "runner/formats/IniFile.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/input/InputGraphics.h"

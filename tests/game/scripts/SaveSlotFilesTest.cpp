@@ -7,7 +7,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/files/SaveGroup.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/DialogBackend.h"
+#include "runner/dialogs/DialogBackend.h"
 
 #include <signal.h>
 #include <sys/wait.h>

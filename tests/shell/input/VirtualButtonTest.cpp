@@ -5,7 +5,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/view/AppSurface.h"
-#include "runner/shell/IniFile.h"
+#include "runner/formats/IniFile.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/input/VirtualButtons.h"
 #include "tests/shell/gamefile/LogCapture.h"

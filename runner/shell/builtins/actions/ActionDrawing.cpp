@@ -14,7 +14,7 @@
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/ParticleEffects.h"
-#include "runner/shell/builtins/DialogText.h"
+#include "runner/dialogs/DialogText.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
 

@@ -11,9 +11,9 @@
 #include "runner/core/ValueConversion.h"
 #include "runner/instance/QueryInstances.h"
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/Dialogs.h"
+#include "runner/dialogs/Dialogs.h"
 #include "runner/shell/SystemSupport.h"
-#include "runner/shell/builtins/DialogText.h"
+#include "runner/dialogs/DialogText.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 
 using namespace actions;

@@ -12,7 +12,7 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/HighScore.h"
-#include "runner/shell/builtins/DialogText.h"
+#include "runner/dialogs/DialogText.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/room/Room.h"
 #include "runner/shell/room/RoomTable.h"
