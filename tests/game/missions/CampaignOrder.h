@@ -52,7 +52,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d},
         // The points run short again here (rm_Cer_12_d leaves fewer than rm_Cer_3_c costs): another defence.
         {"defence_2", C, -1, -1, false, true},
-        {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c, true},
+        {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c},
         {"rm_Cer_12_c", C, obj_Reg_Cer_19, rm_Cer_12_c},
         {"rm_Cer_12_b", C, obj_Reg_Cer_18, rm_Cer_12_b},
         {"rm_Cer_12_f", C, obj_Reg_Cer_15, rm_Cer_12_f, true},
