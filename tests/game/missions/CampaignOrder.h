@@ -55,9 +55,9 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c},
         {"rm_Cer_12_c", C, obj_Reg_Cer_19, rm_Cer_12_c},
         {"rm_Cer_12_b", C, obj_Reg_Cer_18, rm_Cer_12_b},
-        {"rm_Cer_12_f", C, obj_Reg_Cer_15, rm_Cer_12_f, true},
-        {"rm_Cer_5_a", C, obj_Reg_Cer_16, rm_Cer_5_a, true},
-        {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b},
+        {"rm_Cer_12_f", C, obj_Reg_Cer_15, rm_Cer_12_f},
+        {"rm_Cer_5_a", C, obj_Reg_Cer_16, rm_Cer_5_a},
+        {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b, true},
         {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a},
         // The Mars campaign, open once the Ceres campaign is won (its victory pop-up), begun from the title in
         // the first slot: region 1 is reachable at the start; 1 opens 2 and 5, 2 opens 3, 3 and 5 open 4.
