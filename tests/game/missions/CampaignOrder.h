@@ -63,7 +63,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a},
         // The Mars campaign, open once the Ceres campaign is won (its victory pop-up), begun from the title in
         // the first slot: region 1 is reachable at the start; 1 opens 2 and 5, 2 opens 3, 3 and 5 open 4.
-        {"rm_CPho_1", M, obj_Reg_Mar_1, rm_CPho_1, true},
+        {"rm_CPho_1", M, obj_Reg_Mar_1, rm_CPho_1},
         {"rm_CPho_2", M, obj_Reg_Mar_2, rm_CPho_2},
         {"rm_CPho_3", M, obj_Reg_Mar_3, rm_CPho_3},
         {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4, true},
