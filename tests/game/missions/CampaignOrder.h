@@ -52,11 +52,13 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_12_d", C, obj_Reg_Cer_21, rm_Cer_12_d},
         // The points run short again here (rm_Cer_12_d leaves fewer than rm_Cer_3_c costs): another defence.
         {"defence_2", C, -1, -1, false, true},
-        {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c, true},
+        {"rm_Cer_3_c", C, obj_Reg_Cer_20, rm_Cer_3_c},
         {"rm_Cer_12_c", C, obj_Reg_Cer_19, rm_Cer_12_c},
         {"rm_Cer_12_b", C, obj_Reg_Cer_18, rm_Cer_12_b},
-        {"rm_Cer_12_f", C, obj_Reg_Cer_15, rm_Cer_12_f, true},
-        {"rm_Cer_5_a", C, obj_Reg_Cer_16, rm_Cer_5_a, true},
+        {"rm_Cer_12_f", C, obj_Reg_Cer_15, rm_Cer_12_f},
+        {"rm_Cer_5_a", C, obj_Reg_Cer_16, rm_Cer_5_a},
+        // And again before rm_Cer_7_b (rm_Cer_5_a leaves fewer than it costs).
+        {"defence_3", C, -1, -1, false, true},
         {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b},
         {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a},
         // The Mars campaign, open once the Ceres campaign is won (its victory pop-up), begun from the title in

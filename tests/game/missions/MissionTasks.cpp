@@ -113,10 +113,14 @@ public:
         down_ = true;
         // Straight down, slower the nearer the deck, held level while the ship drifts off the spot; the
         // engine off once on the deck and still. A springy hull bounces on a hard deck for ever once it
-        // meets it fast enough: a touch of thrust on each fall lets it meet the deck softly and stay.
+        // meets it fast enough: a touch of thrust on each fall lets it meet the deck softly and stay. The
+        // fall is the ship's against the deck: a deck that sinks under its weight (a wheel's cradle) is
+        // ridden down, engine off.
         Point v = p.ShipBody().velocity;
+        Body deckBody;
+        double sinking = BodyOf(pad, &deckBody) ? std::max(0.0, deckBody.velocity.y) : 0;
         if (height < 3 && std::fabs(off) < 10 && std::hypot(v.x, v.y) < 30) {
-            if (v.y > 4) p.flight.Follow(p.hands, p.Ship(), {0, 2}, {120, 25, 200});
+            if (v.y - sinking > 4) p.flight.Follow(p.hands, p.Ship(), {0, 2}, {120, 25, 200});
             else p.flight.Rest(p.hands, p.Ship());
             return Status::Running;
         }
