@@ -12,7 +12,8 @@ import tempfile
 
 SOURCES = {
     "runner/demo/DemoState.h": "#pragma once\n#include <string>\n"
-                               "struct DemoState { int count = 0; std::string name; };\nextern DemoState g_Demo;\n",
+                               "struct DemoState { int count = 0; std::string name; };\nextern DemoState g_Demo;\n"
+                               "extern int g_count;\n",
     "runner/demo/ProcessState.h": "#pragma once\nstruct ProcessState { bool headless = false; };\n"
                                   "extern ProcessState g_Process;\n",
     "runner/demo/Demo.cpp": """#include "runner/demo/DemoState.h"
@@ -20,6 +21,7 @@ SOURCES = {
 
 DemoState g_Demo; // state: Demo_Reset
 ProcessState g_Process;
+int g_count = 0; // state: Demo_Reset
 
 namespace demo {
 namespace {
@@ -55,12 +57,13 @@ int Use()
     "runner/other/Other.cpp": "int g_marked = 0; // state: its reset\n",
 }
 
-EXPECTED = """runner/demo (enforced): 5 (1 in records, 1 process, 1 kept, 2 loose)
+EXPECTED = """runner/demo (enforced): 6 (1 in records, 1 process, 1 kept, 3 loose)
 runner/other: 1 (0 in records, 0 process, 0 kept, 1 loose)
 runner/two (enforced): 2 (2 in records, 0 process, 0 kept, 0 loose)
-file-scope mutable variables: 8 (3 in records, 1 process, 1 kept, 3 loose)
-runner/demo/Demo.cpp:9: demo::gNested is loose
-runner/demo/Demo.cpp:22: g_text is loose
+file-scope mutable variables: 9 (3 in records, 1 process, 1 kept, 4 loose)
+runner/demo/Demo.cpp:10: demo::gNested is loose
+runner/demo/Demo.cpp:6: g_count is loose
+runner/demo/Demo.cpp:23: g_text is loose
 runner/two has 2 state records, not one
 """
 

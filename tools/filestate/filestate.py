@@ -5,7 +5,7 @@ what each is, and fails on a loose one.
 Every such variable is found in the data and zero sections of the library's objects, then at its definition
 in the source. Each is one of:
   record    its library's state record: a variable a state header of the library (`*State.h`) declares
-            extern, whose reset puts it back
+            extern, of a struct the header defines; its library's reset puts it back
   process   the process's record (a `ProcessState.h` declares it): what outlives a restart, the process's
             switches and the command line's settings
   kept      a constant-in-practice cache, its reason at its definition: `// kept: <why>` on its line or in
@@ -58,7 +58,8 @@ ANONYMOUS = "(anonymous namespace)::"
 KIT_MADE = ("kit::vars::", "kit::scripts::", "kit_registered_")
 PIECE = re.compile(r"\.\d+$")  # a piece of a global the compiler split
 ABI_TAG = re.compile(r"\[abi:\w+\]")
-EXTERN = re.compile(r"^extern\s+(?!\"C\")[^;(]*?\b(\w+)\s*(\[[^\]]*\]\s*)*;")
+EXTERN = re.compile(r"^extern\s+(?:thread_local\s+)?([\w:]+)\s+(\w+)\s*;")
+STRUCT = re.compile(r"^\s*struct\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{", re.M)
 
 
 def symbol_name(symbol):
@@ -146,14 +147,17 @@ def reason(lines, index):
 
 
 def records(folder):
-    """The names the library's state headers declare extern, as {name: "record" or "process"}."""
+    """The library's records, as {name: "record" or "process"}: each variable a state header of the library
+    declares extern with a struct type the header defines (a `ProcessState.h` declares the process's)."""
     found = {}
     for header in sorted(folder.rglob("*State.h")):
         kind = "process" if header.name == "ProcessState.h" else "record"
-        for line in header.read_text(errors="replace").splitlines():
+        text = header.read_text(errors="replace")
+        structs = set(STRUCT.findall(text))
+        for line in text.splitlines():
             match = EXTERN.match(line)
-            if match:
-                found[match.group(1)] = kind
+            if match and match.group(1).rsplit("::", 1)[-1] in structs:
+                found[match.group(2)] = kind
     return found
 
 
