@@ -51,6 +51,8 @@ ENFORCED = (
 
 SKIP_PREFIXES = ("guard variable", "vtable", "typeinfo", "VTT", "construction vtable", "__", "._", ".L",
                  "DW.ref.")
+# clang's own constant arrays (an initializer list's elements), which the sanitizer tree's objects show.
+SKIP_NAMES = ("constinit",)
 MARKER = re.compile(r"//\s*(state|kept):\s*\S")
 ANONYMOUS = "(anonymous namespace)::"
 # What the game kit's declaration macros make in every file: VARIABLES' name caches and their members,
@@ -65,7 +67,8 @@ STRUCT = re.compile(r"^\s*struct\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{", re.M)
 def symbol_name(symbol):
     """The variable's name as its definition spells it, or None for what is no file-scope variable."""
     name = ABI_TAG.sub("", symbol.replace(ANONYMOUS, ""))
-    if name.startswith(SKIP_PREFIXES) or ")::" in name or "._" in name or name.startswith("std::"):
+    if name.startswith(SKIP_PREFIXES) or name in SKIP_NAMES or ")::" in name or "._" in name \
+            or name.startswith("std::"):
         return None  # the compiler's own, or a function's own static (Function(...)::name)
     if name.startswith(KIT_MADE):
         return None  # what the game kit's declarations make: names' caches, scripts, registrations
@@ -73,8 +76,8 @@ def symbol_name(symbol):
 
 
 def variables(objects):
-    """Each object's variable names, read with one nm call for all of them and demangled with one c++filt
-    call (after a split global's piece number is taken off its mangled name)."""
+    """Each object's variables as (name, weak), read with one nm call for all of them and demangled with one
+    c++filt call (after a split global's piece number is taken off its mangled name)."""
     found = {str(obj): set() for obj in objects}
     if not objects:
         return found
@@ -86,13 +89,13 @@ def variables(objects):
         obj += ".o"
         parts = symbol.split(" ", 2)
         if obj in found and len(parts) == 3 and parts[1] in "bBdDvV":
-            raw.append((obj, PIECE.sub("", parts[2])))
-    demangled = subprocess.run(["c++filt"], input="\n".join(m for _, m in raw), capture_output=True, text=True,
+            raw.append((obj, parts[1], PIECE.sub("", parts[2])))
+    demangled = subprocess.run(["c++filt"], input="\n".join(m for _, _, m in raw), capture_output=True, text=True,
                                check=True).stdout.splitlines()
-    for (obj, _), symbol in zip(raw, demangled):
+    for (obj, kind, _), symbol in zip(raw, demangled):
         name = symbol_name(symbol)
         if name:
-            found[obj].add(name)
+            found[obj].add((name, kind in "vV"))
     return found
 
 
@@ -248,8 +251,10 @@ def main():
         names = variables(objects)
         for obj in objects:
             files = sources(obj, root, folder)
-            for name in sorted(names[str(obj)]):
+            for name, weak in sorted(names[str(obj)]):
                 path, lines, index = locate(files, name, folder, cache)
+                if index is None and weak:
+                    continue  # a header's inline variable, which g++ marks unique and does not count either
                 kind = classify(lines, index, name, declared)
                 if kind is None or (path, name) in seen:
                     continue
