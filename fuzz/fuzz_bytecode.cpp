@@ -10,6 +10,7 @@
 #include "runner/vm/Interpreter.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
+#include "runner/vm/VMState.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool once = [] {
         Process_SetExitTestSeam(ThrowOnExit);
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         Code_Function_Add("f0", Nothing, 0, 0);
         Code_Function_Add("f2", Nothing, 2, 0);
         return true;
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (ok) {
             g_RuntimeErrors.suppressed = true;
             VM_SetInstructionBudgetTestSeam(20000);
-            for (const VMCodeEntry& entry : g_VMProgram.entries) {
+            for (const VMCodeEntry& entry : g_VM.program.entries) {
                 if (!entry.buffer) continue;
                 CCode object(-1, 0);
                 object.codeBuffer = entry.buffer;

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    g_ReturnToCallerGame = true;
+    g_Process.returnToCallerGame = true;
     const char* text = reinterpret_cast<const char*>(data);
     auto records = Csv_Parse(text, size);
     int32_t grid = Csv_LoadGrid(text, size);

@@ -7,6 +7,7 @@
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/DebugLines.h"
 #include "runner/shell/GameFile.h"
+#include "runner/vm/VMState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DebugInfo_Load(data, size);
     const ChunkBody& lines = g_DebugInfo.codeObjects;
     if (lines.size) {
-        g_VMProgram.entries.resize(4);
+        g_VM.program.entries.resize(4);
         if (VM_LoadDebugInfo(lines.file, lines.fileSize, lines.offset, lines.size)) {
-            for (const VMCodeEntry& entry : g_VMProgram.entries) {
+            for (const VMCodeEntry& entry : g_VM.program.entries) {
                 // A few lookups per table: before the first entry, at each of the first entries, far past.
                 int32_t offsets[] = {-1, 0, 7, 1 << 30};
                 for (size_t i = 0; i < entry.lines.size() && i < 4; ++i) offsets[i % 4] = entry.lines[i].offset;

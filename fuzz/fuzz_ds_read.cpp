@@ -36,7 +36,7 @@ template <typename T> void ReadBack(const std::string& text, bool legacy)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
-    g_ReturnToCallerGame = true; // runtime errors end the game, not the process
+    g_Process.returnToCallerGame = true; // runtime errors end the game, not the process
     bool legacy = data[0] & 1;
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     text.resize(strnlen(text.c_str(), text.size()));

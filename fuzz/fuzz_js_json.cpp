@@ -17,7 +17,7 @@ struct ScriptJson {
     ScriptValue parse = Value_MakeUndefined(), stringify = Value_MakeUndefined();
     ScriptJson()
     {
-        g_ReturnToCallerGame = true; // an uncaught syntax error is reported, not the end of the process
+        g_Process.returnToCallerGame = true; // an uncaught syntax error is reported, not the end of the process
         Variable_ResetNames();
         Variable_InitNameTables(4, 4);
         Variable_InitGlobals(4, 4);

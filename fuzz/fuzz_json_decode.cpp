@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    g_ReturnToCallerGame = true;
+    g_Process.returnToCallerGame = true;
     std::string text(reinterpret_cast<const char*>(data), size);
     ScriptValue value = Value_MakeUndefined();
     Value_InitString(&value, text.c_str());

@@ -28,7 +28,7 @@ int32_t Take32(const uint8_t*& at, const uint8_t* end)
 // byte (at most 128 bytes).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    g_ReturnToCallerGame = true;
+    g_Process.returnToCallerGame = true;
     const uint8_t *at = data, *end = data + size;
     std::vector<LeaderboardEntry_t> entries;
     std::vector<std::array<int32_t, 65>> details;

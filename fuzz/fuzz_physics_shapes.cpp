@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         };
         hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
         g_InstanceHooks = hooks;
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         ready = true;
     }
     Reader in{data, size};

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    g_ReturnToCallerGame = true;
+    g_Process.returnToCallerGame = true;
     g_DSUpCalls.encodeMapJson = Json_EncodeDsMap;
     g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
     static const std::string key = DS_MakeSecureKey();

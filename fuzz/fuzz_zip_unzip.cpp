@@ -29,7 +29,7 @@ const std::string& Root()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    g_ReturnToCallerGame = true;
+    g_Process.returnToCallerGame = true;
     const std::string& root = Root();
     Zip_ExtractAll(data, size, "fuzz.zip", "out");
     std::filesystem::remove_all(root + "/save/out");

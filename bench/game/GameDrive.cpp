@@ -13,6 +13,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/Timing.h"
 #include "runner/ds/DSHandles.h"
+#include "runner/ds/DSState.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/shell/CompiledGameLink.h"
 #include "runner/shell/Options.h"
@@ -62,7 +63,7 @@ int Run(const std::string& dataFile, const std::function<void()>& frame, std::st
     Timing_SetBlockTestSeam(BlockClock);
     g_frame = frame;
     g_MainLoopTestSeam = MainLoopTestSeam{};
-    g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; }; // errors to the console, no dialog
+    g_MainLoopTestSeam.gameStart = [] { g_Process.headless = true; }; // errors to the console, no dialog
     g_MainLoopTestSeam.frameEnd = [] { g_frame(); };
     g_Runner = RunnerProcessState{};
     g_Options = RunnerOptions{};
@@ -127,12 +128,12 @@ Handles Handles_Now()
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) h.residentKiB = std::atoll(line.c_str() + 6);
     h.instances = Value(instance_number(all)).Int();
-    h.maps = Stored(g_DSHandles.maps);
-    h.lists = Stored(g_DSHandles.lists);
-    h.stacks = Stored(g_DSHandles.stacks);
-    h.queues = Stored(g_DSHandles.queues);
-    h.grids = Stored(g_DSHandles.grids);
-    h.priorities = Stored(g_DSHandles.priorities);
+    h.maps = Stored(g_DS.handles.maps);
+    h.lists = Stored(g_DS.handles.lists);
+    h.stacks = Stored(g_DS.handles.stacks);
+    h.queues = Stored(g_DS.handles.queues);
+    h.grids = Stored(g_DS.handles.grids);
+    h.priorities = Stored(g_DS.handles.priorities);
     // Surfaces, buffers and paths by the game's own questions, over the first indices handed out.
     for (int32_t i = 0; i < 4096; ++i) {
         h.surfaces += Value(surface_exists(i)).Real() > 0.5;

@@ -6,6 +6,7 @@
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/Interpreter.h"
 #include "runner/instance/Variables.h"
+#include "runner/vm/VMState.h"
 #include "tools/datafile/BytecodeAssembler.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,7 @@ struct BytecodeLoop {
     BytecodeLoop()
     {
         Variable_InitGlobals(1, 1);
-        g_VMProgram.localCount = 1;
+        g_VM.program.localCount = 1;
         Assembler a;
         a.pushD(0).conv(D, V).rawOperand(0x45550000u | 0xFFF9u, 0xA0000000u | 100000u).pushI(1);
         a.label("loop");

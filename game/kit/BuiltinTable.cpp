@@ -40,7 +40,7 @@ Value CallBuiltin(detail::BuiltinName name, int32_t line, int32_t argc, ScriptVa
 {
     AtLine(line);
     Value result;
-    Code_CallBuiltinInPlace(g_Context.self, g_Context.other, *result.Raw(), argc, Names()[static_cast<int32_t>(name)].id,
+    Code_CallBuiltinInPlace(g_Game.context.self, g_Game.context.other, *result.Raw(), argc, Names()[static_cast<int32_t>(name)].id,
                             args);
     if (SignalsKept() && Activates(name)) [[unlikely]] DeliverKeptSignals();
     return result;

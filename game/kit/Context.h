@@ -2,18 +2,12 @@
 #pragma once
 #include <cstdint>
 
+#include "game/kit/GameState.h"
 #include "runner/core/StackTrace.h"
 
 class CInstance;
 
 namespace kit {
-
-struct Context {
-    CInstance* self = nullptr;
-    CInstance* other = nullptr;
-};
-// Self and other of the innermost running game function (a with-block changes them while it runs).
-extern Context g_Context;
 
 // Marks the statement about to run in the innermost frame (its source line), for the error report.
 inline void AtLine(int32_t line)
@@ -26,11 +20,11 @@ inline void AtLine(int32_t line)
 class FunctionScope {
 public:
     FunctionScope(const char* name, CInstance* self, CInstance* other)
-        : saved_(g_Context), frame_(name, -1)
+        : saved_(g_Game.context), frame_(name, -1)
     {
-        g_Context = Context{self, other};
+        g_Game.context = Context{self, other};
     }
-    ~FunctionScope() { g_Context = saved_; }
+    ~FunctionScope() { g_Game.context = saved_; }
     FunctionScope(const FunctionScope&) = delete;
     FunctionScope& operator=(const FunctionScope&) = delete;
 

@@ -25,8 +25,8 @@ template <typename T> T InstanceField(const CInstance* instance, uint32_t at)
 
 class LoopScope {
 public:
-    LoopScope(const char* name, EventRange& range) : saved_(g_Context), frame_(name, -1), range_(range) {}
-    ~LoopScope() { g_Context = saved_; }
+    LoopScope(const char* name, EventRange& range) : saved_(g_Game.context), frame_(name, -1), range_(range) {}
+    ~LoopScope() { g_Game.context = saved_; }
     LoopScope(const LoopScope&) = delete;
     LoopScope& operator=(const LoopScope&) = delete;
 
@@ -84,8 +84,8 @@ private:
         // value straight on. The compiler would merge the two into one wide store, from which that read waits
         // longer (measured: the loop form 0.12 ms at 10,000 instances against 0.135).
         asm("" : "+r"(other));
-        g_Context.self = self;
-        g_Context.other = other;
+        g_Game.context.self = self;
+        g_Game.context.other = other;
         frame_.SetStatement(-1);
     }
 

@@ -78,7 +78,7 @@ Value CallScript(ScriptEntry script, int32_t line, int32_t argc, ScriptValue** a
 {
     AtLine(line);
     Value result(0.0);
-    script(g_Context.self, g_Context.other, result.Raw(), argc, args);
+    script(g_Game.context.self, g_Game.context.other, result.Raw(), argc, args);
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/kit/GameState.h"
 #include "game/kit/RunnerNames.h"
 #include "game/kit/With.h"
 #include "runner/instance/EventPerform.h"
@@ -14,18 +15,6 @@ namespace kit {
 
 namespace {
 
-// A user event signalled to a sleeping instance. The instance is known by its id and the pass that made it:
-// a room entered again makes new instances under the old ids, which never answer an old room's signals.
-struct KeptSignal {
-    int32_t receiver;
-    uint64_t made;
-    int32_t n;
-    int32_t sender;
-};
-
-// Kept: the signals waiting for sleepers; emptied by ForgetKeptSignals at every load of the game.
-std::vector<KeptSignal> g_kept;
-
 CInstance* Receiver(const KeptSignal& s)
 {
     CInstance* instance = Instance_FindById(s.receiver);
@@ -34,10 +23,10 @@ CInstance* Receiver(const KeptSignal& s)
 
 void PerformUser(CInstance* self, CInstance* other, int32_t n)
 {
-    Context saved = g_Context;
-    g_Context = Context{self, other};
+    Context saved = g_Game.context;
+    g_Game.context = Context{self, other};
     PerformEvent(self, other, constants::ev_other, constants::ev_user0 + n);
-    g_Context = saved;
+    g_Game.context = saved;
 }
 
 } // namespace
@@ -56,24 +45,24 @@ void SignalUser(const Value& id, int32_t n)
     CInstance* instance = Instance_FindById(IndexOf(id));
     if (!instance || instance->marked) return;
     if (instance->deactivated) {
-        int32_t sender = g_Context.self ? g_Context.self->id : -4;
-        g_kept.push_back({instance->id, instance->CreationNumber(), n, sender});
+        int32_t sender = g_Game.context.self ? g_Game.context.self->id : -4;
+        g_Game.keptSignals.push_back({instance->id, instance->CreationNumber(), n, sender});
         return;
     }
     WithScope with(id);
-    while (with.Next()) PerformEvent(g_Context.self, g_Context.other, constants::ev_other, constants::ev_user0 + n);
+    while (with.Next()) PerformEvent(g_Game.context.self, g_Game.context.other, constants::ev_other, constants::ev_user0 + n);
 }
 
 // In the order they were sent; a user event performed here may send more, which wait their turn.
 void DeliverKeptSignals()
 {
     std::vector<KeptSignal> waiting;
-    waiting.swap(g_kept);
+    waiting.swap(g_Game.keptSignals);
     for (size_t i = 0; i < waiting.size(); ++i) {
         CInstance* receiver = Receiver(waiting[i]);
         if (!receiver) continue;
         if (receiver->deactivated) {
-            g_kept.push_back(waiting[i]);
+            g_Game.keptSignals.push_back(waiting[i]);
             continue;
         }
         CInstance* sender = Instance_FindById(waiting[i].sender);
@@ -81,8 +70,8 @@ void DeliverKeptSignals()
     }
 }
 
-bool SignalsKept() { return !g_kept.empty(); }
+bool SignalsKept() { return !g_Game.keptSignals.empty(); }
 
-void ForgetKeptSignals() { g_kept.clear(); }
+void ForgetKeptSignals() { g_Game.keptSignals.clear(); }
 
 } // namespace kit

@@ -9,14 +9,16 @@
 
 namespace kit {
 
+// The declarations register themselves while the program starts, and the numbering and the link's table are
+// made from them once: constant in play (a library loaded late numbers again).
 namespace detail {
-int32_t kUserCount = 0;
+int32_t kUserCount = 0; // kept: the declared names' count, made once from the declarations
 } // namespace detail
 
 namespace {
-VariableName* g_declared = nullptr; // every declaration, newest first
-std::vector<CompiledNameRecord> g_table;
-bool g_bound = false;
+VariableName* g_declared = nullptr; // kept: every declaration, newest first, made as the program starts
+std::vector<CompiledNameRecord> g_table; // kept: the link's variable-name table, made once from the declarations
+bool g_bound = false; // kept: whether the numbering and the table match the declarations
 
 bool Before(const char* a, const char* b) { return strcmp(a, b) < 0; }
 } // namespace

@@ -23,7 +23,7 @@ namespace kit {
 enum class Who : uint8_t { Self, Other };
 
 // The instance behind self or other now.
-inline CInstance* InstanceOf(Who who) { return who == Who::Self ? g_Context.self : g_Context.other; }
+inline CInstance* InstanceOf(Who who) { return who == Who::Self ? g_Game.context.self : g_Game.context.other; }
 
 namespace detail {
 // A built-in variable kept as a float field of the instance: read as it stands, written as its row says

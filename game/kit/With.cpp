@@ -4,11 +4,11 @@
 namespace kit {
 
 WithScope::WithScope(const Value& target)
-    : passes_(With_Begin(&it_, &g_Context.self, &g_Context.other, IndexOf(target)))
+    : passes_(With_Begin(&it_, &g_Game.context.self, &g_Game.context.other, IndexOf(target)))
 {
 }
 
-WithScope::~WithScope() { With_End(&it_, &g_Context.self, &g_Context.other); }
+WithScope::~WithScope() { With_End(&it_, &g_Game.context.self, &g_Game.context.other); }
 
 bool WithScope::Next()
 {
@@ -16,7 +16,7 @@ bool WithScope::Next()
         started_ = true;
         return passes_ > 0;
     }
-    return With_Next(&it_, &g_Context.self);
+    return With_Next(&it_, &g_Game.context.self);
 }
 
 } // namespace kit

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/kit/GameState.h"
+
 VARIABLES(a, db_filenum, f_name, f_size, file, save_slot);
 
 namespace slot_files {
@@ -60,16 +62,11 @@ void KeepDamagedAndSay(const Value& path, const char* what)
     SayKept(Value(what) + " could not be read and starts again.", path, KeepDamaged(path));
 }
 
-namespace {
-// The damaged files of the whole load that runs now, each name with its backup's; null outside one.
-std::vector<std::pair<Value, Value>>* g_wholeLoadDamage = nullptr; // kept: held only while WholeLoad runs
-} // namespace
-
 void SetAside(const Value& path)
 {
     Value backup = KeepDamaged(path);
-    if (g_wholeLoadDamage) {
-        g_wholeLoadDamage->emplace_back(path, backup);
+    if (kit::g_Game.wholeLoadDamage) {
+        kit::g_Game.wholeLoadDamage->emplace_back(path, backup);
         return;
     }
     SayKept("Save slot " + string(of(obj_ControlPanel)[save_slot]) + " could not be read whole.", path, backup);
@@ -78,9 +75,9 @@ void SetAside(const Value& path)
 bool WholeLoad(const Value& slot, const std::function<void()>& load)
 {
     std::vector<std::pair<Value, Value>> damaged;
-    g_wholeLoadDamage = &damaged;
+    kit::g_Game.wholeLoadDamage = &damaged;
     load();
-    g_wholeLoadDamage = nullptr;
+    kit::g_Game.wholeLoadDamage = nullptr;
     if (damaged.empty()) return true;
     Value list = "";
     for (const auto& [file, backup] : damaged) list += "\r" + RealPath(backup == "" ? file : backup);

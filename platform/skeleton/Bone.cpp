@@ -3,16 +3,15 @@
 
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonMath.h"
+#include "platform/skeleton/SkeletonState.h"
 
 namespace skel {
 
-namespace {
-bool gYDown = false;
-}
+SkeletonState g_Skeleton; // state: set before every pose
 
-void Bone::setYDown(bool yDown) { gYDown = yDown; }
+void Bone::setYDown(bool yDown) { g_Skeleton.yDown = yDown; }
 
-bool Bone::yDown() { return gYDown; }
+bool Bone::yDown() { return g_Skeleton.yDown; }
 
 Bone::Bone(BoneData& boneData, Skeleton& owner, Bone* parentBone)
     : data(&boneData), skeleton(&owner), parent(parentBone) {
@@ -30,7 +29,7 @@ void Bone::setToSetupPose() {
 void Bone::updateWorldTransform() {
     const bool flipX = skeleton->flipX;
     // With y down, the world is mirrored vertically so that the pose looks as authored (y up).
-    const bool mirrorY = skeleton->flipY != gYDown;
+    const bool mirrorY = skeleton->flipY != g_Skeleton.yDown;
     if (parent) {
         worldX = x * parent->m00 + y * parent->m01 + parent->worldX;
         worldY = x * parent->m10 + y * parent->m11 + parent->worldY;

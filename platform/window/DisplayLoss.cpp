@@ -11,7 +11,6 @@
 
 namespace {
 
-bool g_Lost = false; // state: set when the display connection is first lost; the process ends after it
 pid_t g_watcher = 0; // kept: the process that set the handler; a process forked from it is not it
 
 // The handler's type: it takes the library's display (its address only) and never returns.
@@ -22,8 +21,8 @@ int OnDisplayLost(void*)
 {
     // A process forked from this one (a message box's, whose own connection it is) just ends. Once only: a
     // hook that met the dead connection again ends here too.
-    if (!g_Lost && getpid() == g_watcher) {
-        g_Lost = true;
+    if (!g_Window.displayLost && getpid() == g_watcher) {
+        g_Window.displayLost = true;
         g_Window.handle = nullptr;
         if (g_Window.hooks.displayLost) g_Window.hooks.displayLost();
     }
@@ -32,7 +31,7 @@ int OnDisplayLost(void*)
 
 } // namespace
 
-bool Window_DisplayLost() { return g_Lost; }
+bool Window_DisplayLost() { return g_Window.displayLost; }
 
 void Window_WatchDisplay()
 {

@@ -7,27 +7,21 @@
 #include <cmath>
 #include <map>
 
+#include "platform/window/WindowState.h"
+
 namespace {
-
-struct OpenDevice {
-    SDL_GameController* controller = nullptr;
-    SDL_Joystick* joystick = nullptr; // the controller's own joystick for controllers
-};
-
-bool g_Ready = false; // state: closed by the input finish (PadDevices_Shutdown)
-std::map<int32_t, OpenDevice> g_Open; // state: closed by the input finish (PadDevices_Shutdown)
 
 SDL_Joystick* JoystickOf(int32_t id)
 {
-    auto it = g_Open.find(id);
-    return it == g_Open.end() ? nullptr : it->second.joystick;
+    auto it = g_Window.pads.open.find(id);
+    return it == g_Window.pads.open.end() ? nullptr : it->second.joystick;
 }
 
-void Close(OpenDevice& device)
+void Close(WindowPad& device)
 {
     if (device.controller) SDL_GameControllerClose(device.controller);
     else if (device.joystick) SDL_JoystickClose(device.joystick);
-    device = OpenDevice{};
+    device = WindowPad{};
 }
 
 int16_t Negate(int16_t v) { return v == INT16_MIN ? INT16_MAX : int16_t(-v); }
@@ -52,7 +46,7 @@ uint32_t HatHundredths(uint8_t hat)
 
 SDL_Joystick* ClassicJoystick(int32_t n)
 {
-    if (!g_Ready || n < 0) return nullptr;
+    if (!g_Window.pads.ready || n < 0) return nullptr;
     PadDevices_List();
     int count = SDL_NumJoysticks();
     if (n >= count) return nullptr;
@@ -63,35 +57,35 @@ SDL_Joystick* ClassicJoystick(int32_t n)
 
 bool PadDevices_Init()
 {
-    if (g_Ready) return true;
-    g_Ready = SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0;
-    return g_Ready;
+    if (g_Window.pads.ready) return true;
+    g_Window.pads.ready = SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0;
+    return g_Window.pads.ready;
 }
 
 void PadDevices_Shutdown()
 {
-    for (auto& entry : g_Open) Close(entry.second);
-    g_Open.clear();
-    if (g_Ready) SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
-    g_Ready = false;
+    for (auto& entry : g_Window.pads.open) Close(entry.second);
+    g_Window.pads.open.clear();
+    if (g_Window.pads.ready) SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
+    g_Window.pads.ready = false;
 }
 
-bool PadDevices_Ready() { return g_Ready; }
+bool PadDevices_Ready() { return g_Window.pads.ready; }
 
 std::vector<PadDeviceInfo> PadDevices_List()
 {
     std::vector<PadDeviceInfo> list;
-    if (!g_Ready) return list;
-    std::map<int32_t, OpenDevice> kept;
+    if (!g_Window.pads.ready) return list;
+    std::map<int32_t, WindowPad> kept;
     int count = SDL_NumJoysticks();
     for (int i = 0; i < count; ++i) {
         int32_t id = SDL_JoystickGetDeviceInstanceID(i);
         if (id < 0) continue;
-        OpenDevice device;
-        auto it = g_Open.find(id);
-        if (it != g_Open.end()) {
+        WindowPad device;
+        auto it = g_Window.pads.open.find(id);
+        if (it != g_Window.pads.open.end()) {
             device = it->second;
-            g_Open.erase(it);
+            g_Window.pads.open.erase(it);
         } else if (SDL_IsGameController(i)) {
             device.controller = SDL_GameControllerOpen(i);
             device.joystick = device.controller ? SDL_GameControllerGetJoystick(device.controller) : nullptr;
@@ -108,20 +102,20 @@ std::vector<PadDeviceInfo> PadDevices_List()
         list.push_back(info);
         kept[id] = device;
     }
-    for (auto& gone : g_Open) Close(gone.second);
-    g_Open.swap(kept);
+    for (auto& gone : g_Window.pads.open) Close(gone.second);
+    g_Window.pads.open.swap(kept);
     return list;
 }
 
 void PadDevices_Update()
 {
-    if (g_Ready) SDL_JoystickUpdate();
+    if (g_Window.pads.ready) SDL_JoystickUpdate();
 }
 
 bool PadDevices_ReadController(int32_t id, ControllerReading* out)
 {
-    auto it = g_Open.find(id);
-    if (it == g_Open.end() || !it->second.controller || !SDL_GameControllerGetAttached(it->second.controller))
+    auto it = g_Window.pads.open.find(id);
+    if (it == g_Window.pads.open.end() || !it->second.controller || !SDL_GameControllerGetAttached(it->second.controller))
         return false;
     SDL_GameController* pad = it->second.controller;
     struct ButtonBit {

@@ -77,9 +77,11 @@ bool Window_Create(int width, int height, uint32_t flags)
         fprintf(stderr, "Failed to create mainwindow: %s\n", reason.c_str());
         return false;
     }
-    WindowHooks hooks = g_Window.hooks;
-    g_Window = WindowState{};
-    g_Window.hooks = hooks;
+    WindowState fresh;
+    fresh.hooks = g_Window.hooks;
+    fresh.pads = std::move(g_Window.pads);
+    fresh.displayLost = g_Window.displayLost;
+    g_Window = std::move(fresh);
     g_Window.borderless = (flags & (1u << 14)) != 0;
     g_Window.resizable = (flags & (1u << 6)) != 0;
     g_Window.fullscreen = (flags & 1u) != 0;

@@ -11,16 +11,16 @@
 // What stays outside them, and why:
 // - The up-call table (`g_CoreUpCalls`, CoreUpCalls.h): the wiring step fills it after the reset.
 // - Set by the shell for every pass, read here: `g_PendingRoom` and `g_CodeExecutionEnabled` (the shell's
-//   row puts them back, then the command line), `g_ReturnToCallerGame` (the restart loop decides it from
-//   the way the last game ended), `g_ConstantsNoDllCalls` and the message boxes' game name (every
+//   row puts them back, then the command line), `g_ConstantsNoDllCalls` and the message boxes' game name (every
 //   start-up), `g_OptionConstants` (the options chunk's defaults, run by the load column) and the error
 //   display's abort-on-every-error setting (every walk); the error form is made afresh by every start-up.
 // - Kept by the process across passes: the consoles' state (Console.cpp: the files, head-less mode, the
 //   debugger link's listener, which the wiring step sets), the memory manager's lock and total
 //   (MemoryManager.cpp), the pools' state and the memory log's (MemoryPools.cpp, MemoryLog.cpp; the
 //   call gate's copy of whether the log is open, `g_memoryLogging` in BuiltinRegistry.cpp), the
-//   clock's (Timing.cpp; the main loop sets its sleep margin from each pass's options), the error
-//   display's head-less and "-noerrors" settings (the command-line options the process keeps), the main
+//   clock's (Timing.cpp; the main loop sets its sleep margin from each pass's options), the process's
+//   record (`g_Process`, ProcessState.h: "-headless", "-noerrors" and whether the running game returns to the
+//   game that started it, which the restart loop decides from the way the last game ended), the main
 //   thread's mark (ThreadMark.cpp), the profiler (profiler/Profiler.h), and the text writer's visit
 //   counter (ValueText.cpp) and the event epoch (`g_EventEpoch`, EventEpoch.h), which only grow: an array's
 //   mark of an older walk, or a range's epoch of an older write, must never look current.

@@ -86,9 +86,9 @@ int Error_Show(const char* text, bool abort)
     const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
     if (g_ErrorDisplay.ending) return 0;
     if (g_ErrorDisplay.abortOnEveryError) abort = true;
-    if (!g_ErrorDisplay.headless) {
+    if (!g_Process.headless) {
         if (hooks.leaveFullScreen) hooks.leaveFullScreen();
-        if (g_ErrorDisplay.showErrors) {
+        if (g_Process.showErrors) {
             bool chose = Error_ShowDialog(text, !abort);
             if (!abort) abort = chose;
         }
@@ -144,7 +144,7 @@ int Error_MessageBox(const char* text)
 {
     const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
     if (hooks.leaveFullScreen) hooks.leaveFullScreen();
-    if (!g_ErrorDisplay.headless && hooks.messageBox) return hooks.messageBox(text, g_gameName.c_str());
+    if (!g_Process.headless && hooks.messageBox) return hooks.messageBox(text, g_gameName.c_str());
     Console_Output("%s\n", text ? text : "");
     return 1;
 }

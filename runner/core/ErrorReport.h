@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runner/core/EventEpoch.h"
+#include "runner/core/ProcessState.h"
 
 // Event types the report treats apart.
 constexpr int32_t EVENT_TYPE_SHADER = -1;       // a shader failed to compile
@@ -23,9 +24,8 @@ struct ExecutionContext {
 extern ExecutionContext g_Execution;
 
 // Settings and state of the error display.
+// (The process's "-headless" and "-noerrors" switches are g_Process's, ProcessState.h.)
 struct ErrorDisplayState {
-    bool headless = false;       // no dialogs at all
-    bool showErrors = true;      // cleared by "-noerrors"
     bool abortOnEveryError = false;
     bool ending = false;         // an error ended the game: later errors are ignored
     std::string lastError;

@@ -4,7 +4,6 @@
 
 EpochWord<int32_t> g_PendingRoom = ROOM_NONE; // state: the shell's row
 uint64_t g_EventEpoch = 1; // kept: only grows, so that no older epoch looks current
-bool g_ReturnToCallerGame = false; // kept: the restart loop decides it from the way the last game ended
 StackTraceFrame* g_StackTraceHead = nullptr; // kept: held only while code runs
 
 void Builtin_GameEnd() { g_PendingRoom = ROOM_END_GAME; }

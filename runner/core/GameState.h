@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "runner/core/EventEpoch.h"
+#include "runner/core/ProcessState.h"
 
 // Pending room change: -1 none, a room index, or one of the codes below.
 constexpr int32_t ROOM_NONE = -1;
@@ -12,8 +13,6 @@ constexpr int32_t ROOM_LOAD_GAME = -300;
 constexpr int32_t ROOM_ABORT_GAME = -400;
 
 extern EpochWord<int32_t> g_PendingRoom;
-// Set when the running game was started by another game that waits for its return.
-extern bool g_ReturnToCallerGame;
 
 // Ends the running game at the next room change (the game_end built-in).
 void Builtin_GameEnd();

@@ -29,7 +29,7 @@ void Code_RuntimeError(const char* format, ...)
     if (g_RuntimeErrors.suppressed) return;
 
     Error_ReportRuntime(message, true);
-    if (g_ReturnToCallerGame) {
+    if (g_Process.returnToCallerGame) {
         g_PendingRoom = ROOM_END_GAME;
         return;
     }

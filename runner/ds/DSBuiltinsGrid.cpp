@@ -3,15 +3,16 @@
 #include "runner/ds/DSBuiltinSupport.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/DSGrid.h"
+#include "runner/ds/DSState.h"
 
 namespace {
-CDS_Grid* FetchGrid(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DSHandles.grids, args, i); }
+CDS_Grid* FetchGrid(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DS.handles.grids, args, i); }
 
 // The cell of a validating accessor, or none after the out-of-bounds line (which says "writing" for reads too).
 ScriptValue* CheckedCell(const ScriptValue* args)
 {
     int32_t index = Arg_GetInt32(args, 0), x = Arg_GetInt32(args, 1), y = Arg_GetInt32(args, 2);
-    CDS_Grid* grid = g_DSHandles.grids.Get(index);
+    CDS_Grid* grid = g_DS.handles.grids.Get(index);
     if (!grid) {
         DS_ReportMissing();
         return nullptr;
@@ -26,7 +27,7 @@ ScriptValue* CheckedCell(const ScriptValue* args)
 // The non-validating accessors still never reach outside a grid: a bad grid or cell does nothing.
 ScriptValue* QuietCell(const ScriptValue* args)
 {
-    CDS_Grid* grid = g_DSHandles.grids.Get(Arg_GetInt32(args, 0));
+    CDS_Grid* grid = g_DS.handles.grids.Get(Arg_GetInt32(args, 0));
     int32_t x = Arg_GetInt32(args, 1), y = Arg_GetInt32(args, 2);
     return (grid && grid->Inside(x, y)) ? grid->Cell(x, y) : nullptr;
 }
@@ -53,8 +54,8 @@ void CombineDisk(const ScriptValue* args, int32_t op)
 
 void ApplyGridRegion(const ScriptValue* args, int32_t op)
 {
-    CDS_Grid* to = g_DSHandles.grids.Get(Arg_GetInt32(args, 0));
-    CDS_Grid* from = g_DSHandles.grids.Get(Arg_GetInt32(args, 1));
+    CDS_Grid* to = g_DS.handles.grids.Get(Arg_GetInt32(args, 0));
+    CDS_Grid* from = g_DS.handles.grids.Get(Arg_GetInt32(args, 1));
     if (!to || !from) {
         DS_ReportMissing();
         return;
@@ -100,7 +101,7 @@ DS_BUILTIN(F_DsGridCreate) { DS_ResultReal(result, DS_AllocGridSlot(Arg_GetInt32
 DS_BUILTIN(F_DsGridDestroy)
 {
     int32_t index = Arg_GetInt32(args, 0);
-    if (!g_DSHandles.grids.Get(index)) {
+    if (!g_DS.handles.grids.Get(index)) {
         DS_ReportMissing();
         return;
     }
@@ -109,8 +110,8 @@ DS_BUILTIN(F_DsGridDestroy)
 
 DS_BUILTIN(F_DsGridCopy)
 {
-    CDS_Grid* to = g_DSHandles.grids.Get(Arg_GetInt32(args, 0));
-    CDS_Grid* from = g_DSHandles.grids.Get(Arg_GetInt32(args, 1));
+    CDS_Grid* to = g_DS.handles.grids.Get(Arg_GetInt32(args, 0));
+    CDS_Grid* from = g_DS.handles.grids.Get(Arg_GetInt32(args, 1));
     if (!to || !from) {
         DS_ReportMissing();
         return;

@@ -2,10 +2,11 @@
 #include "runner/ds/DSBuiltinSupport.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/DSList.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/ValueCompare.h"
 
 namespace {
-CDS_List* FetchList(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DSHandles.lists, args, i); }
+CDS_List* FetchList(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DS.handles.lists, args, i); }
 
 void MarkItem(ScriptValue& result, const ScriptValue* args, uint32_t mark)
 {
@@ -34,7 +35,7 @@ DS_BUILTIN(F_DsListCreate)
 DS_BUILTIN(F_DsListDestroy)
 {
     int32_t index = Arg_GetInt32(args, 0);
-    if (!g_DSHandles.lists.InRange(index)) {
+    if (!g_DS.handles.lists.InRange(index)) {
         DS_ReportMissing();
         return;
     }
@@ -48,8 +49,8 @@ DS_BUILTIN(F_DsListClear)
 
 DS_BUILTIN(F_DsListCopy)
 {
-    CDS_List* to = g_DSHandles.lists.Get(Arg_GetInt32(args, 0));
-    CDS_List* from = g_DSHandles.lists.Get(Arg_GetInt32(args, 1));
+    CDS_List* to = g_DS.handles.lists.Get(Arg_GetInt32(args, 0));
+    CDS_List* from = g_DS.handles.lists.Get(Arg_GetInt32(args, 1));
     if (!to || !from) {
         DS_ReportMissing();
         return;

@@ -5,9 +5,10 @@
 #include "runner/ds/DSBuiltinSupport.h"
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/DSMap.h"
+#include "runner/ds/DSState.h"
 
 namespace {
-CDS_Map* FetchMap(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DSHandles.maps, args, i); }
+CDS_Map* FetchMap(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DS.handles.maps, args, i); }
 
 // The key of an entry, copied without marks.
 void ResultKey(ScriptValue& result, const MapEntry* entry)
@@ -53,7 +54,7 @@ DS_BUILTIN(F_DsMapCreate)
 DS_BUILTIN(F_DsMapDestroy)
 {
     int32_t index = Arg_GetInt32(args, 0);
-    if (!g_DSHandles.maps.InRange(index)) {
+    if (!g_DS.handles.maps.InRange(index)) {
         DS_ReportMissing();
         return;
     }
@@ -67,8 +68,8 @@ DS_BUILTIN(F_DsMapClear)
 
 DS_BUILTIN(F_DsMapCopy)
 {
-    CDS_Map* to = g_DSHandles.maps.Get(Arg_GetInt32(args, 0));
-    CDS_Map* from = g_DSHandles.maps.Get(Arg_GetInt32(args, 1));
+    CDS_Map* to = g_DS.handles.maps.Get(Arg_GetInt32(args, 0));
+    CDS_Map* from = g_DS.handles.maps.Get(Arg_GetInt32(args, 1));
     if (!to || !from) {
         DS_ReportMissing();
         return;

@@ -4,11 +4,12 @@
 #include "runner/ds/DSPriority.h"
 #include "runner/ds/DSQueue.h"
 #include "runner/ds/DSStack.h"
+#include "runner/ds/DSState.h"
 
 namespace {
-CDS_Stack* FetchStack(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DSHandles.stacks, args, i); }
-CDS_Queue* FetchQueue(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DSHandles.queues, args, i); }
-CDS_Priority* FetchPriority(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DSHandles.priorities, args, i); }
+CDS_Stack* FetchStack(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DS.handles.stacks, args, i); }
+CDS_Queue* FetchQueue(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DS.handles.queues, args, i); }
+CDS_Priority* FetchPriority(const ScriptValue* args, int i = 0) { return DS_FetchChecked(g_DS.handles.priorities, args, i); }
 
 // Destroy forms: a missing structure is reported, an already destroyed one too.
 template <typename T> void Destroy(DSHandleTable<T>& table, const ScriptValue* args, void (*freeOne)(int32_t))
@@ -36,8 +37,8 @@ template <typename T> void CopyForm(DSHandleTable<T>& table, const ScriptValue* 
 // ---- stacks
 
 DS_BUILTIN(F_DsStackCreate) { DS_ResultReal(result, DS_AllocStackSlot()); }
-DS_BUILTIN(F_DsStackDestroy) { Destroy(g_DSHandles.stacks, args, DS_FreeStack); }
-DS_BUILTIN(F_DsStackCopy) { CopyForm(g_DSHandles.stacks, args); }
+DS_BUILTIN(F_DsStackDestroy) { Destroy(g_DS.handles.stacks, args, DS_FreeStack); }
+DS_BUILTIN(F_DsStackCopy) { CopyForm(g_DS.handles.stacks, args); }
 
 DS_BUILTIN(F_DsStackClear)
 {
@@ -92,8 +93,8 @@ DS_BUILTIN(F_DsStackRead)
 // ---- queues
 
 DS_BUILTIN(F_DsQueueCreate) { DS_ResultReal(result, DS_AllocQueueSlot()); }
-DS_BUILTIN(F_DsQueueDestroy) { Destroy(g_DSHandles.queues, args, DS_FreeQueue); }
-DS_BUILTIN(F_DsQueueCopy) { CopyForm(g_DSHandles.queues, args); }
+DS_BUILTIN(F_DsQueueDestroy) { Destroy(g_DS.handles.queues, args, DS_FreeQueue); }
+DS_BUILTIN(F_DsQueueCopy) { CopyForm(g_DS.handles.queues, args); }
 
 DS_BUILTIN(F_DsQueueClear)
 {
@@ -148,8 +149,8 @@ DS_BUILTIN(F_DsQueueRead)
 // ---- priority queues
 
 DS_BUILTIN(F_DsPriorityCreate) { DS_ResultReal(result, DS_AllocPrioritySlot()); }
-DS_BUILTIN(F_DsPriorityDestroy) { Destroy(g_DSHandles.priorities, args, DS_FreePriority); }
-DS_BUILTIN(F_DsPriorityCopy) { CopyForm(g_DSHandles.priorities, args); }
+DS_BUILTIN(F_DsPriorityDestroy) { Destroy(g_DS.handles.priorities, args, DS_FreePriority); }
+DS_BUILTIN(F_DsPriorityCopy) { CopyForm(g_DS.handles.priorities, args); }
 
 DS_BUILTIN(F_DsPriorityClear)
 {

@@ -7,6 +7,7 @@
 
 #include "runner/core/MemoryManager.h"
 #include "runner/core/Random.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/DSStorage.h"
 #include "runner/ds/DSValueSeams.h"
 #include "runner/ds/ValueCompare.h"
@@ -107,29 +108,19 @@ void CDS_Grid::CombineAt(int32_t gridIndex, int32_t op, int32_t x, int32_t y, co
     CombineCell(op, Cell(x, y), value);
 }
 
-namespace {
-// Context of the row comparison: set just before a sort, read by DS_CompareForSort.
-struct SortContext {
-    const CDS_Grid* grid = nullptr;
-    int32_t column = 0;
-    int32_t direction = 1;
-};
-SortContext g_Sort; // kept: held only while a grid sorts
-} // namespace
-
 int DS_CompareForSort(const void* rowA, const void* rowB)
 {
     int32_t a = *static_cast<const int32_t*>(rowA), b = *static_cast<const int32_t*>(rowB);
-    const CDS_Grid& grid = *g_Sort.grid;
-    const int32_t column = g_Sort.column;
-    return Value_Compare(grid.Cell(column, a), grid.Cell(column, b), g_DSSettings.precision) * g_Sort.direction;
+    const CDS_Grid& grid = *g_DS.sort.grid;
+    const int32_t column = g_DS.sort.column;
+    return Value_Compare(grid.Cell(column, a), grid.Cell(column, b), g_DS.settings.precision) * g_DS.sort.direction;
 }
 
 // A merge sort of row numbers: it stays in bounds whatever the comparison answers (mixed kinds need not order).
 void CDS_Grid::Sort(int32_t column, int32_t direction)
 {
     if (column < 0 || column >= width_ || height_ <= 1) return;
-    g_Sort = SortContext{this, column, direction};
+    g_DS.sort = DSGridSort{this, column, direction};
     std::vector<int32_t> perm(height_), scratch(height_);
     for (int32_t i = 0; i < height_; ++i) perm[i] = i;
     for (int32_t width = 1; width < height_; width *= 2) {
@@ -149,7 +140,7 @@ void CDS_Grid::Sort(int32_t column, int32_t direction)
             cells_[r * width_ + x] = old[from];
             DS_RebaseOwner(&cells_[r * width_ + x], reinterpret_cast<uintptr_t>(cells_ + from));
         }
-    g_Sort = SortContext{};
+    g_DS.sort = DSGridSort{};
 }
 
 void CDS_Grid::Shuffle()

@@ -4,6 +4,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/ds/DSGrid.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/DSValueSeams.h"
 #include "runner/ds/ValueCompare.h"
 
@@ -179,9 +180,9 @@ struct ExtremeSearch {
             best = c;
             return;
         }
-        bool trips = g_DSSettings.releaseMode ? (!IsText(best) && IsText(c)) : (IsText(best) != IsText(c));
+        bool trips = g_DS.settings.releaseMode ? (!IsText(best) && IsText(c)) : (IsText(best) != IsText(c));
         if (trips) mixed = true;
-        int32_t order = Value_Compare(best, c, g_DSSettings.precision);
+        int32_t order = Value_Compare(best, c, g_DS.settings.precision);
         if (max ? order < 0 : order > 0) best = c;
     }
     void Finish(ScriptValue* out, bool disk) const
@@ -253,7 +254,7 @@ void SearchValue(const CDS_Grid& grid, ScriptValue* out, SearchAnswer what, cons
     bool found = false;
     int32_t fx = -1, fy = -1;
     walk([&](int32_t x, int32_t y) {
-        if (Value_Compare(grid.Cell(x, y), v, g_DSSettings.precision) != 0) return true;
+        if (Value_Compare(grid.Cell(x, y), v, g_DS.settings.precision) != 0) return true;
         found = true;
         fx = x;
         fy = y;

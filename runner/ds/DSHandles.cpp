@@ -12,8 +12,7 @@
 #include "runner/ds/DSPriority.h"
 #include "runner/ds/DSQueue.h"
 #include "runner/ds/DSStack.h"
-
-DSHandles g_DSHandles; // state: DS_Reset assigns it fresh
+#include "runner/ds/DSState.h"
 
 namespace {
 
@@ -44,9 +43,9 @@ template <typename T> int32_t AllocSlot(DSHandleTable<T>& table)
 template <typename T> void Store(DSHandleTable<T>& table, int32_t index, T* item)
 {
     table.slots[index] = item;
-    g_DSHandles.nextSerial = (g_DSHandles.nextSerial + 1) & kSerialMask;
-    if (g_DSHandles.nextSerial == 0) g_DSHandles.nextSerial = 1; // 0 marks an untagged value
-    table.serials[index] = g_DSHandles.nextSerial;
+    g_DS.handles.nextSerial = (g_DS.handles.nextSerial + 1) & kSerialMask;
+    if (g_DS.handles.nextSerial == 0) g_DS.handles.nextSerial = 1; // 0 marks an untagged value
+    table.serials[index] = g_DS.handles.nextSerial;
 }
 
 template <typename T> int32_t AllocNew(DSHandleTable<T>& table)
@@ -74,64 +73,64 @@ template <typename T> void ResetTable(DSHandleTable<T>& table, void (*freeOne)(i
 
 } // namespace
 
-int32_t DS_AllocListSlot() { return AllocSlot(g_DSHandles.lists); }
-int32_t DS_AllocMapSlot() { return AllocSlot(g_DSHandles.maps); }
+int32_t DS_AllocListSlot() { return AllocSlot(g_DS.handles.lists); }
+int32_t DS_AllocMapSlot() { return AllocSlot(g_DS.handles.maps); }
 
 int32_t DS_AllocGridSlot(int32_t width, int32_t height)
 {
-    int32_t index = AllocSlot(g_DSHandles.grids);
+    int32_t index = AllocSlot(g_DS.handles.grids);
     if (index >= 0) {
         auto* grid = new CDS_Grid();
         grid->Init(width, height);
-        Store(g_DSHandles.grids, index, grid);
+        Store(g_DS.handles.grids, index, grid);
     }
     return index;
 }
 
-int32_t DS_AllocStackSlot() { return AllocNew(g_DSHandles.stacks); }
-int32_t DS_AllocQueueSlot() { return AllocNew(g_DSHandles.queues); }
-int32_t DS_AllocPrioritySlot() { return AllocNew(g_DSHandles.priorities); }
+int32_t DS_AllocStackSlot() { return AllocNew(g_DS.handles.stacks); }
+int32_t DS_AllocQueueSlot() { return AllocNew(g_DS.handles.queues); }
+int32_t DS_AllocPrioritySlot() { return AllocNew(g_DS.handles.priorities); }
 
 void DS_StoreList(int32_t index, CDS_List* list)
 {
-    if (g_DSHandles.lists.InRange(index)) Store(g_DSHandles.lists, index, list);
+    if (g_DS.handles.lists.InRange(index)) Store(g_DS.handles.lists, index, list);
 }
 
 void DS_StoreMap(int32_t index, CDS_Map* map)
 {
-    if (g_DSHandles.maps.InRange(index)) Store(g_DSHandles.maps, index, map);
+    if (g_DS.handles.maps.InRange(index)) Store(g_DS.handles.maps, index, map);
 }
 
-CDS_Map* DS_GetMap(int32_t index) { return g_DSHandles.maps.Get(index); }
-CDS_List* DS_GetList(int32_t index) { return g_DSHandles.lists.Get(index); }
-CDS_Grid* DS_GetGrid(int32_t index) { return g_DSHandles.grids.Get(index); }
-CDS_Stack* DS_GetStack(int32_t index) { return g_DSHandles.stacks.Get(index); }
-CDS_Queue* DS_GetQueue(int32_t index) { return g_DSHandles.queues.Get(index); }
-CDS_Priority* DS_GetPriority(int32_t index) { return g_DSHandles.priorities.Get(index); }
+CDS_Map* DS_GetMap(int32_t index) { return g_DS.handles.maps.Get(index); }
+CDS_List* DS_GetList(int32_t index) { return g_DS.handles.lists.Get(index); }
+CDS_Grid* DS_GetGrid(int32_t index) { return g_DS.handles.grids.Get(index); }
+CDS_Stack* DS_GetStack(int32_t index) { return g_DS.handles.stacks.Get(index); }
+CDS_Queue* DS_GetQueue(int32_t index) { return g_DS.handles.queues.Get(index); }
+CDS_Priority* DS_GetPriority(int32_t index) { return g_DS.handles.priorities.Get(index); }
 
 bool DS_Exists(int32_t index, int32_t kind)
 {
     switch (kind) {
-    case DS_KIND_MAP: return g_DSHandles.maps.Get(index) != nullptr;
-    case DS_KIND_LIST: return g_DSHandles.lists.Get(index) != nullptr;
-    case DS_KIND_STACK: return g_DSHandles.stacks.Get(index) != nullptr;
-    case DS_KIND_QUEUE: return g_DSHandles.queues.Get(index) != nullptr;
-    case DS_KIND_GRID: return g_DSHandles.grids.Get(index) != nullptr;
-    case DS_KIND_PRIORITY: return g_DSHandles.priorities.Get(index) != nullptr;
+    case DS_KIND_MAP: return g_DS.handles.maps.Get(index) != nullptr;
+    case DS_KIND_LIST: return g_DS.handles.lists.Get(index) != nullptr;
+    case DS_KIND_STACK: return g_DS.handles.stacks.Get(index) != nullptr;
+    case DS_KIND_QUEUE: return g_DS.handles.queues.Get(index) != nullptr;
+    case DS_KIND_GRID: return g_DS.handles.grids.Get(index) != nullptr;
+    case DS_KIND_PRIORITY: return g_DS.handles.priorities.Get(index) != nullptr;
     default: return false;
     }
 }
 
-CDS_Stack** DS_GetStacks(int32_t* count) { *count = g_DSHandles.stacks.count; return g_DSHandles.stacks.slots; }
-CDS_Queue** DS_GetQueues(int32_t* count) { *count = g_DSHandles.queues.count; return g_DSHandles.queues.slots; }
-CDS_Priority** DS_GetPriorities(int32_t* count) { *count = g_DSHandles.priorities.count; return g_DSHandles.priorities.slots; }
-CDS_Grid** DS_GetGrids(int32_t* count) { *count = g_DSHandles.grids.count; return g_DSHandles.grids.slots; }
+CDS_Stack** DS_GetStacks(int32_t* count) { *count = g_DS.handles.stacks.count; return g_DS.handles.stacks.slots; }
+CDS_Queue** DS_GetQueues(int32_t* count) { *count = g_DS.handles.queues.count; return g_DS.handles.queues.slots; }
+CDS_Priority** DS_GetPriorities(int32_t* count) { *count = g_DS.handles.priorities.count; return g_DS.handles.priorities.slots; }
+CDS_Grid** DS_GetGrids(int32_t* count) { *count = g_DS.handles.grids.count; return g_DS.handles.grids.slots; }
 
-void DS_FreeList(int32_t index) { delete Detach(g_DSHandles.lists, index); }
+void DS_FreeList(int32_t index) { delete Detach(g_DS.handles.lists, index); }
 
 void DS_FreeMap(int32_t index)
 {
-    if (CDS_Map* map = Detach(g_DSHandles.maps, index)) {
+    if (CDS_Map* map = Detach(g_DS.handles.maps, index)) {
         map->Destroy();
         delete map;
     }
@@ -139,15 +138,15 @@ void DS_FreeMap(int32_t index)
 
 void DS_FreeGrid(int32_t index)
 {
-    if (CDS_Grid* grid = Detach(g_DSHandles.grids, index)) {
+    if (CDS_Grid* grid = Detach(g_DS.handles.grids, index)) {
         grid->Free();
         delete grid;
     }
 }
 
-void DS_FreeStack(int32_t index) { delete Detach(g_DSHandles.stacks, index); }
-void DS_FreeQueue(int32_t index) { delete Detach(g_DSHandles.queues, index); }
-void DS_FreePriority(int32_t index) { delete Detach(g_DSHandles.priorities, index); }
+void DS_FreeStack(int32_t index) { delete Detach(g_DS.handles.stacks, index); }
+void DS_FreeQueue(int32_t index) { delete Detach(g_DS.handles.queues, index); }
+void DS_FreePriority(int32_t index) { delete Detach(g_DS.handles.priorities, index); }
 
 namespace {
 
@@ -174,10 +173,10 @@ void DS_DestroyNested(const ScriptValue* marked)
     // so does one that took the index over after the structure the value was tagged with was destroyed.
     if (marked->kind & KIND_MARK_DSMAP) {
         CDS_Map* map = DS_GetMap(index);
-        if (map && !map->IsClearing() && TagMatches(g_DSHandles.maps, index, marked)) DS_FreeMap(index);
+        if (map && !map->IsClearing() && TagMatches(g_DS.handles.maps, index, marked)) DS_FreeMap(index);
     } else {
         CDS_List* list = DS_GetList(index);
-        if (list && !list->IsClearing() && TagMatches(g_DSHandles.lists, index, marked)) DS_FreeList(index);
+        if (list && !list->IsClearing() && TagMatches(g_DS.handles.lists, index, marked)) DS_FreeList(index);
     }
 }
 
@@ -187,7 +186,7 @@ void DS_TagNested(ScriptValue* marked)
     bool isMap = (marked->kind & KIND_MARK_DSMAP) != 0;
     uint32_t serial = 0;
     if (isMap ? DS_GetMap(index) != nullptr : DS_GetList(index) != nullptr)
-        serial = isMap ? g_DSHandles.maps.serials[index] : g_DSHandles.lists.serials[index];
+        serial = isMap ? g_DS.handles.maps.serials[index] : g_DS.handles.lists.serials[index];
     marked->flags = (marked->flags & ((1u << kSerialShift) - 1)) | (serial << kSerialShift);
 }
 
@@ -195,11 +194,11 @@ void DS_ReportMissing() { Error_ReportRuntime("Data structure with index does no
 
 void DS_ResetAll()
 {
-    ResetTable(g_DSHandles.lists, DS_FreeList);
-    ResetTable(g_DSHandles.maps, DS_FreeMap);
-    ResetTable(g_DSHandles.stacks, DS_FreeStack);
-    ResetTable(g_DSHandles.queues, DS_FreeQueue);
-    ResetTable(g_DSHandles.grids, DS_FreeGrid);
-    ResetTable(g_DSHandles.priorities, DS_FreePriority);
-    g_DSHandles = DSHandles{}; // every table empty, the serials from the start
+    ResetTable(g_DS.handles.lists, DS_FreeList);
+    ResetTable(g_DS.handles.maps, DS_FreeMap);
+    ResetTable(g_DS.handles.stacks, DS_FreeStack);
+    ResetTable(g_DS.handles.queues, DS_FreeQueue);
+    ResetTable(g_DS.handles.grids, DS_FreeGrid);
+    ResetTable(g_DS.handles.priorities, DS_FreePriority);
+    g_DS.handles = DSHandles{}; // every table empty, the serials from the start
 }

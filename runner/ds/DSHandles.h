@@ -45,7 +45,6 @@ struct DSHandles {
     uint32_t nextSerial = 0;
     bool operator==(const DSHandles&) const = default;
 };
-extern DSHandles g_DSHandles;
 
 // The lowest empty slot, else a new one at the end (growing the table by 16); stores nothing.
 int32_t DS_AllocListSlot();

@@ -6,6 +6,7 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/core/Random.h"
 #include "runner/ds/DSHandles.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/DSStorage.h"
 #include "runner/ds/ValueCompare.h"
 
@@ -71,7 +72,7 @@ void CDS_List::Delete(int32_t n)
 int32_t CDS_List::FindIndex(const ScriptValue* value) const
 {
     for (int32_t i = 0; i < length_; ++i)
-        if (Value_Compare(&items_[i], value, g_DSSettings.precision) == 0) return i;
+        if (Value_Compare(&items_[i], value, g_DS.settings.precision) == 0) return i;
     return -1;
 }
 
@@ -80,7 +81,7 @@ void CDS_List::Sort(bool ascending)
 {
     for (int32_t i = 1; i < length_; ++i)
         for (int32_t j = i; j >= 1; --j) {
-            bool after = Value_Compare(&items_[j - 1], &items_[j], g_DSSettings.precision) > 0;
+            bool after = Value_Compare(&items_[j - 1], &items_[j], g_DS.settings.precision) > 0;
             if (after != ascending) break;
             DS_SwapValues(&items_[j - 1], &items_[j]);
         }

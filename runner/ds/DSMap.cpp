@@ -3,6 +3,7 @@
 
 #include "runner/core/MemoryManager.h"
 #include "runner/ds/DSHandles.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/DSStorage.h"
 #include "runner/ds/ValueCompare.h"
 
@@ -59,7 +60,7 @@ HashNode* CDS_Map::FindNode(const ScriptValue* key, uint32_t hash) const
 {
     if (!table_) return nullptr;
     for (HashNode* n = table_->buckets[hash & static_cast<uint32_t>(table_->mask)].first; n; n = n->next)
-        if (n->hash == hash && Value_Compare(&n->entry->key, key, g_DSSettings.precision) == 0) return n;
+        if (n->hash == hash && Value_Compare(&n->entry->key, key, g_DS.settings.precision) == 0) return n;
     return nullptr;
 }
 
@@ -187,7 +188,7 @@ MapEntry* CDS_Map::FindNext(const ScriptValue* key) const
             found = e;
             return false;
         }
-        matched = Value_Compare(key, &e->key, g_DSSettings.precision) == 0;
+        matched = Value_Compare(key, &e->key, g_DS.settings.precision) == 0;
         return true;
     });
     return found;
@@ -198,7 +199,7 @@ MapEntry* CDS_Map::FindPrevious(const ScriptValue* key) const
     MapEntry* found = nullptr;
     MapEntry* last = nullptr;
     ForEach([&](MapEntry* e) {
-        if (Value_Compare(key, &e->key, g_DSSettings.precision) == 0) {
+        if (Value_Compare(key, &e->key, g_DS.settings.precision) == 0) {
             found = last;
             return false;
         }

@@ -8,6 +8,7 @@
 #include "runner/ds/DSPriority.h"
 #include "runner/ds/DSQueue.h"
 #include "runner/ds/DSStack.h"
+#include "runner/ds/DSState.h"
 
 namespace {
 template <typename T> void MarkAll(const DSHandleTable<T>& table, DSValueVisitor visit, void* user)
@@ -50,10 +51,10 @@ void CDS_Map::Mark(DSValueVisitor visit, void* user) const
 
 void DS_MarkValues(DSValueVisitor visit, void* user)
 {
-    MarkAll(g_DSHandles.maps, visit, user);
-    MarkAll(g_DSHandles.lists, visit, user);
-    MarkAll(g_DSHandles.stacks, visit, user);
-    MarkAll(g_DSHandles.queues, visit, user);
-    MarkAll(g_DSHandles.grids, visit, user);
-    MarkAll(g_DSHandles.priorities, visit, user);
+    MarkAll(g_DS.handles.maps, visit, user);
+    MarkAll(g_DS.handles.lists, visit, user);
+    MarkAll(g_DS.handles.stacks, visit, user);
+    MarkAll(g_DS.handles.queues, visit, user);
+    MarkAll(g_DS.handles.grids, visit, user);
+    MarkAll(g_DS.handles.priorities, visit, user);
 }

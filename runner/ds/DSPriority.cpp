@@ -1,6 +1,7 @@
 // Priority queue.
 #include "runner/ds/DSPriority.h"
 
+#include "runner/ds/DSState.h"
 #include "runner/ds/DSStorage.h"
 #include "runner/ds/ValueCompare.h"
 
@@ -25,7 +26,7 @@ void CDS_Priority::Add(const ScriptValue* value, const ScriptValue* priority)
 int32_t CDS_Priority::Find(const ScriptValue* value) const
 {
     for (int32_t i = 0; i < count_; ++i)
-        if (Value_Compare(&values_[i], value, g_DSSettings.precision) == 0) return i;
+        if (Value_Compare(&values_[i], value, g_DS.settings.precision) == 0) return i;
     return -1;
 }
 
@@ -60,7 +61,7 @@ int32_t CDS_Priority::Best(int32_t sign) const
 {
     int32_t best = 0;
     for (int32_t i = 1; i < count_; ++i)
-        if (Value_Compare(&priorities_[i], &priorities_[best], g_DSSettings.precision) * sign > 0) best = i;
+        if (Value_Compare(&priorities_[i], &priorities_[best], g_DS.settings.precision) * sign > 0) best = i;
     return best;
 }
 

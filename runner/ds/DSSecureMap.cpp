@@ -13,7 +13,7 @@
 #include "runner/files/LoadSave.h"
 #include "runner/files/MachineId.h"
 
-DSUpCalls g_DSUpCalls; // state: the up-call table, filled by the wiring step every pass
+DSUpCalls g_DSUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 namespace {
 // The key's picks: which character chooses the insertion point, and the two masks of the inserted code.

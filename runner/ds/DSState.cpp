@@ -1,14 +1,14 @@
-// The data-structure library's settings and its reset.
+// The data-structure library's state record and its reset.
 #include "runner/ds/DSState.h"
 
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/buffer/BufferTable.h"
 
-DSSettings g_DSSettings; // state: DS_Reset assigns it fresh
+DSState g_DS; // state: DS_Reset assigns each part fresh
 
 void DS_Reset()
 {
     DS_ResetAll();
     Buffer_ResetTable();
-    g_DSSettings = DSSettings{};
+    g_DS.settings = DSSettings{};
 }

@@ -1,13 +1,18 @@
-// The data-structure library's settings and its one reset.
+// The data-structure library's state record and its one reset.
 //
-// DS_Reset (the library table's "data structures and buffers" row) frees and assigns fresh each of the
-// library's states: the containers' tables with their ids and serials (`g_DSHandles`, DSHandles.h), the
-// buffer table (`g_Buffers`, buffer/BufferTable.cpp) and the settings below (`g_DSSettings`).
-// What stays outside them, and why:
-// - The up-call table (`g_DSUpCalls`, DSUpCalls.h): the wiring step fills it after the reset.
-// - Held only while a call runs, so never left to a next pass: a grid sort's context (`g_Sort`,
-//   DSGrid.cpp) and the containers a text form's writer is inside (`g_WritePath`, DSTextForm.cpp).
+// DS_Reset (the library table's "data structures and buffers" row) frees and assigns fresh each part of
+// `g_DS`: the containers' tables with their ids and serials (`handles`, DSHandles.h), the buffer table
+// (`buffers`, buffer/BufferTable.h) and the settings. Held only while a call runs, so empty between calls:
+// a grid sort's context (`sort`, DSGrid.cpp) and the containers a text form's writer is inside
+// (`writePath`, DSTextForm.cpp). Outside it, constant in practice: the up-call table (`g_DSUpCalls`,
+// DSUpCalls.h), which the wiring step fills alike every pass.
 #pragma once
+#include <cstdint>
+#include <vector>
+
+#include "runner/ds/DSHandles.h"
+
+class IBuffer;
 
 constexpr double DS_PRECISION_DEFAULT = 1e-08;
 
@@ -19,7 +24,24 @@ struct DSSettings {
     bool releaseMode = false;
     bool operator==(const DSSettings&) const = default;
 };
-extern DSSettings g_DSSettings;
+
+// Context of a grid's row comparison: set just before a sort, read by DS_CompareForSort.
+struct DSGridSort {
+    const CDS_Grid* grid = nullptr;
+    int32_t column = 0;
+    int32_t direction = 1;
+};
+
+struct DSState {
+    DSSettings settings;
+    DSHandles handles;
+    std::vector<IBuffer*> buffers; // the buffer table: its size is the table's capacity, a null slot empty
+    DSGridSort sort;
+    // Structures being written on the current path: a marked value naming one of them is written as
+    // unsupported.
+    std::vector<const void*> writePath;
+};
+extern DSState g_DS;
 
 // Frees every container and buffer, forgets the save-area roots and puts the settings back to their start.
 void DS_Reset();

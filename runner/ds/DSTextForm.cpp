@@ -8,25 +8,23 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSList.h"
 #include "runner/ds/DSMap.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/DSStorage.h"
 #include "runner/ds/DSTextRecords.h"
 
 namespace {
 
-// Structures being written on the current path: a marked value naming one of them is written as unsupported.
-std::vector<const void*> g_WritePath; // kept: held only while a container is written as text
-
 bool OnWritePath(const void* p)
 {
-    for (const void* q : g_WritePath)
+    for (const void* q : g_DS.writePath)
         if (q == p) return true;
     return false;
 }
 
 } // namespace
 
-void DS_WritePathEnter(const void* container) { g_WritePath.push_back(container); }
-void DS_WritePathLeave() { g_WritePath.pop_back(); }
+void DS_WritePathEnter(const void* container) { g_DS.writePath.push_back(container); }
+void DS_WritePathLeave() { g_DS.writePath.pop_back(); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "runner/core/Hashing.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/DSValueSeams.h"
 
 
@@ -128,7 +129,7 @@ int32_t Value_Compare(const ScriptValue* a, const ScriptValue* b, double epsilon
     return kRuleTable.rules[ka * kKinds + kb](a, b, epsilon);
 }
 
-void DS_SetPrecision(double x) { g_DSSettings.precision = std::fabs(x); }
+void DS_SetPrecision(double x) { g_DS.settings.precision = std::fabs(x); }
 
 uint32_t DS_HashKey(const ScriptValue* v)
 {

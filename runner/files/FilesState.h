@@ -1,12 +1,15 @@
 // The file layer's state: the program and save folders, the working_directory text and the allow-lists.
 //
 // Files_Reset (the library table's "file layer" row) assigns `g_Files` fresh; the shell hands the folders over
-// again in every start-up. The library's other globals: a test seam, the machine id's file (MachineId.cpp,
-// Device_SetMachineIdFileTestSeam), and the open save groups (SaveGroup.cpp), ended by every game step's
-// end, by the file built-ins' shut-down and by Files_Reset.
+// again in every start-up. The open save groups are ended by every game step's end, by the file
+// built-ins' shut-down and by Files_Reset. Kept outside: the save groups' name serial (it only grows, so no
+// pass's temporary names meet an earlier pass's) and a test seam, the machine id's file (MachineId.cpp,
+// Device_SetMachineIdFileTestSeam).
 #pragma once
 #include <string>
 #include <vector>
+
+#include "runner/files/SaveGroupEntry.h"
 
 struct AllowListEntry {
     std::string text; // folded full path
@@ -22,6 +25,7 @@ struct FilesState {
     AllowList readAllowList;
     AllowList writeAllowList;
     std::vector<std::string> unsavedTold; // the files whose failed save the player was told of
+    std::vector<SaveGroupEntry> saveGroups; // the open save groups (SaveGroup.h), in opening order
 };
 extern FilesState g_Files;
 

@@ -182,7 +182,7 @@ void LoadSave_SayNotSaved(const std::string& what, int error, bool folder)
     std::string text = "Could not save " + what + ": " + strerror(error != 0 ? error : EIO) +
                        (folder ? ". The files saved there before are kept." : ". The old file, if any, is kept.");
     Console_Output("%s\n", text.c_str());
-    if (!g_ErrorDisplay.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
+    if (!g_Process.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
 }
 
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)

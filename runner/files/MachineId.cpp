@@ -12,7 +12,7 @@
 #include "runner/files/LoadSave.h"
 
 namespace {
-// kept: test seam
+// kept: a test seam, constant in play
 std::string g_idFile; // test seam (a copy of the path); empty: the system's file
 constexpr const char* kSystemIdFile = "/etc/machine-id";
 constexpr const char* kOwnIdName = ".machine-id"; // in the save folder

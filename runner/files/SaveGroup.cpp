@@ -1,6 +1,7 @@
 // Save groups: a step's writes into one folder kept whole through a journal of the old copies.
 #include "runner/files/SaveGroup.h"
 
+#include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 
 #include <dirent.h>
@@ -24,28 +25,12 @@ constexpr char kJournalHead[] = "VXSG1\n";
 constexpr int kRecoverDepth = 6;          // folders below the save area that the start-up tidies
 constexpr size_t kJournalLimit = 1 << 20; // a journal is a few names; a larger one is no journal of ours
 
-struct Group {
-    std::string path;
-    int folder = -1;
-    int journal = -1;
-    std::string journalName;
-    std::set<std::string> leaves;   // the files that joined the group
-    std::vector<std::string> kept;  // the old copies, removed once the group is written
-    std::vector<std::string> added; // files that were new to the folder
-    bool failed = false;
-    int error = 0; // the first failed write's error number
-};
+// The counter only grows, so no pass's temporary names meet an earlier pass's.
+unsigned g_nameCounter = 0; // kept: a serial of the process, never put back
 
-// The open groups, ended by every step's end and by the file built-ins' shut-down.
-struct SaveGroupState {
-    std::vector<Group> groups;
-    unsigned counter = 0;
-};
-SaveGroupState g_groups; // state: emptied by every step's end and by Files_Reset (SaveGroup_EndStep)
-
-Group* Find(const std::string& path)
+SaveGroupEntry* Find(const std::string& path)
 {
-    for (Group& g : g_groups.groups)
+    for (SaveGroupEntry& g : g_Files.saveGroups)
         if (g.path == path) return &g;
     return nullptr;
 }
@@ -65,7 +50,7 @@ bool WriteAll(int fd, const std::string& bytes)
 }
 
 // An entry: its kind, the file's name and (for a kept file) its old copy's name, each ended by a zero.
-bool AppendEntry(Group& g, char kind, const std::string& leaf, const std::string& old)
+bool AppendEntry(SaveGroupEntry& g, char kind, const std::string& leaf, const std::string& old)
 {
     std::string entry(1, kind);
     entry += leaf;
@@ -99,18 +84,18 @@ bool CopyFile(int folder, const std::string& from, const std::string& to)
     return ok;
 }
 
-Group* Open(int folder, const std::string& path)
+SaveGroupEntry* Open(int folder, const std::string& path)
 {
-    if (Group* g = Find(path)) return g;
-    Group g;
+    if (SaveGroupEntry* g = Find(path)) return g;
+    SaveGroupEntry g;
     g.path = path;
     // The journal is locked for as long as its group is open: the lock, not the process id its name
     // carries (a killed process's id may be given to another), tells a live owner from a dead one. It is
     // made and locked under a name of its own and only then given its journal's name, so that no start-up
     // finds it unlocked; a name that is taken is never replaced.
     char name[64], made[64];
-    std::snprintf(name, sizeof name, ".~group-%x-%x.journal", unsigned(getpid()), g_groups.counter);
-    std::snprintf(made, sizeof made, ".~group-%x-%x.new", unsigned(getpid()), g_groups.counter++);
+    std::snprintf(name, sizeof name, ".~group-%x-%x.journal", unsigned(getpid()), g_nameCounter);
+    std::snprintf(made, sizeof made, ".~group-%x-%x.new", unsigned(getpid()), g_nameCounter++);
     unlinkat(folder, made, 0);
     g.journalName = name;
     g.journal = openat(folder, made, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -126,8 +111,8 @@ Group* Open(int folder, const std::string& path)
         if (g.folder >= 0) close(g.folder);
         return nullptr;
     }
-    g_groups.groups.push_back(std::move(g));
-    return &g_groups.groups.back();
+    g_Files.saveGroups.push_back(std::move(g));
+    return &g_Files.saveGroups.back();
 }
 
 struct Entry {
@@ -194,7 +179,7 @@ std::string ReadJournal(int fd)
 }
 
 // Ends the group while its journal is still locked, so that no start-up elsewhere takes it meanwhile.
-void End(Group& g)
+void End(SaveGroupEntry& g)
 {
     if (g.folder >= 0 && g.journal >= 0) {
         if (g.failed) {
@@ -299,9 +284,9 @@ bool SaveGroup_IsOwnName(const char* leaf) { return leaf && leaf[0] == '.' && le
 
 bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf)
 {
-    Group* existing = Find(folderPath);
+    SaveGroupEntry* existing = Find(folderPath);
     if (existing && existing->failed) return false; // the group is put back at the step's end
-    Group* g = existing ? existing : Open(folder, folderPath);
+    SaveGroupEntry* g = existing ? existing : Open(folder, folderPath);
     if (!g) return false;
     if (!g->leaves.insert(leaf).second) return true; // its old copy is already kept
     struct stat st;
@@ -310,7 +295,7 @@ bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const st
         return AppendEntry(*g, 'N', leaf, "");
     }
     char name[64];
-    std::snprintf(name, sizeof name, ".~old-%x-%x", unsigned(getpid()), g_groups.counter++);
+    std::snprintf(name, sizeof name, ".~old-%x-%x", unsigned(getpid()), g_nameCounter++);
     bool kept = linkat(folder, leaf.c_str(), folder, name, 0) == 0 || CopyFile(folder, leaf, name);
     if (!kept) {
         g->leaves.erase(leaf);
@@ -322,11 +307,11 @@ bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const st
 
 void SaveGroup_MarkFailed(const std::string& folderPath, int error)
 {
-    Group* g = Find(folderPath);
+    SaveGroupEntry* g = Find(folderPath);
     if (!g) {
         // Nothing written yet: later writes of the step into this folder are refused.
-        g_groups.groups.emplace_back();
-        g = &g_groups.groups.back();
+        g_Files.saveGroups.emplace_back();
+        g = &g_Files.saveGroups.back();
         g->path = folderPath;
     }
     if (!g->failed) g->error = error;
@@ -335,9 +320,9 @@ void SaveGroup_MarkFailed(const std::string& folderPath, int error)
 
 void SaveGroup_EndStep()
 {
-    std::vector<Group> groups;
-    groups.swap(g_groups.groups);
-    for (Group& g : groups) End(g);
+    std::vector<SaveGroupEntry> groups;
+    groups.swap(g_Files.saveGroups);
+    for (SaveGroupEntry& g : groups) End(g);
 }
 
 bool SaveGroup_IsOpen(const std::string& folderPath) { return Find(folderPath) != nullptr; }

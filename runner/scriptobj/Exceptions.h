@@ -1,19 +1,12 @@
 // Exceptions of the object model: the pending exception, throwing, the native error objects and the search
 // for a handler among the interpreter's frames.
 #pragma once
+#include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/ScriptObject.h"
 
-struct JSExceptionState {
-    ScriptValue pending = Value_MakeUndefined(); // holds its references
-    bool isPending = false;                      // set by a throw, cleared when a catch finishes
-    bool unwinding = false;                      // control is on its way to the handler frame
-    void* handlerFrame = nullptr;                // the interpreter run that resumes in its handler
-    int32_t stackReset = 0;
-};
-// The one state of the process; the interpreter tests `unwinding` after every instruction it dispatches.
-extern JSExceptionState g_JSExceptionState;
-inline JSExceptionState& JS_Exception() { return g_JSExceptionState; }
-inline bool JS_Unwinding() { return g_JSExceptionState.unwinding; }
+// The interpreter tests `unwinding` after every instruction it dispatches.
+inline JSExceptionState& JS_Exception() { return g_ObjectModel.exception; }
+inline bool JS_Unwinding() { return g_ObjectModel.exception.unwinding; }
 void JS_ResetExceptions();
 
 // The pending exception becomes a copy of the value (the previous one released); then the handler is found.
@@ -23,8 +16,6 @@ void JS_FindExceptionHandler();
 // The end of a catch block: nothing is pending and no frame is the handler.
 void JS_FinishCatch();
 
-enum JSErrorType { JS_ERROR, JS_EVAL_ERROR, JS_RANGE_ERROR, JS_REFERENCE_ERROR, JS_SYNTAX_ERROR, JS_TYPE_ERROR,
-                   JS_URI_ERROR, JS_ERROR_TYPES };
 // The shared prototypes of the error types (made at set-up; null before).
 void JS_SetErrorPrototype(JSErrorType type, QZObjectBase* prototype);
 // The message is argument 0 fetched as a string, else the empty text.

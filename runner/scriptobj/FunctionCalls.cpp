@@ -17,7 +17,7 @@ CInstance* AsInstance(QZObjectBase* object)
     return object && object->objectKind == OBJECT_KIND_INSTANCE ? static_cast<CInstance*>(object) : nullptr;
 }
 
-ObjectModelHooks g_Hooks; // state: filled by the wiring step every pass
+ObjectModelHooks g_Hooks; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 int Status() { return JS_Unwinding() ? 2 : 0; }
 

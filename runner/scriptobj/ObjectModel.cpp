@@ -8,7 +8,7 @@
 #include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/ScriptObject.h"
 
-ObjectModelState g_ObjectModel; // state: ObjectModel_Reset assigns it fresh
+ObjectModelState g_ObjectModel; // state: ObjectModel_Reset and JS_ResetBuiltinObjectSet assign it fresh
 
 namespace {
 // Script objects and accessor pairs still registered; instances belong to the rooms, the global object to
@@ -38,5 +38,7 @@ void ObjectModel_Reset()
     JS_FreeSpareLists();
     JS_ResetBuiltinObjects(); // the class text goes with the prototype
     JS_ResetExceptions();
-    g_ObjectModel = ObjectModelState{}; // mode off, no shared objects
+    JSBuiltinObjects builtins = g_ObjectModel.builtins; // the built-in objects' own row puts them back
+    g_ObjectModel = ObjectModelState{};                 // mode off, no shared objects
+    g_ObjectModel.builtins = builtins;
 }

@@ -3,20 +3,41 @@
 
 #include "runner/core/ScriptValue.h"
 #include "runner/scriptobj/Conversions.h"
-#include "runner/scriptobj/Exceptions.h"
 
 struct QZObjectBase;
 
-// ObjectModel_Reset (the library table's "script objects" row) assigns it fresh, after it has freed the
-// objects, the spare variable lists (`g_SpareLists`, ScriptObject.cpp) and the class text, and assigned the
-// pending exception (`g_JSExceptionState`, Exceptions.h) fresh. The "built-in script objects" row assigns
-// the built-in constructors and prototypes (`g_Builtins`, `JS_Builtins()`, builtins/BuiltinSupport.h) fresh.
-// The library's other state, and why it stays outside:
-// - The up-call table (`g_Hooks`, FunctionCalls.cpp): the wiring step fills it through ObjectModel_SetHooks
-//   (Functions.h).
-// - Kept by the process: the variable lists' entry blocks and their free list (`g_Blocks`, `g_Free`,
-//   VariableList.cpp) and the collector's visit counter (`g_Counter`, GarbageCollector.cpp), which only grows:
-//   the marks of surviving objects are compared with it.
+enum JSErrorType { JS_ERROR, JS_EVAL_ERROR, JS_RANGE_ERROR, JS_REFERENCE_ERROR, JS_SYNTAX_ERROR, JS_TYPE_ERROR,
+                   JS_URI_ERROR, JS_ERROR_TYPES };
+
+// The pending exception.
+struct JSExceptionState {
+    ScriptValue pending = Value_MakeUndefined(); // holds its references
+    bool isPending = false;                      // set by a throw, cleared when a catch finishes
+    bool unwinding = false;                      // control is on its way to the handler frame
+    void* handlerFrame = nullptr;                // the interpreter run that resumes in its handler
+    int32_t stackReset = 0;
+};
+// The built-in constructors and prototypes the built-in objects share.
+struct JSBuiltinObjects {
+    QZObjectBase* objectConstructor = nullptr;
+    QZObjectBase* arrayPrototype = nullptr;
+    QZObjectBase* stringPrototype = nullptr;
+    QZObjectBase* numberPrototype = nullptr;
+    QZObjectBase* booleanPrototype = nullptr;
+    QZObjectBase* datePrototype = nullptr;
+    QZObjectBase* kv = nullptr;
+};
+
+// ObjectModel_Reset (the library table's "script objects" row) assigns it fresh but for the built-in objects,
+// after it has freed the objects, the spare variable lists (`g_SpareLists`, ScriptObject.cpp) and the class
+// text, and assigned the pending exception (`exception`, Exceptions.h) fresh. The "built-in script objects"
+// row assigns the built-in constructors and prototypes (`builtins`, `JS_Builtins()`, builtins/BuiltinSupport.h)
+// fresh. The library's other globals, and why they stay outside:
+// - The up-call table (`g_Hooks`, FunctionCalls.cpp), constant in practice: the wiring step fills it with the
+//   same functions every pass, through ObjectModel_SetHooks (Functions.h).
+// - Caches kept by the process: the spare variable lists, the variable lists' entry blocks and their free list
+//   (`g_Blocks`, `g_Free`, VariableList.cpp) and the collector's visit counter (`g_Counter`,
+//   GarbageCollector.cpp), which only grows: the marks of surviving objects are compared with it.
 struct ObjectModelState {
     bool active = false; // name-keyed mode
     QZObjectBase* objectPrototype = nullptr;
@@ -26,5 +47,7 @@ struct ObjectModelState {
     QZObjectBase* functionPrototype = nullptr;
     QZObjectBase* errorPrototypes[JS_ERROR_TYPES] = {};
     JSWrapperConstructors wrappers;
+    JSExceptionState exception;
+    JSBuiltinObjects builtins;
 };
 extern ObjectModelState g_ObjectModel;

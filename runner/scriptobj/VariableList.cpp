@@ -199,7 +199,7 @@ CVariableListNode* CVariableList::FindByKey(const ScriptValue* key) const
 {
     uint32_t hash = Value_GetHash(key);
     for (CVariableListNode* node = buckets[Bucket(hash)]; node; node = node->bucketNext) {
-        if (node->hash == hash && Value_Compare(&node->key, key, g_DSSettings.precision) == 0) return node;
+        if (node->hash == hash && Value_Compare(&node->key, key, g_DS.settings.precision) == 0) return node;
     }
     return nullptr;
 }

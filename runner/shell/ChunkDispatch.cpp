@@ -35,6 +35,7 @@
 #include "runner/shell/ResourceTables.h"
 #include "runner/shell/room/RoomTable.h"
 #include "runner/services/extensions/ExtensionPackages.h"
+#include "runner/vm/VMState.h"
 
 #include <cstring>
 
@@ -129,7 +130,7 @@ bool KeepFunctions(const ChunkBody& body)
 // After the walk: the function numbers go into the code, then every code buffer is verified and bound.
 bool FinishCode()
 {
-    if (!g_VMProgram.loaded) return true;
+    if (!g_VM.program.loaded) return true;
     if (g_Walk.functions.size && !VM_LoadFunctionChunk(Chunk_ToDataChunk(g_Walk.functions))) return false;
     const ChunkBody& lines = g_DebugInfo.codeObjects;
     if (lines.size && !VM_LoadDebugInfo(lines.file, lines.fileSize, lines.offset, lines.size))

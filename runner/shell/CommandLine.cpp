@@ -45,7 +45,7 @@ const OptionEntry kOptions[] = {
      }},
     {"-trace", 0, [](const std::string*) { g_Options.trace = true; }},
     {"-ext", 0, [](const std::string*) { g_Options.dllCallsOff = true; }},
-    {"-noerrors", 0, [](const std::string*) { g_ErrorDisplay.showErrors = false; }},
+    {"-noerrors", 0, [](const std::string*) { g_Process.showErrors = false; }},
     {"-oldexec", 0, [](const std::string*) { g_Options.codeExecution = false; }},
     {"-noaudio", 0, [](const std::string*) { g_Options.audioOff = true; }},
     {"-inawindow", 0, [](const std::string*) { g_Options.inAWindow = true; }},
@@ -72,7 +72,7 @@ const OptionEntry kOptions[] = {
      }},
     {"-headless", 0, [](const std::string*) {
          g_Options.headless = true;
-         g_ErrorDisplay.headless = true;
+         g_Process.headless = true;
          Console_SetHeadless(true);
      }},
     {"-profiledump", 2, [](const std::string* v) {

@@ -29,7 +29,7 @@ namespace {
 // The end of a game whose data cannot be found: the process, or only the game when another game waits.
 bool GameNotFound()
 {
-    if (g_ReturnToCallerGame) {
+    if (g_Process.returnToCallerGame) {
         g_PendingRoom = ROOM_END_GAME;
         return false;
     }
@@ -154,7 +154,7 @@ bool RunnerLoadGame()
         std::string text = "Unable to find game!!: " + path + " (" + problem + ")";
         // The box goes with the window; the console keeps the reason either way (a head-less run's box
         // is the console line itself).
-        if (!g_ErrorDisplay.headless) Console_Output("%s\n", text.c_str());
+        if (!g_Process.headless) Console_Output("%s\n", text.c_str());
         Error_MessageBox(text.c_str());
         return GameNotFound();
     }

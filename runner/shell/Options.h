@@ -45,4 +45,4 @@ struct RunnerOptions {
 extern RunnerOptions g_Options;
 // DLL calls are allowed unless "-steam" or the general information's flag forbids them, or the game was
 // started by another game that waits for its return.
-inline bool Runner_DllCallsAllowed() { return !g_Options.noDllBuiltins && !g_ReturnToCallerGame; }
+inline bool Runner_DllCallsAllowed() { return !g_Options.noDllBuiltins && !g_Process.returnToCallerGame; }

@@ -64,7 +64,7 @@ void Runner_BuildRestartCommandLine()
             text += " " + QuotedOption("-exit", g_Runner.gameToReturnTo);
             printf("%s\n", text.c_str());
             fflush(stdout);
-            g_ReturnToCallerGame = true;
+            g_Process.returnToCallerGame = true;
         }
         g_Runner.arguments = std::move(tokens);
         g_Runner.commandLine = text;
@@ -77,7 +77,7 @@ void Runner_BuildRestartCommandLine()
         g_ErrorDisplay.ending = false;
         g_Runner.arguments = {"-game", g_Options.exitGame};
         g_Runner.commandLine = QuotedOption("-game", g_Options.exitGame);
-        g_ReturnToCallerGame = false;
+        g_Process.returnToCallerGame = false;
         g_Runner.restart = true;
         g_Options.exitGame.clear();
         g_Runner.saveDirectory.clear();

@@ -7,6 +7,16 @@ struct VMBuffer;
 
 constexpr int32_t VM_BREAKPOINT_TABLE_SIZE = 256;
 
+struct VMBreakpoint {
+    uint32_t saved = 0;
+    VMBuffer* buffer = nullptr; // null: a free entry
+    int32_t offset = -1;
+};
+struct VMBreakpointTable {
+    VMBreakpoint entries[VM_BREAKPOINT_TABLE_SIZE];
+    bool armed = false;
+};
+
 // A place is a buffer and the offset of an instruction in it; any other place is ignored. While the
 // table is armed, an added place is armed at once and a removed one gets its word back, so the code
 // never keeps a break word that no entry saved.

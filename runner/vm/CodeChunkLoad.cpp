@@ -3,10 +3,9 @@
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/instance/ChunkWords.h"
+#include "runner/vm/VMState.h"
 
 #include <cstring>
-
-VMProgram g_VMProgram; // state: VM_ResetProgram assigns it fresh
 
 namespace {
 
@@ -24,7 +23,7 @@ bool Refuse(const char* what, size_t at)
 // Whether the bytes [offset, offset + size) of the file lie inside the image, on a word boundary.
 bool InImage(size_t offset, size_t size)
 {
-    const VMProgram& p = g_VMProgram;
+    const VMProgram& p = g_VM.program;
     if (offset < p.imageFileOffset) return false;
     size_t at = offset - p.imageFileOffset, bytes = p.image.size() * 4;
     return at % 4 == 0 && at <= bytes && size <= bytes - at;
@@ -34,9 +33,9 @@ VMBuffer* NewBuffer(size_t codeOffset, int32_t length)
 {
     auto buffer = std::make_unique<VMBuffer>();
     buffer->length = length;
-    buffer->words = g_VMProgram.image.data() + (codeOffset - g_VMProgram.imageFileOffset) / 4;
-    g_VMProgram.buffers.push_back(std::move(buffer));
-    return g_VMProgram.buffers.back().get();
+    buffer->words = g_VM.program.image.data() + (codeOffset - g_VM.program.imageFileOffset) / 4;
+    g_VM.program.buffers.push_back(std::move(buffer));
+    return g_VM.program.buffers.back().get();
 }
 
 void RewriteOlder(VMBuffer* buffer)
@@ -67,12 +66,12 @@ uint32_t VM_RewriteOlderWord(uint32_t word)
 uint32_t* VM_ImageWordAt(size_t fileOffset)
 {
     if (!InImage(fileOffset, 4)) return nullptr;
-    return &g_VMProgram.image[(fileOffset - g_VMProgram.imageFileOffset) / 4];
+    return &g_VM.program.image[(fileOffset - g_VM.program.imageFileOffset) / 4];
 }
 
 bool VM_LoadCodeChunk(const DataChunk& chunk)
 {
-    VMProgram& p = g_VMProgram;
+    VMProgram& p = g_VM.program;
     if (!chunk.file || chunk.bodyOffset > chunk.fileSize || chunk.bodySize > chunk.fileSize - chunk.bodyOffset) return false;
     p.image.assign((chunk.bodySize + 3) / 4, 0);
     if (chunk.bodySize) memcpy(p.image.data(), chunk.file + chunk.bodyOffset, chunk.bodySize);
@@ -132,16 +131,16 @@ bool VM_LoadCodeChunk(const DataChunk& chunk)
 bool VM_LoadStrings(const DataChunk& chunk)
 {
     uint32_t count = 0;
-    g_VMProgram.strings.clear();
+    g_VM.program.strings.clear();
     if (chunk.bodySize == 0) return true;
     if (!ChunkWords_ListCount(chunk, &count)) return false;
     ChunkWords words(chunk);
-    g_VMProgram.strings.resize(count);
+    g_VM.program.strings.resize(count);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t at = 0;
         words.U32(chunk.bodyOffset + 4 + 4 * size_t(i), &at);
         const char* text = at ? words.Text(at + 4) : nullptr;
-        g_VMProgram.strings[i] = text ? text : ""; // an empty or missing entry is the empty text
+        g_VM.program.strings[i] = text ? text : ""; // an empty or missing entry is the empty text
     }
     return true;
 }
@@ -150,5 +149,5 @@ void VM_ResetProgram()
 {
     // The breakpoints name the buffers that go with the program.
     Debug_ResetBreakpoints();
-    g_VMProgram = VMProgram{};
+    g_VM.program = VMProgram{};
 }

@@ -39,7 +39,6 @@ struct VMProgram {
     std::vector<VMLocalNames> localNames;
     bool loaded = false;
 };
-extern VMProgram g_VMProgram;
 
 // The code chunk: entries, their code copied into the image; the older format's slots rewritten. False
 // (with a console line) for an entry or code outside the chunk.

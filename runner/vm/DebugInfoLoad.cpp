@@ -1,5 +1,6 @@
 // The code objects' part of the debug-information file: line tables and source texts.
 #include "runner/vm/CodeProgram.h"
+#include "runner/vm/VMState.h"
 
 #include <cstring>
 
@@ -18,9 +19,9 @@ bool VM_LoadDebugInfo(const uint8_t* file, size_t fileSize, size_t bodyOffset, s
 {
     if (!file || bodyOffset > fileSize || bodySize > fileSize - bodyOffset) return false;
     size_t at = bodyOffset, end = bodyOffset + bodySize;
-    std::vector<std::vector<VMLineEntry>> lines(g_VMProgram.entries.size());
-    std::vector<std::string> sources(g_VMProgram.entries.size());
-    for (size_t i = 0; i < g_VMProgram.entries.size() && at < end; ++i) {
+    std::vector<std::vector<VMLineEntry>> lines(g_VM.program.entries.size());
+    std::vector<std::string> sources(g_VM.program.entries.size());
+    for (size_t i = 0; i < g_VM.program.entries.size() && at < end; ++i) {
         uint32_t source = 0, count = 0;
         if (!Word(file, end, at, &source) || !Word(file, end, at + 4, &count) || count > (end - at - 8) / 8) return false;
         at += 8;
@@ -38,8 +39,8 @@ bool VM_LoadDebugInfo(const uint8_t* file, size_t fileSize, size_t bodyOffset, s
         }
     }
     for (size_t i = 0; i < lines.size(); ++i) {
-        g_VMProgram.entries[i].lines = std::move(lines[i]);
-        g_VMProgram.entries[i].source = std::move(sources[i]);
+        g_VM.program.entries[i].lines = std::move(lines[i]);
+        g_VM.program.entries[i].source = std::move(sources[i]);
     }
     return true;
 }

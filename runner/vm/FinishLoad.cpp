@@ -2,12 +2,13 @@
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
 #include "runner/vm/CodeProgram.h"
+#include "runner/vm/VMState.h"
 #include "runner/vm/Verifier.h"
 
 bool VM_FinishLoad()
 {
     std::vector<BytecodeEntry> entries;
-    for (const VMCodeEntry& e : g_VMProgram.entries) {
+    for (const VMCodeEntry& e : g_VM.program.entries) {
         BytecodeEntry out;
         if (e.buffer) {
             VMVerifyResult r = VM_VerifyBuffer(*e.buffer, e.entryOffset);

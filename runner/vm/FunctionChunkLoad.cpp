@@ -4,6 +4,7 @@
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/OccurrenceChain.h"
 #include "runner/instance/ChunkWords.h"
+#include "runner/vm/VMState.h"
 
 #include <cstring>
 
@@ -27,7 +28,7 @@ bool Code_LoadLocalNames(const DataChunk& chunk, size_t at)
     ChunkWords words(chunk);
     size_t end = chunk.bodyOffset + chunk.bodySize;
     uint32_t records = 0;
-    g_VMProgram.localNames.clear();
+    g_VM.program.localNames.clear();
     if (at + 4 > end || !words.U32(at, &records)) return at >= end; // no local-name part
     at += 4;
     for (uint32_t r = 0; r < records; ++r) {
@@ -44,7 +45,7 @@ bool Code_LoadLocalNames(const DataChunk& chunk, size_t at)
             const char* name = words.Text(nameOffset);
             record.names.push_back(name ? name : "");
         }
-        g_VMProgram.localNames.push_back(std::move(record));
+        g_VM.program.localNames.push_back(std::move(record));
     }
     return true;
 }

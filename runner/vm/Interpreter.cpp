@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <unordered_set>
 
-VMState g_VM; // state: VM_ResetState assigns it fresh
+VMState g_VM; // state: VM_ResetState and VM_ResetProgram assign it fresh
 
 namespace {
 
@@ -35,7 +35,7 @@ void StackOverflowBox(const char* name)
 
 QZObjectBase* NewLocals(int32_t codeLocals)
 {
-    return QZObjectBase_Alloc(std::max(g_VMProgram.localCount, codeLocals), VALUE_UNSET, true);
+    return QZObjectBase_Alloc(std::max(g_VM.program.localCount, codeLocals), VALUE_UNSET, true);
 }
 
 void ReleaseLocals(QZObjectBase* locals)
@@ -54,10 +54,13 @@ VMFrame* VM_CurrentFrame() { return g_VM.run.current; }
 
 void VM_ResetState()
 {
-    const uint64_t budget = g_VM.loop.budget; // a test's seam outlives the passes it runs
     VMStrings_Reset();
-    g_VM = VMState{};
-    g_VM.loop.budget = budget;
+    VMState fresh;
+    fresh.loop.budget = g_VM.loop.budget;           // a test's seam outlives the passes it runs
+    fresh.program = std::move(g_VM.program);         // VM_ResetProgram's, as the breakpoints that name it
+    fresh.breakpoints = g_VM.breakpoints;
+    fresh.debug = g_VM.debug;                        // follows the process's debugger link
+    g_VM = std::move(fresh);
 }
 
 void VM_CaptureEnvironment(const QZObjectBase* locals)

@@ -6,6 +6,7 @@
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMCode.h"
 #include "runner/instance/VariableNames.h"
+#include "runner/vm/VMState.h"
 
 #include <cinttypes>
 #include <cstdarg>
@@ -48,7 +49,7 @@ void PadTo(std::string* out, int32_t* column, int32_t to)
 
 const char* StringAt(uint32_t index)
 {
-    return index < g_VMProgram.strings.size() ? g_VMProgram.strings[index].c_str() : "";
+    return index < g_VM.program.strings.size() ? g_VM.program.strings[index].c_str() : "";
 }
 
 void Operand(const char* source, uint32_t word, const uint32_t* operand, std::string* out)

@@ -11,12 +11,13 @@ template <typename Patch>
 bool VM_PatchChain(size_t first, uint32_t count, int distanceBits, Patch patch);
 
 #include "runner/vm/CodeProgram.h"
+#include "runner/vm/VMState.h"
 
 template <typename Patch>
 bool VM_PatchChain(size_t first, uint32_t count, int distanceBits, Patch patch)
 {
     // A chain longer than the image has words would visit some word twice.
-    if (count > g_VMProgram.image.size()) return false;
+    if (count > g_VM.program.image.size()) return false;
     int64_t at = static_cast<int64_t>(first);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t* operand = at >= 0 ? VM_ImageWordAt(static_cast<size_t>(at) + 4) : nullptr;

@@ -14,6 +14,7 @@
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/FunctionInternals.h"
+#include "runner/vm/VMState.h"
 
 namespace {
 
@@ -304,11 +305,11 @@ void VM_DoPush(VMFrame& f, uint32_t word, const uint32_t* operand)
     case VM_TYPE_BOOL: return VM_PushWord(f, VM_TAG_BOOL, *operand);
     case VM_TYPE_STRING: {
         uint32_t index = *operand;
-        if (index >= g_VMProgram.strings.size()) {
+        if (index >= g_VM.program.strings.size()) {
             VM_RuntimeError(&f, "Execution Error - string %u is not in the string table", index);
             return;
         }
-        if (!f.stack.PushString(RefString_Create(g_VMProgram.strings[index].c_str()))) VM_StackOverflow(f);
+        if (!f.stack.PushString(RefString_Create(g_VM.program.strings[index].c_str()))) VM_StackOverflow(f);
         return;
     }
     case VM_TYPE_DEBUG_STRING: {

@@ -7,30 +7,20 @@
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMHandlers.h"
 #include "runner/scriptobj/Exceptions.h"
+#include "runner/vm/VMState.h"
 
-VMUpCalls g_VMUpCalls; // state: the up-call table, filled by the wiring step every pass
+VMUpCalls g_VMUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 namespace {
 
 constexpr uint32_t kServeEvery = 20000; // instructions between looks at the debugger link
 
-struct VMDebugState {
-    bool connected = false;
-    bool pauseRequested = false;
-    int32_t stepKind = VM_STEP_NONE;
-    int32_t stepEntry = -1; // the code entry (source) where the step began, -1 none
-    int32_t stepLine = -1;
-    int32_t stepDepth = 0;
-    uint32_t sinceServed = 0;
-    VMBreakPlace place;
-};
-VMDebugState g_Debug; // kept: the debug loop's state follows the process's debugger link
 
 // The code entry of the code object: the one whose buffer it runs, its own index first.
 int32_t EntryOf(const CCode* code)
 {
     if (!code || !code->codeBuffer) return -1;
-    const std::vector<VMCodeEntry>& entries = g_VMProgram.entries;
+    const std::vector<VMCodeEntry>& entries = g_VM.program.entries;
     if (code->index >= 0 && size_t(code->index) < entries.size() && entries[size_t(code->index)].buffer == code->codeBuffer)
         return code->index;
     for (size_t i = 0; i < entries.size(); ++i)
@@ -41,7 +31,7 @@ int32_t EntryOf(const CCode* code)
 int32_t LineOf(int32_t entry, int32_t offset)
 {
     if (entry < 0) return -1;
-    const VMCodeEntry& e = g_VMProgram.entries[size_t(entry)];
+    const VMCodeEntry& e = g_VM.program.entries[size_t(entry)];
     if (e.source.empty()) return -1;
     return DebugInfo_GetSourceLine(DebugInfo_FindLineEntry(&e.lines, offset), e.source.c_str(), nullptr);
 }
@@ -49,22 +39,22 @@ int32_t LineOf(int32_t entry, int32_t offset)
 // Whether the instruction at the offset is where a step or a pending pause stops.
 bool StopsHere(const VMFrame& f, int32_t offset)
 {
-    if (g_Debug.pauseRequested) return true;
-    if (g_Debug.stepKind < 0) return false;
+    if (g_VM.debug.pauseRequested) return true;
+    if (g_VM.debug.stepKind < 0) return false;
     int32_t entry = EntryOf(f.code);
-    if (entry < 0 || g_VMProgram.entries[size_t(entry)].source.empty()) return false;
+    if (entry < 0 || g_VM.program.entries[size_t(entry)].source.empty()) return false;
     int32_t line = LineOf(entry, offset);
-    if (entry == g_Debug.stepEntry && line == g_Debug.stepLine) return false;
+    if (entry == g_VM.debug.stepEntry && line == g_VM.debug.stepLine) return false;
     int32_t depth = VM_TotalDepth(f);
-    if (g_Debug.stepKind == VM_STEP_OVER && depth > g_Debug.stepDepth) return false;
-    if (g_Debug.stepKind == VM_STEP_OUT && !(depth <= g_Debug.stepDepth && entry != g_Debug.stepEntry)) return false;
+    if (g_VM.debug.stepKind == VM_STEP_OVER && depth > g_VM.debug.stepDepth) return false;
+    if (g_VM.debug.stepKind == VM_STEP_OUT && !(depth <= g_VM.debug.stepDepth && entry != g_VM.debug.stepEntry)) return false;
     return true;
 }
 
 void ServeNowAndThen()
 {
-    if (++g_Debug.sinceServed < kServeEvery) return;
-    g_Debug.sinceServed = 0;
+    if (++g_VM.debug.sinceServed < kServeEvery) return;
+    g_VM.debug.sinceServed = 0;
     if (g_VMUpCalls.debugServe) g_VMUpCalls.debugServe();
 }
 
@@ -72,31 +62,31 @@ void ServeNowAndThen()
 
 void VM_SetDebuggerConnected(bool connected)
 {
-    g_Debug.connected = connected;
+    g_VM.debug.connected = connected;
     if (!connected) {
-        g_Debug.pauseRequested = false;
-        g_Debug.stepKind = VM_STEP_NONE;
+        g_VM.debug.pauseRequested = false;
+        g_VM.debug.stepKind = VM_STEP_NONE;
     }
 }
-bool VM_DebuggerConnected() { return g_Debug.connected; }
-void VM_RequestPause(bool pause) { g_Debug.pauseRequested = pause; }
-int32_t VM_StepKind() { return g_Debug.stepKind; }
-const VMBreakPlace& VM_CurrentBreak() { return g_Debug.place; }
+bool VM_DebuggerConnected() { return g_VM.debug.connected; }
+void VM_RequestPause(bool pause) { g_VM.debug.pauseRequested = pause; }
+int32_t VM_StepKind() { return g_VM.debug.stepKind; }
+const VMBreakPlace& VM_CurrentBreak() { return g_VM.debug.place; }
 
 void VM_SetStep(int32_t kind)
 {
-    const VMBreakPlace& at = g_Debug.place;
+    const VMBreakPlace& at = g_VM.debug.place;
     if (at.frame) {
-        g_Debug.stepEntry = EntryOf(at.code);
-        g_Debug.stepLine = LineOf(g_Debug.stepEntry, at.offset);
-        g_Debug.stepDepth = at.depth;
+        g_VM.debug.stepEntry = EntryOf(at.code);
+        g_VM.debug.stepLine = LineOf(g_VM.debug.stepEntry, at.offset);
+        g_VM.debug.stepDepth = at.depth;
     } else {
-        g_Debug.stepEntry = -1;
-        g_Debug.stepLine = -1;
-        g_Debug.stepDepth = 0;
+        g_VM.debug.stepEntry = -1;
+        g_VM.debug.stepLine = -1;
+        g_VM.debug.stepDepth = 0;
     }
-    g_Debug.pauseRequested = false;
-    g_Debug.stepKind = kind < 0 ? VM_STEP_NONE : kind;
+    g_VM.debug.pauseRequested = false;
+    g_VM.debug.stepKind = kind < 0 ? VM_STEP_NONE : kind;
 }
 
 int32_t VM_SourceLine(const CCode* code, int32_t offset) { return LineOf(EntryOf(code), offset); }
@@ -110,14 +100,14 @@ int32_t VM_TotalDepth(const VMFrame& frame)
 
 void VM_PauseAtBreak(VMFrame& f)
 {
-    if (!g_Debug.connected || VM_InWatch() || !g_VMUpCalls.debugPauseLoop) return;
-    VMBreakPlace outer = g_Debug.place;
-    g_Debug.place = {&f, f.code, f.buffer, f.pc, VM_TotalDepth(f)};
-    g_Debug.stepKind = VM_STEP_NONE;
-    g_Debug.pauseRequested = false;
+    if (!g_VM.debug.connected || VM_InWatch() || !g_VMUpCalls.debugPauseLoop) return;
+    VMBreakPlace outer = g_VM.debug.place;
+    g_VM.debug.place = {&f, f.code, f.buffer, f.pc, VM_TotalDepth(f)};
+    g_VM.debug.stepKind = VM_STEP_NONE;
+    g_VM.debug.pauseRequested = false;
     g_Profiler.SetPaused(true);
     g_VMUpCalls.debugPauseLoop();
-    g_Debug.place = outer;
+    g_VM.debug.place = outer;
 }
 
 // As the run loop, but every word is read from the code and dispatched through its slot, so that armed
@@ -150,7 +140,7 @@ void VM_RunDebugLoop(VMFrame& f)
         f.current = offset;
         f.pc = offset + size;
         if (StopsHere(f, offset)) {
-            g_Debug.stepKind = VM_STEP_NONE;
+            g_VM.debug.stepKind = VM_STEP_NONE;
             word = VM_STEP_BREAK_WORD;
             operand = nullptr;
         }

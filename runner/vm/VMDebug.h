@@ -33,6 +33,18 @@ struct VMBreakPlace {
     int32_t depth = 0;
 };
 
+// The debug loop's state; it follows the process's debugger link, so the pass resets keep it.
+struct VMDebugState {
+    bool connected = false;
+    bool pauseRequested = false;
+    int32_t stepKind = VM_STEP_NONE;
+    int32_t stepEntry = -1; // the code entry (source) where the step began, -1 none
+    int32_t stepLine = -1;
+    int32_t stepDepth = 0;
+    uint32_t sinceServed = 0;
+    VMBreakPlace place;
+};
+
 void VM_SetDebuggerConnected(bool connected);
 bool VM_DebuggerConnected();
 // A pause asked for while code runs: the next instruction breaks.

@@ -6,6 +6,7 @@
 #include "runner/vm/VMHandlers.h"
 #include "runner/instance/ObjectBase.h"
 #include "runner/instance/VariableNames.h"
+#include "runner/vm/VMState.h"
 
 #include <cstring>
 
@@ -22,7 +23,7 @@ const char* TypeName(uint32_t type)
 void VM_ReportFatal(const char* message)
 {
     Error_ReportRuntime(message, true);
-    if (g_ReturnToCallerGame) {
+    if (g_Process.returnToCallerGame) {
         g_PendingRoom = ROOM_END_GAME;
         return;
     }
@@ -71,7 +72,7 @@ bool VM_Jump(VMFrame& f, uint32_t word)
 const char* VM_LocalName(const VMFrame& f, int32_t id)
 {
     int32_t n = id - VARIABLE_USER_BASE;
-    for (const VMLocalNames& record : g_VMProgram.localNames)
+    for (const VMLocalNames& record : g_VM.program.localNames)
         if (record.codeName == f.name && n >= 0 && n < static_cast<int32_t>(record.names.size()))
             return record.names[static_cast<size_t>(n)].c_str();
     return "<unknown variable>";

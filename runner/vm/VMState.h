@@ -7,18 +7,22 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runner/vm/Breakpoints.h"
+#include "runner/vm/CodeProgram.h"
+#include "runner/vm/VMDebug.h"
+
 struct QZObjectBase;
 struct RefString;
 struct VMFrame;
 
-// The library table's "bytecode" row runs VM_ResetProgram, then VM_ResetState (which keeps the loop's
-// budget, a test seam). The library's other state, and what puts it back:
-// - The code image (`g_VMProgram`, CodeProgram.h): VM_ResetProgram assigns it fresh, and the load column
-//   runs it again before every walk; it first empties the breakpoint table (`g_Breakpoints`,
-//   Breakpoints.cpp), whose entries name the image's buffers, and disarms it: a debugger arms it again.
-// - The up-call table (`g_VMUpCalls`, VMDebug.h): the wiring step fills it after the reset.
-// - Kept by the process: the debug loop's state (`g_Debug`, VMDebug.cpp: it follows the debugger link) and
-//   the spare storage of ended runs' stacks (`g_SpareStacks`, VMStack.cpp).
+// The library table's "bytecode" row runs VM_ResetProgram, then VM_ResetState. VM_ResetProgram assigns the
+// code image (`program`, CodeProgram.h) fresh, and the load column runs it again before every walk; it first
+// empties the breakpoint table (`breakpoints`, Breakpoints.h), whose entries name the image's buffers, and
+// disarms it: a debugger arms it again. VM_ResetState assigns the rest fresh but for the loop's budget (a
+// test seam) and the debug loop's state (`debug`, VMDebug.h), which follows the process's debugger link.
+// The library's other globals, and why they stay outside:
+// - The up-call table (`g_VMUpCalls`, VMDebug.h), constant in practice: the wiring step fills it alike.
+// - A cache kept by the process: the spare storage of ended runs' stacks (`g_SpareStacks`, VMStack.cpp).
 struct VMState {
     struct Run {
         VMFrame* current = nullptr;
@@ -47,5 +51,8 @@ struct VMState {
     // Environments a script function made here keeps as its scope: they outlive the run that made them and
     // are left to the collector, which frees them once no function holds them.
     std::unordered_set<const QZObjectBase*> captured;
+    VMProgram program;
+    VMBreakpointTable breakpoints;
+    VMDebugState debug;
 };
 extern VMState g_VM;

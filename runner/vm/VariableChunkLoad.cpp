@@ -7,6 +7,7 @@
 #include "runner/vm/OccurrenceChain.h"
 #include "runner/instance/ChunkWords.h"
 #include "runner/instance/VariableNames.h"
+#include "runner/vm/VMState.h"
 
 #include <cstdio>
 #include <string>
@@ -31,7 +32,7 @@ void VM_LoadError(const char* format, const char* name)
     char text[1024];
     snprintf(text, sizeof text, format, name);
     Error_Show(text, true);
-    if (g_ReturnToCallerGame) {
+    if (g_Process.returnToCallerGame) {
         g_PendingRoom = ROOM_END_GAME;
         return;
     }
@@ -43,7 +44,7 @@ bool VM_LoadVariableChunk(const DataChunk& chunk)
     ChunkWords words(chunk);
     size_t at = chunk.bodyOffset, end = chunk.bodyOffset + chunk.bodySize;
     bool newer = chunk.formatVersion >= 15;
-    VMProgram& p = g_VMProgram;
+    VMProgram& p = g_VM.program;
     if (newer) {
         if (!words.I32(at, &p.globalCount) || !words.I32(at + 4, &p.instanceCount) || !words.I32(at + 8, &p.localCount))
             return false;

@@ -6,6 +6,7 @@
 #include "runner/vm/CodeProgram.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/VariableNames.h"
+#include "runner/vm/VMState.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ VMVerifyResult CheckOperand(const VMBuffer& b, int32_t offset, uint32_t word, in
     if (variableSlot && type == VM_TYPE_VALUE &&
         !VariableIdOk(static_cast<int32_t>(operand & VM_VAR_ID_MASK), slot))
         return Fault(offset, "variable id out of range");
-    if (slot == VM_SLOT_PUSH && type == VM_TYPE_STRING && operand >= g_VMProgram.strings.size())
+    if (slot == VM_SLOT_PUSH && type == VM_TYPE_STRING && operand >= g_VM.program.strings.size())
         return Fault(offset, "string index out of range");
     if (slot == VM_SLOT_PUSH && type == VM_TYPE_DEBUG_STRING) {
         if (watchStrings < 0) return Fault(offset, "debugger string without its table");

@@ -132,7 +132,7 @@ protected:
         AssetDrawTest::SetUp();
         file_ = DrawingFile();
         ASSERT_TRUE(LoadAssetChunks(file_));
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         g_ErrorDisplay.lastError.clear();
     }
     std::vector<uint8_t> file_;

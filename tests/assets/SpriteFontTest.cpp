@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(Font_Load({file_.data(), file_.size(), at, size, false}));
         Code_Function_Free();
         InitFontFunctions();
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         g_ErrorDisplay.lastError.clear();
     }
     void TearDown() override

@@ -38,11 +38,13 @@ protected:
         InitSoundResourceFunctions();
         InitRoomResourceFunctions(false);
         g_AudioUpCalls.frameRate = [] { return 30; };
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
     }
     void TearDown() override
     {
         g_ErrorDisplay = ErrorDisplayState{};
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
         g_AudioUpCalls.frameRate = nullptr;
         Code_Function_Free();
         AudioTest::TearDown();

@@ -142,7 +142,7 @@ TEST(ErrorConsole, GrowsPastItsFirstCapacity)
 void FailInsideBuiltin()
 {
     Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
-    g_ErrorDisplay.headless = true;
+    g_Process.headless = true;
     g_CoreUpCalls.errorNames = {EventName, ObjectName, TimelineName};
     g_Execution = {};
     g_Execution.objectIndex = 4;

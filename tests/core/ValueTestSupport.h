@@ -10,17 +10,20 @@ class ErrorCapture {
 public:
     ErrorCapture()
     {
-        g_ReturnToCallerGame = true; // the reporter returns instead of ending the process
+        g_Process.returnToCallerGame = true; // the reporter returns instead of ending the process
         g_ErrorDisplay = {};
-        g_ErrorDisplay.headless = true;
+        g_Process.showErrors = true;
+        g_Process.headless = true;
         Console_SetListenerTestSeam([](const char* text, void* self) { static_cast<ErrorCapture*>(self)->text_ += text; },
                             this);
     }
     ~ErrorCapture()
     {
         Console_SetListenerTestSeam(nullptr, nullptr);
-        g_ReturnToCallerGame = false;
+        g_Process.returnToCallerGame = false;
         g_ErrorDisplay = {};
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
         g_PendingRoom = ROOM_NONE;
     }
     const std::string& text() const { return text_; }

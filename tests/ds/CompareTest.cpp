@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runner/core/Hashing.h"
+#include "runner/ds/DSState.h"
 
 namespace {
 
@@ -71,13 +72,13 @@ TEST(ValueCompare, AnArrayNeverEqualsItself)
 
 TEST(ValueCompare, PrecisionKeepsTheMagnitude)
 {
-    double saved = g_DSSettings.precision;
+    double saved = g_DS.settings.precision;
     DS_SetPrecision(-0.5);
-    EXPECT_EQ(g_DSSettings.precision, 0.5);
+    EXPECT_EQ(g_DS.settings.precision, 0.5);
     DS_SetPrecision(NAN);
     Val a = 1.0, b = 1.0;
-    EXPECT_NE(Value_Compare(&a, &b, g_DSSettings.precision), 0) << "a NaN precision makes no two reals equal";
-    g_DSSettings.precision = saved;
+    EXPECT_NE(Value_Compare(&a, &b, g_DS.settings.precision), 0) << "a NaN precision makes no two reals equal";
+    g_DS.settings.precision = saved;
 }
 
 TEST(ValueCompare, EqualNumbersHashAlike)

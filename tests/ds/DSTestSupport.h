@@ -8,6 +8,7 @@
 
 #include "runner/ds/DSBuiltins.h"
 #include "runner/ds/DSHandles.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/ValueCompare.h"
 #include "tests/core/ValueTestSupport.h"
 
@@ -72,12 +73,12 @@ protected:
     void SetUp() override
     {
         DS_ResetAll();
-        g_DSSettings.precision = 1e-08;
+        g_DS.settings.precision = 1e-08;
     }
     void TearDown() override
     {
         DS_ResetAll();
-        g_DSSettings.precision = 1e-08;
+        g_DS.settings.precision = 1e-08;
     }
     ErrorCapture errors;
 };

@@ -2,6 +2,7 @@
 #include "tests/ds/DSTestSupport.h"
 
 #include "runner/ds/DSList.h"
+#include "runner/ds/DSState.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ TEST_F(HandlesTest, DestroyedIndicesAreReusedLowestFirst)
 TEST_F(HandlesTest, TablesGrowBySixteen)
 {
     for (int i = 0; i < 16; ++i) Call(F_DsStackCreate, {});
-    EXPECT_EQ(g_DSHandles.stacks.capacity, 16);
+    EXPECT_EQ(g_DS.handles.stacks.capacity, 16);
     Call(F_DsStackCreate, {});
-    EXPECT_EQ(g_DSHandles.stacks.capacity, 32);
+    EXPECT_EQ(g_DS.handles.stacks.capacity, 32);
     int32_t count = 0;
     EXPECT_NE(DS_GetStacks(&count), nullptr);
     EXPECT_EQ(count, 17);
@@ -110,7 +111,7 @@ TEST_F(HandlesTest, DestroyTwice)
 TEST_F(HandlesTest, PrecisionBuiltinSetsTheMagnitude)
 {
     Call(F_DsSetPrecision, {-0.5});
-    EXPECT_EQ(g_DSSettings.precision, 0.5);
+    EXPECT_EQ(g_DS.settings.precision, 0.5);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ protected:
     {
         Particle_ResetAll();
         Random_SetSeed(1234);
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
     }
     void TearDown() override { Particle_ResetAll(); }
 };

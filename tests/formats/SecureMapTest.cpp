@@ -7,6 +7,7 @@
 #include "runner/ds/DSList.h"
 #include "runner/ds/DSMap.h"
 #include "runner/ds/DSSecureMap.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(SecureMap, OnlyTheWritingMachineReadsAFile)
     int32_t map = SavedMapWithList();
     Call(F_DsMapSecureSave, {map, "slot.dat"});
     std::string bytes = Get(save_ + "/slot.dat");
-    int32_t maps = g_DSHandles.maps.count;
+    int32_t maps = g_DS.handles.maps.count;
 
     struct Case {
         const char* what;
@@ -90,7 +91,7 @@ TEST_F(SecureMap, OnlyTheWritingMachineReadsAFile)
     Put(idFile_, "another-machine\n");
     EXPECT_NE(DS_MakeSecureKey(), key);
     EXPECT_EQ(Call(F_DsMapSecureLoad, {"slot.dat"}).real(), -1);
-    EXPECT_EQ(g_DSHandles.maps.count, maps); // no new map
+    EXPECT_EQ(g_DS.handles.maps.count, maps); // no new map
     EXPECT_EQ(Printed(), "");
 }
 

@@ -6,11 +6,11 @@ protected:
     void SetUp() override
     {
         PhysicsWorldTest::SetUp();
-        g_ReturnToCallerGame = true; // a fatal runtime error then ends the game, not the test process
+        g_Process.returnToCallerGame = true; // a fatal runtime error then ends the game, not the test process
     }
     void TearDown() override
     {
-        g_ReturnToCallerGame = false;
+        g_Process.returnToCallerGame = false;
         PhysicsWorldTest::TearDown();
     }
 };

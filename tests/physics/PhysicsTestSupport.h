@@ -36,7 +36,7 @@ protected:
         hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, TestPhysicsWorld()); };
         hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
         TestSprites()[kSprite] = MakeSprite(16, 16, 8, 8);
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         ClearErrors();
         NewWorld(0.1f, 60);
     }

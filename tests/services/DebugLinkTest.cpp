@@ -216,7 +216,7 @@ TEST_F(DebugLink, BreakpointHoldsTheGameInThePauseLoopUntilResumed)
 {
     using namespace datafile;
     Connect();
-    g_ReturnToCallerGame = true;
+    g_Process.returnToCallerGame = true;
     g_VMUpCalls.debugPauseLoop = Debug_PauseLoop;
     Assembler a;
     a.pushI(2).conv(I, V).label("here").pushI(3).conv(I, V).binary(OpAdd, V, V).ret(V);
@@ -264,7 +264,7 @@ TEST_F(DebugLink, BreakpointHoldsTheGameInThePauseLoopUntilResumed)
     EXPECT_EQ(pc, uint32_t(a.offsetOf("here")));
     EXPECT_FALSE(Debug_IsPaused());
     g_VMUpCalls = VMUpCalls{};
-    g_ReturnToCallerGame = false;
+    g_Process.returnToCallerGame = false;
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "runner/services/debugger/DebugSnapshots.h"
 #include "runner/services/debugger/DebugStructure.h"
 #include "runner/services/debugger/DebugValues.h"
+#include "runner/vm/VMState.h"
 #include "tools/datafile/BytecodeAssembler.h"
 #include "tests/instance/InstanceTestSupport.h"
 #include "tests/services/DebugTestSupport.h"
@@ -351,8 +352,8 @@ struct ListedCode {
 TEST_F(DebugProtocol, PausedUpdateCarriesTheRunsPlaceLocalsAndCallStack)
 {
     using namespace datafile;
-    g_ReturnToCallerGame = true;
-    g_VMProgram.localCount = 4;
+    g_Process.returnToCallerGame = true;
+    g_VM.program.localCount = 4;
     Code_Function_Add("t_snapshot", T_Snapshot, 0, 0);
     g_CoreUpCalls.names.script = [](const char* name) { return Script_Find(name); };
     CInstance* self = Create(AddObject(0)->index);
@@ -407,7 +408,7 @@ TEST_F(DebugProtocol, PausedUpdateCarriesTheRunsPlaceLocalsAndCallStack)
     Script_FreeTable();
     Code_Function_Free();
     VM_ResetProgram();
-    g_ReturnToCallerGame = false;
+    g_Process.returnToCallerGame = false;
 }
 
 TEST_F(DebugProtocol, GameStructureNamesTheVariablesAndStringsOfTheLoadedCode)
@@ -415,8 +416,8 @@ TEST_F(DebugProtocol, GameStructureNamesTheVariablesAndStringsOfTheLoadedCode)
     Variable_InitNameTables(2, 3);
     Variable_AddName("score", VARIABLE_SCOPE_GLOBAL, 1);
     Variable_AddName("hp", VARIABLE_SCOPE_INSTANCE, 2);
-    g_VMProgram.localNames.push_back({"gml_Script_scr", {"i", "j"}});
-    g_VMProgram.strings = {"hello"};
+    g_VM.program.localNames.push_back({"gml_Script_scr", {"i", "j"}});
+    g_VM.program.strings = {"hello"};
     Send(DebugRequest(DEBUG_CMD_STRUCTURE));
     // From the FUNC tag: skip the built-in function and variable names.
     size_t at = 0;

@@ -24,6 +24,8 @@ protected:
         g_Options = RunnerOptions{};
         g_Runner = RunnerProcessState{};
         g_ErrorDisplay = ErrorDisplayState{};
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
     }
 };
 
@@ -58,7 +60,7 @@ TEST_F(CommandLineTest, OptionsSetTheirStateAndValuesAreTakenInOrder)
                              "-unknown", "-game", "g.win"});
     const RunnerOptions& o = g_Options;
     EXPECT_TRUE(o.trace && o.dllCallsOff && !o.codeExecution && o.audioOff && o.inAWindow && o.record);
-    EXPECT_FALSE(g_ErrorDisplay.showErrors);
+    EXPECT_FALSE(g_Process.showErrors);
     EXPECT_EQ(o.exitGame, "back.win");
     EXPECT_EQ(o.directory, "d");
     EXPECT_EQ(o.recordFile, "rec");
@@ -114,7 +116,7 @@ TEST_F(CommandLineTest, LaunchTextAndMissingValues)
     // A value is never an option itself.
     Runner_ParseCommandLine({"vexa", "-exit", "-noerrors"});
     EXPECT_EQ(g_Options.exitGame, "-noerrors");
-    EXPECT_TRUE(g_ErrorDisplay.showErrors);
+    EXPECT_TRUE(g_Process.showErrors);
 }
 
 TEST_F(CommandLineTest, ArgumentListAndTokensStayWithinTheirLimits)
@@ -132,7 +134,7 @@ TEST_F(CommandLineTest, HeadlessSetsEveryHeadlessFlag)
 {
     Runner_ParseCommandLine({"vexa", "-headless"});
     EXPECT_TRUE(g_Options.headless);
-    EXPECT_TRUE(g_ErrorDisplay.headless);
+    EXPECT_TRUE(g_Process.headless);
 }
 
 TEST_F(CommandLineTest, DebuggerPortOutsideTheRangeIsRefusedWithOneLine)

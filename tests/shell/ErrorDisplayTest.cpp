@@ -39,6 +39,8 @@ protected:
     {
         g_dialog = {};
         g_ErrorDisplay = {};
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
         g_RuntimeErrors = {};
         ErrorDisplayHooks hooks;
         hooks.showDialog = RecordDialog;
@@ -50,6 +52,8 @@ protected:
         g_CoreUpCalls = {};
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_ErrorDisplay = {};
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
         g_Execution = {};
         g_PendingRoom = ROOM_NONE;
     }
@@ -73,8 +77,10 @@ TEST_F(ErrorDisplayTest, DialogIsAskedOnlyWhenErrorsAreShownAndNotHeadless)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.headless << c.showErrors << c.abort << c.answer);
         g_ErrorDisplay = {};
-        g_ErrorDisplay.headless = c.headless;
-        g_ErrorDisplay.showErrors = c.showErrors;
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
+        g_Process.headless = c.headless;
+        g_Process.showErrors = c.showErrors;
         g_dialog = {};
         g_dialog.answer = c.answer;
         g_PendingRoom = ROOM_NONE;
@@ -120,7 +126,7 @@ namespace {
 TEST_F(ErrorDisplayTest, RunnerDisplayLeavesFullScreenBeforeAMessageBox)
 {
     Runner_WireUpCalls();
-    g_ErrorDisplay.headless = true; // the box itself answers at once
+    g_Process.headless = true; // the box itself answers at once
     g_GraphicsDevice.fullscreen = true;
     EXPECT_EQ(Error_MessageBox("saved"), 1);
     EXPECT_FALSE(g_GraphicsDevice.fullscreen);
@@ -137,7 +143,7 @@ namespace {
 TEST_F(ErrorDisplayTest, ConnectedDebuggerTakesTheErrorAndHoldsTheGameUntilResumed)
 {
     g_CoreUpCalls.errorDisplay.showDialog = Runner_ShowErrorDialog;
-    g_ErrorDisplay.showErrors = true;
+    g_Process.showErrors = true;
     DebugClient client;
     ASSERT_TRUE(client.Connect());
     uint32_t words[2] = {0x84020001u, 0x84020002u};

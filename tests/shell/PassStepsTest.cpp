@@ -58,6 +58,8 @@ protected:
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
         GR_ResetDrawState();
         ChildFolder::TearDown();
     }

@@ -5,6 +5,7 @@
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
+#include "runner/ds/DSState.h"
 #include "runner/ds/ValueCompare.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
@@ -76,7 +77,7 @@ void RecordingFrame()
     record.restarted = Runner_Restarted();
     record.arguments = g_Options.argumentList;
     // What the pass starts with, then changed for the next pass to start over.
-    record.settings = {RealResult(CallBuiltinByName("math_get_epsilon", {})), g_DSSettings.precision,
+    record.settings = {RealResult(CallBuiltinByName("math_get_epsilon", {})), g_DS.settings.precision,
                        RealResult(CallBuiltinByName("date_get_timezone", {}))};
     for (const char* setter : {"math_set_epsilon", "ds_set_precision"})
         RealResult(CallBuiltinByName(setter, {Value_MakeReal(0.5)}));
@@ -85,7 +86,7 @@ void RecordingFrame()
     record.planner = {planner.maxRotation, planner.rotationStep, planner.lookAhead, double(planner.rotateOnSpot)};
     RealResult(CallBuiltinByName("mp_potential_settings", {Value_MakeReal(90), Value_MakeReal(45), Value_MakeReal(7), Value_MakeReal(0)}));
     record.switches = {double(VM_Trace()), double(Runner_SleepMargin()), double(Debug_BreakpointsArmed()),
-                       double(g_ErrorDisplay.showErrors)};
+                       double(g_Process.showErrors)};
     Debug_ArmBreakpoints(); // as a debugger leaves it
     std::remove(g_optionsIniPath.c_str()); // only the first game has an "options.ini"
     g_passes.push_back(record);
@@ -113,7 +114,9 @@ protected:
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
-        g_ReturnToCallerGame = false;
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
+        g_Process.returnToCallerGame = false;
         ChildFolder::TearDown();
     }
     std::string log_;
@@ -186,7 +189,7 @@ TEST_F(RestartLoopTest, RestartCommandLineCases)
     EXPECT_TRUE(g_Runner.restart);
     EXPECT_EQ(g_Runner.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
     EXPECT_EQ(g_Runner.arguments, (std::vector<std::string>{"-game", "/g/other game.win", "-exit", "/g/menu.win"}));
-    EXPECT_TRUE(g_ReturnToCallerGame);
+    EXPECT_TRUE(g_Process.returnToCallerGame);
     EXPECT_EQ(g_Runner.saveDirectory, "/save/menu/");
     EXPECT_TRUE(g_Runner.gameToRun.empty() && g_Runner.gameToReturnTo.empty());
 
@@ -198,7 +201,7 @@ TEST_F(RestartLoopTest, RestartCommandLineCases)
     Runner_BuildRestartCommandLine();
     EXPECT_TRUE(g_Runner.restart);
     EXPECT_EQ(g_Runner.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
-    EXPECT_FALSE(g_ReturnToCallerGame);
+    EXPECT_FALSE(g_Process.returnToCallerGame);
     EXPECT_FALSE(g_ErrorDisplay.ending);
     EXPECT_EQ(g_Runner.saveDirectory, "");
     EXPECT_EQ(g_Runner.projectName, "");

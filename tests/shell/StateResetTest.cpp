@@ -96,8 +96,8 @@ void ChangeEveryState(int pass)
 {
     g_BuiltinSettings.mathEpsilon = 0.5 + pass;
     g_BuiltinSettings.dateTimeZone = 0;
-    g_DSSettings.precision = 0.25 + pass;
-    g_DSSettings.releaseMode = true;
+    g_DS.settings.precision = 0.25 + pass;
+    g_DS.settings.releaseMode = true;
     DS_AllocStackSlot();
     DS_AllocGridSlot(2, 2);
     Buffer_Create(8, 1, 1);
@@ -170,8 +170,8 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         ASSERT_GE(g_Shell.loadQueue.buffer, 0);
         Runner_ResetPassTables();
         EXPECT_EQ(g_BuiltinSettings, BuiltinSettings{});
-        EXPECT_EQ(g_DSSettings, DSSettings{});
-        EXPECT_EQ(g_DSHandles, DSHandles{}); // empty tables, serials from the start
+        EXPECT_EQ(g_DS.settings, DSSettings{});
+        EXPECT_EQ(g_DS.handles, DSHandles{}); // empty tables, serials from the start
         EXPECT_EQ(Buffer_TableCapacity(), 0);
         EXPECT_EQ(g_Instance.potential, PotentialSettings{});
         EXPECT_EQ(g_Instance.passNumber, 0u);
@@ -524,12 +524,12 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         Mci_SendString("open \"last.mp3\" type mpegvideo alias MediaFile1", nullptr, 0);
         ASSERT_TRUE(g_Mci.cdOpen && !g_Mci.openAliases.empty());
         // script objects: an exception left pending
-        g_JSExceptionState.isPending = g_JSExceptionState.unwinding = true;
-        g_JSExceptionState.stackReset = 3;
+        g_ObjectModel.exception.isPending = g_ObjectModel.exception.unwinding = true;
+        g_ObjectModel.exception.stackReset = 3;
         // vm: the last game's code image
-        g_VMProgram.strings = {"last game"};
-        g_VMProgram.globalCount = 4;
-        g_VMProgram.loaded = true;
+        g_VM.program.strings = {"last game"};
+        g_VM.program.globalCount = 4;
+        g_VM.program.loaded = true;
 
         RestartBeforeTheNextFile();
         EXPECT_EQ(Object_Count(), 0);
@@ -557,11 +557,11 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         EXPECT_TRUE(g_Mci.openAliases.empty());
         EXPECT_TRUE(g_Mci.log.empty());
         EXPECT_EQ(g_Mci.script.size(), 1u); // a test's scripted answer stays
-        EXPECT_FALSE(g_JSExceptionState.isPending || g_JSExceptionState.unwinding);
-        EXPECT_EQ(g_JSExceptionState.stackReset, 0);
-        EXPECT_TRUE(g_VMProgram.strings.empty());
-        EXPECT_EQ(g_VMProgram.globalCount, 0);
-        EXPECT_FALSE(g_VMProgram.loaded);
+        EXPECT_FALSE(g_ObjectModel.exception.isPending || g_ObjectModel.exception.unwinding);
+        EXPECT_EQ(g_ObjectModel.exception.stackReset, 0);
+        EXPECT_TRUE(g_VM.program.strings.empty());
+        EXPECT_EQ(g_VM.program.globalCount, 0);
+        EXPECT_FALSE(g_VM.program.loaded);
         Mci_Reset();
     }
     g_InstanceOptions = options;
@@ -574,6 +574,7 @@ TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
 {
     const RunnerOptions options = g_Options;
     const ErrorDisplayState display = g_ErrorDisplay;
+    const ProcessState process = g_Process;
     Runner_ParseCommandLine({"runner", "-headless", "-noerrors"});
     Runner_ResetPassTables();
     std::vector<uint32_t> words(4, 0x84020001u);
@@ -607,11 +608,12 @@ TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
         EXPECT_EQ(words[2], 0x84020001u); // the code has its own word back
         EXPECT_EQ(MotionGrid_Get(0), nullptr);
         EXPECT_EQ(Event_ObjectList(EVENT_STEP, 0).count, 0);
-        EXPECT_TRUE(g_Options.headless && g_ErrorDisplay.headless);
-        EXPECT_FALSE(g_ErrorDisplay.showErrors);
+        EXPECT_TRUE(g_Options.headless && g_Process.headless);
+        EXPECT_FALSE(g_Process.showErrors);
     }
     g_Options = options;
     g_ErrorDisplay = display;
+    g_Process = process;
 }
 
 } // namespace

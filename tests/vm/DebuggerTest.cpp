@@ -6,6 +6,7 @@
 
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/VMDebug.h"
+#include "runner/vm/VMState.h"
 #include "runner/vm/Verifier.h"
 
 using namespace datafile;
@@ -84,7 +85,7 @@ protected:
         e.buffer = buffer;
         e.source = source;
         e.lines = std::move(lines);
-        g_VMProgram.entries.push_back(std::move(e));
+        g_VM.program.entries.push_back(std::move(e));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "runner/core/ProcessExit.h"
 #include "runner/vm/Breakpoints.h"
+#include "runner/vm/VMState.h"
 #include "runner/vm/Verifier.h"
 #include "runner/instance/VariableNames.h"
 #include "tools/datafile/BytecodeChunkWriter.h"
@@ -31,7 +32,7 @@ protected:
         VMTest::SetUp();
         Code_Function_Add("t_nothing", T_Nothing, 0, 0);
         Process_SetExitTestSeam(ThrowOnExit);
-        g_ReturnToCallerGame = false;
+        g_Process.returnToCallerGame = false;
     }
     void TearDown() override
     {
@@ -69,7 +70,7 @@ TEST_F(LoadTest, ChainOfOccurrencesGetsTheIdKeepingTheFlagBits)
     a.call("t_nothing", 0).call("t_nothing", 0);
     def.codes.push_back({"gml_Object_o_Create_0", a});
     ASSERT_TRUE(Load(def));
-    const VMBuffer& b = *g_VMProgram.entries[0].buffer;
+    const VMBuffer& b = *g_VM.program.entries[0].buffer;
     const uint32_t flags[] = {kVarNoIndex | kVarImmediateInstance, kVarImmediateInstance, kVarNoIndex | kVarImmediateInstance | kVarClear};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(b.words[2 * i + 1], flags[i] | 100002u) << i;
     EXPECT_EQ(b.words[7], 0u); // the built-in's table index
@@ -94,7 +95,8 @@ TEST_F(LoadTest, UnknownNamesEndTheProcessWithCodeOne)
         BytecodeDef def;
         def.codes.push_back({"code", c.code});
         g_ErrorDisplay = {};
-        g_ErrorDisplay.headless = true;
+        g_Process.showErrors = true;
+        g_Process.headless = true;
         int code = 0;
         try {
             Load(def);
@@ -125,7 +127,7 @@ TEST_F(LoadTest, OlderFormatSlotsAreRenumbered)
     def.writeVariables = def.writeFunctions = false;
     def.codes.push_back({"old", Assembler().raw(0x43020000u).raw(0x03000000u).raw(0x03000000u)});
     ASSERT_TRUE(Load(def, 14));
-    const uint32_t* w = g_VMProgram.entries[0].buffer->words;
+    const uint32_t* w = g_VM.program.entries[0].buffer->words;
     EXPECT_EQ(w[0], 0x47020000u);
     EXPECT_EQ(w[1], 0x03000000u);
     EXPECT_EQ(w[2], 0x07000000u);
@@ -257,11 +259,11 @@ std::vector<uint8_t> DebugBody(const std::vector<std::vector<std::pair<int32_t, 
 
 TEST_F(LoadTest, DebugInformationGivesEachCodeItsLinesAndSource)
 {
-    g_VMProgram.entries.resize(2);
+    g_VM.program.entries.resize(2);
     const std::string source = "a = 1;\nb = 2;\nc = 3;";
     std::vector<uint8_t> file = DebugBody({{{0, 0}, {8, 7}, {16, 14}}, {}}, source);
     ASSERT_TRUE(VM_LoadDebugInfo(file.data(), file.size(), 4, file.size() - 4 - source.size() - 1));
-    const VMCodeEntry& e = g_VMProgram.entries[0];
+    const VMCodeEntry& e = g_VM.program.entries[0];
     EXPECT_EQ(e.source, source);
     const VMLineEntry* line = DebugInfo_FindLineEntry(&e.lines, 12);
     EXPECT_EQ(DebugInfo_GetSourceLine(line, e.source.c_str(), nullptr), 2);
@@ -270,12 +272,12 @@ TEST_F(LoadTest, DebugInformationGivesEachCodeItsLinesAndSource)
     // Offsets that fall, and a count past the body, are refused and keep nothing.
     for (const auto& tables : {std::vector<std::vector<std::pair<int32_t, int32_t>>>{{{8, 0}, {4, 1}}},
                                std::vector<std::vector<std::pair<int32_t, int32_t>>>{{{0, 0}}}}) {
-        g_VMProgram.entries.assign(2, VMCodeEntry{});
+        g_VM.program.entries.assign(2, VMCodeEntry{});
         std::vector<uint8_t> bad = DebugBody(tables, source);
         size_t body = bad.size() - 4 - source.size() - 1;
         if (tables[0].size() == 1) body -= 4; // the record's entry is cut off
         EXPECT_FALSE(VM_LoadDebugInfo(bad.data(), bad.size(), 4, body));
-        EXPECT_TRUE(g_VMProgram.entries[0].lines.empty());
+        EXPECT_TRUE(g_VM.program.entries[0].lines.empty());
     }
 }
 

@@ -20,6 +20,7 @@
 #include "runner/vm/VMFrame.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/Variables.h"
+#include "runner/vm/VMState.h"
 #include "tools/datafile/BytecodeAssembler.h"
 
 // One assembled piece of code with its own buffer and code object; its names resolved as the loaders
@@ -44,8 +45,8 @@ struct TestCode {
             words[use.offset / 4 + 1] = static_cast<uint32_t>(number);
         }
         for (const datafile::AsmNamedUse& use : a.strings) {
-            words[use.offset / 4 + 1] = static_cast<uint32_t>(g_VMProgram.strings.size());
-            g_VMProgram.strings.push_back(use.name);
+            words[use.offset / 4 + 1] = static_cast<uint32_t>(g_VM.program.strings.size());
+            g_VM.program.strings.push_back(use.name);
         }
         buffer.length = static_cast<int32_t>(words.size() * 4);
         buffer.words = words.data();
@@ -61,17 +62,20 @@ protected:
     {
         Variable_InitGlobals(16, 16);
         g_ErrorDisplay = {};
-        g_ErrorDisplay.headless = true;
-        g_ReturnToCallerGame = true; // a fatal error ends only the game: the report can be read
-        g_VMProgram.localCount = 8;
+        g_Process.showErrors = true;
+        g_Process.headless = true;
+        g_Process.returnToCallerGame = true; // a fatal error ends only the game: the report can be read
+        g_VM.program.localCount = 8;
         g_CoreUpCalls.names.script = [](const char* name) { return Script_Find(name); };
     }
     void TearDown() override
     {
         g_CoreUpCalls.names.script = nullptr;
-        g_ReturnToCallerGame = false;
+        g_Process.returnToCallerGame = false;
         g_PendingRoom = ROOM_NONE;
         g_ErrorDisplay = {};
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
         g_RuntimeErrors = {};
         Script_FreeTable();
         Code_Function_Free();

@@ -1,21 +1,31 @@
 #!/usr/bin/env python3
-"""Counts the mutable file-scope variables of the runner's and the platform layers' libraries, and lists
-each one that its definition does not explain.
+"""Counts the mutable file-scope variables of the runner's, the platform layers' and the game's code, says
+what each is, and fails on a loose one.
 
 Every such variable is found in the data and zero sections of the library's objects, then at its definition
-in the source. The definition says what the variable is, in a comment on its line or in the comment just
-above it:
-  // state: <what puts it back>   part of its library's state, which the named reset puts back before a
-                                  next game (a column of the library table, the wiring step, the load)
-  // kept: <why>                  kept by the process on purpose (a cache a restart may keep, the process's
-                                  own switches, a test seam, a value held only while one call runs)
+in the source. Each is one of:
+  record    its library's state record: a variable a state header of the library (`*State.h`) declares
+            extern, of a struct the header defines; its library's reset puts it back
+  process   the process's record (a `ProcessState.h` declares it): what outlives a restart, the process's
+            switches and the command line's settings
+  kept      a constant-in-practice cache, its reason at its definition: `// kept: <why>` on its line or in
+            the comment just above it
+  loose     anything else; a `// state: <what puts it back>` definition outside a record is loose too
 A definition whose variable is constant at top level (`T* const`, a `const` object) is no variable and is
-not counted. Guard variables, vtables, type records, the compiler's own symbols and function-local statics
-are left out.
+not counted. Guard variables, vtables, type records, the compiler's own symbols, function-local statics and
+what the game kit's
+declaration macros make (VARIABLES' name caches, SCRIPTS' handles, the functions' registrations) are left out. The sanitizer
+tree's compiler splits a global into pieces (`name.0`, `name.1`) and tags a string's name (`[abi:cxx11]`):
+the pieces are counted once, under the plain name.
 
-Usage: filestate.py <build folder> [--list] [--docs FILE]
+A library listed in ENFORCED fails the check on any loose variable and on more than one record; every
+other library fails only on a variable that says nothing at all (neither `// state:` nor `// kept:`).
+
+Usage: filestate.py <build folder> [--list] [--docs FILE] [--source FOLDER] [--enforce LIBRARY ...]
 Prints a line per library and the summary line; --list adds a line per variable; --docs checks that FILE
-holds the summary line as printed. Exit status 1 when a variable is unexplained (or the docs differ).
+holds the summary line as printed; --source reads another source tree than the tool's own, and --enforce
+enforces the named libraries instead of ENFORCED (both for the tool's own test). Exit status 1 when the
+check fails (or the docs differ).
 """
 import collections
 import pathlib
@@ -23,28 +33,69 @@ import re
 import subprocess
 import sys
 
+# The libraries whose state is gathered: a loose variable or a second record fails the check.
+ENFORCED = (
+    "runner/builtins",
+    "runner/ds",
+    "runner/files",
+    "runner/scriptobj",
+    "runner/vm",
+    "platform/crand",
+    "platform/mci",
+    "platform/particles",
+    "platform/skeleton",
+    "platform/steam",
+    "platform/window",
+    "game",
+)
+
 SKIP_PREFIXES = ("guard variable", "vtable", "typeinfo", "VTT", "construction vtable", "__", "._", ".L",
                  "DW.ref.")
+# clang's own constant arrays (an initializer list's elements), which the sanitizer tree's objects show.
+SKIP_NAMES = ("constinit",)
 MARKER = re.compile(r"//\s*(state|kept):\s*\S")
+ANONYMOUS = "(anonymous namespace)::"
+# What the game kit's declaration macros make in every file: VARIABLES' name caches and their members,
+# SCRIPTS' handles and the registration of each compiled function (constant once the program has started).
+KIT_MADE = ("kit::vars::", "kit::scripts::", "kit_registered_")
+PIECE = re.compile(r"\.\d+$")  # a piece of a global the compiler split
+ABI_TAG = re.compile(r"\[abi:\w+\]")
+EXTERN = re.compile(r"^extern\s+(?:thread_local\s+)?([\w:]+)\s+(\w+)\s*;")
+STRUCT = re.compile(r"^\s*struct\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{", re.M)
+
+
+def symbol_name(symbol):
+    """The variable's name as its definition spells it, or None for what is no file-scope variable."""
+    name = ABI_TAG.sub("", symbol.replace(ANONYMOUS, ""))
+    if name.startswith(SKIP_PREFIXES) or name in SKIP_NAMES or ")::" in name or "._" in name \
+            or name.startswith("std::"):
+        return None  # the compiler's own, or a function's own static (Function(...)::name)
+    if name.startswith(KIT_MADE):
+        return None  # what the game kit's declarations make: names' caches, scripts, registrations
+    return name
 
 
 def variables(objects):
-    """Each object's variable names, read with one nm call for all of them."""
+    """Each object's variables as (name, weak), read with one nm call for all of them and demangled with one
+    c++filt call (after a split global's piece number is taken off its mangled name)."""
     found = {str(obj): set() for obj in objects}
     if not objects:
         return found
-    out = subprocess.run(["nm", "-C", "--defined-only", "--print-file-name", *map(str, objects)],
+    out = subprocess.run(["nm", "--defined-only", "--print-file-name", *map(str, objects)],
                          capture_output=True, text=True, check=True)
+    raw = []
     for line in out.stdout.splitlines():
         obj, _, symbol = line.partition(".o:")
         obj += ".o"
         parts = symbol.split(" ", 2)
-        if obj not in found or len(parts) != 3 or parts[1] not in "bBdDvV":
-            continue
-        name = parts[2].removeprefix("(anonymous namespace)::")
-        if name.startswith(SKIP_PREFIXES) or ")::" in name or "._" in name or name.startswith("std::"):
-            continue  # the compiler's own, or a function's own static (Function(...)::name)
-        found[obj].add(name)
+        if obj in found and len(parts) == 3 and parts[1] in "bBdDvV":
+            raw.append((obj, parts[1], PIECE.sub("", parts[2])))
+    demangled = subprocess.run(["c++filt"], input="\n".join(m for _, _, m in raw), capture_output=True, text=True,
+                               check=True).stdout.splitlines()
+    for (obj, kind, _), symbol in zip(raw, demangled):
+        name = symbol_name(symbol)
+        if name:
+            found[obj].add((name, kind in "vV"))
     return found
 
 
@@ -98,7 +149,23 @@ def reason(lines, index):
     return None
 
 
+def records(folder):
+    """The library's records, as {name: "record" or "process"}: each variable a state header of the library
+    declares extern with a struct type the header defines (a `ProcessState.h` declares the process's)."""
+    found = {}
+    for header in sorted(folder.rglob("*State.h")):
+        kind = "process" if header.name == "ProcessState.h" else "record"
+        text = header.read_text(errors="replace")
+        structs = set(STRUCT.findall(text))
+        for line in text.splitlines():
+            match = EXTERN.match(line)
+            if match and match.group(1).rsplit("::", 1)[-1] in structs:
+                found[match.group(2)] = kind
+    return found
+
+
 def libraries(build, source):
+    """(name, object folder, source folder) of each library the build made."""
     for layer in ("runner", "platform"):
         folder = build / layer
         if not folder.is_dir():
@@ -107,50 +174,110 @@ def libraries(build, source):
             root = folder / library / "CMakeFiles" / f"vexa_{library}.dir"
             if root.is_dir():
                 yield f"{layer}/{library}", root, source / layer / library
+    root = build / "game" / "CMakeFiles" / "vexa_game.dir"
+    if root.is_dir():
+        yield "game", root, source / "game"
+
+
+UNITY_INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.M)
+
+
+def sources(obj, root, folder):
+    """The source files an object was compiled from: its own (in the source tree, or one the build wrote),
+    or the files a unity batch includes."""
+    relative = str(obj.relative_to(root))[: -len(".o")]
+    unity = root / relative
+    if relative.startswith("Unity/") and unity.is_file():
+        return [pathlib.Path(p) for p in UNITY_INCLUDE.findall(unity.read_text(errors="replace"))]
+    path = folder / relative
+    if relative.startswith("__/"):  # a file the build wrote: CMake names its folder from the target's up
+        path = (root.parent.parent / relative.replace("__/", "../")).resolve()
+    return [path] if path.is_file() else []
+
+
+def locate(files, name, folder, cache):
+    """(where, lines, index) of the variable's definition among the files, or of the first file."""
+    for path in files:
+        if path not in cache:
+            cache[path] = path.read_text(errors="replace").splitlines()
+        index = definition(cache[path], name)
+        if index is not None:
+            return path, cache[path], index
+    return (files[0] if files else folder), [], None
+
+
+def classify(lines, index, name, declared):
+    """record, process, kept, loose (unexplained: not even a `// state:` note), or None for a constant."""
+    if index is None:
+        return "unexplained"
+    if is_constant(lines, index, name):
+        return None
+    bare = name.rsplit("::", 1)[-1]
+    if bare in declared:
+        return declared[bare]
+    kind = reason(lines, index)
+    return "kept" if kind == "kept" else "loose" if kind == "state" else "unexplained"
+
+
+def figures(per):
+    return (f"{sum(per.values())} ({per['record']} in records, {per['process']} process, {per['kept']} kept, "
+            f"{per['loose'] + per['unexplained']} loose)")
 
 
 def main():
     args = sys.argv[1:]
     listing = "--list" in args
-    docs = None
-    if "--docs" in args:
-        docs = pathlib.Path(args[args.index("--docs") + 1])
-        del args[args.index("--docs") : args.index("--docs") + 2]
     args = [a for a in args if a != "--list"]
+    options = {}
+    for option in ("--docs", "--source"):
+        if option in args:
+            options[option] = pathlib.Path(args[args.index(option) + 1])
+            del args[args.index(option) : args.index(option) + 2]
+    enforced = ENFORCED
+    if "--enforce" in args:
+        enforced = tuple(args[args.index("--enforce") + 1 :])
+        del args[args.index("--enforce") :]
+    docs = options.get("--docs")
     build = pathlib.Path(args[0] if args else "build")
-    source = pathlib.Path(__file__).resolve().parents[2]
+    source = options.get("--source", pathlib.Path(__file__).resolve().parents[2])
     counts = collections.Counter()
-    unexplained = []
+    failures = []
+    cache = {}
     for library, root, folder in libraries(build, source):
         per = collections.Counter()
+        declared = records(folder)
+        seen = set()
         objects = sorted(root.rglob("*.o"))
         names = variables(objects)
         for obj in objects:
-            relative = str(obj.relative_to(root))[: -len(".o")]
-            path = folder / relative
-            lines = path.read_text(errors="replace").splitlines() if path.is_file() else []
-            for name in sorted(names[str(obj)]):
-                index = definition(lines, name)
-                if index is not None and is_constant(lines, index, name):
+            files = sources(obj, root, folder)
+            for name, weak in sorted(names[str(obj)]):
+                path, lines, index = locate(files, name, folder, cache)
+                if index is None and weak:
+                    continue  # a header's inline variable, which g++ marks unique and does not count either
+                kind = classify(lines, index, name, declared)
+                if kind is None or (path, name) in seen:
                     continue
-                kind = reason(lines, index) if index is not None else None
-                where = f"{library}/{relative}:{index + 1 if index is not None else '?'}"
+                seen.add((path, name))
+                where = f"{path.relative_to(source) if path.is_relative_to(source) else path}:" \
+                        f"{index + 1 if index is not None else '?'}"
                 if listing:
-                    print(f"{where}\t{name}\t{kind or 'UNEXPLAINED'}")
-                if not kind:
-                    unexplained.append(f"{where}: {name}")
-                per[kind or "unexplained"] += 1
+                    print(f"{where}\t{name}\t{kind}")
+                per[kind] += 1
+                if kind == "unexplained" or (library in enforced and kind == "loose"):
+                    failures.append(f"{where}: {name} is loose (gather it into its library's state record, "
+                                    f"or say at its definition why it is a cache the process keeps, "
+                                    f"// kept: ...)")
         if per:
-            print(f"{library}: {sum(per.values())} ({per['state']} state, {per['kept']} kept"
-                  f"{', %d unexplained' % per['unexplained'] if per['unexplained'] else ''})")
+            print(f"{library}{' (enforced)' if library in enforced else ''}: {figures(per)}")
+            if library in enforced and per["record"] > 1:
+                failures.append(f"{library} has {per['record']} state records, not one")
         counts.update(per)
-    summary = (f"file-scope mutable variables: {sum(counts.values())} ({counts['state']} state, "
-               f"{counts['kept']} kept, {counts['unexplained']} unexplained)")
+    summary = f"file-scope mutable variables: {figures(counts)}"
     print(summary)
-    for line in unexplained:
-        print(f"unexplained: {line} (say at its definition what puts it back, // state: ..., or why a "
-              f"restart keeps it, // kept: ...)")
-    failed = bool(unexplained)
+    for line in failures:
+        print(line)
+    failed = bool(failures)
     if docs is not None and summary not in docs.read_text():
         print(f"{docs} does not say \"{summary}\"")
         failed = True

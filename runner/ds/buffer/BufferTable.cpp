@@ -5,20 +5,14 @@
 
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
-
-namespace {
-
-// state: DS_Reset
-std::vector<IBuffer*> g_Buffers; // its size is the table's capacity
-
-} // namespace
+#include "runner/ds/DSState.h"
 
 int32_t Buffer_AllocIndex()
 {
-    for (size_t i = 0; i < g_Buffers.size(); ++i)
-        if (!g_Buffers[i]) return static_cast<int32_t>(i);
-    size_t first = g_Buffers.size();
-    g_Buffers.resize(first == 0 ? 32 : first * 2, nullptr);
+    for (size_t i = 0; i < g_DS.buffers.size(); ++i)
+        if (!g_DS.buffers[i]) return static_cast<int32_t>(i);
+    size_t first = g_DS.buffers.size();
+    g_DS.buffers.resize(first == 0 ? 32 : first * 2, nullptr);
     return static_cast<int32_t>(first);
 }
 
@@ -31,16 +25,16 @@ int32_t Buffer_Create(int32_t size, int32_t type, int32_t alignment)
     }
     int32_t index = Buffer_AllocIndex();
     if (type == BUFFER_FAST)
-        g_Buffers[index] = new Buffer_Fast(size, type, alignment);
+        g_DS.buffers[index] = new Buffer_Fast(size, type, alignment);
     else
-        g_Buffers[index] = new Buffer_Standard(size, type, alignment);
+        g_DS.buffers[index] = new Buffer_Standard(size, type, alignment);
     return index;
 }
 
 int32_t Buffer_CreateEmpty()
 {
     int32_t index = Buffer_AllocIndex();
-    g_Buffers[index] = new Buffer_Standard();
+    g_DS.buffers[index] = new Buffer_Standard();
     return index;
 }
 
@@ -49,21 +43,21 @@ int32_t Buffer_CreateOver(void* memory, int32_t size, bool owns)
     int32_t index = Buffer_AllocIndex();
     auto* buffer = new Buffer_Standard();
     buffer->InitOverMemory(memory, size, BUFFER_FIXED, 1, owns);
-    g_Buffers[index] = buffer;
+    g_DS.buffers[index] = buffer;
     return index;
 }
 
 IBuffer* Buffer_Get(int32_t index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= g_Buffers.size()) return nullptr;
-    return g_Buffers[index];
+    if (index < 0 || static_cast<size_t>(index) >= g_DS.buffers.size()) return nullptr;
+    return g_DS.buffers[index];
 }
 
 void Buffer_Delete(int32_t index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= g_Buffers.size()) return;
-    delete g_Buffers[index];
-    g_Buffers[index] = nullptr;
+    if (index < 0 || static_cast<size_t>(index) >= g_DS.buffers.size()) return;
+    delete g_DS.buffers[index];
+    g_DS.buffers[index] = nullptr;
 }
 
 int32_t Buffer_WriteValue(int32_t index, int32_t dataType, const ScriptValue* value)
@@ -76,13 +70,13 @@ int32_t Buffer_WriteValue(int32_t index, int32_t dataType, const ScriptValue* va
     return buffer->Write(dataType, value);
 }
 
-int32_t Buffer_TableCapacity() { return static_cast<int32_t>(g_Buffers.size()); }
+int32_t Buffer_TableCapacity() { return static_cast<int32_t>(g_DS.buffers.size()); }
 
 void Buffer_ResetTable()
 {
-    for (IBuffer*& buffer : g_Buffers) {
+    for (IBuffer*& buffer : g_DS.buffers) {
         delete buffer;
         buffer = nullptr;
     }
-    g_Buffers = std::vector<IBuffer*>(); // fresh: no capacity kept
+    g_DS.buffers = std::vector<IBuffer*>(); // fresh: no capacity kept
 }

@@ -3,11 +3,7 @@
 
 #include "runner/instance/Variables.h"
 
-namespace {
-JSBuiltinObjects g_Builtins; // state: JS_ResetBuiltinObjectSet
-}
-
-JSBuiltinObjects& JS_Builtins() { return g_Builtins; }
+JSBuiltinObjects& JS_Builtins() { return g_ObjectModel.builtins; }
 
 QZObjectBase* Builtin_Method(QZObjectBase* on, const char* name, JSNativeFn routine, int32_t length, uint32_t flags)
 {

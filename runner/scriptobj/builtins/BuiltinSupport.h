@@ -6,6 +6,7 @@
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/ObjectModelState.h"
 #include "runner/scriptobj/Properties.h"
 
 constexpr uint32_t JS_ATTR_METHOD = VALUE_FLAG_CONFIGURABLE | VALUE_FLAG_WRITABLE; // 6
@@ -44,15 +45,6 @@ QZObjectBase* Builtin_PlainObject(const char* className);
 ScriptValue* Builtin_PrimitiveValue(QZObjectBase* object);
 
 // The shared objects the set-up makes, for the families that refer to one another.
-struct JSBuiltinObjects {
-    QZObjectBase* objectConstructor = nullptr;
-    QZObjectBase* arrayPrototype = nullptr;
-    QZObjectBase* stringPrototype = nullptr;
-    QZObjectBase* numberPrototype = nullptr;
-    QZObjectBase* booleanPrototype = nullptr;
-    QZObjectBase* datePrototype = nullptr;
-    QZObjectBase* kv = nullptr;
-};
 JSBuiltinObjects& JS_Builtins();
 
 // new String(value): the String object of the text (also ToObject of strings).

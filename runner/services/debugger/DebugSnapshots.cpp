@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runner/core/CodeObject.h"
+#include "runner/ds/DSState.h"
 #include "runner/vm/Interpreter.h"
 #include "runner/vm/VMFrame.h"
 #include "runner/ds/DSHandles.h"
@@ -59,12 +60,12 @@ void WriteArguments(ByteWriter& out, const ScriptArguments& arguments)
 
 void WriteDSCounts(ByteWriter& out)
 {
-    out.U32(uint32_t(g_DSHandles.lists.count));
-    out.U32(uint32_t(g_DSHandles.stacks.count));
-    out.U32(uint32_t(g_DSHandles.maps.count));
-    out.U32(uint32_t(g_DSHandles.queues.count));
-    out.U32(uint32_t(g_DSHandles.priorities.count));
-    out.U32(uint32_t(g_DSHandles.grids.count));
+    out.U32(uint32_t(g_DS.handles.lists.count));
+    out.U32(uint32_t(g_DS.handles.stacks.count));
+    out.U32(uint32_t(g_DS.handles.maps.count));
+    out.U32(uint32_t(g_DS.handles.queues.count));
+    out.U32(uint32_t(g_DS.handles.priorities.count));
+    out.U32(uint32_t(g_DS.handles.grids.count));
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugPacket.h"
 #include "runner/services/debugger/DebugStructure.h"
+#include "runner/vm/VMState.h"
 
 DebugUpCalls g_DebugUpCalls; // state: the up-call table, filled by the wiring step every pass
 
@@ -127,7 +128,7 @@ void WriteFunctions(ByteWriter& out)
     WriteNames(out, Variable_InstanceNameTable(), kInstanceIdBase);
     WriteNames(out, Variable_GlobalNameTable(), 0);
     CountedList groups(out);
-    for (const VMLocalNames& record : g_VMProgram.localNames) {
+    for (const VMLocalNames& record : g_VM.program.localNames) {
         Debug_WriteString(out, record.codeName.c_str());
         WriteNames(out, record.names, kLocalIdBase);
         ++groups.count;
@@ -135,7 +136,7 @@ void WriteFunctions(ByteWriter& out)
     groups.Finish();
     out.U64(kStringTableHandle);
     CountedList strings(out);
-    for (const std::string& text : g_VMProgram.strings) {
+    for (const std::string& text : g_VM.program.strings) {
         Debug_WriteString(out, text.c_str());
         ++strings.count;
     }

@@ -309,7 +309,7 @@ TEST_F(AssetBuiltins, GlobalTextureScaleTakesPowersOfTwo)
 TEST(AssetBuiltinsDeathTest, GlobalTextureScaleThatIsNotAPowerOfTwoIsFatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    g_ErrorDisplay.headless = true;
+    g_Process.headless = true;
     Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
     for (double scale : {3.0, 0.0, -2.0})
         EXPECT_EXIT(Call("texture_global_scale", {N(scale)}), ::testing::ExitedWithCode(1),

@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         AssetDrawTest::SetUp();
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         g_ErrorDisplay.lastError.clear();
         std::filesystem::create_directories(Folder());
         Files_SetFolders(Folder().c_str(), nullptr);

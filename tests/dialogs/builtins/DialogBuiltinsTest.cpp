@@ -88,7 +88,7 @@ protected:
         savedHooks_ = g_CoreUpCalls.errorDisplay;
         g_CoreUpCalls.errorDisplay = {};
         g_CoreUpCalls.errorDisplay.messageBox = Runner_ShowMessageBox;
-        g_ErrorDisplay.headless = false;
+        g_Process.headless = false;
         Error_SetGameName("Test Game");
     }
     void TearDown() override

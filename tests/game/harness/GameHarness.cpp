@@ -170,6 +170,8 @@ void GameHarness::TearDown()
     g_Runner = RunnerProcessState{};
     g_Options = RunnerOptions{};
     g_ErrorDisplay = {};
+    g_Process.headless = false; // the switches as no command line set them
+    g_Process.showErrors = true;
     g_PendingRoom = ROOM_NONE;
     harness::The() = harness::State{};
     harness::CloseRun(dir);
@@ -249,7 +251,7 @@ int GameHarness::Run(int steps)
 int GameHarness::RunFile(const std::string& path)
 {
     if (drawing_)
-        g_MainLoopTestSeam.gameStart = [] { g_ErrorDisplay.headless = true; }; // errors to the console, no dialog
+        g_MainLoopTestSeam.gameStart = [] { g_Process.headless = true; }; // errors to the console, no dialog
     else
         g_MainLoopTestSeam.gameStart = [] {
             g_Options.headless = false; // no head-less end after the first room code
@@ -298,7 +300,7 @@ kit::Value GameHarness::CallScript(const std::string& name, std::vector<kit::Val
         Value_CopyInto(&raw.back(), arg.Raw()); // Script_Perform releases its arguments
     }
     kit::Value result;
-    Script_Perform(index, kit::g_Context.self, kit::g_Context.other, static_cast<int32_t>(raw.size()), result.Raw(),
+    Script_Perform(index, kit::g_Game.context.self, kit::g_Game.context.other, static_cast<int32_t>(raw.size()), result.Raw(),
                    raw.data());
     return result;
 }
@@ -308,7 +310,7 @@ ScriptValue* GameHarness::InstanceSlot(const std::string& name)
     static ScriptValue none = Value_MakeUndefined();
     int32_t slot = kit::SlotOfName(name.c_str());
     EXPECT_GE(slot, 0) << name;
-    return slot >= 0 && kit::g_Context.self ? kit::g_Context.self->GetVariableRef(slot) : &none;
+    return slot >= 0 && kit::g_Game.context.self ? kit::g_Game.context.self->GetVariableRef(slot) : &none;
 }
 
 ScriptValue* GameHarness::GlobalSlot(const std::string& name)

@@ -26,7 +26,7 @@ bool changes = true; // whether the second and first walkers destroy and deactiv
 EVENT(obj_Kit_Walker, Step)
 {
     namespace w = kit_loop_form;
-    const int32_t self = kit::g_Context.self->id;
+    const int32_t self = kit::g_Game.context.self->id;
     w::visits[size_t(w::step)].push_back(self);
     if (w::changes && w::step == 0 && self == w::walkers[1]) WITH(w::walkers[2]) instance_destroy();
     if (w::changes && w::step == 1 && self == w::walkers[0]) instance_deactivate_object(w::walkers[3]);

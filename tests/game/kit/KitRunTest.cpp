@@ -109,7 +109,7 @@ TEST_F(GameHarness, BuiltinFieldsReadAndWriteAsTheRunnersRows)
     OnCreate([&] {
         if (!first) return; // the second instance's Create runs the callback too
         first = false;
-        CInstance* self = kit::g_Context.self;
+        CInstance* self = kit::g_Game.context.self;
         CInstance* twin = Instance_FindById(kit::Value(kit::fn::instance_create(0, 0, obj_Harness_Kit)).Int());
         ASSERT_NE(twin, nullptr);
         for (const Case& c : cases) {
@@ -154,7 +154,7 @@ TEST_F(GameHarness, FieldsAgainstNumbersAndFieldsCompareAndAddAsTheirValues)
     OnCreate([&] {
         if (!first) return;
         first = false;
-        CInstance* self = kit::g_Context.self;
+        CInstance* self = kit::g_Game.context.self;
         const double kept = g_BuiltinSettings.mathEpsilon;
         for (double epsilon : {kept, 0.5, 0.25})
             for (double f : fieldValues)
@@ -266,7 +266,7 @@ TEST_F(GameHarness, AMoveInTheCallerIsNotedForTheCollisionTree)
     OnCreate([&] {
         if (!first) return;
         first = false;
-        CInstance* self = kit::g_Context.self;
+        CInstance* self = kit::g_Game.context.self;
         for (bool tree : {false, true}) {
             Collision_ProcessMoved();
             g_InstanceOptions.collisionTree = tree;
@@ -309,10 +309,10 @@ TEST_F(GameHarness, WithBlocksRestoreSelfAndOtherOnEveryExit)
         if (!first) return; // the second instance's Create runs the callback too
         first = false;
         kit::fn::instance_create(50, 0, obj_Harness_Kit);
-        selfBefore = kit::g_Context.self;
+        selfBefore = kit::g_Game.context.self;
         with = CallScript("kit_test_With").Text();
         returned = CallScript("kit_test_ReturnFromWith").Text();
-        selfAfter = kit::g_Context.self;
+        selfAfter = kit::g_Game.context.self;
     });
     EXPECT_EQ(Run(), 0) << console;
     EXPECT_EQ(with, "50 0 0 0") << "sum over both, self after the block, self after break, passes over noone";

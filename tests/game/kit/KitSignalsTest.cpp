@@ -14,7 +14,7 @@ constexpr int32_t kReceiver = 6;                  // the receivers' object index
 std::vector<std::pair<int32_t, int32_t>> answers; // each user event 2 performed: self's id, other's id
 } // namespace kit_signals
 
-EVENT(obj_Kit_Receiver, User, 2) { kit_signals::answers.push_back({g_Context.self->id, g_Context.other->id}); }
+EVENT(obj_Kit_Receiver, User, 2) { kit_signals::answers.push_back({g_Game.context.self->id, g_Game.context.other->id}); }
 
 namespace {
 

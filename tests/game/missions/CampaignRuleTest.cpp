@@ -15,7 +15,7 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
     OnStep([] {
         const uint64_t start = pilot::WorldFingerprint();
         // Reading as the pilot reads changes nothing.
-        CInstance* self = kit::g_Context.self;
+        CInstance* self = kit::g_Game.context.self;
         pilot::Real(self, "my_health");
         pilot::Variable(self, "target");
         pilot::GlobalReal("carried_object_id");
@@ -27,7 +27,7 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
             {"an instance variable", [] { SetInstance("my_health", 3); }},
             {"a global", [] { SetGlobal("carried_object_id", 5); }},
             {"a position", [] { x = x + 1; }},
-            {"an alarm", [] { kit::g_Context.self->SetAlarm(2, 7); }},
+            {"an alarm", [] { kit::g_Game.context.self->SetAlarm(2, 7); }},
             {"a list", [] { ds_list_add(ds_list_create(), 1); }},
             {"a map", [] { ds_map_add(ds_map_create(), "k", 1); }},
             {"a room change", [] { room_goto(room); }},

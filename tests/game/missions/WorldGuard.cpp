@@ -6,6 +6,7 @@
 #include "runner/ds/DSList.h"
 #include "runner/ds/DSMap.h"
 #include "runner/ds/DSQueue.h"
+#include "runner/ds/DSState.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Variables.h"
@@ -85,16 +86,16 @@ uint64_t WorldFingerprint()
             f.Of(body->GetPosition()), f.Of(body->GetAngle()), f.Of(body->GetLinearVelocity());
             f.Of(body->GetAngularVelocity());
         }
-    for (int32_t i = 0; i < g_DSHandles.lists.count; ++i)
-        if (CDS_List* list = g_DSHandles.lists.Get(i))
+    for (int32_t i = 0; i < g_DS.handles.lists.count; ++i)
+        if (CDS_List* list = g_DS.handles.lists.Get(i))
             for (int32_t k = 0; k < list->Size(); ++k) f.Value(list->Items()[k]);
-    for (int32_t i = 0; i < g_DSHandles.queues.count; ++i)
-        if (CDS_Queue* queue = g_DSHandles.queues.Get(i)) {
+    for (int32_t i = 0; i < g_DS.handles.queues.count; ++i)
+        if (CDS_Queue* queue = g_DS.handles.queues.Get(i)) {
             f.Of(queue->HeadIndex()), f.Of(queue->TailIndex());
             for (int32_t k = queue->HeadIndex(); k < queue->TailIndex(); ++k) f.Value(queue->Items()[k]);
         }
-    for (int32_t i = 0; i < g_DSHandles.maps.count; ++i)
-        if (CDS_Map* map = g_DSHandles.maps.Get(i))
+    for (int32_t i = 0; i < g_DS.handles.maps.count; ++i)
+        if (CDS_Map* map = g_DS.handles.maps.Get(i))
             map->ForEach([&f](const MapEntry* e) {
                 f.Value(e->key), f.Value(e->value);
                 return true;

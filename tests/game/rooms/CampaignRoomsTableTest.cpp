@@ -78,7 +78,7 @@ TEST_F(CampaignRoomsTable, EveryPlacedInstanceCodeWritesAndAppendsWhatItsRowGive
             run.found = true;
             size_t before = SpiedCalls().size();
             auto function = reinterpret_cast<void (*)(CInstance*, CInstance*)>(FunctionTable()[index].function);
-            CInstance* self = g_Context.self;
+            CInstance* self = g_Game.context.self;
             function(self, self);
             for (size_t c = before; c < SpiedCalls().size(); ++c)
                 run.appends.emplace_back(SpiedCalls()[c].name, SpiedCalls()[c].args.back());

@@ -85,7 +85,7 @@ TEST_F(AiPaths, StartingFollowsTheSmoothPathAndFailuresKeepTheOldOne)
         path = Value(drone_path).Text();
         global.player_pos_x = 200; // inside the wall
         failed = CallScript("ai_move_to_player").Text();
-        onPath = std::to_string(kit::g_Context.self->path_index);
+        onPath = std::to_string(kit::g_Game.context.self->path_index);
     });
     double moved = 0;
     OnStep([&] { moved = Value(point_distance(40, 40, x, y)).Real(); });

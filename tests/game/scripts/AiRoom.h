@@ -62,7 +62,7 @@ protected:
         for (kit::Value& arg : args) pointers.push_back(arg.Raw());
         kit::Value result;
         if (number >= 0)
-            Code_CallBuiltin(kit::g_Context.self, kit::g_Context.other, *result.Raw(), static_cast<int32_t>(args.size()),
+            Code_CallBuiltin(kit::g_Game.context.self, kit::g_Game.context.other, *result.Raw(), static_cast<int32_t>(args.size()),
                              number, pointers.data());
         return result;
     }

@@ -107,7 +107,8 @@ protected:
         GR_ResetDrawState();
         ViewMouse_ClearAll();
         g_ErrorDisplay = ErrorDisplayState{};
-        g_ErrorDisplay.headless = true;
+        g_Process.showErrors = true;
+        g_Process.headless = true;
         g_BuiltinState.viewCurrent = 0;
         g_GraphicsDevice.keepAspect = false;
         g_AppView.recordedScreen = RecordedScreen{};

@@ -24,11 +24,11 @@ protected:
         }();
         (void)registered;
         Buffer_ResetTable();
-        g_ReturnToCallerGame = true; // a fatal error returns instead of ending the program
+        g_Process.returnToCallerGame = true; // a fatal error returns instead of ending the program
     }
     void TearDown() override
     {
-        g_ReturnToCallerGame = false;
+        g_Process.returnToCallerGame = false;
         g_PendingRoom = ROOM_NONE;
         Buffer_ResetTable();
         Geo3DTest::TearDown();

@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(EnsureGfxDevice());
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         g_ErrorDisplay.lastError.clear();
         g_ErrorDisplay.ending = false;
         g_States.Reset();

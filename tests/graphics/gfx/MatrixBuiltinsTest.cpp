@@ -151,7 +151,7 @@ TEST_F(GfxMatrixBuiltins, MatrixStack)
 void CallFatal(const char* name, std::vector<ScriptValue> args)
 {
     Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
-    g_ErrorDisplay.headless = true;
+    g_Process.headless = true;
     MatrixCall(name, std::move(args));
 }
 

@@ -27,7 +27,8 @@ protected:
         InitCameraFunctions();
         Camera_InitSubsystem();
         g_ErrorDisplay = ErrorDisplayState{};
-        g_ErrorDisplay.headless = true;
+        g_Process.showErrors = true;
+        g_Process.headless = true;
         GR_ResetViewState();
         g_BuiltinState.room = &room;
         g_GraphicsHooks.roomSize = [](int32_t* w, int32_t* h) {

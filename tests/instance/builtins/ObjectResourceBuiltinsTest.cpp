@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         Object_Free();
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         g_ErrorDisplay.lastError.clear();
         for (double& o : objects_) o = Real("object_add", {});
     }

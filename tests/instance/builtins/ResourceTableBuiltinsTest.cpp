@@ -30,7 +30,7 @@ protected:
     {
         Path_Init();
         TimeLine_Init();
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         g_ErrorDisplay.lastError.clear();
     }
     void TearDown() override

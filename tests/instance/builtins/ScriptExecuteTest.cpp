@@ -41,7 +41,7 @@ protected:
         auto* script = new CScript("scr_record");
         script->compiled = &kRecorder;
         Script_Insert(0, script);
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         g_ErrorDisplay.lastError.clear();
     }
     void TearDown() override

@@ -24,11 +24,11 @@ protected:
     static void Register(bool noDll, bool childGame = false)
     {
         g_Options.noDllBuiltins = noDll;
-        g_ReturnToCallerGame = childGame;
+        g_Process.returnToCallerGame = childGame;
         Code_Function_Free();
         InitMiscFunctions();
         g_Options.noDllBuiltins = false;
-        g_ReturnToCallerGame = false;
+        g_Process.returnToCallerGame = false;
     }
     void TearDown() override
     {

@@ -30,7 +30,7 @@ protected:
     {
         Room_FreeAll();
         Background_DeleteAll();
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         g_ErrorDisplay.lastError.clear();
         background_ = Background_AddEmpty();
         room_ = Real("room_add", {});

@@ -181,18 +181,18 @@ TEST(GameFileLoad, WithADisplayTheReasonReachesTheConsoleBesideTheBox)
         boxed += text;
         return 1;
     };
-    const bool wasHeadless = g_ErrorDisplay.headless;
-    g_ErrorDisplay.headless = false;
-    g_ReturnToCallerGame = true; // the load answers false rather than ending the process
+    const bool wasHeadless = g_Process.headless;
+    g_Process.headless = false;
+    g_Process.returnToCallerGame = true; // the load answers false rather than ending the process
     g_Runner.dataFilePath = (std::filesystem::temp_directory_path() / "vexa-no-such-game.win").string();
     LogCapture log;
     EXPECT_FALSE(RunnerLoadGame());
     const std::string text = "Unable to find game!!: " + g_Runner.dataFilePath + " (not found)";
     EXPECT_EQ(boxed, text);
     EXPECT_TRUE(log.has(text + "\n")) << log.text();
-    g_ReturnToCallerGame = false;
+    g_Process.returnToCallerGame = false;
     g_PendingRoom = ROOM_NONE;
-    g_ErrorDisplay.headless = wasHeadless;
+    g_Process.headless = wasHeadless;
     g_CoreUpCalls.errorDisplay.messageBox = nullptr;
     g_Runner.dataFilePath.clear();
     Runner_FreeGameData();

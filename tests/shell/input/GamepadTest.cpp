@@ -201,7 +201,7 @@ TEST_F(Gamepads, ControllerButtonsSticksAndTriggers)
 
 TEST_F(Gamepads, OutOfRangeSettingsShowAnErrorAndKeepTheValue)
 {
-    g_ErrorDisplay.headless = true;
+    g_Process.headless = true;
     Call("gamepad_set_button_threshold", {0, 1.5});
     EXPECT_EQ(g_ErrorDisplay.lastError.find("Button threshold is outside the accepted range") != std::string::npos, true);
     EXPECT_EQ(Call("gamepad_get_button_threshold", {0}), 0.5);

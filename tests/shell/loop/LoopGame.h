@@ -191,6 +191,8 @@ protected:
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
         g_ErrorDisplay = {};
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
         g_PendingRoom = ROOM_NONE;
         std::error_code error;
         std::filesystem::remove_all(dir, error);

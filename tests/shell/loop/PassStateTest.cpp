@@ -84,7 +84,7 @@ TEST_F(PassState, GameFolderAndGeneralInformationReachTheBuiltinVariablesAndTheS
             return 1;
         };
         g_CoreUpCalls.errorDisplay = hooks;
-        g_ErrorDisplay.headless = false;
+        g_Process.headless = false;
         Error_MessageBox("hello");
         log.push_back("caption=" + caption);
         Builtin_GameEnd();
@@ -178,6 +178,8 @@ TEST_F(PassState, AbortOnEveryErrorOptionEndsTheGameAtItsFirstError)
         optionsChunk->flags = c.flags;
         log.clear();
         g_ErrorDisplay = {};
+        g_Process.headless = false; // the switches as no command line set them
+        g_Process.showErrors = true;
         loopgame::RunState::frameLimit = 3;
         EXPECT_EQ(Run(), 0);
         EXPECT_EQ(log.size(), c.steps);

@@ -51,7 +51,7 @@ protected:
         Background_DeleteAll();
         background_ = Background_AddEmpty();
         Room_SetLastTileID(10000000);
-        g_ErrorDisplay.headless = true;
+        g_Process.headless = true;
         g_ErrorDisplay.lastError.clear();
     }
     void TearDown() override

@@ -1,0 +1,39 @@
+// The game's state record: the running game function's self and other, the user events waiting for
+// sleepers and the damaged files of a whole load.
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class CInstance;
+
+namespace kit {
+
+class Value;
+
+// Self and other of a running game function.
+struct Context {
+    CInstance* self = nullptr;
+    CInstance* other = nullptr;
+};
+
+// A user event signalled to a sleeping instance. The instance is known by its id and the pass that made it:
+// a room entered again makes new instances under the old ids, which never answer an old room's signals.
+struct KeptSignal {
+    int32_t receiver;
+    uint64_t made;
+    int32_t n;
+    int32_t sender;
+};
+
+struct GameState {
+    // Self and other of the innermost running game function (a with-block changes them while it runs).
+    Context context;
+    // The signals waiting for sleepers; emptied by ForgetKeptSignals at every load of the game.
+    std::vector<KeptSignal> keptSignals;
+    // The damaged files of the whole load that runs now, each name with its backup's; null outside one.
+    std::vector<std::pair<Value, Value>>* wholeLoadDamage = nullptr;
+};
+extern GameState g_Game;
+
+} // namespace kit

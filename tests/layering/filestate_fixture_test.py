@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""The state check on a small tree compiled as the calling tree compiles: a record, the process's record, a
+kept cache and a constant pass; a variable in an anonymous namespace inside a named one, a state variable
+outside the record of an enforced library and a second record fail; a state variable outside the record of
+a library not enforced is counted loose without failing.
+
+Usage: filestate_fixture_test.py <filestate.py> <compiler> [compile options ...]"""
+import os
+import subprocess
+import sys
+import tempfile
+
+SOURCES = {
+    "runner/demo/DemoState.h": "#pragma once\n#include <string>\n"
+                               "struct DemoState { int count = 0; std::string name; };\nextern DemoState g_Demo;\n"
+                               "extern int g_count;\n",
+    "runner/demo/ProcessState.h": "#pragma once\nstruct ProcessState { bool headless = false; };\n"
+                                  "extern ProcessState g_Process;\n",
+    "runner/demo/Demo.cpp": """#include "runner/demo/DemoState.h"
+#include "runner/demo/ProcessState.h"
+
+DemoState g_Demo; // state: Demo_Reset
+ProcessState g_Process;
+int g_count = 0; // state: Demo_Reset
+
+namespace demo {
+namespace {
+int gNested = 0;
+}
+int Bump() { return ++gNested; }
+} // namespace demo
+
+namespace {
+struct Visit {
+    int mark = 0;
+    int pass = 0;
+};
+// The walk's mark only grows.
+// kept: an older walk's mark never looks current
+Visit g_visit;
+std::string g_text; // state: the shell's row
+const std::string kName = "demo";
+} // namespace
+
+int Use()
+{
+    g_visit.mark++;
+    g_visit.pass += g_visit.mark;
+    g_text += kName;
+    return g_visit.mark + g_visit.pass + static_cast<int>(g_text.size());
+}
+""",
+    "runner/two/TwoState.h": "#pragma once\nstruct One { int a = 0; };\nstruct Two { int b = 0; };\n"
+                             "extern One g_One;\nextern Two g_Two;\n",
+    "runner/two/Two.cpp": '#include "runner/two/TwoState.h"\n\nOne g_One; // state: its reset\n'
+                          "Two g_Two; // state: its reset\n",
+    "runner/other/Other.cpp": "int g_marked = 0; // state: its reset\n",
+}
+
+EXPECTED = """runner/demo (enforced): 6 (1 in records, 1 process, 1 kept, 3 loose)
+runner/other: 1 (0 in records, 0 process, 0 kept, 1 loose)
+runner/two (enforced): 2 (2 in records, 0 process, 0 kept, 0 loose)
+file-scope mutable variables: 9 (3 in records, 1 process, 1 kept, 4 loose)
+runner/demo/Demo.cpp:10: demo::gNested is loose
+runner/demo/Demo.cpp:6: g_count is loose
+runner/demo/Demo.cpp:23: g_text is loose
+runner/two has 2 state records, not one
+"""
+
+tool, compiler, options = sys.argv[1], sys.argv[2], sys.argv[3:]
+with tempfile.TemporaryDirectory() as root:
+    source, build = os.path.join(root, "src"), os.path.join(root, "build")
+    for path, text in SOURCES.items():
+        os.makedirs(os.path.join(source, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(source, path), "w") as f:
+            f.write(text)
+        if path.endswith(".cpp"):
+            layer, library, name = path.split("/")
+            folder = os.path.join(build, layer, library, "CMakeFiles", f"vexa_{library}.dir")
+            os.makedirs(folder, exist_ok=True)
+            subprocess.run([compiler, "-std=c++20", *options, "-I", source, "-c", os.path.join(source, path),
+                            "-o", os.path.join(folder, name + ".o")], check=True)
+    run = subprocess.run([sys.executable, tool, build, "--source", source, "--enforce", "runner/demo", "runner/two"],
+                         capture_output=True, text=True)
+printed = "".join(line.split(" (gather")[0] + "\n" for line in run.stdout.splitlines(keepends=False))
+if run.returncode != 1 or printed != EXPECTED:
+    print(f"exit {run.returncode}, output:\n{run.stdout}{run.stderr}\nexpected:\n{EXPECTED}")
+    sys.exit(1)
