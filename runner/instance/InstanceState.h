@@ -1,7 +1,7 @@
 // The instance library's state: its pass counters, requests and planner settings, and where its tables are.
 //
-// Instance_ResetSubsystem (the library table's "instances and objects" row) deletes the requests first, then
-// assigns `g_Instance` fresh. Each of the library's tables is one struct beside the code that keeps it, put
+// Instance_ResetPass (the library table's "instance" row) runs Instance_ResetSubsystem, which deletes the
+// requests first, then assigns `g_Instance` fresh. Each of the library's tables is one struct beside the code that keeps it, put
 // back by that row's reset: the instances with their id map, last id and step change lists (`g_Room`,
 // RoomInstances.cpp), the objects (`g_ObjectTable`, ObjectTable.cpp), the script-object table and pool
 // (`g_Objects`, ObjectBase.cpp), the global object (`g_Globals`, Variables.cpp), the name tables (`g_Names`,
@@ -10,9 +10,10 @@
 // an older tree never looks held).
 //
 // The library's other state, and what puts it back:
-// - Other rows of the library table: the built-in variables (`g_BuiltinState`, builtinvars/, its own row's
-//   pass reset) and the actions' relative flag (`g_ArgumentRelative`, Event.h: set only while an action or a
-//   relative block runs; the action built-ins' row clears it). The start-up column assigns the input state
+// - The same row's pass reset, before and after Instance_ResetSubsystem: the built-in variables
+//   (`g_BuiltinState`, builtinvars/), the motion grids and the event lists. Another row: the
+//   actions' relative flag (`g_ArgumentRelative`, Event.h: set only while an action or a relative block
+//   runs; the action built-ins' row clears it). The start-up column assigns the input state
 //   (`g_IO`, input/IOState.h) fresh and empties the paths (`g_Paths`, PathTable.cpp), which the load column
 //   empties again before every walk, as it does the objects, the scripts (`g_Scripts`, Script.cpp) and the
 //   time lines (`g_TimeLines`, TimeLine.cpp). The shut-down steps free the motion grids (`g_Grids`,

@@ -7,10 +7,10 @@
 
 struct QZObjectBase;
 
-// ObjectModel_Reset (the library table's "script objects" row) assigns it fresh, after it has freed the
-// objects, the spare variable lists (`g_SpareLists`, ScriptObject.cpp) and the class text, and assigned the
-// pending exception (`g_JSExceptionState`, Exceptions.h) fresh. The "built-in script objects" row assigns
-// the built-in constructors and prototypes (`g_Builtins`, `JS_Builtins()`, builtins/BuiltinSupport.h) fresh.
+// ScriptObj_Reset (the library table's "scriptobj" row) runs ObjectModel_Reset, which assigns it fresh after
+// it has freed the objects, the spare variable lists (`g_SpareLists`, ScriptObject.cpp) and the class text,
+// and assigned the pending exception (`g_JSExceptionState`, Exceptions.h) fresh; then it assigns the
+// built-in constructors and prototypes (`g_Builtins`, `JS_Builtins()`, builtins/BuiltinSupport.h) fresh.
 // The library's other state, and why it stays outside:
 // - The up-call table (`g_Hooks`, FunctionCalls.cpp): the wiring step fills it through ObjectModel_SetHooks
 //   (Functions.h).

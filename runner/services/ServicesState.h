@@ -1,6 +1,7 @@
 // The services library's states: each area's own, the library-table row that puts it back, what stays.
 //
-// Each area keeps its state in its own struct beside its code; the area's row assigns it fresh:
+// Each area keeps its state in its own struct beside its code; Services_Reset (the library table's
+// "services" row) assigns each fresh, in this order:
 // - http (`Http_Reset`): `g_Http` (HttpRequests.cpp: the workers, aborted and joined) and the asset
 //   downloads (AssetDownload.cpp); the library's set-up mark (`g_Http.opened`) is the process's: the
 //   library is set up once and kept.
@@ -24,3 +25,6 @@
 // sockets' input (`NetSocket_SetIoTestSeam`), the broadcast address (`Net_SetBroadcastAddressTestSeam`)
 // and the achievement sender (`AchievementCache_SetSendTestSeam`).
 #pragma once
+
+// The library's pass reset: http, extensions, steam, net and platform, each area's own reset in turn.
+void Services_Reset();

@@ -1,6 +1,7 @@
 // Restarting twice: after each pass reset every library's gathered state equals its fresh state.
 #include "platform/mci/MciStrings.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/assets/AssetsState.h"
 #include "runner/assets/Text.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggAudio.h"
@@ -118,7 +119,7 @@ void ChangeEveryState(int pass)
     g_Audio.listenerMask = 6;
     g_OggAudio.debugGroup = 2;
     g_Music.volume = 0.5f;
-    g_TextState.currentFont = 3 + pass; // a font of the last file
+    g_Assets.text.currentFont = 3 + pass; // a font of the last file
     Text_SetHAlign(2);
     Text_SetVAlign(1);
     g_Particles.effectsMade = true;
@@ -188,9 +189,9 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(Random_Next(), freshDraw);
         EXPECT_TRUE(g_Files.gameFolder.empty() && g_Files.saveFolder.empty() && g_Files.workingDirectory.empty());
         ExpectFreshAudio();
-        EXPECT_EQ(g_TextState.currentFont, TextState{}.currentFont);
-        EXPECT_EQ(g_TextState.halign, 0);
-        EXPECT_EQ(g_TextState.valign, 0);
+        EXPECT_EQ(g_Assets.text.currentFont, TextState{}.currentFont);
+        EXPECT_EQ(g_Assets.text.halign, 0);
+        EXPECT_EQ(g_Assets.text.valign, 0);
         EXPECT_FALSE(g_Particles.effectsMade);
         EXPECT_EQ(g_Particles.effectTypes[0], 0);
         EXPECT_EQ(g_Particles.effectBelow, -1);
