@@ -5,6 +5,8 @@
 #include "runner/assets/Text.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggAudio.h"
+#include "runner/audio/OggSyncThread.h"
+#include "runner/audio/OggThread.h"
 #include "runner/audio/legacy/Mp3Music.h"
 #include "runner/builtins/BuiltinsState.h"
 #include "runner/core/Random.h"
@@ -117,8 +119,8 @@ void ChangeEveryState(int pass)
     Files_SetWorkingDirectory("/tmp/work");
     g_Audio.sourceCount = g_Audio.maxVoices = 16 + pass; // audio_channel_num without a device
     g_Audio.listenerMask = 6;
-    g_OggAudio.debugGroup = 2;
-    g_Music.volume = 0.5f;
+    g_Audio.ogg.debugGroup = 2;
+    g_Audio.music.volume = 0.5f;
     g_Assets.text.currentFont = 3 + pass; // a font of the last file
     Text_SetHAlign(2);
     Text_SetVAlign(1);
@@ -152,11 +154,11 @@ void ExpectFreshAudio()
     EXPECT_EQ(g_Audio.listenerMask, fresh.listenerMask);
     EXPECT_FALSE(g_Audio.engineFlag || g_Audio.disabled || g_Audio.noDevice || g_Audio.haveGroups);
     EXPECT_TRUE(g_Audio.sounds.empty() && g_Audio.voices.empty() && g_Audio.sources.empty() && !g_Audio.listener);
-    EXPECT_EQ(g_OggAudio.debugGroup, -1);
-    EXPECT_TRUE(g_OggAudio.threads.empty() && g_OggAudio.syncGroups.empty());
-    EXPECT_EQ(g_OggAudio.threadCount, 0);
-    EXPECT_EQ(g_Music.volume, MusicState{}.volume);
-    EXPECT_TRUE(g_Music.current.empty());
+    EXPECT_EQ(g_Audio.ogg.debugGroup, -1);
+    EXPECT_TRUE(g_Audio.ogg.threads.empty() && g_Audio.ogg.syncGroups.empty());
+    EXPECT_EQ(g_Audio.ogg.threadCount, 0);
+    EXPECT_EQ(g_Audio.music.volume, MusicState{}.volume);
+    EXPECT_TRUE(g_Audio.music.current.empty());
 }
 
 TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
