@@ -7,6 +7,8 @@
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/services/steam/SteamState.h"
 
+ServicesState g_Services; // state: Services_Reset, each area's fields by the area's reset
+
 void Services_Reset()
 {
     Http_Reset();             // the workers aborted and joined before the request list goes

@@ -50,6 +50,7 @@
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/extensions/ExtensionState.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/scriptobj/Exceptions.h"
@@ -130,8 +131,8 @@ void ChangeEveryState(int pass)
     g_VM.run.trace = true;
     g_VM.loop.branches = 4096;
     g_VM.loop.ranOut = true;
-    g_NetSettings = NetSettings{1000, true, true};
-    g_Extensions.highestId = 4;
+    g_Services.net = NetSettings{1000, true, true};
+    g_Services.extensions.highestId = 4;
     g_Shell.step = {true, true, true};
     g_Shell.cursorImage = 5 + pass;
     Game_LoadFromBuffer(Buffer_Create(8, 1, 1)); // a load queued when the game restarts
@@ -201,9 +202,9 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_VM.run.trace || g_VM.loop.ranOut);
         EXPECT_EQ(g_VM.loop.branches, 0u);
         EXPECT_TRUE(g_VM.strings.holders.empty() && g_VM.captured.empty());
-        EXPECT_EQ(g_NetSettings.connectTimeoutMs, NetSettings{}.connectTimeoutMs);
-        EXPECT_FALSE(g_NetSettings.nonBlocking || g_NetSettings.debugDump);
-        EXPECT_EQ(g_Extensions.highestId, 0);
+        EXPECT_EQ(g_Services.net.connectTimeoutMs, NetSettings{}.connectTimeoutMs);
+        EXPECT_FALSE(g_Services.net.nonBlocking || g_Services.net.debugDump);
+        EXPECT_EQ(g_Services.extensions.highestId, 0);
         EXPECT_EQ(g_Shell, ShellState{});
         EXPECT_EQ(g_Graphics, GraphicsState{});
     }
@@ -364,14 +365,14 @@ void ChangeCoreAndServicesStates(int pass)
     g_ErrorDisplay.ending = true; // a fatal error ended the last game
     g_ErrorDisplay.lastError = "the last game's error";
     Winsock_SetLookupFailed();
-    g_Network.map = 7 + pass;
-    g_PauseEvent = PauseEventState{true, true};
-    g_ScriptCallbacks.queue = 2;
-    g_AchievementCache.entries.emplace_back();
-    g_AchievementCache.hasCurrent = true;
-    g_Steam.startFailed = g_Steam.lookupFailed = true;
-    g_Steam.errorText = "the last game's client";
-    g_Steam.shareFailed = true; // a failed share of the last game's publish, which the shut-down leaves
+    g_Services.network.map = 7 + pass;
+    g_Services.pauseEvent = PauseEventState{true, true};
+    g_Services.callbacks.queue = 2;
+    g_Services.achievements.entries.emplace_back();
+    g_Services.achievements.hasCurrent = true;
+    g_Services.steam.startFailed = g_Services.steam.lookupFailed = true;
+    g_Services.steam.errorText = "the last game's client";
+    g_Services.steam.shareFailed = true; // a failed share of the last game's publish, which the shut-down leaves
 }
 
 TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
@@ -381,7 +382,7 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
         SCOPED_TRACE(pass);
         ChangeCoreAndServicesStates(pass);
         ASSERT_FALSE(g_BuiltinTable.missingNames.empty());
-        ASSERT_TRUE(g_NetSettings.lookupFailed);
+        ASSERT_TRUE(g_Services.net.lookupFailed);
         Runner_ResetPassTables();
         EXPECT_EQ(Code_Function_Count(), 0);
         EXPECT_EQ(Code_Function_Capacity(), 0);
@@ -394,18 +395,18 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_RuntimeErrors, RuntimeErrorState{});
         EXPECT_FALSE(g_ErrorDisplay.ending); // the next game's errors are shown
         EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
-        EXPECT_FALSE(g_NetSettings.lookupFailed);
+        EXPECT_FALSE(g_Services.net.lookupFailed);
         EXPECT_NE(Winsock_LastError(), -1); // the next socket error is errno's, not a lookup's
-        EXPECT_EQ(g_Network.map, -1);
+        EXPECT_EQ(g_Services.network.map, -1);
         EXPECT_EQ(ReliableUdp_PendingCount() + ReliableUdp_PeerCount(), 0);
         EXPECT_EQ(DLL_Count(), 0);
-        EXPECT_FALSE(g_PauseEvent.pending || g_PauseEvent.paused);
-        EXPECT_EQ(g_ScriptCallbacks.queue, -1);
-        EXPECT_TRUE(g_AchievementCache.entries.empty());
-        EXPECT_FALSE(g_AchievementCache.hasCurrent);
-        EXPECT_FALSE(g_Steam.startFailed || g_Steam.lookupFailed);
-        EXPECT_EQ(g_Steam.errorText, nullptr);
-        EXPECT_FALSE(g_Steam.shareFailed);
+        EXPECT_FALSE(g_Services.pauseEvent.pending || g_Services.pauseEvent.paused);
+        EXPECT_EQ(g_Services.callbacks.queue, -1);
+        EXPECT_TRUE(g_Services.achievements.entries.empty());
+        EXPECT_FALSE(g_Services.achievements.hasCurrent);
+        EXPECT_FALSE(g_Services.steam.startFailed || g_Services.steam.lookupFailed);
+        EXPECT_EQ(g_Services.steam.errorText, nullptr);
+        EXPECT_FALSE(g_Services.steam.shareFailed);
     }
 }
 
