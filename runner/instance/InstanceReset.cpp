@@ -30,7 +30,13 @@ void Instance_ResetSubsystem()
     VariableLayout_Reset();
     ObjectTable_Reset();
     Async_ResetRequests();
-    g_Instance = InstanceState{}; // ids, the pass number and the request list from the start
+    // Ids, the pass number and the request list from the start; the tables the load column empties stay.
+    InstanceState fresh;
+    fresh.slotCount = g_Instance.slotCount;
+    fresh.paths = std::move(g_Instance.paths);
+    fresh.scripts = std::move(g_Instance.scripts);
+    fresh.timeLines = std::move(g_Instance.timeLines);
+    g_Instance = std::move(fresh);
     Collision_ResetTree();
 }
 
