@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runner/services/ServicesState.h"
 #include "runner/services/platform/AchievementCache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AchievementCache_Reset();
     AchievementCache_ReadRecords(data, static_cast<int32_t>(size));
     size_t offset = 0;
-    for (const AchievementCacheEntry& entry : g_AchievementCache.entries) {
+    for (const AchievementCacheEntry& entry : g_Services.achievements.entries) {
         size_t length = entry.name.size() + 9;
         if (offset + length > size || std::memcmp(data + offset + 4, entry.name.data(), entry.name.size()) != 0 ||
             data[offset + 4 + entry.name.size()] != 0)

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Every byte of every entry the older layer attached must lie inside the file.
     volatile uint8_t sum = 0;
-    for (auto& s : g_LegacySound.sounds)
+    for (auto& s : g_Audio.legacy.sounds)
         if (s && s->waveData)
             for (size_t i = 0; i < s->waveSize; ++i) sum = uint8_t(sum + s->waveData[i]);
     (void)sum;

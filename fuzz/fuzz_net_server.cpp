@@ -11,6 +11,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/ds/DSHandles.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/net/NetServer.h"
 #include "runner/services/net/NetSocket.h"
 #include "runner/services/net/NetSupport.h"
@@ -46,8 +47,8 @@ void ServerSide(bool raw)
     auto* client = new qzSocket(NET_TCP);
     client->InitForClient(-1, NET_TCP, true);
     int32_t entry = Network_AllocSocketId();
-    g_Network.entries[entry].socket = client;
-    g_Network.entries[entry].serverClient = true;
+    g_Services.network.entries[entry].socket = client;
+    g_Services.network.entries[entry].serverClient = true;
     client->socketId = entry;
     std::strcpy(client->peerAddress, "127.0.0.1");
     server->members.push_back(client);

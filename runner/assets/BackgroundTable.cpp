@@ -1,6 +1,7 @@
 // The background table: BGND loading, lookup, and adding, replacing, copying and deleting backgrounds.
 #include "runner/assets/BackgroundTable.h"
 
+#include "runner/assets/AssetsState.h"
 #include "runner/assets/AssetFiles.h"
 #include "runner/assets/Background.h"
 #include "runner/assets/SpriteTable.h"
@@ -14,25 +15,19 @@
 
 namespace {
 
-struct BackgroundTable {
-    std::vector<std::unique_ptr<CBackground>> backgrounds;
-    std::vector<std::unique_ptr<std::string>> names;
-};
-BackgroundTable g_Backgrounds; // state: Assets_Reset, and the load column (Background_DeleteAll)
-
-bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Backgrounds.backgrounds.size(); }
+bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Assets.backgrounds.backgrounds.size(); }
 
 int32_t NewSlot()
 {
-    int32_t index = int32_t(g_Backgrounds.backgrounds.size());
-    g_Backgrounds.names.push_back(std::make_unique<std::string>("__newbackground" + std::to_string(index)));
-    g_Backgrounds.backgrounds.push_back(std::make_unique<CBackground>());
+    int32_t index = int32_t(g_Assets.backgrounds.backgrounds.size());
+    g_Assets.backgrounds.names.push_back(std::make_unique<std::string>("__newbackground" + std::to_string(index)));
+    g_Assets.backgrounds.backgrounds.push_back(std::make_unique<CBackground>());
     return index;
 }
 
 CBackground* SlotBackground(int32_t index)
 {
-    auto& slot = g_Backgrounds.backgrounds[size_t(index)];
+    auto& slot = g_Assets.backgrounds.backgrounds[size_t(index)];
     if (!slot) slot = std::make_unique<CBackground>();
     return slot.get();
 }
@@ -50,8 +45,8 @@ bool Background_Load(const BackgroundChunk& chunk)
     Background_DeleteAll();
     std::vector<uint32_t> offsets;
     if (!AssetChunk_RecordOffsets(chunk, &offsets)) return false;
-    g_Backgrounds.backgrounds.resize(offsets.size());
-    g_Backgrounds.names.resize(offsets.size());
+    g_Assets.backgrounds.backgrounds.resize(offsets.size());
+    g_Assets.backgrounds.names.resize(offsets.size());
     for (uint32_t i = 0; i < offsets.size(); ++i) {
         uint32_t offset = offsets[i];
         if (offset == 0) continue;
@@ -61,46 +56,46 @@ bool Background_Load(const BackgroundChunk& chunk)
             Console_Output("Background %u: record lies outside the data file\n", i);
             return false;
         }
-        g_Backgrounds.names[i] = std::make_unique<std::string>(text);
-        g_Backgrounds.backgrounds[i] = std::move(background);
+        g_Assets.backgrounds.names[i] = std::make_unique<std::string>(text);
+        g_Assets.backgrounds.backgrounds[i] = std::move(background);
     }
     return true;
 }
 
 void Background_InitTextures()
 {
-    for (auto& b : g_Backgrounds.backgrounds)
+    for (auto& b : g_Assets.backgrounds.backgrounds)
         if (b) b->CreateTexture();
 }
 
 void Background_Shutdown()
 {
-    g_Backgrounds.names.clear();
-    for (auto& b : g_Backgrounds.backgrounds)
+    g_Assets.backgrounds.names.clear();
+    for (auto& b : g_Assets.backgrounds.backgrounds)
         if (b) b->FreeTexture();
-    g_Backgrounds.backgrounds.clear();
+    g_Assets.backgrounds.backgrounds.clear();
 }
 
 void Background_DeleteAll()
 {
-    g_Backgrounds = BackgroundTable{};
+    g_Assets.backgrounds = BackgroundTable{};
 }
 
-int32_t Background_Count() { return int32_t(g_Backgrounds.backgrounds.size()); }
-bool Background_Exists(int32_t index) { return InRange(index) && g_Backgrounds.backgrounds[size_t(index)]; }
-CBackground* Background_Get(int32_t index) { return InRange(index) ? g_Backgrounds.backgrounds[size_t(index)].get() : nullptr; }
+int32_t Background_Count() { return int32_t(g_Assets.backgrounds.backgrounds.size()); }
+bool Background_Exists(int32_t index) { return InRange(index) && g_Assets.backgrounds.backgrounds[size_t(index)]; }
+CBackground* Background_Get(int32_t index) { return InRange(index) ? g_Assets.backgrounds.backgrounds[size_t(index)].get() : nullptr; }
 
 const char* Background_GetName(int32_t index)
 {
-    if (!Background_Exists(index) || !g_Backgrounds.names[size_t(index)]) return "<undefined>";
-    return g_Backgrounds.names[size_t(index)]->c_str();
+    if (!Background_Exists(index) || !g_Assets.backgrounds.names[size_t(index)]) return "<undefined>";
+    return g_Assets.backgrounds.names[size_t(index)]->c_str();
 }
 
 int32_t Background_Find(const char* name)
 {
     if (!name) return -1;
-    for (size_t i = 0; i < g_Backgrounds.backgrounds.size(); ++i)
-        if (g_Backgrounds.backgrounds[i] && g_Backgrounds.names[i] && *g_Backgrounds.names[i] == name) return int32_t(i);
+    for (size_t i = 0; i < g_Assets.backgrounds.backgrounds.size(); ++i)
+        if (g_Assets.backgrounds.backgrounds[i] && g_Assets.backgrounds.names[i] && *g_Assets.backgrounds.names[i] == name) return int32_t(i);
     return -1;
 }
 
@@ -114,7 +109,7 @@ int32_t Background_Add(const char* path, bool removeBackground, bool smooth, boo
     }
     if (!Asset_FileExists(path)) return -1;
     int32_t index = NewSlot();
-    g_Backgrounds.backgrounds[size_t(index)]->LoadFromFile(path, removeBackground, smooth, preload, !removeBackground);
+    g_Assets.backgrounds.backgrounds[size_t(index)]->LoadFromFile(path, removeBackground, smooth, preload, !removeBackground);
     return index;
 }
 
@@ -122,7 +117,7 @@ int32_t Background_AddAlpha(const char* path, bool preload)
 {
     if (!Asset_FileExists(path)) return -1;
     int32_t index = NewSlot();
-    g_Backgrounds.backgrounds[size_t(index)]->LoadFromFile(path, true, false, preload, true);
+    g_Assets.backgrounds.backgrounds[size_t(index)]->LoadFromFile(path, true, false, preload, true);
     return index;
 }
 
@@ -152,8 +147,8 @@ int32_t Background_Duplicate(int32_t index)
 {
     if (!Background_Exists(index)) return -1;
     int32_t copy = NewSlot();
-    CBackground* target = g_Backgrounds.backgrounds[size_t(copy)].get();
-    target->Assign(*g_Backgrounds.backgrounds[size_t(index)]);
+    CBackground* target = g_Assets.backgrounds.backgrounds[size_t(copy)].get();
+    target->Assign(*g_Assets.backgrounds.backgrounds[size_t(index)]);
     target->CopyPageToBitmap();
     return copy;
 }
@@ -162,16 +157,16 @@ bool Background_Assign(int32_t destination, int32_t source)
 {
     if (!Background_Exists(source) || !InRange(destination)) return false;
     if (destination == source) return true;
-    SlotBackground(destination)->Assign(*g_Backgrounds.backgrounds[size_t(source)]);
+    SlotBackground(destination)->Assign(*g_Assets.backgrounds.backgrounds[size_t(source)]);
     return true;
 }
 
 bool Background_Delete(int32_t index)
 {
     if (!Background_Exists(index)) return false;
-    g_Backgrounds.backgrounds[size_t(index)]->Clear();
-    g_Backgrounds.backgrounds[size_t(index)].reset();
-    g_Backgrounds.names[size_t(index)].reset();
+    g_Assets.backgrounds.backgrounds[size_t(index)]->Clear();
+    g_Assets.backgrounds.backgrounds[size_t(index)].reset();
+    g_Assets.backgrounds.names[size_t(index)].reset();
     return true;
 }
 
@@ -182,7 +177,7 @@ int32_t Background_AddUrlDone(const SpriteUrlRequest& request, const char* url, 
     out->httpStatus = httpStatus;
     out->status = size > 0 ? 0 : -1;
     if (httpStatus != 200 || size == 0 || !Background_Exists(request.index)) return 60;
-    CBackground* b = g_Backgrounds.backgrounds[size_t(request.index)].get();
+    CBackground* b = g_Assets.backgrounds.backgrounds[size_t(request.index)].get();
     bool remove = request.flags & 1, smooth = request.flags & 2, preload = request.flags & 4;
     bool ok = (Image_IsJPEG(bytes, size) && b->LoadJPEG(bytes, size, remove, smooth, preload, !remove)) ||
               (Image_IsGIF(bytes, size) && b->LoadGIF(bytes, size, remove, smooth, preload, !remove)) ||

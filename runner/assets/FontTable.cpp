@@ -1,6 +1,7 @@
 // The font table and the FONT chunk reader.
 #include "runner/assets/FontTable.h"
 
+#include "runner/assets/AssetsState.h"
 #include "runner/assets/Font.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteTable.h"
@@ -12,14 +13,6 @@
 #include <string>
 
 namespace {
-
-struct FontTableState {
-    std::vector<std::unique_ptr<CFontKV>> fonts; // null: an empty slot
-    std::vector<std::unique_ptr<std::string>> names;
-    const uint8_t* codeTable = nullptr;          // 256 little-endian uint16 at the end of the FONT chunk
-};
-// Never destroyed: fonts hold textures of the texture table, which may go first at process exit.
-FontTableState& g_Fonts = *new FontTableState; // state: the load column (Font_Init) and the fonts' shut-down step
 
 constexpr size_t kRecordSize = 44;
 constexpr size_t kCodeTableSize = 512;
@@ -36,9 +29,9 @@ float Float(const uint8_t* p)
 
 void Clear()
 {
-    g_Fonts.fonts.clear();
-    g_Fonts.names.clear();
-    g_Fonts.codeTable = nullptr;
+    g_Assets.fonts.fonts.clear();
+    g_Assets.fonts.names.clear();
+    g_Assets.fonts.codeTable = nullptr;
 }
 
 // The glyph record at a file offset, used in place; null when it (or its kerning pairs) leaves the file or
@@ -76,22 +69,22 @@ std::unique_ptr<CFontKV> ReadRecord(const AssetChunk& chunk, uint32_t offset)
     return font;
 }
 
-bool ValidIndex(int32_t index) { return index >= 0 && size_t(index) < g_Fonts.fonts.size(); }
+bool ValidIndex(int32_t index) { return index >= 0 && size_t(index) < g_Assets.fonts.fonts.size(); }
 
 int32_t Append(std::unique_ptr<CFontKV> font)
 {
-    int32_t index = int32_t(g_Fonts.fonts.size());
+    int32_t index = int32_t(g_Assets.fonts.fonts.size());
     char name[32];
     snprintf(name, sizeof name, "__newfont%d", index);
-    g_Fonts.fonts.push_back(std::move(font));
-    g_Fonts.names.push_back(std::make_unique<std::string>(name));
+    g_Assets.fonts.fonts.push_back(std::move(font));
+    g_Assets.fonts.names.push_back(std::make_unique<std::string>(name));
     return index;
 }
 
 bool Put(int32_t index, std::unique_ptr<CFontKV> font)
 {
     if (!ValidIndex(index)) return false;
-    g_Fonts.fonts[size_t(index)] = std::move(font);
+    g_Assets.fonts.fonts[size_t(index)] = std::move(font);
     return true;
 }
 
@@ -102,8 +95,8 @@ std::vector<uint16_t> FrameCharacters(int32_t sprite, int32_t first, bool throug
     const CSprite* s = Sprite_Get(sprite);
     for (int32_t i = 0; s && i < s->frameCount; ++i) {
         int64_t code = int64_t(first) + i;
-        if (throughCodeTable && g_Fonts.codeTable && code >= 0 && code < 256)
-            characters.push_back(uint16_t(g_Fonts.codeTable[code * 2] | g_Fonts.codeTable[code * 2 + 1] << 8));
+        if (throughCodeTable && g_Assets.fonts.codeTable && code >= 0 && code < 256)
+            characters.push_back(uint16_t(g_Assets.fonts.codeTable[code * 2] | g_Assets.fonts.codeTable[code * 2 + 1] << 8));
         else
             characters.push_back(uint16_t(code));
     }
@@ -131,9 +124,9 @@ bool Font_Load(const AssetChunk& chunk)
     if (!AssetChunk_RecordOffsets(chunk, &offsets)) return false;
     if (chunk.bodySize < kCodeTableSize + 4 + 4 * offsets.size()) return false;
     Clear();
-    g_Fonts.fonts.resize(offsets.size());
-    g_Fonts.names.resize(offsets.size());
-    g_Fonts.codeTable = chunk.file + chunk.bodyOffset + chunk.bodySize - kCodeTableSize;
+    g_Assets.fonts.fonts.resize(offsets.size());
+    g_Assets.fonts.names.resize(offsets.size());
+    g_Assets.fonts.codeTable = chunk.file + chunk.bodyOffset + chunk.bodySize - kCodeTableSize;
     for (size_t i = 0; i < offsets.size(); ++i) {
         if (offsets[i] == 0) continue;
         const char* name = AssetChunk_RecordName(chunk, offsets[i]);
@@ -142,26 +135,26 @@ bool Font_Load(const AssetChunk& chunk)
             Clear();
             return false;
         }
-        g_Fonts.fonts[i] = std::move(font);
-        g_Fonts.names[i] = std::make_unique<std::string>(name);
+        g_Assets.fonts.fonts[i] = std::move(font);
+        g_Assets.fonts.names[i] = std::make_unique<std::string>(name);
     }
     return true;
 }
 
-int32_t Font_Count() { return int32_t(g_Fonts.fonts.size()); }
-bool Font_Exists(int32_t index) { return ValidIndex(index) && g_Fonts.fonts[size_t(index)]; }
-CFontKV* Font_Get(int32_t index) { return ValidIndex(index) ? g_Fonts.fonts[size_t(index)].get() : nullptr; }
+int32_t Font_Count() { return int32_t(g_Assets.fonts.fonts.size()); }
+bool Font_Exists(int32_t index) { return ValidIndex(index) && g_Assets.fonts.fonts[size_t(index)]; }
+CFontKV* Font_Get(int32_t index) { return ValidIndex(index) ? g_Assets.fonts.fonts[size_t(index)].get() : nullptr; }
 
 const char* Font_GetName(int32_t index)
 {
-    return Font_Exists(index) && g_Fonts.names[size_t(index)] ? g_Fonts.names[size_t(index)]->c_str() : "<undefined>";
+    return Font_Exists(index) && g_Assets.fonts.names[size_t(index)] ? g_Assets.fonts.names[size_t(index)]->c_str() : "<undefined>";
 }
 
 int32_t Font_Find(const char* name)
 {
     if (!name) return -1;
-    for (size_t i = 0; i < g_Fonts.fonts.size(); ++i)
-        if (g_Fonts.fonts[i] && g_Fonts.names[i] && *g_Fonts.names[i] == name) return int32_t(i);
+    for (size_t i = 0; i < g_Assets.fonts.fonts.size(); ++i)
+        if (g_Assets.fonts.fonts[i] && g_Assets.fonts.names[i] && *g_Assets.fonts.names[i] == name) return int32_t(i);
     return -1;
 }
 
@@ -199,20 +192,20 @@ bool Font_ReplaceSpriteExt(int32_t index, int32_t sprite, const char* characters
 bool Font_Delete(int32_t index)
 {
     if (!Font_Exists(index)) return false;
-    g_Fonts.fonts[size_t(index)].reset();
-    g_Fonts.names[size_t(index)].reset();
+    g_Assets.fonts.fonts[size_t(index)].reset();
+    g_Assets.fonts.names[size_t(index)].reset();
     return true;
 }
 
 void Font_InitTextures()
 {
-    for (auto& font : g_Fonts.fonts)
+    for (auto& font : g_Assets.fonts.fonts)
         if (font) font->CreateTexture();
 }
 
 void Font_ReleaseTextures()
 {
-    for (auto& font : g_Fonts.fonts)
+    for (auto& font : g_Assets.fonts.fonts)
         if (font) font->ReleaseTexture();
 }
 

@@ -1,6 +1,7 @@
 // The sprite table and its name map; SPRT loading and the run-time sprite back-ends.
 #include "runner/assets/SpriteTable.h"
 
+#include "runner/assets/AssetsState.h"
 #include "runner/assets/AssetFiles.h"
 #include "runner/assets/NameMap.h"
 #include "runner/assets/Sprite.h"
@@ -18,41 +19,34 @@ bool (*g_AssetUrlGet)(const char* url, SpriteUrlRequest* request, bool backgroun
 
 namespace {
 
-struct SpriteTable {
-    std::vector<std::unique_ptr<CSprite>> sprites;
-    std::vector<std::unique_ptr<std::string>> names; // null for an empty or deleted slot
-    CNameMap byName{128};                             // the names' index; keys point into `names`
-};
-SpriteTable g_Sprites; // state: Assets_Reset, and the load column (Sprite_FreeAll)
+bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Assets.sprites.sprites.size(); }
 
-bool InRange(int32_t index) { return index >= 0 && size_t(index) < g_Sprites.sprites.size(); }
-
-const char* SlotName(int32_t index) { return g_Sprites.names[size_t(index)] ? g_Sprites.names[size_t(index)]->c_str() : nullptr; }
+const char* SlotName(int32_t index) { return g_Assets.sprites.names[size_t(index)] ? g_Assets.sprites.names[size_t(index)]->c_str() : nullptr; }
 
 // Appends a slot named "__newsprite%d" holding a new empty sprite; the new index.
 int32_t NewSlot()
 {
-    int32_t index = int32_t(g_Sprites.sprites.size());
-    g_Sprites.names.push_back(std::make_unique<std::string>("__newsprite" + std::to_string(index)));
-    g_Sprites.sprites.push_back(std::make_unique<CSprite>());
-    g_Sprites.sprites.back()->name = SlotName(index);
-    g_Sprites.byName.Insert(SlotName(index), index);
+    int32_t index = int32_t(g_Assets.sprites.sprites.size());
+    g_Assets.sprites.names.push_back(std::make_unique<std::string>("__newsprite" + std::to_string(index)));
+    g_Assets.sprites.sprites.push_back(std::make_unique<CSprite>());
+    g_Assets.sprites.sprites.back()->name = SlotName(index);
+    g_Assets.sprites.byName.Insert(SlotName(index), index);
     return index;
 }
 
 // Gives back the last slot after a failed add, so the next add takes the same index and name.
 void DropLastSlot()
 {
-    int32_t index = int32_t(g_Sprites.sprites.size()) - 1;
+    int32_t index = int32_t(g_Assets.sprites.sprites.size()) - 1;
     if (index < 0) return;
-    if (const char* name = SlotName(index)) g_Sprites.byName.Remove(name);
-    g_Sprites.sprites.pop_back();
-    g_Sprites.names.pop_back();
+    if (const char* name = SlotName(index)) g_Assets.sprites.byName.Remove(name);
+    g_Assets.sprites.sprites.pop_back();
+    g_Assets.sprites.names.pop_back();
 }
 
 CSprite* SlotSprite(int32_t index)
 {
-    auto& slot = g_Sprites.sprites[size_t(index)];
+    auto& slot = g_Assets.sprites.sprites[size_t(index)];
     if (!slot) slot = std::make_unique<CSprite>();
     return slot.get();
 }
@@ -98,8 +92,8 @@ bool Sprite_Load(const SpriteChunk& chunk)
     Sprite_FreeAll();
     std::vector<uint32_t> offsets;
     if (!AssetChunk_RecordOffsets(chunk, &offsets)) return false;
-    g_Sprites.sprites.resize(offsets.size());
-    g_Sprites.names.resize(offsets.size());
+    g_Assets.sprites.sprites.resize(offsets.size());
+    g_Assets.sprites.names.resize(offsets.size());
     for (uint32_t i = 0; i < offsets.size(); ++i) {
         uint32_t offset = offsets[i];
         if (offset == 0) continue;
@@ -113,22 +107,22 @@ bool Sprite_Load(const SpriteChunk& chunk)
             Console_Output("Sprite %u: name lies outside the data file\n", i);
             return false;
         }
-        g_Sprites.names[i] = std::make_unique<std::string>(text);
-        g_Sprites.byName.Insert(SlotName(int32_t(i)), int32_t(i));
+        g_Assets.sprites.names[i] = std::make_unique<std::string>(text);
+        g_Assets.sprites.byName.Insert(SlotName(int32_t(i)), int32_t(i));
         sprite->name = SlotName(int32_t(i));
-        g_Sprites.sprites[i] = std::move(sprite);
+        g_Assets.sprites.sprites[i] = std::move(sprite);
     }
     return true;
 }
 
 void Sprite_FreeAll()
 {
-    g_Sprites = SpriteTable{};
+    g_Assets.sprites = SpriteTable{};
 }
 
 void Sprite_Shutdown()
 {
-    for (auto& s : g_Sprites.sprites)
+    for (auto& s : g_Assets.sprites.sprites)
         if (s) s->FreeTextures();
     Sprite_FreeAll();
 }
@@ -137,16 +131,16 @@ void Sprite_ShutdownHook() {}
 
 void Sprite_InitTextures()
 {
-    for (auto& s : g_Sprites.sprites)
+    for (auto& s : g_Assets.sprites.sprites)
         if (s && s->HasBitmaps() && !s->SharesEntries()) {
             s->CreateTextures();
             s->MakeFrameEntries();
         }
 }
 
-int32_t Sprite_Count() { return int32_t(g_Sprites.sprites.size()); }
-bool Sprite_Exists(int32_t index) { return InRange(index) && g_Sprites.sprites[size_t(index)]; }
-CSprite* Sprite_Get(int32_t index) { return InRange(index) ? g_Sprites.sprites[size_t(index)].get() : nullptr; }
+int32_t Sprite_Count() { return int32_t(g_Assets.sprites.sprites.size()); }
+bool Sprite_Exists(int32_t index) { return InRange(index) && g_Assets.sprites.sprites[size_t(index)]; }
+CSprite* Sprite_Get(int32_t index) { return InRange(index) ? g_Assets.sprites.sprites[size_t(index)].get() : nullptr; }
 
 double Sprite_PlaybackSpeed(int32_t index)
 {
@@ -163,7 +157,7 @@ const char* Sprite_GetName(int32_t index)
 int32_t Sprite_Find(const char* name)
 {
     if (!name) return -1;
-    int32_t index = g_Sprites.byName.Find(name);
+    int32_t index = g_Assets.sprites.byName.Find(name);
     return Sprite_Exists(index) ? index : -1;
 }
 
@@ -216,7 +210,7 @@ bool Sprite_Replace(int32_t index, const char* path, int32_t frames, bool precis
     }
     if (!Asset_FileExists(path)) return false;
     bool ok = LoadSlot(index, path, Options(frames, precise, removeBackground, smooth, xOrigin, yOrigin, !removeBackground));
-    if (const char* name = SlotName(index)) g_Sprites.byName.Insert(name, index);
+    if (const char* name = SlotName(index)) g_Assets.sprites.byName.Insert(name, index);
     return ok;
 }
 
@@ -232,8 +226,8 @@ int32_t Sprite_Duplicate(int32_t index)
 {
     if (!Sprite_Exists(index)) return -1;
     int32_t copyIndex = NewSlot();
-    CSprite* source = g_Sprites.sprites[size_t(index)].get();
-    CSprite* copy = g_Sprites.sprites[size_t(copyIndex)].get();
+    CSprite* source = g_Assets.sprites.sprites[size_t(index)].get();
+    CSprite* copy = g_Assets.sprites.sprites[size_t(copyIndex)].get();
     copy->Assign(*source);
     copy->name = SlotName(copyIndex);
     if (!copy->HasBitmaps() && copy->CopyFramesToBitmaps()) {
@@ -251,7 +245,7 @@ bool Sprite_Assign(int32_t destination, int32_t source)
     if (!Sprite_Exists(source) || !InRange(destination)) return false;
     if (destination == source) return true;
     CSprite* target = SlotSprite(destination);
-    target->Assign(*g_Sprites.sprites[size_t(source)]);
+    target->Assign(*g_Assets.sprites.sprites[size_t(source)]);
     target->name = SlotName(destination);
     return true;
 }
@@ -259,10 +253,10 @@ bool Sprite_Assign(int32_t destination, int32_t source)
 bool Sprite_Delete(int32_t index)
 {
     if (!Sprite_Exists(index)) return false;
-    g_Sprites.sprites[size_t(index)]->Clear();
-    g_Sprites.sprites[size_t(index)].reset();
-    if (const char* name = SlotName(index)) g_Sprites.byName.Remove(name);
-    g_Sprites.names[size_t(index)].reset();
+    g_Assets.sprites.sprites[size_t(index)]->Clear();
+    g_Assets.sprites.sprites[size_t(index)].reset();
+    if (const char* name = SlotName(index)) g_Assets.sprites.byName.Remove(name);
+    g_Assets.sprites.names[size_t(index)].reset();
     return true;
 }
 
@@ -275,7 +269,7 @@ int32_t Sprite_AddUrlDone(const SpriteUrlRequest& request, const char* url, int3
     if (httpStatus != 200 || size == 0 || !Sprite_Exists(request.index)) return 60;
     SpriteImageOptions o = Options(request.frames, request.flags & 1, request.flags & 2, request.flags & 4, request.xOrigin,
                                    request.yOrigin, !(request.flags & 2));
-    CSprite* sprite = g_Sprites.sprites[size_t(request.index)].get();
+    CSprite* sprite = g_Assets.sprites.sprites[size_t(request.index)].get();
     bool ok = (Image_IsJPEG(bytes, size) && sprite->LoadJPEG(bytes, size, o)) ||
               (Image_IsGIF(bytes, size) && sprite->LoadGIF(bytes, size, o)) ||
               (Image_IsPNG(bytes, size) && sprite->LoadPNG(bytes, size, o));

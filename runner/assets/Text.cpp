@@ -1,6 +1,7 @@
 // The text state, the default font, and block layout: lines aligned and stepped by the separation.
 #include "runner/assets/Text.h"
 
+#include "runner/assets/AssetsState.h"
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/assets/Font.h"
 #include "runner/assets/FontTable.h"
@@ -11,13 +12,12 @@
 
 #include <cmath>
 
-TextState g_TextState; // state: Assets_Reset assigns it fresh
 
 namespace {
 
 void MakeDefaultFont()
 {
-    TextState& t = g_TextState;
+    TextState& t = g_Assets.text;
     t.debugImage = BuiltinImage_Get(BuiltinImage_DebugFont);
     const BuiltinImage* image = t.debugImage;
     if (!image || !image->rectangles || image->rectangleCount < 105) {
@@ -48,16 +48,16 @@ void Lay(Block* b, const char* text, int32_t separation, int32_t wrapWidth)
 // measure the line.
 float AlignedX(float x, CFontKV* font, const uint16_t* line)
 {
-    if (g_TextState.halign == 1) return x - float(font->TextWidth(line) / 2);
-    if (g_TextState.halign == 2) return x - float(font->TextWidth(line));
+    if (g_Assets.text.halign == 1) return x - float(font->TextWidth(line) / 2);
+    if (g_Assets.text.halign == 2) return x - float(font->TextWidth(line));
     return x;
 }
 
 float BlockTop(float y, const Block& b)
 {
     int32_t height = b.separation * b.lines.Count();
-    if (g_TextState.valign == 1) return y - float(height / 2);
-    if (g_TextState.valign == 2) return y - float(height);
+    if (g_Assets.text.valign == 1) return y - float(height / 2);
+    if (g_Assets.text.valign == 2) return y - float(height);
     return y;
 }
 
@@ -68,14 +68,14 @@ void EachTransformedLine(Block& b, float x, float y, float xscale, float yscale,
     float c = std::cos(radians), s = std::sin(radians);
     float stepX = s * yscale * float(b.separation), stepY = c * yscale * float(b.separation);
     int32_t n = b.lines.Count();
-    float lines = g_TextState.valign == 1 ? float(n) * 0.5f : g_TextState.valign == 2 ? float(n) : 0.0f;
+    float lines = g_Assets.text.valign == 1 ? float(n) * 0.5f : g_Assets.text.valign == 2 ? float(n) : 0.0f;
     x -= stepX * lines;
     y -= stepY * lines;
     for (int32_t i = 0; i < n; ++i) {
         const uint16_t* line = b.lines.Line(i);
         if (*line) {
             float width = float(b.font->TextWidth(line)) * xscale;
-            float shift = g_TextState.halign == 1 ? -(width * 0.5f) : g_TextState.halign == 2 ? -width : 0.0f;
+            float shift = g_Assets.text.halign == 1 ? -(width * 0.5f) : g_Assets.text.halign == 2 ? -width : 0.0f;
             draw(line, x + shift * c, y - shift * s);
         }
         x += stepX;
@@ -90,37 +90,37 @@ constexpr float kDegrees = float(M_PI / 180.0);
 void Text_SetFont(int32_t font)
 {
     if (Font_Exists(font)) {
-        g_TextState.currentFont = font;
+        g_Assets.text.currentFont = font;
         return;
     }
-    if (!g_TextState.defaultFont) MakeDefaultFont();
-    g_TextState.currentFont = -1;
+    if (!g_Assets.text.defaultFont) MakeDefaultFont();
+    g_Assets.text.currentFont = -1;
 }
 
-void Text_SetHAlign(int32_t align) { g_TextState.halign = align == 1 || align == 2 ? align : 0; }
-void Text_SetVAlign(int32_t align) { g_TextState.valign = align == 1 || align == 2 ? align : 0; }
+void Text_SetHAlign(int32_t align) { g_Assets.text.halign = align == 1 || align == 2 ? align : 0; }
+void Text_SetVAlign(int32_t align) { g_Assets.text.valign = align == 1 || align == 2 ? align : 0; }
 
 void Text_ResetState()
 {
-    g_TextState.currentFont = -1;
-    g_TextState.halign = g_TextState.valign = 0;
+    g_Assets.text.currentFont = -1;
+    g_Assets.text.halign = g_Assets.text.valign = 0;
     GR_SetColour(0);
     GR_SetAlpha(1.0f);
 }
 
 void Text_Shutdown()
 {
-    delete g_TextState.defaultFont;
-    g_TextState.defaultFont = nullptr;
-    g_TextState.debugImage = nullptr;
+    delete g_Assets.text.defaultFont;
+    g_Assets.text.defaultFont = nullptr;
+    g_Assets.text.debugImage = nullptr;
     Text_ResetState();
 }
 
 CFontKV* Text_FontInUse()
 {
-    if (CFontKV* font = Font_Get(g_TextState.currentFont)) return font;
-    if (!g_TextState.defaultFont) MakeDefaultFont();
-    return g_TextState.defaultFont;
+    if (CFontKV* font = Font_Get(g_Assets.text.currentFont)) return font;
+    if (!g_Assets.text.defaultFont) MakeDefaultFont();
+    return g_Assets.text.defaultFont;
 }
 
 int32_t Text_Width(const char* text, int32_t wrapWidth)

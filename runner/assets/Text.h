@@ -13,7 +13,6 @@ struct TextState {
     CFontKV* defaultFont = nullptr; // owned; made on first need, deleted by Text_Shutdown
     const BuiltinImage* debugImage = nullptr; // the image the default font was made from
 };
-extern TextState g_TextState;
 
 // The font becomes current when it exists; otherwise the current font is the default font.
 void Text_SetFont(int32_t font);

@@ -43,7 +43,7 @@ void Audio_SetDebug(bool on, uint32_t* flags) { *flags = on ? kDebugOverlayAudio
 void Audio_SyncGroupDebug(int32_t group, uint32_t* flags)
 {
     *flags = group == -1 ? 0 : kDebugOverlaySyncGroup;
-    g_OggAudio.debugGroup = group;
+    g_Audio.ogg.debugGroup = group;
 }
 
 void Audio_DebugOverlay(const DebugOverlayCanvas& c)
@@ -82,7 +82,7 @@ void Audio_DebugOverlay(const DebugOverlayCanvas& c)
 
 void Audio_DrawSyncGroupDebug(const DebugOverlayCanvas& c)
 {
-    int32_t debug = g_OggAudio.debugGroup;
+    int32_t debug = g_Audio.ogg.debugGroup;
     if (debug == -1) return;
     int32_t used = COggAudio_SyncGroupSlotsUsed();
     COggSyncThread* g = COggAudio_SyncGroup(debug);

@@ -6,7 +6,6 @@
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggAudio.h"
 
-AudioState g_Audio; // state: Sound_ResetPass assigns it fresh
 // kept: voice ids only grow, so an old game's voice id never names a new voice
 int32_t g_AudioNextVoiceId = kVoiceIdBase + 1;
 

@@ -1,9 +1,10 @@
-// The audio engine's state: its settings, the four sound tables, the name table, the source pool and the
-// voices. One place, emptied by Audio_ResetTables and assigned fresh by Sound_ResetPass with the streams'
-// (`g_OggAudio`), the older layer's (`g_LegacySound`) and the music's (`g_Music`).
+// The audio library's state in one record: the engine's settings, the four sound tables, the name table, the
+// source pool and the voices, with the streams (`g_Audio.ogg`), the older layer's table (`g_Audio.legacy`),
+// the music (`g_Audio.music`) and the device (`g_Audio.hardware`). Audio_ResetTables empties the engine's
+// tables.
 //
-// Sound_ResetPass (the library table's "audio" row) also stops the device (`g_Hardware`, SoundHardware.cpp)
-// and puts the media control strings' devices and log back (Mci_ResetPass, platform/mci). The library's
+// Sound_ResetPass (the library table's "audio" row) stops the device, empties the tables, assigns `g_Audio`
+// fresh and puts the media control strings' devices and log back (Mci_ResetPass, platform/mci). The library's
 // other state, and why it stays outside:
 // - The up-call table (`g_AudioUpCalls`, AudioUpCalls.h): the wiring step fills it after the reset.
 // - Kept by the process: the next voice id (`g_AudioNextVoiceId`: ids rise across restarts).
@@ -24,6 +25,10 @@
 #include "runner/audio/AudioRecorder.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioVoice.h"
+#include "runner/audio/OggAudio.h"
+#include "runner/audio/SoundHardware.h"
+#include "runner/audio/legacy/LegacySound.h"
+#include "runner/audio/legacy/Mp3Music.h"
 
 struct AudioState {
     bool engineFlag = false;   // the options' audio-engine bit, cleared under "-noaudio"
@@ -43,6 +48,10 @@ struct AudioState {
     std::vector<std::unique_ptr<AudioGroup>> groups;     // from AGRP; index = group number
     std::vector<std::string> recorderNames;              // the last enumeration of capture devices
     std::vector<std::unique_ptr<AudioRecorder>> recorders;
+    COggAudioState ogg;                        // the streams' threads and sync groups
+    LegacySoundState legacy;                   // the older sound layer's table
+    MusicState music;                          // the music file playing
+    std::unique_ptr<SoundHardware> hardware;   // the device: opened by each start-up, closed by the pass's finish
 };
 extern AudioState g_Audio;
 

@@ -10,23 +10,22 @@
 #include "runner/audio/OggThread.h"
 #include "runner/core/Console.h"
 
-COggAudioState g_OggAudio; // state: Sound_ResetPass assigns it fresh
 
 void COggAudio_Init(int32_t threadCount, int32_t sourceCount)
 {
     COggAudio_Shutdown();
-    g_OggAudio.threadCount = threadCount;
-    g_OggAudio.channelTotal = threadCount * (sourceCount / threadCount);
-    for (int32_t t = 0; t < threadCount; ++t) g_OggAudio.threads.push_back(std::make_unique<COggThread>());
+    g_Audio.ogg.threadCount = threadCount;
+    g_Audio.ogg.channelTotal = threadCount * (sourceCount / threadCount);
+    for (int32_t t = 0; t < threadCount; ++t) g_Audio.ogg.threads.push_back(std::make_unique<COggThread>());
 }
 
 COggThread* COggAudio_GetThread(int32_t source, int32_t* channel)
 {
-    int32_t count = g_OggAudio.threadCount;
+    int32_t count = g_Audio.ogg.threadCount;
     if (count <= 0 || source < 0) return nullptr;
-    COggThread* thread = g_OggAudio.threads[size_t(source % count)].get();
+    COggThread* thread = g_Audio.ogg.threads[size_t(source % count)].get();
     *channel = source / count;
-    if (!thread->started && !thread->Start(source % count, count, g_OggAudio.channelTotal / count)) return nullptr;
+    if (!thread->started && !thread->Start(source % count, count, g_Audio.ogg.channelTotal / count)) return nullptr;
     if (*channel >= int32_t(thread->channels.size())) return nullptr;
     return thread;
 }
@@ -47,9 +46,9 @@ int32_t COggAudio_PlaySound(int32_t source, AudioSoundAsset* sound, bool loop, f
 namespace {
 COggThread* StartedThread(int32_t source, int32_t* channel)
 {
-    int32_t count = g_OggAudio.threadCount;
+    int32_t count = g_Audio.ogg.threadCount;
     if (count <= 0 || source < 0) return nullptr;
-    COggThread* thread = g_OggAudio.threads[size_t(source % count)].get();
+    COggThread* thread = g_Audio.ogg.threads[size_t(source % count)].get();
     *channel = source / count;
     return thread->started && *channel < int32_t(thread->channels.size()) ? thread : nullptr;
 }
@@ -105,7 +104,7 @@ void COggAudio_ProbeSound(AudioSoundAsset* sound)
 void COggAudio_Update()
 {
     COggAudio_UpdateSyncGroups();
-    for (auto& thread : g_OggAudio.threads) {
+    for (auto& thread : g_Audio.ogg.threads) {
         if (!thread->started) continue;
         thread->FlushLog();
         for (size_t k = 0; k < thread->channels.size(); ++k) {
@@ -119,7 +118,7 @@ void COggAudio_Update()
         AudioSoundAsset* stream = g_Audio.streams[i].get();
         if (!stream || !stream->destroyed) continue;
         int32_t playing = 0;
-        for (auto& thread : g_OggAudio.threads) {
+        for (auto& thread : g_Audio.ogg.threads) {
             if (!thread->started) continue;
             std::lock_guard<std::mutex> guard(thread->lock);
             for (auto& c : thread->channels)
@@ -132,8 +131,8 @@ void COggAudio_Update()
 void COggAudio_Shutdown()
 {
     COggAudio_DestroySyncGroups();
-    g_OggAudio.debugGroup = -1;
-    for (auto& thread : g_OggAudio.threads) thread->Shutdown();
-    g_OggAudio.threads.clear();
-    g_OggAudio.threadCount = 0;
+    g_Audio.ogg.debugGroup = -1;
+    for (auto& thread : g_Audio.ogg.threads) thread->Shutdown();
+    g_Audio.ogg.threads.clear();
+    g_Audio.ogg.threadCount = 0;
 }

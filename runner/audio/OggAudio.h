@@ -18,7 +18,6 @@ struct COggAudioState {
     std::vector<std::unique_ptr<COggSyncThread>> syncGroups;
     int32_t debugGroup = -1;
 };
-extern COggAudioState g_OggAudio;
 
 void COggAudio_Init(int32_t threadCount, int32_t sourceCount);
 // The thread serving a source (started on first use; null when it cannot start) and the source's channel.

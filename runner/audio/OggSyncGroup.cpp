@@ -14,13 +14,13 @@
 
 COggSyncThread* COggAudio_SyncGroup(int32_t group)
 {
-    auto& groups = g_OggAudio.syncGroups;
+    auto& groups = g_Audio.ogg.syncGroups;
     return group >= 0 && size_t(group) < groups.size() ? groups[size_t(group)].get() : nullptr;
 }
 
 int32_t Audio_CreateSyncGroup(bool loop)
 {
-    auto& groups = g_OggAudio.syncGroups;
+    auto& groups = g_Audio.ogg.syncGroups;
     size_t slot = 0;
     while (slot < groups.size() && groups[slot]) ++slot;
     if (slot == groups.size()) groups.resize(groups.size() + 8);
@@ -29,7 +29,7 @@ int32_t Audio_CreateSyncGroup(bool loop)
     group->loop = loop;
     COggSyncThread* made = group.get();
     groups[slot] = std::move(group);
-    made->Start(int32_t(slot), 4, g_OggAudio.channelTotal / 4);
+    made->Start(int32_t(slot), 4, g_Audio.ogg.channelTotal / 4);
     Audio_CheckError("Audio_CreateSyncGroup");
     return int32_t(slot);
 }
@@ -105,20 +105,20 @@ double Audio_SyncGroupGetTrackPos(int32_t group)
 
 void Audio_DestroySyncGroup(int32_t group)
 {
-    if (COggAudio_SyncGroup(group)) g_OggAudio.syncGroups[size_t(group)].reset();
+    if (COggAudio_SyncGroup(group)) g_Audio.ogg.syncGroups[size_t(group)].reset();
 }
 
 void COggAudio_UpdateSyncGroups()
 {
-    for (auto& g : g_OggAudio.syncGroups)
+    for (auto& g : g_Audio.ogg.syncGroups)
         if (g && g->FlushLog()) g.reset();
 }
 
-void COggAudio_DestroySyncGroups() { g_OggAudio.syncGroups.clear(); }
+void COggAudio_DestroySyncGroups() { g_Audio.ogg.syncGroups.clear(); }
 
 int32_t COggAudio_SyncGroupSlotsUsed()
 {
     int32_t used = 0;
-    for (auto& g : g_OggAudio.syncGroups) used += g ? 1 : 0;
+    for (auto& g : g_Audio.ogg.syncGroups) used += g ? 1 : 0;
     return used;
 }

@@ -22,7 +22,6 @@
 #include "runner/core/Console.h"
 
 namespace {
-std::unique_ptr<SoundHardware> g_Hardware; // state: opened by each start-up, closed by the pass's finish
 bool g_SeamInstalled = false; // kept: test seam
 ALCcontext* g_SeamContext = nullptr; // kept: test seam
 
@@ -49,7 +48,7 @@ void SoundHardware::Init()
 {
     if (g_Audio.disabled) return;
     started = true;
-    g_Music.current.clear();
+    g_Audio.music.current.clear();
     if (g_SeamInstalled) {
         alcMakeContextCurrent(g_SeamContext);
         alutInitWithoutContext(nullptr, nullptr); // freealut's file-image buffers on the given context
@@ -102,27 +101,27 @@ void Sound_StartHardware(bool noAudio, bool engineFlag)
     g_Audio.disabled = noAudio;
     g_Audio.noDevice = false;
     g_Audio.engineFlag = engineFlag;
-    g_Hardware = std::make_unique<SoundHardware>();
-    g_Hardware->Init();
+    g_Audio.hardware = std::make_unique<SoundHardware>();
+    g_Audio.hardware->Init();
     Sound_FreeHardware();
-    Audio_Init(g_Hardware.get());
+    Audio_Init(g_Audio.hardware.get());
 }
 
 void Sound_StopHardware()
 {
-    if (!g_Hardware) return;
-    g_Hardware->Quit();
-    g_Hardware.reset();
+    if (!g_Audio.hardware) return;
+    g_Audio.hardware->Quit();
+    g_Audio.hardware.reset();
 }
 
 void SoundTick()
 {
     if (g_Audio.disabled) return;
-    if (g_Hardware) g_Hardware->Tick();
+    if (g_Audio.hardware) g_Audio.hardware->Tick();
     Audio_Tick();
 }
 
-SoundHardware* Sound_Hardware() { return g_Hardware.get(); }
+SoundHardware* Sound_Hardware() { return g_Audio.hardware.get(); }
 
 void Sound_ResetPass()
 {
@@ -132,8 +131,5 @@ void Sound_ResetPass()
     Sound_FreeAll();
     // Fresh states: a channel count or a debug group a game set does not reach the next pass.
     g_Audio = AudioState{};
-    g_OggAudio = COggAudioState{};
-    g_LegacySound = LegacySoundState{};
-    g_Music = MusicState{};
     Mci_ResetPass(); // the CD device and the music's aliases a game opened are closed with it
 }

@@ -31,5 +31,5 @@ void SoundHardware_TestSeam_ProvideContext(bool use, ALCcontext* context);
 bool SoundHardware_SkipMissingCards(const char* cards);
 
 // Per-pass reset: stops the back end, empties the sound tables and assigns the library's states fresh
-// (`g_Audio`, `g_OggAudio`, `g_LegacySound`, `g_Music`); the next voice id is kept.
+// (`g_Audio`, `g_Audio.ogg`, `g_Audio.legacy`, `g_Audio.music`); the next voice id is kept.
 void Sound_ResetPass();

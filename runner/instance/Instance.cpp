@@ -6,8 +6,10 @@
 #include "runner/instance/CollisionPass.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/InstancePool.h"
 #include "runner/instance/Object.h"
+#include "runner/instance/Path.h"
 #include "runner/instance/VariableLayout.h"
 
 // The hot group ends the instance, its visit word first (one aligned word), and what the collision pass reads
@@ -30,7 +32,6 @@ uint32_t g_MoveListeners = 0;
 InstanceHooks g_InstanceHooks; // state: the up-call table, filled by the wiring step every pass
 
 namespace {
-int32_t g_InstanceSlotCount = 0; // state: set by the code chunk on every load
 } // namespace
 
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out)
@@ -40,15 +41,15 @@ bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out)
     return g_InstanceHooks.spriteInfo && g_InstanceHooks.spriteInfo(sprite, out);
 }
 
-void Instance_SetSlotCount(int32_t count) { g_InstanceSlotCount = count < 0 ? 0 : count; }
-int32_t Instance_SlotCount() { return g_InstanceSlotCount; }
+void Instance_SetSlotCount(int32_t count) { g_Instance.slotCount = count < 0 ? 0 : count; }
+int32_t Instance_SlotCount() { return g_Instance.slotCount; }
 
 CInstance::CInstance(float x_, float y_, int32_t id_, int32_t objectIndex, bool addToObjectLists)
-    : QZObjectBase(g_InstanceSlotCount, VALUE_UNSET, OBJECT_KIND_INSTANCE)
+    : QZObjectBase(g_Instance.slotCount, VALUE_UNSET, OBJECT_KIND_INSTANCE)
 {
     // First: what runs below may make other instances. An instance not made by the pool takes 0.
     variableSpace = static_cast<uint32_t>(InstancePool_TakeSpace());
-    denseCount = g_InstanceSlotCount;
+    denseCount = g_Instance.slotCount;
     SetCreationNumber(g_Instance.passNumber);
     for (int32_t& a : alarm) a = -1;
     SetObjectIndex(objectIndex, addToObjectLists);
@@ -79,7 +80,7 @@ void* CInstance::operator new(size_t size) { return InstancePool_Allocate(size, 
 // gives now. None while the layout has no place (the object's instances may never use a variable).
 void* CInstance::operator new(size_t size, InstanceSlotOf of)
 {
-    const int32_t placed = VariableLayout_Placed(of.objectIndex, g_InstanceSlotCount);
+    const int32_t placed = VariableLayout_Placed(of.objectIndex, g_Instance.slotCount);
     const size_t space = placed > 0 ? QZObjectBase::DENSE_HEADER_BYTES +
                                           sizeof(ScriptValue) * static_cast<size_t>(VariableLayout_ArraySize(placed))
                                     : 0;

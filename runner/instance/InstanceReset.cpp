@@ -5,13 +5,19 @@
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/CommandInstance.h"
 
+#include "runner/instance/EventLists.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/MotionGrid.h"
 #include "runner/instance/Object.h"
+#include "runner/instance/Path.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
 #include "runner/instance/VariableLayout.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/With.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 void Instance_ResetSubsystem()
 {
@@ -24,6 +30,28 @@ void Instance_ResetSubsystem()
     VariableLayout_Reset();
     ObjectTable_Reset();
     Async_ResetRequests();
-    g_Instance = InstanceState{}; // ids, the pass number and the request list from the start
+    // Ids, the pass number and the request list from the start; the tables the load column empties stay.
+    InstanceState fresh;
+    fresh.slotCount = g_Instance.slotCount;
+    fresh.paths = std::move(g_Instance.paths);
+    fresh.scripts = std::move(g_Instance.scripts);
+    fresh.timeLines = std::move(g_Instance.timeLines);
+    g_Instance = std::move(fresh);
     Collision_ResetTree();
+}
+
+void Instance_ResetPass()
+{
+    Variable_ResetBuiltinState(); // score, lives, captions
+    Instance_ResetSubsystem();
+    MotionGrid_FreeAll();
+    Event_ResetLists();
+}
+
+void Instance_ResetLoad()
+{
+    Path_Init();
+    Object_Init();
+    Script_FreeTable();
+    TimeLine_Init();
 }

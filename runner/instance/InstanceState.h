@@ -1,26 +1,27 @@
-// The instance library's state: its pass counters, requests and planner settings, and where its tables are.
+// The instance library's state: its pass counters, requests and planner settings, the tables the load column
+// empties, and where its other tables are.
 //
-// Instance_ResetSubsystem (the library table's "instances and objects" row) deletes the requests first, then
-// assigns `g_Instance` fresh. Each of the library's tables is one struct beside the code that keeps it, put
-// back by that row's reset: the instances with their id map, last id and step change lists (`g_Room`,
-// RoomInstances.cpp), the objects (`g_ObjectTable`, ObjectTable.cpp), the script-object table and pool
-// (`g_Objects`, ObjectBase.cpp), the global object (`g_Globals`, Variables.cpp), the name tables (`g_Names`,
-// VariableNames.cpp), the variable layouts (`g_Layouts`, VariableLayout.cpp), the with-list (`g_With`,
-// With.cpp) and the collision tree (`g_Tree`, CollisionTreeMode.cpp; its generation only grows, so an entry of
-// an older tree never looks held).
+// Instance_ResetPass (the library table's "instance" row) runs Instance_ResetSubsystem, which deletes the
+// requests first, then assigns `g_Instance` fresh but the slot count, the paths, the scripts and the time
+// lines. Each of the library's other tables is one struct beside the code that keeps it, put back by that
+// reset: the instances with their id map, last id and step change lists (`g_Room`, RoomInstances.cpp), the
+// objects (`g_ObjectTable`, ObjectTable.cpp), the script-object table and pool (`g_Objects`, ObjectBase.cpp),
+// the global object (`g_Globals`, Variables.cpp), the name tables (`g_Names`, VariableNames.cpp), the
+// variable layouts (`g_Layouts`, VariableLayout.cpp), the with-list (`g_With`, With.cpp) and the collision
+// tree (`g_Tree`, CollisionTreeMode.cpp; its generation only grows, so an entry of an older tree never looks
+// held).
 //
 // The library's other state, and what puts it back:
-// - Other rows of the library table: the built-in variables (`g_BuiltinState`, builtinvars/, its own row's
-//   pass reset) and the actions' relative flag (`g_ArgumentRelative`, Event.h: set only while an action or a
-//   relative block runs; the action built-ins' row clears it). The start-up column assigns the input state
-//   (`g_IO`, input/IOState.h) fresh and empties the paths (`g_Paths`, PathTable.cpp), which the load column
-//   empties again before every walk, as it does the objects, the scripts (`g_Scripts`, Script.cpp) and the
-//   time lines (`g_TimeLines`, TimeLine.cpp). The shut-down steps free the motion grids (`g_Grids`,
-//   MotionGrid.cpp), the paths, the event lists and collision pairs (`g_Lists`, EventLists.cpp), the scripts
-//   with the global-init list and the time lines; every pass ends with the shut-down.
-// - Set on every load, kept by the reset: the instance slot count (`g_InstanceSlotCount`, Instance.cpp),
-//   which the code chunk sets and tests set before their fixtures, and `g_InstanceOptions`, which the chunk
-//   loader fills.
+// - The same row's pass reset, before and after Instance_ResetSubsystem: the built-in variables
+//   (`g_BuiltinState`, builtinvars/), the motion grids (`g_Grids`, MotionGrid.cpp) and the event lists with
+//   the collision pairs (`g_Lists`, EventLists.cpp). Another row: the actions' relative flag
+//   (`g_ArgumentRelative`, Event.h: set only while an action or a relative block runs; the action built-ins'
+//   row clears it). The start-up column assigns the input state (`g_IO`, input/IOState.h) fresh and empties
+//   the paths, which the same row's load reset empties again before every walk, as it does the objects, the
+//   scripts and the time lines. The shut-down steps free the motion grids, the paths, the event lists, the
+//   scripts with the global-init list and the time lines; every pass ends with the shut-down.
+// - Set on every load, kept by the reset: the slot count, which the code chunk sets and tests set before
+//   their fixtures, and `g_InstanceOptions`, which the chunk loader fills.
 // - The up-call table (`g_InstanceHooks`, InstanceHooks.h): the wiring step fills it after the reset.
 // - Kept by the process: the input's first-update mark (`g_FirstUpdate`: only the process's first update
 //   copies the frame state over the live state), the handlers' generation (`g_HandlersGeneration`, which only
@@ -39,10 +40,40 @@
 //   instance's constructor takes it (`g_TakenSpace`, InstancePool.cpp).
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "runner/instance/MotionPlan.h"
 
+class CPath;
+class CScript;
+class CTimeLine;
+struct CompiledScriptEntry;
 struct HTTP_REQ_CONTEXT;
+
+struct PathEntry {
+    std::unique_ptr<CPath> path;
+    std::string name;
+};
+
+struct ScriptTable {
+    std::vector<CScript*> scripts;
+    std::vector<int32_t> globalInit;
+    const CompiledScriptEntry* compiled = nullptr;
+    int32_t compiledCount = 0;
+    // Index by name (the last of a name wins, as a search from the end finds it), made on the first look-up
+    // after the table changed. Its keys view the scripts' own names.
+    std::unordered_map<std::string_view, int32_t> byName;
+    bool byNameMade = false;
+};
+
+struct TimeLineSlot {
+    CTimeLine* timeline = nullptr;
+    std::string name;
+};
 
 struct InstanceState {
     // The event-pass number: every pass takes it and adds 1; an instance keeps the value at its creation.
@@ -55,5 +86,12 @@ struct InstanceState {
     } requests;
     // The potential-field planner's settings (mp_potential_settings).
     PotentialSettings potential;
+
+    // Kept by Instance_ResetSubsystem; the load column empties them before every walk and the shut-down
+    // frees them.
+    int32_t slotCount = 0;         // variable slots of an instance: set by the code chunk on every load
+    std::vector<PathEntry> paths;  // also emptied by the start-up column
+    ScriptTable scripts;           // with the global-init list
+    std::vector<TimeLineSlot> timeLines;
 };
 extern InstanceState g_Instance;

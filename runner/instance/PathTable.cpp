@@ -1,6 +1,7 @@
 // The path table: paths by index with their names, loaded from PATH or made at run time; indices are never reused.
 #include "runner/instance/Path.h"
 
+#include "runner/instance/InstanceState.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/ChunkWords.h"
@@ -11,18 +12,12 @@
 
 namespace {
 
-struct PathEntry {
-    std::unique_ptr<CPath> path;
-    std::string name;
-};
-std::vector<PathEntry> g_Paths; // state: the start-up and load columns (Path_Reset)
-
-bool Holds(int32_t index) { return index >= 0 && index < Path_Count() && g_Paths[index].path; }
+bool Holds(int32_t index) { return index >= 0 && index < Path_Count() && g_Instance.paths[index].path; }
 
 int32_t AddEntry()
 {
     int32_t index = Path_Count();
-    g_Paths.push_back({std::make_unique<CPath>(), "__newpath" + std::to_string(index)});
+    g_Instance.paths.push_back({std::make_unique<CPath>(), "__newpath" + std::to_string(index)});
     return index;
 }
 
@@ -36,8 +31,8 @@ bool Path_Load(const DataChunk& chunk)
         return false;
     }
     ChunkWords words(chunk);
-    g_Paths.clear();
-    g_Paths.resize(count);
+    g_Instance.paths.clear();
+    g_Instance.paths.resize(count);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t record = 0;
         words.U32(chunk.bodyOffset + 4 + size_t(i) * 4, &record);
@@ -47,24 +42,24 @@ bool Path_Load(const DataChunk& chunk)
         const char* name = words.U32(record, &nameOffset) ? words.Text(nameOffset) : nullptr;
         if (!name || !path->LoadFromChunk(chunk, record)) {
             Console_Output("Error on load\nPath %u lies outside the data file\n", i);
-            g_Paths.clear();
+            g_Instance.paths.clear();
             return false;
         }
-        g_Paths[i] = {std::move(path), name};
+        g_Instance.paths[i] = {std::move(path), name};
     }
     return true;
 }
 
-int32_t Path_Count() { return static_cast<int32_t>(g_Paths.size()); }
+int32_t Path_Count() { return static_cast<int32_t>(g_Instance.paths.size()); }
 bool Path_Exists(int32_t index) { return Holds(index); }
-const char* Path_GetName(int32_t index) { return Holds(index) ? g_Paths[index].name.c_str() : "<undefined>"; }
-CPath* Path_Data(int32_t index) { return Holds(index) ? g_Paths[index].path.get() : nullptr; }
+const char* Path_GetName(int32_t index) { return Holds(index) ? g_Instance.paths[index].name.c_str() : "<undefined>"; }
+CPath* Path_Data(int32_t index) { return Holds(index) ? g_Instance.paths[index].path.get() : nullptr; }
 
 int32_t Path_Find(const char* name)
 {
     if (!name) return -1;
     for (int32_t i = 0; i < Path_Count(); ++i)
-        if (g_Paths[i].path && g_Paths[i].name == name) return i;
+        if (g_Instance.paths[i].path && g_Instance.paths[i].name == name) return i;
     return -1;
 }
 
@@ -73,7 +68,7 @@ int32_t Path_Add() { return AddEntry(); }
 bool Path_Delete(int32_t index)
 {
     if (!Holds(index)) return false;
-    g_Paths[index] = {};
+    g_Instance.paths[index] = {};
     return true;
 }
 
@@ -81,7 +76,7 @@ int32_t Path_Duplicate(int32_t index)
 {
     if (!Holds(index)) return -1;
     int32_t added = AddEntry();
-    g_Paths[added].path->Assign(*g_Paths[index].path);
+    g_Instance.paths[added].path->Assign(*g_Instance.paths[index].path);
     return added;
 }
 
@@ -92,11 +87,11 @@ bool Path_Assign(int32_t target, int32_t source)
         Error_ReportRuntime("ERROR: Can not assign a path to itself!", false);
         return false;
     }
-    if (!g_Paths[target].path) g_Paths[target].path = std::make_unique<CPath>();
-    g_Paths[target].path->Assign(*g_Paths[source].path);
+    if (!g_Instance.paths[target].path) g_Instance.paths[target].path = std::make_unique<CPath>();
+    g_Instance.paths[target].path->Assign(*g_Instance.paths[source].path);
     return true;
 }
 
-void Path_Free() { g_Paths.clear(); }
-void Path_Reset() { g_Paths.clear(); }
-void Path_Init() { g_Paths.clear(); }
+void Path_Free() { g_Instance.paths.clear(); }
+void Path_Reset() { g_Instance.paths.clear(); }
+void Path_Init() { g_Instance.paths.clear(); }

@@ -1,6 +1,7 @@
 // Scripts: the table, the SCPT and GLOB loaders, preparing and performing scripts by index.
 #include "runner/instance/Script.h"
 
+#include "runner/instance/InstanceState.h"
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
@@ -15,22 +16,10 @@ ScriptArguments g_ScriptArguments; // kept: held only while a script runs
 
 namespace {
 
-struct ScriptState {
-    std::vector<CScript*> scripts;
-    std::vector<int32_t> globalInit;
-    const CompiledScriptEntry* compiled = nullptr;
-    int32_t compiledCount = 0;
-    // Index by name (the last of a name wins, as a search from the end finds it), made on the first look-up
-    // after the table changed. Its keys view the scripts' own names.
-    std::unordered_map<std::string_view, int32_t> byName;
-    bool byNameMade = false;
-};
-ScriptState g_Scripts; // state: the load column (Script_FreeTable)
-
 void ForgetNames()
 {
-    g_Scripts.byName.clear();
-    g_Scripts.byNameMade = false;
+    g_Instance.scripts.byName.clear();
+    g_Instance.scripts.byNameMade = false;
 }
 
 // Hands the arguments back: the caller gave them over.
@@ -43,8 +32,8 @@ void ReleaseArguments(ScriptValue* arguments, int32_t count)
 
 void Script_SetCompiledTable(const CompiledScriptEntry* entries, int32_t count)
 {
-    g_Scripts.compiled = entries;
-    g_Scripts.compiledCount = entries ? count : 0;
+    g_Instance.scripts.compiled = entries;
+    g_Instance.scripts.compiledCount = entries ? count : 0;
 }
 
 CScript::CScript(const char* name_) : name(name_ ? name_ : "") {}
@@ -69,7 +58,7 @@ bool CScript::Prepare()
     const CodeGameInfo& game = Code_GetGameInfo();
     // Bytecode of the code chunk runs in place of a compiled function of the same index.
     if (game.compiled && !Code_HasBytecode(codeIndex)) {
-        compiled = codeIndex >= 0 && codeIndex < g_Scripts.compiledCount ? &g_Scripts.compiled[codeIndex] : nullptr;
+        compiled = codeIndex >= 0 && codeIndex < g_Instance.scripts.compiledCount ? &g_Instance.scripts.compiled[codeIndex] : nullptr;
         return true;
     }
     if (!game.hasCodeChunk) return false;
@@ -90,7 +79,7 @@ bool Script_Load(const DataChunk& chunk)
     ChunkWords words(chunk);
     const CodeGameInfo& game = Code_GetGameInfo();
     Script_FreeTable(); // a second script chunk replaces the first's table
-    g_Scripts.scripts.assign(count, nullptr);
+    g_Instance.scripts.scripts.assign(count, nullptr);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t record = 0, nameOffset = 0, second = 0;
         words.U32(chunk.bodyOffset + 4 + 4 * i, &record);
@@ -107,7 +96,7 @@ bool Script_Load(const DataChunk& chunk)
         }
         auto* script = new CScript("");
         script->LoadFromChunk(name, static_cast<int32_t>(second), text);
-        g_Scripts.scripts[i] = script;
+        g_Instance.scripts.scripts[i] = script;
     }
     ForgetNames();
     return true;
@@ -115,7 +104,7 @@ bool Script_Load(const DataChunk& chunk)
 
 bool Script_LoadGlobalInit(const DataChunk& chunk)
 {
-    g_Scripts.globalInit.clear();
+    g_Instance.scripts.globalInit.clear();
     uint32_t count;
     if (!ChunkWords_ListCount(chunk, &count)) {
         Console_Output("Error on load\nThe global initialisation list lies outside the data file\n");
@@ -125,56 +114,56 @@ bool Script_LoadGlobalInit(const DataChunk& chunk)
     for (uint32_t i = 0; i < count; ++i) {
         int32_t code = 0;
         words.I32(chunk.bodyOffset + 4 + 4 * i, &code);
-        g_Scripts.globalInit.push_back(code);
+        g_Instance.scripts.globalInit.push_back(code);
     }
     return true;
 }
 
-int32_t Script_Count() { return static_cast<int32_t>(g_Scripts.scripts.size()); }
+int32_t Script_Count() { return static_cast<int32_t>(g_Instance.scripts.scripts.size()); }
 bool Script_Exists(int32_t index) { return Script_Data(index) != nullptr; }
-const char* Script_GetName(int32_t index) { return Script_Exists(index) ? g_Scripts.scripts[index]->name.c_str() : "<undefined>"; }
+const char* Script_GetName(int32_t index) { return Script_Exists(index) ? g_Instance.scripts.scripts[index]->name.c_str() : "<undefined>"; }
 
 int32_t Script_Find(const char* name)
 {
     if (!name) return -1;
-    if (!g_Scripts.byNameMade) {
+    if (!g_Instance.scripts.byNameMade) {
         for (int32_t i = 0; i < Script_Count(); ++i)
-            if (g_Scripts.scripts[i]) g_Scripts.byName[g_Scripts.scripts[i]->name] = i;
-        g_Scripts.byNameMade = true;
+            if (g_Instance.scripts.scripts[i]) g_Instance.scripts.byName[g_Instance.scripts.scripts[i]->name] = i;
+        g_Instance.scripts.byNameMade = true;
     }
-    auto found = g_Scripts.byName.find(name);
-    return found == g_Scripts.byName.end() ? -1 : found->second;
+    auto found = g_Instance.scripts.byName.find(name);
+    return found == g_Instance.scripts.byName.end() ? -1 : found->second;
 }
 
-CScript* Script_Data(int32_t index) { return index < 0 || index >= Script_Count() ? nullptr : g_Scripts.scripts[index]; }
+CScript* Script_Data(int32_t index) { return index < 0 || index >= Script_Count() ? nullptr : g_Instance.scripts.scripts[index]; }
 
 void Script_Insert(int32_t index, CScript* script)
 {
     if (index < 0) return;
     ForgetNames();
-    if (index >= Script_Count()) g_Scripts.scripts.resize(index + 1, nullptr);
-    delete g_Scripts.scripts[index];
-    g_Scripts.scripts[index] = script;
+    if (index >= Script_Count()) g_Instance.scripts.scripts.resize(index + 1, nullptr);
+    delete g_Instance.scripts.scripts[index];
+    g_Instance.scripts.scripts[index] = script;
 }
 
-void Script_SetGlobalInit(const std::vector<int32_t>& codeIndices) { g_Scripts.globalInit = codeIndices; }
+void Script_SetGlobalInit(const std::vector<int32_t>& codeIndices) { g_Instance.scripts.globalInit = codeIndices; }
 
 void Script_FreeTable()
 {
     ForgetNames();
-    for (CScript* script : g_Scripts.scripts) delete script;
-    g_Scripts.scripts.clear();
+    for (CScript* script : g_Instance.scripts.scripts) delete script;
+    g_Instance.scripts.scripts.clear();
 }
 
 void Script_Free()
 {
     Script_FreeTable();
-    g_Scripts.globalInit.clear();
+    g_Instance.scripts.globalInit.clear();
 }
 
 bool Script_Prepare()
 {
-    for (CScript* script : g_Scripts.scripts) {
+    for (CScript* script : g_Instance.scripts.scripts) {
         if (!script || script->Prepare()) continue;
         std::string text = "COMPILATION ERROR in Script: " + script->name + "\n" + g_ErrorDisplay.lastError;
         Error_Show(text.c_str(), true);
@@ -182,7 +171,7 @@ bool Script_Prepare()
     }
     // The global object is no instance: it goes as the code's this-object, with no self or other.
     QZObjectBase* global = Variable_GlobalObject();
-    for (int32_t index : g_Scripts.globalInit) {
+    for (int32_t index : g_Instance.scripts.globalInit) {
         CCode code(index, 0);
         ScriptValue result = Value_MakeUndefined();
         Code_ExecuteOrError(nullptr, nullptr, &code, &result, global);

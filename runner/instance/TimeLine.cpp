@@ -1,6 +1,7 @@
 // Timelines: moments kept in ascending time order, the table of timelines with their names, the TMLN loader.
 #include "runner/instance/TimeLine.h"
 
+#include "runner/instance/InstanceState.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ScriptValue.h"
@@ -10,16 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-namespace {
-
-struct TimeLineSlot {
-    CTimeLine* timeline = nullptr;
-    std::string name;
-};
-std::vector<TimeLineSlot> g_TimeLines; // state: the load column (TimeLine_Init)
-
-} // namespace
 
 CTimeLine::~CTimeLine() { Clear(); }
 
@@ -150,7 +141,7 @@ bool TimeLine_Load(const DataChunk& chunk)
         return false;
     }
     ChunkWords words(chunk);
-    g_TimeLines.resize(count);
+    g_Instance.timeLines.resize(count);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t record = 0, nameOffset = 0;
         words.U32(chunk.bodyOffset + 4 + 4 * i, &record);
@@ -163,48 +154,48 @@ bool TimeLine_Load(const DataChunk& chunk)
             Console_Output("Error on load\nTime line %u: a record lies outside the data file\n", i);
             return false;
         }
-        g_TimeLines[i].timeline = timeline;
-        g_TimeLines[i].name = name;
+        g_Instance.timeLines[i].timeline = timeline;
+        g_Instance.timeLines[i].name = name;
     }
     return true;
 }
 
 bool TimeLine_Prepare()
 {
-    for (size_t i = 0; i < g_TimeLines.size(); ++i) {
-        if (!g_TimeLines[i].timeline) continue;
+    for (size_t i = 0; i < g_Instance.timeLines.size(); ++i) {
+        if (!g_Instance.timeLines[i].timeline) continue;
         g_Execution.objectIndex = static_cast<int32_t>(i);
-        if (!g_TimeLines[i].timeline->Prepare()) return false;
+        if (!g_Instance.timeLines[i].timeline->Prepare()) return false;
     }
     return true;
 }
 
 void TimeLine_Free()
 {
-    for (TimeLineSlot& slot : g_TimeLines) delete slot.timeline;
-    g_TimeLines.clear();
+    for (TimeLineSlot& slot : g_Instance.timeLines) delete slot.timeline;
+    g_Instance.timeLines.clear();
 }
 
-int32_t TimeLine_Number() { return static_cast<int32_t>(g_TimeLines.size()); }
+int32_t TimeLine_Number() { return static_cast<int32_t>(g_Instance.timeLines.size()); }
 
 bool TimeLine_Exists(int32_t index) { return TimeLine_Data(index) != nullptr; }
 
 const char* TimeLine_GetName(int32_t index)
 {
-    return TimeLine_Exists(index) ? g_TimeLines[index].name.c_str() : "<undefined>";
+    return TimeLine_Exists(index) ? g_Instance.timeLines[index].name.c_str() : "<undefined>";
 }
 
 int32_t TimeLine_Find(const char* name)
 {
     if (!name) return -1;
-    for (size_t i = 0; i < g_TimeLines.size(); ++i)
-        if (g_TimeLines[i].timeline && g_TimeLines[i].name == name) return static_cast<int32_t>(i);
+    for (size_t i = 0; i < g_Instance.timeLines.size(); ++i)
+        if (g_Instance.timeLines[i].timeline && g_Instance.timeLines[i].name == name) return static_cast<int32_t>(i);
     return -1;
 }
 
 CTimeLine* TimeLine_Data(int32_t index)
 {
-    return index < 0 || index >= TimeLine_Number() ? nullptr : g_TimeLines[index].timeline;
+    return index < 0 || index >= TimeLine_Number() ? nullptr : g_Instance.timeLines[index].timeline;
 }
 
 int32_t TimeLine_Add()
@@ -212,14 +203,14 @@ int32_t TimeLine_Add()
     int32_t index = TimeLine_Number();
     char name[32];
     std::snprintf(name, sizeof name, "__newtimeline%d", index);
-    g_TimeLines.push_back({new CTimeLine(), name});
+    g_Instance.timeLines.push_back({new CTimeLine(), name});
     return index;
 }
 
 bool TimeLine_Delete(int32_t index)
 {
     if (!TimeLine_Exists(index)) return false;
-    delete g_TimeLines[index].timeline;
-    g_TimeLines[index] = TimeLineSlot{};
+    delete g_Instance.timeLines[index].timeline;
+    g_Instance.timeLines[index] = TimeLineSlot{};
     return true;
 }

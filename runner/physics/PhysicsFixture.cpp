@@ -5,6 +5,7 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
+#include "runner/physics/PhysicsState.h"
 #include "runner/physics/ShapeCheck.h"
 
 #include <cstdio>
@@ -12,12 +13,6 @@
 #include <memory>
 
 namespace {
-struct FixtureTable {
-    std::map<int32_t, std::unique_ptr<CPhysicsFixture>> records;
-    int32_t lastId = 0;
-};
-FixtureTable g_Fixtures; // state: Physics_Reset
-
 const char* ObjectName(const CInstance* instance)
 {
     return instance ? Object_GetName(instance->object_index) : "<undefined>";
@@ -166,21 +161,17 @@ bool CPhysicsFixture::FinaliseShape(CInstance* instance, FixtureShapeStorage* ou
 
 CPhysicsFixture* PhysicsFixture_Create()
 {
-    int32_t id = ++g_Fixtures.lastId;
-    auto& slot = g_Fixtures.records[id];
+    int32_t id = ++g_Physics.fixtures.lastId;
+    auto& slot = g_Physics.fixtures.records[id];
     slot = std::make_unique<CPhysicsFixture>(id);
     return slot.get();
 }
 
 CPhysicsFixture* PhysicsFixture_Find(int32_t id)
 {
-    auto it = g_Fixtures.records.find(id);
-    return it == g_Fixtures.records.end() ? nullptr : it->second.get();
+    auto it = g_Physics.fixtures.records.find(id);
+    return it == g_Physics.fixtures.records.end() ? nullptr : it->second.get();
 }
 
-bool PhysicsFixture_Delete(int32_t id) { return g_Fixtures.records.erase(id) > 0; }
+bool PhysicsFixture_Delete(int32_t id) { return g_Physics.fixtures.records.erase(id) > 0; }
 
-void PhysicsFixture_Reset()
-{
-    g_Fixtures = FixtureTable{};
-}

@@ -55,5 +55,3 @@ private:
 CPhysicsFixture* PhysicsFixture_Create();
 CPhysicsFixture* PhysicsFixture_Find(int32_t id);
 bool PhysicsFixture_Delete(int32_t id);
-// Empties the table and starts the ids again at 1 (the pass reset).
-void PhysicsFixture_Reset();

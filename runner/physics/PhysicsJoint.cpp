@@ -1,6 +1,7 @@
 // The joint table and the joint values by code, in pixels and degrees where game code uses them.
 #include "runner/physics/PhysicsJoint.h"
 
+#include "runner/physics/PhysicsState.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/physics/ShapeCheck.h"
 
@@ -8,16 +9,6 @@
 #include <memory>
 
 namespace {
-struct JointTable {
-    std::map<int32_t, std::unique_ptr<CPhysicsJoint>> records;
-    int32_t lastId = 0;
-};
-JointTable& Table()
-{
-    static JointTable table;
-    return table;
-}
-
 constexpr float kDegrees = 180.0f / PHYSICS_PI;
 constexpr float kRadians = PHYSICS_PI / 180.0f;
 float InverseStep(int32_t u) { return u > 0 ? 1.0f / static_cast<float>(u) : 0.0f; }
@@ -77,7 +68,7 @@ CPhysicsJoint* PhysicsJoint_Create(CPhysicsWorld* world, const b2JointDef& def)
     if (library->IsLocked() || !def.bodyA || !def.bodyB || def.bodyA == def.bodyB) return nullptr;
     b2Joint* joint = library->CreateJoint(&def);
     if (!joint) return nullptr;
-    JointTable& table = Table();
+    auto& table = g_Physics.joints;
     auto record = std::make_unique<CPhysicsJoint>(CPhysicsJoint{world, joint, ++table.lastId});
     CPhysicsJoint* made = record.get();
     table.records[made->id] = std::move(record);
@@ -86,32 +77,30 @@ CPhysicsJoint* PhysicsJoint_Create(CPhysicsWorld* world, const b2JointDef& def)
 
 CPhysicsJoint* PhysicsJoint_Find(int32_t id)
 {
-    auto it = Table().records.find(id);
-    return it == Table().records.end() ? nullptr : it->second.get();
+    auto it = g_Physics.joints.records.find(id);
+    return it == g_Physics.joints.records.end() ? nullptr : it->second.get();
 }
 
 CPhysicsJoint* PhysicsJoint_FindByJoint(const b2Joint* joint)
 {
-    for (auto& [id, record] : Table().records)
+    for (auto& [id, record] : g_Physics.joints.records)
         if (record->joint == joint) return record.get();
     return nullptr;
 }
 
 bool PhysicsJoint_Delete(CPhysicsWorld*, int32_t id)
 {
-    auto it = Table().records.find(id);
-    if (it == Table().records.end()) return false;
+    auto it = g_Physics.joints.records.find(id);
+    if (it == g_Physics.joints.records.end()) return false;
     // The joint lives in the world it was made in, whichever world asks.
     b2World* library = it->second->world->Library();
     if (library->IsLocked()) return false;
     b2Joint* joint = it->second->joint;
     DeleteGearsOn(library, joint);
-    Table().records.erase(id);
+    g_Physics.joints.records.erase(id);
     library->DestroyJoint(joint);
     return true;
 }
-
-void PhysicsJoint_Reset() { Table() = JointTable{}; }
 
 void PhysicsJoint_EnableMotor(CPhysicsJoint* record, bool on)
 {

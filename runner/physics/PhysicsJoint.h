@@ -36,5 +36,3 @@ void PhysicsJoint_EnableMotor(CPhysicsJoint* record, bool on);
 // s: metres per pixel of the current room's world; u: its update speed (codes 4 to 6).
 float PhysicsJoint_GetValue(const CPhysicsJoint* record, int32_t code, float s, int32_t u);
 void PhysicsJoint_SetValue(CPhysicsJoint* record, int32_t code, float value);
-// Forgets every record (the joints went with their worlds) and restarts the ids at 1.
-void PhysicsJoint_Reset();

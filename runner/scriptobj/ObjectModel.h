@@ -11,6 +11,8 @@ void ObjectModel_Start();
 // Restart loop: every registered script object freed (instances are the rooms'), mode off, no shared
 // objects, no pending exception.
 void ObjectModel_Reset();
+// The library's pass reset: ObjectModel_Reset, then the built-in set's (JS_ResetBuiltinObjectSet).
+void ScriptObj_Reset();
 
 // The built-in script objects of name-keyed mode, made once while the general information is read: the
 // shared prototypes every later object links to and the global object's properties.

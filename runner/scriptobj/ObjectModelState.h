@@ -28,11 +28,11 @@ struct JSBuiltinObjects {
     QZObjectBase* kv = nullptr;
 };
 
-// ObjectModel_Reset (the library table's "script objects" row) assigns it fresh but for the built-in objects,
-// after it has freed the objects, the spare variable lists (`g_SpareLists`, ScriptObject.cpp) and the class
-// text, and assigned the pending exception (`exception`, Exceptions.h) fresh. The "built-in script objects"
-// row assigns the built-in constructors and prototypes (`builtins`, `JS_Builtins()`, builtins/BuiltinSupport.h)
-// fresh. The library's other globals, and why they stay outside:
+// ScriptObj_Reset (the library table's "scriptobj" row) runs ObjectModel_Reset, which assigns the record
+// fresh but for the built-in objects, after it has freed the objects, the spare variable lists
+// (`g_SpareLists`, ScriptObject.cpp) and the class text, and assigned the pending exception (`exception`,
+// Exceptions.h) fresh; then it assigns the built-in constructors and prototypes (`builtins`, `JS_Builtins()`,
+// builtins/BuiltinSupport.h) fresh. The library's other globals, and why they stay outside:
 // - The up-call table (`g_Hooks`, FunctionCalls.cpp), constant in practice: the wiring step fills it with the
 //   same functions every pass, through ObjectModel_SetHooks (Functions.h).
 // - Caches kept by the process: the spare variable lists, the variable lists' entry blocks and their free list

@@ -23,6 +23,7 @@
 #include "runner/physics/PhysicsBuiltins.h"
 #include "runner/effects/ParticleBuiltins.h"
 #include "runner/instance/builtins/ResourceTableBuiltins.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/services/net/NetworkBuiltins.h"
 #include "runner/services/platform/PlatformBuiltins.h"
@@ -78,7 +79,7 @@ void InitResourceFamily()
 // The networking family, with the "-networkdebug" dumps switched as the command line asked.
 void InitNetworkingFamily()
 {
-    g_NetSettings.debugDump = g_Options.networkDebug;
+    g_Services.net.debugDump = g_Options.networkDebug;
     InitNetworkingFunctions();
 }
 
@@ -109,8 +110,8 @@ void InitShadersFamily()
 {
     InitShaderFunctions();
     InitVertexFormatFunctions();
-    g_SteamSettings.appId = g_General.info.steamAppId;
-    g_SteamSettings.programPath = Runner_GetExePath();
+    g_Services.steamSettings.appId = g_General.info.steamAppId;
+    g_Services.steamSettings.programPath = Runner_GetExePath();
     InitSteamFunctions();
     InitPushFunctions();
 }

@@ -39,13 +39,11 @@
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/input/IOState.h"
-#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsReset.h"
 #include "runner/effects/Particles.h"
 #include "runner/scriptobj/ObjectModel.h"
-#include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/services/debugger/DebugLink.h"
-#include "runner/services/extensions/ExtensionPackages.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/http/HttpRequests.h"
 #include "runner/services/net/NetworkTable.h"
 #include "runner/services/platform/PlatformBuiltins.h"
@@ -70,7 +68,6 @@
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/Interpreter.h"
 
-#include <iterator>
 
 namespace {
 
@@ -179,59 +176,81 @@ void Free_Window()
 }
 void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 
-// One row per library (or table of the shell). The pass reset runs the rows' resets in the table's order;
-// the shut-down runs their steps by the place column instead, since its order must differ: it saves first
-// (the achievement cache; the high scores once the network has ended), frees the tables while the device
-// still stands, and ends with the device, the window and the window system.
+// Each library's shut-down steps, by place. The shut-down runs every step by its place, since its order
+// must differ from the pass reset's: it saves first (the achievement cache; the high scores once the network
+// has ended), frees the tables while the device still stands, and ends with the device, the window and the
+// window system.
+const ShutdownStep kRoomSteps[] = {{6, "rooms", Free_Rooms}};
+const ShutdownStep kGraphicsSteps[] = {
+    {14, "vertex formats", Free_VertexFormats},
+    {15, "frame statistics", Free_FrameStats},
+    {17, "surfaces", Free_Textures},
+    {28, "graphics", Free_Graphics},
+};
+const ShutdownStep kServicesSteps[] = {
+    {1, "platform services", Free_AchievementCache},
+    {2, "network", Free_Network}, // the HTTP workers, the sockets, then Steam
+    {22, "steam strings", Free_SteamStrings},
+    {27, "debugger link and profiler", Free_Profiler},
+};
+const ShutdownStep kInstanceSteps[] = {
+    {5, "motion grids and paths", Free_MotionGrids},
+    {7, "instances", Free_Instances},
+    {8, "carried instances", Free_CarriedInstances},
+    {9, "event lists", Free_EventLists},
+    {10, "objects", Free_Objects},
+    {18, "scripts", Free_Scripts},
+    {24, "time lines", Free_Timelines},
+};
+const ShutdownStep kAssetSteps[] = {
+    {12, "sprites", Free_Sprites},
+    {16, "backgrounds", Free_Backgrounds},
+    {20, "fonts", Free_Fonts},
+    {21, "drawing state", Free_DrawingState},
+};
+const ShutdownStep kParticleSteps[] = {{11, "particles", Free_Particles}};
+const ShutdownStep kAudioSteps[] = {{26, "sound table", Free_SoundTable}};
+const ShutdownStep kHighScoreSteps[] = {{3, "high scores", Free_HighScores}};
+const ShutdownStep kFormatsSteps[] = {{23, "text files", Free_TextFiles}};
+const ShutdownStep kTempDirectorySteps[] = {{13, "temporary folder", Free_TempDirectory}};
+const ShutdownStep kCoreSteps[] = {
+    {4, "built-ins", Free_Builtins},
+    {19, "built-in variables", Free_BuiltinVariables},
+};
+const ShutdownStep kGameDataSteps[] = {{25, "game data", Free_GameData}};
+const ShutdownStep kWindowSteps[] = {{29, "window", Free_Window}};
+const ShutdownStep kWindowSystemSteps[] = {{30, "window system", Free_WindowSystem}};
+
+// One row per library (or table of the shell). The pass reset runs the rows' resets in the table's order.
 const LibraryRow kRows[] = {
-    // shut-down place, name, pass reset, shut-down step, start-up reset, load reset
-    {0, "shell", ResetShellState, nullptr, StartUp_Shell},
-    {0, "interaction settings", Interaction_Reset, nullptr},
-    {0, "dialogs", Dialog_Reset, nullptr}, // the queue only; the request list drops its records with the instances
-    {0, "built-in variable state", Variable_ResetBuiltinState, nullptr},
-    {6, "rooms", Room_ResetPass, Free_Rooms, nullptr, Room_FreeAll}, // before the instances: rooms delete the instances they hold
-    {8, "carried instances", nullptr, Free_CarriedInstances},
-    {0, "layers", Layer_ResetPass, nullptr}, // after the rooms, which give their layers back to the pools
-    {28, "graphics", Graphics_Reset, Free_Graphics, StartUp_Graphics, Shader_FreeAll},
-    {15, "frame statistics", nullptr, Free_FrameStats},
-    {17, "surfaces", nullptr, Free_Textures},
-    {14, "vertex formats", nullptr, Free_VertexFormats},
-    {2, "http workers", Http_Reset, Free_Network}, // aborted and joined before the request list goes
-    {0, "script objects", ObjectModel_Reset, nullptr}, // the shared prototypes and the exception state
-    {0, "built-in script objects", JS_ResetBuiltinObjectSet, nullptr},
-    {7, "instances and objects", Instance_ResetSubsystem, Free_Instances},
-    {5, "motion grids and paths", MotionGrid_FreeAll, Free_MotionGrids, Path_Reset, Path_Init},
-    {9, "event lists", Event_ResetLists, Free_EventLists},
-    {0, "input state", nullptr, nullptr, IO_Reset}, // not in the pass reset: the head-less end closes its recording
-    {10, "objects", nullptr, Free_Objects, nullptr, Object_Init},
-    {18, "scripts", nullptr, Free_Scripts, nullptr, Script_FreeTable},
-    {24, "time lines", nullptr, Free_Timelines, nullptr, TimeLine_Init},
-    {12, "assets", Assets_Reset, Free_Sprites, nullptr, Sprite_FreeAll}, // after the instances, whose skeleton states read their sprites
-    {16, "backgrounds", nullptr, Free_Backgrounds, nullptr, Background_DeleteAll},
-    {20, "fonts", nullptr, Free_Fonts, nullptr, Font_Init},
-    {21, "drawing state", nullptr, Free_DrawingState},
-    {11, "particles", Particle_ResetAll, Free_Particles},
-    {0, "action built-ins", Action_Reset, nullptr}, // the relative flag and the actions' particle slots
-    {0, "physics fixtures and joints", Physics_Reset, nullptr},
-    {26, "audio", Sound_ResetPass, Free_SoundTable, nullptr, Load_Sounds},
-    {0, "extensions", Extensions_ResetPass, nullptr}, // the packages, then every library definition (unloaded)
-    {22, "steam client", Steam_Reset, Free_SteamStrings}, // a library still running shut down
-    {0, "networking", Network_Reset, nullptr}, // before the buffers and maps its sockets and events use
-    {1, "platform services", PlatformServices_Reset, Free_AchievementCache},
-    {3, "high scores", nullptr, Free_HighScores, HighScore_Init},
-    {23, "formats", Formats_Reset, Free_TextFiles}, // before the file layer their handles name
-    {13, "temporary folder", nullptr, Free_TempDirectory},
-    {0, "data structures and buffers", DS_Reset, nullptr},
-    {0, "file layer", Files_Reset, nullptr}, // the folders and allow-lists; the shell hands them over again
-    {0, "built-in families", Builtins_Reset, nullptr},
-    {4, "script core", Core_Reset, Free_Builtins}, // the rooms' creation codes live in its code objects
-    {19, "built-in variables", nullptr, Free_BuiltinVariables},
-    {0, "bytecode", ResetBytecode, nullptr, nullptr, VM_ResetProgram}, // after the code objects, which point at its buffers
-    {0, "data-file walk", nullptr, nullptr, nullptr, Chunk_ResetWalk}, // the options, languages and kept chunks
-    {25, "game data", nullptr, Free_GameData},
-    {27, "debugger link and profiler", nullptr, Free_Profiler},
-    {29, "window", nullptr, Free_Window, Window_ResetState},
-    {30, "window system", nullptr, Free_WindowSystem},
+    // name, pass reset, shut-down steps, start-up reset, load reset
+    {"shell", ResetShellState, {}, StartUp_Shell},
+    {"interaction settings", Interaction_Reset, {}},
+    {"dialogs", Dialog_Reset, {}}, // the queue only; the request list drops its records with the instances
+    {"rooms", Room_ResetPass, kRoomSteps, nullptr, Room_FreeAll}, // before the instances: rooms delete the instances they hold
+    {"layers", Layer_ResetPass, {}}, // after the rooms, which give their layers back to the pools
+    {"graphics", Graphics_Reset, kGraphicsSteps, StartUp_Graphics, Shader_FreeAll},
+    {"services", Services_Reset, kServicesSteps}, // the HTTP workers joined before the request list goes
+    {"scriptobj", ScriptObj_Reset, {}}, // the shared prototypes, the exception state, the built-in set
+    {"instance", Instance_ResetPass, kInstanceSteps, Path_Reset, Instance_ResetLoad},
+    {"input state", nullptr, {}, IO_Reset}, // not in the pass reset: the head-less end closes its recording
+    {"assets", Assets_Reset, kAssetSteps, nullptr, Assets_ResetLoad}, // after the instances, whose skeleton states read their sprites
+    {"particles", Particle_ResetAll, kParticleSteps},
+    {"action built-ins", Action_Reset, {}}, // the relative flag and the actions' particle slots
+    {"physics", Physics_Reset, {}},
+    {"audio", Sound_ResetPass, kAudioSteps, nullptr, Load_Sounds},
+    {"high scores", nullptr, kHighScoreSteps, HighScore_Init},
+    {"formats", Formats_Reset, kFormatsSteps}, // before the file layer their handles name
+    {"temporary folder", nullptr, kTempDirectorySteps},
+    {"data structures and buffers", DS_Reset, {}},
+    {"file layer", Files_Reset, {}}, // the folders and allow-lists; the shell hands them over again
+    {"built-in families", Builtins_Reset, {}},
+    {"core", Core_Reset, kCoreSteps}, // the rooms' creation codes live in its code objects
+    {"bytecode", ResetBytecode, {}, nullptr, VM_ResetProgram}, // after the code objects, which point at its buffers
+    {"data-file walk", nullptr, {}, nullptr, Chunk_ResetWalk}, // the options, languages and kept chunks
+    {"game data", nullptr, kGameDataSteps},
+    {"window", nullptr, kWindowSteps, Window_ResetState},
+    {"window system", nullptr, kWindowSystemSteps},
 };
 
 PassResetFunction g_testReset = nullptr; // kept: test seam
@@ -261,16 +280,24 @@ void Runner_ResetLoadTables()
 }
 
 namespace {
-constexpr int kWindowSystemPlace = 28; // the graphics row's: the device, then the window and the window system
+constexpr int kWindowSystemPlace = 28; // the graphics step's: the device, then the window and the window system
 
 void ShutdownBefore(int end)
 {
     for (int place = 1; place < end; ++place)
         for (const LibraryRow& row : kRows)
-            if (row.shutdownPlace == place) row.shutdown();
+            for (const ShutdownStep& step : row.shutdown)
+                if (step.place == place) step.run();
+}
+
+int StepCount()
+{
+    int count = 0;
+    for (const LibraryRow& row : kRows) count += int(row.shutdown.size());
+    return count;
 }
 }
 
-void Runner_Shutdown() { ShutdownBefore(int(std::size(kRows)) + 1); }
+void Runner_Shutdown() { ShutdownBefore(StepCount() + 1); }
 
 void Runner_ShutdownWithoutWindowSystem() { ShutdownBefore(kWindowSystemPlace); }

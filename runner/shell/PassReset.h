@@ -6,11 +6,18 @@
 
 using PassResetFunction = void (*)();
 
-struct LibraryRow {
-    int shutdownPlace;          // the shut-down step's place in the shut-down, from 1; 0 for no step
+// A shut-down step: its place in the shut-down, from 1, and what it frees or saves.
+struct ShutdownStep {
+    int place;
     const char* name;
-    PassResetFunction reset;    // run at the start of every pass, in the table's order; null: none
-    PassResetFunction shutdown; // run at the end of the pass; null: none
+    PassResetFunction run;
+};
+
+// One row per library (or table of the shell).
+struct LibraryRow {
+    const char* name;
+    PassResetFunction reset;              // run at the start of every pass, in the table's order; null: none
+    std::span<const ShutdownStep> shutdown; // run at the end of the pass, each by its place; empty: none
     // Run first by every start-up, before the data file is read, in the table's order; null: none. What
     // must outlive the pass reset (the input state while the recording file and the pads are closed) or
     // what the pass's messages may change before the start-up (the window states).

@@ -3,6 +3,7 @@
 #include "tests/assets/FontTestSupport.h"
 #include "tests/core/CallByName.h"
 
+#include "runner/assets/AssetsState.h"
 #include "runner/assets/builtins/TextBuiltins.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/display/ColourHSV.h"
@@ -108,7 +109,7 @@ TEST_F(TextDraw, DefaultFontBleedWidensQuadsAndTextureCoordinates)
     Text_Draw(10, 10, "!", -1, -1);
     std::vector<Vertex24> v = Pending();
     ASSERT_EQ(v.size(), 6u);
-    const Texture* t = Texture_Get(g_TextState.defaultFont->ownTexture);
+    const Texture* t = Texture_Get(g_Assets.text.defaultFont->ownTexture);
     ASSERT_NE(t, nullptr);
     EXPECT_FLOAT_EQ(v[0].x, 9.5f);
     EXPECT_FLOAT_EQ(v[0].y, 9.5f);
@@ -150,8 +151,8 @@ TEST_F(TextDraw, DrawTextDrawsTheValueTextAndABadFontIndexSelectsTheDefaultFont)
     EXPECT_EQ(Pending().size(), 6u);
     GR_UnallocVerts(g_Batch.arrayCount);
     CallBuiltinByName("draw_set_font", {Value_MakeReal(42)});
-    EXPECT_EQ(g_TextState.currentFont, -1);
-    EXPECT_EQ(Text_FontInUse(), g_TextState.defaultFont);
+    EXPECT_EQ(g_Assets.text.currentFont, -1);
+    EXPECT_EQ(Text_FontInUse(), g_Assets.text.defaultFont);
     Code_Function_Free();
 }
 

@@ -3,6 +3,7 @@
 #include "tests/assets/FontTestSupport.h"
 #include "tests/core/CallByName.h"
 
+#include "runner/assets/AssetsState.h"
 #include "runner/assets/TextLayout.h"
 #include "runner/assets/builtins/TextBuiltins.h"
 
@@ -123,10 +124,10 @@ TEST_F(TextLayout, FontChoiceFallsBackToTheDefaultFont)
     Text_SetFont(2);
     EXPECT_EQ(Text_FontInUse(), Font_Get(2));
     Text_SetFont(1); // an empty slot
-    EXPECT_EQ(g_TextState.currentFont, -1);
+    EXPECT_EQ(g_Assets.text.currentFont, -1);
     CFontKV* fallback = Text_FontInUse();
     ASSERT_NE(fallback, nullptr);
-    EXPECT_EQ(fallback, g_TextState.defaultFont);
+    EXPECT_EQ(fallback, g_Assets.text.defaultFont);
     EXPECT_STREQ(fallback->faceName.data(), "debug");
     EXPECT_EQ(fallback->glyphs.size(), 105u);
     EXPECT_EQ(fallback->first, 32);
@@ -144,10 +145,10 @@ TEST_F(TextLayout, FontChoiceFallsBackToTheDefaultFont)
     EXPECT_EQ(Text_FontInUse(), fallback);
     Text_SetHAlign(5);
     Text_SetVAlign(2);
-    EXPECT_EQ(g_TextState.halign, 0);
-    EXPECT_EQ(g_TextState.valign, 2);
+    EXPECT_EQ(g_Assets.text.halign, 0);
+    EXPECT_EQ(g_Assets.text.valign, 2);
     Text_ResetState();
-    EXPECT_EQ(g_TextState.valign, 0);
+    EXPECT_EQ(g_Assets.text.valign, 0);
 }
 
 } // namespace

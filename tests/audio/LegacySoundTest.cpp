@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runner/audio/AudioState.h"
 #include "runner/audio/AudioUpCalls.h"
 #include "runner/files/FilesState.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
@@ -60,7 +61,7 @@ protected:
         ASSERT_TRUE(Wave_Init(file_.audo));
         Sound_Prepare();
     }
-    HardwareSample* Sample(int32_t sound) { return g_LegacySound.hardware.at(size_t(Sound_Get(sound)->GetSoundId())).sample.get(); }
+    HardwareSample* Sample(int32_t sound) { return g_Audio.legacy.hardware.at(size_t(Sound_Get(sound)->GetSoundId())).sample.get(); }
     float Gain(ALuint source)
     {
         ALfloat g = -1;
@@ -154,7 +155,7 @@ TEST_F(LegacySoundTest, OnlyALowerCaseMp3NameIsMusic)
     EXPECT_TRUE(Playing(Sample(0)->sources[0])); // an upper-case ending plays as a sample
     EXPECT_FALSE(Playing(Sample(1)->sources[0]));
     // A music kind of type ".mp3" gets an entry without a sample.
-    EXPECT_EQ(g_LegacySound.hardware.at(size_t(Sound_Get(2)->hardwareId)).kind, 1);
+    EXPECT_EQ(g_Audio.legacy.hardware.at(size_t(Sound_Get(2)->hardwareId)).kind, 1);
     EXPECT_EQ(Sample(2), nullptr);
 }
 

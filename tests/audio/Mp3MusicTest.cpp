@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/mci/MciStrings.h"
+#include "runner/audio/AudioState.h"
 #include "runner/files/FilesState.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/audio/legacy/Mp3Music.h"
@@ -31,7 +32,7 @@ protected:
         std::filesystem::create_directories(SaveFolder());
         game_ = std::filesystem::weakly_canonical(GameFolder()).string() + "/";
         Mci_Reset();
-        g_Music = MusicState{};
+        g_Audio.music = MusicState{};
         Files_SetFolders(SaveFolder().c_str(), GameFolder().c_str());
         Console_SetListenerTestSeam([](const char* text, void* user) { *static_cast<std::string*>(user) += text; }, &console_);
     }
@@ -39,7 +40,7 @@ protected:
     {
         Console_SetListenerTestSeam(nullptr, nullptr);
         Files_Reset();
-        g_Music = MusicState{};
+        g_Audio.music = MusicState{};
         Mci_Reset();
     }
     std::string OpenOf(const std::string& file, int alias)
@@ -64,7 +65,7 @@ TEST_F(Mp3MusicTest, ASecondPlayClosesTheFirstAliasAndOpensNumberOneAgain)
         OpenOf("b.mp3", 1), "set MediaFile1 time format milliseconds", "set MediaFile1 seek exactly on",
         "play MediaFile1", "setaudio MediaFile1 volume to 1000"};
     EXPECT_EQ(g_Mci.log, expected);
-    EXPECT_EQ(g_Music.current, "b.mp3");
+    EXPECT_EQ(g_Audio.music.current, "b.mp3");
     EXPECT_EQ(console_, "");
 }
 
@@ -75,7 +76,7 @@ TEST_F(Mp3MusicTest, AMidiNamePlaysTheMp3OfTheSameNameAndAFailedOpenIsOnlyALine)
     EXPECT_EQ(g_Mci.log[0], OpenOf("x.mp3", 1));
     EXPECT_EQ(g_Mci.log.size(), 1u); // nothing more after the failed open
     EXPECT_EQ(console_, "error opening mp3 file " + GameFolder() + "x.mp3 - " + Mci_ErrorText(kMciNoDevice) + "\n");
-    EXPECT_EQ(g_Music.current, "x.mid");
+    EXPECT_EQ(g_Audio.music.current, "x.mid");
 }
 
 TEST_F(Mp3MusicTest, FilesOutsideTheGameFolderAndTheSaveAreaAreRefused)

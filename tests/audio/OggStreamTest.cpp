@@ -2,6 +2,7 @@
 // whole streamed tone rendered on the loopback device.
 #include "tests/audio/AudioTestSupport.h"
 
+#include "runner/audio/AudioState.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioVoice.h"
 
@@ -35,13 +36,13 @@ TEST_F(OggStreamTest, SourceIsServedByThreadModFourAsChannelDivFour)
         int32_t channel = -1;
         COggThread* thread = COggAudio_GetThread(s, &channel);
         ASSERT_NE(thread, nullptr) << s;
-        EXPECT_EQ(thread, g_OggAudio.threads[size_t(s % 4)].get());
+        EXPECT_EQ(thread, g_Audio.ogg.threads[size_t(s % 4)].get());
         EXPECT_EQ(thread->firstSource, s % 4);
         EXPECT_EQ(channel, s / 4);
         EXPECT_EQ(thread->channels[size_t(channel)]->sourceIndex, s);
         EXPECT_EQ(thread->channels[size_t(channel)]->source, g_Audio.sources[size_t(s)]);
     }
-    EXPECT_EQ(g_OggAudio.threads[0]->channels.size(), 32u);
+    EXPECT_EQ(g_Audio.ogg.threads[0]->channels.size(), 32u);
 }
 
 TEST_F(OggStreamTest, PlayAndStopInOneFrameEndTheVoiceAtTheNextUpdate)
@@ -176,10 +177,10 @@ TEST_F(OggStreamTest, ShutdownJoinsEveryThread)
 {
     SetUpTone(1.0);
     for (int i = 0; i < 8; ++i) Audio_PlaySound(0, 1, true);
-    ASSERT_EQ(g_OggAudio.threads.size(), 4u);
-    for (auto& thread : g_OggAudio.threads) EXPECT_TRUE(thread->started);
+    ASSERT_EQ(g_Audio.ogg.threads.size(), 4u);
+    for (auto& thread : g_Audio.ogg.threads) EXPECT_TRUE(thread->started);
     Sound_StopHardware();
-    EXPECT_TRUE(g_OggAudio.threads.empty());
+    EXPECT_TRUE(g_Audio.ogg.threads.empty());
     EXPECT_TRUE(g_Audio.sources.empty());
 }
 } // namespace

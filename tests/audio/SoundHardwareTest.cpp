@@ -2,6 +2,7 @@
 // of a whole game file read by the chunk dispatcher.
 #include "tests/audio/AudioTestSupport.h"
 
+#include "runner/audio/AudioState.h"
 #include "runner/audio/AudioEmitter.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioStream.h"
@@ -171,7 +172,7 @@ TEST_F(SoundHardwareTest, PrepareStepStartsTheDeviceThenTheEngineThenTheSounds)
     EXPECT_LT(log.text().find("Audio_Load()"), log.text().find("Sound_Prepare()"));
     EXPECT_GT(Audio_PlaySound(1, 1, false), kVoiceIdBase);
     Sound_StopHardware();
-    EXPECT_TRUE(g_OggAudio.threads.empty());
+    EXPECT_TRUE(g_Audio.ogg.threads.empty());
 }
 } // namespace
 

@@ -24,7 +24,7 @@ TEST_F(Fixtures, IdsCountUpFromOneAndAreNotReused)
     EXPECT_EQ(PhysicsFixture_Find(2), nullptr);
     EXPECT_EQ(PhysicsFixture_Create()->id, 3);
     EXPECT_NE(PhysicsFixture_Find(1), nullptr);
-    PhysicsFixture_Reset();
+    Physics_Reset();
     EXPECT_EQ(PhysicsFixture_Create()->id, 1) << "a new pass starts again";
 }
 

@@ -1,6 +1,7 @@
 // Joints: ids, each kind's values by code in pixels and degrees, gears, and joints going with their bodies.
 #include "tests/physics/PhysicsTestSupport.h"
 
+#include "runner/physics/PhysicsReset.h"
 #include "runner/physics/PhysicsJoint.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ protected:
     void SetUp() override
     {
         PhysicsWorldTest::SetUp();
-        PhysicsJoint_Reset();
+        Physics_Reset();
         PhysicsObject(0, 2, Square(8), 0); // static
         PhysicsObject(1, 2, Square(8));    // dynamic
         ground_ = Body(0, 100, 100);
@@ -20,7 +21,7 @@ protected:
     void TearDown() override
     {
         PhysicsWorldTest::TearDown();
-        PhysicsJoint_Reset();
+        Physics_Reset();
     }
     float Value(int32_t id, int32_t code) { return PhysicsJoint_GetValue(PhysicsJoint_Find(id), code, 0.1f, 60); }
     CPhysicsObject* A() { return ground_->physics; }

@@ -2,6 +2,7 @@
 #include "tests/physics/PhysicsTestSupport.h"
 
 #include "runner/core/BuiltinRegistry.h"
+#include "runner/physics/PhysicsReset.h"
 #include "runner/physics/PhysicsBuiltins.h"
 #include "runner/physics/PhysicsJoint.h"
 #include "runner/physics/PhysicsUpCalls.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         PhysicsWorldTest::SetUp();
-        PhysicsJoint_Reset();
+        Physics_Reset();
         int32_t n = 0;
         if (!Code_Function_Find("physics_world_create", &n)) InitPhysicsFunctions();
         g_Room = true;
@@ -30,7 +31,7 @@ protected:
     {
         g_PhysicsUpCalls = PhysicsUpCalls{};
         PhysicsWorldTest::TearDown();
-        PhysicsJoint_Reset();
+        Physics_Reset();
     }
     double Call(const char* name, CInstance* self, std::vector<double> values)
     {

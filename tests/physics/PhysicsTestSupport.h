@@ -11,6 +11,7 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventLists.h"
+#include "runner/physics/PhysicsReset.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsFixture.h"
 #include "runner/physics/PhysicsObject.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         InstanceWorld::SetUp();
-        PhysicsFixture_Reset();
+        Physics_Reset();
         InstanceHooks& hooks = g_InstanceHooks;
         hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, TestPhysicsWorld()); };
         hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
@@ -46,7 +47,7 @@ protected:
         world_.reset();
         TestPhysicsWorld() = nullptr;
         Event_ResetLists();
-        PhysicsFixture_Reset();
+        Physics_Reset();
         ClearErrors();
         InstanceWorld::TearDown();
     }

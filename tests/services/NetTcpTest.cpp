@@ -240,12 +240,12 @@ TEST_F(NetTcp, ClientsBeyondTheLimitAreRefused)
     }
     ASSERT_TRUE(PollUntil([&] { return errors_.text().find("Client Refused: 127.0.0.1") != std::string::npos; }));
     EXPECT_EQ(CountType(1), 2);
-    EXPECT_EQ(g_Network.entries[server].server->clients, 2);
+    EXPECT_EQ(g_Services.network.entries[server].server->clients, 2);
 }
 
 TEST_F(NetTcp, NetworkDebugDumpsWhatArrives)
 {
-    g_NetSettings.debugDump = true;
+    g_Services.net.debugDump = true;
     int server, client;
     RawPair(&server, &client);
     int b = Buffer("AB\x01");

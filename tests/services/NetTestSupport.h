@@ -17,6 +17,7 @@
 #include "runner/core/Timing.h"
 #include "runner/ds/DSMap.h"
 #include "runner/ds/buffer/BufferTable.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/net/NetServer.h"
 #include "runner/services/net/NetSocket.h"
 #include "runner/services/net/NetSupport.h"
@@ -59,7 +60,7 @@ protected:
     void TearDown() override
     {
         Network_Reset();
-        g_NetSettings = NetSettings{};
+        g_Services.net = NetSettings{};
         Timing_SetClockTestSeam(nullptr);
         EventWorld::TearDown();
         DS_Reset(); // the buffers the tests sent from

@@ -10,7 +10,7 @@
 
 namespace {
 
-// A row's index in the pass reset (only rows with a reset count) and its place in the shut-down.
+// A row's index in the pass reset (only rows with a reset count).
 int ResetIndex(const std::string& name)
 {
     int index = 0;
@@ -23,28 +23,47 @@ int ResetIndex(const std::string& name)
     return -1;
 }
 
-int ShutdownPlace(const std::string& name)
+// The row that holds a shut-down step, and the step's place.
+const LibraryRow* RowOfStep(const std::string& step, int* place = nullptr)
 {
     for (const LibraryRow& row : Runner_LibraryRows())
-        if (name == row.name && row.shutdown) return row.shutdownPlace;
-    ADD_FAILURE() << name << " has no shut-down step";
-    return -1;
+        for (const ShutdownStep& s : row.shutdown)
+            if (step == s.name) {
+                if (place) *place = s.place;
+                return &row;
+            }
+    ADD_FAILURE() << "no shut-down step " << step;
+    return nullptr;
 }
 
-TEST(LibraryTable, EveryShutdownStepHasItsOwnPlaceWithoutGaps)
+int ShutdownPlace(const std::string& step)
+{
+    int place = -1;
+    RowOfStep(step, &place);
+    return place;
+}
+
+TEST(LibraryTable, OneRowPerNameAndEveryShutdownStepHasItsOwnPlaceWithoutGaps)
 {
     std::vector<int> places;
+    std::vector<std::string> names;
     for (const LibraryRow& row : Runner_LibraryRows()) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(row.reset || row.shutdown || row.startUp || row.load);
-        EXPECT_EQ(row.shutdown != nullptr, row.shutdownPlace > 0);
-        if (row.shutdown) places.push_back(row.shutdownPlace);
+        EXPECT_TRUE(row.reset || !row.shutdown.empty() || row.startUp || row.load);
+        names.push_back(row.name);
+        for (const ShutdownStep& step : row.shutdown) {
+            EXPECT_NE(step.run, nullptr) << step.name;
+            places.push_back(step.place);
+        }
     }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
     std::sort(places.begin(), places.end());
     for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], int(i) + 1);
 }
 
-// Pairs that both orders keep: the first named goes before the second.
+// Pairs of shut-down steps that both orders keep: the first named goes before the second, and its row's
+// reset before the other row's.
 TEST(LibraryTable, BothOrdersKeepWhatDependsOnWhat)
 {
     struct Pair {
@@ -52,17 +71,20 @@ TEST(LibraryTable, BothOrdersKeepWhatDependsOnWhat)
         const char* second;
     };
     const Pair kBoth[] = {
-        {"rooms", "instances and objects"},     // rooms delete the instances they hold
-        {"instances and objects", "assets"},    // skeleton states read their sprites' skeletons
-        {"http workers", "instances and objects"}, // workers joined before the request list goes
-        {"platform services", "script core"},
+        {"rooms", "instances"},             // rooms delete the instances they hold
+        {"instances", "sprites"},           // skeleton states read their sprites' skeletons
+        {"network", "instances"},           // HTTP workers joined before the request list goes
+        {"platform services", "built-ins"}, // the achievement cache before the script core
     };
     for (const Pair& p : kBoth) {
         SCOPED_TRACE(std::string(p.first) + " before " + p.second);
-        EXPECT_LT(ResetIndex(p.first), ResetIndex(p.second));
+        const LibraryRow* first = RowOfStep(p.first);
+        const LibraryRow* second = RowOfStep(p.second);
+        ASSERT_TRUE(first && second);
+        EXPECT_LT(ResetIndex(first->name), ResetIndex(second->name));
         EXPECT_LT(ShutdownPlace(p.first), ShutdownPlace(p.second));
     }
-    EXPECT_LT(ResetIndex("script core"), ResetIndex("bytecode")); // the code objects point at its buffers
+    EXPECT_LT(ResetIndex("core"), ResetIndex("bytecode")); // the code objects point at its buffers
     EXPECT_LT(ResetIndex("formats"), ResetIndex("file layer"));
 }
 
@@ -71,25 +93,26 @@ TEST(LibraryTable, BothOrdersKeepWhatDependsOnWhat)
 TEST(LibraryTable, TheShutdownSavesFirstAndEndsWithTheDeviceAndTheWindow)
 {
     const int saves[] = {ShutdownPlace("platform services"), ShutdownPlace("high scores")};
-    for (const LibraryRow& row : Runner_LibraryRows()) {
-        if (!row.shutdown || row.name == std::string("http workers")) continue; // the network ends between them
-        if (row.name == std::string("platform services") || row.name == std::string("high scores")) continue;
-        SCOPED_TRACE(row.name);
-        for (int save : saves) EXPECT_GT(row.shutdownPlace, save);
-    }
     int last = 0;
-    for (const LibraryRow& row : Runner_LibraryRows()) last = std::max(last, row.shutdownPlace);
+    for (const LibraryRow& row : Runner_LibraryRows())
+        for (const ShutdownStep& step : row.shutdown) {
+            last = std::max(last, step.place);
+            const std::string name = step.name;
+            if (name == "network" || name == "platform services" || name == "high scores") continue; // the network ends between them
+            SCOPED_TRACE(name);
+            for (int save : saves) EXPECT_GT(step.place, save);
+        }
     EXPECT_EQ(ShutdownPlace("window system"), last);
     EXPECT_EQ(ShutdownPlace("window"), last - 1);
     EXPECT_EQ(ShutdownPlace("graphics"), last - 2);
     EXPECT_LT(ResetIndex("graphics"), ResetIndex("assets"));
-    EXPECT_GT(ShutdownPlace("graphics"), ShutdownPlace("assets"));
+    EXPECT_GT(ShutdownPlace("graphics"), ShutdownPlace("sprites"));
 }
 
-// The walk empties the rooms (which hold instances of the objects) before the objects, and the objects
-// (whose instances' skeleton states read sprites) before the sprites; the bytecode goes after every table
-// that names its code. The input state has only a start-up reset: the head-less end runs the pass reset
-// while the recording file is still open.
+// The walk empties the rooms (which hold instances of the objects) before the instance library's tables,
+// and those (whose instances' skeleton states read sprites) before the assets; the bytecode goes after
+// every table that names its code. The input state has only a start-up reset: the head-less end runs the
+// pass reset while the recording file is still open.
 TEST(LibraryTable, TheLoadColumnEmptiesHoldersFirstAndTheInputWaitsForTheStartUp)
 {
     std::vector<std::string> load;
@@ -100,9 +123,9 @@ TEST(LibraryTable, TheLoadColumnEmptiesHoldersFirstAndTheInputWaitsForTheStartUp
         EXPECT_NE(it, load.end()) << name << " has no load reset";
         return it - load.begin();
     };
-    EXPECT_LT(at("rooms"), at("objects"));
-    EXPECT_LT(at("objects"), at("assets"));
-    for (const char* table : {"rooms", "objects", "scripts", "time lines"}) EXPECT_LT(at(table), at("bytecode"));
+    EXPECT_LT(at("rooms"), at("instance"));
+    EXPECT_LT(at("instance"), at("assets"));
+    for (const char* table : {"rooms", "instance"}) EXPECT_LT(at(table), at("bytecode"));
     bool inputRow = false;
     for (const LibraryRow& row : Runner_LibraryRows()) {
         if (row.name != std::string("input state")) continue;

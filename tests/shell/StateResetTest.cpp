@@ -1,9 +1,12 @@
 // Restarting twice: after each pass reset every library's gathered state equals its fresh state.
 #include "platform/mci/MciStrings.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/assets/AssetsState.h"
 #include "runner/assets/Text.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggAudio.h"
+#include "runner/audio/OggSyncThread.h"
+#include "runner/audio/OggThread.h"
 #include "runner/audio/legacy/Mp3Music.h"
 #include "runner/builtins/BuiltinsState.h"
 #include "runner/core/Random.h"
@@ -47,6 +50,7 @@
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/scriptobj/Functions.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/extensions/ExtensionState.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/scriptobj/Exceptions.h"
@@ -116,9 +120,9 @@ void ChangeEveryState(int pass)
     Files_SetWorkingDirectory("/tmp/work");
     g_Audio.sourceCount = g_Audio.maxVoices = 16 + pass; // audio_channel_num without a device
     g_Audio.listenerMask = 6;
-    g_OggAudio.debugGroup = 2;
-    g_Music.volume = 0.5f;
-    g_TextState.currentFont = 3 + pass; // a font of the last file
+    g_Audio.ogg.debugGroup = 2;
+    g_Audio.music.volume = 0.5f;
+    g_Assets.text.currentFont = 3 + pass; // a font of the last file
     Text_SetHAlign(2);
     Text_SetVAlign(1);
     g_Particles.effectsMade = true;
@@ -127,8 +131,8 @@ void ChangeEveryState(int pass)
     g_VM.run.trace = true;
     g_VM.loop.branches = 4096;
     g_VM.loop.ranOut = true;
-    g_NetSettings = NetSettings{1000, true, true};
-    g_Extensions.highestId = 4;
+    g_Services.net = NetSettings{1000, true, true};
+    g_Services.extensions.highestId = 4;
     g_Shell.step = {true, true, true};
     g_Shell.cursorImage = 5 + pass;
     Game_LoadFromBuffer(Buffer_Create(8, 1, 1)); // a load queued when the game restarts
@@ -151,11 +155,11 @@ void ExpectFreshAudio()
     EXPECT_EQ(g_Audio.listenerMask, fresh.listenerMask);
     EXPECT_FALSE(g_Audio.engineFlag || g_Audio.disabled || g_Audio.noDevice || g_Audio.haveGroups);
     EXPECT_TRUE(g_Audio.sounds.empty() && g_Audio.voices.empty() && g_Audio.sources.empty() && !g_Audio.listener);
-    EXPECT_EQ(g_OggAudio.debugGroup, -1);
-    EXPECT_TRUE(g_OggAudio.threads.empty() && g_OggAudio.syncGroups.empty());
-    EXPECT_EQ(g_OggAudio.threadCount, 0);
-    EXPECT_EQ(g_Music.volume, MusicState{}.volume);
-    EXPECT_TRUE(g_Music.current.empty());
+    EXPECT_EQ(g_Audio.ogg.debugGroup, -1);
+    EXPECT_TRUE(g_Audio.ogg.threads.empty() && g_Audio.ogg.syncGroups.empty());
+    EXPECT_EQ(g_Audio.ogg.threadCount, 0);
+    EXPECT_EQ(g_Audio.music.volume, MusicState{}.volume);
+    EXPECT_TRUE(g_Audio.music.current.empty());
 }
 
 TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
@@ -188,9 +192,9 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(Random_Next(), freshDraw);
         EXPECT_TRUE(g_Files.gameFolder.empty() && g_Files.saveFolder.empty() && g_Files.workingDirectory.empty());
         ExpectFreshAudio();
-        EXPECT_EQ(g_TextState.currentFont, TextState{}.currentFont);
-        EXPECT_EQ(g_TextState.halign, 0);
-        EXPECT_EQ(g_TextState.valign, 0);
+        EXPECT_EQ(g_Assets.text.currentFont, TextState{}.currentFont);
+        EXPECT_EQ(g_Assets.text.halign, 0);
+        EXPECT_EQ(g_Assets.text.valign, 0);
         EXPECT_FALSE(g_Particles.effectsMade);
         EXPECT_EQ(g_Particles.effectTypes[0], 0);
         EXPECT_EQ(g_Particles.effectBelow, -1);
@@ -198,9 +202,9 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_VM.run.trace || g_VM.loop.ranOut);
         EXPECT_EQ(g_VM.loop.branches, 0u);
         EXPECT_TRUE(g_VM.strings.holders.empty() && g_VM.captured.empty());
-        EXPECT_EQ(g_NetSettings.connectTimeoutMs, NetSettings{}.connectTimeoutMs);
-        EXPECT_FALSE(g_NetSettings.nonBlocking || g_NetSettings.debugDump);
-        EXPECT_EQ(g_Extensions.highestId, 0);
+        EXPECT_EQ(g_Services.net.connectTimeoutMs, NetSettings{}.connectTimeoutMs);
+        EXPECT_FALSE(g_Services.net.nonBlocking || g_Services.net.debugDump);
+        EXPECT_EQ(g_Services.extensions.highestId, 0);
         EXPECT_EQ(g_Shell, ShellState{});
         EXPECT_EQ(g_Graphics, GraphicsState{});
     }
@@ -361,14 +365,14 @@ void ChangeCoreAndServicesStates(int pass)
     g_ErrorDisplay.ending = true; // a fatal error ended the last game
     g_ErrorDisplay.lastError = "the last game's error";
     Winsock_SetLookupFailed();
-    g_Network.map = 7 + pass;
-    g_PauseEvent = PauseEventState{true, true};
-    g_ScriptCallbacks.queue = 2;
-    g_AchievementCache.entries.emplace_back();
-    g_AchievementCache.hasCurrent = true;
-    g_Steam.startFailed = g_Steam.lookupFailed = true;
-    g_Steam.errorText = "the last game's client";
-    g_Steam.shareFailed = true; // a failed share of the last game's publish, which the shut-down leaves
+    g_Services.network.map = 7 + pass;
+    g_Services.pauseEvent = PauseEventState{true, true};
+    g_Services.callbacks.queue = 2;
+    g_Services.achievements.entries.emplace_back();
+    g_Services.achievements.hasCurrent = true;
+    g_Services.steam.startFailed = g_Services.steam.lookupFailed = true;
+    g_Services.steam.errorText = "the last game's client";
+    g_Services.steam.shareFailed = true; // a failed share of the last game's publish, which the shut-down leaves
 }
 
 TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
@@ -378,7 +382,7 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
         SCOPED_TRACE(pass);
         ChangeCoreAndServicesStates(pass);
         ASSERT_FALSE(g_BuiltinTable.missingNames.empty());
-        ASSERT_TRUE(g_NetSettings.lookupFailed);
+        ASSERT_TRUE(g_Services.net.lookupFailed);
         Runner_ResetPassTables();
         EXPECT_EQ(Code_Function_Count(), 0);
         EXPECT_EQ(Code_Function_Capacity(), 0);
@@ -391,18 +395,18 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_RuntimeErrors, RuntimeErrorState{});
         EXPECT_FALSE(g_ErrorDisplay.ending); // the next game's errors are shown
         EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
-        EXPECT_FALSE(g_NetSettings.lookupFailed);
+        EXPECT_FALSE(g_Services.net.lookupFailed);
         EXPECT_NE(Winsock_LastError(), -1); // the next socket error is errno's, not a lookup's
-        EXPECT_EQ(g_Network.map, -1);
+        EXPECT_EQ(g_Services.network.map, -1);
         EXPECT_EQ(ReliableUdp_PendingCount() + ReliableUdp_PeerCount(), 0);
         EXPECT_EQ(DLL_Count(), 0);
-        EXPECT_FALSE(g_PauseEvent.pending || g_PauseEvent.paused);
-        EXPECT_EQ(g_ScriptCallbacks.queue, -1);
-        EXPECT_TRUE(g_AchievementCache.entries.empty());
-        EXPECT_FALSE(g_AchievementCache.hasCurrent);
-        EXPECT_FALSE(g_Steam.startFailed || g_Steam.lookupFailed);
-        EXPECT_EQ(g_Steam.errorText, nullptr);
-        EXPECT_FALSE(g_Steam.shareFailed);
+        EXPECT_FALSE(g_Services.pauseEvent.pending || g_Services.pauseEvent.paused);
+        EXPECT_EQ(g_Services.callbacks.queue, -1);
+        EXPECT_TRUE(g_Services.achievements.entries.empty());
+        EXPECT_FALSE(g_Services.achievements.hasCurrent);
+        EXPECT_FALSE(g_Services.steam.startFailed || g_Services.steam.lookupFailed);
+        EXPECT_EQ(g_Services.steam.errorText, nullptr);
+        EXPECT_FALSE(g_Services.steam.shareFailed);
     }
 }
 

@@ -52,8 +52,8 @@ std::unique_ptr<HardwareSample> LoadSample(const uint8_t* data, size_t size)
 
 HardwareSample* SampleOf(int32_t id)
 {
-    if (id < 0 || size_t(id) >= g_LegacySound.hardware.size()) return nullptr;
-    return g_LegacySound.hardware[size_t(id)].sample.get();
+    if (id < 0 || size_t(id) >= g_Audio.legacy.hardware.size()) return nullptr;
+    return g_Audio.legacy.hardware[size_t(id)].sample.get();
 }
 
 bool SamplePlaying(const HardwareSample* s)
@@ -73,7 +73,7 @@ bool EndsWith(const std::string& s, const char* tail)
 }
 
 // The sound is the music playing now.
-bool IsCurrentMusic(const std::string& name) { return !g_Music.current.empty() && g_Music.current == name; }
+bool IsCurrentMusic(const std::string& name) { return !g_Audio.music.current.empty() && g_Audio.music.current == name; }
 
 // Steps per change: 1000 / frames per second milliseconds a frame, at least one frame.
 int32_t Steps(int32_t milliseconds)
@@ -88,7 +88,7 @@ int32_t Steps(int32_t milliseconds)
 
 int32_t Sound_AllocHardwareEntry(int32_t kind)
 {
-    auto& table = g_LegacySound.hardware;
+    auto& table = g_Audio.legacy.hardware;
     size_t at = 0;
     while (at < table.size() && table[at].inUse) ++at;
     if (at == table.size()) table.emplace_back();
@@ -101,7 +101,7 @@ int32_t Sound_AllocHardwareEntry(int32_t kind)
 int32_t Sound_LoadWave(const uint8_t* data, size_t size, int32_t kind)
 {
     int32_t id = Sound_AllocHardwareEntry(kind);
-    if (g_LegacySound.hardware[size_t(id)].kind != 1) g_LegacySound.hardware[size_t(id)].sample = LoadSample(data, size);
+    if (g_Audio.legacy.hardware[size_t(id)].kind != 1) g_Audio.legacy.hardware[size_t(id)].sample = LoadSample(data, size);
     return id;
 }
 
@@ -137,18 +137,18 @@ bool Sound_HardwarePlaying(const std::string& fileName, int32_t id)
 void Sound_StopAllHardware()
 {
     if (g_Audio.disabled) return;
-    for (HardwareSoundEntry& e : g_LegacySound.hardware)
+    for (HardwareSoundEntry& e : g_Audio.legacy.hardware)
         if (e.sample) alSourceStopv(4, e.sample->sources);
     Music_Stop();
 }
 
 void Sound_SetHardwareVolume(int32_t id, double volume, int32_t milliseconds)
 {
-    if (g_Audio.disabled || id < 0 || size_t(id) >= g_LegacySound.hardware.size()) return;
+    if (g_Audio.disabled || id < 0 || size_t(id) >= g_Audio.legacy.hardware.size()) return;
     int32_t steps = Steps(milliseconds);
-    if (g_LegacySound.hardware[size_t(id)].kind == 1) { // the music mark
-        g_Music.step = float((volume - g_Music.volume) / steps);
-        g_Music.stepsLeft = steps;
+    if (g_Audio.legacy.hardware[size_t(id)].kind == 1) { // the music mark
+        g_Audio.music.step = float((volume - g_Audio.music.volume) / steps);
+        g_Audio.music.stepsLeft = steps;
         return;
     }
     HardwareSample* s = SampleOf(id);
@@ -159,7 +159,7 @@ void Sound_SetHardwareVolume(int32_t id, double volume, int32_t milliseconds)
 
 void Sound_StepHardwareVolumes(float masterVolume)
 {
-    for (HardwareSoundEntry& e : g_LegacySound.hardware) {
+    for (HardwareSoundEntry& e : g_Audio.legacy.hardware) {
         HardwareSample* s = e.inUse ? e.sample.get() : nullptr;
         if (!s || s->stepsLeft <= 0) continue;
         s->volume = std::clamp(s->volume + s->step, 0.0f, 1.0f);
@@ -174,12 +174,12 @@ void Sound_StepHardwareVolumes(float masterVolume)
 
 void Sound_FreeHardware()
 {
-    for (HardwareSoundEntry& e : g_LegacySound.hardware)
+    for (HardwareSoundEntry& e : g_Audio.legacy.hardware)
         if (e.sample) {
             alSourceStopv(4, e.sample->sources);
             alDeleteSources(4, e.sample->sources);
             alDeleteBuffers(1, &e.sample->buffer);
         }
-    g_LegacySound.hardware.clear();
+    g_Audio.legacy.hardware.clear();
     alGetError();
 }

@@ -50,7 +50,6 @@ struct LegacySoundState {
     std::vector<std::unique_ptr<std::string>> names;
     std::vector<HardwareSoundEntry> hardware;
 };
-extern LegacySoundState g_LegacySound;
 
 // The table.
 bool Sound_Init(const AudioChunk& chunk); // SOND

@@ -1,6 +1,8 @@
 // The older sound table: SOND records and their AUDO entries, look-ups, and loading a record's sample.
 #include "runner/audio/legacy/LegacySound.h"
 
+#include "runner/audio/AudioState.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,6 @@
 #include "runner/audio/legacy/GameFolders.h"
 #include "runner/core/Console.h"
 
-LegacySoundState g_LegacySound; // state: Sound_ResetPass assigns it fresh
 
 namespace {
 constexpr size_t kRecordSize = 36;
@@ -101,16 +102,16 @@ bool Sound_Init(const AudioChunk& c)
     uint32_t count = Chunk_Word(body);
     if (count > (c.size - 4) / 4) return false;
     Sound_Clear();
-    g_LegacySound.sounds.resize(count);
-    g_LegacySound.names.resize(count);
+    g_Audio.legacy.sounds.resize(count);
+    g_Audio.legacy.names.resize(count);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t at = Chunk_Word(body + 4 + 4 * size_t(i));
         if (at == 0 || at > c.fileSize || kRecordSize > c.fileSize - at) continue; // an empty or unreadable slot
         auto s = std::make_unique<LegacySoundAsset>();
         ReadRecord(*s, c, c.file + at);
         const char* name = Chunk_FileText(c, Chunk_Word(c.file + at));
-        g_LegacySound.names[i] = std::make_unique<std::string>(name ? name : "");
-        g_LegacySound.sounds[i] = std::move(s);
+        g_Audio.legacy.names[i] = std::make_unique<std::string>(name ? name : "");
+        g_Audio.legacy.sounds[i] = std::move(s);
     }
     return true;
 }
@@ -122,7 +123,7 @@ bool Wave_Init(const AudioChunk& c)
     const uint8_t* body = c.file + c.offset;
     uint32_t count = Chunk_Word(body);
     if (count > (c.size - 4) / 4) return false;
-    for (auto& s : g_LegacySound.sounds) {
+    for (auto& s : g_Audio.legacy.sounds) {
         if (!s) continue;
         s->waveData = nullptr;
         s->waveSize = 0;
@@ -139,43 +140,43 @@ bool Wave_Init(const AudioChunk& c)
 
 void Sound_Prepare()
 {
-    for (auto& s : g_LegacySound.sounds)
+    for (auto& s : g_Audio.legacy.sounds)
         if (s) s->Prepare();
 }
 
 void Sound_Clear()
 {
-    g_LegacySound.sounds.clear();
-    g_LegacySound.names.clear();
+    g_Audio.legacy.sounds.clear();
+    g_Audio.legacy.names.clear();
 }
 
 void Sound_FreeAll()
 {
     Sound_Clear();
-    g_LegacySound.sounds.shrink_to_fit();
-    g_LegacySound.names.shrink_to_fit();
+    g_Audio.legacy.sounds.shrink_to_fit();
+    g_Audio.legacy.names.shrink_to_fit();
 }
 
 LegacySoundAsset* Sound_Get(int32_t index)
 {
-    if (index < 0 || size_t(index) >= g_LegacySound.sounds.size()) return nullptr;
-    return g_LegacySound.sounds[size_t(index)].get();
+    if (index < 0 || size_t(index) >= g_Audio.legacy.sounds.size()) return nullptr;
+    return g_Audio.legacy.sounds[size_t(index)].get();
 }
 
 bool Sound_Exists(int32_t index) { return Sound_Get(index) != nullptr; }
 
 const char* Sound_GetName(int32_t index)
 {
-    if (!Sound_Get(index) || !g_LegacySound.names[size_t(index)]) return "<undefined>";
-    return g_LegacySound.names[size_t(index)]->c_str();
+    if (!Sound_Get(index) || !g_Audio.legacy.names[size_t(index)]) return "<undefined>";
+    return g_Audio.legacy.names[size_t(index)]->c_str();
 }
 
-int32_t Sound_GetCount() { return int32_t(g_LegacySound.sounds.size()); }
+int32_t Sound_GetCount() { return int32_t(g_Audio.legacy.sounds.size()); }
 
 int32_t Sound_FindIndex(const char* name)
 {
-    for (size_t i = 0; i < g_LegacySound.sounds.size(); ++i)
-        if (g_LegacySound.sounds[i] && g_LegacySound.names[i] && *g_LegacySound.names[i] == name) return int32_t(i);
+    for (size_t i = 0; i < g_Audio.legacy.sounds.size(); ++i)
+        if (g_Audio.legacy.sounds[i] && g_Audio.legacy.names[i] && *g_Audio.legacy.names[i] == name) return int32_t(i);
     return -1;
 }
 
@@ -188,8 +189,8 @@ int32_t Sound_FindInEitherTable(const char* name)
 bool Sound_Delete(int32_t index)
 {
     if (!Sound_Exists(index)) return false;
-    g_LegacySound.sounds[size_t(index)].reset();
-    g_LegacySound.names[size_t(index)].reset();
+    g_Audio.legacy.sounds[size_t(index)].reset();
+    g_Audio.legacy.names[size_t(index)].reset();
     return true;
 }
 
@@ -197,16 +198,16 @@ int32_t Sound_Add(const std::string& file, int32_t kind, bool preload)
 {
     auto s = std::make_unique<LegacySoundAsset>();
     bool loaded = s->LoadFile(file, kind, preload);
-    g_LegacySound.sounds.push_back(std::move(s)); // the slot stays, with its record reset, when the load fails
-    g_LegacySound.names.push_back(std::make_unique<std::string>(file));
-    return loaded ? int32_t(g_LegacySound.sounds.size() - 1) : -1;
+    g_Audio.legacy.sounds.push_back(std::move(s)); // the slot stays, with its record reset, when the load fails
+    g_Audio.legacy.names.push_back(std::make_unique<std::string>(file));
+    return loaded ? int32_t(g_Audio.legacy.sounds.size() - 1) : -1;
 }
 
 bool Sound_Replace(int32_t index, const std::string& file, int32_t kind, bool preload)
 {
-    if (index < 0 || size_t(index) >= g_LegacySound.sounds.size()) return false;
+    if (index < 0 || size_t(index) >= g_Audio.legacy.sounds.size()) return false;
     auto s = std::make_unique<LegacySoundAsset>();
     bool loaded = s->LoadFile(file, kind, preload);
-    g_LegacySound.sounds[size_t(index)] = std::move(s);
+    g_Audio.legacy.sounds[size_t(index)] = std::move(s);
     return loaded;
 }

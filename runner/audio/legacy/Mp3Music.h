@@ -8,7 +8,6 @@ struct MusicState {
     float volume = 1.0f, step = 0.0f;
     int32_t stepsLeft = 0;
 };
-extern MusicState g_Music;
 
 void MP3_Play(const std::string& file, bool loop);
 void MP3_Stop();

@@ -1,6 +1,7 @@
 // The EXTN chunk reader: every word and text is checked against the chunk and the file before use.
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/services/extensions/ExtensionState.h"
+#include "runner/services/ServicesState.h"
 
 #include <cstring>
 
@@ -109,7 +110,7 @@ bool Extension_Load(const uint8_t* file, size_t fileSize, size_t bodyOffset, siz
     Extension_Reset();
     if (!file || bodyOffset > fileSize || bodySize > fileSize - bodyOffset) return false;
     ExtensionReader r(file, fileSize, bodyOffset, bodySize);
-    auto& packages = g_Extensions.packages;
+    auto& packages = g_Services.extensions.packages;
     uint32_t count = r.Count(bodyOffset);
     for (uint32_t i = 0; i < count && r.ok(); ++i) {
         size_t record = r.Record(bodyOffset + 4 + 4 * i);

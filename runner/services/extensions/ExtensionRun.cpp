@@ -6,20 +6,20 @@
 #include "runner/core/ScriptValue.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Script.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/extensions/DllFunctions.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/services/extensions/ExtensionState.h"
 
-ExtensionState g_Extensions; // state: Extensions_ResetPass assigns it fresh
 
 namespace {
 
 void BindFunction(const std::string& folder, const CExtensionFile& file, CExtensionFunction& f)
 {
-    if (f.id < 0 || f.id > g_Extensions.highestId) return;
+    if (f.id < 0 || f.id > g_Services.extensions.highestId) return;
     size_t slot = static_cast<size_t>(f.id);
     if (file.kind == kExtensionKindIdPath) {
-        g_Extensions.route[slot] = kExtensionRouteIdPath;
+        g_Services.extensions.route[slot] = kExtensionRouteIdPath;
         return;
     }
     if (file.kind != kExtensionKindDll) return;
@@ -27,7 +27,7 @@ void BindFunction(const std::string& folder, const CExtensionFile& file, CExtens
     for (int32_t i = 0; i < kDllMaxArguments; ++i) types[i] = f.argTypes[i] == kExtensionTypeString ? 1 : 0;
     std::string dllName = folder + file.fileName;
     int32_t convention = f.callingKind == kExtensionCallingCdecl ? 0 : 1;
-    g_Extensions.dllIndex[slot] = DLL_Define(dllName.c_str(), f.externalName.c_str(), convention, f.argCount, types,
+    g_Services.extensions.dllIndex[slot] = DLL_Define(dllName.c_str(), f.externalName.c_str(), convention, f.argCount, types,
                                              f.resultType == kExtensionTypeString);
 }
 
@@ -55,7 +55,7 @@ bool RunNamed(const CExtensionPackage& package, const std::string& name, const c
 
 bool RunAll(bool init)
 {
-    for (const auto& package : g_Extensions.packages) {
+    for (const auto& package : g_Services.extensions.packages) {
         if (!package) continue;
         for (const auto& file : package->files) {
             const std::string& name = init ? file->initFunction : file->finalFunction;
@@ -81,18 +81,18 @@ CExtensionFunction* CExtensionPackage::FindFunction(const char* functionName) co
 
 bool Extension_Prepare(const std::string& programFolder)
 {
-    for (auto& package : g_Extensions.packages)
+    for (auto& package : g_Services.extensions.packages)
         if (package && package->name == "QuenzelLabs") package.reset(); // dropped
     int32_t highest = 0;
-    for (const auto& package : g_Extensions.packages)
+    for (const auto& package : g_Services.extensions.packages)
         if (package)
             for (const auto& file : package->files)
                 for (const auto& f : file->functions)
                     if (f->id > highest) highest = f->id;
-    g_Extensions.highestId = highest;
-    g_Extensions.dllIndex.assign(static_cast<size_t>(highest) + 1, -1);
-    g_Extensions.route.assign(static_cast<size_t>(highest) + 1, kExtensionRouteDll);
-    for (const auto& package : g_Extensions.packages) {
+    g_Services.extensions.highestId = highest;
+    g_Services.extensions.dllIndex.assign(static_cast<size_t>(highest) + 1, -1);
+    g_Services.extensions.route.assign(static_cast<size_t>(highest) + 1, kExtensionRouteDll);
+    for (const auto& package : g_Services.extensions.packages) {
         if (!package) continue;
         for (const auto& file : package->files)
             for (const auto& f : file->functions) {
@@ -106,7 +106,7 @@ bool Extension_Prepare(const std::string& programFolder)
 int32_t Extension_FindFunction(const char* name)
 {
     if (!name) return -1;
-    for (const auto& package : g_Extensions.packages)
+    for (const auto& package : g_Services.extensions.packages)
         if (package)
             if (const CExtensionFunction* f = package->FindFunction(name)) return f->id;
     return -1;
@@ -114,11 +114,11 @@ int32_t Extension_FindFunction(const char* name)
 
 bool Extension_CallFunction(int32_t id, int32_t argCount, const ScriptValue* args, ScriptValue* result)
 {
-    if (id < 0 || id > g_Extensions.highestId || static_cast<size_t>(id) >= g_Extensions.route.size()) return false;
+    if (id < 0 || id > g_Services.extensions.highestId || static_cast<size_t>(id) >= g_Services.extensions.route.size()) return false;
     size_t slot = static_cast<size_t>(id);
-    switch (g_Extensions.route[slot]) {
+    switch (g_Services.extensions.route[slot]) {
     case kExtensionRouteDll:
-        DLL_Call(g_Extensions.dllIndex[slot], argCount, args, result);
+        DLL_Call(g_Services.extensions.dllIndex[slot], argCount, args, result);
         return true;
     case kExtensionRouteIdPath:
         // The id path takes the id itself, which lies below the call base: nothing runs.
@@ -138,12 +138,12 @@ bool Extension_CallById(int32_t number, int32_t argCount, const ScriptValue* arg
 bool Extension_RunInitFunctions() { return RunAll(true); }
 bool Extension_RunFinalFunctions() { return RunAll(false); }
 
-const std::vector<std::unique_ptr<CExtensionPackage>>& Extension_Packages() { return g_Extensions.packages; }
-int32_t Extension_HighestId() { return g_Extensions.highestId; }
+const std::vector<std::unique_ptr<CExtensionPackage>>& Extension_Packages() { return g_Services.extensions.packages; }
+int32_t Extension_HighestId() { return g_Services.extensions.highestId; }
 
 void Extension_Reset()
 {
-    g_Extensions = ExtensionState{};
+    g_Services.extensions = ExtensionState{};
 }
 
 void Extensions_ResetPass()

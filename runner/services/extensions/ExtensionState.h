@@ -13,4 +13,3 @@ struct ExtensionState {
     std::vector<int32_t> dllIndex; // per id: the DLL table's index, -1 for none
     std::vector<int32_t> route;    // per id: kExtensionRouteDll or kExtensionRouteIdPath
 };
-extern ExtensionState g_Extensions;

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 
 #include "runner/core/Console.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugProtocol.h"
 #include "runner/services/net/NetSocket.h"
@@ -138,8 +139,8 @@ void qzServer::AcceptClient()
         return;
     }
     if (entry >= 0) {
-        g_Network.entries[entry].socket = client;
-        g_Network.entries[entry].serverClient = true;
+        g_Services.network.entries[entry].socket = client;
+        g_Services.network.entries[entry].serverClient = true;
         client->socketId = entry;
     }
     ++clients;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "runner/core/Console.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/net/NetSupport.h"
 
 const char kNetGreeting[18] = "KV:Ambrel-Connect";
@@ -115,7 +116,7 @@ int qzSocket::SetTimeouts(int receiveMs, int sendMs)
 
 int qzSocket::SendPacket(const void* data, int length)
 {
-    if (g_NetSettings.debugDump) {
+    if (g_Services.net.debugDump) {
         Console_Output("WRI : ");
         Net_HexDump(static_cast<const uint8_t*>(data), length);
     }

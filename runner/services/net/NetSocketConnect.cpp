@@ -9,6 +9,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/Timing.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/net/NetSocket.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/services/net/NetworkTable.h"
@@ -37,7 +38,7 @@ bool IsConfirmation(const uint8_t* b)
 
 bool Expired(int64_t start)
 {
-    return Timing_Now() - start > int64_t(g_NetSettings.connectTimeoutMs) * 1000;
+    return Timing_Now() - start > int64_t(g_Services.net.connectTimeoutMs) * 1000;
 }
 } // namespace
 
@@ -59,12 +60,12 @@ int qzSocket::ConnectWithTimeout(const char* address, int port)
         Close();
         return result;
     }
-    if (g_NetSettings.nonBlocking) {
+    if (g_Services.net.nonBlocking) {
         connectPending = true;
         connectStart = Timing_Now();
         return 0;
     }
-    if (Writable(handle, g_NetSettings.connectTimeoutMs)) {
+    if (Writable(handle, g_Services.net.connectTimeoutMs)) {
         if (SocketError(handle) == 0) {
             Net_SetNonBlocking(handle, false);
             return 0;
@@ -109,7 +110,7 @@ int qzSocket::Connect(const char* address, int port)
 {
     int result = ConnectWithTimeout(address, port);
     if (result != 0) return result;
-    if (g_NetSettings.nonBlocking) {
+    if (g_Services.net.nonBlocking) {
         handshakeDue = true;
         return 0;
     }

@@ -5,6 +5,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/ds/buffer/BufferTable.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/net/NetServer.h"
 #include "runner/services/net/NetSocket.h"
 #include "runner/services/net/NetSupport.h"
@@ -155,7 +156,7 @@ void qzSocket::Receive(int size, const uint8_t* data)
 {
     if (!data) data = receiveBlock.data();
     if (size < 0) return;
-    if (g_NetSettings.debugDump) {
+    if (g_Services.net.debugDump) {
         Console_Output("RCV : ");
         Net_HexDump(data, size);
     }

@@ -9,9 +9,9 @@
 #include <netdb.h>
 #include <netinet/in.h>
 
+#include "runner/services/ServicesState.h"
 #include "runner/core/Console.h"
 
-NetSettings g_NetSettings; // state: Network_Reset assigns it fresh
 
 namespace {
 char g_Broadcast[16] = "255.255.255.255"; // kept: test seam (the broadcast address)
@@ -44,14 +44,14 @@ const ErrorLine kErrorLines[] = {
 
 void Winsock_Start() {}
 
-void Winsock_SetLookupFailed() { g_NetSettings.lookupFailed = true; }
+void Winsock_SetLookupFailed() { g_Services.net.lookupFailed = true; }
 
-int Winsock_LastError() { return g_NetSettings.lookupFailed ? -1 : errno; }
+int Winsock_LastError() { return g_Services.net.lookupFailed ? -1 : errno; }
 
 void Winsock_ErrorText()
 {
-    if (g_NetSettings.lookupFailed) {
-        g_NetSettings.lookupFailed = false;
+    if (g_Services.net.lookupFailed) {
+        g_Services.net.lookupFailed = false;
         Console_Output("Error (WSASERVICE_NOT_FOUND): (Winsock2)\n");
         return;
     }
@@ -77,7 +77,7 @@ bool Winsock_Resolve(const char* name, sockaddr_in* out)
         Winsock_SetLookupFailed();
         return false;
     }
-    g_NetSettings.lookupFailed = false;
+    g_Services.net.lookupFailed = false;
     out->sin_addr = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
     freeaddrinfo(found);
     return true;

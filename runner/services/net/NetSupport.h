@@ -15,7 +15,6 @@ struct NetSettings {
     bool debugDump = false;
     bool lookupFailed = false; // the last failure was a name lookup; else errno names it
 };
-extern NetSettings g_NetSettings;
 
 // Once per process: on this platform there is nothing to start; kept so every first user calls it.
 void Winsock_Start();

@@ -8,6 +8,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ScriptValue.h"
 #include "runner/ds/buffer/BufferTable.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/net/NetServer.h"
 #include "runner/services/net/NetSocket.h"
 #include "runner/services/net/NetSupport.h"
@@ -32,7 +33,7 @@ int32_t MakeSocket(int32_t kind)
     socket->socketId = id;
     socket->AllocReceiveBlock(64 * 1024);
     if (kind == NET_UDP) socket->CreateHandle();
-    g_Network.entries[id].socket = socket;
+    g_Services.network.entries[id].socket = socket;
     return id;
 }
 
@@ -56,11 +57,11 @@ int32_t MakeServer(int32_t kind, int port, int32_t limit, bool raw)
     auto* server = new qzServer(raw);
     if (server->Open(kind, port, limit, false) != 0) {
         delete server;
-        g_Network.entries[id] = SocketEntry{};
+        g_Services.network.entries[id] = SocketEntry{};
         return -1;
     }
     server->SetId(id);
-    g_Network.entries[id].server = server;
+    g_Services.network.entries[id].server = server;
     return id;
 }
 
@@ -82,7 +83,7 @@ double SendUdp(ScriptValue* args, bool framed)
     qzSocket* socket = Network_SocketOf(id);
     const uint8_t* data;
     if (!socket || !address || !SendSource(Arg_GetInt32(args, 3), size, &data)) return -1;
-    const SocketEntry& entry = g_Network.entries[id];
+    const SocketEntry& entry = g_Services.network.entries[id];
     if (framed && entry.socket && entry.socket->reliable) return ReliableUdp_Send(id, address, port, data, size);
     return socket->SendTo(address, port, data, size, framed);
 }
@@ -99,7 +100,7 @@ NET_BUILTIN(F_NETWORK_Create_Socket_Ext)
     if (argc < 2) return;
     int32_t id = MakeSocket(Arg_GetInt32(args, 0));
     if (id < 0) return;
-    qzSocket* socket = g_Network.entries[id].socket;
+    qzSocket* socket = g_Services.network.entries[id].socket;
     if (socket->CreateHandle() < 0 || socket->Bind(Arg_GetInt32(args, 1)) != 0) {
         Network_Destroy(id);
         return;
@@ -125,8 +126,8 @@ NET_BUILTIN(F_NETWORK_Connect)
     if (args[0].kind == VALUE_STRING || args[1].kind != VALUE_STRING || args[2].kind == VALUE_STRING)
         return Fail("Illegal argument type");
     int32_t id = Arg_GetInt32(args, 0);
-    if (id < 0 || id >= kNetMaxSockets || !g_Network.entries[id].socket) return Fail("Illegal socket index");
-    Value_SetReal(&result, g_Network.entries[id].socket->Connect(Arg_GetString(args, 1), Arg_GetInt32(args, 2)));
+    if (id < 0 || id >= kNetMaxSockets || !g_Services.network.entries[id].socket) return Fail("Illegal socket index");
+    Value_SetReal(&result, g_Services.network.entries[id].socket->Connect(Arg_GetString(args, 1), Arg_GetInt32(args, 2)));
 }
 
 NET_BUILTIN(F_NETWORK_Connect_Raw)
@@ -134,8 +135,8 @@ NET_BUILTIN(F_NETWORK_Connect_Raw)
     Value_SetReal(&result, 0);
     Winsock_Start();
     int32_t id = argc >= 1 ? Arg_GetInt32(args, 0) : -1;
-    if (argc < 3 || id < 0 || id >= kNetMaxSockets || !g_Network.entries[id].socket) return Fail("Illegal socket index");
-    Value_SetReal(&result, g_Network.entries[id].socket->ConnectWithTimeout(Arg_GetString(args, 1), Arg_GetInt32(args, 2)));
+    if (argc < 3 || id < 0 || id >= kNetMaxSockets || !g_Services.network.entries[id].socket) return Fail("Illegal socket index");
+    Value_SetReal(&result, g_Services.network.entries[id].socket->ConnectWithTimeout(Arg_GetString(args, 1), Arg_GetInt32(args, 2)));
 }
 
 NET_BUILTIN(F_NETWORK_Send_Packet)
@@ -204,13 +205,13 @@ NET_BUILTIN(F_NETWORK_Set_Config)
     if (argc < 2) return;
     int32_t option = Arg_GetInt32(args, 0);
     switch (option) {
-    case 0: g_NetSettings.connectTimeoutMs = Arg_GetInt32(args, 1); break;
-    case 1: g_NetSettings.nonBlocking = Arg_GetBool(args, 1); break;
+    case 0: g_Services.net.connectTimeoutMs = Arg_GetInt32(args, 1); break;
+    case 1: g_Services.net.nonBlocking = Arg_GetBool(args, 1); break;
     case 2:
     case 3: {
         int32_t id = Arg_GetInt32(args, 1);
-        if (id >= 0 && id < kNetMaxSockets && g_Network.entries[id].inUse && g_Network.entries[id].socket)
-            g_Network.entries[id].socket->reliable = option == 2;
+        if (id >= 0 && id < kNetMaxSockets && g_Services.network.entries[id].inUse && g_Services.network.entries[id].socket)
+            g_Services.network.entries[id].socket->reliable = option == 2;
         break;
     }
     default:

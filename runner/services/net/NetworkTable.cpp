@@ -7,12 +7,12 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventVisit.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/net/NetServer.h"
 #include "runner/services/net/NetSocket.h"
 #include "runner/services/net/NetSupport.h"
 #include "runner/services/net/ReliableUdp.h"
 
-NetworkState g_Network; // state: Network_Reset
 
 void Net_DeleteSocket(qzSocket* socket)
 {
@@ -36,9 +36,9 @@ void Net_DeleteServer(qzServer* server)
 int32_t Network_AllocSocketId()
 {
     for (int32_t i = 0; i < kNetMaxSockets; ++i)
-        if (!g_Network.entries[i].inUse) {
-            g_Network.entries[i] = SocketEntry{};
-            g_Network.entries[i].inUse = true;
+        if (!g_Services.network.entries[i].inUse) {
+            g_Services.network.entries[i] = SocketEntry{};
+            g_Services.network.entries[i].inUse = true;
             return i;
         }
     return -1;
@@ -47,7 +47,7 @@ int32_t Network_AllocSocketId()
 int32_t Network_FreeEntryOfSocket(qzSocket* socket)
 {
     for (int32_t i = 0; i < kNetMaxSockets; ++i) {
-        SocketEntry& entry = g_Network.entries[i];
+        SocketEntry& entry = g_Services.network.entries[i];
         if (!entry.inUse || entry.socket != socket) continue;
         qzServer* server = entry.server;
         entry = SocketEntry{};
@@ -61,8 +61,8 @@ int32_t Network_FreeEntryOfSocket(qzSocket* socket)
 
 qzSocket* Network_SocketOf(int32_t id)
 {
-    if (id < 0 || id >= kNetMaxSockets || !g_Network.entries[id].inUse) return nullptr;
-    const SocketEntry& entry = g_Network.entries[id];
+    if (id < 0 || id >= kNetMaxSockets || !g_Services.network.entries[id].inUse) return nullptr;
+    const SocketEntry& entry = g_Services.network.entries[id];
     if (entry.socket) return entry.socket;
     return entry.server ? entry.server->listener : nullptr;
 }
@@ -70,15 +70,15 @@ qzSocket* Network_SocketOf(int32_t id)
 void Network_ServiceServers()
 {
     for (int32_t i = 0; i < kNetMaxSockets; ++i)
-        if (g_Network.entries[i].inUse && g_Network.entries[i].server) g_Network.entries[i].server->Service();
+        if (g_Services.network.entries[i].inUse && g_Services.network.entries[i].server) g_Services.network.entries[i].server->Service();
 }
 
 namespace {
 int32_t PrepareMap()
 {
-    if (g_Network.map < 0 || !DS_GetMap(g_Network.map)) g_Network.map = DS_CreateMap();
-    else DS_ClearMap(g_Network.map);
-    return g_Network.map;
+    if (g_Services.network.map < 0 || !DS_GetMap(g_Services.network.map)) g_Services.network.map = DS_CreateMap();
+    else DS_ClearMap(g_Services.network.map);
+    return g_Services.network.map;
 }
 
 // Other 68 on every listed instance, at once, with the map as async_load.
@@ -136,12 +136,12 @@ void Network_PostDataEvent(int32_t socketId, int32_t buffer, int32_t size)
 void Network_Poll()
 {
     for (int32_t i = 0; i < kNetMaxSockets; ++i) {
-        SocketEntry& entry = g_Network.entries[i];
+        SocketEntry& entry = g_Services.network.entries[i];
         if (!entry.inUse) continue;
         if (qzSocket* socket = entry.socket) {
             ++socket->busy;
             socket->CheckConnect();
-            bool readable = !socket->doomed && g_Network.entries[i].socket == socket && !entry.serverClient &&
+            bool readable = !socket->doomed && g_Services.network.entries[i].socket == socket && !entry.serverClient &&
                             !entry.server && !socket->receiveBlock.empty() && !socket->connectPending &&
                             !socket->handshaking && !socket->handshakeDue;
             if (readable && socket->kind == NET_TCP && socket->handle >= 0) {
@@ -151,24 +151,24 @@ void Network_Poll()
             }
             if (--socket->busy == 0 && socket->doomed) delete socket;
         }
-        if (g_Network.entries[i].inUse && g_Network.entries[i].server) g_Network.entries[i].server->Service();
+        if (g_Services.network.entries[i].inUse && g_Services.network.entries[i].server) g_Services.network.entries[i].server->Service();
     }
     ReliableUdp_Update();
 }
 
 void Network_Destroy(int32_t id)
 {
-    if (id < 0 || id >= kNetMaxSockets || !g_Network.entries[id].inUse) return;
-    SocketEntry taken = g_Network.entries[id];
-    g_Network.entries[id] = SocketEntry{};
+    if (id < 0 || id >= kNetMaxSockets || !g_Services.network.entries[id].inUse) return;
+    SocketEntry taken = g_Services.network.entries[id];
+    g_Services.network.entries[id] = SocketEntry{};
     if (qzServer* server = taken.server) {
-        for (SocketEntry& entry : g_Network.entries)
+        for (SocketEntry& entry : g_Services.network.entries)
             if (entry.inUse && entry.serverClient && entry.socket && server->RemoveClient(entry.socket))
                 entry.serverClient = false; // the client stays, as a plain socket
         Net_DeleteServer(server);
     }
     if (qzSocket* socket = taken.socket) {
-        for (SocketEntry& entry : g_Network.entries)
+        for (SocketEntry& entry : g_Services.network.entries)
             if (entry.inUse && entry.server) entry.server->RemoveClient(socket);
         socket->state = 3;
         socket->CloseAll();
@@ -185,6 +185,6 @@ void Network_Reset()
 {
     Network_DestroyAll();
     ReliableUdp_Reset();
-    g_Network = NetworkState{}; // the event map goes with the data structures
-    g_NetSettings = NetSettings{}; // the shell sets the debug dump from the options again
+    g_Services.network = NetworkState{}; // the event map goes with the data structures
+    g_Services.net = NetSettings{}; // the shell sets the debug dump from the options again
 }

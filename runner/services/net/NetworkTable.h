@@ -18,7 +18,6 @@ struct NetworkState {
     SocketEntry entries[kNetMaxSockets];
     int32_t map = -1; // the event map, made on first use
 };
-extern NetworkState g_Network;
 
 int32_t Network_AllocSocketId();
 int32_t Network_FreeEntryOfSocket(qzSocket* socket);

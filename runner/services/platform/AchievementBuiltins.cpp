@@ -2,6 +2,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/platform/AchievementCache.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 
@@ -18,7 +19,7 @@ bool CheckPost(ScriptValue& result, int argc, ScriptValue* args)
         Error_ReportRuntime("Illegal argument type", false);
         return false;
     }
-    return g_AchievementCache.available;
+    return g_Services.achievements.available;
 }
 
 // With an available service these hand name and value on; no service answers on this platform.
@@ -40,7 +41,7 @@ PLATFORM_BUILTIN(F_AchievementPostScore)
     (void)Arg_GetString(args, 0);
     (void)Arg_GetInt32(args, 1);
 }
-PLATFORM_BUILTIN(F_AchievementAvailable) { Value_SetReal(&result, g_AchievementCache.available ? 1 : 0); }
+PLATFORM_BUILTIN(F_AchievementAvailable) { Value_SetReal(&result, g_Services.achievements.available ? 1 : 0); }
 PLATFORM_BUILTIN(F_AchievementEvent)
 {
     Console_Output("Calling F_Quenzel_AchievementEvent\n");

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "runner/services/ServicesState.h"
 #include "runner/core/Console.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/files/PlainFile.h"
 
-AchievementCacheState g_AchievementCache; // state: PlatformServices_Reset
 const char* const kAchievementCacheFile = "playerachievementcache.dat";
 
 namespace {
@@ -24,8 +24,8 @@ void PlatformSend(const AchievementCacheEntry& entry)
 
 void Remove(std::list<AchievementCacheEntry>::iterator entry)
 {
-    g_AchievementCache.entries.erase(entry);
-    g_AchievementCache.hasCurrent = false;
+    g_Services.achievements.entries.erase(entry);
+    g_Services.achievements.hasCurrent = false;
     AchievementCache_Save();
 }
 }
@@ -34,23 +34,23 @@ void AchievementCache_SetSendTestSeam(void (*send)(int32_t, const char*, const u
 
 void AchievementCache_Reset()
 {
-    std::lock_guard<std::mutex> hold(g_AchievementCache.lock);
-    g_AchievementCache.entries.clear();
-    g_AchievementCache.available = false;
-    g_AchievementCache.sendState = ACHIEVEMENT_IDLE;
-    g_AchievementCache.hasCurrent = false;
-    g_AchievementCache.coolDown = 0;
+    std::lock_guard<std::mutex> hold(g_Services.achievements.lock);
+    g_Services.achievements.entries.clear();
+    g_Services.achievements.available = false;
+    g_Services.achievements.sendState = ACHIEVEMENT_IDLE;
+    g_Services.achievements.hasCurrent = false;
+    g_Services.achievements.coolDown = 0;
 }
 
 bool AchievementCache_Add(int32_t kind, const char* name, const uint8_t value[4])
 {
-    if (static_cast<int32_t>(g_AchievementCache.entries.size()) > ACHIEVEMENT_CACHE_LIMIT) return false;
+    if (static_cast<int32_t>(g_Services.achievements.entries.size()) > ACHIEVEMENT_CACHE_LIMIT) return false;
     if (name && strnlen(name, ACHIEVEMENT_CACHE_NAME_LIMIT + 1) > ACHIEVEMENT_CACHE_NAME_LIMIT) return false;
     AchievementCacheEntry entry;
     entry.kind = kind;
     entry.name = name ? name : "";
     std::memcpy(entry.value, value, 4);
-    g_AchievementCache.entries.push_back(std::move(entry));
+    g_Services.achievements.entries.push_back(std::move(entry));
     AchievementCache_Save();
     return true;
 }
@@ -60,7 +60,7 @@ namespace {
 void WriteCache(bool evenWhenEmpty)
 {
     std::vector<uint8_t> image;
-    for (const AchievementCacheEntry& entry : g_AchievementCache.entries) {
+    for (const AchievementCacheEntry& entry : g_Services.achievements.entries) {
         uint32_t kind = static_cast<uint32_t>(entry.kind);
         for (int i = 0; i < 4; ++i) image.push_back(uint8_t(kind >> (8 * i)));
         image.insert(image.end(), entry.name.begin(), entry.name.end());
@@ -78,7 +78,7 @@ void AchievementCache_Save() { WriteCache(false); }
 
 void AchievementCache_Load()
 {
-    if (!g_AchievementCache.entries.empty()) return;
+    if (!g_Services.achievements.entries.empty()) return;
     std::string path = LoadSave_SavePath(kAchievementCacheFile, false);
     if (path.empty()) return;
     std::vector<uint8_t> bytes;
@@ -94,7 +94,7 @@ void AchievementCache_Load()
     if (larger)
         Console_Output("The achievement cache %s is larger than the cache can hold; it is rewritten with the %d "
                        "entries read\n",
-                       path.c_str(), static_cast<int32_t>(g_AchievementCache.entries.size()));
+                       path.c_str(), static_cast<int32_t>(g_Services.achievements.entries.size()));
     WriteCache(larger); // the file ends as the records read
 }
 
@@ -122,20 +122,20 @@ void AchievementCache_ReadRecords(const uint8_t* bytes, int32_t size)
     }
     // Added as AchievementCache_Add would, without a save each.
     for (AchievementCacheEntry& record : records) {
-        if (static_cast<int32_t>(g_AchievementCache.entries.size()) > ACHIEVEMENT_CACHE_LIMIT) break;
-        g_AchievementCache.entries.push_back(std::move(record));
+        if (static_cast<int32_t>(g_Services.achievements.entries.size()) > ACHIEVEMENT_CACHE_LIMIT) break;
+        g_Services.achievements.entries.push_back(std::move(record));
     }
 }
 
 void AchievementCache_Answer(int32_t state)
 {
-    std::lock_guard<std::mutex> hold(g_AchievementCache.lock);
-    if (g_AchievementCache.sendState == ACHIEVEMENT_WAITING) g_AchievementCache.sendState = state;
+    std::lock_guard<std::mutex> hold(g_Services.achievements.lock);
+    if (g_Services.achievements.sendState == ACHIEVEMENT_WAITING) g_Services.achievements.sendState = state;
 }
 
 void AchievementCache_Pump()
 {
-    AchievementCacheState& cache = g_AchievementCache;
+    AchievementCacheState& cache = g_Services.achievements;
     if (!cache.available || cache.entries.empty()) return;
     std::lock_guard<std::mutex> hold(cache.lock);
     switch (cache.sendState) {

@@ -36,7 +36,6 @@ struct AchievementCacheState {
     int32_t coolDown = 0;
     std::mutex lock; // "comsachievementcache": the pump, and a back-end that answers a send
 };
-extern AchievementCacheState g_AchievementCache;
 
 extern const char* const kAchievementCacheFile;
 

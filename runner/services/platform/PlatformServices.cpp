@@ -1,6 +1,7 @@
 // The platform-service family's registration, reset and shut-down.
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/services/platform/AchievementCache.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/platform/OsLocale.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/services/platform/PlatformStep.h"
@@ -15,7 +16,7 @@ bool PlatformArg_IsString(const ScriptValue& value) { return value.Kind() == VAL
 
 void InitPlatformFunctions()
 {
-    g_AchievementCache.available = false;
+    g_Services.achievements.available = false;
     g_BuiltinState.osVersion = Platform_GetOsVersion();
     Platform_RegisterAchievements();
     Platform_RegisterStubs();

@@ -8,17 +8,16 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/ds/DSServices.h"
 #include "runner/instance/Script.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/platform/AchievementCache.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 
-PauseEventState g_PauseEvent; // state: PlatformServices_Reset
-ScriptCallbackQueue g_ScriptCallbacks; // state: PlatformServices_Reset
 
 void PlatformStep_Reset()
 {
-    g_PauseEvent = PauseEventState{};
-    std::lock_guard<std::recursive_mutex> hold(g_ScriptCallbacks.lock);
-    g_ScriptCallbacks.queue = -1;
+    g_Services.pauseEvent = PauseEventState{};
+    std::lock_guard<std::recursive_mutex> hold(g_Services.callbacks.lock);
+    g_Services.callbacks.queue = -1;
 }
 
 void PlatformServices_Step()
@@ -27,24 +26,24 @@ void PlatformServices_Step()
     PauseEvent_Update();
 }
 
-void PauseEvent_Signal() { g_PauseEvent.pending = true; }
+void PauseEvent_Signal() { g_Services.pauseEvent.pending = true; }
 
 void PauseEvent_Update()
 {
-    if (g_PauseEvent.pending) {
+    if (g_Services.pauseEvent.pending) {
         Console_Output("Pause event has been registered for this frame\n");
-        g_PauseEvent.paused = true;
-        g_PauseEvent.pending = false;
-    } else if (g_PauseEvent.paused) {
+        g_Services.pauseEvent.paused = true;
+        g_Services.pauseEvent.pending = false;
+    } else if (g_Services.pauseEvent.paused) {
         Console_Output("Pause event has been unregistered\n");
-        g_PauseEvent.paused = false;
+        g_Services.pauseEvent.paused = false;
     }
 }
 
 void ScriptCallbacks_Run()
 {
-    std::lock_guard<std::recursive_mutex> hold(g_ScriptCallbacks.lock);
-    int32_t queue = g_ScriptCallbacks.queue;
+    std::lock_guard<std::recursive_mutex> hold(g_Services.callbacks.lock);
+    int32_t queue = g_Services.callbacks.queue;
     if (queue < 0) return;
     while (DS_QueueSize(queue) > 0) {
         ScriptValue index = Value_MakeUndefined();
@@ -76,7 +75,7 @@ void ScriptCallbacks_Run()
 }
 
 namespace {
-PLATFORM_BUILTIN(F_OSPauseEvent) { Value_SetReal(&result, g_PauseEvent.paused ? 1 : 0); }
+PLATFORM_BUILTIN(F_OSPauseEvent) { Value_SetReal(&result, g_Services.pauseEvent.paused ? 1 : 0); }
 const BuiltinRegistration kPause[] = {
     {"os_is_paused", F_OSPauseEvent, 0, 0},
     {"Quenzel_OSPauseEvent", F_OSPauseEvent, 0, 0},

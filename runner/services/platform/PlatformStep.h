@@ -8,13 +8,11 @@ struct PauseEventState {
     bool pending = false; // the window lost activation to another application since the last step
     bool paused = false;  // os_is_paused: 1 during the one step after a pause event
 };
-extern PauseEventState g_PauseEvent;
 
 struct ScriptCallbackQueue {
     int32_t queue = -1; // a ds_queue of records: script index, argument count n, n arguments; -1: none
     std::recursive_mutex lock; // "comsruxcallbacks": held by whoever appends a record and by the runner
 };
-extern ScriptCallbackQueue g_ScriptCallbacks;
 
 // Once per game step, right after the input update.
 void PlatformServices_Step();

@@ -3,27 +3,28 @@
 
 #include <algorithm>
 
+#include "runner/services/ServicesState.h"
 #include "runner/services/steam/SteamState.h"
 
 void Steam_RegisterCallback(CCallbackBase* object, int32_t callbackId)
 {
-    if (g_Steam.exports.registerCallback) g_Steam.exports.registerCallback(object, callbackId);
+    if (g_Services.steam.exports.registerCallback) g_Services.steam.exports.registerCallback(object, callbackId);
 }
 void Steam_UnregisterCallback(CCallbackBase* object)
 {
-    if (g_Steam.exports.unregisterCallback) g_Steam.exports.unregisterCallback(object);
+    if (g_Services.steam.exports.unregisterCallback) g_Services.steam.exports.unregisterCallback(object);
 }
 
 SteamCallResult::SteamCallResult(int32_t id, bool oneShot) : oneShot_(oneShot)
 {
     callbackId = id;
-    if (oneShot_) g_Steam.liveResults.push_back(this);
+    if (oneShot_) g_Services.steam.liveResults.push_back(this);
 }
 
 SteamCallResult::~SteamCallResult()
 {
     Steam_UnbindCallResult(this);
-    auto& live = g_Steam.liveResults;
+    auto& live = g_Services.steam.liveResults;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
@@ -50,7 +51,7 @@ bool Steam_BindCallResult(SteamCallResult* object, SteamAPICall_t call)
     Steam_UnbindCallResult(object);
     object->handle_ = call;
     if (call != 0) {
-        if (g_Steam.exports.registerCallResult) g_Steam.exports.registerCallResult(object, call);
+        if (g_Services.steam.exports.registerCallResult) g_Services.steam.exports.registerCallResult(object, call);
         return true;
     }
     // No result will ever come for a zero handle: a one-shot handler goes now (or right after its result
@@ -64,12 +65,12 @@ bool Steam_BindCallResult(SteamCallResult* object, SteamAPICall_t call)
 
 void Steam_UnbindCallResult(SteamCallResult* object)
 {
-    if (object->handle_ != 0 && g_Steam.exports.unregisterCallResult)
-        g_Steam.exports.unregisterCallResult(object, object->handle_);
+    if (object->handle_ != 0 && g_Services.steam.exports.unregisterCallResult)
+        g_Services.steam.exports.unregisterCallResult(object, object->handle_);
     object->handle_ = 0;
 }
 
 void Steam_FreeCallResults()
 {
-    while (!g_Steam.liveResults.empty()) delete g_Steam.liveResults.back();
+    while (!g_Services.steam.liveResults.empty()) delete g_Services.steam.liveResults.back();
 }

@@ -9,6 +9,7 @@
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/instance/AsyncRequests.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/steam/SteamBuiltins.h"
 #include "runner/services/steam/SteamCallbacks.h"
 #include "runner/services/steam/SteamEvents.h"
@@ -39,7 +40,7 @@ CLeaderboardRecord* FindRecord(const char* name)
 {
     char key[kLeaderboardNameSize];
     CopyName(key, name);
-    for (CLeaderboardRecord& r : g_Steam.boards)
+    for (CLeaderboardRecord& r : g_Services.steam.boards)
         if (std::strcmp(r.name, key) == 0) return &r;
     return nullptr;
 }
@@ -96,8 +97,8 @@ private:
         }
         Console_Output("Failed to find leaderboard \"%s\"\n", name_);
         DropQueued(name_);
-        *board = g_Steam.boards.back();
-        g_Steam.boards.pop_back();
+        *board = g_Services.steam.boards.back();
+        g_Services.steam.boards.pop_back();
     }
 
     char name_[kLeaderboardNameSize];
@@ -114,7 +115,7 @@ bool FindLeaderboard(const char* name, SteamLeaderboard_t* handle)
     }
     CLeaderboardRecord record;
     CopyName(record.name, name);
-    g_Steam.boards.push_back(record);
+    g_Services.steam.boards.push_back(record);
     (new CLeaderboardFindHandler(name, false, 0, 0))->Send();
     return false;
 }
@@ -130,8 +131,8 @@ bool FindOrCreateLeaderboard(const char* name, int32_t sort, int32_t display, St
     if (!r) {
         CLeaderboardRecord record;
         CopyName(record.name, name);
-        g_Steam.boards.push_back(record);
-        r = &g_Steam.boards.back();
+        g_Services.steam.boards.push_back(record);
+        r = &g_Services.steam.boards.back();
     }
     r->createRequested = true;
     (new CLeaderboardFindHandler(name, true, sort, display))->Send();
@@ -155,7 +156,7 @@ void FreeOp(CLeaderboardPendingOp* op) { delete op; }
 
 void SendQueued()
 {
-    CLeaderboardPendingOp** link = &g_Steam.pending;
+    CLeaderboardPendingOp** link = &g_Services.steam.pending;
     while (CLeaderboardPendingOp* op = *link) {
         CLeaderboardRecord* r = FindRecord(op->name);
         if (!r || !r->found) {
@@ -177,7 +178,7 @@ void SendQueued()
 
 void DropQueued(const char* name)
 {
-    CLeaderboardPendingOp** link = &g_Steam.pending;
+    CLeaderboardPendingOp** link = &g_Services.steam.pending;
     while (CLeaderboardPendingOp* op = *link) {
         if (std::strcmp(op->name, name) != 0) {
             link = &op->next;
@@ -294,7 +295,7 @@ double UploadScoreBuffer(const char* name, int32_t score, int32_t bufferIndex, b
     }
     std::vector<int32_t> details;
     if (bufferIndex >= 0) details = BufferDetails(bufferIndex);
-    int32_t postId = g_Steam.postId;
+    int32_t postId = g_Services.steam.postId;
     SteamLeaderboard_t board = 0;
     if (FindLeaderboard(name, &board)) {
         SendUpload(board, force ? 2 : 1, score, details, postId);
@@ -305,10 +306,10 @@ double UploadScoreBuffer(const char* name, int32_t score, int32_t bufferIndex, b
         op->score = score;
         op->postId = postId;
         op->details = std::move(details);
-        op->next = g_Steam.pending;
-        g_Steam.pending = op;
+        op->next = g_Services.steam.pending;
+        g_Services.steam.pending = op;
     }
-    ++g_Steam.postId;
+    ++g_Services.steam.postId;
     return postId;
 }
 
@@ -332,8 +333,8 @@ double DownloadScores(const char* name, int32_t type, int32_t start, int32_t end
         op->start = start;
         op->end = end;
         op->request = request;
-        op->next = g_Steam.pending;
-        g_Steam.pending = op;
+        op->next = g_Services.steam.pending;
+        g_Services.steam.pending = op;
     }
     return requestId;
 }
@@ -342,13 +343,13 @@ double DownloadScores(const char* name, int32_t type, int32_t start, int32_t end
 
 void Leaderboards_FreeAll()
 {
-    while (CLeaderboardPendingOp* op = g_Steam.pending) {
-        g_Steam.pending = op->next;
+    while (CLeaderboardPendingOp* op = g_Services.steam.pending) {
+        g_Services.steam.pending = op->next;
         FreeOp(op);
     }
-    g_Steam.boards.clear();
-    g_Steam.boards.shrink_to_fit();
-    g_Steam.postId = 1;
+    g_Services.steam.boards.clear();
+    g_Services.steam.boards.shrink_to_fit();
+    g_Services.steam.postId = 1;
 }
 
 STEAM_BUILTIN(F_SteamCreateLeaderboard)

@@ -6,6 +6,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
 #include "runner/files/LoadSave.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/steam/SteamBuiltins.h"
 #include "runner/services/steam/SteamCallbacks.h"
 #include "runner/services/steam/SteamLocalFiles.h"
@@ -19,7 +20,7 @@ void OnWorkshopPublished(RemoteStoragePublishFileResult_t* r, bool ioFailure)
 {
     if (ioFailure || r->result != 1) Console_Output("Error publishing to workshop - error code %d\n", r->result);
     else Console_Output("workshop publish success\n");
-    g_Steam.publishInProgress = false;
+    g_Services.steam.publishInProgress = false;
 }
 } // namespace
 
@@ -50,22 +51,22 @@ void OnPublishFileShared(RemoteStorageFileShareResult_t* r, bool ioFailure, NoDa
 {
     if (!ioFailure && r->result != 1) {
         Console_Output("File share failed with error: %d\n", r->result);
-        g_Steam.shareFailed = true;
+        g_Services.steam.shareFailed = true;
     } else if (ioFailure) {
         Console_Output("File share failed: IO Failure\n");
-        g_Steam.shareFailed = true;
+        g_Services.steam.shareFailed = true;
     } else {
         Console_Output("File share success\n");
     }
-    if (--g_Steam.sharesPending > 0) return;
-    if (g_Steam.shareFailed || !Storage()) {
-        g_Steam.publishInProgress = false;
+    if (--g_Services.steam.sharesPending > 0) return;
+    if (g_Services.steam.shareFailed || !Storage()) {
+        g_Services.steam.publishInProgress = false;
         return;
     }
     SteamAPICall_t call = Storage()->PublishWorkshopFile(
-        g_Steam.publishFile.c_str(), g_Steam.publishPreview.c_str(), Steam_AppId(), g_Steam.publishTitle.c_str(),
-        g_Steam.publishDescription.c_str(), 0, nullptr, 0);
-    if (!Steam_BindCallResult(g_Steam.publishResult, call)) g_Steam.publishInProgress = false; // no result will come
+        g_Services.steam.publishFile.c_str(), g_Services.steam.publishPreview.c_str(), Steam_AppId(), g_Services.steam.publishTitle.c_str(),
+        g_Services.steam.publishDescription.c_str(), 0, nullptr, 0);
+    if (!Steam_BindCallResult(g_Services.steam.publishResult, call)) g_Services.steam.publishInProgress = false; // no result will come
 }
 
 bool FileWrite(const char* name, const void* data, int32_t size)
@@ -112,7 +113,7 @@ bool FileShare(const char* name)
 
 bool PublishWorkshopFile(const char* file, const char* preview, const char* title, const char* description)
 {
-    if (g_Steam.publishInProgress) {
+    if (g_Services.steam.publishInProgress) {
         Console_Output("Workshop publish already in progress...\n");
         return false;
     }
@@ -129,12 +130,12 @@ bool PublishWorkshopFile(const char* file, const char* preview, const char* titl
         return false;
     }
     Console_Output("workshop publish - uploading to cloud...\n");
-    g_Steam.publishInProgress = true;
-    g_Steam.shareFailed = false;
-    g_Steam.publishFile = file;
-    g_Steam.publishPreview = hasPreview ? preview : "";
-    g_Steam.publishTitle = title ? title : "";
-    g_Steam.publishDescription = description ? description : "";
+    g_Services.steam.publishInProgress = true;
+    g_Services.steam.shareFailed = false;
+    g_Services.steam.publishFile = file;
+    g_Services.steam.publishPreview = hasPreview ? preview : "";
+    g_Services.steam.publishTitle = title ? title : "";
+    g_Services.steam.publishDescription = description ? description : "";
     int32_t wanted = hasPreview ? 2 : 1;
     int32_t bound = 0;
     bound += Steam_Bind<RemoteStorageFileShareResult_t, NoData>(Storage()->FileShare(file), OnPublishFileShared, NoData{});
@@ -143,29 +144,29 @@ bool PublishWorkshopFile(const char* file, const char* preview, const char* titl
                                                                     NoData{});
     // A share that made no call never answers: it counts as failed, and only the shares that will answer are
     // waited for, so the publish ends (unpublished) once they have, and none of them counts for a later publish.
-    g_Steam.sharesPending = bound;
-    if (bound < wanted) g_Steam.shareFailed = true;
-    if (bound == 0) g_Steam.publishInProgress = false;
+    g_Services.steam.sharesPending = bound;
+    if (bound < wanted) g_Services.steam.shareFailed = true;
+    if (bound == 0) g_Services.steam.publishInProgress = false;
     return true;
 }
 } // namespace
 
 void Steam_RemoteStorage_Init()
 {
-    g_Steam.publishInProgress = false;
-    g_Steam.publishResult = new RemoteStorageCallbacks();
+    g_Services.steam.publishInProgress = false;
+    g_Services.steam.publishResult = new RemoteStorageCallbacks();
 }
 
 void Steam_RemoteStorage_Shutdown()
 {
-    delete g_Steam.publishResult; // unregisters a handle it holds
-    g_Steam.publishResult = nullptr;
-    g_Steam.publishFile.clear();
-    g_Steam.publishPreview.clear();
-    g_Steam.publishTitle.clear();
-    g_Steam.publishDescription.clear();
-    g_Steam.publishInProgress = false;
-    g_Steam.sharesPending = 0;
+    delete g_Services.steam.publishResult; // unregisters a handle it holds
+    g_Services.steam.publishResult = nullptr;
+    g_Services.steam.publishFile.clear();
+    g_Services.steam.publishPreview.clear();
+    g_Services.steam.publishTitle.clear();
+    g_Services.steam.publishDescription.clear();
+    g_Services.steam.publishInProgress = false;
+    g_Services.steam.sharesPending = 0;
 }
 
 #define STEAM_CLOUD_GUARD(fallback)                                                                                    \

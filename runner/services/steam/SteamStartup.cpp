@@ -8,12 +8,11 @@
 #include <string>
 
 #include "runner/core/Console.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/steam/SteamCallbacks.h"
 #include "runner/services/steam/SteamServices.h"
 #include "runner/services/steam/SteamState.h"
 
-SteamSettings g_SteamSettings; // state: handed over again by every start-up's registration
-SteamState g_Steam; // state: Steam_Reset assigns it fresh
 
 namespace {
 
@@ -24,7 +23,7 @@ const char* const kErrorInitSafe = "Steam must be running to play this game (Ste
 // The text before the last slash or backslash of the executable's path.
 std::string ProgramFolder()
 {
-    const std::string& path = g_SteamSettings.programPath;
+    const std::string& path = g_Services.steamSettings.programPath;
     size_t cut = path.find_last_of("/\\");
     return cut == std::string::npos ? std::string(".") : path.substr(0, cut);
 }
@@ -45,7 +44,7 @@ void WriteAppIdFile()
         Console_Output("Failed to open %s\n", file.c_str());
         return;
     }
-    dprintf(fd, "%d", g_SteamSettings.appId);
+    dprintf(fd, "%d", g_Services.steamSettings.appId);
     close(fd);
 }
 
@@ -54,11 +53,11 @@ bool Steam_LoadFunctions()
     bool ok = true;
     for (int i = 0; i < kSteamExportCount; ++i) {
         int error = 0;
-        void* address = SteamLibrary_Find(g_Steam.module, kSteamExportNames[i], &error);
-        *SteamExports_Slot(g_Steam.exports, i) = address;
+        void* address = SteamLibrary_Find(g_Services.steam.module, kSteamExportNames[i], &error);
+        *SteamExports_Slot(g_Services.steam.exports, i) = address;
         if (!address) {
             Console_Output("ERROR: Failed to find function %s error %d\n", kSteamExportNames[i], error);
-            g_Steam.lookupFailed = true;
+            g_Services.steam.lookupFailed = true;
             ok = false;
         }
     }
@@ -71,14 +70,14 @@ bool LoadSteamLib()
 {
     std::string path = ProgramFolder() + "/steam_api.dll";
     int error = 0;
-    g_Steam.module = SteamLibrary_Open(path.c_str(), &error);
-    if (!g_Steam.module) {
+    g_Services.steam.module = SteamLibrary_Open(path.c_str(), &error);
+    if (!g_Services.steam.module) {
         Console_Output("ERROR: Failed to load steam_api.dll error %d\n", error);
-        g_Steam.errorText = kErrorLoading;
+        g_Services.steam.errorText = kErrorLoading;
         return false;
     }
     if (!Steam_LoadFunctions()) {
-        g_Steam.errorText = kErrorFunctions;
+        g_Services.steam.errorText = kErrorFunctions;
         return false;
     }
     return true;
@@ -87,10 +86,10 @@ bool LoadSteamLib()
 // Each getter in the library's version order; the first null ends the fill.
 void Steam_GetInterfaces(CSteamInterfaces& s)
 {
-    ISteamClient* client = g_Steam.exports.client();
+    ISteamClient* client = g_Services.steam.exports.client();
     if (!client) return;
-    HSteamUser u = g_Steam.exports.getUser();
-    HSteamPipe p = g_Steam.exports.getPipe();
+    HSteamUser u = g_Services.steam.exports.getUser();
+    HSteamPipe p = g_Services.steam.exports.getPipe();
     auto take = [](auto* got, auto*& field) {
         field = got;
         return got != nullptr;
@@ -122,15 +121,15 @@ void Steam_WarningHook(int32_t, const char* text) { Console_Output("%s", text ? 
 bool Steam_StartLibrary()
 {
     Console_Output("Steam - SteamAPI_InitSafe\n");
-    if (!g_Steam.exports.initSafe()) {
+    if (!g_Services.steam.exports.initSafe()) {
         Console_Output("SteamAPI_InitSafe() failed\n");
-        g_Steam.errorText = kErrorInitSafe;
+        g_Services.steam.errorText = kErrorInitSafe;
         return false;
     }
-    g_Steam.interfaces = new CSteamInterfaces();
-    Steam_GetInterfaces(*g_Steam.interfaces);
+    g_Services.steam.interfaces = new CSteamInterfaces();
+    Steam_GetInterfaces(*g_Services.steam.interfaces);
     Console_Output("Steam - SteamClient()->SetWarningMessageHook()\n");
-    if (ISteamClient* client = g_Steam.exports.client()) client->SetWarningMessageHook(Steam_WarningHook);
+    if (ISteamClient* client = g_Services.steam.exports.client()) client->SetWarningMessageHook(Steam_WarningHook);
 
     Console_Output("Steam - Steam_UserStats_Init()\n");
     Steam_UserStats_Init();
@@ -143,31 +142,31 @@ bool Steam_StartLibrary()
     Console_Output("Steam - Steam_UGC_Init()\n");
     Steam_UGC_Init();
 
-    g_Steam.initialised = true;
+    g_Services.steam.initialised = true;
     Console_Output("g_bSteamInitialised being set to true");
     return true;
 }
 
 void ReleaseLibrary()
 {
-    SteamLibrary_Close(g_Steam.module);
-    g_Steam.module = nullptr;
-    g_Steam.exports = SteamExports();
+    SteamLibrary_Close(g_Services.steam.module);
+    g_Services.steam.module = nullptr;
+    g_Services.steam.exports = SteamExports();
 }
 
 } // namespace
 
 void Steam_Init()
 {
-    if (g_Steam.initialised || g_Steam.startFailed) {
+    if (g_Services.steam.initialised || g_Services.steam.startFailed) {
         Console_Output("Steam already initialised\n");
         return;
     }
-    if (g_SteamSettings.appId <= 0) return;
+    if (g_Services.steamSettings.appId <= 0) return;
     WriteAppIdFile();
     Console_Output("Steam_Init\n");
     if (!LoadSteamLib()) {
-        Console_Output("Failed LoadSteamLib() call: %s\n", g_Steam.errorText);
+        Console_Output("Failed LoadSteamLib() call: %s\n", g_Services.steam.errorText);
     } else {
         bool started = Steam_StartLibrary();
         Console_Output("Steam_Init\n");
@@ -176,26 +175,32 @@ void Steam_Init()
             return;
         }
     }
-    g_Steam.startFailed = true;
-    if (g_Steam.errorText) Console_Output("SteamInit failed: %s\n", g_Steam.errorText);
+    g_Services.steam.startFailed = true;
+    if (g_Services.steam.errorText) Console_Output("SteamInit failed: %s\n", g_Services.steam.errorText);
     else Console_Output("SteamInit failed with no msg\n");
-    delete g_Steam.interfaces;
-    g_Steam.interfaces = nullptr;
+    delete g_Services.steam.interfaces;
+    g_Services.steam.interfaces = nullptr;
     ReleaseLibrary();
 }
 
-bool Steam_IsInitialised() { return g_Steam.initialised; }
+bool Steam_IsInitialised() { return g_Services.steam.initialised; }
+
+CSteamInterfaces& Steam_Interfaces()
+{
+    static CSteamInterfaces none;
+    return g_Services.steam.interfaces ? *g_Services.steam.interfaces : none;
+}
 
 void Steam_RunCallbacks()
 {
-    if (!g_Steam.initialised) return;
-    g_Steam.exports.runCallbacks();
+    if (!g_Services.steam.initialised) return;
+    g_Services.steam.exports.runCallbacks();
     Steam_UserStats_Step();
 }
 
 void Steam_Shutdown()
 {
-    if (!g_Steam.initialised) return;
+    if (!g_Services.steam.initialised) return;
     Console_Output("Steam_Shutdown\n");
     Steam_UserStats_Shutdown();
     Steam_RemoteStorage_Shutdown();
@@ -203,18 +208,18 @@ void Steam_Shutdown()
     Steam_Friends_Shutdown();
     Steam_UGC_Shutdown();
     Steam_FreeCallResults(); // requests still waiting for their results
-    g_Steam.exports.shutdown();
-    g_Steam.initialised = false;
-    delete g_Steam.interfaces;
-    g_Steam.interfaces = nullptr;
+    g_Services.steam.exports.shutdown();
+    g_Services.steam.initialised = false;
+    delete g_Services.steam.interfaces;
+    g_Services.steam.interfaces = nullptr;
     ReleaseLibrary();
 }
 
 void Steam_Reset()
 {
     Steam_Shutdown();
-    if (g_Steam.module) ReleaseLibrary();
-    g_Steam = SteamState{}; // what the shut-down has freed, and the failed flags, as at the start
+    if (g_Services.steam.module) ReleaseLibrary();
+    g_Services.steam = SteamState{}; // what the shut-down has freed, and the failed flags, as at the start
 }
 
 uint32_t Steam_AppId()

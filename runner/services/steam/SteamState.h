@@ -12,7 +12,6 @@ struct SteamSettings {
     int32_t appId = 0;       // the general information's app id; 0 or less: Steam is not used
     std::string programPath; // the executable's full path; the library and steam_appid.txt live beside it
 };
-extern SteamSettings g_SteamSettings;
 
 // The interfaces in their field order (filled in the library's version order).
 struct CSteamInterfaces {
@@ -99,7 +98,6 @@ struct SteamState {
     CSteamFriendsCallbacks* friendsCallbacks = nullptr;
     ScreenshotCallbacks* screenshotCallbacks = nullptr;
 };
-extern SteamState g_Steam;
 
 // Start-up (the registration step runs it), the per-step pump and shut-down.
 void Steam_Init();
@@ -110,11 +108,7 @@ bool Steam_IsInitialised();
 void Steam_Reset();
 
 // The interfaces (null when not filled or when Steam is not running).
-inline CSteamInterfaces& Steam_Interfaces()
-{
-    static CSteamInterfaces none;
-    return g_Steam.interfaces ? *g_Steam.interfaces : none;
-}
+CSteamInterfaces& Steam_Interfaces();
 // GetAppID of the utilities interface, 0 without it.
 uint32_t Steam_AppId();
 bool Steam_LoggedOn();

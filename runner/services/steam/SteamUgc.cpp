@@ -10,6 +10,7 @@
 #include "runner/ds/DSServices.h"
 #include "runner/files/AllowList.h"
 #include "runner/files/FileNames.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/steam/SteamCallbacks.h"
 #include "runner/services/steam/SteamEvents.h"
 #include "runner/services/steam/SteamServices.h"
@@ -44,7 +45,7 @@ struct CUGCCallbacks {
 
 void Steam_UGC_Init()
 {
-    g_Steam.ugcCallbacks = new CUGCCallbacks();
+    g_Services.steam.ugcCallbacks = new CUGCCallbacks();
     CSteamInterfaces& s = Steam_Interfaces();
     if (Steam_LoggedOn()) Console_Output("Logged in steam user id %ld\n", long(uint32_t(s.user->GetSteamID())));
     if (!s.ugc) {
@@ -61,8 +62,8 @@ void Steam_UGC_Init()
 
 void Steam_UGC_Shutdown()
 {
-    delete g_Steam.ugcCallbacks;
-    g_Steam.ugcCallbacks = nullptr;
+    delete g_Services.steam.ugcCallbacks;
+    g_Services.steam.ugcCallbacks = nullptr;
 }
 
 void Steam_AllowWorkshopFolder(const char* path, uint32_t state)

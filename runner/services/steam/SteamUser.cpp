@@ -2,6 +2,7 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
 #include "runner/instance/AsyncRequests.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/steam/SteamBuiltins.h"
 #include "runner/services/steam/SteamCallbacks.h"
 #include "runner/services/steam/SteamEvents.h"
@@ -29,19 +30,19 @@ struct ScreenshotCallbacks {
 
 void Steam_Screenshots_Init()
 {
-    g_Steam.screenshotCallbacks = new ScreenshotCallbacks();
+    g_Services.steam.screenshotCallbacks = new ScreenshotCallbacks();
     if (ISteamScreenshots* s = Steam_Interfaces().screenshots) s->HookScreenshots(true);
 }
 void Steam_Screenshots_Shutdown()
 {
-    delete g_Steam.screenshotCallbacks;
-    g_Steam.screenshotCallbacks = nullptr;
+    delete g_Services.steam.screenshotCallbacks;
+    g_Services.steam.screenshotCallbacks = nullptr;
 }
-void Steam_Friends_Init() { g_Steam.friendsCallbacks = new CSteamFriendsCallbacks(); }
+void Steam_Friends_Init() { g_Services.steam.friendsCallbacks = new CSteamFriendsCallbacks(); }
 void Steam_Friends_Shutdown()
 {
-    delete g_Steam.friendsCallbacks;
-    g_Steam.friendsCallbacks = nullptr;
+    delete g_Services.steam.friendsCallbacks;
+    g_Services.steam.friendsCallbacks = nullptr;
 }
 
 void SteamValue_SetInt64(ScriptValue* value, int64_t number)
@@ -147,12 +148,12 @@ STEAM_BUILTIN(F_SteamIsOverlayEnabled)
 STEAM_BUILTIN(F_SteamIsOverlayActivated)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    Value_SetReal(&result, g_Steam.friendsCallbacks && g_Steam.friendsCallbacks->overlayActive ? 1 : 0);
+    Value_SetReal(&result, g_Services.steam.friendsCallbacks && g_Services.steam.friendsCallbacks->overlayActive ? 1 : 0);
 }
 STEAM_BUILTIN(F_SteamIsScreenshotRequested)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    ScreenshotCallbacks* s = g_Steam.screenshotCallbacks;
+    ScreenshotCallbacks* s = g_Services.steam.screenshotCallbacks;
     bool requested = s && s->screenshotRequested;
     if (requested) s->screenshotRequested = false; // each request is reported once
     Value_SetReal(&result, requested ? 1 : 0);

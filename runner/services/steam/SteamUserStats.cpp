@@ -4,6 +4,7 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/steam/SteamCallbacks.h"
 #include "runner/services/steam/SteamLeaderboards.h"
 #include "runner/services/steam/SteamServices.h"
@@ -21,7 +22,7 @@ struct UserStatCallbacks {
         if (!ForThisGame(r->gameId)) return;
         if (r->result == 1) {
             Console_Output("Received stats and achievements from Steam\n");
-            g_Steam.statsReceived = true;
+            g_Services.steam.statsReceived = true;
         } else {
             Console_Output("RequestStats - failed: %d\n", r->result);
         }
@@ -42,39 +43,39 @@ struct UserStatCallbacks {
 
 void Steam_UserStats_Init()
 {
-    g_Steam.statCallbacks = new UserStatCallbacks();
-    g_Steam.boards.clear();
-    g_Steam.boards.reserve(64);
-    g_Steam.statsReceived = false;
-    g_Steam.changePending = false;
+    g_Services.steam.statCallbacks = new UserStatCallbacks();
+    g_Services.steam.boards.clear();
+    g_Services.steam.boards.reserve(64);
+    g_Services.steam.statsReceived = false;
+    g_Services.steam.changePending = false;
     if (ISteamUserStats* stats = Steam_Interfaces().userStats) (void)stats->RequestCurrentStats();
 }
 
 void Steam_UserStats_Step()
 {
-    if (!g_Steam.statsReceived || !g_Steam.changePending) return;
+    if (!g_Services.steam.statsReceived || !g_Services.steam.changePending) return;
     ISteamUserStats* stats = Steam_Interfaces().userStats;
     if (!stats) return;
     Console_Output("StoreStats called\n");
-    if (stats->StoreStats()) g_Steam.changePending = false;
+    if (stats->StoreStats()) g_Services.steam.changePending = false;
 }
 
 void Steam_UserStats_Shutdown()
 {
-    delete g_Steam.statCallbacks;
-    g_Steam.statCallbacks = nullptr;
+    delete g_Services.steam.statCallbacks;
+    g_Services.steam.statCallbacks = nullptr;
     Leaderboards_FreeAll();
-    g_Steam.statsReceived = false;
-    g_Steam.changePending = false;
+    g_Services.steam.statsReceived = false;
+    g_Services.steam.changePending = false;
 }
 
 namespace {
 // The user-statistics interface when Steam runs and the values have arrived; null otherwise.
-ISteamUserStats* ReadyStats() { return g_Steam.statsReceived ? Steam_Interfaces().userStats : nullptr; }
+ISteamUserStats* ReadyStats() { return g_Services.steam.statsReceived ? Steam_Interfaces().userStats : nullptr; }
 
 double Changed(bool accepted)
 {
-    if (accepted) g_Steam.changePending = true;
+    if (accepted) g_Services.steam.changePending = true;
     return accepted ? 1 : 0;
 }
 } // namespace
@@ -139,7 +140,7 @@ STEAM_BUILTIN(F_SteamResetAllStats)
     if (!Steam_IsInitialised()) return;
     if (ISteamUserStats* s = ReadyStats()) {
         (void)s->ResetAllStats(false);
-        g_Steam.changePending = true;
+        g_Services.steam.changePending = true;
     }
 }
 STEAM_BUILTIN(F_SteamResetAllStatsAchievements)
@@ -147,10 +148,10 @@ STEAM_BUILTIN(F_SteamResetAllStatsAchievements)
     if (!Steam_IsInitialised()) return;
     if (ISteamUserStats* s = ReadyStats()) {
         (void)s->ResetAllStats(true);
-        g_Steam.changePending = true;
+        g_Services.steam.changePending = true;
     }
 }
 STEAM_BUILTIN(F_SteamStatsReady)
 {
-    Value_SetReal(&result, !Steam_IsInitialised() ? -1 : g_Steam.statsReceived ? 1 : 0);
+    Value_SetReal(&result, !Steam_IsInitialised() ? -1 : g_Services.steam.statsReceived ? 1 : 0);
 }

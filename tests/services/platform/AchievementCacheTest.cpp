@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "runner/services/ServicesState.h"
 #include "runner/services/platform/AchievementCache.h"
 #include "runner/services/platform/PlatformStep.h"
 
@@ -26,7 +27,7 @@ std::string Record(int32_t kind, const std::string& name, uint32_t value)
 std::vector<std::string> Names()
 {
     std::vector<std::string> names;
-    for (const AchievementCacheEntry& e : g_AchievementCache.entries) names.push_back(e.name);
+    for (const AchievementCacheEntry& e : g_Services.achievements.entries) names.push_back(e.name);
     return names;
 }
 }
@@ -71,11 +72,11 @@ TEST_F(AchievementCacheTest, TheQueueHoldsAtMost2049Entries)
     for (int i = 0; i < 2100; ++i) file += Record(1, "a" + std::to_string(i), uint32_t(i));
     Put(CacheFile(), file);
     Reload();
-    ASSERT_EQ(g_AchievementCache.entries.size(), 2049u);
-    EXPECT_EQ(g_AchievementCache.entries.back().name, "a2048");
+    ASSERT_EQ(g_Services.achievements.entries.size(), 2049u);
+    EXPECT_EQ(g_Services.achievements.entries.back().name, "a2048");
     uint8_t value[4] = {};
     EXPECT_FALSE(AchievementCache_Add(1, "more", value));
-    EXPECT_EQ(g_AchievementCache.entries.size(), 2049u);
+    EXPECT_EQ(g_Services.achievements.entries.size(), 2049u);
 }
 
 // A huge file (sparse: 400 MB of zeros after two records, each 9 zero bytes a valid empty record) is read
@@ -92,7 +93,7 @@ TEST_F(AchievementCacheTest, AHugeFileIsReadOnlyUpToTheLimitAndRewritten)
             if (truncate(CacheFile().c_str(), off_t(400) << 20) != 0) _exit(3);
             Reload();
             std::string file = Get(CacheFile());
-            bool kept = g_AchievementCache.entries.size() == 2049u && Names()[1] == "second";
+            bool kept = g_Services.achievements.entries.size() == 2049u && Names()[1] == "second";
             bool rewritten = file.size() == head.size() + 2047 * 9 && file.compare(0, head.size(), head) == 0;
             std::error_code ignored;
             std::filesystem::remove_all(root_, ignored); // the child's own folders
@@ -103,13 +104,13 @@ TEST_F(AchievementCacheTest, AHugeFileIsReadOnlyUpToTheLimitAndRewritten)
     // Larger than any queue can fill with no entry to keep (one name without its end): rewritten empty.
     Put(CacheFile(), std::string(4, '\1') + std::string(ACHIEVEMENT_CACHE_FILE_LIMIT, 'n'));
     Reload();
-    EXPECT_TRUE(g_AchievementCache.entries.empty());
+    EXPECT_TRUE(g_Services.achievements.entries.empty());
     EXPECT_EQ(Get(CacheFile()), "");
     // Just within the limit it is a record cut short, as any other: read, nothing kept, the file left alone.
     const std::string cut = std::string(4, '\1') + std::string(ACHIEVEMENT_CACHE_FILE_LIMIT - 4, 'n');
     Put(CacheFile(), cut);
     Reload();
-    EXPECT_TRUE(g_AchievementCache.entries.empty());
+    EXPECT_TRUE(g_Services.achievements.entries.empty());
     EXPECT_EQ(Get(CacheFile()), cut);
 }
 
@@ -145,7 +146,7 @@ TEST_F(AchievementCacheTest, ALinkedCacheIsNeitherReadNorWrittenThroughTheLink)
         EXPECT_NE(Printed().find("The achievement cache " + CacheFile() +
                                  " is a symbolic link; it is neither read nor written\n"),
                   std::string::npos);
-        EXPECT_TRUE(g_AchievementCache.entries.empty());
+        EXPECT_TRUE(g_Services.achievements.entries.empty());
         uint8_t value[4] = {};
         EXPECT_TRUE(AchievementCache_Add(1, "new", value)); // kept in the queue, not saved
         PlatformServices_Shutdown();
@@ -211,7 +212,7 @@ TEST_F(AchievementCacheTest, TheSenderMovesAFailedEntryBackAndCoolsDown)
     AchievementCache_Add(1, "a", value);
     AchievementCache_Add(9, "odd", value);
     AchievementCache_Add(2, "b", value);
-    g_AchievementCache.available = true;
+    g_Services.achievements.available = true;
 
     AchievementCache_Pump();
     EXPECT_EQ(sent, std::vector<std::string>{"a"});

@@ -6,6 +6,7 @@
 #include "platform/window/Window.h"
 #include "runner/ds/DSQueue.h"
 #include "runner/instance/Script.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/shell/Wiring.h"
 
@@ -113,10 +114,10 @@ TEST_F(CallbackTest, WithoutAQueueNothingRuns)
 
 TEST_F(CallbackTest, ARecordRunsItsScriptOnceWithItsArgumentsAndABadIndexDropsOneValue)
 {
-    g_ScriptCallbacks.queue = Queue({Val("junk"), Val(-1), Val(0), Val(2), Val("left"), Val(7), Val(0), Val(0)});
+    g_Services.callbacks.queue = Queue({Val("junk"), Val(-1), Val(0), Val(2), Val("left"), Val(7), Val(0), Val(0)});
     ScriptCallbacks_Run();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"2 left 7", "0"}));
-    EXPECT_EQ(DS_GetQueue(g_ScriptCallbacks.queue)->Size(), 0);
+    EXPECT_EQ(DS_GetQueue(g_Services.callbacks.queue)->Size(), 0);
     ScriptCallbacks_Run();
     EXPECT_EQ(Calls().size(), 2u);
 }

@@ -12,7 +12,7 @@ TEST_F(SteamCallResultTest, ZeroHandleRegistersAndPostsNothing)
     Run("steam_ugc_subscribe_item", {Val::Int64(12)});
     Run("steam_ugc_create_item", {480, 0});
     EXPECT_EQ(steam_.RegisteredCallResults(), 0);
-    EXPECT_TRUE(g_Steam.liveResults.empty()); // no result will come: the handlers are gone already
+    EXPECT_TRUE(g_Services.steam.liveResults.empty()); // no result will come: the handlers are gone already
     Steam_RunCallbacks();
     EXPECT_TRUE(Events().empty());
 }
@@ -23,7 +23,7 @@ TEST_F(SteamCallResultTest, ResultUnderAnotherHandleRunsNothing)
     double id = Run("steam_ugc_subscribe_item", {Val::Int64(12)}).real();
     EXPECT_EQ(steam_.RunStray(12345), 1);
     EXPECT_TRUE(Events().empty());
-    EXPECT_EQ(g_Steam.liveResults.size(), 1u);
+    EXPECT_EQ(g_Services.steam.liveResults.size(), 1u);
     Steam_RunCallbacks();
     std::vector<SteamEventMap> events = Events();
     ASSERT_EQ(events.size(), 1u);
@@ -31,7 +31,7 @@ TEST_F(SteamCallResultTest, ResultUnderAnotherHandleRunsNothing)
     EXPECT_EQ(events[0]["id"].real(), id);
     EXPECT_EQ(events[0]["result"].real(), 1);
     EXPECT_EQ(events[0]["published_file_id"].v.i64, 12);
-    EXPECT_TRUE(g_Steam.liveResults.empty());
+    EXPECT_TRUE(g_Services.steam.liveResults.empty());
     EXPECT_EQ(steam_.RegisteredCallResults(), 0);
 }
 
@@ -50,9 +50,9 @@ TEST_F(SteamCallResultTest, IoFailurePostsResultZeroAndShutdownFreesWaitingHandl
 
     Run("steam_ugc_send_query", {Val::Int64(4001)});
     Run("steam_download_scores", {"later", 1, 2});
-    EXPECT_EQ(g_Steam.liveResults.size(), 2u);
+    EXPECT_EQ(g_Services.steam.liveResults.size(), 2u);
     Steam_Shutdown();
-    EXPECT_TRUE(g_Steam.liveResults.empty());
+    EXPECT_TRUE(g_Services.steam.liveResults.empty());
     EXPECT_EQ(steam_.RegisteredCallResults(), 0);
 }
 

@@ -91,7 +91,7 @@ TEST_F(SteamCloudUserTest, ShareWithoutACallEndsThePublishOnceTheOtherHasAnswere
     Steam_RunCallbacks();
     Steam_RunCallbacks();
     EXPECT_EQ(Count(steam_.Calls(), "PublishWorkshopFile "), 1u);
-    EXPECT_TRUE(g_Steam.liveResults.empty());
+    EXPECT_TRUE(g_Services.steam.liveResults.empty());
 }
 
 TEST_F(SteamCloudUserTest, WorkshopItemsTagsNoticesAndDownloads)

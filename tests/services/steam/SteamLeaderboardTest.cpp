@@ -3,6 +3,7 @@
 
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/steam/SteamLeaderboards.h"
 #include "tests/services/steam/SteamTestSupport.h"
 
@@ -34,7 +35,7 @@ TEST_F(SteamLeaderboardTest, TwoUploadsToANewBoardShareOneLookUpAndTheSecondGoes
     EXPECT_EQ(events[0]["success"].real(), 1);
     EXPECT_EQ(events[0]["updated"].real(), 1);
     EXPECT_EQ(events[2]["post_id"].real(), 3);
-    EXPECT_TRUE(g_Steam.liveResults.empty());
+    EXPECT_TRUE(g_Services.steam.liveResults.empty());
 }
 
 TEST_F(SteamLeaderboardTest, BufferDataIsCutTo256BytesAndPaddedToWords)
@@ -82,8 +83,8 @@ TEST_F(SteamLeaderboardTest, ABoardNotFoundFailsItsQueuedDownloadsAndDropsItsUpl
     EXPECT_EQ(e["entries"].kind(), VALUE_REAL);
     EXPECT_EQ(e["entries"].real(), 0);
     EXPECT_EQ(e["num_entries"].real(), 0);
-    EXPECT_TRUE(g_Steam.boards.empty()); // removed: the name may be looked up again
-    EXPECT_EQ(g_Steam.pending, nullptr);
+    EXPECT_TRUE(g_Services.steam.boards.empty()); // removed: the name may be looked up again
+    EXPECT_EQ(g_Services.steam.pending, nullptr);
 }
 
 TEST_F(SteamLeaderboardTest, DownloadsDeliverTheEntriesAsJson)

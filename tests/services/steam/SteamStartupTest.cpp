@@ -8,7 +8,7 @@ using SteamStartupTest = SteamTest;
 TEST_F(SteamStartupTest, AppIdZeroWritesNothingAndPrintsNothing)
 {
     InstallDouble();
-    g_SteamSettings.appId = 0;
+    g_Services.steamSettings.appId = 0;
     InitSteamFunctions();
     EXPECT_EQ(Printed(), "");
     EXPECT_FALSE(std::filesystem::exists(bin_ + "/steam_appid.txt"));
@@ -21,7 +21,7 @@ TEST_F(SteamStartupTest, AppIdZeroWritesNothingAndPrintsNothing)
 // flag 0, answers for an unavailable Steam, and calls nothing.
 TEST_F(SteamStartupTest, BuiltinsWithoutTheLibraryGiveTheirUnavailableValues)
 {
-    g_SteamSettings.appId = 0;
+    g_Services.steamSettings.appId = 0;
     InitSteamFunctions();
     enum Answer { MINUS_ONE, ZERO, EMPTY_TEXT, INT64_MINUS_ONE, UNDEFINED };
     struct Case {
@@ -190,7 +190,7 @@ TEST_F(SteamStartupTest, AppIdFileIsNeverWrittenThroughALink)
 TEST_F(SteamStartupTest, LibraryLoadsOnlyFromTheProgramFolder)
 {
     std::filesystem::copy_file(VEXA_STEAM_DOUBLE, work_ + "/steam_api.dll");
-    g_SteamSettings.programPath = "vexa";
+    g_Services.steamSettings.programPath = "vexa";
     InitSteamFunctions();
     EXPECT_NE(Printed().find("SteamInit failed: Error loading steam_api.dll\n"), std::string::npos);
     EXPECT_FALSE(Steam_IsInitialised());
@@ -206,7 +206,7 @@ TEST_F(SteamStartupTest, TwoMissingExportsFailTheLoad)
     EXPECT_NE(printed.find("ERROR: Failed to find function SteamAPI_RegisterCallResult error "), std::string::npos);
     EXPECT_NE(printed.find("SteamInit failed: Failed to find steam api functions\n"), std::string::npos);
     EXPECT_EQ(steam_.Calls(), ""); // InitSafe was never called
-    EXPECT_EQ(g_Steam.module, nullptr);
+    EXPECT_EQ(g_Services.steam.module, nullptr);
 }
 
 TEST_F(SteamStartupTest, InitSafeFalseStartsNoServiceAndReleasesTheLibrary)
@@ -220,7 +220,7 @@ TEST_F(SteamStartupTest, InitSafeFalseStartsNoServiceAndReleasesTheLibrary)
               std::string::npos);
     EXPECT_EQ(printed.find("Steam_UserStats_Init"), std::string::npos);
     EXPECT_EQ(steam_.RegisteredCallbacks(), 0);
-    EXPECT_EQ(g_Steam.module, nullptr);
+    EXPECT_EQ(g_Services.steam.module, nullptr);
     EXPECT_EQ(Run("steam_stats_ready").real(), -1);
     Steam_Init();
     EXPECT_EQ(Printed(), "Steam already initialised\n");

@@ -18,6 +18,7 @@
 #include "runner/ds/DSServices.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/AsyncRequests.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/steam/SteamBuiltins.h"
 #include "runner/services/steam/SteamState.h"
 #include "tests/ds/DSTestSupport.h"
@@ -119,15 +120,15 @@ protected:
         Clean();
         bin_ = root_ + "/bin";
         std::filesystem::create_directories(bin_);
-        g_SteamSettings.appId = 480;
-        g_SteamSettings.programPath = bin_ + "/vexa";
+        g_Services.steamSettings.appId = 480;
+        g_Services.steamSettings.programPath = bin_ + "/vexa";
     }
     void TearDown() override
     {
         Clean();
         steam_.Close();
         errors_.reset();
-        g_SteamSettings = SteamSettings();
+        g_Services.steamSettings = SteamSettings();
         FilesTest::TearDown();
     }
     static void Clean()

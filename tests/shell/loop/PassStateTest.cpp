@@ -15,6 +15,7 @@
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 #include "runner/shell/TempDirectory.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/platform/AchievementCache.h"
 
 #include <cstdlib>
@@ -218,7 +219,7 @@ TEST_F(PassState, TheAchievementCacheIsReadOnceTheSaveAreaIsKnownAndWrittenBackA
     const std::string record("\x01\0\0\0ach\0\x05\0\0\0", 12);
     std::ofstream(file, std::ios::binary) << record;
     int32_t code = Code([this](CInstance*, CInstance*) {
-        log.push_back("queued " + std::to_string(g_AchievementCache.entries.size()));
+        log.push_back("queued " + std::to_string(g_Services.achievements.entries.size()));
         std::filesystem::remove(dir / "save" / "ProjectX" / "playerachievementcache.dat");
         Builtin_GameEnd();
     });
