@@ -56,6 +56,7 @@
 #include "runner/shell/HighScore.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/SavedGame.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/TempDirectory.h"
@@ -63,10 +64,10 @@
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
-#include "runner/shell/layers/Layer.h"
+#include "runner/rooms/RoomsState.h"
 #include "runner/shell/loop/GameStep.h"
 #include "runner/shell/loop/RoomLifecycle.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/Interpreter.h"
 
@@ -132,7 +133,19 @@ void Free_MotionGrids()
     MotionGrid_FreeAll();
     Path_Free(); // the path table goes with the grids
 }
-void Free_Rooms() { Room_FreeAll(); }
+// The run's step count goes with the rooms of its game.
+void Free_Rooms()
+{
+    Room_FreeAll();
+    g_RunnerGlobals.stepCounter = 0;
+}
+// A queued saved-game load goes with the rooms it would fill.
+void Reset_Rooms()
+{
+    Game_ClearQueuedLoad();
+    g_RunnerGlobals.stepCounter = 0;
+    Rooms_ResetPass();
+}
 // The layouts' registry lets go of its layouts too: instances still carried release theirs when they go.
 void Free_Instances()
 {
@@ -189,9 +202,9 @@ const LibraryRow kRows[] = {
     {0, "interaction settings", Interaction_Reset, nullptr},
     {0, "dialogs", Dialog_Reset, nullptr}, // the queue only; the request list drops its records with the instances
     {0, "built-in variable state", Variable_ResetBuiltinState, nullptr},
-    {6, "rooms", Room_ResetPass, Free_Rooms, nullptr, Room_FreeAll}, // before the instances: rooms delete the instances they hold
+    {6, "rooms", Reset_Rooms, Free_Rooms, nullptr, Free_Rooms}, // before the instances: rooms delete the instances they hold;
+    // the layers after the rooms, which give their layers back to the pools
     {8, "carried instances", nullptr, Free_CarriedInstances},
-    {0, "layers", Layer_ResetPass, nullptr}, // after the rooms, which give their layers back to the pools
     {28, "graphics", Graphics_Reset, Free_Graphics, StartUp_Graphics, Shader_FreeAll},
     {15, "frame statistics", nullptr, Free_FrameStats},
     {17, "surfaces", nullptr, Free_Textures},

@@ -20,8 +20,8 @@
 //
 // Put back by other rows of the library table:
 // - pass resets: the interaction settings `g_Interaction`, the dialog queue and buffers (`g_Queue`,
-//   `g_DialogState`), the rooms `g_Rooms`, the layers `g_LayerState`, the actions' particle slots
-//   `g_ActionParticles`, the file built-ins `g_FileBuiltins` and the pending asynchronous saves `g_Pending`;
+//   `g_DialogState`), the actions' particle slots `g_ActionParticles`, the file built-ins `g_FileBuiltins` and
+//   the pending asynchronous saves `g_Pending`;
 // - start-up resets: the run's step counter and flags `g_RunnerGlobals`, the high scores `g_HighScores`;
 // - load resets: the walk's own state `g_Walk`, the data file's options `g_GameOptions` (back to their
 //   defaults, but those marked as kept across restarts), the languages `g_Languages`;

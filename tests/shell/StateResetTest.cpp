@@ -65,8 +65,8 @@
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/files/FileSlots.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
-#include "runner/shell/layers/Layer.h"
-#include "runner/shell/room/SavedGame.h"
+#include "runner/rooms/layers/Layer.h"
+#include "runner/shell/SavedGame.h"
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMCode.h"
@@ -231,9 +231,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_General.info.roomOrder = {3, 1};
         g_Interaction.caption = "last game";
         g_Interaction.doubleClick = true;
-        g_LayerState.nextElementId = 40 + pass;
-        g_LayerState.highestLayerId = 7;
-        g_LayerState.globalTileMask = 0xFF;
+        g_RoomsState.layers.nextElementId = 40 + pass;
+        g_RoomsState.layers.highestLayerId = 7;
+        g_RoomsState.layers.globalTileMask = 0xFF;
         g_ActionParticles.system = 3;
         g_ActionParticles.types[0] = 2;
         g_DialogState.mode = 3; // an asynchronous dialog left open
@@ -256,9 +256,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_STREQ(g_General.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Interaction.caption.empty());
         EXPECT_FALSE(g_Interaction.doubleClick);
-        EXPECT_EQ(g_LayerState.nextElementId, LayerState{}.nextElementId);
-        EXPECT_EQ(g_LayerState.highestLayerId, LayerState{}.highestLayerId);
-        EXPECT_EQ(g_LayerState.globalTileMask, LayerState{}.globalTileMask);
+        EXPECT_EQ(g_RoomsState.layers.nextElementId, LayerState{}.nextElementId);
+        EXPECT_EQ(g_RoomsState.layers.highestLayerId, LayerState{}.highestLayerId);
+        EXPECT_EQ(g_RoomsState.layers.globalTileMask, LayerState{}.globalTileMask);
         EXPECT_EQ(g_ActionParticles.system, -1);
         EXPECT_EQ(g_ActionParticles.types[0], 0);
         EXPECT_EQ(g_DialogState.mode, 0);

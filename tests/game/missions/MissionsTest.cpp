@@ -9,7 +9,7 @@
 
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/missions/MissionSolver.h"
 #include "tests/game/missions/MissionTable.h"
