@@ -7,7 +7,9 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/rooms/RoomsUpCalls.h"
 #include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/GeneralInfo.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
 
@@ -20,6 +22,9 @@ protected:
     {
         InstanceWorld::SetUp();
         Room_FreeAll();
+        // The frame clock as the wiring step gives it: the tests set the general information's switch.
+        g_RoomsUpCalls.frameClockOn = [] { return g_General.frameClockOn(); };
+        g_RoomsUpCalls.gameSpeed = [] { return g_General.info.gameSpeed; };
         CodeGameInfo game;
         game.compiled = true; // creation code indices become code objects
         Code_SetGameInfo(game);
@@ -28,6 +33,7 @@ protected:
     {
         Room_FreeAll(); // rooms delete their instances before the instance subsystem goes
         g_InstanceHooks.variables = {};
+        g_RoomsUpCalls = {};
         InstanceWorld::TearDown();
         Code_ResetCodeObjects();
     }
