@@ -9,7 +9,7 @@
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <cstdint>
 #include <cstring>

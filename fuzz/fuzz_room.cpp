@@ -2,8 +2,9 @@
 // load or fail without a bad read; the rooms that load are entered (placed instances and tiles made) and freed.
 #include "runner/core/CodeObject.h"
 #include "runner/instance/InstanceReset.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/shell/ChunkDispatch.h"
 
 #include <cstdint>
 #include <cstring>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     body.offset = 0;
     body.size = file.size();
     std::memcpy(body.tag, "ROOM", 4);
-    if (Room_Load(body)) {
+    if (Room_Load(Chunk_ToDataChunk(body))) {
         for (int32_t i = 0; i < Room_Number() && i < 8; ++i) {
             if (!Room_Exists(i)) continue;
             auto* room = new CRoom();

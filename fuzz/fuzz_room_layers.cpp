@@ -4,11 +4,12 @@
 // placed), unbound and freed.
 #include "runner/core/CodeObject.h"
 #include "runner/instance/InstanceReset.h"
-#include "runner/shell/GeneralInfo.h"
-#include "runner/shell/layers/Layer.h"
-#include "runner/shell/layers/RoomLayerSet.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/layers/Layer.h"
+#include "runner/rooms/layers/RoomLayerSet.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/rooms/RoomsUpCalls.h"
+#include "runner/shell/ChunkDispatch.h"
 
 #include <cstdint>
 #include <cstring>
@@ -23,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     body.offset = 0;
     body.size = file.size();
     std::memcpy(body.tag, "ROOM", 4);
-    g_General.info.frameClockSwitch = 2;
-    if (Room_Load(body)) {
+    g_RoomsUpCalls.frameClockOn = [] { return true; };
+    g_RoomsUpCalls.gameSpeed = [] { return 60.0f; };
+    if (Room_Load(Chunk_ToDataChunk(body))) {
         for (int32_t i = 0; i < Room_Number() && i < 4; ++i) {
             if (!Room_Exists(i)) continue;
             auto* room = new CRoom();

@@ -7,8 +7,8 @@
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Variables.h"
-#include "runner/shell/room/RoomTable.h"
-#include "runner/shell/room/SavedGame.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/shell/SavedGame.h"
 
 #include <cstdint>
 #include <vector>

@@ -23,7 +23,7 @@
 #include "runner/instance/Script.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/RoomLifecycle.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/harness/TestVariables.h"
 

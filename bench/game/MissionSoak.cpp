@@ -14,7 +14,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 namespace {
 

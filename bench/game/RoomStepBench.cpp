@@ -15,7 +15,7 @@
 
 #include "bench/game/GameDrive.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
-#include "runner/shell/layers/Layer.h"
-#include "runner/shell/layers/LayerDraw.h"
+#include "runner/rooms/layers/Layer.h"
+#include "runner/shell/draw/LayerDraw.h"
 
 #include <benchmark/benchmark.h>
 

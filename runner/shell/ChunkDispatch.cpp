@@ -33,7 +33,7 @@
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/ResourceTables.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/vm/VMState.h"
 
@@ -85,6 +85,7 @@ bool KeepTexturePages(const ChunkBody& body)
 }
 
 bool LoadObjects(const ChunkBody& body) { return Object_Load(Chunk_ToDataChunk(body)); }
+bool LoadRooms(const ChunkBody& body) { return Room_Load(Chunk_ToDataChunk(body)); }
 bool LoadPaths(const ChunkBody& body) { return Path_Load(Chunk_ToDataChunk(body)); }
 bool LoadScripts(const ChunkBody& body) { return Script_Load(Chunk_ToDataChunk(body)); }
 bool LoadTimeLines(const ChunkBody& body) { return TimeLine_Load(Chunk_ToDataChunk(body)); }
@@ -173,7 +174,7 @@ const ChunkEntry kTable[] = {
     {"FONT", EntryKind::Owner, LoadFonts},
     {"TMLN", EntryKind::Owner, LoadTimeLines},
     {"OBJT", EntryKind::Owner, LoadObjects},
-    {"ROOM", EntryKind::Owner, Room_Load},
+    {"ROOM", EntryKind::Owner, LoadRooms},
     {"TPAG", EntryKind::Own, KeepTexturePages},
     {"CODE", EntryKind::Owner, LoadCode},
     {"FUNC", EntryKind::Owner, KeepFunctions},

@@ -38,7 +38,7 @@
 #include "runner/shell/builtins/GameControlBuiltins.h"
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
-#include "runner/shell/layers/LayerBuiltinSupport.h"
+#include "runner/rooms/layers/LayerBuiltinSupport.h"
 #include "runner/shell/builtins/GraphicsParts.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/builtins/RoomResourceBuiltins.h"

@@ -54,6 +54,7 @@
 #include "runner/shell/HighScore.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/SavedGame.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/TempDirectory.h"
@@ -61,10 +62,10 @@
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/formats/FormatsState.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
-#include "runner/shell/layers/Layer.h"
+#include "runner/rooms/RoomsState.h"
 #include "runner/shell/loop/GameStep.h"
 #include "runner/shell/loop/RoomLifecycle.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/Interpreter.h"
 
@@ -129,7 +130,19 @@ void Free_MotionGrids()
     MotionGrid_FreeAll();
     Path_Free(); // the path table goes with the grids
 }
-void Free_Rooms() { Room_FreeAll(); }
+// The run's step count goes with the rooms of its game.
+void Free_Rooms()
+{
+    Room_FreeAll();
+    g_RunnerGlobals.stepCounter = 0;
+}
+// A queued saved-game load goes with the rooms it would fill.
+void Reset_Rooms()
+{
+    Game_ClearQueuedLoad();
+    g_RunnerGlobals.stepCounter = 0;
+    Rooms_ResetPass();
+}
 // The layouts' registry lets go of its layouts too: instances still carried release theirs when they go.
 void Free_Instances()
 {
@@ -227,8 +240,8 @@ const LibraryRow kRows[] = {
     {"shell", ResetShellState, {}, StartUp_Shell},
     {"interaction settings", Interaction_Reset, {}},
     {"dialogs", Dialog_Reset, {}}, // the queue only; the request list drops its records with the instances
-    {"rooms", Room_ResetPass, kRoomSteps, nullptr, Room_FreeAll}, // before the instances: rooms delete the instances they hold
-    {"layers", Layer_ResetPass, {}}, // after the rooms, which give their layers back to the pools
+    {"rooms", Reset_Rooms, kRoomSteps, nullptr, Free_Rooms}, // before the instances: rooms delete the instances they hold;
+    // the layers after the rooms, which give their layers back to the pools
     {"graphics", Graphics_Reset, kGraphicsSteps, StartUp_Graphics, Shader_FreeAll},
     {"services", Services_Reset, kServicesSteps}, // the HTTP workers joined before the request list goes
     {"scriptobj", ScriptObj_Reset, {}}, // the shared prototypes, the exception state, the built-in set

@@ -9,16 +9,18 @@
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/Object.h"
+#include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/services/extensions/DllFunctions.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/files/FilesState.h"
 #include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/OptionsIni.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 namespace {
 // The packages of the EXTN chunk bind their library functions; "-ext" switches every call off.
@@ -45,9 +47,13 @@ bool PrepareScripts()
     return Script_Prepare();
 }
 
+// After the walk: the room order and the last instance and tile ids from the general information.
 bool PrepareRooms()
 {
-    Room_Prepare();
+    Room_SetOrder(g_General.info.roomOrder);
+    if (g_General.formatLevel == 0) return true; // no general information: the ids keep their bases
+    Room_SetLastInstanceID(g_General.info.lastInstanceId);
+    Room_SetLastTileID(g_General.info.lastTileId);
     return true;
 }
 

@@ -11,7 +11,7 @@
 #include "runner/instance/Path.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 namespace {
 template <bool (*exists)(int32_t), const char* (*name)(int32_t)> const char* NameIfExists(int32_t index)

@@ -3,7 +3,7 @@
 
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/OptionsIni.h"
-#include "runner/shell/room/SavedGame.h"
+#include "runner/shell/SavedGame.h"
 
 ShellState g_Shell; // state: the shell's row assigns it fresh
 

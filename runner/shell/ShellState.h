@@ -19,8 +19,7 @@
 // quit flags, the pending room and the "-oldexec" mark.
 //
 // Put back by other rows of the library table:
-// - pass resets: the interaction settings `g_Interaction`, the rooms `g_Rooms`, the layers `g_LayerState`,
-//   the actions' particle slots `g_ActionParticles`;
+// - pass resets: the interaction settings `g_Interaction`, the actions' particle slots `g_ActionParticles`;
 // - start-up resets: the run's step counter and flags `g_RunnerGlobals`, the high scores `g_HighScores`;
 // - load resets: the walk's own state `g_Walk`, the data file's options `g_GameOptions` (back to their
 //   defaults, but those marked as kept across restarts), the languages `g_Languages`;

@@ -52,13 +52,14 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TestTriggers.h"
 #include "runner/shell/input/Input.h"
-#include "runner/shell/layers/Layer.h"
+#include "runner/rooms/layers/Layer.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomCommands.h"
-#include "runner/shell/room/RoomTable.h"
-#include "runner/shell/room/RoomDebugCode.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomCommands.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/rooms/RoomDebugCode.h"
+#include "runner/rooms/RoomsUpCalls.h"
 #include "runner/core/ConsoleLink.h"
 #include "runner/vm/VMDebug.h"
 #include "runner/services/debugger/DebugLink.h"
@@ -252,6 +253,13 @@ void Wire_Audio()
     g_AudioUpCalls.frameRate = CurrentRoomRate;
 }
 
+// Rooms and layers read the general information's frame clock and game speed.
+void Wire_Rooms()
+{
+    g_RoomsUpCalls.frameClockOn = [] { return g_General.frameClockOn(); };
+    g_RoomsUpCalls.gameSpeed = [] { return g_General.info.gameSpeed; };
+}
+
 // Physics built-ins: the running room, its world and its rate; physics_world_create gives a room its world.
 void Wire_Physics()
 {
@@ -328,5 +336,6 @@ void Runner_WireUpCalls()
     Wire_Physics();
     Wire_Effects();
     Wire_Audio();
+    Wire_Rooms();
     Wire_Debugger();
 }

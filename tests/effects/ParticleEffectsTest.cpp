@@ -6,7 +6,9 @@
 #include "runner/effects/ParticleEffects.h"
 #include "runner/shell/ChunkBody.h"
 #include "runner/shell/loop/RoomLifecycle.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/rooms/RoomsState.h"
+#include "runner/shell/ChunkDispatch.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
 
@@ -123,7 +125,7 @@ TEST_F(EffectsTest, AnEffectMadeBeforeARoomChangeIsGoneInTheNewRoom)
     body.fileSize = bytes.size();
     ASSERT_TRUE(datafile::locateChunk(bytes, "ROOM", &body.offset, &body.size));
     std::memcpy(body.tag, "ROOM", 4);
-    ASSERT_TRUE(Room_Load(body));
+    ASSERT_TRUE(Room_Load(Chunk_ToDataChunk(body)));
     Room_Start(0, false);
     Effect_Create(false, 0, 10, 10, 1, 0xFF);
     Effect_Create(true, 9, 10, 10, 1, 0xFF);
@@ -135,7 +137,7 @@ TEST_F(EffectsTest, AnEffectMadeBeforeARoomChangeIsGoneInTheNewRoom)
     EXPECT_EQ(ParticleSystem_ParticleCount(g_Particles.effectAbove), 0);
     EXPECT_EQ(ParticleSystem_ParticleCount(g_Particles.effectBelow), 0);
     EXPECT_EQ(ParticleSystem_ParticleCount(game), 3);
-    Room_ResetPass();
+    Rooms_ResetPass();
 }
 
 } // namespace

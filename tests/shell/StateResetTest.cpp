@@ -69,8 +69,8 @@
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/formats/FormatsState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
-#include "runner/shell/layers/Layer.h"
-#include "runner/shell/room/SavedGame.h"
+#include "runner/rooms/layers/Layer.h"
+#include "runner/shell/SavedGame.h"
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMCode.h"
@@ -235,9 +235,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_General.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
         g_Interaction.doubleClick = true;
-        g_LayerState.nextElementId = 40 + pass;
-        g_LayerState.highestLayerId = 7;
-        g_LayerState.globalTileMask = 0xFF;
+        g_RoomsState.layers.nextElementId = 40 + pass;
+        g_RoomsState.layers.highestLayerId = 7;
+        g_RoomsState.layers.globalTileMask = 0xFF;
         g_ActionParticles.system = 3;
         g_ActionParticles.types[0] = 2;
         g_Dialogs.dialog.mode = 3; // an asynchronous dialog left open
@@ -260,9 +260,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_STREQ(g_General.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());
         EXPECT_FALSE(g_Interaction.doubleClick);
-        EXPECT_EQ(g_LayerState.nextElementId, LayerState{}.nextElementId);
-        EXPECT_EQ(g_LayerState.highestLayerId, LayerState{}.highestLayerId);
-        EXPECT_EQ(g_LayerState.globalTileMask, LayerState{}.globalTileMask);
+        EXPECT_EQ(g_RoomsState.layers.nextElementId, LayerState{}.nextElementId);
+        EXPECT_EQ(g_RoomsState.layers.highestLayerId, LayerState{}.highestLayerId);
+        EXPECT_EQ(g_RoomsState.layers.globalTileMask, LayerState{}.globalTileMask);
         EXPECT_EQ(g_ActionParticles.system, -1);
         EXPECT_EQ(g_ActionParticles.types[0], 0);
         EXPECT_EQ(g_Dialogs.dialog.mode, 0);

@@ -5,9 +5,9 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
-#include "runner/shell/room/RoomCommands.h"
-#include "runner/shell/room/RoomTable.h"
-#include "runner/shell/room/SavedGame.h"
+#include "runner/rooms/RoomCommands.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/shell/SavedGame.h"
 
 namespace {
 

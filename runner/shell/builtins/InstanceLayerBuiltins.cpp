@@ -1,6 +1,6 @@
 // instance_create_layer and the layer forms of instance creation over the running room.
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
-#include "runner/shell/layers/Layer.h"
+#include "runner/rooms/layers/Layer.h"
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
@@ -12,8 +12,8 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "runner/instance/TimeLine.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/core/ScriptValue.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <cmath>
 

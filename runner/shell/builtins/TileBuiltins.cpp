@@ -7,8 +7,8 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ScriptValue.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,19 +1,17 @@
 // The room draw pass: one frame of the running room drawn into the application surface through each visible
 // view, the Pre-Draw, Post-Draw and GUI events around it, the copy to the window and the cursor sprite.
 //
-// A room with layers is drawn layer by layer (runner/shell/layers/LayerDraw.h); one without, the older way:
+// A room with layers is drawn layer by layer (runner/shell/draw/LayerDraw.h); one without, the older way:
 // the legacy backgrounds, the legacy tiles, the instances and the particle systems merged by depth.
 #pragma once
 #include <cstdint>
+
+#include "runner/rooms/ViewRect.h"
 
 class CInstance;
 class CRoom;
 struct RoomTile;
 
-// The view rectangle (room coordinates) an event walk or a view draws through.
-struct ViewRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
 
 // Test seam of the legacy merge: tests see the order of the tiles. Only tests install it; empty, tiles draw
 // through the asset layer.

@@ -1,7 +1,7 @@
 // The room draw pass (DrawRoom): the application surface kept alive and sized, Pre-Draw, the views, Post-Draw,
 // the surface-stack check, the copy to the window, the GUI events and the cursor.
 #include "runner/shell/draw/DrawPass.h"
-#include "runner/shell/layers/Layer.h"
+#include "runner/rooms/layers/Layer.h"
 
 #include "platform/window/Window.h"
 #include "runner/assets/AssetDraw.h"
@@ -19,8 +19,8 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/ShellState.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 DrawPassTestSeam g_DrawPassTestSeam; // kept: test seam
 

@@ -13,10 +13,10 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Object.h"
 #include "runner/effects/Particles.h"
-#include "runner/shell/layers/Layer.h"
-#include "runner/shell/layers/LayerDraw.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/layers/Layer.h"
+#include "runner/shell/draw/LayerDraw.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <algorithm>
 #include <cmath>

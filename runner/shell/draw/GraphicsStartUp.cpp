@@ -28,7 +28,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/input/InputGraphics.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <cstring>
 

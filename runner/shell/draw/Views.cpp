@@ -9,7 +9,7 @@
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/graphics/view/Camera.h"
 #include "runner/graphics/view/ViewMouse.h"
-#include "runner/shell/room/Room.h"
+#include "runner/rooms/Room.h"
 
 #include <algorithm>
 #include <cmath>

@@ -25,7 +25,7 @@
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/scriptobj/GarbageCollector.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/layers/Layer.h"
+#include "runner/rooms/layers/Layer.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
@@ -34,9 +34,9 @@
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/services/http/HttpRequests.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
-#include "runner/shell/room/SavedGame.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/shell/SavedGame.h"
 
 #include <cmath>
 
@@ -214,7 +214,7 @@ void Runner_CollectGarbage()
     // Called only between interpreter runs (the start of a step, the end of the game): the collector
     // does not treat a running frame's stack or locals as roots, so it must never run inside one.
     // The layer scripts' instance is in no room list; it is a root of its own.
-    QZObjectBase* layerScript = g_LayerState.scriptInstance;
+    QZObjectBase* layerScript = g_RoomsState.layers.scriptInstance;
     VM_CollectGarbage(nullptr, &layerScript, layerScript ? 1 : 0);
 }
 

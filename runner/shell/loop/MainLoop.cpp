@@ -28,8 +28,8 @@
 #include "runner/shell/loop/GameStep.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/RoomLifecycle.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <cstdlib>
 

@@ -35,11 +35,11 @@
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/input/VirtualButtons.h"
-#include "runner/shell/layers/RoomLayerSet.h"
+#include "runner/rooms/layers/RoomLayerSet.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/MainLoop.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 
 #include <memory>

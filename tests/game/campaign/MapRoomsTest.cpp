@@ -3,7 +3,7 @@
 // the owned regions, and the Mars map counts its fifteen regions, saves and opens the loadout.
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <map>
 

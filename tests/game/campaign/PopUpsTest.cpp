@@ -3,7 +3,7 @@
 // pop-up's price; the victory pop-up's text and achievement.
 #include "tests/game/campaign/CampaignFixture.h"
 
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 // The panels stand at (253, 105), their full-screen place.
 namespace {

@@ -3,7 +3,7 @@
 // screen's way back.
 #include "tests/game/campaign/CampaignFixture.h"
 
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <set>
 

@@ -4,7 +4,7 @@
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"

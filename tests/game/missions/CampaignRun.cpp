@@ -3,7 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/shell/loop/LoopTestSeam.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <time.h>
 

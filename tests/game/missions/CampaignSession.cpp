@@ -12,7 +12,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/RunnerState.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/missions/DefenceRoad.h"
 #include "tests/game/missions/WorldGuard.h"
 

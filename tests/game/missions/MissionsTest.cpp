@@ -10,7 +10,7 @@
 
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/missions/CampaignOrder.h"
 #include "tests/game/missions/MissionSolver.h"

@@ -5,8 +5,8 @@
 #include "runner/instance/Instance.h"
 #include "runner/physics/PhysicsVariables.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,8 +15,8 @@
 #include "runner/physics/PhysicsObject.h"
 #include "runner/physics/PhysicsVariables.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <cmath>
 

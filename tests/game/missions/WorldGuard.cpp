@@ -12,8 +12,8 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <cstring>
 

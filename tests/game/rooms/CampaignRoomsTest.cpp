@@ -7,7 +7,7 @@
 #include "tests/game/rooms/RoomReaders.h"
 
 #include "runner/instance/RoomInstances.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/CampaignRoomCodes.h"
 

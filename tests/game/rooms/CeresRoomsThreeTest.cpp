@@ -4,7 +4,7 @@
 // targets that name no instance.
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/RoomReaders.h"
 

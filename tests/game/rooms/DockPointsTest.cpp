@@ -4,7 +4,7 @@
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/instance/RoomInstances.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/rooms/RoomReaders.h"
 
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // splash room, whose creation code is the first room code of the game; the run ends there with code 0.
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 
 namespace {
 

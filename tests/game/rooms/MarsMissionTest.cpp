@@ -4,7 +4,7 @@
 // win ends the mission on the success screen.
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/RoomReaders.h"

@@ -9,7 +9,7 @@
 
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/input/InputRecord.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/Pilot.h"

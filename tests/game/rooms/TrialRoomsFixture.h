@@ -7,7 +7,7 @@
 
 #include "game/kit/VariableSlots.h"
 #include "runner/instance/RoomInstances.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 
 #include <functional>

@@ -18,8 +18,9 @@
 #include "runner/shell/Wiring.h"
 #include "tests/graphics/DeviceAtExit.h"
 #include "runner/shell/draw/DrawPass.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/shell/ChunkDispatch.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
 
@@ -134,7 +135,7 @@ protected:
         body.fileSize = bytes_.size();
         EXPECT_TRUE(datafile::locateChunk(bytes_, "ROOM", &body.offset, &body.size));
         std::memcpy(body.tag, "ROOM", 4);
-        EXPECT_TRUE(Room_Load(body));
+        EXPECT_TRUE(Room_Load(Chunk_ToDataChunk(body)));
         auto* room = new CRoom();
         room->CopyFrom(Room_Data(0), true);
         Room_SetRunning(0, room);

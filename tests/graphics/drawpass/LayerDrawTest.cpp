@@ -18,9 +18,9 @@
 #include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/layers/Layer.h"
-#include "runner/shell/layers/LayerDraw.h"
-#include "runner/shell/layers/RoomLayerSet.h"
+#include "runner/rooms/layers/Layer.h"
+#include "runner/shell/draw/LayerDraw.h"
+#include "runner/rooms/layers/RoomLayerSet.h"
 #include "tests/graphics/shader/ShaderFixture.h"
 
 namespace {
@@ -140,7 +140,7 @@ TEST_F(LayerDraw, CellsAreMirroredFlippedAndRotated)
 TEST_F(LayerDraw, MasksHideTheBitsTheyClear)
 {
     CLayerElement* map = Map(0, {1 | kMirror, 1 | kFlip}, 2);
-    g_LayerState.globalTileMask = 0x7FFFF; // flags gone: both plain
+    g_RoomsState.layers.globalTileMask = 0x7FFFF; // flags gone: both plain
     Picture plain = DrawFrame();
     EXPECT_EQ(RedQuarter(plain, 0, 0), 0);
     EXPECT_EQ(RedQuarter(plain, 1, 0), 0);
@@ -265,7 +265,7 @@ TEST_F(LayerDraw, AForcedDepthDrawsEveryLayerThereAndKeepsTheirOwn)
         {true, 60, green, green},   // both in front
     };
     for (const Case& c : cases) {
-        g_LayerState.forceDepth = c.force, g_LayerState.forcedDepth = c.depth;
+        g_RoomsState.layers.forceDepth = c.force, g_RoomsState.layers.forcedDepth = c.depth;
         Picture picture = DrawFrame();
         EXPECT_EQ(picture.At(6, 6), c.front) << c.force << " " << c.depth;
         EXPECT_EQ(picture.At(14, 6), c.back) << c.force << " " << c.depth;

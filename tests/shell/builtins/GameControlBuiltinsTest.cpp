@@ -6,9 +6,9 @@
 #include "runner/core/Timing.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
-#include "runner/shell/room/SavedGame.h"
+#include "runner/shell/SavedGame.h"
 #include "tests/core/ValueTestSupport.h"
-#include "tests/shell/room/RoomTestSupport.h"
+#include "tests/rooms/RoomTestSupport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // instance_create_layer through the call gate: by layer id and by name, its Create event, and the
 // missing-layer and missing-object answers.
-#include "runner/shell/layers/Layer.h"
+#include "runner/rooms/layers/Layer.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/instance/builtins/GameBuiltinTestSupport.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The layer and tile built-ins through the call gate: layer look-ups, instances on layers, elements, the
 // count message, the target room, tile words and tile-map cells.
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/layers/Layer.h"
-#include "runner/shell/layers/LayerBuiltinSupport.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/layers/Layer.h"
+#include "runner/rooms/layers/LayerBuiltinSupport.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 #include "tests/instance/builtins/GameBuiltinTestSupport.h"
 
 namespace {

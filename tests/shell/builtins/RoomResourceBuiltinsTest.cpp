@@ -5,8 +5,8 @@
 #include "runner/assets/BackgroundTable.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <cmath>
 #include <string>

@@ -3,7 +3,7 @@
 #include "tests/shell/loop/LoopGame.h"
 
 #include "runner/instance/Event.h"
-#include "runner/shell/room/RoomCommands.h"
+#include "runner/rooms/RoomCommands.h"
 
 #include <map>
 

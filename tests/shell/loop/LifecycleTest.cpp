@@ -6,7 +6,7 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/room/RoomCommands.h"
+#include "runner/rooms/RoomCommands.h"
 
 #include <cstdlib>
 

@@ -13,8 +13,8 @@
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/loop/LoopTestSeam.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/RoomTable.h"
 #include "tools/sample/SampleGame.h"
 
 #include <algorithm>

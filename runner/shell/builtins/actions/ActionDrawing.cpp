@@ -15,8 +15,8 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/ParticleEffects.h"
 #include "runner/dialogs/DialogText.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 using namespace actions;
 

@@ -12,9 +12,9 @@
 #include "runner/core/Timing.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/shell/draw/DrawPass.h"
-#include "runner/shell/room/RoomCommands.h"
-#include "runner/shell/room/RoomTable.h"
-#include "runner/shell/room/SavedGame.h"
+#include "runner/rooms/RoomCommands.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/shell/SavedGame.h"
 
 using namespace actions;
 

@@ -14,8 +14,8 @@
 #include "runner/shell/HighScore.h"
 #include "runner/dialogs/DialogText.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 using namespace actions;
 

@@ -7,8 +7,8 @@
 #include "runner/shell/HighScore.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
-#include "runner/shell/room/Room.h"
-#include "runner/shell/room/RoomTable.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 
 namespace {
 

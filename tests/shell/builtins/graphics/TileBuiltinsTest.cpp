@@ -1,6 +1,6 @@
 // Legacy tile built-ins through the call gate, on the tiles of a running room: ids, getters and setters, the
 // missing-tile reports, the id arrays and the layer operations with their exclusive right and bottom edges.
-#include "tests/shell/room/RoomTestSupport.h"
+#include "tests/rooms/RoomTestSupport.h"
 #include "tests/core/CallByName.h"
 
 #include "runner/assets/BackgroundTable.h"
