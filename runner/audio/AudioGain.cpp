@@ -13,7 +13,7 @@
 #include "runner/audio/OggChannel.h"
 #include "runner/core/Console.h"
 
-AudioUpCalls g_AudioUpCalls; // state: the up-call table, filled by the wiring step every pass
+AudioUpCalls g_AudioUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 namespace {
 bool Usable(const AudioVoice* voice) { return voice->active && voice->stopCounter == 0 && Audio_VoiceHasSource(voice); }

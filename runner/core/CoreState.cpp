@@ -10,7 +10,7 @@
 #include "runner/core/Random.h"
 #include "runner/core/RuntimeError.h"
 
-CoreUpCalls g_CoreUpCalls; // state: the up-call table, filled by the wiring step every pass
+CoreUpCalls g_CoreUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 void Core_Reset()
 {

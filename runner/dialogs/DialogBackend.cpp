@@ -89,7 +89,7 @@ const DialogBackend* g_testBackend = nullptr; // kept: test seam
 
 } // namespace
 
-DialogUpCalls g_DialogUpCalls; // state: the up-call table, filled by the wiring step every pass
+DialogUpCalls g_DialogUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 const DialogBackend kHeadlessDialogs = {
     [](const char*, const char*) {},

@@ -25,7 +25,7 @@
 #include <cstring>
 
 GraphicsDevice g_GraphicsDevice; // state: made by the graphics start-up, put back by its shut-down
-GraphicsHooks  g_GraphicsHooks; // state: the up-call table, filled by the wiring step every pass
+GraphicsHooks  g_GraphicsHooks; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 namespace {
 

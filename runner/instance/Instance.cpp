@@ -29,7 +29,7 @@ InstanceOptions g_InstanceOptions; // state: filled by the chunk loader on every
 // kept: follows the collision passes under way and g_InstanceOptions' tree switch, which set it
 uint32_t g_MoveListeners = 0;
 
-InstanceHooks g_InstanceHooks; // state: the up-call table, filled by the wiring step every pass
+InstanceHooks g_InstanceHooks; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 namespace {
 } // namespace

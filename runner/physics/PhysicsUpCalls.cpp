@@ -1,4 +1,4 @@
 // The physics up-call table; runner/shell/Wiring.cpp fills it.
 #include "runner/physics/PhysicsUpCalls.h"
 
-PhysicsUpCalls g_PhysicsUpCalls; // state: the up-call table, filled by the wiring step every pass
+PhysicsUpCalls g_PhysicsUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass

@@ -6,7 +6,7 @@
 #include "runner/rooms/layers/Layer.h"
 
 RoomsState& g_RoomsState = *new RoomsState(); // state: Rooms_ResetPass, and the load column (Room_FreeAll)
-RoomsUpCalls g_RoomsUpCalls; // state: the up-call table, filled by the wiring step every pass
+RoomsUpCalls g_RoomsUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 void Rooms_ResetPass()
 {

@@ -35,10 +35,15 @@ import sys
 
 # The libraries whose state is gathered: a loose variable or a second record fails the check.
 ENFORCED = (
+    "runner/audio",
     "runner/builtins",
+    "runner/dialogs",
     "runner/ds",
+    "runner/effects",
     "runner/files",
     "runner/formats",
+    "runner/physics",
+    "runner/rooms",
     "runner/scriptobj",
     "runner/vm",
     "platform/crand",
@@ -61,7 +66,7 @@ ANONYMOUS = "(anonymous namespace)::"
 KIT_MADE = ("kit::vars::", "kit::scripts::", "kit_registered_")
 PIECE = re.compile(r"\.\d+$")  # a piece of a global the compiler split
 ABI_TAG = re.compile(r"\[abi:\w+\]")
-EXTERN = re.compile(r"^extern\s+(?:thread_local\s+)?([\w:]+)\s+(\w+)\s*;")
+EXTERN = re.compile(r"^extern\s+(?:thread_local\s+)?([\w:]+)\s*&?\s+(\w+)\s*;")
 STRUCT = re.compile(r"^\s*struct\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{", re.M)
 
 

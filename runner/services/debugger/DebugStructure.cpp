@@ -20,7 +20,7 @@
 #include "runner/services/debugger/DebugStructure.h"
 #include "runner/vm/VMState.h"
 
-DebugUpCalls g_DebugUpCalls; // state: the up-call table, filled by the wiring step every pass
+DebugUpCalls g_DebugUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 namespace {
 constexpr uint32_t kTagVersion = 0x5645525F, kTagCode = 0x434F4445, kTagObjects = 0x4F424A5F,
