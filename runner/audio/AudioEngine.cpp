@@ -12,8 +12,6 @@
 #include "runner/core/Console.h"
 
 namespace {
-void* g_BackEnd = nullptr; // state: set by Audio_Init, cleared by the engine's end
-
 void FreeSources()
 {
     for (ALuint source : g_Audio.sources) alSourcei(source, AL_BUFFER, 0);
@@ -33,7 +31,7 @@ void Audio_CheckError(const char* context)
 
 void Audio_Init(void* backEnd)
 {
-    g_BackEnd = backEnd;
+    g_Audio.backEnd = backEnd;
     if (g_Audio.disabled) {
         g_Audio.engineFlag = false;
         return;
@@ -88,7 +86,7 @@ void Audio_Shutdown()
     Audio_ResetTables();
     g_Audio.sourceCount = 128;
     g_Audio.maxVoices = 127;
-    g_BackEnd = nullptr;
+    g_Audio.backEnd = nullptr;
 }
 
 void Audio_Tick()

@@ -31,6 +31,7 @@
 #include "runner/audio/legacy/Mp3Music.h"
 
 struct AudioState {
+    void* backEnd = nullptr;   // the back end Audio_Init was given, until the engine's end
     bool engineFlag = false;   // the options' audio-engine bit, cleared under "-noaudio"
     bool disabled = false;     // "-noaudio"
     bool noDevice = false;     // no device opened: said once at the start, later OpenAL errors go unsaid
