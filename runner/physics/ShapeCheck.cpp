@@ -57,6 +57,19 @@ int32_t Hull(const b2Vec2* points, int32_t count, b2Vec2* hullOut)
     return m;
 }
 
+// The area as the library sums it when it takes the polygon: in single precision, triangles from the first
+// point. Far from the origin a thin polygon's area is lost to rounding there that the sum in double keeps.
+float LibraryArea(const b2Vec2* v, int32_t m)
+{
+    float area = 0.0f;
+    const b2Vec2 s = v[0];
+    for (int32_t k = 0; k < m; ++k) {
+        b2Vec2 p1 = v[0] - s, p2 = v[k] - s, p3 = (k + 1 < m ? v[k + 1] : v[0]) - s;
+        area += 0.5f * b2Cross(p2 - p1, p3 - p1);
+    }
+    return area;
+}
+
 // Area, centroid and centroidal polar moment per unit density of a convex polygon, in double.
 void PolygonMass(const b2Vec2* v, int32_t m, double* area, double* cx, double* cy, double* inertia)
 {
@@ -100,7 +113,7 @@ const char* Shape_CheckPolygon(const b2Vec2* points, int32_t count)
         if (b2DistanceSquared(hull[i], hull[(i + 1) % m]) < kWeldDistanceSq) return "two points nearly coincide";
     double area, cx, cy, inertia;
     PolygonMass(hull, m, &area, &cx, &cy, &inertia);
-    if (!(std::fabs(area) >= kMinArea)) return "the polygon's area is too small";
+    if (!(std::fabs(area) >= kMinArea) || !(LibraryArea(hull, m) >= kMinArea)) return "the polygon's area is too small";
     return nullptr;
 }
 
