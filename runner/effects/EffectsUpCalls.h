@@ -1,4 +1,4 @@
-// The effects library's one up-call table: the running room's layers belong to the shell.
+// The effects library's one up-call table: the running room's layers belong to the rooms library above it.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// The physics library's one up-call table: the running room and its world belong to the shell.
+// The physics library's one up-call table: the running room and its world belong to the rooms library above it.
 #pragma once
 #include <cstdint>
 
