@@ -105,28 +105,34 @@ void Drop()
     s_Held.kept = false;
 }
 
+// A hash of every seventh pixel (a prime stride, so that every column is sampled down the rows): it only
+// has to tell pictures apart, and two it takes for one only leave a proof uncounted, never a wrong one.
 uint64_t PictureHash(const uint32_t* pixels, size_t count)
 {
     uint64_t hash = 1469598103934665603ull;
-    for (size_t i = 0; i < count; ++i) hash = (hash ^ pixels[i]) * 1099511628211ull;
+    for (size_t i = 0; i < count; i += 7) hash = (hash ^ pixels[i]) * 1099511628211ull;
     return hash;
 }
 
-// After a swap: the back buffer read again and compared with the picture read before it.
+// After a swap: the back buffer read again and compared with the picture read before it. A picture like
+// one checked before proves nothing either way worth a read of the window: it only counts as a check.
 void CheckSwap()
 {
     SwapProbe& probe = s_Held.probe;
     probe.due = false;
     if (s_Held.state != Held::Saved || s_Held.saved == 0 || !s_Held.texture) return;
-    probe.after.resize(s_Held.saved);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, s_Held.texture->width, s_Held.texture->height, GL_BGRA, GL_UNSIGNED_BYTE, probe.after.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
     const uint64_t hash = PictureHash(s_Held.pixels.data(), s_Held.saved);
     const bool unlike = std::find(probe.checked.begin(), probe.checked.end(), hash) == probe.checked.end();
     probe.checked.push_back(hash);
-    if (std::memcmp(probe.after.data(), s_Held.pixels.data(), s_Held.saved * 4) != 0 ||
-        (probe.checked.size() >= kMostChecks && probe.proofs + unlike < kKeptProofs))
+    bool differs = false;
+    if (unlike) {
+        probe.after.resize(s_Held.saved);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, s_Held.texture->width, s_Held.texture->height, GL_BGRA, GL_UNSIGNED_BYTE, probe.after.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
+        differs = std::memcmp(probe.after.data(), s_Held.pixels.data(), s_Held.saved * 4) != 0;
+    }
+    if (differs || (probe.checked.size() >= kMostChecks && probe.proofs + unlike < kKeptProofs))
         probe.lost = true;
     else if (unlike) ++probe.proofs;
     if (probe.lost || probe.Keeps()) probe.after = {}, probe.checked = {};

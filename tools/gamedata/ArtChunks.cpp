@@ -86,28 +86,33 @@ std::vector<std::string> List(std::string_view cell)
     return Cell_Split(cell, ';');
 }
 
-// The polygon of the physics body of the first object drawn with the sprite, or none.
-std::vector<std::pair<double, double>> BodyOf(const Catalogue& catalogue, int32_t sprite)
+// For each sprite, the polygon of the physics body of the first object drawn with it, or none: one walk
+// over the objects, where a walk a skeleton made building the whole catalogue quadratic.
+std::vector<std::vector<std::pair<double, double>>> BodiesBySprite(const Catalogue& catalogue)
 {
     const KindRows& objects = catalogue.objects;
+    std::vector<std::vector<std::pair<double, double>>> bodies(catalogue.sprites.byIndex.size());
     for (const assettools::AssetRow* row : objects.byIndex) {
-        if (!row || catalogue.sprites.Find(objects.Cell(*row, "sprite")) != sprite || objects.Cell(*row, "shape") != "polygon") continue;
+        if (!row || objects.Cell(*row, "shape") != "polygon") continue;
+        int32_t sprite = catalogue.sprites.Find(objects.Cell(*row, "sprite"));
+        if (sprite < 0 || !bodies[size_t(sprite)].empty()) continue;
         std::vector<std::pair<double, double>> points;
         for (const std::string& pair : Cell_Split(objects.Cell(*row, "shape_points"), ';')) {
             std::vector<std::string> xy = Cell_Split(pair, ',');
             if (xy.size() == 2) points.emplace_back(Cell_Real(xy[0], 0), Cell_Real(xy[1], 0));
         }
-        if (points.size() >= 3) return points;
+        if (points.size() >= 3) bodies[size_t(sprite)] = std::move(points);
     }
-    return {};
+    return bodies;
 }
 
-void MakeSkeleton(datafile::SpriteDef& d, const Catalogue& catalogue, const assettools::AssetRow& row, ArtFonts fonts)
+void MakeSkeleton(datafile::SpriteDef& d, const Catalogue& catalogue, const assettools::AssetRow& row, ArtFonts fonts,
+                  std::vector<std::pair<double, double>> body)
 {
     const KindRows& sprites = catalogue.sprites;
     SkeletonNames names{d.name, d.width, d.height, d.xOrigin, d.yOrigin, List(sprites.Cell(row, "bones")),
                         List(sprites.Cell(row, "slots")), List(sprites.Cell(row, "skins")),
-                        List(sprites.Cell(row, "animations")), BodyOf(catalogue, sprites.Find(d.name)),
+                        List(sprites.Cell(row, "animations")), std::move(body),
                         ArtLooks_OfSprite(d.name, d.width, d.height)};
     d.extended = true;
     d.kind = 2;
@@ -250,8 +255,9 @@ void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, 
     std::vector<datafile::Label> labels = datafile::writeTexturePageChunk(file, entries);
 
     const KindRows& sprites = catalogue.sprites;
+    std::vector<std::vector<std::pair<double, double>>> bodies = BodiesBySprite(catalogue);
     size_t next = 0;
-    auto spriteDefs = sprites.Records<datafile::SpriteDef>([&](datafile::SpriteDef& d, const assettools::AssetRow& row, size_t) {
+    auto spriteDefs = sprites.Records<datafile::SpriteDef>([&](datafile::SpriteDef& d, const assettools::AssetRow& row, size_t index) {
         d.name = std::string(sprites.Cell(row, "name"));
         d.width = sprites.Int(row, "width", kSpriteSide);
         d.height = sprites.Int(row, "height", kSpriteSide);
@@ -263,7 +269,7 @@ void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, 
         for (size_t k = 0; k < frames; ++k)
             d.frames.push_back(datafile::FrameRef::to(labels[spriteFirst[next] + std::min(k, spriteCount[next] - 1)]));
         ++next;
-        if (sprites.Cell(row, "kind") == "skeleton") MakeSkeleton(d, catalogue, row, ArtFonts{&label, &button});
+        if (sprites.Cell(row, "kind") == "skeleton") MakeSkeleton(d, catalogue, row, ArtFonts{&label, &button}, bodies[index]);
     });
     datafile::fillSpriteChunk(*chunks.sprites, spriteDefs);
 
