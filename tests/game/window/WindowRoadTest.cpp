@@ -262,9 +262,9 @@ int TutorialText(const Picture& p)
 TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
 {
     StartRunner();
-    // The splash rooms end by themselves; the title waits for its confirm with the menu hidden.
-    Pause(6);
-    ASSERT_TRUE(Until(30, [](const Picture& p) { return p.width >= 1280 && p.Count(0, 690, 1280, 700, [](int r, int g, int b) {
+    // The splash rooms end by themselves (looked at until the title shows); the title waits for its confirm
+    // with the menu hidden.
+    ASSERT_TRUE(Until(36, [](const Picture& p) { return p.width >= 1280 && p.Count(0, 690, 1280, 700, [](int r, int g, int b) {
         return r > 200 && g > 200 && b < 80; // the title's yellow version line
     }) > 20; })) << Console();
     Picture title = Capture();
@@ -296,10 +296,9 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
     EXPECT_TRUE(Until(10, [&](const Picture& p) { return p.Count(650, 525, 880, 565, blue) > 230 * 40 * 3 / 4; }))
         << "a quick click on the first region opened no pop-up";
     QuickClick(809, 545);
-    Pause(4);
     // The launch button painted where the game tests the click, (1000, 625) to (1273, 720): a blue face
     // (dimmed while the hangar's tutorial talks) with its label in lighter letters; not beside it.
-    ASSERT_TRUE(Until(20, [&](const Picture& p) { return p.Count(1006, 631, 1267, 714, blue) > 261 * 83 * 3 / 4; }))
+    ASSERT_TRUE(Until(24, [&](const Picture& p) { return p.Count(1006, 631, 1267, 714, blue) > 261 * 83 * 3 / 4; }))
         << "no launch button where the click is tested\n" << Console();
     Picture hangar = Capture();
     int face = hangar.Count(1006, 631, 1267, 714, blue);
