@@ -66,7 +66,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_CPho_1", M, obj_Reg_Mar_1, rm_CPho_1},
         {"rm_CPho_2", M, obj_Reg_Mar_2, rm_CPho_2},
         {"rm_CPho_3", M, obj_Reg_Mar_3, rm_CPho_3},
-        {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4, true},
+        {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4},
         {"rm_CPho_5", M, obj_Reg_Mar_5, rm_CPho_5},
     };
 }

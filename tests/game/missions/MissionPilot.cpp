@@ -157,14 +157,21 @@ void Pilot::Defend()
     // The guns' recoil pushes the ship: not while it holds still (on a pad, over a hook point, at a
     // socket) or carries cargo.
     if (Carrying() || std::hypot(body_.velocity.x, body_.velocity.y) < 80) return Fire(false);
+    ShootBack();
+}
+
+bool Pilot::ShootBack()
+{
+    if (!ship_) return false;
     CInstance* best = nullptr;
     double near = kDefendReach;
     for (int32_t kind : {assets::obi_Ai_Gun, assets::obj_Drone_Parent, assets::obj_Ai_Mover})
         for (CInstance* enemy : All(kind))
             if (double d = Distance(At(enemy), body_.at); d < near && LineOfFire(body_.at, enemy)) near = d, best = enemy;
-    if (!best) return Fire(false);
+    if (!best) return Fire(false), false;
     Aim(BoxOf(best).Centre());
     Fire(true);
+    return true;
 }
 
 void Pilot::Release()

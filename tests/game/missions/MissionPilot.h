@@ -50,6 +50,9 @@ public:
     // After the task's turn: where the task aimed at nothing, the guns turned on the nearest enemy unit in
     // reach and in clear view, as a player shoots back on the way (flying, with nothing on the hook).
     void Defend();
+    // The guns turned on the nearest enemy unit in reach and in clear view and fired, however the ship
+    // moves (a ship set down whose stillness no longer matters); false, the guns quiet, where none is.
+    bool ShootBack();
 
     int32_t framesInRoom() const { return inRoom_; }
 

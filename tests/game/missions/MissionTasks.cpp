@@ -91,6 +91,9 @@ public:
         // A dispenser is done with once it has put out its cargo.
         bool dispenser = InstanceOf(pad, assets::obj_Objective_Uranium_Dispenser);
         if (done_ ? done_() : (!Listed(pad_) || (dispenser && Real(pad, "HAS_URANIUM") > 0.5))) return Status::Done;
+        // A dispenser that has taken the landing opens whether the ship keeps still or not: while it does,
+        // and on the way to its deck, the guns answer whatever closes in.
+        if (dispenser && (Real(pad, "STATE") > 0.5 || !down_)) p.ShootBack();
         // The deck is the top of the pad's body; the ship comes down on its middle, or on a dispenser where
         // it looks for a landing (the part left of its origin).
         Box deck = BodyBox(pad);
@@ -158,6 +161,8 @@ public:
     {
         if (condition_()) return Status::Done;
         if (!holding_) hold_ = p.ShipAt(), holding_ = true;
+        // Held in the air, where the guns' push is flown off: they answer whatever closes in.
+        p.ShootBack();
         p.Hover(hold_);
         return Status::Running;
     }
