@@ -22,6 +22,7 @@ struct CampaignMission {
     bool pending = false; // not won by the pilot yet
     bool defence = false; // a defence of the Zuvaz: owned regions exploited until the attack comes, then the
                           // defence mission the defend screen picks (DefenceRoad.h); no region of its own
+    std::string after = ""; // a row flown out of order: the row whose save it continues from (else the row before)
 };
 
 inline void PrintTo(const CampaignMission& mission, std::ostream* out) { *out << mission.name; }
@@ -68,6 +69,10 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_CPho_3", M, obj_Reg_Mar_3, rm_CPho_3},
         {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4, true},
         {"rm_CPho_5", M, obj_Reg_Mar_5, rm_CPho_5},
+        // The final defence: the defend screen offers only it once the Zuvaz is down to its last health point
+        // (five defences lost or abandoned). Flown in development runs only, from the save rm_Cer_7_b left,
+        // whose owned regions are exploited until the attack comes.
+        {"rm_Cer_10_a", C, -1, rm_Cer_10_a, true, true, "rm_Cer_7_b"},
     };
 }
 

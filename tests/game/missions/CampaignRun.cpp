@@ -114,24 +114,32 @@ size_t CampaignRunner::IndexOfName(const std::string& name) const
     return order_.size();
 }
 
+size_t CampaignRunner::PreviousOf(size_t index) const
+{
+    return index < order_.size() && !order_[index].after.empty() ? IndexOfName(order_[index].after) : index - 1;
+}
+
 bool CampaignRunner::KeptBefore(size_t index) const
 {
-    return index == 0 || (index < order_.size() && SaveAreaFresh(KeepOf(order_[index - 1], index - 1).After(), kDataFile));
+    if (index == 0) return true;
+    size_t previous = PreviousOf(index);
+    return previous < order_.size() && SaveAreaFresh(KeepOf(order_[previous], previous).After(), kDataFile);
 }
 
 bool CampaignRunner::EnsureBefore(size_t index)
 {
     if (KeptBefore(index)) return true;
-    const CampaignMission& previous = order_[index - 1];
+    const size_t before = PreviousOf(index);
+    const CampaignMission& previous = order_[before];
     if (previous.pending) {
         why = previous.name + " is not won by the pilot yet, so " + order_[index].name + " cannot be reached in order";
         return false;
     }
-    if (!EnsureBefore(index - 1)) return false;
+    if (!EnsureBefore(before)) return false;
     std::printf("flying %s first (its save is not kept from this build)\n", previous.name.c_str());
     SessionSetup own; // the campaign's own run: no seed, no cut
     own.trace = SessionOptions().trace;
-    FlownMission run = Fly(index - 1, own);
+    FlownMission run = Fly(before, own);
     std::vector<std::string> problems = WinProblems(run);
     if (!problems.empty()) {
         why = previous.name + " was not won: " + problems.front();
@@ -173,13 +181,16 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
     std::error_code error;
     std::filesystem::create_directories(keep.folder, error);
     // The save area as the mission before left it (a first mission: none), kept with the recording.
-    if (index > 0 && !setup.develop) RestoreSaveArea(KeepOf(order_[index - 1], index - 1).After(), harness_.dir);
+    // A development run continues from it too where it is kept.
+    const size_t previous = PreviousOf(index);
+    const bool restored = index > 0 && (!setup.develop || KeptBefore(index));
+    if (restored) RestoreSaveArea(KeepOf(order_[previous], previous).After(), harness_.dir);
     else RestoreSaveArea(keep.folder / "none", harness_.dir);
     KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
     std::filesystem::remove(keep.After() / "stamp", error);
     setup.mission = mission;
     // The campaign before continued; a campaign's first mission begins it, from the save the one before left.
-    setup.resume = index > 0 && !setup.develop && order_[index - 1].campaign == mission.campaign;
+    setup.resume = restored && order_[previous].campaign == mission.campaign;
     if (std::getenv("VEXA_MISSION_SKETCH")) {
         std::filesystem::create_directories(keep.Sketches(), error);
         setup.sketches = keep.Sketches().string();

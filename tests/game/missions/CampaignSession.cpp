@@ -173,8 +173,9 @@ void CampaignSession::Map(int32_t inRoom)
 }
 
 // A development run's way past what the campaign does not offer yet: the Mars campaign opened on the title,
-// the region made reachable and the points its mission costs given on the map (what the game's own rules
-// would do only after earlier wins).
+// the region made reachable and the points its mission costs given on the map, the Zuvaz brought down to
+// its last health point for the final defence (what the game's own rules would do only after earlier wins
+// or losses).
 void CampaignSession::Shortcut()
 {
     if (Room_CurrentIndex() == assets::FrontEnd) {
@@ -186,6 +187,12 @@ void CampaignSession::Shortcut()
     }
     CInstance* region = First(setup_.mission.region);
     CInstance* panel = First(assets::obj_ControlPanel);
+    // A defence the screen offers only at the Zuvaz's last health point: that point, without the losses.
+    if (setup_.mission.defence && setup_.mission.firstRoom >= 0 && panel && Real(panel, "zuvaz_health") > 1) {
+        kit::Value last = 1;
+        Value_Assign(panel->GetVariableRef(kit::SlotOfName("zuvaz_health")), last.Raw());
+        result_.shortcut = true;
+    }
     if (!region || !panel) return;
     result_.shortcut = true;
     kit::Value on = 1;
