@@ -204,8 +204,10 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
     double start = CpuSeconds();
     run.result = Sit(session, {"-record", keep.Recording().string()});
     run.cpuSeconds = CpuSeconds() - start;
-    // A defence is planned by the mission its defend screen picked.
-    int32_t firstRoom = mission.defence && !run.result.missionRooms.empty() ? run.result.missionRooms.front() : mission.firstRoom;
+    // A defence is planned by the mission its defend screen picked (the final one by its own).
+    int32_t firstRoom = mission.defence && mission.firstRoom < 0 && !run.result.missionRooms.empty()
+                            ? run.result.missionRooms.front()
+                            : mission.firstRoom;
     run.expected = PlanFor(firstRoom).Expected();
     const std::string& console = harness_.console;
     run.consoleTail = console.substr(console.size() > 3000 ? console.size() - 3000 : 0);

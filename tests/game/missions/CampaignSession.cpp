@@ -92,12 +92,13 @@ void CampaignSession::Frame()
     if (room == rm_Failed) result_.failed = true;
     if (launched_ && !MenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room)) {
         // A defence's mission is the one the defend screen picked: its plan is known once it is entered.
-        if (setup_.mission.defence && result_.missionRooms.empty()) plan_ = PlanFor(room);
+        if (setup_.mission.defence && setup_.mission.firstRoom < 0 && result_.missionRooms.empty()) plan_ = PlanFor(room);
         result_.missionRooms.push_back(room);
     }
     if (setup_.watchOnly) return;
 
     if (setup_.develop && ((IsMap(room) && !result_.won && inRoom_ == 20) || (room == FrontEnd && inRoom_ == 1))) Shortcut();
+    if (setup_.develop && IsMap(room) && !result_.won && inRoom_ == 1) LastHealthPoint();
     const uint64_t before = setup_.guard ? WorldFingerprint() : 0;
     pilot_.hands.EndFrame();
     if (room == FrontEnd) {
@@ -173,9 +174,8 @@ void CampaignSession::Map(int32_t inRoom)
 }
 
 // A development run's way past what the campaign does not offer yet: the Mars campaign opened on the title,
-// the region made reachable and the points its mission costs given on the map, the Zuvaz brought down to
-// its last health point for the final defence (what the game's own rules would do only after earlier wins
-// or losses).
+// the region made reachable and the points its mission costs given on the map (what the game's own rules
+// would do only after earlier wins).
 void CampaignSession::Shortcut()
 {
     if (Room_CurrentIndex() == assets::FrontEnd) {
@@ -187,12 +187,6 @@ void CampaignSession::Shortcut()
     }
     CInstance* region = First(setup_.mission.region);
     CInstance* panel = First(assets::obj_ControlPanel);
-    // A defence the screen offers only at the Zuvaz's last health point: that point, without the losses.
-    if (setup_.mission.defence && setup_.mission.firstRoom >= 0 && panel && Real(panel, "zuvaz_health") > 1) {
-        kit::Value last = 1;
-        Value_Assign(panel->GetVariableRef(kit::SlotOfName("zuvaz_health")), last.Raw());
-        result_.shortcut = true;
-    }
     if (!region || !panel) return;
     result_.shortcut = true;
     kit::Value on = 1;
@@ -200,6 +194,17 @@ void CampaignSession::Shortcut()
     kit::Value cost = Variable(region, "mission_rp_cost");
     if (Real(panel, "resource_points") < cost.Real())
         Value_Assign(panel->GetVariableRef(kit::SlotOfName("resource_points")), cost.Raw());
+}
+
+// The final defence, which the defend screen offers only at the Zuvaz's last health point: that point given
+// on the map before the pilot's first click, without the losses that would bring it.
+void CampaignSession::LastHealthPoint()
+{
+    CInstance* panel = First(assets::obj_ControlPanel);
+    if (!setup_.mission.defence || setup_.mission.firstRoom < 0 || !panel || Real(panel, "zuvaz_health") <= 1) return;
+    kit::Value last = 1;
+    Value_Assign(panel->GetVariableRef(kit::SlotOfName("zuvaz_health")), last.Raw());
+    result_.shortcut = true;
 }
 
 void CampaignSession::NoteObjectives(int32_t room)

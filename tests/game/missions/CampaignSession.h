@@ -72,6 +72,7 @@ private:
     void Map(int32_t inRoom);
     void Mission(int32_t room);
     void Shortcut();
+    void LastHealthPoint();
     void Stop(const std::string& why = "");
     void Sketch();
     void NoteObjectives(int32_t room);
