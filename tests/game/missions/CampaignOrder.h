@@ -22,7 +22,6 @@ struct CampaignMission {
     bool pending = false; // not won by the pilot yet
     bool defence = false; // a defence of the Zuvaz: owned regions exploited until the attack comes, then the
                           // defence mission the defend screen picks (DefenceRoad.h); no region of its own
-    std::string after = ""; // a row flown out of order: the row whose save it continues from (else the row before)
 };
 
 inline void PrintTo(const CampaignMission& mission, std::ostream* out) { *out << mission.name; }
@@ -61,6 +60,10 @@ inline std::vector<CampaignMission> CampaignInOrder()
         // And again before rm_Cer_7_b (rm_Cer_5_a leaves fewer than it costs).
         {"defence_3", C, -1, -1, false, true},
         {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b},
+        // The final defence, which the defend screen offers only once the Zuvaz is down to its last health
+        // point: the owned regions exploited until each attack comes, each other defence picked abandoned from
+        // the pause screen (five lost), then the final one flown.
+        {"rm_Cer_10_a", C, -1, rm_Cer_10_a, false, true},
         {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a},
         // The Mars campaign, open once the Ceres campaign is won (its victory pop-up), begun from the title in
         // the first slot: region 1 is reachable at the start; 1 opens 2 and 5, 2 opens 3, 3 and 5 open 4.
@@ -69,10 +72,6 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_CPho_3", M, obj_Reg_Mar_3, rm_CPho_3},
         {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4, true},
         {"rm_CPho_5", M, obj_Reg_Mar_5, rm_CPho_5},
-        // The final defence: the defend screen offers only it once the Zuvaz is down to its last health point
-        // (five defences lost or abandoned). Flown in development runs only, from the save rm_Cer_7_b left,
-        // whose owned regions are exploited until the attack comes.
-        {"rm_Cer_10_a", C, -1, rm_Cer_10_a, true, true, "rm_Cer_7_b"},
     };
 }
 

@@ -114,32 +114,24 @@ size_t CampaignRunner::IndexOfName(const std::string& name) const
     return order_.size();
 }
 
-size_t CampaignRunner::PreviousOf(size_t index) const
-{
-    return index < order_.size() && !order_[index].after.empty() ? IndexOfName(order_[index].after) : index - 1;
-}
-
 bool CampaignRunner::KeptBefore(size_t index) const
 {
-    if (index == 0) return true;
-    size_t previous = PreviousOf(index);
-    return previous < order_.size() && SaveAreaFresh(KeepOf(order_[previous], previous).After(), kDataFile);
+    return index == 0 || (index < order_.size() && SaveAreaFresh(KeepOf(order_[index - 1], index - 1).After(), kDataFile));
 }
 
 bool CampaignRunner::EnsureBefore(size_t index)
 {
     if (KeptBefore(index)) return true;
-    const size_t before = PreviousOf(index);
-    const CampaignMission& previous = order_[before];
+    const CampaignMission& previous = order_[index - 1];
     if (previous.pending) {
         why = previous.name + " is not won by the pilot yet, so " + order_[index].name + " cannot be reached in order";
         return false;
     }
-    if (!EnsureBefore(before)) return false;
+    if (!EnsureBefore(index - 1)) return false;
     std::printf("flying %s first (its save is not kept from this build)\n", previous.name.c_str());
     SessionSetup own; // the campaign's own run: no seed, no cut
     own.trace = SessionOptions().trace;
-    FlownMission run = Fly(before, own);
+    FlownMission run = Fly(index - 1, own);
     std::vector<std::string> problems = WinProblems(run);
     if (!problems.empty()) {
         why = previous.name + " was not won: " + problems.front();
@@ -181,16 +173,13 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
     std::error_code error;
     std::filesystem::create_directories(keep.folder, error);
     // The save area as the mission before left it (a first mission: none), kept with the recording.
-    // A development run continues from it too where it is kept.
-    const size_t previous = PreviousOf(index);
-    const bool restored = index > 0 && (!setup.develop || KeptBefore(index));
-    if (restored) RestoreSaveArea(KeepOf(order_[previous], previous).After(), harness_.dir);
+    if (index > 0 && !setup.develop) RestoreSaveArea(KeepOf(order_[index - 1], index - 1).After(), harness_.dir);
     else RestoreSaveArea(keep.folder / "none", harness_.dir);
     KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
     std::filesystem::remove(keep.After() / "stamp", error);
     setup.mission = mission;
     // The campaign before continued; a campaign's first mission begins it, from the save the one before left.
-    setup.resume = restored && order_[previous].campaign == mission.campaign;
+    setup.resume = index > 0 && !setup.develop && order_[index - 1].campaign == mission.campaign;
     if (std::getenv("VEXA_MISSION_SKETCH")) {
         std::filesystem::create_directories(keep.Sketches(), error);
         setup.sketches = keep.Sketches().string();
@@ -234,6 +223,7 @@ void CampaignRunner::ExpectWin(const FlownMission& run) const
                 r.missionSteps, r.missionMs, r.bronzeMs, r.medal, r.resourcesBefore, r.resourcesAfter, run.cpuSeconds,
                 run.setup.seed >= 0 ? (", seed " + std::to_string(run.setup.seed)).c_str() : "");
     if (!r.firstError.empty()) std::printf("  first error: %s\n", r.firstError.c_str());
+    if (!r.givenUp.empty()) std::printf("  defences given up first: %s\n", RoomNames(r.givenUp).c_str());
     std::vector<std::string> problems = WinProblems(run);
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;

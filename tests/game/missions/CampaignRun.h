@@ -57,8 +57,6 @@ public:
 
     size_t IndexOf(const CampaignMission& mission) const;
     size_t IndexOfName(const std::string& name) const;
-    // The row whose save the mission continues from: the row before, or the one the row names.
-    size_t PreviousOf(size_t index) const;
     // Whether the save area the mission starts from is kept from this build (a first mission needs none).
     bool KeptBefore(size_t index) const;
     // Makes sure it is, flying the missions before it where they are not kept; false with `why` when one

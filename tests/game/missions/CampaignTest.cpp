@@ -77,13 +77,9 @@ TEST_F(CampaignDevelopment, FliesOneMission)
     ASSERT_LT(index, pilot::CampaignInOrder().size()) << wanted << " is no mission of the campaigns";
     pilot::SessionSetup options = pilot::SessionOptions();
     bool kept = runner.KeptBefore(index);
-    // The final defence is offered only once the Zuvaz is down to its last health point, which takes losses
-    // the chain does not make: that point is a shortcut.
-    const pilot::CampaignMission& mission = pilot::CampaignInOrder()[index];
-    options.develop = !kept || (mission.defence && mission.firstRoom >= 0);
-    std::printf("development run of %s: %s%s\n", wanted,
-                kept ? "from the save the mission before it left" : "from a new campaign",
-                options.develop ? ", with the map's shortcuts" : "");
+    options.develop = !kept;
+    std::printf("development run of %s: %s\n", wanted,
+                kept ? "from the save the mission before it left" : "from a new campaign, with the map's shortcuts");
     pilot::FlownMission run = runner.Fly(index, options);
     if (options.develop) std::printf("  (shortcuts used: not counted as a win of the campaign)\n");
     runner.ExpectWin(run);

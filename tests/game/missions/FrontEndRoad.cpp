@@ -13,8 +13,6 @@ Point BoxCentre(const CInstance* panel, const char* x1, const char* y1, const ch
     return {(Real(panel, x1) + Real(panel, x2)) / 2, (Real(panel, y1) + Real(panel, y2)) / 2};
 }
 
-namespace {
-// The menu of a chain that has the control: the last one of the object that is on.
 CInstance* MenuOn(int32_t object)
 {
     CInstance* on = nullptr;
@@ -23,15 +21,17 @@ CInstance* MenuOn(int32_t object)
     return on;
 }
 
+namespace {
 int32_t Entry(const CInstance* menu) { return int32_t(std::lround(Real(menu, "selected") + Real(menu, "menu_offset"))); }
+} // namespace
 
-// Up, down or enter, whichever brings the menu's selection to the entry and takes it.
 void Choose(Hands& hands, const CInstance* menu, int32_t want)
 {
     int32_t at = Entry(menu);
     hands.Tap(at < want ? key::kDown : at > want ? key::kUp : key::kEnter);
 }
 
+namespace {
 Point CloseBox(const CInstance* panel) { return BoxCentre(panel, "close_x1", "close_y1", "close_x2", "close_y2"); }
 } // namespace
 
