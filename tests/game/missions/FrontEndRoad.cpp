@@ -13,6 +13,12 @@ Point BoxCentre(const CInstance* panel, const char* x1, const char* y1, const ch
     return {(Real(panel, x1) + Real(panel, x2)) / 2, (Real(panel, y1) + Real(panel, y2)) / 2};
 }
 
+namespace {
+int32_t Entry(const CInstance* menu) { return int32_t(std::lround(Real(menu, "selected") + Real(menu, "menu_offset"))); }
+
+Point CloseBox(const CInstance* panel) { return BoxCentre(panel, "close_x1", "close_y1", "close_x2", "close_y2"); }
+} // namespace
+
 CInstance* MenuOn(int32_t object)
 {
     CInstance* on = nullptr;
@@ -21,19 +27,11 @@ CInstance* MenuOn(int32_t object)
     return on;
 }
 
-namespace {
-int32_t Entry(const CInstance* menu) { return int32_t(std::lround(Real(menu, "selected") + Real(menu, "menu_offset"))); }
-} // namespace
-
 void Choose(Hands& hands, const CInstance* menu, int32_t want)
 {
     int32_t at = Entry(menu);
     hands.Tap(at < want ? key::kDown : at > want ? key::kUp : key::kEnter);
 }
-
-namespace {
-Point CloseBox(const CInstance* panel) { return BoxCentre(panel, "close_x1", "close_y1", "close_x2", "close_y2"); }
-} // namespace
 
 void PlayTitle(Hands& hands, int32_t inRoom, bool resume, Campaign campaign)
 {
