@@ -60,6 +60,10 @@ inline std::vector<CampaignMission> CampaignInOrder()
         // And again before rm_Cer_7_b (rm_Cer_5_a leaves fewer than it costs).
         {"defence_3", C, -1, -1, false, true},
         {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b},
+        // The final defence, which the defend screen offers only once the Zuvaz is down to its last health
+        // point: the owned regions exploited until each attack comes, each other defence picked abandoned from
+        // the pause screen (five lost), then the final one flown.
+        {"rm_Cer_10_a", C, -1, rm_Cer_10_a, false, true},
         {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a},
         // The Mars campaign, open once the Ceres campaign is won (its victory pop-up), begun from the title in
         // the first slot: region 1 is reachable at the start; 1 opens 2 and 5, 2 opens 3, 3 and 5 open 4.

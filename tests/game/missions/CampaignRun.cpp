@@ -193,8 +193,10 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
     double start = CpuSeconds();
     run.result = Sit(session, {"-record", keep.Recording().string()});
     run.cpuSeconds = CpuSeconds() - start;
-    // A defence is planned by the mission its defend screen picked.
-    int32_t firstRoom = mission.defence && !run.result.missionRooms.empty() ? run.result.missionRooms.front() : mission.firstRoom;
+    // A defence is planned by the mission its defend screen picked (the final one by its own).
+    int32_t firstRoom = mission.defence && mission.firstRoom < 0 && !run.result.missionRooms.empty()
+                            ? run.result.missionRooms.front()
+                            : mission.firstRoom;
     run.expected = PlanFor(firstRoom).Expected();
     const std::string& console = harness_.console;
     run.consoleTail = console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
@@ -221,6 +223,7 @@ void CampaignRunner::ExpectWin(const FlownMission& run) const
                 r.missionSteps, r.missionMs, r.bronzeMs, r.medal, r.resourcesBefore, r.resourcesAfter, run.cpuSeconds,
                 run.setup.seed >= 0 ? (", seed " + std::to_string(run.setup.seed)).c_str() : "");
     if (!r.firstError.empty()) std::printf("  first error: %s\n", r.firstError.c_str());
+    if (!r.givenUp.empty()) std::printf("  defences given up first: %s\n", RoomNames(r.givenUp).c_str());
     std::vector<std::string> problems = WinProblems(run);
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;

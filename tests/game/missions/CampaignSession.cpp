@@ -83,16 +83,22 @@ void CampaignSession::Frame()
     }
     ++inRoom_;
     if (room == rm_Main_Screen) launched_ = true;
+    // On the road to the final defence every other defence the defend screen picks is given up.
+    if (IsMap(room)) givingUp_ = false;
+    if (inRoom_ == 1 && launched_ && !MenuRoom(room) && setup_.mission.defence && setup_.mission.firstRoom >= 0 &&
+        room != setup_.mission.firstRoom)
+        givingUp_ = true, result_.givenUp.push_back(room);
     // The title seeds the generator itself (FrontEnd's code): a run's own seed is set as the mission begins.
-    if (setup_.seed >= 0 && inRoom_ == 1 && launched_ && !MenuRoom(room) && result_.missionRooms.empty()) Random_SetSeed(setup_.seed);
+    if (setup_.seed >= 0 && inRoom_ == 1 && launched_ && !MenuRoom(room) && !givingUp_ && result_.missionRooms.empty())
+        Random_SetSeed(setup_.seed);
     // A defence's seed is set on the map too, before the exploits: it chooses whether they bring the attack
     // and which defence the defend screen picks.
     if (setup_.seed >= 0 && inRoom_ == 1 && setup_.mission.defence && IsMap(room) && !launched_) Random_SetSeed(setup_.seed);
     if (room == rm_Success && !result_.won) result_.won = true, successFrame_ = frame_, saveMark_ = console_.size();
-    if (room == rm_Failed) result_.failed = true;
-    if (launched_ && !MenuRoom(room) && (result_.missionRooms.empty() || result_.missionRooms.back() != room)) {
+    if (room == rm_Failed && !givingUp_) result_.failed = true;
+    if (launched_ && !MenuRoom(room) && !givingUp_ && (result_.missionRooms.empty() || result_.missionRooms.back() != room)) {
         // A defence's mission is the one the defend screen picked: its plan is known once it is entered.
-        if (setup_.mission.defence && result_.missionRooms.empty()) plan_ = PlanFor(room);
+        if (setup_.mission.defence && setup_.mission.firstRoom < 0 && result_.missionRooms.empty()) plan_ = PlanFor(room);
         result_.missionRooms.push_back(room);
     }
     if (setup_.watchOnly) return;
@@ -117,8 +123,12 @@ void CampaignSession::Frame()
         if (CInstance* board = First(obj_Score_Board); board && inRoom_ == 20)
             result_.missionMs = Real(board, "mission_ms", -1), result_.bronzeMs = Real(board, "bronze_ms", -1);
         PlayResult(pilot_.hands, inRoom_);
-    } else if (room == rm_Failed) Stop("the mission was lost");
-    else if (launched_ && !MenuRoom(room)) Mission(room);
+    } else if (room == rm_Failed) {
+        if (!givingUp_) Stop("the mission was lost"); // a defence given up: the screen goes back to the map itself
+    } else if (launched_ && !MenuRoom(room)) {
+        if (givingUp_) AbandonMission(pilot_.hands, inRoom_);
+        else Mission(room);
+    }
     if (setup_.guard && WorldFingerprint() != before && result_.guardBroken.empty())
         result_.guardBroken = "frame " + std::to_string(frame_) + " in " + RoomName(room) + " (" + task_ + ")";
 }

@@ -46,6 +46,7 @@ struct SessionResult {
     int32_t missionSteps = 0;                     // frames from the mission's first room to the success screen
     int32_t frames = 0;                           // the sitting's frames
     bool won = false, failed = false, backOnMap = false, saved = false, exited = false, shortcut = false;
+    std::vector<int32_t> givenUp; // on the road to the final defence: the defences abandoned, in order
     double regionOwned = -1, medal = -1, resourcesBefore = -1, resourcesAfter = -1;
     double node = -1; // a defence's campaign node, as its defend screen set it
     double missionMs = -1, bronzeMs = -1; // the score board's mission time and the bronze medal's
@@ -83,6 +84,7 @@ private:
     std::string task_;
     int32_t frame_ = 0, inRoom_ = 0, room_ = -1, successFrame_ = -1, mapFrames_ = 0;
     bool launched_ = false, leaving_ = false;
+    bool givingUp_ = false; // in a defence to abandon, or on the failure screen after it
     size_t listed_ = 0;
     int32_t listedSince_ = 0;
     size_t saveMark_ = 0;

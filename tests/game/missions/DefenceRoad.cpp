@@ -1,4 +1,4 @@
-// The map's exploit pop-up and defend screen played by clicks on what they show.
+// The map's exploit pop-up and defend screen played by clicks on what they show; the pause screen's abandon.
 #include "tests/game/missions/DefenceRoad.h"
 
 #include "game/assets/AssetIndex.h"
@@ -47,6 +47,14 @@ MapStep PlayDefence(Hands& hands, int32_t inRoom)
     if (GlobalReal("CAMP_MAP_ACTIVE") < 1) return MapStep::Busy;
     PressRegion(hands, inRoom, region);
     return MapStep::Busy;
+}
+
+void AbandonMission(Hands& hands, int32_t inRoom)
+{
+    // Once the room has stood a second: the menu's second entry, else the pause screen opened.
+    if (inRoom < 30 || inRoom % 4 != 0) return;
+    if (CInstance* menu = MenuOn(assets::obj_InGame_Menu)) Choose(hands, menu, 1);
+    else hands.Tap(key::kEscape);
 }
 
 } // namespace pilot

@@ -14,7 +14,11 @@ Point BoxCentre(const CInstance* panel, const char* x1, const char* y1, const ch
 }
 
 namespace {
-// The menu of a chain that has the control: the last one of the object that is on.
+int32_t Entry(const CInstance* menu) { return int32_t(std::lround(Real(menu, "selected") + Real(menu, "menu_offset"))); }
+
+Point CloseBox(const CInstance* panel) { return BoxCentre(panel, "close_x1", "close_y1", "close_x2", "close_y2"); }
+} // namespace
+
 CInstance* MenuOn(int32_t object)
 {
     CInstance* on = nullptr;
@@ -23,17 +27,11 @@ CInstance* MenuOn(int32_t object)
     return on;
 }
 
-int32_t Entry(const CInstance* menu) { return int32_t(std::lround(Real(menu, "selected") + Real(menu, "menu_offset"))); }
-
-// Up, down or enter, whichever brings the menu's selection to the entry and takes it.
 void Choose(Hands& hands, const CInstance* menu, int32_t want)
 {
     int32_t at = Entry(menu);
     hands.Tap(at < want ? key::kDown : at > want ? key::kUp : key::kEnter);
 }
-
-Point CloseBox(const CInstance* panel) { return BoxCentre(panel, "close_x1", "close_y1", "close_x2", "close_y2"); }
-} // namespace
 
 void PlayTitle(Hands& hands, int32_t inRoom, bool resume, Campaign campaign)
 {

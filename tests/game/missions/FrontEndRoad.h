@@ -33,5 +33,9 @@ void LeaveMap(Hands& hands);
 void PlayHangar(Hands& hands, int32_t inRoom);
 // The success or failure screen clicked on once it has stood a while.
 void PlayResult(Hands& hands, int32_t inRoom);
+// The menu of a chain that has the control: the last one of the object that is on.
+CInstance* MenuOn(int32_t object);
+// Up, down or enter, whichever brings the menu's selection to the entry and takes it.
+void Choose(Hands& hands, const CInstance* menu, int32_t want);
 
 } // namespace pilot

@@ -12,7 +12,7 @@ namespace pilot {
 
 // The keys the pilot plays (the codes the game's code uses).
 namespace key {
-constexpr int32_t kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kW = 87;
+constexpr int32_t kEnter = 13, kEscape = 27, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kW = 87;
 }
 
 struct Cut {

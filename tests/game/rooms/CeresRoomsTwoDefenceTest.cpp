@@ -1,8 +1,8 @@
 // The observation-network assault (rm_Cer_11_a), the defence missions (rm_Cer_11_b, rm_Cer_5_d), the marine
 // escort (rm_Cer_5_a) and the core assault (rm_Cer_10_a) on the game's own file: the room codes' settings,
 // the wiring of their placed-instance codes, the spawners and boarding timers set by the campaign's defence
-// level, crates that share a number, the core and its machines placed inside the frame, the core's shields
-// over it, and the core reactor's inverter played through.
+// level, crates that share a number, the core and its machines placed inside the frame (those that stand,
+// on its walls), the core's shields over it, and the core reactor's inverter played through.
 #include "tests/game/rooms/CeresRoomsTwoFixture.h"
 
 #include <algorithm>
@@ -300,6 +300,17 @@ TEST_F(CeresRoomsTwo, TheEscortBoardingAndCoreRoomsFollowTheDefenceLevel)
                                119818, 119819, 119932, 119933, 119936, 119937, 119940, 119941}) {
             double px = Value(of(Value(placed))[x]).Real(), py = Value(of(Value(placed))[y]).Real();
             if (px < 64 || px > 3008 || py < 64 || py > 3520) core.misplaced.push_back(std::to_string(placed));
+        }
+        // The machines that stand on the ground stand on a wall, their feet (this far under the origin)
+        // neither in the air nor sunk in it: the reactors, dispensers, generator, turrets, vaults and crates.
+        for (auto [placed, feet] : std::vector<std::pair<int32_t, double>>{
+                 {119671, 0}, {119672, 0}, {119684, 0}, {119680, 1}, {119681, 0}, {119685, 1}, {119792, 15},
+                 {119793, 15}, {119795, 15}, {119796, 15}, {119797, 15}, {119798, 15}, {119932, 64}, {119933, 64},
+                 {119849, 15}, {119971, 15}}) {
+            double px = Value(of(Value(placed))[x]).Real(), py = Value(of(Value(placed))[y]).Real() + feet;
+            bool under = collision_point(px, py + 4, obj_Blockout_Col_Parent, false, true) != noone;
+            bool sunk = collision_point(px, py - 4, obj_Blockout_Col_Parent, false, true) != noone;
+            if (!under || sunk) core.misplaced.push_back(std::to_string(placed) + (sunk ? " sunk" : " in the air"));
         }
     };
     // The left core reactor fed: its inverter, signalled off, switches its five targets on.
