@@ -47,11 +47,15 @@
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/ProcessEnd.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/OptionsIni.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/formats/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TestTriggers.h"
-#include "runner/shell/input/Input.h"
+#include "runner/input/Input.h"
+#include "runner/input/InputUpCalls.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
@@ -306,6 +310,24 @@ void Wire_Dialogs()
     g_DialogUpCalls.testTrigger = TestTrigger_Active;
 }
 
+// Input: the command line's switches and files, "options.ini", the general information's controller feature
+// and pacing, the message pump and the draw pass's overlay.
+void Wire_Input()
+{
+    g_InputUpCalls.commandLine = [](InputCommandLine* out) {
+        out->headless = g_Options.headless;
+        out->noDirectInput = g_Options.noDirectInput;
+        out->recordFile = g_Options.record ? g_Options.recordFile : std::string();
+        out->playbackFile = g_Options.playback ? g_Options.playbackFile : std::string();
+    };
+    g_InputUpCalls.optionsIni = Runner_OptionsIni;
+    g_InputUpCalls.controllersFeature = [] { return (g_General.info.featureMask & 0x4) != 0; };
+    g_InputUpCalls.frameClockOn = [] { return g_General.frameClockOn(); };
+    g_InputUpCalls.pumpMessages = Runner_PumpMessages;
+    g_InputUpCalls.quitPosted = [] { return g_Runner.quitPosted; };
+    g_InputUpCalls.overlayTriangles = DrawPass_OverlayTriangles;
+}
+
 // Sprites and backgrounds added from an http or https address download through the HTTP service.
 void Wire_Assets() { g_AssetUrlGet = Http_AssetUrlGet; }
 
@@ -330,6 +352,7 @@ void Runner_WireUpCalls()
     Wire_Instance();
     Wire_DataStructures();
     Wire_Dialogs();
+    Wire_Input();
     Wire_Graphics();
     Wire_Assets();
     Wire_Skeleton();

@@ -32,6 +32,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/With.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/input/InputState.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/physics/PhysicsFixture.h"
 #include "runner/effects/EffectsState.h"
@@ -234,7 +235,6 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_General.info.gameSpeedRead = true;
         g_General.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
-        g_Interaction.doubleClick = true;
         g_RoomsState.layers.nextElementId = 40 + pass;
         g_RoomsState.layers.highestLayerId = 7;
         g_RoomsState.layers.globalTileMask = 0xFF;
@@ -259,7 +259,6 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_TRUE(g_General.info.roomOrder.empty());
         EXPECT_STREQ(g_General.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());
-        EXPECT_FALSE(g_Interaction.doubleClick);
         EXPECT_EQ(g_RoomsState.layers.nextElementId, LayerState{}.nextElementId);
         EXPECT_EQ(g_RoomsState.layers.highestLayerId, LayerState{}.highestLayerId);
         EXPECT_EQ(g_RoomsState.layers.globalTileMask, LayerState{}.globalTileMask);
@@ -332,6 +331,7 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
         g_IO.mouseX = 40 + pass;
         g_IO.noDirectInput = true;
         g_IO.livePointers[0].state = IO_POINTER_DOWN;
+        g_Input.doubleClick = true;
         Runner_ResetPassTables();
         EXPECT_EQ(g_IO.keyHeld[65], 1);
         EXPECT_EQ(g_IO.mouseX, 40 + pass);
@@ -344,6 +344,7 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
         EXPECT_EQ(g_IO.mouseX, fresh.mouseX);
         EXPECT_EQ(g_IO.noDirectInput, fresh.noDirectInput);
         EXPECT_EQ(g_IO.livePointers[0].state, 0u);
+        EXPECT_FALSE(g_Input.doubleClick);
     }
 }
 

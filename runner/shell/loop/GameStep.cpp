@@ -30,7 +30,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
-#include "runner/shell/input/Input.h"
+#include "runner/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/services/http/HttpRequests.h"

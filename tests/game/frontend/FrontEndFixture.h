@@ -3,7 +3,7 @@
 // one of an instance's events or read what a spied built-in was given.
 #pragma once
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/Gamepad.h"
 #include "tests/game/harness/CatalogueHarness.h"
 
 #include <filesystem>

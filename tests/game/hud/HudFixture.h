@@ -4,7 +4,7 @@
 // was given.
 #pragma once
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/Gamepad.h"
 #include "tests/game/harness/CatalogueHarness.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 #pragma once
 #include "game/kit/Kit.h"
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/Gamepad.h"
 #include "tests/game/harness/CatalogueHarness.h"
 
 // The keys the ship is flown with.

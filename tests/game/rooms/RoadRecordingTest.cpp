@@ -8,7 +8,7 @@
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/input/InputRecord.h"
+#include "runner/input/InputRecord.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"

@@ -7,7 +7,7 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/input/VirtualButtons.h"
+#include "runner/input/InputState.h"
 
 class DeviceGuiTest : public PlatformTest {
 protected:
@@ -91,7 +91,7 @@ TEST_F(DeviceGuiTest, VirtualKeyHandlesAreSlotsPlusOne)
     EXPECT_EQ(Run("virtual_key_add", {Val(10), Val(20), Val(30), Val(40), Val(65)}).real(), 1);
     EXPECT_EQ(Run("virtual_key_add", {Val(0), Val(0), Val(1), Val(1), Val(66)}).real(), 2);
     EXPECT_EQ(Run("Quenzel_AddVirtualKey", {Val(0), Val(0), Val(1), Val(1), Val(67)}).real(), 3);
-    const VirtualButton& first = g_VirtualButtons.slots[0];
+    const VirtualButton& first = g_Input.virtualButtons.slots[0];
     EXPECT_EQ(first.right, 40);
     EXPECT_EQ(first.bottom, 60);
     EXPECT_EQ(first.flags, VIRTUAL_BUTTON_IN_USE);

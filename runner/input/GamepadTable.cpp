@@ -1,41 +1,27 @@
 // The pad table over the SDL devices: controllers in slots 0..3, other joysticks in slots 4..11, found at
 // start and on device changes, polled once per step.
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/Gamepad.h"
 
 #include "platform/window/PadDevices.h"
 #include "runner/core/Console.h"
+#include "runner/input/Input.h"
+#include "runner/input/InputState.h"
+#include "runner/input/InputUpCalls.h"
 #include "runner/instance/EventInput.h"
-#include "runner/shell/GeneralInfo.h"
-#include "runner/shell/Options.h"
-#include "runner/shell/input/Input.h"
 
 #include <algorithm>
 #include <cmath>
 
-GamepadTable g_Gamepads; // state: opened by the input start-up, closed by the pass's finish
-
 namespace {
 
 constexpr const char* kControllerDescription = "Xbox 360 Controller (XInput STANDARD GAMEPAD)";
-constexpr uint64_t kFeatureControllers = 0x4;
 
-// A joystick that is not a controller, with the pad it feeds (none when all eight are taken).
-struct JoystickEntry {
-    int32_t deviceId = -1;
-    std::string name;
-    int32_t buttonCount = 0;
-    JoystickDeviceState state;
-    CGamepad* pad = nullptr;
-};
+GamepadTable& Pads() { return g_Input.gamepads; }
 
-// state: opened by the input start-up, closed by the pass's finish
-int32_t g_ControllerDevice[GAMEPAD_CONTROLLER_SLOTS] = {-1, -1, -1, -1};
-// state: opened by the input start-up, closed by the pass's finish
-std::vector<JoystickEntry> g_Joysticks; // most recently found first
-// state: opened by the input start-up, closed by the pass's finish
-std::vector<CGamepad*> g_FreeJoystickPads; // the top is the back
-
-bool ControllersOn() { return g_Gamepads.controllersSupported && (g_General.info.featureMask & kFeatureControllers); }
+bool ControllersOn()
+{
+    return Pads().controllersSupported && g_InputUpCalls.controllersFeature && g_InputUpCalls.controllersFeature();
+}
 
 // `made` counts the pads made so far; the log names a pad by that number, never by its address.
 CGamepad* NewPad(int32_t buttons, int32_t axes, int32_t* made)
@@ -47,9 +33,9 @@ CGamepad* NewPad(int32_t buttons, int32_t axes, int32_t* made)
 
 CGamepad* TakeFreePad()
 {
-    if (g_FreeJoystickPads.empty()) return nullptr;
-    CGamepad* pad = g_FreeJoystickPads.back();
-    g_FreeJoystickPads.pop_back();
+    if (Pads().freeJoystickPads.empty()) return nullptr;
+    CGamepad* pad = Pads().freeJoystickPads.back();
+    Pads().freeJoystickPads.pop_back();
     return pad;
 }
 
@@ -101,7 +87,7 @@ void JoystickValues(const JoystickEntry& entry, float* buttons, float* axes)
 void PollJoysticks()
 {
     float buttons[GAMEPAD_JOYSTICK_BUTTONS], axes[GAMEPAD_JOYSTICK_AXES];
-    for (JoystickEntry& entry : g_Joysticks) {
+    for (JoystickEntry& entry : Pads().joysticks) {
         if (!PadDevices_ReadJoystick(entry.deviceId, &entry.state)) {
             entry.state = JoystickDeviceState{};
             if (entry.pad) entry.pad->SetConnected(false);
@@ -117,16 +103,16 @@ void PollJoysticks()
 void PollControllers()
 {
     float buttons[GAMEPAD_CONTROLLER_BUTTONS], axes[GAMEPAD_CONTROLLER_AXES];
-    for (int32_t slot = 0; slot < GAMEPAD_CONTROLLER_SLOTS && slot < int32_t(g_Gamepads.pads.size()); ++slot) {
-        CGamepad* pad = g_Gamepads.pads[size_t(slot)];
+    for (int32_t slot = 0; slot < GAMEPAD_CONTROLLER_SLOTS && slot < int32_t(Pads().pads.size()); ++slot) {
+        CGamepad* pad = Pads().pads[size_t(slot)];
         if (!pad->Connected()) continue;
         ControllerReading reading;
-        if (g_ControllerDevice[slot] >= 0 && PadDevices_ReadController(g_ControllerDevice[slot], &reading)) {
+        if (Pads().controllerDevice[slot] >= 0 && PadDevices_ReadController(Pads().controllerDevice[slot], &reading)) {
             ControllerValues(reading, buttons, axes);
             pad->Update(buttons, axes);
-            PadDevices_Rumble(g_ControllerDevice[slot], pad->VibrationLeft(), pad->VibrationRight());
+            PadDevices_Rumble(Pads().controllerDevice[slot], pad->VibrationLeft(), pad->VibrationRight());
         } else {
-            g_ControllerDevice[slot] = -1;
+            Pads().controllerDevice[slot] = -1;
             pad->SetDescription("");
             pad->SetConnected(false);
         }
@@ -137,54 +123,54 @@ void PollControllers()
 
 void Gamepad_Init()
 {
-    if (!g_Gamepads.pads.empty()) return;
-    const bool joysticks = !g_Options.noDirectInput;
+    if (!Pads().pads.empty()) return;
+    const bool joysticks = !g_IO.noDirectInput;
     std::vector<CGamepad*> joystickPads;
     int32_t made = 0;
     if (joysticks) {
-        for (const PadDeviceInfo& device : JoystickDevices()) g_Joysticks.insert(g_Joysticks.begin(), MakeEntry(device));
+        for (const PadDeviceInfo& device : JoystickDevices()) Pads().joysticks.insert(Pads().joysticks.begin(), MakeEntry(device));
         for (int32_t i = 0; i < GAMEPAD_JOYSTICK_SLOTS; ++i)
             joystickPads.push_back(NewPad(GAMEPAD_JOYSTICK_BUTTONS, GAMEPAD_JOYSTICK_AXES, &made));
         // The first pad made is the first one taken.
-        g_FreeJoystickPads.assign(joystickPads.rbegin(), joystickPads.rend());
+        Pads().freeJoystickPads.assign(joystickPads.rbegin(), joystickPads.rend());
     }
     for (int32_t i = 0; i < GAMEPAD_CONTROLLER_SLOTS; ++i)
-        g_Gamepads.pads.push_back(NewPad(GAMEPAD_CONTROLLER_BUTTONS, GAMEPAD_CONTROLLER_AXES, &made));
-    for (JoystickEntry& entry : g_Joysticks) {
+        Pads().pads.push_back(NewPad(GAMEPAD_CONTROLLER_BUTTONS, GAMEPAD_CONTROLLER_AXES, &made));
+    for (JoystickEntry& entry : Pads().joysticks) {
         entry.pad = TakeFreePad();
         if (entry.pad) entry.pad->SetDescription(entry.name); // connected at its first good poll
     }
-    g_Gamepads.pads.insert(g_Gamepads.pads.end(), joystickPads.begin(), joystickPads.end());
-    std::fill(std::begin(g_ControllerDevice), std::end(g_ControllerDevice), -1);
+    Pads().pads.insert(Pads().pads.end(), joystickPads.begin(), joystickPads.end());
+    std::fill(std::begin(Pads().controllerDevice), std::end(Pads().controllerDevice), -1);
     Gamepad_ScanXInput();
 }
 
 void Gamepad_Shutdown()
 {
-    for (CGamepad* pad : g_Gamepads.pads) delete pad;
-    g_Gamepads.pads.clear();
-    g_Joysticks.clear();
-    g_FreeJoystickPads.clear();
-    std::fill(std::begin(g_ControllerDevice), std::end(g_ControllerDevice), -1);
+    for (CGamepad* pad : Pads().pads) delete pad;
+    Pads().pads.clear();
+    Pads().joysticks.clear();
+    Pads().freeJoystickPads.clear();
+    std::fill(std::begin(Pads().controllerDevice), std::end(Pads().controllerDevice), -1);
 }
 
 void Gamepad_ScanXInput()
 {
-    if (!ControllersOn() || g_Gamepads.pads.size() < size_t(GAMEPAD_CONTROLLER_SLOTS)) return;
+    if (!ControllersOn() || Pads().pads.size() < size_t(GAMEPAD_CONTROLLER_SLOTS)) return;
     std::vector<PadDeviceInfo> devices = PadDevices_List();
     auto attached = [&](int32_t id) {
         return std::any_of(devices.begin(), devices.end(), [&](const PadDeviceInfo& d) { return d.controller && d.id == id; });
     };
-    for (int32_t& id : g_ControllerDevice)
+    for (int32_t& id : Pads().controllerDevice)
         if (id >= 0 && !attached(id)) id = -1;
     for (const PadDeviceInfo& device : devices) {
-        if (!device.controller || std::count(std::begin(g_ControllerDevice), std::end(g_ControllerDevice), device.id)) continue;
-        int32_t* free = std::find(std::begin(g_ControllerDevice), std::end(g_ControllerDevice), -1);
-        if (free != std::end(g_ControllerDevice)) *free = device.id;
+        if (!device.controller || std::count(std::begin(Pads().controllerDevice), std::end(Pads().controllerDevice), device.id)) continue;
+        int32_t* free = std::find(std::begin(Pads().controllerDevice), std::end(Pads().controllerDevice), -1);
+        if (free != std::end(Pads().controllerDevice)) *free = device.id;
     }
     for (int32_t slot = 0; slot < GAMEPAD_CONTROLLER_SLOTS; ++slot) {
-        CGamepad* pad = g_Gamepads.pads[size_t(slot)];
-        bool present = g_ControllerDevice[slot] >= 0;
+        CGamepad* pad = Pads().pads[size_t(slot)];
+        bool present = Pads().controllerDevice[slot] >= 0;
         if (present && !pad->Connected()) {
             pad->SetConnected(true);
             pad->SetDescription(kControllerDescription);
@@ -197,9 +183,9 @@ void Gamepad_ScanXInput()
 
 void Gamepad_RescanDirectInput()
 {
-    if (g_Options.noDirectInput || g_Gamepads.pads.empty()) return;
+    if (g_IO.noDirectInput || Pads().pads.empty()) return;
     std::vector<PadDeviceInfo> devices = JoystickDevices();
-    for (auto it = g_Joysticks.begin(); it != g_Joysticks.end();) {
+    for (auto it = Pads().joysticks.begin(); it != Pads().joysticks.end();) {
         bool found = std::any_of(devices.begin(), devices.end(), [&](const PadDeviceInfo& d) { return d.id == it->deviceId; });
         if (found) {
             ++it;
@@ -208,12 +194,12 @@ void Gamepad_RescanDirectInput()
         if (CGamepad* pad = it->pad) {
             pad->SetDescription("");
             pad->SetConnected(false);
-            g_FreeJoystickPads.push_back(pad); // the next new device takes it
+            Pads().freeJoystickPads.push_back(pad); // the next new device takes it
         }
-        it = g_Joysticks.erase(it);
+        it = Pads().joysticks.erase(it);
     }
     for (const PadDeviceInfo& device : devices) {
-        bool known = std::any_of(g_Joysticks.begin(), g_Joysticks.end(),
+        bool known = std::any_of(Pads().joysticks.begin(), Pads().joysticks.end(),
                                  [&](const JoystickEntry& e) { return e.deviceId == device.id; });
         if (known) continue;
         JoystickEntry entry = MakeEntry(device);
@@ -222,15 +208,15 @@ void Gamepad_RescanDirectInput()
             entry.pad->SetDescription(entry.name);
             entry.pad->SetConnected(true);
         }
-        g_Joysticks.insert(g_Joysticks.begin(), std::move(entry));
+        Pads().joysticks.insert(Pads().joysticks.begin(), std::move(entry));
     }
 }
 
 void Gamepad_PollAll()
 {
-    if (g_Gamepads.pads.empty()) return;
+    if (Pads().pads.empty()) return;
     PadDevices_Update();
-    if (!g_Options.noDirectInput) PollJoysticks();
+    if (!g_IO.noDirectInput) PollJoysticks();
     if (ControllersOn()) PollControllers();
 }
 
@@ -238,24 +224,24 @@ void Gamepad_OnDeviceChange()
 {
     Joystick_Detect(); // the two classic joysticks answer again or not
     Gamepad_ScanXInput();
-    if (!g_Options.noDirectInput) Gamepad_RescanDirectInput();
+    if (!g_IO.noDirectInput) Gamepad_RescanDirectInput();
 }
 
 void Gamepad_AnnounceAll()
 {
-    for (size_t slot = 0; slot < g_Gamepads.pads.size(); ++slot)
-        if (g_Gamepads.pads[slot]->Connected()) Gamepad_PostEvent("gamepad discovered", int32_t(slot));
+    for (size_t slot = 0; slot < Pads().pads.size(); ++slot)
+        if (Pads().pads[slot]->Connected()) Gamepad_PostEvent("gamepad discovered", int32_t(slot));
 }
 
 CGamepad* Gamepad_Get(int32_t slot)
 {
-    return slot >= 0 && size_t(slot) < g_Gamepads.pads.size() ? g_Gamepads.pads[size_t(slot)] : nullptr;
+    return slot >= 0 && size_t(slot) < Pads().pads.size() ? Pads().pads[size_t(slot)] : nullptr;
 }
 
 int32_t Gamepad_SlotOf(const CGamepad* pad)
 {
-    auto it = std::find(g_Gamepads.pads.begin(), g_Gamepads.pads.end(), pad);
-    return it == g_Gamepads.pads.end() ? -1 : int32_t(it - g_Gamepads.pads.begin());
+    auto it = std::find(Pads().pads.begin(), Pads().pads.end(), pad);
+    return it == Pads().pads.end() ? -1 : int32_t(it - Pads().pads.begin());
 }
 
 int32_t Gamepad_MapButton(int32_t slot, int32_t code)

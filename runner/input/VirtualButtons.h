@@ -31,8 +31,9 @@ struct VirtualButtonTable {
     uint32_t previousMask = 0;        // the buttons hit at the previous update (slots 0..31)
     std::string texture;              // "TEXTURE" of the options file; kept, not used
 };
-extern VirtualButtonTable g_VirtualButtons;
 
+// Registers virtual_key_add, _delete, _show and _hide.
+void InitVirtualKeyFunctions();
 // Makes the table with every slot cleared and numbered; frees it.
 void VirtualButtons_Create();
 void VirtualButtons_Free();

@@ -1,6 +1,6 @@
 // Where input meets the graphics side: the GUI set-up gives the window-to-GUI transform and the sizes the
 // virtual buttons are drawn with.
-#include "runner/shell/input/InputGraphics.h"
+#include "runner/input/InputGraphics.h"
 
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/AppSurface.h"

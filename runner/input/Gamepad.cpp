@@ -1,5 +1,5 @@
 // The game-pad object: values, threshold and dead zone, and the connected flag's asynchronous events.
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/Gamepad.h"
 
 #include "runner/ds/DSServices.h"
 #include "runner/instance/AsyncRequests.h"

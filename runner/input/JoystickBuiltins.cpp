@@ -2,7 +2,7 @@
 #include "platform/window/PadDevices.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
-#include "runner/shell/input/InputBuiltins.h"
+#include "runner/input/InputBuiltins.h"
 
 namespace {
 

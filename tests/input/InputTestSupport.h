@@ -14,11 +14,11 @@
 #include "runner/instance/AsyncPass.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/Wiring.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/Gamepad.h"
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/input/Input.h"
-#include "runner/shell/input/InputBuiltins.h"
-#include "runner/shell/input/InputGraphics.h"
+#include "runner/input/Input.h"
+#include "runner/input/InputBuiltins.h"
+#include "runner/input/InputGraphics.h"
 
 class InputTest : public ::testing::Test {
 protected:

@@ -7,7 +7,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/Wiring.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/Gamepad.h"
 
 namespace {
 

@@ -1,24 +1,26 @@
 // The keyboard and mouse built-ins of the interaction family: frame-table checks, the key map, clearing, the
 // devices this platform lacks, the direct keyboard, key simulation and the two blocking waits.
-#include "runner/shell/input/InputBuiltins.h"
+#include "runner/input/InputBuiltins.h"
 
 #include "platform/window/KeyTable.h"
 #include "platform/window/Window.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
-#include "runner/shell/GeneralInfo.h"
-#include "runner/shell/MessagePump.h"
-#include "runner/shell/Options.h"
-#include "runner/shell/RunnerState.h"
-#include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/input/Input.h"
+#include "runner/input/InputState.h"
+#include "runner/input/InputUpCalls.h"
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/input/Input.h"
 
 #include <SDL.h>
 
 namespace {
 
 void SetReal(ScriptValue& result, double v) { Value_SetReal(&result, v); }
+
+void PumpMessages()
+{
+    if (g_InputUpCalls.pumpMessages) g_InputUpCalls.pumpMessages();
+}
 
 // The special codes 0 (none) and 1 (any) over one frame table.
 uint8_t CheckTable(const uint8_t* table, int32_t key)
@@ -60,11 +62,13 @@ void SendKey(int32_t vk, bool down)
 // Pumps the window until `done` holds; a head-less run or a closed window returns at once.
 void WaitFor(bool (*done)())
 {
-    if (g_Options.headless) return;
+    InputCommandLine line;
+    if (g_InputUpCalls.commandLine) g_InputUpCalls.commandLine(&line);
+    if (line.headless) return;
     for (;;) {
         Window_PumpEvents();
-        if (g_Runner.quitPosted) return;
-        Runner_PumpMessages();
+        if (g_InputUpCalls.quitPosted && g_InputUpCalls.quitPosted()) return;
+        PumpMessages();
         if (done()) return;
         SDL_Delay(50);
     }
@@ -96,14 +100,14 @@ void KeyboardUnsetMap(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) {
 void KeyboardClear(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args)
 {
     int32_t key = Arg_GetInt32(args, 0);
-    Runner_PumpMessages();
+    PumpMessages();
     IO_ClearKey(key);
 }
 
 void MouseClear(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args)
 {
     int32_t button = Arg_GetInt32(args, 0);
-    Runner_PumpMessages();
+    PumpMessages();
     if (button == -1) {
         for (int32_t b = 1; b <= IO_BUTTON_COUNT; ++b) IO_ClearButton(b, 0);
     } else {
@@ -113,17 +117,17 @@ void MouseClear(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args)
 
 void IoClear(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*)
 {
-    Runner_PumpMessages();
+    PumpMessages();
     IO_Clear();
 }
-void IoHandle(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) { Runner_PumpMessages(); }
+void IoHandle(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) { PumpMessages(); }
 void MouseWheelUp(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, IO_WheelUp(0)); }
 void MouseWheelDown(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, IO_WheelDown(0)); }
 
 // Registered with no arguments: the setting changes only when one is passed.
 void DeviceMouseDbclickEnable(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
 {
-    if (argc > 0) g_Interaction.doubleClick = Arg_GetBool(args, 0);
+    if (argc > 0) g_Input.doubleClick = Arg_GetBool(args, 0);
 }
 
 // Browser capture and GPIO pins do not exist here; gpio_get leaves its result undefined.
@@ -224,5 +228,5 @@ bool Mouse_CheckButtonReleased(int32_t button, int32_t device) { return CheckBut
 void InitInputFunctions()
 {
     Code_Function_AddTable(kInputBuiltins);
-    if (!g_General.frameClockOn()) InitJoystickFunctions();
+    if (!g_InputUpCalls.frameClockOn || !g_InputUpCalls.frameClockOn()) InitJoystickFunctions();
 }

@@ -4,7 +4,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/InputState.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ CGamepad* PadArg(ScriptValue* args) { return Gamepad_Get(Arg_GetInt32(args, 0));
 // The value built-ins say once per run when the controller library is missing, then carry on.
 void WarnWithoutControllers()
 {
-    if (g_Gamepads.controllersSupported || g_Gamepads.warned) return;
-    g_Gamepads.warned = true;
+    if (g_Input.gamepads.controllersSupported || g_Input.gamepads.warned) return;
+    g_Input.gamepads.warned = true;
     Console_Output("!!!!! xinput1_3.dll not found. Gamepad support disabled\n");
 }
 
-void IsSupported(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, g_Gamepads.controllersSupported); }
-void DeviceCount(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, double(g_Gamepads.pads.size())); }
+void IsSupported(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, g_Input.gamepads.controllersSupported); }
+void DeviceCount(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, double(g_Input.gamepads.pads.size())); }
 
 void IsConnected(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
 {
@@ -178,6 +178,6 @@ void InitGamepadFunctions()
 {
     Code_Function_AddTable(kGamepadBuiltins);
     // The controller library is started here, as the built-ins are registered; nothing is said when it fails.
-    g_Gamepads.controllersSupported = PadDevices_Init();
-    g_Gamepads.warned = false;
+    g_Input.gamepads.controllersSupported = PadDevices_Init();
+    g_Input.gamepads.warned = false;
 }

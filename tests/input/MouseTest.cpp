@@ -10,7 +10,7 @@
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
-#include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/input/InputState.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
@@ -226,11 +226,11 @@ namespace {
 TEST_F(Mouse, AbsentDevicesKeepTheirSettingAndAnswerNothing)
 {
     Call("device_mouse_dbclick_enable", {1});
-    EXPECT_TRUE(g_Interaction.doubleClick);
+    EXPECT_TRUE(g_Input.doubleClick);
     Call("device_mouse_dbclick_enable", {});
-    EXPECT_TRUE(g_Interaction.doubleClick);
+    EXPECT_TRUE(g_Input.doubleClick);
     Call("device_mouse_dbclick_enable", {0});
-    EXPECT_FALSE(g_Interaction.doubleClick);
+    EXPECT_FALSE(g_Input.doubleClick);
     constexpr double kNotAReal = -12345.0; // what Call answers for a result that is not a real
     EXPECT_EQ(Call("gpio_get", {3}), kNotAReal);
     EXPECT_EQ(Call("browser_input_capture", {1}), kNotAReal);

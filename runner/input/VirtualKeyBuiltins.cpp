@@ -1,8 +1,8 @@
 // virtual_key_add, _delete, _show and _hide: game code's handles (slot + 1) on the virtual-button table.
 #include "runner/core/ArgFetch.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/shell/builtins/PlatformShellBuiltins.h"
-#include "runner/shell/input/VirtualButtons.h"
+#include "runner/core/BuiltinRegistry.h"
+#include "runner/input/InputState.h"
 
 #include <algorithm>
 
@@ -13,12 +13,12 @@ namespace {
 VirtualButton* Slot(ScriptValue* args)
 {
     int32_t slot = Arg_GetInt32(args, 0) - 1;
-    int32_t count = std::min<int32_t>(g_VirtualButtons.capacity, int32_t(g_VirtualButtons.slots.size()));
+    int32_t count = std::min<int32_t>(g_Input.virtualButtons.capacity, int32_t(g_Input.virtualButtons.slots.size()));
     if (slot < 0 || slot >= count) {
         Error_ReportRuntime("Illegal virtual key handle", false);
         return nullptr;
     }
-    return &g_VirtualButtons.slots[slot];
+    return &g_Input.virtualButtons.slots[slot];
 }
 
 // A new key, in use and hidden; a full table leaves the result undefined.
@@ -26,7 +26,7 @@ KEY_BUILTIN(F_AddVirtualKey)
 {
     int32_t slot = VirtualButton_FindFree();
     if (slot < 0) return;
-    VirtualButton& b = g_VirtualButtons.slots[slot];
+    VirtualButton& b = g_Input.virtualButtons.slots[slot];
     b.left = Arg_GetInt32(args, 0);
     b.top = Arg_GetInt32(args, 1);
     b.width = Arg_GetInt32(args, 2);

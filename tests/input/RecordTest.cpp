@@ -2,7 +2,7 @@
 #include "InputTestSupport.h"
 
 #include "runner/shell/Options.h"
-#include "runner/shell/input/InputRecord.h"
+#include "runner/input/InputRecord.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/PadDevices.h"
+
 constexpr int32_t GAMEPAD_CONTROLLER_SLOTS = 4;
 constexpr int32_t GAMEPAD_JOYSTICK_SLOTS = 8;
 constexpr int32_t GAMEPAD_CONTROLLER_BUTTONS = 16, GAMEPAD_CONTROLLER_AXES = 4;
@@ -57,6 +59,15 @@ private:
     std::string description_;
 };
 
+// A joystick that is not a controller, with the pad it feeds (none when all eight are taken).
+struct JoystickEntry {
+    int32_t deviceId = -1;
+    std::string name;
+    int32_t buttonCount = 0;
+    JoystickDeviceState state;
+    CGamepad* pad = nullptr;
+};
+
 // The pad table: 4 controller slots, then 8 joystick slots unless -nodirectinput.
 struct GamepadTable {
     // The pads are the table's own, also when the process ends without a shut-down (a fatal error).
@@ -67,8 +78,10 @@ struct GamepadTable {
     std::vector<CGamepad*> pads;
     bool controllersSupported = false; // the controller library answered
     bool warned = false;               // the missing-library warning was printed
+    int32_t controllerDevice[GAMEPAD_CONTROLLER_SLOTS] = {-1, -1, -1, -1}; // the device of each controller slot
+    std::vector<JoystickEntry> joysticks;    // most recently found first
+    std::vector<CGamepad*> freeJoystickPads; // joystick pads no device feeds; the top is the back
 };
-extern GamepadTable g_Gamepads;
 
 // Creates the pads and looks for attached devices (window creation).
 void Gamepad_Init();

@@ -1,11 +1,12 @@
 // Recording and replaying the frame input, one fixed-size little-endian frame per step.
-#include "runner/shell/input/InputRecord.h"
+#include "runner/input/InputRecord.h"
 
 #include "runner/core/Console.h"
 #include "runner/files/PlainFile.h"
-#include "runner/shell/Options.h"
+#include "runner/input/Input.h"
+#include "runner/input/InputState.h"
+#include "runner/input/InputUpCalls.h"
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/input/Input.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,10 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-FILE* g_File = nullptr; // state: opened by the input start-up, closed by the pass's finish
-bool g_Record = false; // state: set by the input start-up from the pass's options
-bool g_Playback = false; // state: set by the input start-up from the pass's options
 
 // Writes or reads the fields in file order; one routine for both keeps the two layouts the same.
 class FrameCodec {
@@ -118,53 +115,56 @@ void DecodeFrame(uint8_t* bytes)
 void IO_OpenRecording()
 {
     IO_CloseRecording();
-    g_Record = g_Options.record && !g_Options.recordFile.empty();
-    g_Playback = g_Options.playback && !g_Options.playbackFile.empty();
-    if (g_Playback) g_Record = false;
-    if (!g_Record && !g_Playback) return;
-    if (g_Playback) {
+    InputCommandLine line;
+    if (g_InputUpCalls.commandLine) g_InputUpCalls.commandLine(&line);
+    InputRecording& r = g_Input.recording;
+    r.record = !line.recordFile.empty();
+    r.playback = !line.playbackFile.empty();
+    if (g_Input.recording.playback) g_Input.recording.record = false;
+    if (!g_Input.recording.record && !g_Input.recording.playback) return;
+    if (g_Input.recording.playback) {
         // Only a plain file is played back: a pipe or a device would hold the start (or every step) waiting.
         PlainFileRefusal why = PlainFileRefusal::None;
-        int fd = PlainFile_Open(g_Options.playbackFile, true, &why);
-        if (fd >= 0) g_File = fdopen(fd, "rb");
-        if (fd >= 0 && !g_File) close(fd);
+        int fd = PlainFile_Open(line.playbackFile, true, &why);
+        if (fd >= 0) g_Input.recording.file = fdopen(fd, "rb");
+        if (fd >= 0 && !g_Input.recording.file) close(fd);
         if (why == PlainFileRefusal::NotPlain)
-            Console_Output("Playback file %s is not a plain file; there is no playback\n", g_Options.playbackFile.c_str());
+            Console_Output("Playback file %s is not a plain file; there is no playback\n", line.playbackFile.c_str());
     } else {
-        g_File = std::fopen(g_Options.recordFile.c_str(), "w+b");
+        g_Input.recording.file = std::fopen(line.recordFile.c_str(), "w+b");
     }
-    if (!g_File) {
-        g_Record = g_Playback = false;
+    if (!g_Input.recording.file) {
+        g_Input.recording.record = g_Input.recording.playback = false;
         return;
     }
-    std::setvbuf(g_File, nullptr, _IONBF, 0);
+    std::setvbuf(g_Input.recording.file, nullptr, _IONBF, 0);
 }
 
 void IO_CloseRecording()
 {
-    if (g_File) std::fclose(g_File);
-    g_File = nullptr;
-    g_Record = g_Playback = false;
+    if (g_Input.recording.file) std::fclose(g_Input.recording.file);
+    g_Input.recording.file = nullptr;
+    g_Input.recording.record = g_Input.recording.playback = false;
 }
 
-bool IO_Recording() { return g_Record; }
-bool IO_PlayingBack() { return g_Playback; }
+bool IO_Recording() { return g_Input.recording.record; }
+bool IO_PlayingBack() { return g_Input.recording.playback; }
 
 void IO_RecordFrame()
 {
-    if (!g_Record || !g_File) return;
+    if (!g_Input.recording.record || !g_Input.recording.file) return;
     uint8_t bytes[IO_RECORD_FRAME_BYTES];
     EncodeFrame(bytes);
-    std::fwrite(bytes, 1, sizeof bytes, g_File);
-    std::fflush(g_File);
+    std::fwrite(bytes, 1, sizeof bytes, g_Input.recording.file);
+    std::fflush(g_Input.recording.file);
 }
 
 void IO_PlaybackFrame()
 {
-    if (!g_Playback || !g_File) return;
+    if (!g_Input.recording.playback || !g_Input.recording.file) return;
     uint8_t bytes[IO_RECORD_FRAME_BYTES];
     // Past the end every frame is empty: keys held in the last recorded frame do not stay down.
-    if (std::fread(bytes, 1, sizeof bytes, g_File) != sizeof bytes) {
+    if (std::fread(bytes, 1, sizeof bytes, g_Input.recording.file) != sizeof bytes) {
         IO_Clear();
         return;
     }

@@ -1,16 +1,12 @@
 // Start and end of input, the per-step update (the snapshot with the cursor's screen position, the game
 // pads, the virtual buttons, recording and playback) and the pointer records of the main loop.
-#include "runner/shell/input/Input.h"
+#include "runner/input/Input.h"
 
 #include "platform/window/PadDevices.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/shell/Options.h"
-#include "runner/shell/OptionsIni.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/InputState.h"
+#include "runner/input/InputUpCalls.h"
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/input/InputGraphics.h"
-#include "runner/shell/input/InputRecord.h"
-#include "runner/shell/input/VirtualButtons.h"
 
 #include <SDL.h>
 
@@ -33,11 +29,13 @@ void IO_CopyPointerRecords()
 // The input state was put back by the start-up column of the library table, before the start-up's first step.
 void IO_Init()
 {
-    g_IO.noDirectInput = g_Options.noDirectInput;
+    InputCommandLine line;
+    if (g_InputUpCalls.commandLine) g_InputUpCalls.commandLine(&line);
+    g_IO.noDirectInput = line.noDirectInput;
     IO_OpenRecording();
     VirtualButtons_Create();
     // "options.ini" was opened before input started: its buttons are read into the new table here.
-    if (IniFile* ini = Runner_OptionsIni()) VirtualButtons_LoadOptions(*ini);
+    if (IniFile* ini = g_InputUpCalls.optionsIni ? g_InputUpCalls.optionsIni() : nullptr) VirtualButtons_LoadOptions(*ini);
     Gamepad_Init();
 }
 
@@ -45,7 +43,7 @@ void IO_End()
 {
     Gamepad_Shutdown();
     PadDevices_Shutdown();
-    g_Gamepads.controllersSupported = false;
+    g_Input.gamepads.controllersSupported = false;
     IO_CloseRecording();
     VirtualButtons_Free();
 }
