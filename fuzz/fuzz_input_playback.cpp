@@ -9,7 +9,7 @@
 #include "runner/input/Input.h"
 #include "runner/input/InputRecord.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 
 namespace {
 const std::string& PlaybackPath()

@@ -20,8 +20,14 @@ void WarnWithoutControllers()
     Console_Output("!!!!! xinput1_3.dll not found. Gamepad support disabled\n");
 }
 
-void IsSupported(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, g_Input.gamepads.controllersSupported); }
-void DeviceCount(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { SetReal(r, double(g_Input.gamepads.pads.size())); }
+void IsSupported(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*)
+{
+    SetReal(r, g_Input.gamepads.controllersSupported);
+}
+void DeviceCount(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*)
+{
+    SetReal(r, double(g_Input.gamepads.pads.size()));
+}
 
 void IsConnected(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
 {

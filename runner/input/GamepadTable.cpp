@@ -7,7 +7,7 @@
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/instance/EventInput.h"
+#include "runner/input/EventInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,11 +124,12 @@ void PollControllers()
 void Gamepad_Init()
 {
     if (!Pads().pads.empty()) return;
-    const bool joysticks = !g_IO.noDirectInput;
+    const bool joysticks = !g_Input.io.noDirectInput;
     std::vector<CGamepad*> joystickPads;
     int32_t made = 0;
     if (joysticks) {
-        for (const PadDeviceInfo& device : JoystickDevices()) Pads().joysticks.insert(Pads().joysticks.begin(), MakeEntry(device));
+        std::vector<JoystickEntry>& found = Pads().joysticks;
+        for (const PadDeviceInfo& device : JoystickDevices()) found.insert(found.begin(), MakeEntry(device));
         for (int32_t i = 0; i < GAMEPAD_JOYSTICK_SLOTS; ++i)
             joystickPads.push_back(NewPad(GAMEPAD_JOYSTICK_BUTTONS, GAMEPAD_JOYSTICK_AXES, &made));
         // The first pad made is the first one taken.
@@ -161,12 +162,13 @@ void Gamepad_ScanXInput()
     auto attached = [&](int32_t id) {
         return std::any_of(devices.begin(), devices.end(), [&](const PadDeviceInfo& d) { return d.controller && d.id == id; });
     };
-    for (int32_t& id : Pads().controllerDevice)
+    int32_t (&slots)[GAMEPAD_CONTROLLER_SLOTS] = Pads().controllerDevice;
+    for (int32_t& id : slots)
         if (id >= 0 && !attached(id)) id = -1;
     for (const PadDeviceInfo& device : devices) {
-        if (!device.controller || std::count(std::begin(Pads().controllerDevice), std::end(Pads().controllerDevice), device.id)) continue;
-        int32_t* free = std::find(std::begin(Pads().controllerDevice), std::end(Pads().controllerDevice), -1);
-        if (free != std::end(Pads().controllerDevice)) *free = device.id;
+        if (!device.controller || std::count(std::begin(slots), std::end(slots), device.id)) continue;
+        int32_t* free = std::find(std::begin(slots), std::end(slots), -1);
+        if (free != std::end(slots)) *free = device.id;
     }
     for (int32_t slot = 0; slot < GAMEPAD_CONTROLLER_SLOTS; ++slot) {
         CGamepad* pad = Pads().pads[size_t(slot)];
@@ -183,7 +185,7 @@ void Gamepad_ScanXInput()
 
 void Gamepad_RescanDirectInput()
 {
-    if (g_IO.noDirectInput || Pads().pads.empty()) return;
+    if (g_Input.io.noDirectInput || Pads().pads.empty()) return;
     std::vector<PadDeviceInfo> devices = JoystickDevices();
     for (auto it = Pads().joysticks.begin(); it != Pads().joysticks.end();) {
         bool found = std::any_of(devices.begin(), devices.end(), [&](const PadDeviceInfo& d) { return d.id == it->deviceId; });
@@ -216,7 +218,7 @@ void Gamepad_PollAll()
 {
     if (Pads().pads.empty()) return;
     PadDevices_Update();
-    if (!g_IO.noDirectInput) PollJoysticks();
+    if (!g_Input.io.noDirectInput) PollJoysticks();
     if (ControllersOn()) PollControllers();
 }
 
@@ -224,7 +226,7 @@ void Gamepad_OnDeviceChange()
 {
     Joystick_Detect(); // the two classic joysticks answer again or not
     Gamepad_ScanXInput();
-    if (!g_IO.noDirectInput) Gamepad_RescanDirectInput();
+    if (!g_Input.io.noDirectInput) Gamepad_RescanDirectInput();
 }
 
 void Gamepad_AnnounceAll()

@@ -6,7 +6,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/input/InputState.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 
 #include <SDL.h>
 
@@ -14,16 +14,16 @@
 
 void IO_ClearLivePointers()
 {
-    for (PointerRecord& pointer : g_IO.livePointers) pointer = PointerRecord{};
-    g_IO.pointerDownUnseen = g_IO.pointerUpLater = false;
+    for (PointerRecord& pointer : g_Input.io.livePointers) pointer = PointerRecord{};
+    g_Input.io.pointerDownUnseen = g_Input.io.pointerUpLater = false;
 }
 
 void IO_CopyPointerRecords()
 {
-    std::copy(std::begin(g_IO.livePointers), std::end(g_IO.livePointers), g_IO.framePointers);
-    g_IO.pointerDownUnseen = false;
-    if (g_IO.pointerUpLater) g_IO.livePointers[0] = g_IO.pointerUp; // a tap's release, for the next copy
-    g_IO.pointerUpLater = false;
+    std::copy(std::begin(g_Input.io.livePointers), std::end(g_Input.io.livePointers), g_Input.io.framePointers);
+    g_Input.io.pointerDownUnseen = false;
+    if (g_Input.io.pointerUpLater) g_Input.io.livePointers[0] = g_Input.io.pointerUp; // a tap's release, for the next copy
+    g_Input.io.pointerUpLater = false;
 }
 
 // The input state was put back by the start-up column of the library table, before the start-up's first step.
@@ -31,7 +31,7 @@ void IO_Init()
 {
     InputCommandLine line;
     if (g_InputUpCalls.commandLine) g_InputUpCalls.commandLine(&line);
-    g_IO.noDirectInput = line.noDirectInput;
+    g_Input.io.noDirectInput = line.noDirectInput;
     IO_OpenRecording();
     VirtualButtons_Create();
     // "options.ini" was opened before input started: its buttons are read into the new table here.

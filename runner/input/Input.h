@@ -2,7 +2,7 @@
 // update and what the main loop calls around it.
 #pragma once
 
-#include "runner/instance/input/IOState.h" // IO_Clear and the state the update fills
+#include "runner/input/InputState.h" // IO_Clear and the state the update fills
 
 // Starts input on a state the start-up column put back (Runner_ResetStartUpTables): opens the record or playback file,
 // makes the virtual-button table (with the buttons of "options.ini") and starts the game pads. The window's

@@ -9,7 +9,7 @@
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 
 #include <SDL.h>
 
@@ -80,11 +80,11 @@ void KeyboardCheck(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* arg
 }
 void KeyboardCheckPressed(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
 {
-    SetReal(r, CheckTable(g_IO.keyPressed, Arg_GetInt32(args, 0)));
+    SetReal(r, CheckTable(g_Input.io.keyPressed, Arg_GetInt32(args, 0)));
 }
 void KeyboardCheckReleased(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
 {
-    SetReal(r, CheckTable(g_IO.keyReleased, Arg_GetInt32(args, 0)));
+    SetReal(r, CheckTable(g_Input.io.keyReleased, Arg_GetInt32(args, 0)));
 }
 
 void KeyboardSetMap(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args)
@@ -219,7 +219,7 @@ const BuiltinRegistration kInputBuiltins[] = {
 
 } // namespace
 
-uint8_t Builtin_KeyboardCheck(int32_t key) { return CheckTable(g_IO.keyHeld, key); }
+uint8_t Builtin_KeyboardCheck(int32_t key) { return CheckTable(g_Input.io.keyHeld, key); }
 
 bool Mouse_CheckButton(int32_t button, int32_t device) { return CheckButton(IO_ButtonDown, button, device); }
 bool Mouse_CheckButtonPressed(int32_t button, int32_t device) { return CheckButton(IO_ButtonPressed, button, device); }

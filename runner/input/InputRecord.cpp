@@ -6,7 +6,7 @@
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 
 #include <cstdio>
 #include <cstring>
@@ -56,8 +56,8 @@ private:
 
 void EncodeFrame(uint8_t* bytes)
 {
-    const IOKeys& in = g_IO.frame;
-    const IOState& ev = g_IO;
+    const IOKeys& in = g_Input.io.frame;
+    const IOState& ev = g_Input.io;
     FrameCodec c(bytes);
     c.Put<uint16_t>(in.lastChar);
     for (int32_t i = 0; i <= IO_TEXT_LIMIT; ++i) c.Put<uint16_t>(size_t(i) < in.typed.size() ? uint16_t(in.typed[size_t(i)]) : 0);
@@ -73,16 +73,16 @@ void EncodeFrame(uint8_t* bytes)
             for (int32_t b = 1; b <= IO_BUTTON_COUNT; ++b) c.Put<uint8_t>(flag(d, b) ? 1 : 0);
     for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) c.Put<uint8_t>(IO_FrameWheelUp(d) ? 1 : 0);
     for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) c.Put<uint8_t>(IO_FrameWheelDown(d) ? 1 : 0);
-    c.Put<int32_t>(g_IO.cursorScreenX);
-    c.Put<int32_t>(g_IO.cursorScreenY);
-    c.Put<int32_t>(g_IO.mouseX);
-    c.Put<int32_t>(g_IO.mouseY);
+    c.Put<int32_t>(g_Input.io.cursorScreenX);
+    c.Put<int32_t>(g_Input.io.cursorScreenY);
+    c.Put<int32_t>(g_Input.io.mouseX);
+    c.Put<int32_t>(g_Input.io.mouseY);
 }
 
 void DecodeFrame(uint8_t* bytes)
 {
-    IOKeys& in = g_IO.frame;
-    IOState& ev = g_IO;
+    IOKeys& in = g_Input.io.frame;
+    IOState& ev = g_Input.io;
     FrameCodec c(bytes);
     in.lastChar = c.Get<uint16_t>();
     in.typed.clear();
@@ -104,10 +104,10 @@ void DecodeFrame(uint8_t* bytes)
             for (int32_t b = 1; b <= IO_BUTTON_COUNT; ++b) flag(d, b) = c.Get<uint8_t>() != 0;
     for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) IO_FrameWheelUp(d) = c.Get<uint8_t>() != 0;
     for (int32_t d = 0; d < IO_DEVICE_COUNT; ++d) IO_FrameWheelDown(d) = c.Get<uint8_t>() != 0;
-    g_IO.cursorScreenX = c.Get<int32_t>();
-    g_IO.cursorScreenY = c.Get<int32_t>();
-    g_IO.mouseX = g_IO.deviceX[0] = c.Get<int32_t>();
-    g_IO.mouseY = g_IO.deviceY[0] = c.Get<int32_t>();
+    g_Input.io.cursorScreenX = c.Get<int32_t>();
+    g_Input.io.cursorScreenY = c.Get<int32_t>();
+    g_Input.io.mouseX = g_Input.io.deviceX[0] = c.Get<int32_t>();
+    g_Input.io.mouseY = g_Input.io.deviceY[0] = c.Get<int32_t>();
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "runner/input/InputState.h"
 
 #include "runner/input/InputUpCalls.h"
-#include "runner/instance/input/IOState.h"
 
 InputState g_Input; // state: the pads, the file and the buttons by IO_Init and IO_End, the rest by Input_Reset
 InputUpCalls g_InputUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass

@@ -1,13 +1,16 @@
-// The input library's state, one record: the game pads, the recording or playback file, the virtual
-// buttons and the double-click switch. The pads, the file and the buttons are made by the input start-up
-// (IO_Init) and freed by the pass's finish (IO_End); the rest goes back with the start-up reset.
+// The input library's state, one record: the keyboard and mouse state, the game pads, the recording or
+// playback file, the virtual buttons and the double-click switch. The pads, the file and the buttons are
+// made by the input start-up (IO_Init) and freed by the pass's finish (IO_End); the rest goes back with the
+// start-up reset.
 #pragma once
 
 #include "runner/input/Gamepad.h"
+#include "runner/input/IOState.h"
 #include "runner/input/InputRecord.h"
 #include "runner/input/VirtualButtons.h"
 
 struct InputState {
+    IOState io;
     GamepadTable gamepads;
     InputRecording recording;
     VirtualButtonTable virtualButtons;

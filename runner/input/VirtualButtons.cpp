@@ -12,7 +12,7 @@
 #include "runner/input/InputGraphics.h"
 #include "runner/input/InputState.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -160,7 +160,7 @@ void VirtualButtons_Update()
     // Only the first 32 slots have a bit in the mask: later ones are drawn but never hit.
     const int32_t hittable = std::min<int32_t>(32, int32_t(table.slots.size()));
     uint32_t mask = 0;
-    for (PointerRecord& pointer : g_IO.framePointers) {
+    for (PointerRecord& pointer : g_Input.io.framePointers) {
         if (!(pointer.state & 0x80000000u)) continue;
         float x = float(pointer.x), y = float(pointer.y);
         int32_t gx = int32_t(m[4] * y + m[0] * x + m[12]);
@@ -178,7 +178,7 @@ void VirtualButtons_Update()
         if (!(b.flags & VIRTUAL_BUTTON_IN_USE)) continue;
         bool now = (mask >> j) & 1, ch = (changed >> j) & 1;
         if (b.key > 0 && b.key < IO_KEY_COUNT) {
-            Press(&g_IO.keyPressed[b.key], &g_IO.keyHeld[b.key], &g_IO.keyReleased[b.key], now, ch);
+            Press(&g_Input.io.keyPressed[b.key], &g_Input.io.keyHeld[b.key], &g_Input.io.keyReleased[b.key], now, ch);
         } else if (b.key == 0) {
             PressButton(b.mouseButton, now, ch);
         }

@@ -35,7 +35,7 @@
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/IOState.h"
 #include "runner/effects/EffectsUpCalls.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsUpCalls.h"
@@ -56,6 +56,7 @@
 #include "runner/shell/TestTriggers.h"
 #include "runner/input/Input.h"
 #include "runner/input/InputUpCalls.h"
+#include "runner/input/InputVariables.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
@@ -181,7 +182,7 @@ void Wire_Core()
 }
 
 // Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,
-// the frame clock, the device's multisampling and the views that map the mouse (shell and graphics).
+// the frame clock, the device's multisampling, and the keyboard and mouse variables (input).
 void Wire_Instance()
 {
     InstanceHooks& hooks = g_InstanceHooks;
@@ -189,7 +190,6 @@ void Wire_Instance()
     hooks.precise = Sprite_PreciseTests();
     hooks.room.current = CurrentRoomInfo;
     hooks.room.viewRect = ViewRect;
-    hooks.mouseToRoom = Window_GetViewsMouse; // mouse_x, mouse_y, the mouse pass
     hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, CurrentPhysicsWorld()); };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
     hooks.skeletonCreate = Skeleton_CreateForInstance; // skeleton sprites live in assets, above instances
@@ -206,6 +206,7 @@ void Wire_Instance()
 
     BuiltinVariableHooks& variables = hooks.variables;
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
+    variables.inputRows = Input_VariableRows();  // mouse_x .. keyboard_string
     variables.gotoRoom = Command_GotoRoom;       // room = n
     variables.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
     variables.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
@@ -234,8 +235,8 @@ void Wire_Instance()
     variables.layerPlaceInstance = [](CInstance* instance) { Layer_PlaceInstance(Room_Current(), instance); };
 }
 
-// Graphics: the main loop's frame rate, the running room's size, the draw-event switch, and what the debug
-// overlay shows of the game and the audio.
+// Graphics: the main loop's frame rate, the running room's size, the draw-event switch, what the debug
+// overlay shows of the game and the audio, and the frame's mouse (the views, the overlay's clicks).
 void Wire_Graphics()
 {
     g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_Shell.mainLoop.targetFramesPerSecond); };
@@ -249,6 +250,11 @@ void Wire_Graphics()
         return true;
     };
     g_GraphicsHooks.audioOverlay = Audio_DrawDebugOverlay;
+    g_GraphicsHooks.frameMouse = [](int device, int* x, int* y, bool* leftReleased) {
+        if (!IO_GetDeviceMouse(device, x, y)) return false;
+        *leftReleased = IO_ButtonReleased(1, device);
+        return true;
+    };
 }
 
 // Audio fades count frames at the running room's rate.
@@ -340,6 +346,7 @@ void Wire_Debugger()
 {
     Console_SetListener([](const char* text, void*) { Debug_AppendConsoleText(text); });
     g_DebugUpCalls.writeRoomCode = Room_WriteDebugCreationCode;
+    g_DebugUpCalls.leftButtonHeld = [] { return g_Input.io.liveButtonDown[0]; }; // a click picks an instance
     // The interpreter holds the game at a break in the link's pause loop and serves it from long runs.
     g_VMUpCalls.debugPauseLoop = Debug_PauseLoop;
     g_VMUpCalls.debugServe = Debug_ServeFromRun;

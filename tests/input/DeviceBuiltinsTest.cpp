@@ -2,8 +2,7 @@
 // rectangle presses, device positions and buttons, and devices outside 0 to 9.
 #include "InputTestSupport.h"
 
-#include "runner/services/platform/PlatformBuiltins.h"
-#include "runner/shell/builtins/PlatformShellBuiltins.h"
+#include "runner/input/DeviceGui.h"
 #include "runner/input/InputState.h"
 
 namespace {
@@ -13,7 +12,7 @@ protected:
     void SetUp() override
     {
         InputTest::SetUp();
-        Platform_RegisterDevice();
+        InitDeviceMouseFunctions();
         InitVirtualKeyFunctions();
     }
 };

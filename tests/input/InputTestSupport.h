@@ -15,7 +15,7 @@
 #include "runner/shell/PassReset.h"
 #include "runner/shell/Wiring.h"
 #include "runner/input/Gamepad.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/input/Input.h"
 #include "runner/input/InputBuiltins.h"
 #include "runner/input/InputGraphics.h"

@@ -40,7 +40,7 @@ TEST_F(Keyboard, ReleasingTheLaterKeyMakesTheHeldOneCurrentAgain)
     Key(SDL_SCANCODE_B, false);
     Step();
     EXPECT_EQ(IO_GetKey(), 65);
-    EXPECT_EQ(g_IO.frame.heldKey, 65); // keyboard_key reads this
+    EXPECT_EQ(g_Input.io.frame.heldKey, 65); // keyboard_key reads this
     EXPECT_EQ(IO_GetLastKey(), 66);
     Key(SDL_SCANCODE_A, false);
     Step();

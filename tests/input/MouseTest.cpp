@@ -4,7 +4,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/Camera.h"
 #include "runner/core/BuiltinVariables.h"
-#include "runner/instance/EventInput.h"
+#include "runner/input/EventInput.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/InstanceReset.h"
@@ -44,7 +44,7 @@ TEST_F(Mouse, ButtonChecksFollowTheFrame)
     EXPECT_EQ(Call("mouse_check_button", {1}), 0);
     EXPECT_EQ(Call("mouse_check_button", {4}), 0);
     EXPECT_EQ(Variable("mouse_button"), 2);
-    EXPECT_TRUE(g_IO.buttonDown[0][1]); // what the mouse pass reads
+    EXPECT_TRUE(g_Input.io.buttonDown[0][1]); // what the mouse pass reads
     EXPECT_FALSE(Mouse_CheckButton(2, 10));
     Step();
     EXPECT_EQ(Call("mouse_check_button_pressed", {2}), 0);
@@ -129,38 +129,22 @@ TEST_F(Mouse, WheelLastsOneStep)
 }
 
 // A stand-in for the views: room = window * 2 + (100, 50) for device 0.
-void DoubledViews(int* x, int* y, int device)
-{
-    int wx = 0, wy = 0;
-    IO_GetDeviceMouse(device, &wx, &wy);
-    *x = wx * 2 + 100;
-    *y = wy * 2 + 50;
-}
-
-TEST_F(Mouse, PositionMapsThroughTheViews)
+TEST_F(Mouse, PositionIsTheWindowPositionWithoutARoom)
 {
     Move(30, 40);
     Step();
     int32_t x = -1, y = -1;
     IO_MouseRoomPosition(0, &x, &y);
-    EXPECT_EQ(x, 30); // without views: the window position
+    EXPECT_EQ(x, 30);
     EXPECT_EQ(y, 40);
     EXPECT_EQ(IO_DeviceMouseX(0), 30);
-
-    const auto wired = g_InstanceHooks.mouseToRoom;
-    g_InstanceHooks.mouseToRoom = DoubledViews;
-    IO_MouseRoomPosition(0, &x, &y);
-    EXPECT_EQ(x, 160);
-    EXPECT_EQ(y, 130);
-    EXPECT_EQ(Variable("mouse_x"), 160);
-    EXPECT_EQ(Variable("mouse_y"), 130);
+    EXPECT_EQ(Variable("mouse_x"), 30);
     HandleMouse(); // the mouse pass takes the same position
-    EXPECT_EQ(g_IO.roomMouseX, 160);
-    EXPECT_EQ(g_IO.roomMouseY, 130);
+    EXPECT_EQ(g_Input.io.roomMouseX, 30);
+    EXPECT_EQ(g_Input.io.roomMouseY, 40);
     IO_MouseRoomPosition(10, &x, &y);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
-    g_InstanceHooks.mouseToRoom = wired;
 }
 
 TEST_F(Mouse, WithARoomAndNoViewsTheWindowScalesToTheRoom)
@@ -174,8 +158,14 @@ TEST_F(Mouse, WithARoomAndNoViewsTheWindowScalesToTheRoom)
     g_Window.clientWidth = 640, g_Window.clientHeight = 480;
     Move(100, 50);
     Step();
-    EXPECT_EQ(Variable("mouse_x"), 200); // through the wired views
+    EXPECT_EQ(Variable("mouse_x"), 200); // through the views
     EXPECT_EQ(Variable("mouse_y"), 100);
+    int32_t x = -1, y = -1;
+    HandleMouse(); // the mouse pass takes the same position
+    EXPECT_EQ(g_Input.io.roomMouseX, 200);
+    EXPECT_EQ(g_Input.io.roomMouseY, 100);
+    IO_MouseRoomPosition(0, &x, &y);
+    EXPECT_EQ(x, 200);
     g_GraphicsHooks.roomSize = savedRoomSize;
     g_Window.clientWidth = savedW, g_Window.clientHeight = savedH;
 }

@@ -5,7 +5,7 @@
 
 #include "platform/window/Window.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/shell/Wiring.h"
 #include "runner/input/Gamepad.h"
 
@@ -64,7 +64,7 @@ TEST_F(WindowSwitch, AltEnterTogglesFullScreenWhileAllowed)
         EXPECT_TRUE(Window_Proc(c.event)) << c.what;
         EXPECT_EQ(g_GraphicsDevice.fullscreen, c.fullscreen) << c.what;
         EXPECT_EQ(g_GraphicsDevice.resetCountdown, c.fullscreen ? 1 : 0) << c.what;
-        EXPECT_TRUE(g_IO.liveDown[VK_RETURN]) << c.what << ": the key is still reported";
+        EXPECT_TRUE(g_Input.io.liveDown[VK_RETURN]) << c.what << ": the key is still reported";
     }
     // A second Alt+Enter goes back to the window.
     g_Window.allowFullscreenSwitch = true;
@@ -76,12 +76,12 @@ TEST_F(WindowSwitch, AltEnterTogglesFullScreenWhileAllowed)
 TEST_F(WindowSwitch, ADeviceChangeDetectsTheJoysticksAgain)
 {
     IO_Reset();
-    g_IO.joystickUsed = 1;
-    g_IO.joystickDetection = 0x3; // both answered once; no device answers here
+    g_Input.io.joystickUsed = 1;
+    g_Input.io.joystickDetection = 0x3; // both answered once; no device answers here
     SDL_Event event{};
     event.type = SDL_JOYDEVICEADDED;
     EXPECT_TRUE(Window_Proc(event));
-    EXPECT_EQ(g_IO.joystickDetection & 0x3u, 0u);
+    EXPECT_EQ(g_Input.io.joystickDetection & 0x3u, 0u);
 }
 
 } // namespace

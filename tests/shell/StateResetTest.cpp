@@ -33,7 +33,7 @@
 #include "runner/instance/With.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/input/InputState.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/physics/PhysicsFixture.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/files/FilesState.h"
@@ -325,25 +325,25 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
 {
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_IO.liveDown[65] = g_IO.keyHeld[65] = 1;
-        g_IO.live.typed = u"held";
-        g_IO.keyMap[65] = 66;
-        g_IO.mouseX = 40 + pass;
-        g_IO.noDirectInput = true;
-        g_IO.livePointers[0].state = IO_POINTER_DOWN;
+        g_Input.io.liveDown[65] = g_Input.io.keyHeld[65] = 1;
+        g_Input.io.live.typed = u"held";
+        g_Input.io.keyMap[65] = 66;
+        g_Input.io.mouseX = 40 + pass;
+        g_Input.io.noDirectInput = true;
+        g_Input.io.livePointers[0].state = IO_POINTER_DOWN;
         g_Input.doubleClick = true;
         Runner_ResetPassTables();
-        EXPECT_EQ(g_IO.keyHeld[65], 1);
-        EXPECT_EQ(g_IO.mouseX, 40 + pass);
+        EXPECT_EQ(g_Input.io.keyHeld[65], 1);
+        EXPECT_EQ(g_Input.io.mouseX, 40 + pass);
         Runner_ResetStartUpTables();
         const IOState fresh;
-        EXPECT_EQ(g_IO.liveDown[65], 0);
-        EXPECT_EQ(g_IO.keyHeld[65], 0);
-        EXPECT_TRUE(g_IO.live.typed.empty());
-        EXPECT_EQ(g_IO.keyMap[65], 65); // the identity
-        EXPECT_EQ(g_IO.mouseX, fresh.mouseX);
-        EXPECT_EQ(g_IO.noDirectInput, fresh.noDirectInput);
-        EXPECT_EQ(g_IO.livePointers[0].state, 0u);
+        EXPECT_EQ(g_Input.io.liveDown[65], 0);
+        EXPECT_EQ(g_Input.io.keyHeld[65], 0);
+        EXPECT_TRUE(g_Input.io.live.typed.empty());
+        EXPECT_EQ(g_Input.io.keyMap[65], 65); // the identity
+        EXPECT_EQ(g_Input.io.mouseX, fresh.mouseX);
+        EXPECT_EQ(g_Input.io.noDirectInput, fresh.noDirectInput);
+        EXPECT_EQ(g_Input.io.livePointers[0].state, 0u);
         EXPECT_FALSE(g_Input.doubleClick);
     }
 }

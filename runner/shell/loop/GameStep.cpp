@@ -14,7 +14,7 @@
 #include "runner/instance/AsyncPass.h"
 #include "runner/instance/CollisionPass.h"
 #include "runner/instance/Event.h"
-#include "runner/instance/EventInput.h"
+#include "runner/input/EventInput.h"
 #include "runner/instance/EventPasses.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventVisit.h"

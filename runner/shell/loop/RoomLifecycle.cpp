@@ -21,7 +21,7 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/IOState.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"

@@ -7,7 +7,7 @@
 // it stands (tools/road/screenshots.sh plays the recording in a real window and takes the pictures then).
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/input/InputRecord.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"

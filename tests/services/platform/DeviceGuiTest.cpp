@@ -6,7 +6,6 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/view/AppSurface.h"
-#include "runner/instance/input/IOState.h"
 #include "runner/input/InputState.h"
 
 class DeviceGuiTest : public PlatformTest {
@@ -60,8 +59,8 @@ TEST_F(DeviceGuiTest, RawPositionsMapIntoGuiCoordinates)
         Screen(c.back, 480, c.surface, c.surface ? 480 : 0);
         if (c.gui >= 0) Display_SetGUISize(c.gui, 360);
         else AppSurface_ResetState();
-        g_IO.deviceX[0] = c.raw;
-        g_IO.deviceY[3] = c.raw;
+        g_Input.io.deviceX[0] = c.raw;
+        g_Input.io.deviceY[3] = c.raw;
         EXPECT_EQ(Run("device_mouse_x_to_gui", {Val(0)}).real(), c.x);
         EXPECT_EQ(Run("device_mouse_raw_x", {Val(0)}).real(), c.raw);
         EXPECT_EQ(Run("device_mouse_raw_y", {Val(3)}).real(), c.raw);

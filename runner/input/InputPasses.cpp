@@ -1,12 +1,12 @@
 // The keyboard, joystick and mouse passes over the input state.
-#include "runner/instance/EventInput.h"
+#include "runner/input/EventInput.h"
 
 #include "platform/window/PadDevices.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventVisit.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void PerformOnListed(int32_t type, int32_t subtype)
 // The mouse pass finds the instances under the mouse by their own collision shapes.
 bool UnderMouse(CInstance* instance)
 {
-    return instance->CollisionPoint(float(g_IO.roomMouseX), float(g_IO.roomMouseY), true);
+    return instance->CollisionPoint(float(g_Input.io.roomMouseX), float(g_Input.io.roomMouseY), true);
 }
 
 // Mouse subtypes of the joystick events; their list counts decide whether the pass ever runs.
@@ -41,7 +41,7 @@ void Event_HandleKeyRelease(int32_t subtype) { PerformOnListed(EVENT_KEYRELEASE,
 
 void Event_HandleKeyboard()
 {
-    const IOState& in = g_IO;
+    const IOState& in = g_Input.io;
     bool anyHeld = false, anyPressed = false, anyReleased = false;
     for (int32_t key = 8; key <= 255; ++key) {
         if (in.keyHeld[key] || in.keyPressed[key]) {
@@ -64,7 +64,7 @@ void Event_HandleKeyboard()
 
 void Joystick_Detect()
 {
-    IOState& in = g_IO;
+    IOState& in = g_Input.io;
     if (in.joystickUsed == 0) return;
     for (int32_t device = 0; device < 2; ++device) {
         ClassicJoystickReading reading;
@@ -76,7 +76,7 @@ void Joystick_Detect()
 
 void Event_HandleJoystick()
 {
-    IOState& in = g_IO;
+    IOState& in = g_Input.io;
     if (in.noDirectInput) return;
     if (in.joystickUsed < 0) {
         int32_t sum = 0;
@@ -133,7 +133,7 @@ void Event_HandleMouseEnterLeave()
 
 void HandleMouse()
 {
-    IOState& in = g_IO;
+    IOState& in = g_Input.io;
     if (!in.windowVisible) return;
     in.roomMousePreviousX = in.roomMouseX;
     in.roomMousePreviousY = in.roomMouseY;

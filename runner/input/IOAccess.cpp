@@ -1,13 +1,13 @@
 // Readers and writers of the keyboard and mouse state for game code (the built-in variables and functions),
 // and the mouse's room position.
 #include "runner/core/Utf8.h"
-#include "runner/instance/InstanceHooks.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/graphics/view/ViewMouse.h"
+#include "runner/input/InputState.h"
 
 namespace {
 
-IOKeys& Frame() { return g_IO.frame; }
-IOKeys& Live() { return g_IO.live; }
+IOKeys& Frame() { return g_Input.io.frame; }
+IOKeys& Live() { return g_Input.io.live; }
 
 bool KeyInRange(int32_t key) { return key >= 0 && key < IO_KEY_COUNT; }
 bool ButtonInRange(int32_t button) { return button >= 1 && button <= IO_BUTTON_COUNT; }
@@ -15,27 +15,27 @@ bool DeviceInRange(int32_t device) { return device >= 0 && device < IO_DEVICE_CO
 
 } // namespace
 
-bool IO_KeyDown(int32_t key) { return KeyInRange(key) && g_IO.keyHeld[key]; }
-bool IO_KeyPressed(int32_t key) { return KeyInRange(key) && g_IO.keyPressed[key]; }
-bool IO_KeyReleased(int32_t key) { return KeyInRange(key) && g_IO.keyReleased[key]; }
+bool IO_KeyDown(int32_t key) { return KeyInRange(key) && g_Input.io.keyHeld[key]; }
+bool IO_KeyPressed(int32_t key) { return KeyInRange(key) && g_Input.io.keyPressed[key]; }
+bool IO_KeyReleased(int32_t key) { return KeyInRange(key) && g_Input.io.keyReleased[key]; }
 
 void IO_ClearKey(int32_t key)
 {
     if (!KeyInRange(key)) return;
-    g_IO.liveDown[key] = g_IO.livePressed[key] = g_IO.liveReleased[key] = 0;
-    g_IO.keyHeld[key] = g_IO.keyPressed[key] = g_IO.keyReleased[key] = 0;
+    g_Input.io.liveDown[key] = g_Input.io.livePressed[key] = g_Input.io.liveReleased[key] = 0;
+    g_Input.io.keyHeld[key] = g_Input.io.keyPressed[key] = g_Input.io.keyReleased[key] = 0;
 }
 
-int32_t IO_GetKeyMap(int32_t key) { return KeyInRange(key) ? g_IO.keyMap[key] : key; }
+int32_t IO_GetKeyMap(int32_t key) { return KeyInRange(key) ? g_Input.io.keyMap[key] : key; }
 
 void IO_SetKeyMap(int32_t key, int32_t value)
 {
-    if (KeyInRange(key)) g_IO.keyMap[key] = value;
+    if (KeyInRange(key)) g_Input.io.keyMap[key] = value;
 }
 
 void IO_ResetKeyMap()
 {
-    for (int32_t k = 0; k < IO_KEY_COUNT; ++k) g_IO.keyMap[k] = k;
+    for (int32_t k = 0; k < IO_KEY_COUNT; ++k) g_Input.io.keyMap[k] = k;
 }
 
 bool IO_ButtonDown(int32_t button, int32_t device)
@@ -56,9 +56,9 @@ void IO_ClearButton(int32_t button, int32_t device)
     if (!ButtonInRange(button) || !DeviceInRange(device)) return;
     IO_FrameButtonDown(device, button) = IO_FrameButtonPressed(device, button) = IO_FrameButtonReleased(device, button) =
         false;
+    IOState& io = g_Input.io;
     if (device == 0)
-        g_IO.liveButtonDown[button - 1] = g_IO.liveButtonPressed[button - 1] = g_IO.liveButtonReleased[button - 1] =
-            false;
+        io.liveButtonDown[button - 1] = io.liveButtonPressed[button - 1] = io.liveButtonReleased[button - 1] = false;
 }
 
 bool IO_WheelUp(int32_t device) { return DeviceInRange(device) && IO_FrameWheelUp(device); }
@@ -109,7 +109,7 @@ void IO_SetTyped(const std::u16string& text)
 
 const char* IO_GetString()
 {
-    std::string& out = g_IO.stringBuffer;
+    std::string& out = g_Input.io.stringBuffer;
     out.assign(Frame().typed.size() * 3, '\0');
     char* cursor = out.data();
     for (char16_t unit : Frame().typed) UTF8_EncodeChar(&cursor, uint16_t(unit));
@@ -130,8 +130,8 @@ int32_t IO_LiveLastButton() { return Live().mouseLastButton[0]; }
 
 void IO_SetLastButtonBoth(int32_t value) { Frame().mouseLastButton[0] = Live().mouseLastButton[0] = value; }
 
-int32_t IO_DeviceMouseX(int32_t device) { return DeviceInRange(device) ? g_IO.deviceX[device] : 0; }
-int32_t IO_DeviceMouseY(int32_t device) { return DeviceInRange(device) ? g_IO.deviceY[device] : 0; }
+int32_t IO_DeviceMouseX(int32_t device) { return DeviceInRange(device) ? g_Input.io.deviceX[device] : 0; }
+int32_t IO_DeviceMouseY(int32_t device) { return DeviceInRange(device) ? g_Input.io.deviceY[device] : 0; }
 
 bool IO_GetDeviceMouse(int device, int* x, int* y)
 {
@@ -143,7 +143,7 @@ bool IO_GetDeviceMouse(int device, int* x, int* y)
 void IO_MouseRoomPosition(int32_t device, int32_t* x, int32_t* y)
 {
     int rx = IO_DeviceMouseX(device), ry = IO_DeviceMouseY(device);
-    if (DeviceInRange(device) && g_InstanceHooks.mouseToRoom) g_InstanceHooks.mouseToRoom(&rx, &ry, device);
+    if (DeviceInRange(device)) Window_GetViewsMouse(&rx, &ry, device);
     *x = rx;
     *y = ry;
 }

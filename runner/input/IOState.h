@@ -61,7 +61,6 @@ struct IOState {
     PointerRecord pointerUp;
     std::string stringBuffer; // keyboard_string's UTF-8 form, valid until the next read
 };
-extern IOState g_IO;
 
 // Every field back to its start value, the key map the identity (first thing of every start-up).
 void IO_Reset();
