@@ -6,7 +6,6 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/input/InputState.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/input/InputState.h"
 
 #include <SDL.h>
 

@@ -9,7 +9,6 @@
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/input/InputState.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,6 @@
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/input/InputState.h"
 
 #include <cstdio>
 #include <cstring>
@@ -110,6 +109,8 @@ void DecodeFrame(uint8_t* bytes)
     g_Input.io.mouseY = g_Input.io.deviceY[0] = c.Get<int32_t>();
 }
 
+InputRecording& Recording() { return g_Input.recording; }
+
 } // namespace
 
 void IO_OpenRecording()
@@ -117,54 +118,53 @@ void IO_OpenRecording()
     IO_CloseRecording();
     InputCommandLine line;
     if (g_InputUpCalls.commandLine) g_InputUpCalls.commandLine(&line);
-    InputRecording& r = g_Input.recording;
-    r.record = !line.recordFile.empty();
+    InputRecording& r = Recording();
     r.playback = !line.playbackFile.empty();
-    if (g_Input.recording.playback) g_Input.recording.record = false;
-    if (!g_Input.recording.record && !g_Input.recording.playback) return;
-    if (g_Input.recording.playback) {
+    r.record = !line.recordFile.empty() && !r.playback; // playback wins
+    if (!r.record && !r.playback) return;
+    if (r.playback) {
         // Only a plain file is played back: a pipe or a device would hold the start (or every step) waiting.
         PlainFileRefusal why = PlainFileRefusal::None;
         int fd = PlainFile_Open(line.playbackFile, true, &why);
-        if (fd >= 0) g_Input.recording.file = fdopen(fd, "rb");
-        if (fd >= 0 && !g_Input.recording.file) close(fd);
+        if (fd >= 0) r.file = fdopen(fd, "rb");
+        if (fd >= 0 && !r.file) close(fd);
         if (why == PlainFileRefusal::NotPlain)
             Console_Output("Playback file %s is not a plain file; there is no playback\n", line.playbackFile.c_str());
     } else {
-        g_Input.recording.file = std::fopen(line.recordFile.c_str(), "w+b");
+        r.file = std::fopen(line.recordFile.c_str(), "w+b");
     }
-    if (!g_Input.recording.file) {
-        g_Input.recording.record = g_Input.recording.playback = false;
+    if (!r.file) {
+        r.record = r.playback = false;
         return;
     }
-    std::setvbuf(g_Input.recording.file, nullptr, _IONBF, 0);
+    std::setvbuf(r.file, nullptr, _IONBF, 0);
 }
 
 void IO_CloseRecording()
 {
-    if (g_Input.recording.file) std::fclose(g_Input.recording.file);
-    g_Input.recording.file = nullptr;
-    g_Input.recording.record = g_Input.recording.playback = false;
+    if (Recording().file) std::fclose(Recording().file);
+    Recording().file = nullptr;
+    Recording().record = Recording().playback = false;
 }
 
-bool IO_Recording() { return g_Input.recording.record; }
-bool IO_PlayingBack() { return g_Input.recording.playback; }
+bool IO_Recording() { return Recording().record; }
+bool IO_PlayingBack() { return Recording().playback; }
 
 void IO_RecordFrame()
 {
-    if (!g_Input.recording.record || !g_Input.recording.file) return;
+    if (!Recording().record || !Recording().file) return;
     uint8_t bytes[IO_RECORD_FRAME_BYTES];
     EncodeFrame(bytes);
-    std::fwrite(bytes, 1, sizeof bytes, g_Input.recording.file);
-    std::fflush(g_Input.recording.file);
+    std::fwrite(bytes, 1, sizeof bytes, Recording().file);
+    std::fflush(Recording().file);
 }
 
 void IO_PlaybackFrame()
 {
-    if (!g_Input.recording.playback || !g_Input.recording.file) return;
+    if (!Recording().playback || !Recording().file) return;
     uint8_t bytes[IO_RECORD_FRAME_BYTES];
     // Past the end every frame is empty: keys held in the last recorded frame do not stay down.
-    if (std::fread(bytes, 1, sizeof bytes, g_Input.recording.file) != sizeof bytes) {
+    if (std::fread(bytes, 1, sizeof bytes, Recording().file) != sizeof bytes) {
         IO_Clear();
         return;
     }

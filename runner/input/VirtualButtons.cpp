@@ -12,7 +12,6 @@
 #include "runner/input/InputGraphics.h"
 #include "runner/input/InputState.h"
 #include "runner/input/InputUpCalls.h"
-#include "runner/input/InputState.h"
 
 #include <algorithm>
 #include <cctype>
