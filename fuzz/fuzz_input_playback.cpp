@@ -6,10 +6,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "runner/instance/input/IOState.h"
-#include "runner/shell/Options.h"
-#include "runner/shell/input/Input.h"
-#include "runner/shell/input/InputRecord.h"
+#include "runner/input/Input.h"
+#include "runner/input/InputRecord.h"
+#include "runner/input/InputUpCalls.h"
+#include "runner/input/InputState.h"
 
 namespace {
 const std::string& PlaybackPath()
@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!file) abort();
     if (size) fwrite(data, 1, size, file);
     fclose(file);
-    g_Options.playback = true;
-    g_Options.playbackFile = PlaybackPath();
+    g_InputUpCalls.commandLine = [](InputCommandLine* out) { out->playbackFile = PlaybackPath(); };
     IO_Reset();
     IO_OpenRecording();
     volatile int32_t seen = 0;
@@ -48,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     (void)seen;
     IO_CloseRecording();
-    g_Options.playback = false;
-    g_Options.playbackFile.clear();
+    g_InputUpCalls.commandLine = nullptr;
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "runner/core/TextSupport.h"
 #include "runner/core/ValueText.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/IOState.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/files/AllowList.h"
 #include "runner/dialogs/Dialogs.h"

@@ -45,6 +45,9 @@ struct GraphicsHooks {
     // the audio overlays drawn through it (the sync-group panel when `syncGroup`).
     bool (*gameTitle)(const char** name, int32_t* major, int32_t* minor) = nullptr;
     void (*audioOverlay)(bool syncGroup) = nullptr;
+    // This frame's mouse of a device 0..9 (the input state): its window position and whether its left button
+    // was released; false for other devices.
+    bool (*frameMouse)(int device, int* x, int* y, bool* leftReleased) = nullptr;
 };
 extern GraphicsHooks g_GraphicsHooks;
 

@@ -9,6 +9,7 @@
 #include "runner/instance/MoveNotes.h"
 
 class CInstance;
+struct BuiltinVariableRow;
 struct QZObjectBase;
 struct ScriptValue;
 enum PhysicsVariable : int32_t; // builtinvars/BuiltinVariableState.h
@@ -22,6 +23,19 @@ struct SpriteInfo {
     int32_t frameCount = 0;
     bool precise = false;
     int32_t kind = 0; // 2: skeleton
+};
+
+// The keyboard and mouse variables, by their place in the input library's rows.
+enum InputVariableRow : int32_t {
+    INPUT_ROW_MOUSE_X,
+    INPUT_ROW_MOUSE_Y,
+    INPUT_ROW_MOUSE_BUTTON,
+    INPUT_ROW_MOUSE_LASTBUTTON,
+    INPUT_ROW_KEYBOARD_KEY,
+    INPUT_ROW_KEYBOARD_LASTKEY,
+    INPUT_ROW_KEYBOARD_LASTCHAR,
+    INPUT_ROW_KEYBOARD_STRING,
+    INPUT_ROW_COUNT
 };
 
 // The built-in variables' up-calls.
@@ -46,6 +60,9 @@ struct BuiltinVariableHooks {
     int32_t (*displayAA)() = nullptr;
     // Size of a background; false when the index names none.
     bool (*backgroundSize)(int32_t index, int32_t* width, int32_t* height) = nullptr;
+    // The keyboard and mouse variables (input): INPUT_ROW_COUNT rows in InputVariableRow's order; null, they
+    // read nothing and take every write.
+    const BuiltinVariableRow* inputRows = nullptr;
 };
 
 // The instance library's one up-call table.
@@ -59,8 +76,6 @@ struct InstanceHooks {
     CollisionPreciseHooks precise;
     // The running room, as the event passes see it.
     EventRoomHooks room;
-    // A window position of mouse device 0..9 mapped to the room through the views (in place).
-    void (*mouseToRoom)(int* x, int* y, int device) = nullptr;
     BuiltinVariableHooks variables;
     // Skeleton sprites (assets): the instance's skeleton state made for its sprite (null when the sprite is
     // not a skeleton), freed; one loop's frame count; the box of its bounding polygons (false: none); a point

@@ -16,7 +16,7 @@
 //   (`g_BuiltinState`, builtinvars/), the motion grids (`g_Grids`, MotionGrid.cpp) and the event lists with
 //   the collision pairs (`g_Lists`, EventLists.cpp). Another row: the actions' relative flag
 //   (`g_ArgumentRelative`, Event.h: set only while an action or a relative block runs; the action built-ins'
-//   row clears it). The start-up column assigns the input state (`g_IO`, input/IOState.h) fresh and empties
+//   row clears it). The start-up column empties
 //   the paths, which the same row's load reset empties again before every walk, as it does the objects, the
 //   scripts and the time lines. The shut-down steps free the motion grids, the paths, the event lists, the
 //   scripts with the global-init list and the time lines; every pass ends with the shut-down.

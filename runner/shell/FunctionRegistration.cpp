@@ -34,7 +34,9 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
 #include "runner/shell/HighScore.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/DeviceGui.h"
+#include "runner/input/Gamepad.h"
+#include "runner/input/VirtualButtons.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
 #include "runner/shell/builtins/InstanceLayerBuiltins.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
@@ -83,11 +85,12 @@ void InitNetworkingFamily()
     InitNetworkingFunctions();
 }
 
-// The platform services, the ones over the shell's own state, then
+// The platform services, the device mouse, the ones over the shell's own state, then
 // the Windows 8 names and the layer built-ins.
 void InitQuenzelFamily()
 {
     InitPlatformFunctions();
+    InitDeviceMouseFunctions();
     InitPlatformShellFunctions();
     InitVirtualKeyFunctions();
     InitWin8Functions();

@@ -4,7 +4,7 @@
 #include "platform/window/Window.h"
 #include "runner/shell/ProcessEnd.h"
 #include "runner/shell/RunnerState.h"
-#include "runner/shell/input/Input.h"
+#include "runner/input/Input.h"
 
 #include <SDL.h>
 

@@ -38,7 +38,7 @@
 #include "runner/instance/VariableLayout.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/physics/PhysicsReset.h"
 #include "runner/effects/Particles.h"
 #include "runner/scriptobj/ObjectModel.h"
@@ -246,7 +246,7 @@ const LibraryRow kRows[] = {
     {"services", Services_Reset, kServicesSteps}, // the HTTP workers joined before the request list goes
     {"scriptobj", ScriptObj_Reset, {}}, // the shared prototypes, the exception state, the built-in set
     {"instance", Instance_ResetPass, kInstanceSteps, Path_Reset, Instance_ResetLoad},
-    {"input state", nullptr, {}, IO_Reset}, // not in the pass reset: the head-less end closes its recording
+    {"input", nullptr, {}, Input_Reset}, // not in the pass reset: the head-less end closes its recording
     {"assets", Assets_Reset, kAssetSteps, nullptr, Assets_ResetLoad}, // after the instances, whose skeleton states read their sprites
     {"particles", Particle_ResetAll, kParticleSteps},
     {"action built-ins", Action_Reset, {}}, // the relative flag and the actions' particle slots

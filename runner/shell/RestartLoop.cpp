@@ -14,7 +14,7 @@
 #include "runner/shell/Options.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/ProcessEnd.h"
-#include "runner/shell/input/Input.h"
+#include "runner/input/Input.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/Shutdown.h"

@@ -14,7 +14,7 @@
 #include "runner/shell/ShellState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
-#include "runner/shell/input/VirtualButtons.h"
+#include "runner/input/VirtualButtons.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
 

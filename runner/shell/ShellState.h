@@ -29,10 +29,7 @@
 //
 // Put back by the start-ups of their own pass, which must run at that point: the game clock `g_GameClock`
 // (Run_Start, once the general information has given the game speed), the compiled game's function tables
-// (`g_codeFunctions`, `g_scriptFunctions`, bound before every walk), the input layer's game pads
-// (`g_Gamepads`, `g_Joysticks`, `g_FreeJoystickPads`, `g_ControllerDevice`), virtual buttons
-// (`g_VirtualButtons`) and input recording (`g_File`, `g_Record`, `g_Playback`), opened by the input
-// start-up and closed by the pass's finish, after the head-less end's pass reset.
+// (`g_codeFunctions`, `g_scriptFunctions`, bound before every walk).
 //
 // Kept across passes, by the process: the process state `g_Runner` (RunnerState.h), the options of the
 // command line `g_Options` (each parse clears the flags a restart's line may drop; the rest hold for the

@@ -4,7 +4,7 @@
 
 #include "runner/audio/SoundHardware.h"
 #include "runner/core/profiler/Profiler.h"
-#include "runner/shell/input/Input.h"
+#include "runner/input/Input.h"
 
 namespace {
 // End of the run. A step with an empty body waits for its subsystem, which fills it.

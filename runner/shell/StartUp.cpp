@@ -37,7 +37,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/draw/Primitives.h"
-#include "runner/shell/input/Input.h"
+#include "runner/input/Input.h"
 #include "runner/shell/loop/GameStep.h"
 
 #include <cstdlib>

@@ -35,7 +35,7 @@
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/IOState.h"
 #include "runner/effects/EffectsUpCalls.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsUpCalls.h"
@@ -47,11 +47,16 @@
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/ProcessEnd.h"
 #include "runner/shell/Options.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/OptionsIni.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/formats/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TestTriggers.h"
-#include "runner/shell/input/Input.h"
+#include "runner/input/Input.h"
+#include "runner/input/InputUpCalls.h"
+#include "runner/input/InputVariables.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
@@ -177,7 +182,7 @@ void Wire_Core()
 }
 
 // Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,
-// the frame clock, the device's multisampling and the views that map the mouse (shell and graphics).
+// the frame clock, the device's multisampling, and the keyboard and mouse variables (input).
 void Wire_Instance()
 {
     InstanceHooks& hooks = g_InstanceHooks;
@@ -185,7 +190,6 @@ void Wire_Instance()
     hooks.precise = Sprite_PreciseTests();
     hooks.room.current = CurrentRoomInfo;
     hooks.room.viewRect = ViewRect;
-    hooks.mouseToRoom = Window_GetViewsMouse; // mouse_x, mouse_y, the mouse pass
     hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, CurrentPhysicsWorld()); };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
     hooks.skeletonCreate = Skeleton_CreateForInstance; // skeleton sprites live in assets, above instances
@@ -202,6 +206,7 @@ void Wire_Instance()
 
     BuiltinVariableHooks& variables = hooks.variables;
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
+    variables.inputRows = Input_VariableRows();  // mouse_x .. keyboard_string
     variables.gotoRoom = Command_GotoRoom;       // room = n
     variables.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
     variables.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
@@ -230,8 +235,8 @@ void Wire_Instance()
     variables.layerPlaceInstance = [](CInstance* instance) { Layer_PlaceInstance(Room_Current(), instance); };
 }
 
-// Graphics: the main loop's frame rate, the running room's size, the draw-event switch, and what the debug
-// overlay shows of the game and the audio.
+// Graphics: the main loop's frame rate, the running room's size, the draw-event switch, what the debug
+// overlay shows of the game and the audio, and the frame's mouse (the views, the overlay's clicks).
 void Wire_Graphics()
 {
     g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_Shell.mainLoop.targetFramesPerSecond); };
@@ -245,6 +250,11 @@ void Wire_Graphics()
         return true;
     };
     g_GraphicsHooks.audioOverlay = Audio_DrawDebugOverlay;
+    g_GraphicsHooks.frameMouse = [](int device, int* x, int* y, bool* leftReleased) {
+        if (!IO_GetDeviceMouse(device, x, y)) return false;
+        *leftReleased = IO_ButtonReleased(1, device);
+        return true;
+    };
 }
 
 // Audio fades count frames at the running room's rate.
@@ -306,6 +316,24 @@ void Wire_Dialogs()
     g_DialogUpCalls.testTrigger = TestTrigger_Active;
 }
 
+// Input: the command line's switches and files, "options.ini", the general information's controller feature
+// and pacing, the message pump and the draw pass's overlay.
+void Wire_Input()
+{
+    g_InputUpCalls.commandLine = [](InputCommandLine* out) {
+        out->headless = g_Options.headless;
+        out->noDirectInput = g_Options.noDirectInput;
+        out->recordFile = g_Options.record ? g_Options.recordFile : std::string();
+        out->playbackFile = g_Options.playback ? g_Options.playbackFile : std::string();
+    };
+    g_InputUpCalls.optionsIni = Runner_OptionsIni;
+    g_InputUpCalls.controllersFeature = [] { return (g_General.info.featureMask & 0x4) != 0; };
+    g_InputUpCalls.frameClockOn = [] { return g_General.frameClockOn(); };
+    g_InputUpCalls.pumpMessages = Runner_PumpMessages;
+    g_InputUpCalls.quitPosted = [] { return g_Runner.quitPosted; };
+    g_InputUpCalls.overlayTriangles = DrawPass_OverlayTriangles;
+}
+
 // Sprites and backgrounds added from an http or https address download through the HTTP service.
 void Wire_Assets() { g_AssetUrlGet = Http_AssetUrlGet; }
 
@@ -318,6 +346,7 @@ void Wire_Debugger()
 {
     Console_SetListener([](const char* text, void*) { Debug_AppendConsoleText(text); });
     g_DebugUpCalls.writeRoomCode = Room_WriteDebugCreationCode;
+    g_DebugUpCalls.leftButtonHeld = [] { return g_Input.io.liveButtonDown[0]; }; // a click picks an instance
     // The interpreter holds the game at a break in the link's pause loop and serves it from long runs.
     g_VMUpCalls.debugPauseLoop = Debug_PauseLoop;
     g_VMUpCalls.debugServe = Debug_ServeFromRun;
@@ -330,6 +359,7 @@ void Runner_WireUpCalls()
     Wire_Instance();
     Wire_DataStructures();
     Wire_Dialogs();
+    Wire_Input();
     Wire_Graphics();
     Wire_Assets();
     Wire_Skeleton();

@@ -163,23 +163,16 @@ TEST_F(VariableRowsTest, RoomSpeedRefusesZeroOrLessWithTheMessage)
     EXPECT_EQ(Get("room_speed"), 30);
 }
 
-TEST_F(VariableRowsTest, InputRowsIgnoreValuesOutsideTheirRange)
+// The input rows reach the input library through the up-call table: unwired, they read nothing and take
+// every write (their values: tests/input/InputVariablesTest.cpp).
+TEST_F(VariableRowsTest, InputRowsWithoutTheInputLibraryReadNothing)
 {
-    Set("mouse_button", 2);
-    Set("mouse_button", 4);
-    EXPECT_EQ(Get("mouse_button"), 2);
-    Set("keyboard_key", 65);
-    Set("keyboard_key", 300);
-    Set("keyboard_key", -1);
-    EXPECT_EQ(Get("keyboard_key"), 65);
-    ScriptValue text = Value_MakeUndefined();
-    Value_SetString(&text, std::string(2000, 'a').c_str());
-    EXPECT_TRUE(Variable_SetBuiltin(&inst, Variable_FindBuiltin("keyboard_string"), ARRAY_INDEX_NONE, &text));
-    EXPECT_EQ(GetText("keyboard_string").size(), 1024u);
-    Value_SetString(&text, "Qx");
-    Variable_SetBuiltin(&inst, Variable_FindBuiltin("keyboard_lastchar"), ARRAY_INDEX_NONE, &text);
-    EXPECT_EQ(GetText("keyboard_lastchar"), "Q");
-    Value_Free(&text);
+    for (const char* name : {"mouse_x", "mouse_button", "keyboard_key", "keyboard_string"}) {
+        ScriptValue out = Value_MakeReal(-99999);
+        EXPECT_FALSE(Variable_GetBuiltin(&inst, Variable_FindBuiltin(name), ARRAY_INDEX_NONE, &out)) << name;
+        EXPECT_EQ(out.real, -99999) << name;
+    }
+    EXPECT_TRUE(Set("keyboard_key", 65));
 }
 
 TEST_F(VariableRowsTest, CaptionsShareStringsAndRefuseOtherKinds)

@@ -25,10 +25,10 @@
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/input/IOState.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/instance/Variables.h"
 #include "runner/services/debugger/DebugSnapshots.h"
+#include "runner/graphics/GraphicsDevice.h"
 #include "runner/services/debugger/DebugStructure.h"
 #include "runner/services/debugger/DebugValues.h"
 #include "runner/vm/VMState.h"
@@ -465,14 +465,20 @@ TEST_F(DebugProtocol, MouseButtonPicksTheFirstLiveInstanceUnderIt)
         {false, 0, 0, hit->id},
         {true, 0, 0, -1},          // pressed over nothing
     };
+    // The button as the window reports it now, the position as this frame's mouse (no room: the window's).
+    static Press now{};
+    g_DebugUpCalls.leftButtonHeld = [] { return now.down; };
+    g_GraphicsHooks.frameMouse = [](int, int* x, int* y, bool*) {
+        *x = now.x, *y = now.y;
+        return true;
+    };
     for (const Press& p : presses) {
-        g_IO.liveButtonDown[0] = p.down;
-        g_IO.liveMouseX = p.x;
-        g_IO.liveMouseY = p.y;
+        now = p;
         Debug_PickInstance();
         EXPECT_EQ(Debug_PickedInstance(), p.picked) << p.x << "," << p.down;
     }
-    g_IO.liveButtonDown[0] = false;
+    g_DebugUpCalls.leftButtonHeld = nullptr;
+    g_GraphicsHooks.frameMouse = nullptr;
     Debug_CloseLink();
 }
 

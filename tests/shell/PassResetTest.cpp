@@ -128,7 +128,7 @@ TEST(LibraryTable, TheLoadColumnEmptiesHoldersFirstAndTheInputWaitsForTheStartUp
     for (const char* table : {"rooms", "instance"}) EXPECT_LT(at(table), at("bytecode"));
     bool inputRow = false;
     for (const LibraryRow& row : Runner_LibraryRows()) {
-        if (row.name != std::string("input state")) continue;
+        if (row.name != std::string("input")) continue;
         inputRow = true;
         EXPECT_NE(row.startUp, nullptr);
         EXPECT_EQ(row.reset, nullptr);

@@ -32,7 +32,8 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/With.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
+#include "runner/input/InputState.h"
 #include "runner/physics/PhysicsFixture.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/files/FilesState.h"
@@ -234,7 +235,6 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_General.info.gameSpeedRead = true;
         g_General.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
-        g_Interaction.doubleClick = true;
         g_RoomsState.layers.nextElementId = 40 + pass;
         g_RoomsState.layers.highestLayerId = 7;
         g_RoomsState.layers.globalTileMask = 0xFF;
@@ -259,7 +259,6 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_TRUE(g_General.info.roomOrder.empty());
         EXPECT_STREQ(g_General.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());
-        EXPECT_FALSE(g_Interaction.doubleClick);
         EXPECT_EQ(g_RoomsState.layers.nextElementId, LayerState{}.nextElementId);
         EXPECT_EQ(g_RoomsState.layers.highestLayerId, LayerState{}.highestLayerId);
         EXPECT_EQ(g_RoomsState.layers.globalTileMask, LayerState{}.globalTileMask);
@@ -326,24 +325,26 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
 {
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_IO.liveDown[65] = g_IO.keyHeld[65] = 1;
-        g_IO.live.typed = u"held";
-        g_IO.keyMap[65] = 66;
-        g_IO.mouseX = 40 + pass;
-        g_IO.noDirectInput = true;
-        g_IO.livePointers[0].state = IO_POINTER_DOWN;
+        g_Input.io.liveDown[65] = g_Input.io.keyHeld[65] = 1;
+        g_Input.io.live.typed = u"held";
+        g_Input.io.keyMap[65] = 66;
+        g_Input.io.mouseX = 40 + pass;
+        g_Input.io.noDirectInput = true;
+        g_Input.io.livePointers[0].state = IO_POINTER_DOWN;
+        g_Input.doubleClick = true;
         Runner_ResetPassTables();
-        EXPECT_EQ(g_IO.keyHeld[65], 1);
-        EXPECT_EQ(g_IO.mouseX, 40 + pass);
+        EXPECT_EQ(g_Input.io.keyHeld[65], 1);
+        EXPECT_EQ(g_Input.io.mouseX, 40 + pass);
         Runner_ResetStartUpTables();
         const IOState fresh;
-        EXPECT_EQ(g_IO.liveDown[65], 0);
-        EXPECT_EQ(g_IO.keyHeld[65], 0);
-        EXPECT_TRUE(g_IO.live.typed.empty());
-        EXPECT_EQ(g_IO.keyMap[65], 65); // the identity
-        EXPECT_EQ(g_IO.mouseX, fresh.mouseX);
-        EXPECT_EQ(g_IO.noDirectInput, fresh.noDirectInput);
-        EXPECT_EQ(g_IO.livePointers[0].state, 0u);
+        EXPECT_EQ(g_Input.io.liveDown[65], 0);
+        EXPECT_EQ(g_Input.io.keyHeld[65], 0);
+        EXPECT_TRUE(g_Input.io.live.typed.empty());
+        EXPECT_EQ(g_Input.io.keyMap[65], 65); // the identity
+        EXPECT_EQ(g_Input.io.mouseX, fresh.mouseX);
+        EXPECT_EQ(g_Input.io.noDirectInput, fresh.noDirectInput);
+        EXPECT_EQ(g_Input.io.livePointers[0].state, 0u);
+        EXPECT_FALSE(g_Input.doubleClick);
     }
 }
 

@@ -42,6 +42,7 @@ ENFORCED = (
     "runner/effects",
     "runner/files",
     "runner/formats",
+    "runner/input",
     "runner/physics",
     "runner/rooms",
     "runner/scriptobj",

@@ -5,7 +5,6 @@
 #include "platform/window/WindowPlace.h"
 #include "runner/core/Console.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/instance/input/IOState.h"
 
 #include <algorithm>
 
@@ -157,7 +156,8 @@ int Window_GetVisibleRects(double x1, double y1, double x2, double y2, std::vect
 void Window_GetDeviceMouse(int device, int* x, int* y)
 {
     int mx = 0, my = 0;
-    if (device >= 0 && device <= 9) IO_GetDeviceMouse(device, &mx, &my);
+    bool released = false;
+    if (device >= 0 && device <= 9 && g_GraphicsHooks.frameMouse) g_GraphicsHooks.frameMouse(device, &mx, &my, &released);
     if (x) *x = mx;
     if (y) *y = my;
 }

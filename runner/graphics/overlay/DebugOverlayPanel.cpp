@@ -4,7 +4,6 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/graphics/view/ViewMouse.h"
-#include "runner/instance/input/IOState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -70,12 +69,14 @@ bool Step(const uint32_t* sequence, int32_t length, float mx, float my)
 
 void DebugOverlay_HandleMouse()
 {
-    if (!IO_ButtonReleased(1, 0)) return;
+    int x = 0, y = 0;
+    bool released = false;
+    if (!g_GraphicsHooks.frameMouse || !g_GraphicsHooks.frameMouse(0, &x, &y, &released) || !released) return;
     const GraphicsDevice& d = g_GraphicsDevice;
     if (d.backWidth <= 0 || d.backHeight <= 0) return;
     float spaceW = 0, spaceH = 0;
     MouseSpace(&spaceW, &spaceH);
-    float mx = spaceW * float(g_IO.mouseX) / float(d.backWidth), my = spaceH * float(g_IO.mouseY) / float(d.backHeight);
+    float mx = spaceW * float(x) / float(d.backWidth), my = spaceH * float(y) / float(d.backHeight);
     uint32_t& options = g_DebugOverlayOptions;
     if (!(options & DebugOverlay_Panel)) {
         if (Step(kShowPanel, 7, mx, my)) options |= DebugOverlay_Panel;

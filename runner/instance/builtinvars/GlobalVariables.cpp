@@ -7,12 +7,10 @@
 #include "runner/core/Timing.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
-#include "runner/core/Utf8.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
-#include "runner/instance/input/IOState.h"
 
 namespace {
 BuiltinVariableState& S() { return g_BuiltinState; }
@@ -162,58 +160,18 @@ bool GetBackgroundSize(int32_t index, bool height, ScriptValue* out)
 bool GetBackgroundWidth(CInstance*, int32_t index, ScriptValue* out) { return GetBackgroundSize(index, false, out); }
 bool GetBackgroundHeight(CInstance*, int32_t index, ScriptValue* out) { return GetBackgroundSize(index, true, out); }
 
-double MouseRoom(bool y)
+// The input rows: the input library's accessors, through the up-call table, by their place in its rows.
+template <int32_t Row>
+bool GetInput(CInstance* self, int32_t index, ScriptValue* out)
 {
-    int32_t x = 0, yy = 0;
-    IO_MouseRoomPosition(0, &x, &yy);
-    return y ? yy : x;
+    const BuiltinVariableRow* rows = g_InstanceHooks.variables.inputRows;
+    return rows && rows[Row].getter(self, index, out);
 }
-bool GetMouseX(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, MouseRoom(false)); }
-bool GetMouseY(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, MouseRoom(true)); }
-// Input: reads take this frame's copy; writes outside the accepted range are ignored.
-bool GetMouseButton(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, IO_MouseButton(0)); }
-bool SetMouseButton(CInstance*, int32_t, const ScriptValue* v)
+template <int32_t Row>
+bool SetInput(CInstance* self, int32_t index, const ScriptValue* v)
 {
-    IO_SetMouseButton(Var_Rounded(v), 0);
-    return true;
-}
-bool GetMouseLastButton(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, IO_MouseLastButton(0)); }
-bool SetMouseLastButton(CInstance*, int32_t, const ScriptValue* v)
-{
-    IO_SetMouseLastButton(Var_Rounded(v), 0);
-    return true;
-}
-bool GetKeyboardKey(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, IO_GetKey()); }
-bool SetKeyboardKey(CInstance*, int32_t, const ScriptValue* v)
-{
-    IO_SetKey(Var_Rounded(v));
-    return true;
-}
-bool GetKeyboardLastKey(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, IO_GetLastKey()); }
-bool SetKeyboardLastKey(CInstance*, int32_t, const ScriptValue* v)
-{
-    IO_SetLastKey(Var_Rounded(v));
-    return true;
-}
-std::string EncodeUtf8(const std::u16string& text) { return UTF8_FromUtf16(text); }
-std::u16string DecodeUtf8(const char* text, size_t limit) { return UTF8_ToUtf16(text, limit); }
-bool GetKeyboardLastChar(CInstance*, int32_t, ScriptValue* out)
-{
-    return Var_PutString(out, EncodeUtf8(std::u16string(1, IO_GetLastChar())).c_str() + (IO_GetLastChar() == 0));
-}
-bool SetKeyboardLastChar(CInstance*, int32_t, const ScriptValue* v)
-{
-    const char* text = v->Kind() == VALUE_STRING ? Value_GetStringText(v) : nullptr;
-    if (!text) return true;
-    IO_SetLastChar(text[0]);
-    return true;
-}
-bool GetKeyboardString(CInstance*, int32_t, ScriptValue* out) { return Var_PutString(out, EncodeUtf8(IO_GetTyped()).c_str()); }
-bool SetKeyboardString(CInstance*, int32_t, const ScriptValue* v)
-{
-    const char* text = v->Kind() == VALUE_STRING ? Value_GetStringText(v) : nullptr;
-    IO_SetTyped(text ? DecodeUtf8(text, IO_TEXT_LIMIT) : std::u16string());
-    return true;
+    const BuiltinVariableRow* rows = g_InstanceHooks.variables.inputRows;
+    return !rows || rows[Row].setter(self, index, v);
 }
 bool SetCursorSprite(CInstance*, int32_t, const ScriptValue* v)
 {
@@ -340,14 +298,14 @@ const BuiltinVariableRow kGlobalRows[] = {
     VIEW("view_object", int32_t, object),
     VIEW("view_surface_id", int32_t, surfaceId),
     VIEW("view_camera", int32_t, camera),
-    {"mouse_x", GetMouseX, nullptr},
-    {"mouse_y", GetMouseY, nullptr},
-    {"mouse_button", GetMouseButton, SetMouseButton},
-    {"mouse_lastbutton", GetMouseLastButton, SetMouseLastButton},
-    {"keyboard_key", GetKeyboardKey, SetKeyboardKey},
-    {"keyboard_lastkey", GetKeyboardLastKey, SetKeyboardLastKey},
-    {"keyboard_lastchar", GetKeyboardLastChar, SetKeyboardLastChar},
-    {"keyboard_string", GetKeyboardString, SetKeyboardString},
+    {"mouse_x", GetInput<INPUT_ROW_MOUSE_X>, nullptr},
+    {"mouse_y", GetInput<INPUT_ROW_MOUSE_Y>, nullptr},
+    {"mouse_button", GetInput<INPUT_ROW_MOUSE_BUTTON>, SetInput<INPUT_ROW_MOUSE_BUTTON>},
+    {"mouse_lastbutton", GetInput<INPUT_ROW_MOUSE_LASTBUTTON>, SetInput<INPUT_ROW_MOUSE_LASTBUTTON>},
+    {"keyboard_key", GetInput<INPUT_ROW_KEYBOARD_KEY>, SetInput<INPUT_ROW_KEYBOARD_KEY>},
+    {"keyboard_lastkey", GetInput<INPUT_ROW_KEYBOARD_LASTKEY>, SetInput<INPUT_ROW_KEYBOARD_LASTKEY>},
+    {"keyboard_lastchar", GetInput<INPUT_ROW_KEYBOARD_LASTCHAR>, SetInput<INPUT_ROW_KEYBOARD_LASTCHAR>},
+    {"keyboard_string", GetInput<INPUT_ROW_KEYBOARD_STRING>, SetInput<INPUT_ROW_KEYBOARD_STRING>},
     {"cursor_sprite", GetState<&BuiltinVariableState::cursorSprite>, SetCursorSprite},
     {"show_score", GetState<&BuiltinVariableState::showScore>, SetShowScore},
     {"show_lives", GetState<&BuiltinVariableState::showLives>, SetStateFlag<&BuiltinVariableState::showLives>},

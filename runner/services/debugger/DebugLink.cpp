@@ -22,10 +22,10 @@
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
+#include "runner/graphics/view/ViewMouse.h"
+#include "runner/services/debugger/DebugStructure.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/instance/input/IOState.h"
 #include "runner/services/debugger/DebugPacket.h"
 #include "runner/services/debugger/DebugSnapshots.h"
 #include "runner/services/net/NetServer.h"
@@ -219,13 +219,13 @@ int Debug_PauseLoop()
 
 void Debug_PickInstance()
 {
-    bool down = g_IO.liveButtonDown[0];
+    bool down = g_DebugUpCalls.leftButtonHeld && g_DebugUpCalls.leftButtonHeld();
     if (down == g_link.lastButton) return;
     g_link.lastButton = down;
     if (!down) return;
     g_link.picked = -1;
-    int x = g_IO.liveMouseX, y = g_IO.liveMouseY;
-    if (g_InstanceHooks.mouseToRoom) g_InstanceHooks.mouseToRoom(&x, &y, 0);
+    int x = 0, y = 0;
+    Window_GetViewsMouse(&x, &y, 0); // this frame's position through the views
     for (CInstance* instance = RoomList_Active().head; instance; instance = instance->next) {
         if (!instance->IsLive() || !instance->CollisionPoint(float(x), float(y), true)) continue;
         g_link.picked = instance->id;

@@ -16,5 +16,7 @@ bool Debug_CodePosition(uint64_t position, VMBuffer** buffer, int32_t* offset);
 struct DebugUpCalls {
     // The rooms' creation code for the game structure (rooms are the shell's): u32 room count, then per room.
     void (*writeRoomCode)(ByteWriter& out) = nullptr;
+    // The left mouse button is held now (the input state's live record).
+    bool (*leftButtonHeld)() = nullptr;
 };
 extern DebugUpCalls g_DebugUpCalls;

@@ -5,7 +5,7 @@
 #include "runner/builtins/BuiltinDefine.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/IOState.h"
 #include "runner/shell/HighScore.h"
 
 #include <string>

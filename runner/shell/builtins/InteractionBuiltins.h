@@ -26,7 +26,6 @@ struct HighScoreDisplay {
 struct InteractionState {
     SplashSettings splash;
     HighScoreDisplay highScore;
-    bool doubleClick = false; // device_mouse_dbclick_enable's setting; nothing reads it
 };
 extern InteractionState g_Interaction;
 

@@ -3,7 +3,7 @@
 
 #include "runner/dialogs/DialogBuiltins.h"
 #include "runner/dialogs/DialogsState.h"
-#include "runner/shell/input/InputBuiltins.h"
+#include "runner/input/InputBuiltins.h"
 
 InteractionState g_Interaction; // state: Interaction_Reset
 

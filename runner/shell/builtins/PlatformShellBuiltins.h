@@ -1,5 +1,5 @@
 // The platform-service built-ins that work on the shell's own state: opening URLs, the configuration name,
-// running another game file, and the virtual keys.
+// running another game file.
 #pragma once
 #include <string>
 
@@ -7,7 +7,6 @@
 
 // url_open and its forms, os_get_config and the qzl_player_* built-ins.
 void InitPlatformShellFunctions();
-void InitVirtualKeyFunctions();
 
 // Hands a URL to the desktop's opener ("xdg-open", started without a shell) after folding its slashes.
 // Only the schemes http, https and mailto, and file URLs the runner built itself, are handed on.

@@ -5,7 +5,7 @@
 #include "runner/builtins/BuiltinDefine.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/IOState.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "runner/shell/Options.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
-#include "runner/shell/input/InputGraphics.h"
+#include "runner/input/InputGraphics.h"
 #include "runner/rooms/RoomTable.h"
 
 #include <cstring>

@@ -23,7 +23,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/TestTriggers.h"
-#include "runner/shell/input/Input.h"
+#include "runner/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/GameStep.h"
 #include "runner/shell/loop/LoopTestSeam.h"

@@ -74,13 +74,13 @@ protected:
         using namespace kit;
         // The window's pixel under the room point: the same in a head-less run; where an earlier test of
         // the process opened the window, found by stepping towards it through the runner's own mapping.
-        g_IO.deviceX[0] = atX;
-        g_IO.deviceY[0] = atY;
+        g_Input.io.deviceX[0] = atX;
+        g_Input.io.deviceY[0] = atY;
         for (int k = 0; k < 12; ++k) {
             int32_t rx = Value(mouse_x).Int(), ry = Value(mouse_y).Int();
             if (rx == atX && ry == atY) break;
-            g_IO.deviceX[0] += atX - rx > 0 ? std::max(1, (atX - rx) / 2) : std::min(-1 * (rx != atX), (atX - rx) / 2);
-            g_IO.deviceY[0] += atY - ry > 0 ? std::max(1, (atY - ry) / 2) : std::min(-1 * (ry != atY), (atY - ry) / 2);
+            g_Input.io.deviceX[0] += atX - rx > 0 ? std::max(1, (atX - rx) / 2) : std::min(-1 * (rx != atX), (atX - rx) / 2);
+            g_Input.io.deviceY[0] += atY - ry > 0 ? std::max(1, (atY - ry) / 2) : std::min(-1 * (ry != atY), (atY - ry) / 2);
         }
         Perform(instance, ev_mouse, ev_left_press);
     }

@@ -2,7 +2,7 @@
 // outside missions a pulled pad falls back to the mouse, and one plugged in at device 0 is taken up again.
 #include "tests/game/controlpanel/ControlPanelFixture.h"
 
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/Gamepad.h"
 
 TEST_F(ControlPanelTest, APadLostInAMissionPausesAndTellsThePauseMenu)
 {

@@ -2,8 +2,8 @@
 // given as the window reports it (seen from the next step on), menu text files written into the program folder, and helpers that run
 // one of an instance's events or read what a spied built-in was given.
 #pragma once
-#include "runner/instance/input/IOState.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/InputState.h"
+#include "runner/input/Gamepad.h"
 #include "tests/game/harness/CatalogueHarness.h"
 
 #include <filesystem>
@@ -162,7 +162,7 @@ protected:
     // let go at the next click (a press and a release in one step would not count as a press).
     static void Click(int x, int y)
     {
-        if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, x, y);
+        if (g_Input.io.liveButtonDown[0]) IO_OnMouseUp(1, x, y);
         IO_OnMouseMove(x, y);
         IO_OnMouseDown(1, x, y);
     }

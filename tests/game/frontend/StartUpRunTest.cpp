@@ -3,7 +3,7 @@
 // file exists, and a return to the title room that leaves one of each persistent controller.
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/rooms/RoomTable.h"
 
 namespace {

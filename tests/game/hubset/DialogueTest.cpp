@@ -56,7 +56,7 @@ TEST_F(HubSetTest, BarRoomSpeaksTheFirstNodeAndGoodbyeLeavesForTheHub)
         }
     });
     RunCatalogue(102); // the answers are up in step 71; Goodbye, seen in step 72, leaves 30 steps later
-    if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
+    if (g_Input.io.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
     EXPECT_EQ(registered, box.Real());
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown[2], "Hello, this is a test of the dialogue system.");
@@ -105,7 +105,7 @@ TEST_F(HubSetTest, AnswerFetchesItsNodeAndAHeldButtonHurriesTheLines)
         }
     });
     RunCatalogue(85);
-    if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
+    if (g_Input.io.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
     EXPECT_EQ(edgePointer, 1); // an edge is no hit
     EXPECT_EQ(pointer, 3);
     ASSERT_GE(lines.size(), 4u);

@@ -72,7 +72,7 @@ TEST_F(HubSetTest, HackBoardStripLeavesForTheLevelSelect)
         if (step == 3) ClickRoom(100 + 340, 200);
     });
     RunCatalogue(5);
-    if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
+    if (g_Input.io.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
     EXPECT_EQ(rooms, (std::vector<size_t>{0})); // the press short of the strip left nothing
     EXPECT_EQ(Rooms(), (std::vector<std::string>{std::to_string(rm_level_select)}));
 }

@@ -3,8 +3,8 @@
 // every step with its number, and helpers run one of an instance's events or read what a spied built-in
 // was given.
 #pragma once
-#include "runner/instance/input/IOState.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/InputState.h"
+#include "runner/input/Gamepad.h"
 #include "tests/game/harness/CatalogueHarness.h"
 
 #include <filesystem>
@@ -156,9 +156,9 @@ protected:
     // Pointer device d (0 the mouse, 1 and 2 touches) held down, or not, at window pixels (x, y).
     static void Pointer(int device, bool down, int x, int y)
     {
-        g_IO.buttonDown[device][0] = down;
-        g_IO.deviceX[device] = x;
-        g_IO.deviceY[device] = y;
+        g_Input.io.buttonDown[device][0] = down;
+        g_Input.io.deviceX[device] = x;
+        g_Input.io.deviceY[device] = y;
     }
     bool ConsoleHasNoErrors() const { return console.find("ERROR") == std::string::npos; }
 };

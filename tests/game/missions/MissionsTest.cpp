@@ -8,7 +8,7 @@
 // the campaign's played run does not win in order yet (Playable below).
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"

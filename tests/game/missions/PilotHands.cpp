@@ -1,7 +1,7 @@
 // The pilot's keys and mouse, reported to the runner's input layer.
 #include "tests/game/missions/PilotHands.h"
 
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "tests/game/rooms/PlayedInput.h"
 
 #include <cmath>
@@ -12,10 +12,10 @@ void WindowPixel(pilot::Point room, int32_t* x, int32_t* y)
 {
     // The search moves the frame's mouse to read the room point it maps to: it is put back, so that the
     // game sees only what the input layer reports.
-    int32_t keepX = g_IO.deviceX[0], keepY = g_IO.deviceY[0];
+    int32_t keepX = g_Input.io.deviceX[0], keepY = g_Input.io.deviceY[0];
     auto [px, py] = WindowPixelOf(int32_t(std::lround(room.x)), int32_t(std::lround(room.y)), keepX, keepY, 24);
-    g_IO.deviceX[0] = keepX;
-    g_IO.deviceY[0] = keepY;
+    g_Input.io.deviceX[0] = keepX;
+    g_Input.io.deviceY[0] = keepY;
     *x = px;
     *y = py;
 }

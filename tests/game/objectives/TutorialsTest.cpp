@@ -1,7 +1,7 @@
 // The in-mission tutorial messages and the tutorial monitor: what brings a box up, what it reads, and the
 // dismissal that un-pauses the game.
 #include "tests/game/objectives/ObjectivesFixture.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 
 #include <filesystem>
 

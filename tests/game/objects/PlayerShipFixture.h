@@ -2,8 +2,8 @@
 // systems made first, and input injected into the live keyboard, mouse and pad tables.
 #pragma once
 #include "game/kit/Kit.h"
-#include "runner/instance/input/IOState.h"
-#include "runner/shell/input/Gamepad.h"
+#include "runner/input/InputState.h"
+#include "runner/input/Gamepad.h"
 #include "tests/game/harness/CatalogueHarness.h"
 
 // The keys the ship is flown with.

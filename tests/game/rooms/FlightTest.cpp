@@ -4,7 +4,7 @@
 // the second, to the success screen.
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/Pilot.h"

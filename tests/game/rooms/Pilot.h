@@ -4,7 +4,7 @@
 #pragma once
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"
 
@@ -21,7 +21,7 @@ struct PilotControls {
 // The window pixel under the room point, guessed first where the mouse is now.
 inline std::pair<int32_t, int32_t> PilotPixel(double atX, double atY)
 {
-    return WindowPixelOf(int32_t(std::lround(atX)), int32_t(std::lround(atY)), g_IO.deviceX[0], g_IO.deviceY[0], 24);
+    return WindowPixelOf(int32_t(std::lround(atX)), int32_t(std::lround(atY)), g_Input.io.deviceX[0], g_Input.io.deviceY[0], 24);
 }
 
 // A held key pressed or let go, only when it changes, as the window reports it.

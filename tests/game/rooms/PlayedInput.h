@@ -5,7 +5,7 @@
 #pragma once
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "tests/game/harness/TestVariables.h"
 
 #include <algorithm>
@@ -25,8 +25,8 @@ inline std::pair<int32_t, int32_t> WindowPixelOf(int32_t atX, int32_t atY, int32
     using namespace kit;
     int32_t dx = fromX, dy = fromY;
     for (int k = 0; k < rounds; ++k) {
-        g_IO.deviceX[0] = dx;
-        g_IO.deviceY[0] = dy;
+        g_Input.io.deviceX[0] = dx;
+        g_Input.io.deviceY[0] = dy;
         int32_t rx = Value(mouse_x).Int(), ry = Value(mouse_y).Int();
         if (rx == atX && ry == atY) break;
         dx += atX > rx ? std::max(1, (atX - rx) / 2) : atX < rx ? std::min(-1, (atX - rx) / 2) : 0;

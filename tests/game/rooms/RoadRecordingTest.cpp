@@ -7,8 +7,8 @@
 // it stands (tools/road/screenshots.sh plays the recording in a real window and takes the pictures then).
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/instance/input/IOState.h"
-#include "runner/shell/input/InputRecord.h"
+#include "runner/input/InputState.h"
+#include "runner/input/InputRecord.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"

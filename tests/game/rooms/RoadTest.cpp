@@ -6,7 +6,7 @@
 // takes the ship to the touch objective.
 #include "tests/game/harness/GameHarness.h"
 
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"

@@ -8,7 +8,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/RunnerGlobals.h"

@@ -1,6 +1,5 @@
 // Window back-ends over the offscreen window: size requests and the reset countdown, full screen, the
 // caption, the clear colour, the cursor codes and the displays' visible rectangles.
-#include "runner/instance/input/IOState.h"
 #include "runner/graphics/display/WindowBackends.h"
 
 #include "platform/window/Window.h"
@@ -114,19 +113,19 @@ TEST_F(WindowBackends, VisibleRectsGiveEightValuesPerDisplay)
 
 TEST_F(WindowBackends, MouseComesFromTheInputState)
 {
-    IO_Reset();
-    EXPECT_EQ(Window_GetMouseX(), 0);
-    for (int device = 0; device < IO_DEVICE_COUNT; ++device) {
-        g_IO.deviceX[device] = 10 + device;
-        g_IO.deviceY[device] = 20 + device;
-    }
+    EXPECT_EQ(Window_GetMouseX(), 0); // no input state wired
+    g_GraphicsHooks.frameMouse = [](int device, int* x, int* y, bool*) {
+        if (device < 0 || device > 9) return false;
+        *x = 10 + device, *y = 20 + device;
+        return true;
+    };
     int x = 0, y = 0;
     Window_GetDeviceMouse(3, &x, &y);
     EXPECT_EQ(x, 13);
     EXPECT_EQ(Window_GetMouseY(), 20);
     Window_GetDeviceMouse(10, &x, &y);
     EXPECT_EQ(x, 0);
-    IO_Reset();
+    g_GraphicsHooks.frameMouse = nullptr;
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/graphics/view/ViewMouse.h"
-#include "runner/instance/input/IOState.h"
 #include "tests/graphics/DeviceAtExit.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +59,7 @@ protected:
         g_GraphicsDevice.lastPresentMicros = 0;
         g_AppView.recordedScreen.width = kScreenW;
         g_AppView.recordedScreen.height = kScreenH;
-        IO_Reset();
+        g_GraphicsHooks.frameMouse = nullptr;
         g_now = 1000;
         Timing_SetClockTestSeam(FakeClock);
         g_States.Reset();
@@ -70,6 +69,7 @@ protected:
     {
         Timing_SetClockTestSeam(nullptr);
         g_DebugOverlayOptions = 0;
+        g_GraphicsHooks.frameMouse = nullptr;
     }
     // One device frame with the overlay's own frame calls, cleared to black; `draw` runs inside it.
     template <typename F>
@@ -214,12 +214,18 @@ TEST_F(DebugOverlay, ATabMovesTextToTheNextMultipleOf64)
 
 TEST_F(DebugOverlay, ReleasesOnThePanelSwitchItsBits)
 {
+    // The frame's mouse as the input state gives it: device 0 released its left button there.
+    static int atX = 0, atY = 0;
+    static bool releasing = false;
+    g_GraphicsHooks.frameMouse = [](int device, int* x, int* y, bool* leftReleased) {
+        *x = atX, *y = atY, *leftReleased = releasing;
+        return device == 0;
+    };
     auto release = [](int x, int y) {
-        g_IO.mouseX = x;
-        g_IO.mouseY = y;
-        IO_FrameButtonReleased(0, 1) = true;
+        atX = x, atY = y;
+        releasing = true;
         DebugOverlay_HandleMouse();
-        IO_FrameButtonReleased(0, 1) = false;
+        releasing = false;
     };
     struct Case {
         uint32_t before;

@@ -1,6 +1,5 @@
 // Mouse mapping through the views and back: side-by-side ports, rotated views, the fall-back to the room.
 #include "platform/window/Window.h"
-#include "runner/instance/input/IOState.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/surface/Surface.h"
@@ -36,7 +35,7 @@ protected:
     {
         ViewMouse_ClearAll();
         g_GraphicsHooks.roomSize = nullptr;
-        IO_Reset();
+        g_GraphicsHooks.frameMouse = nullptr;
         g_AppSurface = ApplicationSurface{};
     }
     static void SetView(int i, float vx, float vy, float vw, float vh, float px, float py, float pw, float ph,
@@ -102,11 +101,14 @@ TEST_F(ViewMouse, WithoutViewsTheWindowScalesToTheRoom)
     EXPECT_EQ(x, 1000);
     EXPECT_EQ(y, 500);
     g_GraphicsHooks.roomSize = nullptr;  // no room: the window position as it is
-    g_IO.deviceX[0] = 7;
-    g_IO.deviceY[0] = 9;
+    g_GraphicsHooks.frameMouse = [](int device, int* x, int* y, bool*) {
+        *x = 7, *y = 9;
+        return device == 0;
+    };
     EXPECT_EQ(Window_GetViewsMouseX(0), 7);
     EXPECT_EQ(Window_GetViewsMouseY(0), 9);
     EXPECT_EQ(Window_GetViewsMouseX(10), 0);
+    g_GraphicsHooks.frameMouse = nullptr;
 }
 
 TEST_F(ViewMouse, KeptAspectLetterboxesThePicture)

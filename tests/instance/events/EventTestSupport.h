@@ -10,14 +10,12 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/instance/AsyncPass.h"
 #include "runner/instance/Event.h"
-#include "runner/instance/EventInput.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/EventPasses.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventRange.h"
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/InstanceHooks.h"
-#include "runner/instance/input/IOState.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "tests/instance/InstanceTestSupport.h"
@@ -94,7 +92,6 @@ protected:
         Async_ResetRequests();
         DS_ResetAll();
         g_CurrentEvent = CurrentEvent{};
-        IO_Reset();
         g_AsyncLoad = -1;
         g_PendingRoom = ROOM_NONE;
     }

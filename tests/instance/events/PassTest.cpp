@@ -159,23 +159,6 @@ TEST_F(Passes, OutsideRoomOnceAndBoundaryEveryStep)
     EXPECT_EQ(frame(700), (L{"outside", "boundary"}));
 }
 
-TEST_F(Passes, KeyPressDeliversKeyAnyKeyAndNoRelease)
-{
-    CObject* a = AddObject(0);
-    std::vector<std::string> log;
-    for (auto [type, name] : {std::pair{EVENT_KEYBOARD, "kb"}, {EVENT_KEYPRESS, "press"}, {EVENT_KEYRELEASE, "release"}})
-        for (int32_t key : {0, 1, 13})
-            On(a, type, key, [&log, name = std::string(name), key](CInstance*, CInstance*) {
-                log.push_back(name + std::to_string(key));
-            });
-    Create(0);
-    Object_BuildEventLists();
-    g_IO.keyPressed[13] = 1;
-    g_IO.keyHeld[13] = 1;
-    Event_HandleKeyboard();
-    EXPECT_EQ(log, (std::vector<std::string>{"kb13", "press13", "kb1", "press1", "release0"}));
-}
-
 // A finished request (linked at the tail) whose completion makes a map with its own id and answers HTTP.
 struct TestRequest : HTTP_REQ_CONTEXT {
     explicit TestRequest(int* deleted, const char* url = nullptr)

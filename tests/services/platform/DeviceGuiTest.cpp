@@ -6,8 +6,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/view/AppSurface.h"
-#include "runner/instance/input/IOState.h"
-#include "runner/shell/input/VirtualButtons.h"
+#include "runner/input/InputState.h"
 
 class DeviceGuiTest : public PlatformTest {
 protected:
@@ -60,8 +59,8 @@ TEST_F(DeviceGuiTest, RawPositionsMapIntoGuiCoordinates)
         Screen(c.back, 480, c.surface, c.surface ? 480 : 0);
         if (c.gui >= 0) Display_SetGUISize(c.gui, 360);
         else AppSurface_ResetState();
-        g_IO.deviceX[0] = c.raw;
-        g_IO.deviceY[3] = c.raw;
+        g_Input.io.deviceX[0] = c.raw;
+        g_Input.io.deviceY[3] = c.raw;
         EXPECT_EQ(Run("device_mouse_x_to_gui", {Val(0)}).real(), c.x);
         EXPECT_EQ(Run("device_mouse_raw_x", {Val(0)}).real(), c.raw);
         EXPECT_EQ(Run("device_mouse_raw_y", {Val(3)}).real(), c.raw);
@@ -91,7 +90,7 @@ TEST_F(DeviceGuiTest, VirtualKeyHandlesAreSlotsPlusOne)
     EXPECT_EQ(Run("virtual_key_add", {Val(10), Val(20), Val(30), Val(40), Val(65)}).real(), 1);
     EXPECT_EQ(Run("virtual_key_add", {Val(0), Val(0), Val(1), Val(1), Val(66)}).real(), 2);
     EXPECT_EQ(Run("Quenzel_AddVirtualKey", {Val(0), Val(0), Val(1), Val(1), Val(67)}).real(), 3);
-    const VirtualButton& first = g_VirtualButtons.slots[0];
+    const VirtualButton& first = g_Input.virtualButtons.slots[0];
     EXPECT_EQ(first.right, 40);
     EXPECT_EQ(first.bottom, 60);
     EXPECT_EQ(first.flags, VIRTUAL_BUTTON_IN_USE);

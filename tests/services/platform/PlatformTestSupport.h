@@ -11,6 +11,8 @@
 #include "runner/core/Constants.h"
 #include "runner/files/FilesState.h"
 #include "runner/services/platform/AchievementCache.h"
+#include "runner/input/DeviceGui.h"
+#include "runner/input/VirtualButtons.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/builtins/PlatformShellBuiltins.h"
@@ -39,6 +41,7 @@ protected:
         Code_Function_Free();
         InitPushFunctions();
         InitPlatformFunctions();
+        InitDeviceMouseFunctions();
         AchievementCache_Load(); // as the start-up does once the save folder is known
         InitPlatformShellFunctions();
         InitVirtualKeyFunctions();

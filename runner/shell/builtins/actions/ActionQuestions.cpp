@@ -10,7 +10,7 @@
 #include "runner/core/Random.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/instance/QueryInstances.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/IOState.h"
 #include "runner/dialogs/Dialogs.h"
 #include "runner/shell/SystemSupport.h"
 #include "runner/dialogs/DialogText.h"

@@ -86,7 +86,7 @@ protected:
         OnStandIn([this] { ++keeperCommits; });
         OnCreate([this, v, more] {
             using namespace kit;
-            if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0); // a click of an earlier test let go
+            if (g_Input.io.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0); // a click of an earlier test let go
             StartSettings();
             global.MOUSE_CONTROLS = 1;
             global.GAMEPAD_CONTROLS = 0;

@@ -39,7 +39,7 @@ protected:
         StandIn(obj_ControlPanel, {});
         OnCreate([scheme, make] {
             using namespace kit;
-            if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
+            if (g_Input.io.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
             StartSettings();
             global.GAMEPAD_CONTROLS = (scheme & kPad) ? 1 : 0;
             global.MOUSE_CONTROLS = (scheme & kMouse) ? 1 : 0;

@@ -68,7 +68,7 @@ TEST_F(ConsolesTest, StoryConsolePressOnTheEmptyAreaOpensTheMenu)
         }
     });
     RunCatalogue(7);
-    if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
+    if (g_Input.io.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(storyMenu, 0);
     EXPECT_TRUE(CallsOf("room_goto").empty());

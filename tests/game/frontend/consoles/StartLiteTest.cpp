@@ -207,7 +207,7 @@ TEST_F(ConsolesTest, LiteConsolePressOnAMissionLine)
         }
     });
     RunCatalogue(11);
-    if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
+    if (g_Input.io.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0);
     EXPECT_EQ(soundsBefore, 2);
     EXPECT_EQ(soundsAfterMiss, 2);
     EXPECT_EQ(selectedAfterMiss, 0);

@@ -65,7 +65,7 @@ protected:
         StandIn(obj_Objective_Controller, {});
         OnCreate([this, scheme, story, current, cap, done] {
             using namespace kit;
-            if (g_IO.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0); // a click of an earlier test let go
+            if (g_Input.io.liveButtonDown[0]) IO_OnMouseUp(1, 0, 0); // a click of an earlier test let go
             StartSettings();
             global.GAMEPAD_CONTROLS = (scheme & kPad) ? 1 : 0;
             global.MOUSE_CONTROLS = (scheme & kMouse) ? 1 : 0;

@@ -16,7 +16,7 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventRange.h"
 #include "runner/instance/RoomInstances.h"
-#include "runner/instance/input/IOState.h"
+#include "runner/input/InputState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"

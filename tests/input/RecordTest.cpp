@@ -1,0 +1,81 @@
+// Recording the frame input to a file and playing it back.
+#include "InputTestSupport.h"
+
+#include "runner/shell/Options.h"
+#include "runner/input/InputRecord.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+class Recording : public InputTest {
+protected:
+    void TearDown() override
+    {
+        InputTest::TearDown();
+        g_Options.record = g_Options.playback = false;
+        g_Options.recordFile.clear();
+        g_Options.playbackFile.clear();
+        std::filesystem::remove(path_);
+    }
+    // Starts input again with the options as they are now.
+    static void Restart()
+    {
+        IO_End();
+        Runner_ResetStartUpTables();
+        InitGamepadFunctions();
+        IO_Init();
+    }
+    // One file per process: the tests of this suite run in parallel processes.
+    std::string path_ =
+        (std::filesystem::temp_directory_path() / ("vexa_input_record_" + std::to_string(getpid()) + ".bin")).string();
+};
+
+TEST_F(Recording, PlaybackReplaysTheRecordedFramesThenNothing)
+{
+    g_Options.record = true;
+    g_Options.recordFile = path_;
+    Restart();
+    Key(SDL_SCANCODE_A, true);
+    Text("hi");
+    Move(7, 9);
+    Step();
+    Step();
+    IO_End();
+    EXPECT_EQ(std::filesystem::file_size(path_), uintmax_t(2 * IO_RECORD_FRAME_BYTES));
+
+    g_Options.record = false;
+    g_Options.playback = true;
+    g_Options.playbackFile = path_;
+    Restart();
+    Key(SDL_SCANCODE_B, true); // live input is not read while playing back
+    Step();
+    EXPECT_EQ(Call("keyboard_check_pressed", {65}), 1);
+    EXPECT_EQ(Call("keyboard_check", {66}), 0);
+    EXPECT_STREQ(IO_GetString(), "hi");
+    EXPECT_EQ(IO_DeviceMouseX(0), 7);
+    Step();
+    EXPECT_EQ(Call("keyboard_check_pressed", {65}), 0);
+    EXPECT_EQ(Call("keyboard_check", {65}), 1);
+    Step(); // past the end: an empty frame
+    EXPECT_EQ(Call("keyboard_check_pressed", {65}), 0);
+    EXPECT_EQ(Call("keyboard_check", {65}), 0);
+    EXPECT_EQ(Call("keyboard_check", {0}), 1);
+}
+
+TEST_F(Recording, AFileThatCannotBeOpenedLeavesInputLive)
+{
+    g_Options.playback = true;
+    g_Options.playbackFile = path_ + ".missing/none";
+    Restart();
+    EXPECT_FALSE(IO_PlayingBack());
+    Key(SDL_SCANCODE_A, true);
+    Step();
+    EXPECT_EQ(Call("keyboard_check", {65}), 1);
+}
+
+} // namespace
