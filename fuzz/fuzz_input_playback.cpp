@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "runner/instance/input/IOState.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/input/Input.h"
 #include "runner/shell/input/InputRecord.h"
 
@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!file) abort();
     if (size) fwrite(data, 1, size, file);
     fclose(file);
-    g_Options.playback = true;
-    g_Options.playbackFile = PlaybackPath();
+    g_Process.options.playback = true;
+    g_Process.options.playbackFile = PlaybackPath();
     IO_Reset();
     IO_OpenRecording();
     volatile int32_t seen = 0;
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     (void)seen;
     IO_CloseRecording();
-    g_Options.playback = false;
-    g_Options.playbackFile.clear();
+    g_Process.options.playback = false;
+    g_Process.options.playbackFile.clear();
     return 0;
 }

@@ -24,7 +24,6 @@ struct RunnerProcessState {
     std::string gameToReturnTo;
     std::string requestedSaveFolder;
 };
-extern RunnerProcessState g_Runner;
 
 // The restarted state as a game reads it: 0 during the first pass of the process, 1 in every later pass.
 int Runner_Restarted();

@@ -28,7 +28,6 @@ struct InteractionState {
     HighScoreDisplay highScore;
     bool doubleClick = false; // device_mouse_dbclick_enable's setting; nothing reads it
 };
-extern InteractionState g_Interaction;
 
 // Puts every setting back (the pass reset).
 void Interaction_Reset();

@@ -6,8 +6,9 @@
 #include "runner/core/Console.h"
 #include "runner/instance/EventInput.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/input/Input.h"
+#include "runner/shell/ShellState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ std::vector<JoystickEntry> g_Joysticks; // most recently found first
 // state: opened by the input start-up, closed by the pass's finish
 std::vector<CGamepad*> g_FreeJoystickPads; // the top is the back
 
-bool ControllersOn() { return g_Gamepads.controllersSupported && (g_General.info.featureMask & kFeatureControllers); }
+bool ControllersOn() { return g_Gamepads.controllersSupported && (g_Shell.general.info.featureMask & kFeatureControllers); }
 
 // `made` counts the pads made so far; the log names a pad by that number, never by its address.
 CGamepad* NewPad(int32_t buttons, int32_t axes, int32_t* made)
@@ -138,7 +139,7 @@ void PollControllers()
 void Gamepad_Init()
 {
     if (!g_Gamepads.pads.empty()) return;
-    const bool joysticks = !g_Options.noDirectInput;
+    const bool joysticks = !g_Process.options.noDirectInput;
     std::vector<CGamepad*> joystickPads;
     int32_t made = 0;
     if (joysticks) {
@@ -197,7 +198,7 @@ void Gamepad_ScanXInput()
 
 void Gamepad_RescanDirectInput()
 {
-    if (g_Options.noDirectInput || g_Gamepads.pads.empty()) return;
+    if (g_Process.options.noDirectInput || g_Gamepads.pads.empty()) return;
     std::vector<PadDeviceInfo> devices = JoystickDevices();
     for (auto it = g_Joysticks.begin(); it != g_Joysticks.end();) {
         bool found = std::any_of(devices.begin(), devices.end(), [&](const PadDeviceInfo& d) { return d.id == it->deviceId; });
@@ -230,7 +231,7 @@ void Gamepad_PollAll()
 {
     if (g_Gamepads.pads.empty()) return;
     PadDevices_Update();
-    if (!g_Options.noDirectInput) PollJoysticks();
+    if (!g_Process.options.noDirectInput) PollJoysticks();
     if (ControllersOn()) PollControllers();
 }
 
@@ -238,7 +239,7 @@ void Gamepad_OnDeviceChange()
 {
     Joystick_Detect(); // the two classic joysticks answer again or not
     Gamepad_ScanXInput();
-    if (!g_Options.noDirectInput) Gamepad_RescanDirectInput();
+    if (!g_Process.options.noDirectInput) Gamepad_RescanDirectInput();
 }
 
 void Gamepad_AnnounceAll()

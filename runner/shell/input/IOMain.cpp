@@ -4,7 +4,7 @@
 
 #include "platform/window/PadDevices.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/input/Gamepad.h"
 #include "runner/instance/input/IOState.h"
@@ -33,7 +33,7 @@ void IO_CopyPointerRecords()
 // The input state was put back by the start-up column of the library table, before the start-up's first step.
 void IO_Init()
 {
-    g_IO.noDirectInput = g_Options.noDirectInput;
+    g_IO.noDirectInput = g_Process.options.noDirectInput;
     IO_OpenRecording();
     VirtualButtons_Create();
     // "options.ini" was opened before input started: its buttons are read into the new table here.

@@ -8,8 +8,8 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
-#include "runner/shell/Options.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/core/ProcessState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/input/Input.h"
@@ -60,10 +60,10 @@ void SendKey(int32_t vk, bool down)
 // Pumps the window until `done` holds; a head-less run or a closed window returns at once.
 void WaitFor(bool (*done)())
 {
-    if (g_Options.headless) return;
+    if (g_Process.options.headless) return;
     for (;;) {
         Window_PumpEvents();
-        if (g_Runner.quitPosted) return;
+        if (g_Shell.runner.quitPosted) return;
         Runner_PumpMessages();
         if (done()) return;
         SDL_Delay(50);
@@ -123,7 +123,7 @@ void MouseWheelDown(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) {
 // Registered with no arguments: the setting changes only when one is passed.
 void DeviceMouseDbclickEnable(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
 {
-    if (argc > 0) g_Interaction.doubleClick = Arg_GetBool(args, 0);
+    if (argc > 0) g_Shell.interaction.doubleClick = Arg_GetBool(args, 0);
 }
 
 // Browser capture and GPIO pins do not exist here; gpio_get leaves its result undefined.
@@ -224,5 +224,5 @@ bool Mouse_CheckButtonReleased(int32_t button, int32_t device) { return CheckBut
 void InitInputFunctions()
 {
     Code_Function_AddTable(kInputBuiltins);
-    if (!g_General.frameClockOn()) InitJoystickFunctions();
+    if (!g_Shell.general.frameClockOn()) InitJoystickFunctions();
 }

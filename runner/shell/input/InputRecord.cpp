@@ -3,7 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/files/PlainFile.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/instance/input/IOState.h"
 #include "runner/shell/input/Input.h"
 
@@ -118,20 +118,20 @@ void DecodeFrame(uint8_t* bytes)
 void IO_OpenRecording()
 {
     IO_CloseRecording();
-    g_Record = g_Options.record && !g_Options.recordFile.empty();
-    g_Playback = g_Options.playback && !g_Options.playbackFile.empty();
+    g_Record = g_Process.options.record && !g_Process.options.recordFile.empty();
+    g_Playback = g_Process.options.playback && !g_Process.options.playbackFile.empty();
     if (g_Playback) g_Record = false;
     if (!g_Record && !g_Playback) return;
     if (g_Playback) {
         // Only a plain file is played back: a pipe or a device would hold the start (or every step) waiting.
         PlainFileRefusal why = PlainFileRefusal::None;
-        int fd = PlainFile_Open(g_Options.playbackFile, true, &why);
+        int fd = PlainFile_Open(g_Process.options.playbackFile, true, &why);
         if (fd >= 0) g_File = fdopen(fd, "rb");
         if (fd >= 0 && !g_File) close(fd);
         if (why == PlainFileRefusal::NotPlain)
-            Console_Output("Playback file %s is not a plain file; there is no playback\n", g_Options.playbackFile.c_str());
+            Console_Output("Playback file %s is not a plain file; there is no playback\n", g_Process.options.playbackFile.c_str());
     } else {
-        g_File = std::fopen(g_Options.recordFile.c_str(), "w+b");
+        g_File = std::fopen(g_Process.options.recordFile.c_str(), "w+b");
     }
     if (!g_File) {
         g_Record = g_Playback = false;

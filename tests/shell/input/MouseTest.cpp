@@ -14,6 +14,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -226,11 +227,11 @@ namespace {
 TEST_F(Mouse, AbsentDevicesKeepTheirSettingAndAnswerNothing)
 {
     Call("device_mouse_dbclick_enable", {1});
-    EXPECT_TRUE(g_Interaction.doubleClick);
+    EXPECT_TRUE(g_Shell.interaction.doubleClick);
     Call("device_mouse_dbclick_enable", {});
-    EXPECT_TRUE(g_Interaction.doubleClick);
+    EXPECT_TRUE(g_Shell.interaction.doubleClick);
     Call("device_mouse_dbclick_enable", {0});
-    EXPECT_FALSE(g_Interaction.doubleClick);
+    EXPECT_FALSE(g_Shell.interaction.doubleClick);
     constexpr double kNotAReal = -12345.0; // what Call answers for a result that is not a real
     EXPECT_EQ(Call("gpio_get", {3}), kNotAReal);
     EXPECT_EQ(Call("browser_input_capture", {1}), kNotAReal);
