@@ -8,6 +8,7 @@ struct ProcessState {
     bool headless = false;           // "-headless": no dialogs at all
     bool showErrors = true;          // cleared by "-noerrors"
     bool returnToCallerGame = false; // the running game was started by another game that waits for its return
+    bool displayLost = false;        // the window's display went away: the run ends, and every later game with it
     // The command line's settings: each parse clears what a restart's line may drop; the rest hold for the
     // process.
     RunnerOptions options;

@@ -106,7 +106,10 @@ bool LoadSounds(const ChunkBody& body)
 {
     return g_Shell.gameOptions.newAudio ? Audio_Load(ToAudioChunk(body)) : Sound_Init(ToAudioChunk(body));
 }
-bool LoadAudioGroups(const ChunkBody& body) { return !g_Shell.gameOptions.newAudio || AudioGroup_Load(ToAudioChunk(body)); }
+bool LoadAudioGroups(const ChunkBody& body)
+{
+    return !g_Shell.gameOptions.newAudio || AudioGroup_Load(ToAudioChunk(body));
+}
 bool LoadAudio(const ChunkBody& body)
 {
     if (!g_Shell.gameOptions.newAudio) return Wave_Init(ToAudioChunk(body));
@@ -117,8 +120,9 @@ bool LoadAudio(const ChunkBody& body)
 // ids are written into the code as soon as it is in.
 bool LoadCode(const ChunkBody& body)
 {
-    if (!VM_LoadCodeChunk(Chunk_ToDataChunk(body)) || !VM_LoadStrings(Chunk_ToDataChunk(g_Shell.pass.codePrePass.strings))) return false;
-    return g_Shell.pass.codePrePass.variables.size == 0 || VM_LoadVariableChunk(Chunk_ToDataChunk(g_Shell.pass.codePrePass.variables));
+    const CodePrePass& prePass = g_Shell.pass.codePrePass;
+    if (!VM_LoadCodeChunk(Chunk_ToDataChunk(body)) || !VM_LoadStrings(Chunk_ToDataChunk(prePass.strings))) return false;
+    return prePass.variables.size == 0 || VM_LoadVariableChunk(Chunk_ToDataChunk(prePass.variables));
 }
 
 bool KeepFunctions(const ChunkBody& body)

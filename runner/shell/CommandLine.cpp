@@ -52,11 +52,13 @@ const OptionEntry kOptions[] = {
     {"-record", 1, [](const std::string* v) { g_Process.options.record = true; g_Process.options.recordFile = v[0]; }},
     {"-steam", 0, [](const std::string*) { g_Process.options.noDllBuiltins = true; }},
     {"-software", 0, [](const std::string*) { g_Process.options.softwareVertexProcessing = true; }},
-    {"-intel", 0, [](const std::string*) { g_Process.options.intelWorkaround = g_Process.options.intelWorkaround2 = true; }},
+    {"-intel", 0,
+     [](const std::string*) { g_Process.options.intelWorkaround = g_Process.options.intelWorkaround2 = true; }},
     {"-audiodebug", 0, [](const std::string*) { g_Process.options.debugFlags |= kDebugFlagAudio; }},
     {"-networkdebug", 0, [](const std::string*) { g_Process.options.networkDebug = true; }},
     {"-vanillaGFX", 0, [](const std::string*) { g_Process.options.vanillaGraphics = true; }},
-    {"-playback", 1, [](const std::string* v) { g_Process.options.playback = true; g_Process.options.playbackFile = v[0]; }},
+    {"-playback", 1,
+     [](const std::string* v) { g_Process.options.playback = true; g_Process.options.playbackFile = v[0]; }},
     {"-output", 1, [](const std::string* v) {
          g_Process.options.outputFileOn = true;
          g_Process.options.outputFile = v[0];

@@ -133,7 +133,8 @@ bool RunnerLoadGame()
         MemoryManager_PushContext("WAD file");
         read = g_Shell.gameData.file.Open(source);
         MemoryManager_PopContext();
-        if (read) Console_Output("Loaded File %s(%d)\n", source.c_str(), static_cast<int>(g_Shell.gameData.file.size()));
+        if (read)
+            Console_Output("Loaded File %s(%d)\n", source.c_str(), static_cast<int>(g_Shell.gameData.file.size()));
         else Console_Output("FAILED to load File %s\n", source.c_str());
         g_Shell.gameData.data = g_Shell.gameData.file.data();
         g_Shell.gameData.size = g_Shell.gameData.file.size();

@@ -26,7 +26,8 @@ void BindCompiledFunctions()
     std::vector<LinkedFunction> table;
     for (int32_t i = 0; i < link->functionCount; ++i)
         table.push_back({link->functions[i].name, link->functions[i].function, link->functions[i].loop});
-    Code_BindCompiledTable(table.data(), link->functionCount, link->functions != nullptr, g_Shell.pass.codePrePass.codePresent);
+    Code_BindCompiledTable(table.data(), link->functionCount, link->functions != nullptr,
+                           g_Shell.pass.codePrePass.codePresent);
 }
 
 // A chunk of a count and that many words (CODE entries, STRG strings): the count, when the words fit.

@@ -69,7 +69,8 @@ void HighScore_Add(const char* name, int32_t score)
     int found = 0;
     while (found < kHighScorePlaces && g_Shell.highScores.places[found].score >= score) ++found;
     if (found == kHighScorePlaces) return;
-    for (int i = kHighScorePlaces - 1; i > found; --i) g_Shell.highScores.places[i] = std::move(g_Shell.highScores.places[i - 1]);
+    HighScorePlace* places = g_Shell.highScores.places;
+    for (int i = kHighScorePlaces - 1; i > found; --i) places[i] = std::move(places[i - 1]);
     g_Shell.highScores.places[found] = HighScorePlace{std::string(name ? name : ""), score};
     g_Shell.highScores.changed = true;
 }

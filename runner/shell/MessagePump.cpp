@@ -11,7 +11,8 @@
 void Runner_PumpMessages()
 {
     if (SDL_WasInit(SDL_INIT_EVENTS)) Window_PumpEvents(); // keys, mouse and pads reach the live input state
-    if (Runner_QuitSignal()) g_Shell.runner.quitPosted = true; // a termination signal ends the game as a closed window does
+    // A termination signal ends the game as a closed window does.
+    if (Runner_QuitSignal()) g_Shell.runner.quitPosted = true;
     if (g_Shell.runner.quitPosted) {
         g_Shell.runner.quitPosted = false;
         g_Shell.runner.run = false;

@@ -23,9 +23,10 @@ void Runner_SetOptionsIni(std::unique_ptr<IniFile> ini) { g_Shell.optionsIni = s
 void ReadWindowsOptions(IniFile& ini)
 {
     int value;
-    if (ReadPresent(ini, "Windows", "CreateTexturesOnDemand", &value)) g_Shell.iniSettings.createTexturesOnDemand = value != 0;
-    if (!g_Process.options.vertexBufferMethodGiven && ReadPresent(ini, "Windows", "VertexBufferMethod", &value) && value >= 0 &&
-        value <= 2)
+    if (ReadPresent(ini, "Windows", "CreateTexturesOnDemand", &value))
+        g_Shell.iniSettings.createTexturesOnDemand = value != 0;
+    if (!g_Process.options.vertexBufferMethodGiven && ReadPresent(ini, "Windows", "VertexBufferMethod", &value) &&
+        value >= 0 && value <= 2)
         g_Shell.iniSettings.vertexBufferMethod = value;
     if (!g_Process.options.manualVSync && ReadPresent(ini, "Windows", "AlternateSyncMethod", &value))
         g_Shell.iniSettings.alternateSyncMethod = value != 0;
@@ -34,7 +35,11 @@ void ReadWindowsOptions(IniFile& ini)
 }
 
 bool Runner_TraceOn() { return g_Process.options.trace || g_Shell.iniSettings.trace; }
-int32_t Runner_SleepMargin() { return g_Shell.iniSettings.sleepMargin >= 0 ? g_Shell.iniSettings.sleepMargin : g_Process.options.sleepMargin; }
+int32_t Runner_SleepMargin()
+{
+    int32_t fromFile = g_Shell.iniSettings.sleepMargin;
+    return fromFile >= 0 ? fromFile : g_Process.options.sleepMargin;
+}
 
 void Runner_ReadOptionsIni(IniFile& ini)
 {

@@ -2,6 +2,7 @@
 #include "runner/shell/ProcessEnd.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/Shutdown.h"
@@ -18,7 +19,6 @@
 
 namespace {
 volatile sig_atomic_t g_quitSignal = 0; // kept: set in signal context; a signal between passes still ends the run
-bool g_displayLost = false;             // kept: the display is gone for the rest of the process
 
 // The platform box open now, shared with the processes forked from this one: the box's own process (forked
 // by the box's library) writes its id here, so that a quit signal can end it.
@@ -84,7 +84,7 @@ int Runner_QuitSignal() { return g_quitSignal; }
 
 void Runner_ClearQuitSignal() { g_quitSignal = 0; }
 
-bool Runner_Ending() { return g_quitSignal != 0 || g_displayLost; }
+bool Runner_Ending() { return g_quitSignal != 0 || g_Process.displayLost; }
 
 bool Runner_BeginPlatformBox()
 {
@@ -135,7 +135,7 @@ int Runner_EndRunBeforeExit(int code)
 
 void Runner_EndWithoutDisplay()
 {
-    g_displayLost = true;
+    g_Process.displayLost = true;
     Console_Output("The window's display went away; the game ends\n");
     if (g_Shell.runner.passLive) EndPassBeforeLeaving(true, false);
 }

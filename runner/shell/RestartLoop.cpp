@@ -91,7 +91,8 @@ void Runner_RunPass()
     Runner_ParseCommandLine(g_Shell.runner.arguments);
     g_CodeExecutionEnabled = g_Process.options.codeExecution; // "-oldexec" runs no code at all
     if (g_Process.options.headless) Runner_InstallCrashHandlers();
-    if (!g_Shell.runner.dataFilePath.empty()) g_Shell.runner.dataFilePath = Runner_FullPath(g_Shell.runner.dataFilePath);
+    std::string& dataFilePath = g_Shell.runner.dataFilePath;
+    if (!dataFilePath.empty()) dataFilePath = Runner_FullPath(dataFilePath);
     if (g_Shell.runner.firstPass) Runner_TidyProgramFolder(g_Shell.runner.dataFilePath);
     g_Shell.runner.passLive = true;
     if (!Runner_InitSubsystems()) return;

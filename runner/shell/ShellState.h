@@ -39,7 +39,7 @@ struct CompiledScriptEntry;
 // The library's other state (tools/filestate/filestate.py lists it), kept outside the record:
 // - kept across passes, by the process: the command line's settings (`g_Process.options`, the process
 //   record), the crash handlers' stack, the program's path, the temporary folder (`g_tempDirectory`,
-//   `g_ownFolder`), the signal's and the display's marks, and the compiled game's fill, set once by the
+//   `g_ownFolder`), the quit signal's mark and the compiled game's fill, set once by the
 //   program before the first pass;
 // - test seams (null, or the real call, in a run of the runner): the chunk loaders `g_testLoaders`, the draw
 //   passes' drawing `g_DrawPassTestSeam`, the main loop's frame end and game start (`g_MainLoopTestSeam`),

@@ -188,7 +188,8 @@ TEST_F(RestartLoopTest, RestartCommandLineCases)
     Runner_BuildRestartCommandLine();
     EXPECT_TRUE(g_Shell.runner.restart);
     EXPECT_EQ(g_Shell.runner.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
-    EXPECT_EQ(g_Shell.runner.arguments, (std::vector<std::string>{"-game", "/g/other game.win", "-exit", "/g/menu.win"}));
+    EXPECT_EQ(g_Shell.runner.arguments,
+              (std::vector<std::string>{"-game", "/g/other game.win", "-exit", "/g/menu.win"}));
     EXPECT_TRUE(g_Process.returnToCallerGame);
     EXPECT_EQ(g_Shell.runner.saveDirectory, "/save/menu/");
     EXPECT_TRUE(g_Shell.runner.gameToRun.empty() && g_Shell.runner.gameToReturnTo.empty());

@@ -254,7 +254,8 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_TRUE(g_Shell.iniSettings.orientation[1]);
         EXPECT_FALSE(g_Shell.iniSettings.physicsAssertionsReported);
         EXPECT_EQ(g_Shell.general.formatLevel, 0);
-        EXPECT_FALSE(g_Shell.general.newBytecode || g_Shell.general.frameClockOn() || g_Shell.general.info.gameSpeedRead);
+        const GeneralState& general = g_Shell.general;
+        EXPECT_FALSE(general.newBytecode || general.frameClockOn() || general.info.gameSpeedRead);
         EXPECT_EQ(g_Shell.general.info.gameSpeed, 0.0f);
         EXPECT_TRUE(g_Shell.general.info.roomOrder.empty());
         EXPECT_STREQ(g_Shell.general.info.displayName, kDefaultDisplayName);

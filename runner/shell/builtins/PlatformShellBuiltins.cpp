@@ -81,7 +81,11 @@ SHELL_BUILTIN(F_OpenURL) { OpenUrlCommon(result, argc, args, true); }
 // The target and options of the longer forms are not used.
 SHELL_BUILTIN(F_OpenURLExt) { OpenUrlCommon(result, argc, args, false); }
 
-SHELL_BUILTIN(F_GetConfig) { Value_SetString(&result, g_Shell.general.info.configName ? g_Shell.general.info.configName : ""); }
+SHELL_BUILTIN(F_GetConfig)
+{
+    const char* name = g_Shell.general.info.configName;
+    Value_SetString(&result, name ? name : "");
+}
 
 // Records a launch request: the game file comes from the program folder only (a game never runs a data
 // file that was written into its save area), its save folder lies in the save area.

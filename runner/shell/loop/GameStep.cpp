@@ -225,7 +225,8 @@ void DoAStep()
     g_Shell.pass.stepClock.start = now;
     g_BuiltinState.deltaTime = g_Shell.pass.stepClock.delta;
     // The real frame rate: the rate the last frame ran at, from the time between the starts of two steps.
-    g_BuiltinState.fpsReal = g_Shell.pass.stepClock.delta > 0 ? static_cast<float>(1e6 / static_cast<double>(g_Shell.pass.stepClock.delta)) : 0.0f;
+    const int64_t delta = g_Shell.pass.stepClock.delta;
+    g_BuiltinState.fpsReal = delta > 0 ? static_cast<float>(1e6 / static_cast<double>(delta)) : 0.0f;
 
     Runner_CollectGarbage(); // script objects of name-keyed mode; nothing otherwise
     Game_ApplyQueuedLoad();

@@ -87,7 +87,8 @@ void Run_Start()
     // The game clock of the newer data format runs at the general information's game speed; the room
     // speed variable reads and sets it then.
     g_Shell.gameClock = FrameClock{};
-    if (g_Shell.general.frameClockOn() && g_Shell.general.info.gameSpeedRead) g_Shell.gameClock.SetFPS(g_Shell.general.info.gameSpeed);
+    const GeneralState& general = g_Shell.general;
+    if (general.frameClockOn() && general.info.gameSpeedRead) g_Shell.gameClock.SetFPS(general.info.gameSpeed);
     TestTrigger_GameStart();
     // "-debugger <port>": the game waits, paused, for a debugger on the loopback link.
     if (g_Process.options.debuggerPort >= 0 && !Debug_Server()) {
@@ -107,7 +108,8 @@ void Run_Start()
     Timing_SetSleepMargin(Runner_SleepMargin());
     MainLoop_Begin();
     if (!g_Process.options.profileDumpFile.empty()) {
-        g_Profiler.Start(ProfilerReportPath(g_Process.options.profileDumpFile).c_str(), g_Process.options.profileDumpSeconds);
+        const RunnerOptions& options = g_Process.options;
+        g_Profiler.Start(ProfilerReportPath(options.profileDumpFile).c_str(), options.profileDumpSeconds);
         g_Profiler.dataFileName = g_Shell.runner.dataFilePath;
     } else if (g_Shell.pass.mainLoop.waitForDebugger) {
         g_Profiler.Start(nullptr, 0);
@@ -135,7 +137,8 @@ int64_t MainLoop_Iteration()
     g_Shell.pass.mainLoop.targetFramesPerSecond = rate;
 
     int64_t elapsed = now - g_Shell.pass.mainLoop.frameStart;
-    int64_t wait = g_Shell.general.frameClockOn() && g_Shell.gameClock.rate <= 0 ? 0 : MainLoop_FrameWait(rate, elapsed);
+    const bool realTimeClock = g_Shell.general.frameClockOn() && g_Shell.gameClock.rate <= 0;
+    int64_t wait = realTimeClock ? 0 : MainLoop_FrameWait(rate, elapsed);
     if (Debug_FramePacing()) {
         if (g_Process.options.manualVSync || g_Shell.iniSettings.alternateSyncMethod) wait = 0;
         DebugOverlayScope section(0xFF804040u, "TimingWait");
@@ -145,7 +148,8 @@ int64_t MainLoop_Iteration()
     if (!g_Shell.runner.run) return kRateWithoutRoom;
 
     g_Shell.pass.mainLoop.frameStart = Timing_Now();
-    if (g_Shell.pass.mainLoop.frameStart < g_Shell.pass.mainLoop.secondStart) g_Shell.pass.mainLoop.secondStart = g_Shell.pass.mainLoop.frameStart;
+    MainLoopState& loop = g_Shell.pass.mainLoop;
+    if (loop.frameStart < loop.secondStart) loop.secondStart = loop.frameStart;
     if (g_Shell.pass.mainLoop.frameStart / kSecond > g_Shell.pass.mainLoop.secondStart / kSecond) {
         g_Shell.pass.mainLoop.framesPerSecond = g_Shell.pass.mainLoop.frameCounter;
         g_BuiltinState.fps = g_Shell.pass.mainLoop.framesPerSecond;
