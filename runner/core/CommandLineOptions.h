@@ -1,5 +1,4 @@
-// The command line's settings, as the parser sets them (one place for every option the runner knows); the
-// process record holds them.
+// The command line's settings as the parser sets them (one place for every option the runner knows).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-// Process-level state of the runner shell: the command line, the data file, the run and restart flags.
+// The shell's run and restart state (`g_Shell.runner`): the command line, the data file, the run and restart flags.
 #pragma once
 #include <string>
 #include <vector>

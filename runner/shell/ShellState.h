@@ -1,6 +1,8 @@
-// The shell's one state record: the pass's own state, the process's run and restart state, the game data and
-// the tables read from it, the general information, the "options.ini" settings, the high scores, the
-// interaction and action settings, the carried instances, the game clock and the compiled game's tables.
+// The shell's one state record, `g_Shell`, and its reset.
+//
+// The record holds the pass's own state, the process's run and restart state, the game data and the tables
+// read from it, the general information, the "options.ini" settings, the high scores, the interaction and
+// action settings, the carried instances, the game clock and the compiled game's tables.
 //
 // Shell_ResetState, the first row of the library table, deletes a buffer the queued load made, then assigns
 // the pass's own state `g_Shell.pass`, the "options.ini" settings and the general information fresh. The
@@ -29,18 +31,18 @@
 class CInstance;
 struct CompiledFunctionEntry;
 struct CompiledGameLink;
+struct CompiledScriptEntry;
 
 // Deletes the compiled game's link where its type is whole (its header's names clash with the code objects').
 struct CompiledGameLinkDelete {
     void operator()(CompiledGameLink* link) const;
 };
-struct CompiledScriptEntry;
 
 // The library's other state (tools/filestate/filestate.py lists it), kept outside the record:
 // - kept across passes, by the process: the command line's settings (`g_Process.options`, the process
-//   record), the crash handlers' stack, the program's path, the temporary folder (`g_tempDirectory`,
-//   `g_ownFolder`), the quit signal's mark and the compiled game's fill, set once by the
-//   program before the first pass;
+//   record, which holds the display's loss too), the crash handlers' stack, the program's path, the temporary
+//   folder (`g_tempDirectory`, `g_ownFolder`), the quit signal's mark, the platform box's shared page and the
+//   compiled game's fill, set once by the program before the first pass;
 // - test seams (null, or the real call, in a run of the runner): the chunk loaders `g_testLoaders`, the draw
 //   passes' drawing `g_DrawPassTestSeam`, the main loop's frame end and game start (`g_MainLoopTestSeam`),
 //   the restart loop's frame `g_iteration`, the built-in name lookup `g_builtinLookup`, the extra pass reset
