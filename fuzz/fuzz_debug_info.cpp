@@ -8,13 +8,14 @@
 #include "runner/vm/DebugLines.h"
 #include "runner/shell/GameFile.h"
 #include "runner/vm/VMState.h"
+#include "runner/shell/ShellState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool quiet = (Console_SetListenerTestSeam([](const char*, void*) {}, nullptr), true);
     (void)quiet;
     DebugInfo_Load(data, size);
-    const ChunkBody& lines = g_DebugInfo.codeObjects;
+    const ChunkBody& lines = g_Shell.debugInfo.codeObjects;
     if (lines.size) {
         g_VM.program.entries.resize(4);
         if (VM_LoadDebugInfo(lines.file, lines.fileSize, lines.offset, lines.size)) {
@@ -32,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     VM_ResetProgram();
-    g_DebugInfo = DebugInfoTables{};
+    g_Shell.debugInfo = DebugInfoTables{};
     return 0;
 }

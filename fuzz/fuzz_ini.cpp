@@ -6,9 +6,10 @@
 
 #include "runner/core/Constants.h"
 #include "runner/formats/IniFile.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/input/InputState.h"
+#include "runner/shell/ShellState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -26,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (button.flags & ~(VIRTUAL_BUTTON_IN_USE | VIRTUAL_BUTTON_VISIBLE)) std::abort();
     VirtualButtons_Free();
     Runner_ReadOptionsIni(ini);
-    g_Options = RunnerOptions{};
-    g_IniSettings = IniRunnerSettings{};
+    g_Process.options = RunnerOptions{};
+    g_Shell.iniSettings = IniRunnerSettings{};
 
     // Lookups of what was read (a name read twice finds its newest section), and edits of the first section.
     for (const IniSection& section : ini.Sections()) {

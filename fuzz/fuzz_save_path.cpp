@@ -12,7 +12,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/shell/Directories.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 std::string g_Root;
@@ -31,9 +31,9 @@ void SetUpOnce()
 // The save folder a project name gives: "<root>/save/<one folder>/".
 std::string SaveFolderOf(const std::string& project)
 {
-    g_Runner.saveDirectory.clear();
-    g_Runner.projectName = project;
-    g_Runner.generalFlags = 0;
+    g_Shell.runner.saveDirectory.clear();
+    g_Shell.runner.projectName = project;
+    g_Shell.runner.generalFlags = 0;
     std::string folder = Runner_GetSaveDirectory();
     std::string base = g_Root + "/save/";
     if (project.empty()) return folder;

@@ -16,10 +16,10 @@
 #include "runner/ds/DSState.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/shell/CompiledGameLink.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/instance/Script.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/RoomLifecycle.h"
@@ -65,11 +65,11 @@ int Run(const std::string& dataFile, const std::function<void()>& frame, std::st
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_MainLoopTestSeam.gameStart = [] { g_Process.headless = true; }; // errors to the console, no dialog
     g_MainLoopTestSeam.frameEnd = [] { g_frame(); };
-    g_Runner = RunnerProcessState{};
-    g_Options = RunnerOptions{};
-    g_Options.sleepMargin = 0;  // the whole wait to the clock's block, as "-sleepmargin 0" would do
-    g_Options.sleepMarginGiven = true;
-    g_Runner.arguments = {"vexa", "-game", dataFile};
+    g_Shell.runner = RunnerProcessState{};
+    g_Process.options = RunnerOptions{};
+    g_Process.options.sleepMargin = 0;  // the whole wait to the clock's block, as "-sleepmargin 0" would do
+    g_Process.options.sleepMarginGiven = true;
+    g_Shell.runner.arguments = {"vexa", "-game", dataFile};
     int code = 0;
     try {
         code = Runner_RunPasses();

@@ -15,6 +15,7 @@
 #include "runner/core/ValueConversion.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void SoakFrame()
 {
     using namespace kit;
     Soak& s = *g_soak;
-    if (++s.limit > s.passes * 8000 + 6000) g_Runner.run = false;
+    if (++s.limit > s.passes * 8000 + 6000) g_Shell.runner.run = false;
     if (s.limit == 1) TraceInstall();
     int32_t room = Room_CurrentIndex();
     if (room != s.road.room) s.rooms += std::string(room >= 0 && Room_GetName(room) ? Room_GetName(room) : "(none)") + " ";
@@ -141,7 +142,7 @@ void SoakFrame()
     }
     // The road does the menus, the map and the hangar; the mission and the success screen are played here.
     gamedrive::Road_Frame(s.road, -1);
-    g_RunnerGlobals.drawEventEnabled = room == ::assets::rm_Cutscene;
+    g_Shell.globals.drawEventEnabled = room == ::assets::rm_Cutscene;
     if (mission) SoakMission(s);
     else if (room == ::assets::rm_Success) {
         s.succeeded = true;
@@ -154,7 +155,7 @@ void SoakFrame()
         g_pass = s.done + 1;
         // The console's lines are this program's own keeping, not the game's: only the last ones are kept.
         if (s.console && s.console->size() > 3000) s.console->erase(0, s.console->size() - 3000);
-        if (s.done >= s.passes) g_Runner.run = false;
+        if (s.done >= s.passes) g_Shell.runner.run = false;
     }
 }
 

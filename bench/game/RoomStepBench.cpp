@@ -16,6 +16,7 @@
 #include "bench/game/GameDrive.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void TimingFrame()
     int32_t room = Room_CurrentIndex();
     if (t.steps < 0 && room == t.target && t.road.launched) t.steps = 0;
     if (t.steps >= 0) {
-        g_RunnerGlobals.drawEventEnabled = false;
+        g_Shell.globals.drawEventEnabled = false;
         if (t.steps > kWarmup) t.ms.push_back(std::chrono::duration<double, std::milli>(now - t.last).count());
         if (t.steps == kWarmup) {
             t.instances = gamedrive::Handles_Now().instances;
@@ -59,13 +60,13 @@ void TimingFrame()
         t.last = std::chrono::steady_clock::now();
         if (++t.steps > kWarmup + kTimedSteps || room != t.target) {
             PerfControl("disable");
-            g_Runner.run = false;
+            g_Shell.runner.run = false;
         }
         return;
     }
-    if (t.road.frame > kRoadLimit) g_Runner.run = false;
+    if (t.road.frame > kRoadLimit) g_Shell.runner.run = false;
     // The road is walked without drawing but in the cutscene, whose draw moves it on.
-    g_RunnerGlobals.drawEventEnabled = room == ::assets::rm_Cutscene;
+    g_Shell.globals.drawEventEnabled = room == ::assets::rm_Cutscene;
     gamedrive::Road_Frame(t.road, t.target);
 }
 

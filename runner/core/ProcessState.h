@@ -1,5 +1,6 @@
 // The process's record: what outlives every restart, the process's switches and the command line's settings.
 #pragma once
+#include "runner/core/CommandLineOptions.h"
 
 // The command line sets the switches once; a restart's command line names only the games ("-game",
 // "-exit"), so every game of the process runs as the first did.
@@ -7,5 +8,13 @@ struct ProcessState {
     bool headless = false;           // "-headless": no dialogs at all
     bool showErrors = true;          // cleared by "-noerrors"
     bool returnToCallerGame = false; // the running game was started by another game that waits for its return
+    bool displayLost = false;        // the window's display went away: the run ends, and every later game with it
+    // The command line's settings: each parse clears what a restart's line may drop; the rest hold for the
+    // process.
+    RunnerOptions options;
 };
 extern ProcessState g_Process;
+
+// DLL calls are allowed unless "-steam" or the general information's flag forbids them, or the game was
+// started by another game that waits for its return.
+inline bool Runner_DllCallsAllowed() { return !g_Process.options.noDllBuiltins && !g_Process.returnToCallerGame; }

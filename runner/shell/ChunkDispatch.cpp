@@ -36,10 +36,9 @@
 #include "runner/rooms/RoomTable.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/vm/VMState.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstring>
-
-WalkState g_Walk; // state: the load column (Chunk_ResetWalk)
 
 namespace {
 enum class EntryKind {
@@ -63,8 +62,8 @@ bool LoadOptions(const ChunkBody& body)
         return true;
     }
     if (!Option_Load(body)) return false;
-    g_ErrorDisplay.abortOnEveryError = g_GameOptions.abortOnError != 0;
-    g_InstanceOptions.collisionTree = g_GameOptions.instanceRTree != 0;
+    g_ErrorDisplay.abortOnEveryError = g_Shell.gameOptions.abortOnError != 0;
+    g_InstanceOptions.collisionTree = g_Shell.gameOptions.instanceRTree != 0;
     return true;
 }
 
@@ -73,14 +72,14 @@ bool LoadGlobalInit(const ChunkBody& body)
     ChunkReader r(body);
     uint32_t count = r.u32(0);
     if (!r.ok() || !r.fits(4, size_t(count) * 4)) return false;
-    g_Walk.globalInitCodes.resize(count);
-    for (uint32_t i = 0; i < count; ++i) g_Walk.globalInitCodes[i] = r.i32(4 + 4 * size_t(i));
+    g_Shell.walk.globalInitCodes.resize(count);
+    for (uint32_t i = 0; i < count; ++i) g_Shell.walk.globalInitCodes[i] = r.i32(4 + 4 * size_t(i));
     return true;
 }
 
 bool KeepTexturePages(const ChunkBody& body)
 {
-    g_Walk.texturePages = body;
+    g_Shell.walk.texturePages = body;
     return true;
 }
 
@@ -92,12 +91,12 @@ bool LoadTimeLines(const ChunkBody& body) { return TimeLine_Load(Chunk_ToDataChu
 
 bool LoadSprites(const ChunkBody& body)
 {
-    return Sprite_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
+    return Sprite_Load({body.file, body.fileSize, body.offset, body.size, g_Shell.general.frameClockOn()});
 }
 
 bool LoadBackgrounds(const ChunkBody& body)
 {
-    return Background_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
+    return Background_Load({body.file, body.fileSize, body.offset, body.size, g_Shell.general.frameClockOn()});
 }
 
 // The audio engine takes SOND and AUDO while the options' audio-engine bit is set; the older sound layer
@@ -105,12 +104,15 @@ bool LoadBackgrounds(const ChunkBody& body)
 AudioChunk ToAudioChunk(const ChunkBody& body) { return {body.file, body.fileSize, body.offset, body.size}; }
 bool LoadSounds(const ChunkBody& body)
 {
-    return g_GameOptions.newAudio ? Audio_Load(ToAudioChunk(body)) : Sound_Init(ToAudioChunk(body));
+    return g_Shell.gameOptions.newAudio ? Audio_Load(ToAudioChunk(body)) : Sound_Init(ToAudioChunk(body));
 }
-bool LoadAudioGroups(const ChunkBody& body) { return !g_GameOptions.newAudio || AudioGroup_Load(ToAudioChunk(body)); }
+bool LoadAudioGroups(const ChunkBody& body)
+{
+    return !g_Shell.gameOptions.newAudio || AudioGroup_Load(ToAudioChunk(body));
+}
 bool LoadAudio(const ChunkBody& body)
 {
-    if (!g_GameOptions.newAudio) return Wave_Init(ToAudioChunk(body));
+    if (!g_Shell.gameOptions.newAudio) return Wave_Init(ToAudioChunk(body));
     return Audio_WAVs(ToAudioChunk(body), body.file, body.fileSize, 0);
 }
 
@@ -118,13 +120,14 @@ bool LoadAudio(const ChunkBody& body)
 // ids are written into the code as soon as it is in.
 bool LoadCode(const ChunkBody& body)
 {
-    if (!VM_LoadCodeChunk(Chunk_ToDataChunk(body)) || !VM_LoadStrings(Chunk_ToDataChunk(g_Shell.codePrePass.strings))) return false;
-    return g_Shell.codePrePass.variables.size == 0 || VM_LoadVariableChunk(Chunk_ToDataChunk(g_Shell.codePrePass.variables));
+    const CodePrePass& prePass = g_Shell.pass.codePrePass;
+    if (!VM_LoadCodeChunk(Chunk_ToDataChunk(body)) || !VM_LoadStrings(Chunk_ToDataChunk(prePass.strings))) return false;
+    return prePass.variables.size == 0 || VM_LoadVariableChunk(Chunk_ToDataChunk(prePass.variables));
 }
 
 bool KeepFunctions(const ChunkBody& body)
 {
-    g_Walk.functions = body;
+    g_Shell.walk.functions = body;
     return true;
 }
 
@@ -132,8 +135,8 @@ bool KeepFunctions(const ChunkBody& body)
 bool FinishCode()
 {
     if (!g_VM.program.loaded) return true;
-    if (g_Walk.functions.size && !VM_LoadFunctionChunk(Chunk_ToDataChunk(g_Walk.functions))) return false;
-    const ChunkBody& lines = g_DebugInfo.codeObjects;
+    if (g_Shell.walk.functions.size && !VM_LoadFunctionChunk(Chunk_ToDataChunk(g_Shell.walk.functions))) return false;
+    const ChunkBody& lines = g_Shell.debugInfo.codeObjects;
     if (lines.size && !VM_LoadDebugInfo(lines.file, lines.fileSize, lines.offset, lines.size))
         Console_Output("The debug information does not match the code; it is left out\n");
     return VM_FinishLoad();
@@ -151,7 +154,7 @@ bool LoadShaders(const ChunkBody& body) { return Shader_Load(body.file, body.fil
 
 bool LoadFonts(const ChunkBody& body)
 {
-    return Font_Load({body.file, body.fileSize, body.offset, body.size, g_General.frameClockOn()});
+    return Font_Load({body.file, body.fileSize, body.offset, body.size, g_Shell.general.frameClockOn()});
 }
 
 // Audio loaders pick the audio layer themselves (the options' new-audio flag), so one entry per tag.
@@ -220,7 +223,7 @@ void Chunk_ResetWalk()
     Option_SetDefaults();
     g_ErrorDisplay.abortOnEveryError = false;
     Language_Reset();
-    g_Walk = WalkState{};
+    g_Shell.walk = WalkState{};
 }
 
 DataChunk Chunk_ToDataChunk(const ChunkBody& body)
@@ -230,7 +233,7 @@ DataChunk Chunk_ToDataChunk(const ChunkBody& body)
     chunk.fileSize = body.fileSize;
     chunk.bodyOffset = body.offset;
     chunk.bodySize = body.size;
-    chunk.formatVersion = g_General.info.formatVersion;
+    chunk.formatVersion = g_Shell.general.info.formatVersion;
     return chunk;
 }
 

@@ -27,7 +27,6 @@ struct WalkState {
     ChunkBody texturePages;               // TPAG: kept as it is (size 0: none)
     ChunkBody functions;                  // FUNC: read after the walk, once the code and the scripts are in
 };
-extern WalkState g_Walk;
 // The walk's own state back to its start: the options' defaults, the languages, the kept chunks.
 void Chunk_ResetWalk();
 

@@ -3,15 +3,12 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/shell/Options.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/ShellState.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-
-RunnerOptions g_Options; // kept: the process's command line; each parse clears what a restart's line may drop
 
 namespace {
 
@@ -27,8 +24,8 @@ void TakeDebuggerPort(const std::string& text)
         if (valid) port = port * 10 + (c - '0');
     }
     valid = valid && port <= 65535;
-    g_Options.debuggerPort = valid ? port : -1;
-    g_Shell.refusedDebuggerPort = valid ? std::nullopt : std::optional<std::string>(text);
+    g_Process.options.debuggerPort = valid ? port : -1;
+    g_Shell.pass.refusedDebuggerPort = valid ? std::nullopt : std::optional<std::string>(text);
 }
 
 struct OptionEntry {
@@ -41,60 +38,62 @@ struct OptionEntry {
 const OptionEntry kOptions[] = {
     {"-debug", 0, [](const std::string*) {
          // Only while no data file is named: the "data.win" probe and "-game" both switch it off.
-         if (g_Runner.dataFilePath.empty()) g_Options.debugFlags = kDebugFlagDebug;
+         if (g_Shell.runner.dataFilePath.empty()) g_Process.options.debugFlags = kDebugFlagDebug;
      }},
-    {"-trace", 0, [](const std::string*) { g_Options.trace = true; }},
-    {"-ext", 0, [](const std::string*) { g_Options.dllCallsOff = true; }},
+    {"-trace", 0, [](const std::string*) { g_Process.options.trace = true; }},
+    {"-ext", 0, [](const std::string*) { g_Process.options.dllCallsOff = true; }},
     {"-noerrors", 0, [](const std::string*) { g_Process.showErrors = false; }},
-    {"-oldexec", 0, [](const std::string*) { g_Options.codeExecution = false; }},
-    {"-noaudio", 0, [](const std::string*) { g_Options.audioOff = true; }},
-    {"-inawindow", 0, [](const std::string*) { g_Options.inAWindow = true; }},
-    {"-game", 1, [](const std::string* v) { g_Runner.dataFilePath = v[0]; }},
-    {"-exit", 1, [](const std::string* v) { g_Options.exitGame = v[0]; }},
-    {"-dir", 1, [](const std::string* v) { g_Options.directory = v[0]; }},
-    {"-record", 1, [](const std::string* v) { g_Options.record = true; g_Options.recordFile = v[0]; }},
-    {"-steam", 0, [](const std::string*) { g_Options.noDllBuiltins = true; }},
-    {"-software", 0, [](const std::string*) { g_Options.softwareVertexProcessing = true; }},
-    {"-intel", 0, [](const std::string*) { g_Options.intelWorkaround = g_Options.intelWorkaround2 = true; }},
-    {"-audiodebug", 0, [](const std::string*) { g_Options.debugFlags |= kDebugFlagAudio; }},
-    {"-networkdebug", 0, [](const std::string*) { g_Options.networkDebug = true; }},
-    {"-vanillaGFX", 0, [](const std::string*) { g_Options.vanillaGraphics = true; }},
-    {"-playback", 1, [](const std::string* v) { g_Options.playback = true; g_Options.playbackFile = v[0]; }},
+    {"-oldexec", 0, [](const std::string*) { g_Process.options.codeExecution = false; }},
+    {"-noaudio", 0, [](const std::string*) { g_Process.options.audioOff = true; }},
+    {"-inawindow", 0, [](const std::string*) { g_Process.options.inAWindow = true; }},
+    {"-game", 1, [](const std::string* v) { g_Shell.runner.dataFilePath = v[0]; }},
+    {"-exit", 1, [](const std::string* v) { g_Process.options.exitGame = v[0]; }},
+    {"-dir", 1, [](const std::string* v) { g_Process.options.directory = v[0]; }},
+    {"-record", 1, [](const std::string* v) { g_Process.options.record = true; g_Process.options.recordFile = v[0]; }},
+    {"-steam", 0, [](const std::string*) { g_Process.options.noDllBuiltins = true; }},
+    {"-software", 0, [](const std::string*) { g_Process.options.softwareVertexProcessing = true; }},
+    {"-intel", 0,
+     [](const std::string*) { g_Process.options.intelWorkaround = g_Process.options.intelWorkaround2 = true; }},
+    {"-audiodebug", 0, [](const std::string*) { g_Process.options.debugFlags |= kDebugFlagAudio; }},
+    {"-networkdebug", 0, [](const std::string*) { g_Process.options.networkDebug = true; }},
+    {"-vanillaGFX", 0, [](const std::string*) { g_Process.options.vanillaGraphics = true; }},
+    {"-playback", 1,
+     [](const std::string* v) { g_Process.options.playback = true; g_Process.options.playbackFile = v[0]; }},
     {"-output", 1, [](const std::string* v) {
-         g_Options.outputFileOn = true;
-         g_Options.outputFile = v[0];
+         g_Process.options.outputFileOn = true;
+         g_Process.options.outputFile = v[0];
          Console_SetGameOutputFile(v[0].c_str());
      }},
     {"-debugoutput", 1, [](const std::string* v) {
-         g_Options.debugOutputFileOn = true;
-         g_Options.debugOutputFile = v[0];
+         g_Process.options.debugOutputFileOn = true;
+         g_Process.options.debugOutputFile = v[0];
          Console_SetDebugOutputFile(v[0].c_str());
      }},
     {"-headless", 0, [](const std::string*) {
-         g_Options.headless = true;
+         g_Process.options.headless = true;
          g_Process.headless = true;
          Console_SetHeadless(true);
      }},
     {"-profiledump", 2, [](const std::string* v) {
-         g_Options.profileDumpFile = v[0];
-         g_Options.profileDumpSeconds = DecimalValue(v[1]);
+         g_Process.options.profileDumpFile = v[0];
+         g_Process.options.profileDumpSeconds = DecimalValue(v[1]);
      }},
     {"-debugger", 1, [](const std::string* v) { TakeDebuggerPort(v[0]); }},
     {"-sleepmargin", 1, [](const std::string* v) {
-         g_Options.sleepMargin = DecimalValue(v[0]);
-         g_Options.sleepMarginGiven = true;
+         g_Process.options.sleepMargin = DecimalValue(v[0]);
+         g_Process.options.sleepMarginGiven = true;
      }},
     {"-multivb", 0, [](const std::string*) {
-         g_Options.vertexBufferMethodGiven = true;
-         g_Options.singleVertexBuffer = false;
+         g_Process.options.vertexBufferMethodGiven = true;
+         g_Process.options.singleVertexBuffer = false;
      }},
     {"-novb", 0, [](const std::string*) {
-         g_Options.vertexBufferMethodGiven = true;
-         g_Options.noVertexBuffers = true;
+         g_Process.options.vertexBufferMethodGiven = true;
+         g_Process.options.noVertexBuffers = true;
      }},
-    {"-compresstextures", 0, [](const std::string*) { g_Options.compressTextures = true; }},
-    {"-manualvsync", 0, [](const std::string*) { g_Options.manualVSync = true; }},
-    {"-nodirectinput", 0, [](const std::string*) { g_Options.noDirectInput = true; }},
+    {"-compresstextures", 0, [](const std::string*) { g_Process.options.compressTextures = true; }},
+    {"-manualvsync", 0, [](const std::string*) { g_Process.options.manualVSync = true; }},
+    {"-nodirectinput", 0, [](const std::string*) { g_Process.options.noDirectInput = true; }},
 };
 
 // "kvplayer://some/game/" and "kvplayer:some/game/" both give the launch text "some/game".
@@ -106,7 +105,7 @@ bool TakeLaunchText(const std::string& token)
     size_t skip = token.compare(0, strlen(kLong), kLong) == 0 ? strlen(kLong) : strlen(kShort);
     std::string text = token.substr(skip);
     if (!text.empty() && text.back() == '/') text.pop_back();
-    g_Options.launchText = text;
+    g_Process.options.launchText = text;
     return true;
 }
 }
@@ -145,22 +144,22 @@ std::string Runner_JoinCommandLine(const std::vector<std::string>& tokens)
 
 void Runner_ParseCommandLine(const std::vector<std::string>& input)
 {
-    g_Options.dllCallsOff = false;
-    g_Options.record = false;
-    g_Options.playback = false;
-    g_Options.audioOff = false;
-    g_Options.inAWindow = false;
-    g_Options.debugFlags = 0;
-    g_Options.codeExecution = true;
-    g_Options.argumentList.clear();
+    g_Process.options.dllCallsOff = false;
+    g_Process.options.record = false;
+    g_Process.options.playback = false;
+    g_Process.options.audioOff = false;
+    g_Process.options.inAWindow = false;
+    g_Process.options.debugFlags = 0;
+    g_Process.options.codeExecution = true;
+    g_Process.options.argumentList.clear();
 
     std::vector<std::string> tokens = input;
     for (std::string& token : tokens)
         if (token.size() > kMaxTokenLength) token.resize(kMaxTokenLength);
-    for (size_t i = 0; i < tokens.size() && g_Options.argumentList.size() < kMaxArguments; ++i)
-        g_Options.argumentList.push_back(tokens[i]);
+    for (size_t i = 0; i < tokens.size() && g_Process.options.argumentList.size() < kMaxArguments; ++i)
+        g_Process.options.argumentList.push_back(tokens[i]);
 
-    g_Shell.refusedDebuggerPort.reset();
+    g_Shell.pass.refusedDebuggerPort.reset();
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (TakeLaunchText(tokens[i])) continue;
         for (const OptionEntry& option : kOptions) {
@@ -171,7 +170,7 @@ void Runner_ParseCommandLine(const std::vector<std::string>& input)
             break;
         }
     }
-    if (g_Shell.refusedDebuggerPort)
+    if (g_Shell.pass.refusedDebuggerPort)
         Console_Output("-debugger: \"%s\" is no port (0 to 65535); the debugger link stays off\n",
-                       g_Shell.refusedDebuggerPort->c_str());
+                       g_Shell.pass.refusedDebuggerPort->c_str());
 }

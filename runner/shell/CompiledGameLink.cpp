@@ -3,6 +3,7 @@
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/instance/VariableNames.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstring>
 #include <memory>
@@ -10,26 +11,27 @@
 
 namespace {
 CompiledGameLinkFill g_fill = nullptr; // kept: the compiled game's fill, set once by the program
-std::unique_ptr<CompiledGameLink> g_link; // state: the game data's shut-down step
 BuiltinIndexLookup g_builtinLookup = nullptr; // kept: test seam
 }
+
+void CompiledGameLinkDelete::operator()(CompiledGameLink* link) const { delete link; }
 
 void Runner_SetCompiledGameLink(CompiledGameLinkFill fill) { g_fill = fill; }
 
 void CompiledGame_LinkLoad()
 {
-    g_link = std::make_unique<CompiledGameLink>();
-    if (g_fill) g_fill(g_link.get());
-    if (g_link->functionCount < 0 || !g_link->functions) g_link->functionCount = 0;
+    g_Shell.link.reset(new CompiledGameLink());
+    if (g_fill) g_fill(g_Shell.link.get());
+    if (g_Shell.link->functionCount < 0 || !g_Shell.link->functions) g_Shell.link->functionCount = 0;
 }
 
 const CompiledGameLink* CompiledGame_Link()
 {
-    if (!g_link) CompiledGame_LinkLoad();
-    return g_link.get();
+    if (!g_Shell.link) CompiledGame_LinkLoad();
+    return g_Shell.link.get();
 }
 
-void CompiledGame_LinkFree() { g_link.reset(); }
+void CompiledGame_LinkFree() { g_Shell.link.reset(); }
 
 void CompiledGame_SetBuiltinLookupTestSeam(BuiltinIndexLookup lookup) { g_builtinLookup = lookup; }
 

@@ -2,7 +2,7 @@
 #include "runner/shell/Directories.h"
 
 #include "runner/core/Console.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,9 +36,9 @@ std::string Runner_SaveFolderName(const std::string& projectName)
 
 const std::string& Runner_GetGameDirectory()
 {
-    std::string& cached = g_Runner.gameDirectory;
+    std::string& cached = g_Shell.runner.gameDirectory;
     if (!cached.empty()) return cached;
-    const std::string& path = g_Runner.dataFilePath;
+    const std::string& path = g_Shell.runner.dataFilePath;
     size_t cut = path.find_last_of('/');
     if (cut == std::string::npos) cut = path.find_last_of('\\');
     cached = cut == std::string::npos ? std::string("/") : path.substr(0, cut) + "/";
@@ -47,11 +47,11 @@ const std::string& Runner_GetGameDirectory()
 
 const std::string& Runner_GetSaveDirectory()
 {
-    std::string& cached = g_Runner.saveDirectory;
-    if (!cached.empty() || g_Runner.projectName.empty()) return cached;
-    std::string base = AppDataBase((g_Runner.generalFlags & kGeneralFlagRoamingSave) != 0);
+    std::string& cached = g_Shell.runner.saveDirectory;
+    if (!cached.empty() || g_Shell.runner.projectName.empty()) return cached;
+    std::string base = AppDataBase((g_Shell.runner.generalFlags & kGeneralFlagRoamingSave) != 0);
     if (base.empty()) return cached;
-    cached = base + "/" + Runner_SaveFolderName(g_Runner.projectName) + "/";
+    cached = base + "/" + Runner_SaveFolderName(g_Shell.runner.projectName) + "/";
     Console_Output("SavePrePend = %s\n", cached.c_str());
     return cached;
 }

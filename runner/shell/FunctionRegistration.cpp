@@ -32,7 +32,7 @@
 #include "runner/shell/Directories.h"
 #include "runner/shell/builtins/PlatformShellBuiltins.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/HighScore.h"
 #include "runner/input/DeviceGui.h"
 #include "runner/input/Gamepad.h"
@@ -47,12 +47,13 @@
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/formats/BufferAsync.h"
 #include "runner/shell/builtins/FileRegistration.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 // The data format read from the general information decides which half of the 3D family exists.
 void Init3DFamily()
 {
-    g_Graphics.view.newerFormat = g_General.frameClockOn();
+    g_Graphics.view.newerFormat = g_Shell.general.frameClockOn();
     Init3DFunctions();
 }
 
@@ -61,7 +62,7 @@ void Init3DFamily()
 // built-ins.
 void InitGameFunctions()
 {
-    InitInstanceGameFunctions(g_General.frameClockOn());
+    InitInstanceGameFunctions(g_Shell.general.frameClockOn());
     InitInstanceLayerFunctions();
     InitMotionGridDrawFunctions();
     InitGameControlFunctions();
@@ -71,17 +72,17 @@ void InitGameFunctions()
 // depth built-ins only for the older data format), then rooms (the camera query only for the newer).
 void InitResourceFamily()
 {
-    InitResourceFunctions(g_General.formatLevel);
+    InitResourceFunctions(g_Shell.general.formatLevel);
     InitSoundResourceFunctions();
     InitResourceTableFunctions();
-    InitObjectResourceFunctions(g_General.frameClockOn());
-    InitRoomResourceFunctions(g_General.frameClockOn());
+    InitObjectResourceFunctions(g_Shell.general.frameClockOn());
+    InitRoomResourceFunctions(g_Shell.general.frameClockOn());
 }
 
 // The networking family, with the "-networkdebug" dumps switched as the command line asked.
 void InitNetworkingFamily()
 {
-    g_Services.net.debugDump = g_Options.networkDebug;
+    g_Services.net.debugDump = g_Process.options.networkDebug;
     InitNetworkingFunctions();
 }
 
@@ -113,7 +114,7 @@ void InitShadersFamily()
 {
     InitShaderFunctions();
     InitVertexFormatFunctions();
-    g_Services.steamSettings.appId = g_General.info.steamAppId;
+    g_Services.steamSettings.appId = g_Shell.general.info.steamAppId;
     g_Services.steamSettings.programPath = Runner_GetExePath();
     InitSteamFunctions();
     InitPushFunctions();

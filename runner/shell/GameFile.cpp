@@ -13,7 +13,7 @@
 #include "runner/shell/GameFileProblem.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/OptionsIni.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
@@ -21,9 +21,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-LoadedGameData g_GameData; // state: the game data's shut-down step
-DebugInfoTables g_DebugInfo; // state: the game data's shut-down step
 
 namespace {
 // The end of a game whose data cannot be found: the process, or only the game when another game waits.
@@ -42,8 +39,8 @@ void OpenOptionsIni(const std::string& source)
     size_t cut = source.rfind('/');
     if (cut == std::string::npos) cut = source.rfind('\\');
     if (cut == std::string::npos) return;
-    g_GameData.optionsIniPath = source.substr(0, cut) + "/options.ini";
-    const std::string& path = g_GameData.optionsIniPath;
+    g_Shell.gameData.optionsIniPath = source.substr(0, cut) + "/options.ini";
+    const std::string& path = g_Shell.gameData.optionsIniPath;
     Console_Output("Checking if INIFile %s Exists\n", path.c_str());
     if (!File_Exists(path)) {
         Console_Output("!!!!No INI File %s\n", path.c_str());
@@ -60,27 +57,27 @@ void LoadDebugInfoFile(const std::string& source)
 {
     size_t dot = source.rfind('.');
     if (dot == std::string::npos) return;
-    g_GameData.debugInfoPath = source.substr(0, dot) + ".qzdebug";
-    if (!File_Exists(g_GameData.debugInfoPath)) return;
-    if (LoadSave_ReadWholeFile(g_GameData.debugInfoPath, &g_GameData.debugInfo))
-        DebugInfo_Load(g_GameData.debugInfo.data(), g_GameData.debugInfo.size());
+    g_Shell.gameData.debugInfoPath = source.substr(0, dot) + ".qzdebug";
+    if (!File_Exists(g_Shell.gameData.debugInfoPath)) return;
+    if (LoadSave_ReadWholeFile(g_Shell.gameData.debugInfoPath, &g_Shell.gameData.debugInfo))
+        DebugInfo_Load(g_Shell.gameData.debugInfo.data(), g_Shell.gameData.debugInfo.size());
 }
 }
 
 bool DebugInfo_Load(const uint8_t* data, size_t size)
 {
-    g_DebugInfo = DebugInfoTables{};
+    g_Shell.debugInfo = DebugInfoTables{};
     Chunk_Walk(data, size, [](const ChunkBody& body) {
         Console_Output("Process Chunk: %s   %d\n", body.tag, static_cast<int>(body.size));
         if (body.size < 4) return;
         ChunkBody past = body;
         past.offset += 4;
         past.size -= 4;
-        if (memcmp(body.tag, "DBGI", 4) == 0) g_DebugInfo.codeObjects = past;
-        else if (memcmp(body.tag, "SCPT", 4) == 0) g_DebugInfo.scripts = past;
+        if (memcmp(body.tag, "DBGI", 4) == 0) g_Shell.debugInfo.codeObjects = past;
+        else if (memcmp(body.tag, "SCPT", 4) == 0) g_Shell.debugInfo.scripts = past;
         else if (memcmp(body.tag, "INST", 4) == 0) {
-            g_DebugInfo.instances = past;
-            g_DebugInfo.instanceCount = static_cast<int32_t>(ChunkReader::Word(body.data()));
+            g_Shell.debugInfo.instances = past;
+            g_Shell.debugInfo.instanceCount = static_cast<int32_t>(ChunkReader::Word(body.data()));
         }
     });
     return true;
@@ -88,12 +85,12 @@ bool DebugInfo_Load(const uint8_t* data, size_t size)
 
 bool RunnerLoadGame()
 {
-    const std::string& path = g_Runner.dataFilePath;
+    const std::string& path = g_Shell.runner.dataFilePath;
     Console_Output("RunnerLoadGame: %s\n", path.empty() ? "(null)" : path.c_str());
     CompiledGame_LinkLoad();
     const CompiledGameLink* link = CompiledGame_Link();
-    g_GameData.data = nullptr;
-    g_GameData.size = 0;
+    g_Shell.gameData.data = nullptr;
+    g_Shell.gameData.size = 0;
 
     std::string source;
     if (link->data) {
@@ -113,44 +110,45 @@ bool RunnerLoadGame()
         Console_Output("Name one with -game: %s -game path/to/data.win\n", exe.empty() ? "vexa" : exe.c_str());
         return GameNotFound();
     }
-    g_GameData.source = source;
+    g_Shell.gameData.source = source;
     Console_Output("RunnerLoadGame() - %s\n", source.c_str());
-    g_Runner.workingDirectory = source.substr(0, source.find_last_of('/') + 1);
+    g_Shell.runner.workingDirectory = source.substr(0, source.find_last_of('/') + 1);
     // The file layer reads the game's own files (options.ini first) from here on; a game linked into the
     // executable has the executable's folder as its program folder.
-    if (link->data) Files_SetGameFolder(g_Runner.workingDirectory.c_str());
-    Files_SetWorkingDirectory(g_Runner.workingDirectory.c_str());
+    if (link->data) Files_SetGameFolder(g_Shell.runner.workingDirectory.c_str());
+    Files_SetWorkingDirectory(g_Shell.runner.workingDirectory.c_str());
 
     OpenOptionsIni(source);
     // Page textures are made at load, or on first use when this game's "options.ini" asks for it.
-    g_TextureSettings.onDemand = Runner_OptionsIni() && g_IniSettings.createTexturesOnDemand;
+    g_TextureSettings.onDemand = Runner_OptionsIni() && g_Shell.iniSettings.createTexturesOnDemand;
     LoadDebugInfoFile(source);
 
     Console_Output("Reading File %s\n", source.c_str());
     bool read = false;
     if (link->data) {
-        g_GameData.data = link->data;
-        g_GameData.size = link->dataSize;
+        g_Shell.gameData.data = link->data;
+        g_Shell.gameData.size = link->dataSize;
         read = true;
     } else {
         MemoryManager_PushContext("WAD file");
-        read = g_GameData.file.Open(source);
+        read = g_Shell.gameData.file.Open(source);
         MemoryManager_PopContext();
-        if (read) Console_Output("Loaded File %s(%d)\n", source.c_str(), static_cast<int>(g_GameData.file.size()));
+        if (read)
+            Console_Output("Loaded File %s(%d)\n", source.c_str(), static_cast<int>(g_Shell.gameData.file.size()));
         else Console_Output("FAILED to load File %s\n", source.c_str());
-        g_GameData.data = g_GameData.file.data();
-        g_GameData.size = g_GameData.file.size();
+        g_Shell.gameData.data = g_Shell.gameData.file.data();
+        g_Shell.gameData.size = g_Shell.gameData.file.size();
     }
 
     // Data that is not a chunk container, or one cut short, is no game either: it is refused like missing
     // data, with the reason beside the name.
-    std::string problem = GameFile_Problem(source, read, g_GameData.data, g_GameData.size);
+    std::string problem = GameFile_Problem(source, read, g_Shell.gameData.data, g_Shell.gameData.size);
     if (problem.empty()) {
         Console_Output("IFF wad found\n");
     } else {
-        g_GameData.file.Close();
-        g_GameData.data = nullptr;
-        g_GameData.size = 0;
+        g_Shell.gameData.file.Close();
+        g_Shell.gameData.data = nullptr;
+        g_Shell.gameData.size = 0;
         std::string text = "Unable to find game!!: " + path + " (" + problem + ")";
         // The box goes with the window; the console keeps the reason either way (a head-less run's box
         // is the console line itself).
@@ -158,19 +156,19 @@ bool RunnerLoadGame()
         Error_MessageBox(text.c_str());
         return GameNotFound();
     }
-    if (g_GameData.firstDataPath.empty()) g_GameData.firstDataPath = path;
+    if (g_Shell.gameData.firstDataPath.empty()) g_Shell.gameData.firstDataPath = path;
     return true;
 }
 
 void Runner_FreeGameData()
 {
     Texture_ForgetPageImages(); // the pages' textures keep their images in the bytes freed here
-    g_GameData.file.Close();
-    g_GameData.data = nullptr;
-    g_GameData.size = 0;
-    g_GameData.source.clear();
-    g_GameData.debugInfo.clear();
-    g_DebugInfo = DebugInfoTables{};
+    g_Shell.gameData.file.Close();
+    g_Shell.gameData.data = nullptr;
+    g_Shell.gameData.size = 0;
+    g_Shell.gameData.source.clear();
+    g_Shell.gameData.debugInfo.clear();
+    g_Shell.debugInfo = DebugInfoTables{};
     Runner_SetOptionsIni(nullptr);
     CompiledGame_LinkFree();
 }

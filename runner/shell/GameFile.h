@@ -18,7 +18,6 @@ struct LoadedGameData {
     std::string debugInfoPath;
     std::vector<uint8_t> debugInfo; // the ".qzdebug" file's contents
 };
-extern LoadedGameData g_GameData;
 
 // What the debug-information file gives (each body past its first word; size 0: none).
 struct DebugInfoTables {
@@ -27,7 +26,6 @@ struct DebugInfoTables {
     ChunkBody instances;   // INST
     int32_t instanceCount = 0;
 };
-extern DebugInfoTables g_DebugInfo;
 
 // Reads the data file named by the data-file path whole (or takes the compiled game's embedded one).
 // No name (head-less), no data, or data without the "FORM" header or cut short shows "Unable to find

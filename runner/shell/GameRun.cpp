@@ -12,6 +12,7 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/shell/loop/CodeBinding.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstring>
 #include <vector>
@@ -25,7 +26,8 @@ void BindCompiledFunctions()
     std::vector<LinkedFunction> table;
     for (int32_t i = 0; i < link->functionCount; ++i)
         table.push_back({link->functions[i].name, link->functions[i].function, link->functions[i].loop});
-    Code_BindCompiledTable(table.data(), link->functionCount, link->functions != nullptr, g_Shell.codePrePass.codePresent);
+    Code_BindCompiledTable(table.data(), link->functionCount, link->functions != nullptr,
+                           g_Shell.pass.codePrePass.codePresent);
 }
 
 // A chunk of a count and that many words (CODE entries, STRG strings): the count, when the words fit.
@@ -42,8 +44,8 @@ bool CountedList(const ChunkBody& body, int32_t* count)
 void Code_Load()
 {
     // The pre-pass state and the general information were assigned fresh by the shell's pass reset.
-    const uint8_t* data = g_GameData.data;
-    size_t size = g_GameData.size;
+    const uint8_t* data = g_Shell.gameData.data;
+    size_t size = g_Shell.gameData.size;
     if (!data) return;
     bool corrupt = false;
     Chunk_Walk(data, size, [&](const ChunkBody& body) {
@@ -58,17 +60,17 @@ void Code_Load()
             Function_RegisterAll();
         } else if (!strcmp(body.tag, "CODE")) {
             Console_Output("Code_Load()\n");
-            g_Shell.codePrePass.codePresent = true;
-            g_Shell.codePrePass.code = body;
-            corrupt |= !CountedList(body, &g_Shell.codePrePass.codeCount);
+            g_Shell.pass.codePrePass.codePresent = true;
+            g_Shell.pass.codePrePass.code = body;
+            corrupt |= !CountedList(body, &g_Shell.pass.codePrePass.codeCount);
         } else if (!strcmp(body.tag, "STRG")) {
             Console_Output("ID_STRG\n");
-            g_Shell.codePrePass.strings = body;
-            corrupt |= !CountedList(body, &g_Shell.codePrePass.stringCount);
+            g_Shell.pass.codePrePass.strings = body;
+            corrupt |= !CountedList(body, &g_Shell.pass.codePrePass.stringCount);
         } else if (!strcmp(body.tag, "VARI")) {
             Console_Output("VARI_Load()\n");
-            g_Shell.codePrePass.variables = body;
-            g_Shell.codePrePass.variableWords = static_cast<int32_t>(body.size / 4);
+            g_Shell.pass.codePrePass.variables = body;
+            g_Shell.pass.codePrePass.variableWords = static_cast<int32_t>(body.size / 4);
         }
     });
     // The walk fails such data later with "Failed to load the game".
@@ -80,7 +82,7 @@ bool Runner_InitGraphics() { return Graphics_StartGame(); }
 bool LoadGameData()
 {
     Console_Output("LoadGameData()\n");
-    if (!g_GameData.data) return false;
+    if (!g_Shell.gameData.data) return false;
     BindCompiledFunctions();
-    return Runner_ProcessChunks(g_GameData.data, g_GameData.size);
+    return Runner_ProcessChunks(g_Shell.gameData.data, g_Shell.gameData.size);
 }

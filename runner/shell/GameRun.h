@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "runner/shell/ChunkBody.h"
-#include "runner/shell/ShellState.h" // CodePrePass: what the pre-pass keeps, in `g_Shell.codePrePass`
+#include "runner/shell/ShellState.h" // CodePrePass: what the pre-pass keeps, in `g_Shell.pass.codePrePass`
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
+#include "runner/shell/ShellState.h"
 
 // The pre-pass over the loaded data: the general information and the built-in registration.
 void Code_Load();

@@ -6,11 +6,9 @@
 #include "runner/vm/Interpreter.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/RunnerState.h"
-
-GeneralState g_General; // state: the shell's row assigns it fresh
+#include "runner/shell/ShellState.h"
 
 namespace {
 // Where the room order's count word lies, by format version.
@@ -75,14 +73,14 @@ bool GeneralInfo_ReadEarly(const ChunkBody& body, int32_t formatLevel)
 {
     GeneralInfo info;
     if (!GeneralInfo_Parse(body, &info)) return false;
-    if (g_Options.inAWindow) info.infoFlags &= ~kInfoFlagFullScreen;
-    g_General.info = std::move(info);
-    g_General.newBytecode = g_General.info.formatVersion >= 15;
-    g_General.formatLevel = formatLevel;
-    g_BuiltinState.gameId = g_General.info.gameId;
-    g_Runner.projectName = g_General.info.projectName ? g_General.info.projectName : "";
-    g_Runner.generalFlags = g_General.info.infoFlags;
-    if (g_General.info.infoFlags & kInfoFlagNoDllBuiltins) g_Options.noDllBuiltins = true;
+    if (g_Process.options.inAWindow) info.infoFlags &= ~kInfoFlagFullScreen;
+    g_Shell.general.info = std::move(info);
+    g_Shell.general.newBytecode = g_Shell.general.info.formatVersion >= 15;
+    g_Shell.general.formatLevel = formatLevel;
+    g_BuiltinState.gameId = g_Shell.general.info.gameId;
+    g_Shell.runner.projectName = g_Shell.general.info.projectName ? g_Shell.general.info.projectName : "";
+    g_Shell.runner.generalFlags = g_Shell.general.info.infoFlags;
+    if (g_Shell.general.info.infoFlags & kInfoFlagNoDllBuiltins) g_Process.options.noDllBuiltins = true;
     return true;
 }
 
@@ -93,14 +91,14 @@ bool Runner_LoadGEN8(const ChunkBody& body)
         Console_Output("The general information is corrupt\n");
         return false;
     }
-    if (g_Options.inAWindow) info.infoFlags &= ~kInfoFlagFullScreen;
+    if (g_Process.options.inAWindow) info.infoFlags &= ~kInfoFlagFullScreen;
     // The pre-pass's fields (project name, configuration) stay as it read them.
-    g_General.info = std::move(info);
-    g_General.newBytecode = g_General.info.formatVersion >= 15;
-    if (g_General.formatLevel == 0) g_General.formatLevel = 800;
-    g_BuiltinState.gameId = g_General.info.gameId;
-    g_Runner.generalFlags = g_General.info.infoFlags;
-    if (g_General.info.infoFlags & kInfoFlagScriptObjects) {
+    g_Shell.general.info = std::move(info);
+    g_Shell.general.newBytecode = g_Shell.general.info.formatVersion >= 15;
+    if (g_Shell.general.formatLevel == 0) g_Shell.general.formatLevel = 800;
+    g_BuiltinState.gameId = g_Shell.general.info.gameId;
+    g_Shell.runner.generalFlags = g_Shell.general.info.infoFlags;
+    if (g_Shell.general.info.infoFlags & kInfoFlagScriptObjects) {
         // Name-keyed script objects: the mode on, then the built-in script objects, before any other chunk.
         ObjectModel_Start();
         JS_InitBuiltinObjectSet(); // Object, Function, Array, String... in their twelve steps
@@ -112,8 +110,8 @@ bool Runner_LoadGEN8(const ChunkBody& body)
 
 bool Runner_LoadGEN7(const ChunkBody& body)
 {
-    g_General.formatLevel = 700;
+    g_Shell.general.formatLevel = 700;
     return Runner_LoadGEN8(body);
 }
 
-void GeneralInfo_Reset() { g_General = GeneralState{}; }
+void GeneralInfo_Reset() { g_Shell.general = GeneralState{}; }

@@ -46,7 +46,6 @@ struct GeneralState {
     bool frameClockOn() const { return info.frameClockSwitch >= 2; }
     bool debugMode() const { return (info.buildFlags & 1) == 0; }
 };
-extern GeneralState g_General;
 
 // Reads every field the body's format version has into `info`; false when a field the version asks for
 // lies outside the body, or a text offset outside the file.

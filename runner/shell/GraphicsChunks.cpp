@@ -4,10 +4,11 @@
 
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/ShellState.h"
 
 bool Graphics_LoadTextureChunk(const ChunkBody& body)
 {
-    const ChunkBody& pages = g_Walk.texturePages;
+    const ChunkBody& pages = g_Shell.walk.texturePages;
     if (pages.size != 0 && !TexturePage_LoadTable(pages.file, pages.fileSize, pages.offset, pages.size)) return false;
     return Texture_LoadChunk(body.file, body.fileSize, body.offset, body.size);
 }

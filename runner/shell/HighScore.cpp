@@ -5,23 +5,12 @@
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/files/PlainFile.h"
+#include "runner/shell/ShellState.h"
 
 #include <optional>
 #include <vector>
 
 namespace {
-struct Place {
-    std::optional<std::string> name; // none: loaded without a name
-    int32_t score = 0;
-};
-// The table's state; HighScore_Init assigns it fresh.
-struct HighScoreState {
-    Place places[kHighScorePlaces];
-    bool changed = false;                // written to the file at the shut-down
-    std::string emptyName = "<nobody>"; // the name of an empty place (highscore_set_strings)
-};
-HighScoreState g_HighScores; // state: the start-up column (HighScore_Init)
-
 constexpr uint32_t kMaxNameLength = 256;
 constexpr uint8_t kPadding = 0xF0;
 // The longest file a table can be written as: the header and ten places at the longest name.
@@ -50,52 +39,53 @@ bool Valid(int place) { return place >= 1 && place <= kHighScorePlaces; }
 
 void HighScore_Init()
 {
-    g_HighScores = HighScoreState{};
+    g_Shell.highScores = HighScoreState{};
     HighScore_Clear();
 }
 
 void HighScore_Clear()
 {
-    for (Place& p : g_HighScores.places) p = Place{g_HighScores.emptyName, 0};
+    for (HighScorePlace& p : g_Shell.highScores.places) p = HighScorePlace{g_Shell.highScores.emptyName, 0};
 }
 
 void HighScore_SetPlace(int place, const char* name, int32_t score)
 {
     if (!Valid(place)) return;
-    g_HighScores.places[place - 1] = Place{std::string(name ? name : ""), score};
+    g_Shell.highScores.places[place - 1] = HighScorePlace{std::string(name ? name : ""), score};
 }
 
-int32_t HighScore_Value(int place) { return Valid(place) ? g_HighScores.places[place - 1].score : 0; }
+int32_t HighScore_Value(int place) { return Valid(place) ? g_Shell.highScores.places[place - 1].score : 0; }
 
 const char* HighScore_Name(int place)
 {
-    if (!Valid(place) || !g_HighScores.places[place - 1].name) return "";
-    return g_HighScores.places[place - 1].name->c_str();
+    if (!Valid(place) || !g_Shell.highScores.places[place - 1].name) return "";
+    return g_Shell.highScores.places[place - 1].name->c_str();
 }
 
-bool HighScore_HasName(int place) { return Valid(place) && g_HighScores.places[place - 1].name.has_value(); }
+bool HighScore_HasName(int place) { return Valid(place) && g_Shell.highScores.places[place - 1].name.has_value(); }
 
 void HighScore_Add(const char* name, int32_t score)
 {
     int found = 0;
-    while (found < kHighScorePlaces && g_HighScores.places[found].score >= score) ++found;
+    while (found < kHighScorePlaces && g_Shell.highScores.places[found].score >= score) ++found;
     if (found == kHighScorePlaces) return;
-    for (int i = kHighScorePlaces - 1; i > found; --i) g_HighScores.places[i] = std::move(g_HighScores.places[i - 1]);
-    g_HighScores.places[found] = Place{std::string(name ? name : ""), score};
-    g_HighScores.changed = true;
+    HighScorePlace* places = g_Shell.highScores.places;
+    for (int i = kHighScorePlaces - 1; i > found; --i) places[i] = std::move(places[i - 1]);
+    g_Shell.highScores.places[found] = HighScorePlace{std::string(name ? name : ""), score};
+    g_Shell.highScores.changed = true;
 }
 
 void HighScore_Show() {}
 
-bool HighScore_Changed() { return g_HighScores.changed; }
+bool HighScore_Changed() { return g_Shell.highScores.changed; }
 
-void HighScore_SetEmptyName(const char* name) { g_HighScores.emptyName = name ? name : ""; }
+void HighScore_SetEmptyName(const char* name) { g_Shell.highScores.emptyName = name ? name : ""; }
 
 void HighScore_Save(const std::string& path)
 {
     std::vector<uint8_t> out = {'H', 'I', 'S', 'C'};
     PutWord(out, 0);
-    for (const Place& p : g_HighScores.places) {
+    for (const HighScorePlace& p : g_Shell.highScores.places) {
         if (!p.name) {
             PutWord(out, 0);
             PutWord(out, 0);
@@ -110,12 +100,12 @@ void HighScore_Save(const std::string& path)
     for (int i = 0; i < 4; ++i) out[4 + i] = uint8_t(total >> (8 * i));
     if (!PlainFile_IsLink(LoadSave_SavePath(path.c_str(), false)))
         LoadSave_WriteSaveFile(path.c_str(), out.data(), int32_t(out.size()));
-    g_HighScores.changed = false;
+    g_Shell.highScores.changed = false;
 }
 
 void HighScore_Load(const std::string& path)
 {
-    g_HighScores.changed = false;
+    g_Shell.highScores.changed = false;
     std::vector<uint8_t> in;
     bool linked = false, larger = false;
     std::string file = OwnFile(path, &linked);
@@ -126,7 +116,7 @@ void HighScore_Load(const std::string& path)
         return;
     if (Word(in, 4) > in.size()) return;
     size_t at = 8;
-    for (Place& p : g_HighScores.places) {
+    for (HighScorePlace& p : g_Shell.highScores.places) {
         p.name.reset();
         if (in.size() - at < 4) return;
         int32_t length = int32_t(Word(in, at));
@@ -148,5 +138,5 @@ void HighScore_LoadDefault() { HighScore_Load(kHighScoreFile); }
 
 void HighScore_SaveIfChanged()
 {
-    if (g_HighScores.changed) HighScore_Save(kHighScoreFile);
+    if (g_Shell.highScores.changed) HighScore_Save(kHighScoreFile);
 }

@@ -2,8 +2,7 @@
 #include "runner/shell/Language.h"
 
 #include "runner/core/Console.h"
-
-LanguageTable g_Languages; // state: the load column (Chunk_ResetWalk)
+#include "runner/shell/ShellState.h"
 
 bool Language_Load(const ChunkBody& body)
 {
@@ -35,8 +34,8 @@ bool Language_Load(const ChunkBody& body)
         return false;
     }
     table.current = 0;
-    g_Languages = std::move(table);
+    g_Shell.languages = std::move(table);
     return true;
 }
 
-void Language_Reset() { g_Languages = LanguageTable{}; }
+void Language_Reset() { g_Shell.languages = LanguageTable{}; }

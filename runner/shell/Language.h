@@ -16,7 +16,6 @@ struct LanguageTable {
     std::vector<LanguageRecord> languages;
     int32_t current = -1; // -1: no languages
 };
-extern LanguageTable g_Languages;
 
 // Reads the chunk (no languages when either count is 0 or less); false for a corrupt body.
 bool Language_Load(const ChunkBody& body);

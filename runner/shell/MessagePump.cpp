@@ -3,7 +3,7 @@
 
 #include "platform/window/Window.h"
 #include "runner/shell/ProcessEnd.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/input/Input.h"
 
 #include <SDL.h>
@@ -11,14 +11,15 @@
 void Runner_PumpMessages()
 {
     if (SDL_WasInit(SDL_INIT_EVENTS)) Window_PumpEvents(); // keys, mouse and pads reach the live input state
-    if (Runner_QuitSignal()) g_Runner.quitPosted = true; // a termination signal ends the game as a closed window does
-    if (g_Runner.quitPosted) {
-        g_Runner.quitPosted = false;
-        g_Runner.run = false;
+    // A termination signal ends the game as a closed window does.
+    if (Runner_QuitSignal()) g_Shell.runner.quitPosted = true;
+    if (g_Shell.runner.quitPosted) {
+        g_Shell.runner.quitPosted = false;
+        g_Shell.runner.run = false;
     }
 }
 
-void Runner_PostQuit() { g_Runner.quitPosted = true; }
+void Runner_PostQuit() { g_Shell.runner.quitPosted = true; }
 
 void Runner_InitCommonControls() { IO_ClearLivePointers(); }
 

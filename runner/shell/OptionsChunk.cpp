@@ -5,12 +5,11 @@
 #include "runner/core/Constants.h"
 #include "runner/scriptobj/VariableList.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstdlib>
 #include <cstring>
-
-GameOptions g_GameOptions; // state: the load column, but the options kept across restarts
 
 namespace {
 constexpr int kNone = -1;   // not in this layout: unchanged
@@ -107,11 +106,11 @@ bool ReadConstants(ChunkReader& r, size_t at, GameOptions* o)
 void Option_SetDefaults()
 {
     for (const OptionField& f : kFields)
-        if (!f.keptAcrossRestarts) g_GameOptions.*(f.field) = f.defaultValue;
-    g_GameOptions.text = nullptr;
-    g_GameOptions.constantNames.clear();
-    g_GameOptions.constantValues.clear();
-    g_GameOptions.versionMajor = g_GameOptions.versionMinor = 0;
+        if (!f.keptAcrossRestarts) g_Shell.gameOptions.*(f.field) = f.defaultValue;
+    g_Shell.gameOptions.text = nullptr;
+    g_Shell.gameOptions.constantNames.clear();
+    g_Shell.gameOptions.constantValues.clear();
+    g_Shell.gameOptions.versionMajor = g_Shell.gameOptions.versionMinor = 0;
     g_OptionConstants.clear();
 }
 
@@ -121,9 +120,9 @@ bool Option_Load(const ChunkBody& body)
     const bool flagLayout = r.i32(0) < 0;
     if (flagLayout && r.u32(4) != 2) return false;
     const uint32_t flags = flagLayout ? r.u32(8) : 0;
-    GameOptions o = g_GameOptions;
+    GameOptions o = g_Shell.gameOptions;
     for (const OptionField& f : kFields) ReadField(r, f, flagLayout, flags, &o);
-    if (g_General.info.formatVersion > 4) ReadField(r, kOption27, flagLayout, flags, &o);
+    if (g_Shell.general.info.formatVersion > 4) ReadField(r, kOption27, flagLayout, flags, &o);
     const Layout& layout = flagLayout ? kFlagLayout : kWordLayout;
     o.text = r.string(layout.textAt);
     o.constantNames.clear();
@@ -132,12 +131,12 @@ bool Option_Load(const ChunkBody& body)
         Console_Output("The options chunk is corrupt\n");
         return false;
     }
-    if (g_Options.inAWindow) o.fullScreen = 0;
-    g_GameOptions = std::move(o);
-    CVariableList_SetUnsetMarker(g_GameOptions.unsetVariableValue != 0); // absent name-keyed variables
+    if (g_Process.options.inAWindow) o.fullScreen = 0;
+    g_Shell.gameOptions = std::move(o);
+    CVariableList_SetUnsetMarker(g_Shell.gameOptions.unsetVariableValue != 0); // absent name-keyed variables
     // The constants' prepare step defines these names once the walk is over.
     g_OptionConstants.clear();
-    for (size_t i = 0; i < g_GameOptions.constantNames.size(); ++i)
-        g_OptionConstants.push_back({g_GameOptions.constantNames[i], g_GameOptions.constantValues[i]});
+    for (size_t i = 0; i < g_Shell.gameOptions.constantNames.size(); ++i)
+        g_OptionConstants.push_back({g_Shell.gameOptions.constantNames[i], g_Shell.gameOptions.constantValues[i]});
     return true;
 }

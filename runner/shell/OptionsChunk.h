@@ -37,7 +37,6 @@ struct GameOptions {
     std::vector<std::string> constantNames, constantValues;
     int32_t versionMajor = 0, versionMinor = 0;
 };
-extern GameOptions g_GameOptions;
 
 // The defaults before the walk; the options kept across restarts keep the last chunk's values.
 void Option_SetDefaults();

@@ -14,7 +14,6 @@ struct IniRunnerSettings {
     bool trace = false;       // "Trace": this pass's file only, so a next game's file sets its own
     int32_t sleepMargin = -1; // "SleepMargin" when the command line gave none; -1: not given
 };
-extern IniRunnerSettings g_IniSettings;
 // The trace, from "-trace" or the file's "Trace".
 bool Runner_TraceOn();
 // The sleep margin in milliseconds: the file's when it gave one, else the command line's (or the default).

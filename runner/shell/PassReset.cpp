@@ -55,7 +55,6 @@
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/SavedGame.h"
-#include "runner/shell/RunnerState.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/TempDirectory.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
@@ -75,9 +74,9 @@ namespace {
 void ResetShellState()
 {
     Shell_ResetState();
-    g_Runner.quitPosted = false; // a quit posted to the last pass's window went with that window
-    g_Runner.gameEnded = false;
-    g_Runner.run = false;
+    g_Shell.runner.quitPosted = false; // a quit posted to the last pass's window went with that window
+    g_Shell.runner.gameEnded = false;
+    g_Shell.runner.run = false;
     g_PendingRoom = ROOM_NONE;
     g_CodeExecutionEnabled = true; // until the pass's command line says "-oldexec"
 }
@@ -134,13 +133,13 @@ void Free_MotionGrids()
 void Free_Rooms()
 {
     Room_FreeAll();
-    g_RunnerGlobals.stepCounter = 0;
+    g_Shell.globals.stepCounter = 0;
 }
 // A queued saved-game load goes with the rooms it would fill.
 void Reset_Rooms()
 {
     Game_ClearQueuedLoad();
-    g_RunnerGlobals.stepCounter = 0;
+    g_Shell.globals.stepCounter = 0;
     Rooms_ResetPass();
 }
 // The layouts' registry lets go of its layouts too: instances still carried release theirs when they go.
@@ -185,7 +184,7 @@ void Free_Graphics() { Graphics_EndGame(); } // the white texture, textures, sur
 void Free_Window()
 {
     // The window goes, and with it a quit request posted to it.
-    g_Runner.quitPosted = false;
+    g_Shell.runner.quitPosted = false;
 }
 void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 

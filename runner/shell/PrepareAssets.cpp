@@ -17,16 +17,17 @@
 #include "runner/files/FilesState.h"
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 // The packages of the EXTN chunk bind their library functions; "-ext" switches every call off.
 bool PrepareExtensions()
 {
-    DLL_SetCallsOff(g_Options.dllCallsOff);
+    DLL_SetCallsOff(g_Process.options.dllCallsOff);
     const std::string& folder = g_Files.gameFolder;
     return Extension_Prepare(folder.empty() || folder.back() == '/' ? folder : folder + "/");
 }
@@ -34,7 +35,7 @@ bool PrepareExtensions()
 // The device and the audio engine start, then the sounds of group 0 get their buffers.
 bool PrepareSounds()
 {
-    Sound_StartHardware(g_Options.audioOff, g_GameOptions.newAudio != 0);
+    Sound_StartHardware(g_Process.options.audioOff, g_Shell.gameOptions.newAudio != 0);
     Audio_Prepare();
     Sound_Prepare();
     return true;
@@ -43,17 +44,17 @@ bool PrepareSounds()
 bool PrepareScripts()
 {
     // The walk kept the global initialisation code (GLOB); the scripts run it once they are bound.
-    Script_SetGlobalInit(g_Walk.globalInitCodes);
+    Script_SetGlobalInit(g_Shell.walk.globalInitCodes);
     return Script_Prepare();
 }
 
 // After the walk: the room order and the last instance and tile ids from the general information.
 bool PrepareRooms()
 {
-    Room_SetOrder(g_General.info.roomOrder);
-    if (g_General.formatLevel == 0) return true; // no general information: the ids keep their bases
-    Room_SetLastInstanceID(g_General.info.lastInstanceId);
-    Room_SetLastTileID(g_General.info.lastTileId);
+    Room_SetOrder(g_Shell.general.info.roomOrder);
+    if (g_Shell.general.formatLevel == 0) return true; // no general information: the ids keep their bases
+    Room_SetLastInstanceID(g_Shell.general.info.lastInstanceId);
+    Room_SetLastTileID(g_Shell.general.info.lastTileId);
     return true;
 }
 

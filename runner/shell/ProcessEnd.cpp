@@ -2,8 +2,9 @@
 #include "runner/shell/ProcessEnd.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/PassReset.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/Shutdown.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 volatile sig_atomic_t g_quitSignal = 0; // kept: set in signal context; a signal between passes still ends the run
-bool g_displayLost = false;             // kept: the display is gone for the rest of the process
 
 // The platform box open now, shared with the processes forked from this one: the box's own process (forked
 // by the box's library) writes its id here, so that a quit signal can end it.
@@ -84,7 +84,7 @@ int Runner_QuitSignal() { return g_quitSignal; }
 
 void Runner_ClearQuitSignal() { g_quitSignal = 0; }
 
-bool Runner_Ending() { return g_quitSignal != 0 || g_displayLost; }
+bool Runner_Ending() { return g_quitSignal != 0 || g_Process.displayLost; }
 
 bool Runner_BeginPlatformBox()
 {
@@ -105,8 +105,8 @@ void Runner_EndPlatformBox()
 
 void Runner_EndGame()
 {
-    if (g_Runner.gameEnded) return;
-    g_Runner.gameEnded = true;
+    if (g_Shell.runner.gameEnded) return;
+    g_Shell.runner.gameEnded = true;
     Game_End();
 }
 
@@ -115,7 +115,7 @@ namespace {
 // Game End when asked, the end of the run, the shut-down with or without the window system's steps.
 void EndPassBeforeLeaving(bool gameEnd, bool windowSystem)
 {
-    g_Runner.passLive = false;
+    g_Shell.runner.passLive = false;
     if (gameEnd) Runner_EndGame();
     Room_FreeCarried();
     Runner_Finish();
@@ -126,7 +126,7 @@ void EndPassBeforeLeaving(bool gameEnd, bool windowSystem)
 
 int Runner_EndRunBeforeExit(int code)
 {
-    if (!g_Runner.passLive) return code;
+    if (!g_Shell.runner.passLive) return code;
     // Asked to end from outside (a fatal error's dialog closed by the signal): the game's end saves first.
     bool quit = Runner_QuitSignal() != 0;
     EndPassBeforeLeaving(quit, true);
@@ -135,7 +135,7 @@ int Runner_EndRunBeforeExit(int code)
 
 void Runner_EndWithoutDisplay()
 {
-    g_displayLost = true;
+    g_Process.displayLost = true;
     Console_Output("The window's display went away; the game ends\n");
-    if (g_Runner.passLive) EndPassBeforeLeaving(true, false);
+    if (g_Shell.runner.passLive) EndPassBeforeLeaving(true, false);
 }

@@ -11,12 +11,12 @@
 #include "runner/shell/Directories.h"
 #include "runner/shell/GameRun.h"
 #include "runner/shell/MessagePump.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/ProcessEnd.h"
 #include "runner/input/Input.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/Shutdown.h"
 #include "runner/shell/StartUp.h"
 
@@ -24,10 +24,7 @@
 
 #include <unistd.h>
 
-// kept: the process's state across its passes; the shell's row clears the run and quit flags
-RunnerProcessState g_Runner;
-
-int Runner_Restarted() { return g_Runner.firstPass ? 0 : 1; }
+int Runner_Restarted() { return g_Shell.runner.firstPass ? 0 : 1; }
 
 namespace {
 // A "data.win" beside the executable is the data file unless "-game" names another.
@@ -39,13 +36,13 @@ void ProbeDataWin()
     std::string path = exe.substr(0, cut + 1) + "data.win";
     // Tested without opening it: a pipe of that name would wait for a writer. The load refuses what is no
     // plain file.
-    if (access(path.c_str(), R_OK) == 0) g_Runner.dataFilePath = path;
+    if (access(path.c_str(), R_OK) == 0) g_Shell.runner.dataFilePath = path;
 }
 
 void SetNextArguments(std::vector<std::string> tokens)
 {
-    g_Runner.arguments = std::move(tokens);
-    g_Runner.commandLine = Runner_JoinCommandLine(g_Runner.arguments);
+    g_Shell.runner.arguments = std::move(tokens);
+    g_Shell.runner.commandLine = Runner_JoinCommandLine(g_Shell.runner.arguments);
 }
 
 // The restart text names each game in double quotes; the next pass reads the tokens themselves, so a
@@ -55,52 +52,53 @@ std::string QuotedOption(const char* option, const std::string& path) { return s
 
 void Runner_BuildRestartCommandLine()
 {
-    if (!g_Runner.gameToRun.empty()) {
-        std::vector<std::string> tokens = {"-game", g_Runner.gameToRun};
-        std::string text = QuotedOption("-game", g_Runner.gameToRun);
-        if (!g_Runner.gameToReturnTo.empty()) {
+    if (!g_Shell.runner.gameToRun.empty()) {
+        std::vector<std::string> tokens = {"-game", g_Shell.runner.gameToRun};
+        std::string text = QuotedOption("-game", g_Shell.runner.gameToRun);
+        if (!g_Shell.runner.gameToReturnTo.empty()) {
             tokens.push_back("-exit");
-            tokens.push_back(g_Runner.gameToReturnTo);
-            text += " " + QuotedOption("-exit", g_Runner.gameToReturnTo);
+            tokens.push_back(g_Shell.runner.gameToReturnTo);
+            text += " " + QuotedOption("-exit", g_Shell.runner.gameToReturnTo);
             printf("%s\n", text.c_str());
             fflush(stdout);
             g_Process.returnToCallerGame = true;
         }
-        g_Runner.arguments = std::move(tokens);
-        g_Runner.commandLine = text;
-        g_Runner.restart = true;
-        g_Runner.gameToRun.clear();
-        g_Runner.gameToReturnTo.clear();
-        g_Runner.saveDirectory = g_Runner.requestedSaveFolder;
-        g_Runner.requestedSaveFolder.clear();
-    } else if (!g_Options.exitGame.empty()) {
+        g_Shell.runner.arguments = std::move(tokens);
+        g_Shell.runner.commandLine = text;
+        g_Shell.runner.restart = true;
+        g_Shell.runner.gameToRun.clear();
+        g_Shell.runner.gameToReturnTo.clear();
+        g_Shell.runner.saveDirectory = g_Shell.runner.requestedSaveFolder;
+        g_Shell.runner.requestedSaveFolder.clear();
+    } else if (!g_Process.options.exitGame.empty()) {
         g_ErrorDisplay.ending = false;
-        g_Runner.arguments = {"-game", g_Options.exitGame};
-        g_Runner.commandLine = QuotedOption("-game", g_Options.exitGame);
+        g_Shell.runner.arguments = {"-game", g_Process.options.exitGame};
+        g_Shell.runner.commandLine = QuotedOption("-game", g_Process.options.exitGame);
         g_Process.returnToCallerGame = false;
-        g_Runner.restart = true;
-        g_Options.exitGame.clear();
-        g_Runner.saveDirectory.clear();
-        g_Runner.projectName.clear();
+        g_Shell.runner.restart = true;
+        g_Process.options.exitGame.clear();
+        g_Shell.runner.saveDirectory.clear();
+        g_Shell.runner.projectName.clear();
     }
 }
 
 void Runner_RunPass()
 {
-    g_Runner.restart = false;
-    g_Runner.gameFailed = false;
+    g_Shell.runner.restart = false;
+    g_Shell.runner.gameFailed = false;
     Runner_ResetPassTables();
     ProbeDataWin();
-    Runner_ParseCommandLine(g_Runner.arguments);
-    g_CodeExecutionEnabled = g_Options.codeExecution; // "-oldexec" runs no code at all
-    if (g_Options.headless) Runner_InstallCrashHandlers();
-    if (!g_Runner.dataFilePath.empty()) g_Runner.dataFilePath = Runner_FullPath(g_Runner.dataFilePath);
-    if (g_Runner.firstPass) Runner_TidyProgramFolder(g_Runner.dataFilePath);
-    g_Runner.passLive = true;
+    Runner_ParseCommandLine(g_Shell.runner.arguments);
+    g_CodeExecutionEnabled = g_Process.options.codeExecution; // "-oldexec" runs no code at all
+    if (g_Process.options.headless) Runner_InstallCrashHandlers();
+    std::string& dataFilePath = g_Shell.runner.dataFilePath;
+    if (!dataFilePath.empty()) dataFilePath = Runner_FullPath(dataFilePath);
+    if (g_Shell.runner.firstPass) Runner_TidyProgramFolder(g_Shell.runner.dataFilePath);
+    g_Shell.runner.passLive = true;
     if (!Runner_InitSubsystems()) return;
 
     Runner_StartUp();
-    while (g_Runner.run) {
+    while (g_Shell.runner.run) {
         IO_CopyPointerRecords(); // the snapshot the virtual buttons read
         MainLoop_Iteration();
         Runner_PumpMessages();
@@ -109,9 +107,9 @@ void Runner_RunPass()
     Runner_Finish();
     Runner_PostQuit();
     Runner_Shutdown();
-    g_Runner.passLive = false;
+    g_Shell.runner.passLive = false;
     Runner_BuildRestartCommandLine();
-    if (Runner_QuitSignal()) g_Runner.restart = false; // asked to end: no next game
+    if (Runner_QuitSignal()) g_Shell.runner.restart = false; // asked to end: no next game
     Runner_FreeCaptionTexts();
 }
 
@@ -119,11 +117,11 @@ int Runner_RunPasses()
 {
     do {
         Runner_RunPass();
-        g_Runner.firstPass = false;
-    } while (g_Runner.restart);
+        g_Shell.runner.firstPass = false;
+    } while (g_Shell.runner.restart);
     // Ended by a signal: the code says so, as it would had the signal ended the process.
     if (Runner_QuitSignal()) return 128 + Runner_QuitSignal();
-    return g_Runner.gameFailed ? 1 : 0;
+    return g_Shell.runner.gameFailed ? 1 : 0;
 }
 
 int Runner_Main(int argc, char** argv)
@@ -132,7 +130,7 @@ int Runner_Main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) tokens.push_back(argv[i] ? argv[i] : "");
     SetNextArguments(std::move(tokens));
     Runner_InstallQuitSignals();
-    MemoryManager_Init(g_Runner.commandLine.c_str());
+    MemoryManager_Init(g_Shell.runner.commandLine.c_str());
     int code = Runner_RunPasses();
     MemoryManager_Shutdown();
     return code;

@@ -3,22 +3,20 @@
 
 #include "runner/instance/ObjectBase.h"
 #include "runner/instance/Variables.h"
-#include "runner/shell/RunnerState.h"
-
-RunnerGlobals g_RunnerGlobals; // state: the start-up column
+#include "runner/shell/ShellState.h"
 
 void Runner_InitCaptionTexts()
 {
-    g_Runner.run = false;
-    g_RunnerGlobals = RunnerGlobals{};
+    g_Shell.runner.run = false;
+    g_Shell.globals = RunnerGlobals{};
 }
 
 void Runner_FreeCaptionTexts()
 {
     // The queued saved-game name goes here when its owner exists.
-    g_Runner.dataFilePath.clear();
-    g_Runner.workingDirectory.clear();
-    g_Runner.gameDirectory.clear();
+    g_Shell.runner.dataFilePath.clear();
+    g_Shell.runner.workingDirectory.clear();
+    g_Shell.runner.gameDirectory.clear();
     // The global object and the script objects waiting in the free pool end with the pass.
     Variable_ResetGlobals();
     QZObjectBase_FreePool();

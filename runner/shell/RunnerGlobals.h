@@ -9,7 +9,6 @@ struct RunnerGlobals {
     int64_t stepCounter = 0;
     bool drawEventEnabled = true;
 };
-extern RunnerGlobals g_RunnerGlobals;
 
 // Sets the game-wide defaults above (and the run flag to 0) at start-up.
 void Runner_InitCaptionTexts();

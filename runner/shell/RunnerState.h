@@ -1,4 +1,4 @@
-// Process-level state of the runner shell: the command line, the data file, the run and restart flags.
+// The shell's run and restart state (`g_Shell.runner`): the command line, the data file, the run and restart flags.
 #pragma once
 #include <string>
 #include <vector>
@@ -24,7 +24,6 @@ struct RunnerProcessState {
     std::string gameToReturnTo;
     std::string requestedSaveFolder;
 };
-extern RunnerProcessState g_Runner;
 
 // The restarted state as a game reads it: 0 during the first pass of the process, 1 in every later pass.
 int Runner_Restarted();

@@ -61,8 +61,8 @@ void Game_SaveGlobals(SaveWriter& out)
     out.WriteI32(s.showHealth);
     out.WriteString(CaptionText(s.captionHealth));
     out.WriteI32(s.cursorSprite);
-    out.WriteI32(static_cast<int32_t>(g_RunnerGlobals.stepCounter));
-    out.WriteI32(g_RunnerGlobals.drawEventEnabled);
+    out.WriteI32(static_cast<int32_t>(g_Shell.globals.stepCounter));
+    out.WriteI32(g_Shell.globals.drawEventEnabled);
 }
 
 bool Game_LoadGlobals(SaveReader& in)
@@ -71,7 +71,7 @@ bool Game_LoadGlobals(SaveReader& in)
     if (r.I32() != SAVED_GAME_MARKER || in.Failed()) return false;
     BuiltinVariableState& s = g_BuiltinState;
     s.gameId = r.I32();
-    g_Shell.loadedRoomIndex = r.I32();
+    g_Shell.pass.loadedRoomIndex = r.I32();
     g_PendingRoom = r.I32();
     s.transitionKind = r.I32();
     s.score = r.I32();
@@ -85,8 +85,8 @@ bool Game_LoadGlobals(SaveReader& in)
     s.showHealth = r.Flag();
     ReadCaption(r, &s.captionHealth);
     s.cursorSprite = r.I32();
-    g_RunnerGlobals.stepCounter = r.I32();
-    g_RunnerGlobals.drawEventEnabled = r.Flag();
+    g_Shell.globals.stepCounter = r.I32();
+    g_Shell.globals.drawEventEnabled = r.Flag();
     return !in.Failed();
 }
 
@@ -126,13 +126,13 @@ bool Game_LoadRooms(SaveReader& in)
         if (in.Failed()) return false;
         if (!present) continue;
         auto* room = new CRoom();
-        bool read = room->ReadFromBuffer(in, i == g_Shell.loadedRoomIndex);
+        bool read = room->ReadFromBuffer(in, i == g_Shell.pass.loadedRoomIndex);
         Room_SetRunning(i, room);
         if (!read) return false;
     }
-    CRoom* current = Room_Running(g_Shell.loadedRoomIndex);
+    CRoom* current = Room_Running(g_Shell.pass.loadedRoomIndex);
     // The current room's instances joined their objects' lists and the id hash as they were read.
-    Room_SetCurrent(g_Shell.loadedRoomIndex, current);
+    Room_SetCurrent(g_Shell.pass.loadedRoomIndex, current);
     Views_SetupCurrentRoom();
     return true;
 }
@@ -180,7 +180,7 @@ void Game_Load(const char* fileName)
         Console_Output("WARNING: Game load failed, null filename passed\n");
         return;
     }
-    if (g_Shell.loadQueue.buffer >= 0) {
+    if (g_Shell.pass.loadQueue.buffer >= 0) {
         Console_Output("WARNING: Load game being ignored due to load game already queued\n");
         return;
     }
@@ -194,12 +194,12 @@ void Game_Load(const char* fileName)
     IBuffer* buffer = Buffer_Get(index);
     if (!buffer) return;
     if (!bytes.empty()) buffer->CopyIn(bytes.data(), static_cast<int32_t>(bytes.size()), 0, static_cast<int32_t>(bytes.size()), 0);
-    g_Shell.loadQueue = {index, index};
+    g_Shell.pass.loadQueue = {index, index};
 }
 
 bool Game_LoadFromBuffer(int32_t bufferIndex)
 {
-    if (g_Shell.loadQueue.buffer >= 0) {
+    if (g_Shell.pass.loadQueue.buffer >= 0) {
         Console_Output("WARNING: Load game being ignored due to load game already queued\n");
         return false;
     }
@@ -207,14 +207,14 @@ bool Game_LoadFromBuffer(int32_t bufferIndex)
         Console_Output("WARNING: No buffer available for %d\n", bufferIndex);
         return false;
     }
-    g_Shell.loadQueue = {bufferIndex, -1};
+    g_Shell.pass.loadQueue = {bufferIndex, -1};
     return true;
 }
 
 bool Game_ApplyQueuedLoad()
 {
-    ShellState::LoadQueue queued = g_Shell.loadQueue;
-    g_Shell.loadQueue = ShellState::LoadQueue{};
+    ShellPassState::LoadQueue queued = g_Shell.pass.loadQueue;
+    g_Shell.pass.loadQueue = ShellPassState::LoadQueue{};
     if (queued.buffer < 0) return false;
     IBuffer* buffer = Buffer_Get(queued.buffer);
     bool ok = false;
@@ -228,6 +228,6 @@ bool Game_ApplyQueuedLoad()
 
 void Game_ClearQueuedLoad()
 {
-    DeleteMadeBuffer(g_Shell.loadQueue.made);
-    g_Shell.loadQueue = ShellState::LoadQueue{};
+    DeleteMadeBuffer(g_Shell.pass.loadQueue.made);
+    g_Shell.pass.loadQueue = ShellPassState::LoadQueue{};
 }

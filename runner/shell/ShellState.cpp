@@ -1,16 +1,17 @@
-// The shell's per-pass state and its reset.
+// The shell's record and its reset.
 #include "runner/shell/ShellState.h"
 
-#include "runner/shell/GeneralInfo.h"
-#include "runner/shell/OptionsIni.h"
+#include "runner/core/CodeObject.h"
+#include "runner/instance/Instance.h"
+#include "runner/instance/Script.h"
 #include "runner/shell/SavedGame.h"
 
-ShellState g_Shell; // state: the shell's row assigns it fresh
+ShellState g_Shell; // state: the shell's row, the other rows and steps each field names
 
 void Shell_ResetState()
 {
     Game_ClearQueuedLoad();
-    g_Shell = ShellState{};
-    g_IniSettings = IniRunnerSettings{}; // a restarted game reads its own "options.ini", or has none
+    g_Shell.pass = ShellPassState{};
+    g_Shell.iniSettings = IniRunnerSettings{}; // a restarted game reads its own "options.ini", or has none
     GeneralInfo_Reset();
 }

@@ -1,48 +1,53 @@
-// The shell's per-pass state: the game step's survey, the cursor image, the queued saved-game load, the
-// refused debugger port, the code pre-pass, the main loop's frame timing and the step clock, assigned fresh
-// by the shell's reset.
+// The shell's one state record, `g_Shell`, and its reset.
+//
+// The record holds the pass's own state, the process's run and restart state, the game data and the tables
+// read from it, the general information, the "options.ini" settings, the high scores, the interaction and
+// action settings, the carried instances, the game clock and the compiled game's tables.
 //
 // Shell_ResetState, the first row of the library table, deletes a buffer the queued load made, then assigns
-// `g_Shell`, the "options.ini" settings `g_IniSettings` and the general information `g_General` fresh.
+// the pass's own state `g_Shell.pass`, the "options.ini" settings and the general information fresh. The
+// other fields are put back by the rows, start-ups and shut-down steps each field's comment names.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runner/shell/ChunkBody.h"
+#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/GameFile.h"
+#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/HighScore.h"
+#include "runner/shell/Language.h"
+#include "runner/shell/OptionsChunk.h"
+#include "runner/shell/OptionsIni.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/RunnerState.h"
+#include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/shell/builtins/actions/ActionBuiltins.h"
+#include "runner/shell/loop/FrameClock.h"
 
-// The library's other state stays beside the code that keeps it (tools/filestate/filestate.py lists it).
-//
-// Put back by the same reset: `g_IniSettings` (OptionsIni.h; fuzz/fuzz_ini.cpp sets it by that name),
-// which each start-up reads again from the "options.ini" beside its data file, and `g_General`
-// (GeneralInfo.h), which the code pre-pass reads again. The row also clears the process state's run and
-// quit flags, the pending room and the "-oldexec" mark.
-//
-// Put back by other rows of the library table:
-// - pass resets: the interaction settings `g_Interaction`, the actions' particle slots `g_ActionParticles`;
-// - start-up resets: the run's step counter and flags `g_RunnerGlobals`, the high scores `g_HighScores`;
-// - load resets: the walk's own state `g_Walk`, the data file's options `g_GameOptions` (back to their
-//   defaults, but those marked as kept across restarts), the languages `g_Languages`;
-// - shut-down steps: the game data, its debug tables, the open "options.ini" and the compiled game's link
-//   (`g_GameData`, `g_DebugInfo`, `g_optionsIni`, `g_link`), the instances carried to the next room
-//   (`g_carried`).
-//
-// Put back by the start-ups of their own pass, which must run at that point: the game clock `g_GameClock`
-// (Run_Start, once the general information has given the game speed), the compiled game's function tables
-// (`g_codeFunctions`, `g_scriptFunctions`, bound before every walk).
-//
-// Kept across passes, by the process: the process state `g_Runner` (RunnerState.h), the options of the
-// command line `g_Options` (each parse clears the flags a restart's line may drop; the rest hold for the
-// process), the crash handlers' stack, the program's path, the temporary folder (`g_tempDirectory`,
-// `g_ownFolder`), and the compiled game's fill, set once by the program before the first pass.
-//
-// Test seams (null, or the real call, in a run of the runner): the chunk loaders `g_testLoaders`, the
-// dialog backend `g_testBackend`, the draw passes' and the virtual buttons' drawing (`g_DrawPassTestSeam`,
-// `g_DrawTestSeam`), the main loop's frame end and game start (`g_MainLoopTestSeam`), the restart loop's
-// frame `g_iteration`, the built-in name lookup `g_builtinLookup`, the extra pass reset `g_testReset` and
-// the priority call `g_setNice`.
-//
-// Held only while a call runs: the file dialog's answer `g_fileName`, which the caller copies.
+class CInstance;
+struct CompiledFunctionEntry;
+struct CompiledGameLink;
+struct CompiledScriptEntry;
+
+// Deletes the compiled game's link where its type is whole (its header's names clash with the code objects').
+struct CompiledGameLinkDelete {
+    void operator()(CompiledGameLink* link) const;
+};
+
+// The library's other state (tools/filestate/filestate.py lists it), kept outside the record:
+// - kept across passes, by the process: the command line's settings (`g_Process.options`, the process
+//   record, which holds the display's loss too), the crash handlers' stack, the program's path, the temporary
+//   folder (`g_tempDirectory`, `g_ownFolder`), the quit signal's mark, the platform box's shared page and the
+//   compiled game's fill, set once by the program before the first pass;
+// - test seams (null, or the real call, in a run of the runner): the chunk loaders `g_testLoaders`, the draw
+//   passes' drawing `g_DrawPassTestSeam`, the main loop's frame end and game start (`g_MainLoopTestSeam`),
+//   the restart loop's frame `g_iteration`, the built-in name lookup `g_builtinLookup`, the extra pass reset
+//   `g_testReset` and the priority call `g_setNice`.
+// The input library (runner/input) keeps its own.
 
 // What the code pre-pass keeps of the bytecode chunks (each empty when the file has none).
 struct CodePrePass {
@@ -74,7 +79,8 @@ struct StepClock {
     bool operator==(const StepClock&) const = default;
 };
 
-struct ShellState {
+// The pass's own state: what the shell's row assigns fresh.
+struct ShellPassState {
     // What the game step's survey of the instances found, read by the passes after it.
     struct Step {
         bool physicsWorld = false; // set by the motion pass: the collision pass does not run then
@@ -96,9 +102,45 @@ struct ShellState {
     CodePrePass codePrePass; // read by Code_Load, used by the walk's code chunk
     MainLoopState mainLoop;
     StepClock stepClock;
-    bool operator==(const ShellState&) const = default;
+    bool operator==(const ShellPassState&) const = default;
+};
+
+// The shell's record. The pass's own state comes first; each other field says what puts it back.
+struct ShellState {
+    ShellPassState pass; // the shell's row assigns it fresh
+    // The process's run and restart state, kept across passes: the shell's row clears the run and quit
+    // flags, each pass's end the data-file texts (Runner_FreeCaptionTexts).
+    RunnerProcessState runner;
+    GeneralState general;          // the shell's row; the code pre-pass reads it again
+    IniRunnerSettings iniSettings; // the shell's row; each start-up reads the "options.ini" beside its file
+    // Pass resets: the interaction settings (Interaction_Reset), the actions' particle slots (Action_Reset).
+    InteractionState interaction;
+    ActionParticleState actionParticles;
+    // Start-up resets: the run's step counter and switches (Runner_InitCaptionTexts), the high scores
+    // (HighScore_Init).
+    RunnerGlobals globals;
+    HighScoreState highScores;
+    // Load resets (Chunk_ResetWalk): the walk's own chunks, the data file's options (back to their defaults,
+    // but those kept across restarts), the languages.
+    WalkState walk;
+    GameOptions gameOptions;
+    LanguageTable languages;
+    // Shut-down steps: the game data, its debug tables, the open "options.ini" and the compiled game's link
+    // (the game data's step), the instances carried to the next room (their own step).
+    LoadedGameData gameData;
+    DebugInfoTables debugInfo;
+    std::unique_ptr<IniFile> optionsIni;
+    std::unique_ptr<CompiledGameLink, CompiledGameLinkDelete> link;
+    std::vector<std::unique_ptr<CInstance>> carried; // owning copies of the persistent instances
+    // Put back by the start-ups of their own pass, which must run at that point: the game clock (Run_Start,
+    // once the general information has given the game speed), the compiled game's function tables (bound
+    // before every walk).
+    FrameClock gameClock;
+    std::vector<CompiledFunctionEntry> codeFunctions;
+    std::vector<CompiledScriptEntry> scriptFunctions;
 };
 extern ShellState g_Shell;
 
-// Deletes a buffer the queued load made, then assigns `g_Shell`, `g_IniSettings` and `g_General` fresh.
+// Deletes a buffer the queued load made, then assigns `g_Shell.pass`, the "options.ini" settings and the
+// general information fresh.
 void Shell_ResetState();

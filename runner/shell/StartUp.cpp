@@ -26,11 +26,11 @@
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/MessagePump.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/TempDirectory.h"
 #include "runner/shell/Wiring.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
@@ -89,7 +89,7 @@ bool Step_MarkMainThread()
 bool Step_LoadGame()
 {
     if (RunnerLoadGame()) {
-        Variable_InitWorkingDirectory(g_GameData.source.c_str());
+        Variable_InitWorkingDirectory(g_Shell.gameData.source.c_str());
         Files_SetWorkingDirectory(g_BuiltinState.workingDirectory.c_str());
     }
     return true;
@@ -98,12 +98,12 @@ bool Step_LoadGame()
 // after the project, so it is known only once the pre-pass has read the general information.
 void PublishGeneralInfo()
 {
-    g_BuiltinState.displayName = g_General.info.displayName ? g_General.info.displayName : "";
+    g_BuiltinState.displayName = g_Shell.general.info.displayName ? g_Shell.general.info.displayName : "";
     Error_SetGameName(g_BuiltinState.displayName.c_str()); // the caption of the runner's message boxes
-    g_BuiltinState.projectName = g_Runner.projectName;
+    g_BuiltinState.projectName = g_Shell.runner.projectName;
     g_BuiltinState.saveDirectory = Runner_GetSaveDirectory();
-    g_BuiltinState.newerDataFormat = g_General.frameClockOn();
-    g_BuiltinState.debugModeOff = !g_General.debugMode();
+    g_BuiltinState.newerDataFormat = g_Shell.general.frameClockOn();
+    g_BuiltinState.debugModeOff = !g_Shell.general.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
     // A save that a killed process left half done is put back, and its temporaries go.
     if (int restored = SaveGroup_Recover(g_Files.saveFolder))
@@ -122,7 +122,7 @@ bool Step_InitGraphics()
 {
     // No window, no game: the process ends with code 1 (the window layer has said why).
     if (Runner_InitGraphics()) return true;
-    g_Runner.gameFailed = true;
+    g_Shell.runner.gameFailed = true;
     return false;
 }
 bool Step_InitInput()                           // input start-up: tables, window hooks, game pads
@@ -160,7 +160,7 @@ bool Step_CreateErrorForm()
 bool Step_PrepareGame()
 {
     // A game that cannot be loaded or prepared never runs; the process reports it in its exit code.
-    g_Runner.gameFailed = !PrepareGame();
+    g_Shell.runner.gameFailed = !PrepareGame();
     return true;
 }
 

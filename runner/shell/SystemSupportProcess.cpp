@@ -4,7 +4,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessExit.h"
 #include "runner/shell/MessagePump.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -134,7 +134,7 @@ void CThread::Join()
 
 void OutOfMemory(long long requestedSize)
 {
-    if (!g_Options.headless) Error_MessageBox("Out of Memory!");
+    if (!g_Process.options.headless) Error_MessageBox("Out of Memory!");
     printf("Out of Memory allocating %lld bytes\n", requestedSize);
     fflush(stdout);
     Process_Exit(-1);

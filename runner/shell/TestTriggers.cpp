@@ -5,7 +5,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/StackTrace.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -17,7 +17,7 @@ std::string Words()
 {
 #ifdef VEXA_TEST_TRIGGERS
     const char* value = getenv("VEXA_TEST_TRIGGER");
-    if (value && g_Runner.firstPass) return std::string(",") + value + ",";
+    if (value && g_Shell.runner.firstPass) return std::string(",") + value + ",";
 #endif
     return "";
 }
@@ -54,8 +54,8 @@ void TestTrigger_GameStart()
 {
     std::string run = TestTrigger_Value("run");
     if (!run.empty()) {
-        g_Runner.gameToRun = run;
-        g_Runner.gameToReturnTo = TestTrigger_Value("return");
+        g_Shell.runner.gameToRun = run;
+        g_Shell.runner.gameToReturnTo = TestTrigger_Value("return");
     }
     if (TestTrigger_Active("crash")) raise(SIGSEGV);
     if (TestTrigger_Active("overflow")) Overflow(0);

@@ -46,10 +46,10 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/ProcessEnd.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
-#include "runner/shell/RunnerState.h"
 #include "runner/shell/OptionsIni.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/OptionsChunk.h"
 #include "runner/formats/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -69,6 +69,7 @@
 #include "runner/vm/VMDebug.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugStructure.h"
+#include "runner/shell/ShellState.h"
 
 #include <string>
 
@@ -117,7 +118,7 @@ int32_t CurrentRoomRate()
 {
     CRoom* room = Room_Current();
     if (!room) return 0;
-    return Physics_WholeRate(g_General.frameClockOn() ? g_GameClock.GetFPS() : room->speed);
+    return Physics_WholeRate(g_Shell.general.frameClockOn() ? g_Shell.gameClock.GetFPS() : room->speed);
 }
 
 // The platform window: its messages go to the input state (instance/input), its requests to the graphics
@@ -208,8 +209,8 @@ void Wire_Instance()
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
     variables.inputRows = Input_VariableRows();  // mouse_x .. keyboard_string
     variables.gotoRoom = Command_GotoRoom;       // room = n
-    variables.frameClockGetFPS = [] { return g_GameClock.GetFPS(); };
-    variables.frameClockSetFPS = [](double fps) { g_GameClock.SetFPS(fps); };
+    variables.frameClockGetFPS = [] { return g_Shell.gameClock.GetFPS(); };
+    variables.frameClockSetFPS = [](double fps) { g_Shell.gameClock.SetFPS(fps); };
     variables.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
     variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t index, double* out) {
         return Physics_GetIndexedVariable(self, which, index, CurrentPhysicsWorld(), CurrentRoomRate(), out);
@@ -239,14 +240,14 @@ void Wire_Instance()
 // overlay shows of the game and the audio, and the frame's mouse (the views, the overlay's clicks).
 void Wire_Graphics()
 {
-    g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_Shell.mainLoop.targetFramesPerSecond); };
+    g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_Shell.pass.mainLoop.targetFramesPerSecond); };
     g_GraphicsHooks.roomSize = CurrentRoomSize;
-    g_GraphicsHooks.setDrawEvents = [](bool on) { g_RunnerGlobals.drawEventEnabled = on; };
+    g_GraphicsHooks.setDrawEvents = [](bool on) { g_Shell.globals.drawEventEnabled = on; };
     g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {
-        if (g_General.formatLevel == 0) return false;
-        *name = g_General.info.gameName;
-        *major = g_GameOptions.versionMajor;
-        *minor = g_GameOptions.versionMinor;
+        if (g_Shell.general.formatLevel == 0) return false;
+        *name = g_Shell.general.info.gameName;
+        *major = g_Shell.gameOptions.versionMajor;
+        *minor = g_Shell.gameOptions.versionMinor;
         return true;
     };
     g_GraphicsHooks.audioOverlay = Audio_DrawDebugOverlay;
@@ -266,8 +267,8 @@ void Wire_Audio()
 // Rooms and layers read the general information's frame clock and game speed.
 void Wire_Rooms()
 {
-    g_RoomsUpCalls.frameClockOn = [] { return g_General.frameClockOn(); };
-    g_RoomsUpCalls.gameSpeed = [] { return g_General.info.gameSpeed; };
+    g_RoomsUpCalls.frameClockOn = [] { return g_Shell.general.frameClockOn(); };
+    g_RoomsUpCalls.gameSpeed = [] { return g_Shell.general.info.gameSpeed; };
 }
 
 // Physics built-ins: the running room, its world and its rate; physics_world_create gives a room its world.
@@ -289,7 +290,7 @@ void Wire_Effects()
 {
     g_EffectsUpCalls.joinLayer = [](int32_t system, float depth) {
         CRoom* room = Room_Current();
-        if (!room || !g_General.frameClockOn()) return -1;
+        if (!room || !g_Shell.general.frameClockOn()) return -1;
         CLayerElement* element = Layer_NewParticleElement();
         element->system = system;
         int32_t id = Layer_AddElementAtDepth(room, int32_t(depth), element, true, true);
@@ -309,7 +310,7 @@ void Wire_DataStructures()
 // Dialogs: the head-less switch, the end of the run with its platform boxes, the test triggers.
 void Wire_Dialogs()
 {
-    g_DialogUpCalls.headless = [] { return g_Options.headless; };
+    g_DialogUpCalls.headless = [] { return g_Process.options.headless; };
     g_DialogUpCalls.beginPlatformBox = Runner_BeginPlatformBox;
     g_DialogUpCalls.endPlatformBox = Runner_EndPlatformBox;
     g_DialogUpCalls.ending = Runner_Ending;
@@ -321,16 +322,16 @@ void Wire_Dialogs()
 void Wire_Input()
 {
     g_InputUpCalls.commandLine = [](InputCommandLine* out) {
-        out->headless = g_Options.headless;
-        out->noDirectInput = g_Options.noDirectInput;
-        out->recordFile = g_Options.record ? g_Options.recordFile : std::string();
-        out->playbackFile = g_Options.playback ? g_Options.playbackFile : std::string();
+        out->headless = g_Process.options.headless;
+        out->noDirectInput = g_Process.options.noDirectInput;
+        out->recordFile = g_Process.options.record ? g_Process.options.recordFile : std::string();
+        out->playbackFile = g_Process.options.playback ? g_Process.options.playbackFile : std::string();
     };
     g_InputUpCalls.optionsIni = Runner_OptionsIni;
-    g_InputUpCalls.controllersFeature = [] { return (g_General.info.featureMask & 0x4) != 0; };
-    g_InputUpCalls.frameClockOn = [] { return g_General.frameClockOn(); };
+    g_InputUpCalls.controllersFeature = [] { return (g_Shell.general.info.featureMask & 0x4) != 0; };
+    g_InputUpCalls.frameClockOn = [] { return g_Shell.general.frameClockOn(); };
     g_InputUpCalls.pumpMessages = Runner_PumpMessages;
-    g_InputUpCalls.quitPosted = [] { return g_Runner.quitPosted; };
+    g_InputUpCalls.quitPosted = [] { return g_Shell.runner.quitPosted; };
     g_InputUpCalls.overlayTriangles = DrawPass_OverlayTriangles;
 }
 

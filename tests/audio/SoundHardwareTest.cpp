@@ -13,7 +13,7 @@
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/FunctionRegistration.h"
 #include "runner/shell/GameRun.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/Wiring.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 
@@ -164,7 +164,7 @@ TEST_F(SoundHardwareTest, PrepareStepStartsTheDeviceThenTheEngineThenTheSounds)
     EXPECT_EQ(found.real, 1.0);
     Code_Function_Free();
     EXPECT_EQ(alcGetCurrentContext(), nullptr); // nothing opened before the prepare step
-    g_Options.audioOff = false;
+    g_Process.options.audioOff = false;
     ASSERT_TRUE(Runner_PrepareAssets());
     ExpectEngineOnCurrentContext();
     EXPECT_TRUE(alIsBuffer(Audio_GetSound(0)->alBuffer));

@@ -6,7 +6,8 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSMap.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ protected:
     {
         for (int index : attached_) SDL_JoystickDetachVirtual(index);
         InputTest::TearDown();
-        g_Options.noDirectInput = false;
-        g_General.info.featureMask = ~uint64_t(0);
+        g_Process.options.noDirectInput = false;
+        g_Shell.general.info.featureMask = ~uint64_t(0);
     }
 
     // Attaches a virtual device and lets the window see the arrival; returns an SDL handle to drive it.
@@ -156,7 +157,7 @@ TEST_F(Gamepads, TableHasControllerAndJoystickSlots)
 TEST_F(Gamepads, WithoutJoysticksOnlyTheControllerSlotsExist)
 {
     IO_End();
-    g_Options.noDirectInput = true;
+    g_Process.options.noDirectInput = true;
     InitGamepadFunctions();
     IO_Init();
     EXPECT_EQ(Call("gamepad_get_device_count"), 4);
@@ -249,7 +250,7 @@ TEST_F(Gamepads, VibrationReachesTheControllerAtTheNextPoll)
 
 TEST_F(Gamepads, ControllersNeedTheirFeatureBit)
 {
-    g_General.info.featureMask = 0;
+    g_Shell.general.info.featureMask = 0;
     Attach(true);
     Step();
     EXPECT_EQ(Call("gamepad_is_connected", {0}), 0);

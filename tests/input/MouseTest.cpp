@@ -14,6 +14,7 @@
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Recording the frame input to a file and playing it back.
 #include "InputTestSupport.h"
 
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/input/InputRecord.h"
 
 #include <cstdio>
@@ -17,9 +17,9 @@ protected:
     void TearDown() override
     {
         InputTest::TearDown();
-        g_Options.record = g_Options.playback = false;
-        g_Options.recordFile.clear();
-        g_Options.playbackFile.clear();
+        g_Process.options.record = g_Process.options.playback = false;
+        g_Process.options.recordFile.clear();
+        g_Process.options.playbackFile.clear();
         std::filesystem::remove(path_);
     }
     // Starts input again with the options as they are now.
@@ -37,8 +37,8 @@ protected:
 
 TEST_F(Recording, PlaybackReplaysTheRecordedFramesThenNothing)
 {
-    g_Options.record = true;
-    g_Options.recordFile = path_;
+    g_Process.options.record = true;
+    g_Process.options.recordFile = path_;
     Restart();
     Key(SDL_SCANCODE_A, true);
     Text("hi");
@@ -48,9 +48,9 @@ TEST_F(Recording, PlaybackReplaysTheRecordedFramesThenNothing)
     IO_End();
     EXPECT_EQ(std::filesystem::file_size(path_), uintmax_t(2 * IO_RECORD_FRAME_BYTES));
 
-    g_Options.record = false;
-    g_Options.playback = true;
-    g_Options.playbackFile = path_;
+    g_Process.options.record = false;
+    g_Process.options.playback = true;
+    g_Process.options.playbackFile = path_;
     Restart();
     Key(SDL_SCANCODE_B, true); // live input is not read while playing back
     Step();
@@ -69,8 +69,8 @@ TEST_F(Recording, PlaybackReplaysTheRecordedFramesThenNothing)
 
 TEST_F(Recording, AFileThatCannotBeOpenedLeavesInputLive)
 {
-    g_Options.playback = true;
-    g_Options.playbackFile = path_ + ".missing/none";
+    g_Process.options.playback = true;
+    g_Process.options.playbackFile = path_ + ".missing/none";
     Restart();
     EXPECT_FALSE(IO_PlayingBack());
     Key(SDL_SCANCODE_A, true);

@@ -15,6 +15,7 @@
 #include "runner/shell/GeneralInfo.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/rooms/layers/RoomLayerSet.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        g_General.info.frameClockSwitch = 0;
+        g_Shell.general.info.frameClockSwitch = 0;
         RoomWorld::TearDown();
         Sprite_FreeAll();
     }
@@ -96,7 +97,7 @@ TEST_F(Layers, EqualDepthsKeepMakingOrderAndMovesGoAroundTheirDepth)
 
 TEST_F(Layers, DynamicLayersMergeMovingUpOnlyAndDestroyingALayerFreesItsInstances)
 {
-    g_General.info.frameClockSwitch = 2;
+    g_Shell.general.info.frameClockSwitch = 2;
     CInstance* first = Make(-10.7f);
     CInstance* second = Make(-10.2f);
     CInstance* deep = Make(5);
@@ -125,7 +126,7 @@ TEST_F(Layers, DynamicLayersMergeMovingUpOnlyAndDestroyingALayerFreesItsInstance
 
 TEST_F(Layers, TheOnlyInstanceMovesItsLayerAndLeavingDestroysIt)
 {
-    g_General.info.frameClockSwitch = 2;
+    g_Shell.general.info.frameClockSwitch = 2;
     CInstance* alone = Make(3);
     CInstance* pair1 = Make(8);
     CInstance* pair2 = Make(8);
@@ -146,7 +147,7 @@ TEST_F(Layers, TheOnlyInstanceMovesItsLayerAndLeavingDestroysIt)
 
 TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
 {
-    g_General.info.frameClockSwitch = 2;
+    g_Shell.general.info.frameClockSwitch = 2;
     const auto spriteInfo = g_InstanceHooks.spriteInfo;
     Runner_WireUpCalls();
     g_InstanceHooks.spriteInfo = spriteInfo;
@@ -171,7 +172,7 @@ TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
 // A system outlives its room: it leaves the ending room's layers and joins the next room's at its depth.
 TEST_F(Layers, ParticleSystemsLeaveAtRoomEndAndJoinTheNextRoom)
 {
-    g_General.info.frameClockSwitch = 2;
+    g_Shell.general.info.frameClockSwitch = 2;
     const auto spriteInfo = g_InstanceHooks.spriteInfo;
     Runner_WireUpCalls();
     g_InstanceHooks.spriteInfo = spriteInfo;
@@ -197,7 +198,7 @@ TEST_F(Layers, ParticleSystemsLeaveAtRoomEndAndJoinTheNextRoom)
     Room_UnbindLayers(next);
 
     // The older data format keeps systems off the layers.
-    g_General.info.frameClockSwitch = 0;
+    g_Shell.general.info.frameClockSwitch = 0;
     Room_PrepareLayers(next);
     EXPECT_EQ(ParticleSystem_Get(system)->layerElement, -1);
     g_PhysicsUpCalls = PhysicsUpCalls{};
@@ -221,13 +222,13 @@ protected:
     {
         RoomWorld::SetUp();
         Layer_ResetPass();
-        g_General.info.frameClockSwitch = 2;
+        g_Shell.general.info.frameClockSwitch = 2;
         AddObject(0);
     }
     void TearDown() override
     {
         Room_UnbindLayers(Room_Current());
-        g_General.info.frameClockSwitch = 0;
+        g_Shell.general.info.frameClockSwitch = 0;
         RoomWorld::TearDown();
         Sprite_FreeAll();
     }

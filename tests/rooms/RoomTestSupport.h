@@ -12,6 +12,7 @@
 #include "runner/shell/GeneralInfo.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstring>
 #include <vector>
@@ -23,8 +24,8 @@ protected:
         InstanceWorld::SetUp();
         Room_FreeAll();
         // The frame clock as the wiring step gives it: the tests set the general information's switch.
-        g_RoomsUpCalls.frameClockOn = [] { return g_General.frameClockOn(); };
-        g_RoomsUpCalls.gameSpeed = [] { return g_General.info.gameSpeed; };
+        g_RoomsUpCalls.frameClockOn = [] { return g_Shell.general.frameClockOn(); };
+        g_RoomsUpCalls.gameSpeed = [] { return g_Shell.general.info.gameSpeed; };
         CodeGameInfo game;
         game.compiled = true; // creation code indices become code objects
         Code_SetGameInfo(game);

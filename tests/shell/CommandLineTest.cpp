@@ -2,8 +2,8 @@
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/shell/CommandLine.h"
-#include "runner/shell/Options.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/core/ProcessState.h"
+#include "runner/shell/ShellState.h"
 #include "tests/shell/gamefile/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ protected:
     }
     static void Reset()
     {
-        g_Options = RunnerOptions{};
-        g_Runner = RunnerProcessState{};
+        g_Process.options = RunnerOptions{};
+        g_Shell.runner = RunnerProcessState{};
         g_ErrorDisplay = ErrorDisplayState{};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
@@ -58,7 +58,7 @@ TEST_F(CommandLineTest, OptionsSetTheirStateAndValuesAreTakenInOrder)
                              "-audiodebug", "-networkdebug", "-vanillaGFX", "-multivb", "-novb", "-compresstextures",
                              "-manualvsync", "-nodirectinput", "-sleepmargin", "4", "-profiledump", "p.txt", "120",
                              "-unknown", "-game", "g.win"});
-    const RunnerOptions& o = g_Options;
+    const RunnerOptions& o = g_Process.options;
     EXPECT_TRUE(o.trace && o.dllCallsOff && !o.codeExecution && o.audioOff && o.inAWindow && o.record);
     EXPECT_FALSE(g_Process.showErrors);
     EXPECT_EQ(o.exitGame, "back.win");
@@ -72,7 +72,7 @@ TEST_F(CommandLineTest, OptionsSetTheirStateAndValuesAreTakenInOrder)
     EXPECT_TRUE(o.sleepMarginGiven);
     EXPECT_EQ(o.profileDumpFile, "p.txt");
     EXPECT_EQ(o.profileDumpSeconds, 120);
-    EXPECT_EQ(g_Runner.dataFilePath, "g.win");
+    EXPECT_EQ(g_Shell.runner.dataFilePath, "g.win");
     EXPECT_EQ(o.argumentList.size(), 32u); // values are arguments too
     EXPECT_EQ(o.argumentList[0], "vexa");
 
@@ -88,13 +88,13 @@ TEST_F(CommandLineTest, OptionsSetTheirStateAndValuesAreTakenInOrder)
 TEST_F(CommandLineTest, DebugActsOnlyBeforeADataFileIsNamed)
 {
     Runner_ParseCommandLine({"vexa", "-debug", "-game", "g.win"});
-    EXPECT_EQ(g_Options.debugFlags, kDebugFlagDebug);
-    g_Runner.dataFilePath.clear();
+    EXPECT_EQ(g_Process.options.debugFlags, kDebugFlagDebug);
+    g_Shell.runner.dataFilePath.clear();
     Runner_ParseCommandLine({"vexa", "-game", "g.win", "-debug"});
-    EXPECT_EQ(g_Options.debugFlags, 0);
-    g_Runner.dataFilePath = "/beside/data.win"; // the probe found one
+    EXPECT_EQ(g_Process.options.debugFlags, 0);
+    g_Shell.runner.dataFilePath = "/beside/data.win"; // the probe found one
     Runner_ParseCommandLine({"vexa", "-debug"});
-    EXPECT_EQ(g_Options.debugFlags, 0);
+    EXPECT_EQ(g_Process.options.debugFlags, 0);
 }
 
 TEST_F(CommandLineTest, LaunchTextAndMissingValues)
@@ -106,16 +106,16 @@ TEST_F(CommandLineTest, LaunchTextAndMissingValues)
     };
     for (const auto& [token, text] : launches) {
         Runner_ParseCommandLine({"vexa", token});
-        EXPECT_EQ(g_Options.launchText, text) << token;
+        EXPECT_EQ(g_Process.options.launchText, text) << token;
     }
     // A value-taking option at the end reads nothing past the line.
     Runner_ParseCommandLine({"vexa", "-game"});
-    EXPECT_EQ(g_Runner.dataFilePath, "");
+    EXPECT_EQ(g_Shell.runner.dataFilePath, "");
     Runner_ParseCommandLine({"vexa", "-profiledump", "only-file"});
-    EXPECT_EQ(g_Options.profileDumpFile, "");
+    EXPECT_EQ(g_Process.options.profileDumpFile, "");
     // A value is never an option itself.
     Runner_ParseCommandLine({"vexa", "-exit", "-noerrors"});
-    EXPECT_EQ(g_Options.exitGame, "-noerrors");
+    EXPECT_EQ(g_Process.options.exitGame, "-noerrors");
     EXPECT_TRUE(g_Process.showErrors);
 }
 
@@ -125,15 +125,15 @@ TEST_F(CommandLineTest, ArgumentListAndTokensStayWithinTheirLimits)
     many.push_back("-game");
     many.push_back(std::string(5000, 'g'));
     Runner_ParseCommandLine(many);
-    EXPECT_EQ(g_Options.argumentList.size(), kMaxArguments);
-    EXPECT_EQ(g_Runner.dataFilePath, std::string(kMaxTokenLength, 'g')); // parsing goes on past the list's end
+    EXPECT_EQ(g_Process.options.argumentList.size(), kMaxArguments);
+    EXPECT_EQ(g_Shell.runner.dataFilePath, std::string(kMaxTokenLength, 'g')); // parsing goes on past the list's end
     EXPECT_EQ(Runner_SplitCommandLine(std::string(5000, 'x').c_str())[0].size(), kMaxTokenLength);
 }
 
 TEST_F(CommandLineTest, HeadlessSetsEveryHeadlessFlag)
 {
     Runner_ParseCommandLine({"vexa", "-headless"});
-    EXPECT_TRUE(g_Options.headless);
+    EXPECT_TRUE(g_Process.options.headless);
     EXPECT_TRUE(g_Process.headless);
 }
 
@@ -149,18 +149,18 @@ TEST_F(CommandLineTest, DebuggerPortOutsideTheRangeIsRefusedWithOneLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        g_Options.debuggerPort = 1234;
+        g_Process.options.debuggerPort = 1234;
         LogCapture log;
         Runner_ParseCommandLine({"vexa", "-debugger", c.value, "-trace"});
-        EXPECT_EQ(g_Options.debuggerPort, c.port);
-        EXPECT_TRUE(g_Options.trace); // the line goes on past a refused value
+        EXPECT_EQ(g_Process.options.debuggerPort, c.port);
+        EXPECT_TRUE(g_Process.options.trace); // the line goes on past a refused value
         const std::string line = std::string("-debugger: \"") + c.value + "\" is no port (0 to 65535); the debugger link stays off\n";
         EXPECT_EQ(log.text(), c.port < 0 ? line : "");
     }
     // A later valid value wins, and nothing is said.
     LogCapture log;
     Runner_ParseCommandLine({"vexa", "-debugger", "65536", "-debugger", "7000"});
-    EXPECT_EQ(g_Options.debuggerPort, 7000);
+    EXPECT_EQ(g_Process.options.debuggerPort, 7000);
     EXPECT_EQ(log.text(), "");
 }
 

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "runner/formats/IniFile.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/OptionsIni.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -11,30 +12,30 @@ TEST(OptionsIniSettings, KeysApplyUnlessTheCommandLineGaveThem)
 {
     const char* text = "[Windows]\nSleepMargin=-5\nVertexBufferMethod=2\nAlternateSyncMethod=1\n"
                        "CreateTexturesOnDemand=1\n[DEFAULT]\nDebug=1\nOrientPortrait=0\n";
-    g_Options = RunnerOptions{};
-    g_IniSettings = IniRunnerSettings{};
+    g_Process.options = RunnerOptions{};
+    g_Shell.iniSettings = IniRunnerSettings{};
     IniFile ini;
     ini.OpenFromString(text);
     Runner_ReadOptionsIni(ini);
     EXPECT_EQ(Runner_SleepMargin(), 0); // negative taken as 0
-    EXPECT_EQ(g_IniSettings.vertexBufferMethod, 2);
-    EXPECT_TRUE(g_IniSettings.alternateSyncMethod);
-    EXPECT_TRUE(g_IniSettings.createTexturesOnDemand);
-    EXPECT_EQ(g_Options.debugFlags, kDebugFlagDebug);
-    EXPECT_FALSE(g_IniSettings.orientation[2]);
-    EXPECT_TRUE(g_IniSettings.orientation[0]);
+    EXPECT_EQ(g_Shell.iniSettings.vertexBufferMethod, 2);
+    EXPECT_TRUE(g_Shell.iniSettings.alternateSyncMethod);
+    EXPECT_TRUE(g_Shell.iniSettings.createTexturesOnDemand);
+    EXPECT_EQ(g_Process.options.debugFlags, kDebugFlagDebug);
+    EXPECT_FALSE(g_Shell.iniSettings.orientation[2]);
+    EXPECT_TRUE(g_Shell.iniSettings.orientation[0]);
 
-    g_Options = RunnerOptions{};
-    g_IniSettings = IniRunnerSettings{};
-    g_Options.sleepMargin = 3;
-    g_Options.sleepMarginGiven = true;
-    g_Options.vertexBufferMethodGiven = true;
-    g_Options.manualVSync = true;
+    g_Process.options = RunnerOptions{};
+    g_Shell.iniSettings = IniRunnerSettings{};
+    g_Process.options.sleepMargin = 3;
+    g_Process.options.sleepMarginGiven = true;
+    g_Process.options.vertexBufferMethodGiven = true;
+    g_Process.options.manualVSync = true;
     Runner_ReadOptionsIni(ini);
     EXPECT_EQ(Runner_SleepMargin(), 3);
-    EXPECT_EQ(g_IniSettings.vertexBufferMethod, 0);
-    EXPECT_FALSE(g_IniSettings.alternateSyncMethod);
-    g_Options = RunnerOptions{};
+    EXPECT_EQ(g_Shell.iniSettings.vertexBufferMethod, 0);
+    EXPECT_FALSE(g_Shell.iniSettings.alternateSyncMethod);
+    g_Process.options = RunnerOptions{};
 }
 
 } // namespace

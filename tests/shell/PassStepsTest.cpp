@@ -7,10 +7,10 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/draw/Primitives.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 #include "tools/datafile/ObjectChunkWriter.h"
@@ -36,7 +36,7 @@ void OneFrame()
     GR_SetColour(0x0000FF);
     GR_SetAlpha(0.25f);
     GR_SetBlendMode(1);
-    g_Runner.run = false;
+    g_Shell.runner.run = false;
 }
 
 class PassSteps : public ChildFolder {
@@ -44,8 +44,8 @@ protected:
     void SetUp() override
     {
         ChildFolder::SetUp();
-        g_Runner = RunnerProcessState{};
-        g_Options = RunnerOptions{};
+        g_Shell.runner = RunnerProcessState{};
+        g_Process.options = RunnerOptions{};
         g_first = FirstFrame{};
         Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
     }
@@ -55,8 +55,8 @@ protected:
         Runner_SetMainLoopIteration(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_CoreUpCalls.errorDisplay = {};
-        g_Runner = RunnerProcessState{};
-        g_Options = RunnerOptions{};
+        g_Shell.runner = RunnerProcessState{};
+        g_Process.options = RunnerOptions{};
         g_ErrorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
@@ -76,7 +76,7 @@ protected:
         datafile::writeRoomChunk(file, {room});
         ASSERT_TRUE(file.writeTo(Path("game.win")));
         Runner_SetMainLoopIteration(OneFrame);
-        g_Runner.arguments = {"vexa", "-noerrors", "-game", Path("game.win")};
+        g_Shell.runner.arguments = {"vexa", "-noerrors", "-game", Path("game.win")};
         EXPECT_EQ(Runner_RunPasses(), 0);
     }
     std::string log_;

@@ -11,11 +11,11 @@
 #include "runner/instance/MotionPlan.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/GameRun.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/Interpreter.h"
 #include "tests/core/CallByName.h"
@@ -75,7 +75,7 @@ void RecordingFrame()
         Value_Free(&made);
     }
     record.restarted = Runner_Restarted();
-    record.arguments = g_Options.argumentList;
+    record.arguments = g_Process.options.argumentList;
     // What the pass starts with, then changed for the next pass to start over.
     record.settings = {RealResult(CallBuiltinByName("math_get_epsilon", {})), g_DS.settings.precision,
                        RealResult(CallBuiltinByName("date_get_timezone", {}))};
@@ -90,7 +90,7 @@ void RecordingFrame()
     Debug_ArmBreakpoints(); // as a debugger leaves it
     std::remove(g_optionsIniPath.c_str()); // only the first game has an "options.ini"
     g_passes.push_back(record);
-    g_Runner.run = false;
+    g_Shell.runner.run = false;
 }
 
 class RestartLoopTest : public ChildFolder {
@@ -98,8 +98,8 @@ protected:
     void SetUp() override
     {
         ChildFolder::SetUp();
-        g_Runner = RunnerProcessState{};
-        g_Options = RunnerOptions{};
+        g_Shell.runner = RunnerProcessState{};
+        g_Process.options = RunnerOptions{};
         g_passes.clear();
         g_table.clear();
         Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
@@ -111,8 +111,8 @@ protected:
         Runner_SetMainLoopIteration(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_CoreUpCalls = {};
-        g_Runner = RunnerProcessState{};
-        g_Options = RunnerOptions{};
+        g_Shell.runner = RunnerProcessState{};
+        g_Process.options = RunnerOptions{};
         g_ErrorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
@@ -142,7 +142,7 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     g_optionsIniPath = Path("options.ini");
     std::ofstream(g_optionsIniPath) << "[Windows]\nSleepMargin=40\n[DEFAULT]\nTrace=1\n";
     Runner_SetMainLoopIteration(RecordingFrame);
-    g_Runner.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
+    g_Shell.runner.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
     EXPECT_EQ(Runner_RunPasses(), 0);
 
     ASSERT_EQ(g_passes.size(), 2u);
@@ -165,66 +165,67 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     EXPECT_EQ(g_passes[0].restarted, 0);
     EXPECT_EQ(g_passes[1].restarted, 1);
     EXPECT_EQ(g_passes[1].arguments, (std::vector<std::string>{"-game", Path("second.win")}));
-    EXPECT_EQ(g_Runner.commandLine, "-game \"" + Path("second.win") + "\"");
+    EXPECT_EQ(g_Shell.runner.commandLine, "-game \"" + Path("second.win") + "\"");
     EXPECT_NE(log_.find("RunnerLoadGame: " + Path("second.win")), std::string::npos);
     // After the last pass the pass's texts are gone.
-    EXPECT_EQ(g_Runner.dataFilePath, "");
-    EXPECT_EQ(g_Runner.workingDirectory, "");
-    EXPECT_EQ(g_Runner.gameDirectory, "");
-    EXPECT_FALSE(g_Runner.restart);
+    EXPECT_EQ(g_Shell.runner.dataFilePath, "");
+    EXPECT_EQ(g_Shell.runner.workingDirectory, "");
+    EXPECT_EQ(g_Shell.runner.gameDirectory, "");
+    EXPECT_FALSE(g_Shell.runner.restart);
 }
 
 TEST_F(RestartLoopTest, RestartCommandLineCases)
 {
     // Nothing asked: the process ends after this pass (a pass clears the flag when it starts).
-    g_Runner.restart = false;
+    g_Shell.runner.restart = false;
     Runner_BuildRestartCommandLine();
-    EXPECT_FALSE(g_Runner.restart);
+    EXPECT_FALSE(g_Shell.runner.restart);
 
     // A game asked to run another and come back.
-    g_Runner.gameToRun = "/g/other game.win";
-    g_Runner.gameToReturnTo = "/g/menu.win";
-    g_Runner.requestedSaveFolder = "/save/menu/";
+    g_Shell.runner.gameToRun = "/g/other game.win";
+    g_Shell.runner.gameToReturnTo = "/g/menu.win";
+    g_Shell.runner.requestedSaveFolder = "/save/menu/";
     Runner_BuildRestartCommandLine();
-    EXPECT_TRUE(g_Runner.restart);
-    EXPECT_EQ(g_Runner.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
-    EXPECT_EQ(g_Runner.arguments, (std::vector<std::string>{"-game", "/g/other game.win", "-exit", "/g/menu.win"}));
+    EXPECT_TRUE(g_Shell.runner.restart);
+    EXPECT_EQ(g_Shell.runner.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
+    EXPECT_EQ(g_Shell.runner.arguments,
+              (std::vector<std::string>{"-game", "/g/other game.win", "-exit", "/g/menu.win"}));
     EXPECT_TRUE(g_Process.returnToCallerGame);
-    EXPECT_EQ(g_Runner.saveDirectory, "/save/menu/");
-    EXPECT_TRUE(g_Runner.gameToRun.empty() && g_Runner.gameToReturnTo.empty());
+    EXPECT_EQ(g_Shell.runner.saveDirectory, "/save/menu/");
+    EXPECT_TRUE(g_Shell.runner.gameToRun.empty() && g_Shell.runner.gameToReturnTo.empty());
 
     // "-exit" alone: back to that game, with the error ending and the save folder cleared.
-    g_Runner.restart = false;
-    g_Options.exitGame = "/g/menu.win";
+    g_Shell.runner.restart = false;
+    g_Process.options.exitGame = "/g/menu.win";
     g_ErrorDisplay.ending = true;
-    g_Runner.projectName = "Other";
+    g_Shell.runner.projectName = "Other";
     Runner_BuildRestartCommandLine();
-    EXPECT_TRUE(g_Runner.restart);
-    EXPECT_EQ(g_Runner.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
+    EXPECT_TRUE(g_Shell.runner.restart);
+    EXPECT_EQ(g_Shell.runner.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
     EXPECT_FALSE(g_Process.returnToCallerGame);
     EXPECT_FALSE(g_ErrorDisplay.ending);
-    EXPECT_EQ(g_Runner.saveDirectory, "");
-    EXPECT_EQ(g_Runner.projectName, "");
-    EXPECT_EQ(g_Options.exitGame, "");
+    EXPECT_EQ(g_Shell.runner.saveDirectory, "");
+    EXPECT_EQ(g_Shell.runner.projectName, "");
+    EXPECT_EQ(g_Process.options.exitGame, "");
 }
 
 TEST_F(RestartLoopTest, GameAndSaveFolders)
 {
-    g_Runner.dataFilePath = "/games/vexa/data.win";
+    g_Shell.runner.dataFilePath = "/games/vexa/data.win";
     EXPECT_EQ(Runner_GetGameDirectory(), "/games/vexa/");
-    g_Runner.dataFilePath = "C:\\games\\data.win";
+    g_Shell.runner.dataFilePath = "C:\\games\\data.win";
     EXPECT_EQ(Runner_GetGameDirectory(), "/games/vexa/"); // cached for the pass
-    g_Runner.gameDirectory.clear();
+    g_Shell.runner.gameDirectory.clear();
     EXPECT_EQ(Runner_GetGameDirectory(), "C:\\games/");
 
     EXPECT_EQ(Runner_GetSaveDirectory(), ""); // no project name yet: nothing cached
     setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
-    g_Runner.projectName = "RezuzadVexa";
+    g_Shell.runner.projectName = "RezuzadVexa";
     EXPECT_EQ(Runner_GetSaveDirectory(), Path("data") + "/RezuzadVexa/");
     EXPECT_NE(log_.find("SavePrePend = " + Path("data") + "/RezuzadVexa/\n"), std::string::npos);
-    g_Runner.saveDirectory.clear();
-    g_Runner.generalFlags = kGeneralFlagRoamingSave;
+    g_Shell.runner.saveDirectory.clear();
+    g_Shell.runner.generalFlags = kGeneralFlagRoamingSave;
     EXPECT_EQ(Runner_GetSaveDirectory(), Path("config") + "/RezuzadVexa/");
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
@@ -243,8 +244,8 @@ TEST_F(RestartLoopTest, HostileProjectNamesStayOneFolderBelowTheBase)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_Runner.saveDirectory.clear();
-        g_Runner.projectName = c.name;
+        g_Shell.runner.saveDirectory.clear();
+        g_Shell.runner.projectName = c.name;
         EXPECT_EQ(Runner_GetSaveDirectory(), Path("data") + "/" + c.folder + "/");
     }
     unsetenv("XDG_DATA_HOME");

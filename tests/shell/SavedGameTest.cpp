@@ -8,6 +8,7 @@
 #include "runner/input/InputState.h"
 #include "runner/shell/SavedGame.h"
 #include "tests/core/ValueTestSupport.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
     room3->AddTile(tile);
     g_BuiltinState.score = 1234;
     Value_SetString(&g_BuiltinState.captionLives, "Ships: ");
-    g_RunnerGlobals.stepCounter = 99;
+    g_Shell.globals.stepCounter = 99;
     Variable_GlobalObject()->slots[0] = seven;
     int32_t lastId = Room_GetLastInstanceID();
 
@@ -85,7 +86,7 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
     EXPECT_EQ(Room_Running(2), nullptr);
     EXPECT_EQ(g_BuiltinState.score, 1234);
     EXPECT_STREQ(Value_GetStringText(&g_BuiltinState.captionLives), "Ships: ");
-    EXPECT_EQ(g_RunnerGlobals.stepCounter, 99);
+    EXPECT_EQ(g_Shell.globals.stepCounter, 99);
     EXPECT_EQ(Room_GetLastInstanceID(), lastId);
 
     CInstance* loadedA = Instance_FindById(aId);

@@ -62,7 +62,7 @@
 #include "runner/shell/HighScore.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/CommandLine.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
@@ -134,11 +134,11 @@ void ChangeEveryState(int pass)
     g_VM.loop.ranOut = true;
     g_Services.net = NetSettings{1000, true, true};
     g_Services.extensions.highestId = 4;
-    g_Shell.step = {true, true, true};
-    g_Shell.cursorImage = 5 + pass;
+    g_Shell.pass.step = {true, true, true};
+    g_Shell.pass.cursorImage = 5 + pass;
     Game_LoadFromBuffer(Buffer_Create(8, 1, 1)); // a load queued when the game restarts
-    g_Shell.loadedRoomIndex = 2;
-    g_Shell.refusedDebuggerPort = "port";
+    g_Shell.pass.loadedRoomIndex = 2;
+    g_Shell.pass.refusedDebuggerPort = "port";
     g_Graphics.vectorSpriteAA = {true, 0.25f};
     g_Graphics.cornerIdEnabled = true;
     g_Graphics.saidNoDevice = true;
@@ -172,7 +172,7 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         SCOPED_TRACE(pass);
         ChangeEveryState(pass);
         ASSERT_NE(g_Instance.potential, PotentialSettings{});
-        ASSERT_GE(g_Shell.loadQueue.buffer, 0);
+        ASSERT_GE(g_Shell.pass.loadQueue.buffer, 0);
         Runner_ResetPassTables();
         EXPECT_EQ(g_BuiltinSettings, BuiltinSettings{});
         EXPECT_EQ(g_DS.settings, DSSettings{});
@@ -206,7 +206,7 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Services.net.connectTimeoutMs, NetSettings{}.connectTimeoutMs);
         EXPECT_FALSE(g_Services.net.nonBlocking || g_Services.net.debugDump);
         EXPECT_EQ(g_Services.extensions.highestId, 0);
-        EXPECT_EQ(g_Shell, ShellState{});
+        EXPECT_EQ(g_Shell.pass, ShellPassState{});
         EXPECT_EQ(g_Graphics, GraphicsState{});
     }
 }
@@ -219,27 +219,27 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
     static const uint8_t kFile[16] = {};
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_Shell.codePrePass.codePresent = true;
-        g_Shell.codePrePass.strings = ChunkBody{kFile, sizeof kFile, 8, 8, "STRG"};
-        g_Shell.codePrePass.stringCount = 2 + pass;
-        g_Shell.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, 60, true}; // a debugger awaited
-        g_Shell.stepClock = StepClock{5000, 16666};
-        g_IniSettings.alternateSyncMethod = true; // the frame wait would stay off
-        g_IniSettings.vertexBufferMethod = 2;
-        g_IniSettings.orientation[1] = false;
-        g_IniSettings.physicsAssertionsReported = true;
-        g_General.formatLevel = 800;
-        g_General.newBytecode = true;
-        g_General.info.frameClockSwitch = 2; // frame-clock pacing
-        g_General.info.gameSpeed = 30.0f + float(pass);
-        g_General.info.gameSpeedRead = true;
-        g_General.info.roomOrder = {3, 1};
+        g_Shell.pass.codePrePass.codePresent = true;
+        g_Shell.pass.codePrePass.strings = ChunkBody{kFile, sizeof kFile, 8, 8, "STRG"};
+        g_Shell.pass.codePrePass.stringCount = 2 + pass;
+        g_Shell.pass.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, 60, true}; // a debugger awaited
+        g_Shell.pass.stepClock = StepClock{5000, 16666};
+        g_Shell.iniSettings.alternateSyncMethod = true; // the frame wait would stay off
+        g_Shell.iniSettings.vertexBufferMethod = 2;
+        g_Shell.iniSettings.orientation[1] = false;
+        g_Shell.iniSettings.physicsAssertionsReported = true;
+        g_Shell.general.formatLevel = 800;
+        g_Shell.general.newBytecode = true;
+        g_Shell.general.info.frameClockSwitch = 2; // frame-clock pacing
+        g_Shell.general.info.gameSpeed = 30.0f + float(pass);
+        g_Shell.general.info.gameSpeedRead = true;
+        g_Shell.general.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
         g_RoomsState.layers.nextElementId = 40 + pass;
         g_RoomsState.layers.highestLayerId = 7;
         g_RoomsState.layers.globalTileMask = 0xFF;
-        g_ActionParticles.system = 3;
-        g_ActionParticles.types[0] = 2;
+        g_Shell.actionParticles.system = 3;
+        g_Shell.actionParticles.types[0] = 2;
         g_Dialogs.dialog.mode = 3; // an asynchronous dialog left open
         g_Dialogs.dialog.requestId = 9;
         std::strcpy(g_Dialogs.dialog.password, "secret");
@@ -247,23 +247,24 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Formats.findNext = 1;
         g_Formats.findActive = true;
         Runner_ResetPassTables();
-        EXPECT_EQ(g_Shell, ShellState{});
+        EXPECT_EQ(g_Shell.pass, ShellPassState{});
         const IniRunnerSettings ini;
-        EXPECT_EQ(g_IniSettings.alternateSyncMethod, ini.alternateSyncMethod);
-        EXPECT_EQ(g_IniSettings.vertexBufferMethod, ini.vertexBufferMethod);
-        EXPECT_TRUE(g_IniSettings.orientation[1]);
-        EXPECT_FALSE(g_IniSettings.physicsAssertionsReported);
-        EXPECT_EQ(g_General.formatLevel, 0);
-        EXPECT_FALSE(g_General.newBytecode || g_General.frameClockOn() || g_General.info.gameSpeedRead);
-        EXPECT_EQ(g_General.info.gameSpeed, 0.0f);
-        EXPECT_TRUE(g_General.info.roomOrder.empty());
-        EXPECT_STREQ(g_General.info.displayName, kDefaultDisplayName);
+        EXPECT_EQ(g_Shell.iniSettings.alternateSyncMethod, ini.alternateSyncMethod);
+        EXPECT_EQ(g_Shell.iniSettings.vertexBufferMethod, ini.vertexBufferMethod);
+        EXPECT_TRUE(g_Shell.iniSettings.orientation[1]);
+        EXPECT_FALSE(g_Shell.iniSettings.physicsAssertionsReported);
+        EXPECT_EQ(g_Shell.general.formatLevel, 0);
+        const GeneralState& general = g_Shell.general;
+        EXPECT_FALSE(general.newBytecode || general.frameClockOn() || general.info.gameSpeedRead);
+        EXPECT_EQ(g_Shell.general.info.gameSpeed, 0.0f);
+        EXPECT_TRUE(g_Shell.general.info.roomOrder.empty());
+        EXPECT_STREQ(g_Shell.general.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());
         EXPECT_EQ(g_RoomsState.layers.nextElementId, LayerState{}.nextElementId);
         EXPECT_EQ(g_RoomsState.layers.highestLayerId, LayerState{}.highestLayerId);
         EXPECT_EQ(g_RoomsState.layers.globalTileMask, LayerState{}.globalTileMask);
-        EXPECT_EQ(g_ActionParticles.system, -1);
-        EXPECT_EQ(g_ActionParticles.types[0], 0);
+        EXPECT_EQ(g_Shell.actionParticles.system, -1);
+        EXPECT_EQ(g_Shell.actionParticles.types[0], 0);
         EXPECT_EQ(g_Dialogs.dialog.mode, 0);
         EXPECT_EQ(g_Dialogs.dialog.requestId, 0);
         EXPECT_EQ(g_Dialogs.dialog.password[0], '\0');
@@ -271,6 +272,44 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Formats.findNext, 0u);
         EXPECT_FALSE(g_Formats.findActive);
     }
+}
+
+// The shell's row puts back the pass's own part of the shell's record and leaves the rest to the rows and
+// steps that own it: the process's restart state but its run and quit flags, the first data path, the walk's
+// chunks (the load column), the high scores (the start-up column).
+TEST(StateReset, TheShellsRowLeavesWhatOtherRowsAndTheProcessKeep)
+{
+    const RunnerProcessState runner = g_Shell.runner;
+    const std::string firstDataPath = g_Shell.gameData.firstDataPath;
+    static const uint8_t kFile[16] = {};
+    Runner_ResetPassTables();
+    HighScore_Init();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_Shell.runner.run = g_Shell.runner.quitPosted = g_Shell.runner.gameEnded = true;
+        g_Shell.runner.commandLine = "runner -game next.win";
+        g_Shell.runner.arguments = {"runner", "-game", "next.win"};
+        g_Shell.runner.firstPass = false;
+        g_Shell.gameData.firstDataPath = "first.win";
+        g_Shell.walk.globalInitCodes = {4, 5};
+        g_Shell.walk.texturePages = ChunkBody{kFile, sizeof kFile, 8, 8, "TPAG"};
+        HighScore_Add("last game", 700 + pass);
+        Runner_ResetPassTables();
+        EXPECT_FALSE(g_Shell.runner.run || g_Shell.runner.quitPosted || g_Shell.runner.gameEnded);
+        EXPECT_EQ(g_Shell.runner.commandLine, "runner -game next.win");
+        EXPECT_EQ(g_Shell.runner.arguments.size(), 3u);
+        EXPECT_EQ(Runner_Restarted(), 1);
+        EXPECT_EQ(g_Shell.gameData.firstDataPath, "first.win");
+        EXPECT_EQ(g_Shell.walk.globalInitCodes, (std::vector<int32_t>{4, 5}));
+        EXPECT_EQ(g_Shell.walk.texturePages.size, 8u);
+        EXPECT_EQ(HighScore_Value(1), 700 + pass);
+        Runner_ResetLoadTables();
+        EXPECT_TRUE(g_Shell.walk.globalInitCodes.empty());
+        EXPECT_EQ(g_Shell.walk.texturePages.size, 0u);
+        HighScore_Init();
+    }
+    g_Shell.runner = runner;
+    g_Shell.gameData.firstDataPath = firstDataPath;
 }
 
 // What the start-up column puts back before each start-up: the run's step counter and flags, the step's
@@ -282,7 +321,7 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
     Runner_ResetStartUpTables();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_RunnerGlobals = RunnerGlobals{true, 70 + pass, false};
+        g_Shell.globals = RunnerGlobals{true, 70 + pass, false};
         RoomList_StepChanges().objectChanged.push_back(nullptr);
         RoomList_StepChanges().depthChanged.push_back(nullptr);
         ASSERT_GE(Path_Add(), 0);
@@ -297,9 +336,9 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         g_ViewMouse[1].cameraId = 4;
         Runner_ResetPassTables();
         Runner_ResetStartUpTables();
-        EXPECT_FALSE(g_RunnerGlobals.debuggerPaused);
-        EXPECT_EQ(g_RunnerGlobals.stepCounter, 0);
-        EXPECT_TRUE(g_RunnerGlobals.drawEventEnabled);
+        EXPECT_FALSE(g_Shell.globals.debuggerPaused);
+        EXPECT_EQ(g_Shell.globals.stepCounter, 0);
+        EXPECT_TRUE(g_Shell.globals.drawEventEnabled);
         EXPECT_TRUE(RoomList_StepChanges().objectChanged.empty());
         EXPECT_TRUE(RoomList_StepChanges().depthChanged.empty());
         EXPECT_EQ(Path_Count(), 0);
@@ -577,7 +616,6 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
 // "-noerrors") stay for every game it runs, since a restart's command line holds only the games.
 TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
 {
-    const RunnerOptions options = g_Options;
     const ErrorDisplayState display = g_ErrorDisplay;
     const ProcessState process = g_Process;
     Runner_ParseCommandLine({"runner", "-headless", "-noerrors"});
@@ -613,10 +651,9 @@ TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
         EXPECT_EQ(words[2], 0x84020001u); // the code has its own word back
         EXPECT_EQ(MotionGrid_Get(0), nullptr);
         EXPECT_EQ(Event_ObjectList(EVENT_STEP, 0).count, 0);
-        EXPECT_TRUE(g_Options.headless && g_Process.headless);
+        EXPECT_TRUE(g_Process.options.headless && g_Process.headless);
         EXPECT_FALSE(g_Process.showErrors);
     }
-    g_Options = options;
     g_ErrorDisplay = display;
     g_Process = process;
 }

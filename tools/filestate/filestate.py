@@ -46,6 +46,7 @@ ENFORCED = (
     "runner/physics",
     "runner/rooms",
     "runner/scriptobj",
+    "runner/shell",
     "runner/vm",
     "platform/crand",
     "platform/mci",

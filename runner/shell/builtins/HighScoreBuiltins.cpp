@@ -7,12 +7,13 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/input/IOState.h"
 #include "runner/shell/HighScore.h"
+#include "runner/shell/ShellState.h"
 
 #include <string>
 
 namespace {
 
-HighScoreDisplay& D() { return g_Interaction.highScore; }
+HighScoreDisplay& D() { return g_Shell.interaction.highScore; }
 
 VEXA_BUILTIN(F_HighscoreShow)
 {

@@ -27,7 +27,6 @@ struct InteractionState {
     SplashSettings splash;
     HighScoreDisplay highScore;
 };
-extern InteractionState g_Interaction;
 
 // Puts every setting back (the pass reset).
 void Interaction_Reset();

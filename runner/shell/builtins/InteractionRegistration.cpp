@@ -4,10 +4,9 @@
 #include "runner/dialogs/DialogBuiltins.h"
 #include "runner/dialogs/DialogsState.h"
 #include "runner/input/InputBuiltins.h"
+#include "runner/shell/ShellState.h"
 
-InteractionState g_Interaction; // state: Interaction_Reset
-
-void Interaction_Reset() { g_Interaction = InteractionState{}; }
+void Interaction_Reset() { g_Shell.interaction = InteractionState{}; }
 
 void InitInteractionFunctions()
 {

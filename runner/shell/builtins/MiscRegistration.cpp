@@ -4,7 +4,7 @@
 
 #include "runner/builtins/DateTime.h"
 #include "runner/services/extensions/DllBuiltins.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 
 void InitMiscFunctions()
 {

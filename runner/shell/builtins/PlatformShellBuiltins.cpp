@@ -10,8 +10,8 @@
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/Options.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/core/ProcessState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/SystemSupport.h"
 
 namespace {
@@ -81,7 +81,11 @@ SHELL_BUILTIN(F_OpenURL) { OpenUrlCommon(result, argc, args, true); }
 // The target and options of the longer forms are not used.
 SHELL_BUILTIN(F_OpenURLExt) { OpenUrlCommon(result, argc, args, false); }
 
-SHELL_BUILTIN(F_GetConfig) { Value_SetString(&result, g_General.info.configName ? g_General.info.configName : ""); }
+SHELL_BUILTIN(F_GetConfig)
+{
+    const char* name = g_Shell.general.info.configName;
+    Value_SetString(&result, name ? name : "");
+}
 
 // Records a launch request: the game file comes from the program folder only (a game never runs a data
 // file that was written into its save area), its save folder lies in the save area.
@@ -97,12 +101,12 @@ SHELL_BUILTIN(F_PlayerRun)
     std::string gamePath = LoadSave_BundlePath(game);
     std::string savePath = LoadSave_SavePath(folder);
     if (gamePath.empty() || savePath.empty()) return;
-    g_Runner.gameToRun = gamePath;
-    g_Runner.requestedSaveFolder = savePath;
-    g_Runner.gameToReturnTo = g_Runner.dataFilePath;
+    g_Shell.runner.gameToRun = gamePath;
+    g_Shell.runner.requestedSaveFolder = savePath;
+    g_Shell.runner.gameToReturnTo = g_Shell.runner.dataFilePath;
 }
 SHELL_BUILTIN(F_PlayerRestarted) { Value_SetReal(&result, Runner_Restarted()); }
-SHELL_BUILTIN(F_PlayerLaunchArgs) { Value_SetString(&result, g_Options.launchText.c_str()); }
+SHELL_BUILTIN(F_PlayerLaunchArgs) { Value_SetString(&result, g_Process.options.launchText.c_str()); }
 
 const BuiltinRegistration kShellPlatform[] = {
     {"url_open", F_OpenURL, 1, 0},

@@ -3,7 +3,7 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/SystemSupport.h"
 #include "runner/shell/builtins/FileRegistration.h"
 #include "runner/formats/builtins/FileSlots.h"
@@ -36,11 +36,11 @@ FILE_BUILTIN(F_EnvironmentGetVariable)
     FileResult_String(result, value ? value : "");
 }
 
-FILE_BUILTIN(F_ParameterCount) { Value_SetReal(&result, double(g_Options.argumentList.size())); }
+FILE_BUILTIN(F_ParameterCount) { Value_SetReal(&result, double(g_Process.options.argumentList.size())); }
 
 FILE_BUILTIN(F_ParameterString)
 {
     int32_t n = Arg_GetInt32(args, 0);
-    const auto& list = g_Options.argumentList;
+    const auto& list = g_Process.options.argumentList;
     FileResult_String(result, n >= 0 && size_t(n) < list.size() ? list[size_t(n)] : std::string());
 }

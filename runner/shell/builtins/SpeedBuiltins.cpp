@@ -6,6 +6,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/shell/loop/FrameClock.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ void F_GameSetSpeed(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args
         Error_Show("game_set_speed() - game time can't run backwards", false);
         return;
     }
-    if (value == 0) g_GameClock.SetFPS(0); // real time, whatever the type
-    else if (type == kSpeedFramesPerSecond) g_GameClock.SetFPS(value);
-    else if (type == kSpeedMicrosPerFrame) g_GameClock.SetFPS(kMicrosPerSecond / value);
+    if (value == 0) g_Shell.gameClock.SetFPS(0); // real time, whatever the type
+    else if (type == kSpeedFramesPerSecond) g_Shell.gameClock.SetFPS(value);
+    else if (type == kSpeedMicrosPerFrame) g_Shell.gameClock.SetFPS(kMicrosPerSecond / value);
 }
 
 void F_GameGetSpeed(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue* args)
 {
     int32_t type = Arg_GetInt32(args, 0);
     double speed = 0;
-    if (g_GameClock.rate > 0) {
-        double fps = g_GameClock.GetFPS();
+    if (g_Shell.gameClock.rate > 0) {
+        double fps = g_Shell.gameClock.GetFPS();
         speed = type == kSpeedFramesPerSecond ? fps : kMicrosPerSecond / fps;
     }
     Value_SetReal(&result, speed);

@@ -6,10 +6,11 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/input/IOState.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
-SplashSettings& S() { return g_Interaction.splash; }
+SplashSettings& S() { return g_Shell.interaction.splash; }
 
 bool Splash_ShowVideo(const char*, bool) { return true; }
 bool Splash_ShowImage(const char*, int32_t) { return true; }

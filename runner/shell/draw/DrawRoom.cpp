@@ -134,7 +134,7 @@ void DrawCursor()
     bool ortho = g_Graphics.view.orthoView;
     g_Graphics.view.orthoView = true;
     int mx = Window_GetMouseX(), my = Window_GetMouseY();
-    Sprite_DrawIndexed(sprite, g_Shell.cursorImage, float(mx), float(my), 1, 1, 0, 0xFFFFFF, 1);
+    Sprite_DrawIndexed(sprite, g_Shell.pass.cursorImage, float(mx), float(my), 1, 1, 0, 0xFFFFFF, 1);
     g_Graphics.view.orthoView = ortho;
 }
 

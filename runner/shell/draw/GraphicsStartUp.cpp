@@ -24,11 +24,12 @@
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/input/InputGraphics.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstring>
 
@@ -82,12 +83,12 @@ bool Runner_WindowActive() { return !Window_GetHandle() || g_Window.focus; }
 
 bool Graphics_StartGame()
 {
-    g_Graphics.view.newerFormat = g_General.frameClockOn();
-    g_DebugOverlayOptions = uint32_t(g_Options.debugFlags); // "-debug", the "Debug" option, "-audiodebug"
-    if (g_Options.headless) return true;
-    const GeneralInfo& info = g_General.info;
+    g_Graphics.view.newerFormat = g_Shell.general.frameClockOn();
+    g_DebugOverlayOptions = uint32_t(g_Process.options.debugFlags); // "-debug", the "Debug" option, "-audiodebug"
+    if (g_Process.options.headless) return true;
+    const GeneralInfo& info = g_Shell.general.info;
     Console_Output("GR_D3D_Init()\n");
-    g_TextureSettings.compress = g_Options.compressTextures; // "-compresstextures"
+    g_TextureSettings.compress = g_Process.options.compressTextures; // "-compresstextures"
     if (!Graphics_Init(info.windowWidth, info.windowHeight, info.infoFlags)) return false;
     Window_SetCaptionText(info.displayName);  // the window's title is the game's display name
     Console_Output("Background_InitTextures()\n");

@@ -3,8 +3,6 @@
 
 #include "runner/core/Timing.h"
 
-FrameClock g_GameClock; // state: Run_Start, once the general information gave the game speed
-
 void FrameClock::Reset()
 {
     total = 0;

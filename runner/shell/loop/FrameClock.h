@@ -19,5 +19,3 @@ struct FrameClock {
     // The fixed rate, else the rate of the last delta, else 30.
     double GetFPS() const;
 };
-
-extern FrameClock g_GameClock;

@@ -75,12 +75,12 @@ void NetworkPass()
 
 void TimelinePass()
 {
-    if (g_Shell.step.anyTimeline) Event_HandleTimelines();
+    if (g_Shell.pass.step.anyTimeline) Event_HandleTimelines();
 }
 void BeginStepPass() { HandleStep(STEP_BEGIN); }
 void StepPass() { HandleStep(STEP_NORMAL); }
 void EndStepPass() { HandleStep(STEP_END); }
-void MotionPass() { g_Shell.step.physicsWorld = HandleInstanceMovement(g_Shell.step.anyPath); }
+void MotionPass() { g_Shell.pass.step.physicsWorld = HandleInstanceMovement(g_Shell.pass.step.anyPath); }
 // The callbacks a platform back-end queued run, and ended HTTP workers are reaped, before the finished
 // requests are delivered.
 void AsyncPass()
@@ -91,7 +91,7 @@ void AsyncPass()
 }
 void CollisionPass()
 {
-    if (!g_Shell.step.physicsWorld) HandleCollision();
+    if (!g_Shell.pass.step.physicsWorld) HandleCollision();
 }
 
 // The passes in their order; after each the deferred changes apply and a pending room change ends the step.
@@ -164,8 +164,8 @@ void MainLoop_ClearPendingLists()
 
 void MainLoop_AdvanceImageIndex(CInstance* instance)
 {
-    if (g_General.frameClockOn()) {
-        double rate = g_GameClock.GetFPS();
+    if (g_Shell.general.frameClockOn()) {
+        double rate = g_Shell.gameClock.GetFPS();
         SpriteInfo sprite;
         if (Sprite_GetInfo(instance->sprite_index, &sprite) && rate != 0) {
             // Sprite speeds are in frames per second; without one the image steps once per frame.
@@ -191,7 +191,7 @@ bool HandleInstanceMovement(bool anyInstanceOnPath)
     CRoom* room = Room_Current();
     if (!room) return false;
     if (room->HasPhysicsWorld()) {
-        double rate = g_General.frameClockOn() ? g_GameClock.GetFPS() : room->speed;
+        double rate = g_Shell.general.frameClockOn() ? g_Shell.gameClock.GetFPS() : room->speed;
         PhysicsWorldUpdate(room->physicsWorld, rate, anyInstanceOnPath);
         return true;
     }
@@ -221,11 +221,12 @@ void Runner_CollectGarbage()
 void DoAStep()
 {
     int64_t now = Timing_Now();
-    g_Shell.stepClock.delta = now - g_Shell.stepClock.start;
-    g_Shell.stepClock.start = now;
-    g_BuiltinState.deltaTime = g_Shell.stepClock.delta;
+    g_Shell.pass.stepClock.delta = now - g_Shell.pass.stepClock.start;
+    g_Shell.pass.stepClock.start = now;
+    g_BuiltinState.deltaTime = g_Shell.pass.stepClock.delta;
     // The real frame rate: the rate the last frame ran at, from the time between the starts of two steps.
-    g_BuiltinState.fpsReal = g_Shell.stepClock.delta > 0 ? static_cast<float>(1e6 / static_cast<double>(g_Shell.stepClock.delta)) : 0.0f;
+    const int64_t delta = g_Shell.pass.stepClock.delta;
+    g_BuiltinState.fpsReal = delta > 0 ? static_cast<float>(1e6 / static_cast<double>(delta)) : 0.0f;
 
     Runner_CollectGarbage(); // script objects of name-keyed mode; nothing otherwise
     Game_ApplyQueuedLoad();
@@ -236,15 +237,15 @@ void DoAStep()
     DebugOverlay_EndSection();
 
     // While the window is inactive and the game freezes then, input is read but no time passes.
-    if (g_GameOptions.freezeOnLostFocus && !Runner_WindowActive()) return;
+    if (g_Shell.gameOptions.freezeOnLostFocus && !Runner_WindowActive()) return;
 
     CRoom* room = Room_Current();
     if (!room) return;
     DebugOverlay_BeginSection(0xFF0000FFu, "Update");
     StepSurvey survey = UpdateInstances(room);
-    g_Shell.step.anyTimeline = survey.anyTimeline;
-    g_Shell.step.anyPath = survey.anyPath;
-    g_Shell.step.physicsWorld = false;
+    g_Shell.pass.step.anyTimeline = survey.anyTimeline;
+    g_Shell.pass.step.anyPath = survey.anyPath;
+    g_Shell.pass.step.physicsWorld = false;
     room->UpdateLayers();
 
     for (size_t n = 0; n < sizeof kPasses / sizeof kPasses[0]; ++n) {
@@ -263,7 +264,7 @@ void DoAStep()
 
     DebugOverlay_BeginSection(0xFF00FFFFu, "Draw");
     room->PurgeDestroyed();
-    if (g_RunnerGlobals.drawEventEnabled) {
+    if (g_Shell.globals.drawEventEnabled) {
         DrawRoom_WhenDrawing();
         UpdateActiveLists();
     }
@@ -272,6 +273,6 @@ void DoAStep()
     DebugOverlayScope scroll(0xFF008080u, "Scroll");
     room->ScrollBackgrounds();
     UpdateActiveLists();
-    ++g_RunnerGlobals.stepCounter;
-    ++g_Shell.cursorImage; // the cursor sprite animates one image per step
+    ++g_Shell.globals.stepCounter;
+    ++g_Shell.pass.cursorImage; // the cursor sprite animates one image per step
 }

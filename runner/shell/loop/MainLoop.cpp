@@ -18,10 +18,10 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/OptionsIni.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/TestTriggers.h"
 #include "runner/input/Input.h"
 #include "runner/shell/loop/FrameClock.h"
@@ -51,8 +51,8 @@ std::string ProfilerReportPath(const std::string& name)
 
 int32_t MainLoop_TargetRate()
 {
-    if (g_General.frameClockOn())
-        return g_GameClock.rate > 0 ? static_cast<int32_t>(g_GameClock.GetFPS()) : kRateWithoutRoom;
+    if (g_Shell.general.frameClockOn())
+        return g_Shell.gameClock.rate > 0 ? static_cast<int32_t>(g_Shell.gameClock.GetFPS()) : kRateWithoutRoom;
     CRoom* room = Room_Current();
     if (!room) return kRateWithoutRoom;
     if (room->speed <= 0) room->speed = 1;
@@ -69,9 +69,9 @@ int64_t MainLoop_FrameWait(int32_t rate, int64_t elapsed)
 
 void MainLoop_Begin()
 {
-    g_Shell.mainLoop.frameStart = g_Shell.mainLoop.secondStart = Timing_Now();
-    g_Shell.mainLoop.frameCounter = 0;
-    g_Shell.mainLoop.framesPerSecond = 0;
+    g_Shell.pass.mainLoop.frameStart = g_Shell.pass.mainLoop.secondStart = Timing_Now();
+    g_Shell.pass.mainLoop.frameCounter = 0;
+    g_Shell.pass.mainLoop.framesPerSecond = 0;
     g_BuiltinState.fps = 0;
     g_BuiltinState.fpsReal = 0;
     MemoryManager_OnMainLoop();
@@ -79,41 +79,43 @@ void MainLoop_Begin()
     Console_Output("**********************************.\n");
     Console_Output("Entering main loop.\n");
     Console_Output("**********************************.\n");
-    g_Shell.stepClock.start = Timing_Now();
+    g_Shell.pass.stepClock.start = Timing_Now();
 }
 
 void Run_Start()
 {
     // The game clock of the newer data format runs at the general information's game speed; the room
     // speed variable reads and sets it then.
-    g_GameClock = FrameClock{};
-    if (g_General.frameClockOn() && g_General.info.gameSpeedRead) g_GameClock.SetFPS(g_General.info.gameSpeed);
+    g_Shell.gameClock = FrameClock{};
+    const GeneralState& general = g_Shell.general;
+    if (general.frameClockOn() && general.info.gameSpeedRead) g_Shell.gameClock.SetFPS(general.info.gameSpeed);
     TestTrigger_GameStart();
     // "-debugger <port>": the game waits, paused, for a debugger on the loopback link.
-    if (g_Options.debuggerPort >= 0 && !Debug_Server()) {
-        if (Debug_InitLink(g_Options.debuggerPort))
+    if (g_Process.options.debuggerPort >= 0 && !Debug_Server()) {
+        if (Debug_InitLink(g_Process.options.debuggerPort))
             Console_Output("Debugger link on 127.0.0.1:%d\n", Debug_ServerPort());
         else
-            Console_Output("Debugger link could not open port %d\n", g_Options.debuggerPort);
-        g_Shell.mainLoop.waitForDebugger = Debug_Server() != nullptr;
+            Console_Output("Debugger link could not open port %d\n", g_Process.options.debuggerPort);
+        g_Shell.pass.mainLoop.waitForDebugger = Debug_Server() != nullptr;
     }
-    if (!g_Runner.run) {
-        g_Runner.run = true;
+    if (!g_Shell.runner.run) {
+        g_Shell.runner.run = true;
         Game_Start();
     }
-    g_Runner.run = true;
-    g_RunnerGlobals.debuggerPaused = false;
-    if (g_Shell.mainLoop.waitForDebugger) Debug_SetPaused(true);
+    g_Shell.runner.run = true;
+    g_Shell.globals.debuggerPaused = false;
+    if (g_Shell.pass.mainLoop.waitForDebugger) Debug_SetPaused(true);
     Timing_SetSleepMargin(Runner_SleepMargin());
     MainLoop_Begin();
-    if (!g_Options.profileDumpFile.empty()) {
-        g_Profiler.Start(ProfilerReportPath(g_Options.profileDumpFile).c_str(), g_Options.profileDumpSeconds);
-        g_Profiler.dataFileName = g_Runner.dataFilePath;
-    } else if (g_Shell.mainLoop.waitForDebugger) {
+    if (!g_Process.options.profileDumpFile.empty()) {
+        const RunnerOptions& options = g_Process.options;
+        g_Profiler.Start(ProfilerReportPath(options.profileDumpFile).c_str(), options.profileDumpSeconds);
+        g_Profiler.dataFileName = g_Shell.runner.dataFilePath;
+    } else if (g_Shell.pass.mainLoop.waitForDebugger) {
         g_Profiler.Start(nullptr, 0);
     }
-    if (g_Shell.mainLoop.waitForDebugger) {
-        g_RunnerGlobals.debuggerPaused = true;
+    if (g_Shell.pass.mainLoop.waitForDebugger) {
+        g_Shell.globals.debuggerPaused = true;
         Console_GameOutput("...Waiting for debugger to connect...\n");
     }
 }
@@ -129,34 +131,36 @@ int64_t MainLoop_Iteration()
 
     // A clock that went back moves the frame start with it rather than giving a negative wait.
     int64_t now = Timing_Now();
-    if (now < g_Shell.mainLoop.frameStart) g_Shell.mainLoop.frameStart = now;
-    if (g_General.frameClockOn()) g_GameClock.Tick();
+    if (now < g_Shell.pass.mainLoop.frameStart) g_Shell.pass.mainLoop.frameStart = now;
+    if (g_Shell.general.frameClockOn()) g_Shell.gameClock.Tick();
     int32_t rate = MainLoop_TargetRate();
-    g_Shell.mainLoop.targetFramesPerSecond = rate;
+    g_Shell.pass.mainLoop.targetFramesPerSecond = rate;
 
-    int64_t elapsed = now - g_Shell.mainLoop.frameStart;
-    int64_t wait = g_General.frameClockOn() && g_GameClock.rate <= 0 ? 0 : MainLoop_FrameWait(rate, elapsed);
+    int64_t elapsed = now - g_Shell.pass.mainLoop.frameStart;
+    const bool realTimeClock = g_Shell.general.frameClockOn() && g_Shell.gameClock.rate <= 0;
+    int64_t wait = realTimeClock ? 0 : MainLoop_FrameWait(rate, elapsed);
     if (Debug_FramePacing()) {
-        if (g_Options.manualVSync || g_IniSettings.alternateSyncMethod) wait = 0;
+        if (g_Process.options.manualVSync || g_Shell.iniSettings.alternateSyncMethod) wait = 0;
         DebugOverlayScope section(0xFF804040u, "TimingWait");
         Timing_Wait(wait);
     }
     // A quit request pumped during the wait ends the frame before its step.
-    if (!g_Runner.run) return kRateWithoutRoom;
+    if (!g_Shell.runner.run) return kRateWithoutRoom;
 
-    g_Shell.mainLoop.frameStart = Timing_Now();
-    if (g_Shell.mainLoop.frameStart < g_Shell.mainLoop.secondStart) g_Shell.mainLoop.secondStart = g_Shell.mainLoop.frameStart;
-    if (g_Shell.mainLoop.frameStart / kSecond > g_Shell.mainLoop.secondStart / kSecond) {
-        g_Shell.mainLoop.framesPerSecond = g_Shell.mainLoop.frameCounter;
-        g_BuiltinState.fps = g_Shell.mainLoop.framesPerSecond;
-        g_Shell.mainLoop.frameCounter = 0;
-        g_Shell.mainLoop.secondStart = g_Shell.mainLoop.frameStart;
+    g_Shell.pass.mainLoop.frameStart = Timing_Now();
+    MainLoopState& loop = g_Shell.pass.mainLoop;
+    if (loop.frameStart < loop.secondStart) loop.secondStart = loop.frameStart;
+    if (g_Shell.pass.mainLoop.frameStart / kSecond > g_Shell.pass.mainLoop.secondStart / kSecond) {
+        g_Shell.pass.mainLoop.framesPerSecond = g_Shell.pass.mainLoop.frameCounter;
+        g_BuiltinState.fps = g_Shell.pass.mainLoop.framesPerSecond;
+        g_Shell.pass.mainLoop.frameCounter = 0;
+        g_Shell.pass.mainLoop.secondStart = g_Shell.pass.mainLoop.frameStart;
     }
-    ++g_Shell.mainLoop.frameCounter;
+    ++g_Shell.pass.mainLoop.frameCounter;
 
     SoundTick();
 
-    if (!g_RunnerGlobals.debuggerPaused && !Debug_IsPaused()) {
+    if (!g_Shell.globals.debuggerPaused && !Debug_IsPaused()) {
         // Display and window changes count down to a device reset (the graphics device keeps the count).
         int& countdown = g_GraphicsDevice.resetCountdown;
         if (countdown > 1) {
@@ -176,13 +180,13 @@ int64_t MainLoop_Iteration()
         g_Profiler.EndStep();
         VirtualButtons_Draw();
         // A frame that ends with a switch to another room is not shown.
-        End_Frame(g_PendingRoom < 0 && g_RunnerGlobals.drawEventEnabled);
+        End_Frame(g_PendingRoom < 0 && g_Shell.globals.drawEventEnabled);
 
-        if (!g_Runner.gameToRun.empty()) g_PendingRoom = ROOM_ABORT_GAME;
+        if (!g_Shell.runner.gameToRun.empty()) g_PendingRoom = ROOM_ABORT_GAME;
         switch (g_PendingRoom) {
         case ROOM_END_GAME:
         case ROOM_ABORT_GAME:
-            g_Runner.run = false;
+            g_Shell.runner.run = false;
             return kRateWithoutRoom;
         case ROOM_RESTART_GAME:
             Game_End();
@@ -205,15 +209,15 @@ int64_t MainLoop_Iteration()
         Debug_Tick();
     }
     // The debugger resumed a run that waited for it: the first room starts.
-    if (g_RunnerGlobals.debuggerPaused && Debug_IsConnected() && !Debug_IsPaused()) {
-        g_RunnerGlobals.debuggerPaused = false;
-        g_Shell.mainLoop.waitForDebugger = false;
+    if (g_Shell.globals.debuggerPaused && Debug_IsConnected() && !Debug_IsPaused()) {
+        g_Shell.globals.debuggerPaused = false;
+        g_Shell.pass.mainLoop.waitForDebugger = false;
         int32_t first = Room_First();
         if (Room_Exists(first)) Room_Start(first, true);
         else g_PendingRoom = ROOM_END_GAME;
     }
     if (g_MainLoopTestSeam.frameEnd) g_MainLoopTestSeam.frameEnd();
-    if (g_General.frameClockOn()) return static_cast<int64_t>(g_GameClock.GetFPS());
+    if (g_Shell.general.frameClockOn()) return static_cast<int64_t>(g_Shell.gameClock.GetFPS());
     return MainLoop_TargetRate();
 }
 

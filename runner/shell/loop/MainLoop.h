@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "runner/shell/ShellState.h" // MainLoopState: the frame timing, in `g_Shell.mainLoop`
+#include "runner/shell/ShellState.h" // MainLoopState: the frame timing, in `g_Shell.pass.mainLoop`
+#include "runner/shell/ShellState.h"
 
 // Starts the game when it is not running yet, then the loop (PrepareGame calls it once).
 void Run_Start();

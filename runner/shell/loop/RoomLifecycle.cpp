@@ -27,10 +27,10 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/ParticleEffects.h"
 #include "runner/shell/OptionsChunk.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/Shutdown.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/input/Input.h"
@@ -48,9 +48,6 @@
 namespace {
 
 constexpr size_t kCarriedStart = 10;
-
-// Copies of the persistent instances of the room being left; owning.
-std::vector<std::unique_ptr<CInstance>> g_carried; // state: the carried instances' shut-down step
 
 // Joins an instance to the current room's active list by depth and to the id hash.
 void AttachToCurrentRoom(CInstance* instance)
@@ -118,7 +115,7 @@ void RunRoomCreationCode(CRoom* room)
     Runner_ResetPassTables();
     Runner_Finish();
     Runner_Shutdown();
-    g_Runner.passLive = false;
+    g_Shell.runner.passLive = false;
     Process_Exit(0);
 }
 
@@ -128,14 +125,14 @@ void ResetGameWideState()
     g_BuiltinState.lives = -1;
     g_BuiltinState.cursorSprite = -1;
     g_BuiltinState.transitionKind = 0;
-    g_RunnerGlobals.stepCounter = 0;
+    g_Shell.globals.stepCounter = 0;
 }
 
 } // namespace
 
-int32_t Room_CarriedCount() { return static_cast<int32_t>(g_carried.size()); }
+int32_t Room_CarriedCount() { return static_cast<int32_t>(g_Shell.carried.size()); }
 
-void Room_FreeCarried() { g_carried.clear(); }
+void Room_FreeCarried() { g_Shell.carried.clear(); }
 
 void Room_Start(int32_t roomIndex, bool gameStart)
 {
@@ -167,7 +164,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
     Views_SetupCurrentRoom();
 
     std::vector<std::unique_ptr<CInstance>> carried;
-    carried.swap(g_carried);
+    carried.swap(g_Shell.carried);
     for (const std::unique_ptr<CInstance>& copy : carried) PlaceCarried(*copy);
     carried.clear();
     Room_PrepareLayers(room);
@@ -182,7 +179,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
     if (fresh && room->creationCode) {
         RunRoomCreationCode(room);
         // A head-less run (the tests' runs) ends once the first room creation code has run.
-        if (g_Options.headless) EndHeadlessRun();
+        if (g_Process.options.headless) EndHeadlessRun();
     }
     Event_PerformAll(EVENT_OTHER, OTHER_ROOM_START);
     room->PurgeDestroyed();
@@ -207,13 +204,13 @@ void Room_End(bool gameEnd)
     g_PendingRoom = pending;
     VirtualButtons_ReleaseAll();
 
-    g_carried.clear();
-    g_carried.reserve(kCarriedStart);
+    g_Shell.carried.clear();
+    g_Shell.carried.reserve(kCarriedStart);
     for (CInstance* instance = room->Active().head; instance; instance = instance->next) {
         if (!instance->persistent || instance->marked || instance->deactivated) continue;
         auto copy = std::make_unique<CInstance>(instance->x, instance->y, instance->id, instance->object_index, false);
         copy->CopyFrom(*instance, false);
-        g_carried.push_back(std::move(copy));
+        g_Shell.carried.push_back(std::move(copy));
         instance->marked = true;
     }
     room->PurgeDestroyed();
@@ -253,20 +250,20 @@ void Game_Start()
     Object_BuildEventLists();
     ResetGameWideState();
     if (g_MainLoopTestSeam.gameStart) g_MainLoopTestSeam.gameStart();
-    Runner_SetCursorVisible(g_GameOptions.showCursor != 0);
-    g_Window.allowFullscreenSwitch = g_GameOptions.altEnterFullScreen != 0;
+    Runner_SetCursorVisible(g_Shell.gameOptions.showCursor != 0);
+    g_Window.allowFullscreenSwitch = g_Shell.gameOptions.altEnterFullScreen != 0;
     GR_SetInterpolation(g_GraphicsDevice.defaultInterpolation);
 
     Room_FreeRunning();
     Room_SetRunningCount(Room_Number());
-    g_carried.clear();
+    g_Shell.carried.clear();
 
     // A missing or failing initialisation function has ended the game: no room starts.
     if (!Extension_RunInitFunctions()) {
         g_PendingRoom = ROOM_END_GAME;
         return;
     }
-    if (!g_Shell.mainLoop.waitForDebugger) {
+    if (!g_Shell.pass.mainLoop.waitForDebugger) {
         int32_t first = Room_First();
         if (!Room_Exists(first)) {
             // Nothing to play: the game ends at the first frame.

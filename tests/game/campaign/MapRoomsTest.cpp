@@ -4,6 +4,7 @@
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/rooms/RoomTable.h"
+#include "runner/shell/ShellState.h"
 
 #include <map>
 
@@ -28,7 +29,7 @@ void TourFrame()
 {
     using namespace kit;
     Tour& t = *g_tour;
-    if (++t.frame > 900) g_Runner.run = false;
+    if (++t.frame > 900) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (!t.atTitle) {
         if (room != FrontEnd) return;
@@ -36,7 +37,7 @@ void TourFrame()
     }
     if (t.entered == 0) {
         if (t.next >= t.script.size()) {
-            g_Runner.run = false;
+            g_Shell.runner.run = false;
             return;
         }
         t.setups[t.next]();

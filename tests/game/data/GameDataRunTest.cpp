@@ -11,6 +11,7 @@
 #include "tests/game/data/LoadedEvents.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tools/gamedata/Placements.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void StandIns()
 void VisitFrame()
 {
     Visit& v = *g_visit;
-    if (++v.total >= kFrameLimit) g_Runner.run = false;
+    if (++v.total >= kFrameLimit) g_Shell.runner.run = false;
     if (!v.checkedTables) {
         v.checkedTables = true;
         harness::InstallSpies(); // from the first room's second frame: no harness instance does it here
@@ -196,7 +197,7 @@ void VisitFrame()
     v.visited.push_back(room);
     CheckRoom(v, room);
     int32_t next = room == Room_Last() ? ROOM_NONE : Room_Next(room);
-    if (next == ROOM_NONE) g_Runner.run = false;
+    if (next == ROOM_NONE) g_Shell.runner.run = false;
     else g_PendingRoom = next;
 }
 

@@ -2,6 +2,7 @@
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/shell/Shutdown.h"
+#include "runner/shell/ShellState.h"
 
 namespace harness {
 
@@ -151,7 +152,7 @@ void GameHarness::SetUp()
     Runner_SetCompiledGameLink(harness::Fill);
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_MainLoopTestSeam.frameEnd = [] {
-        if (++harness::The().frames >= harness::The().steps) g_Runner.run = false;
+        if (++harness::The().frames >= harness::The().steps) g_Shell.runner.run = false;
     };
     dir = harness::RunFolderRoot() /
           ("vexa-game-" + RunFolderName() + "-" + std::to_string(getpid()));
@@ -167,8 +168,8 @@ void GameHarness::TearDown()
     Runner_SetCompiledGameLink(nullptr);
     g_CoreUpCalls.errorDisplay = {};
     g_MainLoopTestSeam = MainLoopTestSeam{};
-    g_Runner = RunnerProcessState{};
-    g_Options = RunnerOptions{};
+    g_Shell.runner = RunnerProcessState{};
+    g_Process.options = RunnerOptions{};
     g_ErrorDisplay = {};
     g_Process.headless = false; // the switches as no command line set them
     g_Process.showErrors = true;
@@ -254,15 +255,15 @@ int GameHarness::RunFile(const std::string& path)
         g_MainLoopTestSeam.gameStart = [] { g_Process.headless = true; }; // errors to the console, no dialog
     else
         g_MainLoopTestSeam.gameStart = [] {
-            g_Options.headless = false; // no head-less end after the first room code
+            g_Process.options.headless = false; // no head-less end after the first room code
         };
-    g_Runner = RunnerProcessState{};
-    g_Options = RunnerOptions{};
+    g_Shell.runner = RunnerProcessState{};
+    g_Process.options = RunnerOptions{};
     // The frame wait's margin is spun through the window's message pump until the clock reaches the end of
     // the frame; the harness's clock moves 50 us a reading, so a margin would be some 200 pumps a frame
     // for no time at all. The whole wait goes to the clock's block instead, as "-sleepmargin 0" would do.
-    g_Options.sleepMargin = 0;
-    g_Options.sleepMarginGiven = true;
+    g_Process.options.sleepMargin = 0;
+    g_Process.options.sleepMarginGiven = true;
     // A drawn run makes its page textures on first use: it decodes the pages it draws from, not every page
     // of the catalogue (the pages are square powers of two, so no texture's size changes). The option lies
     // beside the data file: the game's own file is run from a folder of links to it and the files beside
@@ -271,10 +272,10 @@ int GameHarness::RunFile(const std::string& path)
     if (drawing_)
         std::ofstream(std::filesystem::path(file).parent_path() / "options.ini") << "[Windows]\nCreateTexturesOnDemand=1\n";
     if (drawing_)
-        g_Runner.arguments = {"vexa", "-game", file};
+        g_Shell.runner.arguments = {"vexa", "-game", file};
     else
-        g_Runner.arguments = {"vexa", "-headless", "-game", file};
-    g_Runner.arguments.insert(g_Runner.arguments.end(), arguments.begin(), arguments.end());
+        g_Shell.runner.arguments = {"vexa", "-headless", "-game", file};
+    g_Shell.runner.arguments.insert(g_Shell.runner.arguments.end(), arguments.begin(), arguments.end());
     try {
         return Runner_RunPasses();
     } catch (const harness::ProcessEnded& ended) {

@@ -11,7 +11,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/missions/DefenceRoad.h"
 #include "tests/game/missions/WorldGuard.h"
@@ -42,7 +42,7 @@ void CampaignSession::Stop(const std::string& why)
 {
     if (!why.empty() && result_.stuck.empty()) result_.stuck = why;
     Sketch();
-    g_Runner.run = false;
+    g_Shell.runner.run = false;
 }
 
 void CampaignSession::Sketch()

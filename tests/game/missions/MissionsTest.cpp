@@ -18,6 +18,7 @@
 #include "tests/game/missions/OffTheFrontEnd.h"
 #include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/RoomReaders.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstdio>
 #include <cstring>
@@ -113,7 +114,7 @@ void MapFrame(MissionRun& r)
             Value owned = of(obj_ControlPanel)[region_owned_ceres];
             r.ownedAfter = node.Real() >= 0 ? Value(owned[node.Int()]).Real() : -1;
             r.backOnMap = true;
-            g_Runner.run = false;
+            g_Shell.runner.run = false;
         }
         return;
     }
@@ -123,7 +124,7 @@ void MapFrame(MissionRun& r)
     }
     if (!instance_exists(r.row.region).Int()) {
         r.stuck = "the region is not on the map";
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
         return;
     }
     double region = instance_find(r.row.region, 0).Real();
@@ -513,7 +514,7 @@ void MissionFrame()
     MissionRun& r = *g_run;
     if (++r.frame > kMissionFrameLimit) {
         r.stuck = r.stuck.empty() ? "out of frames" : r.stuck;
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
     }
     PlayedRelease(r.input);
     int32_t room = Room_CurrentIndex();
@@ -525,7 +526,7 @@ void MissionFrame()
     }
     ++r.inRoom;
     const bool chargeOut = ChargeOut(r, room);
-    g_RunnerGlobals.drawEventEnabled = room == rm_Cutscene || chargeOut;
+    g_Shell.globals.drawEventEnabled = room == rm_Cutscene || chargeOut;
     if (chargeOut) WatchCharges(r);
     if (room == FrontEnd) TitleFrame(r);
     else if (room == rm_Cutscene) {
@@ -539,7 +540,7 @@ void MissionFrame()
         if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);
     } else if (room == rm_Failed) {
         r.failed = true;
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
     } else if (r.launched && !IsMenuRoom(room)) SolveFrame(r, room);
 }
 
@@ -596,7 +597,7 @@ TEST_P(Missions, AreWonThroughTheirObjectives)
     Drawing();
     g_MainLoopTestSeam.frameEnd = MissionFrame;
     RunFile(VEXA_BINARY_DIR "/game/data.win");
-    g_RunnerGlobals.drawEventEnabled = true;
+    g_Shell.globals.drawEventEnabled = true;
     g_run = nullptr;
     std::map<std::string, int> kinds; // each object and kind met, with how many
     std::vector<std::string> order;
@@ -648,12 +649,12 @@ void ReachFrame()
 {
     using namespace kit;
     MapReach& m = *g_reach;
-    if (++m.frame > 3000) g_Runner.run = false;
+    if (++m.frame > 3000) g_Shell.runner.run = false;
     PlayedRelease(m.input);
     int32_t room = Room_CurrentIndex();
     if (room != m.lastRoom) m.lastRoom = room, m.inRoom = 0;
     ++m.inRoom;
-    g_RunnerGlobals.drawEventEnabled = room == rm_Cutscene;
+    g_Shell.globals.drawEventEnabled = room == rm_Cutscene;
     if (room == FrontEnd) {
         MissionRun title;
         title.row.campaign = m.campaign;
@@ -684,7 +685,7 @@ void ReachFrame()
         for (int32_t index = 0; index < Room_Number(); ++index)
             if (const char* name = Room_GetName(index)) m.rooms.insert(name);
         m.read = true;
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
     }
 }
 
@@ -707,7 +708,7 @@ TEST_P(MissionsOffTheMap, AreThoseTheMapNeverOffers)
     Drawing();
     g_MainLoopTestSeam.frameEnd = ReachFrame;
     RunFile(VEXA_BINARY_DIR "/game/data.win");
-    g_RunnerGlobals.drawEventEnabled = true;
+    g_Shell.globals.drawEventEnabled = true;
     g_reach = nullptr;
     ASSERT_TRUE(reach.read) << "the map was not reached";
     for (const MissionRow& row : MissionRows()) {

@@ -10,6 +10,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/CampaignRoomCodes.h"
+#include "runner/shell/ShellState.h"
 
 #include <algorithm>
 #include <map>
@@ -151,7 +152,7 @@ void CampaignFrame()
     using namespace kit;
     CampaignTour& t = *g_campaign;
     if (++t.frame > 1200 || t.next >= t.rooms.size()) {
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
         return;
     }
     int32_t room = Room_CurrentIndex();
@@ -304,7 +305,7 @@ void MarsMapFrame()
     using namespace kit;
     MarsMapRead& m = *g_marsMap;
     if (++m.frame > 600 || m.read) {
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
         return;
     }
     int32_t room = Room_CurrentIndex();

@@ -7,6 +7,7 @@
 
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
+#include "runner/shell/ShellState.h"
 
 #include <functional>
 #include <string>
@@ -39,11 +40,11 @@ inline CeresTour*& CeresTourNow()
 inline void CeresTourFrame()
 {
     CeresTour& t = *CeresTourNow();
-    if (++t.frames > t.frameLimit) g_Runner.run = false;
+    if (++t.frames > t.frameLimit) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (t.rooms.empty() || t.rooms.back() != room) t.rooms.push_back(room);
     if (t.everyFrame && t.everyFrame(room)) {
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
         return;
     }
     if (!t.atTitle) {
@@ -52,7 +53,7 @@ inline void CeresTourFrame()
     }
     if (!t.jumped) {
         if (t.next >= t.stops.size()) {
-            g_Runner.run = false;
+            g_Shell.runner.run = false;
             return;
         }
         if (t.stops[t.next].before) t.stops[t.next].before();

@@ -7,6 +7,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/RoomReaders.h"
+#include "runner/shell/ShellState.h"
 
 #include <algorithm>
 #include <functional>
@@ -32,7 +33,7 @@ void Ceres3Frame()
 {
     using namespace kit;
     Ceres3Tour& t = *g_ceres3;
-    if (++t.frames > 2500) g_Runner.run = false;
+    if (++t.frames > 2500) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (!t.atTitle) {
         t.atTitle = room == FrontEnd;
@@ -40,7 +41,7 @@ void Ceres3Frame()
     }
     if (!t.jumped) {
         if (t.next >= t.stops.size()) {
-            g_Runner.run = false;
+            g_Shell.runner.run = false;
             return;
         }
         g_PendingRoom = t.stops[t.next].room;

@@ -6,6 +6,7 @@
 #include "tests/game/rooms/RoomReaders.h"
 
 #include "tests/game/harness/TestVariables.h"
+#include "runner/shell/ShellState.h"
 
 #include <functional>
 #include <string>
@@ -33,7 +34,7 @@ inline Tour* g_tour = nullptr;
 inline void TourFrame()
 {
     Tour& t = *g_tour;
-    if (++t.frames > 2000) g_Runner.run = false;
+    if (++t.frames > 2000) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (!t.atTitle) {
         t.atTitle = room == assets::FrontEnd;
@@ -41,7 +42,7 @@ inline void TourFrame()
     }
     if (t.next >= t.stops.size()) {
         t.done = true;
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
         return;
     }
     Stop& stop = t.stops[t.next];

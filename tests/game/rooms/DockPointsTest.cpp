@@ -6,6 +6,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
+#include "runner/shell/ShellState.h"
 
 #include <cmath>
 #include <map>
@@ -29,7 +30,7 @@ void DockFrame()
     using namespace kit;
     DockTour& t = *g_dock;
     if (++t.frame > 2400 || t.dockedFrame >= 0) {
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
         return;
     }
     int32_t room = Room_CurrentIndex();

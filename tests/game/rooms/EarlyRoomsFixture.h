@@ -7,6 +7,7 @@
 
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
+#include "runner/shell/ShellState.h"
 
 #include <functional>
 #include <map>
@@ -29,7 +30,7 @@ inline Tour* g_tour = nullptr;
 inline void TourFrame()
 {
     Tour& t = *g_tour;
-    if (++t.total > 400 * int(t.rooms.size() + 1)) g_Runner.run = false;
+    if (++t.total > 400 * int(t.rooms.size() + 1)) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (!t.atTitle) {
         if (room != assets::FrontEnd) return;
@@ -42,7 +43,7 @@ inline void TourFrame()
     t.read(room, ++t.inRoom);
     if (t.inRoom < t.frames) return;
     t.inRoom = 0;
-    if (++t.next >= t.rooms.size()) g_Runner.run = false;
+    if (++t.next >= t.rooms.size()) g_Shell.runner.run = false;
     else g_PendingRoom = t.rooms[t.next];
 }
 

@@ -8,6 +8,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/Pilot.h"
+#include "runner/shell/ShellState.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ void PilotFrame()
 {
     using namespace kit;
     Pilot& p = *g_pilot;
-    if (++p.frame > 7000) g_Runner.run = false;
+    if (++p.frame > 7000) g_Shell.runner.run = false;
     if (p.spaceHeld) IO_OnKeyUp(vk_space), p.spaceHeld = false;
     int32_t room = Room_CurrentIndex();
     if (p.rooms.empty() || p.rooms.back() != room) {
@@ -46,7 +47,7 @@ void PilotFrame()
         return;
     }
     if (room == rm_Success) {
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
         return;
     }
     if (room != rm_Mar_2_a && room != rm_Mar_2_b) return;

@@ -8,6 +8,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/RoomReaders.h"
+#include "runner/shell/ShellState.h"
 
 #include <functional>
 #include <map>
@@ -74,7 +75,7 @@ void MarsFrame()
 {
     using namespace kit;
     MarsTour& t = *g_mars;
-    if (++t.frame > 1500) g_Runner.run = false;
+    if (++t.frame > 1500) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (t.rooms.empty() || t.rooms.back() != room) {
         t.rooms.push_back(room);
@@ -87,7 +88,7 @@ void MarsFrame()
     }
     if (!t.jumped) {
         if (t.next >= t.script.size()) {
-            g_Runner.run = false;
+            g_Shell.runner.run = false;
             return;
         }
         t.setups[t.next]();
@@ -96,7 +97,7 @@ void MarsFrame()
         return;
     }
     if (room == rm_Success && t.winEach) {
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
         return;
     }
     if (room != rm_Mar_2_a && room != rm_Mar_2_b) return;
@@ -229,7 +230,7 @@ void NetworkFrame()
 {
     using namespace kit;
     NetworkRun& n = *g_network;
-    if (++n.frames > 600) g_Runner.run = false;
+    if (++n.frames > 600) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (!n.atTitle) {
         n.atTitle = room == FrontEnd;
@@ -258,7 +259,7 @@ void NetworkFrame()
         r.shows112845 = NetworkAlarm(112845);
         n.reads.push_back(r);
         n.inRoom = 2;
-        if (n.reads.size() == 3) g_Runner.run = false;
+        if (n.reads.size() == 3) g_Shell.runner.run = false;
         return;
     }
     if (at >= 0 && at % 2 == 0 && size_t(at / 2) < volleys[volley].size()) NetworkShoot({volleys[volley][size_t(at / 2)]});

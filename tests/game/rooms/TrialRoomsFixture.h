@@ -9,6 +9,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
+#include "runner/shell/ShellState.h"
 
 #include <functional>
 #include <map>
@@ -97,7 +98,7 @@ inline std::vector<double> GateChain()
 inline void TourFrame()
 {
     Tour& t = *g_tour;
-    if (++t.frames > 3000) g_Runner.run = false;
+    if (++t.frames > 3000) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (room != t.lastRoom) {
         t.lastRoom = room;
@@ -118,7 +119,7 @@ inline void TourFrame()
         }
         if (t.jumped) return;
         if (t.next >= t.stops.size()) {
-            g_Runner.run = false;
+            g_Shell.runner.run = false;
             return;
         }
         g_PendingRoom = t.stops[t.next].room;

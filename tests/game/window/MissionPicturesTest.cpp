@@ -15,6 +15,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tools/gamedata/ArtPalette.h"
 #include "tools/gamedata/CatalogueRows.h"
+#include "runner/shell/ShellState.h"
 
 #include <cmath>
 #include <set>
@@ -173,21 +174,21 @@ void PictureFrame()
     if (++r.frame == 1)
         for (const std::string& name : r.names) r.rooms.push_back(Room_Find(name.c_str()));
     if (r.frame > 20000 || r.next >= r.rooms.size()) {
-        g_Runner.run = false;
+        g_Shell.runner.run = false;
         return;
     }
     int32_t room = Room_CurrentIndex();
     if (room != r.lastRoom) r.lastRoom = room, r.inRoom = 0;
     ++r.inRoom;
     if (room != r.rooms[r.next] && r.ahead) r.ahead();
-    g_RunnerGlobals.drawEventEnabled = false;
+    g_Shell.globals.drawEventEnabled = false;
     if (room == r.rooms[r.next]) {
         r.launched = true;
         if (r.inTarget(r.inRoom)) {
             if (++r.next < r.rooms.size()) g_PendingRoom = r.rooms[r.next];
         } else {
             // Drawn only where the pictures are taken: most of a step's cost is the software renderer's.
-            g_RunnerGlobals.drawEventEnabled = r.drawNext ? r.drawNext(r.inRoom) : r.inRoom >= 3;
+            g_Shell.globals.drawEventEnabled = r.drawNext ? r.drawNext(r.inRoom) : r.inRoom >= 3;
         }
     } else if (r.launched || room == FrontEnd) {
         // From the title (its persistent controllers made), and from a room the game went on to by itself
@@ -214,7 +215,7 @@ protected:
         g_MainLoopTestSeam.frameEnd = PictureFrame;
         RunFile(VEXA_BINARY_DIR "/game/data.win");
         g_pictures = nullptr;
-        g_RunnerGlobals.drawEventEnabled = true;
+        g_Shell.globals.drawEventEnabled = true;
         EXPECT_FALSE(run.rooms.empty()) << "the game did not run\n" << console;
         EXPECT_EQ(run.next, run.rooms.size()) << "not every room was reached\n" << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
     }

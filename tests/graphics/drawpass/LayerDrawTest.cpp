@@ -22,6 +22,7 @@
 #include "runner/shell/draw/LayerDraw.h"
 #include "runner/rooms/layers/RoomLayerSet.h"
 #include "tests/graphics/shader/ShaderFixture.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
     void TearDown() override
     {
         Room_UnbindLayers(room_);
-        g_General.info.frameClockSwitch = 0;
+        g_Shell.general.info.frameClockSwitch = 0;
         g_Graphics.view.newerFormat = false;
         g_States.SetRenderState(GPURS_ZEnable, 0);
         Timing_SetClockTestSeam(nullptr);
@@ -87,7 +88,7 @@ protected:
     void StartRoom()
     {
         Timing_SetClockTestSeam([] { return Now(); });
-        g_General.info.frameClockSwitch = 2;
+        g_Shell.general.info.frameClockSwitch = 2;
         Room_PrepareLayers(room_);
     }
     static int64_t& Now()

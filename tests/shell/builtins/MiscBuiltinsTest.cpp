@@ -3,11 +3,12 @@
 #include "tests/shell/builtins/ShellBuiltinTestSupport.h"
 
 #include "runner/instance/EventNames.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "tests/core/ValueTestSupport.h"
 #include "tests/instance/events/EventTestSupport.h"
+#include "runner/shell/ShellState.h"
 
 #include <cmath>
 
@@ -23,17 +24,17 @@ protected:
     // The family as registered when "-steam" (or the general information's flag) forbids DLL calls or not.
     static void Register(bool noDll, bool childGame = false)
     {
-        g_Options.noDllBuiltins = noDll;
+        g_Process.options.noDllBuiltins = noDll;
         g_Process.returnToCallerGame = childGame;
         Code_Function_Free();
         InitMiscFunctions();
-        g_Options.noDllBuiltins = false;
+        g_Process.options.noDllBuiltins = false;
         g_Process.returnToCallerGame = false;
     }
     void TearDown() override
     {
         Code_Function_Free();
-        g_GameClock = FrameClock{};
+        g_Shell.gameClock = FrameClock{};
         g_DebugOverlayOptions = 0;
         EventWorld::TearDown();
     }
@@ -137,9 +138,9 @@ TEST_F(MiscBuiltins, GameSpeedIsFramesPerSecondOrMicrosecondsPerFrame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        g_GameClock.SetFPS(0);
+        g_Shell.gameClock.SetFPS(0);
         Call("game_set_speed", {Num(c.value), Num(c.type)});
-        EXPECT_DOUBLE_EQ(g_GameClock.rate, c.rate);
+        EXPECT_DOUBLE_EQ(g_Shell.gameClock.rate, c.rate);
         EXPECT_DOUBLE_EQ(Real("game_get_speed", {Num(0)}), c.fps);
         EXPECT_DOUBLE_EQ(Real("game_get_speed", {Num(1)}), c.micros);
     }
@@ -148,10 +149,10 @@ TEST_F(MiscBuiltins, GameSpeedIsFramesPerSecondOrMicrosecondsPerFrame)
 TEST_F(MiscBuiltins, NegativeGameSpeedIsShownAndKeepsTheSpeed)
 {
     ErrorCapture capture;
-    g_GameClock.SetFPS(45);
+    g_Shell.gameClock.SetFPS(45);
     Call("game_set_speed", {Num(-1), Num(0)});
     EXPECT_NE(capture.text().find("game_set_speed() - game time can't run backwards"), std::string::npos);
-    EXPECT_EQ(g_GameClock.rate, 45);
+    EXPECT_EQ(g_Shell.gameClock.rate, 45);
     EXPECT_EQ(g_PendingRoom, ROOM_NONE); // the game goes on
 }
 

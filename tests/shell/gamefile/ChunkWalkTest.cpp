@@ -130,9 +130,9 @@ TEST_F(ChunkWalk, HeaderOnlyContainerWalksNothing)
 #include "runner/core/GameState.h"
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/shell/GameFile.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/OptionsIni.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 
 #include <filesystem>
 #include <fstream>
@@ -146,10 +146,10 @@ TEST(GameFileLoad, OptionsIniBesideTheDataFileIsRead)
     std::vector<uint8_t> data = buildGeneralFile();
     std::ofstream(dir / "game.win", std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
     std::ofstream(dir / "options.ini") << "[Windows]\nSleepMargin=4\n[DEFAULT]\nTrace=1\n[IO_VIRTUAL_BUTTONS]\nCount=0\n";
-    g_Options = RunnerOptions{};
-    g_Options.sleepMargin = 2;
-    g_Options.sleepMarginGiven = true; // "-sleepmargin 2" wins over the key
-    g_Runner.dataFilePath = (dir / "game.win").string();
+    g_Process.options = RunnerOptions{};
+    g_Process.options.sleepMargin = 2;
+    g_Process.options.sleepMarginGiven = true; // "-sleepmargin 2" wins over the key
+    g_Shell.runner.dataFilePath = (dir / "game.win").string();
     LogCapture log;
     ASSERT_TRUE(RunnerLoadGame());
     EXPECT_TRUE(log.has("Checking if INIFile " + (dir / "options.ini").string() + " Exists\n"));
@@ -158,7 +158,7 @@ TEST(GameFileLoad, OptionsIniBesideTheDataFileIsRead)
     EXPECT_NE(Runner_OptionsIni()->FindSection("IO_VIRTUAL_BUTTONS"), nullptr);
     EXPECT_EQ(Runner_SleepMargin(), 2);
     EXPECT_TRUE(Runner_TraceOn());
-    EXPECT_EQ(g_GameData.size, data.size());
+    EXPECT_EQ(g_Shell.gameData.size, data.size());
 
     Runner_FreeGameData();
     fs::remove(dir / "options.ini");
@@ -167,8 +167,8 @@ TEST(GameFileLoad, OptionsIniBesideTheDataFileIsRead)
     EXPECT_TRUE(second.has("!!!!No INI File " + (dir / "options.ini").string() + "\n"));
     EXPECT_EQ(Runner_OptionsIni(), nullptr);
     Runner_FreeGameData();
-    g_Runner.dataFilePath.clear();
-    g_Options = RunnerOptions{};
+    g_Shell.runner.dataFilePath.clear();
+    g_Process.options = RunnerOptions{};
     fs::remove_all(dir);
 }
 
@@ -184,17 +184,17 @@ TEST(GameFileLoad, WithADisplayTheReasonReachesTheConsoleBesideTheBox)
     const bool wasHeadless = g_Process.headless;
     g_Process.headless = false;
     g_Process.returnToCallerGame = true; // the load answers false rather than ending the process
-    g_Runner.dataFilePath = (std::filesystem::temp_directory_path() / "vexa-no-such-game.win").string();
+    g_Shell.runner.dataFilePath = (std::filesystem::temp_directory_path() / "vexa-no-such-game.win").string();
     LogCapture log;
     EXPECT_FALSE(RunnerLoadGame());
-    const std::string text = "Unable to find game!!: " + g_Runner.dataFilePath + " (not found)";
+    const std::string text = "Unable to find game!!: " + g_Shell.runner.dataFilePath + " (not found)";
     EXPECT_EQ(boxed, text);
     EXPECT_TRUE(log.has(text + "\n")) << log.text();
     g_Process.returnToCallerGame = false;
     g_PendingRoom = ROOM_NONE;
     g_Process.headless = wasHeadless;
     g_CoreUpCalls.errorDisplay.messageBox = nullptr;
-    g_Runner.dataFilePath.clear();
+    g_Shell.runner.dataFilePath.clear();
     Runner_FreeGameData();
 }
 
@@ -208,15 +208,15 @@ TEST(GameFileLoad, TexturesOnDemandFollowTheGamesOptionsIni)
     fs::create_directories(dir);
     std::vector<uint8_t> data = buildGeneralFile();
     std::ofstream(dir / "game.win", std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
-    g_Runner.dataFilePath = (dir / "game.win").string();
+    g_Shell.runner.dataFilePath = (dir / "game.win").string();
     struct Case {
         const char* ini; // null: no file
         bool onDemand;
     };
     for (const Case& c : {Case{"[Windows]\nCreateTexturesOnDemand=1\n", true}, Case{nullptr, false},
                           Case{"[Windows]\nCreateTexturesOnDemand=0\n", false}, Case{"[Windows]\n", false}}) {
-        g_IniSettings = IniRunnerSettings{};
-        if (!c.ini) g_IniSettings.createTexturesOnDemand = true; // left over from an earlier game
+        g_Shell.iniSettings = IniRunnerSettings{};
+        if (!c.ini) g_Shell.iniSettings.createTexturesOnDemand = true; // left over from an earlier game
         fs::remove(dir / "options.ini");
         if (c.ini) std::ofstream(dir / "options.ini") << c.ini;
         g_TextureSettings.onDemand = !c.onDemand;
@@ -226,8 +226,8 @@ TEST(GameFileLoad, TexturesOnDemandFollowTheGamesOptionsIni)
         Runner_FreeGameData();
     }
     g_TextureSettings.onDemand = false;
-    g_IniSettings = IniRunnerSettings{};
-    g_Runner.dataFilePath.clear();
+    g_Shell.iniSettings = IniRunnerSettings{};
+    g_Shell.runner.dataFilePath.clear();
     fs::remove_all(dir);
 }
 

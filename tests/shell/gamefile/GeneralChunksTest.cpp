@@ -9,12 +9,13 @@
 #include "runner/shell/ChunkDispatch.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Language.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/OptionsChunk.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tests/core/CallByName.h"
 #include "tests/shell/gamefile/LogCapture.h"
+#include "runner/shell/ShellState.h"
 
 #include <cstring>
 
@@ -27,9 +28,9 @@ protected:
     void SetUp() override
     {
         GeneralInfo_Reset();
-        g_Options.inAWindow = false;
+        g_Process.options.inAWindow = false;
     }
-    void TearDown() override { g_Options.inAWindow = false; }
+    void TearDown() override { g_Process.options.inAWindow = false; }
     bool Load(const std::vector<uint8_t>& file)
     {
         file_ = file;
@@ -52,7 +53,7 @@ TEST_F(GeneralChunks, FieldsReadBackFromAFullHeader)
     languages.languages = {{"English", "GB", {"Hello", "Bye"}}, {"Deutsch", "DE", {"Hallo", "Tschuess"}}};
     ASSERT_TRUE(Load(buildGeneralFile(general, options, languages)));
 
-    const GeneralInfo& g = g_General.info;
+    const GeneralInfo& g = g_Shell.general.info;
     EXPECT_STREQ(g.gameName, "Rezuzad Vexa");
     EXPECT_STREQ(g.configName, "Default");
     EXPECT_STREQ(g.projectName, "RezuzadVexa");
@@ -68,28 +69,28 @@ TEST_F(GeneralChunks, FieldsReadBackFromAFullHeader)
     EXPECT_EQ(g.roomOrder, (std::vector<int32_t>{4, 0, 2}));
     EXPECT_TRUE(g.gameSpeedRead);
     EXPECT_FLOAT_EQ(g.gameSpeed, 50);
-    EXPECT_TRUE(g_General.newBytecode);
-    EXPECT_FALSE(g_General.debugMode());
+    EXPECT_TRUE(g_Shell.general.newBytecode);
+    EXPECT_FALSE(g_Shell.general.debugMode());
 
     // Flag word 0xCC7A04: new audio on, cursor off, Alt+Enter on, R-tree and abort-on-error off.
-    EXPECT_EQ(g_GameOptions.newAudio, 1);
-    EXPECT_EQ(g_GameOptions.showCursor, 0);
-    EXPECT_EQ(g_GameOptions.altEnterFullScreen, 1);
-    EXPECT_EQ(g_GameOptions.instanceRTree, 0);
-    EXPECT_EQ(g_GameOptions.abortOnError, 0);
-    EXPECT_EQ(g_GameOptions.unsetVariableValue, 1);
-    EXPECT_EQ(g_GameOptions.windowColour, 0x123456);
-    EXPECT_EQ(g_GameOptions.resolution, 3);
-    EXPECT_EQ(g_GameOptions.versionMajor, 3);
-    EXPECT_EQ(g_GameOptions.versionMinor, 14);
-    ASSERT_EQ(g_GameOptions.constantNames.size(), 3u);
-    EXPECT_EQ(g_GameOptions.constantValues[2], "red");
+    EXPECT_EQ(g_Shell.gameOptions.newAudio, 1);
+    EXPECT_EQ(g_Shell.gameOptions.showCursor, 0);
+    EXPECT_EQ(g_Shell.gameOptions.altEnterFullScreen, 1);
+    EXPECT_EQ(g_Shell.gameOptions.instanceRTree, 0);
+    EXPECT_EQ(g_Shell.gameOptions.abortOnError, 0);
+    EXPECT_EQ(g_Shell.gameOptions.unsetVariableValue, 1);
+    EXPECT_EQ(g_Shell.gameOptions.windowColour, 0x123456);
+    EXPECT_EQ(g_Shell.gameOptions.resolution, 3);
+    EXPECT_EQ(g_Shell.gameOptions.versionMajor, 3);
+    EXPECT_EQ(g_Shell.gameOptions.versionMinor, 14);
+    ASSERT_EQ(g_Shell.gameOptions.constantNames.size(), 3u);
+    EXPECT_EQ(g_Shell.gameOptions.constantValues[2], "red");
 
-    ASSERT_EQ(g_Languages.languages.size(), 2u);
-    EXPECT_EQ(g_Languages.current, 0);
-    EXPECT_STREQ(g_Languages.entryNames[1], "bye");
-    EXPECT_STREQ(g_Languages.languages[1].region, "DE");
-    EXPECT_STREQ(g_Languages.languages[1].strings[0], "Hallo");
+    ASSERT_EQ(g_Shell.languages.languages.size(), 2u);
+    EXPECT_EQ(g_Shell.languages.current, 0);
+    EXPECT_STREQ(g_Shell.languages.entryNames[1], "bye");
+    EXPECT_STREQ(g_Shell.languages.languages[1].region, "DE");
+    EXPECT_STREQ(g_Shell.languages.languages[1].strings[0], "Hallo");
 }
 
 TEST_F(GeneralChunks, InstanceTreeFlagSelectsTheCollisionTree)
@@ -98,7 +99,7 @@ TEST_F(GeneralChunks, InstanceTreeFlagSelectsTheCollisionTree)
         OptionsDef options;
         if (on) options.flags |= 0x4000000;
         ASSERT_TRUE(Load(buildGeneralFile(GeneralDef{}, options, LanguageDef{})));
-        EXPECT_EQ(g_GameOptions.instanceRTree, on ? 1 : 0);
+        EXPECT_EQ(g_Shell.gameOptions.instanceRTree, on ? 1 : 0);
         EXPECT_EQ(g_InstanceOptions.collisionTree, on);
     }
     g_InstanceOptions = {};
@@ -145,17 +146,17 @@ TEST_F(GeneralChunks, FormatVersionPicksTheFields)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.version));
-        g_Options.inAWindow = c.inAWindow;
+        g_Process.options.inAWindow = c.inAWindow;
         GeneralDef general;
         general.formatVersion = c.version;
         general.flags = c.flags;
         general.roomOrder = {7, 8};
         ASSERT_TRUE(Load(buildGeneralFile(general)));
-        EXPECT_EQ(g_General.info.windowWidth, c.width);
-        EXPECT_EQ(g_General.info.windowHeight, c.height);
-        EXPECT_EQ(g_General.info.infoFlags, c.expectFlags);
-        EXPECT_EQ(g_General.info.roomOrder, (std::vector<int32_t>{7, 8}));
-        EXPECT_FALSE(g_General.info.gameSpeedRead); // frame clock off
+        EXPECT_EQ(g_Shell.general.info.windowWidth, c.width);
+        EXPECT_EQ(g_Shell.general.info.windowHeight, c.height);
+        EXPECT_EQ(g_Shell.general.info.infoFlags, c.expectFlags);
+        EXPECT_EQ(g_Shell.general.info.roomOrder, (std::vector<int32_t>{7, 8}));
+        EXPECT_FALSE(g_Shell.general.info.gameSpeedRead); // frame clock off
     }
 }
 
@@ -166,9 +167,9 @@ TEST_F(GeneralChunks, OptionsOfAnotherVersionAreRefusedAndTheWalkGoesOn)
     options.flags = 0x200000; // would set abort on every error
     LogCapture log;
     ASSERT_TRUE(Load(buildGeneralFile({}, options)));
-    EXPECT_EQ(g_GameOptions.abortOnError, 0);
-    EXPECT_EQ(g_GameOptions.showCursor, 1);
-    EXPECT_EQ(g_GameOptions.windowColour, 0xFFFFFF);
+    EXPECT_EQ(g_Shell.gameOptions.abortOnError, 0);
+    EXPECT_EQ(g_Shell.gameOptions.showCursor, 1);
+    EXPECT_EQ(g_Shell.gameOptions.windowColour, 0xFFFFFF);
 }
 
 TEST_F(GeneralChunks, WordLayoutReadsOneWordPerOption)
@@ -182,20 +183,20 @@ TEST_F(GeneralChunks, WordLayoutReadsOneWordPerOption)
     options.words[32] = 1;         // abort on every error
     options.constants = {{"VersionMajor", "9"}};
     ASSERT_TRUE(Load(buildGeneralFile({}, options)));
-    EXPECT_EQ(g_GameOptions.showCursor, 0);
-    EXPECT_EQ(g_GameOptions.windowColour, 0xABCDEF);
-    EXPECT_EQ(g_GameOptions.freezeOnLostFocus, 1);
-    EXPECT_EQ(g_GameOptions.abortOnError, 1);
-    EXPECT_EQ(g_GameOptions.option17, 0);
-    EXPECT_EQ(g_GameOptions.versionMajor, 9);
+    EXPECT_EQ(g_Shell.gameOptions.showCursor, 0);
+    EXPECT_EQ(g_Shell.gameOptions.windowColour, 0xABCDEF);
+    EXPECT_EQ(g_Shell.gameOptions.freezeOnLostFocus, 1);
+    EXPECT_EQ(g_Shell.gameOptions.abortOnError, 1);
+    EXPECT_EQ(g_Shell.gameOptions.option17, 0);
+    EXPECT_EQ(g_Shell.gameOptions.versionMajor, 9);
 }
 
 TEST_F(GeneralChunks, NoLanguagesWhenACountIsZero)
 {
     LanguageDef none; // {1, 0, 0}
     ASSERT_TRUE(Load(buildGeneralFile({}, {}, none)));
-    EXPECT_EQ(g_Languages.current, -1);
-    EXPECT_TRUE(g_Languages.languages.empty());
+    EXPECT_EQ(g_Shell.languages.current, -1);
+    EXPECT_TRUE(g_Shell.languages.languages.empty());
 }
 
 // Bodies whose counts or offsets point outside the data fail the load, never read past it.

@@ -23,10 +23,10 @@
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/Variables.h"
 #include "runner/shell/CompiledGameLink.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
@@ -163,7 +163,7 @@ protected:
         // would not end by itself.
         g_MainLoopTestSeam = MainLoopTestSeam{};
         g_MainLoopTestSeam.frameEnd = [] {
-            if (++loopgame::RunState::frames >= loopgame::RunState::frameLimit) g_Runner.run = false;
+            if (++loopgame::RunState::frames >= loopgame::RunState::frameLimit) g_Shell.runner.run = false;
         };
         Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
         dir = std::filesystem::temp_directory_path() /
@@ -188,8 +188,8 @@ protected:
         g_InstanceHooks = InstanceHooks{};
         TimeLine_Free();
         g_MainLoopTestSeam = MainLoopTestSeam{};
-        g_Runner = RunnerProcessState{};
-        g_Options = RunnerOptions{};
+        g_Shell.runner = RunnerProcessState{};
+        g_Process.options = RunnerOptions{};
         g_ErrorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
@@ -235,7 +235,7 @@ protected:
         loopgame::RunState::headlessEnd = headlessEnd;
         g_MainLoopTestSeam.gameStart = [] {
             if (loopgame::RunState::afterWiring) loopgame::RunState::afterWiring();
-            if (!loopgame::RunState::headlessEnd) g_Options.headless = false;
+            if (!loopgame::RunState::headlessEnd) g_Process.options.headless = false;
         };
         datafile::DataFileWriter file;
         datafile::writeGeneralChunk(file, general);
@@ -250,13 +250,13 @@ protected:
         datafile::writeRoomChunk(file, rooms);
         std::string path = (dir / "game.win").string();
         EXPECT_TRUE(file.writeTo(path));
-        g_Runner = RunnerProcessState{};
-        g_Options = RunnerOptions{};
+        g_Shell.runner = RunnerProcessState{};
+        g_Process.options = RunnerOptions{};
         loopgame::RunState::frames = 0;
-        g_Runner.arguments = {"vexa"};
-        if (!windowed) g_Runner.arguments.push_back("-headless");
-        g_Runner.arguments.insert(g_Runner.arguments.end(), options.begin(), options.end());
-        g_Runner.arguments.insert(g_Runner.arguments.end(), {"-game", path});
+        g_Shell.runner.arguments = {"vexa"};
+        if (!windowed) g_Shell.runner.arguments.push_back("-headless");
+        g_Shell.runner.arguments.insert(g_Shell.runner.arguments.end(), options.begin(), options.end());
+        g_Shell.runner.arguments.insert(g_Shell.runner.arguments.end(), {"-game", path});
         try {
             return Runner_RunPasses();
         } catch (const loopgame::ProcessEnded& ended) {

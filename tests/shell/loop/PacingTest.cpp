@@ -8,9 +8,9 @@
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GeneralInfo.h"
-#include "runner/shell/Options.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/RunnerState.h"
+#include "runner/shell/ShellState.h"
 #include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/rooms/Room.h"
@@ -43,7 +43,7 @@ protected:
         Timing_SetBlockTestSeam(PreciseClock::Block);
         g_CoreUpCalls.pumpMessages = nullptr;
         Timing_SetSleepMargin(10);
-        g_Runner.run = true;
+        g_Shell.runner.run = true;
         g_PendingRoom = ROOM_NONE;
         Room_SetCurrent(0, &room_);
         MainLoop_Begin();
@@ -53,9 +53,9 @@ protected:
         Room_SetCurrent(-1, nullptr);
         Timing_SetClockTestSeam(nullptr);
         Timing_SetBlockTestSeam(nullptr);
-        g_Runner = RunnerProcessState{};
-        g_Options = RunnerOptions{};
-        g_Shell.mainLoop = MainLoopState{};
+        g_Shell.runner = RunnerProcessState{};
+        g_Process.options = RunnerOptions{};
+        g_Shell.pass.mainLoop = MainLoopState{};
     }
     CRoom room_;
 };
@@ -100,17 +100,17 @@ TEST_F(PacingTest, IterationSleepsOnTheTimerAndSpinsTheRest)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         room_.speed = c.speed;
-        g_Options.manualVSync = c.manualVSync;
+        g_Process.options.manualVSync = c.manualVSync;
         PreciseClock::blocks.clear();
-        g_Shell.mainLoop.frameStart = PreciseClock::now - c.elapsed;
+        g_Shell.pass.mainLoop.frameStart = PreciseClock::now - c.elapsed;
         int64_t begun = PreciseClock::now;
         MainLoop_Iteration();
         EXPECT_EQ(room_.speed, c.pacedSpeed); // corrected in the room itself
-        EXPECT_EQ(g_Shell.mainLoop.targetFramesPerSecond, c.pacedSpeed);
+        EXPECT_EQ(g_Shell.pass.mainLoop.targetFramesPerSecond, c.pacedSpeed);
         EXPECT_EQ(PreciseClock::blocks, c.blocks);
         // The frame starts when the wait is over: a few clock readings after it.
-        EXPECT_GE(g_Shell.mainLoop.frameStart - begun, c.wait);
-        EXPECT_LT(g_Shell.mainLoop.frameStart - begun, c.wait + 8);
+        EXPECT_GE(g_Shell.pass.mainLoop.frameStart - begun, c.wait);
+        EXPECT_LT(g_Shell.pass.mainLoop.frameStart - begun, c.wait + 8);
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(PacingTest, TheWaitAndTheStepOpenTheOverlaySections)
 {
     room_.speed = 60;
     g_DebugOverlay = DebugOverlayState{};
-    g_Shell.mainLoop.frameStart = PreciseClock::now;
+    g_Shell.pass.mainLoop.frameStart = PreciseClock::now;
     MainLoop_Iteration();
     std::vector<std::string> names;
     for (int32_t i = 0; i < g_DebugOverlay.sectionCount; ++i) {
@@ -140,7 +140,7 @@ TEST_F(PacingTest, TheWaitAndTheStepOpenTheOverlaySections)
 TEST_F(PacingTest, FrameClockPacesTheNewerDataFormat)
 {
     room_.speed = 60; // not read with the frame clock
-    g_General.info.frameClockSwitch = 2;
+    g_Shell.general.info.frameClockSwitch = 2;
     struct Case {
         double rate;
         std::vector<int64_t> blocks;
@@ -151,21 +151,21 @@ TEST_F(PacingTest, FrameClockPacesTheNewerDataFormat)
         {0, {}, 60},    // real time: no wait at all
     };
     for (const Case& c : cases) {
-        g_GameClock.SetFPS(c.rate);
+        g_Shell.gameClock.SetFPS(c.rate);
         PreciseClock::blocks.clear();
-        g_Shell.mainLoop.frameStart = PreciseClock::now;
+        g_Shell.pass.mainLoop.frameStart = PreciseClock::now;
         MainLoop_Iteration();
         EXPECT_EQ(PreciseClock::blocks, c.blocks) << c.rate;
-        EXPECT_EQ(g_Shell.mainLoop.targetFramesPerSecond, c.target) << c.rate;
+        EXPECT_EQ(g_Shell.pass.mainLoop.targetFramesPerSecond, c.target) << c.rate;
     }
     GeneralInfo_Reset();
-    g_GameClock = FrameClock{};
+    g_Shell.gameClock = FrameClock{};
 }
 
 TEST_F(PacingTest, ClockGoingBackStartsTheFrameAtOnce)
 {
     room_.speed = 60;
-    g_Shell.mainLoop.frameStart = PreciseClock::now + 50000;
+    g_Shell.pass.mainLoop.frameStart = PreciseClock::now + 50000;
     MainLoop_Iteration();
     EXPECT_EQ(PreciseClock::blocks, (std::vector<int64_t>{6})); // a whole frame from now, no negative wait
 }
@@ -203,13 +203,13 @@ TEST_F(PacingTest, QuitDuringTheWaitEndsTheFrameBeforeItsStep)
 {
     room_.speed = 60;
     MainLoop_Iteration();
-    int64_t steps = g_RunnerGlobals.stepCounter;
-    int32_t counted = g_Shell.mainLoop.frameCounter;
-    g_CoreUpCalls.pumpMessages = [] { g_Runner.run = false; };
+    int64_t steps = g_Shell.globals.stepCounter;
+    int32_t counted = g_Shell.pass.mainLoop.frameCounter;
+    g_CoreUpCalls.pumpMessages = [] { g_Shell.runner.run = false; };
     MainLoop_Iteration();
     g_CoreUpCalls.pumpMessages = nullptr;
-    EXPECT_EQ(g_RunnerGlobals.stepCounter, steps);
-    EXPECT_EQ(g_Shell.mainLoop.frameCounter, counted);
+    EXPECT_EQ(g_Shell.globals.stepCounter, steps);
+    EXPECT_EQ(g_Shell.pass.mainLoop.frameCounter, counted);
 }
 
 TEST(FrameClockTest, FixedRateRealTimeAndTheDefault)

@@ -9,8 +9,8 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/shell/PassReset.h"
 #include "runner/shell/RestartLoop.h"
-#include "runner/shell/RunnerState.h"
-#include "runner/shell/Options.h"
+#include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/rooms/RoomTable.h"
 #include "tools/sample/SampleGame.h"
@@ -46,7 +46,7 @@ struct SampleRun {
             shot->second.height = g_AppSurface.height;
             Surface_ReadPixels(g_AppSurface.id, 0, 0, g_AppSurface.width, g_AppSurface.height, &shot->second.pixels);
         }
-        if (frames >= shots.rbegin()->first) g_Runner.run = false;
+        if (frames >= shots.rbegin()->first) g_Shell.runner.run = false;
     }
 };
 
@@ -71,8 +71,8 @@ protected:
         Process_SetExitTestSeam(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_MainLoopTestSeam = MainLoopTestSeam{};
-        g_Runner = RunnerProcessState{};
-        g_Options = RunnerOptions{};
+        g_Shell.runner = RunnerProcessState{};
+        g_Process.options = RunnerOptions{};
         SampleRun::shots.clear();
     }
 };
@@ -97,7 +97,7 @@ Ink InkIn(const Shot& shot, int top, int bottom)
 TEST_F(SampleRoomTest, FirstRoomShowsItsBackgroundRocksFallingShipsAndTitle)
 {
     SampleRun::shots = {{3, {}}, {40, {}}, {200, {}}};
-    g_Runner.arguments = {"vexa", "-game", VEXA_BINARY_DIR "/sample/data.win"};
+    g_Shell.runner.arguments = {"vexa", "-game", VEXA_BINARY_DIR "/sample/data.win"};
     int code = -1;
     try {
         code = Runner_RunPasses();

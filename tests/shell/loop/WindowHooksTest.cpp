@@ -3,6 +3,7 @@
 #include "tests/shell/loop/LoopGame.h"
 
 #include "runner/graphics/display/WindowBackends.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ TEST_F(LoopGame, GameStartAppliesTheCursorOptionAndAWindowlessRunNeverFreezes)
     int32_t steps = 0;
     int32_t a = AddObject("obj_A", {{kStep, kStepNormal, Code([&](CInstance*, CInstance*) {
                                          if (++steps == 1) log.push_back("cursor " + std::to_string(Window_GetCursor()));
-                                         if (steps == 3) g_Runner.run = false;
+                                         if (steps == 3) g_Shell.runner.run = false;
                                      })}});
     AddRoom("rm_first", {Placed(a, 100001)});
 

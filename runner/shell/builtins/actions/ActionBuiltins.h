@@ -13,7 +13,6 @@ struct ActionParticleState {
     int32_t types[ACTION_PARTICLE_SLOTS] = {};
     int32_t emitters[ACTION_PARTICLE_SLOTS] = {};
 };
-extern ActionParticleState g_ActionParticles;
 
 // Start of a pass: the relative flag off, no particle system, every slot 0.
 void Action_Reset();

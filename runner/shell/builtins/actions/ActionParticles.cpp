@@ -7,6 +7,7 @@
 #include "runner/audio/cd/CdAudio.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/effects/Particles.h"
+#include "runner/shell/ShellState.h"
 
 using namespace actions;
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int32_t kLinearDistribution = 0;
 
-ActionParticleState& P() { return g_ActionParticles; }
+ActionParticleState& P() { return g_Shell.actionParticles; }
 
 // A slot number outside the tables is reported and the action does nothing.
 bool SlotOk(int32_t slot)

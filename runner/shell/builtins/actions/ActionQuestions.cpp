@@ -15,6 +15,7 @@
 #include "runner/shell/SystemSupport.h"
 #include "runner/dialogs/DialogText.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
+#include "runner/shell/ShellState.h"
 
 using namespace actions;
 
@@ -31,8 +32,8 @@ VEXA_BUILTIN(F_ShowInfo) { IO_Clear(); }
 VEXA_BUILTIN(F_ShowVideo)
 {
     bool fullscreen = B(args, 1);
-    g_Interaction.splash.fullscreen = fullscreen;
-    g_Interaction.splash.mainWindow = !fullscreen;
+    g_Shell.interaction.splash.fullscreen = fullscreen;
+    g_Shell.interaction.splash.mainWindow = !fullscreen;
     IO_Clear();
 }
 

@@ -1,7 +1,6 @@
 // The action family's registrar, its state and the names that do nothing.
 #include "runner/shell/builtins/actions/ActionSupport.h"
-
-ActionParticleState g_ActionParticles; // state: Action_Reset
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ const BuiltinRegistration kNoOperationActions[] = {
 void Action_Reset()
 {
     g_ArgumentRelative = false;
-    g_ActionParticles = ActionParticleState{};
+    g_Shell.actionParticles = ActionParticleState{};
 }
 
 void InitActionFunctions()

@@ -21,6 +21,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"
 #include "tools/gamedata/CatalogueRows.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -253,17 +254,17 @@ void WalkFrame()
     ++w.inRoom;
     if (w.steps < 0 && room == w.target && (w.fromStart || w.launched)) {
         w.steps = 0;
-        g_RunnerGlobals.drawEventEnabled = true;
+        g_Shell.globals.drawEventEnabled = true;
     }
     if (w.steps >= 0) {
         if (w.fly) FlightFrame(w, room);
-        if (++w.steps >= w.stepLimit) g_Runner.run = false;
+        if (++w.steps >= w.stepLimit) g_Shell.runner.run = false;
         return;
     }
-    if (w.frame > kWalkRoadLimit) g_Runner.run = false;
+    if (w.frame > kWalkRoadLimit) g_Shell.runner.run = false;
     // The road to the hangar is walked without drawing but in the cutscene, whose draw moves it on (the
     // road's rooms are drawn in their own walks): most of a step's cost is the software renderer's.
-    g_RunnerGlobals.drawEventEnabled = w.fromStart || room == ::assets::rm_Cutscene;
+    g_Shell.globals.drawEventEnabled = w.fromStart || room == ::assets::rm_Cutscene;
     WalkRoad(w, room);
 }
 
@@ -332,9 +333,9 @@ int RoomWalk::WalkTo(const WalkRoom& param, bool fly, std::vector<uint64_t>* dig
 #endif
     Drawing();
     g_MainLoopTestSeam.frameEnd = WalkFrame;
-    g_RunnerGlobals.drawEventEnabled = true;
+    g_Shell.globals.drawEventEnabled = true;
     int code = RunFile(VEXA_BINARY_DIR "/game/data.win");
-    g_RunnerGlobals.drawEventEnabled = true;
+    g_Shell.globals.drawEventEnabled = true;
 #ifndef VEXA_SANITIZE
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) std::signal(signal, SIG_DFL);
 #endif

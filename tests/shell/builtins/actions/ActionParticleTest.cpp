@@ -10,6 +10,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/effects/Particles.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
         Call("action_parttype_create_old", self, {Num(2), Num(0), Num(1), Num(1), Num(255), Num(255)});
         Call("action_parttype_life", self, {Num(2), Num(50), Num(50)});
     }
-    int32_t Count() { return ParticleSystem_ParticleCount(g_ActionParticles.system); }
+    int32_t Count() { return ParticleSystem_ParticleCount(g_Shell.actionParticles.system); }
 
     CInstance* self = nullptr;
     RoomVariableFields room_;
@@ -48,8 +49,8 @@ TEST_F(ActionParticles, BurstAndStreamNeedTheSlotsEmitterFirst)
 {
     ErrorCapture errors;
     Call("action_partsyst_create", self, {Num(-5)});
-    ASSERT_GE(g_ActionParticles.system, 0);
-    EXPECT_EQ(ParticleSystem_Get(g_ActionParticles.system)->depth, -5);
+    ASSERT_GE(g_Shell.actionParticles.system, 0);
+    EXPECT_EQ(ParticleSystem_Get(g_Shell.actionParticles.system)->depth, -5);
     MakeType();
     for (const char* name : {"action_partemit_burst", "action_partemit_stream"}) {
         errors.reset();
@@ -64,37 +65,37 @@ TEST_F(ActionParticles, ADestroyedEmitterIsMadeAgainByCreate)
     Call("action_partsyst_create", self, {Num(0)});
     MakeType();
     Call("action_partemit_create", self, {Num(3), Num(0), Num(10), Num(20), Num(10), Num(20)});
-    int32_t first = g_ActionParticles.emitters[3];
+    int32_t first = g_Shell.actionParticles.emitters[3];
     ASSERT_GE(first, 0);
     Call("action_partemit_burst", self, {Num(3), Num(2), Num(5)});
     EXPECT_EQ(Count(), 5);
 
     Call("action_partemit_destroy", self, {Num(3)});
-    EXPECT_EQ(g_ActionParticles.emitters[3], -1);
-    EXPECT_FALSE(ParticleEmitter_Exists(g_ActionParticles.system, first));
+    EXPECT_EQ(g_Shell.actionParticles.emitters[3], -1);
+    EXPECT_FALSE(ParticleEmitter_Exists(g_Shell.actionParticles.system, first));
     ErrorCapture errors;
     Call("action_partemit_create", self, {Num(3), Num(0), Num(10), Num(20), Num(10), Num(20)});
-    ASSERT_GE(g_ActionParticles.emitters[3], 0);
-    EXPECT_TRUE(ParticleEmitter_Exists(g_ActionParticles.system, g_ActionParticles.emitters[3]));
+    ASSERT_GE(g_Shell.actionParticles.emitters[3], 0);
+    EXPECT_TRUE(ParticleEmitter_Exists(g_Shell.actionParticles.system, g_Shell.actionParticles.emitters[3]));
     Call("action_partemit_burst", self, {Num(3), Num(2), Num(4)});
     EXPECT_EQ(Count(), 9);
     EXPECT_EQ(errors.text(), "");
-    for (const Particle& p : ParticleSystem_Get(g_ActionParticles.system)->particles) {
+    for (const Particle& p : ParticleSystem_Get(g_Shell.actionParticles.system)->particles) {
         EXPECT_GE(p.x, 10);
         EXPECT_LE(p.x, 20);
     }
 
     // The system goes, the slots keep their numbers; the next action makes a new system.
-    int32_t slot = g_ActionParticles.emitters[3];
+    int32_t slot = g_Shell.actionParticles.emitters[3];
     Call("action_partsyst_destroy", self, {});
-    EXPECT_EQ(g_ActionParticles.system, -1);
-    EXPECT_EQ(g_ActionParticles.emitters[3], slot);
+    EXPECT_EQ(g_Shell.actionParticles.system, -1);
+    EXPECT_EQ(g_Shell.actionParticles.emitters[3], slot);
 }
 
 TEST_F(ActionParticles, SlotsOutsideTheTablesAreReportedAndWriteNothing)
 {
     Call("action_partsyst_create", self, {Num(0)});
-    const ActionParticleState before = g_ActionParticles;
+    const ActionParticleState before = g_Shell.actionParticles;
     struct Case {
         const char* name;
         std::vector<double> args;
@@ -115,7 +116,7 @@ TEST_F(ActionParticles, SlotsOutsideTheTablesAreReportedAndWriteNothing)
         EXPECT_TRUE(Has(errors.text(), "Particle slot")) << c.name;
         EXPECT_TRUE(Has(errors.text(), "(slots are 0 to 15)")) << c.name;
     }
-    EXPECT_EQ(0, std::memcmp(&before, &g_ActionParticles, sizeof before));
+    EXPECT_EQ(0, std::memcmp(&before, &g_Shell.actionParticles, sizeof before));
 }
 
 TEST_F(ActionParticles, EffectsTakeSelfsPositionOnlyWithTheRelativeFlag)

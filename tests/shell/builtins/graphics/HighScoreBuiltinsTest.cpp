@@ -9,6 +9,7 @@
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/shell/ShellState.h"
 
 namespace {
 
@@ -66,18 +67,18 @@ TEST_F(HighScoreBuiltins, SettingsAreKeptAndClearUsesTheEmptyPlaceText)
 {
     HighScoreCall("highscore_set_font", {Str("Serif"), Num(14), Num(0)});
     HighScoreCall("highscore_set_font", {Undef(), Num(30), Num(0)}); // no name: font and size stay
-    EXPECT_EQ(g_Interaction.highScore.fontName, "Serif");
-    EXPECT_EQ(g_Interaction.highScore.fontSize, 14);
+    EXPECT_EQ(g_Shell.interaction.highScore.fontName, "Serif");
+    EXPECT_EQ(g_Shell.interaction.highScore.fontSize, 14);
 
     HighScoreCall("highscore_set_strings", {Str("Best"), Str("---"), Str("Esc")});
     HighScoreCall("highscore_clear", {});
     EXPECT_EQ(HighScoreCall("highscore_name", {Num(1)}).text(), "---");
     EXPECT_EQ(HighScoreCall("highscore_value", {Num(1)}).real(), 0);
-    EXPECT_EQ(g_Interaction.highScore.caption, "Best");
-    EXPECT_EQ(g_Interaction.highScore.escape, "Esc");
+    EXPECT_EQ(g_Shell.interaction.highScore.caption, "Best");
+    EXPECT_EQ(g_Shell.interaction.highScore.escape, "Esc");
 
     HighScoreCall("highscore_show_ext", {Num(1), Num(4), Num(1), Num(255), Num(65280), Str("Mono"), Num(9)});
-    const HighScoreDisplay& d = g_Interaction.highScore;
+    const HighScoreDisplay& d = g_Shell.interaction.highScore;
     EXPECT_EQ(d.background, 4);
     EXPECT_TRUE(d.border);
     EXPECT_EQ(d.newColour, 255);

@@ -1,10 +1,8 @@
-// Options set by the command-line parser (one place for every option the runner knows).
+// The command line's settings as the parser sets them (one place for every option the runner knows).
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "runner/core/GameState.h"
 
 constexpr int kDebugFlagDebug = 2;       // "-debug": the debug overlay
 constexpr int kDebugFlagAudio = 16;      // "-audiodebug": the audio debug display
@@ -42,7 +40,3 @@ struct RunnerOptions {
     bool manualVSync = false;
     bool noDirectInput = false;
 };
-extern RunnerOptions g_Options;
-// DLL calls are allowed unless "-steam" or the general information's flag forbids them, or the game was
-// started by another game that waits for its return.
-inline bool Runner_DllCallsAllowed() { return !g_Options.noDllBuiltins && !g_Process.returnToCallerGame; }
