@@ -6,7 +6,6 @@
 
 #include <cstring>
 
-CGPUStateManager g_States; // state: made by the graphics start-up, put back by its shut-down
 
 void CGPUStateManager::Reset()
 {

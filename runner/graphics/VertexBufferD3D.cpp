@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-VertexBufferList g_VertexBuffers; // state: the graphics shut-down; its frame counter is the process's
 
 VertexBufferD3D* VertexBuffer_ListHead() { return g_VertexBuffers.head; }
 

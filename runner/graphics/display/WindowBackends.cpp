@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-WindowBackendState g_WindowBackend; // state: the start-up column (Window_ResetState)
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 #include <cstring>
 
-Primitive3DState g_Primitive3D; // state: Graphics_Reset assigns it fresh
 
 namespace {
 

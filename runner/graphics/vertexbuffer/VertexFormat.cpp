@@ -6,7 +6,6 @@
 
 #include <vector>
 
-VertexFormatTable g_VertexFormats; // state: the graphics shut-down assigns it fresh
 
 namespace {
 

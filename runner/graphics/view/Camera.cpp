@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstring>
 
-CCameraManager g_CameraManager; // state: the graphics start-up clears it
 
 namespace {
 

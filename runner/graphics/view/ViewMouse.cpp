@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-ViewMouseRecord g_ViewMouse[VIEW_MOUSE_RECORDS]; // state: the start-up column (ViewMouse_ClearAll)
 
 namespace {
 
