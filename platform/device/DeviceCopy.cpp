@@ -38,7 +38,6 @@ out vec4 o_colour;
 void main() { o_colour = texture(u_texture, v_uv); }
 )";
 
-
 GLuint Compile(GLenum kind, const char* source)
 {
     std::string log;

@@ -18,7 +18,6 @@ struct DevDeclaration {
 
 namespace {
 
-
 // Start values of locations no element feeds: white colour, zero texture coordinates and normal.
 void SetConstant(int location)
 {

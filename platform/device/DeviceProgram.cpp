@@ -18,7 +18,6 @@ namespace {
 
 enum : int { kMaxRegisters = 4096 };
 
-
 GLuint CompileStage(GLenum kind, const std::string& text, std::string* message)
 {
     const char* source = text.c_str();

@@ -37,7 +37,6 @@ constexpr int kQuietFrames = 120;
 constexpr int kKeptProofs = DevKeptProofs;
 constexpr size_t kMostChecks = 60;
 
-
 // The origin of the window's rows follows whether a target is drawn there.
 void SetOrigin()
 {

@@ -15,9 +15,7 @@
 #include <cstring>
 #include <utility>
 
-
 namespace {
-
 
 // Textures need the device: a run without one (head-less) says so once, not once per texture.
 void SayNoDevice()

@@ -6,7 +6,6 @@
 
 #include <cstring>
 
-
 void CGPUStateManager::Reset()
 {
     for (int id = 1; id < GPU_RenderStateCount; ++id) {

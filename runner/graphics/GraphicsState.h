@@ -1,10 +1,3 @@
-// The graphics library's settings that a game sets and its once-told note, assigned fresh by its reset.
-//
-// They are the drawing and view states, the state cache's flags, the texture global scale, the lights, the
-// matrix stack and the frustum.
-//
-// Graphics_Reset empties the texture-page entries of the last file, then assigns `g_Graphics` fresh (it keeps
-// the view's data-format flag, which the graphics start-up takes from each file).
 // The graphics library's state in one record, `g_Graphics`: the settings a game sets, assigned fresh by the
 // library's reset, and beside them the device, its caches and the library's tables, each put back as noted
 // at its field.

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 static_assert(BatchVertexXY_Format == int(DevFVF_XY | DevFVF_Diffuse | DevFVF_Tex1));
 
 namespace {

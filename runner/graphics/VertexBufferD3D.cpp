@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-
 VertexBufferD3D* VertexBuffer_ListHead() { return g_VertexBuffers.head; }
 
 VertexBufferD3D* VertexBufferD3D::Create(uint32_t fvf, int vertexSize, int capacity, uint32_t createFlags)

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 // Cursor code -> cursor table slot, for the codes 0, -1, ..., -22.

@@ -74,7 +74,6 @@ void RoundRectCore(float x1, float y1, float x2, float y2, float cornerW, float 
     if (outline) v[0] = v[1];
 }
 
-
 void AddVertex(float x, float y, uint32_t colour, float u, float v, bool textured)
 {
     UserPrimitive& p = g_Graphics.primitive;

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 void FreeContents(Model3D* model)
 {
     for (int i = 0; i < model->count; ++i) delete model->commands[i];

@@ -9,7 +9,6 @@
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/graphics/transform/Matrix.h"
 
-
 void DebugOverlay_Init()
 {
     DebugOverlayState& o = g_DebugOverlay;

@@ -9,7 +9,6 @@
 
 #include <cstring>
 
-
 namespace {
 
 uint32_t DrawColour() { return g_Graphics.draw.colour & ~1u; }

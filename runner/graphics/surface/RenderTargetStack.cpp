@@ -9,7 +9,6 @@
 
 namespace {
 
-
 int SlotCount() { return g_GraphicsDevice.renderTargetSlots < GR_RenderTargetSlots ? g_GraphicsDevice.renderTargetSlots : GR_RenderTargetSlots; }
 
 // Binds slot 0 on the device (null: the back buffer).

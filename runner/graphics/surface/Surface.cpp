@@ -16,11 +16,9 @@
 #include <cmath>
 #include <list>
 
-
 namespace {
 
 constexpr int kBuckets = GR_SurfaceBuckets;
-
 
 std::list<Surface>& Bucket(int id) { return g_Graphics.surfaces.buckets[id & (kBuckets - 1)]; }
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 int16_t Half(const uint8_t* p) { return int16_t(uint16_t(p[0] | p[1] << 8)); }
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 void ReleaseDevice(VertexBuffer* buffer)
 {
     if (buffer->device) VertexBuffer_Destroy(buffer->device);

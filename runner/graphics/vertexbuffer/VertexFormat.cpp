@@ -6,7 +6,6 @@
 
 #include <vector>
 
-
 namespace {
 
 // Usage codes 1..14 in the device numbering; any other code is a position.

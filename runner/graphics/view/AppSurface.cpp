@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstring>
 
-
 void AppSurface_ResetState()
 {
     g_AppView = AppViewState{};

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstring>
 
-
 namespace {
 
 constexpr float kNearZ = 1.0f, kFarZ = 32000.0f, kEyeZ = -16000.0f;

@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
