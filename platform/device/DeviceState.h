@@ -108,7 +108,6 @@ struct DeviceContext {
     GLuint                quadIndices = 0;  // the quad lists' one index list (DeviceQuads.cpp)
 };
 
-
 // The light uniforms' locations of one fixed-function program and the light values it was last sent.
 struct DevLightUniforms {
     GLint normalise = -1, globalAmbient = -1, materialAmbient = -1, materialEmissive = -1,
@@ -131,11 +130,14 @@ struct DevShaderVariant {
     float adjustSeen[3] = {};
 };
 
+// The fixed-function programs by mode (DeviceShader.cpp), with the serials of the matrices and states set.
 struct DevShaderPrograms {
     DevShaderVariant variants[kLightingModes][kTextureModes][kAlphaModes][kFogModes];
     uint64_t matricesSerial = 1, statesSerial = 1;
 };
 
+// The window's frame (DeviceWindowFrame.cpp): the clears of the back buffer and the copies onto it, recorded
+// with what each depends on.
 enum : int { DevWindowOps = 8 };
 
 struct DevWindowOp {
@@ -170,6 +172,7 @@ struct DevWindowFrame {
     int      depthClearsLeftOut = 0;
 };
 
+// The copy's own program (DeviceCopy.cpp).
 struct DevCopyProgram {
     GLuint program = 0;
     GLuint vao = 0;  // no attributes: the corners come from the uniforms
@@ -177,6 +180,8 @@ struct DevCopyProgram {
     bool   failed = false;
 };
 
+// The user programs (DeviceProgram.cpp): the one set, the GL program in use, the register copies and their
+// uniform blocks, and every live program.
 struct DevProgramState {
     DevProgram*              current = nullptr;
     GLuint                   inUse = 0;          // the GL program the last draw used
@@ -192,12 +197,14 @@ struct DevDeclarationState {
     uint32_t        enabled = 0;  // locations the last declaration switched on
 };
 
+// A render target drawn in the window (DeviceWindowTarget.cpp): how it is held, and the swaps found to keep
+// the back buffer before the read-back is left out.
 enum class DevHeld { None, Pending, InWindow, Saved };
 constexpr int DevKeptProofs = 3;
 
 // Whether the swap keeps the back buffer: each picture read back before a swap is read again after it, until
-// DevKeptProofs of them came back the same (or one did not, or no proof came in kMostChecks, and then the
-// read-back stays). A swap that exchanges buffers shows an earlier picture, which proves nothing only when
+// DevKeptProofs of them came back the same (or one did not, or no proof came in the most checks made, and then
+// the read-back stays). A swap that exchanges buffers shows an earlier picture, which proves nothing only when
 // it is the same as this one: so only a picture unlike all those checked before counts.
 struct DevSwapProbe {
     int      proofs = 0;

@@ -6,8 +6,9 @@
 // the view's data-format flag, which the graphics start-up takes from each file), drops the primitives left
 // half built, puts back the vertex-buffer method and numbers the surfaces from 0 again.
 //
-// The library's code names most parts by constant references (`g_Batch`, `g_GraphicsDevice`, ...), defined
-// after the record: the compiler folds each to the record's own address, so a part costs what a global does.
+// Code names most parts by constant references (`g_Batch`, `g_GraphicsDevice`, ...), defined after the
+// record: the compiler folds each to the record's own address, so a part costs what a global does. A part's
+// own header includes this one at its end, so that the part's name comes with its type.
 // Outside the record: the up-call table `g_GraphicsHooks` (filled by the wiring step), the constant
 // render-state table, and the caches the process keeps (the PNG reader's buffers, the built-in image table).
 #pragma once

@@ -86,5 +86,6 @@ struct DebugOverlayScope {
     DebugOverlayScope& operator=(const DebugOverlayScope&) = delete;
 };
 
-// `g_DebugOverlayOptions` and `g_DebugOverlay`: parts of the library's record, which holds this header's types by value.
+// `g_DebugOverlayOptions` and `g_DebugOverlay`: parts of the library's record, which holds this header's
+// types by value.
 #include "runner/graphics/GraphicsState.h"
