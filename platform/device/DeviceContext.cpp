@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <cstring>
 
-DeviceContext g_Device; // state: made by the graphics start-up, ended by its shut-down
+DeviceState g_Device;
+
+namespace {
+// The context and what it has bound, fresh; the parts beside it are put back by their own files.
+void FreshContext() { static_cast<DeviceContext&>(g_Device) = DeviceContext{}; }
+} // namespace
 
 namespace {
 
@@ -38,7 +43,7 @@ bool Device_Create(SDL_Window* window, int backWidth, int backHeight, bool vsync
         if (reason) *reason = SDL_GetError();
         return false;
     }
-    g_Device = DeviceContext{};
+    FreshContext();
     g_Device.window = window;
     g_Device.gl = gl;
     g_Device.backWidth = backWidth;
@@ -91,7 +96,7 @@ void Device_Destroy()
     glDeleteBuffers(1, &g_Device.quadIndices);
     glDeleteVertexArrays(1, &g_Device.vao);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(g_Device.gl));
-    g_Device = DeviceContext{};
+    FreshContext();
 }
 
 bool Device_Exists() { return g_Device.gl != nullptr; }

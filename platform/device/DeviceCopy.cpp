@@ -38,13 +38,6 @@ out vec4 o_colour;
 void main() { o_colour = texture(u_texture, v_uv); }
 )";
 
-struct CopyProgram {
-    GLuint program = 0;
-    GLuint vao = 0;  // no attributes: the corners come from the uniforms
-    GLint  wvp = -1, adjust = -1, position = -1, uv = -1;
-    bool   failed = false;
-} s_Copy; // state: made with the device, destroyed with it (DeviceCopy_Destroy)
-
 GLuint Compile(GLenum kind, const char* source)
 {
     std::string log;
@@ -55,8 +48,8 @@ GLuint Compile(GLenum kind, const char* source)
 
 bool Make()
 {
-    if (s_Copy.program) return true;
-    if (s_Copy.failed) return false;
+    if (g_Device.copy.program) return true;
+    if (g_Device.copy.failed) return false;
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource);
     GLuint program = 0;
@@ -67,20 +60,20 @@ bool Make()
         if (fs) glDeleteShader(fs);
     }
     if (!program) {
-        s_Copy.failed = true;
+        g_Device.copy.failed = true;
         return false;
     }
-    s_Copy.program = program;
-    s_Copy.wvp = glGetUniformLocation(program, "u_worldViewProjection");
-    s_Copy.adjust = glGetUniformLocation(program, "u_adjust");
-    s_Copy.position = glGetUniformLocation(program, "u_position");
-    s_Copy.uv = glGetUniformLocation(program, "u_uv");
+    g_Device.copy.program = program;
+    g_Device.copy.wvp = glGetUniformLocation(program, "u_worldViewProjection");
+    g_Device.copy.adjust = glGetUniformLocation(program, "u_adjust");
+    g_Device.copy.position = glGetUniformLocation(program, "u_position");
+    g_Device.copy.uv = glGetUniformLocation(program, "u_uv");
     GLint previous = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
     glUseProgram(GLuint(previous));
-    glGenVertexArrays(1, &s_Copy.vao);
+    glGenVertexArrays(1, &g_Device.copy.vao);
     return true;
 }
 } // namespace
@@ -93,17 +86,17 @@ void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const
     GLint program = 0, vao = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
-    glUseProgram(s_Copy.program);
+    glUseProgram(g_Device.copy.program);
     float worldView[16], wvp[16];
     DeviceGL_MultiplyMatrices(transforms[2], transforms[0], worldView);
     DeviceGL_MultiplyMatrices(worldView, transforms[1], wvp);
-    glUniformMatrix4fv(s_Copy.wvp, 1, GL_FALSE, wvp);
+    glUniformMatrix4fv(g_Device.copy.wvp, 1, GL_FALSE, wvp);
     float w = viewport[2] > 0 ? float(viewport[2]) : 1.0f;
     float h = viewport[3] > 0 ? float(viewport[3]) : 1.0f;
-    glUniform3f(s_Copy.adjust, g_Device.target ? -1.0f : 1.0f, 1.0f / w, -1.0f / h);
-    glUniform3fv(s_Copy.position, 4, &corners[0][0]);
-    glUniform2fv(s_Copy.uv, 4, &uv[0][0]);
-    glBindVertexArray(s_Copy.vao);
+    glUniform3f(g_Device.copy.adjust, g_Device.target ? -1.0f : 1.0f, 1.0f / w, -1.0f / h);
+    glUniform3fv(g_Device.copy.position, 4, &corners[0][0]);
+    glUniform2fv(g_Device.copy.uv, 4, &uv[0][0]);
+    glBindVertexArray(g_Device.copy.vao);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(GLuint(vao));
     glUseProgram(GLuint(program));
@@ -185,7 +178,7 @@ bool Device_DrawTextureQuad(DevTexture* texture, const float corners[4][3], cons
 
 void DeviceCopy_Destroy()
 {
-    if (s_Copy.program) glDeleteProgram(s_Copy.program);
-    if (s_Copy.vao) glDeleteVertexArrays(1, &s_Copy.vao);
-    s_Copy = CopyProgram{};
+    if (g_Device.copy.program) glDeleteProgram(g_Device.copy.program);
+    if (g_Device.copy.vao) glDeleteVertexArrays(1, &g_Device.copy.vao);
+    g_Device.copy = DevCopyProgram{};
 }

@@ -18,10 +18,6 @@ struct DevDeclaration {
 
 namespace {
 
-DevDeclaration* s_Selected = nullptr; // state: the device's; ended with it
-// state: the device's; ended with it
-uint32_t        s_Enabled = 0;  // locations the last declaration switched on
-
 // Start values of locations no element feeds: white colour, zero texture coordinates and normal.
 void SetConstant(int location)
 {
@@ -65,30 +61,30 @@ DevDeclaration* Device_CreateDeclaration(const DevDeclElement* elements, int cou
 void Device_ReleaseDeclaration(DevDeclaration* declaration)
 {
     if (!declaration) return;
-    if (s_Selected == declaration) s_Selected = nullptr;
+    if (g_Device.declarations.selected == declaration) g_Device.declarations.selected = nullptr;
     delete declaration;
 }
 
 void Device_SetDeclaration(DevDeclaration* declaration)
 {
-    s_Selected = declaration;
+    g_Device.declarations.selected = declaration;
     g_Device.fvf = 0;
 }
 
 void DeviceDeclarations_ResetExtra()
 {
     for (int location = DevAttrib_Normal; location < DevAttrib_Count; ++location) {
-        if (!(s_Enabled & (1u << location))) continue;
+        if (!(g_Device.declarations.enabled & (1u << location))) continue;
         glDisableVertexAttribArray(GLuint(location));
         SetConstant(location);
     }
-    s_Enabled &= (1u << DevAttrib_Normal) - 1;
+    g_Device.declarations.enabled &= (1u << DevAttrib_Normal) - 1;
 }
 
 bool DeviceDeclarations_Bind(size_t offset, int stride)
 {
-    if (g_Device.fvf != 0 || !s_Selected) return false;
-    const DevDeclaration& d = *s_Selected;
+    if (g_Device.fvf != 0 || !g_Device.declarations.selected) return false;
+    const DevDeclaration& d = *g_Device.declarations.selected;
     for (int location = 0; location < DevAttrib_Count; ++location) {
         if (d.locations & (1u << location)) continue;
         glDisableVertexAttribArray(GLuint(location));
@@ -100,6 +96,6 @@ bool DeviceDeclarations_Bind(size_t offset, int stride)
         glVertexAttribPointer(GLuint(a.location), a.bgra ? GL_BGRA : a.size, a.type, a.normalised ? GL_TRUE : GL_FALSE,
                               stride, at);
     }
-    s_Enabled = d.locations;
+    g_Device.declarations.enabled = d.locations;
     return true;
 }

@@ -1,103 +1,13 @@
-// Shared state of the device layer's files: the context, the bound objects and the shader inputs.
+// What the device layer's files share: their record (DeviceState.h) and the calls between them.
 #pragma once
 #include "platform/device/Device.h"
+#include "platform/device/DeviceState.h"
 
 #include <epoxy/gl.h>
 
 #include <string>
 #include <vector>
 
-// What a render target is known to hold everywhere (DeviceTargetContents.cpp); known bits 1 colour 2 depth
-// 4 stencil, as in a clear's flags.
-struct DevContents {
-    uint32_t known = 0;
-    uint32_t argb = 0;
-    float    depth = 0;
-    uint32_t stencil = 0;
-};
-
-struct DevTexture {
-    GLuint    name = 0;
-    GLuint    framebuffer = 0;    // render targets only
-    GLuint    depthStencil = 0;   // render targets only
-    int       width = 0, height = 0, levels = 1;
-    DevFormat format = DevFormat::ARGB8;
-    DevPool   pool = DevPool::Managed;
-    bool      renderTarget = false;
-    DevContents contents;         // render targets only
-    uint64_t  generation = 0;     // a new number whenever what the texture holds may have changed
-};
-
-// A discard lock moves to the next of a few stores instead of orphaning one, so that the driver neither
-// waits for draws still reading the old contents nor allocates a fresh store every time.
-enum : int { DevVertexStores = 4 };
-struct DevVertexBuffer {
-    GLuint               names[DevVertexStores] = {};
-    int                  current = 0;
-    std::vector<uint8_t> shadow;  // what Lock hands out; Unlock sends the locked range
-    size_t               lockOffset = 0, lockBytes = 0;
-    bool                 locked = false, dynamic = false;
-};
-
-struct DeviceContext {
-    SDL_Window* window = nullptr;
-    void*       gl = nullptr;          // SDL_GLContext
-    DevCaps     caps;
-    int         backWidth = 0, backHeight = 0;
-    // A multisampled back buffer: drawn into in place of the window's and resolved onto it at the present.
-    GLuint      backFramebuffer = 0, backColour = 0, backDepth = 0;
-    int         backSamples = 0;
-    bool        compressTextures = false; // colour textures that are not render targets take a compressed format
-    bool        lost = false;
-    int         resets = 0;
-    int         drawCalls = 0;
-    int         copiesBlitted = 0;  // copies onto the window made as block transfers (DeviceCopy.cpp)
-    int         copiesInPlace = 0;  // copies onto the window of a target drawn there (DeviceWindowTarget.cpp)
-    int         heldMoves = 0;      // pictures of targets drawn in the window moved into their textures
-    int         heldReadBacks = 0;  // pictures of targets drawn in the window read back before a swap
-    int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
-    int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
-    int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
-    int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
-    int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark
-    bool        submitDraws = true;
-    int         textureSwitches = 0;
-    uint32_t    renderStates[DevRS_Count] = {};
-    bool        vsync = false;
-    GLuint      samplers[DevMaxStages] = {};
-    int         samplerStates[DevMaxStages][4] = {};  // as set; -1 not set (GL's defaults)
-    DevTexture* stageTexture[DevMaxStages] = {};
-    DevTexture* lastBound = nullptr;
-    DevTexture* target = nullptr;
-    bool        targetInWindow = false;  // the bound target is drawn in the window (DeviceWindowTarget.cpp)
-    bool        canHoldTargets = false;  // the context can draw a target in the window
-    std::vector<DevTexture*> textures;  // every live texture, for lost-device handling
-    int         viewport[4] = {};
-    float       viewportZ[2] = {0.0f, 1.0f};
-    float       transforms[3][16] = {};
-    bool        matricesDirty = true;
-    bool        shaderDirty = true;
-    bool        textureBlending = true;
-    // Every vertex of the draw being prepared gives opaque white (DeviceVertices.cpp): a texel times its colour
-    // is then the texel itself, bit for bit.
-    bool        whiteVertices = false;
-    // vertex input
-    GLuint           vao = 0;
-    GLuint           streamBuffer = 0;      // for drawing from memory
-    size_t           streamCapacity = 0;
-    uint32_t         fvf = 0;
-    DevVertexBuffer* source = nullptr;
-    size_t           sourceOffset = 0;
-    int              sourceStride = 0;
-    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp): vertex and index buffers
-    GLuint                sharedBuffers[2] = {};
-    size_t                sharedCapacity[2] = {};
-    std::vector<uint8_t>  sharedVertices;
-    std::vector<uint16_t> sharedIndices;
-    GLuint                quadIndices = 0;  // the quad lists' one index list (DeviceQuads.cpp)
-};
-
-extern DeviceContext g_Device;
 
 // The framebuffer that draws on the bound target (or the window's).
 inline GLuint DeviceGL_TargetFramebuffer()
@@ -237,11 +147,6 @@ void DeviceDeclarations_ResetExtra();
 // linking and the upload before a lit draw. Each program of the fixed-function pipeline keeps its own
 // locations and the light values it was last sent.
 extern const char* const kDeviceLightingSource;
-struct DevLightUniforms {
-    GLint normalise = -1, globalAmbient = -1, materialAmbient = -1, materialEmissive = -1,
-          on = -1, type = -1, diffuse = -1, lightAmbient = -1, position = -1, direction = -1, attenuation = -1;
-    uint64_t seen = 0;
-};
 void DeviceLights_Locate(GLuint program, DevLightUniforms* uniforms);
 void DeviceLights_Prepare(DevLightUniforms* uniforms);
 

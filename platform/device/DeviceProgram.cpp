@@ -18,15 +18,6 @@ namespace {
 
 enum : int { kMaxRegisters = 4096 };
 
-struct ProgramState {
-    DevProgram*              current = nullptr;
-    GLuint                   inUse = 0;          // the GL program the last draw used
-    GLuint                   blocks[2] = {};     // uniform buffers at binding points 0 and 1
-    std::vector<uint32_t>    copy[2];            // four words per register
-    bool                     dirty[2] = {true, true};
-    std::vector<DevProgram*> live;
-} s_Programs; // state: the device's programs, released with the device
-
 GLuint CompileStage(GLenum kind, const std::string& text, std::string* message)
 {
     const char* source = text.c_str();
@@ -35,18 +26,18 @@ GLuint CompileStage(GLenum kind, const std::string& text, std::string* message)
 
 void EnsureBlocks()
 {
-    if (s_Programs.blocks[0]) return;
-    glGenBuffers(2, s_Programs.blocks);
+    if (g_Device.programs.blocks[0]) return;
+    glGenBuffers(2, g_Device.programs.blocks);
     for (int stage = 0; stage < 2; ++stage) {
-        s_Programs.dirty[stage] = true;
-        glBindBufferBase(GL_UNIFORM_BUFFER, GLuint(stage), s_Programs.blocks[stage]);
+        g_Device.programs.dirty[stage] = true;
+        glBindBufferBase(GL_UNIFORM_BUFFER, GLuint(stage), g_Device.programs.blocks[stage]);
     }
 }
 
 void Grow(int stage, int registers)
 {
     size_t words = size_t(registers) * 4;
-    if (s_Programs.copy[stage].size() < words) s_Programs.copy[stage].resize(words, 0);
+    if (g_Device.programs.copy[stage].size() < words) g_Device.programs.copy[stage].resize(words, 0);
 }
 
 bool Link(DevProgram* program, const DevShaderTranslation& vertex, const DevShaderTranslation& fragment,
@@ -118,18 +109,18 @@ DevProgram* Device_CreateProgram(const char* vertexSource, size_t vertexLength, 
         delete program;
         return nullptr;
     }
-    s_Programs.live.push_back(program);
+    g_Device.programs.live.push_back(program);
     return program;
 }
 
 void Device_ReleaseProgram(DevProgram* program)
 {
     if (!program) return;
-    auto& live = s_Programs.live;
+    auto& live = g_Device.programs.live;
     live.erase(std::remove(live.begin(), live.end(), program), live.end());
-    if (s_Programs.current == program) s_Programs.current = nullptr;
+    if (g_Device.programs.current == program) g_Device.programs.current = nullptr;
     if (g_Device.gl && program->name) {
-        if (s_Programs.inUse == program->name) s_Programs.inUse = 0;
+        if (g_Device.programs.inUse == program->name) g_Device.programs.inUse = 0;
         glDeleteProgram(program->name);
     }
     delete program;
@@ -141,9 +132,9 @@ const std::vector<DevShaderConstant>& Device_ProgramConstants(const DevProgram* 
     return program ? program->constants[vertex ? 0 : 1] : kNone;
 }
 
-void Device_SetProgram(DevProgram* program) { s_Programs.current = program && program->name ? program : nullptr; }
+void Device_SetProgram(DevProgram* program) { g_Device.programs.current = program && program->name ? program : nullptr; }
 
-DevProgram* Device_GetProgram() { return s_Programs.current; }
+DevProgram* Device_GetProgram() { return g_Device.programs.current; }
 
 void Device_SetShaderRegisters(bool vertex, int start, const uint32_t* words, int count)
 {
@@ -151,8 +142,8 @@ void Device_SetShaderRegisters(bool vertex, int start, const uint32_t* words, in
     count = std::min(count, kMaxRegisters - start);
     int stage = vertex ? 0 : 1;
     Grow(stage, start + count);
-    std::memcpy(&s_Programs.copy[stage][size_t(start) * 4], words, size_t(count) * 16);
-    s_Programs.dirty[stage] = true;
+    std::memcpy(&g_Device.programs.copy[stage][size_t(start) * 4], words, size_t(count) * 16);
+    g_Device.programs.dirty[stage] = true;
 }
 
 bool Device_GetShaderRegisters(bool vertex, int start, uint32_t* words, int count)
@@ -160,18 +151,18 @@ bool Device_GetShaderRegisters(bool vertex, int start, uint32_t* words, int coun
     int stage = vertex ? 0 : 1;
     if (!words || start < 0 || count < 0 || start + count > kMaxRegisters) return false;
     Grow(stage, start + count);
-    std::memcpy(words, &s_Programs.copy[stage][size_t(start) * 4], size_t(count) * 16);
+    std::memcpy(words, &g_Device.programs.copy[stage][size_t(start) * 4], size_t(count) * 16);
     return true;
 }
 
 bool DeviceProgram_Prepare(GLuint fixedProgram, int type)
 {
-    DevProgram* program = s_Programs.current;
+    DevProgram* program = g_Device.programs.current;
     GLuint wanted = program ? program->name : fixedProgram;
-    if (s_Programs.inUse != wanted) {
+    if (g_Device.programs.inUse != wanted) {
         glUseProgram(wanted);
-        s_Programs.inUse = wanted;
-        for (bool& d : s_Programs.dirty) d = true;
+        g_Device.programs.inUse = wanted;
+        for (bool& d : g_Device.programs.dirty) d = true;
     }
     if (!program) return false;
     EnsureBlocks();
@@ -180,24 +171,24 @@ bool DeviceProgram_Prepare(GLuint fixedProgram, int type)
     glUniform3fv(program->adjust, 1, adjust);
     for (int stage = 0; stage < 2; ++stage) {
         int registers = program->registers[stage];
-        if (!s_Programs.dirty[stage] || registers == 0) continue;
+        if (!g_Device.programs.dirty[stage] || registers == 0) continue;
         Grow(stage, registers);
-        glBindBuffer(GL_UNIFORM_BUFFER, s_Programs.blocks[stage]);
-        glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(registers) * 16, s_Programs.copy[stage].data(), GL_STREAM_DRAW);
-        s_Programs.dirty[stage] = false;
+        glBindBuffer(GL_UNIFORM_BUFFER, g_Device.programs.blocks[stage]);
+        glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(registers) * 16, g_Device.programs.copy[stage].data(), GL_STREAM_DRAW);
+        g_Device.programs.dirty[stage] = false;
     }
     return true;
 }
 
 void DeviceProgram_DestroyAll()
 {
-    for (DevProgram* program : s_Programs.live) {
+    for (DevProgram* program : g_Device.programs.live) {
         if (g_Device.gl && program->name) glDeleteProgram(program->name);
         program->name = 0;   // the runner still owns the record and releases it later
     }
-    s_Programs.live.clear();
-    if (g_Device.gl && s_Programs.blocks[0]) glDeleteBuffers(2, s_Programs.blocks);
-    s_Programs.blocks[0] = s_Programs.blocks[1] = 0;
-    s_Programs.current = nullptr;
-    s_Programs.inUse = 0;
+    g_Device.programs.live.clear();
+    if (g_Device.gl && g_Device.programs.blocks[0]) glDeleteBuffers(2, g_Device.programs.blocks);
+    g_Device.programs.blocks[0] = g_Device.programs.blocks[1] = 0;
+    g_Device.programs.current = nullptr;
+    g_Device.programs.inUse = 0;
 }

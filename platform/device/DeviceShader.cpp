@@ -87,25 +87,7 @@ void main()
 }
 )";
 
-// Lighting off or on; texture use none, the texel alone or the texel times the vertex colour; alpha test off
-// or on; fog off, on depth (table fog) or on eye distance (vertex fog).
-enum : int { kLightingModes = 2, kTextureModes = 3, kAlphaModes = 2, kFogModes = 3 };
-
-// One program of the fixed-function pipeline, made on first use; `seen` numbers say which matrices and
-// fragment states it holds, since uniforms belong to a program.
-struct Variant {
-    GLuint program = 0;
-    bool   failed = false;
-    GLint  wvp = -1, wv = -1, world = -1, adjust = -1, alphaFunc = -1, alphaRef = -1, fogColour = -1, fogRange = -1;
-    DevLightUniforms lights;
-    uint64_t matricesSeen = 0, statesSeen = 0;
-    float adjustSeen[3] = {};
-};
-
-struct ShaderState {
-    Variant  variants[kLightingModes][kTextureModes][kAlphaModes][kFogModes];
-    uint64_t matricesSerial = 1, statesSerial = 1;
-} s_Shader; // state: made with the device, destroyed with it (DeviceShader_Destroy)
+using Variant = DevShaderVariant;
 
 GLuint Compile(GLenum kind, const char* const* sources, int count)
 {
@@ -166,11 +148,11 @@ Variant* Select(bool lit)
     int alphaTest = rs[DevRS_AlphaTestEnable] && alphaFunc != 8 ? 1 : 0;
     int fogMode = 0;
     if (rs[DevRS_FogEnable]) fogMode = rs[DevRS_FogTableMode] != 0 ? 1 : rs[DevRS_FogVertexMode] != 0 ? 2 : 0;
-    Variant& v = s_Shader.variants[lighting][textureMode][alphaTest][fogMode];
+    Variant& v = g_Device.shader.variants[lighting][textureMode][alphaTest][fogMode];
     if (v.program) return &v;
     if (!v.failed && Build(v, lighting, textureMode, alphaTest, fogMode)) return &v;
     v.failed = true;
-    return &s_Shader.variants[0][2][0][0];   // made with the device; draws without the failed state's work
+    return &g_Device.shader.variants[0][2][0][0];   // made with the device; draws without the failed state's work
 }
 
 float FloatBits(uint32_t bits)
@@ -184,18 +166,18 @@ float FloatBits(uint32_t bits)
 
 bool DeviceShader_Create()
 {
-    s_Shader = ShaderState{};
-    return Build(s_Shader.variants[0][2][0][0], 0, 2, 0, 0);
+    g_Device.shader = DevShaderPrograms{};
+    return Build(g_Device.shader.variants[0][2][0][0], 0, 2, 0, 0);
 }
 
 void DeviceShader_Destroy()
 {
-    for (auto& byTexture : s_Shader.variants)
+    for (auto& byTexture : g_Device.shader.variants)
         for (auto& byAlpha : byTexture)
             for (auto& byFog : byAlpha)
                 for (Variant& v : byFog)
                     if (v.program) glDeleteProgram(v.program);
-    s_Shader = ShaderState{};
+    g_Device.shader = DevShaderPrograms{};
 }
 
 void DeviceGL_PositionAdjust(int type, float adjust[3])
@@ -220,19 +202,19 @@ void DeviceShader_Prepare(int type)
         DeviceProgram_Prepare(0, type);
         return;
     }
-    if (g_Device.matricesDirty) ++s_Shader.matricesSerial, g_Device.matricesDirty = false;
-    if (g_Device.shaderDirty) ++s_Shader.statesSerial, g_Device.shaderDirty = false;
+    if (g_Device.matricesDirty) ++g_Device.shader.matricesSerial, g_Device.matricesDirty = false;
+    if (g_Device.shaderDirty) ++g_Device.shader.statesSerial, g_Device.shaderDirty = false;
     const bool lit = g_Device.renderStates[DevRS_Lighting] != 0 && !(g_Device.fvf & DevFVF_XYZRHW);
     Variant& v = *Select(lit);
     DeviceProgram_Prepare(v.program, type);
-    if (v.matricesSeen != s_Shader.matricesSerial) {
+    if (v.matricesSeen != g_Device.shader.matricesSerial) {
         float worldView[16], wvp[16];
         DeviceGL_MultiplyMatrices(g_Device.transforms[2], g_Device.transforms[0], worldView);
         DeviceGL_MultiplyMatrices(worldView, g_Device.transforms[1], wvp);
         glUniformMatrix4fv(v.wvp, 1, GL_FALSE, wvp);
         glUniformMatrix4fv(v.wv, 1, GL_FALSE, worldView);
         glUniformMatrix4fv(v.world, 1, GL_FALSE, g_Device.transforms[2]);
-        v.matricesSeen = s_Shader.matricesSerial;
+        v.matricesSeen = g_Device.shader.matricesSerial;
     }
     if (lit) DeviceLights_Prepare(&v.lights);
     float adjust[3];
@@ -241,14 +223,14 @@ void DeviceShader_Prepare(int type)
         glUniform3fv(v.adjust, 1, adjust);
         std::memcpy(v.adjustSeen, adjust, sizeof adjust);
     }
-    if (v.statesSeen == s_Shader.statesSerial) return;
+    if (v.statesSeen == g_Device.shader.statesSerial) return;
     const uint32_t* rs = g_Device.renderStates;
     glUniform1i(v.alphaFunc, int(rs[DevRS_AlphaFunc]));
     glUniform1f(v.alphaRef, float(rs[DevRS_AlphaRef] & 0xFF));
     uint32_t fog = rs[DevRS_FogColor];
     glUniform3f(v.fogColour, ((fog >> 16) & 0xFF) / 255.0f, ((fog >> 8) & 0xFF) / 255.0f, (fog & 0xFF) / 255.0f);
     glUniform2f(v.fogRange, FloatBits(rs[DevRS_FogStart]), FloatBits(rs[DevRS_FogEnd]));
-    v.statesSeen = s_Shader.statesSerial;
+    v.statesSeen = g_Device.shader.statesSerial;
 }
 
 void DeviceGL_MultiplyMatrices(const float* a, const float* b, float* out)

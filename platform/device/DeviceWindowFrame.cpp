@@ -19,39 +19,8 @@
 
 namespace {
 
-enum : int { kMaxOps = 8 };
-
-struct WindowOp {
-    bool        copy = false;
-    // clear
-    uint32_t    flags = 0, argb = 0, stencil = 0;
-    float       z = 0;
-    // both
-    int         viewport[4] = {};
-    float       viewportZ[2] = {};
-    // copy
-    DevTexture* source = nullptr;
-    uint64_t    generation = 0;
-    float       corners[4][3] = {};
-    float       uv[4][2] = {};
-    float       transforms[3][16] = {};
-    uint32_t    states[DevRS_Count] = {};
-    int         sampler[4] = {};
-};
-
-struct WindowFrame {
-    WindowOp ops[kMaxOps];
-    int      count = 0;
-    int      executed = 0;     // ops[0..executed) have run
-    bool     mixed = false;    // something else drew on the back buffer
-    WindowOp shown[kMaxOps];   // the last frame swapped, when it was made of recorded operations alone
-    int      shownCount = 0;
-    bool     shownValid = false;
-    bool     exposed = false;  // the window's picture may be lost or its size changed
-    int      leftOut = 0;
-    WindowOp depthClear;       // a clear of depth or stencil (flags 2 and 4) not yet run; flags 0 for none
-    int      depthClearsLeftOut = 0;
-} s_Frame; // state: forgotten with the window (DeviceWindow_Forget)
+constexpr int kMaxOps = DevWindowOps;
+using WindowOp = DevWindowOp;
 
 template <class T> bool SameBytes(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -69,13 +38,13 @@ void RunDepthClear();
 
 WindowOp* Next()
 {
-    if (s_Frame.count == kMaxOps) {
+    if (g_Device.frame.count == kMaxOps) {
         // Too many to hold: what is recorded runs and the frame is drawn as it comes, clears too.
         DeviceWindow_Drawing();
         RunDepthClear();
         return nullptr;
     }
-    WindowOp* op = &s_Frame.ops[s_Frame.count++];
+    WindowOp* op = &g_Device.frame.ops[g_Device.frame.count++];
     *op = WindowOp{};
     std::memcpy(op->viewport, g_Device.viewport, sizeof op->viewport);
     std::memcpy(op->viewportZ, g_Device.viewportZ, sizeof op->viewportZ);
@@ -93,19 +62,19 @@ bool TestsDepthOrStencil(const uint32_t* states) { return states[DevRS_ZEnable] 
 // Runs the clear of depth and stencil that waits, on the back buffer whatever is bound.
 void RunDepthClear()
 {
-    const WindowOp& op = s_Frame.depthClear;
+    const WindowOp& op = g_Device.frame.depthClear;
     if (!op.flags) return;
     const GLuint bound = DeviceGL_TargetFramebuffer();
     if (bound != g_Device.backFramebuffer) glBindFramebuffer(GL_FRAMEBUFFER, g_Device.backFramebuffer);
     DeviceClear_Run(op.flags, op.argb, op.z, op.stencil, op.viewport);
     if (bound != g_Device.backFramebuffer) glBindFramebuffer(GL_FRAMEBUFFER, bound);
-    s_Frame.depthClear.flags = 0;
+    g_Device.frame.depthClear.flags = 0;
 }
 
 // A clear of depth or stencil waits; one that waits already runs first unless the new one replaces all of it.
 void HoldDepthClear(const WindowOp& clear, uint32_t flags)
 {
-    WindowOp& held = s_Frame.depthClear;
+    WindowOp& held = g_Device.frame.depthClear;
     const int* a = held.viewport;
     const int* b = clear.viewport;
     const bool covers = b[0] <= a[0] && b[1] <= a[1] && b[0] + b[2] >= a[0] + a[2] && b[1] + b[3] >= a[1] + a[3];
@@ -152,17 +121,17 @@ void RunCopy(const WindowOp& op)
 
 void EndFrame()
 {
-    s_Frame.count = s_Frame.executed = 0;
-    s_Frame.mixed = false;
-    if (s_Frame.depthClear.flags) ++s_Frame.depthClearsLeftOut;
-    s_Frame.depthClear.flags = 0;  // the present leaves depth and stencil undefined
+    g_Device.frame.count = g_Device.frame.executed = 0;
+    g_Device.frame.mixed = false;
+    if (g_Device.frame.depthClear.flags) ++g_Device.frame.depthClearsLeftOut;
+    g_Device.frame.depthClear.flags = 0;  // the present leaves depth and stencil undefined
 }
 
 // A block transfer onto the same viewport replaces every colour the clear would write.
 bool ColourOverwritten(const WindowOp& clear, int next)
 {
-    if (next >= s_Frame.count) return false;
-    const WindowOp& op = s_Frame.ops[next];
+    if (next >= g_Device.frame.count) return false;
+    const WindowOp& op = g_Device.frame.ops[next];
     return op.copy && SameBytes(op.viewport, clear.viewport) &&
            DeviceCopy_Blittable(op.source, op.transforms, op.viewport, op.corners, op.uv, op.states, op.sampler);
 }
@@ -198,10 +167,10 @@ bool DeviceWindow_RecordCopy(DevTexture* texture, const float corners[4][3], con
 
 void DeviceWindow_Run()
 {
-    if (s_Frame.executed < s_Frame.count) DeviceHeld_WindowChanging();
-    while (s_Frame.executed < s_Frame.count) {
-        int at = s_Frame.executed++;
-        const WindowOp& op = s_Frame.ops[at];
+    if (g_Device.frame.executed < g_Device.frame.count) DeviceHeld_WindowChanging();
+    while (g_Device.frame.executed < g_Device.frame.count) {
+        int at = g_Device.frame.executed++;
+        const WindowOp& op = g_Device.frame.ops[at];
         if (op.copy) {
             RunCopy(op);
             continue;
@@ -220,17 +189,17 @@ void DeviceWindow_Drawing()
     DeviceWindow_Run();
     if (TestsDepthOrStencil(g_Device.renderStates)) RunDepthClear();
     DeviceHeld_Drawing();
-    s_Frame.mixed = true;
+    g_Device.frame.mixed = true;
 }
 
 void DeviceWindow_RunDepthClear() { RunDepthClear(); }
 
-bool DeviceWindow_Untouched() { return s_Frame.count == 0 && !s_Frame.mixed; }
+bool DeviceWindow_Untouched() { return g_Device.frame.count == 0 && !g_Device.frame.mixed; }
 
 void DeviceWindow_SourceChanging(DevTexture* texture)
 {
-    for (int i = s_Frame.executed; i < s_Frame.count; ++i)
-        if (s_Frame.ops[i].copy && s_Frame.ops[i].source == texture) {
+    for (int i = g_Device.frame.executed; i < g_Device.frame.count; ++i)
+        if (g_Device.frame.ops[i].copy && g_Device.frame.ops[i].source == texture) {
             DeviceWindow_Run();
             return;
         }
@@ -238,27 +207,27 @@ void DeviceWindow_SourceChanging(DevTexture* texture)
 
 bool DeviceWindow_Present()
 {
-    bool same = !s_Frame.mixed && !s_Frame.exposed && !g_Device.vsync && s_Frame.shownValid &&
-                s_Frame.count == s_Frame.shownCount;
-    for (int i = 0; same && i < s_Frame.count; ++i) same = SameOp(s_Frame.ops[i], s_Frame.shown[i]);
+    bool same = !g_Device.frame.mixed && !g_Device.frame.exposed && !g_Device.vsync && g_Device.frame.shownValid &&
+                g_Device.frame.count == g_Device.frame.shownCount;
+    for (int i = 0; same && i < g_Device.frame.count; ++i) same = SameOp(g_Device.frame.ops[i], g_Device.frame.shown[i]);
     if (same) {
         // The window shows this picture already; the back buffer is cleared again by the next frame.
-        ++s_Frame.leftOut;
+        ++g_Device.frame.leftOut;
         EndFrame();
         return false;
     }
     DeviceWindow_Run();
-    s_Frame.shownValid = !s_Frame.mixed;
-    s_Frame.shownCount = s_Frame.count;
-    std::memcpy(static_cast<void*>(s_Frame.shown), s_Frame.ops, sizeof(WindowOp) * size_t(s_Frame.count));
-    s_Frame.exposed = false;
+    g_Device.frame.shownValid = !g_Device.frame.mixed;
+    g_Device.frame.shownCount = g_Device.frame.count;
+    std::memcpy(static_cast<void*>(g_Device.frame.shown), g_Device.frame.ops, sizeof(WindowOp) * size_t(g_Device.frame.count));
+    g_Device.frame.exposed = false;
     EndFrame();
     return true;
 }
 
-void DeviceWindow_Forget() { s_Frame = WindowFrame{}; }
+void DeviceWindow_Forget() { g_Device.frame = DevWindowFrame{}; }
 
-void Device_WindowExposed() { s_Frame.exposed = true; }
-int  Device_PresentsLeftOut() { return s_Frame.leftOut; }
-int  Device_DepthClearsLeftOut() { return s_Frame.depthClearsLeftOut; }
+void Device_WindowExposed() { g_Device.frame.exposed = true; }
+int  Device_PresentsLeftOut() { return g_Device.frame.leftOut; }
+int  Device_DepthClearsLeftOut() { return g_Device.frame.depthClearsLeftOut; }
 int  Device_CopiesBlitted() { return g_Device.copiesBlitted; }

@@ -15,11 +15,7 @@
 #include <cstring>
 #include <utility>
 
-DeviceTextureSettings g_TextureSettings; // state: this pass's options and file
-
 namespace {
-
-DeviceTexture* s_List = nullptr; // state: the device textures, freed with the device by the graphics shut-down
 
 // Textures need the device: a run without one (head-less) says so once, not once per texture.
 void SayNoDevice()
@@ -119,14 +115,14 @@ void ReleaseDevice(DeviceTexture* record)
 
 } // namespace
 
-DeviceTexture* DeviceTexture_List() { return s_List; }
+DeviceTexture* DeviceTexture_List() { return g_Graphics.deviceTextures; }
 
 void DeviceTexture_Init(DeviceTexture* record, int width, int height, int levels)
 {
     *record = DeviceTexture{};
     record->packedSize = PackSize(width, height, levels);
-    record->next = s_List;
-    s_List = record;
+    record->next = g_Graphics.deviceTextures;
+    g_Graphics.deviceTextures = record;
 }
 
 void DeviceTexture_InitFromD3D(DeviceTexture* record, DevTexture* texture, int width, int height, int levels, int kind)
@@ -300,7 +296,7 @@ void GR_D3D_UnloadTexture(DeviceTexture* record)
 
 void GR_D3D_UnloadAllTextures()
 {
-    for (DeviceTexture* record = s_List; record; record = record->next) GR_D3D_UnloadTexture(record);
+    for (DeviceTexture* record = g_Graphics.deviceTextures; record; record = record->next) GR_D3D_UnloadTexture(record);
 }
 
 void GR_D3D_FreeTexture(DeviceTexture* record)
@@ -310,7 +306,7 @@ void GR_D3D_FreeTexture(DeviceTexture* record)
     ReleaseDevice(record);
     std::free(record->pixelAlloc);
     std::free(record->ownedSource);
-    for (DeviceTexture** link = &s_List; *link; link = &(*link)->next)
+    for (DeviceTexture** link = &g_Graphics.deviceTextures; *link; link = &(*link)->next)
         if (*link == record) {
             *link = record->next;
             break;
@@ -376,7 +372,7 @@ void GR_D3D_SetTexture(int stage, DeviceTexture* record)
 
 void DeviceTexture_RestoreLost()
 {
-    for (DeviceTexture* record = s_List; record; record = record->next) {
+    for (DeviceTexture* record = g_Graphics.deviceTextures; record; record = record->next) {
         if (!record->texture || !Device_TextureLost(record->texture)) continue;
         Device_ReleaseTexture(record->texture);
         record->texture = nullptr;

@@ -39,7 +39,6 @@ struct DeviceTextureSettings {
     bool compress = false;       // "-compresstextures": the driver's compressed formats where it has them
     bool legacyInterface = false;// managed pool with the plain interface, default pool otherwise
 };
-extern DeviceTextureSettings g_TextureSettings;
 
 DeviceTexture* DeviceTexture_List();
 void           DeviceTexture_Init(DeviceTexture* record, int width, int height, int levels);
@@ -82,3 +81,6 @@ void           GR_D3D_SetPoolFlags(DeviceTexture* record, int pool);
 void           DeviceTexture_RestoreLost();
 // The smallest power of two not below the side, cut to the maximum texture size.
 int            DeviceTexture_Side(int side);
+
+// `g_TextureSettings`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

@@ -6,8 +6,6 @@
 
 #include <cstring>
 
-CGPUStateManager g_States; // state: made by the graphics start-up, put back by its shut-down
-
 void CGPUStateManager::Reset()
 {
     for (int id = 1; id < GPU_RenderStateCount; ++id) {

@@ -58,10 +58,12 @@ private:
     int      m_depth = 0;
 };
 
-extern CGPUStateManager g_States;
 
 // Device mapping: one engine state to the device with its conversion (ids without a device state send nothing).
 void GR_D3D_SetRenderState(int id, int value);
 void GR_D3D_SetSamplerState(int stage, int kind, int value);
 void GR_D3D_EnableNormalize();
 void GR_D3D_SetTextureBlending(bool on);
+
+// `g_States`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

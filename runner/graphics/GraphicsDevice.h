@@ -33,7 +33,6 @@ struct GraphicsDevice {
     bool     keepAspect = false, defaultInterpolation = false, manualClear = false;
     float    primitiveOffsetX = 0.0f, primitiveOffsetY = 0.0f;  // the primitive pixel offsets
 };
-extern GraphicsDevice g_GraphicsDevice;
 
 // The graphics library's one up-call table: what it needs of the shell above it. Filled by the wiring step
 // (runner/shell/Wiring.cpp); an absent hook answers the default noted beside it.
@@ -91,3 +90,6 @@ void GR_D3D_Shutdown();
 void GR_FinishInit();
 // The window layer's resize report: schedules a reset for the new client size ten frames later.
 void GR_OnWindowResized(int width, int height);
+
+// `g_GraphicsDevice`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

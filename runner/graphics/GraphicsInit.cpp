@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cstring>
 
-GraphicsDevice g_GraphicsDevice; // state: made by the graphics start-up, put back by its shut-down
 GraphicsHooks  g_GraphicsHooks; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 namespace {

@@ -8,7 +8,7 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/texture/TexturePage.h"
 
-GraphicsState g_Graphics; // state: Graphics_Reset assigns it fresh
+GraphicsState g_Graphics;
 
 void Graphics_Reset()
 {
@@ -17,7 +17,7 @@ void Graphics_Reset()
     // device's start-up resets the flags but keeps the 3D mode, so a new pass would start in the last game's).
     // The data-format flag stays: the graphics start-up takes it from each file.
     const bool newerFormat = g_Graphics.view.newerFormat;
-    g_Graphics = GraphicsState{};
+    static_cast<GraphicsSettings&>(g_Graphics) = GraphicsSettings{};
     g_Graphics.view.newerFormat = newerFormat;
     GR_ResetDrawState(); // drops a 2D primitive left half built too
     // A 3D primitive left half built: its vertices and its texture-page entry, which is the last file's.

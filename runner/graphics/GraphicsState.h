@@ -1,39 +1,43 @@
-// The graphics library's settings that a game sets and its once-told note, assigned fresh by its reset.
+// The graphics library's state in one record, `g_Graphics`: the settings a game sets, assigned fresh by the
+// library's reset, and beside them the device, its caches and the library's tables, each put back as noted
+// at its field.
 //
-// They are the drawing and view states, the state cache's flags, the texture global scale, the lights, the
-// matrix stack and the frustum.
+// Graphics_Reset empties the texture-page entries of the last file, then assigns the settings fresh (it keeps
+// the view's data-format flag, which the graphics start-up takes from each file), drops the primitives left
+// half built, puts back the vertex-buffer method and numbers the surfaces from 0 again.
 //
-// Graphics_Reset empties the texture-page entries of the last file, then assigns `g_Graphics` fresh (it keeps
-// the view's data-format flag, which the graphics start-up takes from each file).
+// Code names most parts by constant references (`g_Batch`, `g_GraphicsDevice`, ...), defined after the
+// record: the compiler folds each to the record's own address, so a part costs what a global does. A part's
+// own header includes this one at its end, so that the part's name comes with its type.
+// Outside the record: the up-call table `g_GraphicsHooks` (filled by the wiring step), the constant
+// render-state table, and the caches the process keeps (the PNG reader's buffers, the built-in image table).
 #pragma once
+#include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GPUStateManager.h"
+#include "runner/graphics/GraphicsDevice.h"
+#include "runner/graphics/TextureTable.h"
+#include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/VertexBufferD3D.h"
+#include "runner/graphics/display/WindowBackends.h"
+#include "runner/graphics/draw/UserPrimitive.h"
+#include "runner/graphics/overlay/DebugOverlay.h"
+#include "runner/graphics/shader/Shader.h"
+#include "runner/graphics/shapes3d/Primitive3D.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/graphics/texture/TexturePageTable.h"
+#include "runner/graphics/vertexbuffer/VertexFormat.h"
+#include "runner/graphics/view/AppSurface.h"
+#include "runner/graphics/view/Camera.h"
+#include "runner/graphics/view/ViewMouse.h"
+
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+struct Model3D;
+struct VertexBuffer;
 
 enum : int { GR_WorldStackSize = 51 };
-
-// The library's other states stay beside the code that keeps them, most gathered into one struct per area
-// (tools/filestate/filestate.py lists them), here by what puts each back:
-// - Graphics_Reset too: the vertex-buffer method (`g_Batch.method`), a 2D primitive left half built (drawing,
-//   with the drawing state at the game's end, GR_ResetDrawState) and a 3D one (`g_Primitive3D`, assigned
-//   fresh; its recorder is set only while a model draws), the texture pages (TexturePage_Reset), the next
-//   surface id (Surface_ResetIds);
-// - this pass's options and file: the other texture settings (`g_TextureSettings`);
-// - the start-up column (the graphics row): the application surface's switches, the view scale, the GUI
-//   projection and the recorded screen size (`g_AppView`, AppSurface_ResetState) and the views' mouse records
-//   (`g_ViewMouse`, ViewMouse_ClearAll); the subsystems' start-up: the cameras with the default camera's id
-//   (`g_CameraManager`, cleared);
-// - made by the graphics start-up and put back by its shut-down step: the device (`g_GraphicsDevice`), the
-//   state cache (`g_States`, also reset at the game's end, with its flags but the 3D mode), the rest of the
-//   batch (`g_Batch`), the device's vertex buffers (`g_VertexBuffers`, each leaving as it is destroyed), the
-//   device textures and the texture table, the surfaces with their targets and the application surface
-//   (`g_AppSurface`), the render targets, the debug overlay's open sections and font (`g_DebugOverlay`; its
-//   frame-rate statistics are the process's), the models and vertex buffers, the vertex formats with the
-//   format being built (`g_VertexFormats`, assigned fresh);
-// - the load reset: the shaders with the shader state (`g_ShaderState`, Shader_FreeAll, assigned fresh);
-// - the start-up column (the window row): the window back-end (`g_WindowBackend`, Window_ResetState);
-// - the up-call table `g_GraphicsHooks` (filled by the wiring step) and the constant render-state table;
-// - kept by the process: the batch's frame counter (`g_VertexBuffers.frame`, which font glyph slots compare
-//   with), the PNG reader's buffers, the built-in image table and the debug overlay's option word (taken from
-//   the options at each graphics start-up).
 
 // The drawing colour and alpha, and the circle precision with its unit-circle tables (put back at the game's
 // end too, GR_ResetDrawState).
@@ -106,7 +110,8 @@ struct VectorSpriteAA {
     bool operator==(const VectorSpriteAA&) const = default;
 };
 
-struct GraphicsState {
+// The settings a game sets: Graphics_Reset assigns them fresh (but the data-format flag).
+struct GraphicsSettings {
     DrawState draw;
     // The view state; the graphics start-up takes its data-format flag from each file, and the reset keeps it.
     ViewState view;
@@ -125,6 +130,73 @@ struct GraphicsState {
     float matrixStack[GR_WorldStackSize][16] = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
     int matrixTop = 0;
     float frustum[6][4] = {};
-    bool operator==(const GraphicsState&) const = default;
+    bool operator==(const GraphicsSettings&) const = default;
+};
+
+// The record compares as its settings: the parts beside them hold devices' objects.
+struct GraphicsState : GraphicsSettings {
+    // Made by the graphics start-up and put back by its shut-down: the device, the state cache (also reset at
+    // the game's end, with its flags but the 3D mode) and the batch (its method put back by Graphics_Reset).
+    GraphicsDevice   device;
+    CGPUStateManager states;
+    BatchState       batch;
+    // The device's vertex buffers, each leaving the list as it is destroyed; the frame counter, which font
+    // glyph slots compare with, runs for the whole process.
+    VertexBufferList deviceVertexBuffers;
+    // The texture settings of this pass's options and file; the device textures (a list, freed with the device)
+    // and the texture table (emptied by the graphics shut-down).
+    DeviceTextureSettings textureSettings;
+    DeviceTexture*        deviceTextures = nullptr;
+    std::vector<std::unique_ptr<Texture>> textures;
+    // The texture-page entries: Graphics_Reset empties those of the last file (TexturePage_Reset).
+    PageTable pages;
+    // A 2D primitive being built (dropped by GR_ResetDrawState, at the game's end too) and a 3D one (assigned
+    // fresh by Graphics_Reset; its recorder is set only while a model draws).
+    UserPrimitive    primitive;
+    Primitive3DState primitive3D;
+    // Freed by the graphics shut-down: the models, the game's vertex buffers and the vertex formats with the
+    // format being built (assigned fresh).
+    std::vector<Model3D*>      models;  // capacity grows by 16
+    std::vector<VertexBuffer*> vertexBuffers;
+    VertexFormatTable          vertexFormats;
+    // The load reset (Shader_FreeAll): the shaders with the shader state, assigned fresh.
+    ShaderStateData shaders;
+    // The surfaces: the application surface (made by the graphics start-up, freed by its shut-down), the
+    // table (the surfaces' shut-down step; Graphics_Reset numbers them from 0), the levels saved by target
+    // switches and the device's target stack (both emptied with the surfaces by the graphics shut-down).
+    ApplicationSurface appSurface;
+    SurfaceTable       surfaces;
+    SurfaceTargets     surfaceTargets;
+    TargetStack        targets;
+    // The debug overlay's open sections and font, put back by the graphics shut-down (its frame-rate
+    // statistics run for the whole process), and its option word, which each graphics start-up takes from
+    // the options ("-debug", the "Debug" option, "-audiodebug") and the debug built-ins change.
+    DebugOverlayState debugOverlay;
+    uint32_t          debugOverlayOptions = 0;
+    // The start-up column (the graphics row): the application surface's switches, the view scale, the GUI
+    // projection and the recorded screen size (AppSurface_ResetState) and the views' mouse records
+    // (ViewMouse_ClearAll); the cameras with the default camera's id, cleared by the subsystems' start-up.
+    AppViewState    appView;
+    ViewMouseRecord viewMouse[VIEW_MOUSE_RECORDS];
+    CCameraManager  cameras;
+    // The start-up column (the window row): the window back-end (Window_ResetState).
+    WindowBackendState windowBackend;
 };
 extern GraphicsState g_Graphics;
+
+// The parts by the names the library's code uses.
+inline constexpr GraphicsDevice&        g_GraphicsDevice = g_Graphics.device;
+inline constexpr CGPUStateManager&      g_States = g_Graphics.states;
+inline constexpr BatchState&            g_Batch = g_Graphics.batch;
+inline constexpr VertexBufferList&      g_VertexBuffers = g_Graphics.deviceVertexBuffers;
+inline constexpr DeviceTextureSettings& g_TextureSettings = g_Graphics.textureSettings;
+inline constexpr Primitive3DState&      g_Primitive3D = g_Graphics.primitive3D;
+inline constexpr VertexFormatTable&     g_VertexFormats = g_Graphics.vertexFormats;
+inline constexpr ShaderStateData&       g_ShaderState = g_Graphics.shaders;
+inline constexpr ApplicationSurface&    g_AppSurface = g_Graphics.appSurface;
+inline constexpr DebugOverlayState&     g_DebugOverlay = g_Graphics.debugOverlay;
+inline constexpr uint32_t&              g_DebugOverlayOptions = g_Graphics.debugOverlayOptions;
+inline constexpr AppViewState&          g_AppView = g_Graphics.appView;
+inline constexpr auto&                  g_ViewMouse = g_Graphics.viewMouse;
+inline constexpr CCameraManager&        g_CameraManager = g_Graphics.cameras;
+inline constexpr WindowBackendState&    g_WindowBackend = g_Graphics.windowBackend;

@@ -10,14 +10,13 @@
 #include <vector>
 
 namespace {
-std::vector<std::unique_ptr<Texture>> s_Table; // state: the texture table, emptied by the graphics shut-down
 
-bool Valid(int id) { return id >= 0 && size_t(id) < s_Table.size() && s_Table[id] && s_Table[id]->valid; }
+bool Valid(int id) { return id >= 0 && size_t(id) < g_Graphics.textures.size() && g_Graphics.textures[id] && g_Graphics.textures[id]->valid; }
 
 int Store(DeviceTexture* record, int width, int height)
 {
     int id = Texture_Alloc();
-    Texture* t = s_Table[id].get();
+    Texture* t = g_Graphics.textures[id].get();
     *t = Texture{};
     t->texture = record;
     t->width = int16_t(width);
@@ -40,10 +39,10 @@ int LoadPage(const void* image, size_t size, uint32_t, PageDecodeJob* decoded)
 
 int Texture_Alloc()
 {
-    for (size_t i = 0; i < s_Table.size(); ++i)
-        if (!s_Table[i]->valid) return int(i);
-    s_Table.push_back(std::make_unique<Texture>());
-    return int(s_Table.size() - 1);
+    for (size_t i = 0; i < g_Graphics.textures.size(); ++i)
+        if (!g_Graphics.textures[i]->valid) return int(i);
+    g_Graphics.textures.push_back(std::make_unique<Texture>());
+    return int(g_Graphics.textures.size() - 1);
 }
 
 int Texture_Create(int width, int height, const void* data, size_t size)
@@ -67,8 +66,8 @@ int Texture_AddDeviceTexture(DeviceTexture* record, int width, int height)
 {
     if (!record || width <= 0 || height <= 0) return -1;
     int id = Store(record, width, height);
-    s_Table[id]->oneOverWidth = 1.0f / float(width);
-    s_Table[id]->oneOverHeight = 1.0f / float(height);
+    g_Graphics.textures[id]->oneOverWidth = 1.0f / float(width);
+    g_Graphics.textures[id]->oneOverHeight = 1.0f / float(height);
     return id;
 }
 
@@ -79,7 +78,7 @@ int Texture_CreateBlank(int width, int height, bool renderTarget, bool withDepth
     DeviceTexture* record = GR_D3D_CreateTexture(width, height, flags, kind);
     if (record) return Store(record, width, height);
     int id = Texture_Alloc();
-    Texture* t = s_Table[id].get();
+    Texture* t = g_Graphics.textures[id].get();
     *t = Texture{};
     t->width = int16_t(width);
     t->height = int16_t(height);
@@ -117,29 +116,29 @@ int Texture_LoadDecodedPage(PageDecodeJob* decoded, uint32_t flags)
 }
 
 bool Texture_Exists(int id) { return Valid(id); }
-int Texture_Count() { return int(s_Table.size()); }
-Texture* Texture_Get(int id) { return Valid(id) ? s_Table[id].get() : nullptr; }
-DeviceTexture* Texture_GetDeviceTexture(int id) { return Valid(id) ? s_Table[id]->texture : nullptr; }
+int Texture_Count() { return int(g_Graphics.textures.size()); }
+Texture* Texture_Get(int id) { return Valid(id) ? g_Graphics.textures[id].get() : nullptr; }
+DeviceTexture* Texture_GetDeviceTexture(int id) { return Valid(id) ? g_Graphics.textures[id]->texture : nullptr; }
 
 void Texture_Delete(int id)
 {
     if (!Valid(id)) return;
-    GR_D3D_FreeTexture(s_Table[id]->texture);
-    s_Table[id]->texture = nullptr;
-    s_Table[id]->valid = false;
+    GR_D3D_FreeTexture(g_Graphics.textures[id]->texture);
+    g_Graphics.textures[id]->texture = nullptr;
+    g_Graphics.textures[id]->valid = false;
 }
 
-float Texture_GetWidth(int id) { return Valid(id) ? float(s_Table[id]->width) * s_Table[id]->oneOverWidth : 1.0f; }
-float Texture_GetHeight(int id) { return Valid(id) ? float(s_Table[id]->height) * s_Table[id]->oneOverHeight : 1.0f; }
+float Texture_GetWidth(int id) { return Valid(id) ? float(g_Graphics.textures[id]->width) * g_Graphics.textures[id]->oneOverWidth : 1.0f; }
+float Texture_GetHeight(int id) { return Valid(id) ? float(g_Graphics.textures[id]->height) * g_Graphics.textures[id]->oneOverHeight : 1.0f; }
 
 void Texture_FreeAll()
 {
-    s_Table.clear();
+    g_Graphics.textures.clear();
 }
 
 void Texture_Shutdown()
 {
-    for (size_t i = 0; i < s_Table.size(); ++i) Texture_Delete(int(i));
+    for (size_t i = 0; i < g_Graphics.textures.size(); ++i) Texture_Delete(int(i));
     Texture_FreeAll();
     Surface_FreeAll();
 }

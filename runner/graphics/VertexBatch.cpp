@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-BatchState g_Batch; // state: Graphics_Reset puts back the method; the graphics start-up the rest
-
 static_assert(BatchVertexXY_Format == int(DevFVF_XY | DevFVF_Diffuse | DevFVF_Tex1));
 
 namespace {

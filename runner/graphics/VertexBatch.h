@@ -58,7 +58,6 @@ struct BatchState {
     bool             freshRegions = false;  // the fresh-vertex-region workaround
     BatchStats       stats;
 };
-extern BatchState g_Batch;
 
 // Room for `count` vertices of a primitive type 1 to 6; a type outside them draws nothing.
 void* GR_AllocVerts(int type, DeviceTexture* texture, int format, int count);
@@ -83,3 +82,6 @@ inline bool GR_VertexBufferCapsB() { return true; }
 // The FVF code and vertex size a format argument (16, 24, 36, an FVF code or a vertex-format id) stands for.
 uint32_t GR_FormatToFVF(int format);
 int      GR_FormatVertexSize(int format);
+
+// `g_Batch`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

@@ -7,8 +7,6 @@
 
 #include <cstring>
 
-VertexBufferList g_VertexBuffers; // state: the graphics shut-down; its frame counter is the process's
-
 VertexBufferD3D* VertexBuffer_ListHead() { return g_VertexBuffers.head; }
 
 VertexBufferD3D* VertexBufferD3D::Create(uint32_t fvf, int vertexSize, int capacity, uint32_t createFlags)

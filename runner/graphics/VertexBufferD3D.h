@@ -44,4 +44,6 @@ struct VertexBufferList {
     int64_t          bytes = 0;
     int64_t          frame = 10;
 };
-extern VertexBufferList g_VertexBuffers;
+
+// `g_VertexBuffers`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

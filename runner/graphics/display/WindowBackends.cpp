@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-WindowBackendState g_WindowBackend; // state: the start-up column (Window_ResetState)
-
 namespace {
 
 // Cursor code -> cursor table slot, for the codes 0, -1, ..., -22.

@@ -11,7 +11,6 @@ struct WindowBackendState {
     int         cursor = 0;            // the last value given to Window_SetCursor
     int         cursorSlot = 0;        // the system cursor in use (0 arrow, 1 hidden, ...)
 };
-extern WindowBackendState g_WindowBackend;
 
 // Clears the window state (start-up of every pass): caption, colour and cursor.
 void Window_ResetState();
@@ -49,3 +48,6 @@ int  Window_GetMouseY();
 void Window_GetDeviceMouse(int device, int* x, int* y);
 // Moves the pointer to a client point, only while the window is active.
 void Window_SetMouse(int x, int y);
+
+// `g_WindowBackend`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

@@ -16,15 +16,8 @@
 
 namespace {
 
-struct V16 {
-    float    x, y, z;
-    uint32_t colour;
-};
-struct V24 {
-    float    x, y, z;
-    uint32_t colour;
-    float    u, v;
-};
+using V16 = PrimitiveVertexXYZC;
+using V24 = PrimitiveVertex;
 
 float OffX() { return g_GraphicsDevice.primitiveOffsetX; }
 float OffY() { return g_GraphicsDevice.primitiveOffsetY; }
@@ -81,19 +74,9 @@ void RoundRectCore(float x1, float y1, float x2, float y2, float cornerW, float 
     if (outline) v[0] = v[1];
 }
 
-struct UserPrimitive {
-    int                 type = 0;
-    int                 count = 0;
-    int                 textureId = -1;
-    const TexturePageEntry* entry = nullptr;
-    float               pageWidth = 1, pageHeight = 1;
-    V24                 vertices[GR_PrimitiveMaxVertices];
-};
-UserPrimitive s_Primitive; // state: Graphics_Reset (GR_ResetDrawState)
-
 void AddVertex(float x, float y, uint32_t colour, float u, float v, bool textured)
 {
-    UserPrimitive& p = s_Primitive;
+    UserPrimitive& p = g_Graphics.primitive;
     if (p.count >= GR_PrimitiveMaxVertices) return;
     if (textured && p.entry) {
         u = (u * p.entry->targetWidth + p.entry->sourceX) / p.pageWidth;
@@ -126,7 +109,7 @@ void GR_ResetDrawState()
 {
     g_Graphics.draw = DrawState{};
     // A primitive left half built, whose texture-page entry may be the last file's.
-    s_Primitive = UserPrimitive{};
+    g_Graphics.primitive = UserPrimitive{};
 }
 
 void GR_SetColour(uint32_t colour) { g_Graphics.draw.colour = WithDrawAlpha(colour); }
@@ -350,7 +333,7 @@ void GR_DrawHealthbar(float x1, float y1, float x2, float y2, float amount, uint
 
 void GR_PrimitiveBegin(int type, int64_t texture)
 {
-    UserPrimitive& p = s_Primitive;
+    UserPrimitive& p = g_Graphics.primitive;
     p.type = type;
     p.count = 0;
     p.textureId = -1;
@@ -390,7 +373,7 @@ void GR_PrimitiveVertexTextureColour(float x, float y, float u, float v, uint32_
 
 void GR_PrimitiveEnd()
 {
-    const UserPrimitive& p = s_Primitive;
+    const UserPrimitive& p = g_Graphics.primitive;
     DeviceTexture* texture = p.textureId == -1 ? White() : Texture_GetDeviceTexture(p.textureId);
     int n = p.count, primitives = 0;
     switch (p.type) {

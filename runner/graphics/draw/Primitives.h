@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-enum : int { GR_PrimitiveMaxVertices = 1001 };
+#include "runner/graphics/draw/UserPrimitive.h"
 
 // Back to the start-up state (colour opaque black, precision 24).
 void     GR_ResetDrawState();

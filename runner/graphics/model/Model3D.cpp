@@ -11,9 +11,6 @@
 
 namespace {
 
-// state: freed by the graphics shut-down
-std::vector<Model3D*> s_Models;  // capacity grows by 16
-
 void FreeContents(Model3D* model)
 {
     for (int i = 0; i < model->count; ++i) delete model->commands[i];
@@ -94,18 +91,18 @@ void Replay(const ModelCommand& c, int64_t texture)
 int Model_Create()
 {
     size_t slot = 0;
-    while (slot < s_Models.size() && s_Models[slot]) ++slot;
-    if (slot == s_Models.size()) {
-        if (s_Models.size() == s_Models.capacity()) s_Models.reserve(s_Models.capacity() + 16);
-        s_Models.push_back(nullptr);
+    while (slot < g_Graphics.models.size() && g_Graphics.models[slot]) ++slot;
+    if (slot == g_Graphics.models.size()) {
+        if (g_Graphics.models.size() == g_Graphics.models.capacity()) g_Graphics.models.reserve(g_Graphics.models.capacity() + 16);
+        g_Graphics.models.push_back(nullptr);
     }
-    s_Models[slot] = new Model3D;
+    g_Graphics.models[slot] = new Model3D;
     return int(slot);
 }
 
 Model3D* Model_Get(int id)
 {
-    return id >= 0 && size_t(id) < s_Models.size() ? s_Models[size_t(id)] : nullptr;
+    return id >= 0 && size_t(id) < g_Graphics.models.size() ? g_Graphics.models[size_t(id)] : nullptr;
 }
 
 void Model_Destroy(int id)
@@ -114,7 +111,7 @@ void Model_Destroy(int id)
     if (!model) return;
     FreeContents(model);
     delete model;
-    s_Models[size_t(id)] = nullptr;
+    g_Graphics.models[size_t(id)] = nullptr;
 }
 
 void Model_Clear(int id)
@@ -124,9 +121,9 @@ void Model_Clear(int id)
 
 void Model_FreeAll()
 {
-    for (size_t id = 0; id < s_Models.size(); ++id) Model_Destroy(int(id));
-    s_Models.clear();
-    s_Models.shrink_to_fit();
+    for (size_t id = 0; id < g_Graphics.models.size(); ++id) Model_Destroy(int(id));
+    g_Graphics.models.clear();
+    g_Graphics.models.shrink_to_fit();
 }
 
 bool Model_IsIntegerField(int kind, int v)

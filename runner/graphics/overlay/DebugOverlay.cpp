@@ -9,9 +9,6 @@
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/graphics/transform/Matrix.h"
 
-uint32_t g_DebugOverlayOptions = 0; // state: taken from the options at each graphics start-up
-DebugOverlayState g_DebugOverlay; // state: the graphics shut-down; its frame-rate statistics are the process's
-
 void DebugOverlay_Init()
 {
     DebugOverlayState& o = g_DebugOverlay;

@@ -14,7 +14,6 @@ enum : uint32_t {
     DebugOverlay_Audio = 16,     // the audio overlay
     DebugOverlay_SyncGroup = 32, // the audio sync-group overlay
 };
-extern uint32_t g_DebugOverlayOptions;
 
 enum : int { DebugOverlay_MaxSections = 1024, DebugOverlay_OpenSections = 20 };
 
@@ -47,7 +46,6 @@ struct DebugOverlayState {
     int savedStates[4] = {};
     float savedView[16] = {}, savedProjection[16] = {};
 };
-extern DebugOverlayState g_DebugOverlay;
 
 // Frame-state set-up of a new device: the scale, the debug-font texture (made when missing), the line height.
 void DebugOverlay_Init();
@@ -87,3 +85,7 @@ struct DebugOverlayScope {
     DebugOverlayScope(const DebugOverlayScope&) = delete;
     DebugOverlayScope& operator=(const DebugOverlayScope&) = delete;
 };
+
+// `g_DebugOverlayOptions` and `g_DebugOverlay`: parts of the library's record, which holds this header's
+// types by value.
+#include "runner/graphics/GraphicsState.h"

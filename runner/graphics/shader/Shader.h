@@ -55,7 +55,6 @@ struct ShaderStateData {
     int32_t baseTextureStage = 0;
     Shader* bound = nullptr;
 };
-extern ShaderStateData g_ShaderState;
 
 // ---- the table ----
 // Frees every shader, then reads the chunk body [offset, offset + size) of the data file and compiles each
@@ -93,3 +92,6 @@ void Shader_ResetState();
 
 // The "Shaders.." family.
 void InitShaderFunctions();
+
+// `g_ShaderState`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

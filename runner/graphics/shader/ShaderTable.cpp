@@ -7,8 +7,6 @@
 #include <cstring>
 #include <memory>
 
-ShaderStateData g_ShaderState; // state: the load column (Shader_FreeAll)
-
 namespace {
 
 struct FileView {

@@ -9,8 +9,6 @@
 
 #include <cstring>
 
-Primitive3DState g_Primitive3D; // state: Graphics_Reset assigns it fresh
-
 namespace {
 
 uint32_t DrawColour() { return g_Graphics.draw.colour & ~1u; }

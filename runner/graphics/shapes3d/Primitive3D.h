@@ -28,7 +28,6 @@ struct Primitive3DState {
     Vertex3D          vertices[Primitive3D_MaxVertices];
     GraphicsRecorder* recorder = nullptr;  // finished primitives go here instead of the batch while set
 };
-extern Primitive3DState g_Primitive3D;
 
 // The texture argument: a texture id, -1 for none, or a texture-page entry handle. Fills the id (-1 when it
 // names nothing) and the entry.
@@ -61,3 +60,6 @@ void GR_DrawWall(float x1, float y1, float z1, float x2, float y2, float z2, int
                  float vrepeat);
 void GR_DrawFloor(float x1, float y1, float z1, float x2, float y2, float z2, int64_t texture, float hrepeat,
                   float vrepeat);
+
+// `g_Primitive3D`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

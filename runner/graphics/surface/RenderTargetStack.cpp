@@ -9,17 +9,6 @@
 
 namespace {
 
-struct TargetLevel {
-    DeviceTexture* textures[GR_RenderTargetSlots] = {};
-};
-
-struct TargetStack {
-    TargetLevel    levels[GR_RenderTargetLevels];
-    int            depth = 0;
-    DeviceTexture* current[GR_RenderTargetSlots] = {};
-};
-TargetStack s_Targets; // state: emptied by the graphics shut-down
-
 int SlotCount() { return g_GraphicsDevice.renderTargetSlots < GR_RenderTargetSlots ? g_GraphicsDevice.renderTargetSlots : GR_RenderTargetSlots; }
 
 // Binds slot 0 on the device (null: the back buffer).
@@ -34,35 +23,35 @@ bool BindSlot0(DeviceTexture* texture)
 // Drops a texture that is going from every level and slot (the device-texture forget hook).
 void GR_RenderTargets_Forget(DeviceTexture* record)
 {
-    for (TargetLevel& level : s_Targets.levels)
+    for (TargetLevel& level : g_Graphics.targets.levels)
         for (DeviceTexture*& t : level.textures)
             if (t == record) t = nullptr;
     for (int slot = 0; slot < GR_RenderTargetSlots; ++slot)
-        if (s_Targets.current[slot] == record) {
-            s_Targets.current[slot] = nullptr;
+        if (g_Graphics.targets.current[slot] == record) {
+            g_Graphics.targets.current[slot] = nullptr;
             if (slot == 0 && g_GraphicsDevice.exists) Device_SetRenderTarget(nullptr);
         }
 }
 
 bool GR_D3D_PushRenderTargets()
 {
-    if (s_Targets.depth >= GR_RenderTargetLevels) return false;
-    TargetLevel& level = s_Targets.levels[s_Targets.depth];
-    for (int slot = 0; slot < GR_RenderTargetSlots; ++slot) level.textures[slot] = s_Targets.current[slot];
-    ++s_Targets.depth;
+    if (g_Graphics.targets.depth >= GR_RenderTargetLevels) return false;
+    TargetLevel& level = g_Graphics.targets.levels[g_Graphics.targets.depth];
+    for (int slot = 0; slot < GR_RenderTargetSlots; ++slot) level.textures[slot] = g_Graphics.targets.current[slot];
+    ++g_Graphics.targets.depth;
     return true;
 }
 
 bool GR_D3D_PopRenderTargets()
 {
-    if (!g_GraphicsDevice.exists || s_Targets.depth == 0) return false;
+    if (!g_GraphicsDevice.exists || g_Graphics.targets.depth == 0) return false;
     GraphicsFlush();
-    --s_Targets.depth;
-    const TargetLevel& level = s_Targets.levels[s_Targets.depth];
+    --g_Graphics.targets.depth;
+    const TargetLevel& level = g_Graphics.targets.levels[g_Graphics.targets.depth];
     for (int slot = 0; slot < SlotCount(); ++slot) {
         DeviceTexture* texture = level.textures[slot];
         if (slot == 0 && !BindSlot0(texture)) return false;
-        s_Targets.current[slot] = texture;
+        g_Graphics.targets.current[slot] = texture;
         if (texture) texture->flags |= DeviceTexture_Drawn;
     }
     return true;
@@ -70,11 +59,11 @@ bool GR_D3D_PopRenderTargets()
 
 void GR_D3D_PopAllRenderTargets()
 {
-    while (s_Targets.depth > 0)
+    while (g_Graphics.targets.depth > 0)
         if (!GR_D3D_PopRenderTargets()) {
             // Without a device nothing can be bound again: forget the levels.
-            s_Targets.depth = 0;
-            for (DeviceTexture*& t : s_Targets.current) t = nullptr;
+            g_Graphics.targets.depth = 0;
+            for (DeviceTexture*& t : g_Graphics.targets.current) t = nullptr;
         }
 }
 
@@ -85,15 +74,15 @@ bool GR_D3D_SetRenderTarget(int slot, DeviceTexture* texture)
     if (texture && !texture->texture && g_TextureSettings.onDemand) SetupD3DTexture(texture);
     if (slot < 0 || slot >= SlotCount()) return false;
     if (slot == 0 && !BindSlot0(texture)) return false;
-    s_Targets.current[slot] = texture;
+    g_Graphics.targets.current[slot] = texture;
     if (texture) texture->flags |= DeviceTexture_Drawn;
     return true;
 }
 
-int GR_RenderTargets_Depth() { return s_Targets.depth; }
+int GR_RenderTargets_Depth() { return g_Graphics.targets.depth; }
 
 void GR_RenderTargets_ReduceToBase()
 {
-    if (s_Targets.depth != 1) s_Targets.depth = 0;
+    if (g_Graphics.targets.depth != 1) g_Graphics.targets.depth = 0;
     GR_D3D_PopRenderTargets();
 }

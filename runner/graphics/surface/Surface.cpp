@@ -16,35 +16,11 @@
 #include <cmath>
 #include <list>
 
-ApplicationSurface g_AppSurface; // state: made by the graphics start-up, freed by its shut-down
-
 namespace {
 
-constexpr int kBuckets = 128;
+constexpr int kBuckets = GR_SurfaceBuckets;
 
-struct SurfaceTable {
-    std::list<Surface> buckets[kBuckets];
-    int count = 0;
-    int nextId = 0;
-};
-SurfaceTable s_Surfaces; // state: the surfaces' shut-down step; Graphics_Reset numbers them from 0
-
-// One saved level of Surface_SetTarget on slot 0.
-struct StateLevel {
-    int   viewport[4];
-    int   area[4];  // truncated
-    float angle;
-    bool  orthoView;
-    int   slots[GR_RenderTargetSlots];
-};
-// The surface targets: the levels saved by Surface_SetTarget and the surface set on each slot.
-struct SurfaceTargets {
-    std::vector<StateLevel> levels;
-    int slotIds[GR_RenderTargetSlots] = {-1, -1, -1, -1};
-};
-SurfaceTargets s_SurfaceTargets; // state: freed with the surfaces by the graphics shut-down
-
-std::list<Surface>& Bucket(int id) { return s_Surfaces.buckets[id & (kBuckets - 1)]; }
+std::list<Surface>& Bucket(int id) { return g_Graphics.surfaces.buckets[id & (kBuckets - 1)]; }
 
 float Radians(float degrees) { return float(double(degrees) * 3.14159265358979323846 / 180.0); }
 
@@ -63,7 +39,7 @@ void Remove(int id)
     for (auto it = bucket.begin(); it != bucket.end(); ++it)
         if (it->id == id) {
             bucket.erase(it);
-            --s_Surfaces.count;
+            --g_Graphics.surfaces.count;
             return;
         }
 }
@@ -72,10 +48,10 @@ int CreateWith(int width, int height, int id, bool depth, int kind)
 {
     Surface* s = nullptr;
     if (id < 0) {
-        while (Surface_Find(s_Surfaces.nextId)) ++s_Surfaces.nextId;
-        id = s_Surfaces.nextId++;
+        while (Surface_Find(g_Graphics.surfaces.nextId)) ++g_Graphics.surfaces.nextId;
+        id = g_Graphics.surfaces.nextId++;
         Bucket(id).push_back(Surface{id, -1, 0, 0});
-        ++s_Surfaces.count;
+        ++g_Graphics.surfaces.count;
         s = &Bucket(id).back();
     } else if (!(s = Surface_Find(id))) {
         return -1;
@@ -92,7 +68,7 @@ int CreateWith(int width, int height, int id, bool depth, int kind)
 
 bool BoundAnywhere(int id)
 {
-    for (int slotId : s_SurfaceTargets.slotIds)
+    for (int slotId : g_Graphics.surfaceTargets.slotIds)
         if (slotId == id) return true;
     return false;
 }
@@ -113,7 +89,7 @@ Surface* Surface_IterateNext(SurfaceIterator* it)
 {
     if (!it || it->bucket < 0) return nullptr;
     while (it->bucket < kBuckets) {
-        std::list<Surface>& bucket = s_Surfaces.buckets[it->bucket];
+        std::list<Surface>& bucket = g_Graphics.surfaces.buckets[it->bucket];
         auto at = bucket.begin();
         if (it->node) {
             while (at != bucket.end() && &*at != it->node) ++at;
@@ -183,16 +159,16 @@ int Surface_GetTexture(int id)
 
 void Surface_FreeAll()
 {
-    for (std::list<Surface>& bucket : s_Surfaces.buckets)
+    for (std::list<Surface>& bucket : g_Graphics.surfaces.buckets)
         for (Surface& s : bucket) Surface_Release(s.id);
-    for (std::list<Surface>& bucket : s_Surfaces.buckets) bucket.clear();
-    s_Surfaces.count = 0;
+    for (std::list<Surface>& bucket : g_Graphics.surfaces.buckets) bucket.clear();
+    g_Graphics.surfaces.count = 0;
     g_AppSurface.id = kNoApplicationSurface;
 }
 
-void Surface_ResetIds() { s_Surfaces.nextId = 0; }
+void Surface_ResetIds() { g_Graphics.surfaces.nextId = 0; }
 
-int Surface_Count() { return s_Surfaces.count; }
+int Surface_Count() { return g_Graphics.surfaces.count; }
 
 bool Surface_ReadPixels(int id, int x, int y, int width, int height, std::vector<uint32_t>* out)
 {
@@ -217,10 +193,10 @@ bool Surface_SetTarget(int slot, int id)
     DeviceTexture* record = s ? Texture_GetDeviceTexture(s->textureId) : nullptr;
     if (slot < 0 || slot > 3 || !g_GraphicsDevice.exists || !record) return false;
     GraphicsFlush();
-    if (s_SurfaceTargets.levels.size() * 14 > 496) return false;
+    if (g_Graphics.surfaceTargets.levels.size() * 14 > 496) return false;
     if (slot != 0) {
         if (!GR_D3D_SetRenderTarget(slot, record)) return false;
-        s_SurfaceTargets.slotIds[slot] = id;
+        g_Graphics.surfaceTargets.slotIds[slot] = id;
         return true;
     }
     StateLevel level;
@@ -235,23 +211,23 @@ bool Surface_SetTarget(int slot, int id)
     level.area[3] = int(v.areaHeight);
     level.angle = v.areaAngle;
     level.orthoView = v.orthoView;
-    for (int i = 0; i < GR_RenderTargetSlots; ++i) level.slots[i] = s_SurfaceTargets.slotIds[i];
-    s_SurfaceTargets.levels.push_back(level);
+    for (int i = 0; i < GR_RenderTargetSlots; ++i) level.slots[i] = g_Graphics.surfaceTargets.slotIds[i];
+    g_Graphics.surfaceTargets.levels.push_back(level);
     if (!GR_D3D_PushRenderTargets()) {
         Error_Show("surface stack is full - ensure surface_reset_target() is called for each surface_set_target().",
                    false);
         // The two stacks stay in step: the state level of a failed set goes again.
-        s_SurfaceTargets.levels.pop_back();
+        g_Graphics.surfaceTargets.levels.pop_back();
         return false;
     }
     if (!GR_D3D_SetRenderTarget(0, record)) {
         GR_D3D_PopRenderTargets();
-        s_SurfaceTargets.levels.pop_back();
+        g_Graphics.surfaceTargets.levels.pop_back();
         return false;
     }
     GR_SetViewport(0, 0, s->width, s->height);
     SetArea(0, 0, float(s->width), float(s->height), 0);
-    s_SurfaceTargets.slotIds[0] = id;
+    g_Graphics.surfaceTargets.slotIds[0] = id;
     GR_MarkViewCullDirty();
     return true;
 }
@@ -261,13 +237,13 @@ bool Surface_ResetTarget()
     if (!g_GraphicsDevice.exists) return false;
     GraphicsFlush();
     if (!GR_D3D_PopRenderTargets()) return false;
-    if (s_SurfaceTargets.levels.empty()) {
-        s_SurfaceTargets.slotIds[0] = -1;
+    if (g_Graphics.surfaceTargets.levels.empty()) {
+        g_Graphics.surfaceTargets.slotIds[0] = -1;
         return false;
     }
-    StateLevel level = s_SurfaceTargets.levels.back();
-    s_SurfaceTargets.levels.pop_back();
-    for (int i = 0; i < GR_RenderTargetSlots; ++i) s_SurfaceTargets.slotIds[i] = level.slots[i];
+    StateLevel level = g_Graphics.surfaceTargets.levels.back();
+    g_Graphics.surfaceTargets.levels.pop_back();
+    for (int i = 0; i < GR_RenderTargetSlots; ++i) g_Graphics.surfaceTargets.slotIds[i] = level.slots[i];
     g_Graphics.view.orthoView = level.orthoView;
     if (g_AppView.gui.drawing) {
         GR_SetupGUIProjection();
@@ -279,19 +255,19 @@ bool Surface_ResetTarget()
     return true;
 }
 
-int Surface_GetTarget(int slot) { return slot >= 0 && slot < GR_RenderTargetSlots ? s_SurfaceTargets.slotIds[slot] : -1; }
-int Surface_StackDepth() { return int(s_SurfaceTargets.levels.size()); }
+int Surface_GetTarget(int slot) { return slot >= 0 && slot < GR_RenderTargetSlots ? g_Graphics.surfaceTargets.slotIds[slot] : -1; }
+int Surface_StackDepth() { return int(g_Graphics.surfaceTargets.levels.size()); }
 
 bool Surface_CheckStackBalanced()
 {
-    if (s_SurfaceTargets.levels.empty()) return true;
+    if (g_Graphics.surfaceTargets.levels.empty()) return true;
     Error_Show("Unbalanced surface stack. You MUST use surface_reset_target() for each set.", false);
     return false;
 }
 
 void Surface_ClearStack()
 {
-    s_SurfaceTargets = SurfaceTargets{};
+    g_Graphics.surfaceTargets = SurfaceTargets{};
 }
 
 bool Surface_Draw(int id, float x, float y)

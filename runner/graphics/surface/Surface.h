@@ -3,6 +3,7 @@
 // switched through a stack of saved targets, with the viewport and view area saved around each switch.
 #pragma once
 #include <cstdint>
+#include <list>
 #include <vector>
 
 struct DeviceTexture;
@@ -20,9 +21,42 @@ struct ApplicationSurface {
     int id = kNoApplicationSurface;
     int width = -1, height = -1;
 };
-extern ApplicationSurface g_AppSurface;
 
 enum : int { GR_RenderTargetSlots = 4, GR_RenderTargetLevels = 8, GR_SurfaceStateLevels = 36 };
+
+// The surfaces' tables: the surfaces by id, the levels saved by each switch of target and the device's stack
+// of bound targets.
+enum : int { GR_SurfaceBuckets = 128 };
+
+struct SurfaceTable {
+    std::list<Surface> buckets[GR_SurfaceBuckets];  // keyed by id
+    int count = 0;
+    int nextId = 0;
+};
+
+// One saved level of Surface_SetTarget on slot 0.
+struct StateLevel {
+    int   viewport[4];
+    int   area[4];  // truncated
+    float angle;
+    bool  orthoView;
+    int   slots[GR_RenderTargetSlots];
+};
+// The surface targets: the levels saved by Surface_SetTarget and the surface set on each slot.
+struct SurfaceTargets {
+    std::vector<StateLevel> levels;
+    int slotIds[GR_RenderTargetSlots] = {-1, -1, -1, -1};
+};
+
+// The device side: the texture bound to each colour slot and the saved levels.
+struct TargetLevel {
+    DeviceTexture* textures[GR_RenderTargetSlots] = {};
+};
+struct TargetStack {
+    TargetLevel    levels[GR_RenderTargetLevels];
+    int            depth = 0;
+    DeviceTexture* current[GR_RenderTargetSlots] = {};
+};
 
 // Table. A negative id asks for a new id; an existing id reuses its entry (-1 when it has none).
 int      Surface_Create(int width, int height, int id);
@@ -83,3 +117,6 @@ bool Surface_DrawGeneral(int id, float left, float top, float width, float heigh
                          float yScale, float angle, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, float alpha);
 bool Surface_DrawTiled(int id, float x, float y, float xScale, float yScale, bool tileX, bool tileY, float viewX,
                        float viewY, float viewWidth, float viewHeight, uint32_t colour, float alpha);
+
+// `g_AppSurface`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

@@ -1,6 +1,7 @@
 // The texture-page entry table: TPAG records read from the data file by offset, run-time entries, handles,
 // and the TPAG and TXTR chunks (page images to textures, page numbers to texture ids).
 #include "runner/graphics/texture/TexturePage.h"
+#include "runner/graphics/texture/TexturePageTable.h"
 
 #include "platform/device/Device.h"
 #include "runner/core/Console.h"
@@ -17,17 +18,6 @@
 
 namespace {
 
-struct PageTable {
-    const uint8_t* file = nullptr;
-    size_t fileSize = 0;
-    std::vector<std::unique_ptr<TexturePageEntry>> entries;  // index = handle - base; null when removed
-    std::vector<bool> fromFile;                               // read from the data file (not run-time)
-    std::unordered_map<uint32_t, TexturePageEntry*> byOffset;
-    std::vector<TexturePageEntry*> tpag;  // the TPAG chunk's entries in order
-    std::vector<int> pageIds;             // texture ids of the TXTR pages
-};
-PageTable s_Pages; // state: Graphics_Reset (TexturePage_Reset)
-
 uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 int16_t Half(const uint8_t* p) { return int16_t(uint16_t(p[0] | p[1] << 8)); }
 
@@ -36,20 +26,20 @@ bool Fits(size_t size, size_t at, size_t width) { return at <= size && width <= 
 TexturePageEntry* Store(const TexturePageEntry& entry, bool fromFile)
 {
     auto owned = std::make_unique<TexturePageEntry>(entry);
-    owned->handle = TexturePage_HandleBase + int32_t(s_Pages.entries.size());
-    s_Pages.entries.push_back(std::move(owned));
-    s_Pages.fromFile.push_back(fromFile);
-    return s_Pages.entries.back().get();
+    owned->handle = TexturePage_HandleBase + int32_t(g_Graphics.pages.entries.size());
+    g_Graphics.pages.entries.push_back(std::move(owned));
+    g_Graphics.pages.fromFile.push_back(fromFile);
+    return g_Graphics.pages.entries.back().get();
 }
 
 // The entries of the last data file go; run-time entries stay, and no handle is given out again.
 void DropFileEntries()
 {
-    for (size_t i = 0; i < s_Pages.entries.size(); ++i)
-        if (s_Pages.fromFile[i]) s_Pages.entries[i].reset();
-    s_Pages.byOffset.clear();
-    s_Pages.tpag.clear();
-    s_Pages.pageIds.clear();
+    for (size_t i = 0; i < g_Graphics.pages.entries.size(); ++i)
+        if (g_Graphics.pages.fromFile[i]) g_Graphics.pages.entries[i].reset();
+    g_Graphics.pages.byOffset.clear();
+    g_Graphics.pages.tpag.clear();
+    g_Graphics.pages.pageIds.clear();
 }
 
 // The counted list of u32 words that opens both chunks; false when it runs past the body.
@@ -135,20 +125,20 @@ private:
 TexturePageEntry* TexturePage_FromOffset(const uint8_t* file, size_t fileSize, uint32_t offset)
 {
     if (!file || offset == 0 || !Fits(fileSize, offset, 22)) return nullptr;
-    if (file != s_Pages.file || fileSize != s_Pages.fileSize) {
+    if (file != g_Graphics.pages.file || fileSize != g_Graphics.pages.fileSize) {
         DropFileEntries();
-        s_Pages.file = file;
-        s_Pages.fileSize = fileSize;
+        g_Graphics.pages.file = file;
+        g_Graphics.pages.fileSize = fileSize;
     }
-    auto found = s_Pages.byOffset.find(offset);
-    if (found != s_Pages.byOffset.end()) return found->second;
+    auto found = g_Graphics.pages.byOffset.find(offset);
+    if (found != g_Graphics.pages.byOffset.end()) return found->second;
     const uint8_t* p = file + offset;
     TexturePageEntry e;
     int16_t* fields[11] = {&e.sourceX, &e.sourceY, &e.sourceWidth, &e.sourceHeight, &e.targetX, &e.targetY,
                            &e.targetWidth, &e.targetHeight, &e.boundingWidth, &e.boundingHeight, &e.texture};
     for (int i = 0; i < 11; ++i) *fields[i] = Half(p + 2 * i);
     TexturePageEntry* stored = Store(e, true);
-    s_Pages.byOffset[offset] = stored;
+    g_Graphics.pages.byOffset[offset] = stored;
     return stored;
 }
 
@@ -157,14 +147,14 @@ TexturePageEntry* TexturePage_Add(const TexturePageEntry& entry) { return Store(
 void TexturePage_Remove(TexturePageEntry* entry)
 {
     if (!entry || TexturePage_FromHandle(entry->handle) != entry) return;
-    for (auto it = s_Pages.byOffset.begin(); it != s_Pages.byOffset.end(); ++it)
+    for (auto it = g_Graphics.pages.byOffset.begin(); it != g_Graphics.pages.byOffset.end(); ++it)
         if (it->second == entry) {
-            s_Pages.byOffset.erase(it);
+            g_Graphics.pages.byOffset.erase(it);
             break;
         }
-    for (TexturePageEntry*& listed : s_Pages.tpag)
+    for (TexturePageEntry*& listed : g_Graphics.pages.tpag)
         if (listed == entry) listed = nullptr;
-    s_Pages.entries[size_t(entry->handle - TexturePage_HandleBase)].reset();
+    g_Graphics.pages.entries[size_t(entry->handle - TexturePage_HandleBase)].reset();
 }
 
 int32_t TexturePage_Handle(const TexturePageEntry* entry) { return entry ? entry->handle : -1; }
@@ -172,11 +162,11 @@ int32_t TexturePage_Handle(const TexturePageEntry* entry) { return entry ? entry
 TexturePageEntry* TexturePage_FromHandle(int64_t handle)
 {
     int64_t index = handle - TexturePage_HandleBase;
-    if (index < 0 || uint64_t(index) >= s_Pages.entries.size()) return nullptr;
-    return s_Pages.entries[size_t(index)].get();
+    if (index < 0 || uint64_t(index) >= g_Graphics.pages.entries.size()) return nullptr;
+    return g_Graphics.pages.entries[size_t(index)].get();
 }
 
-void TexturePage_Reset() { s_Pages = PageTable{}; }
+void TexturePage_Reset() { g_Graphics.pages = PageTable{}; }
 
 bool TexturePage_LoadTable(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t bodySize)
 {
@@ -196,12 +186,12 @@ bool TexturePage_LoadTable(const uint8_t* file, size_t fileSize, size_t bodyOffs
         }
         table.push_back(entry);
     }
-    s_Pages.tpag = std::move(table);
+    g_Graphics.pages.tpag = std::move(table);
     return true;
 }
 
-size_t TexturePage_TableCount() { return s_Pages.tpag.size(); }
-TexturePageEntry* TexturePage_TableEntry(size_t index) { return index < s_Pages.tpag.size() ? s_Pages.tpag[index] : nullptr; }
+size_t TexturePage_TableCount() { return g_Graphics.pages.tpag.size(); }
+TexturePageEntry* TexturePage_TableEntry(size_t index) { return index < g_Graphics.pages.tpag.size() ? g_Graphics.pages.tpag[index] : nullptr; }
 
 bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, size_t bodySize,
                        TexturePageLoader loader)
@@ -250,9 +240,9 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
         if (id < 0 && Device_Exists()) Console_Output("Texture page %u could not be made\n", i);
         ids.push_back(id);
     }
-    s_Pages.pageIds = ids;
+    g_Graphics.pages.pageIds = ids;
     std::unordered_set<TexturePageEntry*> fixed;
-    for (TexturePageEntry* entry : s_Pages.tpag) {
+    for (TexturePageEntry* entry : g_Graphics.pages.tpag) {
         if (!entry || !fixed.insert(entry).second) continue;
         if (entry->texture < 0 || uint32_t(entry->texture) >= count) {
             Console_Output("what!!!!\n");
@@ -265,8 +255,8 @@ bool Texture_LoadChunk(const uint8_t* file, size_t fileSize, size_t bodyOffset, 
 
 void Texture_ForgetPageImages()
 {
-    for (int id : s_Pages.pageIds) DeviceTexture_ForgetSource(Texture_GetDeviceTexture(id));
+    for (int id : g_Graphics.pages.pageIds) DeviceTexture_ForgetSource(Texture_GetDeviceTexture(id));
 }
 
-size_t Texture_PageCount() { return s_Pages.pageIds.size(); }
-int Texture_PageId(size_t page) { return page < s_Pages.pageIds.size() ? s_Pages.pageIds[page] : -1; }
+size_t Texture_PageCount() { return g_Graphics.pages.pageIds.size(); }
+int Texture_PageId(size_t page) { return page < g_Graphics.pages.pageIds.size() ? g_Graphics.pages.pageIds[page] : -1; }

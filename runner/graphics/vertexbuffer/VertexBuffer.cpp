@@ -15,8 +15,6 @@
 
 namespace {
 
-std::vector<VertexBuffer*> s_Buffers; // state: freed by the graphics shut-down
-
 void ReleaseDevice(VertexBuffer* buffer)
 {
     if (buffer->device) VertexBuffer_Destroy(buffer->device);
@@ -27,8 +25,8 @@ void ReleaseDevice(VertexBuffer* buffer)
 
 VertexBuffer* VertexBuffer_Get(int id)
 {
-    if (id < 0 || size_t(id) >= s_Buffers.size()) return nullptr;
-    return s_Buffers[size_t(id)];
+    if (id < 0 || size_t(id) >= g_Graphics.vertexBuffers.size()) return nullptr;
+    return g_Graphics.vertexBuffers[size_t(id)];
 }
 
 int VertexBuffer_Create(int capacity)
@@ -41,11 +39,11 @@ int VertexBuffer_Create(int capacity)
         delete buffer;
         return -1;
     }
-    if (s_Buffers.empty()) s_Buffers.resize(32, nullptr);
-    auto free = std::find(s_Buffers.begin(), s_Buffers.end(), nullptr);
-    size_t slot = size_t(free - s_Buffers.begin());
-    if (free == s_Buffers.end()) s_Buffers.resize(s_Buffers.size() * 2, nullptr);
-    s_Buffers[slot] = buffer;
+    if (g_Graphics.vertexBuffers.empty()) g_Graphics.vertexBuffers.resize(32, nullptr);
+    auto free = std::find(g_Graphics.vertexBuffers.begin(), g_Graphics.vertexBuffers.end(), nullptr);
+    size_t slot = size_t(free - g_Graphics.vertexBuffers.begin());
+    if (free == g_Graphics.vertexBuffers.end()) g_Graphics.vertexBuffers.resize(g_Graphics.vertexBuffers.size() * 2, nullptr);
+    g_Graphics.vertexBuffers[slot] = buffer;
     return int(slot);
 }
 
@@ -56,7 +54,7 @@ void VertexBuffer_Delete(int id)
     ReleaseDevice(buffer);
     std::free(buffer->data);
     delete buffer;
-    s_Buffers[size_t(id)] = nullptr;
+    g_Graphics.vertexBuffers[size_t(id)] = nullptr;
 }
 
 bool VertexBuffer_Reserve(VertexBuffer* buffer, int bytes, int vertexSize)
@@ -141,13 +139,13 @@ void VertexBuffer_Submit(VertexBuffer* buffer, int type, int64_t textureArgument
 
 void VertexBuffer_ReleaseAllStatic()
 {
-    for (VertexBuffer* buffer : s_Buffers)
+    for (VertexBuffer* buffer : g_Graphics.vertexBuffers)
         if (buffer) ReleaseDevice(buffer);
 }
 
 void VertexBuffer_FreeAll()
 {
-    for (size_t id = 0; id < s_Buffers.size(); ++id) VertexBuffer_Delete(int(id));
-    s_Buffers.clear();
-    s_Buffers.shrink_to_fit();
+    for (size_t id = 0; id < g_Graphics.vertexBuffers.size(); ++id) VertexBuffer_Delete(int(id));
+    g_Graphics.vertexBuffers.clear();
+    g_Graphics.vertexBuffers.shrink_to_fit();
 }

@@ -6,8 +6,6 @@
 
 #include <vector>
 
-VertexFormatTable g_VertexFormats; // state: the graphics shut-down assigns it fresh
-
 namespace {
 
 // Usage codes 1..14 in the device numbering; any other code is a position.

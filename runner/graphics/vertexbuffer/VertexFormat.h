@@ -57,6 +57,8 @@ struct VertexFormatTable {
     std::vector<VertexFormat*> formats;
     VertexFormatBuilder        builder;
 };
-extern VertexFormatTable g_VertexFormats;
 
 void InitVertexFormatFunctions();
+
+// `g_VertexFormats`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

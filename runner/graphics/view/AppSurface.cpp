@@ -14,8 +14,6 @@
 #include <cmath>
 #include <cstring>
 
-AppViewState g_AppView; // state: the start-up column (AppSurface_ResetState)
-
 void AppSurface_ResetState()
 {
     g_AppView = AppViewState{};

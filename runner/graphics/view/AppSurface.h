@@ -44,7 +44,6 @@ struct AppViewState {
     GUIState        gui;
     RecordedScreen  recordedScreen;
 };
-extern AppViewState g_AppView;
 
 // Back to the start-up state (the graphics start-up and tests).
 void AppSurface_ResetState();
@@ -67,3 +66,6 @@ void AppSurface_DrawScaled(int surface, int x, int y, int width, int height, boo
 void GR_GetGUIMatrices(float* view, float* inverse, float* xScale, float* yScale, float* xOffset, float* yOffset);
 void GR_ApplyGUIMatrices();
 void GR_SetupGUIProjection();
+
+// `g_AppView`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

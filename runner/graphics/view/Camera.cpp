@@ -15,8 +15,6 @@
 #include <cmath>
 #include <cstring>
 
-CCameraManager g_CameraManager; // state: the graphics start-up clears it
-
 namespace {
 
 constexpr float kNearZ = 1.0f, kFarZ = 32000.0f, kEyeZ = -16000.0f;

@@ -91,7 +91,6 @@ private:
     int32_t m_defaultId = -1;
 };
 
-extern CCameraManager g_CameraManager;
 
 // The camera made when the data file starts loading; its id.
 int32_t Camera_CreateDefault();
@@ -106,3 +105,6 @@ void View_Follow(float targetX, float targetY, float width, float height, float 
                  float speedY, int32_t roomWidth, int32_t roomHeight, float* x, float* y);
 // The instance a view or camera follows: an id above 99999, else the first live instance of that object.
 CInstance* View_FindTarget(int32_t target);
+
+// `g_CameraManager`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"

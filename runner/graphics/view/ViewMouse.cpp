@@ -11,8 +11,6 @@
 
 #include <cmath>
 
-ViewMouseRecord g_ViewMouse[VIEW_MOUSE_RECORDS]; // state: the start-up column (ViewMouse_ClearAll)
-
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;

@@ -12,7 +12,6 @@ struct ViewMouseRecord {
     float angle = 0;
     int   surfaceId = -1, cameraId = -1;
 };
-extern ViewMouseRecord g_ViewMouse[VIEW_MOUSE_RECORDS];
 
 void ViewMouse_ClearAll();
 
@@ -28,3 +27,6 @@ int  Window_GetViewsMouseX(int device);
 int  Window_GetViewsMouseY(int device);
 // A room position to the window through one view.
 void GR_RoomToScreen(int view, float x, float y, int* outX, int* outY);
+
+// `g_ViewMouse`: a part of the library's record, which holds this header's types by value.
+#include "runner/graphics/GraphicsState.h"
