@@ -57,6 +57,8 @@ struct DeviceContext {
     int         heldReadBacks = 0;  // pictures of targets drawn in the window read back before a swap
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
+    int         offViewDraws = 0;   // draws left out, every vertex beyond one edge of the view (DeviceOffView.cpp)
+    bool        cullOffView = true;
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
     int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark
@@ -114,6 +116,10 @@ inline void Device_CountDraw()
     const uint32_t* states = g_Device.renderStates;
     if ((states[DevRS_ZEnable] && states[DevRS_ZWriteEnable]) || states[DevRS_StencilEnable]) ++g_Device.depthDraws;
 }
+
+// Whether the `count` vertices at `vertices` (the bytes the draw reads) all lie beyond one and the same edge of
+// the view, by the fixed-function program's transforms: the draw then reaches no pixel (DeviceOffView.cpp).
+bool DeviceOffView_Beyond(const uint8_t* vertices, int count, int stride);
 
 // Shader program of the fixed-function pipeline.
 bool DeviceShader_Create();
