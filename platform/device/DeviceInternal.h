@@ -162,6 +162,11 @@ void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const
 bool DeviceCopy_Blittable(const DevTexture* source, const float transforms[3][16], const int viewport[4],
                           const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
                           const int sampler[4]);
+// Whether the copy writes every pixel of the viewport with its texel whatever the pixel held before (a
+// clear of the viewport under it then changes nothing): no blending, all channels, no depth or stencil test,
+// not culled, and its corners around the whole viewport.
+bool DeviceCopy_Covers(const float transforms[3][16], const int viewport[4], const float corners[4][3],
+                       const uint32_t states[DevRS_Count]);
 bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], const int viewport[4],
                      const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
                      const int sampler[4]);
