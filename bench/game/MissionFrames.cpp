@@ -5,6 +5,7 @@
 // `MissionFrameEnd`, so that a profiler can cut the run into frames, e.g.
 // `valgrind --tool=callgrind --instr-atstart=no --dump-after=MissionFrameEnd bench_mission_frames 5` with
 // the instrumentation switched on by `callgrind_control -i on` once "flying" is printed. Run by hand.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,41 +24,26 @@ namespace {
 
 constexpr int kSettle = 60;  // frames flown before the measured ones
 
-struct Flight {
+struct Frames {
     int frames = 30;
     gamedrive::Road road;
-    bool fireHeld = false, thrustHeld = false;
+    gamedrive::Flight flight;
     int limit = 0;
     std::vector<double> millis;
     std::chrono::steady_clock::time_point last;
 };
-Flight* g_flight = nullptr;
-
-void Hold(bool& held, bool down, int vk)
-{
-    if (down && !held) IO_OnKeyDown(vk, false);
-    if (!down && held) IO_OnKeyUp(vk);
-    held = down;
-}
+Frames* g_frames = nullptr;
 
 void FlightFrame()
 {
-    using namespace kit;
-    Flight& f = *g_flight;
+    Frames& f = *g_frames;
     if (++f.limit > 20000) g_Runner.run = false;
     gamedrive::Road_Frame(f.road, -1);
     const bool flying = Room_CurrentIndex() == ::assets::rm_Mar_2_a;
     g_RunnerGlobals.drawEventEnabled = flying || Room_CurrentIndex() == ::assets::rm_Cutscene;
     if (!flying) return;
     gamedrive::Road& r = f.road;
-    Hold(f.thrustHeld, r.inRoom % 60 < 20, vk_up);
-    if (r.inRoom % 10 == 5) PlayedKey(r.input, vk_space);
-    if (instance_exists(obj_Player)) {
-        Value ship = instance_find(obj_Player, 0);
-        auto [dx, dy] = PlayedPixel(Value(of(ship)[x]).Int() + 200, Value(of(ship)[y]).Int());
-        IO_OnMouseMove(dx, dy);
-        if (!f.fireHeld) IO_OnMouseDown(1, dx, dy), f.fireHeld = true;
-    }
+    gamedrive::Flight_Frame(r, f.flight);
     const auto now = std::chrono::steady_clock::now();
     if (r.inRoom == kSettle) {
         printf("flying\n");
@@ -74,20 +60,20 @@ void FlightFrame()
 
 int main(int argc, char** argv)
 {
-    Flight flight;
-    if (argc > 1) flight.frames = std::max(1, atoi(argv[1]));
-    g_flight = &flight;
+    Frames frames;
+    if (argc > 1) frames.frames = std::max(1, atoi(argv[1]));
+    g_frames = &frames;
     std::string console;
     gamedrive::Run(VEXA_BINARY_DIR "/game/data.win", FlightFrame, console);
-    g_flight = nullptr;
-    if (int(flight.millis.size()) < flight.frames) {
-        fprintf(stderr, "the flight stopped after %zu of %d frames\n%s\n", flight.millis.size(), flight.frames,
+    g_frames = nullptr;
+    if (int(frames.millis.size()) < frames.frames) {
+        fprintf(stderr, "the flight stopped after %zu of %d frames\n%s\n", frames.millis.size(), frames.frames,
                 console.substr(console.size() > 3000 ? console.size() - 3000 : 0).c_str());
         return 1;
     }
-    std::vector<double> sorted = flight.millis;
+    std::vector<double> sorted = frames.millis;
     std::sort(sorted.begin(), sorted.end());
-    printf("%d frames of the first mission drawn: median %.2f ms, fastest %.2f, slowest %.2f\n", flight.frames,
+    printf("%d frames of the first mission drawn: median %.2f ms, fastest %.2f, slowest %.2f\n", frames.frames,
            sorted[sorted.size() / 2], sorted.front(), sorted.back());
     return 0;
 }
