@@ -118,7 +118,8 @@ inline void Device_CountDraw()
 }
 
 // Whether the `count` vertices at `vertices` (the bytes the draw reads) all lie beyond one and the same edge of
-// the view, by the fixed-function program's transforms: the draw then reaches no pixel (DeviceOffView.cpp).
+// the view, by the fixed-function program's transforms: the draw then reaches no pixel and is counted but not
+// run (DeviceOffView.cpp).
 bool DeviceOffView_Beyond(const uint8_t* vertices, int count, int stride);
 
 // Shader program of the fixed-function pipeline.

@@ -42,6 +42,9 @@ bool DeviceOffView_Beyond(const uint8_t* vertices, int count, int stride)
         beyond &= (x > w * kx ? 1u : 0u) | (x < -w * kx ? 2u : 0u) | (y > w * ky ? 4u : 0u) | (y < -w * ky ? 8u : 0u);
     }
     if (!beyond) return false;
+    // Still a draw handed to the device, counted as the others are (what the bound target holds is then
+    // no longer taken as known, as after any draw).
+    Device_CountDraw();
     ++g_Device.offViewDraws;
     return true;
 }
