@@ -120,6 +120,37 @@ void Road_Frame(Road& r, int32_t mission)
     }
 }
 
+namespace {
+
+void Hold(bool& held, bool down, int vk)
+{
+    if (down && !held) IO_OnKeyDown(vk, false);
+    if (!down && held) IO_OnKeyUp(vk);
+    held = down;
+}
+
+} // namespace
+
+void Flight_Frame(Road& r, Flight& f)
+{
+    using namespace kit;
+    Hold(f.thrustHeld, r.inRoom % 60 < 20, vk_up);
+    if (r.inRoom % 10 == 5) PlayedKey(r.input, vk_space);
+    if (instance_exists(obj_Player)) {
+        Value ship = instance_find(obj_Player, 0);
+        auto [dx, dy] = PlayedPixel(Value(of(ship)[x]).Int() + 200, Value(of(ship)[y]).Int());
+        IO_OnMouseMove(dx, dy);
+        if (!f.fireHeld) IO_OnMouseDown(1, dx, dy), f.fireHeld = true;
+    }
+}
+
+void Flight_Release(Road& r, Flight& f)
+{
+    using namespace kit;
+    Hold(f.thrustHeld, false, vk_up);
+    if (f.fireHeld) IO_OnMouseUp(1, r.input.heldX, r.input.heldY), f.fireHeld = false;
+}
+
 Handles Handles_Now()
 {
     using namespace kit;

@@ -31,6 +31,15 @@ struct Road {
 // and notes the room.
 void Road_Frame(Road& road, int32_t mission);
 
+// The played-in flight in a mission room, called at each of its frames' end: the engine pulsed, a tutorial
+// message dismissed now and then, the guns held at a point ahead of the ship. `Flight_Release` lets go of
+// the engine and the guns (call it outside the mission).
+struct Flight {
+    bool thrustHeld = false, fireHeld = false;
+};
+void Flight_Frame(Road& road, Flight& flight);
+void Flight_Release(Road& road, Flight& flight);
+
 // What the game holds open now.
 struct Handles {
     int64_t residentKiB = 0;

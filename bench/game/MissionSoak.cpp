@@ -24,7 +24,7 @@ struct Soak {
     int done = 0;
     gamedrive::Road road;
     bool succeeded = false;
-    bool thrustHeld = false, fireHeld = false;
+    gamedrive::Flight flight;
     int limit = 0; // frames the whole soak may take
     std::vector<gamedrive::Handles> after;
     std::string rooms; // the rooms entered, in order
@@ -102,29 +102,14 @@ void TracePrint()
     for (const auto& [what, count] : counts) printf("  still open: %d %s\n", count, what.c_str());
 }
 
-void SoakHold(bool& held, bool down, int vk)
-{
-    if (down && !held) IO_OnKeyDown(vk, false);
-    if (!down && held) IO_OnKeyUp(vk);
-    held = down;
-}
-
-// In a mission room: the guns held and the engine pulsed, a tutorial message dismissed now and then, the
-// practice targets shot down and the ship taken to the touch objective, as the road test does.
+// In a mission room: the played-in flight, the practice targets shot down and the ship taken to the touch
+// objective, as the road test does.
 void SoakMission(Soak& s)
 {
     using namespace kit;
-    gamedrive::Road& r = s.road;
-    SoakHold(s.thrustHeld, r.inRoom % 60 < 20, vk_up);
-    if (r.inRoom % 10 == 5) PlayedKey(r.input, vk_space);
-    if (instance_exists(obj_Player)) {
-        Value ship = instance_find(obj_Player, 0);
-        auto [dx, dy] = PlayedPixel(Value(of(ship)[x]).Int() + 200, Value(of(ship)[y]).Int());
-        IO_OnMouseMove(dx, dy);
-        if (!s.fireHeld) IO_OnMouseDown(1, dx, dy), s.fireHeld = true;
-    }
-    if (r.inRoom == 10) WITH(obj_Target) { my_damage = 1000; }
-    if (r.inRoom >= 10) PlayedShipToTouch();
+    gamedrive::Flight_Frame(s.road, s.flight);
+    if (s.road.inRoom == 10) WITH(obj_Target) { my_damage = 1000; }
+    if (s.road.inRoom >= 10) PlayedShipToTouch();
 }
 
 void SoakFrame()
@@ -136,10 +121,7 @@ void SoakFrame()
     int32_t room = Room_CurrentIndex();
     if (room != s.road.room) s.rooms += std::string(room >= 0 && Room_GetName(room) ? Room_GetName(room) : "(none)") + " ";
     bool mission = room == ::assets::rm_Mar_2_a || room == ::assets::rm_Mar_2_b;
-    if (!mission) {
-        SoakHold(s.thrustHeld, false, vk_up);
-        if (s.fireHeld) IO_OnMouseUp(1, s.road.input.heldX, s.road.input.heldY), s.fireHeld = false;
-    }
+    if (!mission) gamedrive::Flight_Release(s.road, s.flight);
     // The road does the menus, the map and the hangar; the mission and the success screen are played here.
     gamedrive::Road_Frame(s.road, -1);
     g_Shell.globals.drawEventEnabled = room == ::assets::rm_Cutscene;

@@ -111,6 +111,10 @@ int         Device_SharedDraws();
 // Draws of a texture times white vertices that ran the program of the texel alone since the context was made
 // (tests read it).
 int         Device_TexelAloneDraws();
+// Draws left out because every vertex lay beyond one edge of the view, since the context was made, and the
+// switch of that test (on with every context; tests switch it off to draw the same frame both ways).
+int         Device_OffViewDraws();
+void        Device_SetOffViewCulling(bool on);
 void        Device_SetViewport(int x, int y, int width, int height, float minZ, float maxZ);
 // Reads a rectangle of the current target as 0xAARRGGBB pixels, top row first; false outside the target.
 bool        Device_ReadPixels(int x, int y, int width, int height, uint32_t* out);

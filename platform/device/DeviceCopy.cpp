@@ -147,6 +147,48 @@ bool DeviceCopy_Blittable(const DevTexture* source, const float transforms[3][16
     return onCorners || halfShifted;
 }
 
+bool DeviceCopy_Covers(const float transforms[3][16], const int viewport[4], const float corners[4][3],
+                       const uint32_t states[DevRS_Count])
+{
+    // Its texel, whatever the pixel held: no blending, every channel written, no depth or stencil test, solid
+    // triangles that are not culled.
+    const int w = viewport[2], h = viewport[3];
+    if (w <= 0 || h <= 0 || states[DevRS_AlphaBlendEnable] || states[DevRS_ZEnable] ||
+        states[DevRS_StencilEnable] || (states[DevRS_ColorWriteEnable] & 15) != 15 || states[DevRS_FillMode] != 3 ||
+        states[DevRS_CullMode] != 1)
+        return false;
+    float worldView[16], wvp[16];
+    DeviceGL_MultiplyMatrices(transforms[2], transforms[0], worldView);
+    DeviceGL_MultiplyMatrices(worldView, transforms[1], wvp);
+    // The corners in window pixels, where the copy program puts them (within the half-pixel shift).
+    double x[4], y[4];
+    for (int c = 0; c < 4; ++c) {
+        const float* v = corners[c];
+        double p[4];
+        for (int j = 0; j < 4; ++j)
+            p[j] = double(v[0]) * wvp[j] + double(v[1]) * wvp[4 + j] + double(v[2]) * wvp[8 + j] + wvp[12 + j];
+        if (!(p[3] > 0)) return false;
+        x[c] = viewport[0] + (p[0] / p[3] + 1.0) * w / 2;
+        y[c] = viewport[1] + (p[1] / p[3] + 1.0) * h / 2;
+    }
+    // A convex quad that holds the viewport's corners, pushed out by a pixel past the shift and the edge rules,
+    // covers every pixel centre of the viewport. Each such corner must lie on the inner side of every edge.
+    const double m = 1.5;
+    const double px[4] = {viewport[0] - m, viewport[0] + w + m, viewport[0] + w + m, viewport[0] - m};
+    const double py[4] = {viewport[1] - m, viewport[1] - m, viewport[1] + h + m, viewport[1] + h + m};
+    int sign = 0;
+    for (int e = 0; e < 4; ++e) {
+        const int n = (e + 1) % 4;
+        for (int c = 0; c < 4; ++c) {
+            const double cross = (x[n] - x[e]) * (py[c] - y[e]) - (y[n] - y[e]) * (px[c] - x[e]);
+            const int side = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+            if (side == 0 || (sign != 0 && side != sign)) return false;
+            sign = side;
+        }
+    }
+    return true;
+}
+
 bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], const int viewport[4],
                      const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
                      const int sampler[4])

@@ -25,6 +25,11 @@ inline void Device_CountDraw()
     if ((states[DevRS_ZEnable] && states[DevRS_ZWriteEnable]) || states[DevRS_StencilEnable]) ++g_Device.depthDraws;
 }
 
+// Whether the `count` vertices at `vertices` (the bytes the draw reads) all lie beyond one and the same edge of
+// the view, by the fixed-function program's transforms: the draw then reaches no pixel and is counted but not
+// run (DeviceOffView.cpp).
+bool DeviceOffView_Beyond(const uint8_t* vertices, int count, int stride);
+
 // Shader program of the fixed-function pipeline.
 bool DeviceShader_Create();
 void DeviceShader_Destroy();
@@ -66,6 +71,11 @@ void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const
 bool DeviceCopy_Blittable(const DevTexture* source, const float transforms[3][16], const int viewport[4],
                           const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
                           const int sampler[4]);
+// Whether the copy writes every pixel of the viewport with its texel whatever the pixel held before (a
+// clear of the viewport under it then changes nothing): no blending, all channels, no depth or stencil test,
+// not culled, and its corners around the whole viewport.
+bool DeviceCopy_Covers(const float transforms[3][16], const int viewport[4], const float corners[4][3],
+                       const uint32_t states[DevRS_Count]);
 bool DeviceCopy_Blit(const DevTexture* source, const float transforms[3][16], const int viewport[4],
                      const float corners[4][3], const float uv[4][2], const uint32_t states[DevRS_Count],
                      const int sampler[4]);

@@ -68,6 +68,8 @@ struct DeviceContext {
     int         heldReadBacks = 0;  // pictures of targets drawn in the window read back before a swap
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
+    int         offViewDraws = 0;   // draws left out, every vertex beyond one edge of the view (DeviceOffView.cpp)
+    bool        cullOffView = true;
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
     int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark

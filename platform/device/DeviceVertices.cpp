@@ -182,12 +182,13 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
 {
     DevVertexBuffer* source = g_Device.source;
     if (!Drawable(type, primitiveCount) || !source || source->locked) return;
-    if (!g_Device.target) DeviceWindow_Drawing();
-    else DeviceHeld_Drawing();
     // The shadow copy holds what the buffer holds.
     const size_t stride = size_t(g_Device.sourceStride), first = g_Device.sourceOffset + size_t(startVertex) * stride;
     const int    count = VertexCount(type, primitiveCount);
     const bool   inShadow = startVertex >= 0 && first + size_t(count) * stride <= source->shadow.size();
+    if (inShadow && DeviceOffView_Beyond(source->shadow.data() + first, count, g_Device.sourceStride)) return;
+    if (!g_Device.target) DeviceWindow_Drawing();
+    else DeviceHeld_Drawing();
     if (inShadow && DrawShared(type, primitiveCount, source->shadow.data() + first, g_Device.sourceStride)) return;
     glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
     if (type == DevPrim_QuadList) {
@@ -204,6 +205,7 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
 void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, int stride)
 {
     if (!Drawable(type, primitiveCount) || !vertices || stride <= 0) return;
+    if (DeviceOffView_Beyond(static_cast<const uint8_t*>(vertices), VertexCount(type, primitiveCount), stride)) return;
     if (!g_Device.target) DeviceWindow_Drawing();
     else DeviceHeld_Drawing();
     if (DrawShared(type, primitiveCount, static_cast<const uint8_t*>(vertices), stride)) return;

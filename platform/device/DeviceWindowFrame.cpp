@@ -127,13 +127,15 @@ void EndFrame()
     g_Device.frame.depthClear.flags = 0;  // the present leaves depth and stencil undefined
 }
 
-// A block transfer onto the same viewport replaces every colour the clear would write.
+// A copy onto the same viewport that writes each of its pixels whatever it held (a block transfer, or a drawn
+// copy stretched over it without blending) replaces every colour the clear would write.
 bool ColourOverwritten(const WindowOp& clear, int next)
 {
     if (next >= g_Device.frame.count) return false;
     const WindowOp& op = g_Device.frame.ops[next];
     return op.copy && SameBytes(op.viewport, clear.viewport) &&
-           DeviceCopy_Blittable(op.source, op.transforms, op.viewport, op.corners, op.uv, op.states, op.sampler);
+           (DeviceCopy_Covers(op.transforms, op.viewport, op.corners, op.states) ||
+            DeviceCopy_Blittable(op.source, op.transforms, op.viewport, op.corners, op.uv, op.states, op.sampler));
 }
 
 } // namespace

@@ -213,6 +213,49 @@ TEST_F(GfxWindowFrame, AWholeSurfaceCopiedTexelForPixelIsABlockTransfer)
     g_States.SetRenderState(GPURS_ColorWriteEnable, 15);
 }
 
+// A window clear under a drawn copy that covers the whole window unblended is left out: the window comes out
+// as it does with the clear run under the same copy blended, whose opaque texels replace what was there.
+// Copies that leave a pixel of the window uncovered keep the clear, which shows there.
+TEST_F(GfxWindowFrame, AClearUnderACopyOverTheWholeWindowChangesNoPixel)
+{
+    const int w = kWidth / 2, h = kHeight / 2;
+    int source = Surface_Create(w, h, -1);
+    ASSERT_GE(source, 0);
+    Fill(source, w, h, 5);
+    int texture = Surface_Find(source)->textureId;
+    struct Case {
+        const char* name;
+        float       x, y, scale;
+        bool        covers;
+    };
+    const Case cases[] = {
+        {"stretched onto the whole window", 0, 0, 2, true},
+        {"past every edge", -1.5f, -1, 2.2f, true},
+        {"a pixel to the right", 1, 0, 2, false},
+        {"short of the bottom right", 0, 0, 1.9f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> pictures[2];
+        for (bool blend : {false, true}) {
+            Device_Present();
+            g_States.SetRenderState(GPURS_AlphaBlendEnable, blend ? 1 : 0);
+            g_States.SetRenderState(GPURS_CullMode, 0);  // none
+            g_States.SetSamplerState(0, GPUSamp_MagFilter, 2);  // linear: drawn, not a block transfer
+            g_States.SetSamplerState(0, GPUSamp_MinFilter, 2);
+            GR_D3D_SetViewport(0, 0, kWidth, kHeight);
+            SetPixelProjection(kWidth, kHeight);
+            GR_D3D_Clear(0xFF20A040u, 1.0f, 0, 7);  // 0xFF40A020 in the window's pixels
+            ASSERT_TRUE(Texture_DrawCopy(texture, c.x, c.y, c.scale, c.scale));
+            pictures[blend] = ReadWindowPixels();
+        }
+        const long cleared = std::count(pictures[1].begin(), pictures[1].end(), 0xFF40A020u);
+        EXPECT_EQ(cleared > 0, !c.covers);
+        for (size_t i = 0; i < pictures[0].size(); ++i)
+            ASSERT_EQ(pictures[0][i], pictures[1][i]) << "pixel " << i % kWidth << "," << i / kWidth;
+    }
+    g_States.SetRenderState(GPURS_AlphaBlendEnable, 0);
+}
 
 // A clear of the window's depth or stencil waits for a draw that tests them, and runs before it: the draw
 // finds the cleared values, not those an earlier draw wrote; a frame that never tests them goes without it.
