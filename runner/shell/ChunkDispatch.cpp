@@ -63,8 +63,8 @@ bool LoadOptions(const ChunkBody& body)
         return true;
     }
     if (!Option_Load(body)) return false;
-    g_ErrorDisplay.abortOnEveryError = g_GameOptions.abortOnError != 0;
-    g_InstanceOptions.collisionTree = g_GameOptions.instanceRTree != 0;
+    g_Core.errorDisplay.abortOnEveryError = g_GameOptions.abortOnError != 0;
+    g_Instance.options.collisionTree = g_GameOptions.instanceRTree != 0;
     return true;
 }
 
@@ -218,7 +218,7 @@ void CreateGlobalObject()
 void Chunk_ResetWalk()
 {
     Option_SetDefaults();
-    g_ErrorDisplay.abortOnEveryError = false;
+    g_Core.errorDisplay.abortOnEveryError = false;
     Language_Reset();
     g_Walk = WalkState{};
 }

@@ -2,6 +2,7 @@
 #include "runner/shell/GeneralInfo.h"
 
 #include "runner/core/Console.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/vm/Interpreter.h"
 #include "runner/scriptobj/ObjectModel.h"
@@ -79,7 +80,7 @@ bool GeneralInfo_ReadEarly(const ChunkBody& body, int32_t formatLevel)
     g_General.info = std::move(info);
     g_General.newBytecode = g_General.info.formatVersion >= 15;
     g_General.formatLevel = formatLevel;
-    g_BuiltinState.gameId = g_General.info.gameId;
+    g_Instance.builtins.gameId = g_General.info.gameId;
     g_Runner.projectName = g_General.info.projectName ? g_General.info.projectName : "";
     g_Runner.generalFlags = g_General.info.infoFlags;
     if (g_General.info.infoFlags & kInfoFlagNoDllBuiltins) g_Options.noDllBuiltins = true;
@@ -98,7 +99,7 @@ bool Runner_LoadGEN8(const ChunkBody& body)
     g_General.info = std::move(info);
     g_General.newBytecode = g_General.info.formatVersion >= 15;
     if (g_General.formatLevel == 0) g_General.formatLevel = 800;
-    g_BuiltinState.gameId = g_General.info.gameId;
+    g_Instance.builtins.gameId = g_General.info.gameId;
     g_Runner.generalFlags = g_General.info.infoFlags;
     if (g_General.info.infoFlags & kInfoFlagScriptObjects) {
         // Name-keyed script objects: the mode on, then the built-in script objects, before any other chunk.

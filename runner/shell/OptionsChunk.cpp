@@ -3,6 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/Constants.h"
+#include "runner/core/CoreState.h"
 #include "runner/scriptobj/VariableList.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/shell/Options.h"
@@ -112,7 +113,7 @@ void Option_SetDefaults()
     g_GameOptions.constantNames.clear();
     g_GameOptions.constantValues.clear();
     g_GameOptions.versionMajor = g_GameOptions.versionMinor = 0;
-    g_OptionConstants.clear();
+    g_Core.optionConstants.clear();
 }
 
 bool Option_Load(const ChunkBody& body)
@@ -136,8 +137,8 @@ bool Option_Load(const ChunkBody& body)
     g_GameOptions = std::move(o);
     CVariableList_SetUnsetMarker(g_GameOptions.unsetVariableValue != 0); // absent name-keyed variables
     // The constants' prepare step defines these names once the walk is over.
-    g_OptionConstants.clear();
+    g_Core.optionConstants.clear();
     for (size_t i = 0; i < g_GameOptions.constantNames.size(); ++i)
-        g_OptionConstants.push_back({g_GameOptions.constantNames[i], g_GameOptions.constantValues[i]});
+        g_Core.optionConstants.push_back({g_GameOptions.constantNames[i], g_GameOptions.constantValues[i]});
     return true;
 }

@@ -2,6 +2,7 @@
 #include "runner/shell/RestartLoop.h"
 
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
@@ -74,7 +75,7 @@ void Runner_BuildRestartCommandLine()
         g_Runner.saveDirectory = g_Runner.requestedSaveFolder;
         g_Runner.requestedSaveFolder.clear();
     } else if (!g_Options.exitGame.empty()) {
-        g_ErrorDisplay.ending = false;
+        g_Core.errorDisplay.ending = false;
         g_Runner.arguments = {"-game", g_Options.exitGame};
         g_Runner.commandLine = QuotedOption("-game", g_Options.exitGame);
         g_Process.returnToCallerGame = false;
@@ -92,7 +93,7 @@ void Runner_RunPass()
     Runner_ResetPassTables();
     ProbeDataWin();
     Runner_ParseCommandLine(g_Runner.arguments);
-    g_CodeExecutionEnabled = g_Options.codeExecution; // "-oldexec" runs no code at all
+    g_Core.codeExecutionEnabled = g_Options.codeExecution; // "-oldexec" runs no code at all
     if (g_Options.headless) Runner_InstallCrashHandlers();
     if (!g_Runner.dataFilePath.empty()) g_Runner.dataFilePath = Runner_FullPath(g_Runner.dataFilePath);
     if (g_Runner.firstPass) Runner_TidyProgramFolder(g_Runner.dataFilePath);

@@ -23,7 +23,7 @@ protected:
     {
         g_Options = RunnerOptions{};
         g_Runner = RunnerProcessState{};
-        g_ErrorDisplay = ErrorDisplayState{};
+        g_Core.errorDisplay = ErrorDisplayState{};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
     }

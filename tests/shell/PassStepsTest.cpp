@@ -57,7 +57,7 @@ protected:
         g_CoreUpCalls.errorDisplay = {};
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
         GR_ResetDrawState();

@@ -113,7 +113,7 @@ protected:
         g_CoreUpCalls = {};
         g_Runner = RunnerProcessState{};
         g_Options = RunnerOptions{};
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
         g_Process.returnToCallerGame = false;
@@ -196,13 +196,13 @@ TEST_F(RestartLoopTest, RestartCommandLineCases)
     // "-exit" alone: back to that game, with the error ending and the save folder cleared.
     g_Runner.restart = false;
     g_Options.exitGame = "/g/menu.win";
-    g_ErrorDisplay.ending = true;
+    g_Core.errorDisplay.ending = true;
     g_Runner.projectName = "Other";
     Runner_BuildRestartCommandLine();
     EXPECT_TRUE(g_Runner.restart);
     EXPECT_EQ(g_Runner.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
     EXPECT_FALSE(g_Process.returnToCallerGame);
-    EXPECT_FALSE(g_ErrorDisplay.ending);
+    EXPECT_FALSE(g_Core.errorDisplay.ending);
     EXPECT_EQ(g_Runner.saveDirectory, "");
     EXPECT_EQ(g_Runner.projectName, "");
     EXPECT_EQ(g_Options.exitGame, "");

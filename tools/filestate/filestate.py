@@ -35,8 +35,10 @@ import sys
 
 # The libraries whose state is gathered: a loose variable or a second record fails the check.
 ENFORCED = (
+    "runner/assets",
     "runner/audio",
     "runner/builtins",
+    "runner/core",
     "runner/dialogs",
     "runner/ds",
     "runner/effects",
@@ -45,6 +47,7 @@ ENFORCED = (
     "runner/physics",
     "runner/rooms",
     "runner/scriptobj",
+    "runner/services",
     "runner/vm",
     "platform/crand",
     "platform/mci",

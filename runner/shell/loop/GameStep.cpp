@@ -223,9 +223,9 @@ void DoAStep()
     int64_t now = Timing_Now();
     g_Shell.stepClock.delta = now - g_Shell.stepClock.start;
     g_Shell.stepClock.start = now;
-    g_BuiltinState.deltaTime = g_Shell.stepClock.delta;
+    g_Instance.builtins.deltaTime = g_Shell.stepClock.delta;
     // The real frame rate: the rate the last frame ran at, from the time between the starts of two steps.
-    g_BuiltinState.fpsReal = g_Shell.stepClock.delta > 0 ? static_cast<float>(1e6 / static_cast<double>(g_Shell.stepClock.delta)) : 0.0f;
+    g_Instance.builtins.fpsReal = g_Shell.stepClock.delta > 0 ? static_cast<float>(1e6 / static_cast<double>(g_Shell.stepClock.delta)) : 0.0f;
 
     Runner_CollectGarbage(); // script objects of name-keyed mode; nothing otherwise
     Game_ApplyQueuedLoad();
@@ -249,7 +249,7 @@ void DoAStep()
 
     for (size_t n = 0; n < sizeof kPasses / sizeof kPasses[0]; ++n) {
         RunPass(n);
-        if (g_PendingRoom != ROOM_NONE) {
+        if (g_Core.pendingRoom != ROOM_NONE) {
             DebugOverlay_EndSection();
             return;
         }

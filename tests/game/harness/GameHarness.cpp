@@ -169,10 +169,10 @@ void GameHarness::TearDown()
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_Runner = RunnerProcessState{};
     g_Options = RunnerOptions{};
-    g_ErrorDisplay = {};
+    g_Core.errorDisplay = {};
     g_Process.headless = false; // the switches as no command line set them
     g_Process.showErrors = true;
-    g_PendingRoom = ROOM_NONE;
+    g_Core.pendingRoom = ROOM_NONE;
     harness::The() = harness::State{};
     harness::CloseRun(dir);
 }

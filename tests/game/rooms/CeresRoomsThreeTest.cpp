@@ -43,7 +43,7 @@ void Ceres3Frame()
             g_Runner.run = false;
             return;
         }
-        g_PendingRoom = t.stops[t.next].room;
+        g_Core.pendingRoom = t.stops[t.next].room;
         t.jumped = true;
         t.inRoom = 0;
         return;
@@ -53,7 +53,7 @@ void Ceres3Frame()
     ++t.next;
     t.jumped = false;
     t.atTitle = false;
-    g_PendingRoom = FrontEnd;
+    g_Core.pendingRoom = FrontEnd;
 }
 
 double Ceres3Real(kit::Value v) { return v.Real(); }

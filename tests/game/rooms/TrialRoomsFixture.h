@@ -121,7 +121,7 @@ inline void TourFrame()
             g_Runner.run = false;
             return;
         }
-        g_PendingRoom = t.stops[t.next].room;
+        g_Core.pendingRoom = t.stops[t.next].room;
         t.jumped = true;
         t.acted = false;
         return;
@@ -145,7 +145,7 @@ inline void TourFrame()
     ++t.next;
     t.jumped = false;
     t.readLeft = false;
-    g_PendingRoom = ::assets::FrontEnd;
+    g_Core.pendingRoom = ::assets::FrontEnd;
 }
 
 // Puts the player's ship on an instance, to fly through it.

@@ -96,7 +96,7 @@ protected:
         g_CurrentEvent = CurrentEvent{};
         IO_Reset();
         g_AsyncLoad = -1;
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
     }
 
     // A code index whose compiled function runs the handler.

@@ -15,7 +15,7 @@ struct ActionParticleState {
 };
 extern ActionParticleState g_ActionParticles;
 
-// Start of a pass: the relative flag off, no particle system, every slot 0.
+// Start of a pass: no particle system, every slot 0 (the relative flag goes with the instance library's reset).
 void Action_Reset();
 
 // Registers the 136 action_* names.

@@ -22,7 +22,6 @@ const BuiltinRegistration kNoOperationActions[] = {
 
 void Action_Reset()
 {
-    g_ArgumentRelative = false;
     g_ActionParticles = ActionParticleState{};
 }
 
