@@ -175,6 +175,7 @@ struct InstanceOptions {
 };
 
 struct InstanceState {
+    // Assigned fresh by Instance_ResetSubsystem.
     // The event-pass number: every pass takes it and adds 1; an instance keeps the value at its creation.
     uint64_t passNumber = 0;
     // Instances destroyed by the commands since the last purge; the purge reads and clears it.
@@ -193,7 +194,9 @@ struct InstanceState {
     ScriptTable scripts;           // with the global-init list
     std::vector<TimeLineSlot> timeLines;
 
-    InstanceOptions options; // filled by the chunk loader on every load
+    InstanceOptions options; // filled by the chunk loader on every load, kept by the reset
+
+    // The library's tables, each put back by its own reset in the library's row (Instance_ResetPass).
     BuiltinVariableState builtins;
     RoomInstanceState room;
     ObjectTableState objects;

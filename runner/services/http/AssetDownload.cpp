@@ -11,7 +11,7 @@
 #include "runner/services/ServicesState.h"
 #include "runner/services/http/HttpRequests.h"
 
-AssetDownload::~AssetDownload()
+AssetUrlDownload::~AssetUrlDownload()
 {
     if (background) Background_AddUrlFree(request);
     else Sprite_AddUrlFree(request);
@@ -19,7 +19,7 @@ AssetDownload::~AssetDownload()
 
 namespace {
 
-void Forget(AssetDownload* download)
+void Forget(AssetUrlDownload* download)
 {
     auto& downloads = g_Services.http.downloads;
     auto it = std::find_if(downloads.begin(), downloads.end(), [=](const auto& d) { return d.get() == download; });
@@ -28,7 +28,7 @@ void Forget(AssetDownload* download)
 
 int32_t Complete(HTTP_REQ_CONTEXT* r, void* user, int32_t* asyncLoad)
 {
-    auto* download = static_cast<AssetDownload*>(user);
+    auto* download = static_cast<AssetUrlDownload*>(user);
     const char* url = r->urlText ? r->urlText : "";
     // A download that got no body (refused, aborted) has no bytes to decode.
     const uint8_t* bytes = r->received > 0 ? r->data : nullptr;
@@ -44,7 +44,7 @@ int32_t Complete(HTTP_REQ_CONTEXT* r, void* user, int32_t* asyncLoad)
 
 void Cleanup(HTTP_REQ_CONTEXT* r)
 {
-    Forget(static_cast<AssetDownload*>(r->userData));
+    Forget(static_cast<AssetUrlDownload*>(r->userData));
     r->userData = nullptr;
 }
 
@@ -53,7 +53,7 @@ void Cleanup(HTTP_REQ_CONTEXT* r)
 bool Http_AssetUrlGet(const char* url, SpriteUrlRequest* request, bool background)
 {
     if (!Http_UrlAllowed(url) || !request) return false;
-    g_Services.http.downloads.emplace_back(new AssetDownload{request, background});
+    g_Services.http.downloads.emplace_back(new AssetUrlDownload{request, background});
     if (Http_Get(url, Complete, Cleanup, g_Services.http.downloads.back().get())) return true;
     g_Services.http.downloads.back()->request = nullptr; // the caller keeps a request that did not start
     g_Services.http.downloads.pop_back();

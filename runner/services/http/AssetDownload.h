@@ -5,10 +5,10 @@
 struct SpriteUrlRequest;
 
 // What the completion needs besides the record: the asset's request and which table it belongs to.
-struct AssetDownload {
+struct AssetUrlDownload {
     SpriteUrlRequest* request;
     bool background;
-    ~AssetDownload(); // frees the request through its table
+    ~AssetUrlDownload(); // frees the request through its table
 };
 
 // Starts the GET for the request (the HTTP layer owns the request from then on); false when none started.

@@ -20,5 +20,5 @@ struct HttpState {
     HttpWorker workers[kHttpMaxWorkers];
     int32_t count = 0;
     // Every download not yet cleaned up; a record deleted undelivered leaves its download here for the reset.
-    std::vector<std::unique_ptr<AssetDownload>> downloads;
+    std::vector<std::unique_ptr<AssetUrlDownload>> downloads;
 };

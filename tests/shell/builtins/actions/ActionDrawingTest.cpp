@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "runner/core/CoreState.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/files/FilesState.h"
@@ -27,11 +28,13 @@ protected:
     {
         GfxTest::SetUp();
         Action_Reset();
+        g_Core.argumentRelative = false;
         GR_SetAlpha(1);
     }
     void TearDown() override
     {
         Action_Reset();
+        g_Core.argumentRelative = false;
         g_Instance.builtins.health = 100;
         GfxTest::TearDown();
     }
