@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     VM_ResetProgram();
     Variable_ResetNames();
     Variable_InitGlobals(16, 16);
-    g_ErrorDisplay.ending = false;
+    g_Core.errorDisplay.ending = false;
     try {
         bool ok = VM_LoadCodeChunk(code) && VM_LoadVariableChunk(variables) && VM_LoadFunctionChunk(functions) &&
                   VM_FinishLoad();
         if (ok) {
-            g_RuntimeErrors.suppressed = true;
+            g_Core.runtimeErrors.suppressed = true;
             VM_SetInstructionBudgetTestSeam(20000);
             for (const VMCodeEntry& entry : g_VM.program.entries) {
                 if (!entry.buffer) continue;
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 Value_Release(&result);
                 object.codeBuffer = nullptr;
             }
-            g_RuntimeErrors = {};
+            g_Core.runtimeErrors = {};
         }
     } catch (const Exited&) {
     }

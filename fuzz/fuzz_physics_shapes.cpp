@@ -95,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Instance_ResetSubsystem();
     world.reset();
     Event_ResetLists();
-    g_ErrorDisplay.ending = false;
-    g_RuntimeErrors = RuntimeErrorState{};
-    g_PendingRoom = ROOM_NONE;
+    g_Core.errorDisplay.ending = false;
+    g_Core.runtimeErrors = RuntimeErrorState{};
+    g_Core.pendingRoom = ROOM_NONE;
     return 0;
 }

@@ -20,10 +20,10 @@ void SetUpGame()
     Instance_ResetSubsystem();
     // Runtime errors a bad save reports ("Save game format has changed") end this game, not the process.
     g_Process.returnToCallerGame = true;
-    g_ErrorDisplay = {};
+    g_Core.errorDisplay = {};
     g_Process.showErrors = true;
     g_Process.headless = true;
-    g_PendingRoom = ROOM_NONE;
+    g_Core.pendingRoom = ROOM_NONE;
     Instance_SetSlotCount(4);
     Variable_InitGlobals(4, 4);
     Variable_InitSaveFlags();

@@ -82,7 +82,7 @@ void MovingRoom(benchmark::State& state, bool tree)
 {
     bench::StartInstanceWorld(kFunctions);
     g_InstanceHooks.spriteInfo = SquareSprite;
-    g_InstanceOptions.collisionTree = tree;
+    g_Instance.options.collisionTree = tree;
     for (int32_t i = 0; i < 2; ++i) {
         auto* object = new CObject(i);
         object->spriteIndex = 0;
@@ -112,7 +112,7 @@ void MovingRoom(benchmark::State& state, bool tree)
     state.counters["hits"] = double(g_Hits) / double(state.iterations());
 
     bench::EndInstanceWorld();
-    g_InstanceOptions.collisionTree = false;
+    g_Instance.options.collisionTree = false;
     g_InstanceHooks.spriteInfo = nullptr;
 }
 

@@ -75,7 +75,7 @@ void TraceCall(ScriptValue& result, CInstance* self, CInstance* other, int argc,
     g_originals[name](result, self, other, argc, args);
     for (const auto& pair : kTraced)
         if (name == pair[0])
-            g_open[{pair[0], TracedHandle(pair[0], argc, args, result)}] = {g_Execution.codeName ? g_Execution.codeName.Get() : "(none)", g_pass};
+            g_open[{pair[0], TracedHandle(pair[0], argc, args, result)}] = {g_Core.execution.codeName ? g_Core.execution.codeName.Get() : "(none)", g_pass};
 }
 
 void TraceInstall()

@@ -8,10 +8,10 @@ namespace kit {
 
 void AddScore(double amount)
 {
-    bool before = g_ArgumentRelative;
-    g_ArgumentRelative = true;
+    bool before = g_Core.argumentRelative;
+    g_Core.argumentRelative = true;
     action_set_score(amount);
-    g_ArgumentRelative = before;
+    g_Core.argumentRelative = before;
 }
 
 } // namespace kit

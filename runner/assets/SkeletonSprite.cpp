@@ -80,8 +80,8 @@ void Skeleton_InstallHostHooks() { skel::setHostHooks({CreatePageTexture, Dispos
 
 double Skeleton_FrameRate()
 {
-    if (g_BuiltinState.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS) return g_InstanceHooks.variables.frameClockGetFPS();
-    if (g_BuiltinState.room) return g_BuiltinState.room->speed;
+    if (g_Instance.builtins.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS) return g_InstanceHooks.variables.frameClockGetFPS();
+    if (g_Instance.builtins.room) return g_Instance.builtins.room->speed;
     return 30;
 }
 

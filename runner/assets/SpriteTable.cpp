@@ -14,7 +14,7 @@
 #include <strings.h>
 #include <vector>
 
-// state: an up-call the wiring step sets every pass
+// kept: the up-call, constant in practice: the wiring step sets it alike every pass
 bool (*g_AssetUrlGet)(const char* url, SpriteUrlRequest* request, bool background) = nullptr;
 
 namespace {

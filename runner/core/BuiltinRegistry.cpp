@@ -16,14 +16,11 @@
 #include <vector>
 
 const BuiltinFunctionEntry* g_RunningBuiltin = nullptr; // kept: held only while a built-in runs
-BuiltinTable g_BuiltinTable; // state: Core_Reset
 
 namespace {
 constexpr const char* kRegistrySource = "Files/Code/Code_Function";
 constexpr int kRegistryLine = 71;
 constexpr uint32_t kStackArguments = 16; // arguments copied on the stack; more take a heap block
-
-BuiltinTable& g_table = g_BuiltinTable;
 
 int32_t MissingNumber(size_t k) { return -2 - static_cast<int32_t>(k); }
 
@@ -32,8 +29,8 @@ int32_t MissingNumber(size_t k) { return -2 - static_cast<int32_t>(k); }
 {
     Value_Free(&result);
     int64_t k = -2 - static_cast<int64_t>(number);
-    if (number <= -2 && k < static_cast<int64_t>(g_table.missingNames.size()))
-        Code_RuntimeError("call to unknown built-in function %s", g_table.missingNames[static_cast<size_t>(k)].c_str());
+    if (number <= -2 && k < static_cast<int64_t>(g_Core.functions.missingNames.size()))
+        Code_RuntimeError("call to unknown built-in function %s", g_Core.functions.missingNames[static_cast<size_t>(k)].c_str());
     else
         Code_RuntimeError("call to unknown built-in function number %d", number);
     return result;
@@ -61,7 +58,7 @@ inline ScriptValue& CallEntry(const BuiltinFunctionEntry* entry, CInstance* self
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
     if (g_ProfilerFrameSampling) [[unlikely]] {
-        ProfileScope sample(PROFILE_BUILTIN, uint32_t(entry - g_table.entries));
+        ProfileScope sample(PROFILE_BUILTIN, uint32_t(entry - g_Core.functions.entries));
         entry->function(result, self, other, argc, copied);
     } else {
         entry->function(result, self, other, argc, copied);
@@ -91,7 +88,7 @@ inline void FillMissingArguments(ScriptValue* copied, int32_t argc, int32_t slot
 [[gnu::noinline]] ScriptValue& CallWithHeapArguments(CInstance* self, CInstance* other, ScriptValue& result,
                                                      int32_t argc, int32_t number, ScriptValue** args)
 {
-    const BuiltinFunctionEntry* entry = &g_table.entries[number];
+    const BuiltinFunctionEntry* entry = &g_Core.functions.entries[number];
     if (argc < 0) argc = 0;
     int32_t slots = entry->argumentCount > argc ? entry->argumentCount : argc;
     if (slots == 0) {
@@ -114,7 +111,7 @@ inline void FillMissingArguments(ScriptValue* copied, int32_t argc, int32_t slot
 // Set while the memory log is open; kept across Code_Function_Free, as the log is.
 bool g_memoryLogging = false; // kept: the call gate's copy of the process's memory log switch
 
-int32_t InlineCount() { return g_ProfilerFrameSampling || g_memoryLogging ? 0 : g_table.count; }
+int32_t InlineCount() { return g_ProfilerFrameSampling || g_memoryLogging ? 0 : g_Core.functions.count; }
 
 // What the inline gate calls for a call it cannot hand to the function itself: the whole gate, given the
 // entry's number. With arguments, the inline gate has recorded the entry as running; without, the
@@ -128,7 +125,7 @@ void CallThroughWholeGate(ScriptValue& result, CInstance* self, CInstance* other
                    : g_RunningBuiltin;
     ScriptValue* given[Given > 0 ? Given : 1];
     for (int32_t i = 0; i < Given; ++i) given[i] = &args[i];
-    Code_CallBuiltinGate(self, other, result, Given, static_cast<int32_t>(entry - g_table.entries), given);
+    Code_CallBuiltinGate(self, other, result, Given, static_cast<int32_t>(entry - g_Core.functions.entries), given);
 }
 
 constexpr BuiltinFunction kThroughWholeGate[BUILTIN_INLINE_ARGUMENTS + 1] = {
@@ -152,20 +149,20 @@ int32_t Code_Function_Add(const char* name, BuiltinFunction function, int32_t ar
     size_t length = name ? strnlen(name, BUILTIN_NAME_SIZE) : 0;
     if (length == 0 || length >= BUILTIN_NAME_SIZE || !function) {
         Console_Output("Built-in function not registered (bad name or function): %.63s\n", name ? name : "<null>");
-        return g_table.count;
+        return g_Core.functions.count;
     }
-    if (g_table.count >= g_table.capacity) {
-        int32_t capacity = g_table.capacity + BUILTIN_TABLE_GROWTH;
-        void* block = MemoryManager_Realloc(g_table.entries, sizeof(BuiltinFunctionEntry) * capacity, kRegistrySource,
+    if (g_Core.functions.count >= g_Core.functions.capacity) {
+        int32_t capacity = g_Core.functions.capacity + BUILTIN_TABLE_GROWTH;
+        void* block = MemoryManager_Realloc(g_Core.functions.entries, sizeof(BuiltinFunctionEntry) * capacity, kRegistrySource,
                                             kRegistryLine);
         if (!block) {
             Console_Output("Built-in function not registered (out of memory): %s\n", name);
-            return g_table.count;
+            return g_Core.functions.count;
         }
-        g_table.entries = static_cast<BuiltinFunctionEntry*>(block);
-        g_table.capacity = capacity;
+        g_Core.functions.entries = static_cast<BuiltinFunctionEntry*>(block);
+        g_Core.functions.capacity = capacity;
     }
-    BuiltinFunctionEntry& entry = g_table.entries[g_table.count];
+    BuiltinFunctionEntry& entry = g_Core.functions.entries[g_Core.functions.count];
     memset(&entry, 0, sizeof entry);
     memcpy(entry.name, name, length + 1);
     entry.function = function;
@@ -174,26 +171,26 @@ int32_t Code_Function_Add(const char* name, BuiltinFunction function, int32_t ar
     entry.reserved = -1;
     for (ScriptValue& unset : entry.noArguments) unset.kind = VALUE_UNSET;
     DecideInlineCalls(entry);
-    ++g_table.count;
-    g_table.inlineCount = InlineCount();
-    return g_table.count;
+    ++g_Core.functions.count;
+    g_Core.functions.inlineCount = InlineCount();
+    return g_Core.functions.count;
 }
 
 int32_t Code_Function_AddTable(const BuiltinRegistration* table, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
         Code_Function_Add(table[i].name, table[i].function, table[i].argumentCount, table[i].flag);
-    return g_table.count;
+    return g_Core.functions.count;
 }
 
 void Code_Function_Replace(const char* name, BuiltinFunction function)
 {
     if (!name || !function) return;
-    for (int32_t i = 0; i < g_table.count; ++i) {
-        if (strcmp(g_table.entries[i].name, name) == 0) {
-            g_table.entries[i].function = function;
-            g_table.entries[i].replaced = true;
-            DecideInlineCalls(g_table.entries[i]);
+    for (int32_t i = 0; i < g_Core.functions.count; ++i) {
+        if (strcmp(g_Core.functions.entries[i].name, name) == 0) {
+            g_Core.functions.entries[i].function = function;
+            g_Core.functions.entries[i].replaced = true;
+            DecideInlineCalls(g_Core.functions.entries[i]);
             return;
         }
     }
@@ -233,8 +230,8 @@ bool FindNamed(const char* name, int32_t* number, const BuiltinIndex* index)
         *number = found->second;
         return true;
     }
-    for (int32_t i = 0; i < g_table.count; ++i) {
-        if (strcmp(g_table.entries[i].name, name) == 0) {
+    for (int32_t i = 0; i < g_Core.functions.count; ++i) {
+        if (strcmp(g_Core.functions.entries[i].name, name) == 0) {
             *number = i;
             return true;
         }
@@ -260,41 +257,41 @@ bool Code_Function_GetInfo(int32_t number, const char** name, BuiltinFunction* f
 
 const BuiltinFunctionEntry* Code_Function_Entry(int32_t number)
 {
-    return number >= 0 && number < g_table.count ? &g_table.entries[number] : nullptr;
+    return number >= 0 && number < g_Core.functions.count ? &g_Core.functions.entries[number] : nullptr;
 }
 
-int32_t Code_Function_Count() { return g_table.count; }
+int32_t Code_Function_Count() { return g_Core.functions.count; }
 
 void Code_Function_SetSampling(bool sampling)
 {
-    g_table.inlineCount = sampling || g_memoryLogging ? 0 : g_table.count;
+    g_Core.functions.inlineCount = sampling || g_memoryLogging ? 0 : g_Core.functions.count;
 }
 
 void Code_Function_SetMemoryLogging(bool logging)
 {
     g_memoryLogging = logging;
-    g_table.inlineCount = InlineCount();
+    g_Core.functions.inlineCount = InlineCount();
 }
-int32_t Code_Function_Capacity() { return g_table.capacity; }
+int32_t Code_Function_Capacity() { return g_Core.functions.capacity; }
 
 void Code_Function_Free()
 {
-    MemoryManager_Free(g_table.entries);
-    g_table = BuiltinTable{};
+    MemoryManager_Free(g_Core.functions.entries);
+    g_Core.functions = BuiltinTable{};
     g_RunningBuiltin = nullptr;
 }
 
 void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count)
 {
     BuiltinIndex index;
-    index.reserve(size_t(g_table.count));
-    for (int32_t i = 0; i < g_table.count; ++i) index.emplace(g_table.entries[i].name, i);
+    index.reserve(size_t(g_Core.functions.count));
+    for (int32_t i = 0; i < g_Core.functions.count; ++i) index.emplace(g_Core.functions.entries[i].name, i);
     for (size_t i = 0; i < count; ++i) {
         if (FindNamed(records[i].name, &records[i].number, &index)) continue;
         const char* name = records[i].name ? records[i].name : "";
         size_t k = 0;
-        while (k < g_table.missingNames.size() && g_table.missingNames[k] != name) ++k;
-        if (k == g_table.missingNames.size()) g_table.missingNames.emplace_back(name);
+        while (k < g_Core.functions.missingNames.size() && g_Core.functions.missingNames[k] != name) ++k;
+        if (k == g_Core.functions.missingNames.size()) g_Core.functions.missingNames.emplace_back(name);
         records[i].number = MissingNumber(k);
     }
 }
@@ -302,9 +299,9 @@ void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count)
 ScriptValue& Code_CallBuiltinGate(CInstance* self, CInstance* other, ScriptValue& result, int32_t argc, int32_t number,
                                   ScriptValue** args)
 {
-    if (static_cast<uint32_t>(number) >= static_cast<uint32_t>(g_table.count)) [[unlikely]]
+    if (static_cast<uint32_t>(number) >= static_cast<uint32_t>(g_Core.functions.count)) [[unlikely]]
         return CallExtensionOrUnknown(result, number, argc, args);
-    const BuiltinFunctionEntry* entry = &g_table.entries[number];
+    const BuiltinFunctionEntry* entry = &g_Core.functions.entries[number];
     // Many arguments, a negative count, or a registered count past the stack's slots.
     if (static_cast<uint32_t>(argc) > kStackArguments || entry->argumentCount > static_cast<int32_t>(kStackArguments))
         [[unlikely]] return CallWithHeapArguments(self, other, result, argc, number, args);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/core/CoreState.h"
 #include "runner/core/ScriptValue.h"
 
 class CInstance;
@@ -95,19 +96,8 @@ void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count);
 // a replaced function).
 extern const BuiltinFunctionEntry* g_RunningBuiltin;
 
-// The table the gate reads (the registry's own; nothing else writes it). inlineCount is the number of
-// entries the inline gate below calls: the count, or 0 while the profiler samples or the memory log is open
-// (every call then takes the whole gate), so the inline gate tests one number.
-struct BuiltinTable {
-    BuiltinFunctionEntry* entries = nullptr;
-    int32_t count = 0;
-    int32_t capacity = 0;
-    int32_t inlineCount = 0;
-    // Names the compiled game asked for and nothing had; name k has the number -2 - k.
-    std::vector<std::string> missingNames;
-};
-// The registry's one state; Code_Function_Free assigns it fresh (the core's reset calls it).
-extern BuiltinTable g_BuiltinTable;
+// The table the gate reads is `g_Core.functions` (CoreState.h); Code_Function_Free assigns it fresh (the core's
+// reset calls it).
 // The profiler tells the gate when its sampling starts and stops.
 void Code_Function_SetSampling(bool sampling);
 // The memory log tells the gate when it opens and closes (it names the running built-in of every block).
@@ -124,7 +114,7 @@ ScriptValue& Code_CallBuiltinGateInPlace(CInstance* self, CInstance* other, Scri
 // nothing to release, neither the profiler sampling nor the memory log open.
 inline bool Code_InlineGateTakes(int32_t number, int32_t argc, const ScriptValue& result)
 {
-    return static_cast<uint32_t>(number) < static_cast<uint32_t>(g_BuiltinTable.inlineCount) &&
+    return static_cast<uint32_t>(number) < static_cast<uint32_t>(g_Core.functions.inlineCount) &&
            static_cast<uint32_t>(argc) <= static_cast<uint32_t>(BUILTIN_INLINE_ARGUMENTS) &&
            ((result.kind - 1) & KIND_MASK) >= 3;
 }
@@ -160,7 +150,7 @@ inline ScriptValue& Code_CallBuiltin(CInstance* self, CInstance* other, ScriptVa
     if (Code_InlineGateTakes(number, argc, result)) [[likely]] {
         ScriptValue copied[BUILTIN_INLINE_ARGUMENTS];
         for (int32_t i = 0; i < argc; ++i) copied[i] = *args[i];
-        return Code_CallInlineEntry(&g_BuiltinTable.entries[number], self, other, result, argc, copied);
+        return Code_CallInlineEntry(&g_Core.functions.entries[number], self, other, result, argc, copied);
     }
     return Code_CallBuiltinGate(self, other, result, argc, number, args);
 }
@@ -175,7 +165,7 @@ inline ScriptValue& Code_CallBuiltinInPlace(CInstance* self, CInstance* other, S
                                             int32_t number, ScriptValue* args)
 {
     if (Code_InlineGateTakes(number, argc, result)) [[likely]]
-        return Code_CallInlineEntry(&g_BuiltinTable.entries[number], self, other, result, argc, args);
+        return Code_CallInlineEntry(&g_Core.functions.entries[number], self, other, result, argc, args);
     return Code_CallBuiltinGateInPlace(self, other, result, argc, number, args);
 }
 // Its name, or "<unknown>" outside any built-in.

@@ -1,31 +1,25 @@
 // Built-in variable registry: one fixed array of entries and the count in use.
 #include "runner/core/BuiltinVariables.h"
 
+#include "runner/core/CoreState.h"
 #include "runner/core/ErrorReport.h"
 
 #include <cstring>
 
-namespace {
-struct BuiltinTable {
-    BuiltinVariableEntry entries[BUILTIN_VARIABLE_CAPACITY];
-    int32_t count;
-};
-BuiltinTable g_Builtins; // state: Core_Reset
-}
 
 void Variable_RegisterBuiltin(const char* name, BuiltinGetter getter, BuiltinSetter setter)
 {
-    if (g_Builtins.count >= BUILTIN_VARIABLE_CAPACITY) {
+    if (g_Core.variables.count >= BUILTIN_VARIABLE_CAPACITY) {
         Error_MessageBox("INTERNAL ERROR: Adding too many variables");
         return;
     }
-    BuiltinVariableEntry& entry = g_Builtins.entries[g_Builtins.count];
+    BuiltinVariableEntry& entry = g_Core.variables.entries[g_Core.variables.count];
     Code_Free(entry.name);
     entry.name = String_Duplicate(name ? name : "");
     entry.getter = getter;
     entry.setter = setter;
     entry.canSet = setter != nullptr;
-    ++g_Builtins.count;
+    ++g_Core.variables.count;
 }
 
 void Variable_RegisterBuiltinTable(const BuiltinVariableRow* rows, int32_t count)
@@ -36,14 +30,14 @@ void Variable_RegisterBuiltinTable(const BuiltinVariableRow* rows, int32_t count
 int32_t Variable_FindBuiltin(const char* name)
 {
     if (!name) return -1;
-    for (int32_t i = 0; i < g_Builtins.count; ++i)
-        if (g_Builtins.entries[i].name && strcmp(g_Builtins.entries[i].name, name) == 0) return i;
+    for (int32_t i = 0; i < g_Core.variables.count; ++i)
+        if (g_Core.variables.entries[i].name && strcmp(g_Core.variables.entries[i].name, name) == 0) return i;
     return -1;
 }
 
 const BuiltinVariableEntry* Variable_BuiltinEntry(int32_t id)
 {
-    return id >= 0 && id < g_Builtins.count ? &g_Builtins.entries[id] : nullptr;
+    return id >= 0 && id < g_Core.variables.count ? &g_Core.variables.entries[id] : nullptr;
 }
 
 const char* Variable_BuiltinName(int32_t id)
@@ -52,7 +46,7 @@ const char* Variable_BuiltinName(int32_t id)
     return entry && entry->name ? entry->name : "<unknown built-in variable>";
 }
 
-int32_t Variable_BuiltinCount() { return g_Builtins.count; }
+int32_t Variable_BuiltinCount() { return g_Core.variables.count; }
 
 bool Variable_BuiltinCanSet(int32_t id)
 {
@@ -76,7 +70,7 @@ bool Variable_SetBuiltin(CInstance* self, int32_t id, int32_t index, const Scrip
 void Variable_ClearBuiltinEntries()
 {
     // Names still held (a fill without a free in between) go first, so nothing leaks.
-    for (BuiltinVariableEntry& entry : g_Builtins.entries) {
+    for (BuiltinVariableEntry& entry : g_Core.variables.entries) {
         Code_Free(entry.name);
         entry = BuiltinVariableEntry{};
     }
@@ -85,5 +79,5 @@ void Variable_ClearBuiltinEntries()
 void Variable_FreeBuiltinTable()
 {
     Variable_ClearBuiltinEntries();
-    g_Builtins.count = 0;
+    g_Core.variables.count = 0;
 }

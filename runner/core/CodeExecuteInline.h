@@ -1,6 +1,7 @@
 // Running a code object whose result nobody reads, with the compiled-function case inline for the event walks.
 #pragma once
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/profiler/Profiler.h"
@@ -16,20 +17,20 @@ inline bool Code_RunsCompiled(const CCode* code)
 // its duration, one profiler sample when the profiler runs.
 inline void Code_RunCompiled(CInstance* self, CInstance* other, const CCode* code)
 {
-    g_RuntimeErrors.occurred = false;
-    const char* outerName = g_Execution.codeName;
-    g_Execution.codeName = code->name;
+    g_Core.runtimeErrors.occurred = false;
+    const char* outerName = g_Core.execution.codeName;
+    g_Core.execution.codeName = code->name;
     {
         ProfileScope sample(PROFILE_CODE, uint32_t(code->index));
         code->compiled->function(self, other);
     }
-    g_Execution.codeName = outerName;
+    g_Core.execution.codeName = outerName;
 }
 
 // Code_ExecuteOrError with the result dropped; a compiled function makes no result, so none is made.
 inline bool Code_ExecuteDiscarding(CInstance* self, CInstance* other, CCode* code)
 {
-    if (g_CodeExecutionEnabled && code && Code_RunsCompiled(code)) {
+    if (g_Core.codeExecutionEnabled && code && Code_RunsCompiled(code)) {
         Code_RunCompiled(self, other, code);
         return true;
     }

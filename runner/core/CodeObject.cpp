@@ -3,24 +3,14 @@
 #include "runner/core/CodeExecuteInline.h"
 #include "runner/core/profiler/Profiler.h"
 
+#include "runner/core/CoreState.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 
 #include <vector>
 
-bool g_CodeExecutionEnabled = true; // state: the shell's row, then the pass's command line ("-oldexec")
-
 namespace {
-
-struct CodeState {
-    CodeGameInfo game;
-    CCode* listHead = nullptr;
-    int32_t listCount = 0;
-    std::vector<CCode*> table;
-    std::vector<BytecodeEntry> bytecode;
-};
-CodeState g_Code; // state: Core_Reset
 
 void BindBytecode(CCode* code, const BytecodeEntry& entry)
 {
@@ -37,23 +27,23 @@ void BindBytecode(CCode* code, const BytecodeEntry& entry)
 
 bool Code_HasBytecode(int32_t index)
 {
-    return index >= 0 && index < static_cast<int32_t>(g_Code.bytecode.size()) && g_Code.bytecode[index].buffer;
+    return index >= 0 && index < static_cast<int32_t>(g_Core.code.bytecode.size()) && g_Core.code.bytecode[index].buffer;
 }
 
 void Code_SetBytecodeEntries(const BytecodeEntry* entries, int32_t count)
 {
-    g_Code.bytecode.assign(entries, entries + (count > 0 ? count : 0));
-    for (CCode* code = g_Code.listHead; code; code = code->next)
-        if (Code_HasBytecode(code->index)) BindBytecode(code, g_Code.bytecode[code->index]);
+    g_Core.code.bytecode.assign(entries, entries + (count > 0 ? count : 0));
+    for (CCode* code = g_Core.code.listHead; code; code = code->next)
+        if (Code_HasBytecode(code->index)) BindBytecode(code, g_Core.code.bytecode[code->index]);
 }
 
-void Code_SetGameInfo(const CodeGameInfo& info) { g_Code.game = info; }
-const CodeGameInfo& Code_GetGameInfo() { return g_Code.game; }
+void Code_SetGameInfo(const CodeGameInfo& info) { g_Core.code.game = info; }
+const CodeGameInfo& Code_GetGameInfo() { return g_Core.code.game; }
 
 CCode::CCode(int32_t index_, int32_t flag) : index(index_)
 {
     constant = Value_MakeReal(0.0);
-    const CodeGameInfo& game = g_Code.game;
+    const CodeGameInfo& game = g_Core.code.game;
     if (game.compiled) {
         if (index_ >= 0 && index_ < game.functionCount) {
             compiled = &game.functions[index_];
@@ -64,13 +54,13 @@ CCode::CCode(int32_t index_, int32_t flag) : index(index_)
         // Bytecode buffers are bound by the interpreter's loader; without one there is nothing to run.
         sourceText = "";
     }
-    if (Code_HasBytecode(index_)) BindBytecode(this, g_Code.bytecode[index_]);
+    if (Code_HasBytecode(index_)) BindBytecode(this, g_Core.code.bytecode[index_]);
     kind = flag == 1 ? CODE_KIND_CODE_FLAGGED : CODE_KIND_CODE;
     if (index_ >= 0) {
-        next = g_Code.listHead;
+        next = g_Core.code.listHead;
         if (next) next->previous_ = this;
-        g_Code.listHead = this;
-        ++g_Code.listCount;
+        g_Core.code.listHead = this;
+        ++g_Core.code.listCount;
         listed_ = true;
     }
 }
@@ -78,9 +68,9 @@ CCode::CCode(int32_t index_, int32_t flag) : index(index_)
 CCode::~CCode()
 {
     if (listed_) {
-        (previous_ ? previous_->next : g_Code.listHead) = next;
+        (previous_ ? previous_->next : g_Core.code.listHead) = next;
         if (next) next->previous_ = previous_;
-        --g_Code.listCount;
+        --g_Core.code.listCount;
     }
     Value_Release(&constant);
 }
@@ -88,36 +78,36 @@ CCode::~CCode()
 int32_t Code_AddCodeObject(int32_t index, int32_t flag)
 {
     CCode* code = nullptr;
-    if ((g_Code.game.hasCodeChunk || g_Code.game.compiled) && index != -1) code = new CCode(index, flag);
-    g_Code.table.push_back(code);
-    return static_cast<int32_t>(g_Code.table.size()) - 1;
+    if ((g_Core.code.game.hasCodeChunk || g_Core.code.game.compiled) && index != -1) code = new CCode(index, flag);
+    g_Core.code.table.push_back(code);
+    return static_cast<int32_t>(g_Core.code.table.size()) - 1;
 }
 
 CCode* Code_GetCodeObject(int32_t position)
 {
-    if (position < 0 || position >= static_cast<int32_t>(g_Code.table.size())) return nullptr;
-    return g_Code.table[position];
+    if (position < 0 || position >= static_cast<int32_t>(g_Core.code.table.size())) return nullptr;
+    return g_Core.code.table[position];
 }
 
-int32_t Code_CodeObjectCount() { return static_cast<int32_t>(g_Code.table.size()); }
-CCode* Code_FirstListed() { return g_Code.listHead; }
-int32_t Code_ListedCount() { return g_Code.listCount; }
+int32_t Code_CodeObjectCount() { return static_cast<int32_t>(g_Core.code.table.size()); }
+CCode* Code_FirstListed() { return g_Core.code.listHead; }
+int32_t Code_ListedCount() { return g_Core.code.listCount; }
 
 bool Code_Execute(CInstance* self, CInstance* other, CCode* code, ScriptValue* result, void*)
 {
-    if (!g_CodeExecutionEnabled || !code) return true;
+    if (!g_Core.codeExecutionEnabled || !code) return true;
     if (Code_RunsCompiled(code)) {
         Code_RunCompiled(self, other, code);
         return true;
     }
-    g_RuntimeErrors.occurred = false;
+    g_Core.runtimeErrors.occurred = false;
     if (code->kind == CODE_KIND_CODE || code->kind == CODE_KIND_CODE_FLAGGED) {
         // The runtime-error report names the code object that runs.
-        const char* outerName = g_Execution.codeName;
-        g_Execution.codeName = code->name;
+        const char* outerName = g_Core.execution.codeName;
+        g_Core.execution.codeName = code->name;
         ProfileScope sample(PROFILE_CODE, uint32_t(code->index));
         if (code->codeBuffer && g_CoreUpCalls.runBytecode) g_CoreUpCalls.runBytecode(code, self, other, result);
-        g_Execution.codeName = outerName;
+        g_Core.execution.codeName = outerName;
     } else if (code->kind == CODE_KIND_CONSTANT && result) {
         Value_Release(result);
         Value_CopyInto(result, &code->constant);
@@ -137,9 +127,9 @@ bool Code_ExecuteOrError(CInstance* self, CInstance* other, CCode* code, ScriptV
 
 void Code_ResetCodeObjects()
 {
-    for (CCode* code : g_Code.table) delete code;
-    g_Code.table.clear();
+    for (CCode* code : g_Core.code.table) delete code;
+    g_Core.code.table.clear();
     // Objects made outside the table (events' own codes) stay listed until their owners delete them.
-    g_Code.game = {};
-    g_Code.bytecode.clear();
+    g_Core.code.game = {};
+    g_Core.code.bytecode.clear();
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "runner/core/CodeEntries.h"
 #include "runner/core/ScriptValue.h"
 
 class CInstance;
@@ -51,32 +52,15 @@ private:
     bool listed_ = false;
 };
 
-// What the loader tells the code objects about the game: its compiled functions (by code index) and
-// whether the data file carries bytecode.
-struct CodeGameInfo {
-    const CompiledFunctionEntry* functions = nullptr;
-    int32_t functionCount = 0;
-    bool compiled = false;
-    bool hasCodeChunk = false;
-};
 void Code_SetGameInfo(const CodeGameInfo& info);
 const CodeGameInfo& Code_GetGameInfo();
 
-// The code chunk's entries by code index: a code object whose index has a buffer runs it as bytecode, also
-// in a game with a compiled table. Setting the table binds the code objects that exist already.
-struct BytecodeEntry {
-    const char* name = nullptr;
-    VMBuffer* buffer = nullptr; // owned by the bytecode loader
-    int32_t entryOffset = 0;
-    int32_t localCount = 0;
-    int32_t argumentCount = 0;
-    const char* sourceText = nullptr; // from the debug information, when there is one
-};
+// The code chunk's entries by code index (CodeEntries.h): a code object whose index has a buffer runs it as
+// bytecode, also in a game with a compiled table. Setting the table binds the code objects that exist already.
 void Code_SetBytecodeEntries(const BytecodeEntry* entries, int32_t count);
 bool Code_HasBytecode(int32_t index);
 
-// Cleared by "-oldexec": no code runs at all.
-extern bool g_CodeExecutionEnabled;
+// Whether code runs at all ("-oldexec" clears it) is `g_Core.codeExecutionEnabled` (CoreState.h).
 
 // The code-object table: positions are the numbers scripts, events and rooms keep for their code.
 int32_t Code_AddCodeObject(int32_t index, int32_t flag);

@@ -2,6 +2,7 @@
 #include "runner/core/Constants.h"
 
 #include "runner/core/ConstantTable.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 
@@ -9,17 +10,7 @@
 #include <cstring>
 #include <strings.h>
 
-bool g_ConstantsNoDllCalls = false; // state: set by every start-up
-std::vector<OptionConstant> g_OptionConstants; // state: the options chunk's defaults, put back by the load column
-
 namespace {
-struct ConstantTableState {
-    char** names = nullptr;
-    ScriptValue* values = nullptr;
-    int32_t count = 0;
-};
-ConstantTableState g_Constants; // state: Core_Reset
-
 bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 // Blanks, control characters and every byte from 128 up (signed 8-bit <= 32).
@@ -35,19 +26,19 @@ void Code_Constant_Init()
 {
     for (size_t i = 0; i < kBuiltinConstantFamilyCount; ++i) {
         const ConstantFamily& family = kBuiltinConstantFamilies[i];
-        if (family.always || !g_ConstantsNoDllCalls) AddFamily(family);
+        if (family.always || !g_Core.constantsNoDllCalls) AddFamily(family);
     }
     AddFamily(kPlatformConstants);
 }
 
 void Code_Constant_Add(const char* name, const ScriptValue* value)
 {
-    int32_t n = g_Constants.count + 1;
-    g_Constants.names = static_cast<char**>(Code_Realloc(g_Constants.names, sizeof(char*) * n, __LINE__));
-    g_Constants.values = static_cast<ScriptValue*>(Code_Realloc(g_Constants.values, sizeof(ScriptValue) * n, __LINE__));
-    g_Constants.count = n;
-    g_Constants.names[n - 1] = String_Duplicate(name ? name : "");
-    ScriptValue* slot = &g_Constants.values[n - 1];
+    int32_t n = g_Core.constants.count + 1;
+    g_Core.constants.names = static_cast<char**>(Code_Realloc(g_Core.constants.names, sizeof(char*) * n, __LINE__));
+    g_Core.constants.values = static_cast<ScriptValue*>(Code_Realloc(g_Core.constants.values, sizeof(ScriptValue) * n, __LINE__));
+    g_Core.constants.count = n;
+    g_Core.constants.names[n - 1] = String_Duplicate(name ? name : "");
+    ScriptValue* slot = &g_Core.constants.values[n - 1];
     *slot = Value_MakeUndefined();
     Value_CopyInto(slot, value);
 }
@@ -85,7 +76,7 @@ bool Code_Constant_Define(const char* text)
 
 bool Code_Constant_Prepare()
 {
-    for (const OptionConstant& constant : g_OptionConstants)
+    for (const OptionConstant& constant : g_Core.optionConstants)
         if (!Code_Constant_Define(constant.name.c_str())) return false;
     return true;
 }
@@ -93,27 +84,27 @@ bool Code_Constant_Prepare()
 const ScriptValue* Code_Constant_Find(const char* name)
 {
     if (!name) return nullptr;
-    for (int32_t i = g_Constants.count - 1; i >= 0; --i)
-        if (strcasecmp(g_Constants.names[i], name) == 0) return &g_Constants.values[i];
+    for (int32_t i = g_Core.constants.count - 1; i >= 0; --i)
+        if (strcasecmp(g_Core.constants.names[i], name) == 0) return &g_Core.constants.values[i];
     return nullptr;
 }
 
-int32_t Code_Constant_Count() { return g_Constants.count; }
+int32_t Code_Constant_Count() { return g_Core.constants.count; }
 
 const char* Code_Constant_Name(int32_t index)
 {
-    return index >= 0 && index < g_Constants.count ? g_Constants.names[index] : nullptr;
+    return index >= 0 && index < g_Core.constants.count ? g_Core.constants.names[index] : nullptr;
 }
 
 void Code_Constant_Free()
 {
-    for (int32_t i = 0; i < g_Constants.count; ++i) {
-        Code_Free(g_Constants.names[i]);
-        Value_Release(&g_Constants.values[i]);
+    for (int32_t i = 0; i < g_Core.constants.count; ++i) {
+        Code_Free(g_Core.constants.names[i]);
+        Value_Release(&g_Core.constants.values[i]);
     }
-    Code_Free(g_Constants.names);
-    Code_Free(g_Constants.values);
-    g_Constants = ConstantTableState{};
+    Code_Free(g_Core.constants.names);
+    Code_Free(g_Core.constants.values);
+    g_Core.constants = ConstantTableState{};
 }
 
 bool Code_ResolveResourceName(const char* name, ScriptValue* out)
@@ -130,10 +121,10 @@ bool Code_ResolveResourceName(const char* name, ScriptValue* out)
             return true;
         }
     }
-    for (int32_t i = g_Constants.count - 1; i >= 0; --i) {
-        if (strcmp(g_Constants.names[i], name) == 0) {
+    for (int32_t i = g_Core.constants.count - 1; i >= 0; --i) {
+        if (strcmp(g_Core.constants.names[i], name) == 0) {
             Value_Release(out);
-            Value_CopyInto(out, &g_Constants.values[i]);
+            Value_CopyInto(out, &g_Core.constants.values[i]);
             return true;
         }
     }

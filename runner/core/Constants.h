@@ -10,15 +10,15 @@
 
 #include "runner/core/ScriptValue.h"
 
-// Set from the command line ("-steam"): the mode without DLL calls leaves out the dll_ constants.
-extern bool g_ConstantsNoDllCalls;
+// Set from the command line ("-steam"), `g_Core.constantsNoDllCalls` (CoreState.h): the mode without DLL
+// calls leaves out the dll_ constants.
 
 // The constants the game's options name (name and value text pairs, in list order); set by the loader.
 struct OptionConstant {
     std::string name;
     std::string value;
 };
-extern std::vector<OptionConstant> g_OptionConstants;
+// The loader sets them in `g_Core.optionConstants` (CoreState.h).
 
 void Code_Constant_Init();
 void Code_Constant_Add(const char* name, const ScriptValue* value);

@@ -1,4 +1,4 @@
-// The script core's reset, and its up-call table.
+// The script core's record and reset, and its up-call table.
 #include "runner/core/CoreState.h"
 
 #include "runner/core/BuiltinRegistry.h"
@@ -10,6 +10,9 @@
 #include "runner/core/Random.h"
 #include "runner/core/RuntimeError.h"
 
+// No static initialiser reads it: nothing runs game code, reports an error or draws a random number before
+// main.
+CoreState g_Core; // state: Core_Reset, and the shell for the fields it sets
 CoreUpCalls g_CoreUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 void Core_Reset()
@@ -18,9 +21,10 @@ void Core_Reset()
     Code_Constant_Free();
     Variable_FreeBuiltinTable();
     Code_Function_Free();
-    g_Execution = ExecutionContext{};
-    g_RuntimeErrors = RuntimeErrorState{};
-    g_ErrorDisplay.ending = false; // its settings stay: the command line's and the walk's
-    g_ErrorDisplay.lastError.clear();
+    g_Core.execution = ExecutionContext{};
+    g_Core.runtimeErrors = RuntimeErrorState{};
+    g_Core.argumentRelative = false;
+    g_Core.errorDisplay.ending = false; // its settings stay: the command line's and the walk's
+    g_Core.errorDisplay.lastError.clear();
     Random_Reset();
 }

@@ -1,19 +1,22 @@
-// The script core's reset: one call puts every per-pass table and setting of the core back to its start.
+// The script core's state in one record, and its one reset.
 //
-// The core's states stay beside the code that keeps them, and Core_Reset assigns each fresh:
-// `g_BuiltinTable` (BuiltinRegistry.h: the built-in functions and the names nothing had), the built-in
-// variable table (BuiltinVariables.cpp), the constant table (Constants.cpp), the code objects and the
-// game's code information (CodeObject.cpp), `g_Execution` (ErrorReport.h: where the running code is),
-// `g_RuntimeErrors` (RuntimeError.h), the error display's pass part (`g_ErrorDisplay.ending` and
-// `lastError`: an error that ended the last game neither silences nor names this game's errors) and the
-// random generator (Random.cpp: seed 0).
+// Core_Reset (the library table's "core" row) puts back, in `g_Core`: the built-in functions and the names
+// nothing had (`functions`, BuiltinRegistry.cpp), the built-in variable table (`variables`,
+// BuiltinVariables.cpp), the constant table (`constants`, Constants.cpp), the code objects and the game's
+// code information (`code`, CodeObject.cpp), where the running code is (`execution`, ErrorReport.h), the
+// error flags (`runtimeErrors`, RuntimeError.h), the actions' relative flag (`argumentRelative`), the error
+// display's pass part (`errorDisplay.ending` and `lastError`: an error that ended the last game neither
+// silences nor names this game's errors) and the random generator (`random`, Random.cpp: seed 0).
 //
-// What stays outside them, and why:
+// The record's fields set by others, and what puts them back:
+// - The shell for every pass: `pendingRoom` and `codeExecutionEnabled` (the shell's row puts them back,
+//   then the command line, "-oldexec"), `constantsNoDllCalls` and the message boxes' game name (`gameName`,
+//   every start-up), `optionConstants` (the options chunk's defaults, run by the load column) and the error
+//   display's abort-on-every-error setting (every walk); the error form (`errorForm`) is made afresh by every
+//   start-up.
+//
+// What stays outside the record, and why:
 // - The up-call table (`g_CoreUpCalls`, CoreUpCalls.h): the wiring step fills it after the reset.
-// - Set by the shell for every pass, read here: `g_PendingRoom` and `g_CodeExecutionEnabled` (the shell's
-//   row puts them back, then the command line), `g_ConstantsNoDllCalls` and the message boxes' game name (every
-//   start-up), `g_OptionConstants` (the options chunk's defaults, run by the load column) and the error
-//   display's abort-on-every-error setting (every walk); the error form is made afresh by every start-up.
 // - Kept by the process across passes: the consoles' state (Console.cpp: the files, head-less mode, the
 //   debugger link's listener, which the wiring step sets), the memory manager's lock and total
 //   (MemoryManager.cpp), the pools' state and the memory log's (MemoryPools.cpp, MemoryLog.cpp; the
@@ -30,6 +33,110 @@
 // - Test seams: the consoles' listener (Console.h), the process-exit hook (ProcessExit.h) and the clock's
 //   and the wait's (Timing.h).
 #pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runner/core/BuiltinVariables.h"
+#include "runner/core/CodeEntries.h"
+#include "runner/core/Constants.h"
+#include "runner/core/EventEpoch.h"
+#include "runner/core/Random.h"
+#include "runner/core/ScriptValue.h"
+
+class CCode;
+struct BuiltinFunctionEntry;
+
+// The built-in function table the call gate reads (the registry's own; nothing else writes it). inlineCount
+// is the number of entries the inline gate calls: the count, or 0 while the profiler samples or the memory
+// log is open (every call then takes the whole gate), so the inline gate tests one number.
+struct BuiltinTable {
+    BuiltinFunctionEntry* entries = nullptr;
+    int32_t count = 0;
+    int32_t capacity = 0;
+    int32_t inlineCount = 0;
+    // Names the compiled game asked for and nothing had; name k has the number -2 - k.
+    std::vector<std::string> missingNames;
+};
+
+// The built-in variables: one fixed array of entries and the count in use.
+struct BuiltinVariableTable {
+    BuiltinVariableEntry entries[BUILTIN_VARIABLE_CAPACITY] = {};
+    int32_t count = 0;
+};
+
+// The script constants: two parallel arrays (names and values) that grow by one per constant.
+struct ConstantTableState {
+    char** names = nullptr;
+    ScriptValue* values = nullptr;
+    int32_t count = 0;
+};
+
+// The code objects: the game's code information, the list of live objects, the table by code index and the
+// code chunk's entries.
+struct CodeState {
+    CodeGameInfo game;
+    CCode* listHead = nullptr;
+    int32_t listCount = 0;
+    std::vector<CCode*> table;
+    std::vector<BytecodeEntry> bytecode;
+};
+
+// What is running, as the error report reads it; the event code keeps it current.
+struct ExecutionContext {
+    EpochWord<int32_t> eventType = 0;
+    EpochWord<int32_t> eventNumber = 0;   // or the timeline moment
+    EpochWord<int32_t> objectIndex = -1;  // or the timeline index
+    int32_t actionNumber = 0;
+    const char* shaderName = nullptr;
+    bool fragmentShader = false;
+    EpochWord<const char*> codeName = nullptr; // the running code object, when one runs
+    bool operator==(const ExecutionContext&) const = default;
+};
+
+// Settings and state of the error display.
+// (The process's "-headless" and "-noerrors" switches are g_Process's, ProcessState.h.)
+struct ErrorDisplayState {
+    bool abortOnEveryError = false;
+    bool ending = false;         // an error ended the game: later errors are ignored
+    std::string lastError;
+};
+
+// The error dialog's form: its text and whether it offers "Ignore".
+struct ErrorForm {
+    bool created = false;
+    std::string text;
+    bool mayContinue = false;
+};
+
+// Error suppression (set around a debugger watch evaluation) and the flag a suppressed error sets.
+struct RuntimeErrorState {
+    bool suppressed = false;
+    EpochWord<bool> occurred = false;
+    bool operator==(const RuntimeErrorState&) const = default;
+};
+
+struct CoreState {
+    BuiltinTable functions;
+    BuiltinVariableTable variables;
+    ConstantTableState constants;
+    bool constantsNoDllCalls = false;            // set by every start-up
+    std::vector<OptionConstant> optionConstants; // the options chunk's defaults
+    CodeState code;
+    bool codeExecutionEnabled = true;            // cleared by "-oldexec"
+    ExecutionContext execution;
+    // argument_relative: set by the actions "relative" and the game's relative blocks, clear while any
+    // event's code runs (each event puts the caller's value back after it).
+    EpochWord<bool> argumentRelative = false;
+    RuntimeErrorState runtimeErrors;
+    ErrorDisplayState errorDisplay;
+    ErrorForm errorForm;
+    std::string gameName;                        // the message boxes' caption
+    // Pending room change: ROOM_NONE, a room index, or one of the codes of GameState.h.
+    EpochWord<int32_t> pendingRoom = -1;
+    RandomState random = Random_MakeSeeded(0);
+};
+extern CoreState g_Core;
 
 // Empties the registries, the constants and the code objects (the rooms, whose creation codes live there,
 // are reset first), clears the execution context, the error flags and the error display's pass part, and

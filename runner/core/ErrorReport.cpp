@@ -11,13 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-ExecutionContext g_Execution; // state: Core_Reset
-// state: Core_Reset puts back the pass part; "-headless" and "-noerrors" are the process's
-ErrorDisplayState g_ErrorDisplay;
-ErrorForm g_ErrorForm; // state: made afresh by every start-up
-
 namespace {
-std::string g_gameName; // state: set by every start-up
 constexpr size_t kReportLimit = 32767;
 const std::string kHashLine = std::string(92, '#') + "\n";
 const std::string kDashLine = std::string(92, '-') + "\n";
@@ -32,13 +26,13 @@ int32_t ActionNumberFromName(const char* name, int32_t fallback)
 }
 }
 
-void Error_SetGameName(const char* name) { g_gameName = name ? name : ""; }
+void Error_SetGameName(const char* name) { g_Core.gameName = name ? name : ""; }
 
 std::string Error_BuildReport(const char* message, bool fatal)
 {
     if (!message) message = "";
     const char* prefix = fatal ? "FATAL " : "";
-    const ExecutionContext& ctx = g_Execution;
+    const ExecutionContext& ctx = g_Core.execution;
     const ErrorNameLookups& names = g_CoreUpCalls.errorNames;
     int32_t action = ActionNumberFromName(ctx.codeName, ctx.actionNumber + 1);
 
@@ -78,14 +72,14 @@ std::string Error_BuildReport(const char* message, bool fatal)
 void Error_ReportRuntime(const char* message, bool fatal)
 {
     std::string report = Error_BuildReport(message, fatal);
-    if (!g_ErrorDisplay.ending) Error_Show(report.c_str(), fatal);
+    if (!g_Core.errorDisplay.ending) Error_Show(report.c_str(), fatal);
 }
 
 int Error_Show(const char* text, bool abort)
 {
     const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
-    if (g_ErrorDisplay.ending) return 0;
-    if (g_ErrorDisplay.abortOnEveryError) abort = true;
+    if (g_Core.errorDisplay.ending) return 0;
+    if (g_Core.errorDisplay.abortOnEveryError) abort = true;
     if (!g_Process.headless) {
         if (hooks.leaveFullScreen) hooks.leaveFullScreen();
         if (g_Process.showErrors) {
@@ -94,12 +88,12 @@ int Error_Show(const char* text, bool abort)
         }
     }
     if (hooks.clearInput) hooks.clearInput();
-    g_ErrorDisplay.lastError = text ? text : "";
-    if (!g_RuntimeErrors.suppressed) Console_GameOutput("ERROR!!! :: %s\n", text ? text : "");
-    g_RuntimeErrors.occurred = true;
+    g_Core.errorDisplay.lastError = text ? text : "";
+    if (!g_Core.runtimeErrors.suppressed) Console_GameOutput("ERROR!!! :: %s\n", text ? text : "");
+    g_Core.runtimeErrors.occurred = true;
     if (abort) {
-        g_ErrorDisplay.ending = true;
-        g_PendingRoom = ROOM_ABORT_GAME;
+        g_Core.errorDisplay.ending = true;
+        g_Core.pendingRoom = ROOM_ABORT_GAME;
         if (hooks.postQuit) hooks.postQuit();
     }
     return abort ? 1 : 0;
@@ -126,25 +120,25 @@ std::string Error_FormatDialogText(const char* text)
 
 void Error_CreateForm()
 {
-    g_ErrorForm = {};
-    g_ErrorForm.created = true;
+    g_Core.errorForm = {};
+    g_Core.errorForm.created = true;
 }
 
 bool Error_ShowDialog(const char* text, bool mayContinue)
 {
     const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
     if (hooks.leaveFullScreen) hooks.leaveFullScreen();
-    g_ErrorForm.text = Error_FormatDialogText(text);
-    g_ErrorForm.mayContinue = mayContinue;
+    g_Core.errorForm.text = Error_FormatDialogText(text);
+    g_Core.errorForm.mayContinue = mayContinue;
     if (!hooks.showDialog) return false;
-    return hooks.showDialog(g_ErrorForm.text.c_str(), mayContinue);
+    return hooks.showDialog(g_Core.errorForm.text.c_str(), mayContinue);
 }
 
 int Error_MessageBox(const char* text)
 {
     const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
     if (hooks.leaveFullScreen) hooks.leaveFullScreen();
-    if (!g_Process.headless && hooks.messageBox) return hooks.messageBox(text, g_gameName.c_str());
+    if (!g_Process.headless && hooks.messageBox) return hooks.messageBox(text, g_Core.gameName.c_str());
     Console_Output("%s\n", text ? text : "");
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runner/core/CoreState.h"
 #include "runner/core/EventEpoch.h"
 #include "runner/core/ProcessState.h"
 
@@ -10,27 +11,8 @@
 constexpr int32_t EVENT_TYPE_SHADER = -1;       // a shader failed to compile
 constexpr int32_t EVENT_TYPE_TIMELINE = 100000; // a timeline moment is running
 
-// What is running, as the report reads it; the event code keeps it current.
-struct ExecutionContext {
-    EpochWord<int32_t> eventType = 0;
-    EpochWord<int32_t> eventNumber = 0;   // or the timeline moment
-    EpochWord<int32_t> objectIndex = -1;  // or the timeline index
-    int32_t actionNumber = 0;
-    const char* shaderName = nullptr;
-    bool fragmentShader = false;
-    EpochWord<const char*> codeName = nullptr; // the running code object, when one runs
-    bool operator==(const ExecutionContext&) const = default;
-};
-extern ExecutionContext g_Execution;
-
-// Settings and state of the error display.
-// (The process's "-headless" and "-noerrors" switches are g_Process's, ProcessState.h.)
-struct ErrorDisplayState {
-    bool abortOnEveryError = false;
-    bool ending = false;         // an error ended the game: later errors are ignored
-    std::string lastError;
-};
-extern ErrorDisplayState g_ErrorDisplay;
+// Where the running code is (`g_Core.execution`) and the error display's state (`g_Core.errorDisplay`) are the
+// core's record's (CoreState.h).
 
 // Builds the report (heading, position, call stack) and shows it unless an error is already ending the game.
 void Error_ReportRuntime(const char* message, bool fatal);
@@ -44,13 +26,6 @@ bool Error_ShowDialog(const char* text, bool mayContinue);
 // The dialog's form of a text: an underscore line, then each line ended by "\r\n", tabs as seven blanks.
 std::string Error_FormatDialogText(const char* text);
 
-// The error dialog's form: its text and whether it offers "Ignore".
-struct ErrorForm {
-    bool created = false;
-    std::string text;
-    bool mayContinue = false;
-};
-extern ErrorForm g_ErrorForm;
 // Makes the error form once at start-up.
 void Error_CreateForm();
 

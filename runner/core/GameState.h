@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "runner/core/CoreState.h"
 #include "runner/core/EventEpoch.h"
 #include "runner/core/ProcessState.h"
 
@@ -12,7 +13,7 @@ constexpr int32_t ROOM_RESTART_GAME = -200;
 constexpr int32_t ROOM_LOAD_GAME = -300;
 constexpr int32_t ROOM_ABORT_GAME = -400;
 
-extern EpochWord<int32_t> g_PendingRoom;
+// The pending room change itself is `g_Core.pendingRoom` (CoreState.h).
 
 // Ends the running game at the next room change (the game_end built-in).
 void Builtin_GameEnd();

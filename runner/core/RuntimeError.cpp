@@ -7,7 +7,6 @@
 
 #include <cstdio>
 
-RuntimeErrorState g_RuntimeErrors; // state: Core_Reset
 
 namespace {
 constexpr size_t kMessageSize = 1024;
@@ -17,8 +16,8 @@ constexpr size_t kFormatBufferSize = 16384;
 
 void Code_RuntimeError(const char* format, ...)
 {
-    if (g_RuntimeErrors.suppressed) {
-        g_RuntimeErrors.occurred = true;
+    if (g_Core.runtimeErrors.suppressed) {
+        g_Core.runtimeErrors.occurred = true;
         return;
     }
     char message[kMessageSize];
@@ -26,11 +25,11 @@ void Code_RuntimeError(const char* format, ...)
     va_start(args, format);
     vsnprintf(message, sizeof message, format, args);
     va_end(args);
-    if (g_RuntimeErrors.suppressed) return;
+    if (g_Core.runtimeErrors.suppressed) return;
 
     Error_ReportRuntime(message, true);
     if (g_Process.returnToCallerGame) {
-        g_PendingRoom = ROOM_END_GAME;
+        g_Core.pendingRoom = ROOM_END_GAME;
         return;
     }
     Process_Exit(1);

@@ -4,19 +4,14 @@
 #include <cstddef>
 #include <string>
 
+#include "runner/core/CoreState.h"
 #include "runner/core/EventEpoch.h"
 
 // Reports a fatal runtime error and ends the process with code 1; in a game started by another game
 // that waits for its return, ends that game instead and returns. Also returns while errors are suppressed.
 void Code_RuntimeError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Error suppression (set around a debugger watch evaluation) and the flag a suppressed error sets.
-struct RuntimeErrorState {
-    bool suppressed = false;
-    EpochWord<bool> occurred = false;
-    bool operator==(const RuntimeErrorState&) const = default;
-};
-extern RuntimeErrorState g_RuntimeErrors;
+// Error suppression and the flag a suppressed error sets: `g_Core.runtimeErrors` (CoreState.h).
 
 // The console interface: destructor, a query answered by derived consoles, printf-style output.
 struct tagIConsole {

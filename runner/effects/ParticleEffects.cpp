@@ -34,8 +34,8 @@ struct Recipe {
     int32_t type(int32_t set) const { return g_Particles.effectTypes[set + size]; }
 };
 
-int32_t RoomWidth() { return g_BuiltinState.room ? g_BuiltinState.room->width : 0; }
-int32_t RoomHeight() { return g_BuiltinState.room ? g_BuiltinState.room->height : 0; }
+int32_t RoomWidth() { return g_Instance.builtins.room ? g_Instance.builtins.room->width : 0; }
+int32_t RoomHeight() { return g_Instance.builtins.room ? g_Instance.builtins.room->height : 0; }
 
 void Explosion(const Recipe& r)
 {
@@ -181,17 +181,17 @@ void EnsureSystem(int32_t* index, float depth)
 
 double Effect_TimeFactor()
 {
-    double s = g_BuiltinState.room ? g_BuiltinState.room->speed : 0;
-    if (g_BuiltinState.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS)
+    double s = g_Instance.builtins.room ? g_Instance.builtins.room->speed : 0;
+    if (g_Instance.builtins.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS)
         s = std::trunc(g_InstanceHooks.variables.frameClockGetFPS());
-    double r = g_BuiltinState.fps;
+    double r = g_Instance.builtins.fps;
     if (!(s > 30 && r > 30)) return 1;
     return s / r <= 1.2 ? 30 / s : 30 / r;
 }
 
 void Effect_EnsureSystems()
 {
-    EnsureSystem(&g_Particles.effectBelow, g_BuiltinState.newerDataFormat ? 50.0f : 100000.0f);
+    EnsureSystem(&g_Particles.effectBelow, g_Instance.builtins.newerDataFormat ? 50.0f : 100000.0f);
     EnsureSystem(&g_Particles.effectAbove, -100000.0f);
     if (g_Particles.effectsMade) return;
     for (int32_t& type : g_Particles.effectTypes) type = ParticleType_Create();

@@ -17,6 +17,7 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/model/Graphics3D.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 #include <SDL.h>
@@ -66,8 +67,8 @@ bool GR_D3D_CreateDevice(void* window, int width, int height, uint32_t flags)
     d.exists = true;
     d.backWidth = width;
     d.backHeight = height;
-    g_BuiltinState.browserWidth = width; // browser_width and browser_height show the back buffer
-    g_BuiltinState.browserHeight = height;
+    g_Instance.builtins.browserWidth = width; // browser_width and browser_height show the back buffer
+    g_Instance.builtins.browserHeight = height;
     // The sample counts the device's back buffer can take (display_aa).
     d.multisampleMask = 0;
     for (int samples : {2, 4, 8, 16})
@@ -150,8 +151,8 @@ bool GR_D3D_ResetDevice()
     }
     d.backWidth = width;
     d.backHeight = height;
-    g_BuiltinState.browserWidth = width; // browser_width and browser_height show the back buffer
-    g_BuiltinState.browserHeight = height;
+    g_Instance.builtins.browserWidth = width; // browser_width and browser_height show the back buffer
+    g_Instance.builtins.browserHeight = height;
     if (!d.fullscreen) {
         d.lastWindowedWidth = width;
         d.lastWindowedHeight = height;

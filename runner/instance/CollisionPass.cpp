@@ -417,7 +417,7 @@ void Collision_NoteMoved(CInstance* instance)
 
 void HandleCollision()
 {
-    if (g_InstanceOptions.collisionTree) {
+    if (g_Instance.options.collisionTree) {
         Collision_TreePass();
         return;
     }

@@ -169,6 +169,6 @@ bool Collision_Instance(CInstance* self, CInstance* other, bool precise)
     if (!CollisionSprite(self, &a) || !CollisionSprite(other, &b)) return false;
     if (!precise || (!a.precise && !b.precise)) return true;
     auto hook = g_InstanceHooks.precise.pair;
-    bool truncate = g_InstanceOptions.collisionTree;
+    bool truncate = g_Instance.options.collisionTree;
     return !hook || hook(PoseOf(self, truncate), PoseOf(other, truncate));
 }

@@ -9,6 +9,7 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 
@@ -20,28 +21,13 @@ namespace {
 
 constexpr int32_t kMassDestruction = 250;
 
-struct Candidate {
-    CInstance* querying;
-    CInstance* found;
-};
-
-struct TreeState {
-    std::unique_ptr<RTree> tree;
-    uint32_t generation = 1; // a new tree takes a new generation: entries of an old tree are not held
-    CInstance* movedHead = nullptr;
-    CInstance* checkHead = nullptr;
-    CInstance* checkTail = nullptr;
-    std::vector<Candidate> candidates;
-    std::vector<CInstance*> scratch;
-    int32_t passNumber = 0;
-};
-TreeState g_Tree; // state: Instance_ResetSubsystem
+using Candidate = CollisionTreeState::Candidate;
 
 void UnlinkMoved(CInstance* inst)
 {
     if (!inst->onMovedList) return;
     if (inst->movedPrevious) inst->movedPrevious->movedNext = inst->movedNext;
-    else g_Tree.movedHead = inst->movedNext;
+    else g_Instance.tree.movedHead = inst->movedNext;
     if (inst->movedNext) inst->movedNext->movedPrevious = inst->movedPrevious;
     inst->movedNext = inst->movedPrevious = nullptr;
     inst->onMovedList = false;
@@ -51,9 +37,9 @@ void UnlinkCheck(CInstance* inst)
 {
     if (!inst->onCheckList) return;
     if (inst->checkPrevious) inst->checkPrevious->checkNext = inst->checkNext;
-    else g_Tree.checkHead = inst->checkNext;
+    else g_Instance.tree.checkHead = inst->checkNext;
     if (inst->checkNext) inst->checkNext->checkPrevious = inst->checkPrevious;
-    else g_Tree.checkTail = inst->checkPrevious;
+    else g_Instance.tree.checkTail = inst->checkPrevious;
     inst->checkNext = inst->checkPrevious = nullptr;
     inst->onCheckList = false;
 }
@@ -61,11 +47,11 @@ void UnlinkCheck(CInstance* inst)
 void PushCheck(CInstance* inst)
 {
     if (inst->onCheckList) return;
-    inst->checkPrevious = g_Tree.checkTail;
+    inst->checkPrevious = g_Instance.tree.checkTail;
     inst->checkNext = nullptr;
-    if (g_Tree.checkTail) g_Tree.checkTail->checkNext = inst;
-    else g_Tree.checkHead = inst;
-    g_Tree.checkTail = inst;
+    if (g_Instance.tree.checkTail) g_Instance.tree.checkTail->checkNext = inst;
+    else g_Instance.tree.checkHead = inst;
+    g_Instance.tree.checkTail = inst;
     inst->onCheckList = true;
 }
 
@@ -77,14 +63,14 @@ bool Held(const CInstance* inst)
     return inst->IsLive() && InRoom(inst) && inst->object && (inst->object->flags & OBJECT_FLAG_COLLISIONS);
 }
 
-bool InTree(const CInstance* inst) { return g_Tree.tree && inst->treeGeneration == g_Tree.generation; }
+bool InTree(const CInstance* inst) { return g_Instance.tree.tree && inst->treeGeneration == g_Instance.tree.generation; }
 
 RTreeRect StoredRect(const CInstance* inst) { return {inst->treeLeft, inst->treeTop, inst->treeRight, inst->treeBottom}; }
 
 RTree& EnsureTree()
 {
-    if (!g_Tree.tree) g_Tree.tree = std::make_unique<RTree>();
-    return *g_Tree.tree;
+    if (!g_Instance.tree.tree) g_Instance.tree.tree = std::make_unique<RTree>();
+    return *g_Instance.tree.tree;
 }
 
 void InsertCurrent(CInstance* inst)
@@ -92,13 +78,13 @@ void InsertCurrent(CInstance* inst)
     inst->treeLeft = inst->bboxLeft, inst->treeTop = inst->bboxTop;
     inst->treeRight = inst->bboxRight, inst->treeBottom = inst->bboxBottom;
     EnsureTree().Insert(StoredRect(inst), inst);
-    inst->treeGeneration = g_Tree.generation;
+    inst->treeGeneration = g_Instance.tree.generation;
 }
 
 void DropTree()
 {
-    g_Tree.tree.reset();
-    ++g_Tree.generation;
+    g_Instance.tree.tree.reset();
+    ++g_Instance.tree.generation;
 }
 
 bool CollideWith(const CObject* object, int32_t otherIndex)
@@ -113,8 +99,8 @@ bool PairCallback(CInstance* found, void* context)
     if (found == querying || !found->IsLive()) return true;
     if (!CollideWith(querying->object, found->object_index) && !CollideWith(found->object, querying->object_index))
         return true;
-    if (found->collisionStamp == g_Tree.passNumber) return true;
-    g_Tree.candidates.push_back({querying, found});
+    if (found->collisionStamp == g_Instance.tree.passNumber) return true;
+    g_Instance.tree.candidates.push_back({querying, found});
     return true;
 }
 
@@ -134,11 +120,11 @@ void PerformPair(CInstance* a, CInstance* b)
 
 } // namespace
 
-RTree* Collision_Tree() { return g_Tree.tree.get(); }
+RTree* Collision_Tree() { return g_Instance.tree.tree.get(); }
 
 void Collision_AddInstance(CInstance* instance)
 {
-    if (!g_InstanceOptions.collisionTree || !InRoom(instance)) return;
+    if (!g_Instance.options.collisionTree || !InRoom(instance)) return;
     EnsureTree();
     instance->Compute_BoundingBox(true);
     PushCheck(instance);
@@ -146,19 +132,19 @@ void Collision_AddInstance(CInstance* instance)
 
 void Collision_MarkMoved(CInstance* instance)
 {
-    if (!g_InstanceOptions.collisionTree || !InRoom(instance)) return;
+    if (!g_Instance.options.collisionTree || !InRoom(instance)) return;
     UnlinkMoved(instance);
-    instance->movedNext = g_Tree.movedHead;
+    instance->movedNext = g_Instance.tree.movedHead;
     instance->movedPrevious = nullptr;
-    if (g_Tree.movedHead) g_Tree.movedHead->movedPrevious = instance;
-    g_Tree.movedHead = instance;
+    if (g_Instance.tree.movedHead) g_Instance.tree.movedHead->movedPrevious = instance;
+    g_Instance.tree.movedHead = instance;
     instance->onMovedList = true;
     PushCheck(instance);
 }
 
 void Collision_ProcessMoved()
 {
-    while (CInstance* inst = g_Tree.movedHead) {
+    while (CInstance* inst = g_Instance.tree.movedHead) {
         UnlinkMoved(inst);
         if (inst->IsLive()) inst->Compute_BoundingBox(true);
     }
@@ -166,13 +152,13 @@ void Collision_ProcessMoved()
 
 void Collision_UpdateTreeEntry(CInstance* instance)
 {
-    if (!g_InstanceOptions.collisionTree) return;
+    if (!g_Instance.options.collisionTree) return;
     bool held = Held(instance);
     if (InTree(instance)) {
         if (held && instance->treeLeft == instance->bboxLeft && instance->treeTop == instance->bboxTop &&
             instance->treeRight == instance->bboxRight && instance->treeBottom == instance->bboxBottom)
             return;
-        g_Tree.tree->Remove(StoredRect(instance), instance, true);
+        g_Instance.tree.tree->Remove(StoredRect(instance), instance, true);
         instance->treeGeneration = 0;
     }
     if (held) InsertCurrent(instance);
@@ -180,7 +166,7 @@ void Collision_UpdateTreeEntry(CInstance* instance)
 
 void Collision_ObjectFlagChanged(CObject* object)
 {
-    if (!g_InstanceOptions.collisionTree || !object) return;
+    if (!g_Instance.options.collisionTree || !object) return;
     for (CInstance* inst = object->instances.head; inst; inst = inst->objectNext) {
         if (!InRoom(inst)) continue;
         const bool was = InTree(inst);
@@ -197,7 +183,7 @@ void Collision_Deactivated(CInstance* instance)
 
 void Collision_RemoveInstance(CInstance* instance)
 {
-    if (InTree(instance)) g_Tree.tree->Remove(StoredRect(instance), instance, true);
+    if (InTree(instance)) g_Instance.tree.tree->Remove(StoredRect(instance), instance, true);
     instance->treeGeneration = 0;
     UnlinkMoved(instance);
     UnlinkCheck(instance);
@@ -218,7 +204,7 @@ bool Collision_IsIgnored(CInstance*) { return false; }
 
 bool Collision_PurgeDropsTree()
 {
-    bool drop = g_InstanceOptions.collisionTree && g_Tree.tree && g_Instance.destroyedCount > kMassDestruction;
+    bool drop = g_Instance.options.collisionTree && g_Instance.tree.tree && g_Instance.destroyedCount > kMassDestruction;
     g_Instance.destroyedCount = 0;
     if (drop) DropTree();
     return drop;
@@ -226,37 +212,37 @@ bool Collision_PurgeDropsTree()
 
 void Collision_TreePass()
 {
-    g_Tree.candidates.clear();
-    g_Tree.scratch.clear();
-    if (g_Tree.tree) {
+    g_Instance.tree.candidates.clear();
+    g_Instance.tree.scratch.clear();
+    if (g_Instance.tree.tree) {
         Collision_ProcessMoved();
-        while (CInstance* inst = g_Tree.checkHead) {
+        while (CInstance* inst = g_Instance.tree.checkHead) {
             UnlinkCheck(inst);
             if (!Held(inst)) continue; // an object without the collisions flag takes no part
             inst->EnsureBoundingBox();
             const int32_t min[2] = {std::min(inst->bboxLeft, inst->bboxRight), std::min(inst->bboxTop, inst->bboxBottom)};
             const int32_t max[2] = {std::max(inst->bboxLeft, inst->bboxRight), std::max(inst->bboxTop, inst->bboxBottom)};
-            g_Tree.tree->Search(min, max, PairCallback, inst);
-            if (AnimatesPreciseMask(inst)) g_Tree.scratch.push_back(inst);
-            inst->collisionStamp = g_Tree.passNumber;
+            g_Instance.tree.tree->Search(min, max, PairCallback, inst);
+            if (AnimatesPreciseMask(inst)) g_Instance.tree.scratch.push_back(inst);
+            inst->collisionStamp = g_Instance.tree.passNumber;
         }
     }
-    ++g_Tree.passNumber;
-    for (CInstance* inst : g_Tree.scratch) PushCheck(inst);
+    ++g_Instance.tree.passNumber;
+    for (CInstance* inst : g_Instance.tree.scratch) PushCheck(inst);
     // Copied: the events of a pair may not add pairs to this pass.
     std::vector<Candidate> pairs;
-    pairs.swap(g_Tree.candidates);
+    pairs.swap(g_Instance.tree.candidates);
     for (const Candidate& pair : pairs) PerformPair(pair.querying, pair.found);
     pairs.clear();
-    if (g_Tree.candidates.capacity() < pairs.capacity()) g_Tree.candidates.swap(pairs); // keep the storage
+    if (g_Instance.tree.candidates.capacity() < pairs.capacity()) g_Instance.tree.candidates.swap(pairs); // keep the storage
 }
 
 void Collision_ResetTree()
 {
-    while (g_Tree.movedHead) UnlinkMoved(g_Tree.movedHead);
-    while (g_Tree.checkHead) UnlinkCheck(g_Tree.checkHead);
+    while (g_Instance.tree.movedHead) UnlinkMoved(g_Instance.tree.movedHead);
+    while (g_Instance.tree.checkHead) UnlinkCheck(g_Instance.tree.checkHead);
     DropTree();
-    g_Tree.candidates.clear();
-    g_Tree.scratch.clear();
-    g_Tree.passNumber = 0;
+    g_Instance.tree.candidates.clear();
+    g_Instance.tree.scratch.clear();
+    g_Instance.tree.passNumber = 0;
 }

@@ -7,7 +7,6 @@
 #include "runner/instance/Object.h"
 
 CurrentEvent g_CurrentEvent; // kept: held only while an event runs
-EpochWord<bool> g_ArgumentRelative = false; // state: the action built-ins' row; set only while an action runs
 
 CEvent::~CEvent() { delete code; }
 

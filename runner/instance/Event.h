@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runner/core/CoreState.h"
 #include "runner/core/EventEpoch.h"
 #include "runner/core/ScriptValue.h"
 
@@ -126,5 +127,4 @@ struct CurrentEvent {
     EpochWord<int32_t> depth = 0;   // performs in progress
 };
 extern CurrentEvent g_CurrentEvent;
-// Set by actions "relative"; cleared while any event's code runs.
-extern EpochWord<bool> g_ArgumentRelative;
+// Set by actions "relative", cleared while any event's code runs: `g_Core.argumentRelative` (CoreState.h).

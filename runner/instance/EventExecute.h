@@ -6,9 +6,9 @@
 // Runs the event's code with argument_relative cleared for its duration; the result of the code run.
 inline bool Event_ExecuteInline(CEvent* event, CInstance* self, CInstance* other)
 {
-    bool relative = g_ArgumentRelative;
-    g_ArgumentRelative = false;
+    bool relative = g_Core.argumentRelative;
+    g_Core.argumentRelative = false;
     bool ok = Code_ExecuteDiscarding(self, other, event->code);
-    g_ArgumentRelative = relative;
+    g_Core.argumentRelative = relative;
     return ok;
 }

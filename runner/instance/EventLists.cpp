@@ -2,6 +2,7 @@
 #include "runner/instance/EventLists.h"
 
 #include "runner/instance/Event.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/Object.h"
 
 #include <algorithm>
@@ -9,25 +10,11 @@
 
 namespace {
 
-struct EventListState {
-    EventObjectList lists[EVENT_LIST_TYPES][EVENT_LIST_SUBTYPES];
-    // Replaced whole by a rebuild, so that a pass walking the old list keeps it while a Collision event
-    // rebuilds (object_set_parent, object_event_clear).
-    std::shared_ptr<const std::vector<CollisionPair>> pairs = std::make_shared<const std::vector<CollisionPair>>();
-    // The handler generation the pairs were built in: while it holds, their object pointers are the table's.
-    uint64_t pairsGeneration = 0;
-    bool pairsBuilt = false;
-    // Built with the pairs, by object index: each object's partners in list order (duplicates kept) and the
-    // object its physics collision category is shared under.
-    std::vector<std::vector<int32_t>> partners;
-    std::vector<int32_t> categoryKeys;
-};
-EventListState g_Lists; // state: the event lists' row (Event_ResetLists)
 const EventObjectList g_EmptyList;
 
 void ClearType(int32_t type)
 {
-    for (EventObjectList& list : g_Lists.lists[type]) list.count = 0;
+    for (EventObjectList& list : g_Instance.eventLists.lists[type]) list.count = 0;
 }
 
 // Keeps the array (a rebuild reuses it); it grows by 5 entries at a time.
@@ -140,27 +127,27 @@ std::vector<int32_t> CategoryKeys(const std::vector<CObject*>& objects, const st
 const EventObjectList& Event_ObjectList(int32_t type, int32_t subtype)
 {
     if (type < 0 || type >= EVENT_LIST_TYPES || subtype < 0 || subtype >= EVENT_LIST_SUBTYPES) return g_EmptyList;
-    return g_Lists.lists[type][subtype];
+    return g_Instance.eventLists.lists[type][subtype];
 }
 
-const std::vector<CollisionPair>& Event_CollisionPairs() { return *g_Lists.pairs; }
+const std::vector<CollisionPair>& Event_CollisionPairs() { return *g_Instance.eventLists.pairs; }
 
-std::shared_ptr<const std::vector<CollisionPair>> Event_HeldCollisionPairs() { return g_Lists.pairs; }
+std::shared_ptr<const std::vector<CollisionPair>> Event_HeldCollisionPairs() { return g_Instance.eventLists.pairs; }
 
 const std::vector<int32_t>& Event_CollisionPartners(int32_t objectIndex)
 {
     static const std::vector<int32_t> none;
-    if (objectIndex < 0 || size_t(objectIndex) >= g_Lists.partners.size()) return none;
-    return g_Lists.partners[size_t(objectIndex)];
+    if (objectIndex < 0 || size_t(objectIndex) >= g_Instance.eventLists.partners.size()) return none;
+    return g_Instance.eventLists.partners[size_t(objectIndex)];
 }
 
 int32_t Event_CollisionCategoryKey(int32_t objectIndex)
 {
-    if (objectIndex < 0 || size_t(objectIndex) >= g_Lists.categoryKeys.size()) return objectIndex;
-    return g_Lists.categoryKeys[size_t(objectIndex)];
+    if (objectIndex < 0 || size_t(objectIndex) >= g_Instance.eventLists.categoryKeys.size()) return objectIndex;
+    return g_Instance.eventLists.categoryKeys[size_t(objectIndex)];
 }
 
-bool Event_CollisionPairObjectsCurrent() { return g_Lists.pairsBuilt && g_Lists.pairsGeneration == Object_HandlersGeneration(); }
+bool Event_CollisionPairObjectsCurrent() { return g_Instance.eventLists.pairsBuilt && g_Instance.eventLists.pairsGeneration == Object_HandlersGeneration(); }
 
 void Object_BuildSubtypeLists(int32_t type, int32_t last)
 {
@@ -172,7 +159,7 @@ void Object_BuildSubtypeLists(int32_t type, int32_t last)
         const CObject* object = Object_Get(i);
         if (!object) continue;
         AnsweredSubtypes(object, type, last, answered);
-        for (int32_t subtype : answered) Append(g_Lists.lists[type][subtype], i);
+        for (int32_t subtype : answered) Append(g_Instance.eventLists.lists[type][subtype], i);
     }
 }
 
@@ -221,19 +208,19 @@ void Object_BuildCollisionPairs()
             b->flags |= OBJECT_FLAG_COLLISION_PAIR;
         }
     }
-    g_Lists.partners = PartnerLists(pairs, count);
-    g_Lists.categoryKeys = CategoryKeys(objects, g_Lists.partners);
-    g_Lists.pairs = std::make_shared<const std::vector<CollisionPair>>(std::move(pairs));
-    g_Lists.pairsGeneration = Object_HandlersGeneration();
-    g_Lists.pairsBuilt = true;
+    g_Instance.eventLists.partners = PartnerLists(pairs, count);
+    g_Instance.eventLists.categoryKeys = CategoryKeys(objects, g_Instance.eventLists.partners);
+    g_Instance.eventLists.pairs = std::make_shared<const std::vector<CollisionPair>>(std::move(pairs));
+    g_Instance.eventLists.pairsGeneration = Object_HandlersGeneration();
+    g_Instance.eventLists.pairsBuilt = true;
 }
 
 void Event_ResetLists()
 {
-    for (auto& type : g_Lists.lists)
+    for (auto& type : g_Instance.eventLists.lists)
         for (EventObjectList& list : type) list = EventObjectList{};
-    g_Lists.pairs = std::make_shared<const std::vector<CollisionPair>>();
-    g_Lists.pairsBuilt = false;
-    g_Lists.partners.clear();
-    g_Lists.categoryKeys.clear();
+    g_Instance.eventLists.pairs = std::make_shared<const std::vector<CollisionPair>>();
+    g_Instance.eventLists.pairsBuilt = false;
+    g_Instance.eventLists.partners.clear();
+    g_Instance.eventLists.categoryKeys.clear();
 }

@@ -1,6 +1,7 @@
 // Performing events: handler lookup, the nesting guard, the current event and the room-change filter.
 #include "runner/instance/EventPerform.h"
 
+#include "runner/core/CoreState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/instance/Event.h"
@@ -23,9 +24,9 @@ void SetCurrent(int32_t object, int32_t type, int32_t number)
     g_CurrentEvent.object = object;
     g_CurrentEvent.type = type;
     g_CurrentEvent.number = number;
-    g_Execution.objectIndex = object;
-    g_Execution.eventType = type;
-    g_Execution.eventNumber = number;
+    g_Core.execution.objectIndex = object;
+    g_Core.execution.eventType = type;
+    g_Core.execution.eventNumber = number;
 }
 
 struct SavedEvent {
@@ -134,7 +135,7 @@ namespace {
 // The handler's code when it is a compiled function the walk may call directly; null otherwise.
 const CCode* CompiledBody(const CEvent* event)
 {
-    return event && g_CodeExecutionEnabled && event->code && Code_RunsCompiled(event->code) ? event->code : nullptr;
+    return event && g_Core.codeExecutionEnabled && event->code && Code_RunsCompiled(event->code) ? event->code : nullptr;
 }
 
 // The run state of one object's walk. Each handler gets the nesting depth one up, the current event set to
@@ -147,15 +148,15 @@ public:
     bool entered() const { return entered_; }
     void Enter()
     {
-        relative_ = g_ArgumentRelative;
-        outerName_ = g_Execution.codeName;
+        relative_ = g_Core.argumentRelative;
+        outerName_ = g_Core.execution.codeName;
         entered_ = true;
     }
     void Leave()
     {
         if (!entered_) return;
-        g_Execution.codeName = outerName_;
-        g_ArgumentRelative = relative_;
+        g_Core.execution.codeName = outerName_;
+        g_Core.argumentRelative = relative_;
         saved_.Restore();
         entered_ = false;
     }
@@ -165,10 +166,10 @@ public:
     {
         ++g_CurrentEvent.depth;
         SetCurrent(owner, type, subtype);
-        g_ArgumentRelative = false;
+        g_Core.argumentRelative = false;
         if (body) {
-            g_RuntimeErrors.occurred = false;
-            g_Execution.codeName = body->name;
+            g_Core.runtimeErrors.occurred = false;
+            g_Core.execution.codeName = body->name;
             if (g_ProfilerFrameSampling) [[unlikely]] {
                 ProfileScope sample(PROFILE_CODE, uint32_t(body->index));
                 body->compiled->function(instance, instance);
@@ -215,7 +216,7 @@ ListedHandler ResolveListed(int32_t objectIndex, int32_t type, int32_t subtype)
 CompiledLoop LoopOf(const ListedHandler& h)
 {
     if (!g_LoopForms || !h.body || !h.body->compiled->loop || g_ProfilerFrameSampling) return nullptr;
-    if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH || g_PendingRoom != ROOM_NONE) return nullptr;
+    if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH || g_Core.pendingRoom != ROOM_NONE) return nullptr;
     return h.body->compiled->loop;
 }
 
@@ -223,7 +224,7 @@ CompiledLoop LoopOf(const ListedHandler& h)
 [[gnu::always_inline]] inline void VisitListed(ListedHandler& h, ListedRun& run, CInstance* instance,
                                                int32_t objectIndex, int32_t type, int32_t subtype)
 {
-    if (instance->object_index != objectIndex || g_PendingRoom != ROOM_NONE) [[unlikely]] {
+    if (instance->object_index != objectIndex || g_Core.pendingRoom != ROOM_NONE) [[unlikely]] {
         run.Leave();
         if (instance->object_index != objectIndex) {
             PerformEvent(instance, instance, type, subtype);
@@ -298,7 +299,7 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
 
 bool Event_PassesRoomChangeFilter(const CInstance* self, int32_t type)
 {
-    if (g_PendingRoom == ROOM_NONE) return true;
+    if (g_Core.pendingRoom == ROOM_NONE) return true;
     if (type != EVENT_CREATE && type != EVENT_DESTROY && type != EVENT_ALARM && type != EVENT_OTHER) return false;
     EventRoomInfo room;
     bool roomPersistent = Event_CurrentRoom(&room) && room.persistent;
@@ -320,7 +321,7 @@ void Event_PerformObject(CInstance* self, CInstance* other, int32_t objectIndex,
 void Event_PerformAll(int32_t type, int32_t subtype)
 {
     EventRoomInfo room;
-    if (g_PendingRoom != ROOM_NONE || !Event_CurrentRoom(&room)) return;
+    if (g_Core.pendingRoom != ROOM_NONE || !Event_CurrentRoom(&room)) return;
     for (CInstance* instance = RoomList_Active().head; instance;) {
         CInstance* next = instance->next;
         if (instance->IsLive() && Event_PassesRoomChangeFilter(instance, type))
@@ -331,7 +332,7 @@ void Event_PerformAll(int32_t type, int32_t subtype)
 
 void Event_PerformTimelineMoment(CInstance* self, CInstance* other, int32_t timelineIndex, int32_t moment)
 {
-    if (g_PendingRoom != ROOM_NONE) return;
+    if (g_Core.pendingRoom != ROOM_NONE) return;
     CTimeLine* timeline = TimeLine_Data(timelineIndex);
     if (!timeline || moment < 0 || moment >= timeline->GetMomentCount()) return;
     TimeLineEntry entry = timeline->GetMomentEntry(moment);

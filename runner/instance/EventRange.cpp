@@ -3,6 +3,7 @@
 
 #include "runner/instance/EventRangeState.h"
 #include "runner/instance/EventVisitRule.h"
+#include "runner/instance/InstanceState.h"
 
 namespace {
 bool g_Checks = false;     // kept: a test seam
@@ -12,9 +13,9 @@ uint64_t g_CheckMisses = 0; // kept: the test seam's count
 bool EventRangeView::Holds() const
 {
     return MayRun() && g_CurrentEvent.object == owner && g_CurrentEvent.type == type &&
-           g_CurrentEvent.number == number && g_Execution.objectIndex == owner && g_Execution.eventType == type &&
-           g_Execution.eventNumber == number && g_Execution.codeName == codeName && !g_ArgumentRelative &&
-           !g_RuntimeErrors.occurred;
+           g_CurrentEvent.number == number && g_Core.execution.objectIndex == owner && g_Core.execution.eventType == type &&
+           g_Core.execution.eventNumber == number && g_Core.execution.codeName == codeName && !g_Core.argumentRelative &&
+           !g_Core.runtimeErrors.occurred;
 }
 
 bool EventRange_Renew(const EventRangeView& view, EpochMark& mark)

@@ -34,7 +34,7 @@ struct EventRangeView {
     // they were looked up, the profiler does not sample and the last handler left the nesting depth.
     bool MayRun() const
     {
-        return g_PendingRoom == ROOM_NONE && g_HandlersGeneration == generation && !g_ProfilerFrameSampling &&
+        return g_Core.pendingRoom == ROOM_NONE && g_HandlersGeneration == generation && !g_ProfilerFrameSampling &&
                g_CurrentEvent.depth == depth;
     }
     // The event state a single call of the handler runs under: the current event and the report's view of
@@ -44,12 +44,12 @@ struct EventRangeView {
         g_CurrentEvent.object = owner;
         g_CurrentEvent.type = type;
         g_CurrentEvent.number = number;
-        g_Execution.objectIndex = owner;
-        g_Execution.eventType = type;
-        g_Execution.eventNumber = number;
-        g_Execution.codeName = codeName;
-        g_ArgumentRelative = false;
-        g_RuntimeErrors.occurred = false;
+        g_Core.execution.objectIndex = owner;
+        g_Core.execution.eventType = type;
+        g_Core.execution.eventNumber = number;
+        g_Core.execution.codeName = codeName;
+        g_Core.argumentRelative = false;
+        g_Core.runtimeErrors.occurred = false;
     }
     // Whether the range may run and the state is as Set leaves it.
     bool Holds() const;

@@ -4,10 +4,12 @@
 #include <cstddef>
 
 #include "runner/instance/CollisionPass.h"
+#include "runner/instance/CollisionTree.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/InstancePool.h"
+#include "runner/instance/MotionGrid.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/VariableLayout.h"
@@ -24,9 +26,8 @@ static_assert(offsetof(CInstance, bboxLeft) + 64 >= offsetof(CInstance, bboxDirt
 #pragma GCC diagnostic pop
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the visit word's bytes are read as one little-endian word");
 
-InstanceState g_Instance; // state: Instance_ResetSubsystem assigns it fresh
-InstanceOptions g_InstanceOptions; // state: filled by the chunk loader on every load
-// kept: follows the collision passes under way and g_InstanceOptions' tree switch, which set it
+InstanceState g_Instance; // state: Instance_ResetPass, each table by its own reset
+// kept: follows the collision passes under way and the options' tree switch, which set it
 uint32_t g_MoveListeners = 0;
 
 InstanceHooks g_InstanceHooks; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
@@ -94,7 +95,7 @@ void CInstance::operator delete(void* slot, InstanceSlotOf) { InstancePool_Free(
 void CInstance::NoteMoved()
 {
     Collision_NoteMoved(this);
-    if (g_InstanceOptions.collisionTree) Collision_MarkMoved(this);
+    if (g_Instance.options.collisionTree) Collision_MarkMoved(this);
 }
 
 void CInstance::LeaveObjectLists()

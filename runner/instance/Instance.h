@@ -16,7 +16,6 @@ class SaveWriter;
 class SaveReader;
 
 constexpr int32_t INSTANCE_ALARM_COUNT = 12;
-constexpr int32_t INSTANCE_ID_BASE = 100000;
 
 // The instance slot count of the compiled game (the global object has at least as many).
 void Instance_SetSlotCount(int32_t count);
@@ -226,12 +225,3 @@ inline void* CInstance::VariableSpace(size_t bytes)
     return bytes <= variableSpace ? reinterpret_cast<char*>(this) + INSTANCE_VARIABLE_SPACE_AT : nullptr;
 }
 
-// The room's depth-ordered instance list, linked through the instances' next and previous fields.
-struct InstanceList {
-    CInstance* head = nullptr;
-    CInstance* tail = nullptr;
-    int32_t count = 0;
-
-    void InsertByDepth(CInstance* instance);
-    void Remove(CInstance* instance);
-};

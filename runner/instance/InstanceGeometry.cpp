@@ -26,7 +26,7 @@ float Snap(float v)
 
 int32_t ToBoxInt(double v)
 {
-    double r = g_InstanceOptions.collisionTree ? std::trunc(v) : std::nearbyint(v);
+    double r = g_Instance.options.collisionTree ? std::trunc(v) : std::nearbyint(v);
     if (!(r >= INT32_MIN && r <= INT32_MAX)) return r > 0 ? INT32_MAX : INT32_MIN; // NaN and overflow clamp
     return static_cast<int32_t>(r);
 }

@@ -6,6 +6,7 @@
 
 #include "runner/instance/CollisionPrecise.h"
 #include "runner/instance/EventRoom.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/MoveNotes.h"
 
 class CInstance;
@@ -102,8 +103,4 @@ struct InstanceHooks {
 extern InstanceHooks g_InstanceHooks;
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out);
 
-// Game options that instances read (options flag 0x4000000: the collision tree, with truncating boxes).
-struct InstanceOptions {
-    CollisionTreeSwitch collisionTree;
-};
-extern InstanceOptions g_InstanceOptions;
+// The game options that instances read are `g_Instance.options` (InstanceState.h).

@@ -30,13 +30,12 @@ void Instance_ResetSubsystem()
     VariableLayout_Reset();
     ObjectTable_Reset();
     Async_ResetRequests();
-    // Ids, the pass number and the request list from the start; the tables the load column empties stay.
-    InstanceState fresh;
-    fresh.slotCount = g_Instance.slotCount;
-    fresh.paths = std::move(g_Instance.paths);
-    fresh.scripts = std::move(g_Instance.scripts);
-    fresh.timeLines = std::move(g_Instance.timeLines);
-    g_Instance = std::move(fresh);
+    // Ids, the pass number and the request list from the start; the tables the load column empties stay, and
+    // every other table went back with its own reset above.
+    g_Instance.passNumber = 0;
+    g_Instance.destroyedCount = 0;
+    g_Instance.requests = InstanceState::Requests{};
+    g_Instance.potential = PotentialSettings{};
     Collision_ResetTree();
 }
 

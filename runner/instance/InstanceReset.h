@@ -1,8 +1,8 @@
 // One reset for everything the instance subsystem keeps, used by the restart loop and by tests.
 #pragma once
 
-// Deletes every instance and object, the global object, the name tables and the object table, and
-// assigns `g_Instance` fresh (the event-pass number, the destroyed count, the request list and its ids), so
+// Deletes every instance and object, the global object, the name tables and the object table, and puts
+// `g_Instance`'s counters back (the event-pass number, the destroyed count, the request list and its ids), so
 // a new pass hands out the same ids again.
 void Instance_ResetSubsystem();
 

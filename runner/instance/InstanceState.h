@@ -1,28 +1,28 @@
-// The instance library's state: its pass counters, requests and planner settings, the tables the load column
-// empties, and where its other tables are.
+// The instance library's state in one record, `g_Instance`: its pass counters, requests and planner settings,
+// the tables the load column empties, and each of its tables.
 //
-// Instance_ResetPass (the library table's "instance" row) runs Instance_ResetSubsystem, which deletes the
-// requests first, then assigns `g_Instance` fresh but the slot count, the paths, the scripts and the time
-// lines. Each of the library's other tables is one struct beside the code that keeps it, put back by that
-// reset: the instances with their id map, last id and step change lists (`g_Room`, RoomInstances.cpp), the
-// objects (`g_ObjectTable`, ObjectTable.cpp), the script-object table and pool (`g_Objects`, ObjectBase.cpp),
-// the global object (`g_Globals`, Variables.cpp), the name tables (`g_Names`, VariableNames.cpp), the
-// variable layouts (`g_Layouts`, VariableLayout.cpp), the with-list (`g_With`, With.cpp) and the collision
-// tree (`g_Tree`, CollisionTreeMode.cpp; its generation only grows, so an entry of an older tree never looks
-// held).
+// Instance_ResetPass (the library table's "instance" row) puts the built-in variables back
+// (`builtins`, builtinvars/BuiltinVariableState.h), then runs Instance_ResetSubsystem, which deletes the
+// requests first, empties the with-list (`with`), the instances with their id map, last id and step change
+// lists (`room`), the objects (`objects`, ObjectTable.cpp), the global object (`globals`, Variables.cpp), the
+// name tables (`names`, VariableNames.cpp), the variable layouts (`layouts`, VariableLayout.cpp) and the
+// script-object table and pool (`scriptObjects`, ObjectBase.cpp), assigns the counters, the requests and the
+// planner settings fresh and puts the collision tree back (`tree`, CollisionTreeMode.cpp; its generation
+// only grows, so an entry of an older tree never looks held); then the row frees the motion grids (`grids`,
+// MotionGrid.cpp) and empties the event lists with the collision pairs (`eventLists`, EventLists.cpp). The start-up column empties the paths, which the same row's load reset empties again before
+// every walk, as it does the objects, the scripts and the time lines. The shut-down steps free the motion
+// grids, the paths, the event lists, the scripts with the global-init list and the time lines; every pass
+// ends with the shut-down.
 //
-// The library's other state, and what puts it back:
-// - The same row's pass reset, before and after Instance_ResetSubsystem: the built-in variables
-//   (`g_BuiltinState`, builtinvars/), the motion grids (`g_Grids`, MotionGrid.cpp) and the event lists with
-//   the collision pairs (`g_Lists`, EventLists.cpp). Another row: the actions' relative flag
-//   (`g_ArgumentRelative`, Event.h: set only while an action or a relative block runs; the action built-ins'
-//   row clears it). The start-up column empties
-//   the paths, which the same row's load reset empties again before every walk, as it does the objects, the
-//   scripts and the time lines. The shut-down steps free the motion grids, the paths, the event lists, the
-//   scripts with the global-init list and the time lines; every pass ends with the shut-down.
-// - Set on every load, kept by the reset: the slot count, which the code chunk sets and tests set before
-//   their fixtures, and `g_InstanceOptions`, which the chunk loader fills.
+// Set on every load, kept by the reset: the slot count, which the code chunk sets and tests set before
+// their fixtures, and `options`, which the chunk loader fills.
+//
+// What stays outside the record, and why:
 // - The up-call table (`g_InstanceHooks`, InstanceHooks.h): the wiring step fills it after the reset.
+// - The running code's argument_relative, which the actions and relative blocks set and every event's code
+//   runs with clear: the core's (`g_Core.argumentRelative`, core/CoreState.h), so that the game kit's event
+//   headers, which read it inline, need none of this record's tables.
+// - The input state (input/IOState.h): the input's own.
 // - Kept by the process: the input's first-update mark (`g_FirstUpdate`: only the process's first update
 //   copies the frame state over the live state), the handlers' generation (`g_HandlersGeneration`, which only
 //   grows: a cache entry of an older generation must never look current), the next key of a variable
@@ -34,10 +34,9 @@
 // - Constant: the empty event list handed out for an event out of range (`g_EmptyList`).
 // - Held only while a call runs, so never left to a next pass: the running event (`g_CurrentEvent`), the
 //   running script's arguments (`g_ScriptArguments`), `async_load` (`g_AsyncLoad`), a collision pass's move
-//   watch (`g_MoveWatch`), the grid search's reached cells (`g_Reached`, MotionGrid.cpp), the variable
-//   lookup's not-found flag (`g_NotFound`), the event-name buffers (`g_NameBuffer`, `g_KeyBuffer`), the
-//   activation region (`g_ActivationRegion`) and the room of the slot the pool handed out last, until its
-//   instance's constructor takes it (`g_TakenSpace`, InstancePool.cpp).
+//   watch (`g_MoveWatch`), the variable lookup's not-found flag (`g_NotFound`), the event-name buffers
+//   (`g_NameBuffer`, `g_KeyBuffer`), the activation region (`g_ActivationRegion`) and the room of the slot
+//   the pool handed out last, until its instance's constructor takes it (`g_TakenSpace`, InstancePool.cpp).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -46,13 +45,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runner/instance/EventLists.h"
+#include "runner/instance/FlatIdMap.h"
 #include "runner/instance/MotionPlan.h"
+#include "runner/instance/MoveNotes.h"
+#include "runner/instance/RoomLists.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 
+class CGrid;
+class CObject;
 class CPath;
 class CScript;
 class CTimeLine;
+class RTree;
 struct CompiledScriptEntry;
 struct HTTP_REQ_CONTEXT;
+struct QZObjectBase;
+struct VariableLayout;
 
 struct PathEntry {
     std::unique_ptr<CPath> path;
@@ -75,7 +84,98 @@ struct TimeLineSlot {
     std::string name;
 };
 
+// The running room's instances: the active and inactive lists, the instance hash by id, the last instance id,
+// and the change lists of the current step.
+struct RoomInstanceState {
+    InstanceList active;
+    InstanceList inactive;
+    FlatIdMap<CInstance> byId{512};
+    int32_t lastId = INSTANCE_ID_BASE;
+    StepChangeLists changes;
+};
+
+// The objects by index, and how many there are. Made and destroyed where the objects' type is known
+// (ObjectTable.cpp).
+struct ObjectTableState {
+    ObjectTableState();
+    ~ObjectTableState();
+    std::unique_ptr<FlatIdMap<CObject>> table;
+    int32_t count = 0;
+};
+
+// The script objects by table index and the pool of freed ones.
+struct ScriptObjectTable {
+    std::vector<QZObjectBase*> entries = std::vector<QZObjectBase*>(128, nullptr);
+    int32_t count = 0;
+    int32_t lastUsed = 0;
+    QZObjectBase* pool = nullptr;
+};
+
+// The global object and the marks of the variables it has set.
+struct GlobalObjectState {
+    QZObjectBase* global = nullptr;
+    std::vector<uint8_t> marks;
+};
+
+// The variable names: the user table and its index, the global and the instance slots' names.
+struct NameTables {
+    std::vector<std::string> user;
+    std::unordered_map<std::string, int32_t> userIndex; // the user table's non-empty names, by position
+    std::vector<std::string> global;   // by slot; empty entries skipped by searches
+    std::vector<std::string> instance; // by slot
+    int32_t formatVersion = 15;
+};
+
+// The sentinel of the circular with-list; the list is only non-empty inside a collection.
+struct WithList {
+    CInstance* first = nullptr;
+    CInstance* last = nullptr;
+    int32_t count = 0;
+};
+
+// The collision tree, the instances moved since its last update and the pairs a pass found.
+struct CollisionTreeState {
+    struct Candidate {
+        CInstance* querying;
+        CInstance* found;
+    };
+    std::unique_ptr<RTree> tree;
+    uint32_t generation = 1; // a new tree takes a new generation: entries of an old tree are not held
+    CInstance* movedHead = nullptr;
+    CInstance* checkHead = nullptr;
+    CInstance* checkTail = nullptr;
+    std::vector<Candidate> candidates;
+    std::vector<CInstance*> scratch;
+    int32_t passNumber = 0;
+};
+
+// The per-event object lists and the collision pairs.
+struct EventListState {
+    EventObjectList lists[EVENT_LIST_TYPES][EVENT_LIST_SUBTYPES];
+    // Replaced whole by a rebuild, so that a pass walking the old list keeps it while a Collision event
+    // rebuilds (object_set_parent, object_event_clear).
+    std::shared_ptr<const std::vector<CollisionPair>> pairs = std::make_shared<const std::vector<CollisionPair>>();
+    // The handler generation the pairs were built in: while it holds, their object pointers are the table's.
+    uint64_t pairsGeneration = 0;
+    bool pairsBuilt = false;
+    // Built with the pairs, by object index: each object's partners in list order (duplicates kept) and the
+    // object its physics collision category is shared under.
+    std::vector<std::vector<int32_t>> partners;
+    std::vector<int32_t> categoryKeys;
+};
+
+// A motion grid search's queue entry: a reached cell and its column.
+struct ReachedCell {
+    int32_t index, column;
+};
+
+// Game options that instances read (options flag 0x4000000: the collision tree, with truncating boxes).
+struct InstanceOptions {
+    CollisionTreeSwitch collisionTree;
+};
+
 struct InstanceState {
+    // Assigned fresh by Instance_ResetSubsystem.
     // The event-pass number: every pass takes it and adds 1; an instance keeps the value at its creation.
     uint64_t passNumber = 0;
     // Instances destroyed by the commands since the last purge; the purge reads and clears it.
@@ -93,5 +193,23 @@ struct InstanceState {
     std::vector<PathEntry> paths;  // also emptied by the start-up column
     ScriptTable scripts;           // with the global-init list
     std::vector<TimeLineSlot> timeLines;
+
+    InstanceOptions options; // filled by the chunk loader on every load, kept by the reset
+
+    // The library's tables, each put back by its own reset in the library's row (Instance_ResetPass).
+    BuiltinVariableState builtins;
+    RoomInstanceState room;
+    ObjectTableState objects;
+    ScriptObjectTable scriptObjects;
+    GlobalObjectState globals;
+    NameTables names;
+    std::vector<VariableLayout*> layouts; // by object index + 1 (0: instances of no object)
+    WithList with;
+    CollisionTreeState tree;
+    EventListState eventLists;
+    // The grid search's queue: each reached cell once, in the order reached, with its column (held only while
+    // a search runs, its buffer kept). Before the grids: a grid that goes at exit still makes its waiting paths.
+    std::vector<ReachedCell> reached;
+    std::vector<std::unique_ptr<CGrid>> grids;
 };
 extern InstanceState g_Instance;

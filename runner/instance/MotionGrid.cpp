@@ -7,6 +7,7 @@
 #include "runner/ds/DSGrid.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/Path.h"
 
 #include <algorithm>
@@ -15,20 +16,10 @@
 
 namespace {
 
-// The search's queue: each reached cell once, in the order reached, with its column. Cells are never taken
-// off, so that after the search it lists every cell the search marked. (Before the grids: a grid that goes
-// at exit still makes its waiting paths.)
-struct ReachedCell {
-    int32_t index, column;
-};
-std::vector<ReachedCell> g_Reached; // kept: held only while a grid search runs
-
-std::vector<std::unique_ptr<CGrid>> g_Grids; // state: the motion grids' row (MotionGrid_FreeAll)
-
 CGrid* GridAt(int32_t index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= g_Grids.size()) return nullptr;
-    return g_Grids[index].get();
+    if (index < 0 || static_cast<size_t>(index) >= g_Instance.grids.size()) return nullptr;
+    return g_Instance.grids[index].get();
 }
 
 int32_t ClampDiv(int64_t offset, int32_t size, int32_t count)
@@ -163,8 +154,8 @@ void CGrid::Trace(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg, b
     const int32_t v = vcells, lastColumn = hcells - 1, lastRow = vcells - 1;
     int32_t* cell = cells.data();
     const int32_t startCell = si * v + sj, goalCell = gi * v + gj;
-    if (g_Reached.size() < cells.size()) g_Reached.resize(cells.size());
-    ReachedCell* queue = g_Reached.data();
+    if (g_Instance.reached.size() < cells.size()) g_Instance.reached.resize(cells.size());
+    ReachedCell* queue = g_Instance.reached.data();
     size_t head = 0, tail = 0;
     cell[startCell] = 1;
     queue[tail++] = {startCell, si};
@@ -231,21 +222,21 @@ int32_t MotionGrid_Create(int32_t left, int32_t top, int32_t hcells, int32_t vce
     vcells = std::max(vcells, 0);
     if (int64_t(hcells) * vcells > INT32_MAX) hcells = vcells = 0;
     auto grid = std::make_unique<CGrid>(left, top, hcells, vcells, std::max(cellWidth, 1), std::max(cellHeight, 1));
-    for (size_t i = 0; i < g_Grids.size(); ++i)
-        if (!g_Grids[i]) {
-            g_Grids[i] = std::move(grid);
+    for (size_t i = 0; i < g_Instance.grids.size(); ++i)
+        if (!g_Instance.grids[i]) {
+            g_Instance.grids[i] = std::move(grid);
             return static_cast<int32_t>(i);
         }
-    g_Grids.push_back(std::move(grid));
-    return static_cast<int32_t>(g_Grids.size() - 1);
+    g_Instance.grids.push_back(std::move(grid));
+    return static_cast<int32_t>(g_Instance.grids.size() - 1);
 }
 
 void MotionGrid_Destroy(int32_t grid)
 {
-    if (GridAt(grid)) g_Grids[grid].reset();
+    if (GridAt(grid)) g_Instance.grids[grid].reset();
 }
 
-void MotionGrid_FreeAll() { g_Grids.clear(); }
+void MotionGrid_FreeAll() { g_Instance.grids.clear(); }
 
 void MotionGrid_ClearAll(int32_t grid)
 {

@@ -15,7 +15,7 @@ extern uint32_t g_MoveListeners;
 // Whether a move must be noted past the instance's own stale box.
 inline bool Instance_MovesNoted() { return g_MoveListeners != 0; }
 
-// The collision tree's switch of the instances' options (g_InstanceOptions, the only one): it reads as a
+// The collision tree's switch of the instances' options (g_Instance.options, the only one): it reads as a
 // bool, and every write of it sets its listener too.
 class CollisionTreeSwitch {
 public:

@@ -47,8 +47,8 @@ bool CObject::Prepare()
         for (size_t subtype = 0; subtype < events[type].size(); ++subtype) {
             CEvent* event = events[type][subtype];
             if (!event) continue;
-            g_Execution.eventType = type;
-            g_Execution.eventNumber = static_cast<int32_t>(subtype);
+            g_Core.execution.eventType = type;
+            g_Core.execution.eventNumber = static_cast<int32_t>(subtype);
             if (!event->Prepare()) return false;
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceState.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ void SetKind(ScriptValue* values, int32_t n, uint32_t kind)
     }
 }
 
-struct ObjectTableState {
-    std::vector<QZObjectBase*> entries = std::vector<QZObjectBase*>(128, nullptr);
-    int32_t count = 0;
-    int32_t lastUsed = 0;
-    QZObjectBase* pool = nullptr;
-};
-ObjectTableState g_Objects; // state: Instance_ResetSubsystem
 
 // Frees the dense array's block, its extra chunks and its hold on the layout (the values are released).
 void FreeDense(QZObjectBase* object)
@@ -183,9 +177,9 @@ ScriptValue* QZObjectBase::SparseSlot(int32_t n)
 QZObjectBase* QZObjectBase_Alloc(int32_t n, uint32_t kind, bool makeSlots)
 {
     // The pool holds only freed plain objects, all of them script objects.
-    auto* object = static_cast<QZScriptObject*>(g_Objects.pool);
+    auto* object = static_cast<QZScriptObject*>(g_Instance.scriptObjects.pool);
     if (object) {
-        g_Objects.pool = object->poolNext;
+        g_Instance.scriptObjects.pool = object->poolNext;
         object->poolNext = nullptr;
         object->ReleaseInternals();
         if (object->slotCapacity < n) {
@@ -223,63 +217,63 @@ void QZObjectBase_Free(QZObjectBase* object)
     delete object->varList;
     object->varList = nullptr;
     object->scope = nullptr;
-    object->poolNext = g_Objects.pool;
-    g_Objects.pool = object;
+    object->poolNext = g_Instance.scriptObjects.pool;
+    g_Instance.scriptObjects.pool = object;
 }
 
 void QZObjectBase_FreePool()
 {
-    while (QZObjectBase* object = g_Objects.pool) {
-        g_Objects.pool = object->poolNext;
+    while (QZObjectBase* object = g_Instance.scriptObjects.pool) {
+        g_Instance.scriptObjects.pool = object->poolNext;
         delete object;
     }
 }
 
 int32_t ObjectTable_Add(QZObjectBase* object)
 {
-    auto& table = g_Objects.entries;
+    auto& table = g_Instance.scriptObjects.entries;
     int32_t capacity = static_cast<int32_t>(table.size());
-    if (g_Objects.count >= capacity) {
+    if (g_Instance.scriptObjects.count >= capacity) {
         table.resize(capacity * 3 / 2, nullptr);
         capacity = static_cast<int32_t>(table.size());
     }
     for (int32_t step = 0; step < capacity; ++step) {
-        int32_t at = (g_Objects.lastUsed + step) % capacity;
+        int32_t at = (g_Instance.scriptObjects.lastUsed + step) % capacity;
         if (!table[at]) {
             table[at] = object;
-            ++g_Objects.count;
-            g_Objects.lastUsed = at;
+            ++g_Instance.scriptObjects.count;
+            g_Instance.scriptObjects.lastUsed = at;
             return at;
         }
     }
-    ++g_Objects.count;
+    ++g_Instance.scriptObjects.count;
     return -1;
 }
 
 void ObjectTable_Remove(QZObjectBase* object)
 {
     int32_t at = object->tableIndex;
-    if (at >= 0 && at < static_cast<int32_t>(g_Objects.entries.size()) && g_Objects.entries[at] == object) {
-        g_Objects.entries[at] = nullptr;
-        --g_Objects.count;
-        g_Objects.lastUsed = at;
+    if (at >= 0 && at < static_cast<int32_t>(g_Instance.scriptObjects.entries.size()) && g_Instance.scriptObjects.entries[at] == object) {
+        g_Instance.scriptObjects.entries[at] = nullptr;
+        --g_Instance.scriptObjects.count;
+        g_Instance.scriptObjects.lastUsed = at;
     }
     object->tableIndex = -1;
 }
 
 QZObjectBase* ObjectTable_Get(int32_t index)
 {
-    if (index < 0 || index >= static_cast<int32_t>(g_Objects.entries.size())) return nullptr;
-    return g_Objects.entries[index];
+    if (index < 0 || index >= static_cast<int32_t>(g_Instance.scriptObjects.entries.size())) return nullptr;
+    return g_Instance.scriptObjects.entries[index];
 }
 
-QZObjectBase* const* ObjectTable_Entries() { return g_Objects.entries.data(); }
+QZObjectBase* const* ObjectTable_Entries() { return g_Instance.scriptObjects.entries.data(); }
 
-int32_t ObjectTable_Capacity() { return static_cast<int32_t>(g_Objects.entries.size()); }
-int32_t ObjectTable_Count() { return g_Objects.count; }
+int32_t ObjectTable_Capacity() { return static_cast<int32_t>(g_Instance.scriptObjects.entries.size()); }
+int32_t ObjectTable_Count() { return g_Instance.scriptObjects.count; }
 
 void ObjectTable_Reset()
 {
     QZObjectBase_FreePool();
-    g_Objects = ObjectTableState{};
+    g_Instance.scriptObjects = ScriptObjectTable{};
 }

@@ -5,21 +5,15 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/FlatIdMap.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/RoomInstances.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-namespace {
-
-struct ObjectTableState {
-    std::unique_ptr<FlatIdMap<CObject>> table = std::make_unique<FlatIdMap<CObject>>(512);
-    int32_t count = 0;
-};
-ObjectTableState g_ObjectTable; // state: Instance_ResetSubsystem, and the load column (Object_Init)
-
-} // namespace
+ObjectTableState::ObjectTableState() : table(std::make_unique<FlatIdMap<CObject>>(512)) {}
+ObjectTableState::~ObjectTableState() = default;
 
 // kept: the handlers' generation only grows, so an older cache entry never looks current
 EpochWord<uint64_t> g_HandlersGeneration = 1; // cache entries start at 0: never current
@@ -29,28 +23,28 @@ void Object_NoteHandlersChanged() { ++g_HandlersGeneration; }
 void Object_Init()
 {
     Object_NoteHandlersChanged();
-    if (g_ObjectTable.table) g_ObjectTable.table->Clear(true);
-    g_ObjectTable.table = std::make_unique<FlatIdMap<CObject>>(512);
-    g_ObjectTable.count = 0;
+    if (g_Instance.objects.table) g_Instance.objects.table->Clear(true);
+    g_Instance.objects.table = std::make_unique<FlatIdMap<CObject>>(512);
+    g_Instance.objects.count = 0;
 }
 
 // An object already at that index (a data file that carries the object list twice) is replaced and freed.
 void Object_Insert(CObject* object)
 {
     if (ObjectHash_Find(object->index)) Object_Delete(object->index);
-    g_ObjectTable.table->Insert(object->index, object);
+    g_Instance.objects.table->Insert(object->index, object);
     Object_NoteHandlersChanged();
 }
 void Object_SetCount(int32_t count)
 {
-    g_ObjectTable.count = count;
+    g_Instance.objects.count = count;
     Object_NoteHandlersChanged();
 }
-int32_t Object_Count() { return g_ObjectTable.count; }
+int32_t Object_Count() { return g_Instance.objects.count; }
 
 CObject* ObjectHash_Find(int32_t index)
 {
-    return g_ObjectTable.table ? g_ObjectTable.table->Find(index) : nullptr;
+    return g_Instance.objects.table ? g_Instance.objects.table->Find(index) : nullptr;
 }
 
 CObject* Object_Get(int32_t index) { return ObjectHash_Find(index); }
@@ -64,15 +58,15 @@ const char* Object_GetName(int32_t index)
 
 void Object_ForEach(void (*visit)(CObject* object, void* user), void* user)
 {
-    if (!g_ObjectTable.table) return;
-    g_ObjectTable.table->ForEach([&](int32_t, CObject* object) { visit(object, user); });
+    if (!g_Instance.objects.table) return;
+    g_Instance.objects.table->ForEach([&](int32_t, CObject* object) { visit(object, user); });
 }
 
 int32_t Object_Find(const char* name)
 {
     int32_t found = -1;
-    if (!name || !g_ObjectTable.table) return -1;
-    g_ObjectTable.table->ForEach([&](int32_t index, CObject* object) {
+    if (!name || !g_Instance.objects.table) return -1;
+    g_Instance.objects.table->ForEach([&](int32_t index, CObject* object) {
         if (found < 0 && object->name && std::strcmp(object->name, name) == 0) found = index;
     });
     return found;
@@ -91,7 +85,7 @@ void Object_LinkParents()
 
 bool Object_Prepare(bool listEach)
 {
-    Console_Output("Preparing %d objects:\n", g_ObjectTable.count);
+    Console_Output("Preparing %d objects:\n", g_Instance.objects.count);
     struct Walk {
         bool ok, listEach;
     } walk{true, listEach};
@@ -100,7 +94,7 @@ bool Object_Prepare(bool listEach)
             auto* walk = static_cast<Walk*>(user);
             if (!walk->ok) return;
             if (walk->listEach) Console_Output("\tObjects %d: %s\n", object->index, object->name ? object->name : "");
-            g_Execution.objectIndex = object->index;
+            g_Core.execution.objectIndex = object->index;
             if (!object->Prepare()) walk->ok = false;
         },
         &walk);
@@ -111,13 +105,13 @@ bool Object_Prepare(bool listEach)
 
 int32_t Object_Add()
 {
-    int32_t index = g_ObjectTable.count;
+    int32_t index = g_Instance.objects.count;
     auto* object = new CObject(index);
     char name[32];
     std::snprintf(name, sizeof name, "__newobject%d", index);
     object->SetName(name);
     Object_Insert(object);
-    ++g_ObjectTable.count;
+    ++g_Instance.objects.count;
     Object_NoteHandlersChanged();
     return index;
 }
@@ -145,7 +139,7 @@ bool Object_Delete(int32_t index)
             if (object->parent == gone) object->parent = nullptr;
         },
         doomed);
-    g_ObjectTable.table->DeleteWith(index, true);
+    g_Instance.objects.table->DeleteWith(index, true);
     Object_NoteHandlersChanged();
     return true;
 }
@@ -157,8 +151,8 @@ void Object_ClearAllInstanceLists()
 
 void Object_Free()
 {
-    if (g_ObjectTable.table) g_ObjectTable.table->Clear(true);
-    g_ObjectTable.count = 0;
+    if (g_Instance.objects.table) g_Instance.objects.table->Clear(true);
+    g_Instance.objects.count = 0;
     Object_NoteHandlersChanged();
 }
 

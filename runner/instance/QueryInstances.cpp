@@ -103,7 +103,7 @@ bool Command_PositionMeeting(float x, float y, int32_t target) { return Command_
 int32_t Command_SelectQueryMethod(int32_t target, int32_t* outObject)
 {
     if (outObject) *outObject = target;
-    if (target >= OBJECT_INDEX_LIMIT || !g_InstanceOptions.collisionTree) return 2;
+    if (target >= OBJECT_INDEX_LIMIT || !g_Instance.options.collisionTree) return 2;
     if (!Object_Exists(target)) return -1;
     return QueryTree_Applies(target) ? 1 : 2;
 }
@@ -182,7 +182,7 @@ bool Command_PlaceEmpty(CInstance* self, float x, float y)
 {
     if (!self) return true;
     TrialPosition trial(self, x, y);
-    if (g_InstanceOptions.collisionTree && Collision_Tree()) return !QueryTree_Collides(self, false);
+    if (g_Instance.options.collisionTree && Collision_Tree()) return !QueryTree_Collides(self, false);
     return !RoomHasCollider(self, false);
 }
 
@@ -190,6 +190,6 @@ bool Command_PlaceFree(CInstance* self, float x, float y)
 {
     if (!self) return true;
     TrialPosition trial(self, x, y);
-    if (g_InstanceOptions.collisionTree && Collision_Tree()) return !QueryTree_Collides(self, true);
+    if (g_Instance.options.collisionTree && Collision_Tree()) return !QueryTree_Collides(self, true);
     return !RoomHasCollider(self, true);
 }

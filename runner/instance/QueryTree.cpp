@@ -68,7 +68,7 @@ CInstance* SearchSelfBox(CInstance* self, Test test)
 bool QueryTree_Applies(int32_t target)
 {
     RTree* tree = Collision_Tree();
-    if (!g_InstanceOptions.collisionTree || !tree || target < 0 || target >= OBJECT_INDEX_LIMIT) return false;
+    if (!g_Instance.options.collisionTree || !tree || target < 0 || target >= OBJECT_INDEX_LIMIT) return false;
     CObject* object = Object_Exists(target) ? Object_Get(target) : nullptr;
     return object && object->familyInstances.count >= tree->RootLevel();
 }

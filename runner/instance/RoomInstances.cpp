@@ -4,20 +4,12 @@
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/FlatIdMap.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/Object.h"
 
 #include <algorithm>
 
 namespace {
-
-struct RoomInstanceState {
-    InstanceList active;
-    InstanceList inactive;
-    FlatIdMap<CInstance> byId{512};
-    int32_t lastId = INSTANCE_ID_BASE;
-    StepChangeLists changes;
-};
-RoomInstanceState g_Room; // state: Instance_ResetSubsystem
 
 void AddUnique(std::vector<CInstance*>& list, CInstance* instance)
 {
@@ -32,30 +24,30 @@ void Forget(std::vector<CInstance*>& list, CInstance* instance)
 void Place(CInstance* instance, RoomListKind kind)
 {
     if (instance->roomList == kind) return;
-    if (instance->roomList == RoomListKind::Active) g_Room.active.Remove(instance);
-    else if (instance->roomList == RoomListKind::Inactive) g_Room.inactive.Remove(instance);
+    if (instance->roomList == RoomListKind::Active) g_Instance.room.active.Remove(instance);
+    else if (instance->roomList == RoomListKind::Inactive) g_Instance.room.inactive.Remove(instance);
     instance->roomList = kind;
-    if (kind == RoomListKind::Active) g_Room.active.InsertByDepth(instance);
-    else if (kind == RoomListKind::Inactive) g_Room.inactive.InsertByDepth(instance);
+    if (kind == RoomListKind::Active) g_Instance.room.active.InsertByDepth(instance);
+    else if (kind == RoomListKind::Inactive) g_Instance.room.inactive.InsertByDepth(instance);
 }
 
 } // namespace
 
-InstanceList& RoomList_Active() { return g_Room.active; }
-InstanceList& RoomList_Inactive() { return g_Room.inactive; }
-StepChangeLists& RoomList_StepChanges() { return g_Room.changes; }
+InstanceList& RoomList_Active() { return g_Instance.room.active; }
+InstanceList& RoomList_Inactive() { return g_Instance.room.inactive; }
+StepChangeLists& RoomList_StepChanges() { return g_Instance.room.changes; }
 
-void Room_SetLastInstanceID(int32_t id) { g_Room.lastId = id; }
-int32_t Room_GetLastInstanceID() { return g_Room.lastId; }
+void Room_SetLastInstanceID(int32_t id) { g_Instance.room.lastId = id; }
+int32_t Room_GetLastInstanceID() { return g_Instance.room.lastId; }
 
 CInstance* RoomList_CreateInstanceDepth(float x, float y, float depth, int32_t objectIndex)
 {
-    auto* instance = new (InstanceSlotOf{objectIndex}) CInstance(x, y, ++g_Room.lastId, objectIndex, true);
+    auto* instance = new (InstanceSlotOf{objectIndex}) CInstance(x, y, ++g_Instance.room.lastId, objectIndex, true);
     instance->depth = depth;
     if (instance->object && instance->object->physics.uses && g_InstanceHooks.physicsCreateBody)
         g_InstanceHooks.physicsCreateBody(instance);
     Place(instance, RoomListKind::Active);
-    g_Room.byId.Insert(instance->id, instance);
+    g_Instance.room.byId.Insert(instance->id, instance);
     if (g_InstanceHooks.variables.layerPlaceInstance) g_InstanceHooks.variables.layerPlaceInstance(instance);
     Collision_AddInstance(instance);
     return instance;
@@ -67,26 +59,26 @@ CInstance* RoomList_CreateInstance(float x, float y, int32_t objectIndex)
     return RoomList_CreateInstanceDepth(x, y, object ? static_cast<float>(object->depth) : 0.0f, objectIndex);
 }
 
-CInstance* Instance_FindById(int32_t id) { return id < 0 ? nullptr : g_Room.byId.Find(id); }
+CInstance* Instance_FindById(int32_t id) { return id < 0 ? nullptr : g_Instance.room.byId.Find(id); }
 
 void RoomList_AddToIdHash(CInstance* instance)
 {
-    if (!g_Room.byId.Find(instance->id)) g_Room.byId.Insert(instance->id, instance);
+    if (!g_Instance.room.byId.Find(instance->id)) g_Instance.room.byId.Insert(instance->id, instance);
 }
 
 void RoomList_RemoveFromIdHash(CInstance* instance)
 {
-    if (g_Room.byId.Find(instance->id) == instance) g_Room.byId.Delete(instance->id);
+    if (g_Instance.room.byId.Find(instance->id) == instance) g_Instance.room.byId.Delete(instance->id);
 }
 
-void RoomList_ClearIdHash() { g_Room.byId.Clear(false); }
+void RoomList_ClearIdHash() { g_Instance.room.byId.Clear(false); }
 
 void RoomList_Forget(CInstance* instance)
 {
     RoomList_RemoveFromIdHash(instance);
-    Forget(g_Room.changes.objectChanged, instance);
-    Forget(g_Room.changes.activationChanged, instance);
-    Forget(g_Room.changes.depthChanged, instance);
+    Forget(g_Instance.room.changes.objectChanged, instance);
+    Forget(g_Instance.room.changes.activationChanged, instance);
+    Forget(g_Instance.room.changes.depthChanged, instance);
 }
 
 void RoomList_SetActive(CInstance* instance, bool active)
@@ -99,23 +91,23 @@ void RoomList_SetActive(CInstance* instance, bool active)
     }
     if (active) instance->MarkMoved(); // back in the collision tree and looked at by the next pass
     else Collision_Deactivated(instance);
-    AddUnique(g_Room.changes.activationChanged, instance);
+    AddUnique(g_Instance.room.changes.activationChanged, instance);
 }
 
-void RoomList_QueueObjectChange(CInstance* instance) { AddUnique(g_Room.changes.objectChanged, instance); }
-void RoomList_QueueDepthChange(CInstance* instance) { AddUnique(g_Room.changes.depthChanged, instance); }
+void RoomList_QueueObjectChange(CInstance* instance) { AddUnique(g_Instance.room.changes.objectChanged, instance); }
+void RoomList_QueueDepthChange(CInstance* instance) { AddUnique(g_Instance.room.changes.depthChanged, instance); }
 
 void RoomList_Resort(CInstance* instance)
 {
     if (instance->roomList != RoomListKind::Active) return;
-    g_Room.active.Remove(instance);
+    g_Instance.room.active.Remove(instance);
     instance->roomList = RoomListKind::None;
     Place(instance, RoomListKind::Active);
 }
 
 void RoomList_ApplyStepChanges()
 {
-    StepChangeLists& c = g_Room.changes;
+    StepChangeLists& c = g_Instance.room.changes;
     for (CInstance* instance : c.objectChanged) instance->ApplyObjectChange();
     for (CInstance* instance : c.activationChanged)
         Place(instance, instance->deactivated ? RoomListKind::Inactive : RoomListKind::Active);
@@ -169,10 +161,10 @@ void FreeDestroyed(InstanceList& list, CInstance* instance)
         g_InstanceHooks.variables.layerRemoveInstance(instance);
     list.Remove(instance);
     instance->roomList = RoomListKind::None;
-    g_Room.byId.Delete(instance->id);
-    Forget(g_Room.changes.objectChanged, instance);
-    Forget(g_Room.changes.activationChanged, instance);
-    Forget(g_Room.changes.depthChanged, instance);
+    g_Instance.room.byId.Delete(instance->id);
+    Forget(g_Instance.room.changes.objectChanged, instance);
+    Forget(g_Instance.room.changes.activationChanged, instance);
+    Forget(g_Instance.room.changes.depthChanged, instance);
     delete instance;
 }
 
@@ -212,7 +204,7 @@ private:
 void RoomList_PurgeDestroyed()
 {
     bool rebuild = Collision_PurgeDropsTree();
-    for (InstanceList* list : {&g_Room.active, &g_Room.inactive}) {
+    for (InstanceList* list : {&g_Instance.room.active, &g_Instance.room.inactive}) {
         DoomedQueue doomed(*list);
         for (CInstance* instance = list->head; instance;) {
             CInstance* next = instance->next;
@@ -226,9 +218,9 @@ void RoomList_PurgeDestroyed()
 
 void Instance_FreeAll()
 {
-    g_Room.byId.Clear(true);
-    g_Room.active = InstanceList{};
-    g_Room.inactive = InstanceList{};
-    g_Room.changes = StepChangeLists{};
-    g_Room.lastId = INSTANCE_ID_BASE;
+    g_Instance.room.byId.Clear(true);
+    g_Instance.room.active = InstanceList{};
+    g_Instance.room.inactive = InstanceList{};
+    g_Instance.room.changes = StepChangeLists{};
+    g_Instance.room.lastId = INSTANCE_ID_BASE;
 }

@@ -6,13 +6,6 @@
 
 #include "runner/instance/Instance.h"
 
-// Lists kept during a step and emptied when the changes are applied after each pass.
-struct StepChangeLists {
-    std::vector<CInstance*> objectChanged;     // instance_change waits (each once)
-    std::vector<CInstance*> activationChanged; // activation changed this step (each once)
-    std::vector<CInstance*> depthChanged;      // depth changed this step (each once)
-};
-
 InstanceList& RoomList_Active();
 InstanceList& RoomList_Inactive();
 StepChangeLists& RoomList_StepChanges();

@@ -165,7 +165,7 @@ bool Script_Prepare()
 {
     for (CScript* script : g_Instance.scripts.scripts) {
         if (!script || script->Prepare()) continue;
-        std::string text = "COMPILATION ERROR in Script: " + script->name + "\n" + g_ErrorDisplay.lastError;
+        std::string text = "COMPILATION ERROR in Script: " + script->name + "\n" + g_Core.errorDisplay.lastError;
         Error_Show(text.c_str(), true);
         return false;
     }
@@ -199,7 +199,7 @@ bool Script_Perform(int32_t index, CInstance* self, CInstance* other, int32_t ar
     bool ok = true;
     if (runsCode) {
         ok = Code_ExecuteOrError(self, other, script->code, result);
-        if (!ok) g_ErrorDisplay.lastError = "In script " + script->name + ":\n" + g_ErrorDisplay.lastError;
+        if (!ok) g_Core.errorDisplay.lastError = "In script " + script->name + ":\n" + g_Core.errorDisplay.lastError;
     } else {
         std::vector<ScriptValue*> pointers(argumentCount > 0 ? argumentCount : 0);
         for (int32_t i = 0; i < argumentCount; ++i) pointers[i] = &arguments[i];

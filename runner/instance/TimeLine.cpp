@@ -122,9 +122,9 @@ bool CTimeLine::LoadFromChunk(const DataChunk& chunk, uint32_t record)
 
 bool CTimeLine::Prepare()
 {
-    g_Execution.eventType = EVENT_TIMELINE_MOMENT;
+    g_Core.execution.eventType = EVENT_TIMELINE_MOMENT;
     for (int32_t i = 0; i < GetMomentCount(); ++i) {
-        g_Execution.eventNumber = times_[i];
+        g_Core.execution.eventNumber = times_[i];
         if (CEvent* event = entries_[i].Event(); event && !event->Prepare()) return false;
     }
     return true;
@@ -164,7 +164,7 @@ bool TimeLine_Prepare()
 {
     for (size_t i = 0; i < g_Instance.timeLines.size(); ++i) {
         if (!g_Instance.timeLines[i].timeline) continue;
-        g_Execution.objectIndex = static_cast<int32_t>(i);
+        g_Core.execution.objectIndex = static_cast<int32_t>(i);
         if (!g_Instance.timeLines[i].timeline->Prepare()) return false;
     }
     return true;

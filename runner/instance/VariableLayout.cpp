@@ -1,16 +1,13 @@
 // Per-object variable layouts: the registry by object and the places given to slots.
 #include "runner/instance/VariableLayout.h"
 
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/Object.h"
 
 #include <algorithm>
 
 namespace {
 
-struct LayoutState {
-    std::vector<VariableLayout*> byObject; // object index + 1 (0: instances of no object)
-};
-LayoutState g_Layouts; // state: Instance_ResetSubsystem
 // kept: only grows, so that a key of a view gone with its layout never names another
 uint32_t g_NextViewKey = 1;
 
@@ -24,8 +21,8 @@ VariableLayout* VariableLayout_For(int32_t objectIndex, int32_t slotCount)
     // object rather than growing the registry to it: sharing a layout only costs that layout more places.
     const bool known = objectIndex >= 0 && objectIndex < Object_Count();
     const size_t at = known ? static_cast<size_t>(objectIndex) + 1 : 0;
-    if (at >= g_Layouts.byObject.size()) g_Layouts.byObject.resize(at + 1, nullptr);
-    VariableLayout*& layout = g_Layouts.byObject[at];
+    if (at >= g_Instance.layouts.size()) g_Instance.layouts.resize(at + 1, nullptr);
+    VariableLayout*& layout = g_Instance.layouts[at];
     if (layout && layout->slotCount != slotCount) {
         VariableLayout_Release(layout);
         layout = nullptr;
@@ -39,7 +36,7 @@ int32_t VariableLayout_Placed(int32_t objectIndex, int32_t slotCount)
 {
     const bool known = objectIndex >= 0 && objectIndex < Object_Count();
     const size_t at = known ? static_cast<size_t>(objectIndex) + 1 : 0;
-    const VariableLayout* layout = at < g_Layouts.byObject.size() ? g_Layouts.byObject[at] : nullptr;
+    const VariableLayout* layout = at < g_Instance.layouts.size() ? g_Instance.layouts[at] : nullptr;
     return layout && layout->slotCount == slotCount ? layout->placed : 0;
 }
 
@@ -78,7 +75,7 @@ const VariableLayout::View& VariableLayout_View(VariableLayout* layout, int32_t 
 
 void VariableLayout_Reset()
 {
-    for (VariableLayout* layout : g_Layouts.byObject) VariableLayout_Release(layout);
-    g_Layouts.byObject.clear();
-    g_Layouts.byObject.shrink_to_fit();
+    for (VariableLayout* layout : g_Instance.layouts) VariableLayout_Release(layout);
+    g_Instance.layouts.clear();
+    g_Instance.layouts.shrink_to_fit();
 }

@@ -2,6 +2,7 @@
 #include "runner/instance/VariableNames.h"
 
 #include "runner/core/BuiltinVariables.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/Variables.h"
 
 #include <cstring>
@@ -10,15 +11,6 @@
 #include <vector>
 
 namespace {
-
-struct NameTables {
-    std::vector<std::string> user;
-    std::unordered_map<std::string, int32_t> userIndex; // the user table's non-empty names, by position
-    std::vector<std::string> global;   // by slot; empty entries skipped by searches
-    std::vector<std::string> instance; // by slot
-    int32_t formatVersion = 15;
-};
-NameTables g_Names; // state: Instance_ResetSubsystem
 
 int32_t FindIn(const std::vector<std::string>& table, const char* name)
 {
@@ -42,22 +34,22 @@ void Store(std::vector<std::string>& table, int32_t position, const char* name)
 
 } // namespace
 
-void Variable_SetFormatVersion(int32_t version) { g_Names.formatVersion = version; }
+void Variable_SetFormatVersion(int32_t version) { g_Instance.names.formatVersion = version; }
 
 int32_t Variable_FindUserName(const char* name)
 {
     if (!name || !*name) return -1;
-    auto found = g_Names.userIndex.find(name);
-    return found == g_Names.userIndex.end() ? -1 : VARIABLE_USER_BASE + found->second;
+    auto found = g_Instance.names.userIndex.find(name);
+    return found == g_Instance.names.userIndex.end() ? -1 : VARIABLE_USER_BASE + found->second;
 }
 
 int32_t Variable_AddUserName(const char* name)
 {
     int32_t found = Variable_FindUserName(name);
     if (found >= 0) return found;
-    if (name && *name) g_Names.userIndex.emplace(name, static_cast<int32_t>(g_Names.user.size()));
-    g_Names.user.emplace_back(name ? name : "");
-    return VARIABLE_USER_BASE + static_cast<int32_t>(g_Names.user.size()) - 1;
+    if (name && *name) g_Instance.names.userIndex.emplace(name, static_cast<int32_t>(g_Instance.names.user.size()));
+    g_Instance.names.user.emplace_back(name ? name : "");
+    return VARIABLE_USER_BASE + static_cast<int32_t>(g_Instance.names.user.size()) - 1;
 }
 
 int32_t Variable_IdFromName(const char* name)
@@ -69,20 +61,20 @@ int32_t Variable_IdFromName(const char* name)
 
 void Variable_InitNameTables(int32_t globalCount, int32_t instanceCount)
 {
-    g_Names.global.assign(globalCount > 0 ? globalCount : 0, std::string());
-    g_Names.instance.assign(instanceCount > 0 ? instanceCount : 0, std::string());
+    g_Instance.names.global.assign(globalCount > 0 ? globalCount : 0, std::string());
+    g_Instance.names.instance.assign(instanceCount > 0 ? instanceCount : 0, std::string());
 }
 
 int32_t Variable_AddName(const char* name, int32_t scope, int32_t position)
 {
     if (scope == VARIABLE_SCOPE_BUILTIN) return Variable_FindBuiltin(name);
-    if (scope == VARIABLE_SCOPE_GLOBAL) Store(g_Names.global, position, name);
-    else if (scope == VARIABLE_SCOPE_INSTANCE) Store(g_Names.instance, position, name);
+    if (scope == VARIABLE_SCOPE_GLOBAL) Store(g_Instance.names.global, position, name);
+    else if (scope == VARIABLE_SCOPE_INSTANCE) Store(g_Instance.names.instance, position, name);
     return VARIABLE_USER_BASE + position;
 }
 
-int32_t Variable_FindGlobalSlot(const char* name) { return FindIn(g_Names.global, name); }
-int32_t Variable_FindInstanceSlot(const char* name) { return FindIn(g_Names.instance, name); }
+int32_t Variable_FindGlobalSlot(const char* name) { return FindIn(g_Instance.names.global, name); }
+int32_t Variable_FindInstanceSlot(const char* name) { return FindIn(g_Instance.names.instance, name); }
 
 int32_t Variable_FindSlotByName(const QZObjectBase* object, const char* name)
 {
@@ -90,11 +82,11 @@ int32_t Variable_FindSlotByName(const QZObjectBase* object, const char* name)
 }
 
 namespace {
-bool UsesUserTable() { return g_Names.formatVersion <= 14 || (g_Names.global.empty() && g_Names.instance.empty()); }
+bool UsesUserTable() { return g_Instance.names.formatVersion <= 14 || (g_Instance.names.global.empty() && g_Instance.names.instance.empty()); }
 } // namespace
 
-const std::vector<std::string>& Variable_InstanceNameTable() { return UsesUserTable() ? g_Names.user : g_Names.instance; }
-const std::vector<std::string>& Variable_GlobalNameTable() { return UsesUserTable() ? g_Names.user : g_Names.global; }
+const std::vector<std::string>& Variable_InstanceNameTable() { return UsesUserTable() ? g_Instance.names.user : g_Instance.names.instance; }
+const std::vector<std::string>& Variable_GlobalNameTable() { return UsesUserTable() ? g_Instance.names.user : g_Instance.names.global; }
 
 const char* Variable_NameOfId(const char*, int32_t scope, int32_t id)
 {
@@ -103,17 +95,17 @@ const char* Variable_NameOfId(const char*, int32_t scope, int32_t id)
     }
     int32_t slot = id - VARIABLE_USER_BASE;
     // Compiled games carry no variable chunk: their names are the user-name table's.
-    bool noChunkTables = g_Names.global.empty() && g_Names.instance.empty();
-    if (g_Names.formatVersion <= 14 || noChunkTables) return NameIn(g_Names.user, slot);
-    if (scope == VARIABLE_SCOPE_GLOBAL) return NameIn(g_Names.global, slot);
-    if (scope == -1 || scope == -9 || scope == -11 || scope > VARIABLE_USER_BASE) return NameIn(g_Names.instance, slot);
+    bool noChunkTables = g_Instance.names.global.empty() && g_Instance.names.instance.empty();
+    if (g_Instance.names.formatVersion <= 14 || noChunkTables) return NameIn(g_Instance.names.user, slot);
+    if (scope == VARIABLE_SCOPE_GLOBAL) return NameIn(g_Instance.names.global, slot);
+    if (scope == -1 || scope == -9 || scope == -11 || scope > VARIABLE_USER_BASE) return NameIn(g_Instance.names.instance, slot);
     // Locals (-7, -12) come from the function chunk's local-name table, which only bytecode games carry.
     return "<unknown variable>";
 }
 
 void Variable_ResetNames()
 {
-    g_Names = NameTables{};
+    g_Instance.names = NameTables{};
 }
 
 void Variable_FreeNameTables() {}

@@ -7,6 +7,7 @@
 #include "runner/core/ValueSave.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/VariableNames.h"
 
 #include <algorithm>
@@ -15,12 +16,6 @@
 namespace {
 
 constexpr int32_t kMarkTableSize = 10000;
-
-struct GlobalState {
-    QZObjectBase* global = nullptr;
-    std::vector<uint8_t> marks;
-};
-GlobalState g_Globals; // state: Instance_ResetSubsystem
 
 // The slot of a user id in an object, or null for an id that names no slot of it.
 ScriptValue* UserSlot(QZObjectBase* object, int32_t id)
@@ -41,12 +36,12 @@ INameKeyedList* ListOnly(const QZObjectBase* object)
 
 void Variable_InitGlobals(int32_t globalCount, int32_t instanceCount)
 {
-    if (g_Globals.global) QZObjectBase_Free(g_Globals.global);
-    g_Globals.global = QZObjectBase_Alloc(std::max(std::max(globalCount, instanceCount), 0), VALUE_UNSET, true);
-    if (g_InstanceHooks.nameKeyedObject) g_InstanceHooks.nameKeyedObject(g_Globals.global);
+    if (g_Instance.globals.global) QZObjectBase_Free(g_Instance.globals.global);
+    g_Instance.globals.global = QZObjectBase_Alloc(std::max(std::max(globalCount, instanceCount), 0), VALUE_UNSET, true);
+    if (g_InstanceHooks.nameKeyedObject) g_InstanceHooks.nameKeyedObject(g_Instance.globals.global);
 }
 
-QZObjectBase* Variable_GlobalObject() { return g_Globals.global; }
+QZObjectBase* Variable_GlobalObject() { return g_Instance.globals.global; }
 
 bool Variable_GetValue(CInstance* instance, int32_t id, int32_t index, ScriptValue* out)
 {
@@ -76,7 +71,7 @@ bool Variable_SetValue(CInstance* instance, int32_t id, int32_t index, const Scr
 
 bool Variable_GetGlobal(int32_t id, int32_t index, ScriptValue* out)
 {
-    QZObjectBase* global = g_Globals.global;
+    QZObjectBase* global = g_Instance.globals.global;
     if (INameKeyedList* list = ListOnly(global)) return list->GetById(id, index, out);
     ScriptValue* slot = UserSlot(global, id);
     bool found = slot && Value_CopyIndexed(out, slot, index);
@@ -91,39 +86,39 @@ bool Variable_GetGlobal(int32_t id, int32_t index, ScriptValue* out)
 
 void Variable_SetGlobal(int32_t id, int32_t index, const ScriptValue* value)
 {
-    if (INameKeyedList* list = ListOnly(g_Globals.global)) {
+    if (INameKeyedList* list = ListOnly(g_Instance.globals.global)) {
         list->SetById(id, index, value);
         return;
     }
-    ScriptValue* slot = UserSlot(g_Globals.global, id);
+    ScriptValue* slot = UserSlot(g_Instance.globals.global, id);
     if (!slot) return;
     uint32_t flags = slot->Kind() == VALUE_UNSET ? VALUE_FLAGS_NEW_SLOT : slot->flags;
     Value_SetIndexed(slot, value, index);
     slot->flags = flags;
 }
 
-void Variable_InitSaveFlags() { g_Globals.marks.assign(kMarkTableSize, 0); }
+void Variable_InitSaveFlags() { g_Instance.globals.marks.assign(kMarkTableSize, 0); }
 
 uint8_t Variable_IsGlobalMarked(int32_t id)
 {
     int32_t n = id - VARIABLE_USER_BASE;
-    if (n < 0 || n >= static_cast<int32_t>(g_Globals.marks.size())) return 0;
-    return g_Globals.marks[n];
+    if (n < 0 || n >= static_cast<int32_t>(g_Instance.globals.marks.size())) return 0;
+    return g_Instance.globals.marks[n];
 }
 
 void Variable_WriteGlobals(SaveWriter& out)
 {
-    QZObjectBase* global = g_Globals.global;
+    QZObjectBase* global = g_Instance.globals.global;
     int32_t count = global ? global->slotCount : 0;
     out.WriteI32(count);
     for (int32_t i = 0; i < count; ++i) Value_WriteSave(&global->slots[i], out);
-    out.WriteI32(static_cast<int32_t>(g_Globals.marks.size()));
-    for (uint8_t mark : g_Globals.marks) out.WriteI32(mark);
+    out.WriteI32(static_cast<int32_t>(g_Instance.globals.marks.size()));
+    for (uint8_t mark : g_Instance.globals.marks) out.WriteI32(mark);
 }
 
 bool Variable_ReadGlobals(SaveReader& in)
 {
-    QZObjectBase* global = g_Globals.global;
+    QZObjectBase* global = g_Instance.globals.global;
     int32_t running = global ? global->slotCount : 0;
     int32_t stored;
     if (!in.ReadI32(&stored) || stored < 0) return false;
@@ -148,12 +143,12 @@ bool Variable_ReadGlobals(SaveReader& in)
         if (!in.ReadI32(&mark)) return false;
         marks.push_back(mark != 0 ? 1 : 0);
     }
-    g_Globals.marks.swap(marks);
+    g_Instance.globals.marks.swap(marks);
     return true;
 }
 
 void Variable_ResetGlobals()
 {
-    if (g_Globals.global) QZObjectBase_Free(g_Globals.global);
-    g_Globals = GlobalState{};
+    if (g_Instance.globals.global) QZObjectBase_Free(g_Instance.globals.global);
+    g_Instance.globals = GlobalObjectState{};
 }

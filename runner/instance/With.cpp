@@ -2,6 +2,7 @@
 #include "runner/instance/With.h"
 
 #include "runner/core/MemoryManager.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/VariableNames.h"
@@ -9,23 +10,15 @@
 
 namespace {
 
-// The sentinel of the circular with-list; the list is only non-empty inside a collection.
-struct WithList {
-    CInstance* first = nullptr;
-    CInstance* last = nullptr;
-    int32_t count = 0;
-};
-WithList g_With; // state: Instance_ResetSubsystem
-
 void Unlink(CInstance* instance)
 {
     if (instance->withPrevious) instance->withPrevious->withNext = instance->withNext;
-    else g_With.first = instance->withNext;
+    else g_Instance.with.first = instance->withNext;
     if (instance->withNext) instance->withNext->withPrevious = instance->withPrevious;
-    else g_With.last = instance->withPrevious;
+    else g_Instance.with.last = instance->withPrevious;
     instance->withNext = instance->withPrevious = nullptr;
     instance->withMember = false;
-    --g_With.count;
+    --g_Instance.with.count;
 }
 
 CInstance** NewArray(int32_t slots)
@@ -54,25 +47,25 @@ void AddPendingChanged(int32_t objectIndex)
 
 void With_ListClear()
 {
-    while (g_With.first) Unlink(g_With.first);
+    while (g_Instance.with.first) Unlink(g_Instance.with.first);
 }
 
 bool With_ListMoveToEnd(CInstance* instance)
 {
     bool member = instance->withMember;
     if (member) Unlink(instance);
-    instance->withPrevious = g_With.last;
+    instance->withPrevious = g_Instance.with.last;
     instance->withNext = nullptr;
-    if (g_With.last) g_With.last->withNext = instance;
-    else g_With.first = instance;
-    g_With.last = instance;
+    if (g_Instance.with.last) g_Instance.with.last->withNext = instance;
+    else g_Instance.with.first = instance;
+    g_Instance.with.last = instance;
     instance->withMember = true;
-    ++g_With.count;
+    ++g_Instance.with.count;
     return member;
 }
 
 void With_ListAppend(CInstance* instance) { With_ListMoveToEnd(instance); }
-int32_t With_ListCount() { return g_With.count; }
+int32_t With_ListCount() { return g_Instance.with.count; }
 
 void With_AddObjectListInstances(int32_t objectIndex)
 {
@@ -88,13 +81,13 @@ int32_t With_CollectObjectInstances(WithIterator* it, CInstance** self, CInstanc
     With_ListClear();
     With_AddObjectListInstances(objectIndex);
     AddPendingChanged(objectIndex);
-    int32_t count = g_With.count;
+    int32_t count = g_Instance.with.count;
     if (count == 0) return 0;
     it->array = NewArray(count);
     *other = it->savedSelf;
     CInstance** slot = it->array;
     CInstance* previous = nullptr;
-    while (CInstance* instance = g_With.first) {
+    while (CInstance* instance = g_Instance.with.first) {
         *slot++ = previous;
         previous = instance;
         Unlink(instance);

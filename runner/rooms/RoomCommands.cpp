@@ -3,6 +3,7 @@
 
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/rooms/RoomTable.h"
 
@@ -12,14 +13,14 @@ namespace {
 void FatalRoomError(const std::string& message)
 {
     Error_ReportRuntime(message.c_str(), true);
-    g_PendingRoom = ROOM_ABORT_GAME;
+    g_Core.pendingRoom = ROOM_ABORT_GAME;
 }
 } // namespace
 
 void Command_GotoRoom(int32_t room)
 {
-    g_PendingRoom = room;
-    g_BuiltinState.transitionKind = 0;
+    g_Core.pendingRoom = room;
+    g_Instance.builtins.transitionKind = 0;
     if (!Room_Exists(room)) FatalRoomError("Unexisting room number: " + std::to_string(room));
 }
 

@@ -82,8 +82,8 @@ const std::vector<int32_t>& Room_Order() { return Rooms().order; }
 void Room_SetOrder(const std::vector<int32_t>& order)
 {
     Rooms().order = order;
-    g_BuiltinState.roomFirst = Room_First();
-    g_BuiltinState.roomLast = Room_Last();
+    g_Instance.builtins.roomFirst = Room_First();
+    g_Instance.builtins.roomLast = Room_Last();
 }
 
 int32_t Room_First() { return Rooms().order.empty() ? -1 : Rooms().order.front(); }
@@ -192,8 +192,8 @@ void Room_SetCurrent(int32_t index, CRoom* room)
         Rooms().current = room;
     }
     Rooms().currentIndex = room ? index : -1;
-    g_BuiltinState.room = room;
-    g_BuiltinState.roomCurrent = Rooms().currentIndex;
+    g_Instance.builtins.room = room;
+    g_Instance.builtins.roomCurrent = Rooms().currentIndex;
 }
 
 void Room_FreeAll()
@@ -202,5 +202,5 @@ void Room_FreeAll()
     FreeTemplates();
     Rooms().order.clear();
     Rooms().lastTileId = 0;
-    g_BuiltinState.roomFirst = g_BuiltinState.roomLast = -1;
+    g_Instance.builtins.roomFirst = g_Instance.builtins.roomLast = -1;
 }

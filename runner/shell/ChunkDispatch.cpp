@@ -62,8 +62,8 @@ bool LoadOptions(const ChunkBody& body)
         return true;
     }
     if (!Option_Load(body)) return false;
-    g_ErrorDisplay.abortOnEveryError = g_Shell.gameOptions.abortOnError != 0;
-    g_InstanceOptions.collisionTree = g_Shell.gameOptions.instanceRTree != 0;
+    g_Core.errorDisplay.abortOnEveryError = g_Shell.gameOptions.abortOnError != 0;
+    g_Instance.options.collisionTree = g_Shell.gameOptions.instanceRTree != 0;
     return true;
 }
 
@@ -221,7 +221,7 @@ void CreateGlobalObject()
 void Chunk_ResetWalk()
 {
     Option_SetDefaults();
-    g_ErrorDisplay.abortOnEveryError = false;
+    g_Core.errorDisplay.abortOnEveryError = false;
     Language_Reset();
     g_Shell.walk = WalkState{};
 }

@@ -27,7 +27,7 @@ namespace {
 bool GameNotFound()
 {
     if (g_Process.returnToCallerGame) {
-        g_PendingRoom = ROOM_END_GAME;
+        g_Core.pendingRoom = ROOM_END_GAME;
         return false;
     }
     Process_Exit(1);

@@ -2,6 +2,7 @@
 #include "runner/shell/GeneralInfo.h"
 
 #include "runner/core/Console.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/vm/Interpreter.h"
 #include "runner/scriptobj/ObjectModel.h"
@@ -77,7 +78,7 @@ bool GeneralInfo_ReadEarly(const ChunkBody& body, int32_t formatLevel)
     g_Shell.general.info = std::move(info);
     g_Shell.general.newBytecode = g_Shell.general.info.formatVersion >= 15;
     g_Shell.general.formatLevel = formatLevel;
-    g_BuiltinState.gameId = g_Shell.general.info.gameId;
+    g_Instance.builtins.gameId = g_Shell.general.info.gameId;
     g_Shell.runner.projectName = g_Shell.general.info.projectName ? g_Shell.general.info.projectName : "";
     g_Shell.runner.generalFlags = g_Shell.general.info.infoFlags;
     if (g_Shell.general.info.infoFlags & kInfoFlagNoDllBuiltins) g_Process.options.noDllBuiltins = true;
@@ -96,7 +97,7 @@ bool Runner_LoadGEN8(const ChunkBody& body)
     g_Shell.general.info = std::move(info);
     g_Shell.general.newBytecode = g_Shell.general.info.formatVersion >= 15;
     if (g_Shell.general.formatLevel == 0) g_Shell.general.formatLevel = 800;
-    g_BuiltinState.gameId = g_Shell.general.info.gameId;
+    g_Instance.builtins.gameId = g_Shell.general.info.gameId;
     g_Shell.runner.generalFlags = g_Shell.general.info.infoFlags;
     if (g_Shell.general.info.infoFlags & kInfoFlagScriptObjects) {
         // Name-keyed script objects: the mode on, then the built-in script objects, before any other chunk.

@@ -3,6 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/Constants.h"
+#include "runner/core/CoreState.h"
 #include "runner/scriptobj/VariableList.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/core/ProcessState.h"
@@ -111,7 +112,7 @@ void Option_SetDefaults()
     g_Shell.gameOptions.constantNames.clear();
     g_Shell.gameOptions.constantValues.clear();
     g_Shell.gameOptions.versionMajor = g_Shell.gameOptions.versionMinor = 0;
-    g_OptionConstants.clear();
+    g_Core.optionConstants.clear();
 }
 
 bool Option_Load(const ChunkBody& body)
@@ -135,8 +136,8 @@ bool Option_Load(const ChunkBody& body)
     g_Shell.gameOptions = std::move(o);
     CVariableList_SetUnsetMarker(g_Shell.gameOptions.unsetVariableValue != 0); // absent name-keyed variables
     // The constants' prepare step defines these names once the walk is over.
-    g_OptionConstants.clear();
+    g_Core.optionConstants.clear();
     for (size_t i = 0; i < g_Shell.gameOptions.constantNames.size(); ++i)
-        g_OptionConstants.push_back({g_Shell.gameOptions.constantNames[i], g_Shell.gameOptions.constantValues[i]});
+        g_Core.optionConstants.push_back({g_Shell.gameOptions.constantNames[i], g_Shell.gameOptions.constantValues[i]});
     return true;
 }

@@ -77,8 +77,8 @@ void ResetShellState()
     g_Shell.runner.quitPosted = false; // a quit posted to the last pass's window went with that window
     g_Shell.runner.gameEnded = false;
     g_Shell.runner.run = false;
-    g_PendingRoom = ROOM_NONE;
-    g_CodeExecutionEnabled = true; // until the pass's command line says "-oldexec"
+    g_Core.pendingRoom = ROOM_NONE;
+    g_Core.codeExecutionEnabled = true; // until the pass's command line says "-oldexec"
 }
 
 // Both sound tables are emptied before a walk, whichever layer reads the file's sounds.
@@ -248,7 +248,7 @@ const LibraryRow kRows[] = {
     {"input", nullptr, {}, Input_Reset}, // not in the pass reset: the head-less end closes its recording
     {"assets", Assets_Reset, kAssetSteps, nullptr, Assets_ResetLoad}, // after the instances, whose skeleton states read their sprites
     {"particles", Particle_ResetAll, kParticleSteps},
-    {"action built-ins", Action_Reset, {}}, // the relative flag and the actions' particle slots
+    {"action built-ins", Action_Reset, {}}, // the actions' particle slots
     {"physics", Physics_Reset, {}},
     {"audio", Sound_ResetPass, kAudioSteps, nullptr, Load_Sounds},
     {"high scores", nullptr, kHighScoreSteps, HighScore_Init},

@@ -2,6 +2,7 @@
 #include "runner/shell/RestartLoop.h"
 
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
@@ -71,7 +72,7 @@ void Runner_BuildRestartCommandLine()
         g_Shell.runner.saveDirectory = g_Shell.runner.requestedSaveFolder;
         g_Shell.runner.requestedSaveFolder.clear();
     } else if (!g_Process.options.exitGame.empty()) {
-        g_ErrorDisplay.ending = false;
+        g_Core.errorDisplay.ending = false;
         g_Shell.runner.arguments = {"-game", g_Process.options.exitGame};
         g_Shell.runner.commandLine = QuotedOption("-game", g_Process.options.exitGame);
         g_Process.returnToCallerGame = false;
@@ -89,7 +90,7 @@ void Runner_RunPass()
     Runner_ResetPassTables();
     ProbeDataWin();
     Runner_ParseCommandLine(g_Shell.runner.arguments);
-    g_CodeExecutionEnabled = g_Process.options.codeExecution; // "-oldexec" runs no code at all
+    g_Core.codeExecutionEnabled = g_Process.options.codeExecution; // "-oldexec" runs no code at all
     if (g_Process.options.headless) Runner_InstallCrashHandlers();
     std::string& dataFilePath = g_Shell.runner.dataFilePath;
     if (!dataFilePath.empty()) dataFilePath = Runner_FullPath(dataFilePath);

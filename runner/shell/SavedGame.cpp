@@ -44,11 +44,11 @@ void DeleteMadeBuffer(int32_t made)
 
 void Game_SaveGlobals(SaveWriter& out)
 {
-    const BuiltinVariableState& s = g_BuiltinState;
+    const BuiltinVariableState& s = g_Instance.builtins;
     out.WriteI32(SAVED_GAME_MARKER);
     out.WriteI32(s.gameId);
     out.WriteI32(Room_CurrentIndex());
-    out.WriteI32(g_PendingRoom);
+    out.WriteI32(g_Core.pendingRoom);
     out.WriteI32(s.transitionKind);
     out.WriteI32(s.score);
     out.WriteI32(s.showScore);
@@ -69,10 +69,10 @@ bool Game_LoadGlobals(SaveReader& in)
 {
     SaveFields r{in};
     if (r.I32() != SAVED_GAME_MARKER || in.Failed()) return false;
-    BuiltinVariableState& s = g_BuiltinState;
+    BuiltinVariableState& s = g_Instance.builtins;
     s.gameId = r.I32();
     g_Shell.pass.loadedRoomIndex = r.I32();
-    g_PendingRoom = r.I32();
+    g_Core.pendingRoom = r.I32();
     s.transitionKind = r.I32();
     s.score = r.I32();
     s.showScore = r.Flag();

@@ -2,8 +2,10 @@
 #include "runner/shell/StartUp.h"
 
 #include "platform/crand/CRand.h"
+#include "runner/core/CoreState.h"
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/core/Console.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/vm/Interpreter.h"
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
@@ -55,13 +57,13 @@ void Init_CommonControls() { Runner_InitCommonControls(); }
 void Init_TempDirectory()
 {
     TempDirectory_Init();
-    g_BuiltinState.tempDirectory = TempDirectory_Get(); // temp_directory reads its own copy
-    g_BuiltinState.exePath = Runner_GetExePath();
+    g_Instance.builtins.tempDirectory = TempDirectory_Get(); // temp_directory reads its own copy
+    g_Instance.builtins.exePath = Runner_GetExePath();
 }
 void Init_CirclePrecision() { GR_InitCirclePrecision(); } // circle precision 24 (drawing primitives)
 void Init_ScriptConstants()
 {
-    g_ConstantsNoDllCalls = !Runner_DllCallsAllowed();
+    g_Core.constantsNoDllCalls = !Runner_DllCallsAllowed();
     Code_Constant_Init();
 }
 void Init_BuiltinVariables() { InitBuiltinVariables(); }
@@ -90,7 +92,7 @@ bool Step_LoadGame()
 {
     if (RunnerLoadGame()) {
         Variable_InitWorkingDirectory(g_Shell.gameData.source.c_str());
-        Files_SetWorkingDirectory(g_BuiltinState.workingDirectory.c_str());
+        Files_SetWorkingDirectory(g_Instance.builtins.workingDirectory.c_str());
     }
     return true;
 }
@@ -98,12 +100,12 @@ bool Step_LoadGame()
 // after the project, so it is known only once the pre-pass has read the general information.
 void PublishGeneralInfo()
 {
-    g_BuiltinState.displayName = g_Shell.general.info.displayName ? g_Shell.general.info.displayName : "";
-    Error_SetGameName(g_BuiltinState.displayName.c_str()); // the caption of the runner's message boxes
-    g_BuiltinState.projectName = g_Shell.runner.projectName;
-    g_BuiltinState.saveDirectory = Runner_GetSaveDirectory();
-    g_BuiltinState.newerDataFormat = g_Shell.general.frameClockOn();
-    g_BuiltinState.debugModeOff = !g_Shell.general.debugMode();
+    g_Instance.builtins.displayName = g_Shell.general.info.displayName ? g_Shell.general.info.displayName : "";
+    Error_SetGameName(g_Instance.builtins.displayName.c_str()); // the caption of the runner's message boxes
+    g_Instance.builtins.projectName = g_Shell.runner.projectName;
+    g_Instance.builtins.saveDirectory = Runner_GetSaveDirectory();
+    g_Instance.builtins.newerDataFormat = g_Shell.general.frameClockOn();
+    g_Instance.builtins.debugModeOff = !g_Shell.general.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
     // A save that a killed process left half done is put back, and its temporaries go.
     if (int restored = SaveGroup_Recover(g_Files.saveFolder))

@@ -61,8 +61,8 @@ void TestTrigger_GameStart()
     if (TestTrigger_Active("overflow")) Overflow(0);
     if (TestTrigger_Active("fatal")) {
         g_CoreUpCalls.errorNames = {TriggerEventName, TriggerObjectName, nullptr};
-        g_Execution = {};
-        g_Execution.codeName = "rux_Object_obj_TestTrigger_Create_0";
+        g_Core.execution = {};
+        g_Core.execution.codeName = "rux_Object_obj_TestTrigger_Create_0";
         StackFrameScope frame("rux_Object_obj_TestTrigger_Create_0", 3);
         Code_RuntimeError("test trigger: fatal error in the Create event");
     }

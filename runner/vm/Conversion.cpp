@@ -121,8 +121,8 @@ bool Convert(VMOperand& src, uint32_t target, VMResult* out)
 // text; the error that ended the run was reported, so what these would report is not.
 bool ConvertUnresolved(VMOperand& src, uint32_t target, VMResult* out)
 {
-    RuntimeErrorState saved = g_RuntimeErrors;
-    g_RuntimeErrors.suppressed = true;
+    RuntimeErrorState saved = g_Core.runtimeErrors;
+    g_Core.runtimeErrors.suppressed = true;
     const ScriptValue* arg = &src.value;
     bool done = true;
     switch (target) {
@@ -140,7 +140,7 @@ bool ConvertUnresolved(VMOperand& src, uint32_t target, VMResult* out)
     }
     default: done = false; break;
     }
-    g_RuntimeErrors = saved;
+    g_Core.runtimeErrors = saved;
     return done;
 }
 

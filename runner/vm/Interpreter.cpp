@@ -77,8 +77,8 @@ void VM_StackOverflow(VMFrame& frame)
 void VM_RuntimeError(VMFrame* frame, const char* format, ...)
 {
     if (frame) frame->ended = true;
-    if (g_RuntimeErrors.suppressed) {
-        g_RuntimeErrors.occurred = true;
+    if (g_Core.runtimeErrors.suppressed) {
+        g_Core.runtimeErrors.occurred = true;
         return;
     }
     char message[1024];
@@ -121,8 +121,8 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     }
     g_VM.run.current = &f;
     ++g_VM.run.nested;
-    bool failedBefore = g_RuntimeErrors.occurred;
-    g_RuntimeErrors.occurred = false;
+    bool failedBefore = g_Core.runtimeErrors.occurred;
+    g_Core.runtimeErrors.occurred = false;
     {
         StackFrameScope trace(name, -1);
         if (VM_DebuggerConnected() && !VM_InWatch()) VM_RunDebugLoop(f);
@@ -140,8 +140,8 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     if (f.ownsLocals) ReleaseLocals(f.locals);
     g_VM.run.current = f.outer;
     --g_VM.run.nested;
-    bool failed = g_RuntimeErrors.occurred;
-    g_RuntimeErrors.occurred = failed || failedBefore;
+    bool failed = g_Core.runtimeErrors.occurred;
+    g_Core.runtimeErrors.occurred = failed || failedBefore;
     return !failed;
 }
 

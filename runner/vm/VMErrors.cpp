@@ -24,7 +24,7 @@ void VM_ReportFatal(const char* message)
 {
     Error_ReportRuntime(message, true);
     if (g_Process.returnToCallerGame) {
-        g_PendingRoom = ROOM_END_GAME;
+        g_Core.pendingRoom = ROOM_END_GAME;
         return;
     }
     Process_Exit(-1);

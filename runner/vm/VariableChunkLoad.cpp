@@ -33,7 +33,7 @@ void VM_LoadError(const char* format, const char* name)
     snprintf(text, sizeof text, format, name);
     Error_Show(text, true);
     if (g_Process.returnToCallerGame) {
-        g_PendingRoom = ROOM_END_GAME;
+        g_Core.pendingRoom = ROOM_END_GAME;
         return;
     }
     Process_Exit(1);

@@ -33,9 +33,9 @@ bool VM_EvaluateWatch(const std::vector<uint8_t>& code, const std::vector<std::s
     CInstance* other = at.frame ? at.frame->other : fallback;
     QZObjectBase* locals = at.frame ? at.frame->locals : nullptr;
 
-    RuntimeErrorState errors = g_RuntimeErrors;
-    g_RuntimeErrors.occurred = false;
-    g_RuntimeErrors.suppressed = true;
+    RuntimeErrorState errors = g_Core.runtimeErrors;
+    g_Core.runtimeErrors.occurred = false;
+    g_Core.runtimeErrors.suppressed = true;
     const std::vector<std::string>* outerStrings = g_VM.watch.strings;
     g_VM.watch.strings = &strings;
     ++g_VM.watch.depth;
@@ -53,8 +53,8 @@ bool VM_EvaluateWatch(const std::vector<uint8_t>& code, const std::vector<std::s
     VM_SetTrace(trace);
     --g_VM.watch.depth;
     g_VM.watch.strings = outerStrings;
-    ok = ok && !ranOut && !g_RuntimeErrors.occurred && result.Kind() != VALUE_UNSET;
-    g_RuntimeErrors = errors;
+    ok = ok && !ranOut && !g_Core.runtimeErrors.occurred && result.Kind() != VALUE_UNSET;
+    g_Core.runtimeErrors = errors;
     if (ok) {
         Value_Release(out);
         *out = result;

@@ -133,7 +133,7 @@ protected:
         file_ = DrawingFile();
         ASSERT_TRUE(LoadAssetChunks(file_));
         g_Process.headless = true;
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
     }
     std::vector<uint8_t> file_;
 };

@@ -236,9 +236,9 @@ TEST_F(SkeletonWorld, ListingBuiltins)
                {"skeleton_animation_list", 0, 99, "Data structure with index does not exist."},
                {"skeleton_slot_data", 0, 99, "Data structure with index does not exist."}};
     for (const Case& c : bad) {
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         RealOf(c.name, {N(c.sprite), N(c.list)}, nullptr);
-        EXPECT_NE(g_ErrorDisplay.lastError.find(c.message), std::string::npos) << c.name << ": " << g_ErrorDisplay.lastError;
+        EXPECT_NE(g_Core.errorDisplay.lastError.find(c.message), std::string::npos) << c.name << ": " << g_Core.errorDisplay.lastError;
     }
     EXPECT_EQ(DS_GetList(names)->Size(), 4);
 }

@@ -50,7 +50,7 @@ protected:
         Code_Function_Free();
         InitFontFunctions();
         g_Process.headless = true;
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
     }
     void TearDown() override
     {
@@ -62,8 +62,8 @@ protected:
     double Call(const char* name, std::vector<ScriptValue> args) { return RealResult(CallBuiltinByName(name, std::move(args))); }
     std::string TakeError()
     {
-        std::string e = g_ErrorDisplay.lastError;
-        g_ErrorDisplay.lastError.clear();
+        std::string e = g_Core.errorDisplay.lastError;
+        g_Core.errorDisplay.lastError.clear();
         return e;
     }
     std::vector<uint8_t> file_;

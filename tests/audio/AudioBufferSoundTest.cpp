@@ -67,11 +67,11 @@ TEST_F(AudioBufferSoundTest, CreationChecksAndLengths)
     };
     for (const auto& c : cases) {
         ConsoleLines console;
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         int32_t id = Audio_CreateBufferSound(c.buffer, c.format, c.rate, c.offset, c.length, c.layout);
         if (!c.made) {
             EXPECT_EQ(id, -1) << c.what;
-            bool shown = console.has(c.message) || g_ErrorDisplay.lastError.find(c.message) != std::string::npos;
+            bool shown = console.has(c.message) || g_Core.errorDisplay.lastError.find(c.message) != std::string::npos;
             EXPECT_TRUE(shown) << c.what;
             continue;
         }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override { InitSoundFunctions(); }
     void TearDown() override
     {
-        g_RuntimeErrors = RuntimeErrorState{};
+        g_Core.runtimeErrors = RuntimeErrorState{};
         Code_Function_Free();
         AudioTest::TearDown();
     }
@@ -179,7 +179,7 @@ TEST_F(AudioBuiltinsTest, MasksWithTheTopBitSetComeBackPositive)
 TEST_F(AudioBuiltinsTest, SyncGroupRowsReadOnlyTheirArgumentsAndAnswerZero)
 {
     StartWithTone();
-    g_RuntimeErrors.suppressed = true; // a wrong-kind fetch would mark the error
+    g_Core.runtimeErrors.suppressed = true; // a wrong-kind fetch would mark the error
     struct Case { double flag; bool loops; };
     for (Case c : {Case{1, true}, Case{0, false}, Case{-1, false}, Case{0.5, false}}) {
         double group = AudioCall("audio_create_sync_group", {R(c.flag)});
@@ -187,7 +187,7 @@ TEST_F(AudioBuiltinsTest, SyncGroupRowsReadOnlyTheirArgumentsAndAnswerZero)
         EXPECT_EQ(COggAudio_SyncGroup(int32_t(group))->loop, c.loops) << c.flag;
         // Strings in the third and fourth places would be fetch errors if they were read.
         AudioCall("audio_play_in_sync_group", {R(group), R(0), S("x"), S("y")});
-        EXPECT_FALSE(g_RuntimeErrors.occurred);
+        EXPECT_FALSE(g_Core.runtimeErrors.occurred);
         for (const char* name : {"audio_start_sync_group", "audio_pause_sync_group", "audio_resume_sync_group",
                                  "audio_stop_sync_group", "audio_destroy_sync_group"})
             EXPECT_EQ(AudioCall(name, {R(group)}), 0) << name;

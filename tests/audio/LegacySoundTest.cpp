@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        g_ErrorDisplay = ErrorDisplayState{};
+        g_Core.errorDisplay = ErrorDisplayState{};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
         g_AudioUpCalls.frameRate = nullptr;
@@ -143,7 +143,7 @@ TEST_F(LegacySoundTest, FivePlaysLeaveFourSourcesAndTheMasterVolumeReachesOnlyTh
     LegacyCall("sound_stop", {R(0)});
     EXPECT_EQ(LegacyCall("sound_isplaying", {R(0)}), 0);
     EXPECT_EQ(LegacyCall("sound_isplaying", {R(9)}), 0); // no record: 0 without an error
-    EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
+    EXPECT_TRUE(g_Core.errorDisplay.lastError.empty());
 }
 
 TEST_F(LegacySoundTest, OnlyALowerCaseMp3NameIsMusic)
@@ -163,11 +163,11 @@ TEST_F(LegacySoundTest, WithTheEngineSelectedTheTableIsEmptyAndMostRowsReturnAtO
 {
     StartEngine();
     LegacyCall("sound_play", {R(0)});
-    EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
+    EXPECT_TRUE(g_Core.errorDisplay.lastError.empty());
     for (const char* name : {"sound_3d_set_sound_cone", "sound_3d_set_sound_velocity", "sound_3d_set_sound_distance"}) {
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         CallBuiltinByName(name, {R(0), R(0), R(0)});
-        EXPECT_NE(g_ErrorDisplay.lastError.find("Sound does not exist."), std::string::npos) << name;
+        EXPECT_NE(g_Core.errorDisplay.lastError.find("Sound does not exist."), std::string::npos) << name;
     }
 }
 
@@ -175,9 +175,9 @@ TEST_F(LegacySoundTest, AMissingRecordIsReportedWithTheOlderLayerSelected)
 {
     StartOlder({Legacy("s", 0, 0, 0, 1)});
     for (const char* name : {"sound_play", "sound_volume", "sound_pan", "sound_effect_echo"}) {
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         CallBuiltinByName(name, {R(3), R(0)});
-        EXPECT_NE(g_ErrorDisplay.lastError.find("Sound does not exist."), std::string::npos) << name;
+        EXPECT_NE(g_Core.errorDisplay.lastError.find("Sound does not exist."), std::string::npos) << name;
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(LegacySoundTest, DeletingFromTheOlderTable)
     EXPECT_EQ(LegacyCall("sound_delete", {R(0)}), 1);
     EXPECT_EQ(LegacyCall("sound_get_kind", {R(0)}), -1);
     EXPECT_EQ(LegacyCall("sound_delete", {R(0)}), 0);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to delete non-existing sound."), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Trying to delete non-existing sound."), std::string::npos);
 }
 
 const std::string& TempGameFolder()

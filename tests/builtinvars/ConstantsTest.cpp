@@ -1,6 +1,7 @@
 // Script constants: the built-in set, both lookups, definitions from the options list and the DLL mode.
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/Constants.h"
+#include "runner/core/CoreState.h"
 #include "tests/core/ValueTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@ protected:
     {
         Code_Constant_Free();
         g_CoreUpCalls.names = {};
-        g_OptionConstants.clear();
-        g_ConstantsNoDllCalls = false;
+        g_Core.optionConstants.clear();
+        g_Core.constantsNoDllCalls = false;
     }
     static double Value(const char* name)
     {
@@ -77,7 +78,7 @@ TEST_F(ConstantsTest, OptionsListDefinesTrimmedNamesWithValueZero)
 {
     Code_Constant_Init();
     // A name of the options that is also a built-in constant hides it, with the value 0.
-    g_OptionConstants = {{"  c_red\t", "12"}, {"MY_LIMIT", "100"}};
+    g_Core.optionConstants = {{"  c_red\t", "12"}, {"MY_LIMIT", "100"}};
     EXPECT_TRUE(Code_Constant_Prepare());
     EXPECT_EQ(Value("c_red"), 0);
     EXPECT_EQ(Value("MY_LIMIT"), 0);
@@ -93,18 +94,18 @@ TEST_F(ConstantsTest, InvalidNamesShowTheMessageAndStopPrepare)
         EXPECT_EQ(Code_Constant_Count(), 0);
     }
     capture.reset();
-    g_OptionConstants = {{"good", ""}, {" bad-name ", ""}, {"never", ""}};
+    g_Core.optionConstants = {{"good", ""}, {" bad-name ", ""}, {"never", ""}};
     EXPECT_FALSE(Code_Constant_Prepare());
     EXPECT_NE(capture.text().find("Constant name bad-name  is not valid."), std::string::npos);
     EXPECT_NE(Code_Constant_Find("good"), nullptr);
     EXPECT_EQ(Code_Constant_Find("never"), nullptr);
-    g_OptionConstants.clear();
+    g_Core.optionConstants.clear();
     EXPECT_TRUE(Code_Constant_Prepare());
 }
 
 TEST_F(ConstantsTest, ModeWithoutDllCallsLeavesOutTheCallingConventions)
 {
-    g_ConstantsNoDllCalls = true;
+    g_Core.constantsNoDllCalls = true;
     Code_Constant_Init();
     EXPECT_EQ(Code_Constant_Count(), 412 + 93);
     EXPECT_EQ(Code_Constant_Find("dll_cdecl"), nullptr);

@@ -24,12 +24,12 @@ protected:
         Variable_FreeBuiltinTable();
         InitBuiltinVariables();
         Variable_ResetBuiltinState();
-        g_BuiltinState.room = &room;
+        g_Instance.builtins.room = &room;
         g_InstanceHooks.variables = {};
     }
     void TearDown() override
     {
-        g_BuiltinState.room = nullptr;
+        g_Instance.builtins.room = nullptr;
         Variable_ResetBuiltinState();
         g_InstanceHooks.variables = {};
         Variable_FreeBuiltinTable();
@@ -90,7 +90,7 @@ TEST_F(VariableRowsTest, EveryRowReadsAndWritesWithoutAnyOtherState)
 {
     ErrorCapture capture;
     for (RoomVariableFields* current : {&room, static_cast<RoomVariableFields*>(nullptr)}) {
-        g_BuiltinState.room = current;
+        g_Instance.builtins.room = current;
         for (int32_t id = 0; id < Variable_BuiltinCount(); ++id) {
             SCOPED_TRACE(Variable_BuiltinName(id));
             ScriptValue out = Value_MakeUndefined();
@@ -109,7 +109,7 @@ TEST_F(VariableRowsTest, EveryRowReadsAndWritesWithoutAnyOtherState)
             capture.reset();
         }
     }
-    g_BuiltinState.room = &room;
+    g_Instance.builtins.room = &room;
 }
 
 TEST_F(VariableRowsTest, ArrayRowsTakeOutOfRangeIndicesAsElementZero)
@@ -159,7 +159,7 @@ TEST_F(VariableRowsTest, RoomSpeedRefusesZeroOrLessWithTheMessage)
     EXPECT_EQ(room.speed, 30);
     EXPECT_TRUE(Set("room_speed", 59.9));
     EXPECT_EQ(Get("room_speed"), 59);
-    g_BuiltinState.room = nullptr;
+    g_Instance.builtins.room = nullptr;
     EXPECT_EQ(Get("room_speed"), 30);
 }
 
@@ -308,16 +308,16 @@ TEST(CompiledHooksTest, FailureHooksRaiseRuntimeErrors)
             ErrorCapture capture;
             Code_CallBuiltin(nullptr, nullptr, result, 1, number, args);
             EXPECT_NE(capture.text().find(c.message), std::string::npos) << c.hook << ": " << capture.text();
-            EXPECT_EQ(g_PendingRoom, ROOM_END_GAME) << c.hook; // the runtime error's return-to-caller path
+            EXPECT_EQ(g_Core.pendingRoom, ROOM_END_GAME) << c.hook; // the runtime error's return-to-caller path
         }
         {
             ErrorCapture capture;
-            g_RuntimeErrors = {};
-            g_RuntimeErrors.suppressed = true;
+            g_Core.runtimeErrors = {};
+            g_Core.runtimeErrors.suppressed = true;
             Code_CallBuiltin(nullptr, nullptr, result, 1, number, args);
-            EXPECT_TRUE(g_RuntimeErrors.occurred) << c.hook;
+            EXPECT_TRUE(g_Core.runtimeErrors.occurred) << c.hook;
             EXPECT_EQ(capture.text(), "") << c.hook;
-            g_RuntimeErrors = {};
+            g_Core.runtimeErrors = {};
         }
         Value_Free(&result);
     }

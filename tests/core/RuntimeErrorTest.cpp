@@ -24,15 +24,15 @@ protected:
     void SetUp() override
     {
         g_CoreUpCalls.errorNames = {EventName, ObjectName, TimelineName};
-        g_Execution = {};
-        g_Execution.objectIndex = 4;
+        g_Core.execution = {};
+        g_Core.execution.objectIndex = 4;
     }
     void TearDown() override
     {
         g_CoreUpCalls.errorNames = {};
-        g_Execution = {};
+        g_Core.execution = {};
         g_StackTraceHead = nullptr;
-        g_RuntimeErrors = {};
+        g_Core.runtimeErrors = {};
     }
 };
 
@@ -54,15 +54,15 @@ TEST_F(RuntimeErrorTest, ReportNamesEventObjectAndEveryFrame)
 
 TEST_F(RuntimeErrorTest, HeadingForTimelineMomentsAndActionNumberFromTheCodeName)
 {
-    g_Execution.eventType = EVENT_TYPE_TIMELINE;
-    g_Execution.eventNumber = 20;
-    g_Execution.objectIndex = 2;
+    g_Core.execution.eventType = EVENT_TYPE_TIMELINE;
+    g_Core.execution.eventNumber = 20;
+    g_Core.execution.objectIndex = 2;
     std::string report = Error_BuildReport("bad", true);
     EXPECT_NE(report.find("FATAL ERROR in\naction number 1\nat time step20\nof time line tl_Intro:\n\n\nbad\n"),
               std::string::npos);
 
-    g_Execution = {};
-    g_Execution.codeName = "rux_Object_obj_A_Step_12";
+    g_Core.execution = {};
+    g_Core.execution.codeName = "rux_Object_obj_A_Step_12";
     report = Error_BuildReport("bad", true);
     EXPECT_NE(report.find("action number 12\n"), std::string::npos);
     EXPECT_NE(report.find("for object <undefined>:"), std::string::npos);
@@ -70,14 +70,14 @@ TEST_F(RuntimeErrorTest, HeadingForTimelineMomentsAndActionNumberFromTheCodeName
 
 TEST_F(RuntimeErrorTest, ShaderHeadingOnlyForAShaderAndNotOutsideEvents)
 {
-    g_Execution.eventType = EVENT_TYPE_SHADER;
-    g_Execution.shaderName = "sh_Glow";
-    g_Execution.fragmentShader = true;
+    g_Core.execution.eventType = EVENT_TYPE_SHADER;
+    g_Core.execution.shaderName = "sh_Glow";
+    g_Core.execution.fragmentShader = true;
     EXPECT_NE(Error_BuildReport("no main", true).find("FATAL ERROR in Fragment Shader compilation\n\nShaderName: sh_Glow"),
               std::string::npos);
     // After the last event the running type is back at -1 with no shader: a plain, non-fatal report.
-    g_Execution = {};
-    g_Execution.eventType = EVENT_TYPE_SHADER;
+    g_Core.execution = {};
+    g_Core.execution.eventType = EVENT_TYPE_SHADER;
     std::string report = Error_BuildReport("soft", false);
     EXPECT_EQ(report.find("Shader"), std::string::npos) << report;
     EXPECT_NE(report.find("ERROR in\naction number"), std::string::npos) << report;
@@ -88,10 +88,10 @@ TEST_F(RuntimeErrorTest, FatalErrorEndsOnlyTheGameWhenACallerWaits)
 {
     ErrorCapture capture; // sets the return-to-caller flag
     Code_RuntimeError("value %d is wrong", 5);
-    EXPECT_EQ(g_PendingRoom, ROOM_END_GAME);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_END_GAME);
     EXPECT_NE(capture.text().find("ERROR!!! :: " + kHashes + "\nFATAL ERROR in"), std::string::npos);
     EXPECT_NE(capture.text().find("value 5 is wrong"), std::string::npos);
-    EXPECT_TRUE(g_ErrorDisplay.ending);
+    EXPECT_TRUE(g_Core.errorDisplay.ending);
 
     // A second error while the first is ending the game shows nothing.
     std::string before = capture.text();
@@ -102,22 +102,22 @@ TEST_F(RuntimeErrorTest, FatalErrorEndsOnlyTheGameWhenACallerWaits)
 TEST_F(RuntimeErrorTest, SuppressedErrorsOnlySetTheFlag)
 {
     ErrorCapture capture;
-    g_RuntimeErrors.suppressed = true;
+    g_Core.runtimeErrors.suppressed = true;
     Code_RuntimeError("hidden");
-    EXPECT_TRUE(g_RuntimeErrors.occurred);
+    EXPECT_TRUE(g_Core.runtimeErrors.occurred);
     EXPECT_EQ(capture.text(), "");
-    EXPECT_EQ(g_PendingRoom, ROOM_NONE);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_NONE);
 }
 
 TEST_F(RuntimeErrorTest, NonFatalErrorKeepsTheGameUnlessEveryErrorAborts)
 {
     ErrorCapture capture;
     Error_ReportRuntime("soft", false);
-    EXPECT_EQ(g_PendingRoom, ROOM_NONE);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("soft"), std::string::npos);
-    g_ErrorDisplay.abortOnEveryError = true;
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_NONE);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("soft"), std::string::npos);
+    g_Core.errorDisplay.abortOnEveryError = true;
     Error_ReportRuntime("soft again", false);
-    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_ABORT_GAME);
 }
 
 TEST_F(RuntimeErrorTest, LongMessagesAreCut)
@@ -144,8 +144,8 @@ void FailInsideBuiltin()
     Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
     g_Process.headless = true;
     g_CoreUpCalls.errorNames = {EventName, ObjectName, TimelineName};
-    g_Execution = {};
-    g_Execution.objectIndex = 4;
+    g_Core.execution = {};
+    g_Core.execution.objectIndex = 4;
     StackFrameScope event("rux_Object_obj_A_Create_0", 2);
     StackFrameScope script("rux_Script_scr_spawn", 5);
     Code_RuntimeError("instance_create argument %d incorrect", 1);

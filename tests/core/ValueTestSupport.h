@@ -11,7 +11,7 @@ public:
     ErrorCapture()
     {
         g_Process.returnToCallerGame = true; // the reporter returns instead of ending the process
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.showErrors = true;
         g_Process.headless = true;
         Console_SetListenerTestSeam([](const char* text, void* self) { static_cast<ErrorCapture*>(self)->text_ += text; },
@@ -21,17 +21,17 @@ public:
     {
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_Process.returnToCallerGame = false;
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
     }
     const std::string& text() const { return text_; }
     // Forgets what was printed and lets the next error be shown (the last one marked the game as ending).
     void reset()
     {
         text_.clear();
-        g_ErrorDisplay.ending = false;
+        g_Core.errorDisplay.ending = false;
     }
 
 private:

@@ -2,6 +2,7 @@
 // clearing at room start.
 #include "tests/effects/ParticleTestSupport.h"
 
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/ParticleEffects.h"
 #include "runner/shell/ChunkBody.h"
@@ -22,20 +23,20 @@ protected:
     void SetUp() override
     {
         ParticleTest::SetUp();
-        saved_ = g_BuiltinState.room;
-        savedFps_ = g_BuiltinState.fps;
-        g_BuiltinState.room = &room_;
+        saved_ = g_Instance.builtins.room;
+        savedFps_ = g_Instance.builtins.fps;
+        g_Instance.builtins.room = &room_;
     }
     void TearDown() override
     {
-        g_BuiltinState.room = saved_;
-        g_BuiltinState.fps = savedFps_;
+        g_Instance.builtins.room = saved_;
+        g_Instance.builtins.fps = savedFps_;
         ParticleTest::TearDown();
     }
     void Rate(int32_t speed, int32_t fps)
     {
         room_.speed = speed;
-        g_BuiltinState.fps = fps;
+        g_Instance.builtins.fps = fps;
     }
     RoomVariableFields room_;
     RoomVariableFields* saved_ = nullptr;

@@ -21,7 +21,7 @@ protected:
     {
         Async_ResetRequests();
         AsyncSaveLoad_Reset();
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         FileBuiltinsTest::TearDown();
     }
     // A buffer holding the text's bytes.

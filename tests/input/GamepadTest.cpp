@@ -204,10 +204,10 @@ TEST_F(Gamepads, OutOfRangeSettingsShowAnErrorAndKeepTheValue)
 {
     g_Process.headless = true;
     Call("gamepad_set_button_threshold", {0, 1.5});
-    EXPECT_EQ(g_ErrorDisplay.lastError.find("Button threshold is outside the accepted range") != std::string::npos, true);
+    EXPECT_EQ(g_Core.errorDisplay.lastError.find("Button threshold is outside the accepted range") != std::string::npos, true);
     EXPECT_EQ(Call("gamepad_get_button_threshold", {0}), 0.5);
     Call("gamepad_set_axis_deadzone", {0, -0.1});
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Axis dead zone is outside the accepted range"), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Axis dead zone is outside the accepted range"), std::string::npos);
     EXPECT_EQ(Call("gamepad_get_axis_deadzone", {0}), 0);
     Call("gamepad_set_vibration", {0, 2, -1});
     EXPECT_EQ(Gamepad_Get(0)->VibrationLeft(), 1.0f);

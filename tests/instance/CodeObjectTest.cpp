@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreState.h"
 
 #include <vector>
 
@@ -31,7 +32,7 @@ protected:
     void TearDown() override
     {
         Code_ResetCodeObjects();
-        g_CodeExecutionEnabled = true;
+        g_Core.codeExecutionEnabled = true;
     }
     CompiledFunctionEntry functions_[2] = {{"rux_Script_a", Counted}, {"rux_Script_b", nullptr}};
 };
@@ -102,7 +103,7 @@ TEST_F(CodeObjects, ExecuteRunsTheCompiledFunctionUnlessOldExec)
     EXPECT_TRUE(Code_ExecuteChecked(self, nullptr, &code, nullptr));
     EXPECT_EQ(g_Calls, 1);
     EXPECT_EQ(g_Self, self);
-    g_CodeExecutionEnabled = false;
+    g_Core.codeExecutionEnabled = false;
     EXPECT_TRUE(Code_ExecuteOrError(self, nullptr, &code, nullptr));
     EXPECT_EQ(g_Calls, 1);
 }

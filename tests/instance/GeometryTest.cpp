@@ -1,6 +1,8 @@
 // Instance geometry: motion coupling, friction, direction wrapping, bounding boxes, sprite changes, alarms.
 #include "tests/instance/InstanceTestSupport.h"
 
+#include "runner/instance/InstanceState.h"
+
 #include <cmath>
 
 TEST_F(InstanceWorld, SpeedsGiveDirectionCounterClockwiseWithYDown)
@@ -75,7 +77,7 @@ TEST_F(InstanceWorld, BoundingBoxFollowsRoundingAndTruncation)
         {false, -1, 85, 116}, // mirrored about x: same width
     };
     for (const Case& c : cases) {
-        g_InstanceOptions.collisionTree = c.tree;
+        g_Instance.options.collisionTree = c.tree;
         CInstance* a = Create(0, 100.7f, 50);
         a->SetImageXScale(c.xscale);
         a->EnsureBoundingBox();
@@ -85,7 +87,7 @@ TEST_F(InstanceWorld, BoundingBoxFollowsRoundingAndTruncation)
         EXPECT_EQ(a->bboxBottom, 65);
         EXPECT_FALSE(a->bboxDirty);
     }
-    g_InstanceOptions.collisionTree = false;
+    g_Instance.options.collisionTree = false;
 
     CInstance* point = Create(1, 10.9f, -3.7f);
     point->EnsureBoundingBox();

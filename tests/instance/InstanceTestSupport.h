@@ -31,7 +31,7 @@ protected:
             *out = it->second;
             return true;
         };
-        g_InstanceOptions = {};
+        g_Instance.options = {};
         Instance_SetSlotCount(kSlots);
         Variable_InitGlobals(kSlots, kSlots);
         Variable_InitSaveFlags();

@@ -55,7 +55,7 @@ TEST_F(BodyFromObject, CircleTakesOffsetAndRadiusFromItsPoints)
     const b2Shape* shape = BodyOf(ball)->GetFixtureList()->GetShape();
     ASSERT_EQ(shape->GetType(), b2Shape::e_circle);
     EXPECT_FLOAT_EQ(shape->m_radius, 6 * 0.1f * 2);
-    EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
+    EXPECT_TRUE(g_Core.errorDisplay.lastError.empty());
 }
 
 TEST_F(BodyFromObject, CircleWithUnequalScalesWarnsAndUsesOne)
@@ -66,8 +66,8 @@ TEST_F(BodyFromObject, CircleWithUnequalScalesWarnsAndUsesOne)
     ball->image_xscale = 2, ball->image_yscale = 3;
     Physics_CreateInstanceBody(ball, world_.get());
     ASSERT_TRUE(ball->physics);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("should not vary across axes: obj_0"), std::string::npos)
-        << g_ErrorDisplay.lastError;
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("should not vary across axes: obj_0"), std::string::npos)
+        << g_Core.errorDisplay.lastError;
     EXPECT_FLOAT_EQ(BodyOf(ball)->GetFixtureList()->GetShape()->m_radius, 0.6f);
     EXPECT_FLOAT_EQ(ball->physics->offsetX, -3);
 }
@@ -76,7 +76,7 @@ TEST_F(BodyFromObject, CircleWithOnePointIsCorruptAndGetsNoBody)
 {
     PhysicsObject(0, 0, {{3, 4}});
     EXPECT_FALSE(Body(0, 0, 0)->physics);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Corrupt shape data for obj_0"), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Corrupt shape data for obj_0"), std::string::npos);
 }
 
 TEST_F(BodyFromObject, NegativeScaleProductReversesThePolygon)

@@ -117,7 +117,7 @@ TEST_F(Categories, ThirtyThirdObjectGetsNoSlotAndAnError)
     BuildPairs();
     for (int32_t i = 0; i < 32; ++i) ASSERT_EQ(world_->AssignCategory(i), i);
     EXPECT_EQ(world_->AssignCategory(32), -1);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Unable to assign a collision category for object obj_32."), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Unable to assign a collision category for object obj_32."), std::string::npos);
 }
 
 TEST_F(Categories, GroupDecidesBeforeCategories)

@@ -39,7 +39,7 @@ TEST_F(Fixtures, PolygonTakesEightPointsAndRefusesTheNinth)
     }
     EXPECT_FALSE(f->AddPoint(0, 0));
     EXPECT_EQ(f->points.size(), 8u);
-    EXPECT_FALSE(g_RuntimeErrors.occurred);
+    EXPECT_FALSE(g_Core.runtimeErrors.occurred);
 }
 
 TEST_F(Fixtures, AnticlockwiseThirdPointRaisesTheError)
@@ -47,16 +47,16 @@ TEST_F(Fixtures, AnticlockwiseThirdPointRaisesTheError)
     CPhysicsFixture* good = PhysicsFixture_Create();
     good->SetPolygonShape();
     EXPECT_TRUE(good->AddPoint(0, 0) && good->AddPoint(10, 0) && good->AddPoint(0, 10));
-    EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
+    EXPECT_TRUE(g_Core.errorDisplay.lastError.empty());
 
     CPhysicsFixture* bad = PhysicsFixture_Create();
     bad->SetPolygonShape();
     EXPECT_TRUE(bad->AddPoint(0, 0));
     EXPECT_TRUE(bad->AddPoint(0, 10));
     EXPECT_FALSE(bad->AddPoint(10, 0));
-    EXPECT_NE(g_ErrorDisplay.lastError.find("ERROR: The polygon shape for fixture 2 is concave or ordered anti-clockwise"),
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("ERROR: The polygon shape for fixture 2 is concave or ordered anti-clockwise"),
               std::string::npos)
-        << g_ErrorDisplay.lastError;
+        << g_Core.errorDisplay.lastError;
     EXPECT_EQ(bad->points.size(), 3u) << "the point stays";
 }
 
@@ -106,13 +106,13 @@ TEST_F(Fixtures, BindingWithoutShapeOrWithTooFewPointsFails)
     CInstance* instance = Body(0, 0, 0);
     CPhysicsFixture* empty = PhysicsFixture_Create();
     EXPECT_EQ(world_->CreateBody(*empty, instance, 0, 0), -1);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("No fixture shape data present for"), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("No fixture shape data present for"), std::string::npos);
     ClearErrors();
     CPhysicsFixture* two = PhysicsFixture_Create();
     two->SetPolygonShape();
     two->AddPoint(0, 0);
     two->AddPoint(1, 0);
     EXPECT_EQ(world_->CreateBody(*two, instance, 0, 0), -1);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Too few vertices in polygon shape fixture for"), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Too few vertices in polygon shape fixture for"), std::string::npos);
     EXPECT_FALSE(instance->physics);
 }

@@ -47,7 +47,7 @@ protected:
     }
     std::string Error()
     {
-        std::string e = g_ErrorDisplay.lastError;
+        std::string e = g_Core.errorDisplay.lastError;
         ClearErrors();
         return e;
     }

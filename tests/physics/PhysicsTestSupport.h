@@ -53,10 +53,10 @@ protected:
     }
     static void ClearErrors()
     {
-        g_ErrorDisplay.lastError.clear();
-        g_ErrorDisplay.ending = false;
-        g_RuntimeErrors = RuntimeErrorState{};
-        g_PendingRoom = ROOM_NONE;
+        g_Core.errorDisplay.lastError.clear();
+        g_Core.errorDisplay.ending = false;
+        g_Core.runtimeErrors = RuntimeErrorState{};
+        g_Core.pendingRoom = ROOM_NONE;
     }
     void NewWorld(float mpp, int32_t updateSpeed)
     {

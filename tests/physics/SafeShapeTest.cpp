@@ -38,8 +38,8 @@ TEST_F(SafeShapes, BadObjectShapesGetAnErrorAndNoBody)
         PhysicsObject(index, c.shape, c.points, c.density);
         CInstance* instance = Body(index++, 0, 0);
         EXPECT_FALSE(instance->physics) << c.name;
-        EXPECT_NE(g_ErrorDisplay.lastError.find("Unusable physics shape for obj_"), std::string::npos)
-            << c.name << ": " << g_ErrorDisplay.lastError;
+        EXPECT_NE(g_Core.errorDisplay.lastError.find("Unusable physics shape for obj_"), std::string::npos)
+            << c.name << ": " << g_Core.errorDisplay.lastError;
     }
     world_->Update(60, false);
 }
@@ -80,7 +80,7 @@ TEST_F(SafeShapes, RecordShapesAreCheckedAtBinding)
         ClearErrors();
         c.set(f);
         EXPECT_EQ(world_->CreateBody(*f, instance, 0, 0), -1) << c.name;
-        EXPECT_NE(g_ErrorDisplay.lastError.find("Unusable physics shape"), std::string::npos) << c.name;
+        EXPECT_NE(g_Core.errorDisplay.lastError.find("Unusable physics shape"), std::string::npos) << c.name;
     }
     f->SetChainShape(true);
     f->AddPoint(0, 0), f->AddPoint(1, 0), f->AddPoint(1, 1);

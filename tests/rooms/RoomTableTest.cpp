@@ -3,6 +3,7 @@
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/GameState.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
 #include "runner/shell/Wiring.h"
@@ -32,8 +33,8 @@ TEST_F(RoomTable, OrderNeighboursAnswerMinusOneAtTheEndsAndOutside)
     Room_SetOrder({3, 1, 4});
     EXPECT_EQ(Room_First(), 3);
     EXPECT_EQ(Room_Last(), 4);
-    EXPECT_EQ(g_BuiltinState.roomFirst, 3);
-    EXPECT_EQ(g_BuiltinState.roomLast, 4);
+    EXPECT_EQ(g_Instance.builtins.roomFirst, 3);
+    EXPECT_EQ(g_Instance.builtins.roomLast, 4);
 }
 
 TEST_F(RoomTable, NeighbourBuiltinsAnswerMinusOneForMissingRoomsAndTheEnds)
@@ -95,24 +96,24 @@ TEST_F(RoomTable, GotoChecksTheRoomAndTheOrderEnds)
     Enter(0);
     ErrorCapture errors;
     Command_GotoRoom(1);
-    EXPECT_EQ(g_PendingRoom, 1);
+    EXPECT_EQ(g_Core.pendingRoom, 1);
     Command_GotoRoom(5);
-    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_ABORT_GAME);
     EXPECT_NE(errors.text().find("Unexisting room number: 5"), std::string::npos);
 
     errors.reset();
     Command_GotoPreviousRoom();
-    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_ABORT_GAME);
     EXPECT_NE(errors.text().find("Moving to previous room before the first room."), std::string::npos);
     errors.reset();
     Command_GotoNextRoom();
-    EXPECT_EQ(g_PendingRoom, 1);
+    EXPECT_EQ(g_Core.pendingRoom, 1);
 
     // The room variable goes through the same command, once the wiring step has connected it.
     Runner_WireUpCalls();
     ASSERT_NE(g_InstanceHooks.variables.gotoRoom, nullptr);
     g_InstanceHooks.variables.gotoRoom(-3);
-    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_ABORT_GAME);
     EXPECT_NE(errors.text().find("Unexisting room number: -3"), std::string::npos);
 }
 
@@ -148,7 +149,7 @@ TEST_F(RoomTable, PersistentRoomKeepsItsInstancesForTheNextVisit)
     EXPECT_EQ(moved->x, 77);
     EXPECT_EQ(Object_Get(0)->instances.count, 1);
     EXPECT_EQ(RoomList_Active().count, 1);
-    EXPECT_EQ(g_BuiltinState.room, room);
+    EXPECT_EQ(g_Instance.builtins.room, room);
 }
 
 TEST_F(RoomTable, TilesFindTheNearestCentreAndSortByDescendingDepth)

@@ -198,7 +198,7 @@ TEST_F(DebugProtocol, WatchAnswersUnableToEvaluate)
     EXPECT_EQ(r.U32(), 42u);
     EXPECT_EQ(r.U32(), uint32_t(VALUE_STRING));
     EXPECT_EQ(r.String(), "Unable to evaluate");
-    EXPECT_FALSE(g_RuntimeErrors.suppressed);
+    EXPECT_FALSE(g_Core.runtimeErrors.suppressed);
 }
 
 // A watch request of one watch: its code, one variable name patched at `variableAt`, and the offsets whose
@@ -273,7 +273,7 @@ TEST_F(DebugProtocol, WatchesLinkAndRunInTheInterpreter)
         ASSERT_EQ(r.U32(), c.kind) << c.name;
         if (c.kind == VALUE_STRING) EXPECT_EQ(r.String(), c.value) << c.name;
         else EXPECT_EQ(std::to_string(int(r.F64())), c.value) << c.name;
-        EXPECT_FALSE(g_RuntimeErrors.suppressed);
+        EXPECT_FALSE(g_Core.runtimeErrors.suppressed);
     }
     (void)self;
     Variable_ResetNames();

@@ -23,7 +23,7 @@ protected:
     {
         g_Process.options = RunnerOptions{};
         g_Shell.runner = RunnerProcessState{};
-        g_ErrorDisplay = ErrorDisplayState{};
+        g_Core.errorDisplay = ErrorDisplayState{};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
     }

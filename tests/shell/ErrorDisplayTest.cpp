@@ -38,10 +38,10 @@ protected:
     void SetUp() override
     {
         g_dialog = {};
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
-        g_RuntimeErrors = {};
+        g_Core.runtimeErrors = {};
         ErrorDisplayHooks hooks;
         hooks.showDialog = RecordDialog;
         g_CoreUpCalls.errorDisplay = hooks;
@@ -51,11 +51,11 @@ protected:
     {
         g_CoreUpCalls = {};
         Console_SetListenerTestSeam(nullptr, nullptr);
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
-        g_Execution = {};
-        g_PendingRoom = ROOM_NONE;
+        g_Core.execution = {};
+        g_Core.pendingRoom = ROOM_NONE;
     }
 };
 
@@ -76,22 +76,22 @@ TEST_F(ErrorDisplayTest, DialogIsAskedOnlyWhenErrorsAreShownAndNotHeadless)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.headless << c.showErrors << c.abort << c.answer);
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
         g_Process.headless = c.headless;
         g_Process.showErrors = c.showErrors;
         g_dialog = {};
         g_dialog.answer = c.answer;
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         EXPECT_EQ(Error_Show("boom", c.abort), c.ends ? 1 : 0);
         EXPECT_EQ(g_dialog.calls, c.calls);
         if (c.calls) {
             EXPECT_EQ(g_dialog.mayContinue, !c.abort);
         }
-        EXPECT_EQ(g_ErrorDisplay.ending, c.ends);
-        EXPECT_EQ(g_PendingRoom, c.ends ? ROOM_ABORT_GAME : ROOM_NONE);
-        EXPECT_EQ(g_ErrorDisplay.lastError, "boom");
+        EXPECT_EQ(g_Core.errorDisplay.ending, c.ends);
+        EXPECT_EQ(g_Core.pendingRoom, c.ends ? ROOM_ABORT_GAME : ROOM_NONE);
+        EXPECT_EQ(g_Core.errorDisplay.lastError, "boom");
     }
 }
 
@@ -107,13 +107,13 @@ TEST_F(ErrorDisplayTest, DialogTextBreaksLinesAndWidensTabs)
     for (const auto& [text, dialog] : cases) EXPECT_EQ(Error_FormatDialogText(text), dialog) << text;
     Error_Show("a\r\nb\tc", false);
     EXPECT_EQ(g_dialog.text, rule + "a\r\nb       c");
-    EXPECT_EQ(g_ErrorForm.text, g_dialog.text);
-    EXPECT_TRUE(g_ErrorForm.mayContinue);
+    EXPECT_EQ(g_Core.errorForm.text, g_dialog.text);
+    EXPECT_TRUE(g_Core.errorForm.mayContinue);
 }
 
 TEST_F(ErrorDisplayTest, ReportNamesTheRunningCode)
 {
-    g_Execution.codeName = "rux_Object_obj_A_Create_0";
+    g_Core.execution.codeName = "rux_Object_obj_A_Create_0";
     EXPECT_NE(Error_BuildReport("m", false).find("\nat rux_Object_obj_A_Create_0\n"), std::string::npos);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ErrorDisplayTest, ConnectedDebuggerTakesTheErrorAndHoldsTheGameUntilResum
     EXPECT_EQ(errorText, Error_FormatDialogText("boom"));
     EXPECT_EQ(heldWord, 0x84020002u);
     EXPECT_EQ(words[1], VM_BREAK_WORD); // armed again once resumed
-    EXPECT_FALSE(g_ErrorDisplay.ending);
+    EXPECT_FALSE(g_Core.errorDisplay.ending);
     EXPECT_FALSE(Debug_IsPaused());
     Debug_DisarmBreakpoints();
     Debug_ClearBreakpoints();

@@ -57,7 +57,7 @@ protected:
         g_CoreUpCalls.errorDisplay = {};
         g_Shell.runner = RunnerProcessState{};
         g_Process.options = RunnerOptions{};
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
         GR_ResetDrawState();

@@ -113,7 +113,7 @@ protected:
         g_CoreUpCalls = {};
         g_Shell.runner = RunnerProcessState{};
         g_Process.options = RunnerOptions{};
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
         g_Process.returnToCallerGame = false;
@@ -197,13 +197,13 @@ TEST_F(RestartLoopTest, RestartCommandLineCases)
     // "-exit" alone: back to that game, with the error ending and the save folder cleared.
     g_Shell.runner.restart = false;
     g_Process.options.exitGame = "/g/menu.win";
-    g_ErrorDisplay.ending = true;
+    g_Core.errorDisplay.ending = true;
     g_Shell.runner.projectName = "Other";
     Runner_BuildRestartCommandLine();
     EXPECT_TRUE(g_Shell.runner.restart);
     EXPECT_EQ(g_Shell.runner.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
     EXPECT_FALSE(g_Process.returnToCallerGame);
-    EXPECT_FALSE(g_ErrorDisplay.ending);
+    EXPECT_FALSE(g_Core.errorDisplay.ending);
     EXPECT_EQ(g_Shell.runner.saveDirectory, "");
     EXPECT_EQ(g_Shell.runner.projectName, "");
     EXPECT_EQ(g_Process.options.exitGame, "");

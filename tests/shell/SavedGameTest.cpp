@@ -4,6 +4,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/SaveStream.h"
 #include "runner/ds/buffer/BufferTable.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/input/InputState.h"
 #include "runner/shell/SavedGame.h"
@@ -55,8 +56,8 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
     RoomTile tile;
     tile.depth = 12;
     room3->AddTile(tile);
-    g_BuiltinState.score = 1234;
-    Value_SetString(&g_BuiltinState.captionLives, "Ships: ");
+    g_Instance.builtins.score = 1234;
+    Value_SetString(&g_Instance.builtins.captionLives, "Ships: ");
     g_Shell.globals.stepCounter = 99;
     Variable_GlobalObject()->slots[0] = seven;
     int32_t lastId = Room_GetLastInstanceID();
@@ -67,8 +68,8 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
     // Move on: another room, other values.
     Room_FreeRunning();
     Enter(2)->CreateInstance(1, 1, 0);
-    g_BuiltinState.score = 0;
-    Value_SetString(&g_BuiltinState.captionLives, "");
+    g_Instance.builtins.score = 0;
+    Value_SetString(&g_Instance.builtins.captionLives, "");
     ScriptValue zero = Value_MakeReal(0);
     Variable_GlobalObject()->slots[0] = zero;
 
@@ -76,7 +77,7 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
     ASSERT_TRUE(Game_ReadSave(in));
     EXPECT_TRUE(in.AtEnd());
     EXPECT_EQ(Room_CurrentIndex(), 3);
-    EXPECT_EQ(g_BuiltinState.roomCurrent, 3);
+    EXPECT_EQ(g_Instance.builtins.roomCurrent, 3);
     CRoom* current = Room_Current();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->caption, "three");
@@ -84,8 +85,8 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
     EXPECT_EQ(current->views[4].xport, 17);
     EXPECT_EQ(current->tiles.size(), 1u);
     EXPECT_EQ(Room_Running(2), nullptr);
-    EXPECT_EQ(g_BuiltinState.score, 1234);
-    EXPECT_STREQ(Value_GetStringText(&g_BuiltinState.captionLives), "Ships: ");
+    EXPECT_EQ(g_Instance.builtins.score, 1234);
+    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionLives), "Ships: ");
     EXPECT_EQ(g_Shell.globals.stepCounter, 99);
     EXPECT_EQ(Room_GetLastInstanceID(), lastId);
 
@@ -181,8 +182,8 @@ TEST_F(SavedGame, RoomWithPhysicsWorldEndsTheGameWhenSaved)
     ErrorCapture errors;
     SaveWriter out;
     Game_WriteSave(out);
-    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("ERROR: game_save unavailable for rooms using physics"), std::string::npos);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_ABORT_GAME);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("ERROR: game_save unavailable for rooms using physics"), std::string::npos);
     // The record is still written whole and reads back.
     SaveReader in(out.Bytes().data(), out.Bytes().size());
     EXPECT_TRUE(Game_ReadSave(in));

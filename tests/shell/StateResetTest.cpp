@@ -111,7 +111,7 @@ void ChangeEveryState(int pass)
     g_Instance.destroyedCount = 3;
     new HTTP_REQ_CONTEXT(nullptr, 0, nullptr, nullptr, nullptr, false); // the list owns it
     Async_TakeRequestId();
-    g_ArgumentRelative = true;
+    g_Core.argumentRelative = true;
     JS_InitBuiltinObjects();
     JS_SetErrorPrototype(JS_TYPE_ERROR, JS_ObjectPrototype());
     g_ObjectModel.active = true;
@@ -183,7 +183,7 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Instance.destroyedCount, 0);
         EXPECT_EQ(Async_FirstRequest(), nullptr);
         EXPECT_EQ(Async_PeekRequestId(), 0); // request ids from the start
-        EXPECT_FALSE(g_ArgumentRelative);
+        EXPECT_FALSE(g_Core.argumentRelative);
         EXPECT_FALSE(ObjectModel_Active());
         EXPECT_EQ(JS_ObjectPrototype(), nullptr);
         EXPECT_EQ(JS_FunctionPrototype(), nullptr);
@@ -400,10 +400,10 @@ void ChangeCoreAndServicesStates(int pass)
     Variable_RegisterBuiltin("last_game_variable", LeaveCoreVariable, nullptr);
     Code_SetGameInfo(CodeGameInfo{nullptr, 0, true, true});
     Code_AddCodeObject(pass, 0); // a code object of the last game's code chunk
-    g_Execution = ExecutionContext{3, 4, 5 + pass, 6, "shader", true, "code"};
-    g_RuntimeErrors = RuntimeErrorState{true, true};
-    g_ErrorDisplay.ending = true; // a fatal error ended the last game
-    g_ErrorDisplay.lastError = "the last game's error";
+    g_Core.execution = ExecutionContext{3, 4, 5 + pass, 6, "shader", true, "code"};
+    g_Core.runtimeErrors = RuntimeErrorState{true, true};
+    g_Core.errorDisplay.ending = true; // a fatal error ended the last game
+    g_Core.errorDisplay.lastError = "the last game's error";
     Winsock_SetLookupFailed();
     g_Services.network.map = 7 + pass;
     g_Services.pauseEvent = PauseEventState{true, true};
@@ -421,20 +421,20 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         ChangeCoreAndServicesStates(pass);
-        ASSERT_FALSE(g_BuiltinTable.missingNames.empty());
+        ASSERT_FALSE(g_Core.functions.missingNames.empty());
         ASSERT_TRUE(g_Services.net.lookupFailed);
         Runner_ResetPassTables();
         EXPECT_EQ(Code_Function_Count(), 0);
         EXPECT_EQ(Code_Function_Capacity(), 0);
-        EXPECT_TRUE(g_BuiltinTable.missingNames.empty()); // the next game's missing names number from -2
+        EXPECT_TRUE(g_Core.functions.missingNames.empty()); // the next game's missing names number from -2
         EXPECT_EQ(Code_Constant_Count(), 0);
         EXPECT_EQ(Variable_BuiltinCount(), 0);
         EXPECT_EQ(Code_CodeObjectCount(), 0);
         EXPECT_FALSE(Code_GetGameInfo().compiled || Code_GetGameInfo().hasCodeChunk);
-        EXPECT_EQ(g_Execution, ExecutionContext{});
-        EXPECT_EQ(g_RuntimeErrors, RuntimeErrorState{});
-        EXPECT_FALSE(g_ErrorDisplay.ending); // the next game's errors are shown
-        EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
+        EXPECT_EQ(g_Core.execution, ExecutionContext{});
+        EXPECT_EQ(g_Core.runtimeErrors, RuntimeErrorState{});
+        EXPECT_FALSE(g_Core.errorDisplay.ending); // the next game's errors are shown
+        EXPECT_TRUE(g_Core.errorDisplay.lastError.empty());
         EXPECT_FALSE(g_Services.net.lookupFailed);
         EXPECT_NE(Winsock_LastError(), -1); // the next socket error is errno's, not a lookup's
         EXPECT_EQ(g_Services.network.map, -1);
@@ -521,8 +521,8 @@ void RestartBeforeTheNextFile()
 // each, with the ids the next game must be handed again.
 TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
 {
-    const InstanceOptions options = g_InstanceOptions; // the chunk loader's, kept by the reset
-    g_InstanceOptions.collisionTree = true;
+    const InstanceOptions options = g_Instance.options; // the chunk loader's, kept by the reset
+    g_Instance.options.collisionTree = true;
     RestartBeforeTheNextFile();
     const int32_t firstFixture = PhysicsFixture_Create()->id;
     const int32_t firstSprite = Sprite_AddEmpty();
@@ -551,10 +551,10 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         ASSERT_GE(TimeLine_Add(), 0);
         Script_Insert(0, new CScript("script_of_the_last_game"));
         ASSERT_EQ(Script_Find("script_of_the_last_game"), 0);
-        g_BuiltinState.score = 900 + pass; // and the built-in variables a game set
-        g_BuiltinState.lives = 2;
-        g_BuiltinState.errorOccurred = true;
-        g_BuiltinState.cursorSprite = 4;
+        g_Instance.builtins.score = 900 + pass; // and the built-in variables a game set
+        g_Instance.builtins.lives = 2;
+        g_Instance.builtins.errorOccurred = true;
+        g_Instance.builtins.cursorSprite = 4;
         // assets: a sprite and its name
         ASSERT_EQ(Sprite_AddEmpty(), firstSprite);
         ASSERT_GE(Sprite_Find(Sprite_GetName(firstSprite)), 0);
@@ -590,10 +590,10 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(Script_Count(), 0);
         EXPECT_LT(Script_Find("script_of_the_last_game"), 0);
         const BuiltinVariableState freshVariables;
-        EXPECT_EQ(g_BuiltinState.score, freshVariables.score);
-        EXPECT_EQ(g_BuiltinState.lives, freshVariables.lives);
-        EXPECT_FALSE(g_BuiltinState.errorOccurred);
-        EXPECT_EQ(g_BuiltinState.cursorSprite, freshVariables.cursorSprite);
+        EXPECT_EQ(g_Instance.builtins.score, freshVariables.score);
+        EXPECT_EQ(g_Instance.builtins.lives, freshVariables.lives);
+        EXPECT_FALSE(g_Instance.builtins.errorOccurred);
+        EXPECT_EQ(g_Instance.builtins.cursorSprite, freshVariables.cursorSprite);
         EXPECT_EQ(Sprite_Count(), 0);
         EXPECT_LT(Sprite_Find(spriteName.c_str()), 0); // the name index went with the table
         EXPECT_EQ(PhysicsFixture_Create()->id, firstFixture); // ids from the start again
@@ -608,7 +608,7 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_VM.program.loaded);
         Mci_Reset();
     }
-    g_InstanceOptions = options;
+    g_Instance.options = options;
 }
 
 // What a game's pass leaves that only its own pass may see: the "options.ini" trace and sleep margin, the
@@ -616,7 +616,7 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
 // "-noerrors") stay for every game it runs, since a restart's command line holds only the games.
 TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
 {
-    const ErrorDisplayState display = g_ErrorDisplay;
+    const ErrorDisplayState display = g_Core.errorDisplay;
     const ProcessState process = g_Process;
     Runner_ParseCommandLine({"runner", "-headless", "-noerrors"});
     Runner_ResetPassTables();
@@ -654,7 +654,7 @@ TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
         EXPECT_TRUE(g_Process.options.headless && g_Process.headless);
         EXPECT_FALSE(g_Process.showErrors);
     }
-    g_ErrorDisplay = display;
+    g_Core.errorDisplay = display;
     g_Process = process;
 }
 

@@ -214,16 +214,16 @@ TEST_F(ArithmeticTest, ASuppressedErrorLeavesAValidResultItem)
         {"string pair", Assembler().pushS("a").pushS("b").binary(OpSub, S, S), ""},
         {"int32 result", Assembler().pushInt(1).pushInt(0).binary(OpDiv, I, I), "0"},
     };
-    g_RuntimeErrors.suppressed = true;
+    g_Core.runtimeErrors.suppressed = true;
     for (const Result& c : cases) {
         SCOPED_TRACE(c.name);
         TestCode code(c.code);
-        g_RuntimeErrors.occurred = false;
+        g_Core.runtimeErrors.occurred = false;
         EXPECT_EQ(Run(code), c.result);
-        EXPECT_TRUE(g_RuntimeErrors.occurred);
+        EXPECT_TRUE(g_Core.runtimeErrors.occurred);
         EXPECT_EQ(VMStrings_LiveCount(), 0u);
     }
-    EXPECT_EQ(g_ErrorDisplay.lastError, "");
+    EXPECT_EQ(g_Core.errorDisplay.lastError, "");
 }
 
 TEST_F(ArithmeticTest, StaleAndWrongKindStringHandlesAreRefused)

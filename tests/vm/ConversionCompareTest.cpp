@@ -101,10 +101,10 @@ TEST_F(ConversionCompareTest, ConversionErrorsLeaveAValidItem)
         TestCode code(c.code);
         Run(code);
         EXPECT_NE(error_.find(c.text), std::string::npos) << error_;
-        g_PendingRoom = ROOM_NONE;
-        g_RuntimeErrors.suppressed = true;
+        g_Core.pendingRoom = ROOM_NONE;
+        g_Core.runtimeErrors.suppressed = true;
         EXPECT_EQ(Run(code), c.result);
-        g_RuntimeErrors = {};
+        g_Core.runtimeErrors = {};
         EXPECT_EQ(VMStrings_LiveCount(), 0u);
     }
 }
@@ -144,11 +144,11 @@ TEST_F(ConversionCompareTest, TypedComparisonsUseTheEpsilon)
 
 TEST_F(ConversionCompareTest, ComparisonErrorsPushFalse)
 {
-    g_RuntimeErrors.suppressed = true;
+    g_Core.runtimeErrors.suppressed = true;
     TestCode malformed(MadeValue(VALUE_VEC3).pushD(1).set(3, V, D));
     EXPECT_EQ(Run(malformed), "0"); // the bool item false, given back as a number
-    EXPECT_TRUE(g_RuntimeErrors.occurred);
-    g_RuntimeErrors = {};
+    EXPECT_TRUE(g_Core.runtimeErrors.occurred);
+    g_Core.runtimeErrors = {};
     EXPECT_NE(ErrorOf(MadeValue(VALUE_VEC3).pushD(1).set(3, V, D)).find("DoSet :2: Malformed variable"), std::string::npos);
     EXPECT_NE(ErrorOf(Assembler().pushD(1).pushD(1).set(3, D, D).pushD(1).conv(D, V).pushD(1).conv(D, V).set(12, V, V))
                   .find("DoSet :: Execution Error - the script-object"),

@@ -218,14 +218,14 @@ TEST_F(DebuggerTest, WatchCodeRunsVerifiedWithErrorsSuppressed)
     for (const Case& c : cases) {
         TestCode code(*c.code);
         ScriptValue out = Value_MakeUndefined();
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         EXPECT_EQ(VM_EvaluateWatch(Bytes(code), {"hi"}, nullptr, &out), c.ok) << c.name;
         if (c.ok) {
             EXPECT_EQ(Text(out), c.value) << c.name;
         }
-        EXPECT_EQ(g_ErrorDisplay.lastError, "") << c.name;
-        EXPECT_FALSE(g_RuntimeErrors.suppressed) << c.name;
-        EXPECT_FALSE(g_RuntimeErrors.occurred) << c.name;
+        EXPECT_EQ(g_Core.errorDisplay.lastError, "") << c.name;
+        EXPECT_FALSE(g_Core.runtimeErrors.suppressed) << c.name;
+        EXPECT_FALSE(g_Core.runtimeErrors.occurred) << c.name;
         Value_Release(&out);
     }
     std::vector<uint8_t> odd = {0, 0, 0x0F, 0x84, 0, 0};

@@ -267,8 +267,8 @@ TEST_F(InterpreterTest, VariableErrorsReportTheirTexts)
         TestCode code(c.code);
         Run(code);
         EXPECT_NE(error_.find(c.text), std::string::npos) << error_;
-        EXPECT_EQ(g_PendingRoom, ROOM_END_GAME);
-        g_PendingRoom = ROOM_NONE;
+        EXPECT_EQ(g_Core.pendingRoom, ROOM_END_GAME);
+        g_Core.pendingRoom = ROOM_NONE;
     }
 }
 

@@ -94,7 +94,7 @@ TEST_F(LoadTest, UnknownNamesEndTheProcessWithCodeOne)
     for (const Case& c : cases) {
         BytecodeDef def;
         def.codes.push_back({"code", c.code});
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.showErrors = true;
         g_Process.headless = true;
         int code = 0;
@@ -104,7 +104,7 @@ TEST_F(LoadTest, UnknownNamesEndTheProcessWithCodeOne)
             code = e.code;
         }
         EXPECT_EQ(code, 1);
-        EXPECT_EQ(g_ErrorDisplay.lastError, c.text);
+        EXPECT_EQ(g_Core.errorDisplay.lastError, c.text);
     }
 }
 

@@ -151,7 +151,7 @@ protected:
     {
         TestCode code(a);
         Run(code);
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         return error_;
     }
 };

@@ -231,7 +231,7 @@ TEST_F(ScriptObjectRun, NewAndCallvOfWhatIsNoFunctionThrowTheirErrors)
         SCOPED_TRACE(c.name);
         ScriptValue result{};
         result.kind = VALUE_UNSET;
-        ASSERT_TRUE(VM_ExecCode(TryCatch(c.body).code.get(), nullptr, nullptr, &result)) << g_ErrorDisplay.lastError;
+        ASSERT_TRUE(VM_ExecCode(TryCatch(c.body).code.get(), nullptr, nullptr, &result)) << g_Core.errorDisplay.lastError;
         ASSERT_EQ(result.Kind(), VALUE_OBJECT);
         EXPECT_EQ(ReadText(result.obj, "name"), c.type);
         EXPECT_EQ(ReadText(result.obj, "message"), c.message);
@@ -446,7 +446,7 @@ std::string Outcome(TestCode& code)
 {
     ScriptValue result{};
     result.kind = VALUE_UNSET;
-    if (!VM_ExecCode(code.code.get(), nullptr, nullptr, &result)) return "error: " + g_ErrorDisplay.lastError;
+    if (!VM_ExecCode(code.code.get(), nullptr, nullptr, &result)) return "error: " + g_Core.errorDisplay.lastError;
     std::string text;
     if (result.Kind() == VALUE_BOOL) text = result.real != 0 ? "true" : "false";
     else if (result.Kind() == VALUE_OBJECT) text = ReadText(result.obj, "name") + ": " + ReadText(result.obj, "message");
@@ -519,7 +519,7 @@ TEST_F(ScriptObjectRun, KeyedMembersAreStoredAndDeletedButNeverInternalOnes)
     TestCode code(a);
     ScriptValue result{};
     result.kind = VALUE_UNSET;
-    ASSERT_TRUE(VM_ExecCode(code.code.get(), nullptr, nullptr, &result)) << g_ErrorDisplay.lastError;
+    ASSERT_TRUE(VM_ExecCode(code.code.get(), nullptr, nullptr, &result)) << g_Core.errorDisplay.lastError;
     ASSERT_EQ(result.Kind(), VALUE_OBJECT);
     QZObjectBase* o = result.obj;
     ScriptValue member = Value_MakeUndefined();

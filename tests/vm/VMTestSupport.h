@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         Variable_InitGlobals(16, 16);
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.showErrors = true;
         g_Process.headless = true;
         g_Process.returnToCallerGame = true; // a fatal error ends only the game: the report can be read
@@ -72,11 +72,11 @@ protected:
     {
         g_CoreUpCalls.names.script = nullptr;
         g_Process.returnToCallerGame = false;
-        g_PendingRoom = ROOM_NONE;
-        g_ErrorDisplay = {};
+        g_Core.pendingRoom = ROOM_NONE;
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
-        g_RuntimeErrors = {};
+        g_Core.runtimeErrors = {};
         Script_FreeTable();
         Code_Function_Free();
         VM_ResetProgram();
@@ -89,9 +89,9 @@ protected:
         ScriptValue result{};
         result.kind = VALUE_UNSET;
         error_.clear();
-        g_ErrorDisplay.ending = false;
+        g_Core.errorDisplay.ending = false;
         bool ok = VM_ExecCode(code.code.get(), self, self, &result);
-        if (!ok) error_ = g_ErrorDisplay.lastError;
+        if (!ok) error_ = g_Core.errorDisplay.lastError;
         std::string text = result.Kind() == VALUE_UNSET ? "<none>" : Text(result);
         Value_Release(&result);
         return text;

@@ -18,13 +18,13 @@ declaration macros make (VARIABLES' name caches, SCRIPTS' handles, the functions
 tree's compiler splits a global into pieces (`name.0`, `name.1`) and tags a string's name (`[abi:cxx11]`):
 the pieces are counted once, under the plain name.
 
-A library listed in ENFORCED fails the check on any loose variable and on more than one record; every
-other library fails only on a variable that says nothing at all (neither `// state:` nor `// kept:`).
+Every library fails the check on any loose variable and on more than one record. With --enforce, the
+libraries not named fail only on a variable that says nothing at all (neither `// state:` nor `// kept:`).
 
 Usage: filestate.py <build folder> [--list] [--docs FILE] [--source FOLDER] [--enforce LIBRARY ...]
 Prints a line per library and the summary line; --list adds a line per variable; --docs checks that FILE
 holds the summary line as printed; --source reads another source tree than the tool's own, and --enforce
-enforces the named libraries instead of ENFORCED (both for the tool's own test). Exit status 1 when the
+enforces the named libraries instead of every one (both for the tool's own test). Exit status 1 when the
 check fails (or the docs differ).
 """
 import collections
@@ -33,31 +33,9 @@ import re
 import subprocess
 import sys
 
-# The libraries whose state is gathered: a loose variable or a second record fails the check.
-ENFORCED = (
-    "runner/audio",
-    "runner/builtins",
-    "runner/dialogs",
-    "runner/ds",
-    "runner/effects",
-    "runner/files",
-    "runner/formats",
-    "runner/graphics",
-    "runner/input",
-    "runner/physics",
-    "runner/rooms",
-    "runner/scriptobj",
-    "runner/shell",
-    "runner/vm",
-    "platform/crand",
-    "platform/device",
-    "platform/mci",
-    "platform/physicsparticles",
-    "platform/skeleton",
-    "platform/steam",
-    "platform/window",
-    "game",
-)
+# Every library's state is gathered: in each, a loose variable or a second record fails the check. None
+# means every library; the tool's own test names a few (--enforce) to see the others counted without failing.
+ENFORCED = None
 
 SKIP_PREFIXES = ("guard variable", "vtable", "typeinfo", "VTT", "construction vtable", "__", "._", ".L",
                  "DW.ref.")
@@ -247,6 +225,9 @@ def main():
     if "--enforce" in args:
         enforced = tuple(args[args.index("--enforce") + 1 :])
         del args[args.index("--enforce") :]
+    def held(library):
+        return enforced is None or library in enforced
+
     docs = options.get("--docs")
     build = pathlib.Path(args[0] if args else "build")
     source = options.get("--source", pathlib.Path(__file__).resolve().parents[2])
@@ -274,13 +255,13 @@ def main():
                 if listing:
                     print(f"{where}\t{name}\t{kind}")
                 per[kind] += 1
-                if kind == "unexplained" or (library in enforced and kind == "loose"):
+                if kind == "unexplained" or (held(library) and kind == "loose"):
                     failures.append(f"{where}: {name} is loose (gather it into its library's state record, "
                                     f"or say at its definition why it is a cache the process keeps, "
                                     f"// kept: ...)")
         if per:
-            print(f"{library}{' (enforced)' if library in enforced else ''}: {figures(per)}")
-            if library in enforced and per["record"] > 1:
+            print(f"{library}{' (enforced)' if held(library) else ''}: {figures(per)}")
+            if held(library) and per["record"] > 1:
                 failures.append(f"{library} has {per['record']} state records, not one")
         counts.update(per)
     summary = f"file-scope mutable variables: {figures(counts)}"

@@ -27,7 +27,7 @@ uint32_t C(const ScriptValue* args, int i) { return uint32_t(Arg_GetInt32(args, 
 // The room the tiled forms cover: 0, 0 to the running room's size (nothing without a room).
 void RoomArea(float* width, float* height)
 {
-    const RoomVariableFields* room = g_BuiltinState.room;
+    const RoomVariableFields* room = g_Instance.builtins.room;
     *width = room ? float(room->width) : 0.0f;
     *height = room ? float(room->height) : 0.0f;
 }

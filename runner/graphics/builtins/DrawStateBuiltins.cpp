@@ -9,6 +9,7 @@
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/view/ViewMouse.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ GFX_BUILTIN(F_DrawClearAlpha) { GR_DrawClearAlpha(uint32_t(I(args, 0)), F(args, 
 uint32_t PixelThroughView(const ScriptValue* args)
 {
     int x = 0, y = 0;
-    GR_RoomToScreen(g_BuiltinState.viewCurrent, F(args, 0), F(args, 1), &x, &y);
+    GR_RoomToScreen(g_Instance.builtins.viewCurrent, F(args, 0), F(args, 1), &x, &y);
     return GR_GetPixel(x, y);
 }
 

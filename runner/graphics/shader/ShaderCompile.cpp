@@ -100,9 +100,9 @@ void Shader_Bind(Shader* shader)
     }
     if (shader->hasError) {
         Device_SetProgram(nullptr);
-        g_Execution.eventType = EVENT_TYPE_SHADER;
-        g_Execution.shaderName = shader->name;
-        g_Execution.fragmentShader = shader->errorStage == 1;
+        g_Core.execution.eventType = EVENT_TYPE_SHADER;
+        g_Core.execution.shaderName = shader->name;
+        g_Core.execution.fragmentShader = shader->errorStage == 1;
         Error_ReportRuntime(shader->error.c_str(), true);
         return;
     }

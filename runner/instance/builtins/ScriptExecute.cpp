@@ -28,7 +28,7 @@ void F_ScriptExecute(ScriptValue& result, CInstance* self, CInstance* other, int
     // Script_Perform sets the running argument count for the call, puts it back and releases the copies.
     ScriptValue value = Value_MakeUndefined();
     if (!Script_Perform(index, self, other, count, &value, copies)) {
-        std::string pending = g_ErrorDisplay.lastError; // the failed run's text
+        std::string pending = g_Core.errorDisplay.lastError; // the failed run's text
         Error_ReportRuntime(pending.c_str(), false);
     }
     Value_Free(&result);

@@ -80,7 +80,7 @@ struct BuiltinVariableState {
     int32_t browserWidth = 0, browserHeight = 0;
 };
 
-extern BuiltinVariableState g_BuiltinState;
+// The record's field: `g_Instance.builtins` (InstanceState.h).
 
 // The folder of the game file, up to and including its last separator; made once per pass.
 void Variable_InitWorkingDirectory(const char* gameFilePath);

@@ -7,7 +7,7 @@
 #include "runner/instance/builtinvars/VariableConversions.h"
 
 namespace {
-RoomVariableFields* Room() { return g_BuiltinState.room; }
+RoomVariableFields* Room() { return g_Instance.builtins.room; }
 }
 
 bool GetRoomWidth(CInstance*, int32_t, ScriptValue* out) { return Room() && Var_PutReal(out, Room()->width); }
@@ -30,7 +30,7 @@ bool SetRoomCaption(CInstance*, int32_t, const ScriptValue* v)
 
 bool GetRoomSpeed(CInstance*, int32_t, ScriptValue* out)
 {
-    if (g_BuiltinState.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS)
+    if (g_Instance.builtins.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS)
         return Var_PutReal(out, g_InstanceHooks.variables.frameClockGetFPS());
     return Var_PutReal(out, Room() ? Room()->speed : 30);
 }
@@ -41,7 +41,7 @@ bool SetRoomSpeed(CInstance*, int32_t, const ScriptValue* v)
         Error_ReportRuntime("Trying to set the room speed to a value <= 0.", false);
         return false;
     }
-    if (g_BuiltinState.newerDataFormat) {
+    if (g_Instance.builtins.newerDataFormat) {
         if (g_InstanceHooks.variables.frameClockSetFPS) g_InstanceHooks.variables.frameClockSetFPS(d);
         return g_InstanceHooks.variables.frameClockSetFPS != nullptr;
     }

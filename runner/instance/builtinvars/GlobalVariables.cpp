@@ -13,7 +13,7 @@
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
 
 namespace {
-BuiltinVariableState& S() { return g_BuiltinState; }
+BuiltinVariableState& S() { return g_Instance.builtins; }
 
 template <auto Value>
 bool GetConst(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, Value); }
@@ -209,12 +209,12 @@ bool GetDateField(CInstance*, int32_t, ScriptValue* out)
     const int fields[] = {t.year, t.month, t.day, t.weekday, t.hour, t.minute, t.second};
     return Var_PutReal(out, fields[Field]);
 }
-bool GetEventType(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.eventType); }
-bool GetEventNumber(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.eventNumber); }
-bool GetEventObject(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.objectIndex); }
-bool GetEventAction(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Execution.actionNumber); }
+bool GetEventType(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Core.execution.eventType); }
+bool GetEventNumber(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Core.execution.eventNumber); }
+bool GetEventObject(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Core.execution.objectIndex); }
+bool GetEventAction(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Core.execution.actionNumber); }
 // The actions' relative flag, which the events save and clear around their code.
-bool GetArgumentRelative(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_ArgumentRelative ? 1 : 0); }
+bool GetArgumentRelative(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, g_Core.argumentRelative ? 1 : 0); }
 bool SetErrorOccurred(CInstance*, int32_t, const ScriptValue* v)
 {
     S().errorOccurred = Var_Real(v) >= 0.5;

@@ -170,7 +170,7 @@ bool GetDisplayAA(CInstance*, int32_t, ScriptValue* out)
 {
     return Var_PutReal(out, g_InstanceHooks.variables.displayAA ? g_InstanceHooks.variables.displayAA() : 0);
 }
-bool GetDeltaTime(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, (double)g_BuiltinState.deltaTime); }
+bool GetDeltaTime(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, (double)g_Instance.builtins.deltaTime); }
 bool GetWebGL(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, 1); }
 
 bool GetLayer(CInstance* self, int32_t, ScriptValue* out)

@@ -26,39 +26,24 @@
 #include "runner/services/debugger/DebugStructure.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/debugger/DebugPacket.h"
 #include "runner/services/debugger/DebugSnapshots.h"
 #include "runner/services/net/NetServer.h"
 #include "runner/services/net/NetSocket.h"
 
-namespace {
-constexpr size_t kConsoleSize = 32768;
-constexpr size_t kConsoleLimit = 32766;
-
-struct KeepAlive {
+struct DebugLinkState::KeepAlive {
     std::thread thread;
     std::mutex termMutex; // guards quit
     bool quit = false;
 };
 
-struct DebugLinkState {
-    qzServer* server = nullptr;
-    bool connected = false, paused = false;
-    bool framePacing = true;
-    int32_t picked = -1;
-    bool lastButton = false; // the left button as the last pick saw it
-    // Announcing: "KVA:Ping" to the loopback address at the server's port, until a debugger connects.
-    qzSocket* pingSocket = nullptr;
-    int pingPort = -1;
-    int64_t lastPing = 0;
-    int64_t lastServed = 0;
-    std::string console; // guarded by consoleLock: console lines come from any thread
-    std::string errorText;
-    double frameRateSum = 0;
-    int32_t ticks = 0;
-    KeepAlive* keepAlive = nullptr;
-};
-DebugLinkState g_link; // state: closed and put back by every shut-down (Debug_CloseLink)
+namespace {
+using KeepAlive = DebugLinkState::KeepAlive;
+
+constexpr size_t kConsoleSize = 32768;
+constexpr size_t kConsoleLimit = 32766;
+
 std::mutex g_consoleLock; // kept: the process's lock of the debugger console
 
 constexpr int64_t kPingEvery = 500000;  // microseconds
@@ -70,7 +55,7 @@ void ServeWithCodeRestored();
 void ServeKeepAlive(KeepAlive* keep)
 {
     for (;;) {
-        if (g_link.server) ServeWithCodeRestored();
+        if (g_Services.debugLink.server) ServeWithCodeRestored();
         {
             std::lock_guard<std::mutex> lock(keep->termMutex);
             if (keep->quit) return;
@@ -84,8 +69,8 @@ void ServeKeepAlive(KeepAlive* keep)
 void ServeWithCodeRestored()
 {
     Debug_DisarmBreakpoints();
-    g_link.lastServed = Timing_Now();
-    g_link.server->Service();
+    g_Services.debugLink.lastServed = Timing_Now();
+    g_Services.debugLink.server->Service();
     Debug_ArmBreakpoints();
 }
 
@@ -96,9 +81,9 @@ void OpenPingSocket(int port)
         delete socket;
         return;
     }
-    g_link.pingSocket = socket;
-    g_link.pingPort = port;
-    g_link.lastPing = 0;
+    g_Services.debugLink.pingSocket = socket;
+    g_Services.debugLink.pingPort = port;
+    g_Services.debugLink.lastPing = 0;
 }
 } // namespace
 
@@ -111,37 +96,37 @@ bool Debug_InitLink(int port)
         delete server;
         return false;
     }
-    g_link.server = server;
+    g_Services.debugLink.server = server;
     OpenPingSocket(server->port);
     return true;
 }
 
-int Debug_ServerPort() { return g_link.server ? g_link.server->port : -1; }
-qzServer* Debug_Server() { return g_link.server; }
+int Debug_ServerPort() { return g_Services.debugLink.server ? g_Services.debugLink.server->port : -1; }
+qzServer* Debug_Server() { return g_Services.debugLink.server; }
 
 void Debug_CloseLink()
 {
     Debug_StopKeepAlive();
-    if (g_link.connected) {
+    if (g_Services.debugLink.connected) {
         VM_SetDebuggerConnected(false);
         Debug_ClearBreakpoints();
     }
-    delete g_link.pingSocket;
-    delete g_link.server;
-    g_link = DebugLinkState{};
+    delete g_Services.debugLink.pingSocket;
+    delete g_Services.debugLink.server;
+    g_Services.debugLink = DebugLinkState{};
     Debug_DropHandles();
 }
 
-bool Debug_IsConnected() { return g_link.connected; }
-bool Debug_IsPaused() { return g_link.paused; }
-bool Debug_FramePacing() { return g_link.framePacing; }
+bool Debug_IsConnected() { return g_Services.debugLink.connected; }
+bool Debug_IsPaused() { return g_Services.debugLink.paused; }
+bool Debug_FramePacing() { return g_Services.debugLink.framePacing; }
 int32_t Debug_StepKind() { return VM_StepKind(); }
-int32_t Debug_PickedInstance() { return g_link.picked; }
-bool Debug_IsAnnouncing() { return g_link.pingSocket != nullptr; }
+int32_t Debug_PickedInstance() { return g_Services.debugLink.picked; }
+bool Debug_IsAnnouncing() { return g_Services.debugLink.pingSocket != nullptr; }
 
 void Debug_SetConnected(bool connected)
 {
-    g_link.connected = connected;
+    g_Services.debugLink.connected = connected;
     VM_SetDebuggerConnected(connected);
     if (connected) {
         Console_Output("Debugger connected\n");
@@ -151,7 +136,7 @@ void Debug_SetConnected(bool connected)
     Console_Output("Debugger disconnected\n");
     Debug_ClearBreakpoints();
     Debug_SetPaused(false);
-    g_link.framePacing = true;
+    g_Services.debugLink.framePacing = true;
     g_Profiler.SetEnabled(false);
     Debug_DropHandles();
 }
@@ -159,7 +144,7 @@ void Debug_SetConnected(bool connected)
 void Debug_SetPaused(bool paused)
 {
     g_Profiler.SetPaused(paused);
-    g_link.paused = paused;
+    g_Services.debugLink.paused = paused;
     VM_SetStep(VM_STEP_NONE);
     VM_RequestPause(paused);
     if (!paused) Window_BringToFront();
@@ -169,32 +154,32 @@ void Debug_SetStep(int32_t kind)
 {
     // From the break the interpreter stands at; away from one, from no line at all.
     VM_SetStep(kind);
-    g_link.paused = false;
+    g_Services.debugLink.paused = false;
     g_Profiler.SetPaused(false);
 }
 
 void Debug_Tick()
 {
-    if (!g_link.server) return;
+    if (!g_Services.debugLink.server) return;
     ServeWithCodeRestored();
-    if (g_link.pingSocket) Debug_PingIP();
-    if (g_link.paused) {
+    if (g_Services.debugLink.pingSocket) Debug_PingIP();
+    if (g_Services.debugLink.paused) {
         Debug_PickInstance();
-        if (g_link.paused) return;
+        if (g_Services.debugLink.paused) return;
     }
-    g_link.frameRateSum += g_BuiltinState.fpsReal;
-    ++g_link.ticks;
+    g_Services.debugLink.frameRateSum += g_Instance.builtins.fpsReal;
+    ++g_Services.debugLink.ticks;
 }
 
 void Debug_ServeFromRun()
 {
-    if (!g_link.server || Timing_Now() - g_link.lastServed <= kServeEvery) return;
+    if (!g_Services.debugLink.server || Timing_Now() - g_Services.debugLink.lastServed <= kServeEvery) return;
     ServeWithCodeRestored();
 }
 
 int Debug_PauseLoop()
 {
-    g_link.paused = true;
+    g_Services.debugLink.paused = true;
     VM_SetStep(VM_STEP_NONE);
     VM_RequestPause(true);
     // While the game is held the code shows its own words (a break has taken them out already; an error
@@ -202,12 +187,12 @@ int Debug_PauseLoop()
     bool armed = Debug_BreakpointsArmed();
     if (armed) Debug_DisarmBreakpoints();
     int result = 0;
-    while (g_link.server && g_link.connected && g_link.paused) {
+    while (g_Services.debugLink.server && g_Services.debugLink.connected && g_Services.debugLink.paused) {
         Debug_PickInstance();
         if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        g_link.lastServed = Timing_Now();
-        g_link.server->Service();
+        g_Services.debugLink.lastServed = Timing_Now();
+        g_Services.debugLink.server->Service();
         if (VM_StepKind() >= 0) {
             result = 1;
             break;
@@ -220,50 +205,50 @@ int Debug_PauseLoop()
 void Debug_PickInstance()
 {
     bool down = g_DebugUpCalls.leftButtonHeld && g_DebugUpCalls.leftButtonHeld();
-    if (down == g_link.lastButton) return;
-    g_link.lastButton = down;
+    if (down == g_Services.debugLink.lastButton) return;
+    g_Services.debugLink.lastButton = down;
     if (!down) return;
-    g_link.picked = -1;
+    g_Services.debugLink.picked = -1;
     int x = 0, y = 0;
     Window_GetViewsMouse(&x, &y, 0); // this frame's position through the views
     for (CInstance* instance = RoomList_Active().head; instance; instance = instance->next) {
         if (!instance->IsLive() || !instance->CollisionPoint(float(x), float(y), true)) continue;
-        g_link.picked = instance->id;
+        g_Services.debugLink.picked = instance->id;
         return;
     }
 }
 
 void Debug_PingIP()
 {
-    qzSocket* socket = g_link.pingSocket;
+    qzSocket* socket = g_Services.debugLink.pingSocket;
     int64_t now = Timing_Now();
-    if (!socket || (g_link.lastPing != 0 && now - g_link.lastPing < kPingEvery)) return;
-    g_link.lastPing = now;
-    Console_Output("PingIP %s Port:%d\n", kPingAddress, g_link.pingPort);
+    if (!socket || (g_Services.debugLink.lastPing != 0 && now - g_Services.debugLink.lastPing < kPingEvery)) return;
+    g_Services.debugLink.lastPing = now;
+    Console_Output("PingIP %s Port:%d\n", kPingAddress, g_Services.debugLink.pingPort);
     static const char kPing[] = "KVA:Ping";
-    int sent = socket->SendTo(kPingAddress, g_link.pingPort, kPing, int(sizeof kPing - 1), true);
+    int sent = socket->SendTo(kPingAddress, g_Services.debugLink.pingPort, kPing, int(sizeof kPing - 1), true);
     Console_Output("---sent= %d\n", sent);
 }
 
 void Debug_DestroyPingSocket()
 {
-    if (!g_link.pingSocket) return;
-    Console_Output("DebuggerDestroyIPSocket %d\n", g_link.pingSocket->handle);
-    delete g_link.pingSocket;
-    g_link.pingSocket = nullptr;
+    if (!g_Services.debugLink.pingSocket) return;
+    Console_Output("DebuggerDestroyIPSocket %d\n", g_Services.debugLink.pingSocket->handle);
+    delete g_Services.debugLink.pingSocket;
+    g_Services.debugLink.pingSocket = nullptr;
 }
 
 void Debug_StartKeepAlive()
 {
     g_Profiler.SetPaused(true);
-    if (g_link.keepAlive) return;
-    g_link.keepAlive = new KeepAlive;
-    g_link.keepAlive->thread = std::thread(ServeKeepAlive, g_link.keepAlive);
+    if (g_Services.debugLink.keepAlive) return;
+    g_Services.debugLink.keepAlive = new KeepAlive;
+    g_Services.debugLink.keepAlive->thread = std::thread(ServeKeepAlive, g_Services.debugLink.keepAlive);
 }
 
 void Debug_StopKeepAlive()
 {
-    KeepAlive* keep = g_link.keepAlive;
+    KeepAlive* keep = g_Services.debugLink.keepAlive;
     if (!keep) return;
     g_Profiler.SetPaused(false);
     {
@@ -272,32 +257,32 @@ void Debug_StopKeepAlive()
     }
     keep->thread.join();
     delete keep;
-    g_link.keepAlive = nullptr;
+    g_Services.debugLink.keepAlive = nullptr;
 }
 
 void Debug_AppendConsoleText(const char* text)
 {
-    if (!g_link.server || !text) return;
+    if (!g_Services.debugLink.server || !text) return;
     std::lock_guard<std::mutex> lock(g_consoleLock);
     size_t n = std::char_traits<char>::length(text);
-    if (g_link.console.size() + n > kConsoleLimit) return;
-    if (g_link.console.capacity() < kConsoleSize) g_link.console.reserve(kConsoleSize);
-    g_link.console.append(text, n);
+    if (g_Services.debugLink.console.size() + n > kConsoleLimit) return;
+    if (g_Services.debugLink.console.capacity() < kConsoleSize) g_Services.debugLink.console.reserve(kConsoleSize);
+    g_Services.debugLink.console.append(text, n);
 }
 
 void Debug_WriteConsoleText(ByteWriter& out)
 {
     std::lock_guard<std::mutex> lock(g_consoleLock);
-    Debug_WriteString(out, g_link.console.c_str());
-    g_link.console.clear();
+    Debug_WriteString(out, g_Services.debugLink.console.c_str());
+    g_Services.debugLink.console.clear();
 }
 
-void Debug_SetErrorText(const char* text) { g_link.errorText = text ? text : ""; }
+void Debug_SetErrorText(const char* text) { g_Services.debugLink.errorText = text ? text : ""; }
 
 void Debug_WriteErrorText(ByteWriter& out)
 {
-    Debug_WriteString(out, g_link.errorText.c_str());
-    g_link.errorText.clear();
+    Debug_WriteString(out, g_Services.debugLink.errorText.c_str());
+    g_Services.debugLink.errorText.clear();
 }
 
 void Debug_WriteTextureInfo(ByteWriter& out, bool enabled)
@@ -339,7 +324,7 @@ namespace {
 uint32_t HeapForDebugger(const ByteWriter& out)
 {
     int64_t heap = Debug_GetHeapInUse();
-    if (g_link.server) heap -= int64_t(g_link.server->receiveBlock.size());
+    if (g_Services.debugLink.server) heap -= int64_t(g_Services.debugLink.server->receiveBlock.size());
     heap -= int64_t(out.Size()) + int64_t(kConsoleSize);
     return uint32_t(heap < 0 ? 0 : heap);
 }
@@ -347,23 +332,24 @@ uint32_t HeapForDebugger(const ByteWriter& out)
 
 void Debug_SendUpdate(ByteWriter& out, uint32_t tag, int32_t flags)
 {
-    out.U32(g_link.paused ? 1 : 0);
+    out.U32(g_Services.debugLink.paused ? 1 : 0);
     out.U32(tag);
-    out.S32(g_link.ticks > 0 ? int32_t(g_link.frameRateSum / g_link.ticks) : 0);
-    g_link.frameRateSum = 0;
-    g_link.ticks = 0;
+    const DebugLinkState& link = g_Services.debugLink;
+    out.S32(link.ticks > 0 ? int32_t(link.frameRateSum / link.ticks) : 0);
+    g_Services.debugLink.frameRateSum = 0;
+    g_Services.debugLink.ticks = 0;
     out.U32(HeapForDebugger(out));
     out.U64(0);
     Debug_WriteConsoleText(out);
     g_Profiler.SetEnabled(flags & 1);
-    g_link.framePacing = !(flags & 2);
+    g_Services.debugLink.framePacing = !(flags & 2);
     g_Profiler.WriteDebugData(out);
 }
 
 void Debug_SendPauseState(ByteWriter& out, int32_t flags)
 {
-    out.U32(g_link.paused ? 1 : 0);
-    if (!g_link.paused) return Debug_WriteRunningUpdate(out, flags);
+    out.U32(g_Services.debugLink.paused ? 1 : 0);
+    if (!g_Services.debugLink.paused) return Debug_WriteRunningUpdate(out, flags);
     out.U32(HeapForDebugger(out));
     out.U64(0);
     Debug_WritePausedUpdate(out, flags);

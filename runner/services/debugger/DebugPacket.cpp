@@ -6,17 +6,12 @@
 
 #include "runner/core/ScriptValue.h"
 #include "runner/instance/ObjectBase.h"
+#include "runner/services/ServicesState.h"
 
 namespace {
 constexpr uint64_t kArrayTag = 0xA000000000000000ull;
 constexpr uint64_t kObjectTag = 0x6000000000000000ull;
 constexpr uint64_t kTagMask = 0xF000000000000000ull;
-
-struct HandleTable {
-    std::vector<ScriptValue> arrays; // each holds one reference to its array
-    uint32_t generation = 1;
-};
-HandleTable g_handles; // state: dropped by every shut-down; the generation only grows
 } // namespace
 
 void Debug_WriteString(ByteWriter& out, const char* text)
@@ -76,24 +71,26 @@ std::string DebugReader::Text()
 
 uint64_t Debug_HandleOfArray(RefArray* array)
 {
+    DebugHandleTable& handles = g_Services.debugHandles;
     if (!array) return 0;
-    for (size_t i = 0; i < g_handles.arrays.size(); ++i)
-        if (g_handles.arrays[i].arr == array) return kArrayTag | uint64_t(g_handles.generation) << 32 | i;
+    for (size_t i = 0; i < handles.arrays.size(); ++i)
+        if (handles.arrays[i].arr == array) return kArrayTag | uint64_t(handles.generation) << 32 | i;
     ScriptValue held = Value_MakeUndefined();
     ScriptValue source = Value_MakeUndefined();
     source.kind = VALUE_ARRAY;
     source.arr = array;
     Value_CopyInto(&held, &source);
-    g_handles.arrays.push_back(held);
-    return kArrayTag | uint64_t(g_handles.generation) << 32 | (g_handles.arrays.size() - 1);
+    handles.arrays.push_back(held);
+    return kArrayTag | uint64_t(handles.generation) << 32 | (handles.arrays.size() - 1);
 }
 
 RefArray* Debug_ArrayOfHandle(uint64_t handle)
 {
+    DebugHandleTable& handles = g_Services.debugHandles;
     if ((handle & kTagMask) != kArrayTag) return nullptr;
-    if (uint32_t(handle >> 32 & 0x0FFFFFFFu) != (g_handles.generation & 0x0FFFFFFFu)) return nullptr;
+    if (uint32_t(handle >> 32 & 0x0FFFFFFFu) != (handles.generation & 0x0FFFFFFFu)) return nullptr;
     uint32_t slot = uint32_t(handle);
-    return slot < g_handles.arrays.size() ? g_handles.arrays[slot].arr : nullptr;
+    return slot < handles.arrays.size() ? handles.arrays[slot].arr : nullptr;
 }
 
 uint64_t Debug_HandleOfObject(QZObjectBase* object)
@@ -112,7 +109,8 @@ QZObjectBase* Debug_ObjectOfHandle(uint64_t handle)
 
 void Debug_DropHandles()
 {
-    for (ScriptValue& held : g_handles.arrays) Value_Free(&held);
-    g_handles.arrays.clear();
-    ++g_handles.generation;
+    DebugHandleTable& handles = g_Services.debugHandles;
+    for (ScriptValue& held : handles.arrays) Value_Free(&held);
+    handles.arrays.clear();
+    ++handles.generation;
 }

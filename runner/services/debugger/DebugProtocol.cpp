@@ -327,7 +327,7 @@ void ProcessDebugPacket(qzSocket* client, ByteWriter& reply, const uint8_t* pack
     case DEBUG_CMD_RESUME: Debug_SetPaused(false); break;
     case DEBUG_CMD_STEP: Debug_SetStep(in.S32()); break;
     case DEBUG_CMD_BREAKPOINTS: ReadBreakpoints(in); break;
-    case DEBUG_CMD_RESTART: g_PendingRoom = ROOM_RESTART_GAME; break;
+    case DEBUG_CMD_RESTART: g_Core.pendingRoom = ROOM_RESTART_GAME; break;
     case DEBUG_CMD_STATUS: Debug_SendStatus(client, reply); break;
     default: Console_Output("ProcessDebugPacket called with unknown command %d\n", command); break;
     }

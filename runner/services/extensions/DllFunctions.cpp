@@ -13,6 +13,7 @@
 #include "runner/core/ScriptValue.h"
 #include "runner/ds/DSServices.h"
 #include "runner/instance/AsyncRequests.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/extensions/DllThunks.h"
 #include "runner/files/FileNames.h"
 #include "runner/files/FilesState.h"
@@ -21,12 +22,6 @@ namespace {
 
 // The error codes the loading line reports: the file is refused or missing, or it is no loadable library.
 constexpr int kErrorFileNotFound = 2, kErrorModuleNotLoadable = 126;
-
-struct DllState {
-    std::vector<std::unique_ptr<DllFunction>> table;
-    bool callsOff = false;
-};
-DllState g_Dll; // state: Extensions_ResetPass
 
 // The library is loaded with the working folder put back afterwards, so that a library changing it while
 // it loads leaves no trace.
@@ -102,7 +97,7 @@ DLL_CALLS_EXPORTS int32_t DLL_Define(const char* dllName, const char* functionNa
     std::string resolved = DLL_ResolveName(dllName);
     void* module = nullptr;
     bool fresh = false;
-    for (const auto& entry : g_Dll.table)
+    for (const auto& entry : g_Services.dll.table)
         if (!resolved.empty() && entry->dllName == resolved) module = entry->module;
     if (!module) {
         int code = kErrorFileNotFound;
@@ -138,20 +133,20 @@ DLL_CALLS_EXPORTS int32_t DLL_Define(const char* dllName, const char* functionNa
     for (int32_t i = 0; i < argCount; ++i) entry->argTypes[i] = argTypes[i] == kDllTypeString ? 1 : 0;
     entry->resultType = stringResult ? kDllTypeString : kDllTypeReal;
     DllFunction* defined = entry.get();
-    g_Dll.table.push_back(std::move(entry));
+    g_Services.dll.table.push_back(std::move(entry));
 
     if (strstr(functionName, "RegisterCallbacks")) {
         reinterpret_cast<RegisterCallbacksFn>(defined->address)(Async_PostEvent, DS_CreateMapFromList,
                                                                 DS_MapInsertReal, DS_MapInsertString);
     }
-    return static_cast<int32_t>(g_Dll.table.size()) - 1;
+    return static_cast<int32_t>(g_Services.dll.table.size()) - 1;
 }
 
 void DLL_Call(int32_t index, int32_t argCount, const ScriptValue* args, ScriptValue* result)
 {
     Value_SetReal(result, 0.0);
     const DllFunction* f = DLL_Entry(index);
-    if (!f || argCount != f->argCount || !f->module || g_Dll.callsOff) return;
+    if (!f || argCount != f->argCount || !f->module || g_Services.dll.callsOff) return;
     double doubles[kDllMaxArguments] = {};
     void* pointers[kDllMaxArguments] = {};
     for (int32_t i = 0; i < argCount && i < kDllMaxArguments; ++i) {
@@ -169,7 +164,7 @@ void DLL_Free(const char* dllName)
 {
     if (!dllName) return;
     void* freed = nullptr;
-    for (auto& entry : g_Dll.table) {
+    for (auto& entry : g_Services.dll.table) {
         if (!entry->module || entry->dllName != dllName) continue;
         if (!freed) {
             freed = entry->module;
@@ -179,20 +174,20 @@ void DLL_Free(const char* dllName)
     }
 }
 
-void DLL_SetCallsOff(bool off) { g_Dll.callsOff = off; }
+void DLL_SetCallsOff(bool off) { g_Services.dll.callsOff = off; }
 
 const DllFunction* DLL_Entry(int32_t index)
 {
-    if (index < 0 || index >= static_cast<int32_t>(g_Dll.table.size())) return nullptr;
-    return g_Dll.table[static_cast<size_t>(index)].get();
+    if (index < 0 || index >= static_cast<int32_t>(g_Services.dll.table.size())) return nullptr;
+    return g_Services.dll.table[static_cast<size_t>(index)].get();
 }
 
-int32_t DLL_Count() { return static_cast<int32_t>(g_Dll.table.size()); }
+int32_t DLL_Count() { return static_cast<int32_t>(g_Services.dll.table.size()); }
 
 void DLL_Reset()
 {
     std::vector<void*> closed;
-    for (auto& entry : g_Dll.table) {
+    for (auto& entry : g_Services.dll.table) {
         if (!entry->module) continue;
         bool seen = false;
         for (void* m : closed) seen = seen || m == entry->module;
@@ -201,5 +196,5 @@ void DLL_Reset()
             closed.push_back(entry->module);
         }
     }
-    g_Dll = DllState{};
+    g_Services.dll = DllTable{};
 }

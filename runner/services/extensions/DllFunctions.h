@@ -2,7 +2,9 @@
 // (from the program folder only), the export lookup and the calls through the call forms of DllThunks.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 struct ScriptValue;
 
@@ -27,6 +29,12 @@ struct DllFunction {
     int32_t argCount = 0;
     int32_t argTypes[kDllMaxArguments] = {};
     int32_t resultType = kDllTypeReal;
+};
+
+// The definitions, by index, and whether calls are off (DLL_SetCallsOff).
+struct DllTable {
+    std::vector<std::unique_ptr<DllFunction>> table;
+    bool callsOff = false;
 };
 
 // The index of the new entry, or -1 (the console says why). `convention` is accepted and not used: the

@@ -8,32 +8,27 @@
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/ds/DSServices.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/http/HttpRequests.h"
+
+AssetUrlDownload::~AssetUrlDownload()
+{
+    if (background) Background_AddUrlFree(request);
+    else Sprite_AddUrlFree(request);
+}
 
 namespace {
 
-// What the completion needs besides the record: the asset's request and which table it belongs to.
-struct AssetDownload {
-    SpriteUrlRequest* request;
-    bool background;
-    ~AssetDownload()
-    {
-        if (background) Background_AddUrlFree(request);
-        else Sprite_AddUrlFree(request);
-    }
-};
-// Every download not yet cleaned up; a record deleted undelivered leaves its download here for the reset.
-std::vector<std::unique_ptr<AssetDownload>> g_Downloads; // state: Http_Reset
-
-void Forget(AssetDownload* download)
+void Forget(AssetUrlDownload* download)
 {
-    auto it = std::find_if(g_Downloads.begin(), g_Downloads.end(), [=](const auto& d) { return d.get() == download; });
-    if (it != g_Downloads.end()) g_Downloads.erase(it);
+    auto& downloads = g_Services.http.downloads;
+    auto it = std::find_if(downloads.begin(), downloads.end(), [=](const auto& d) { return d.get() == download; });
+    if (it != downloads.end()) downloads.erase(it);
 }
 
 int32_t Complete(HTTP_REQ_CONTEXT* r, void* user, int32_t* asyncLoad)
 {
-    auto* download = static_cast<AssetDownload*>(user);
+    auto* download = static_cast<AssetUrlDownload*>(user);
     const char* url = r->urlText ? r->urlText : "";
     // A download that got no body (refused, aborted) has no bytes to decode.
     const uint8_t* bytes = r->received > 0 ? r->data : nullptr;
@@ -49,7 +44,7 @@ int32_t Complete(HTTP_REQ_CONTEXT* r, void* user, int32_t* asyncLoad)
 
 void Cleanup(HTTP_REQ_CONTEXT* r)
 {
-    Forget(static_cast<AssetDownload*>(r->userData));
+    Forget(static_cast<AssetUrlDownload*>(r->userData));
     r->userData = nullptr;
 }
 
@@ -58,11 +53,11 @@ void Cleanup(HTTP_REQ_CONTEXT* r)
 bool Http_AssetUrlGet(const char* url, SpriteUrlRequest* request, bool background)
 {
     if (!Http_UrlAllowed(url) || !request) return false;
-    g_Downloads.emplace_back(new AssetDownload{request, background});
-    if (Http_Get(url, Complete, Cleanup, g_Downloads.back().get())) return true;
-    g_Downloads.back()->request = nullptr; // the caller keeps a request that did not start
-    g_Downloads.pop_back();
+    g_Services.http.downloads.emplace_back(new AssetUrlDownload{request, background});
+    if (Http_Get(url, Complete, Cleanup, g_Services.http.downloads.back().get())) return true;
+    g_Services.http.downloads.back()->request = nullptr; // the caller keeps a request that did not start
+    g_Services.http.downloads.pop_back();
     return false;
 }
 
-void AssetDownload_Reset() { g_Downloads.clear(); }
+void AssetDownload_Reset() { g_Services.http.downloads.clear(); }

@@ -4,6 +4,13 @@
 
 struct SpriteUrlRequest;
 
+// What the completion needs besides the record: the asset's request and which table it belongs to.
+struct AssetUrlDownload {
+    SpriteUrlRequest* request;
+    bool background;
+    ~AssetUrlDownload(); // frees the request through its table
+};
+
 // Starts the GET for the request (the HTTP layer owns the request from then on); false when none started.
 bool Http_AssetUrlGet(const char* url, SpriteUrlRequest* request, bool background);
 // Frees the downloads whose records went without their cleanup (the HTTP reset, after the workers ended).

@@ -11,32 +11,21 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSServices.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/http/AssetDownload.h"
 #include "runner/services/http/HttpRecord.h"
 
 namespace {
 
-struct Worker {
-    std::thread thread;
-    HttpRecord* record = nullptr;
-};
-
-struct HttpState {
-    bool opened = false; // the library, set up on the first request and kept for the run
-    Worker workers[kHttpMaxWorkers];
-    int32_t count = 0;
-};
-HttpState g_Http; // state: Http_Reset; the library's set-up mark is the process's
-
 bool OpenLibrary()
 {
-    if (g_Http.opened) return true;
+    if (g_Services.http.opened) return true;
     CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (code != CURLE_OK) {
         Console_Output("InternetOpen: %s\n", curl_easy_strerror(code));
         return false;
     }
-    g_Http.opened = true;
+    g_Services.http.opened = true;
     return true;
 }
 
@@ -65,16 +54,16 @@ void Run(HttpRecord* record)
 // False when 8 workers run. A thread that cannot start deletes the record undelivered (true).
 bool StartThread(HttpRecord* record)
 {
-    if (g_Http.count >= kHttpMaxWorkers) return false;
+    if (g_Services.http.count >= kHttpMaxWorkers) return false;
     try {
-        g_Http.workers[g_Http.count].thread = std::thread(Run, record);
+        g_Services.http.workers[g_Services.http.count].thread = std::thread(Run, record);
     } catch (const std::system_error& error) {
         Console_Output("Create Http Thread: %s\n", error.what());
         Async_RemoveRequest(record);
         return true;
     }
-    g_Http.workers[g_Http.count].record = record;
-    ++g_Http.count;
+    g_Services.http.workers[g_Services.http.count].record = record;
+    ++g_Services.http.count;
     return true;
 }
 
@@ -173,32 +162,32 @@ bool Http_Request(const char* url, const char* method, const char* headers, cons
 
 void Http_ReapThreads()
 {
-    for (int32_t i = 0; i < g_Http.count; ++i) {
-        Worker& worker = g_Http.workers[i];
+    for (int32_t i = 0; i < g_Services.http.count; ++i) {
+        HttpWorker& worker = g_Services.http.workers[i];
         if (!worker.record->done.load()) continue;
         worker.thread.join();
         Finish(worker.record);
         // The last entry moves into this place and is looked at next frame.
-        Worker& last = g_Http.workers[g_Http.count - 1];
+        HttpWorker& last = g_Services.http.workers[g_Services.http.count - 1];
         if (&last != &worker) {
             worker.thread = std::move(last.thread);
             worker.record = last.record;
         }
         last.record = nullptr;
-        --g_Http.count;
-        if (g_Http.count == kHttpMaxWorkers - 1) StartQueued();
+        --g_Services.http.count;
+        if (g_Services.http.count == kHttpMaxWorkers - 1) StartQueued();
     }
 }
 
-int32_t Http_RunningWorkers() { return g_Http.count; }
+int32_t Http_RunningWorkers() { return g_Services.http.count; }
 
 void Http_Reset()
 {
-    for (int32_t i = 0; i < g_Http.count; ++i) g_Http.workers[i].record->abort.store(true);
-    for (int32_t i = 0; i < g_Http.count; ++i) {
-        g_Http.workers[i].thread.join();
-        g_Http.workers[i].record = nullptr;
+    for (int32_t i = 0; i < g_Services.http.count; ++i) g_Services.http.workers[i].record->abort.store(true);
+    for (int32_t i = 0; i < g_Services.http.count; ++i) {
+        g_Services.http.workers[i].thread.join();
+        g_Services.http.workers[i].record = nullptr;
     }
-    g_Http.count = 0;
+    g_Services.http.count = 0;
     AssetDownload_Reset();
 }

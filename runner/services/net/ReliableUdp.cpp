@@ -9,38 +9,15 @@
 #include "runner/core/Console.h"
 #include "runner/core/Hashing.h"
 #include "runner/core/Timing.h"
+#include "runner/services/ServicesState.h"
 #include "runner/services/net/NetSocket.h"
 #include "runner/services/net/NetworkTable.h"
 
 namespace {
 constexpr int64_t kAckIntervalUs = 1000000, kResendUs = 3000000;
 
-struct Peer {
-    std::string address;
-    int port;
-    int32_t socketId;
-    uint32_t ring[kReliableRing] = {};
-    int read = 0, write = 0;
-    int64_t lastAck;
-    int64_t lastHeard;
-    int Unacked() const { return (write - read + kReliableRing) % kReliableRing; }
-};
-
-struct Pending {
-    uint32_t id;
-    std::vector<uint8_t> datagram;
-    std::string address;
-    int port;
-    int32_t socketId;
-    int64_t lastSend;
-};
-
-struct ReliableState {
-    uint32_t nextId = 1;
-    std::list<Peer> peers;
-    std::list<Pending> pending;
-};
-ReliableState g_Reliable; // state: Network_Reset
+using Peer = ReliableUdpState::Peer;
+using Pending = ReliableUdpState::Pending;
 
 void SendRaw(const Pending& record)
 {
@@ -51,7 +28,8 @@ void SendRaw(const Pending& record)
 // Sends a numbered datagram of the type and keeps it pending; the raw send's result.
 int SendNumbered(int32_t socketId, const char* address, int port, uint32_t type, const uint8_t* data, int size)
 {
-    Pending record{g_Reliable.nextId++, std::vector<uint8_t>(size_t(size) + 12), address, port, socketId, Timing_Now()};
+    Pending record{g_Services.reliable.nextId++, std::vector<uint8_t>(size_t(size) + 12), address, port, socketId,
+                   Timing_Now()};
     Net_WriteU32(record.datagram.data() + 4, type);
     Net_WriteU32(record.datagram.data() + 8, record.id);
     std::copy(data, data + size, record.datagram.data() + 12);
@@ -59,7 +37,7 @@ int SendNumbered(int32_t socketId, const char* address, int port, uint32_t type,
     int result = -1;
     if (qzSocket* socket = Network_SocketOf(socketId))
         result = socket->SendTo(address, port, record.datagram.data(), int(record.datagram.size()), false);
-    g_Reliable.pending.push_back(std::move(record)); // a failed send is resent later all the same
+    g_Services.reliable.pending.push_back(std::move(record)); // a failed send is resent later all the same
     return result;
 }
 
@@ -81,17 +59,18 @@ void SendAcks(Peer& peer)
 
 Peer& FindPeer(int32_t socketId, const char* address, int port)
 {
-    for (Peer& peer : g_Reliable.peers)
+    std::list<Peer>& peers = g_Services.reliable.peers;
+    for (Peer& peer : peers)
         if (peer.socketId == socketId && peer.port == port && peer.address == address) return peer;
-    if (int(g_Reliable.peers.size()) >= kReliableMaxPeers) { // the longest-silent peer makes room
-        auto quietest = std::min_element(g_Reliable.peers.begin(), g_Reliable.peers.end(),
+    if (int(peers.size()) >= kReliableMaxPeers) { // the longest-silent peer makes room
+        auto quietest = std::min_element(peers.begin(), peers.end(),
                                          [](const Peer& a, const Peer& b) { return a.lastHeard < b.lastHeard; });
-        g_Reliable.peers.erase(quietest);
+        peers.erase(quietest);
     }
     Peer peer{address, port, socketId, {}, 0, 0, Timing_Now(), Timing_Now()};
     peer.lastAck = peer.lastHeard = Timing_Now();
-    g_Reliable.peers.push_back(peer);
-    return g_Reliable.peers.back();
+    peers.push_back(peer);
+    return peers.back();
 }
 
 // Records the id for acknowledgement; false for a repeat, which is acknowledged again all the same so that
@@ -145,35 +124,36 @@ const uint8_t* ReliableUdp_Receive(int32_t socketId, const uint8_t* datagram, in
 
 bool ReliableUdp_Acknowledge(uint32_t id)
 {
-    auto found = std::find_if(g_Reliable.pending.begin(), g_Reliable.pending.end(),
-                              [id](const Pending& p) { return p.id == id; });
-    if (found == g_Reliable.pending.end()) return false;
-    g_Reliable.pending.erase(found);
+    std::list<Pending>& pending = g_Services.reliable.pending;
+    auto found = std::find_if(pending.begin(), pending.end(), [id](const Pending& p) { return p.id == id; });
+    if (found == pending.end()) return false;
+    pending.erase(found);
     return true;
 }
 
 void ReliableUdp_Update()
 {
     int64_t now = Timing_Now();
-    for (Peer& peer : g_Reliable.peers)
+    for (Peer& peer : g_Services.reliable.peers)
         if (now - peer.lastAck > kAckIntervalUs) SendAcks(peer);
-    if (g_Reliable.pending.empty()) return;
-    Pending& first = g_Reliable.pending.front();
+    std::list<Pending>& pending = g_Services.reliable.pending;
+    if (pending.empty()) return;
+    Pending& first = pending.front();
     if (now - first.lastSend <= kResendUs) return;
     first.lastSend = now;
     SendRaw(first);
-    g_Reliable.pending.splice(g_Reliable.pending.end(), g_Reliable.pending, g_Reliable.pending.begin());
+    pending.splice(pending.end(), pending, pending.begin());
 }
 
-void ReliableUdp_Reset() { g_Reliable = ReliableState{}; }
+void ReliableUdp_Reset() { g_Services.reliable = ReliableUdpState{}; }
 
-int ReliableUdp_PendingCount() { return int(g_Reliable.pending.size()); }
+int ReliableUdp_PendingCount() { return int(g_Services.reliable.pending.size()); }
 
-int ReliableUdp_PeerCount() { return int(g_Reliable.peers.size()); }
+int ReliableUdp_PeerCount() { return int(g_Services.reliable.peers.size()); }
 
 int ReliableUdp_PeerUnacked(int32_t socketId, const char* address, int port)
 {
-    for (const Peer& peer : g_Reliable.peers)
+    for (const Peer& peer : g_Services.reliable.peers)
         if (peer.socketId == socketId && peer.port == port && peer.address == address) return peer.Unacked();
     return -1;
 }

@@ -1,5 +1,6 @@
 // The platform-service family's registration, reset and shut-down.
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/services/platform/AchievementCache.h"
 #include "runner/services/ServicesState.h"
 #include "runner/services/platform/OsLocale.h"
@@ -17,7 +18,7 @@ bool PlatformArg_IsString(const ScriptValue& value) { return value.Kind() == VAL
 void InitPlatformFunctions()
 {
     g_Services.achievements.available = false;
-    g_BuiltinState.osVersion = Platform_GetOsVersion();
+    g_Instance.builtins.osVersion = Platform_GetOsVersion();
     Platform_RegisterAchievements();
     Platform_RegisterStubs();
     Platform_RegisterPause();

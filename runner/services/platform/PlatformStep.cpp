@@ -63,13 +63,13 @@ void ScriptCallbacks_Run()
             DS_QueueDequeue(queue, &arguments.back());
         }
         ScriptValue result = Value_MakeUndefined();
-        g_RuntimeErrors.occurred = false;
+        g_Core.runtimeErrors.occurred = false;
         Script_Perform(static_cast<int32_t>(index.real), nullptr, nullptr, static_cast<int32_t>(arguments.size()),
                        &result, arguments.empty() ? nullptr : arguments.data());
         Value_Free(&result);
-        if (g_RuntimeErrors.occurred) {
-            g_RuntimeErrors.occurred = false;
-            Error_ReportRuntime(g_ErrorDisplay.lastError.c_str(), false);
+        if (g_Core.runtimeErrors.occurred) {
+            g_Core.runtimeErrors.occurred = false;
+            Error_ReportRuntime(g_Core.errorDisplay.lastError.c_str(), false);
         }
     }
 }

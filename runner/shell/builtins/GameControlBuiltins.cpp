@@ -29,7 +29,7 @@ void F_RoomNext(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue* a
 }
 
 void F_GameEnd(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) { Builtin_GameEnd(); }
-void F_GameRestart(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) { g_PendingRoom = ROOM_RESTART_GAME; }
+void F_GameRestart(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*) { g_Core.pendingRoom = ROOM_RESTART_GAME; }
 
 void F_GameSave(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args) { Game_Save(Arg_GetString(args, 0)); }
 void F_GameLoad(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args) { Game_Load(Arg_GetString(args, 0)); }

@@ -4,6 +4,7 @@
 #include "runner/assets/Text.h"
 #include "runner/builtins/BuiltinDefine.h"
 #include "runner/core/ArgFetch.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/input/IOState.h"
 #include "runner/shell/HighScore.h"
@@ -62,7 +63,7 @@ VEXA_BUILTIN(F_HighscoreClear) { HighScore_Clear(); }
 VEXA_BUILTIN(F_HighscoreAdd) { HighScore_Add(Builtin_TextArg(args, 0), Arg_GetInt32(args, 1)); }
 VEXA_BUILTIN(F_HighscoreAddCurrent)
 {
-    HighScore_Add("DEFAULT", g_BuiltinState.score);
+    HighScore_Add("DEFAULT", g_Instance.builtins.score);
     IO_Clear();
 }
 VEXA_BUILTIN(F_HighscoreValue) { Value_SetReal(&result, HighScore_Value(Arg_GetInt32(args, 0))); }

@@ -77,7 +77,7 @@ void KeepApplicationSurface()
     }
     s.enabledLastFrame = s.enabled;
     s.enabledThisFrame = s.enabled;
-    g_BuiltinState.applicationSurface = g_AppSurface.id;
+    g_Instance.builtins.applicationSurface = g_AppSurface.id;
 }
 
 bool AppSurfaceInUse() { return g_AppView.switches.enabledThisFrame && Surface_Exists(g_AppSurface.id); }
@@ -87,7 +87,7 @@ void DrawViews(CRoom* room)
 {
     if (room->clearWindow) GR_DrawClear(g_WindowBackend.colour & 0xFFFFFFu);
     for (int32_t i = 0; i < ROOM_SLOT_COUNT; ++i) {
-        g_BuiltinState.viewCurrent = i;
+        g_Instance.builtins.viewCurrent = i;
         const RoomView& view = room->views[i];
         if (!view.visible) continue;
         ViewScale saved = g_AppView.viewScale;
@@ -126,7 +126,7 @@ void DrawViews(CRoom* room)
 
 void DrawCursor()
 {
-    int32_t sprite = g_BuiltinState.cursorSprite;
+    int32_t sprite = g_Instance.builtins.cursorSprite;
     if (sprite < 0 || !Sprite_Exists(sprite)) return;
     float view[16];
     Matrix_BuildTranslation(view, -float(BackWidth()) / 2, -float(BackHeight()) / 2, 16000.0f);
@@ -169,7 +169,7 @@ void DrawRoom()
     if (room->viewsEnabled) {
         DrawViews(room);
     } else {
-        g_BuiltinState.viewCurrent = 0;
+        g_Instance.builtins.viewCurrent = 0;
         GraphicsFlush();
         GR_SetViewport(0, 0, g_AppSurface.width, g_AppSurface.height);
         if (g_Graphics.view.newerFormat) Camera_SetDefaultView(0, 0, float(room->width), float(room->height), 0);
@@ -191,7 +191,7 @@ void DrawRoom()
         // The picture, the GUI and the cursor wait for a balanced stack; the mode and the view index are
         // put back all the same.
         g_Graphics.stateFlags.mode3D = savedPost3D;
-        g_BuiltinState.viewCurrent = 0;
+        g_Instance.builtins.viewCurrent = 0;
         return;
     }
     g_AppView.viewScale = savedScale;
@@ -213,5 +213,5 @@ void DrawRoom()
     DrawCursor();
     GR_Set3DMode(savedPost3D);
     g_Graphics.stateFlags.perspective = savedPerspective;
-    g_BuiltinState.viewCurrent = 0;
+    g_Instance.builtins.viewCurrent = 0;
 }

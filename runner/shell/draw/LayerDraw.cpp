@@ -113,17 +113,17 @@ void Layer_RunScript(int32_t layerId, int32_t script, int32_t type, int32_t subt
     if (script == -1 || !g_RoomsState.layers.scriptInstance) return;
     // event_object, event_type and event_number read the execution record; the current event follows it.
     const CurrentEvent saved = g_CurrentEvent;
-    const int32_t savedObject = g_Execution.objectIndex, savedType = g_Execution.eventType,
-                  savedNumber = g_Execution.eventNumber;
-    g_CurrentEvent.object = g_Execution.objectIndex = layerId;
-    g_CurrentEvent.type = g_Execution.eventType = type;
-    g_CurrentEvent.number = g_Execution.eventNumber = subtype;
+    const int32_t savedObject = g_Core.execution.objectIndex, savedType = g_Core.execution.eventType,
+                  savedNumber = g_Core.execution.eventNumber;
+    g_CurrentEvent.object = g_Core.execution.objectIndex = layerId;
+    g_CurrentEvent.type = g_Core.execution.eventType = type;
+    g_CurrentEvent.number = g_Core.execution.eventNumber = subtype;
     ScriptValue result = Value_MakeReal(0);
     CInstance* self = g_RoomsState.layers.scriptInstance;
     Script_Perform(script, self, self, 0, &result, nullptr);
     Value_Release(&result);
     g_CurrentEvent.object = saved.object, g_CurrentEvent.type = saved.type, g_CurrentEvent.number = saved.number;
-    g_Execution.objectIndex = savedObject, g_Execution.eventType = savedType, g_Execution.eventNumber = savedNumber;
+    g_Core.execution.objectIndex = savedObject, g_Core.execution.eventType = savedType, g_Core.execution.eventNumber = savedNumber;
 }
 
 namespace {

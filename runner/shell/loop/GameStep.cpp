@@ -223,10 +223,10 @@ void DoAStep()
     int64_t now = Timing_Now();
     g_Shell.pass.stepClock.delta = now - g_Shell.pass.stepClock.start;
     g_Shell.pass.stepClock.start = now;
-    g_BuiltinState.deltaTime = g_Shell.pass.stepClock.delta;
+    g_Instance.builtins.deltaTime = g_Shell.pass.stepClock.delta;
     // The real frame rate: the rate the last frame ran at, from the time between the starts of two steps.
     const int64_t delta = g_Shell.pass.stepClock.delta;
-    g_BuiltinState.fpsReal = delta > 0 ? static_cast<float>(1e6 / static_cast<double>(delta)) : 0.0f;
+    g_Instance.builtins.fpsReal = delta > 0 ? static_cast<float>(1e6 / static_cast<double>(delta)) : 0.0f;
 
     Runner_CollectGarbage(); // script objects of name-keyed mode; nothing otherwise
     Game_ApplyQueuedLoad();
@@ -250,7 +250,7 @@ void DoAStep()
 
     for (size_t n = 0; n < sizeof kPasses / sizeof kPasses[0]; ++n) {
         RunPass(n);
-        if (g_PendingRoom != ROOM_NONE) {
+        if (g_Core.pendingRoom != ROOM_NONE) {
             DebugOverlay_EndSection();
             return;
         }

@@ -11,6 +11,7 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/core/Timing.h"
 #include "runner/core/profiler/Profiler.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/graphics/GraphicsDevice.h"
@@ -72,8 +73,8 @@ void MainLoop_Begin()
     g_Shell.pass.mainLoop.frameStart = g_Shell.pass.mainLoop.secondStart = Timing_Now();
     g_Shell.pass.mainLoop.frameCounter = 0;
     g_Shell.pass.mainLoop.framesPerSecond = 0;
-    g_BuiltinState.fps = 0;
-    g_BuiltinState.fpsReal = 0;
+    g_Instance.builtins.fps = 0;
+    g_Instance.builtins.fpsReal = 0;
     MemoryManager_OnMainLoop();
     Runner_PumpMessages();
     Console_Output("**********************************.\n");
@@ -152,7 +153,7 @@ int64_t MainLoop_Iteration()
     if (loop.frameStart < loop.secondStart) loop.secondStart = loop.frameStart;
     if (g_Shell.pass.mainLoop.frameStart / kSecond > g_Shell.pass.mainLoop.secondStart / kSecond) {
         g_Shell.pass.mainLoop.framesPerSecond = g_Shell.pass.mainLoop.frameCounter;
-        g_BuiltinState.fps = g_Shell.pass.mainLoop.framesPerSecond;
+        g_Instance.builtins.fps = g_Shell.pass.mainLoop.framesPerSecond;
         g_Shell.pass.mainLoop.frameCounter = 0;
         g_Shell.pass.mainLoop.secondStart = g_Shell.pass.mainLoop.frameStart;
     }
@@ -180,10 +181,10 @@ int64_t MainLoop_Iteration()
         g_Profiler.EndStep();
         VirtualButtons_Draw();
         // A frame that ends with a switch to another room is not shown.
-        End_Frame(g_PendingRoom < 0 && g_Shell.globals.drawEventEnabled);
+        End_Frame(g_Core.pendingRoom < 0 && g_Shell.globals.drawEventEnabled);
 
-        if (!g_Shell.runner.gameToRun.empty()) g_PendingRoom = ROOM_ABORT_GAME;
-        switch (g_PendingRoom) {
+        if (!g_Shell.runner.gameToRun.empty()) g_Core.pendingRoom = ROOM_ABORT_GAME;
+        switch (g_Core.pendingRoom) {
         case ROOM_END_GAME:
         case ROOM_ABORT_GAME:
             g_Shell.runner.run = false;
@@ -198,8 +199,8 @@ int64_t MainLoop_Iteration()
             break;
         default:
             // A code that names no room and no action is dropped, so that the events run again.
-            if (g_PendingRoom >= 0) SwitchRoom(g_PendingRoom);
-            else g_PendingRoom = ROOM_NONE;
+            if (g_Core.pendingRoom >= 0) SwitchRoom(g_Core.pendingRoom);
+            else g_Core.pendingRoom = ROOM_NONE;
             break;
         }
     }
@@ -214,7 +215,7 @@ int64_t MainLoop_Iteration()
         g_Shell.pass.mainLoop.waitForDebugger = false;
         int32_t first = Room_First();
         if (Room_Exists(first)) Room_Start(first, true);
-        else g_PendingRoom = ROOM_END_GAME;
+        else g_Core.pendingRoom = ROOM_END_GAME;
     }
     if (g_MainLoopTestSeam.frameEnd) g_MainLoopTestSeam.frameEnd();
     if (g_Shell.general.frameClockOn()) return static_cast<int64_t>(g_Shell.gameClock.GetFPS());

@@ -121,10 +121,10 @@ void RunRoomCreationCode(CRoom* room)
 
 void ResetGameWideState()
 {
-    g_BuiltinState.score = 0;
-    g_BuiltinState.lives = -1;
-    g_BuiltinState.cursorSprite = -1;
-    g_BuiltinState.transitionKind = 0;
+    g_Instance.builtins.score = 0;
+    g_Instance.builtins.lives = -1;
+    g_Instance.builtins.cursorSprite = -1;
+    g_Instance.builtins.transitionKind = 0;
     g_Shell.globals.stepCounter = 0;
 }
 
@@ -136,7 +136,7 @@ void Room_FreeCarried() { g_Shell.carried.clear(); }
 
 void Room_Start(int32_t roomIndex, bool gameStart)
 {
-    g_PendingRoom = ROOM_NONE;
+    g_Core.pendingRoom = ROOM_NONE;
     if (gameStart) IO_Clear();
     Effect_Clear();
 
@@ -193,15 +193,15 @@ void Room_End(bool gameEnd)
     room->PurgeDestroyed();
 
     // The pending room code is hidden while the room-end and game-end events run.
-    int32_t pending = g_PendingRoom;
-    g_PendingRoom = ROOM_NONE;
+    int32_t pending = g_Core.pendingRoom;
+    g_Core.pendingRoom = ROOM_NONE;
     Event_PerformAll(EVENT_OTHER, OTHER_ROOM_END);
     room->PurgeDestroyed();
     if (gameEnd) {
         Event_PerformAll(EVENT_OTHER, OTHER_GAME_END);
         room->PurgeDestroyed();
     }
-    g_PendingRoom = pending;
+    g_Core.pendingRoom = pending;
     VirtualButtons_ReleaseAll();
 
     g_Shell.carried.clear();
@@ -237,7 +237,7 @@ void SwitchRoom(int32_t roomIndex)
     if (!Room_Exists(roomIndex)) {
         // Game code reports a missing room itself; a code that names none is dropped here.
         Console_Output("SwitchRoom to a room that does not exist: %d\n", static_cast<int>(roomIndex));
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         return;
     }
     MemoryManager_LogEvent("SwitchRoom to %s", Room_GetName(roomIndex));
@@ -260,7 +260,7 @@ void Game_Start()
 
     // A missing or failing initialisation function has ended the game: no room starts.
     if (!Extension_RunInitFunctions()) {
-        g_PendingRoom = ROOM_END_GAME;
+        g_Core.pendingRoom = ROOM_END_GAME;
         return;
     }
     if (!g_Shell.pass.mainLoop.waitForDebugger) {
@@ -268,15 +268,15 @@ void Game_Start()
         if (!Room_Exists(first)) {
             // Nothing to play: the game ends at the first frame.
             Console_Output("The game has no room to start in\n");
-            g_PendingRoom = ROOM_END_GAME;
+            g_Core.pendingRoom = ROOM_END_GAME;
         } else {
-            g_PendingRoom = first;
+            g_Core.pendingRoom = first;
             Room_Start(first, true);
             // The first room asked for another room while it started: the switch happens before the first frame.
-            if (g_PendingRoom >= 0 && Room_Exists(g_PendingRoom)) {
-                MemoryManager_LogEvent("SwitchRoom to %s", Room_GetName(g_PendingRoom));
+            if (g_Core.pendingRoom >= 0 && Room_Exists(g_Core.pendingRoom)) {
+                MemoryManager_LogEvent("SwitchRoom to %s", Room_GetName(g_Core.pendingRoom));
                 Room_End(false);
-                Room_Start(g_PendingRoom, false);
+                Room_Start(g_Core.pendingRoom, false);
             }
         }
     }

@@ -84,12 +84,12 @@ protected:
         if (HasFatalFailure()) return;
         room_.width = kWidth;
         room_.height = kHeight;
-        g_BuiltinState.room = &room_;
+        g_Instance.builtins.room = &room_;
         GR_SetAlpha(1);
     }
     void TearDown() override
     {
-        g_BuiltinState.room = nullptr;
+        g_Instance.builtins.room = nullptr;
         g_Graphics.view.newerFormat = false;
         LoadedAssetsTest::TearDown();
     }
@@ -161,7 +161,7 @@ TEST_F(AssetBuiltins, DrawSelfUsesTheInstanceFields)
     Expect({{{14, 25}, kGreen}, {{25, 14}, kRed}}, "draw_self turned");
     self.sprite_index = 42;
     Call("draw_self", {}, &self);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to draw non-existing sprite."), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Trying to draw non-existing sprite."), std::string::npos);
 }
 
 TEST_F(AssetBuiltins, DrawBackgroundTiledCoversTheRoomThroughThePoint)
@@ -186,7 +186,7 @@ TEST_F(AssetBuiltins, NewerFormatBackgroundsNameSprites)
     Call("draw_background", {N(0), N(8), N(8)});  // sprite 0's frame 0 at its origin: 0..16
     Expect({{{2, 2}, kGreen}, {{12, 12}, kRed}}, "sprite as background");
     Call("draw_background", {N(7), N(8), N(8)});
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to draw non-existing background."), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Trying to draw non-existing background."), std::string::npos);
 }
 
 TEST_F(AssetBuiltins, MissingAssetsAndUnsupportedKindsAreReportedAndDrawNothing)
@@ -205,11 +205,11 @@ TEST_F(AssetBuiltins, MissingAssetsAndUnsupportedKindsAreReportedAndDrawNothing)
          "Trying to draw non-existing background."},
     };
     for (const Case& c : cases) {
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         std::vector<ScriptValue> args;
         for (double a : c.args) args.push_back(N(a));
         EXPECT_FALSE(Drew([&] { Call(c.name, args); })) << c.name;
-        EXPECT_NE(g_ErrorDisplay.lastError.find(c.message), std::string::npos) << c.name;
+        EXPECT_NE(g_Core.errorDisplay.lastError.find(c.message), std::string::npos) << c.name;
     }
     // The part, general and corner forms draw bitmap sprites only.
     CSprite* box = Sprite_Get(0);
@@ -217,13 +217,13 @@ TEST_F(AssetBuiltins, MissingAssetsAndUnsupportedKindsAreReportedAndDrawNothing)
     for (int32_t kind : {SpriteKind_Vector, SpriteKind_Skeleton}) {
         box->kind = kind;
         for (const char* form : forms) {
-            g_ErrorDisplay.lastError.clear();
+            g_Core.errorDisplay.lastError.clear();
             std::vector<ScriptValue> args(16, N(1));
             args[0] = N(0);
             EXPECT_FALSE(Drew([&] { Call(form, args); })) << form;
             std::string want = std::string(form) + (kind == SpriteKind_Vector ? ": not supported for vector sprites"
                                                                                 : ": not supported for skeleton based sprites");
-            EXPECT_NE(g_ErrorDisplay.lastError.find(want), std::string::npos) << want;
+            EXPECT_NE(g_Core.errorDisplay.lastError.find(want), std::string::npos) << want;
         }
     }
     box->kind = SpriteKind_Bitmap;
@@ -279,21 +279,21 @@ TEST_F(AssetBuiltins, TextureValuesAndUVs)
         {"font_get_uvs", {-1}, "trying to get texture from non-existing font"},
     };
     for (const Missing& m : missing) {
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         std::vector<ScriptValue> args;
         for (double a : m.args) args.push_back(N(a));
         ScriptValue r = CallValue(m.name, args);
         EXPECT_EQ(r.Kind(), VALUE_UNDEFINED) << m.name;
         Value_Free(&r);
-        EXPECT_NE(g_ErrorDisplay.lastError.find(m.message), std::string::npos) << m.name;
+        EXPECT_NE(g_Core.errorDisplay.lastError.find(m.message), std::string::npos) << m.name;
     }
     CSprite* box = Sprite_Get(0);
     box->kind = SpriteKind_Skeleton;
-    g_ErrorDisplay.lastError.clear();
+    g_Core.errorDisplay.lastError.clear();
     EXPECT_TRUE(Row("sprite_get_uvs", {N(0), N(0)}).empty());
-    EXPECT_NE(g_ErrorDisplay.lastError.find("sprite_get_uvs: not supported for vector sprites"), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("sprite_get_uvs: not supported for vector sprites"), std::string::npos);
     EXPECT_EQ(TextureValue("sprite_get_texture", {N(0), N(0)}), -1);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("sprite_get_texture: not supported for skeleton based sprites"),
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("sprite_get_texture: not supported for skeleton based sprites"),
               std::string::npos);
     box->kind = SpriteKind_Bitmap;
 }

@@ -60,7 +60,7 @@ protected:
     {
         AssetDrawTest::SetUp();
         g_Process.headless = true;
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         std::filesystem::create_directories(Folder());
         Files_SetFolders(Folder().c_str(), nullptr);
     }
@@ -117,8 +117,8 @@ protected:
     // Whether the last runtime error carried the text; the report is cleared.
     bool Reported(const char* text)
     {
-        std::string e = g_ErrorDisplay.lastError;
-        g_ErrorDisplay.lastError.clear();
+        std::string e = g_Core.errorDisplay.lastError;
+        g_Core.errorDisplay.lastError.clear();
         return *text ? e.find(text) != std::string::npos : e.empty();
     }
 };

@@ -56,8 +56,8 @@ protected:
     }
     std::string TakeError()
     {
-        std::string e = g_ErrorDisplay.lastError;
-        g_ErrorDisplay.lastError.clear();
+        std::string e = g_Core.errorDisplay.lastError;
+        g_Core.errorDisplay.lastError.clear();
         return e;
     }
 };

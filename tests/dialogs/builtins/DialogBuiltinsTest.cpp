@@ -299,7 +299,7 @@ TEST_F(DialogBuiltins, UnofferedDialogsAndStylingOnlyLog)
         else EXPECT_EQ(r.real(), c.result) << c.name;
     }
     EXPECT_TRUE(g_script.shown.empty());
-    EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
+    EXPECT_TRUE(g_Core.errorDisplay.lastError.empty());
 }
 
 TEST_F(DialogBuiltins, RegistersTheFamilyInItsOrder)

@@ -41,7 +41,7 @@ void TourFrame()
             return;
         }
         t.setups[t.next]();
-        g_PendingRoom = t.script[t.next];
+        g_Core.pendingRoom = t.script[t.next];
         t.entered = 1;
         return;
     }
@@ -64,7 +64,7 @@ void TourFrame()
     t.visits.push_back(v);
     ++t.next;
     t.entered = 0;
-    g_PendingRoom = FrontEnd;
+    g_Core.pendingRoom = FrontEnd;
     t.atTitle = false;
 }
 

@@ -191,14 +191,14 @@ void VisitFrame()
         using namespace kit;
         if (instance_exists(::assets::obj_Objective_Controller)) of(::assets::obj_Objective_Controller)[victory_Check] = 0;
     }
-    if (g_PendingRoom != ROOM_NONE || ++v.frames < kFramesPerRoom) return;
+    if (g_Core.pendingRoom != ROOM_NONE || ++v.frames < kFramesPerRoom) return;
     v.frames = 0;
     int32_t room = Room_CurrentIndex();
     v.visited.push_back(room);
     CheckRoom(v, room);
     int32_t next = room == Room_Last() ? ROOM_NONE : Room_Next(room);
     if (next == ROOM_NONE) g_Shell.runner.run = false;
-    else g_PendingRoom = next;
+    else g_Core.pendingRoom = next;
 }
 
 } // namespace

@@ -34,13 +34,13 @@ TEST_F(FrontEndTest, ResultScreensReturnToTheMapOfTheCampaignInPlay)
             of(panel)[campaign_current] = c.campaign;
             size_t before = CallsOf("room_goto").size();
             Perform(failed, ev_alarm, 0);
-            g_PendingRoom = ROOM_NONE; // only looked at: a pending change stops further events
+            g_Core.pendingRoom = ROOM_NONE; // only looked at: a pending change stops further events
             Perform(success, ev_alarm, 0);
-            g_PendingRoom = ROOM_NONE;
+            g_Core.pendingRoom = ROOM_NONE;
             gone.push_back(CallsOf("room_goto").size() == before ? "none" : CallsOf("room_goto").back()[0]);
             EXPECT_EQ(CallsOf("room_goto").size(), before + (c.room < 0 ? 0 : 2));
         }
-        g_PendingRoom = ROOM_NONE; // the cases' requests were only looked at
+        g_Core.pendingRoom = ROOM_NONE; // the cases' requests were only looked at
         Perform(failed, ev_mouse, 53);
         padIgnored = Value(of(success)[kit::vars::alarm][0]).Real();
     });
@@ -204,14 +204,14 @@ TEST_F(FrontEndTest, WindowSizeButtonsCentreOnTheChosenSizeAndStoreIt)
         Value exit = instance_find(obj_Setting_Exit, 0);
         Perform(exit, ev_mouse, 4);
         exitSet = Value(of(info)[fe::resolution_set]).Real();
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         Perform(instance_find(obj_Setting_Original, 0), ev_mouse, 4);
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         w = Value(global.window_width).Real();
         h = Value(global.window_height).Real();
         set = Value(of(info)[fe::resolution_set]).Real();
         Perform(instance_find(obj_Force_Max, 0), ev_mouse, 4);
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         forcedW = Value(global.window_width).Real();
         forcedH = Value(global.window_height).Real();
         Perform(instance_find(obj_Setting_Native, 0), ev_mouse, 4);
@@ -219,7 +219,7 @@ TEST_F(FrontEndTest, WindowSizeButtonsCentreOnTheChosenSizeAndStoreIt)
         nativeH = Value(global.window_height).Real();
         windowW = Value(window_get_width()).Real();
         windowH = Value(window_get_height()).Real();
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
     });
     RunCatalogue(3);
     ASSERT_EQ(ys.size(), 4u);

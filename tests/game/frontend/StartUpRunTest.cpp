@@ -61,11 +61,11 @@ void BootFrame()
         b.menuOnFrame = frame;
     if (since == 20) {
         b.leftFrame = frame;
-        g_PendingRoom = rm_Success;
+        g_Core.pendingRoom = rm_Success;
     }
     if (b.leftFrame && room == rm_Success && !b.backFrame) {
         b.backFrame = frame;
-        g_PendingRoom = FrontEnd;
+        g_Core.pendingRoom = FrontEnd;
     }
     if (b.backFrame && frame == b.backFrame + 3) {
         for (int32_t object : {obj_Player_Info, obj_ControlPanel, obj_Objective_Controller, obj_Score_Keeper, obj_Music_Player,

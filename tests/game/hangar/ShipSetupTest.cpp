@@ -107,7 +107,7 @@ TEST_F(HangarTest, SetUpOpensOnTheStoredShipAndAcceptStoresTheShipNumberOfThePos
             Value screen = instance_create(600, 368, obj_Temp_Setup);
             positions.push_back(Value(of(screen)[ptr_list][0]).Real());
             Perform(screen, ev_alarm, 10);
-            g_PendingRoom = ROOM_NONE; // only looked at
+            g_Core.pendingRoom = ROOM_NONE; // only looked at
             accepted.push_back(Value(of(obj_Player_Info)[player_Ship]).Real());
             WITH(screen) { instance_destroy(); }
         }
@@ -116,7 +116,7 @@ TEST_F(HangarTest, SetUpOpensOnTheStoredShipAndAcceptStoresTheShipNumberOfThePos
         Value screen = instance_create(600, 368, obj_Temp_Setup);
         of(screen)[ptr_list][0] = 9;
         Perform(screen, ev_alarm, 10);
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         outside = Value(of(obj_Player_Info)[player_Ship]).Real();
         WITH(screen) { instance_destroy(); }
     });

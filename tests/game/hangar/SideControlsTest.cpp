@@ -23,7 +23,7 @@ kit::Value StepNewWall(int32_t object, double x)
     using namespace kit;
     Value wall = instance_create(x, 0, object);
     WITH(wall) { event_perform(ev_step, ev_step_normal); }
-    g_PendingRoom = ROOM_NONE;
+    g_Core.pendingRoom = ROOM_NONE;
     return wall;
 }
 } // namespace

@@ -170,10 +170,10 @@ void GameHarness::TearDown()
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_Shell.runner = RunnerProcessState{};
     g_Process.options = RunnerOptions{};
-    g_ErrorDisplay = {};
+    g_Core.errorDisplay = {};
     g_Process.headless = false; // the switches as no command line set them
     g_Process.showErrors = true;
-    g_PendingRoom = ROOM_NONE;
+    g_Core.pendingRoom = ROOM_NONE;
     harness::The() = harness::State{};
     harness::CloseRun(dir);
 }

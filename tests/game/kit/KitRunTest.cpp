@@ -269,7 +269,7 @@ TEST_F(GameHarness, AMoveInTheCallerIsNotedForTheCollisionTree)
         CInstance* self = kit::g_Game.context.self;
         for (bool tree : {false, true}) {
             Collision_ProcessMoved();
-            g_InstanceOptions.collisionTree = tree;
+            g_Instance.options.collisionTree = tree;
             self->bboxDirty = false;
             kit::vars::x += 3;
             const bool kitQueued = self->onMovedList, kitStale = self->bboxDirty;
@@ -278,7 +278,7 @@ TEST_F(GameHarness, AMoveInTheCallerIsNotedForTheCollisionTree)
             self->SetPosition(self->x + 3, self->y);
             if (kitQueued != tree || kitQueued != self->onMovedList || kitStale != self->bboxDirty || !kitStale)
                 mismatches.push_back(std::string("tree ") + (tree ? "on" : "off"));
-            g_InstanceOptions.collisionTree = false;
+            g_Instance.options.collisionTree = false;
             Collision_ProcessMoved();
         }
     });

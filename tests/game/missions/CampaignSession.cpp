@@ -58,10 +58,10 @@ void CampaignSession::Console(const char* text)
     console_ += text;
     if (!result_.firstError.empty() || !strstr(text, "ERROR!!!")) return;
     const ErrorNameLookups& names = g_CoreUpCalls.errorNames;
-    const char* object = names.objectName ? names.objectName(g_Execution.objectIndex) : nullptr;
+    const char* object = names.objectName ? names.objectName(g_Core.execution.objectIndex) : nullptr;
     std::string where = std::string("object ") + (object ? object : "(none)");
-    if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Execution.eventType, g_Execution.eventNumber);
-    const char* code = g_Execution.codeName;
+    if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Core.execution.eventType, g_Core.execution.eventNumber);
+    const char* code = g_Core.execution.codeName;
     where += std::string(", function ") + (code ? code : "(none)");
     result_.firstError = where;
 }
@@ -237,7 +237,7 @@ void CampaignSession::Mission(int32_t room)
         char line[240];
         std::snprintf(line, sizeof line, "%d   ship %.0f,%.0f (box %.0f,%.0f-%.0f,%.0f) moving %.0f,%.0f nose %.0f health %.1f",
                       frame_, b.at.x, b.at.y, box.left, box.top, box.right, box.bottom, b.velocity.x, b.velocity.y, b.rotation,
-                      g_BuiltinState.health);
+                      g_Instance.builtins.health);
         result_.taskLog.push_back(line);
     }
 }

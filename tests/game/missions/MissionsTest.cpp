@@ -551,10 +551,10 @@ void MissionListen(const char* text, void* self)
     console += text;
     if (!g_run || !g_run->firstError.empty() || !strstr(text, "ERROR!!!")) return;
     const ErrorNameLookups& names = g_CoreUpCalls.errorNames;
-    const char* object = names.objectName ? names.objectName(g_Execution.objectIndex) : nullptr;
+    const char* object = names.objectName ? names.objectName(g_Core.execution.objectIndex) : nullptr;
     std::string where = std::string("object ") + (object ? object : "(none)");
-    if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Execution.eventType, g_Execution.eventNumber);
-    where += std::string(", function ") + (g_Execution.codeName ? g_Execution.codeName.Get() : "(none)");
+    if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Core.execution.eventType, g_Core.execution.eventNumber);
+    where += std::string(", function ") + (g_Core.execution.codeName ? g_Core.execution.codeName.Get() : "(none)");
     g_run->firstError = where;
 }
 

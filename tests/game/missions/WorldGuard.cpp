@@ -76,7 +76,7 @@ struct Fnv {
 uint64_t WorldFingerprint()
 {
     Fnv f;
-    f.Of(g_PendingRoom);
+    f.Of(g_Core.pendingRoom);
     f.Of(Room_CurrentIndex());
     for (CInstance* i = RoomList_Active().head; i; i = i->next) f.Instance(*i);
     for (CInstance* i = RoomList_Inactive().head; i; i = i->next) f.Instance(*i);
@@ -100,7 +100,7 @@ uint64_t WorldFingerprint()
                 f.Value(e->key), f.Value(e->value);
                 return true;
             });
-    f.Of(g_BuiltinState.health), f.Of(g_BuiltinState.score), f.Of(g_BuiltinState.lives);
+    f.Of(g_Instance.builtins.health), f.Of(g_Instance.builtins.score), f.Of(g_Instance.builtins.lives);
     return f.h;
 }
 

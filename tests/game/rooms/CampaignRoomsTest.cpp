@@ -168,7 +168,7 @@ void CampaignFrame()
             global.objective_controller = noone;
         }
         if (t.noSpawnPoint) WITH(obj_Objective_Controller) { instance_destroy(); }
-        g_PendingRoom = want;
+        g_Core.pendingRoom = want;
         return;
     }
     if (t.noController) global.objective_controller = t.controller;
@@ -176,7 +176,7 @@ void CampaignFrame()
     ++t.next;
     if (t.next < t.rooms.size()) {
         global.HUD_CREATE = 1;
-        g_PendingRoom = t.rooms[t.next];
+        g_Core.pendingRoom = t.rooms[t.next];
     }
 }
 
@@ -314,7 +314,7 @@ void MarsMapFrame()
         return;
     }
     if (room != rm_Camp_Mars) {
-        g_PendingRoom = rm_Camp_Mars;
+        g_Core.pendingRoom = rm_Camp_Mars;
         return;
     }
     for (int64_t id = 108421; id <= 108435; ++id)

@@ -57,7 +57,7 @@ inline void CeresTourFrame()
             return;
         }
         if (t.stops[t.next].before) t.stops[t.next].before();
-        g_PendingRoom = t.stops[t.next].room;
+        g_Core.pendingRoom = t.stops[t.next].room;
         t.jumped = true;
         t.inRoom = 0;
         return;
@@ -67,7 +67,7 @@ inline void CeresTourFrame()
     ++t.next;
     t.jumped = false;
     t.atTitle = false;
-    g_PendingRoom = assets::FrontEnd;
+    g_Core.pendingRoom = assets::FrontEnd;
 }
 
 // No runtime error, fatal report or missing-instance message on the console.

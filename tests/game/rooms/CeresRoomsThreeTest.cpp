@@ -44,7 +44,7 @@ void Ceres3Frame()
             g_Shell.runner.run = false;
             return;
         }
-        g_PendingRoom = t.stops[t.next].room;
+        g_Core.pendingRoom = t.stops[t.next].room;
         t.jumped = true;
         t.inRoom = 0;
         return;
@@ -54,7 +54,7 @@ void Ceres3Frame()
     ++t.next;
     t.jumped = false;
     t.atTitle = false;
-    g_PendingRoom = FrontEnd;
+    g_Core.pendingRoom = FrontEnd;
 }
 
 double Ceres3Real(kit::Value v) { return v.Real(); }

@@ -48,7 +48,7 @@ inline void TourFrame()
     Stop& stop = t.stops[t.next];
     if (!t.asked) {
         if (stop.before) stop.before();
-        g_PendingRoom = stop.room;
+        g_Core.pendingRoom = stop.room;
         t.asked = true;
         t.inRoom = 0;
         return;

@@ -38,7 +38,7 @@ void DockFrame()
         if (room != FrontEnd) return;
         t.started = true;
         global.HUD_CREATE = 1; // as the mission briefing leaves it
-        g_PendingRoom = rm_CMar_11;
+        g_Core.pendingRoom = rm_CMar_11;
         return;
     }
     if (room != rm_CMar_11 || !instance_exists(kDockPod)) return;

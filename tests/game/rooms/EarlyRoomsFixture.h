@@ -35,7 +35,7 @@ inline void TourFrame()
     if (!t.atTitle) {
         if (room != assets::FrontEnd) return;
         t.atTitle = true;
-        g_PendingRoom = t.rooms[0];
+        g_Core.pendingRoom = t.rooms[0];
         return;
     }
     if (t.next >= t.rooms.size() || room != t.rooms[t.next]) return;
@@ -44,7 +44,7 @@ inline void TourFrame()
     if (t.inRoom < t.frames) return;
     t.inRoom = 0;
     if (++t.next >= t.rooms.size()) g_Shell.runner.run = false;
-    else g_PendingRoom = t.rooms[t.next];
+    else g_Core.pendingRoom = t.rooms[t.next];
 }
 
 // Each queued or listed id as its object and placed position, for links made to instances the room

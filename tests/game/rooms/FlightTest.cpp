@@ -42,7 +42,7 @@ void PilotFrame()
         p.atTitle = true;
     }
     if (!p.jumped) {
-        g_PendingRoom = rm_Mar_2_a;
+        g_Core.pendingRoom = rm_Mar_2_a;
         p.jumped = true;
         return;
     }

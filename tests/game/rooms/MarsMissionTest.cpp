@@ -92,7 +92,7 @@ void MarsFrame()
             return;
         }
         t.setups[t.next]();
-        g_PendingRoom = t.script[t.next];
+        g_Core.pendingRoom = t.script[t.next];
         t.jumped = true;
         return;
     }
@@ -112,7 +112,7 @@ void MarsFrame()
     ++t.next;
     t.jumped = false;
     t.atTitle = false;
-    g_PendingRoom = FrontEnd;
+    g_Core.pendingRoom = FrontEnd;
 }
 
 // The in-mission tutorial 1 still to do, or done.
@@ -238,7 +238,7 @@ void NetworkFrame()
     }
     if (!n.jumped) {
         global.IM_TUT_LEVEL[1] = 1; // the tutorial still to do
-        g_PendingRoom = rm_Mar_2_a;
+        g_Core.pendingRoom = rm_Mar_2_a;
         n.jumped = true;
         return;
     }

@@ -122,7 +122,7 @@ inline void TourFrame()
             g_Shell.runner.run = false;
             return;
         }
-        g_PendingRoom = t.stops[t.next].room;
+        g_Core.pendingRoom = t.stops[t.next].room;
         t.jumped = true;
         t.acted = false;
         return;
@@ -146,7 +146,7 @@ inline void TourFrame()
     ++t.next;
     t.jumped = false;
     t.readLeft = false;
-    g_PendingRoom = ::assets::FrontEnd;
+    g_Core.pendingRoom = ::assets::FrontEnd;
 }
 
 // Puts the player's ship on an instance, to fly through it.

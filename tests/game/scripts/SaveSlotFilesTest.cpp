@@ -6,6 +6,7 @@
 #include "game/kit/Kit.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/SaveGroup.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/dialogs/DialogBackend.h"
 
@@ -42,7 +43,7 @@ protected:
             if (done) return;
             done = true;
             Files_SetFolders(save.string().c_str(), g_Files.gameFolder.c_str());
-            g_BuiltinState.saveDirectory = save.string() + "/"; // game_save_id, as the start-up gives it
+            g_Instance.builtins.saveDirectory = save.string() + "/"; // game_save_id, as the start-up gives it
             global.db_filenum = 16; // what the start-up rooms and the objective controller set
             global.IS_XBOX = 0;
             code();

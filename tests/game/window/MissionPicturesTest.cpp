@@ -185,7 +185,7 @@ void PictureFrame()
     if (room == r.rooms[r.next]) {
         r.launched = true;
         if (r.inTarget(r.inRoom)) {
-            if (++r.next < r.rooms.size()) g_PendingRoom = r.rooms[r.next];
+            if (++r.next < r.rooms.size()) g_Core.pendingRoom = r.rooms[r.next];
         } else {
             // Drawn only where the pictures are taken: most of a step's cost is the software renderer's.
             g_Shell.globals.drawEventEnabled = r.drawNext ? r.drawNext(r.inRoom) : r.inRoom >= 3;
@@ -193,7 +193,7 @@ void PictureFrame()
     } else if (r.launched || room == FrontEnd) {
         // From the title (its persistent controllers made), and from a room the game went on to by itself
         // (a won room's next one, a result screen): on to the target.
-        if (r.inRoom == 2) g_PendingRoom = r.rooms[r.next];
+        if (r.inRoom == 2) g_Core.pendingRoom = r.rooms[r.next];
     }
 }
 

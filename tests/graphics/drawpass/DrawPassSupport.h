@@ -107,10 +107,10 @@ protected:
         Window_ResetState();
         GR_ResetDrawState();
         ViewMouse_ClearAll();
-        g_ErrorDisplay = ErrorDisplayState{};
+        g_Core.errorDisplay = ErrorDisplayState{};
         g_Process.showErrors = true;
         g_Process.headless = true;
-        g_BuiltinState.viewCurrent = 0;
+        g_Instance.builtins.viewCurrent = 0;
         g_GraphicsDevice.keepAspect = false;
         g_AppView.recordedScreen = RecordedScreen{};
         GR_SetRenderSize(kWindowWidth, kWindowHeight);

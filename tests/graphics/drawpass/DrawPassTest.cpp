@@ -8,6 +8,7 @@
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/effects/Particles.h"
+#include "runner/instance/InstanceState.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(DrawPassWorld, SideBySideViewsDrawTheRoomIntoEachPort)
     CObject* right = AddObject(1, -1, 0);
     std::vector<int32_t> seen;
     On(left, 8, 0, [&](CInstance* self, CInstance*) {
-        seen.push_back(g_BuiltinState.viewCurrent);
+        seen.push_back(g_Instance.builtins.viewCurrent);
         GR_SetColour(kRed);
         GR_DrawRectangle(self->x, self->y, self->x + 39, self->y + 39, false);
     });
@@ -77,7 +78,7 @@ TEST_F(DrawPassWorld, SideBySideViewsDrawTheRoomIntoEachPort)
 
     Picture picture = DrawFrame();
     EXPECT_EQ(seen, (std::vector<int32_t>{0, 1}));  // once per view, culling is the drawing's business
-    EXPECT_EQ(g_BuiltinState.viewCurrent, 0);
+    EXPECT_EQ(g_Instance.builtins.viewCurrent, 0);
     EXPECT_EQ(picture.At(20, 20), ToPixel(kRed));
     EXPECT_EQ(picture.At(170, 20), ToPixel(kBlue));
     EXPECT_EQ(picture.At(100, 20), 0u);
@@ -95,7 +96,7 @@ TEST_F(DrawPassWorld, ApplicationSurfaceIsMadeResizedFreedAndRestored)
     DrawFrame();
     int first = g_AppSurface.id;
     EXPECT_TRUE(Surface_Exists(first));
-    EXPECT_EQ(g_BuiltinState.applicationSurface, first);
+    EXPECT_EQ(g_Instance.builtins.applicationSurface, first);
     EXPECT_EQ(Surface_GetWidth(first), kWindowWidth);
     EXPECT_EQ(Surface_GetHeight(first), kWindowHeight);
 
@@ -107,7 +108,7 @@ TEST_F(DrawPassWorld, ApplicationSurfaceIsMadeResizedFreedAndRestored)
 
     AppSurface_Enable(false);
     Picture direct = DrawFrame();
-    EXPECT_EQ(g_BuiltinState.applicationSurface, -17899859);
+    EXPECT_EQ(g_Instance.builtins.applicationSurface, -17899859);
     EXPECT_FALSE(Surface_Exists(first));
     EXPECT_EQ(direct.At(5, 5), 0x804020u);  // the room straight into the window
 
@@ -145,17 +146,17 @@ TEST_F(DrawPassWorld, UnbalancedSurfaceStackAfterPostDrawSkipsTheGUI)
     ASSERT_TRUE(Start_Frame());
     DrawRoom();
     End_Frame(false);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Unbalanced surface stack. You MUST use surface_reset_target() for each set."),
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Unbalanced surface stack. You MUST use surface_reset_target() for each set."),
               std::string::npos);
     EXPECT_EQ(gui, 0);
-    EXPECT_EQ(g_BuiltinState.viewCurrent, 0);
+    EXPECT_EQ(g_Instance.builtins.viewCurrent, 0);
 
     Surface_ClearStack();
     leaveTarget = false;
-    g_ErrorDisplay.lastError.clear();
+    g_Core.errorDisplay.lastError.clear();
     DrawFrame();
     EXPECT_EQ(gui, 1);
-    EXPECT_TRUE(g_ErrorDisplay.lastError.empty());
+    EXPECT_TRUE(g_Core.errorDisplay.lastError.empty());
 }
 
 TEST_F(DrawPassWorld, GUIDrawsInWindowSpaceAndTheDeferredClearFillsTheLetterbox)

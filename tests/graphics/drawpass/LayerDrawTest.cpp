@@ -224,7 +224,7 @@ TEST_F(LayerDraw, BeginAndEndScriptsRunAroundTheElementsWithTheDrawEvent)
     fill->layer->beginScript = 0, fill->layer->endScript = 1;
     StartRoom();
     ScriptLog().clear();
-    g_Execution.eventType = 3, g_Execution.eventNumber = 2;
+    g_Core.execution.eventType = 3, g_Core.execution.eventNumber = 2;
     Picture picture = DrawFrame();
     EXPECT_EQ(picture.At(10, 10), ToPixel(kBlue)); // the begin script's rectangle lies under the element
     EXPECT_EQ(picture.At(30, 10), ToPixel(kRed));  // the end script's over it
@@ -234,8 +234,8 @@ TEST_F(LayerDraw, BeginAndEndScriptsRunAroundTheElementsWithTheDrawEvent)
         if (line.ends_with(" 0")) draw.push_back(line);
     EXPECT_EQ(draw, (std::vector<std::string>{"begin 8 0", "end 8 0"}));
     EXPECT_NE(std::find(ScriptLog().begin(), ScriptLog().end(), "begin 8 73"), ScriptLog().end());
-    EXPECT_EQ(g_Execution.eventType, 3); // put back after each script
-    EXPECT_EQ(g_Execution.eventNumber, 2);
+    EXPECT_EQ(g_Core.execution.eventType, 3); // put back after each script
+    EXPECT_EQ(g_Core.execution.eventNumber, 2);
 }
 
 // In the newer format layers draw at their depths, so against the depth buffer something drawn out of

@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         g_Process.returnToCallerGame = false;
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         Buffer_ResetTable();
         Geo3DTest::TearDown();
     }

@@ -48,9 +48,9 @@ protected:
     // The error display's last text, cleared for the next call (and the ending flag a fatal error sets).
     std::string TakeError()
     {
-        std::string text = g_ErrorDisplay.lastError;
-        g_ErrorDisplay.lastError.clear();
-        g_ErrorDisplay.ending = false;
+        std::string text = g_Core.errorDisplay.lastError;
+        g_Core.errorDisplay.lastError.clear();
+        g_Core.errorDisplay.ending = false;
         return text;
     }
     // A format of position_3d and colour (16 bytes a vertex).

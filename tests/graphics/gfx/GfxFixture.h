@@ -49,8 +49,8 @@ protected:
     {
         ASSERT_TRUE(EnsureGfxDevice());
         g_Process.headless = true;
-        g_ErrorDisplay.lastError.clear();
-        g_ErrorDisplay.ending = false;
+        g_Core.errorDisplay.lastError.clear();
+        g_Core.errorDisplay.ending = false;
         g_States.Reset();
         GR_RestoreDeviceState();
         GR_ResetDrawState();

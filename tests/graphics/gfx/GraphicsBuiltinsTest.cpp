@@ -128,9 +128,9 @@ TEST_F(GfxGraphicsBuiltins, DrawPath)
     EXPECT_FLOAT_EQ(v[0].y, 7);
     EXPECT_FLOAT_EQ(v[10].x, 45);
     GraphicsFlush();
-    g_ErrorDisplay.lastError.clear();
+    g_Core.errorDisplay.lastError.clear();
     Call("draw_path", {N(path + 50), N(0), N(0), N(1)});
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to drawn non-existing path."), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Trying to drawn non-existing path."), std::string::npos);
     Path_Init();
 }
 
@@ -192,19 +192,19 @@ TEST_F(GfxGraphicsBuiltins, SurfaceBuiltins)
     EXPECT_EQ(screen[3], 255);
     Files_Reset();
 
-    g_ErrorDisplay.lastError.clear();
+    g_Core.errorDisplay.lastError.clear();
     Call("surface_resize", {N(id), N(-1), N(10)});
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Invalid surface dimensions"), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Invalid surface dimensions"), std::string::npos);
     Call("surface_resize", {N(99999), N(4), N(4)});
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Surface does not exist"), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Surface does not exist"), std::string::npos);
     EXPECT_EQ(Call("surface_resize", {N(id), N(6), N(6)}), 1);
     EXPECT_EQ(Call("surface_get_height", {N(id)}), 6);
 
     // A freed id draws nothing and reports once.
     Call("surface_free", {N(id)});
-    g_ErrorDisplay.lastError.clear();
+    g_Core.errorDisplay.lastError.clear();
     Call("draw_surface_part", {N(id), N(0), N(0), N(1), N(1), N(0), N(0)});
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to use non-existing surface."), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Trying to use non-existing surface."), std::string::npos);
     EXPECT_EQ(Call("surface_create_ext", {N(1), N(1), N(1)}), -1);
 }
 

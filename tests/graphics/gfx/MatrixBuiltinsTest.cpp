@@ -138,9 +138,9 @@ TEST_F(GfxMatrixBuiltins, MatrixStack)
     MatrixCall("matrix_stack_set", {MatrixArg(moved)});
     MatrixCall("matrix_stack_pop", {});  // below the base: the base becomes the identity
     ExpectNear(MatrixCall("matrix_stack_top", {}), kIdentity, "base after popping below it");
-    g_ErrorDisplay.lastError.clear();
+    g_Core.errorDisplay.lastError.clear();
     MatrixCall("matrix_stack_push", {N(3)});
-    EXPECT_EQ(g_ErrorDisplay.lastError.find("matrix_stack_push() - argument must be matrix") != std::string::npos, true);
+    EXPECT_EQ(g_Core.errorDisplay.lastError.find("matrix_stack_push() - argument must be matrix") != std::string::npos, true);
     EXPECT_EQ(MatrixCall("matrix_stack_is_empty", {}), std::vector<double>{1});
     for (int i = 0; i < 50; ++i) MatrixCall("matrix_stack_push", {});  // the 51st entry fits
     EXPECT_EQ(MatrixCall("matrix_stack_is_empty", {}), std::vector<double>{0});

@@ -271,12 +271,12 @@ TEST_F(GfxPrimitive, ClearTakesTheScriptColour)
 TEST_F(GfxPrimitive, IllegalTextureIsAFatalError)
 {
     for (int64_t texture : {int64_t(5000), int64_t(TexturePage_HandleBase + 12345)}) {
-        g_ErrorDisplay.ending = false;
+        g_Core.errorDisplay.ending = false;
         GR_PrimitiveBegin(PR_TRIANGLELIST, texture);
-        EXPECT_NE(g_ErrorDisplay.lastError.find("Illegal texture supplied."), std::string::npos) << texture;
-        EXPECT_TRUE(g_ErrorDisplay.ending);  // fatal: the game ends
+        EXPECT_NE(g_Core.errorDisplay.lastError.find("Illegal texture supplied."), std::string::npos) << texture;
+        EXPECT_TRUE(g_Core.errorDisplay.ending);  // fatal: the game ends
     }
-    g_ErrorDisplay.ending = false;
+    g_Core.errorDisplay.ending = false;
 }
 
 } // namespace

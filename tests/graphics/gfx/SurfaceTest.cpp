@@ -59,7 +59,7 @@ TEST_F(GfxSurface, NestedTargetsStopAtEightLevels)
     for (int i = 0; i < 9; ++i) ids.push_back(Surface_Create(4, 4, -1));
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(Surface_SetTarget(0, ids[size_t(i)])) << i;
     EXPECT_FALSE(Surface_SetTarget(0, ids[8]));
-    EXPECT_EQ(g_ErrorDisplay.lastError,
+    EXPECT_EQ(g_Core.errorDisplay.lastError,
               "surface stack is full - ensure surface_reset_target() is called for each surface_set_target().");
     EXPECT_EQ(Surface_StackDepth(), 8);
     EXPECT_EQ(Surface_GetTarget(0), ids[7]);
@@ -77,9 +77,9 @@ TEST_F(GfxSurface, UnbalancedStackIsReported)
 {
     int id = Surface_Create(4, 4, -1);
     ASSERT_TRUE(Surface_SetTarget(0, id));
-    g_ErrorDisplay.lastError.clear();
+    g_Core.errorDisplay.lastError.clear();
     EXPECT_FALSE(Surface_CheckStackBalanced());
-    EXPECT_EQ(g_ErrorDisplay.lastError, "Unbalanced surface stack. You MUST use surface_reset_target() for each set.");
+    EXPECT_EQ(g_Core.errorDisplay.lastError, "Unbalanced surface stack. You MUST use surface_reset_target() for each set.");
     EXPECT_TRUE(Surface_ResetTarget());
     EXPECT_TRUE(Surface_CheckStackBalanced());
 }
@@ -133,7 +133,7 @@ TEST_F(GfxSurface, TableIdsAndBadSurfaces)
     EXPECT_FALSE(Surface_Draw(empty, 0, 0));
     EXPECT_FALSE(Surface_SetTarget(4, a));
     EXPECT_FALSE(Surface_DrawPart(123456, 0, 0, 1, 1, 0, 0, 1, 1, 0xFFFFFF, 1));
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to use non-existing surface."), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Trying to use non-existing surface."), std::string::npos);
 
     int seen = 0;
     SurfaceIterator it;

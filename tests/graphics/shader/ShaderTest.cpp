@@ -216,7 +216,7 @@ TEST_F(ShaderTest, VertexErrorIsReportedAndUsingTheShaderIsFatal)
     Call("shader_set", {N(0)});
     EXPECT_NE(capture.text().find("FATAL ERROR in Vertex Shader compilation\n\nShaderName: sh_bad"), std::string::npos)
         << capture.text();
-    g_Execution = {};
+    g_Core.execution = {};
     Shader_ResetState();
 }
 

@@ -8,6 +8,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/Camera.h"
 #include "runner/graphics/view/CameraBuiltins.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,11 @@ protected:
         Code_Function_Free();
         InitCameraFunctions();
         Camera_InitSubsystem();
-        g_ErrorDisplay = ErrorDisplayState{};
+        g_Core.errorDisplay = ErrorDisplayState{};
         g_Process.showErrors = true;
         g_Process.headless = true;
         GR_ResetViewState();
-        g_BuiltinState.room = &room;
+        g_Instance.builtins.room = &room;
         g_GraphicsHooks.roomSize = [](int32_t* w, int32_t* h) {
             *w = 1000;
             *h = 800;
@@ -39,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        g_BuiltinState.room = nullptr;
+        g_Instance.builtins.room = nullptr;
         g_GraphicsHooks.roomSize = nullptr;
         g_CameraManager.Clear();
         Code_Function_Free();
@@ -207,10 +208,10 @@ TEST_F(Cameras, MistakesAreShownAndAnswerMinusOne)
     };
     int32_t before = g_CameraManager.Count();
     for (Case& c : cases) {
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         ScriptValue result = Call(c.name, c.args);
         EXPECT_EQ(result.real, -1) << c.name;
-        EXPECT_NE(g_ErrorDisplay.lastError.find(c.text), std::string::npos) << g_ErrorDisplay.lastError;
+        EXPECT_NE(g_Core.errorDisplay.lastError.find(c.text), std::string::npos) << g_Core.errorDisplay.lastError;
     }
     EXPECT_EQ(g_CameraManager.Count(), before);  // no camera made by a refused call
     Value_Free(&text);
@@ -225,9 +226,9 @@ TEST_F(Cameras, MatrixArraysMustHoldSixteenNumbers)
         Value_SetIndexed(&array, &v, i);
     }
     std::vector<ScriptValue> args = {Value_MakeReal(id), array};
-    g_ErrorDisplay.lastError.clear();
+    g_Core.errorDisplay.lastError.clear();
     Call("camera_set_view_mat", args);
-    EXPECT_NE(g_ErrorDisplay.lastError.find("camera_set_view_mat() - must be 16 entries in array"), std::string::npos);
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("camera_set_view_mat() - must be 16 entries in array"), std::string::npos);
     ScriptValue v = Value_MakeReal(7);
     Value_SetIndexed(&array, &v, 15);
     args[1] = array;
@@ -252,7 +253,7 @@ TEST_F(Cameras, ViewPortBuiltinsReachTheRoomViewsAndAStrayIndexReadsViewZero)
     EXPECT_EQ(Real("view_get_visible", {5}), 1);
     Call("view_set_camera", {1, 4});
     EXPECT_EQ(Real("view_get_camera", {1}), 4);
-    g_BuiltinState.room = nullptr;
+    g_Instance.builtins.room = nullptr;
     EXPECT_EQ(Real("view_get_xport", {3}), -1);
 }
 

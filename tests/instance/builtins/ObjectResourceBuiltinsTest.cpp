@@ -32,14 +32,14 @@ protected:
     {
         Object_Free();
         g_Process.headless = true;
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         for (double& o : objects_) o = Real("object_add", {});
     }
     void TearDown() override { Object_Free(); }
     std::string TakeError()
     {
-        std::string e = g_ErrorDisplay.lastError;
-        g_ErrorDisplay.lastError.clear();
+        std::string e = g_Core.errorDisplay.lastError;
+        g_Core.errorDisplay.lastError.clear();
         return e;
     }
     double objects_[3] = {};

@@ -31,7 +31,7 @@ protected:
         Path_Init();
         TimeLine_Init();
         g_Process.headless = true;
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
     }
     void TearDown() override
     {
@@ -40,8 +40,8 @@ protected:
     }
     std::string TakeError()
     {
-        std::string e = g_ErrorDisplay.lastError;
-        g_ErrorDisplay.lastError.clear();
+        std::string e = g_Core.errorDisplay.lastError;
+        g_Core.errorDisplay.lastError.clear();
         return e;
     }
     // A new open path through (0, 0), (10, 0), (10, 20) at speed 100.

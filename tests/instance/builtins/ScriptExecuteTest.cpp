@@ -42,7 +42,7 @@ protected:
         script->compiled = &kRecorder;
         Script_Insert(0, script);
         g_Process.headless = true;
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
     }
     void TearDown() override
     {
@@ -71,7 +71,7 @@ TEST_F(ScriptExecute, PassesAtMostFifteenArgumentsAndTheScriptsResult)
         Value_Free(&result);
     }
     g_ScriptArguments = {};
-    EXPECT_EQ(g_ErrorDisplay.lastError, "");
+    EXPECT_EQ(g_Core.errorDisplay.lastError, "");
 }
 
 TEST_F(ScriptExecute, AMissingScriptIsReportedAndTheResultLeftAlone)
@@ -81,8 +81,8 @@ TEST_F(ScriptExecute, AMissingScriptIsReportedAndTheResultLeftAlone)
         ScriptValue result = CallBuiltinByName("script_execute", {N(index), N(5)});
         EXPECT_EQ(result.Kind(), VALUE_UNDEFINED);
         EXPECT_EQ(g_seenCount, -1);
-        EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to execute non-existing script."), std::string::npos) << index;
-        g_ErrorDisplay.lastError.clear();
+        EXPECT_NE(g_Core.errorDisplay.lastError.find("Trying to execute non-existing script."), std::string::npos) << index;
+        g_Core.errorDisplay.lastError.clear();
     }
 }
 

@@ -2,6 +2,7 @@
 // partners, moves made by events (also around a nested pass), objects colliding with their own kind.
 #include "tests/instance/collision/CollisionWorld.h"
 
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/QueryInstances.h"
 
 namespace {
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         CollisionWorld::SetUp();
-        g_InstanceOptions.collisionTree = GetParam();
+        g_Instance.options.collisionTree = GetParam();
     }
 };
 

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         CollisionWorld::SetUp();
-        g_InstanceOptions.collisionTree = true;
+        g_Instance.options.collisionTree = true;
     }
     // The instances the tree holds, anywhere.
     static int32_t Held()
@@ -60,7 +60,7 @@ TEST_F(TreeMode, OptionTruncatesBoxesAndMakesTheTreeOnFirstInstance)
     EXPECT_EQ(Command_SelectQueryMethod(0, &object), 1);
     EXPECT_EQ(Command_SelectQueryMethod(inst->id, &object), 2);
     EXPECT_EQ(Command_SelectQueryMethod(55, &object), -1);
-    g_InstanceOptions.collisionTree = false;
+    g_Instance.options.collisionTree = false;
     EXPECT_EQ(Command_SelectQueryMethod(0, &object), 2);
 }
 

@@ -93,7 +93,7 @@ protected:
         DS_ResetAll();
         g_CurrentEvent = CurrentEvent{};
         g_AsyncLoad = -1;
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
     }
 
     // A code index whose compiled function runs the handler.

@@ -11,6 +11,7 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/core/profiler/Profiler.h"
 #include "runner/instance/EventNames.h"
+#include "runner/instance/InstanceState.h"
 #include "tests/core/ValueTestSupport.h"
 
 namespace {
@@ -118,14 +119,14 @@ TEST_F(ListWalkTest, EachHandlerSeesItsOwnEventAndTheOuterOneComesBack)
     auto note = [&](const char* who) {
         log.push_back(std::string(who) + " " + std::to_string(g_CurrentEvent.object) + "/" +
                       std::to_string(g_CurrentEvent.type) + "/" + std::to_string(g_CurrentEvent.number) + " " +
-                      std::to_string(g_Execution.objectIndex) + "/" + std::to_string(g_Execution.eventType) + "/" +
-                      std::to_string(g_Execution.eventNumber));
+                      std::to_string(g_Core.execution.objectIndex) + "/" + std::to_string(g_Core.execution.eventType) + "/" +
+                      std::to_string(g_Core.execution.eventNumber));
     };
     CInstance *a = nullptr, *b = nullptr;
     On(base, EVENT_STEP, STEP_NORMAL, [&](CInstance* self, CInstance*) {
         note("step");
         if (self == a) PerformEvent(self, self, EVENT_OTHER, 10);
-        if (self == b) g_CurrentEvent.object = 99, g_Execution.eventType = 99;
+        if (self == b) g_CurrentEvent.object = 99, g_Core.execution.eventType = 99;
     });
     On(base, EVENT_OTHER, 10, [&](CInstance*, CInstance*) { note("other"); });
     On(own, EVENT_STEP, STEP_NORMAL, [&](CInstance*, CInstance*) { note("own"); });
@@ -133,17 +134,17 @@ TEST_F(ListWalkTest, EachHandlerSeesItsOwnEventAndTheOuterOneComesBack)
     a = Create(2), b = Create(2);
     Create(2);
     Create(1);
-    g_CurrentEvent.object = g_Execution.objectIndex = 7;
-    g_CurrentEvent.type = g_Execution.eventType = EVENT_DRAW;
-    g_CurrentEvent.number = g_Execution.eventNumber = 0;
+    g_CurrentEvent.object = g_Core.execution.objectIndex = 7;
+    g_CurrentEvent.type = g_Core.execution.eventType = EVENT_DRAW;
+    g_CurrentEvent.number = g_Core.execution.eventNumber = 0;
     HandleStep(STEP_NORMAL);
     const std::string step = "0/3/0 0/3/0";
     EXPECT_EQ(log, (std::vector<std::string>{"own 1/3/0 1/3/0", "step " + step, "other 0/7/10 0/7/10", "step " + step,
                                              "step " + step}));
     EXPECT_EQ(g_CurrentEvent.object, 7);
     EXPECT_EQ(g_CurrentEvent.type, EVENT_DRAW);
-    EXPECT_EQ(g_Execution.objectIndex, 7);
-    EXPECT_EQ(g_Execution.eventType, EVENT_DRAW);
+    EXPECT_EQ(g_Core.execution.objectIndex, 7);
+    EXPECT_EQ(g_Core.execution.eventType, EVENT_DRAW);
     EXPECT_EQ(g_CurrentEvent.depth, 0);
 }
 
@@ -166,9 +167,9 @@ TEST_F(ListWalkTest, ANestingErrorInTheWalkNamesTheOuterEvent)
     });
     Object_BuildEventLists();
     Create(0), Create(0);
-    g_CurrentEvent.object = g_Execution.objectIndex = 1;
-    g_CurrentEvent.type = g_Execution.eventType = EVENT_OTHER;
-    g_CurrentEvent.number = g_Execution.eventNumber = 10;
+    g_CurrentEvent.object = g_Core.execution.objectIndex = 1;
+    g_CurrentEvent.type = g_Core.execution.eventType = EVENT_OTHER;
+    g_CurrentEvent.number = g_Core.execution.eventNumber = 10;
     HandleStep(STEP_NORMAL);
     EXPECT_EQ(runs, 1);
     EXPECT_NE(capture.text().find("PerformEvent recursion depth failure"), std::string::npos);
@@ -197,15 +198,15 @@ TEST(EventEpoch, EveryWriteOfTheRangesStateMovesIt)
         {"the nesting depth, up", [] { ++g_CurrentEvent.depth; }},
         {"the nesting depth, down", [] { g_CurrentEvent.depth--; }},
         {"the whole current event", [] { g_CurrentEvent = CurrentEvent{}; }},
-        {"the report's object", [] { g_Execution.objectIndex = 3; }},
-        {"the report's type", [] { g_Execution.eventType = 3; }},
-        {"the report's number", [] { g_Execution.eventNumber = 3; }},
-        {"the code name", [] { g_Execution.codeName = "rux_Object_obj_A_Step_0"; }},
-        {"the whole report's view", [] { g_Execution = ExecutionContext{}; }},
-        {"argument_relative", [] { g_ArgumentRelative = true; }},
-        {"the error flag", [] { g_RuntimeErrors.occurred = true; }},
-        {"the whole error state", [] { g_RuntimeErrors = RuntimeErrorState{}; }},
-        {"the waiting room change", [] { g_PendingRoom = ROOM_NONE; }},
+        {"the report's object", [] { g_Core.execution.objectIndex = 3; }},
+        {"the report's type", [] { g_Core.execution.eventType = 3; }},
+        {"the report's number", [] { g_Core.execution.eventNumber = 3; }},
+        {"the code name", [] { g_Core.execution.codeName = "rux_Object_obj_A_Step_0"; }},
+        {"the whole report's view", [] { g_Core.execution = ExecutionContext{}; }},
+        {"argument_relative", [] { g_Core.argumentRelative = true; }},
+        {"the error flag", [] { g_Core.runtimeErrors.occurred = true; }},
+        {"the whole error state", [] { g_Core.runtimeErrors = RuntimeErrorState{}; }},
+        {"the waiting room change", [] { g_Core.pendingRoom = ROOM_NONE; }},
         {"the handler generation", [] { Object_NoteHandlersChanged(); }},
         {"the profiler's sampling", [] { g_ProfilerFrameSampling = false; }},
     };
@@ -215,9 +216,9 @@ TEST(EventEpoch, EveryWriteOfTheRangesStateMovesIt)
         EXPECT_GT(g_EventEpoch, before) << w.what;
     }
     g_CurrentEvent = CurrentEvent{};
-    g_Execution = ExecutionContext{};
-    g_ArgumentRelative = false;
-    g_RuntimeErrors = RuntimeErrorState{};
+    g_Core.execution = ExecutionContext{};
+    g_Core.argumentRelative = false;
+    g_Core.runtimeErrors = RuntimeErrorState{};
 }
 
 // With the range checks on, a handler after which the state is not the range's though the epoch stayed (a

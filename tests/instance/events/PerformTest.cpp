@@ -77,7 +77,7 @@ TEST_F(Perform, SavesAndRestoresCurrentEventAroundNestedPerform)
     EXPECT_EQ(seen[0], (std::array<int32_t, 3>{0, EVENT_ALARM, 3}));
     EXPECT_EQ(seen[1], (std::array<int32_t, 3>{1, EVENT_OTHER, 12}));
     EXPECT_EQ(seen[2], seen[0]);
-    EXPECT_EQ(g_Execution.eventType, -1);
+    EXPECT_EQ(g_Core.execution.eventType, -1);
 }
 
 TEST_F(Perform, ThirtyThirdNestedPerformIsFatal)
@@ -104,7 +104,7 @@ TEST_F(Perform, ThirtyThirdNestedPerformIsFatal)
     EXPECT_NE(capture.text().find("FATAL ERROR in\naction number 1\nof Other Event: User Defined 0\nfor object obj_loop"),
               std::string::npos);
     g_CoreUpCalls.errorNames = {};
-    EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_ABORT_GAME);
 }
 
 TEST_F(Perform, PendingRoomChangeLetsOnlyAllowedEventsRun)
@@ -124,7 +124,7 @@ TEST_F(Perform, PendingRoomChangeLetsOnlyAllowedEventsRun)
     };
     const std::vector<int32_t> all{0, 1, 2, 3, 7, 8, 9}, allowed{0, 1, 2, 7};
     EXPECT_EQ(performAll(plain), all);
-    g_PendingRoom = 3;
+    g_Core.pendingRoom = 3;
     EXPECT_EQ(performAll(plain), std::vector<int32_t>{});
     EXPECT_EQ(performAll(kept), allowed);
     TestRoom().persistent = true;
@@ -151,9 +151,9 @@ TEST_F(Perform, PerformAllSkipsDeadInstancesAndNeedsARoom)
     Event_PerformAll(EVENT_OTHER, 4);
     EXPECT_EQ(ids, (std::vector<int32_t>{first->id, last->id}));
     ids.clear();
-    g_PendingRoom = 2;
+    g_Core.pendingRoom = 2;
     Event_PerformAll(EVENT_OTHER, 4);
-    g_PendingRoom = ROOM_NONE;
+    g_Core.pendingRoom = ROOM_NONE;
     g_InstanceHooks.room = {};
     Event_PerformAll(EVENT_OTHER, 4);
     EXPECT_TRUE(ids.empty());

@@ -56,13 +56,13 @@ protected:
     }
     static void Clear()
     {
-        g_ErrorDisplay.lastError.clear();
-        g_ErrorDisplay.ending = false;
-        g_RuntimeErrors = RuntimeErrorState{};
+        g_Core.errorDisplay.lastError.clear();
+        g_Core.errorDisplay.ending = false;
+        g_Core.runtimeErrors = RuntimeErrorState{};
     }
     std::string Error()
     {
-        std::string e = g_ErrorDisplay.lastError;
+        std::string e = g_Core.errorDisplay.lastError;
         Clear();
         return e;
     }

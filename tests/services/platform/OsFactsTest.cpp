@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/files/MachineId.h"
 
@@ -85,6 +86,6 @@ TEST_F(OsFactsTest, FixedFactsAndTheKernelVersion)
     EXPECT_EQ(Run("url_get_domain").text(), "localhost");
     EXPECT_EQ(Run("code_is_compiled").real(), 1);
     EXPECT_EQ(Run("Quenzel_GetDevice").real(), -1);
-    EXPECT_GT(g_BuiltinState.osVersion, 65536); // any kernel since 1.0
+    EXPECT_GT(g_Instance.builtins.osVersion, 65536); // any kernel since 1.0
     EXPECT_GE(Run("get_timer").real(), 0);
 }

@@ -5,6 +5,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
 #include "runner/ds/buffer/BufferTable.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
 #include "runner/shell/SavedGame.h"
 #include "tests/core/ValueTestSupport.h"
@@ -21,14 +22,14 @@ protected:
         Room_SetOrder({2, 0, 1});
         Code_Function_Free();
         InitGameControlFunctions();
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
     }
     void TearDown() override
     {
         Code_Function_Free();
         Game_ClearQueuedLoad();
         Buffer_ResetTable();
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         RoomWorld::TearDown();
     }
 };
@@ -49,13 +50,13 @@ TEST_F(GameControl, RoomChangesRecordThePendingRoomAndResetTheTransition)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Enter(c.current);
-        g_PendingRoom = ROOM_NONE;
-        g_BuiltinState.transitionKind = 5;
+        g_Core.pendingRoom = ROOM_NONE;
+        g_Instance.builtins.transitionKind = 5;
         if (std::string(c.name) == "room_goto") Call(c.name, {Num(c.room)});
         else Call(c.name, {});
-        EXPECT_EQ(g_PendingRoom, c.pending);
+        EXPECT_EQ(g_Core.pendingRoom, c.pending);
         if (c.pending >= 0) {
-            EXPECT_EQ(g_BuiltinState.transitionKind, 0);
+            EXPECT_EQ(g_Instance.builtins.transitionKind, 0);
         }
     }
 }
@@ -81,7 +82,7 @@ TEST_F(GameControl, MissingRoomsAndTheEndsOfTheOrderEndTheGame)
         if (std::string(c.name) == "room_goto") Call(c.name, {Num(c.room)});
         else Call(c.name, {});
         EXPECT_NE(capture.text().find(c.message), std::string::npos);
-        EXPECT_EQ(g_PendingRoom, ROOM_ABORT_GAME);
+        EXPECT_EQ(g_Core.pendingRoom, ROOM_ABORT_GAME);
     }
 }
 
@@ -90,10 +91,10 @@ TEST_F(GameControl, TheLastRequestOfAStepWins)
     Enter(0);
     Call("room_restart", {});
     Call("game_end", {});
-    EXPECT_EQ(g_PendingRoom, ROOM_END_GAME);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_END_GAME);
     Call("game_restart", {});
     Call("room_goto", {Num(2)});
-    EXPECT_EQ(g_PendingRoom, 2);
+    EXPECT_EQ(g_Core.pendingRoom, 2);
 }
 
 TEST_F(GameControl, NeighboursAnswerMinusOneAndChangeNothing)
@@ -108,7 +109,7 @@ TEST_F(GameControl, NeighboursAnswerMinusOneAndChangeNothing)
         SCOPED_TRACE(c.room);
         EXPECT_EQ(Real(c.name, {Num(c.room)}), c.answer);
     }
-    EXPECT_EQ(g_PendingRoom, ROOM_NONE);
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_NONE);
 }
 
 TEST_F(GameControl, TransitionsAreNeverDefinedNorExist)

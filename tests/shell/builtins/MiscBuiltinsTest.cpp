@@ -153,7 +153,7 @@ TEST_F(MiscBuiltins, NegativeGameSpeedIsShownAndKeepsTheSpeed)
     Call("game_set_speed", {Num(-1), Num(0)});
     EXPECT_NE(capture.text().find("game_set_speed() - game time can't run backwards"), std::string::npos);
     EXPECT_EQ(g_Shell.gameClock.rate, 45);
-    EXPECT_EQ(g_PendingRoom, ROOM_NONE); // the game goes on
+    EXPECT_EQ(g_Core.pendingRoom, ROOM_NONE); // the game goes on
 }
 
 TEST_F(MiscBuiltins, DebugMessagesPrintTheValueTextAndANewline)

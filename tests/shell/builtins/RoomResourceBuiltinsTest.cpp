@@ -31,7 +31,7 @@ protected:
         Room_FreeAll();
         Background_DeleteAll();
         g_Process.headless = true;
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
         background_ = Background_AddEmpty();
         room_ = Real("room_add", {});
     }
@@ -42,8 +42,8 @@ protected:
     }
     std::string TakeError()
     {
-        std::string e = g_ErrorDisplay.lastError;
-        g_ErrorDisplay.lastError.clear();
+        std::string e = g_Core.errorDisplay.lastError;
+        g_Core.errorDisplay.lastError.clear();
         return e;
     }
     int32_t background_ = -1;

@@ -93,7 +93,7 @@ TEST_F(VariableBuiltins, IndicesOf32000OrMoreAreReportedAndTouchNothing)
         if (c.indices.size() == 1) CallOn(self, c.name, {Str("a"), Num(c.indices[0]), Num(5)});
         else CallOn(self, c.name, {Str("a"), Num(c.indices[0]), Num(c.indices[1]), Num(5)});
         EXPECT_NE(capture.text().find("Array index >= 32000"), std::string::npos);
-        EXPECT_EQ(g_PendingRoom, ROOM_NONE); // not fatal
+        EXPECT_EQ(g_Core.pendingRoom, ROOM_NONE); // not fatal
     }
     ErrorCapture capture;
     Result got = Call("variable_global_array2_get", {Str("a"), Num(32000), Num(0)});

@@ -191,7 +191,7 @@ TEST(GameFileLoad, WithADisplayTheReasonReachesTheConsoleBesideTheBox)
     EXPECT_EQ(boxed, text);
     EXPECT_TRUE(log.has(text + "\n")) << log.text();
     g_Process.returnToCallerGame = false;
-    g_PendingRoom = ROOM_NONE;
+    g_Core.pendingRoom = ROOM_NONE;
     g_Process.headless = wasHeadless;
     g_CoreUpCalls.errorDisplay.messageBox = nullptr;
     g_Shell.runner.dataFilePath.clear();

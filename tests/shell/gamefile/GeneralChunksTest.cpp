@@ -64,7 +64,7 @@ TEST_F(GeneralChunks, FieldsReadBackFromAFullHeader)
     EXPECT_EQ(g.infoFlags, 0x890u);
     EXPECT_EQ(g.lastInstanceId, 125903);
     EXPECT_EQ(g.gameId, 1234);
-    EXPECT_EQ(g_BuiltinState.gameId, 1234); // what game_id reads
+    EXPECT_EQ(g_Instance.builtins.gameId, 1234); // what game_id reads
     EXPECT_EQ(g.featureMask, 0x4u);
     EXPECT_EQ(g.roomOrder, (std::vector<int32_t>{4, 0, 2}));
     EXPECT_TRUE(g.gameSpeedRead);
@@ -100,9 +100,9 @@ TEST_F(GeneralChunks, InstanceTreeFlagSelectsTheCollisionTree)
         if (on) options.flags |= 0x4000000;
         ASSERT_TRUE(Load(buildGeneralFile(GeneralDef{}, options, LanguageDef{})));
         EXPECT_EQ(g_Shell.gameOptions.instanceRTree, on ? 1 : 0);
-        EXPECT_EQ(g_InstanceOptions.collisionTree, on);
+        EXPECT_EQ(g_Instance.options.collisionTree, on);
     }
-    g_InstanceOptions = {};
+    g_Instance.options = {};
 }
 
 // A game without name-keyed objects still gets the hooks' bodies: an object literal is an object, typeof

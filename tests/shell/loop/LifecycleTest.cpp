@@ -93,7 +93,7 @@ TEST_F(LoopGame, PendingCodesAtTheEndOfAFrame)
         int32_t step = Code([this, code](CInstance*, CInstance*) {
             int frame = loopgame::RunState::frames + 1;
             log.push_back("step " + std::to_string(frame));
-            if (frame == 1) g_PendingRoom = code;
+            if (frame == 1) g_Core.pendingRoom = code;
             if (frame == 3) Builtin_GameEnd();
         });
         int32_t a = AddObject("obj_A", {{kStep, kStepNormal, step}, {kOther, kGameEnd, Logs("game end")}}, true);
@@ -117,7 +117,7 @@ TEST_F(LoopGame, RestartEndsAndStartsTheGameInTheSameFrameAndSeedsTheRandomGener
         log.push_back("step " + std::to_string(frame));
         if (frame == 1) {
             CRand_Seed(7);
-            g_PendingRoom = ROOM_RESTART_GAME;
+            g_Core.pendingRoom = ROOM_RESTART_GAME;
         } else {
             log.push_back(CRand_Next() == seeded ? "seeded" : "not seeded");
             Builtin_GameEnd();

@@ -190,10 +190,10 @@ protected:
         g_MainLoopTestSeam = MainLoopTestSeam{};
         g_Shell.runner = RunnerProcessState{};
         g_Process.options = RunnerOptions{};
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         std::error_code error;
         std::filesystem::remove_all(dir, error);
     }

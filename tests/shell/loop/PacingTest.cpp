@@ -6,6 +6,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/GeneralInfo.h"
 #include "runner/core/ProcessState.h"
@@ -44,7 +45,7 @@ protected:
         g_CoreUpCalls.pumpMessages = nullptr;
         Timing_SetSleepMargin(10);
         g_Shell.runner.run = true;
-        g_PendingRoom = ROOM_NONE;
+        g_Core.pendingRoom = ROOM_NONE;
         Room_SetCurrent(0, &room_);
         MainLoop_Begin();
     }
@@ -174,29 +175,29 @@ TEST_F(PacingTest, FramesPerSecondReadsZeroUntilTheFirstWholeSecondHasPassed)
 {
     room_.speed = 60;
     int frames = 0;
-    while (g_BuiltinState.fps == 0 && frames < 100) {
+    while (g_Instance.builtins.fps == 0 && frames < 100) {
         MainLoop_Iteration();
         ++frames;
     }
     // The frame that opens the next second publishes the count of the one before.
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 61);
-    EXPECT_GE(g_BuiltinState.fps, 59);
-    EXPECT_LE(g_BuiltinState.fps, 61);
+    EXPECT_GE(g_Instance.builtins.fps, 59);
+    EXPECT_LE(g_Instance.builtins.fps, 61);
 }
 
 TEST_F(PacingTest, RealFrameRateFollowsTheTimeBetweenSteps)
 {
-    EXPECT_EQ(g_BuiltinState.fpsReal, 0.0f);
+    EXPECT_EQ(g_Instance.builtins.fpsReal, 0.0f);
     room_.speed = 50;
     for (int i = 0; i < 3; ++i) MainLoop_Iteration();
-    EXPECT_NEAR(g_BuiltinState.fpsReal, 50.0f, 0.5f); // 20 ms a frame, well before any whole second
-    EXPECT_EQ(g_BuiltinState.fps, 0);
+    EXPECT_NEAR(g_Instance.builtins.fpsReal, 50.0f, 0.5f); // 20 ms a frame, well before any whole second
+    EXPECT_EQ(g_Instance.builtins.fps, 0);
     room_.speed = 20;
     for (int i = 0; i < 2; ++i) MainLoop_Iteration();
-    EXPECT_NEAR(g_BuiltinState.fpsReal, 20.0f, 0.5f);
+    EXPECT_NEAR(g_Instance.builtins.fpsReal, 20.0f, 0.5f);
     MainLoop_Begin();
-    EXPECT_EQ(g_BuiltinState.fpsReal, 0.0f);
+    EXPECT_EQ(g_Instance.builtins.fpsReal, 0.0f);
 }
 
 TEST_F(PacingTest, QuitDuringTheWaitEndsTheFrameBeforeItsStep)

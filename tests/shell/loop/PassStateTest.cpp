@@ -178,7 +178,7 @@ TEST_F(PassState, AbortOnEveryErrorOptionEndsTheGameAtItsFirstError)
         optionsChunk = datafile::OptionsDef{};
         optionsChunk->flags = c.flags;
         log.clear();
-        g_ErrorDisplay = {};
+        g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
         loopgame::RunState::frameLimit = 3;

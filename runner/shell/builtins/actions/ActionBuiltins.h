@@ -1,5 +1,5 @@
 // The drag-and-drop action built-ins (the action_* names): their registrar, their state (the relative flag
-// lives with the events, instance/Event.h) and the direct-call entry points compiled code uses without the
+// lives with the running code's, core/CoreState.h) and the direct-call entry points compiled code uses without the
 // built-in table.
 #pragma once
 #include <cstdint>
@@ -14,7 +14,7 @@ struct ActionParticleState {
     int32_t emitters[ACTION_PARTICLE_SLOTS] = {};
 };
 
-// Start of a pass: the relative flag off, no particle system, every slot 0.
+// Start of a pass: no particle system, every slot 0 (the relative flag goes with the core's reset).
 void Action_Reset();
 
 // Registers the 136 action_* names.

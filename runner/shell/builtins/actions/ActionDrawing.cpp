@@ -12,6 +12,7 @@
 #include "runner/graphics/builtins/SurfaceBuiltins.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/ParticleEffects.h"
 #include "runner/dialogs/DialogText.h"
@@ -146,7 +147,7 @@ VEXA_BUILTIN(F_Effect)
 VEXA_BUILTIN(F_SetCursor)
 {
     int32_t sprite = I(args, 0), show = I(args, 1);
-    g_BuiltinState.cursorSprite = sprite;
+    g_Instance.builtins.cursorSprite = sprite;
     Window_SetCursor(show > 0 ? 0 : -1);
 }
 

@@ -67,8 +67,8 @@ VEXA_BUILTIN(F_PreviousRoom) { Command_GotoPreviousRoom(); }
 VEXA_BUILTIN(F_NextRoom) { Command_GotoNextRoom(); }
 VEXA_BUILTIN(F_IfPreviousRoom) { SetReal(result, Room_CurrentIndex() != Room_First() ? 1 : 0); }
 VEXA_BUILTIN(F_IfNextRoom) { SetReal(result, Room_CurrentIndex() != Room_Last() ? 1 : 0); }
-VEXA_BUILTIN(F_EndGame) { g_PendingRoom = ROOM_END_GAME; }
-VEXA_BUILTIN(F_RestartGame) { g_PendingRoom = ROOM_RESTART_GAME; }
+VEXA_BUILTIN(F_EndGame) { g_Core.pendingRoom = ROOM_END_GAME; }
+VEXA_BUILTIN(F_RestartGame) { g_Core.pendingRoom = ROOM_RESTART_GAME; }
 VEXA_BUILTIN(F_SaveGame) { Game_Save(Arg_GetString(args, 0)); }
 VEXA_BUILTIN(F_LoadGame) { Game_Load(Arg_GetString(args, 0)); }
 

@@ -189,7 +189,7 @@ const BuiltinRegistration kInstanceActions[] = {
 
 } // namespace
 
-void Action_SetRelative(bool relative) { g_ArgumentRelative = relative; }
+void Action_SetRelative(bool relative) { g_Core.argumentRelative = relative; }
 
 void Builtin_ActionCreateObject(CInstance* self, int32_t objectIndex, float x, float y)
 {

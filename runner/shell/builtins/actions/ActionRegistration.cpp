@@ -21,7 +21,7 @@ const BuiltinRegistration kNoOperationActions[] = {
 
 void Action_Reset()
 {
-    g_ArgumentRelative = false;
+    g_Core.argumentRelative = false;
     g_Shell.actionParticles = ActionParticleState{};
 }
 

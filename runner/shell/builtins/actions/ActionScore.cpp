@@ -10,6 +10,7 @@
 #include "runner/assets/Text.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/instance/EventPerform.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/HighScore.h"
 #include "runner/dialogs/DialogText.h"
@@ -21,7 +22,7 @@ using namespace actions;
 
 namespace {
 
-BuiltinVariableState& S() { return g_BuiltinState; }
+BuiltinVariableState& S() { return g_Instance.builtins; }
 
 // The caption's text followed by the number, at (x, y) or relative to self.
 void DrawCaptioned(CInstance* self, ScriptValue* args, const std::string& number)

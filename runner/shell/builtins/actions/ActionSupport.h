@@ -18,7 +18,7 @@ inline double D(const ScriptValue* a, int i) { return Arg_GetReal(a, i); }
 inline bool B(const ScriptValue* a, int i) { return Arg_GetBool(a, i); }
 inline void SetReal(ScriptValue& r, double v) { Value_SetReal(&r, v); }
 
-inline bool Relative() { return g_ArgumentRelative; }
+inline bool Relative() { return g_Core.argumentRelative; }
 // A position argument pair, moved to self's position when the relative flag is set.
 inline void RelativePosition(const CInstance* self, float* x, float* y)
 {

@@ -2,6 +2,7 @@
 // start and reads back on the next, and files it cannot read (kept aside and said).
 #include "tests/game/objects/obj_Objective_Controller/ControllerRoom.h"
 
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 using namespace kit;
@@ -85,7 +86,7 @@ TEST_F(ControllerState, ADamagedStoryOrMedalFileIsKeptAsideAndSaidOnScreenOnce)
     std::ofstream(save / "gtest16.dat.damaged") << "an earlier backup";
     SpyOn("show_message");
     Controllers();
-    Create([this] { g_BuiltinState.saveDirectory = save.string() + "/"; }); // game_save_id, as the start-up gives it
+    Create([this] { g_Instance.builtins.saveDirectory = save.string() + "/"; }); // game_save_id, as the start-up gives it
     size_t toldFirst = 0;
     OnStep([&] {
         if (toldFirst) return;

@@ -147,7 +147,7 @@ void WalkRoad(Walk& w, int32_t room)
     if (w.fromStart) {
         // A start room that no room change leads to is entered from the title room, once the start rooms
         // before it have run.
-        if (room == ::assets::FrontEnd && room != w.target && w.inRoom == 2) g_PendingRoom = w.target;
+        if (room == ::assets::FrontEnd && room != w.target && w.inRoom == 2) g_Core.pendingRoom = w.target;
         return;
     }
     if (room == ::assets::FrontEnd) PlayedNewCampaign(w.input, w.inRoom);
@@ -276,10 +276,10 @@ std::string WalkWhere()
     where += g_walk && g_walk->steps >= 0 ? ", step " + std::to_string(g_walk->steps + 1) + " of the target"
                                           : ", frame " + std::to_string(g_walk ? g_walk->frame + 1 : 0) + " of the road";
     const ErrorNameLookups& names = g_CoreUpCalls.errorNames;
-    const char* object = names.objectName ? names.objectName(g_Execution.objectIndex) : nullptr;
+    const char* object = names.objectName ? names.objectName(g_Core.execution.objectIndex) : nullptr;
     where += std::string(", object ") + (object ? object : "(none)");
-    if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Execution.eventType, g_Execution.eventNumber);
-    where += std::string(", function ") + (g_Execution.codeName ? g_Execution.codeName.Get() : "(none)");
+    if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Core.execution.eventType, g_Core.execution.eventNumber);
+    where += std::string(", function ") + (g_Core.execution.codeName ? g_Core.execution.codeName.Get() : "(none)");
     return where;
 }
 

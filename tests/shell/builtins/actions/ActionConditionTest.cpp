@@ -3,6 +3,7 @@
 #include "tests/shell/builtins/actions/ActionTestSupport.h"
 
 #include "runner/core/Random.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/core/BuiltinVariables.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
@@ -78,9 +79,9 @@ TEST_F(ActionConditions, CountsAndDiceCompareAsTheOperationSays)
 
 TEST_F(ActionConditions, ScoreLivesAndHealthTestsFollowTheSameOperations)
 {
-    g_BuiltinState.score = 10;
-    g_BuiltinState.lives = 3;
-    g_BuiltinState.health = 50;
+    g_Instance.builtins.score = 10;
+    g_Instance.builtins.lives = 3;
+    g_Instance.builtins.health = 50;
     struct Case {
         const char* name;
         double value;
@@ -102,33 +103,33 @@ TEST_F(ActionConditions, LivesAndHealthReachingZeroPerformTheirEventOnce)
     On(object, EVENT_OTHER, OTHER_NO_MORE_LIVES, [&](CInstance*, CInstance*) { ++noLives; });
     On(object, EVENT_OTHER, OTHER_NO_MORE_HEALTH, [&](CInstance*, CInstance*) { ++noHealth; });
     Object_BuildEventLists();
-    g_BuiltinState.lives = 1;
+    g_Instance.builtins.lives = 1;
     Call("action_set_life", self, {Num(0)});
     Call("action_set_life", self, {Num(0)});
     EXPECT_EQ(noLives, 1);
     Action_SetRelative(true);
     Call("action_set_life", self, {Num(2)}); // 0 + 2
     Call("action_set_life", self, {Num(-3)});
-    EXPECT_EQ(g_BuiltinState.lives, -1);
+    EXPECT_EQ(g_Instance.builtins.lives, -1);
     EXPECT_EQ(noLives, 2);
-    g_BuiltinState.health = 10;
+    g_Instance.builtins.health = 10;
     Call("action_set_health", self, {Num(-10)});
     EXPECT_EQ(noHealth, 1);
     Call("action_set_score", self, {Num(7)});
     Call("action_set_score", self, {Num(7)});
-    EXPECT_EQ(g_BuiltinState.score, 14);
+    EXPECT_EQ(g_Instance.builtins.score, 14);
 }
 
 TEST_F(ActionConditions, CaptionSettingsReplaceTheTexts)
 {
     Call("action_set_caption", self, {Num(0), Str("Points: "), Num(1), Str("Ships: "), Num(1), Str("Shield: ")});
-    EXPECT_TRUE(g_BuiltinState.captionInUse);
-    EXPECT_FALSE(g_BuiltinState.showScore);
-    EXPECT_TRUE(g_BuiltinState.showLives);
-    EXPECT_TRUE(g_BuiltinState.showHealth);
-    EXPECT_STREQ(Value_GetStringText(&g_BuiltinState.captionScore), "Points: ");
-    EXPECT_STREQ(Value_GetStringText(&g_BuiltinState.captionLives), "Ships: ");
-    EXPECT_STREQ(Value_GetStringText(&g_BuiltinState.captionHealth), "Shield: ");
+    EXPECT_TRUE(g_Instance.builtins.captionInUse);
+    EXPECT_FALSE(g_Instance.builtins.showScore);
+    EXPECT_TRUE(g_Instance.builtins.showLives);
+    EXPECT_TRUE(g_Instance.builtins.showHealth);
+    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionScore), "Points: ");
+    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionLives), "Ships: ");
+    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionHealth), "Shield: ");
 }
 
 double ArgumentRelative(CInstance* inst)
@@ -150,7 +151,7 @@ TEST_F(ActionConditions, ArgumentRelativeShowsTheFlagAndEventsClearItWhileTheyRu
     EXPECT_EQ(ArgumentRelative(self), 1);
     Builtin_ActionCreateObject(self, 0, 0, 0);
     EXPECT_EQ(inside, 0);
-    EXPECT_TRUE(g_ArgumentRelative); // put back after the event
+    EXPECT_TRUE(g_Core.argumentRelative); // put back after the event
     Variable_FreeBuiltinTable();
 }
 

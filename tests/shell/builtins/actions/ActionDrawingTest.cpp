@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "runner/core/CoreState.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/files/FilesState.h"
@@ -27,12 +28,14 @@ protected:
     {
         GfxTest::SetUp();
         Action_Reset();
+        g_Core.argumentRelative = false;
         GR_SetAlpha(1);
     }
     void TearDown() override
     {
         Action_Reset();
-        g_BuiltinState.health = 100;
+        g_Core.argumentRelative = false;
+        g_Instance.builtins.health = 100;
         GfxTest::TearDown();
     }
     void Call(const char* name, std::vector<ScriptValue> args, CInstance* self = nullptr)
@@ -68,7 +71,7 @@ TEST_F(ActionDrawing, HealthBarTakesItsColoursFromTheIndexLists)
     };
     for (const Case& c : cases) {
         GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
-        g_BuiltinState.health = c.health;
+        g_Instance.builtins.health = c.health;
         Call("action_draw_health", {N(0), N(0), N(39), N(9), N(c.back), N(c.bar)});
         EXPECT_EQ(At(8, 5), c.left) << c.health << " " << c.back << " " << c.bar;
         EXPECT_EQ(At(32, 5), c.right) << c.health << " " << c.back << " " << c.bar;
@@ -111,13 +114,13 @@ TEST_F(ActionDrawing, SnapshotsGoOnlyIntoTheSaveArea)
     Files_SetFolders((save.string() + "/").c_str(), nullptr);
 
     Call("action_snapshot", {S("")});
-    EXPECT_NE(g_ErrorDisplay.lastError.find("Trying to save screen to empty image file name."), std::string::npos);
-    g_ErrorDisplay.lastError.clear();
+    EXPECT_NE(g_Core.errorDisplay.lastError.find("Trying to save screen to empty image file name."), std::string::npos);
+    g_Core.errorDisplay.lastError.clear();
     Call("action_snapshot", {S("shots/one.png")});
     EXPECT_TRUE(std::filesystem::exists(save / "shots" / "one.png"));
     Call("action_snapshot", {S("../outside.png")});
     EXPECT_FALSE(std::filesystem::exists(root / "outside.png"));
-    EXPECT_EQ(g_ErrorDisplay.lastError, "");
+    EXPECT_EQ(g_Core.errorDisplay.lastError, "");
 
     Files_Reset();
     std::filesystem::remove_all(root);

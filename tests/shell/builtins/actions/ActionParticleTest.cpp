@@ -7,6 +7,7 @@
 
 #include "platform/mci/MciStrings.h"
 #include "runner/core/Random.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/effects/Particles.h"
@@ -23,12 +24,12 @@ protected:
         Random_SetSeed(7);
         AddObject(0);
         self = Create(0, 300, 100);
-        saved_ = g_BuiltinState.room;
-        g_BuiltinState.room = &room_;
+        saved_ = g_Instance.builtins.room;
+        g_Instance.builtins.room = &room_;
     }
     void TearDown() override
     {
-        g_BuiltinState.room = saved_;
+        g_Instance.builtins.room = saved_;
         Particle_ResetAll();
         ActionWorld::TearDown();
     }
@@ -122,7 +123,7 @@ TEST_F(ActionParticles, SlotsOutsideTheTablesAreReportedAndWriteNothing)
 TEST_F(ActionParticles, EffectsTakeSelfsPositionOnlyWithTheRelativeFlag)
 {
     room_.speed = 30;
-    g_BuiltinState.fps = 30;
+    g_Instance.builtins.fps = 30;
     struct Case {
         bool relative;
         float x, y;

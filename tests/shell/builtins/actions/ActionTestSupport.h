@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runner/core/BuiltinRegistry.h"
+#include "runner/core/CoreState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "tests/core/CallByName.h"
 #include "tests/core/ValueTestSupport.h"
@@ -27,11 +28,13 @@ protected:
     {
         EventWorld::SetUp();
         Action_Reset();
+        g_Core.argumentRelative = false;
     }
     void TearDown() override
     {
         Value_Free(&result);
         Action_Reset();
+        g_Core.argumentRelative = false;
         EventWorld::TearDown();
     }
 

@@ -1,6 +1,7 @@
 // The high-score built-ins: where a new score goes, the display settings they keep, the current score,
 // and the table drawn as ten lines with the scores ending at the right edge.
 #include "tests/assets/FontTestSupport.h"
+#include "runner/instance/InstanceState.h"
 #include "tests/builtins/BuiltinTestSupport.h"
 
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -43,7 +44,7 @@ protected:
         Interaction_Reset();
         HighScore_SetEmptyName("<nobody>");
         HighScore_Init();
-        g_BuiltinState.score = 0;
+        g_Instance.builtins.score = 0;
     }
 };
 
@@ -57,7 +58,7 @@ TEST_F(HighScoreBuiltins, NewScoresGoBelowEqualOnesAndDropTheLast)
     HighScoreCall("highscore_add", {Str("low"), Num(10)}); // below all ten: nothing changes
     EXPECT_EQ(HighScoreCall("highscore_name", {Num(10)}).text(), "I");
 
-    g_BuiltinState.score = 1000;
+    g_Instance.builtins.score = 1000;
     HighScoreCall("highscore_add_current", {});
     EXPECT_EQ(HighScoreCall("highscore_name", {Num(1)}).text(), "DEFAULT");
     EXPECT_EQ(HighScoreCall("highscore_value", {Num(1)}).real(), 1000);

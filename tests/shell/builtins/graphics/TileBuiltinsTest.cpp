@@ -52,7 +52,7 @@ protected:
         background_ = Background_AddEmpty();
         Room_SetLastTileID(10000000);
         g_Process.headless = true;
-        g_ErrorDisplay.lastError.clear();
+        g_Core.errorDisplay.lastError.clear();
     }
     void TearDown() override
     {
@@ -66,8 +66,8 @@ protected:
     }
     bool Reported(const char* message)
     {
-        bool found = g_ErrorDisplay.lastError.find(message) != std::string::npos;
-        g_ErrorDisplay.lastError.clear();
+        bool found = g_Core.errorDisplay.lastError.find(message) != std::string::npos;
+        g_Core.errorDisplay.lastError.clear();
         return found;
     }
     int32_t background_ = -1;
