@@ -8,7 +8,7 @@
 
 #include "runner/input/Input.h"
 #include "runner/input/InputRecord.h"
-#include "runner/input/InputUpCalls.h"
+#include "runner/core/ProcessState.h"
 #include "runner/input/InputState.h"
 
 namespace {
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!file) abort();
     if (size) fwrite(data, 1, size, file);
     fclose(file);
-    g_InputUpCalls.commandLine = [](InputCommandLine* out) { out->playbackFile = PlaybackPath(); };
+    g_Process.options.playback = true;
+    g_Process.options.playbackFile = PlaybackPath();
     IO_Reset();
     IO_OpenRecording();
     volatile int32_t seen = 0;
@@ -47,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     (void)seen;
     IO_CloseRecording();
-    g_InputUpCalls.commandLine = nullptr;
+    g_Process.options.playback = false;
+    g_Process.options.playbackFile.clear();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/window/PadDevices.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/input/InputState.h"
+#include "runner/core/ProcessState.h"
 #include "runner/input/InputUpCalls.h"
 
 #include <SDL.h>
@@ -28,9 +29,7 @@ void IO_CopyPointerRecords()
 // The input state was put back by the start-up column of the library table, before the start-up's first step.
 void IO_Init()
 {
-    InputCommandLine line;
-    if (g_InputUpCalls.commandLine) g_InputUpCalls.commandLine(&line);
-    g_Input.io.noDirectInput = line.noDirectInput;
+    g_Input.io.noDirectInput = g_Process.options.noDirectInput;
     IO_OpenRecording();
     VirtualButtons_Create();
     // "options.ini" was opened before input started: its buttons are read into the new table here.

@@ -8,6 +8,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
+#include "runner/core/ProcessState.h"
 #include "runner/input/InputUpCalls.h"
 
 #include <SDL.h>
@@ -61,9 +62,7 @@ void SendKey(int32_t vk, bool down)
 // Pumps the window until `done` holds; a head-less run or a closed window returns at once.
 void WaitFor(bool (*done)())
 {
-    InputCommandLine line;
-    if (g_InputUpCalls.commandLine) g_InputUpCalls.commandLine(&line);
-    if (line.headless) return;
+    if (g_Process.options.headless) return;
     for (;;) {
         Window_PumpEvents();
         if (g_InputUpCalls.quitPosted && g_InputUpCalls.quitPosted()) return;

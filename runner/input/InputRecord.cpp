@@ -5,7 +5,7 @@
 #include "runner/files/PlainFile.h"
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
-#include "runner/input/InputUpCalls.h"
+#include "runner/core/ProcessState.h"
 
 #include <cstdio>
 #include <cstring>
@@ -116,11 +116,10 @@ InputRecording& Recording() { return g_Input.recording; }
 void IO_OpenRecording()
 {
     IO_CloseRecording();
-    InputCommandLine line;
-    if (g_InputUpCalls.commandLine) g_InputUpCalls.commandLine(&line);
+    const RunnerOptions& line = g_Process.options;
     InputRecording& r = Recording();
-    r.playback = !line.playbackFile.empty();
-    r.record = !line.recordFile.empty() && !r.playback; // playback wins
+    r.playback = line.playback && !line.playbackFile.empty();
+    r.record = line.record && !line.recordFile.empty() && !r.playback; // playback wins
     if (!r.record && !r.playback) return;
     if (r.playback) {
         // Only a plain file is played back: a pipe or a device would hold the start (or every step) waiting.

@@ -1,24 +1,12 @@
-// The input library's one up-call table: what input asks of the process above it (the command line's
-// switches and files, "options.ini", the general information's switches, the message pump and the
+// The input library's one up-call table: what input asks of the process above it ("options.ini", the general information's switches, the message pump and the
 // overlay draw). Filled by the wiring step; empty, input runs as in a process with none of these.
 #pragma once
 #include <cstdint>
-#include <string>
 
 class IniFile;
 struct OverlayVertex;
 
-// What input takes of the command line.
-struct InputCommandLine {
-    bool headless = false;      // "-headless": the blocking waits return at once
-    bool noDirectInput = false; // "-nodirectinput": no joysticks but the controllers
-    std::string recordFile;     // "-record": the file every frame is written to (empty: none)
-    std::string playbackFile;   // "-playback": the file frames are read from (empty: none)
-};
-
 struct InputUpCalls {
-    // The command line as it stands now.
-    void (*commandLine)(InputCommandLine* out) = nullptr;
     // "options.ini", open for the pass (null without one).
     IniFile* (*optionsIni)() = nullptr;
     // The general information's switches: its controller feature, and frame-clock pacing (newer files).

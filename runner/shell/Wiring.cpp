@@ -317,16 +317,10 @@ void Wire_Dialogs()
     g_DialogUpCalls.testTrigger = TestTrigger_Active;
 }
 
-// Input: the command line's switches and files, "options.ini", the general information's controller feature
+// Input: "options.ini", the general information's controller feature
 // and pacing, the message pump and the draw pass's overlay.
 void Wire_Input()
 {
-    g_InputUpCalls.commandLine = [](InputCommandLine* out) {
-        out->headless = g_Process.options.headless;
-        out->noDirectInput = g_Process.options.noDirectInput;
-        out->recordFile = g_Process.options.record ? g_Process.options.recordFile : std::string();
-        out->playbackFile = g_Process.options.playback ? g_Process.options.playbackFile : std::string();
-    };
     g_InputUpCalls.optionsIni = Runner_OptionsIni;
     g_InputUpCalls.controllersFeature = [] { return (g_Shell.general.info.featureMask & 0x4) != 0; };
     g_InputUpCalls.frameClockOn = [] { return g_Shell.general.frameClockOn(); };
