@@ -45,8 +45,11 @@ void PhysicsContactStack::Push(b2Contact* contact)
     const PhysicsWorldManifold world{wm.normal.x, wm.normal.y, {wm.points[0].x, wm.points[1].x},
                                      {wm.points[0].y, wm.points[1].y}};
 
-    for (int32_t i = 0; i < count_; ++i) {
-        PhysicsContact& record = storage_[i];
+    // A pair has at most one record in use whose fixtures are both still there (a push merges into it), so
+    // the newest one appended for the pair is the one a search from the oldest would find.
+    const PairKey key = a < b ? PairKey{a, b} : PairKey{b, a};
+    if (auto found = newest_.find(key); found != newest_.end() && found->second < count_) {
+        PhysicsContact& record = storage_[found->second];
         if ((record.fixtureA == a && record.fixtureB == b) || (record.fixtureA == b && record.fixtureB == a)) {
             AddManifold(record, manifold, world);
             return;
@@ -58,6 +61,7 @@ void PhysicsContactStack::Push(b2Contact* contact)
         storage_ = std::move(grown);
         capacity_ += PHYSICS_CONTACT_GROWTH;
     }
+    newest_[key] = count_;
     PhysicsContact& record = storage_[count_++];
     record.manifoldCount = 1;
     record.fixtureA = a;
@@ -80,7 +84,8 @@ void PhysicsContactStack::AddManifold(PhysicsContact& record, const b2Manifold& 
 PhysicsContact* PhysicsContactStack::Pop()
 {
     if (count_ == 0) return nullptr;
-    return &storage_[--count_];
+    if (--count_ == 0) newest_.clear();
+    return &storage_[count_];
 }
 
 void PhysicsContactStack::Forget(const b2Fixture* fixture)
@@ -94,6 +99,7 @@ void PhysicsContactStack::Forget(const b2Fixture* fixture)
 void PhysicsContactStack::Release()
 {
     storage_.reset();
+    newest_.clear();
     count_ = capacity_ = 0;
 }
 

@@ -4,7 +4,9 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 class CPhysicsWorld;
 
@@ -45,9 +47,25 @@ public:
     int32_t Capacity() const { return capacity_; }
 
 private:
+    // A fixture pair in either order, as one key.
+    struct PairKey {
+        const b2Fixture* low;
+        const b2Fixture* high;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairHash {
+        size_t operator()(const PairKey& k) const
+        {
+            return std::hash<const void*>()(k.low) * 31 + std::hash<const void*>()(k.high);
+        }
+    };
+
     std::unique_ptr<PhysicsContact[]> storage_;
     int32_t count_ = 0;
     int32_t capacity_ = 0;
+    // The newest record appended for each pair since the stack was last empty. An entry may name a record
+    // popped since, or one whose fixture has gone: the record it names is checked before it is used.
+    std::unordered_map<PairKey, int32_t, PairHash> newest_;
 };
 
 // Sensors are recorded when their overlap begins; solid pairs each time the library solves them.

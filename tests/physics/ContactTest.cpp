@@ -177,6 +177,57 @@ TEST_F(Contacts, StorageGrowsByTenAndPairsMergeInEitherOrder)
     EXPECT_EQ(stack.Pop(), nullptr);
 }
 
+// A record popped, or one whose fixture has gone, takes no later push of its pair: the pair gets a record
+// of its own, and a record that took the popped one's place keeps only its own pair.
+TEST_F(Contacts, APoppedOrForgottenRecordTakesNoLaterPush)
+{
+    b2World world(b2Vec2(0, 0));
+    b2BodyDef def;
+    b2Body* ground = world.CreateBody(&def);
+    b2PolygonShape wide;
+    wide.SetAsBox(100, 1);
+    ground->CreateFixture(&wide, 0);
+    def.type = b2_dynamicBody;
+    b2PolygonShape small;
+    small.SetAsBox(0.5f, 0.5f);
+    for (int i = 0; i < 3; ++i) {
+        def.position.Set(-50.0f + 5.0f * i, 1.4f);
+        world.CreateBody(&def)->CreateFixture(&small, 1);
+    }
+    world.Step(1.0f / 60, 8, 3);
+    std::vector<b2Contact*> touching;
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching()) touching.push_back(c);
+    ASSERT_EQ(touching.size(), 3u);
+    auto dynamicOf = [](b2Contact* c) {
+        return c->GetFixtureA()->GetBody()->GetType() == b2_dynamicBody ? c->GetFixtureA() : c->GetFixtureB();
+    };
+
+    PhysicsContactStack stack;
+    stack.Push(touching[0]);
+    stack.Push(touching[1]);
+    ASSERT_NE(stack.Pop(), nullptr); // touching[1]'s record
+    stack.Push(touching[2]);         // in its place
+    stack.Push(touching[1]);         // a record of its own, not a second manifold of touching[2]'s
+    stack.Push(touching[0]);         // merges into the oldest
+    ASSERT_EQ(stack.Count(), 3);
+    stack.Forget(dynamicOf(touching[0]));
+    stack.Push(touching[0]); // the forgotten record takes nothing
+    ASSERT_EQ(stack.Count(), 4);
+
+    // Newest first: each record's box (none where a fixture has gone) and its manifolds.
+    std::vector<std::pair<const b2Fixture*, int32_t>> popped;
+    while (PhysicsContact* r = stack.Pop()) {
+        const b2Fixture* box = nullptr;
+        if (r->fixtureA && r->fixtureB)
+            box = r->fixtureA->GetBody()->GetType() == b2_dynamicBody ? r->fixtureA : r->fixtureB;
+        popped.push_back({box, r->manifoldCount});
+    }
+    const std::vector<std::pair<const b2Fixture*, int32_t>> expected = {
+        {dynamicOf(touching[0]), 1}, {dynamicOf(touching[1]), 1}, {dynamicOf(touching[2]), 1}, {nullptr, 2}};
+    EXPECT_EQ(popped, expected);
+}
+
 TEST_F(Contacts, PointIndicesWalkTheManifoldsAndOnlyThePairMayAsk)
 {
     NewWorldHere(0.5f, 60);
