@@ -63,10 +63,10 @@ if(VEXA_SANITIZE)
   add_compile_definitions(VEXA_SANITIZE=1)
 endif()
 
-# The code under test (the runner's and the platform's libraries, the data-file writer and the game) is
-# optimised a little in the sanitizer tree: sanitized at -O0 it was most of the tests' run time, and -O1
-# keeps every check and the reports' frames. The tests' own code stays at -O0: optimising it cost more
-# compile time than it saved.
+# The code under test (the runner's and the platform's libraries, the data-file writer) is optimised a
+# little in the sanitizer tree: sanitized at -O0 it was most of the tests' run time, and -O1 keeps every
+# check and the reports' frames. The tests' own code and the game's stay at -O0: optimising them cost more
+# compile time than it saved (game/CMakeLists.txt has the game's figures).
 set(VEXA_LIBRARY_OPTIONS)
 if(VEXA_SANITIZE)
   set(VEXA_LIBRARY_OPTIONS -O1)

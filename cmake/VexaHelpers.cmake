@@ -171,43 +171,58 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
+# The program's tests that list LIST names (VEXA_TEST_<LIST>) as one ctest test of their own,
+# <program>.SUFFIX, with ENVIRONMENT added to the tests' own; appends their names to the variable APART.
+function(vexa_tests_apart name tests list suffix environment apart)
+  set(held)
+  foreach(test IN LISTS VEXA_TEST_${list})
+    if(test IN_LIST tests)
+      list(APPEND held ${test})
+      set_property(GLOBAL APPEND PROPERTY VEXA_TEST_${list}_FOUND ${test})
+    endif()
+  endforeach()
+  if(held)
+    list(JOIN held ":" joined)
+    add_test(NAME ${name}.${suffix} COMMAND ${name} --gtest_filter=${joined})
+    list(LENGTH held cost)
+    set_tests_properties(${name}.${suffix} PROPERTIES TIMEOUT 1200 COST ${cost}
+      ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}${environment}")
+    set(${apart} ${${apart}} ${held} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The program as one ctest test named after it, given the names of its tests. The tests it holds from
-# VEXA_TEST_NO_LEAK_CHECK (tests/CMakeLists.txt) run apart, in <program>.without_leak_check. The cost (its
-# number of tests) has ctest start the big programs first, before it has timings of its own.
+# VEXA_TEST_NO_LEAK_CHECK (tests/CMakeLists.txt) run apart, in <program>.without_leak_check, and those from
+# VEXA_TEST_FILLED in <program>.filled. The cost (its number of tests) has ctest start the big programs
+# first, before it has timings of its own.
 function(vexa_program_tests name tests)
   list(LENGTH tests cost)
   set(apart)
-  foreach(test IN LISTS VEXA_TEST_NO_LEAK_CHECK)
-    if(test IN_LIST tests)
-      list(APPEND apart ${test})
-      set_property(GLOBAL APPEND PROPERTY VEXA_TEST_NO_LEAK_CHECK_FOUND ${test})
-    endif()
-  endforeach()
+  vexa_tests_apart(${name} "${tests}" NO_LEAK_CHECK without_leak_check ";ASAN_OPTIONS=detect_leaks=0:abort_on_error=0" apart)
+  vexa_tests_apart(${name} "${tests}" FILLED filled "" apart)
   set(filter)
   if(apart)
     list(JOIN apart ":" joined)
     set(filter --gtest_filter=-${joined})
-    add_test(NAME ${name}.without_leak_check COMMAND ${name} --gtest_filter=${joined})
-    list(LENGTH apart apart_cost)
-    set_tests_properties(${name}.without_leak_check PROPERTIES TIMEOUT 1200 COST ${apart_cost}
-      ENVIRONMENT "${VEXA_TEST_ENVIRONMENT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
   endif()
   add_test(NAME ${name} COMMAND ${name} ${filter})
   # A whole program under the sanitizers on a slow two-core machine takes minutes.
   set_tests_properties(${name} PROPERTIES TIMEOUT 1200 COST ${cost} ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}")
 endfunction()
 
-# Reports the names in VEXA_TEST_NO_LEAK_CHECK that no test program holds (a test renamed or removed),
-# once every program is declared.
+# Reports the names in VEXA_TEST_NO_LEAK_CHECK and VEXA_TEST_FILLED that no test program holds (a test
+# renamed or removed), once every program is declared.
 function(vexa_check_no_leak_check_list)
   if(NOT VEXA_TEST_PER_PROGRAM)
     return()
   endif()
-  get_property(found GLOBAL PROPERTY VEXA_TEST_NO_LEAK_CHECK_FOUND)
-  foreach(test IN LISTS VEXA_TEST_NO_LEAK_CHECK)
-    if(NOT test IN_LIST found)
-      message(WARNING "VEXA_TEST_NO_LEAK_CHECK names ${test}, which no test program holds")
-    endif()
+  foreach(list IN ITEMS NO_LEAK_CHECK FILLED)
+    get_property(found GLOBAL PROPERTY VEXA_TEST_${list}_FOUND)
+    foreach(test IN LISTS VEXA_TEST_${list})
+      if(NOT test IN_LIST found)
+        message(WARNING "VEXA_TEST_${list} names ${test}, which no test program holds")
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

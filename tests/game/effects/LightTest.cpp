@@ -24,7 +24,7 @@ Rgb At(const Value& surface, double px, double py)
 // white at its top to the darkness at its bottom; with DRAW_LIGHT 0 nothing is laid over.
 TEST_F(EffectsTest, TheLightControllerDarkensTheViewAndAreasAndLampsLiftIt)
 {
-    Drawing();
+    DrawingFilled();
     Rgb dark{}, cleared{}, lamp{}, gradTop{}, gradBottom{}, off{};
     double colour = -1;
     Value control, clear, gradient, circle;

@@ -154,15 +154,20 @@ protected:
 
     // The run opens the game's window as the game does (the data file's 1280 x 720, held to the screen; SDL's
     // offscreen driver under the tests, whose screen is 1024 wide), so that the draw pass runs and the
-    // window built-ins answer the window's size.
-    void Drawing() { drawing_ = true; }
-    // The same for a run that needs the draw events but not their pixels: the software renderer skips only
-    // the fill, most of a drawn step's cost, on one thread (ctest runs the tests side by side).
-    void DrawingUnfilled()
+    // window built-ins answer the window's size. Every draw call goes through the driver, but the software
+    // renderer leaves out the fill, most of a drawn step's cost, on one thread (ctest runs the tests side by
+    // side): a test that reads pixels asks for them with DrawingFilled().
+    void Drawing()
     {
         setenv("LP_NUM_THREADS", "0", 0);
         setenv("LP_NO_RAST", "1", 0);
+        drawing_ = true;
+    }
+    // The same with the pixels filled in.
+    void DrawingFilled()
+    {
         Drawing();
+        unsetenv("LP_NO_RAST");
     }
 
     // Runs the game on a data file of its own; the steps are counted by the frame-end seam as set.

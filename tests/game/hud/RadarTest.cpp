@@ -178,7 +178,7 @@ TEST_F(HudTest, RadarDrawsAThreePixelSquareForAUnitAndBlinksTheObjectiveMarker)
 {
     Controllers();
     StandIn(obj_Ai_Mover, {});
-    Drawing();
+    DrawingFilled();
     SpyOn("draw_circle");
     std::vector<double> red, notRed;
     double lime = -1, corner = -1, width = 0, blinkBefore = -1, blinkAfter = -1, countFrozen = -1, circlesWhileHidden = -1;

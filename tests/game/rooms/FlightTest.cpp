@@ -65,7 +65,7 @@ class FlightThroughTheMission : public GameHarness {};
 TEST_F(FlightThroughTheMission, BothRoomsFlownWithKeysAndMouseToTheSuccessScreen)
 {
     using namespace kit;
-    DrawingUnfilled();
+    Drawing();
     Pilot pilot;
     g_pilot = &pilot;
     g_MainLoopTestSeam.frameEnd = PilotFrame;

@@ -131,7 +131,7 @@ class RoadRecording : public GameHarness {};
 TEST_F(RoadRecording, TheRoadRecordedFromPlayedInputPlaysBackToTheSameRoomsOnTheSameFrames)
 {
     using namespace kit;
-    DrawingUnfilled(); // the pictures are taken from the recording, played in a window
+    Drawing(); // the pictures are taken from the recording, played in a window
     const char* keep = std::getenv("VEXA_ROAD_RECORDING");
     fs::path folder = keep && *keep ? fs::path(keep) : dir;
     fs::create_directories(folder);

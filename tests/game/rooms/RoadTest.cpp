@@ -68,7 +68,7 @@ class RoadToTheFirstMission : public GameHarness {};
 TEST_F(RoadToTheFirstMission, FromTheSplashToTheSuccessScreenAndBackToTheMap)
 {
     using namespace kit;
-    DrawingUnfilled();
+    Drawing();
     Road road;
     g_road = &road;
     g_MainLoopTestSeam.frameEnd = RoadFrame;

@@ -210,8 +210,7 @@ protected:
         run.ahead = std::move(ahead);
         run.drawNext = std::move(drawNext);
         g_pictures = &run;
-        setenv("LP_NUM_THREADS", "0", 0);
-        Drawing();
+        DrawingFilled();
         g_MainLoopTestSeam.frameEnd = PictureFrame;
         RunFile(VEXA_BINARY_DIR "/game/data.win");
         g_pictures = nullptr;
