@@ -19,7 +19,10 @@ std::string StampOf(const fs::path& dataFile)
 }
 } // namespace
 
-std::string CampaignName(Campaign campaign) { return campaign == Campaign::Mars ? "mars" : "ceres"; }
+std::string CampaignName(Campaign campaign)
+{
+    return campaign == Campaign::Mars ? "mars" : campaign == Campaign::CeresDebug ? "debug" : "ceres";
+}
 
 MissionKeep KeepOf(const CampaignMission& mission, size_t index)
 {

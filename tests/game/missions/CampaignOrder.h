@@ -21,7 +21,9 @@ struct CampaignMission {
     int32_t firstRoom = -1;
     bool pending = false; // not won by the pilot yet
     bool defence = false; // a defence of the Zuvaz: owned regions exploited until the attack comes, then the
-                          // defence mission the defend screen picks (DefenceRoad.h); no region of its own
+                          // defence mission the defend screen picks (DefenceRoad.h), or, where the campaign
+                          // has won that one already, the pick given up and the next attack's taken; no region
+                          // of its own. Each such row wins a defence the rows before it did not.
 };
 
 inline void PrintTo(const CampaignMission& mission, std::ostream* out) { *out << mission.name; }
@@ -62,7 +64,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_Cer_7_b", C, obj_Reg_Cer_14, rm_Cer_7_b},
         // The final defence, which the defend screen offers only once the Zuvaz is down to its last health
         // point: the owned regions exploited until each attack comes, each other defence picked abandoned from
-        // the pause screen (five lost), then the final one flown.
+        // the pause screen (five lost in all, with those the rows above gave up), then the final one flown.
         {"rm_Cer_10_a", C, -1, rm_Cer_10_a, false, true},
         {"rm_Cer_12_a", C, obj_Reg_Cer_17, rm_Cer_12_a},
         // The Mars campaign, open once the Ceres campaign is won (its victory pop-up), begun from the title in

@@ -49,6 +49,17 @@ std::string EntryNames(const std::vector<RoomEntry>& rooms)
 
 const std::filesystem::path kDataFile = VEXA_BINARY_DIR "/game/data.win";
 
+// How many of the ordinary defences the campaign has won once the row is: one more at each such row.
+int32_t DefencesWonBy(const CampaignMission& mission)
+{
+    int32_t won = 0;
+    for (const CampaignMission& row : CampaignInOrder()) {
+        won += row.defence && row.firstRoom < 0;
+        if (row.name == mission.name) break;
+    }
+    return won;
+}
+
 } // namespace
 
 SessionSetup SessionOptions()
@@ -83,11 +94,14 @@ std::vector<std::string> WinProblems(const FlownMission& run)
     }
     if (r.missionRooms != planned)
         problems.push_back("the mission went through " + RoomNames(r.missionRooms) + ", the plan through " + RoomNames(planned));
+    // A room that lists no objective is won by nothing the player does.
+    for (int32_t room : r.missionRooms)
+        if (!r.listedAtStart.count(room)) problems.push_back(NameOfRoom(room) + " listed no objective");
     for (const auto& [room, counts] : run.expected) {
         auto listed = r.listedAtStart.find(room);
-        MissionPlan::ObjectiveCounts found = listed != r.listedAtStart.end() ? listed->second : MissionPlan::ObjectiveCounts{};
-        if (found.empty()) problems.push_back(NameOfRoom(room) + " listed no objective");
-        else if (found != counts) {
+        if (listed == r.listedAtStart.end()) continue;
+        const MissionPlan::ObjectiveCounts& found = listed->second;
+        if (found != counts) {
             std::string text;
             for (const auto& [name, n] : found) text += name + " x" + std::to_string(n) + " ";
             problems.push_back(NameOfRoom(room) + " listed " + text + "where its codes name others");
@@ -98,6 +112,10 @@ std::vector<std::string> WinProblems(const FlownMission& run)
         if (r.medal < 1) problems.push_back("no medal in the campaign's medal map");
         if (!r.saved) problems.push_back("the game did not save after the win");
         if (!r.exited) problems.push_back("the map was not left by its exit");
+        // Each ordinary defence row wins a defence the campaign has not won before.
+        if (run.mission.defence && run.mission.firstRoom < 0 && !run.setup.develop && r.defencesWon != DefencesWonBy(run.mission))
+            problems.push_back("the campaign holds " + std::to_string(r.defencesWon) + " defences won, not " +
+                               std::to_string(DefencesWonBy(run.mission)));
     }
     for (const std::string& line : run.errors) problems.push_back("console: " + line);
     return problems;
@@ -176,10 +194,29 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
     if (index > 0 && !setup.develop) RestoreSaveArea(KeepOf(order_[index - 1], index - 1).After(), harness_.dir);
     else RestoreSaveArea(keep.folder / "none", harness_.dir);
     KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
-    std::filesystem::remove(keep.After() / "stamp", error);
-    setup.mission = mission;
     // The campaign before continued; a campaign's first mission begins it, from the save the one before left.
     setup.resume = index > 0 && !setup.develop && order_[index - 1].campaign == mission.campaign;
+    FlownMission run = Sitting(mission, keep, setup);
+    if (WinProblems(run).empty() && chain) KeepSaveArea(harness_.dir, keep.After(), kDataFile);
+    return run;
+}
+
+FlownMission CampaignRunner::FlyAlone(const CampaignMission& mission, SessionSetup setup)
+{
+    MissionKeep keep{std::filesystem::path(VEXA_BINARY_DIR) / "missions" / CampaignName(mission.campaign) / mission.name};
+    std::error_code error;
+    std::filesystem::create_directories(keep.folder, error);
+    RestoreSaveArea(keep.folder / "none", harness_.dir);
+    KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
+    setup.resume = false;
+    return Sitting(mission, keep, setup);
+}
+
+FlownMission CampaignRunner::Sitting(const CampaignMission& mission, const MissionKeep& keep, SessionSetup setup)
+{
+    std::error_code error;
+    std::filesystem::remove(keep.After() / "stamp", error);
+    setup.mission = mission;
     if (std::getenv("VEXA_MISSION_SKETCH")) {
         std::filesystem::create_directories(keep.Sketches(), error);
         setup.sketches = keep.Sketches().string();
@@ -206,7 +243,6 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
     WriteRooms(keep.Rooms(), run.result.rooms, run.result.roomNames);
     if (std::getenv("VEXA_MISSION_TRACE"))
         for (const std::string& task : run.result.taskLog) std::printf("  %s\n", task.c_str());
-    if (WinProblems(run).empty() && chain) KeepSaveArea(harness_.dir, keep.After(), kDataFile);
     return run;
 }
 

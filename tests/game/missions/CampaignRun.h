@@ -64,6 +64,8 @@ public:
     bool EnsureBefore(size_t index);
     // The mission's sitting from its save area, recorded; kept as the next one's start when it is a win.
     FlownMission Fly(size_t index, SessionSetup setup);
+    // A mission outside the campaigns' order, from a new campaign in an empty save area; never kept as a start.
+    FlownMission FlyAlone(const CampaignMission& mission, SessionSetup setup);
     // The test's checks of a win, with the report line.
     void ExpectWin(const FlownMission& run) const;
     // The recording played back from the same save area, with no pilot: the same rooms on the same frames.
@@ -73,6 +75,7 @@ public:
 
 private:
     SessionResult Sit(CampaignSession& session, const std::vector<std::string>& arguments);
+    FlownMission Sitting(const CampaignMission& mission, const MissionKeep& keep, SessionSetup setup);
     HarnessRun harness_;
     std::vector<CampaignMission> order_;
 };

@@ -34,6 +34,13 @@ bool MenuRoom(int32_t room)
 bool IsMap(int32_t room) { return room == assets::rm_Camp_Ceres || room == assets::rm_Camp_Mars; }
 
 const char kSaved[] = "###### Saving Game #######";
+const int32_t kFirstDefenceNode = 23; // the campaign nodes of the three ordinary defences: 23 to 25
+
+// Whether the campaign's record holds the node as won.
+bool NodeOwned(const CInstance* panel, double node)
+{
+    return node >= 0 && ArrayItem(Variable(panel, "region_owned_ceres"), int32_t(node)).Real() == 1;
+}
 } // namespace
 
 CampaignSession::CampaignSession(SessionSetup setup) : setup_(std::move(setup)), pilot_(setup_.cut), plan_(PlanFor(setup_.mission.firstRoom)) {}
@@ -83,10 +90,11 @@ void CampaignSession::Frame()
     }
     ++inRoom_;
     if (room == rm_Main_Screen) launched_ = true;
-    // On the road to the final defence every other defence the defend screen picks is given up.
+    // A defence the defend screen picks is given up when it is not the one to win: on the road to the final
+    // defence every other one, else one the campaign has won already (the next attack brings another pick).
     if (IsMap(room)) givingUp_ = false;
-    if (inRoom_ == 1 && launched_ && !MenuRoom(room) && setup_.mission.defence && setup_.mission.firstRoom >= 0 &&
-        room != setup_.mission.firstRoom)
+    if (inRoom_ == 1 && launched_ && !MenuRoom(room) && setup_.mission.defence &&
+        (setup_.mission.firstRoom >= 0 ? room != setup_.mission.firstRoom : pickWon_))
         givingUp_ = true, result_.givenUp.push_back(room);
     // The title seeds the generator itself (FrontEnd's code): a run's own seed is set as the mission begins.
     if (setup_.seed >= 0 && inRoom_ == 1 && launched_ && !MenuRoom(room) && !givingUp_ && result_.missionRooms.empty())
@@ -148,7 +156,10 @@ void CampaignSession::Map(int32_t inRoom)
     CInstance* panel = First(obj_ControlPanel);
     if (!result_.won) {
         if (inRoom == 10 && panel) result_.resourcesBefore = Real(panel, "resource_points");
-        if (setup_.mission.defence && panel && First(obj_Camp_Defend)) result_.node = Real(panel, "current_node");
+        if (setup_.mission.defence && panel && First(obj_Camp_Defend)) {
+            result_.node = Real(panel, "current_node");
+            pickWon_ = NodeOwned(panel, result_.node);
+        }
         MapStep step = setup_.mission.defence ? PlayDefence(pilot_.hands, inRoom) : PlayMap(pilot_.hands, inRoom, setup_.mission.region);
         switch (step) {
         case MapStep::Unreachable:
@@ -171,6 +182,9 @@ void CampaignSession::Map(int32_t inRoom)
         double node = setup_.mission.defence ? result_.node : region ? Real(region, "node_num", -1) : -1;
         double campaign = Real(panel, "campaign_current");
         result_.regionOwned = node >= 0 ? ArrayItem(Variable(panel, "region_owned_ceres"), int32_t(node)).Real() : -1;
+        result_.defencesWon = 0;
+        for (int32_t defence = kFirstDefenceNode; defence < kFirstDefenceNode + 3; ++defence)
+            result_.defencesWon += NodeOwned(panel, defence);
         kit::Value medal = MapValue(Variable(panel, "medals"), node + (campaign == 1 ? 100 : 0));
         result_.medal = medal.Raw()->kind == VALUE_REAL ? medal.Real() : -1;
         result_.resourcesAfter = Real(panel, "resource_points");

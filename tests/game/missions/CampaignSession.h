@@ -49,6 +49,7 @@ struct SessionResult {
     std::vector<int32_t> givenUp; // on the road to the final defence: the defences abandoned, in order
     double regionOwned = -1, medal = -1, resourcesBefore = -1, resourcesAfter = -1;
     double node = -1; // a defence's campaign node, as its defend screen set it
+    int32_t defencesWon = -1; // back on the map: the ordinary defences the campaign holds as won
     double missionMs = -1, bronzeMs = -1; // the score board's mission time and the bronze medal's
     std::map<int32_t, std::string> roomNames;
     std::string stuck;      // why the session could not go on
@@ -85,6 +86,7 @@ private:
     int32_t frame_ = 0, inRoom_ = 0, room_ = -1, successFrame_ = -1, mapFrames_ = 0;
     bool launched_ = false, leaving_ = false;
     bool givingUp_ = false; // in a defence to abandon, or on the failure screen after it
+    bool pickWon_ = false;  // the defend screen's pick is a defence the campaign has won already
     size_t listed_ = 0;
     int32_t listedSince_ = 0;
     size_t saveMark_ = 0;

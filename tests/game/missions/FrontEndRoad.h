@@ -10,7 +10,7 @@
 
 namespace pilot {
 
-enum class Campaign { Ceres, Mars };
+enum class Campaign { Ceres, Mars, CeresDebug }; // the last: the Ceres map with the campaign menu's debug switch on
 
 // One frame on the title: down the menus to the new campaign (or, `resume`, the first slot's saved one).
 void PlayTitle(Hands& hands, int32_t inRoom, bool resume, Campaign campaign);

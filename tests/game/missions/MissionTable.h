@@ -13,13 +13,13 @@
 enum class MissionCampaign { Ceres, Mars, CeresDebug };
 
 enum class MissionExpect {
-    Won,        // flown through its objectives to the success screen, the win recorded
+    Offered,    // its region can become reachable, so the map offers its mission pop-up
     Unreachable // the map never offers its mission pop-up (no region opens it, or it starts owned)
 };
 
 struct MissionRow {
     MissionRow() = default;
-    MissionRow(std::string n, MissionCampaign c, int32_t r, int32_t first, MissionExpect e = MissionExpect::Won,
+    MissionRow(std::string n, MissionCampaign c, int32_t r, int32_t first, MissionExpect e = MissionExpect::Offered,
                std::string why = "")
         : name(std::move(n)), campaign(c), region(r), firstRoom(first), expect(e), reason(std::move(why))
     {
@@ -28,7 +28,7 @@ struct MissionRow {
     MissionCampaign campaign = MissionCampaign::Ceres;
     int32_t region = -1;     // the map region whose pop-up launches it
     int32_t firstRoom = -1;
-    MissionExpect expect = MissionExpect::Won;
+    MissionExpect expect = MissionExpect::Offered;
     std::string reason;      // for Unreachable
 };
 
