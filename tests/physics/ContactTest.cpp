@@ -28,6 +28,28 @@ void Record(CInstance* self, CInstance* other)
 }
 const CompiledFunctionEntry kRecord = {"rux_Collision", Record};
 
+// A wide ground with `boxes` boxes resting on it apart, stepped once: the touching contacts, one a box.
+std::vector<b2Contact*> BoxesOnTheGround(b2World& world, int boxes)
+{
+    b2BodyDef def;
+    b2Body* ground = world.CreateBody(&def);
+    b2PolygonShape wide;
+    wide.SetAsBox(100, 1);
+    ground->CreateFixture(&wide, 0);
+    def.type = b2_dynamicBody;
+    b2PolygonShape small;
+    small.SetAsBox(0.5f, 0.5f);
+    for (int i = 0; i < boxes; ++i) {
+        def.position.Set(-50.0f + 5.0f * i, 1.4f);
+        world.CreateBody(&def)->CreateFixture(&small, 1);
+    }
+    world.Step(1.0f / 60, 8, 3);
+    std::vector<b2Contact*> touching;
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching()) touching.push_back(c);
+    return touching;
+}
+
 class Contacts : public PhysicsWorldTest {
 protected:
     void SetUp() override
@@ -141,24 +163,9 @@ TEST_F(Contacts, ASensorGivesOnePairOfEventsWhenTheOverlapBeginsWithNoPoints)
 TEST_F(Contacts, StorageGrowsByTenAndPairsMergeInEitherOrder)
 {
     b2World world(b2Vec2(0, 0));
-    b2BodyDef def;
-    b2Body* ground = world.CreateBody(&def);
-    b2PolygonShape wide;
-    wide.SetAsBox(100, 1);
-    ground->CreateFixture(&wide, 0);
-    def.type = b2_dynamicBody;
-    b2PolygonShape small;
-    small.SetAsBox(0.5f, 0.5f);
-    for (int i = 0; i < 11; ++i) {
-        def.position.Set(-50.0f + 5.0f * i, 1.4f);
-        world.CreateBody(&def)->CreateFixture(&small, 1);
-    }
-    world.Step(1.0f / 60, 8, 3);
-    PhysicsContactStack stack;
-    std::vector<b2Contact*> touching;
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
-        if (c->IsTouching()) touching.push_back(c);
+    std::vector<b2Contact*> touching = BoxesOnTheGround(world, 11);
     ASSERT_EQ(touching.size(), 11u);
+    PhysicsContactStack stack;
     for (size_t i = 0; i < 10; ++i) stack.Push(touching[i]);
     EXPECT_EQ(stack.Count(), 10);
     EXPECT_EQ(stack.Capacity(), 10);
@@ -182,22 +189,7 @@ TEST_F(Contacts, StorageGrowsByTenAndPairsMergeInEitherOrder)
 TEST_F(Contacts, APoppedOrForgottenRecordTakesNoLaterPush)
 {
     b2World world(b2Vec2(0, 0));
-    b2BodyDef def;
-    b2Body* ground = world.CreateBody(&def);
-    b2PolygonShape wide;
-    wide.SetAsBox(100, 1);
-    ground->CreateFixture(&wide, 0);
-    def.type = b2_dynamicBody;
-    b2PolygonShape small;
-    small.SetAsBox(0.5f, 0.5f);
-    for (int i = 0; i < 3; ++i) {
-        def.position.Set(-50.0f + 5.0f * i, 1.4f);
-        world.CreateBody(&def)->CreateFixture(&small, 1);
-    }
-    world.Step(1.0f / 60, 8, 3);
-    std::vector<b2Contact*> touching;
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
-        if (c->IsTouching()) touching.push_back(c);
+    std::vector<b2Contact*> touching = BoxesOnTheGround(world, 3);
     ASSERT_EQ(touching.size(), 3u);
     auto dynamicOf = [](b2Contact* c) {
         return c->GetFixtureA()->GetBody()->GetType() == b2_dynamicBody ? c->GetFixtureA() : c->GetFixtureB();

@@ -48,7 +48,6 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
 #ifdef VEXA_MISSIONS_FIRST_ONLY
     GTEST_SKIP() << "flown in the optimised build only";
 #endif
-    setenv("LP_NO_RAST", "1", 0);
     pilot::CampaignRunner runner(Harness());
     pilot::SessionSetup setup = pilot::SessionOptions();
     setup.cut = GetParam();

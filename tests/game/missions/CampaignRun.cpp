@@ -112,8 +112,10 @@ std::vector<std::string> WinProblems(const FlownMission& run)
         if (r.medal < 1) problems.push_back("no medal in the campaign's medal map");
         if (!r.saved) problems.push_back("the game did not save after the win");
         if (!r.exited) problems.push_back("the map was not left by its exit");
-        // Each ordinary defence row wins a defence the campaign has not won before.
-        if (run.mission.defence && run.mission.firstRoom < 0 && !run.setup.develop && r.defencesWon != DefencesWonBy(run.mission))
+        // Each ordinary defence row wins a defence the campaign has not won before, unless the picks ran past
+        // the health the Zuvaz can give up (a run at another seed: the row wins a defence all the same).
+        if (run.mission.defence && run.mission.firstRoom < 0 && !run.setup.develop && !r.flewWonPick &&
+            r.defencesWon != DefencesWonBy(run.mission))
             problems.push_back("the campaign holds " + std::to_string(r.defencesWon) + " defences won, not " +
                                std::to_string(DefencesWonBy(run.mission)));
     }

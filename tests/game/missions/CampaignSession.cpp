@@ -91,7 +91,8 @@ void CampaignSession::Frame()
     ++inRoom_;
     if (room == rm_Main_Screen) launched_ = true;
     // A defence the defend screen picks is given up when it is not the one to win: on the road to the final
-    // defence every other one, else one the campaign has won already (the next attack brings another pick).
+    // defence every other one, else one the campaign has won already while the Zuvaz can spare the health
+    // (the next attack brings another pick).
     if (IsMap(room)) givingUp_ = false;
     if (inRoom_ == 1 && launched_ && !MenuRoom(room) && setup_.mission.defence &&
         (setup_.mission.firstRoom >= 0 ? room != setup_.mission.firstRoom : pickWon_))
@@ -158,7 +159,11 @@ void CampaignSession::Map(int32_t inRoom)
         if (inRoom == 10 && panel) result_.resourcesBefore = Real(panel, "resource_points");
         if (setup_.mission.defence && panel && First(obj_Camp_Defend)) {
             result_.node = Real(panel, "current_node");
-            pickWon_ = NodeOwned(panel, result_.node);
+            // Giving up costs the Zuvaz a health point: one that would leave it at its last (where only the
+            // final defence is offered) is not given, and the defence won before is flown again instead.
+            const bool owned = NodeOwned(panel, result_.node), spare = Real(panel, "zuvaz_health") >= 3;
+            pickWon_ = owned && spare;
+            result_.flewWonPick = owned && !spare;
         }
         MapStep step = setup_.mission.defence ? PlayDefence(pilot_.hands, inRoom) : PlayMap(pilot_.hands, inRoom, setup_.mission.region);
         switch (step) {

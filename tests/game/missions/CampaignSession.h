@@ -50,6 +50,7 @@ struct SessionResult {
     double regionOwned = -1, medal = -1, resourcesBefore = -1, resourcesAfter = -1;
     double node = -1; // a defence's campaign node, as its defend screen set it
     int32_t defencesWon = -1; // back on the map: the ordinary defences the campaign holds as won
+    bool flewWonPick = false;  // a defence won before flown again: the Zuvaz could not spare the health to give it up
     double missionMs = -1, bronzeMs = -1; // the score board's mission time and the bronze medal's
     std::map<int32_t, std::string> roomNames;
     std::string stuck;      // why the session could not go on

@@ -50,7 +50,6 @@ class CampaignPlay : public pilot::CampaignHarness, public ::testing::WithParamI
 
 TEST_P(CampaignPlay, MissionIsWonInOrder)
 {
-    setenv("LP_NO_RAST", "1", 0); // the pictures are drawn, not looked at: the renderer fills no pixels
     pilot::CampaignRunner runner(Harness());
     size_t index = runner.IndexOf(GetParam());
     ASSERT_TRUE(runner.EnsureBefore(index)) << runner.why;
@@ -71,7 +70,6 @@ TEST_F(CampaignDevelopment, FliesOneMission)
 {
     const char* wanted = std::getenv("VEXA_MISSION");
     if (!wanted || !*wanted) GTEST_SKIP() << "VEXA_MISSION names no mission";
-    setenv("LP_NO_RAST", "1", 0);
     pilot::CampaignRunner runner(Harness());
     size_t index = runner.IndexOfName(wanted);
     ASSERT_LT(index, pilot::CampaignInOrder().size()) << wanted << " is no mission of the campaigns";

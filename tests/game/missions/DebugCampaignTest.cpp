@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 class DebugCampaign : public pilot::CampaignHarness {};
 
@@ -15,7 +14,6 @@ TEST_F(DebugCampaign, ItsTestRoomHasNoObjectiveSoFlyingItIsNoWin)
 #ifdef VEXA_MISSIONS_FIRST_ONLY
     GTEST_SKIP() << "flown in the optimised build only";
 #endif
-    setenv("LP_NO_RAST", "1", 0);
     pilot::CampaignRunner runner(Harness());
     const pilot::CampaignMission mission{"rm_Test_Short", pilot::Campaign::CeresDebug, assets::obj_Reg_Cer_18,
                                          assets::rm_Test_Short};

@@ -320,11 +320,7 @@ int RoomWalk::WalkTo(const WalkRoom& param, bool fly, std::vector<uint64_t>* dig
     walk.digests = digests;
     walk.stepLimit = steps;
     // The start rooms: those the room order puts up to the title room.
-    // ctest runs the rooms side by side: the software renderer's own threads would only add their cost.
-    setenv("LP_NUM_THREADS", "0", 0);
-    // The walk looks for errors, not pixels: every draw call still goes through the driver, which skips
-    // only the fill, nine tenths of a drawn step's cost (LP_NO_RAST=0 fills).
-    setenv("LP_NO_RAST", "1", 0);
+    // The walk looks for errors, not pixels: drawn without the fill (the harness's Drawing()).
     walk.console = &console;
     g_walk = &walk;
     Console_SetListenerTestSeam(WalkListen, &console);
