@@ -58,7 +58,8 @@ TEST_P(CampaignPlay, MissionIsWonInOrder)
     // The first mission of a campaign is played back from its recording with no pilot (in the optimised
     // build: the road's recording test plays the runner's playback under the sanitizers).
 #ifndef VEXA_MISSIONS_FIRST_ONLY
-    if (index == 0) runner.ExpectPlayback(run);
+    const std::vector<pilot::CampaignMission> order = pilot::CampaignInOrder();
+    if (index == 0 || order[index].campaign != order[index - 1].campaign) runner.ExpectPlayback(run);
 #endif
 }
 
