@@ -24,7 +24,7 @@ public:
         CInstance* cargo = Find(cargo_);
         if (!cargo) return Status::Done;
         // A drop-off that is an objective is done with once it leaves the list (or the game), whatever
-        // became of the cargo (a zone that lets it drive on).
+        // became of the cargo (a zone that lets it drive on), the ship clear of the cargo.
         if (!begun_) begun_ = true, dropListed_ = drop_ >= 0 && Listed(drop_);
         if (dropListed_ && !Listed(drop_)) return Clear(p, cargo);
         double held = GlobalReal("carried_object_id");
