@@ -24,9 +24,9 @@ public:
         CInstance* cargo = Find(cargo_);
         if (!cargo) return Status::Done;
         // A drop-off that is an objective is done with once it leaves the list (or the game), whatever
-        // became of the cargo (a zone that lets it drive on).
+        // became of the cargo (a zone that lets it drive on), the ship clear of the cargo.
         if (!begun_) begun_ = true, dropListed_ = drop_ >= 0 && Listed(drop_);
-        if (dropListed_ && !Listed(drop_)) return Status::Done;
+        if (dropListed_ && !Listed(drop_)) return Clear(p, cargo);
         double held = GlobalReal("carried_object_id");
         // Held in name only where no hook hangs from the chain: a hook taken down in the frame it took
         // the cargo leaves the cargo named as carried, on the ground.
@@ -106,7 +106,22 @@ private:
         return Status::Running;
     }
 
+    // A drop-off that lets its cargo go may leave it a hook point (the marines' carrier gets one to drive
+    // on with): a ship held low over it lets the chain down again and takes the cargo back, and a carrier
+    // on the hook drives nowhere. Let go again and climb clear of the point before the task is done.
+    Status Clear(Pilot& p, CInstance* cargo)
+    {
+        bool held = GlobalReal("carried_object_id") == cargo_ && First(assets::obj_Hook);
+        Point point = HookPointOf(cargo);
+        if (!clearFrom_) clearFrom_ = p.framesInRoom();
+        if (!held && (p.ShipAt().y < point.y - 60 || p.framesInRoom() - clearFrom_ > 300)) return Status::Done;
+        if (held) p.Release();
+        p.Hover({point.x, point.y - 100}, {300, 60, 160});
+        return Status::Running;
+    }
+
     double cargo_, drop_;
+    int32_t clearFrom_ = 0;
     Phase phase_ = Phase::Start;
     Point liftFrom_;
     int32_t tries_ = 0;
