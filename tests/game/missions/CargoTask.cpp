@@ -37,12 +37,13 @@ public:
         if (!base) return p.Hover(p.ShipAt()), Status::Running;
         // Taken up here from the ground; a cargo already on the hook when the task begins is on its way.
         if (phase_ == Phase::Start) phase_ = Phase::Travel;
-        if (phase_ == Phase::Hook) phase_ = Phase::Lift, liftFrom_ = p.ShipAt();
+        if (phase_ == Phase::Hook) phase_ = Phase::Lift, liftFrom_ = p.ShipAt(), lifting_ = 0;
         // The pace a cargo is carried at: a steeper tilt gains more time than speed, which sets it swinging.
         const FlightLimits gentle{300, 60, 160};
         if (phase_ == Phase::Lift) {
-            // Straight up off the ground first, so that the cargo is not dragged along it.
-            if (p.Hover({liftFrom_.x, liftFrom_.y - 90}, gentle) < 20) phase_ = Phase::Travel;
+            // Straight up off the ground first, so that the cargo is not dragged along it; under a roof
+            // lower than that, as high as it goes, then on along the route.
+            if (p.Hover({liftFrom_.x, liftFrom_.y - 90}, gentle) < 20 || ++lifting_ > 120) phase_ = Phase::Travel;
             return Status::Running;
         }
         if (const Socket* socket = SocketFor(base)) {
@@ -124,7 +125,7 @@ private:
     int32_t clearFrom_ = 0;
     Phase phase_ = Phase::Start;
     Point liftFrom_;
-    int32_t tries_ = 0;
+    int32_t tries_ = 0, lifting_ = 0;
     bool rising_ = false; // at a socket: back up for another pass
     bool begun_ = false, dropListed_ = false;
 };
