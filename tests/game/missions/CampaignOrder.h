@@ -24,6 +24,8 @@ struct CampaignMission {
                           // defence mission the defend screen picks (DefenceRoad.h), or, where the campaign
                           // has won that one already, the pick given up and the next attack's taken; no region
                           // of its own. Each such row wins a defence the rows before it did not.
+    int32_t primary = -1; // the primary weapon fitted on the hangar's loadout computer before the mission (the
+                          // game's weapon number), or -1: the ship's own
 };
 
 inline void PrintTo(const CampaignMission& mission, std::ostream* out) { *out << mission.name; }
@@ -32,6 +34,7 @@ inline std::vector<CampaignMission> CampaignInOrder()
 {
     using namespace assets;
     const Campaign C = Campaign::Ceres, M = Campaign::Mars;
+    const int32_t kMachineGun = 0, kPulseLaser = 2; // primary weapons on the Mars campaign's loadout from its start
     // Region 2 is reachable at the start; each win makes reachable the regions that region lists (its
     // placed-instance code in game/rooms/rm_Camp_Ceres.cpp), and each row's region is reachable by the rows above.
     return {
@@ -72,8 +75,11 @@ inline std::vector<CampaignMission> CampaignInOrder()
         {"rm_CPho_1", M, obj_Reg_Mar_1, rm_CPho_1},
         {"rm_CPho_2", M, obj_Reg_Mar_2, rm_CPho_2},
         {"rm_CPho_3", M, obj_Reg_Mar_3, rm_CPho_3},
-        {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4},
-        {"rm_CPho_5", M, obj_Reg_Mar_5, rm_CPho_5},
+        // The rockfall demolition is flown with the pulse laser: the pods round the explosives dispenser wear a
+        // ship with the machine gun down over its three trips there.
+        {"rm_CPho_4", M, obj_Reg_Mar_4, rm_CPho_4, false, false, kPulseLaser},
+        // The machine gun fitted again: with the pulse laser the pilot does not bring down the comms brains.
+        {"rm_CPho_5", M, obj_Reg_Mar_5, rm_CPho_5, false, false, kMachineGun},
     };
 }
 

@@ -78,6 +78,9 @@ std::vector<std::string> WinProblems(const FlownMission& run)
     if (!r.guardBroken.empty()) problems.push_back("the pilot changed the game's state at " + r.guardBroken);
     if (!r.won) problems.push_back("the success screen was not reached");
     if (r.shortcut) problems.push_back("the map's shortcuts were used");
+    if (run.mission.primary >= 0 && r.primary != run.mission.primary)
+        problems.push_back("the hangar's loadout did not fit weapon " + std::to_string(run.mission.primary) + " (the ship flew with " +
+                           std::to_string(int32_t(r.primary)) + ")");
     std::vector<int32_t> planned;
     for (const auto& [room, counts] : run.expected) planned.push_back(room);
     if (planned.empty()) {

@@ -108,6 +108,8 @@ void CampaignSession::Frame()
     if (launched_ && !MenuRoom(room) && !givingUp_ && (result_.missionRooms.empty() || result_.missionRooms.back() != room)) {
         // A defence's mission is the one the defend screen picked: its plan is known once it is entered.
         if (setup_.mission.defence && setup_.mission.firstRoom < 0 && result_.missionRooms.empty()) plan_ = PlanFor(room);
+        if (result_.missionRooms.empty())
+            if (CInstance* profile = First(obj_Player_Info)) result_.primary = Real(profile, "turret_gun_num");
         result_.missionRooms.push_back(room);
     }
     if (setup_.watchOnly) return;
@@ -121,7 +123,7 @@ void CampaignSession::Frame()
     } else if (room == rm_Cutscene) PlayCutscene(pilot_.hands, inRoom_);
     else if (IsMap(room)) Map(inRoom_);
     else if (room == rm_Main_Screen) {
-        PlayHangar(pilot_.hands, inRoom_);
+        PlayHangar(pilot_.hands, inRoom_, setup_.mission.primary);
     } else if (room == rm_Success) {
         if (result_.missionSteps == 0 && !result_.missionRooms.empty())
             for (const RoomEntry& e : result_.rooms)

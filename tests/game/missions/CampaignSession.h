@@ -52,6 +52,7 @@ struct SessionResult {
     int32_t defencesWon = -1; // back on the map: the ordinary defences the campaign holds as won
     bool flewWonPick = false;  // a defence won before flown again: the Zuvaz could not spare the health to give it up
     double missionMs = -1, bronzeMs = -1; // the score board's mission time and the bronze medal's
+    double primary = -1; // the primary weapon the ship flew the mission with (the game's weapon number)
     std::map<int32_t, std::string> roomNames;
     std::string stuck;      // why the session could not go on
     std::string firstError; // where the first runtime error came

@@ -12,6 +12,8 @@ namespace pilot {
 
 namespace {
 
+constexpr double kPulled = 26; // pixels from the ship to the chain's top (12 at rest) where a carry eases off
+
 class CarryTask : public Task {
 public:
     CarryTask(double cargo, double drop) : cargo_(cargo), drop_(drop) {}
@@ -38,8 +40,10 @@ public:
         // Taken up here from the ground; a cargo already on the hook when the task begins is on its way.
         if (phase_ == Phase::Start) phase_ = Phase::Travel;
         if (phase_ == Phase::Hook) phase_ = Phase::Lift, liftFrom_ = p.ShipAt(), lifting_ = 0;
-        // The pace a cargo is carried at: a steeper tilt gains more time than speed, which sets it swinging.
-        const FlightLimits gentle{300, 60, 160};
+        // The pace a cargo is carried at: a steeper tilt gains more time than speed, which sets it swinging;
+        // and slower while the cargo pulls the chain's top far from the ship (the game lets it go at 30 px).
+        FlightLimits gentle{300, 60, 160};
+        if (CInstance* top = First(assets::obj_HookStart); top && Distance(At(top), p.ShipAt()) > kPulled) gentle.speed = 150;
         if (phase_ == Phase::Lift) {
             // Straight up off the ground first, so that the cargo is not dragged along it; under a roof
             // lower than that, as high as it goes, then on along the route.

@@ -2,6 +2,7 @@
 #include "tests/game/missions/FrontEndRoad.h"
 
 #include "game/assets/AssetIndex.h"
+#include "runner/core/ScriptValue.h"
 #include "runner/instance/Instance.h"
 
 #include <cmath>
@@ -109,13 +110,45 @@ void PressRegion(Hands& hands, int32_t inRoom, const CInstance* node)
 
 void LeaveMap(Hands& hands) { hands.Click({66, 49}); }
 
-void PlayHangar(Hands& hands, int32_t inRoom)
+namespace {
+// The loadout computer opened by its button on the hangar's left wall, its primary row stepped on to the
+// weapon and closed again, which fits it; false once the ship has it, or where the computer does not
+// offer it.
+bool FitPrimary(Hands& hands, int32_t weapon)
+{
+    using namespace assets;
+    CInstance* profile = First(obj_Player_Info);
+    CInstance* loadout = First(obj_Loadout);
+    CInstance* wall = First(obj_Main_Screen_Control_Left);
+    if (!profile || !loadout || !wall || Real(profile, "turret_gun_num") == weapon) return false;
+    if (Real(loadout, "AM_ON") < 0.5) {
+        // The button answers while the hangar's screen is on (not while the computer opens or closes).
+        if (GlobalReal("MAIN_SCREEN_ON") > 0.5) hands.Click(BoxCentre(wall, "lg_x1", "lg_y1", "lg_x2", "lg_y2"));
+        return true;
+    }
+    kit::Value offered = Variable(loadout, "primary");
+    bool listed = false;
+    for (int32_t i = 0;; ++i) {
+        kit::Value item = ArrayItem(offered, i);
+        if (item.Raw()->kind != VALUE_REAL) break;
+        listed = listed || item.Real() == weapon;
+    }
+    if (listed && ArrayItem(offered, int32_t(Real(loadout, "primary_num"))).Real() != weapon)
+        hands.Click({(Real(loadout, "but_r_x1") + Real(loadout, "but_r_x2")) / 2, (Real(loadout, "pw_y1") + Real(loadout, "pw_y2")) / 2});
+    else
+        hands.Click(BoxCentre(loadout, "cl_x1", "cl_y1", "cl_x2", "cl_y2"));
+    return listed;
+}
+} // namespace
+
+void PlayHangar(Hands& hands, int32_t inRoom, int32_t primary)
 {
     using namespace assets;
     if (inRoom < 10 || inRoom % 5 != 0) return;
     if (CInstance* lesson = First(obj_Hangar_Tutorial))
         if (Real(lesson, "MSG_ON") > 0.5 && Real(lesson, "AM_ON") > 0.5 && Real(lesson, "ACCEPT_INPUT") > 0.5)
             return hands.Tap(key::kSpace);
+    if (primary >= 0 && FitPrimary(hands, primary)) return;
     if (CInstance* right = First(obj_Main_Screen_Control_Right)) hands.Click(BoxCentre(right, "ex_x1", "ex_y1", "ex_x2", "ex_y2"));
 }
 

@@ -29,8 +29,9 @@ void PressRegion(Hands& hands, int32_t inRoom, const CInstance* node);
 Point BoxCentre(const CInstance* panel, const char* x1, const char* y1, const char* x2, const char* y2);
 // The map's exit corner (save and back to the title).
 void LeaveMap(Hands& hands);
-// One frame in the hangar: its tutorial read on, its launch button pressed.
-void PlayHangar(Hands& hands, int32_t inRoom);
+// One frame in the hangar: its tutorial read on, the primary weapon fitted on the loadout computer (the
+// game's weapon number; -1 keeps the ship's), its launch button pressed.
+void PlayHangar(Hands& hands, int32_t inRoom, int32_t primary = -1);
 // The success or failure screen clicked on once it has stood a while.
 void PlayResult(Hands& hands, int32_t inRoom);
 // The menu of a chain that has the control: the last one of the object that is on.
