@@ -134,7 +134,7 @@ bool FitPrimary(Hands& hands, int32_t weapon)
         listed = listed || item.Real() == weapon;
     }
     if (listed && ArrayItem(offered, int32_t(Real(loadout, "primary_num"))).Real() != weapon)
-        hands.Click({(Real(loadout, "but_r_x1") + Real(loadout, "but_r_x2")) / 2, (Real(loadout, "pw_y1") + Real(loadout, "pw_y2")) / 2});
+        hands.Click(BoxCentre(loadout, "but_r_x1", "pw_y1", "but_r_x2", "pw_y2"));
     else
         hands.Click(BoxCentre(loadout, "cl_x1", "cl_y1", "cl_x2", "cl_y2"));
     return listed;
