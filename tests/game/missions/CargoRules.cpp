@@ -73,8 +73,13 @@ double DropOffFor(const CInstance* cargo)
 double CargoFor(const CInstance* zone)
 {
     int32_t taken = CargoTakenBy(zone);
-    CInstance* cargo = taken >= 0 ? Nearest(taken, At(zone)) : nullptr;
-    return cargo ? cargo->id : -4;
+    double best = -4, near = 1e300;
+    if (taken >= 0)
+        for (CInstance* cargo : All(taken))
+            // A charge a bomb target has armed counts down where it lies: it is nobody's cargo now.
+            if (Real(cargo, "DRAW_TIMER") < 0.5)
+                if (double d = Distance(At(cargo), At(zone)); d < near) near = d, best = cargo->id;
+    return best;
 }
 
 bool DispenserOpen(const CInstance* dispenser)

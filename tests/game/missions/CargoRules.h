@@ -20,7 +20,7 @@ int32_t CargoTakenBy(const CInstance* zone);
 
 // Where a cargo goes: a listed drop-off that takes it, else the nearest landing base that does (-4: none).
 double DropOffFor(const CInstance* cargo);
-// The cargo nearest a drop-off that it takes, or -4.
+// The cargo nearest a drop-off that it takes, or -4; an armed charge is not taken.
 double CargoFor(const CInstance* zone);
 // Whether a dispenser takes a landing now: switched on, its pad clear of what it put out before.
 bool DispenserOpen(const CInstance* dispenser);
