@@ -91,9 +91,6 @@ public:
         // A dispenser is done with once it has put out its cargo.
         bool dispenser = InstanceOf(pad, assets::obj_Objective_Uranium_Dispenser);
         if (done_ ? done_() : (!Listed(pad_) || (dispenser && Real(pad, "HAS_URANIUM") > 0.5))) return Status::Done;
-        // A dispenser that has taken the landing opens whether the ship keeps still or not: while it does,
-        // and on the way to its deck, the guns answer whatever closes in.
-        if (dispenser && (Real(pad, "STATE") > 0.5 || !down_)) p.ShootBack();
         // The deck is the top of the pad's body; the ship comes down on its middle, or on a dispenser where
         // it looks for a landing (the part left of its origin).
         Box deck = BodyBox(pad);
@@ -103,7 +100,16 @@ public:
         Point over{middle, deck.top - below - 70};
         double height = deck.top - (ship.y + below);
         double off = middle - ship.x;
-        if (height < -6 || (!down_ && (std::fabs(off) > 12 || height > 90)) || std::fabs(off) > 40) {
+        // A dispenser that has taken the landing opens whether the ship keeps still or not: while it does,
+        // and on the way down to its deck until just above it, the guns answer whatever closes in (their
+        // push is flown off in the air, not on the deck).
+        bool taken = dispenser && Real(pad, "STATE") > 0.5;
+        if (dispenser && (taken || !down_ || height > kQuietAbove)) p.ShootBack();
+        // A hull that keeps bouncing on a deck that has not taken the landing (one that wants the ship
+        // dead still, met a little too fast) goes back up and comes down again.
+        if (bouncing_ > kBounceSteps) lifting_ = true, bouncing_ = 0;
+        if (lifting_ && Distance(ship, over) < 40) lifting_ = false;
+        if (lifting_ || height < -6 || (!down_ && (std::fabs(off) > 12 || height > 90)) || std::fabs(off) > 40) {
             // Not over the deck (or fallen past it, or pushed well aside): back above it first.
             down_ = false;
             if (Distance(ship, over) < 40) {
@@ -123,10 +129,12 @@ public:
         Body deckBody;
         double sinking = BodyOf(pad, &deckBody) ? std::max(0.0, deckBody.velocity.y) : 0;
         if (height < 3 && std::fabs(off) < 10 && std::hypot(v.x, v.y) < 30) {
+            if (!taken) ++bouncing_;
             if (v.y - sinking > 4) p.flight.Follow(p.hands, p.Ship(), {0, 2}, {120, 25, 200});
             else p.flight.Rest(p.hands, p.Ship());
             return Status::Running;
         }
+        bouncing_ = 0;
         double fall = std::fabs(off) > 8 ? 0 : std::clamp(height * 1.2, 20.0, 80.0);
         double across = std::clamp(off * 3, -50.0, 50.0);
         p.flight.Follow(p.hands, p.Ship(), {across, fall}, {120, 25, 200});
@@ -135,8 +143,11 @@ public:
 
 private:
     double pad_;
+    static constexpr double kQuietAbove = 20; // pixels over a dispenser's deck where the guns go quiet
+    static constexpr int kBounceSteps = 150;  // steps on a deck that has not taken the landing
     std::function<bool()> done_;
-    bool down_ = false;
+    bool down_ = false, lifting_ = false;
+    int bouncing_ = 0; // steps on the deck since the ship came down on it
 };
 
 class FlyToTask : public Task {
