@@ -7,9 +7,9 @@ namespace datafile {
 
 // Pixels given as R, G, B, A bytes; `format` is a libpng simplified-API format (PNG_FORMAT_*).
 std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& pixels, uint32_t format);
-// An RGBA PNG of R, G, B, A bytes with every row unfiltered: a little larger than the simple writer's, and
-// far quicker to decode (a reader of a large, mostly empty texture page spends a third of its time undoing
-// the filters the simple writer picks).
+// An RGBA PNG of R, G, B, A bytes, every row unfiltered and deflated at the quickest level: a few times the
+// simple writer's size for a large, mostly empty texture page, a tenth of its time to write, and nearly half
+// the time to read (a reader spends a third of its time undoing the filters the simple writer picks).
 std::vector<uint8_t> EncodeUnfilteredPng(int width, int height, const std::vector<uint8_t>& rgba);
 // A palette PNG: one index byte per pixel, the colour map as R, G, B, A entries (alpha < 255 adds tRNS).
 std::vector<uint8_t> EncodePalettePng(int width, int height, const std::vector<uint8_t>& indices,
