@@ -6,7 +6,6 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include <csetjmp>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,31 +34,15 @@ std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>
     return WritePng(image, pixels.data(), nullptr);
 }
 
-std::vector<uint8_t> EncodeUnfilteredPng(int width, int height, const std::vector<uint8_t>& rgba)
+std::vector<uint8_t> EncodeFastPng(int width, int height, const std::vector<uint8_t>& rgba)
 {
-    std::vector<uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return {};
-    }
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, png_size_t size) {
-            auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
-            bytes->insert(bytes->end(), data, data + size);
-        },
-        nullptr);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, &rgba[size_t(y) * size_t(width) * 4]);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    return WritePng(image, rgba.data(), nullptr);
 }
 
 std::vector<uint8_t> EncodePalettePng(int width, int height, const std::vector<uint8_t>& indices, const std::vector<uint8_t>& rgbaMap)

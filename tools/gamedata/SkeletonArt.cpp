@@ -251,7 +251,7 @@ std::vector<uint8_t> SkeletonArt_Page(const SkeletonRig& rig, int32_t pageWidth,
         if (r.paint)
             r.paint(ArtCanvas{&rgba[(size_t(r.y) * size_t(pageWidth) + size_t(r.x)) * 4], pageWidth,
                               std::min(r.width, pageWidth - r.x), std::min(r.height, pageHeight - r.y)});
-    return datafile::EncodeUnfilteredPng(pageWidth, pageHeight, rgba);
+    return datafile::EncodeFastPng(pageWidth, pageHeight, rgba);
 }
 
 } // namespace gamedata
