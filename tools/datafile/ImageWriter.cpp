@@ -34,6 +34,17 @@ std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>
     return WritePng(image, pixels.data(), nullptr);
 }
 
+std::vector<uint8_t> EncodeFastPng(int width, int height, const std::vector<uint8_t>& rgba)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    return WritePng(image, rgba.data(), nullptr);
+}
+
 std::vector<uint8_t> EncodePalettePng(int width, int height, const std::vector<uint8_t>& indices, const std::vector<uint8_t>& rgbaMap)
 {
     png_image image{};

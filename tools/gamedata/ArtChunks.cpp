@@ -2,8 +2,6 @@
 // no size is 32 x 32, no origin (0, 0), no frame count one frame; a background with no size is 256 x 256.
 // Every frame of a sprite shows the sprite's one placeholder image, in the look its name gives it; a
 // skeleton sprite carries the skeleton made from its catalogue names instead.
-#include <png.h>
-
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -217,7 +215,7 @@ const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontI
 
 std::vector<uint8_t> GameData_EncodePage(int32_t side, const std::vector<uint8_t>& rgba)
 {
-    return datafile::EncodePng(side, side, rgba, PNG_FORMAT_RGBA);
+    return datafile::EncodeFastPng(side, side, rgba);
 }
 
 void GameData_PlaceFonts(datafile::DataFileWriter& file, ArtChunks& chunks) { chunks.fonts = &file.chunk("FONT"); }

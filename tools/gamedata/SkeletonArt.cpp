@@ -1,8 +1,6 @@
 // Skeleton JSON, atlas and page for a skeleton sprite, from its rig.
 #include "tools/gamedata/SkeletonArt.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -253,7 +251,7 @@ std::vector<uint8_t> SkeletonArt_Page(const SkeletonRig& rig, int32_t pageWidth,
         if (r.paint)
             r.paint(ArtCanvas{&rgba[(size_t(r.y) * size_t(pageWidth) + size_t(r.x)) * 4], pageWidth,
                               std::min(r.width, pageWidth - r.x), std::min(r.height, pageHeight - r.y)});
-    return datafile::EncodePng(pageWidth, pageHeight, rgba, PNG_FORMAT_RGBA);
+    return datafile::EncodeFastPng(pageWidth, pageHeight, rgba);
 }
 
 } // namespace gamedata

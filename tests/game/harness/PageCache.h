@@ -58,7 +58,8 @@ inline std::vector<uint8_t> CachedPage(int32_t side, const std::vector<uint8_t>&
     std::error_code error;
     fs::path folder = fs::temp_directory_path(error) / ("vexa-game-pages-" + std::to_string(getuid()));
     size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(rgba.data()), rgba.size()));
-    fs::path kept = folder / (std::to_string(side) + "-" + std::to_string(rgba.size()) + "-" + std::to_string(hash) + ".png");
+    // "f": pages written for speed (the files of the earlier encoder hold the same pixels, slower to read).
+    fs::path kept = folder / ("f" + std::to_string(side) + "-" + std::to_string(rgba.size()) + "-" + std::to_string(hash) + ".png");
     std::vector<uint8_t> png = ReadWhole(kept);
     if (WholePage(png, side)) return png;
     png = gamedata::GameData_EncodePage(side, rgba);
