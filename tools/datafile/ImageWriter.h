@@ -8,8 +8,8 @@ namespace datafile {
 // Pixels given as R, G, B, A bytes; `format` is a libpng simplified-API format (PNG_FORMAT_*).
 std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& pixels, uint32_t format);
 // The same in RGBA, written for speed (rows unfiltered, light deflation): some times larger for a big,
-// mostly empty texture page, a fifth of the time to write and a half to read (most of a reader's time on
-// the simple writer's pages goes to undoing their filters).
+// mostly empty texture page, but about a sixth of the time to write and a fifth to read (most of a
+// reader's time on the simple writer's pages goes to undoing their filters).
 std::vector<uint8_t> EncodeFastPng(int width, int height, const std::vector<uint8_t>& rgba);
 // A palette PNG: one index byte per pixel, the colour map as R, G, B, A entries (alpha < 255 adds tRNS).
 std::vector<uint8_t> EncodePalettePng(int width, int height, const std::vector<uint8_t>& indices,
