@@ -12,6 +12,18 @@
 namespace datafile {
 
 namespace {
+// An image of the size and libpng format, with the writer's flags.
+png_image Described(int width, int height, uint32_t format, uint32_t flags = 0)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = format;
+    image.flags = flags;
+    return image;
+}
+
 // Writes the described image to memory: the first call asks the size, the second fills it.
 std::vector<uint8_t> WritePng(png_image& image, const void* pixels, const void* colormap)
 {
@@ -26,32 +38,19 @@ std::vector<uint8_t> WritePng(png_image& image, const void* pixels, const void* 
 
 std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& pixels, uint32_t format)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = format;
+    png_image image = Described(width, height, format);
     return WritePng(image, pixels.data(), nullptr);
 }
 
 std::vector<uint8_t> EncodeFastPng(int width, int height, const std::vector<uint8_t>& rgba)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_image image = Described(width, height, PNG_FORMAT_RGBA, PNG_IMAGE_FLAG_FAST);
     return WritePng(image, rgba.data(), nullptr);
 }
 
 std::vector<uint8_t> EncodePalettePng(int width, int height, const std::vector<uint8_t>& indices, const std::vector<uint8_t>& rgbaMap)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA_COLORMAP;
+    png_image image = Described(width, height, PNG_FORMAT_RGBA_COLORMAP);
     image.colormap_entries = png_uint_32(rgbaMap.size() / 4);
     return WritePng(image, indices.data(), rgbaMap.data());
 }
@@ -60,11 +59,7 @@ std::vector<uint8_t> EncodePng16(int width, int height, uint16_t r, uint16_t g, 
 {
     std::vector<uint16_t> pixels;
     for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {r, g, b, a});
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_LINEAR_RGB_ALPHA;
+    png_image image = Described(width, height, PNG_FORMAT_LINEAR_RGB_ALPHA);
     return WritePng(image, pixels.data(), nullptr);
 }
 
