@@ -27,6 +27,28 @@ function(vexa_std_headers)
   target_compile_options(vexa_std_headers PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS} ${VEXA_FUZZ_OPTIONS} ${VEXA_LIBRARY_OPTIONS})
 endfunction()
 
+# Compiles library NAME's SOURCES a batch at a time, as one file (VEXA_UNITY_LIBRARIES): a runner file is
+# mostly its headers and the precompiled standard ones, read once per batch instead of once per file, which
+# took two fifths off the libraries' compile in both trees (about 260 CPU-seconds to 150 optimised). No
+# two files of a batch declare one file-scope name (a helper, a constant, a table), nor one that a header of
+# the batch declares, and no two of its headers declare one type apart: tools/unitynames/library_batches.py
+# picks the batches so at each configure. A file that comes to declare such a name after the configure can
+# make its batch fail to compile until cmake runs again.
+function(vexa_library_batches name sources)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/unitynames/library_batches.py
+      ${CMAKE_SOURCE_DIR} ${VEXA_LIBRARY_BATCH_SIZE} ${sources}
+    OUTPUT_VARIABLE lines OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" lines "${lines}")
+  foreach(line IN LISTS lines)
+    string(REPLACE "\t" ";" fields "${line}")
+    list(GET fields 0 batch)
+    list(GET fields 1 source)
+    set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES UNITY_GROUP batch_${batch})
+  endforeach()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # vexa_library(NAME dir DEPS ...): a static library of every .cpp in the calling folder (and its sub-folders).
 function(vexa_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -44,6 +66,9 @@ function(vexa_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     target_precompile_headers(${name} REUSE_FROM vexa_std_headers)
     target_compile_options(${name} PRIVATE ${VEXA_PRECOMPILED_WARNING_OPTIONS} ${VEXA_FUZZ_OPTIONS} ${VEXA_LIBRARY_OPTIONS})
+    if(VEXA_UNITY_LIBRARIES)
+      vexa_library_batches(${name} "${sources}")
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
