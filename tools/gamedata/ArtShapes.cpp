@@ -11,7 +11,6 @@ namespace gamedata {
 namespace {
 
 constexpr ArtColour kOutline{20, 20, 24, 255};
-constexpr ArtColour kClear{0, 0, 0, 0};
 
 ArtColour Dim(ArtColour c, double f)
 {
