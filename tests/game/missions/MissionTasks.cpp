@@ -109,7 +109,12 @@ public:
         // dead still, met a little too fast) goes back up and comes down again.
         if (bouncing_ > kBounceSteps) lifting_ = true, bouncing_ = 0;
         if (lifting_ && Distance(ship, over) < 40) lifting_ = false;
-        if (lifting_ || height < -6 || (!down_ && (std::fabs(off) > 12 || height > 90)) || std::fabs(off) > 40) {
+        // The descent steers the ship across onto the spot before it lets it fall, so over a dispenser it
+        // begins as soon as the ship is that near the spot: settling over it first only keeps the ship
+        // longer where the pods that guard the dispensers reach it. Over other pads the ship settles first:
+        // a wheel's cradle, which sinks under it, stalled a mission with the earlier start.
+        double near = dispenser ? kNearDispenser : 12;
+        if (lifting_ || height < -6 || (!down_ && (std::fabs(off) > near || height > 90)) || std::fabs(off) > 40) {
             // Not over the deck (or fallen past it, or pushed well aside): back above it first.
             down_ = false;
             if (Distance(ship, over) < 40) {
@@ -145,6 +150,7 @@ private:
     double pad_;
     static constexpr double kQuietAbove = 20; // pixels over a dispenser's deck where the guns go quiet
     static constexpr int kBounceSteps = 150;  // steps on a deck that has not taken the landing
+    static constexpr double kNearDispenser = 30; // pixels across from a dispenser's spot where the descent begins
     std::function<bool()> done_;
     bool down_ = false, lifting_ = false;
     int bouncing_ = 0; // steps on the deck since the ship came down on it
