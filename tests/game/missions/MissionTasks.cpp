@@ -105,6 +105,9 @@ public:
         // push is flown off in the air, not on the deck).
         bool taken = dispenser && Real(pad, "STATE") > 0.5;
         if (dispenser && (taken || !down_ || height > kQuietAbove)) p.ShootBack();
+        // Nor does it need the ship on its deck any more: the ship lifts off at once and waits over the place
+        // the cargo comes out, where the hook takes it as soon as it is there.
+        if (taken) return p.Hover({pad->x + Real(pad, "s_off_x"), over.y}), Status::Running;
         // A hull that keeps bouncing on a deck that has not taken the landing (one that wants the ship
         // dead still, met a little too fast) goes back up and comes down again.
         if (bouncing_ > kBounceSteps) lifting_ = true, bouncing_ = 0;
@@ -134,7 +137,7 @@ public:
         Body deckBody;
         double sinking = BodyOf(pad, &deckBody) ? std::max(0.0, deckBody.velocity.y) : 0;
         if (height < 3 && std::fabs(off) < 10 && std::hypot(v.x, v.y) < 30) {
-            if (!taken) ++bouncing_;
+            ++bouncing_;
             if (v.y - sinking > 4) p.flight.Follow(p.hands, p.Ship(), {0, 2}, {120, 25, 200});
             else p.flight.Rest(p.hands, p.Ship());
             return Status::Running;
