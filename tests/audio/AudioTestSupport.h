@@ -179,6 +179,27 @@ protected:
         COggThread* thread = COggAudio_GetThread(source, &channel);
         return thread && thread->ChannelActive(channel);
     }
+    // What a failed render needs to be read: the channel, its source's queue, and what its thread logged.
+    std::string StreamState(int32_t source)
+    {
+        ALint state = 0, queued = 0, processed = 0;
+        ALuint s = g_Audio.sources[size_t(source)];
+        alGetSourcei(s, AL_SOURCE_STATE, &state);
+        alGetSourcei(s, AL_BUFFERS_QUEUED, &queued);
+        alGetSourcei(s, AL_BUFFERS_PROCESSED, &processed);
+        const char* names[] = {"initial", "playing", "paused", "stopped"};
+        bool known = state >= AL_INITIAL && state <= AL_STOPPED;
+        std::string text = std::string("channel ") + (ChannelActive(source) ? "active" : "idle") + ", source " +
+                           (known ? names[state - AL_INITIAL] : "in no state") + ", " + std::to_string(queued) +
+                           " buffers queued, " + std::to_string(processed) + " processed";
+        int32_t channel = 0;
+        if (COggThread* thread = COggAudio_GetThread(source, &channel)) {
+            ConsoleLines log;
+            thread->FlushLog();
+            text += ", thread log: \"" + log.text() + "\"";
+        }
+        return text;
+    }
     // Renders 10 ms at a time, giving the streaming threads time to refill between renders.
     std::vector<int16_t> RenderStreamed(int32_t source, double seconds)
     {

@@ -157,9 +157,9 @@ TEST_F(OggStreamTest, StreamedToneSoundsForItsFullLengthThenTheVoiceEnds)
     int32_t source = voice->sourceIndex;
     std::vector<int16_t> out = RenderStreamed(source, 3.6);
     auto [first, last] = LoudSpan(out);
-    ASSERT_GE(first, 0);
+    ASSERT_GE(first, 0) << StreamState(source);
     // Loud from the start to 3 s, with no gap where a block boundary lies, and silent after.
-    EXPECT_LT(first, kRate / 100 + 100);
+    EXPECT_LT(first, kRate / 100 + 100) << StreamState(source);
     EXPECT_NEAR(double(last - first) / kRate, 3.0, 0.02);
     int64_t quietRun = 0, longestQuiet = 0;
     for (int64_t f = first; f <= last; ++f) {
