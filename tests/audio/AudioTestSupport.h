@@ -179,7 +179,8 @@ protected:
         COggThread* thread = COggAudio_GetThread(source, &channel);
         return thread && thread->ChannelActive(channel);
     }
-    // What a failed render needs to be read: the channel, its source's queue, and what its thread logged.
+    // What a failed render needs to be read: the channel and its source's queue; what its thread logged is
+    // printed to the console as the message is made.
     std::string StreamState(int32_t source)
     {
         ALint state = 0, queued = 0, processed = 0;
@@ -193,11 +194,7 @@ protected:
                            (known ? names[state - AL_INITIAL] : "in no state") + ", " + std::to_string(queued) +
                            " buffers queued, " + std::to_string(processed) + " processed";
         int32_t channel = 0;
-        if (COggThread* thread = COggAudio_GetThread(source, &channel)) {
-            ConsoleLines log;
-            thread->FlushLog();
-            text += ", thread log: \"" + log.text() + "\"";
-        }
+        if (COggThread* thread = COggAudio_GetThread(source, &channel)) thread->FlushLog();
         return text;
     }
     // Renders 10 ms at a time, giving the streaming threads time to refill between renders.
