@@ -42,11 +42,12 @@ class CeresPlacement : public CeresRooms {};
 TEST_F(CeresPlacement, TheWiredMachinesStandInsideTheFrameAndOnTheGround)
 {
     using namespace assets;
-    // Feet: crates 15, power nodes and pistons 1, vaults and piston doors 64, guard posts 18, retractable and
-    // slide doors 14, trap doors 27, the Centurion 1; -1 for logic and zones, which only have to be in the room.
+    // Feet: crates 15, power nodes and standing pistons 1, vaults and piston doors 64, guard posts 18, retractable
+    // and slide doors 14, trap doors 27, the Centurion 1; -1 for logic and zones, which only have to be in the
+    // room, and for pistons hung from a roof.
     const std::vector<PlacedRoom> rooms = {
         {rm_Cer_6_a, 2688, 3072,
-         {{108528, 18}, {108529, 18}, {108530, 1}, {108531, 1}, {108509, 1}, {108510, 1}, {108783, 15}, {108839, 15},
+         {{108528, 18}, {108529, 18}, {108530, 1}, {108531, 1}, {108509, -1}, {108510, -1}, {108783, 15}, {108839, 15},
           {108625, -1}, {108626, -1}, {108798, -1}, {108799, -1}, {108800, -1}, {108801, -1}, {108825, -1},
           {108826, -1}, {108829, -1}, {108830, -1}, {108831, -1}, {108832, -1}}},
         {rm_Cer_11_a, 3968, 2560, {{114763, -1}, {114764, -1}, {114770, -1}, {114941, -1}, {114840, -1}, {114858, -1}}},
