@@ -20,7 +20,7 @@ public:
     std::string Name() const override { return "pull lever " + std::to_string(int64_t(base_)) + " until " + what_; }
     Status Run(Pilot& p) override
     {
-        CInstance* base = Find(base_);
+        CInstance* base = base_ >= 0 ? Find(base_) : First(assets::obj_Lever_Base);
         CInstance* lever = base ? Find(Real(base, "lever", -4)) : nullptr;
         if (!lever) return Status::Done;
         bool held = GlobalReal("carried_object_id") == lever->id && First(assets::obj_Hook);

@@ -8,7 +8,8 @@
 
 namespace pilot {
 
-// The lever on the base pulled over to the left (`side` -1) or the right (1) until `done` holds.
+// The lever on the base (-4: the room's one lever) pulled over to the left (`side` -1) or the right (1) until
+// `done` holds.
 TaskPtr PullLever(double base, int side, std::string what, std::function<bool()> done);
 
 } // namespace pilot

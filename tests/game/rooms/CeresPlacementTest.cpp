@@ -44,7 +44,7 @@ TEST_F(CeresPlacement, TheWiredMachinesStandInsideTheFrameAndOnTheGround)
     using namespace assets;
     // Feet: crates 15, power nodes and standing pistons 1, vaults and piston doors 64, guard posts 18, retractable
     // and slide doors 14, trap doors 27, the Centurion 1; -1 for logic and zones, which only have to be in the
-    // room, and for pistons hung from a roof.
+    // room, and for pistons hung from a roof and hatches over a shaft.
     const std::vector<PlacedRoom> rooms = {
         {rm_Cer_6_a, 2688, 3072,
          {{108528, 18}, {108529, 18}, {108530, 1}, {108531, 1}, {108509, -1}, {108510, -1}, {108783, 15}, {108839, 15},
@@ -56,8 +56,8 @@ TEST_F(CeresPlacement, TheWiredMachinesStandInsideTheFrameAndOnTheGround)
           {109651, 27}, {109647, 15}, {109861, 15}, {109669, -1}, {109668, -1}, {109848, -1}, {109667, -1},
           {109847, -1}, {109662, -1}, {109663, -1}, {109664, -1}, {109666, -1}, {109665, -1}}},
         {rm_Cer_12_b, 3840, 2560,
-         {{109949, 64}, {109950, 64}, {109952, 14}, {109951, 14}, {109965, 1}, {109966, 1}, {109964, 1}, {109963, 1},
-          {109954, 1}, {109934, 27}, {109971, 15}, {110210, 15}}},
+         {{109949, 64}, {109950, 64}, {109952, -1}, {109951, -1}, {109965, -1}, {109966, -1}, {109964, -1}, {109963, -1},
+          {109954, -1}, {109934, -1}, {109971, 15}, {110210, 15}}},
         {rm_Cer_12_f, 3840, 2560,
          {{111533, 14}, {111532, 14}, {111558, 18}, {111556, 1}, {111593, 64}, {111546, 14}, {111594, 64}, {111530, 27},
           {111531, 27}, {111567, 1}, {111569, 1}, {111570, 1}, {111583, -1}, {111645, -1}, {111584, -1},
