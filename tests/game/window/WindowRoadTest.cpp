@@ -92,7 +92,9 @@ protected:
             // The sanitizer build's leak check at an orderly end passes over what the system's libraries keep.
             setenv("LSAN_OPTIONS", "suppressions=" VEXA_SYSTEM_LEAKS, 1);
             if (!freopen("run.log", "w", stdout) || !freopen("run.log", "a", stderr)) _exit(127);
-            execl(VEXA_RUNNER, VEXA_RUNNER, "-game", "data.win", nullptr);
+            // Only the test runner honours test triggers.
+            const char* runner = triggers.empty() ? VEXA_RUNNER : VEXA_TESTING_RUNNER;
+            execl(runner, runner, "-game", "data.win", nullptr);
         });
         window_ = Output("timeout 60 xdotool search --sync --onlyvisible --pid " + std::to_string(runner_) + " | head -1");
         ASSERT_FALSE(window_.empty()) << "no window";
