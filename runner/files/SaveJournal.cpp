@@ -7,13 +7,17 @@
 //        the entry's bytes). Numbers are little-endian; a mark is the first 8 bytes of an HMAC-SHA1.
 #include "runner/files/SaveJournal.h"
 
+#include <fcntl.h>
 #include <sys/statfs.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <random>
 
 #include "runner/core/Hashing.h"
-#include "runner/files/MachineId.h"
+#include "runner/files/FileNames.h"
+#include "runner/files/FilesState.h"
+#include "runner/files/LoadSave.h"
 #include "runner/files/SaveGroup.h"
 
 namespace {
@@ -22,6 +26,8 @@ constexpr size_t kHeadLength = sizeof kHead - 1;
 constexpr size_t kChance = 8;
 constexpr size_t kMark = 8;
 constexpr size_t kNameLimit = 255; // a folder entry's longest name
+constexpr char kSystemId[] = "/etc/machine-id";
+constexpr char kOwnKeyName[] = ".~journal.key"; // in the save area's own folder
 
 std::string Sha1(const std::string& bytes)
 {
@@ -124,7 +130,32 @@ bool SaveFile_InodesKept(int folder)
     }
 }
 
-std::string SaveJournal_Key() { return "vexa save journal\n" + Device_GetMachineId(); }
+std::string SaveJournal_Key()
+{
+    // The machine's id; where the system has none, a key of the save area's own, made once and readable by
+    // its owner only (under a name of the file layer's, so that it never shows among the game's files).
+    std::vector<uint8_t> bytes;
+    std::string key = "vexa save journal\n";
+    if (LoadSave_ReadWholeFile(kSystemId, &bytes) && !bytes.empty()) return key + std::string(bytes.begin(), bytes.end());
+    if (g_Files.saveFolder.empty()) return key;
+    std::string path = FileName_Join(g_Files.saveFolder, kOwnKeyName);
+    if (LoadSave_ReadWholeFile(path, &bytes) && bytes.size() >= 16) return key + std::string(bytes.begin(), bytes.end());
+    std::random_device device;
+    std::string made;
+    for (int i = 0; i < 32; ++i) made += "0123456789abcdef"[device() & 15];
+    LoadSave_CreateFoldersOf(path);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        bool written = write(fd, made.data(), made.size()) == ssize_t(made.size()) && fsync(fd) == 0;
+        close(fd);
+        if (!written) unlink(path.c_str());
+    }
+    // Another maker may have won: what is there is the key.
+    if (LoadSave_ReadWholeFile(path, &bytes) && bytes.size() >= 16) return key + std::string(bytes.begin(), bytes.end());
+    return key;
+}
+
+bool SaveJournal_IsKeyName(const char* leaf) { return leaf && strcmp(leaf, kOwnKeyName) == 0; }
 
 std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder)
 {

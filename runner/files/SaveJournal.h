@@ -46,5 +46,8 @@ std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& e
 // and for one with a marked entry that names anything but the group's own files.
 bool SaveJournal_Parse(const std::string& key, const std::string& folder, const std::string& bytes,
                        std::vector<SaveJournalEntry>* entries);
-// The key the marks are made with (the machine's id); never logged.
+// The key the marks are made with: the machine's id, or where the system has none a key kept in the save
+// area's own folder (".~journal.key"); never logged.
 std::string SaveJournal_Key();
+// True for the kept key's name (the tidying leaves it).
+bool SaveJournal_IsKeyName(const char* leaf);

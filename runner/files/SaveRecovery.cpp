@@ -117,7 +117,8 @@ int RecoverFolder(int folder, const std::string& path, const std::string& relati
     while (dirent* e = readdir(dir)) {
         if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0) continue;
         if (SaveGroup_IsOwnName(e->d_name)) {
-            if (!(depth == 0 && SaveArea_IsLockName(e->d_name))) ours.push_back(e->d_name);
+            // The area's lock and the journals' key stay.
+            if (!(depth == 0 && (SaveArea_IsLockName(e->d_name) || SaveJournal_IsKeyName(e->d_name)))) ours.push_back(e->d_name);
         } else if (e->d_type == DT_DIR || e->d_type == DT_UNKNOWN) {
             folders.push_back(e->d_name);
         }
