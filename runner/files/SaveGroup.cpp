@@ -123,7 +123,9 @@ SaveGroupEntry* Open(int folder, const std::string& path)
     g.folder = fcntl(folder, F_DUPFD_CLOEXEC, 0);
     g.chain.key = SaveJournal_Key();
     // The journal's own name reaches the disk before any file it guards is replaced.
-    bool ok = g.folder >= 0 && FileLock_Take(g.journal.Fd()) && WriteAll(g.journal.Fd(), SaveJournal_Head(&g.chain, g.relative)) &&
+    // A file system that keeps no locks at all still saves, its groups unguarded against a second game.
+    bool locked = FileLock_Take(g.journal.Fd()) || errno == ENOLCK || errno == EOPNOTSUPP;
+    bool ok = g.folder >= 0 && locked && WriteAll(g.journal.Fd(), SaveJournal_Head(&g.chain, g.relative)) &&
               fdatasync(g.journal.Fd()) == 0;
     int error = errno;
     if (ok) SaveGroup_Step();
