@@ -21,6 +21,11 @@
 static_assert(offsetof(CInstance, bboxDirty) + INSTANCE_HOT_GROUP_BYTES == sizeof(CInstance));
 static_assert(offsetof(CInstance, vspeed) + sizeof(float) == sizeof(CInstance));
 static_assert(offsetof(CInstance, bboxDirty) % 8 == 0);
+// The place and speeds follow the variable key in their fields' order, as MotionField reads them.
+static_assert(offsetof(CInstance, x) == offsetof(CInstance, variableKey) + sizeof(uint32_t) &&
+              offsetof(CInstance, y) == offsetof(CInstance, x) + sizeof(float) &&
+              offsetof(CInstance, hspeed) == offsetof(CInstance, x) + 2 * sizeof(float) &&
+              offsetof(CInstance, vspeed) == offsetof(CInstance, x) + 3 * sizeof(float));
 static_assert(offsetof(CInstance, bboxLeft) + 64 >= offsetof(CInstance, bboxDirty) &&
               offsetof(CInstance, objectNext) + sizeof(CInstance*) <= offsetof(CInstance, bboxDirty));
 #pragma GCC diagnostic pop
@@ -128,7 +133,7 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     direction = source.direction, speed = source.speed, friction = source.friction;
     gravity_direction = source.gravity_direction, gravity = source.gravity;
     hspeed = source.hspeed, vspeed = source.vspeed;
-    bboxDirty = source.bboxDirty;
+    bboxDirty = source.BoxStale();
     if (bboxDirty) Collision_NoteMoved(this);
     bboxLeft = source.bboxLeft, bboxTop = source.bboxTop, bboxRight = source.bboxRight, bboxBottom = source.bboxBottom;
     visible = source.visible, solid = source.solid, persistent = source.persistent;

@@ -82,6 +82,7 @@ void CInstance::Compute_BoundingBox(bool updateTree)
     // A pose follows the frame, which changes without a move: a skeleton's box is never taken as current,
     // so every reader poses it again.
     bboxDirty = skeleton != nullptr;
+    if (HasRow()) *RowStale() = 0;
     if (updateTree) Collision_UpdateTreeEntry(this);
 }
 
