@@ -6,6 +6,7 @@
 #include "runner/instance/CollisionPass.h"
 #include "runner/instance/CollisionTree.h"
 #include "runner/instance/CollisionTreeMode.h"
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/InstancePool.h"
@@ -153,6 +154,7 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     }
     marked = source.marked;
     deactivated = source.deactivated;
+    DenseBlock_NoteVisitChange(this);
     path_index = source.path_index;
     path_position = source.path_position, path_positionprevious = source.path_positionprevious;
     path_speed = source.path_speed, path_scale = source.path_scale, path_orientation = source.path_orientation;

@@ -3,6 +3,7 @@
 #include "runner/instance/Instance.h"
 
 #include "runner/instance/CollisionTreeMode.h"
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
@@ -231,6 +232,9 @@ void CInstance::SetObjectIndex(int32_t index, bool addToObjectLists)
 
 void CInstance::ChangeObject(int32_t index)
 {
+    // Another object's: the row goes now (the list keeps the instance until the change is applied, and the
+    // block is not used while it does).
+    if (HasRow()) DenseBlock_Of(this)->Leave(this);
     RoomList_QueueObjectChange(this);
     object_index = index;
     if (!previousObject) previousObject = object;

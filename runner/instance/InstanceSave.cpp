@@ -2,6 +2,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/SaveStream.h"
 #include "runner/core/ValueSave.h"
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/Instance.h"
 
 void CInstance::WriteToBuffer(SaveWriter& out)
@@ -74,6 +75,7 @@ bool CInstance::ReadFromBuffer(SaveReader& in, bool joinLists)
     visible = r.Flag(), solid = r.Flag(), persistent = r.Flag();
     for (int32_t& a : alarm) a = r.I32();
     marked = r.Flag();
+    DenseBlock_NoteVisitChange(this);
     path_index = r.I32();
     path_position = r.F32(), path_positionprevious = r.F32(), path_speed = r.F32();
     path_scale = r.F32(), path_orientation = r.F32();
