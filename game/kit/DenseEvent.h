@@ -25,8 +25,12 @@
 
 namespace kit::dense {
 
-// What the body reads a listed name as.
-template <class T> concept Operand = requires(const T& t) { { t.Get() } -> std::same_as<double>; };
+// What the body reads a listed name as. Each carries the runner's tolerance, read once for the whole run
+// (nothing the body does can change it), so that a comparison loads nothing.
+template <class T> concept Operand = requires(const T& t) {
+    { t.Get() } -> std::same_as<double>;
+    { t.eps } -> std::convertible_to<double>;
+};
 template <class T> concept Number = std::is_arithmetic_v<T>;
 template <class T> concept Any = Operand<T> || Number<T>;
 
@@ -35,21 +39,30 @@ template <Any T> [[gnu::always_inline]] inline double RealOf(const T& t)
     if constexpr (Number<T>) return static_cast<double>(t);
     else return t.Get();
 }
+template <class L, class R> [[gnu::always_inline]] inline double EpsilonOf(const L& l, const R& r)
+{
+    if constexpr (Operand<L>) return l.eps;
+    else return r.eps;
+}
 
 // The place (x, y): a write is the instance's move, nothing when neither coordinate changes (a NaN one
-// always does), and the row's box goes stale. No one listens to moves while the dense form runs.
+// always does), and the row's box goes stale. No one listens to moves while the dense form runs. Each name
+// holds its columns and the row (the loop's index, so that each read is one load from a column).
 struct Move {
-    float* at;
+    float* column;
     const float* partner;
-    uint8_t* stale;
-    double Get() const { return static_cast<double>(*at); }
+    bool* stale;
+    uint32_t row;
+    double eps;
+    double Get() const { return static_cast<double>(column[row]); }
     explicit operator bool() const { return Get() > 0.5; }
     [[gnu::always_inline]] void Set(double value) const
     {
         const float f = static_cast<float>(value);
-        if (f == *at && *partner == *partner) return;
-        *at = f;
-        *stale = 1;
+        const float old = column[row];
+        if (f == old && partner[row] == partner[row]) return;
+        column[row] = f;
+        stale[row] = true;
     }
     template <Any T> const Move& operator=(const T& v) const { return Set(RealOf(v)), *this; }
     const Move& operator=(const Move& v) const { return Set(v.Get()), *this; }
@@ -59,15 +72,17 @@ struct Move {
 
 // A speed (hspeed, vspeed): written through the instance's setter, which keeps direction and speed.
 struct Speed {
-    float* at;
-    CInstance* const* instance;
-    const detail::FieldRow* row;
-    double Get() const { return static_cast<double>(*at); }
+    float* column;
+    CInstance* const* instances;
+    const detail::FieldRow* field;
+    uint32_t row;
+    double eps;
+    double Get() const { return static_cast<double>(column[row]); }
     explicit operator bool() const { return Get() > 0.5; }
     void Set(double value) const
     {
         const float f = static_cast<float>(value);
-        if (!(f == *at)) [[unlikely]] detail::SetThroughSetter(*instance, row, f);
+        if (!(f == column[row])) [[unlikely]] detail::SetThroughSetter(instances[row], field, f);
     }
     template <Any T> const Speed& operator=(const T& v) const { return Set(RealOf(v)), *this; }
     const Speed& operator=(const Speed& v) const { return Set(v.Get()), *this; }
@@ -77,24 +92,26 @@ struct Speed {
 
 // An instance variable's cell, which holds a real (a row whose cells do not is handed back).
 struct Cell {
-    ScriptValue* cell;
-    double Get() const { return cell->real; }
+    ScriptValue* cells;
+    uint32_t row;
+    double eps;
+    double Get() const { return cells[row].real; }
     explicit operator bool() const { return Get() > 0.5; }
     template <Any T> const Cell& operator=(const T& v) const
     {
-        cell->real = RealOf(v);
-        cell->flags = 0;
+        cells[row].real = RealOf(v);
+        cells[row].flags = 0;
         return *this;
     }
     // A variable copied from another keeps the copied value's flags, as a value copy does.
     const Cell& operator=(const Cell& v) const
     {
-        cell->real = v.cell->real;
-        cell->flags = v.cell->flags;
+        cells[row].real = v.cells[v.row].real;
+        cells[row].flags = v.cells[v.row].flags;
         return *this;
     }
-    template <Any T> const Cell& operator+=(const T& v) const { return cell->real += RealOf(v), *this; }
-    template <Any T> const Cell& operator-=(const T& v) const { return cell->real -= RealOf(v), *this; }
+    template <Any T> const Cell& operator+=(const T& v) const { return cells[row].real += RealOf(v), *this; }
+    template <Any T> const Cell& operator-=(const T& v) const { return cells[row].real -= RealOf(v), *this; }
     const Cell& operator++() const { return *this += 1; }
     const Cell& operator--() const { return *this -= 1; }
 };
@@ -102,38 +119,46 @@ struct Cell {
 // Reals made by the body.
 struct Result {
     double v;
+    double eps;
     double Get() const { return v; }
     explicit operator bool() const { return v > 0.5; }
 };
 
 template <class L, class R> concept Pair = (Operand<L> && Any<R>) || (Number<L> && Operand<R>);
-template <class L, class R> requires Pair<L, R> Result operator+(const L& l, const R& r) { return {RealOf(l) + RealOf(r)}; }
-template <class L, class R> requires Pair<L, R> Result operator-(const L& l, const R& r) { return {RealOf(l) - RealOf(r)}; }
-template <class L, class R> requires Pair<L, R> Result operator*(const L& l, const R& r) { return {RealOf(l) * RealOf(r)}; }
+template <class L, class R> requires Pair<L, R> Result operator+(const L& l, const R& r)
+{
+    return {RealOf(l) + RealOf(r), EpsilonOf(l, r)};
+}
+template <class L, class R> requires Pair<L, R> Result operator-(const L& l, const R& r)
+{
+    return {RealOf(l) - RealOf(r), EpsilonOf(l, r)};
+}
+template <class L, class R> requires Pair<L, R> Result operator*(const L& l, const R& r)
+{
+    return {RealOf(l) * RealOf(r), EpsilonOf(l, r)};
+}
 // Negation is 0 minus the value, as compiled code gives it.
-template <Operand T> Result operator-(const T& t) { return {0.0 - t.Get()}; }
-template <Operand T> Result operator+(const T& t) { return {t.Get()}; }
+template <Operand T> Result operator-(const T& t) { return {0.0 - t.Get(), t.eps}; }
+template <Operand T> Result operator+(const T& t) { return {t.Get(), t.eps}; }
 
 // The comparisons of two reals, within the runner's tolerance (math_set_epsilon), a NaN difference greater.
-template <class L, class R> requires Pair<L, R> bool operator<(const L& l, const R& r)
+template <detail::Order O, class L, class R> [[gnu::always_inline]] inline bool InOrder(const L& l, const R& r)
 {
-    return detail::RealsIn<detail::Order::Less>(RealOf(l), RealOf(r));
+    return detail::RealsWithin<O>(RealOf(l), RealOf(r), EpsilonOf(l, r));
 }
+template <class L, class R> requires Pair<L, R> bool operator<(const L& l, const R& r) { return InOrder<detail::Order::Less>(l, r); }
 template <class L, class R> requires Pair<L, R> bool operator<=(const L& l, const R& r)
 {
-    return detail::RealsIn<detail::Order::LessOrEqual>(RealOf(l), RealOf(r));
+    return InOrder<detail::Order::LessOrEqual>(l, r);
 }
-template <class L, class R> requires Pair<L, R> bool operator>(const L& l, const R& r)
-{
-    return detail::RealsIn<detail::Order::Greater>(RealOf(l), RealOf(r));
-}
+template <class L, class R> requires Pair<L, R> bool operator>(const L& l, const R& r) { return InOrder<detail::Order::Greater>(l, r); }
 template <class L, class R> requires Pair<L, R> bool operator>=(const L& l, const R& r)
 {
-    return detail::RealsIn<detail::Order::GreaterOrEqual>(RealOf(l), RealOf(r));
+    return InOrder<detail::Order::GreaterOrEqual>(l, r);
 }
 template <class L, class R> requires Pair<L, R> bool operator==(const L& l, const R& r)
 {
-    return g_BuiltinSettings.mathEpsilon >= __builtin_fabs(RealOf(l) - RealOf(r));
+    return EpsilonOf(l, r) >= __builtin_fabs(RealOf(l) - RealOf(r));
 }
 template <class L, class R> requires Pair<L, R> bool operator!=(const L& l, const R& r) { return !(l == r); }
 // Truth: above 0.5.
@@ -149,10 +174,10 @@ template <size_t Column> struct MoveBinder {
         stale = DenseChunk_Stale(chunk);
     }
     bool Takes(uint32_t) const { return true; }
-    Move At(uint32_t row) const { return {at + row, partner + row, stale + row}; }
+    Move At(uint32_t row, double eps) const { return {at, partner, stale, row, eps}; }
     float* at = nullptr;
     const float* partner = nullptr;
-    uint8_t* stale = nullptr;
+    bool* stale = nullptr;
 };
 template <size_t Column, int32_t Builtin> struct SpeedBinder {
     bool Resolve(const DenseRun&) { return true; }
@@ -162,7 +187,7 @@ template <size_t Column, int32_t Builtin> struct SpeedBinder {
         instances = DenseChunk_Instances(chunk);
     }
     bool Takes(uint32_t) const { return true; }
-    Speed At(uint32_t row) const { return {at + row, instances + row, &detail::kFieldRows[Builtin]}; }
+    Speed At(uint32_t row, double eps) const { return {at, instances, &detail::kFieldRows[Builtin], row, eps}; }
     float* at = nullptr;
     CInstance* const* instances = nullptr;
 };
@@ -179,7 +204,7 @@ struct CellBinder {
     void Enter(DenseChunk* chunk) { cells = DenseChunk_Cells(chunk, column); }
     // Exactly a real, with no container's mark: anything else takes the whole path.
     bool Takes(uint32_t row) const { return cells[row].kind == VALUE_REAL; }
-    Cell At(uint32_t row) const { return {cells + row}; }
+    Cell At(uint32_t row, double eps) const { return {cells, row, eps}; }
 };
 
 // The binder of a listed name: a built-in variable by its place in the kit's list, an instance variable by
@@ -207,21 +232,21 @@ template <class... V> int32_t Slots(int32_t* out, const V&... vars)
     return n;
 }
 
-// The body over the run's rows, in their order.
+// The body over the run's rows, in their order, a chunk at a time.
 template <class Body, class... B> [[gnu::always_inline]] inline size_t Loop(DenseRun& run, Body body, B... binders)
 {
     if (!(binders.Resolve(run) && ...)) return 0;
     const size_t rows = run.rows;
-    for (size_t i = 0; i < rows;) {
-        DenseChunk* chunk = run.chunks[i / kDenseChunkRows];
-        (binders.Enter(chunk), ...);
-        const size_t end = i - i % kDenseChunkRows + kDenseChunkRows < rows ? i - i % kDenseChunkRows + kDenseChunkRows : rows;
-        for (uint32_t r = static_cast<uint32_t>(i % kDenseChunkRows); i < end; ++i, ++r) {
+    const double eps = g_BuiltinSettings.mathEpsilon;
+    for (size_t first = 0; first < rows; first += kDenseChunkRows) {
+        (binders.Enter(run.chunks[first / kDenseChunkRows]), ...);
+        const auto count = static_cast<uint32_t>(rows - first < kDenseChunkRows ? rows - first : kDenseChunkRows);
+        for (uint32_t r = 0; r < count; ++r) {
             if (!(binders.Takes(r) && ...)) [[unlikely]] {
-                if (!run.handBack(run, i)) return i + 1;
+                if (!run.handBack(run, first + r)) return first + r + 1;
                 continue;
             }
-            body(binders.At(r)...);
+            body(binders.At(r, eps)...);
         }
     }
     return rows;

@@ -105,13 +105,18 @@ ScriptValue* CellAndPlace(CInstance* instance, VariableName& name, VariablePlace
 // than it, greater above by more than it or NaN. The tolerance is never negative (math_set_epsilon keeps it
 // in (0, 1)), and right - left is exactly -(left - right).
 enum class Order : uint8_t { Less, LessOrEqual, Greater, GreaterOrEqual };
-template <Order O> [[gnu::always_inline]] inline bool RealsIn(double left, double right)
+// Less is written as left - right below -epsilon, which is right - left above it exactly (a difference's
+// negation is exact, NaN compares false either way), so that against 0 it is one comparison of left itself.
+template <Order O> [[gnu::always_inline]] inline bool RealsWithin(double left, double right, double epsilon)
 {
-    const double epsilon = g_BuiltinSettings.mathEpsilon;
-    if constexpr (O == Order::Less) return right - left > epsilon;
+    if constexpr (O == Order::Less) return left - right < -epsilon;
     else if constexpr (O == Order::LessOrEqual) return left - right <= epsilon;
     else if constexpr (O == Order::Greater) return !(left - right <= epsilon);
-    else return !(right - left > epsilon);
+    else return !(left - right < -epsilon);
+}
+template <Order O> [[gnu::always_inline]] inline bool RealsIn(double left, double right)
+{
+    return RealsWithin<O>(left, right, g_BuiltinSettings.mathEpsilon);
 }
 // The same order of a comparison's result (-1, 0 or 1).
 template <Order O> bool ResultIn(int32_t compared)

@@ -86,7 +86,7 @@ void DenseBlock::Join(CInstance* instance)
     DenseChunk_Motion(chunk, 1)[row] = instance->y.Own();
     DenseChunk_Motion(chunk, 2)[row] = instance->hspeed.Own();
     DenseChunk_Motion(chunk, 3)[row] = instance->vspeed.Own();
-    DenseChunk_Stale(chunk)[row] = 0;
+    DenseChunk_Stale(chunk)[row] = false;
     DenseChunk_Instances(chunk)[row] = instance;
     for (size_t c = 0; c < cellSlots_.size(); ++c) {
         ScriptValue* cell = DenseChunk_Cells(chunk, c) + row;

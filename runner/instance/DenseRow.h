@@ -9,7 +9,7 @@ class CInstance;
 struct ScriptValue;
 
 // A chunk is kDenseChunkRows rows of every column, one allocation that never moves while it has rows:
-// x, y, hspeed and vspeed (floats, in that order), the box's stale marks (a byte a row: a move made in the
+// x, y, hspeed and vspeed (floats, in that order), the box's stale marks (a bool a row: a move made in the
 // column since the box was made), each row's instance, then the cell columns (one ScriptValue a row each).
 struct DenseChunk;
 inline constexpr uint32_t kDenseChunkRows = 128;
@@ -28,7 +28,11 @@ inline float* DenseChunk_Motion(DenseChunk* chunk, size_t column)
 {
     return reinterpret_cast<float*>(chunk) + column * kDenseChunkRows;
 }
-inline uint8_t* DenseChunk_Stale(DenseChunk* chunk) { return reinterpret_cast<uint8_t*>(chunk) + kDenseStaleAt; }
+// Bools, not bytes: a store of a mark is never taken for a store of a column's float.
+inline bool* DenseChunk_Stale(DenseChunk* chunk)
+{
+    return reinterpret_cast<bool*>(reinterpret_cast<char*>(chunk) + kDenseStaleAt);
+}
 inline CInstance** DenseChunk_Instances(DenseChunk* chunk)
 {
     return reinterpret_cast<CInstance**>(reinterpret_cast<char*>(chunk) + kDenseInstancesAt);

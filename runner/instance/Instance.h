@@ -207,7 +207,7 @@ public:
     inline void* VariableSpace(size_t bytes);
 
 private:
-    uint8_t* RowStale() const
+    bool* RowStale() const
     {
         const DenseRowPlace place = RowPlace();
         return DenseChunk_Stale(place.chunk) + place.row;

@@ -18,6 +18,9 @@ constexpr float kSnap = 0.0001f;
 
 float ToRadians(float degrees) { return static_cast<float>(degrees * (kPi / 180.0f)); }
 
+// A direction of 0 up to 360 as fmod leaves it: itself when it is already in range (the common case).
+float Wrap360(float d) { return d >= 0.0f && d < 360.0f ? d : std::fmod(d, 360.0f); }
+
 // Motion values within 0.0001 of an integer become that integer.
 float Snap(float v)
 {
@@ -83,7 +86,7 @@ void CInstance::Compute_BoundingBox(bool updateTree)
     // A pose follows the frame, which changes without a move: a skeleton's box is never taken as current,
     // so every reader poses it again.
     bboxDirty = skeleton != nullptr;
-    if (HasRow()) *RowStale() = 0;
+    if (HasRow()) *RowStale() = false;
     if (updateTree) Collision_UpdateTreeEntry(this);
 }
 
@@ -131,7 +134,7 @@ void CInstance::ComputeDirectionSpeed()
         float a = static_cast<float>(std::atan2(vspeed, hspeed) * (180.0f / kPi));
         direction = a > 0 ? 360.0f - a : -a;
     }
-    direction = std::fmod(Snap(direction), 360.0f);
+    direction = Wrap360(Snap(direction));
     speed = Snap(std::sqrt(static_cast<float>(hspeed * hspeed + vspeed * vspeed)));
     MarkMoved();
 }

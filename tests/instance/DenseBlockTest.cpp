@@ -236,7 +236,7 @@ TEST_F(DenseBlockWorld, SavesCopiesAndTheBoxReadTheRow)
     EXPECT_FALSE(dense->BoxStale());
     const DenseRowPlace place = dense->RowPlace();
     DenseChunk_Motion(place.chunk, 0)[place.row] = 40;
-    DenseChunk_Stale(place.chunk)[place.row] = 1;
+    DenseChunk_Stale(place.chunk)[place.row] = true;
     EXPECT_TRUE(dense->BoxStale());
     dense->EnsureBoundingBox();
     EXPECT_FALSE(dense->BoxStale());
