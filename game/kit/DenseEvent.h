@@ -27,28 +27,28 @@ namespace kit::dense {
 
 // What the body reads a listed name as. Each carries the runner's tolerance, read once for the whole run
 // (nothing the body does can change it), so that a comparison loads nothing.
-template <class T> concept Operand = requires(const T& t) {
+template <class T> concept DenseOperand = requires(const T& t) {
     { t.Get() } -> std::same_as<double>;
     { t.eps } -> std::convertible_to<double>;
 };
-template <class T> concept Number = std::is_arithmetic_v<T>;
-template <class T> concept Any = Operand<T> || Number<T>;
+template <class T> concept DenseNumber = std::is_arithmetic_v<T>;
+template <class T> concept DenseAny = DenseOperand<T> || DenseNumber<T>;
 
-template <Any T> [[gnu::always_inline]] inline double RealOf(const T& t)
+template <DenseAny T> [[gnu::always_inline]] inline double RealOf(const T& t)
 {
-    if constexpr (Number<T>) return static_cast<double>(t);
+    if constexpr (DenseNumber<T>) return static_cast<double>(t);
     else return t.Get();
 }
 template <class L, class R> [[gnu::always_inline]] inline double EpsilonOf(const L& l, const R& r)
 {
-    if constexpr (Operand<L>) return l.eps;
+    if constexpr (DenseOperand<L>) return l.eps;
     else return r.eps;
 }
 
 // The place (x, y): a write is the instance's move, nothing when neither coordinate changes (a NaN one
 // always does), and the row's box goes stale. No one listens to moves while the dense form runs. Each name
 // holds its columns and the row (the loop's index, so that each read is one load from a column).
-struct Move {
+struct PlaceField {
     float* column;
     const float* partner;
     bool* stale;
@@ -64,14 +64,14 @@ struct Move {
         column[row] = f;
         stale[row] = true;
     }
-    template <Any T> const Move& operator=(const T& v) const { return Set(RealOf(v)), *this; }
-    const Move& operator=(const Move& v) const { return Set(v.Get()), *this; }
-    template <Any T> const Move& operator+=(const T& v) const { return Set(Get() + RealOf(v)), *this; }
-    template <Any T> const Move& operator-=(const T& v) const { return Set(Get() - RealOf(v)), *this; }
+    template <DenseAny T> const PlaceField& operator=(const T& v) const { return Set(RealOf(v)), *this; }
+    const PlaceField& operator=(const PlaceField& v) const { return Set(v.Get()), *this; }
+    template <DenseAny T> const PlaceField& operator+=(const T& v) const { return Set(Get() + RealOf(v)), *this; }
+    template <DenseAny T> const PlaceField& operator-=(const T& v) const { return Set(Get() - RealOf(v)), *this; }
 };
 
 // A speed (hspeed, vspeed): written through the instance's setter, which keeps direction and speed.
-struct Speed {
+struct SpeedField {
     float* column;
     CInstance* const* instances;
     const detail::FieldRow* field;
@@ -84,88 +84,88 @@ struct Speed {
         const float f = static_cast<float>(value);
         if (!(f == column[row])) [[unlikely]] detail::SetThroughSetter(instances[row], field, f);
     }
-    template <Any T> const Speed& operator=(const T& v) const { return Set(RealOf(v)), *this; }
-    const Speed& operator=(const Speed& v) const { return Set(v.Get()), *this; }
-    template <Any T> const Speed& operator+=(const T& v) const { return Set(Get() + RealOf(v)), *this; }
-    template <Any T> const Speed& operator-=(const T& v) const { return Set(Get() - RealOf(v)), *this; }
+    template <DenseAny T> const SpeedField& operator=(const T& v) const { return Set(RealOf(v)), *this; }
+    const SpeedField& operator=(const SpeedField& v) const { return Set(v.Get()), *this; }
+    template <DenseAny T> const SpeedField& operator+=(const T& v) const { return Set(Get() + RealOf(v)), *this; }
+    template <DenseAny T> const SpeedField& operator-=(const T& v) const { return Set(Get() - RealOf(v)), *this; }
 };
 
 // An instance variable's cell, which holds a real (a row whose cells do not is handed back).
-struct Cell {
+struct CellField {
     ScriptValue* cells;
     uint32_t row;
     double eps;
     double Get() const { return cells[row].real; }
     explicit operator bool() const { return Get() > 0.5; }
-    template <Any T> const Cell& operator=(const T& v) const
+    template <DenseAny T> const CellField& operator=(const T& v) const
     {
         cells[row].real = RealOf(v);
         cells[row].flags = 0;
         return *this;
     }
     // A variable copied from another keeps the copied value's flags, as a value copy does.
-    const Cell& operator=(const Cell& v) const
+    const CellField& operator=(const CellField& v) const
     {
         cells[row].real = v.cells[v.row].real;
         cells[row].flags = v.cells[v.row].flags;
         return *this;
     }
-    template <Any T> const Cell& operator+=(const T& v) const { return cells[row].real += RealOf(v), *this; }
-    template <Any T> const Cell& operator-=(const T& v) const { return cells[row].real -= RealOf(v), *this; }
-    const Cell& operator++() const { return *this += 1; }
-    const Cell& operator--() const { return *this -= 1; }
+    template <DenseAny T> const CellField& operator+=(const T& v) const { return cells[row].real += RealOf(v), *this; }
+    template <DenseAny T> const CellField& operator-=(const T& v) const { return cells[row].real -= RealOf(v), *this; }
+    const CellField& operator++() const { return *this += 1; }
+    const CellField& operator--() const { return *this -= 1; }
 };
 
 // Reals made by the body.
-struct Result {
+struct Computed {
     double v;
     double eps;
     double Get() const { return v; }
     explicit operator bool() const { return v > 0.5; }
 };
 
-template <class L, class R> concept Pair = (Operand<L> && Any<R>) || (Number<L> && Operand<R>);
-template <class L, class R> requires Pair<L, R> Result operator+(const L& l, const R& r)
+template <class L, class R> concept DensePair = (DenseOperand<L> && DenseAny<R>) || (DenseNumber<L> && DenseOperand<R>);
+template <class L, class R> requires DensePair<L, R> Computed operator+(const L& l, const R& r)
 {
     return {RealOf(l) + RealOf(r), EpsilonOf(l, r)};
 }
-template <class L, class R> requires Pair<L, R> Result operator-(const L& l, const R& r)
+template <class L, class R> requires DensePair<L, R> Computed operator-(const L& l, const R& r)
 {
     return {RealOf(l) - RealOf(r), EpsilonOf(l, r)};
 }
-template <class L, class R> requires Pair<L, R> Result operator*(const L& l, const R& r)
+template <class L, class R> requires DensePair<L, R> Computed operator*(const L& l, const R& r)
 {
     return {RealOf(l) * RealOf(r), EpsilonOf(l, r)};
 }
 // Negation is 0 minus the value, as compiled code gives it.
-template <Operand T> Result operator-(const T& t) { return {0.0 - t.Get(), t.eps}; }
-template <Operand T> Result operator+(const T& t) { return {t.Get(), t.eps}; }
+template <DenseOperand T> Computed operator-(const T& t) { return {0.0 - t.Get(), t.eps}; }
+template <DenseOperand T> Computed operator+(const T& t) { return {t.Get(), t.eps}; }
 
 // The comparisons of two reals, within the runner's tolerance (math_set_epsilon), a NaN difference greater.
-template <detail::Order O, class L, class R> [[gnu::always_inline]] inline bool InOrder(const L& l, const R& r)
+template <detail::Order O, class L, class R> [[gnu::always_inline]] inline bool InOrderWithin(const L& l, const R& r)
 {
     return detail::RealsWithin<O>(RealOf(l), RealOf(r), EpsilonOf(l, r));
 }
-template <class L, class R> requires Pair<L, R> bool operator<(const L& l, const R& r) { return InOrder<detail::Order::Less>(l, r); }
-template <class L, class R> requires Pair<L, R> bool operator<=(const L& l, const R& r)
+template <class L, class R> requires DensePair<L, R> bool operator<(const L& l, const R& r) { return InOrderWithin<detail::Order::Less>(l, r); }
+template <class L, class R> requires DensePair<L, R> bool operator<=(const L& l, const R& r)
 {
-    return InOrder<detail::Order::LessOrEqual>(l, r);
+    return InOrderWithin<detail::Order::LessOrEqual>(l, r);
 }
-template <class L, class R> requires Pair<L, R> bool operator>(const L& l, const R& r) { return InOrder<detail::Order::Greater>(l, r); }
-template <class L, class R> requires Pair<L, R> bool operator>=(const L& l, const R& r)
+template <class L, class R> requires DensePair<L, R> bool operator>(const L& l, const R& r) { return InOrderWithin<detail::Order::Greater>(l, r); }
+template <class L, class R> requires DensePair<L, R> bool operator>=(const L& l, const R& r)
 {
-    return InOrder<detail::Order::GreaterOrEqual>(l, r);
+    return InOrderWithin<detail::Order::GreaterOrEqual>(l, r);
 }
-template <class L, class R> requires Pair<L, R> bool operator==(const L& l, const R& r)
+template <class L, class R> requires DensePair<L, R> bool operator==(const L& l, const R& r)
 {
     return EpsilonOf(l, r) >= __builtin_fabs(RealOf(l) - RealOf(r));
 }
-template <class L, class R> requires Pair<L, R> bool operator!=(const L& l, const R& r) { return !(l == r); }
+template <class L, class R> requires DensePair<L, R> bool operator!=(const L& l, const R& r) { return !(l == r); }
 // Truth: above 0.5.
-template <Operand T> bool operator!(const T& t) { return !(t.Get() > 0.5); }
+template <DenseOperand T> bool operator!(const T& t) { return !(t.Get() > 0.5); }
 
 // A listed name's columns in one chunk of the block.
-template <size_t Column> struct MoveBinder {
+template <size_t Column> struct PlaceBinder {
     bool Resolve(const DenseRun&) { return true; }
     void Enter(DenseChunk* chunk)
     {
@@ -174,7 +174,7 @@ template <size_t Column> struct MoveBinder {
         stale = DenseChunk_Stale(chunk);
     }
     bool Takes(uint32_t) const { return true; }
-    Move At(uint32_t row, double eps) const { return {at, partner, stale, row, eps}; }
+    PlaceField At(uint32_t row, double eps) const { return {at, partner, stale, row, eps}; }
     float* at = nullptr;
     const float* partner = nullptr;
     bool* stale = nullptr;
@@ -187,7 +187,7 @@ template <size_t Column, int32_t Builtin> struct SpeedBinder {
         instances = DenseChunk_Instances(chunk);
     }
     bool Takes(uint32_t) const { return true; }
-    Speed At(uint32_t row, double eps) const { return {at, instances, &detail::kFieldRows[Builtin], row, eps}; }
+    SpeedField At(uint32_t row, double eps) const { return {at, instances, &detail::kFieldRows[Builtin], row, eps}; }
     float* at = nullptr;
     CInstance* const* instances = nullptr;
 };
@@ -204,25 +204,25 @@ struct CellBinder {
     void Enter(DenseChunk* chunk) { cells = DenseChunk_Cells(chunk, column); }
     // Exactly a real, with no container's mark: anything else takes the whole path.
     bool Takes(uint32_t row) const { return cells[row].kind == VALUE_REAL; }
-    Cell At(uint32_t row, double eps) const { return {cells, row, eps}; }
+    CellField At(uint32_t row, double eps) const { return {cells, row, eps}; }
 };
 
 // The binder of a listed name: a built-in variable by its place in the kit's list, an instance variable by
 // its declaration.
-template <int32_t I, class V> auto Bind(const V& var)
+template <int32_t I, class V> auto DenseBind(const V& var)
 {
     if constexpr (I < 0) {
         return CellBinder{&var.Name()};
     } else {
         constexpr detail::FieldRow row = detail::kFieldRows[I];
         static_assert(row.column >= 0, "a dense body's built-in variables are x, y, hspeed and vspeed");
-        if constexpr (row.write == detail::FieldWrite::Move) return MoveBinder<static_cast<size_t>(row.column)>{};
+        if constexpr (row.write == detail::FieldWrite::Move) return PlaceBinder<static_cast<size_t>(row.column)>{};
         else return SpeedBinder<static_cast<size_t>(row.column), I>{};
     }
 }
 
 // The slots of the listed instance variables, in their order.
-template <class... V> int32_t Slots(int32_t* out, const V&... vars)
+template <class... V> int32_t DenseSlots(int32_t* out, const V&... vars)
 {
     int32_t n = 0;
     auto one = [&](const auto& var) {
@@ -233,7 +233,7 @@ template <class... V> int32_t Slots(int32_t* out, const V&... vars)
 }
 
 // The body over the run's rows, in their order, a chunk at a time.
-template <class Body, class... B> [[gnu::always_inline]] inline size_t Loop(DenseRun& run, Body body, B... binders)
+template <class Body, class... B> [[gnu::always_inline]] inline size_t DenseLoop(DenseRun& run, Body body, B... binders)
 {
     if (!(binders.Resolve(run) && ...)) return 0;
     const size_t rows = run.rows;
@@ -256,7 +256,7 @@ template <class Body, class... B> [[gnu::always_inline]] inline size_t Loop(Dens
 
 #define KIT_DENSE_PARAM(n) , [[maybe_unused]] auto&& n
 #define KIT_DENSE_ARG(n) , n
-#define KIT_DENSE_BIND(n) , ::kit::dense::Bind<(n).DenseIndex()>(n)
+#define KIT_DENSE_BIND(n) , ::kit::dense::DenseBind<(n).DenseIndex()>(n)
 
 // DENSE_EVENT(object, Named, names...): a step event (Step, Begin_Step, End_Step) with its dense form.
 #define DENSE_EVENT(object, named, ...)                                                                         \
@@ -274,12 +274,12 @@ template <class Body, class... B> [[gnu::always_inline]] inline size_t Loop(Dens
         kit_dense_##symbol::Body(0 KIT_FOR_EACH(KIT_DENSE_ARG, __VA_ARGS__));                                  \
     })                                                                                                          \
     KIT_IN_FILE(size_t kit_dense_run_##symbol(::DenseRun& run) {                                                \
-        return ::kit::dense::Loop(                                                                             \
+        return ::kit::dense::DenseLoop(                                                                             \
             run, [](auto&&... fields) [[gnu::always_inline]] { kit_dense_##symbol::Body(0, fields...); }       \
                      KIT_FOR_EACH(KIT_DENSE_BIND, __VA_ARGS__));                                                \
     })                                                                                                          \
     KIT_IN_FILE(int32_t kit_dense_cells_##symbol(int32_t* slots) {                                              \
-        return ::kit::dense::Slots(slots KIT_FOR_EACH(KIT_DENSE_ARG, __VA_ARGS__));                            \
+        return ::kit::dense::DenseSlots(slots KIT_FOR_EACH(KIT_DENSE_ARG, __VA_ARGS__));                            \
     })                                                                                                          \
     static constexpr ::DenseForm kit_dense_form_##symbol{&::kit::vars::KIT_FILE_CODE::kit_dense_cells_##symbol, \
                                                          &::kit::vars::KIT_FILE_CODE::kit_dense_run_##symbol};  \
