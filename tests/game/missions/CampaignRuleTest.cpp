@@ -1,18 +1,28 @@
 // The pilot's rule checked: the world's fingerprint sees what game code writes and not what the pilot reads,
 // and the first mission is not won with the ship's thrust cut or with its guns cut (the input never reaches
 // the game), where the same pilot wins it with both (CampaignTest.cpp).
-#include "tests/game/harness/GameHarness.h"
+#include "tests/game/harness/CatalogueHarness.h"
 
+#include "runner/instance/RoomInstances.h"
 #include "tests/game/missions/CampaignRun.h"
 #include "tests/game/missions/MissionTasks.h"
 #include "tests/game/missions/WorldGuard.h"
 
-class WorldGuard : public GameHarness {};
+class WorldGuard : public CatalogueHarness {};
 
 TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
 {
     using namespace kit;
-    OnStep([] {
+    PhysicsWorld(10);
+    Value a, b;
+    OnCreate([&] {
+        // Two bodies of the world (the hook's: dynamic, a plain Create).
+        a = instance_create(300, 300, obj_Hook);
+        b = instance_create(400, 300, obj_Hook);
+    });
+    int step = 0;
+    OnStep([&] {
+        if (++step != 2) return;
         const uint64_t start = pilot::WorldFingerprint();
         // Reading as the pilot reads changes nothing.
         CInstance* self = kit::g_Game.context.self;
@@ -21,6 +31,7 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
         pilot::GlobalReal("carried_object_id");
         pilot::ListedObjectives();
         pilot::BodyBox(self);
+        pilot::BodyBox(Instance_FindById(a.Int()));
         EXPECT_EQ(pilot::WorldFingerprint(), start) << "a read changed the fingerprint";
         // Each kind of write does.
         const std::vector<std::pair<const char*, std::function<void()>>> writes = {
@@ -28,8 +39,32 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
             {"a global", [] { SetGlobal("carried_object_id", 5); }},
             {"a position", [] { x = x + 1; }},
             {"an alarm", [] { kit::g_Game.context.self->SetAlarm(2, 7); }},
+            {"an image scale", [] { image_xscale = 2; }},
+            {"a depth", [] { depth = 7; }},
             {"a list", [] { ds_list_add(ds_list_create(), 1); }},
             {"a map", [] { ds_map_add(ds_map_create(), "k", 1); }},
+            {"a force", [&] { WITH(a) { physics_apply_force(x, y, 40, 0); } }},
+            {"a torque", [&] { WITH(a) { physics_apply_torque(30); } }},
+            {"a mass", [&] { WITH(a) { physics_mass_properties(9, 0, 0, 2); } }},
+            {"the gravity", [] { physics_world_gravity(0, 3); }},
+            {"a sensor fixture bound", [&] {
+                 Value fixture = physics_fixture_create();
+                 physics_fixture_set_box_shape(fixture, 4, 4);
+                 physics_fixture_set_sensor(fixture, true);
+                 physics_fixture_bind(fixture, b);
+             }},
+            {"a joint", [&] { physics_joint_distance_create(a, b, 300, 300, 400, 300, false); }},
+            {"the random generator reseeded", [] { random_set_seed(4321); }},
+            {"the room speed", [] { room_speed = 12; }},
+            {"a file written", [] {
+                 Value file = file_text_open_write("guard.txt");
+                 file_text_write_string(file, "seen");
+                 file_text_close(file);
+             }},
+            {"an INI changed", [] {
+                 ini_open("guard.ini");
+                 ini_write_real("section", "key", 1);
+             }},
             {"a room change", [] { room_goto(room); }},
         };
         for (const auto& [what, write] : writes) {
@@ -37,8 +72,9 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
             write();
             EXPECT_NE(pilot::WorldFingerprint(), before) << what << " was not seen";
         }
+        ini_close();
     });
-    Run(1);
+    RunCatalogue(3);
 }
 
 class CampaignRule : public pilot::CampaignHarness, public ::testing::WithParamInterface<pilot::Cut> {};
