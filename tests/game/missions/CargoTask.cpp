@@ -70,9 +70,9 @@ public:
         Box deck = BodyBox(base), load = BodyBox(cargo);
         double hang = load.bottom - p.ShipAt().y; // from the ship down to the cargo's underside
         Point over{(deck.left + deck.right) / 2, deck.top - hang - 60};
-        // A cargo that swung down beside the deck and rests there is taken up and over it again.
-        double middle = (load.left + load.right) / 2;
-        if (phase_ == Phase::Lower && (middle < deck.left || middle > deck.right) && load.bottom >= deck.top) phase_ = Phase::Travel;
+        // A cargo that swung down wholly beside the deck and rests there is taken up and over it again.
+        bool beside = load.right < deck.left || load.left > deck.right;
+        if (phase_ == Phase::Lower && beside && load.bottom >= deck.top) phase_ = Phase::Travel;
         if (phase_ == Phase::Travel) {
             if (p.GoTo(over, gentle) < 24) phase_ = Phase::Lower;
             return Status::Running;
