@@ -1,6 +1,7 @@
 // The pilot's rule checked: the world's fingerprint sees what game code writes and not what the pilot reads,
 // and the first mission is not won with the ship's thrust cut or with its guns cut (the input never reaches
-// the game), where the same pilot wins it with both (CampaignTest.cpp).
+// the game), where the same pilot wins it with both (CampaignTest.cpp); and each mission with a door puzzle
+// is not won with the doors unable to open (DoorsCut.h).
 #include "tests/game/harness/GameHarness.h"
 
 #include "tests/game/missions/CampaignRun.h"
@@ -63,3 +64,47 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
 
 INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, false}, pilot::Cut{false, true}),
                          [](const ::testing::TestParamInfo<pilot::Cut>& info) { return info.param.thrust ? "Thrust" : "Guns"; });
+
+// The missions whose rooms open a door from a puzzle, each with the puzzle its doors hold: with the doors
+// unable to open, each must be lost. A mission joins once its room's layout stands the doors across the way
+// (before that they bar nothing, and the mission is won all the same).
+struct DoorPuzzle {
+    const char* mission; // the first room
+    const char* puzzle;
+};
+
+const DoorPuzzle kDoorPuzzles[] = {
+    {"rm_Cer_7_b", "the switch wheel turned until its trigger piece meets each reactor area's trigger opens that "
+                   "area's piston door and lists its reactor, which then takes a uranium canister"},
+    {"rm_Cer_10_a", "each core reactor fed a canister opens the piston door under the core on its side (and drops "
+                    "the shields there); a cell in each vault opens the piston door of its closet"},
+};
+
+void PrintTo(const DoorPuzzle& row, std::ostream* out) { *out << row.mission; }
+
+class DoorsCutRule : public pilot::CampaignHarness, public ::testing::WithParamInterface<DoorPuzzle> {};
+
+TEST_P(DoorsCutRule, TheMissionIsNotWonWithTheDoorsCut)
+{
+#ifdef VEXA_MISSIONS_FIRST_ONLY
+    GTEST_SKIP() << "flown in the optimised build only";
+#endif
+    pilot::CampaignRunner runner(Harness());
+    size_t index = runner.IndexOfName(GetParam().mission);
+    ASSERT_LT(index, pilot::CampaignInOrder().size()) << GetParam().mission << " is no mission of the campaigns";
+    // The sitting the campaign wins, from the save the mission before it left (ctest runs this after that
+    // mission), with the doors cut.
+    ASSERT_TRUE(runner.EnsureBefore(index)) << runner.why;
+    pilot::SessionSetup setup = pilot::SessionOptions();
+    setup.cut.doors = true;
+    setup.stallLimit = 900;
+    pilot::FlownMission run = runner.Fly(index, setup);
+    std::printf("doors cut in %s (%s): %s after %d frames (%s)\n", GetParam().mission, GetParam().puzzle,
+                run.result.won ? "won" : "not won", run.result.frames, run.result.stuck.c_str());
+    EXPECT_FALSE(run.result.missionRooms.empty()) << GetParam().mission << " was never entered: " << run.result.stuck;
+    EXPECT_FALSE(run.result.won) << GetParam().mission << " was won with its doors unable to open";
+    EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, DoorsCutRule, ::testing::ValuesIn(kDoorPuzzles),
+                         [](const ::testing::TestParamInfo<DoorPuzzle>& info) { return std::string(info.param.mission); });
