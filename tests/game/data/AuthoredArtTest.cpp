@@ -1,6 +1,6 @@
 // The authored art that shows the world as the game's code uses it: painted sprites that show each state
-// their frames stand for, the walls' tiles over the invisible solid bodies of the rooms, and the ships' rigs
-// with their noses ahead of the way they thrust.
+// their frames stand for, the walls' tiles over the invisible solid bodies of the rooms, the markers over
+// the boxes of their objective zones, and the ships' rigs with their noses ahead of the way they thrust.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "tools/gamedata/PlaceholderArt.h"
 #include "tools/gamedata/SkeletonArt.h"
 #include "tools/gamedata/WallTiles.h"
+#include "tools/gamedata/ZoneMarkers.h"
 
 using namespace gamedata;
 
@@ -56,19 +57,58 @@ const assettools::AssetTable kWallPlaced = assettools::AssetTable_Parse(
     "rm_A\t-\tobj_Zone\t100\t300\t-\t-\t-\n",
     "room_instances.tsv");
 
+void Index(KindRows& kind, const assettools::AssetTable* table)
+{
+    kind.table = table;
+    for (const assettools::AssetRow& row : table->rows) {
+        int32_t index = Cell_Int(table->Cell(row, "index"), 0);
+        kind.byIndex.resize(std::max(kind.byIndex.size(), size_t(index) + 1), nullptr);
+        kind.byIndex[size_t(index)] = &row;
+        kind.indexOf.emplace(std::string(table->Cell(row, "name")), index);
+    }
+}
+
 Catalogue WallCatalogue()
 {
     Catalogue c;
-    c.objects.table = &kWallObjects;
-    c.rooms.table = &kWallRooms;
-    for (KindRows* kind : {&c.objects, &c.rooms})
-        for (const assettools::AssetRow& row : kind->table->rows) {
-            int32_t index = Cell_Int(kind->table->Cell(row, "index"), 0);
-            kind->byIndex.resize(std::max(kind->byIndex.size(), size_t(index) + 1), nullptr);
-            kind->byIndex[size_t(index)] = &row;
-            kind->indexOf.emplace(std::string(kind->table->Cell(row, "name")), index);
-        }
+    Index(c.objects, &kWallObjects);
+    Index(c.rooms, &kWallRooms);
     c.placements = &kWallPlaced;
+    return c;
+}
+
+// The zones as the catalogue gives them: the touch zone's 32 x 32 sprite about its middle, the stop zone's
+// sprite without a size, the drop-off without a sprite; and a trigger, which no marker shows.
+const assettools::AssetTable kZoneObjects = assettools::AssetTable_Parse(
+    "index\tname\tsprite\tmask\n"
+    "0\tobj_Objective_Touch\tspr_Objective_Touch\t-\n"
+    "1\tobj_APC_Complete\tspr_APC_Mission_Complete\t-\n"
+    "2\tobj_APC_Drop_Off\t-\t-\n"
+    "3\tobj_Trigger_On\tspr_Trigger_On\t-\n",
+    "objects.tsv");
+const assettools::AssetTable kZoneSprites = assettools::AssetTable_Parse(
+    "index\tname\twidth\theight\torigin_x\torigin_y\n"
+    "0\tspr_Objective_Touch\t32\t32\t16\t16\n"
+    "1\tspr_APC_Mission_Complete\t-\t-\t-\t-\n"
+    "2\tspr_Trigger_On\t32\t32\t0\t0\n",
+    "sprites.tsv");
+const assettools::AssetTable kZoneRooms = assettools::AssetTable_Parse("index\tname\n0\trm_A\n1\trm_B\n", "rooms.tsv");
+const assettools::AssetTable kZonePlaced = assettools::AssetTable_Parse(
+    "room\tid\tobject\tx\ty\tscale_x\tscale_y\trotation\n"
+    "rm_A\t-\tobj_Objective_Touch\t300\t200\t2\t1\t-\n"
+    "rm_A\t-\tobj_Trigger_On\t50\t50\t-\t-\t-\n"
+    "rm_B\t-\tobj_APC_Complete\t500\t300\t-\t-\t-\n"
+    "rm_B\t-\tobj_APC_Drop_Off\t700\t400\t-\t-\t-\n"
+    "rm_B\t-\tobj_Objective_Touch\t100\t100\t1\t6\t45\n",
+    "room_instances.tsv");
+
+Catalogue ZoneCatalogue()
+{
+    Catalogue c;
+    Index(c.objects, &kZoneObjects);
+    Index(c.sprites, &kZoneSprites);
+    Index(c.rooms, &kZoneRooms);
+    c.placements = &kZonePlaced;
     return c;
 }
 
@@ -135,6 +175,60 @@ TEST(AuthoredArt, TheRoomsInvisibleSolidBodiesGetTilesOverTheirShapes)
     auto alpha = [&](int32_t x, int32_t y) { return art.rgba[(size_t(y) * size_t(art.width) + size_t(x)) * 4 + 3]; };
     EXPECT_EQ(alpha(2 * kWallCell + 32, 32), 255); // the circle's middle
     EXPECT_EQ(alpha(2 * kWallCell + 1, 1), 0);     // its cell's corner
+}
+
+// Each zone's marker covers the box the game tests: the touch zone's sprite box under its scale (and, turned,
+// the box about the turned rectangle), the stop zone's box widened 10 pixels each side, a small box about
+// the drop-off's point; a trigger gets none. The marker's tiles lie inside the box, a bracket in each
+// corner, numbered on from the first id.
+TEST(AuthoredArt, EachObjectiveZoneIsMarkedOverTheBoxItTests)
+{
+    Catalogue catalogue = ZoneCatalogue();
+    std::vector<std::vector<MarkerBox>> boxes = ZoneMarkers_Boxes(catalogue);
+    ASSERT_EQ(boxes.size(), 2u);
+    auto expectBox = [](const MarkerBox& b, double left, double top, double right, double bottom, const char* what) {
+        EXPECT_NEAR(b.left, left, 0.01) << what;
+        EXPECT_NEAR(b.top, top, 0.01) << what;
+        EXPECT_NEAR(b.right, right, 0.01) << what;
+        EXPECT_NEAR(b.bottom, bottom, 0.01) << what;
+    };
+    ASSERT_EQ(boxes[0].size(), 1u);
+    expectBox(boxes[0][0], 268, 184, 332, 216, "the touch zone scaled 2 x 1");
+    ASSERT_EQ(boxes[1].size(), 3u);
+    expectBox(boxes[1][0], 490, 300, 542, 332, "the stop zone");
+    expectBox(boxes[1][1], 684, 384, 716, 416, "the drop-off's point");
+    double reach = (16 + 96) * std::sqrt(0.5);
+    expectBox(boxes[1][2], 100 - reach, 100 - reach, 100 + reach, 100 + reach, "the touch zone turned 45 degrees");
+
+    std::vector<std::vector<datafile::RoomTileDef>> rooms = ZoneMarkers_Of(catalogue, 9, 700);
+    ASSERT_EQ(rooms.size(), 2u);
+    ASSERT_FALSE(rooms[0].empty());
+    int32_t id = 700;
+    bool cornerTopLeft = false, cornerBottomRight = false;
+    for (const std::vector<datafile::RoomTileDef>& tiles : rooms)
+        for (const datafile::RoomTileDef& t : tiles) {
+            EXPECT_EQ(t.background, 9);
+            EXPECT_EQ(t.depth, kMarkerDepth);
+            EXPECT_EQ(t.id, id++);
+        }
+    for (const datafile::RoomTileDef& t : rooms[0]) {
+        double x2 = t.x + t.width * t.xscale, y2 = t.y + t.height * t.yscale;
+        EXPECT_GE(t.x, 268);
+        EXPECT_GE(t.y, 184);
+        EXPECT_LE(x2, 332 + 1e-3);
+        EXPECT_LE(y2, 216 + 1e-3);
+        cornerTopLeft = cornerTopLeft || (t.x == 268 && t.y == 184 && t.width < 16);
+        cornerBottomRight = cornerBottomRight || (std::fabs(x2 - 332) < 1e-3 && std::fabs(y2 - 216) < 1e-3 && t.width < 16);
+    }
+    EXPECT_TRUE(cornerTopLeft);
+    EXPECT_TRUE(cornerBottomRight);
+    EXPECT_TRUE(ZoneMarkers_Of(catalogue, -1, 700)[0].empty()); // no markers' background, no tiles
+    MarkerArt art = ZoneMarkers_Art();
+    ASSERT_EQ(art.width * art.height * 4, int32_t(art.rgba.size()));
+    EXPECT_GT(CountColour(art.rgba, kZoneMarker), 100);
+    auto alpha = [&](int32_t x, int32_t y) { return art.rgba[(size_t(y) * size_t(art.width) + size_t(x)) * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0), 255);  // the top left bracket's corner
+    EXPECT_EQ(alpha(15, 15), 0); // clear inside it
 }
 
 // Every ship a player flies: its hull over its body, the nose at the body's front (where the thrust,
