@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "tools/gamedata/ArtPalette.h"
 #include "tools/gamedata/ArtShapes.h"
@@ -110,6 +111,64 @@ Catalogue ZoneCatalogue()
     Index(c.rooms, &kZoneRooms);
     c.placements = &kZonePlaced;
     return c;
+}
+
+// The box a rig's set-up pose covers: every slot's shown region, placed on its bone (the bounds box left out).
+struct Extent {
+    double left = 1e18, top = 1e18, right = -1e18, bottom = -1e18;
+};
+
+Extent SetUpBounds(const SkeletonRig& rig)
+{
+    struct Frame {
+        double x = 0, y = 0, angle = 0; // degrees, counter-clockwise on the screen
+    };
+    auto turn = [](double x, double y, double degrees) {
+        double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+        return std::pair<double, double>{x * c + y * s, -x * s + y * c};
+    };
+    std::function<Frame(const std::string&)> world = [&](const std::string& name) -> Frame {
+        for (const RigBone& bone : rig.bones)
+            if (bone.name == name) {
+                Frame parent = world(bone.parent);
+                auto [x, y] = turn(bone.x, bone.y, parent.angle);
+                return {parent.x + x, parent.y + y, parent.angle + bone.rotation};
+            }
+        return {};
+    };
+    Extent e;
+    for (const RigSlot& slot : rig.slots)
+        for (const RigAttachment& a : slot.attachments) {
+            if (a.name != slot.attachment || !a.box.empty() || a.region.empty()) continue;
+            Frame bone = world(slot.bone);
+            for (double cx : {-a.width / 2, a.width / 2})
+                for (double cy : {-a.height / 2, a.height / 2}) {
+                    auto [ax, ay] = turn(cx, cy, a.rotation);
+                    auto [bx, by] = turn(a.x + ax, a.y + ay, bone.angle);
+                    double x = bone.x + bx, y = bone.y + by;
+                    e = {std::min(e.left, x), std::min(e.top, y), std::max(e.right, x), std::max(e.bottom, y)};
+                }
+        }
+    return e;
+}
+
+// The box of an object's body in its own pixels: a circle (its centre the negated first point, its radius
+// the second point's x) or the points' bounds.
+Extent BodyBounds(const Catalogue& catalogue, const assettools::AssetRow& object)
+{
+    std::vector<std::pair<double, double>> points;
+    for (const std::string& pair : Cell_Split(catalogue.objects.Cell(object, "shape_points"), ';')) {
+        std::vector<std::string> xy = Cell_Split(pair, ',');
+        if (xy.size() == 2) points.emplace_back(Cell_Real(xy[0], 0), Cell_Real(xy[1], 0));
+    }
+    Extent e;
+    if (points.size() < 2) return e;
+    if (catalogue.objects.Cell(object, "shape") == "circle") {
+        double cx = -points[0].first, cy = -points[0].second, r = points[1].first;
+        return {cx - r, cy - r, cx + r, cy + r};
+    }
+    for (auto [x, y] : points) e = {std::min(e.left, x), std::min(e.top, y), std::max(e.right, x), std::max(e.bottom, y)};
+    return e;
 }
 
 } // namespace
@@ -229,6 +288,56 @@ TEST(AuthoredArt, EachObjectiveZoneIsMarkedOverTheBoxItTests)
     auto alpha = [&](int32_t x, int32_t y) { return art.rgba[(size_t(y) * size_t(art.width) + size_t(x)) * 4 + 3]; };
     EXPECT_EQ(alpha(0, 0), 255);  // the top left bracket's corner
     EXPECT_EQ(alpha(15, 15), 0); // clear inside it
+}
+
+// Every skeleton sprite has a size; one authored from its object's body or from its rig covers that body,
+// or its rig's set-up pose, rounded out to whole pixels about its origin.
+TEST(AuthoredArt, EverySkeletonSpriteHasTheSizeItsNotesSayItIsAuthoredFrom)
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    Catalogue catalogue = Catalogue_Of(loaded);
+    int fromBody = 0, fromRig = 0;
+    for (const assettools::AssetRow* row : catalogue.sprites.byIndex) {
+        if (!row || catalogue.sprites.Cell(*row, "kind") != "skeleton") continue;
+        std::string sprite(catalogue.sprites.Cell(*row, "name")), notes(catalogue.sprites.Cell(*row, "notes"));
+        int32_t w = catalogue.sprites.Int(*row, "width", -1), h = catalogue.sprites.Int(*row, "height", -1);
+        int32_t ox = catalogue.sprites.Int(*row, "origin_x", 0), oy = catalogue.sprites.Int(*row, "origin_y", 0);
+        EXPECT_TRUE(w > 0 && h > 0) << sprite << " has no size";
+        Extent e;
+        const std::string body = "the bounds of ", bodyEnd = "'s body";
+        size_t at = notes.find(body);
+        if (at != std::string::npos && notes.find(bodyEnd, at) != std::string::npos) {
+            std::string object = notes.substr(at + body.size(), notes.find(bodyEnd, at) - at - body.size());
+            int32_t index = catalogue.objects.Find(object);
+            ASSERT_GE(index, 0) << sprite << ": " << object;
+            e = BodyBounds(catalogue, *catalogue.objects.byIndex[size_t(index)]);
+            ++fromBody;
+        } else if (notes.find("the bounds of its rig's set-up pose") != std::string::npos) {
+            SkeletonNames names;
+            names.sprite = sprite;
+            names.width = w, names.height = h, names.originX = ox, names.originY = oy;
+            auto list = [&](const char* column) {
+                std::vector<std::string> items;
+                for (const std::string& item : Cell_Split(catalogue.sprites.Cell(*row, column), ';'))
+                    if (!item.empty() && item != "-") items.push_back(item);
+                return items;
+            };
+            names.bones = list("bones"), names.slots = list("slots"), names.skins = list("skins");
+            names.animations = list("animations");
+            SkeletonRig rig;
+            ASSERT_TRUE(SkeletonRigs_Of(names, {}, &rig)) << sprite << " has no rig of its own";
+            e = SetUpBounds(rig);
+            ++fromRig;
+        } else {
+            continue;
+        }
+        EXPECT_EQ(-ox, int32_t(std::floor(e.left + 1e-6))) << sprite;
+        EXPECT_EQ(-oy, int32_t(std::floor(e.top + 1e-6))) << sprite;
+        EXPECT_EQ(w - ox, int32_t(std::ceil(e.right - 1e-6))) << sprite;
+        EXPECT_EQ(h - oy, int32_t(std::ceil(e.bottom - 1e-6))) << sprite;
+    }
+    EXPECT_GT(fromBody, 0);
+    EXPECT_GT(fromRig, 0);
 }
 
 // Every ship a player flies: its hull over its body, the nose at the body's front (where the thrust,
