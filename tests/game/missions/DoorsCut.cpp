@@ -3,6 +3,7 @@
 #include "tests/game/missions/DoorsCut.h"
 
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/harness/TestVariables.h"
 #include "tests/game/missions/PilotWorld.h"
 
 namespace pilot {
