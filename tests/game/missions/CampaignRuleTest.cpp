@@ -65,19 +65,29 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
 INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, false}, pilot::Cut{false, true}),
                          [](const ::testing::TestParamInfo<pilot::Cut>& info) { return info.param.thrust ? "Thrust" : "Guns"; });
 
-// The missions whose rooms open a door from a puzzle, each with the puzzle its doors hold: with the doors
-// unable to open, each must be lost. A mission joins once its room's layout stands the doors across the way
-// (before that they bar nothing, and the mission is won all the same).
+// The missions whose rooms open a door from a puzzle, in the campaign's order, each with the puzzle its doors
+// hold: with the doors unable to open (a door that starts open stays shut too), each must be lost. A mission
+// joins once its room's layout stands the doors across the way (before that they bar nothing, and the
+// mission is won all the same).
 struct DoorPuzzle {
     const char* mission; // the first room
     const char* puzzle;
 };
 
 const DoorPuzzle kDoorPuzzles[] = {
+    {"rm_Cer_6_c", "the hacking base's hack opens the hatch over the third vault's closet (the lever drops the "
+                   "emitter's shield before the first)"},
+    {"rm_Cer_6_a", "each power node shot drops the barrier of the guard post across the next carrier's tunnel"},
+    {"rm_Cer_7_a", "the hacking bases open the hatch into the tunnels and the piston door east; the east room's "
+                   "power node opens the hatch down to the centurion's arena"},
+    {"rm_Cer_12_b", "the wheel switch opens the west door and the hatches down to the computer's hall; the lever "
+                    "opens the trap door down to the databank's hacking base"},
     {"rm_Cer_7_b", "the switch wheel turned until its trigger piece meets each reactor area's trigger opens that "
-                   "area's piston door and lists its reactor, which then takes a uranium canister"},
+                   "area's piston door and lists its reactor, which then takes a uranium canister (the cut also holds "
+                   "shut the entrance door, which starts open under its laser trip)"},
     {"rm_Cer_10_a", "each core reactor fed a canister opens the piston door under the core on its side (and drops "
                     "the shields there); a cell in each vault opens the piston door of its closet"},
+    {"rm_Cer_12_a", "a power unit set on the unpowered node opens the hatch over the computer room"},
 };
 
 void PrintTo(const DoorPuzzle& row, std::ostream* out) { *out << row.mission; }
