@@ -83,8 +83,7 @@ const DoorPuzzle kDoorPuzzles[] = {
     {"rm_Cer_12_b", "the wheel switch opens the west door and the hatches down to the computer's hall; the lever "
                     "opens the trap door down to the databank's hacking base"},
     {"rm_Cer_7_b", "the switch wheel turned until its trigger piece meets each reactor area's trigger opens that "
-                   "area's piston door and lists its reactor, which then takes a uranium canister (the cut also holds "
-                   "shut the entrance door, which starts open under its laser trip)"},
+                   "area's piston door and lists its reactor, which then takes a uranium canister"},
     {"rm_Cer_10_a", "each core reactor fed a canister opens the piston door under the core on its side (and drops "
                     "the shields there); a cell in each vault opens the piston door of its closet"},
     {"rm_Cer_12_a", "a power unit set on the unpowered node opens the hatch over the computer room"},
