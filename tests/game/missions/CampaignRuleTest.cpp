@@ -58,6 +58,8 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
     pilot::FlownMission run = runner.Fly(0, setup);
     std::printf("%s cut: %s after %d frames (%s)\n", setup.cut.thrust ? "thrust" : "guns", run.result.won ? "won" : "not won",
                 run.result.frames, run.result.stuck.c_str());
+    // A sitting that never reached the mission would be "not won" whatever was cut.
+    EXPECT_FALSE(run.result.missionRooms.empty()) << run.mission.name << " was never entered: " << run.result.stuck;
     EXPECT_FALSE(run.result.won) << run.mission.name << " was won with the " << (setup.cut.thrust ? "thrust" : "guns") << " cut";
     EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
 }
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, 
                          [](const ::testing::TestParamInfo<pilot::Cut>& info) { return info.param.thrust ? "Thrust" : "Guns"; });
 
 // The missions whose rooms open a door from a puzzle, in the campaign's order, each with the puzzle its doors
-// hold: with the doors unable to open (a door that starts open stays shut too), each must be lost. A mission
+// hold: with the doors unable to open (a door placed open opens once, as the room starts it), each must be lost. A mission
 // joins once its room's layout stands the doors across the way (before that they bar nothing, and the
 // mission is won all the same).
 struct DoorPuzzle {
