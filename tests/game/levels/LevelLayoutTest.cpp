@@ -47,8 +47,6 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_7_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_10_a", {Check::Doors}},
     {"rm_Cer_12_a", {Check::Doors, Check::Standing}},
-    {"rm_CPho_4", {Check::Standing}},
-    {"rm_CPho_5", {Check::Doors, Check::Standing}},
 };
 
 // Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
