@@ -84,11 +84,18 @@ const DoorPuzzle kDoorPuzzles[] = {
                    "power node opens the hatch down to the centurion's arena"},
     {"rm_Cer_12_b", "the wheel switch opens the west door and the hatches down to the computer's hall; the lever "
                     "opens the trap door down to the databank's hacking base"},
+    {"rm_Cer_5_a", "the hacking base opens the door to the first guard post's generator; the vault fed a power unit "
+                   "opens the two doors over the second's"},
     {"rm_Cer_7_b", "the switch wheel turned until its trigger piece meets each reactor area's trigger opens that "
                    "area's piston door and lists its reactor, which then takes a uranium canister"},
     {"rm_Cer_10_a", "each core reactor fed a canister opens the piston door under the core on its side (and drops "
                     "the shields there); a cell in each vault opens the piston door of its closet"},
     {"rm_Cer_12_a", "a power unit set on the unpowered node opens the hatch over the computer room"},
+    {"rm_CPho_1", "the vault fed a power unit opens the gate across the carrier's tunnel before its stop zone; the blue "
+                  "laser trip opens the door down to the dispenser"},
+    {"rm_CPho_2", "the lever holds open the door to the last solar plant's generator"},
+    {"rm_CPho_3", "the power node shot opens the door to the lower chamber's two headquarters"},
+    {"rm_CPho_5", "the power node shot opens the door to the south-east complex and its comms building"},
 };
 
 void PrintTo(const DoorPuzzle& row, std::ostream* out) { *out << row.mission; }
