@@ -1,8 +1,8 @@
 // The western mineral reserve (region 22): the uranium dispenser landed on and its canister let down onto
-// the reactor, whose signal drops the three barriers into the east; there the unpowered node by the foot of
-// the east shaft given a power unit and shot down, which opens the piston door to the second drill; then a
-// power unit from the power dispenser (landed on for each) carried into each of the two powered drills'
-// sockets.
+// the reactor, whose signal drops the barriers; through the upper tunnel into the east, where the unpowered
+// node in the closet behind the middle tunnel is given a power unit and shot down, which opens the piston
+// door at the foot of the east shaft to the second drill; then a power unit from the power dispenser
+// (landed on for each) carried into each of the two powered drills' sockets.
 #include "tests/game/missions/FeedTask.h"
 #include "tests/game/missions/MissionPlan.h"
 #include "tests/game/missions/PowerNodeTask.h"
