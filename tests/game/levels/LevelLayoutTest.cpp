@@ -39,7 +39,6 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_4_b", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_11_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_3_c", {Check::Doors, Check::Standing}},
-    {"rm_Cer_12_c", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_12_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_12_f", {Check::Doors, Check::Standing}},
     {"rm_Cer_5_a", {Check::Placement, Check::Doors, Check::Standing}},
