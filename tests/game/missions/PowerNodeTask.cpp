@@ -5,6 +5,9 @@
 #include "runner/instance/Instance.h"
 #include "tests/game/missions/CargoRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pilot {
 
 namespace {
@@ -37,6 +40,17 @@ public:
             if (unit) step_ = Carry(on, node_);
             else if (on >= 0) step_ = Land(on, [] { return First(assets::obj_Power_Unit) != nullptr; });
             else step_ = WaitUntil("a power unit for node " + std::to_string(int64_t(node_)), [] { return false; });
+        }
+        // Over the node with the unit on the hook, the unit is let down onto the node's top only while it hangs
+        // over it (a node is a small mark on the floor: a unit lowered as it swings lands beside it).
+        bool hooked = unit && GlobalReal("carried_object_id") == IdOf(unit) && First(assets::obj_Hook);
+        Box top = BodyBox(node), hanging = unit ? BodyBox(unit) : Box{};
+        Point middle = hanging.Centre(), at{(top.left + top.right) / 2, top.top};
+        if (hooked && std::fabs(middle.x - at.x) < 80 && middle.y < at.y && at.y - hanging.bottom < 120) {
+            // The ship held over the node while the swing dies down, and let down while the unit passes over it.
+            double across = std::clamp((at.x - p.ShipAt().x) * 2.5, -40.0, 40.0);
+            p.flight.Follow(p.hands, p.Ship(), {across, std::fabs(at.x - middle.x) < 10 ? 25.0 : -5.0}, {90, 20, 80});
+            return Status::Running;
         }
         if (step_->Run(p) == Status::Done) step_.reset();
         return Status::Running;

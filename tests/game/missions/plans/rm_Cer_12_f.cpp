@@ -16,6 +16,6 @@ MISSION_PLAN(rm_Cer_12_f)
         .Then(PowerNode(node))
         .Then(WaitUntil("the carrier at its pick-up", [=] {
             CInstance* apc = Find(carrier);
-            return !apc || (apc->x > 1300 && Real(apc, "HAS_HOOK") > 0.5 && Real(apc, "DRIVE") < 0.5);
+            return !apc || (apc->x > 1500 && Real(apc, "HAS_HOOK") > 0.5 && Real(apc, "DRIVE") < 0.5);
         }));
 }
