@@ -41,7 +41,6 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_3_c", {Check::Doors, Check::Standing}},
     {"rm_Cer_12_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_5_a", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_g", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_7_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_10_a", {Check::Doors}},
     {"rm_Cer_12_a", {Check::Doors, Check::Standing}},
