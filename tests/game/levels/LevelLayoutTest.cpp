@@ -42,7 +42,6 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_12_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_5_a", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_7_b", {Check::Doors, Check::Standing}},
-    {"rm_Cer_10_a", {Check::Doors}},
     {"rm_Cer_12_a", {Check::Doors, Check::Standing}},
     {"rm_CPho_1", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_CPho_2", {Check::Placement, Check::Doors, Check::Standing}},
