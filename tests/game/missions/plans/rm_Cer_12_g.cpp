@@ -1,10 +1,48 @@
 // The defence against the artillery: each of the four centaur artillery pieces shelling the Zuvaz sits under
 // the shield of an emitter that a power node in the cave below keeps up, behind a door or a barrier that a
-// lever there works. Cave by cave, west to east: the lever tipped (the west one right, which opens the piston
-// door; the others left, out of the on zones that hold the barriers up), the node shot down, then the piece
-// its shield no longer covers.
+// lever there works. Cave by cave, east to west (the east pieces shell the Zuvaz's more battered half): the
+// lever tipped (the west one right, which opens the piston door; the others left, out of the on zones that
+// hold the barriers up), the node shot down, then the piece its shield no longer covers.
 #include "tests/game/missions/LeverTask.h"
 #include "tests/game/missions/MissionPlan.h"
+
+namespace {
+
+using namespace pilot;
+
+// A node shot down behind a way its lever opens: the lever tipped again whenever the way has shut (the
+// movers that crowd a cave knock a lever back over).
+class GatedNodeTask : public Task {
+public:
+    GatedNodeTask(Point lever, bool right, std::function<bool()> open, double node)
+        : lever_(lever), right_(right), open_(std::move(open)), node_(node), destroy_(Destroy(node))
+    {
+    }
+    std::string Name() const override { return tip_ ? tip_->Name() : destroy_->Name(); }
+    Status Run(Pilot& p) override
+    {
+        if (!tip_ && !open_()) tip_ = TipLever(lever_, right_);
+        if (tip_) {
+            if (tip_->Run(p) == Status::Done && open_()) tip_.reset();
+            return Status::Running;
+        }
+        return destroy_->Run(p);
+    }
+
+private:
+    Point lever_;
+    bool right_;
+    std::function<bool()> open_;
+    double node_;
+    TaskPtr destroy_, tip_;
+};
+
+TaskPtr GatedNode(Point lever, bool right, std::function<bool()> open, double node)
+{
+    return std::make_unique<GatedNodeTask>(lever, right, std::move(open), node);
+}
+
+} // namespace
 
 MISSION_PLAN(rm_Cer_12_g)
 {
@@ -12,18 +50,12 @@ MISSION_PLAN(rm_Cer_12_g)
     auto open = [](double door) { return [door] { return Real(Find(door), "STATE") > 0.5; }; };
     auto down = [](double barrier) { return [barrier] { return Real(Find(barrier), "STATE") < 0.5; }; };
     plan.In(rm_Cer_12_g)
-        .Then(TipLever({448, 2152}, true))
-        .Then(WaitUntil("the piston door open", open(111842)))
-        .Then(Destroy(111856))
-        .Then(Destroy(111838))
-        .Then(TipLever({1251, 2152}, false))
-        .Then(WaitUntil("barrier 111857 down", down(111857)))
-        .Then(Destroy(111869))
-        .Then(Destroy(111839))
-        .Then(TipLever({2088, 2152}, false))
-        .Then(WaitUntil("barriers 111847 and 111846 down", [=] { return down(111847)() && down(111846)(); }))
-        .Then(Destroy(111858))
+        .Then(GatedNode({2088, 2152}, false, down(111846), 111855))
+        .Then(Destroy(111841))
+        .Then(GatedNode({2088, 2152}, false, down(111847), 111858))
         .Then(Destroy(111840))
-        .Then(Destroy(111855))
-        .Then(Destroy(111841));
+        .Then(GatedNode({1251, 2152}, false, down(111857), 111869))
+        .Then(Destroy(111839))
+        .Then(GatedNode({448, 2152}, true, open(111842), 111856))
+        .Then(Destroy(111838));
 }
