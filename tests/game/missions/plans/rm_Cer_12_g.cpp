@@ -8,36 +8,33 @@
 
 namespace {
 
-using namespace pilot;
-
 // A node shot down behind a way its lever opens: the lever tipped again whenever the way has shut (the
 // movers that crowd a cave knock a lever back over).
-class GatedNodeTask : public Task {
+class GatedNodeTask : public pilot::Task {
 public:
-    GatedNodeTask(Point lever, bool right, std::function<bool()> open, double node)
-        : lever_(lever), right_(right), open_(std::move(open)), node_(node), destroy_(Destroy(node))
+    GatedNodeTask(pilot::Point lever, bool right, std::function<bool()> open, double node)
+        : lever_(lever), right_(right), open_(std::move(open)), destroy_(pilot::Destroy(node))
     {
     }
     std::string Name() const override { return tip_ ? tip_->Name() : destroy_->Name(); }
-    Status Run(Pilot& p) override
+    pilot::Status Run(pilot::Pilot& p) override
     {
-        if (!tip_ && !open_()) tip_ = TipLever(lever_, right_);
+        if (!tip_ && !open_()) tip_ = pilot::TipLever(lever_, right_);
         if (tip_) {
-            if (tip_->Run(p) == Status::Done && open_()) tip_.reset();
-            return Status::Running;
+            if (tip_->Run(p) == pilot::Status::Done && open_()) tip_.reset();
+            return pilot::Status::Running;
         }
         return destroy_->Run(p);
     }
 
 private:
-    Point lever_;
+    pilot::Point lever_;
     bool right_;
     std::function<bool()> open_;
-    double node_;
-    TaskPtr destroy_, tip_;
+    pilot::TaskPtr destroy_, tip_;
 };
 
-TaskPtr GatedNode(Point lever, bool right, std::function<bool()> open, double node)
+pilot::TaskPtr GatedNode(pilot::Point lever, bool right, std::function<bool()> open, double node)
 {
     return std::make_unique<GatedNodeTask>(lever, right, std::move(open), node);
 }
