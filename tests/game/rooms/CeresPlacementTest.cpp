@@ -42,23 +42,23 @@ class CeresPlacement : public CeresRooms {};
 TEST_F(CeresPlacement, TheWiredMachinesStandInsideTheFrameAndOnTheGround)
 {
     using namespace assets;
-    // Feet: crates 15, power nodes and pistons 1, vaults and piston doors 64, guard posts 18, retractable and
-    // slide doors 14, trap doors 27, the Centurion 1; -1 for logic and zones, which only have to be in the room,
-    // and for the machines of a room laid out as a level, whose doors stand across the ways they close and whose
-    // standing machines the level layout test checks (tests/game/levels).
+    // Feet: crates 15, power nodes and standing pistons 1, vaults and piston doors 64, guard posts 18, retractable
+    // and slide doors 14, trap doors 27, the Centurion 1; -1 for logic and zones, which only have to be in the
+    // room, for pistons hung from a roof and hatches over a shaft, and for the doors that stand across a way
+    // (the level layout test, tests/game/levels, checks what they close and what stands on what).
     const std::vector<PlacedRoom> rooms = {
         {rm_Cer_6_a, 2688, 3072,
-         {{108528, 18}, {108529, 18}, {108530, 1}, {108531, 1}, {108509, 1}, {108510, 1}, {108783, 15}, {108839, 15},
+         {{108528, 18}, {108529, 18}, {108530, 1}, {108531, 1}, {108509, -1}, {108510, -1}, {108783, 15}, {108839, 15},
           {108625, -1}, {108626, -1}, {108798, -1}, {108799, -1}, {108800, -1}, {108801, -1}, {108825, -1},
           {108826, -1}, {108829, -1}, {108830, -1}, {108831, -1}, {108832, -1}}},
         {rm_Cer_11_a, 3968, 2560, {{114763, -1}, {114764, -1}, {114770, -1}, {114941, -1}, {114840, -1}, {114858, -1}}},
         {rm_Cer_12_a, 3840, 2560,
-         {{109652, 1}, {109657, 14}, {109840, 64}, {109658, 14}, {109841, 64}, {109656, 14}, {109644, 1}, {109642, 14},
-          {109651, 27}, {109647, 15}, {109861, 15}, {109669, -1}, {109668, -1}, {109848, -1}, {109667, -1},
+         {{109652, 1}, {109657, -1}, {109840, 64}, {109658, -1}, {109841, 64}, {109656, -1}, {109644, 1}, {109642, 14},
+          {109651, -1}, {109647, 15}, {109861, 15}, {109669, -1}, {109668, -1}, {109848, -1}, {109667, -1},
           {109847, -1}, {109662, -1}, {109663, -1}, {109664, -1}, {109666, -1}, {109665, -1}}},
         {rm_Cer_12_b, 3840, 2560,
-         {{109949, 64}, {109950, 64}, {109952, 14}, {109951, 14}, {109965, 1}, {109966, 1}, {109964, 1}, {109963, 1},
-          {109954, 1}, {109934, 27}, {109971, 15}, {110210, 15}}},
+         {{109949, 64}, {109950, 64}, {109952, -1}, {109951, -1}, {109965, -1}, {109966, -1}, {109964, -1}, {109963, -1},
+          {109954, -1}, {109934, -1}, {109971, 15}, {110210, 15}}},
         {rm_Cer_12_f, 3840, 2560,
          {{111533, -1}, {111532, -1}, {111558, -1}, {111556, 1}, {111593, 64}, {111546, -1}, {111594, 64}, {111530, -1},
           {111531, -1}, {111567, -1}, {111569, -1}, {111570, -1}, {111583, -1}, {111645, -1}, {111584, -1},

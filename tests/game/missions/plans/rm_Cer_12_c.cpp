@@ -2,7 +2,7 @@
 // the two doors down to the first reactor (tipped left, as it starts, it holds them shut); the on zone in the
 // alcove east of the corridor flown into, which opens the hatch over the second reactor; then a uranium
 // canister from a dispenser (landed on for each) let down onto each of the three reactors.
-#include "tests/game/missions/LeverTask.h"
+#include "tests/game/missions/LeverPushTask.h"
 #include "tests/game/missions/MissionPlan.h"
 
 MISSION_PLAN(rm_Cer_12_c)

@@ -2,7 +2,7 @@
 // which opens the door up to the third vault's chamber (tipped left, as it starts, it holds the door shut); then a power unit from the dispenser (landed on
 // for each) carried into the sockets of the three power vaults that are objectives. The pistons each vault
 // sets moving guard only what the mission does not need.
-#include "tests/game/missions/LeverTask.h"
+#include "tests/game/missions/LeverPushTask.h"
 #include "tests/game/missions/MissionPlan.h"
 
 MISSION_PLAN(rm_Cer_12_d)

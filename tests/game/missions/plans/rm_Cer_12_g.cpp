@@ -3,7 +3,7 @@
 // lever there works. Cave by cave, east to west (the east pieces shell the Zuvaz's more battered half): the
 // lever tipped (the west one right, which opens the piston door; the others left, out of the on zones that
 // hold the barriers up), the node shot down, then the piece its shield no longer covers.
-#include "tests/game/missions/LeverTask.h"
+#include "tests/game/missions/LeverPushTask.h"
 #include "tests/game/missions/MissionPlan.h"
 
 namespace {
