@@ -55,11 +55,32 @@ void HarnessStandIn(CInstance* self, CInstance* other)
     if (The().standIn) The().standIn();
 }
 
+void StandInForFunction(const std::string& name, CompiledFunction standIn) { The().functionStandIns[name] = standIn; }
+
+void ClearFunctionStandIns()
+{
+    The().functionStandIns.clear();
+    The().gameFunctions.clear();
+}
+
+CompiledFunction GameFunction(const std::string& name)
+{
+    auto found = The().gameFunctions.find(name);
+    return found == The().gameFunctions.end() ? nullptr : found->second;
+}
+
 void Fill(CompiledGameLink* link)
 {
     Game_FillLink(link);
     State& s = The();
     s.table.assign(link->functions, link->functions + link->functionCount);
+    for (CompiledFunctionRecord& record : s.table) {
+        auto standIn = s.functionStandIns.find(record.name);
+        if (standIn == s.functionStandIns.end()) continue;
+        if (record.function != standIn->second) s.gameFunctions[record.name] = record.function;
+        record.function = standIn->second;
+        record.loop = nullptr;
+    }
     s.table.push_back({"rux_Object_obj_Harness_Create_0", reinterpret_cast<CompiledFunction>(&HarnessCreate)});
     s.table.push_back({"rux_Object_obj_Harness_Step_0", reinterpret_cast<CompiledFunction>(&HarnessStep)});
     s.table.push_back({"rux_Object_obj_Harness_StandIn_0", reinterpret_cast<CompiledFunction>(&HarnessStandIn)});

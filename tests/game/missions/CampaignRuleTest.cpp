@@ -1,6 +1,7 @@
 // The pilot's rule checked: the world's fingerprint sees what game code writes and not what the pilot reads,
 // and the first mission is not won with the ship's thrust cut or with its guns cut (the input never reaches
-// the game), where the same pilot wins it with both (CampaignTest.cpp).
+// the game), where the same pilot wins it with both (CampaignTest.cpp); and each mission with a door puzzle
+// is not won with the doors unable to open (DoorsCut.h).
 #include "tests/game/harness/GameHarness.h"
 
 #include "tests/game/missions/CampaignRun.h"
@@ -63,3 +64,66 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
 
 INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, false}, pilot::Cut{false, true}),
                          [](const ::testing::TestParamInfo<pilot::Cut>& info) { return info.param.thrust ? "Thrust" : "Guns"; });
+
+// The missions whose rooms open a door from a puzzle, in the campaign's order, each with the puzzle its doors
+// hold: with the doors unable to open (a door that starts open stays shut too), each must be lost. A mission
+// joins once its room's layout stands the doors across the way (before that they bar nothing, and the
+// mission is won all the same).
+struct DoorPuzzle {
+    const char* mission; // the first room
+    const char* puzzle;
+};
+
+const DoorPuzzle kDoorPuzzles[] = {
+    {"rm_Cer_6_c", "the hacking base's hack opens the hatch over the third vault's closet (the lever drops the "
+                   "emitter's shield before the first)"},
+    {"rm_Cer_6_a", "each power node shot drops the barrier of the guard post across the next carrier's tunnel"},
+    {"rm_Cer_7_a", "the hacking bases open the hatch into the tunnels and the piston door east; the east room's "
+                   "power node opens the hatch down to the centurion's arena"},
+    {"rm_Cer_12_e", "the reactor fed a canister drops the barriers of the three tunnels into the east, where the "
+                    "drills are; the power node powered and shot down opens the piston door to the second drill"},
+    {"rm_Cer_12_d", "the lever tipped over into its on zone opens the door up to the third vault's chamber"},
+    {"rm_Cer_12_c", "the lever tipped over into its on zone opens the two doors down to the first reactor; the on "
+                    "zone in the alcove opens the hatch over the second reactor"},
+    {"rm_Cer_12_b", "the wheel switch opens the west door and the hatches down to the computer's hall; the lever "
+                    "opens the trap door down to the databank's hacking base"},
+    {"rm_Cer_12_f", "the power node powered opens the two doors across the carrier's road to its pick-up zone"},
+    {"defence_3", "in rm_Cer_12_g each cave's lever opens the piston door or drops the barriers before the power "
+                  "node that keeps an artillery piece's shield up"},
+    {"rm_Cer_7_b", "the switch wheel turned until its trigger piece meets each reactor area's trigger opens that "
+                   "area's piston door and lists its reactor, which then takes a uranium canister (the cut also holds "
+                   "shut the entrance door, which starts open under its laser trip)"},
+    {"rm_Cer_10_a", "each core reactor fed a canister opens its piston door of the passage under the core, the only "
+                    "way into the core's chamber (and drops the shields on its side); a cell in each vault opens the "
+                    "piston door of its closet"},
+    {"rm_Cer_12_a", "a power unit set on the unpowered node opens the hatch over the computer room"},
+};
+
+void PrintTo(const DoorPuzzle& row, std::ostream* out) { *out << row.mission; }
+
+class DoorsCutRule : public pilot::CampaignHarness, public ::testing::WithParamInterface<DoorPuzzle> {};
+
+TEST_P(DoorsCutRule, TheMissionIsNotWonWithTheDoorsCut)
+{
+#ifdef VEXA_MISSIONS_FIRST_ONLY
+    GTEST_SKIP() << "flown in the optimised build only";
+#endif
+    pilot::CampaignRunner runner(Harness());
+    size_t index = runner.IndexOfName(GetParam().mission);
+    ASSERT_LT(index, pilot::CampaignInOrder().size()) << GetParam().mission << " is no mission of the campaigns";
+    // The sitting the campaign wins, from the save the mission before it left (ctest runs this after that
+    // mission), with the doors cut.
+    ASSERT_TRUE(runner.EnsureBefore(index)) << runner.why;
+    pilot::SessionSetup setup = pilot::SessionOptions();
+    setup.cut.doors = true;
+    setup.stallLimit = 900;
+    pilot::FlownMission run = runner.Fly(index, setup);
+    std::printf("doors cut in %s (%s): %s after %d frames (%s)\n", GetParam().mission, GetParam().puzzle,
+                run.result.won ? "won" : "not won", run.result.frames, run.result.stuck.c_str());
+    EXPECT_FALSE(run.result.missionRooms.empty()) << GetParam().mission << " was never entered: " << run.result.stuck;
+    EXPECT_FALSE(run.result.won) << GetParam().mission << " was won with its doors unable to open";
+    EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, DoorsCutRule, ::testing::ValuesIn(kDoorPuzzles),
+                         [](const ::testing::TestParamInfo<DoorPuzzle>& info) { return std::string(info.param.mission); });
