@@ -58,6 +58,8 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
     pilot::FlownMission run = runner.Fly(0, setup);
     std::printf("%s cut: %s after %d frames (%s)\n", setup.cut.thrust ? "thrust" : "guns", run.result.won ? "won" : "not won",
                 run.result.frames, run.result.stuck.c_str());
+    // A sitting that never reached the mission would be "not won" whatever was cut.
+    EXPECT_FALSE(run.result.missionRooms.empty()) << run.mission.name << " was never entered: " << run.result.stuck;
     EXPECT_FALSE(run.result.won) << run.mission.name << " was won with the " << (setup.cut.thrust ? "thrust" : "guns") << " cut";
     EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
 }
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, 
                          [](const ::testing::TestParamInfo<pilot::Cut>& info) { return info.param.thrust ? "Thrust" : "Guns"; });
 
 // The missions whose rooms open a door from a puzzle, in the campaign's order, each with the puzzle its doors
-// hold: with the doors unable to open (a door that starts open stays shut too), each must be lost. A mission
+// hold: with the doors unable to open (a door placed open opens once, as the room starts it), each must be lost. A mission
 // joins once its room's layout stands the doors across the way (before that they bar nothing, and the
 // mission is won all the same).
 struct DoorPuzzle {
@@ -91,8 +93,7 @@ const DoorPuzzle kDoorPuzzles[] = {
     {"defence_3", "in rm_Cer_12_g each cave's lever opens the piston door or drops the barriers before the power "
                   "node that keeps an artillery piece's shield up"},
     {"rm_Cer_7_b", "the switch wheel turned until its trigger piece meets each reactor area's trigger opens that "
-                   "area's piston door and lists its reactor, which then takes a uranium canister (the cut also holds "
-                   "shut the entrance door, which starts open under its laser trip)"},
+                   "area's piston door and lists its reactor, which then takes a uranium canister"},
     {"rm_Cer_10_a", "each core reactor fed a canister opens its piston door of the passage under the core, the only "
                     "way into the core's chamber (and drops the shields on its side); a cell in each vault opens the "
                     "piston door of its closet"},

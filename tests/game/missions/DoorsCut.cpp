@@ -2,6 +2,8 @@
 // game's own does, less the opening.
 #include "tests/game/missions/DoorsCut.h"
 
+#include <set>
+
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/missions/PilotWorld.h"
@@ -25,6 +27,11 @@ const PosedDoor kRetractable{"rux_Object_obj_Retractable_Door_Left_Other_7", {"i
 const PosedDoor kPistonDoor{"rux_Object_obj_Piston_Door_Other_7", {"idle_close", "close"}, nullptr, 1};
 const PosedDoor kSlideDoor{"rux_Object_obj_Slide_Door_Other_7", {"idle_left", "move_left"}, "RIGHT", 1};
 
+// The doors whose first animation end has been seen in this run (cleared when the cut is put in). A door
+// that already asks to be open at its first end was placed open: it opens, as the room starts it, and is
+// held from then on, so that a mission is lost for its puzzles' doors and not for a way the room leaves open.
+std::set<int32_t> g_doorsSeen;
+
 // The game's animation end, run with STATE set to a value that asks for neither side while the door ends
 // a shut pose asked open: everything it does but the opening (which it starts only there) is done, and the
 // door stays in its shut pose. The wish is given back afterwards, so the door still answers a close.
@@ -40,6 +47,8 @@ void EndPoseStayingShut(const PosedDoor& door, CInstance* self, CInstance* other
         std::string ended = skeleton_animation_get().String();
         for (const char* pose : door.shutPoses) hide = hide || ended == pose;
         hide = hide && wish == (door.openVariable ? Real(self, door.openVariable, door.open) : door.open);
+        const bool placedOpen = g_doorsSeen.insert(self->id).second && hide;
+        hide = hide && !placedOpen;
         if (hide) STATE = -1;
     }
     game(self, other);
@@ -81,6 +90,7 @@ const std::vector<DoorOpening>& DoorsCut_Openings()
 
 void DoorsCut_Install()
 {
+    g_doorsSeen.clear();
     for (const DoorOpening& opening : DoorsCut_Openings()) harness::StandInForFunction(opening.event, opening.standIn);
 }
 
