@@ -33,14 +33,8 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_11_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_3_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_4_b", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_e", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_d", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_11_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_3_c", {Check::Doors, Check::Standing}},
-    {"rm_Cer_12_c", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_f", {Check::Doors, Check::Standing}},
-    {"rm_Cer_12_g", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_10_a", {Check::Doors}},
 };
 
 // Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
