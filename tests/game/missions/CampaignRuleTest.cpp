@@ -79,6 +79,8 @@ struct DoorPuzzle {
 const DoorPuzzle kDoorPuzzles[] = {
     {"rm_Cer_6_c", "the hacking base's hack opens the hatch over the third vault's closet (the lever drops the "
                    "emitter's shield before the first)"},
+    {"defence_1", "in rm_Cer_5_d the hacking base on the surface opens the piston door over the launch bay of the "
+                  "pod that must be shot"},
     {"rm_Cer_6_a", "each power node shot drops the barrier of the guard post across the next carrier's tunnel"},
     {"rm_Cer_7_a", "the hacking bases open the hatch into the tunnels and the piston door east; the east room's "
                    "power node opens the hatch down to the centurion's arena"},
