@@ -129,6 +129,43 @@ SkeletonRig RetractableRig(double axis, double x1, double y1, double x2, double 
     return rig;
 }
 
+// The slide door: the panel on "Door" standing upright across the 128 pixels above the door's point (the
+// piece's box in the bone's frame, the bone turned up), sliding 128 pixels right along the door's axis to
+// its right place and back; the motor covers on their bones above the two places, their boxes' bottoms 128
+// pixels up, where the passage the panel closes has its roof. The lamp is red at the left, green at the
+// right.
+SkeletonRig SlideDoorRig()
+{
+    SkeletonRig rig;
+    constexpr double kTravel = 128, kCoverUp = 128 + 24;
+    rig.bones.push_back({"Door", "root", 0, 0, 90});
+    rig.bones.push_back({"Motor_Cover_L", "root", 0, -kCoverUp, 0});
+    rig.bones.push_back({"Motor_Cover_R", "root", kTravel, -kCoverUp, 0});
+    std::string track = AddRegion(rig, "track", kTravel + 26, 6, [](const ArtCanvas& c) {
+        c.Frame(0, 0, c.width, c.height, 2, kMachineFrame);
+    });
+    rig.slots.push_back({"track", "root", "track", {Shown("track", track, kTravel / 2, -kTravel + 3, kTravel + 26, 6)}});
+    std::string cover = AddRegion(rig, "cover", 52, 47, [](const ArtCanvas& c) { PaintFrame(c, kMachineFrame); });
+    rig.slots.push_back({"cover_l", "Motor_Cover_L", "cover_l", {Shown("cover_l", cover, 0, 0.5, 52, 47)}});
+    rig.slots.push_back({"cover_r", "Motor_Cover_R", "cover_r", {Shown("cover_r", cover, 0, 0.5, 52, 47)}});
+    std::string panel = AddRegion(rig, "panel", 132, 26, PaintPanel);
+    rig.slots.push_back({"panel", "Door", "panel", {Shown("panel", panel, 56, 1, 132, 26)}});
+    rig.slots.push_back(LampSlot(rig, "lamp", kTravel / 2, -kTravel + 14, 10, kOpenShutLamps));
+    struct Phase {
+        const char* name;
+        double from, to;
+        const char* lamp;
+    };
+    for (const Phase& phase : {Phase{"idle_left", 0, 0, "lamp_shut"}, Phase{"idle_right", 1, 1, "lamp_open"},
+                               Phase{"move_left", 1, 0, "lamp_shut"}, Phase{"move_right", 0, 1, "lamp_shut"}}) {
+        RigAnimation a{phase.name};
+        a.timelines.push_back(Keys(RigTimeline::Translate, "Door", {{0, kTravel * phase.from, 0}, {1, kTravel * phase.to, 0}}));
+        a.timelines.push_back(Keys(RigTimeline::Attachment, "lamp", Shows(phase.lamp)));
+        rig.animations.push_back(a);
+    }
+    return rig;
+}
+
 // The piston door: four leaves closing the 128 pixels along its vertical, two from each end, each on the
 // bone its piece follows (the piece's box runs from 7 behind the bone to 31 ahead of it, 10 across);
 // opening draws the leaves 64 pixels back into the housings at both ends.
@@ -514,6 +551,7 @@ bool SkeletonRigs_Of(const SkeletonNames& names, ArtFonts fonts, SkeletonRig* ri
     else if (s == "spr_Retractable_Door_Left") *rig = RetractableRig(180, -10, -12, 122, 14);
     else if (s == "spr_Trapdoor") *rig = RetractableRig(180, 0, 0, 128, 27);
     else if (s == "spr_Piston_Door") *rig = PistonDoorRig();
+    else if (s == "spr_Slide_Door") *rig = SlideDoorRig();
     // The pistons' housings and rams: obj_Anim_Col_Piston_Large and obj_Anim_Col_Piston_Thin.
     else if (s == "spr_Piston")
         *rig = PistonRig(-31, -128, 32, 1, {{8, -128}, {32, -32}, {32, -10}, {0, 0}, {-32, -10}, {-32, -32}, {-8, -128}}, 128);

@@ -115,16 +115,34 @@ struct DoorPuzzle {
 const DoorPuzzle kDoorPuzzles[] = {
     {"rm_Cer_6_c", "the hacking base's hack opens the hatch over the third vault's closet (the lever drops the "
                    "emitter's shield before the first)"},
+    {"defence_1", "in rm_Cer_5_d the hacking base on the surface opens the piston door over the launch bay of the "
+                  "pod that must be shot"},
     {"rm_Cer_6_a", "each power node shot drops the barrier of the guard post across the next carrier's tunnel"},
     {"rm_Cer_7_a", "the hacking bases open the hatch into the tunnels and the piston door east; the east room's "
                    "power node opens the hatch down to the centurion's arena"},
+    {"rm_Cer_12_e", "the reactor fed a canister drops the barriers of the three tunnels into the east, where the "
+                    "drills are; the power node powered and shot down opens the piston door to the second drill"},
+    {"rm_Cer_12_d", "the lever tipped over into its on zone opens the door up to the third vault's chamber"},
+    {"rm_Cer_12_c", "the lever tipped over into its on zone opens the two doors down to the first reactor; the on "
+                    "zone in the alcove opens the hatch over the second reactor"},
     {"rm_Cer_12_b", "the wheel switch opens the west door and the hatches down to the computer's hall; the lever "
                     "opens the trap door down to the databank's hacking base"},
+    {"rm_Cer_12_f", "the power node powered opens the two doors across the carrier's road to its pick-up zone"},
+    {"rm_Cer_5_a", "the hacking base opens the door to the first guard post's generator; the vault fed a power unit "
+                   "opens the two doors over the second's"},
+    {"defence_3", "in rm_Cer_12_g each cave's lever opens the piston door or drops the barriers before the power "
+                  "node that keeps an artillery piece's shield up"},
     {"rm_Cer_7_b", "the switch wheel turned until its trigger piece meets each reactor area's trigger opens that "
                    "area's piston door and lists its reactor, which then takes a uranium canister"},
-    {"rm_Cer_10_a", "each core reactor fed a canister opens the piston door under the core on its side (and drops "
-                    "the shields there); a cell in each vault opens the piston door of its closet"},
+    {"rm_Cer_10_a", "each core reactor fed a canister opens its piston door of the passage under the core, the only "
+                    "way into the core's chamber (and drops the shields on its side); a cell in each vault opens the "
+                    "piston door of its closet"},
     {"rm_Cer_12_a", "a power unit set on the unpowered node opens the hatch over the computer room"},
+    {"rm_CPho_1", "the vault fed a power unit opens the gate across the carrier's tunnel before its stop zone; the blue "
+                  "laser trip opens the door down to the dispenser"},
+    {"rm_CPho_2", "the lever holds open the door to the last solar plant's generator"},
+    {"rm_CPho_3", "the power node shot opens the door to the lower chamber's two headquarters"},
+    {"rm_CPho_5", "the power node shot opens the door to the south-east complex and its comms building"},
 };
 
 void PrintTo(const DoorPuzzle& row, std::ostream* out) { *out << row.mission; }
