@@ -79,6 +79,8 @@ CInstance::~CInstance()
     ObjectTable_Remove(this);
     // While the instance is whole: freeing its variable array clears the instance's key of it.
     ReleaseVariables();
+    // What the base's destructor then walks is no instance's any more: its fields (the key, the row) are gone.
+    objectKind = OBJECT_KIND_PLAIN;
 }
 
 void* CInstance::operator new(size_t size) { return InstancePool_Allocate(size, 0); }
