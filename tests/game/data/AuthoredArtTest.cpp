@@ -78,6 +78,63 @@ Catalogue WallCatalogue()
     return c;
 }
 
+// A skeleton sprite's catalogue names, as the data builder reads them.
+SkeletonNames SkeletonNamesOf(const Catalogue& catalogue, const char* sprite)
+{
+    const assettools::AssetRow& art = *catalogue.sprites.byIndex[size_t(catalogue.sprites.Find(sprite))];
+    SkeletonNames names;
+    names.sprite = sprite;
+    names.width = catalogue.sprites.Int(art, "width", 32);
+    names.height = catalogue.sprites.Int(art, "height", 32);
+    names.originX = catalogue.sprites.Int(art, "origin_x", 0);
+    names.originY = catalogue.sprites.Int(art, "origin_y", 0);
+    for (std::string cell : {"bones", "slots", "skins", "animations"})
+        for (const std::string& name : Cell_Split(catalogue.sprites.Cell(art, cell), ';'))
+            if (name != "-") {
+                if (cell == "bones") names.bones.push_back(name);
+                if (cell == "slots") names.slots.push_back(name);
+                if (cell == "skins") names.skins.push_back(name);
+                if (cell == "animations") names.animations.push_back(name);
+            }
+    return names;
+}
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+// Where a slot's attachment lies at the end of an animation: its bone's set-up place (and its parents'),
+// moved by the animation's last translate key of each; none for an unknown animation.
+Box PlacedAt(const SkeletonRig& rig, const std::string& slotName, const std::string& animation)
+{
+    const RigAnimation* played = nullptr;
+    for (const RigAnimation& a : rig.animations)
+        if (a.name == animation) played = &a;
+    auto offset = [&](const std::string& bone) {
+        std::pair<double, double> moved{0, 0};
+        if (played)
+            for (const RigTimeline& t : played->timelines)
+                if (t.kind == RigTimeline::Translate && t.target == bone && !t.keys.empty()) moved = {t.keys.back().x, t.keys.back().y};
+        return moved;
+    };
+    const RigSlot* slot = nullptr;
+    for (const RigSlot& s : rig.slots)
+        if (s.name == slotName) slot = &s;
+    if (!slot || slot->attachments.empty()) return {0, 0, 0, 0};
+    const RigAttachment& a = slot->attachments.front();
+    double x = a.x, y = a.y;
+    for (std::string bone = slot->bone; bone != "root";) {
+        const RigBone* found = nullptr;
+        for (const RigBone& b : rig.bones)
+            if (b.name == bone) found = &b;
+        if (!found) break;
+        auto [dx, dy] = offset(bone);
+        x += found->x + dx, y += found->y + dy;
+        bone = found->parent;
+    }
+    return {x - a.width / 2, y - a.height / 2, x + a.width / 2, y + a.height / 2};
+}
+
 // The zones as the catalogue gives them: the touch zone's 32 x 32 sprite about its middle, the stop zone's
 // sprite without a size, the drop-off without a sprite; and a trigger, which no marker shows.
 const assettools::AssetTable kZoneObjects = assettools::AssetTable_Parse(
@@ -172,6 +229,47 @@ Extent BodyBounds(const Catalogue& catalogue, const assettools::AssetRow& object
 }
 
 } // namespace
+
+// The title and the after-action report where their code places them: the title's panel, at the top of
+// the 1280 x 720 view with its origin at (640, 0), shows whole in the view; the report's panel, at the
+// map's right edge, covers the place its text is drawn (from 363 to 55 pixels left of it, from 208 above
+// it) whenever the text shows, and its button lies on it and in the room in every pose.
+TEST(AuthoredArt, TheTitleAndReportPanelsLieWhereTheirCodeDrawsOnThem)
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    Catalogue catalogue = Catalogue_Of(loaded);
+    SkeletonRig title = SkeletonArt_Rig(SkeletonNamesOf(catalogue, "spr_Start_Console_New"));
+    Box console = PlacedAt(title, "panel", "screen1");
+    EXPECT_GE(console.top, 0);
+    EXPECT_LE(console.bottom, 720);
+    EXPECT_GE(console.left, -640);
+    EXPECT_LE(console.right, 640);
+
+    SkeletonNames reportNames = SkeletonNamesOf(catalogue, "spr_Report");
+    SkeletonRig report = SkeletonArt_Rig(reportNames);
+    const Box text{-363, -208, -55, -208 + 160};
+    for (const std::string& animation : reportNames.animations) {
+        SCOPED_TRACE(animation);
+        Box panel = PlacedAt(report, "panel", animation), button = PlacedAt(report, "button", animation);
+        bool open = animation.find("open") != std::string::npos;
+        if (open) {
+            EXPECT_LE(panel.left, text.left);
+            EXPECT_GE(panel.right, text.right);
+            EXPECT_LE(panel.top, text.top);
+            EXPECT_GE(panel.bottom, text.bottom);
+        } else {
+            EXPECT_GE(panel.left, -reportNames.originX - 1); // closed: at the edge, the strip in view
+        }
+        EXPECT_NEAR(button.right - button.left, 58, 1e-6);
+        EXPECT_NEAR(button.bottom - button.top, 66, 1e-6);
+        EXPECT_LE(button.right, 0);
+        EXPECT_GE(button.left, panel.left);
+        // Open, it lies below the text.
+        if (open) {
+            EXPECT_GE(button.top, text.bottom);
+        }
+    }
+}
 
 // Each state a painted sprite's frames stand for looks different: a barricade whole and broken, a lamp lit
 // and dark, a region that can be captured and one the fleet holds; a shot-down target's stand has none of

@@ -36,17 +36,28 @@ void InstallSpies()
     }
 }
 
+// The test's own code runs as the harness instance: an `instance_destroy(x)` there (the built-in takes no
+// argument and ends its self) would end the harness, and with it the rest of the test, silently.
+static void CheckHarnessLives(const CInstance* self)
+{
+    if (self && self->marked)
+        ADD_FAILURE() << "the test's code destroyed the harness instance (instance_destroy takes no argument: "
+                         "WITH(x) { instance_destroy(); } ends x)";
+}
+
 void HarnessCreate(CInstance* self, CInstance* other)
 {
     kit::FunctionScope scope("rux_Object_obj_Harness_Create_0", self, other);
     InstallSpies();
     if (The().create) The().create();
+    CheckHarnessLives(self);
 }
 
 void HarnessStep(CInstance* self, CInstance* other)
 {
     kit::FunctionScope scope("rux_Object_obj_Harness_Step_0", self, other);
     if (The().step) The().step();
+    CheckHarnessLives(self);
 }
 
 void HarnessStandIn(CInstance* self, CInstance* other)

@@ -24,7 +24,6 @@ struct PosedDoor {
 };
 
 const PosedDoor kRetractable{"rux_Object_obj_Retractable_Door_Left_Other_7", {"idle_close", "close"}, nullptr, 1};
-const PosedDoor kPistonDoor{"rux_Object_obj_Piston_Door_Other_7", {"idle_close", "close"}, nullptr, 1};
 const PosedDoor kSlideDoor{"rux_Object_obj_Slide_Door_Other_7", {"idle_left", "move_left"}, "RIGHT", 1};
 
 // The doors whose first animation end has been seen in this run (cleared when the cut is put in). A door
@@ -59,8 +58,23 @@ void EndPoseStayingShut(const PosedDoor& door, CInstance* self, CInstance* other
 }
 
 void RetractableEnd(CInstance* self, CInstance* other) { EndPoseStayingShut(kRetractable, self, other); }
-void PistonDoorEnd(CInstance* self, CInstance* other) { EndPoseStayingShut(kPistonDoor, self, other); }
 void SlideDoorEnd(CInstance* self, CInstance* other) { EndPoseStayingShut(kSlideDoor, self, other); }
+
+// The piston door's on signal clears the door's box from the path grid at once, before its leaves move (the
+// pods fly the grid, through bodies): the signal itself is held back, but for the first one a door placed
+// open gets from its room start; the off signal goes through, and marks the door as started shut.
+constexpr const char* kPistonDoorOn = "rux_Object_obj_Piston_Door_Alarm_10";
+constexpr const char* kPistonDoorOff = "rux_Object_obj_Piston_Door_Alarm_9";
+void PistonDoorOn(CInstance* self, CInstance* other)
+{
+    auto game = reinterpret_cast<Event>(harness::GameFunction(kPistonDoorOn));
+    if (g_doorsSeen.insert(self->id).second && game) game(self, other);
+}
+void PistonDoorOff(CInstance* self, CInstance* other)
+{
+    g_doorsSeen.insert(self->id);
+    if (auto game = reinterpret_cast<Event>(harness::GameFunction(kPistonDoorOff))) game(self, other);
+}
 
 // A signal that opens the door on its own, ignored.
 void Ignored(CInstance*, CInstance*) {}
@@ -77,7 +91,8 @@ const std::vector<DoorOpening>& DoorsCut_Openings()
 {
     static const std::vector<DoorOpening> openings = {
         {"retractable door, trap door, piston", kRetractable.event, Compiled(&RetractableEnd)},
-        {"piston door", kPistonDoor.event, Compiled(&PistonDoorEnd)},
+        {"piston door (its on signal)", kPistonDoorOn, Compiled(&PistonDoorOn)},
+        {"piston door (its off signal)", kPistonDoorOff, Compiled(&PistonDoorOff)},
         {"slide door", kSlideDoor.event, Compiled(&SlideDoorEnd)},
         {"shield barrier (dropped by the off signal)", "rux_Object_obj_Shield_Barrier_Alarm_9", Compiled(&Ignored)},
         {"guard post (lets its barrier go on the on signal)", "rux_Object_obj_objective_guard_post_non_phy_Alarm_10",

@@ -16,8 +16,9 @@ struct DoorOpening {
 };
 
 // One row per way a door opens: the retractable family's panel (the retractable doors, trap doors and
-// pistons), the piston door's leaves and the slide door's panel leave their shut pose only at the end of an
-// animation, which the stand-ins run with the door's wish to open hidden; the shield barrier drops, the
+// pistons) and the slide door's panel leave their shut pose only at the end of an animation, which the
+// stand-ins run with the door's wish to open hidden; the piston door's on signal, which also clears its box
+// from the path grid, is held back; the shield barrier drops, the
 // guard post lets its barrier go and the bomb hole blows open on a signal, which the stand-ins ignore. A
 // door placed open (asking to be open at its first animation end) opens once, as the room starts it.
 const std::vector<DoorOpening>& DoorsCut_Openings();

@@ -93,11 +93,14 @@ struct RoomCheck {
     RoomFrame bare;
 };
 
-// The mission camera held where it is (while the background is drawn alone) or let go again.
+// The mission camera held where it is (while the background is drawn alone, or where the test puts the view)
+// or let go again: the game's camera off, and view 0 no longer following the ship, as the mission rooms'
+// views do.
 void HoldCamera(bool hold)
 {
     using namespace kit;
     of(obj_ControlPanel)[CAMERA_ON] = hold ? 0 : 1;
+    view_object[0] = hold ? Value(noone) : Value(obj_Player);
 }
 
 void HideAll(RoomCheck& c)
