@@ -37,6 +37,7 @@ struct DevTexture {
     bool      renderTarget = false;
     DevContents contents;         // render targets only
     uint64_t  generation = 0;     // a new number whenever what the texture holds may have changed
+    std::vector<uint32_t> keptThroughLoss;  // a plain texture's pixels while a loss has dropped its objects
 };
 
 // A discard lock moves to the next of a few stores instead of orphaning one, so that the driver neither
@@ -69,6 +70,7 @@ struct DeviceContext {
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
     int         offViewDraws = 0;   // draws left out, every vertex beyond one edge of the view (DeviceOffView.cpp)
+    int         targetCopies = 0;   // render targets copied onto others (DeviceTargetCopy.cpp)
     bool        cullOffView = true;
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
@@ -204,16 +206,16 @@ struct DevDeclarationState {
 enum class DevHeld { None, Pending, InWindow, Saved };
 constexpr int DevKeptProofs = 3;
 
-// Whether the swap keeps the back buffer: each picture read back before a swap is read again after it, until
-// DevKeptProofs of them came back the same (or one did not, or no proof came in the most checks made, and then
+// Whether the swap keeps the back buffer: while a held target's picture is read back, the window is read just
+// before the swap and again after it, until DevKeptProofs of those came back the same (or one did not, and then
 // the read-back stays). A swap that exchanges buffers shows an earlier picture, which proves nothing only when
-// it is the same as this one: so only a picture unlike all those checked before counts.
+// it is the same as this one: so only a picture unlike all those checked before counts, and is checked.
 struct DevSwapProbe {
     int      proofs = 0;
     bool     lost = false;
-    bool     due = false;           // the picture read back for this frame's swap is to be checked after it
+    bool     due = false;           // this frame's swap is to be checked
     std::vector<uint64_t> checked;  // the hashes of the pictures checked
-    std::vector<uint32_t> after;
+    std::vector<uint32_t> before;   // the window read just before this frame's swap
 
     bool Keeps() const { return proofs >= DevKeptProofs && !lost; }
 };
