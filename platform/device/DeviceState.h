@@ -72,6 +72,8 @@ struct DeviceContext {
     int         offViewDraws = 0;   // draws left out, every vertex beyond one edge of the view (DeviceOffView.cpp)
     int         targetCopies = 0;   // render targets copied onto others (DeviceTargetCopy.cpp)
     bool        cullOffView = true;
+    bool        flatPositions = true;  // positions of two values may go through a flat transform (DeviceShader.cpp)
+    int         flatDraws = 0;         // draws that did
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
     int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark
@@ -120,15 +122,27 @@ struct DevLightUniforms {
 };
 
 // Lighting off or on; texture use none, the texel alone or the texel times the vertex colour; alpha test off
-// or on; fog off, on depth (table fog) or on eye distance (vertex fog).
-enum : int { kLightingModes = 2, kTextureModes = 3, kAlphaModes = 2, kFogModes = 3 };
+// or on; fog off, on depth (table fog) or on eye distance (vertex fog); the position through the matrix or
+// by a scale and an offset.
+enum : int { kLightingModes = 2, kTextureModes = 3, kAlphaModes = 2, kFogModes = 3, kPositionModes = 2 };
+
+// The world-view-projection of the matrices' change number `serial`, as a flat transform when it is one: x and
+// y only scaled and moved, z and w constant, for a position of two values.
+struct DevFlatTransform {
+    uint64_t serial = 0;
+    bool     flat = false;
+    float    scaleOffsetDepthW[6] = {};  // m00, m11, m30, m31, then z (m32) and w (m33)
+};
 
 // One program of the fixed-function pipeline, made on first use; `seen` numbers say which matrices and
 // fragment states it holds, since uniforms belong to a program.
 struct DevShaderVariant {
     GLuint program = 0;
     bool   failed = false;
+    bool   position2D = false;  // places the position by a scale and an offset (DevFlatTransform)
+    bool   takesColour = true;  // reads the vertex colour
     GLint  wvp = -1, wv = -1, world = -1, adjust = -1, alphaFunc = -1, alphaRef = -1, fogColour = -1, fogRange = -1;
+    GLint  scaleOffset = -1, depthW = -1;
     DevLightUniforms lights;
     uint64_t matricesSeen = 0, statesSeen = 0;
     float adjustSeen[3] = {};
@@ -136,8 +150,9 @@ struct DevShaderVariant {
 
 // The fixed-function programs by mode (DeviceShader.cpp), with the serials of the matrices and states set.
 struct DevShaderPrograms {
-    DevShaderVariant variants[kLightingModes][kTextureModes][kAlphaModes][kFogModes];
+    DevShaderVariant variants[kLightingModes][kTextureModes][kAlphaModes][kFogModes][kPositionModes];
     uint64_t matricesSerial = 1, statesSerial = 1;
+    DevFlatTransform flat;
 };
 
 // The window's frame (DeviceWindowFrame.cpp): the clears of the back buffer and the copies onto it, recorded

@@ -71,13 +71,18 @@ std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side, bool backgrou
     return images;
 }
 
+// The entry of a packed image: its kept part on the page, where that lies in its frame, and the frame's size.
 datafile::TexturePageEntryDef EntryOf(const ArtImage& image)
 {
     datafile::TexturePageEntryDef e;
     e.sourceX = int16_t(image.x);
     e.sourceY = int16_t(image.y);
-    e.sourceWidth = e.targetWidth = e.boundingWidth = int16_t(image.width);
-    e.sourceHeight = e.targetHeight = e.boundingHeight = int16_t(image.height);
+    e.sourceWidth = e.targetWidth = int16_t(image.trimWidth);
+    e.sourceHeight = e.targetHeight = int16_t(image.trimHeight);
+    e.targetX = int16_t(image.trimX);
+    e.targetY = int16_t(image.trimY);
+    e.boundingWidth = int16_t(image.width);
+    e.boundingHeight = int16_t(image.height);
     e.page = int16_t(image.page);
     return e;
 }
@@ -183,7 +188,7 @@ const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontI
 {
     struct Packed {
         ArtPages pages;
-        std::vector<std::array<int32_t, 3>> places; // page, x, y of each image
+        std::vector<std::array<int32_t, 7>> places; // page, x, y and the kept part (x, y, width, height) of each image
     };
     static std::unordered_map<std::string, Packed> packed;
     auto hash = [](const std::vector<uint8_t>& bytes) {
@@ -194,7 +199,8 @@ const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontI
     for (const ArtImage& image : images) {
         key += image.name + "#" + std::to_string(image.frame) + "," + std::to_string(image.width) + "x" + std::to_string(image.height) + ":" +
                (image.rgba.empty() ? "" : hash(image.rgba)) + "," + std::to_string(int(image.look)) + "," +
-               std::to_string(image.originX) + "," + std::to_string(image.originY) + "," + std::to_string(image.group);
+               std::to_string(image.originX) + "," + std::to_string(image.originY) + "," + std::to_string(image.group) +
+               (image.trim ? ",trim" : "");
         for (const ArtZone& zone : image.zones)
             key += "," + std::to_string(zone.x1) + ":" + std::to_string(zone.y1) + ":" + std::to_string(zone.x2) + ":" +
                    std::to_string(zone.y2) + ":" + zone.label;
@@ -204,13 +210,14 @@ const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontI
     if (found == packed.end()) {
         Packed made;
         made.pages = PlaceholderArt_Pack(images, kPageBin, ArtFonts{&label, &button});
-        for (const ArtImage& image : images) made.places.push_back({image.page, image.x, image.y});
+        for (const ArtImage& image : images)
+            made.places.push_back({image.page, image.x, image.y, image.trimX, image.trimY, image.trimWidth, image.trimHeight});
         return packed.emplace(std::move(key), std::move(made)).first->second.pages;
     }
     for (size_t i = 0; i < images.size(); ++i) {
-        images[i].page = found->second.places[i][0];
-        images[i].x = found->second.places[i][1];
-        images[i].y = found->second.places[i][2];
+        const std::array<int32_t, 7>& place = found->second.places[i];
+        images[i].page = place[0], images[i].x = place[1], images[i].y = place[2];
+        images[i].trimX = place[3], images[i].trimY = place[4], images[i].trimWidth = place[5], images[i].trimHeight = place[6];
     }
     return found->second.pages;
 }
@@ -237,6 +244,9 @@ void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, 
 {
     std::vector<size_t> spriteFirst, spriteCount, backgroundFirst, backgroundCount;
     std::vector<ArtImage> images = ImagesOf(catalogue.sprites, kSpriteSide, false, catalogue, &spriteFirst, &spriteCount);
+    // A sprite's frames keep only their texels that are not clear: a particle's dot or a shot's spark is then
+    // a few texels to draw where its frame would be a square of them.
+    for (ArtImage& image : images) image.trim = true;
     size_t spriteImages = images.size();
     std::vector<ArtImage> backgrounds = ImagesOf(catalogue.backgrounds, kBackgroundSide, true, catalogue, &backgroundFirst, &backgroundCount);
     for (ArtImage& image : backgrounds) image.group = kBackgroundGroup;

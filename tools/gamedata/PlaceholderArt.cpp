@@ -77,6 +77,26 @@ void Draw(const ArtCanvas& c, const ArtImage& image, ArtFonts fonts)
     }
 }
 
+// The image drawn on its own and cut to the bounds of its texels that are not clear (one clear texel when it has
+// none); the cut is noted in the image.
+std::vector<uint8_t> Trimmed(ArtImage& image, ArtFonts fonts)
+{
+    const std::vector<uint8_t> whole = image.rgba.empty() ? PlaceholderArt_Image(image, fonts) : image.rgba;
+    int32_t x0 = image.width, y0 = image.height, x1 = 0, y1 = 0;
+    for (int32_t y = 0; y < image.height; ++y)
+        for (int32_t x = 0; x < image.width; ++x)
+            if (whole[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] != 0)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+    if (x1 <= x0) x0 = y0 = 0, x1 = y1 = 1;
+    image.trimX = x0, image.trimY = y0, image.trimWidth = x1 - x0, image.trimHeight = y1 - y0;
+    std::vector<uint8_t> part(size_t(image.trimWidth) * size_t(image.trimHeight) * 4, 0);
+    if (image.trimWidth == 1 && image.trimHeight == 1 && whole[3] == 0) return part;
+    for (int32_t y = 0; y < image.trimHeight; ++y)
+        std::copy_n(&whole[(size_t(y0 + y) * size_t(image.width) + size_t(x0)) * 4], size_t(image.trimWidth) * 4,
+                    &part[size_t(y) * size_t(image.trimWidth) * 4]);
+    return part;
+}
+
 // The ring of repeated edge texels a backdrop gets on its page.
 int32_t Ring(const ArtImage& image) { return image.look == ArtLook::Backdrop ? 1 : 0; }
 
@@ -84,7 +104,7 @@ int32_t Ring(const ArtImage& image) { return image.look == ArtLook::Backdrop ? 1
 void Extrude(uint8_t* page, int32_t stride, const ArtImage& image)
 {
     auto at = [&](int32_t x, int32_t y) { return page + (size_t(y) * size_t(stride) + size_t(x)) * 4; };
-    const int32_t x0 = image.x, y0 = image.y, x1 = image.x + image.width - 1, y1 = image.y + image.height - 1;
+    const int32_t x0 = image.x, y0 = image.y, x1 = image.x + image.trimWidth - 1, y1 = image.y + image.trimHeight - 1;
     for (int32_t y = y0; y <= y1; ++y) {
         std::copy_n(at(x0, y), 4, at(x0 - 1, y));
         std::copy_n(at(x1, y), 4, at(x1 + 1, y));
@@ -109,12 +129,16 @@ ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize, Ar
     ArtPages pages;
     pages.size = pageSize;
     std::vector<PackItem> items;
-    for (ArtImage& image : images) {
+    std::vector<std::vector<uint8_t>> cut(images.size());  // the kept part of each image that is cut
+    for (size_t i = 0; i < images.size(); ++i) {
+        ArtImage& image = images[i];
         image.width = std::clamp(image.width, 1, kLargestImage);
         image.height = std::clamp(image.height, 1, kLargestImage);
         if (image.rgba.size() != size_t(image.width) * size_t(image.height) * 4) image.rgba.clear(); // clamped
+        image.trimX = image.trimY = 0, image.trimWidth = image.width, image.trimHeight = image.height;
+        if (image.trim) cut[i] = Trimmed(image, fonts);
         const int32_t ring = Ring(image);
-        items.push_back({image.width + 2 * ring, image.height + 2 * ring, image.group});
+        items.push_back({image.trimWidth + 2 * ring, image.trimHeight + 2 * ring, image.group});
     }
     PackResult packed = ArtPacking_Pack(items, pageSize);
     for (const PackPage& page : packed.pages) {
@@ -132,9 +156,10 @@ ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize, Ar
         image.y = packed.places[i].y + ring;
         std::vector<uint8_t>& pixels = pages.pixels[size_t(image.page)];
         const int32_t stride = pages.widths[size_t(image.page)];
-        if (!image.rgba.empty()) {
-            for (int32_t v = 0; v < image.height; ++v)
-                std::copy_n(&image.rgba[size_t(v) * size_t(image.width) * 4], size_t(image.width) * 4,
+        const std::vector<uint8_t>& own = image.trim ? cut[i] : image.rgba;
+        if (!own.empty()) {
+            for (int32_t v = 0; v < image.trimHeight; ++v)
+                std::copy_n(&own[size_t(v) * size_t(image.trimWidth) * 4], size_t(image.trimWidth) * 4,
                             &pixels[(size_t(image.y + v) * size_t(stride) + size_t(image.x)) * 4]);
         } else {
             Draw(ArtCanvas{&pixels[(size_t(image.y) * size_t(stride) + size_t(image.x)) * 4], stride, image.width, image.height},

@@ -32,8 +32,13 @@ struct ArtImage {
     std::vector<ArtZone> zones = {};
     std::string caption = {}; // words written across its middle, in the buttons' letters (a title card's)
     int32_t group = 0;        // images of different groups are packed on pages apart (ArtPacking.h)
-    // Where it was packed.
+    // Packed cut to the texels that are not clear (a sprite's frame: drawn through its entry's offsets, a clear
+    // texel draws nothing under blending); an image of none keeps one clear texel.
+    bool trim = false;
+    // Where it was packed: the page and the place there of its first kept texel, which is (trimX, trimY) of
+    // the image, and the kept part's size.
     int32_t page = 0, x = 0, y = 0;
+    int32_t trimX = 0, trimY = 0, trimWidth = 0, trimHeight = 0;
 };
 
 // Pages of `size` x `size` (the bin), or of an image's own size where it is larger; each with how far its
@@ -57,8 +62,9 @@ constexpr int32_t kLargestImage = 2048;
 
 // Packs the images on as many pages as they need (ArtPacking.h: bins of `pageSize`, an image larger than that on
 // a page of its own size), clamping an image to kLargestImage, and draws each one there (clipped to the
-// image). A backdrop (a background) gets a ring of one texel around it that repeats its edge, so that what a
-// filter or a rounding takes from beside the image is the image's own edge.
+// image), cut to its texels that are not clear where it asks to be. A backdrop (a background) gets a ring of
+// one texel around it that repeats its edge, so that what a filter or a rounding takes from beside the image is
+// the image's own edge.
 ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize = 2048, ArtFonts fonts = {});
 // A page cut to how far its images reach (RGBA, usedWidth x usedHeight).
 std::vector<uint8_t> PlaceholderArt_UsedPart(const ArtPages& pages, size_t page);
