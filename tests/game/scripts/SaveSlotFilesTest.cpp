@@ -328,6 +328,27 @@ TEST_F(SaveSlotFiles, ALoadInAFreshRunGivesBackEverySavedValue)
     EXPECT_EQ(result, "1");
 }
 
+// A header of four or five bytes (written before its flags) loads, the flags it lacks at 0.
+TEST_F(SaveSlotFiles, AShortHeaderLoadsWithItsMissingFlagsAtZero)
+{
+    for (const Bytes& header : {Bytes{2, 6, 18, 33}, Bytes{2, 6, 18, 33, 1}}) {
+        Write("Campaign/0/camphead16.chd", header);
+        std::string read;
+        RunStep([&] {
+            AsCreated();
+            of(obj_ControlPanel)[CAMPAIGN_PERFECT] = 7;
+            global.EASY_DIFF = 7;
+            read = CallScript("load_header").Text();
+            read += ":" + T(of(obj_ControlPanel)[campaign_current]) + "," +
+                   T(of(obj_ControlPanel)[header_region_unlocked]) + "," + T(of(obj_ControlPanel)[header_region_total]) +
+                   "," + T(of(obj_ControlPanel)[campaign_percent]) + "," + T(of(obj_ControlPanel)[CAMPAIGN_PERFECT]) +
+                   "," + T(global.EASY_DIFF);
+        });
+        EXPECT_EQ(read, header.size() == 4 ? "1:2,6,18,33,0,0" : "1:2,6,18,33,1,0") << header.size() << " bytes";
+        EXPECT_FALSE(fs::exists(save / "Campaign/0/camphead16.chd.damaged"));
+    }
+}
+
 TEST_F(SaveSlotFiles, XboxSavesNothingButStillLoads)
 {
     Write("Campaign/0/shpset16.shp", {9, 8, 7, 6, 5});
@@ -385,7 +406,7 @@ struct SlotFileLength {
     Bytes start;
 };
 const SlotFileLength kSlotFileLengths[] = {
-    {"camphead16.chd", 6, 6, Repeat(6, 0)},
+    {"camphead16.chd", 4, 6, Repeat(6, 0)},
     {"regown16.cmp", 24, 27, Repeat(24, 0)},
     {"regexp16.cmp", 24, 24, Repeat(24, 0)},
     {"regexpper16.cmp", 24, 27, Repeat(24, 0)},
