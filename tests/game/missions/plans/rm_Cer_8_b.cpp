@@ -7,17 +7,45 @@
 #include "tests/game/missions/FeedTask.h"
 #include "tests/game/missions/MissionPlan.h"
 
+namespace rm_Cer_8_b_plan {
+
+using namespace pilot;
+
+// The touch zones have no ids of their own in the catalogue: each is found by where it stands.
+class TouchAt : public Task {
+public:
+    explicit TouchAt(Point at) : at_(at) {}
+    std::string Name() const override { return step_ ? step_->Name() : "touch the zone nearest the point"; }
+    Status Run(Pilot& p) override
+    {
+        if (!step_) {
+            CInstance* zone = Nearest(assets::obj_Objective_Touch, at_);
+            if (!zone) return Status::Done;
+            step_ = Touch(IdOf(zone));
+        }
+        return step_->Run(p);
+    }
+
+private:
+    Point at_;
+    TaskPtr step_;
+};
+
+TaskPtr TouchNear(Point at) { return std::make_unique<TouchAt>(at); }
+
+} // namespace rm_Cer_8_b_plan
+
 MISSION_PLAN(rm_Cer_8_b)
 {
+    using rm_Cer_8_b_plan::TouchNear;
     plan.Expect(rm_Cer_8_b, {{"obj_Base", 1}, {"obj_Hack_Base", 1}, {"obj_Objective_Miners_Databank", 1}, {"obj_Objective_Touch", 6}});
     auto powered = [](double vault) { return [vault] { return Real(Find(vault), "AM_ON") > 0.5; }; };
     auto hacked = [](double base) { return [base] { return Real(Find(base), "HACK_ON", 1) < 0.5; }; };
-    // The touch zones have no ids in the room's record: the ones the game gives them in the record's order.
-    const double shaft = 127106, overDoor = 127107, cavern = 127108, pocket = 127109, lowerHall = 127110, overHatch = 127111;
     plan.In(rm_Cer_8_b)
-        .Then(Touch(shaft)).Then(Touch(lowerHall))
-        .Then(Land(118572, hacked(118572))).Then(Touch(overHatch))
-        .Then(Feed(118643, powered(118643))).Then(Touch(pocket)).Then(Touch(overDoor)).Then(Touch(cavern))
+        .Then(TouchNear({1913, 1025})).Then(TouchNear({2112, 1728}))
+        .Then(Land(118572, hacked(118572))).Then(TouchNear({2879, 1308}))
+        .Then(Feed(118643, powered(118643)))
+        .Then(TouchNear({832, 1888})).Then(TouchNear({1312, 1280})).Then(TouchNear({608, 960}))
         .Then(Land(118521, hacked(118521)))
         .Then(WaitUntil("the memory chip out", [] { return First(obj_Memory_Collect) != nullptr; }));
 }
