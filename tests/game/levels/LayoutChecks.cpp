@@ -27,6 +27,14 @@ std::string Listed(const std::vector<const Placed*>& things)
 }
 
 // What a door can close off: everything placed but the rock and the relays, whose place means nothing.
+// Whether the ship comes near the thing: its origin, or the top of its box (a machine standing on its floor
+// has its origin at its feet, inside its own body, where only its top can be come near).
+bool Near(const LayoutReach& reach, const std::vector<uint8_t>& reached, const Placed& thing)
+{
+    bool boxed = thing.box.right > thing.box.left && thing.box.bottom > thing.box.top;
+    return reach.Reaches(reached, thing.at) || (boxed && reach.Reaches(reached, {thing.box.Centre().x, thing.box.top}));
+}
+
 std::vector<const Placed*> Reachable(const Layout& layout)
 {
     std::vector<const Placed*> out;
@@ -84,7 +92,7 @@ std::vector<Fault> CheckDoors(const Layout& layout)
     }
     const std::vector<const Placed*> things = Reachable(layout);
     std::vector<bool> reachedOpen(things.size());
-    for (size_t t = 0; t < things.size(); ++t) reachedOpen[t] = narrow.Reaches(openNarrow, things[t]->at);
+    for (size_t t = 0; t < things.size(); ++t) reachedOpen[t] = Near(narrow, openNarrow, *things[t]);
     const std::string frames = std::to_string(LevelVisit::kRestFrames);
     for (size_t d = 0; d < layout.doors.size(); ++d) {
         const Door& door = layout.doors[d];
@@ -96,9 +104,9 @@ std::vector<Fault> CheckDoors(const Layout& layout)
         const std::vector<uint8_t> reached = narrow.From(shut);
         std::vector<const Placed*> cut, tooNarrow;
         for (size_t t = 0; t < things.size(); ++t) {
-            if (!reachedOpen[t] || Has(door.pieces, things[t]->id) || narrow.Reaches(reached, things[t]->at)) continue;
+            if (!reachedOpen[t] || Has(door.pieces, things[t]->id) || Near(narrow, reached, *things[t])) continue;
             cut.push_back(things[t]);
-            if (!turning.Reaches(openTurning, things[t]->at)) tooNarrow.push_back(things[t]);
+            if (!Near(turning, openTurning, *things[t])) tooNarrow.push_back(things[t]);
         }
         if (cut.empty())
             fault("closes nothing off: shut, with every other door open, the ship still reaches all it reaches with them open");
