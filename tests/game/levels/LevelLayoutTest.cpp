@@ -27,7 +27,6 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Mar_2_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_9_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_3_a", {Check::Doors, Check::Standing}},
-    {"rm_Cer_4_a", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_5_d", {Check::Placement, Check::Doors}},
     {"rm_Cer_3_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_12_e", {Check::Placement, Check::Doors, Check::Standing}},
@@ -82,6 +81,8 @@ const std::vector<ClosesNothing> kClosingNothingByDesign = {
     {"rm_Cer_11_a", 114752, "it meets piston 114751 across the crushers' shaft: alone it shuts half the shaft, and the pair over it stands opposite in phase"},
     {"rm_Cer_11_a", 114753, "it meets piston 114754 across the crushers' shaft: alone it shuts half the shaft, and the pair under it stands opposite in phase"},
     {"rm_Cer_11_a", 114754, "it meets piston 114753 across the crushers' shaft: alone it shuts half the shaft, and the pair under it stands opposite in phase"},
+    {"rm_Cer_4_a", 115493, "the way down from the central shaft, which the laser trip shuts behind the ship; door 115307, opened by power vault 115608, is the way back up between the same places"},
+    {"rm_Cer_4_a", 115307, "the way back up to the central shaft, opened by power vault 115608; door 115493, which the laser trip shuts behind the ship, is the way down between the same places"},
 };
 
 bool ClosingNothingByDesign(const std::string& room, const Fault& fault)
