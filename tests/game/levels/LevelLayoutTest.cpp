@@ -27,21 +27,8 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Mar_2_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_9_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_3_a", {Check::Doors, Check::Standing}},
-    {"rm_Cer_5_d", {Check::Placement, Check::Doors}},
     {"rm_Cer_3_b", {Check::Doors, Check::Standing}},
-    {"rm_Cer_12_e", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_d", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_3_c", {Check::Doors, Check::Standing}},
-    {"rm_Cer_12_c", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_f", {Check::Doors, Check::Standing}},
-    {"rm_Cer_5_a", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_g", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_10_a", {Check::Doors}},
-    {"rm_CPho_1", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_CPho_2", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_CPho_3", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_CPho_4", {Check::Standing}},
-    {"rm_CPho_5", {Check::Doors, Check::Standing}},
 };
 
 // Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
