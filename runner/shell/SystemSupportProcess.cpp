@@ -151,6 +151,6 @@ void OutOfMemory(long long requestedSize)
 
 namespace {
 // Process start: a failed allocation, of an object or of a heap block, ends the run with the message above.
-[[maybe_unused]] const bool kOutOfMemoryInstalled =
+[[maybe_unused]] const bool kOutOfMemoryInstalled = // kept: set once as the process starts
     (Memory_SetFailedAllocationHandler([](size_t size) { OutOfMemory(static_cast<long long>(size)); }), true);
 }
