@@ -16,6 +16,7 @@ constexpr int32_t kMapEvery = 30;   // frames between readings of the room's bod
 constexpr int32_t kRouteEvery = 30; // frames between fresh routes to the same place
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
 constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
+constexpr double kSqueezed = 40;    // the berth a cargo on the hook is given where the usual one finds no way
 } // namespace
 
 bool Pilot::Begin(int32_t room)
@@ -86,14 +87,17 @@ double Pilot::Radius() const { return Carrying() ? 52 : 34; }
 double Pilot::GoTo(Point to, const FlightLimits& limits)
 {
     if (!ship_) return 1e9;
-    double radius = Radius();
     if (route_.empty() || Distance(to, routeTo_) > 32 || frame_ - routeAt_ >= kRouteEvery) {
-        route_ = map.Route(body_.at, to, radius);
+        routeRadius_ = Radius();
+        route_ = map.Route(body_.at, to, routeRadius_);
+        // A cargo taken through a shaft too narrow for its usual berth: the ship kept to the shaft's middle.
+        if (route_.empty() && Carrying()) route_ = map.Route(body_.at, to, routeRadius_ = kSqueezed);
         routeTo_ = to;
         routeAt_ = frame_;
         leg_ = 0;
         sketch.Route(route_);
     }
+    double radius = routeRadius_;
     if (route_.empty()) {
         // No way round: straight at it, as a player would try.
         flight.Towards(hands, ship_, to, limits);
@@ -104,7 +108,14 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         ++leg_;
     Point aim = route_[leg_];
     if (leg_ + 1 == route_.size()) {
-        flight.Towards(hands, ship_, aim, limits);
+        // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
+        // ship drawn back out on its way, before the cargo scrapes along them.
+        Point wanted = flight.Approach(ship_, aim, limits);
+        if (Carrying() && map.Clearance(body_.at) < radius) {
+            Point free = map.Free(body_.at, radius, 96);
+            wanted.x += (free.x - body_.at.x) * 2, wanted.y += (free.y - body_.at.y) * 2;
+        }
+        flight.Follow(hands, ship_, wanted, limits);
     } else {
         // Through a corner at a speed the turn allows: slower the sharper it is.
         Point next = route_[leg_ + 1];

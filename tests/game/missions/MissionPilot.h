@@ -72,6 +72,7 @@ private:
     Point routeTo_;
     size_t leg_ = 0;
     int32_t routeAt_ = -1000;
+    double routeRadius_ = 0; // the berth it was found for
 };
 
 } // namespace pilot

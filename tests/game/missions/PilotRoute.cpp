@@ -2,6 +2,7 @@
 #include "tests/game/missions/PilotRoute.h"
 
 #include "tests/game/missions/BodyOutlines.h"
+#include "tests/game/missions/WheelSweep.h"
 
 #include "runner/instance/Instance.h"
 #include "runner/physics/PhysicsObject.h"
@@ -45,7 +46,9 @@ void RoomMap::Build(CInstance* ship)
     clearance_.assign(size_t(std::max(0, width_ * height_)), float(kFar));
     outlines_.clear();
     if (!world || !ship || !ship->physics || !ship->physics->body) return;
-    for (const BodyOutline& body : ReadBodyOutlines(ship->physics->body)) {
+    std::vector<BodyOutline> bodies = ReadBodyOutlines(ship->physics->body);
+    for (BodyOutline& sweep : WheelSweeps()) bodies.push_back(std::move(sweep));
+    for (const BodyOutline& body : bodies) {
         Box box = OutlineBox(body);
         int32_t x0 = std::max(0, int32_t((box.left - kFar) / kCell)), x1 = std::min(width_ - 1, int32_t((box.right + kFar) / kCell));
         int32_t y0 = std::max(0, int32_t((box.top - kFar) / kCell)), y1 = std::min(height_ - 1, int32_t((box.bottom + kFar) / kCell));

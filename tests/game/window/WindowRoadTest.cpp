@@ -300,11 +300,16 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
     QuickClick(809, 545);
     // The launch button painted where the game tests the click, (1000, 625) to (1273, 720): a blue face
     // (dimmed while the hangar's tutorial talks) with its label in lighter letters; not beside it.
+    auto label = [&](const Picture& p) {
+        return p.Count(1060, 655, 1215, 690, [](int r, int g, int b) { return r > 40 && g > 40 && b > 40 && !(b > r + 10 && b > g); });
+    };
+    // The hangar's face may show a frame or two before its label on a loaded machine: both are waited for.
     ASSERT_TRUE(Until(24, [&](const Picture& p) { return p.Count(1006, 631, 1267, 714, blue) > 261 * 83 * 3 / 4; }))
         << "no launch button where the click is tested\n" << Console();
+    Until(5, [&](const Picture& p) { return label(p) > 40; });
     Picture hangar = Capture();
     int face = hangar.Count(1006, 631, 1267, 714, blue);
-    int letters = hangar.Count(1060, 655, 1215, 690, [](int r, int g, int b) { return r > 40 && g > 40 && b > 40 && !(b > r + 10 && b > g); });
+    int letters = label(hangar);
     EXPECT_GT(letters, 40) << "no label on the launch button (" << face << " face pixels)";
     EXPECT_LT(hangar.Count(960, 640, 995, 700, blue), 35 * 60 / 4) << "the button runs past the tested zone";
 
