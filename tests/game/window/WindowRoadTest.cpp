@@ -56,9 +56,8 @@ protected:
         std::string pattern = (harness::RunFolderRoot() / "vexa_window_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        // The game's files copied, so that its settings and saves start fresh.
+        // The game's files copied (its options among them), so that its saves start fresh.
         fs::copy(VEXA_GAME_FOLDER, folder_ / "game", fs::copy_options::recursive);
-        fs::remove(folder_ / "game" / "options.ini");
         // The X server takes the first free display and writes its number down the pipe.
         int number[2];
         ASSERT_EQ(pipe(number), 0);
