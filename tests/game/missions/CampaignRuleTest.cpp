@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, 
 struct DoorPuzzle {
     const char* mission; // the first room
     const char* puzzle;
+    // How long the sitting goes on with no objective done: longer where the work before the first door (a
+    // long hack) takes more than the usual half minute, so that the loss is the door's.
+    int stallSeconds = 30;
 };
 
 const DoorPuzzle kDoorPuzzles[] = {
@@ -118,7 +121,7 @@ const DoorPuzzle kDoorPuzzles[] = {
                    "and the door the vault fed a power unit opens"},
     {"rm_Cer_8_b", "the lower hall's hacking base opens the hatch up to the chamber with a touch zone; the vault fed a "
                    "power unit opens the piston doors before the den's and the pockets' touch zones"},
-    {"rm_Cer_8_a", "the lower hall's hacking base opens the piston door across the diagonal to the chip store"},
+    {"rm_Cer_8_a", "the lower hall's hacking base opens the piston door across the diagonal to the chip store", 90},
     {"rm_Cer_6_c", "the hacking base's hack opens the hatch over the third vault's closet (the lever drops the "
                    "emitter's shield before the first)"},
     {"defence_1", "in rm_Cer_5_d the hacking base on the surface opens the piston door over the launch bay of the "
@@ -171,7 +174,7 @@ TEST_P(DoorsCutRule, TheMissionIsNotWonWithTheDoorsCut)
     ASSERT_TRUE(runner.EnsureBefore(index)) << runner.why;
     pilot::SessionSetup setup = pilot::SessionOptions();
     setup.cut.doors = true;
-    setup.stallLimit = 900;
+    setup.stallLimit = GetParam().stallSeconds * 30;
     pilot::FlownMission run = runner.Fly(index, setup);
     std::printf("doors cut in %s (%s): %s after %d frames (%s)\n", GetParam().mission, GetParam().puzzle,
                 run.result.won ? "won" : "not won", run.result.frames, run.result.stuck.c_str());
