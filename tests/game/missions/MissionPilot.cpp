@@ -82,6 +82,7 @@ double Pilot::Underside() const
 }
 
 double Pilot::Radius() const { return Carrying() ? 52 : 34; }
+double Pilot::SqueezeRadius() const { return Carrying() ? 44 : 24; }
 
 double Pilot::GoTo(Point to, const FlightLimits& limits)
 {
@@ -89,6 +90,9 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     double radius = Radius();
     if (route_.empty() || Distance(to, routeTo_) > 32 || frame_ - routeAt_ >= kRouteEvery) {
         route_ = map.Route(body_.at, to, radius);
+        // Where the only way is narrower than the room the routes like to keep (a broken barricade's
+        // posts, a door's opening with cargo below), through it at the ship's own size.
+        if (route_.empty()) route_ = map.Route(body_.at, to, SqueezeRadius());
         routeTo_ = to;
         routeAt_ = frame_;
         leg_ = 0;

@@ -31,6 +31,8 @@ public:
     Point ShipAt() const { return body_.at; }
     // The radius the routes keep from walls: the ship's, and more with cargo on the hook.
     double Radius() const;
+    // The least room the ship needs: its hull's own reach (more with cargo), for ways no wider.
+    double SqueezeRadius() const;
     bool Carrying() const;
     // How far below its origin the ship's hull reaches as it is turned now (its body's outline).
     double Underside() const;
