@@ -79,9 +79,11 @@ std::string ShipStats()
 std::string MedalTimes()
 {
     std::string text;
+    // Times for the laid-out levels, whose puzzles (doors, vaults, carried cells) take a few minutes: gold
+    // from two and a half minutes, silver a minute and a half later, bronze three minutes after gold.
     for (int mission = 0; mission < kCampaignNodes; ++mission) {
-        int gold = 60000 + 1000 * mission;
-        text += "#" + std::to_string(gold) + "*" + std::to_string(gold + 30000) + "@" + std::to_string(gold + 60000) + "\n";
+        int gold = 150000 + 5000 * mission;
+        text += "#" + std::to_string(gold) + "*" + std::to_string(gold + 90000) + "@" + std::to_string(gold + 180000) + "\n";
     }
     return text;
 }

@@ -1,0 +1,57 @@
+// The door-and-trip task and the tasks on instances found by place.
+#include "tests/game/missions/WayTasks.h"
+
+#include "tests/game/missions/DoorState.h"
+#include "tests/game/missions/MissionPilot.h"
+
+namespace pilot {
+
+namespace {
+
+class ThroughTask : public Task {
+public:
+    ThroughTask(Point trip, double door, Point beyond) : trip_(trip), door_(door), beyond_(beyond) {}
+    std::string Name() const override { return "through " + NameOf(door_) + " " + std::to_string(int64_t(door_)); }
+    Status Run(Pilot& p) override
+    {
+        if (Distance(p.ShipAt(), beyond_) < kThere) return Status::Done;
+        // Shut again while the ship was on its way (its trip's other half, a target passing the red
+        // beam): back to the trip.
+        if (DoorOpen(door_)) p.GoTo(beyond_);
+        else if (p.GoTo(trip_) < kInBeam) p.Hover(trip_);
+        return Status::Running;
+    }
+
+private:
+    static constexpr double kThere = 40, kInBeam = 12;
+    Point trip_;
+    double door_;
+    Point beyond_;
+};
+
+class DestroyNearTask : public Task {
+public:
+    DestroyNearTask(int32_t object, Point near) : object_(object), near_(near) {}
+    std::string Name() const override { return step_ ? step_->Name() : "destroy the nearest " + std::to_string(object_); }
+    Status Run(Pilot& p) override
+    {
+        if (!step_) {
+            CInstance* found = Nearest(object_, near_);
+            if (!found) return Status::Done;
+            step_ = Destroy(IdOf(found));
+        }
+        return step_->Run(p);
+    }
+
+private:
+    int32_t object_;
+    Point near_;
+    TaskPtr step_;
+};
+
+} // namespace
+
+TaskPtr Through(Point trip, double door, Point beyond) { return std::make_unique<ThroughTask>(trip, door, beyond); }
+TaskPtr DestroyNear(int32_t object, Point near) { return std::make_unique<DestroyNearTask>(object, near); }
+
+} // namespace pilot
