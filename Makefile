@@ -17,7 +17,7 @@ RUN_FLAGS  ?= $(if $(CI),-headless,)
 # The tests' environment (no display or sound device, one time zone, the software renderer on the calling
 # thread) is every ctest test's own: VEXA_TEST_ENVIRONMENT in cmake/VexaHelpers.cmake.
 
-.PHONY: deps configure build run test test-asan fuzz bench clean map
+.PHONY: deps configure build run test test-asan fuzz bench clean map levels
 
 deps:
 	@bash tools/install-deps.sh
@@ -76,6 +76,11 @@ fuzz: deps
 	  echo '$(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON'; $(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON; fi
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The mission rooms' layout pictures, docs/levels/<room>.png (docs/levels/README.md): each room's layout test
+# (tests/game/levels) writes its room's. A room that fails its checks still gets its picture.
+levels: build
+	cd $(BUILD) && VEXA_LEVEL_PICTURES=$(CURDIR)/docs/levels ctest -R '^Levels/LevelLayout\.' -j $(JOBS) --output-on-failure
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && $$b; done

@@ -24,14 +24,17 @@ protected:
     // mission starts with them, the game running, and the harness instance standing in for the control panel with the
     // fire control shown; the front end's achievement monitor, its counts from 0.
     static void MissionSettings();
-    // An instance of a catalogue object in the harness room, after the harness instance.
-    void PlaceObject(int32_t object, int32_t x, int32_t y, float rotation = 0)
+    // An instance of a catalogue object in the harness room, after the harness instance (scaled as a room
+    // scales its blockout rock).
+    void PlaceObject(int32_t object, int32_t x, int32_t y, float rotation = 0, float xscale = 1, float yscale = 1)
     {
         datafile::RoomInstanceDef d;
         d.object = object;
         d.x = x;
         d.y = y;
         d.rotation = rotation;
+        d.xscale = xscale;
+        d.yscale = yscale;
         objects_.push_back(d);
     }
     // Drawing() (the harness's) opens the window, so that the draw pass runs, and with it the skeletons'

@@ -1,6 +1,8 @@
 // The pilot's room map: fixture outlines from the physics world turned into grid clearances, and A* routes.
 #include "tests/game/missions/PilotRoute.h"
 
+#include "tests/game/missions/BodyOutlines.h"
+
 #include "runner/instance/Instance.h"
 #include "runner/physics/PhysicsObject.h"
 #include "runner/physics/PhysicsWorld.h"
@@ -14,39 +16,6 @@
 namespace pilot {
 
 namespace {
-
-double SegmentDistance(Point p, Point a, Point b)
-{
-    double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-// Distance from the point to a closed outline: 0 inside it (the outlines are convex, as the library keeps
-// its polygons), else to its nearest edge.
-double OutlineDistance(Point p, const std::vector<Point>& outline, bool closed)
-{
-    double best = std::numeric_limits<double>::max();
-    bool inside = closed && outline.size() >= 3;
-    double turn = 0;
-    for (size_t i = 0; i + (closed ? 0 : 1) < outline.size(); ++i) {
-        Point a = outline[i], b = outline[(i + 1) % outline.size()];
-        best = std::min(best, SegmentDistance(p, a, b));
-        double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        if (turn == 0) turn = cross;
-        if (cross * turn < 0) inside = false;
-    }
-    return inside ? 0 : best;
-}
-
-bool Counts(b2Fixture* fixture, b2Body* shipBody)
-{
-    if (fixture->IsSensor()) return false;
-    PhysicsCategoryFilter filter;
-    for (b2Fixture* own = shipBody->GetFixtureList(); own; own = own->GetNext())
-        if (filter.ShouldCollide(own, fixture)) return true;
-    return false;
-}
 
 // A fingerprint of where the room's fixed and driven bodies stand, and how many there are.
 uint64_t Standing(b2World* world, int32_t width, int32_t height)
@@ -76,69 +45,23 @@ void RoomMap::Build(CInstance* ship)
     clearance_.assign(size_t(std::max(0, width_ * height_)), float(kFar));
     outlines_.clear();
     if (!world || !ship || !ship->physics || !ship->physics->body) return;
-    b2Body* shipBody = ship->physics->body;
-    const double ppm = world->PixelsPerMetre();
-    for (b2Body* body = world->Library()->GetBodyList(); body; body = body->GetNext()) {
-        if (body == shipBody || body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
-        const b2Transform& at = body->GetTransform();
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            if (!Counts(fixture, shipBody)) continue;
-            std::vector<Point> outline;
-            bool closed = true;
-            double radius = 0;
-            const b2Shape* shape = fixture->GetShape();
-            auto world_point = [&](const b2Vec2& local) {
-                b2Vec2 p = b2Mul(at, local);
-                return Point{p.x * ppm, p.y * ppm};
-            };
-            switch (shape->GetType()) {
-            case b2Shape::e_circle: {
-                auto* circle = static_cast<const b2CircleShape*>(shape);
-                outline.push_back(world_point(circle->m_p));
-                radius = circle->m_radius * ppm;
-                break;
+    for (const BodyOutline& body : ReadBodyOutlines(ship->physics->body)) {
+        Box box = OutlineBox(body);
+        int32_t x0 = std::max(0, int32_t((box.left - kFar) / kCell)), x1 = std::min(width_ - 1, int32_t((box.right + kFar) / kCell));
+        int32_t y0 = std::max(0, int32_t((box.top - kFar) / kCell)), y1 = std::min(height_ - 1, int32_t((box.bottom + kFar) / kCell));
+        for (int32_t cy = y0; cy <= y1; ++cy)
+            for (int32_t cx = x0; cx <= x1; ++cx) {
+                float& cell = clearance_[size_t(Index(cx, cy))];
+                cell = std::min(cell, float(OutlineDistance(CentreOf(cx, cy), body)));
             }
-            case b2Shape::e_polygon: {
-                auto* polygon = static_cast<const b2PolygonShape*>(shape);
-                for (int32 i = 0; i < polygon->m_count; ++i) outline.push_back(world_point(polygon->m_vertices[i]));
-                break;
-            }
-            case b2Shape::e_edge: {
-                auto* edge = static_cast<const b2EdgeShape*>(shape);
-                outline = {world_point(edge->m_vertex1), world_point(edge->m_vertex2)};
-                closed = false;
-                break;
-            }
-            case b2Shape::e_chain: {
-                auto* chain = static_cast<const b2ChainShape*>(shape);
-                for (int32 i = 0; i < chain->m_count; ++i) outline.push_back(world_point(chain->m_vertices[i]));
-                closed = false;
-                break;
-            }
-            default: continue;
-            }
-            if (outline.empty()) continue;
-            double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
-            for (Point p : outline)
-                left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            left -= radius + kFar, top -= radius + kFar, right += radius + kFar, bottom += radius + kFar;
-            int32_t x0 = std::max(0, int32_t(left / kCell)), x1 = std::min(width_ - 1, int32_t(right / kCell));
-            int32_t y0 = std::max(0, int32_t(top / kCell)), y1 = std::min(height_ - 1, int32_t(bottom / kCell));
-            for (int32_t cy = y0; cy <= y1; ++cy)
-                for (int32_t cx = x0; cx <= x1; ++cx) {
-                    Point c = CentreOf(cx, cy);
-                    double d = radius > 0 ? std::max(0.0, Distance(c, outline[0]) - radius) : OutlineDistance(c, outline, closed);
-                    float& cell = clearance_[size_t(Index(cx, cy))];
-                    cell = std::min(cell, float(d));
-                }
-            if (radius > 0) {
-                Point c = outline[0];
-                outline.clear();
-                for (int k = 0; k < 16; ++k)
-                    outline.push_back({c.x + radius * std::cos(k * M_PI / 8), c.y + radius * std::sin(k * M_PI / 8)});
-            }
-            outlines_.push_back(std::move(outline));
+        std::vector<Point> outline = body.points;
+        if (body.radius > 0) {
+            Point c = outline[0];
+            outline.clear();
+            for (int k = 0; k < 16; ++k)
+                outline.push_back({c.x + body.radius * std::cos(k * M_PI / 8), c.y + body.radius * std::sin(k * M_PI / 8)});
         }
+        outlines_.push_back(std::move(outline));
     }
     // The room's edges bound it as walls do.
     for (int32_t cy = 0; cy < height_; ++cy)

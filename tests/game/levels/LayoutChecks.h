@@ -1,0 +1,43 @@
+// The checks of a mission room's layout, each listing every fault it finds with the instance's id, object
+// and place: placement (nothing at the origin or outside the room, a spawn point), doors (each closes
+// something off when shut and lets the ship through when open) and standing (every machine that stands
+// has something solid under its base).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tests/game/levels/LevelLayout.h"
+
+namespace levels {
+
+enum class Check { Placement, Doors, Standing };
+
+const char* CheckName(Check check);
+
+struct Fault {
+    Check check = Check::Placement;
+    double id = -4;
+    std::string object;
+    Point at;
+    std::string what;
+};
+
+// "112812 obj_Piston_Door at (1664, 960): closes nothing off ...".
+std::string Describe(const Fault& fault);
+
+// `atOriginByDesign`: the ids whose place the design itself gives as (0, 0).
+std::vector<Fault> CheckPlacement(const Layout& layout, const std::vector<double>& atOriginByDesign);
+
+// For each door: shut, with every other door open, something the ship reaches with them all open (a thing
+// placed in the room that is no rock and no relay, another door included) must be out of its reach; and
+// open, what it closed off must be within reach of the ship at its turning size.
+std::vector<Fault> CheckDoors(const Layout& layout);
+
+// Something solid (rock, or a body of another machine) within kStandGap pixels under each standing
+// machine's base, along its own down, at its middle or at either side of its base.
+constexpr double kStandGap = 8;
+std::vector<Fault> CheckStanding(const Layout& layout);
+
+std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOriginByDesign);
+
+} // namespace levels

@@ -1,0 +1,103 @@
+// The layout checks on a small room of the game's own objects, read by the same visit as the mission
+// rooms: two chambers, one above the other, joined by a gap in the floor between them that a retractable
+// door closes, the ship in the lower one. Each fault the checks look for stands beside its sound twin: a
+// second door off to the side of the way, a turret in the air beside one on the floor, a target at the
+// origin beside one beyond the door. Only the three faulty ones are found.
+#include "tests/game/harness/CatalogueHarness.h"
+#include "tests/game/levels/LayoutChecks.h"
+#include "tests/game/levels/LevelVisit.h"
+
+#include <cmath>
+
+using namespace kit;
+using namespace levels;
+
+class LayoutFixture : public CatalogueHarness {
+protected:
+    // Inside the harness Create: the level's values the doors and turrets read, the objective controller
+    // the spawn point names itself to, and the ship on the spawn point.
+    static void Level()
+    {
+        MissionSettings();
+        global.RESTRICT_MOUSE_POS = 0;
+        instance_create(0, 0, obj_Player_Info);
+        CallScript("setup_Particle_Systems");
+        global.path_grid = mp_grid_create(0, 0, 1024 / 8, 768 / 8, 8, 8);
+        global.radar_door_list = ds_list_create();
+        global.shadow_length = 8;
+        Value controller = instance_create(0, 0, obj_Objective_Controller);
+        of(controller)[objective_monitor_list] = ds_list_create();
+        of(controller)[objective_arrow_list] = ds_list_create();
+        of(obj_Player_Info)[player_Ship] = 0;
+        of(obj_Player_Info)[turret_gun_num] = 0;
+        of(obj_Player_Info)[secondary_num] = 0;
+        global.new_player = scripts::get_player_ship(300, 650);
+    }
+
+    // The two chambers: the frame of a 1024 x 768 room and the floor between them at y 368 to 400, open
+    // from x 448 to 576.
+    void Chambers()
+    {
+        PhysicsWorld();
+        RoomSize(1024, 768);
+        PlaceObject(obj_Blockout_LargeSquare, 512, 32, 0, 16, 1);
+        PlaceObject(obj_Blockout_LargeSquare, 512, 736, 0, 16, 1);
+        PlaceObject(obj_Blockout_LargeSquare, 32, 384, 0, 1, 12);
+        PlaceObject(obj_Blockout_LargeSquare, 992, 384, 0, 1, 12);
+        PlaceObject(obj_Blockout_LargeSquare, 256, 384, 0, 6, 0.5);
+        PlaceObject(obj_Blockout_LargeSquare, 768, 384, 0, 6, 0.5);
+        PlaceObject(obj_Spawn, 300, 650);
+    }
+};
+
+TEST_F(LayoutFixture, TheChecksFindTheDoorAsideTheTurretInTheAirAndTheTargetAtTheOrigin)
+{
+    Chambers();
+    // The panel (its piece from 10 pixels behind the origin to 122 ahead) across the gap, and its twin
+    // in the lower chamber, off the way.
+    PlaceObject(obj_Retractable_Door, 452, 384);
+    PlaceObject(obj_Retractable_Door, 200, 560);
+    // A turret's body reaches 15 pixels under its origin: on the floor (its top at 704), and in the air.
+    PlaceObject(obj_Ground_Turret_Large, 800, 689);
+    PlaceObject(obj_Ground_Turret_Large, 800, 560);
+    PlaceObject(obj_Target, 700, 200);
+    PlaceObject(obj_Target, 0, 0);
+    Drawing();
+    LevelVisit visit("fixture");
+    bool done = false;
+    int frame = 0;
+    double harness = -4; // placed at the origin by the harness itself
+    OnCreate([&] {
+        harness = Value(id).Real();
+        Level();
+    });
+    OnStep([&] {
+        if (!done) done = visit.Frame(++frame);
+    });
+    ASSERT_EQ(RunCatalogue(LevelVisit::kSettleFrame + 2 * LevelVisit::kRestFrames + 4), 0) << console.substr(0, 3000);
+    ASSERT_TRUE(done);
+    const Layout& layout = visit.Read();
+    ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems);
+    ASSERT_EQ(layout.doors.size(), 2u);
+    for (const Door& door : layout.doors) EXPECT_TRUE(door.shutSettled && door.openSettled) << door.at.x;
+
+    struct Found {
+        Check check;
+        std::string object;
+        double x, y;
+        bool operator==(const Found&) const = default;
+    };
+    auto text = [](const Found& f) { return std::string(CheckName(f.check)) + " " + f.object + " " + std::to_string(int(f.x)) + "," + std::to_string(int(f.y)); };
+    std::string said;
+    std::vector<Found> found;
+    for (const Fault& fault : CheckLayout(layout, {harness})) {
+        found.push_back({fault.check, fault.object, std::round(fault.at.x), std::round(fault.at.y)});
+        said += "\n" + Describe(fault);
+    }
+    const std::vector<Found> expected = {
+        {Check::Placement, "obj_Target", 0, 0},
+        {Check::Doors, "obj_Retractable_Door", 200, 560},
+        {Check::Standing, "obj_Ground_Turret_Large", 800, 560},
+    };
+    EXPECT_TRUE(found == expected) << "found:" << said << "\nexpected: " << text(expected[0]) << "; " << text(expected[1]) << "; " << text(expected[2]);
+}

@@ -1,0 +1,127 @@
+// Every mission room the front end offers, entered on the game's own file and read as a layout, must hold
+// together as a level: nothing placed at the origin or outside the room, every door closing something off
+// shut and letting the ship by open, every standing machine on something. A room's test lists all its
+// faults at once. With VEXA_LEVEL_PICTURES naming a folder, each room's picture is written there too
+// (`make levels` writes docs/levels).
+#include "tests/game/levels/LayoutChecks.h"
+#include "tests/game/levels/LevelPicture.h"
+#include "tests/game/levels/LevelRooms.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+
+using namespace levels;
+
+namespace {
+
+// NOT LAID OUT YET: the checks each room still fails while its layout is being made. This is work still to
+// do, not the rooms' accepted state: once a room passes a check, its author takes that check off the room's
+// entry (the test fails while a passing check is still listed), and a room that passes all three leaves the
+// list. When every room is laid out this list is empty.
+const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
+    {"rm_Mar_2_a", {Check::Doors, Check::Standing}},
+    {"rm_Mar_2_b", {Check::Doors, Check::Standing}},
+    {"rm_Cer_9_a", {Check::Doors, Check::Standing}},
+    {"rm_Cer_3_a", {Check::Doors, Check::Standing}},
+    {"rm_Cer_4_a", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_Cer_8_b", {Check::Doors, Check::Standing}},
+    {"rm_Cer_8_a", {Check::Doors, Check::Standing}},
+    {"rm_Cer_6_c", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_Cer_5_d", {Check::Placement, Check::Doors}},
+    {"rm_Cer_6_a", {Check::Doors, Check::Standing}},
+    {"rm_Cer_11_a", {Check::Doors, Check::Standing}},
+    {"rm_Cer_7_a", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_Cer_3_b", {Check::Doors, Check::Standing}},
+    {"rm_Cer_4_b", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_Cer_12_e", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_Cer_12_d", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_Cer_11_b", {Check::Doors, Check::Standing}},
+    {"rm_Cer_3_c", {Check::Doors, Check::Standing}},
+    {"rm_Cer_12_c", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_Cer_12_b", {Check::Doors, Check::Standing}},
+    {"rm_Cer_12_f", {Check::Doors, Check::Standing}},
+    {"rm_Cer_5_a", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_Cer_12_g", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_Cer_7_b", {Check::Doors, Check::Standing}},
+    {"rm_Cer_10_a", {Check::Doors}},
+    {"rm_Cer_12_a", {Check::Doors, Check::Standing}},
+    {"rm_CPho_1", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_CPho_2", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_CPho_3", {Check::Placement, Check::Doors, Check::Standing}},
+    {"rm_CPho_4", {Check::Standing}},
+    {"rm_CPho_5", {Check::Doors, Check::Standing}},
+};
+
+// Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
+// rooms has one (their instances at the origin were left there for want of a position).
+struct AtOrigin {
+    const char* room;
+    double id;
+    const char* reason;
+};
+const std::vector<AtOrigin> kAtTheOriginByDesign = {};
+
+std::vector<double> AtOriginIn(const std::string& room)
+{
+    std::vector<double> ids;
+    for (const AtOrigin& a : kAtTheOriginByDesign)
+        if (room == a.room) ids.push_back(a.id);
+    return ids;
+}
+
+void WritePicture(const Layout& layout, const std::vector<Fault>& faults)
+{
+    const char* folder = std::getenv("VEXA_LEVEL_PICTURES");
+    if (!folder || !*folder) return;
+    std::filesystem::create_directories(folder);
+    std::vector<uint8_t> png = LevelPicture(layout, faults);
+    std::ofstream out(std::filesystem::path(folder) / (layout.room + ".png"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    EXPECT_TRUE(out.good()) << "could not write the picture of " << layout.room << " in " << folder;
+}
+
+// Every room, or under the sanitizers the first two missions' first rooms.
+std::vector<LevelRoom> RoomsVisited()
+{
+    std::vector<LevelRoom> rooms = LevelRooms();
+#ifdef VEXA_LEVELS_FEW_ROOMS
+    std::erase_if(rooms, [](const LevelRoom& r) { return r.name != "rm_Mar_2_a" && r.name != "rm_Cer_9_a"; });
+#endif
+    return rooms;
+}
+
+} // namespace
+
+class LevelLayout : public LevelRoomsFixture, public ::testing::WithParamInterface<LevelRoom> {};
+
+TEST_P(LevelLayout, HoldsTogether)
+{
+    const LevelRoom& room = GetParam();
+    Layout layout = VisitRooms({room}).front();
+    ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems) << "\n" << console.substr(0, 3000);
+    const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name));
+    WritePicture(layout, faults);
+    auto listed = kNotLaidOutYet.find(room.name);
+    std::string known;
+    for (Check check : {Check::Placement, Check::Doors, Check::Standing}) {
+        std::string lines;
+        for (const Fault& fault : faults)
+            if (fault.check == check) lines += "\n  " + Describe(fault);
+        bool expected = listed != kNotLaidOutYet.end() && listed->second.count(check);
+        if (!lines.empty() && !expected) ADD_FAILURE() << room.name << " fails the " << CheckName(check) << " check:" << lines;
+        if (!lines.empty() && expected) known += std::string("\n") + CheckName(check) + " (not laid out yet):" + lines;
+        if (lines.empty() && expected)
+            ADD_FAILURE() << room.name << " passes the " << CheckName(check)
+                          << " check now: take it off the room's entry in kNotLaidOutYet";
+    }
+    if (known.empty()) return;
+    if (HasFailure()) std::cout << room.name << " is not laid out yet:" << known << "\n";
+    else GTEST_SKIP() << room.name << " is not laid out yet:" << known;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLayout, ::testing::ValuesIn(RoomsVisited()),
+                         [](const ::testing::TestParamInfo<LevelRoom>& info) { return info.param.name; });
