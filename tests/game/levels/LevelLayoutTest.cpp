@@ -23,7 +23,6 @@ namespace {
 // entry (the test fails while a passing check is still listed), and a room that passes all three leaves the
 // list. When every room is laid out this list is empty.
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
-    {"rm_Cer_9_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_3_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_4_a", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_8_b", {Check::Doors, Check::Standing}},
@@ -63,6 +62,32 @@ struct AtOrigin {
 };
 const std::vector<AtOrigin> kAtTheOriginByDesign = {};
 
+// Doors checked with others held shut, as the room plays them: each entry with why.
+struct HeldShut {
+    const char* room;
+    DoorsHeldShut doors;
+    const char* reason;
+};
+const std::vector<HeldShut> kDoorsHeldShut = {
+    {"rm_Cer_9_a", {{113214, 113215, 113216, 113212, 113213, 113233}, {113255, 113221}},
+     "until the last target goes, the way home is shut at both ends (door 113255 in its hall's ceiling, piston "
+     "door 113221 by the home base): the targets' doors are the only way down"},
+    {"rm_Cer_9_a", {{113255}, {113212, 113213}},
+     "the last target shuts the double hatch over its hall as it opens door 113255: that door is then the only "
+     "way out of the hall"},
+    {"rm_Cer_9_a", {{113221}, {}, true},
+     "piston door 113221, which the last target opens, is a short way home from the first target's cave beside "
+     "the long way the ship came: it is the way between them only with the long way shut"},
+};
+
+std::vector<DoorsHeldShut> HeldShutIn(const std::string& room)
+{
+    std::vector<DoorsHeldShut> held;
+    for (const HeldShut& h : kDoorsHeldShut)
+        if (room == h.room) held.push_back(h.doors);
+    return held;
+}
+
 std::vector<double> AtOriginIn(const std::string& room)
 {
     std::vector<double> ids;
@@ -101,7 +126,7 @@ TEST_P(LevelLayout, HoldsTogether)
     const LevelRoom& room = GetParam();
     Layout layout = VisitRooms({room}).front();
     ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems) << "\n" << console.substr(0, 3000);
-    const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name));
+    const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name), HeldShutIn(room.name));
     WritePicture(layout, faults);
     auto listed = kNotLaidOutYet.find(room.name);
     std::string known;
