@@ -23,7 +23,6 @@ namespace {
 // entry (the test fails while a passing check is still listed), and a room that passes all three leaves the
 // list. When every room is laid out this list is empty.
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
-    {"rm_Cer_3_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_4_a", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_8_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_8_a", {Check::Doors, Check::Standing}},

@@ -89,14 +89,20 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     if (!ship_) return 1e9;
     double radius = Radius();
     if (route_.empty() || Distance(to, routeTo_) > 32 || frame_ - routeAt_ >= kRouteEvery) {
-        route_ = map.Route(body_.at, to, radius);
+        std::vector<Point> fresh = map.Route(body_.at, to, radius);
         // Where the only way is narrower than the room the routes like to keep (a broken barricade's
         // posts, a door's opening with cargo below), through it at the ship's own size.
-        if (route_.empty()) route_ = map.Route(body_.at, to, SqueezeRadius());
+        if (fresh.empty()) fresh = map.Route(body_.at, to, SqueezeRadius());
+        // A way that was there a moment ago and is shut now (a piston on its clock, a door closing) is
+        // flown on to the door, where the ship waits for it to open again, as a player would.
+        bool shutMeanwhile = fresh.empty() && !route_.empty() && Distance(to, routeTo_) <= 32;
+        if (!shutMeanwhile) {
+            route_ = std::move(fresh);
+            leg_ = 0;
+            sketch.Route(route_);
+        }
         routeTo_ = to;
         routeAt_ = frame_;
-        leg_ = 0;
-        sketch.Route(route_);
     }
     if (route_.empty()) {
         // No way round: straight at it, as a player would try.

@@ -29,16 +29,20 @@ private:
     Point beyond_;
 };
 
-class DestroyNearTask : public Task {
+// A task on the instance of an object nearest a point, found once the task begins.
+class NearTask : public Task {
 public:
-    DestroyNearTask(int32_t object, Point near) : object_(object), near_(near) {}
-    std::string Name() const override { return step_ ? step_->Name() : "destroy the nearest " + std::to_string(object_); }
+    NearTask(int32_t object, Point near, std::function<TaskPtr(double)> make)
+        : object_(object), near_(near), make_(std::move(make))
+    {
+    }
+    std::string Name() const override { return step_ ? step_->Name() : "the nearest " + std::to_string(object_); }
     Status Run(Pilot& p) override
     {
         if (!step_) {
             CInstance* found = Nearest(object_, near_);
             if (!found) return Status::Done;
-            step_ = Destroy(IdOf(found));
+            step_ = make_(IdOf(found));
         }
         return step_->Run(p);
     }
@@ -46,12 +50,21 @@ public:
 private:
     int32_t object_;
     Point near_;
+    std::function<TaskPtr(double)> make_;
     TaskPtr step_;
 };
 
 } // namespace
 
 TaskPtr Through(Point trip, double door, Point beyond) { return std::make_unique<ThroughTask>(trip, door, beyond); }
-TaskPtr DestroyNear(int32_t object, Point near) { return std::make_unique<DestroyNearTask>(object, near); }
+TaskPtr DestroyNear(int32_t object, Point near)
+{
+    return std::make_unique<NearTask>(object, near, [](double id) { return Destroy(id); });
+}
+
+TaskPtr CarryNear(int32_t object, Point near, double drop)
+{
+    return std::make_unique<NearTask>(object, near, [drop](double id) { return Carry(id, drop); });
+}
 
 } // namespace pilot

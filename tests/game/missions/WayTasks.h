@@ -12,5 +12,7 @@ namespace pilot {
 TaskPtr Through(Point trip, double door, Point beyond);
 // The instance of the object nearest the point destroyed with the guns.
 TaskPtr DestroyNear(int32_t object, Point near);
+// The cargo of the object nearest the point (where the room lays it) carried to the drop-off.
+TaskPtr CarryNear(int32_t object, Point near, double drop);
 
 } // namespace pilot
