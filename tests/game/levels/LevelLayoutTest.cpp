@@ -31,7 +31,6 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_6_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_11_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_7_a", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_3_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_4_b", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_12_e", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_12_d", {Check::Placement, Check::Doors, Check::Standing}},
