@@ -35,7 +35,6 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_12_e", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_12_d", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_11_b", {Check::Doors, Check::Standing}},
-    {"rm_Cer_3_c", {Check::Doors, Check::Standing}},
     {"rm_Cer_12_c", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_12_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_12_f", {Check::Doors, Check::Standing}},
@@ -73,6 +72,20 @@ const std::vector<HeldShut> kDoorsHeldShut = {
     {"rm_Cer_9_a", {{113255}, {113212, 113213}},
      "the last target shuts the double hatch over its hall as it opens door 113255: that door is then the only "
      "way out of the hall"},
+    {"rm_Cer_3_c", {{117172, 117171}, {117169}},
+     "until power node 117178 in the east cave is shot, shield 117169 keeps the short way home from it shut: "
+     "shields 117172 and 117171 are the only way there"},
+    {"rm_Cer_3_c", {{117169}, {}, true},
+     "shield 117169 opens a short way home from the east cave beside the long way the ship came"},
+    {"rm_Cer_3_c", {{117471}, {117484, 117168}},
+     "the clock opens one of the two crushers' ways into the far cave as it shuts the other (piston 117484's), "
+     "and until power node 117177 there is shot shield 117168 keeps the short way back from it shut"},
+    {"rm_Cer_3_c", {{117484}, {117471, 117168}},
+     "the clock opens one of the two crushers' ways into the far cave as it shuts the other (piston 117471's), "
+     "and until power node 117177 there is shot shield 117168 keeps the short way back from it shut"},
+    {"rm_Cer_3_c", {{117168}, {117471, 117484}},
+     "shield 117168 opens a short way back from the far cave beside the crushers' way in: it is the way there "
+     "with the crushers shut"},
     {"rm_Cer_9_a", {{113221}, {}, true},
      "piston door 113221, which the last target opens, is a short way home from the first target's cave beside "
      "the long way the ship came: it is the way between them only with the long way shut"},

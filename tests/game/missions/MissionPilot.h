@@ -74,6 +74,7 @@ private:
     Point routeTo_;
     size_t leg_ = 0;
     int32_t routeAt_ = -1000;
+    int32_t wayFrom_ = -1000; // the frame the way now flown was taken up
 };
 
 } // namespace pilot
