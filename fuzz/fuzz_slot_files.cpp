@@ -1,8 +1,11 @@
 // Fuzzes a save slot's folder as a start finds it: the input is split into the slot's files and the
 // journal of a save group a killed process left (entries of "\n--\n"-separated parts: first the journal,
-// then one file each). The start-up's tidying puts the group back, then every file is read as the slot
-// readers read them (whole, bounded, byte by byte to the end and one past it). Nothing outside the slot's
-// folder may change, and tidying twice finds nothing more to do.
+// then one file each). A journal part in the plain form "VXSG1\n" + entries ("K" file NUL old copy NUL, "N"
+// file NUL) becomes the journal the game would have written for them (marked, each file placed as it now
+// is), and what follows the last whole entry stays as a cut one; any other journal part is planted as it is,
+// and must change no file of the slot. The start-up's tidying puts the group back, then every file is read as
+// the slot readers read them (whole, bounded, byte by byte to the end and one past it). Nothing outside the
+// slot's folder may change, and tidying twice finds nothing more to do.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveFile.h"
 #include "runner/files/SaveGroup.h"
+#include "runner/files/SaveJournal.h"
 
 namespace {
 std::string g_Root;
@@ -53,6 +57,46 @@ void Empty(const std::string& folder)
     closedir(dir);
 }
 
+std::string Get(const std::string& path)
+{
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file) return "<none>";
+    std::string bytes;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+    fclose(file);
+    return bytes;
+}
+
+// The journal the game writes for the plain form's entries, or "" when the part is not in that form.
+std::string Marked(const std::string& plain, const std::string& slot)
+{
+    const std::string head = "VXSG1\n";
+    if (plain.compare(0, head.size(), head) != 0) return "";
+    SaveJournalChain chain{SaveJournal_Key(), ""};
+    std::string journal = SaveJournal_Head(&chain, "Campaign/0");
+    size_t at = head.size();
+    while (at < plain.size()) {
+        SaveJournalEntry e;
+        e.kind = plain[at];
+        size_t end = plain.find('\0', at + 1);
+        if ((e.kind != 'K' && e.kind != 'N') || end == std::string::npos) break;
+        e.leaf = plain.substr(at + 1, end - at - 1);
+        size_t next = end + 1;
+        if (e.kind == 'K') {
+            size_t oldEnd = plain.find('\0', next);
+            if (oldEnd == std::string::npos) break;
+            e.old = plain.substr(next, oldEnd - next);
+            next = oldEnd + 1;
+        }
+        struct stat st;
+        if (stat((slot + "/" + e.leaf).c_str(), &st) == 0) e.placed = SaveFile_Identity(st);
+        journal += SaveJournal_Entry(&chain, e);
+        at = next;
+    }
+    return journal + plain.substr(at); // a last entry cut short
+}
+
 std::string Outside()
 {
     FILE* file = fopen((g_Root + "/outside.cmp").c_str(), "rb");
@@ -81,10 +125,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (cut == std::string::npos) break;
         at = cut + 4;
     }
-    Put(slot + "/.~group-3ffffe.journal", parts[0]);
     for (size_t i = 1; i < parts.size() && i <= std::size(kNames); ++i) Put(slot + "/" + kNames[i - 1], parts[i]);
+    std::string marked = Marked(parts[0], slot);
+    Put(slot + "/.~group-3ffffe.journal", marked.empty() ? parts[0] : marked);
+    std::vector<std::string> before;
+    for (const char* name : kNames) before.push_back(Get(slot + "/" + name));
 
     SaveGroup_Recover(g_Root + "/save");
+    // A journal the game did not write is never obeyed: the slot's own files are as they were.
+    for (size_t i = 0; marked.empty() && i < std::size(kNames); ++i)
+        if (kNames[i][0] != '.' && Get(slot + "/" + kNames[i]) != before[i]) abort();
     if (SaveGroup_Recover(g_Root + "/save") != 0) abort(); // nothing was left to put back
     for (const char* name : kNames) {
         std::string relative = std::string("Campaign/0/") + name;

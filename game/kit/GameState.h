@@ -1,5 +1,5 @@
 // The game's state record: the running game function's self and other, the user events waiting for
-// sleepers and the damaged files of a whole load.
+// sleepers and the damaged files met by a whole load of a slot.
 #pragma once
 #include <cstdint>
 #include <utility>
@@ -31,8 +31,9 @@ struct GameState {
     Context context;
     // The signals waiting for sleepers; emptied by ForgetKeptSignals at every load of the game.
     std::vector<KeptSignal> keptSignals;
-    // The damaged files of the whole load that runs now, each name with its backup's; null outside one.
-    std::vector<std::pair<Value, Value>>* wholeLoadDamage = nullptr;
+    // The damaged save files met by the whole load of a slot, or the look at the slots' headers, that runs
+    // now: none is kept aside before the player has chosen. Null outside one.
+    std::vector<Value>* damagedFound = nullptr;
 };
 extern GameState g_Game;
 

@@ -1,6 +1,7 @@
 // The title's main menu: continue (only when a save slot is used), new campaign, options, credits, quit.
 #include "game/kit/Kit.h"
 #include "game/objects/MenuLabels.h"
+#include "game/scripts/SlotFiles.h"
 
 VARIABLES(AM_ON, CONTINUE, MODE, active, back_num, campaign_current, db_filenum, entry_col, fnt_col_green_dk, parent,
           save_slot, slot, text_from);
@@ -26,7 +27,8 @@ EVENT(obj_Main_Menu, Create)
     back_num = 4;
 }
 
-// The list, then the save-slot probe: the continue entry is dark and inert while no slot has a header.
+// The list, then the save-slot probe: the continue entry is dark and inert while no slot has a header
+// (a damaged one counts: the slot is used).
 EVENT(obj_Main_Menu, User, 15)
 {
     text_from = "mainmenu";
@@ -38,7 +40,10 @@ EVENT(obj_Main_Menu, User, 15)
         // The slot files are found through the control panel's save_slot: it carries the slot too.
         of(obj_ControlPanel)[db_filenum] = slot;
         of(obj_ControlPanel)[save_slot] = slot;
-        if (load_header() == 1) found = 1;
+        // A header that could not be read still tells of a used slot (the slot menu asks about it).
+        Value read = 0;
+        bool damaged = !slot_files::FindDamaged([&] { read = load_header(); }).empty();
+        if (read == 1 || damaged) found = 1;
     }
     of(obj_ControlPanel)[campaign_current] = current;
     if (found == 0) {

@@ -1,6 +1,7 @@
 // The list menu every menu of the game is built on: entry labels from a localised text file, a selection
 // moved by keys, the pad or the mouse, scrolling, the hand-over to sub-menus and the drawn list.
 #include "game/kit/Kit.h"
+#include "game/objects/MenuLine.h"
 #include "game/scripts/TextLines.h"
 
 VARIABLES(AM_ON, DRAW_DOWN_ARROW, DRAW_UP_ARROW, GAMEPAD_CONTROLS, LANG, MENU_LARGE, MOUSE_CONTROLS, PAD_DOWN, PAD_UP,
@@ -98,8 +99,10 @@ EVENT(obj_Menu_Base, User, 15)
 {
     Value path = working_directory + "Localisation/" + global.LANG + "/Menu/" + string(text_from) + ".txt";
     text_lines::Text text = text_lines::Read(path);
+    // Each line measured here, once, and cut to what a window can show: the Draw event draws it every frame.
+    draw_set_font(menu_font);
     for (Value i = 0; i < text.Count(); i += 1) {
-        commas[i] = text_lines::Line(text, i, "");
+        commas[i] = menu_line::Shown(text_lines::Line(text, i, ""));
         entry_col[i] = fnt_col_green;
         active[i] = 1;
     }

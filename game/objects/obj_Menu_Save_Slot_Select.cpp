@@ -1,11 +1,12 @@
 // The six save slots: a new campaign begins in any slot, a saved one is continued from a used slot.
 #include "game/kit/Kit.h"
+#include "game/scripts/SlotFiles.h"
 
 VARIABLES(AM_ON, CAMPAIGN_LIVE, CAMPAIGN_START, CAMP_DEBUG, CONTINUE, DIFF, DRAW_DOWN_ARROW, DRAW_UP_ARROW, EASY_DIFF,
           MENU_LARGE, MODE, START, active, active_lx, active_ly, active_rx, active_ry, back_num, button_spacing,
           button_width, camp_name, camp_room, campaign_current, commas, campaign_percent, db_filenum, entry_col, file_name,
           fnt_col_green, fnt_col_green_dk, header_region_total, header_region_unlocked, menu_diff, menu_max,
-          menu_offset, menu_size, parent, save_slot, slot, slot_available, slot_room, text_step);
+          menu_offset, menu_size, parent, save_slot, slot, slot_available, slot_damaged, slot_room, text_step);
 SCRIPTS(camp_ini_save, load_game, load_header, save_game);
 
 FILE_LOCAL_BEGIN
@@ -19,11 +20,27 @@ void PickSlot(const kit::Value& n)
     of(obj_ControlPanel)[save_slot] = n;
 }
 
+// A new campaign over a slot whose header could not be read: the player is asked first, and only a yes keeps
+// the damaged header aside and lets the new campaign write the slot.
+bool StartOverDamaged(int n)
+{
+    using namespace kit::vars;
+    if (!(slot_damaged[n] > 0.5)) return true;
+    Value header = slot_files::SlotPath(n, "/camphead", ".chd");
+    Value text = "Save slot " + string(n) + " holds a campaign whose header could not be read (" +
+                 slot_files::RealPath(header) +
+                 ").\r\rStart a new campaign over it? Yes keeps the damaged header aside and starts anew in this "
+                 "slot; No leaves the slot as it was.";
+    if (!(show_question(text) > 0.5)) return false;
+    slot_files::KeepDamaged(header);
+    return true;
+}
+
 void ChooseSlot(int n)
 {
     using namespace kit::vars;
     PickSlot(n);
-    if (MODE == START) event_user(14);
+    if (MODE == START && StartOverDamaged(n)) event_user(14);
     if (MODE == CONTINUE && slot_available[n] > 0.5) event_user(13);
 }
 
@@ -53,8 +70,21 @@ EVENT(obj_Menu_Save_Slot_Select, User, 15)
         commas[slot] = "Slot " + string(slot) + " - Empty";
         entry_col[slot] = fnt_col_green_dk;
         active[slot] = 0;
+        slot_damaged[slot] = 0;
         PickSlot(slot);
-        if (load_header() > 0.5) {
+        Value read = 0;
+        bool damaged = !slot_files::FindDamaged([&] { read = load_header(); }).empty();
+        if (damaged) {
+            // A header that could not be read is a used slot, not an empty one: continuing it asks about the
+            // header with the rest of the slot (a header that names no campaign reads as the first one's), and
+            // a new campaign there asks first.
+            commas[slot] = "Slot " + string(slot) + " - Damaged";
+            entry_col[slot] = fnt_col_green;
+            active[slot] = 1;
+            slot_room[slot] = camp_room[0];
+            slot_available[slot] = 1;
+            slot_damaged[slot] = 1;
+        } else if (read > 0.5) {
             Value p = of(obj_ControlPanel)[campaign_percent];
             Value c = of(obj_ControlPanel)[campaign_current];
             // A header of a campaign the game does not know reads as a used slot with no name or map.

@@ -17,25 +17,39 @@ FILE_LOCAL_BEGIN
 constexpr int kRegions = 24;
 constexpr int kWithDefence = 27;
 
+// The region arrays and the two values as the control panel makes them.
+StartArray Regions(int value)
+{
+    return {kRegions, [value](const Value&) { return Value(value); }};
+}
+void StartFloats()
+{
+    of(obj_ControlPanel)[resource_points] = 0;
+    of(obj_ControlPanel)[zuvaz_health] = 6;
+}
+
 void LoadRegions(const Value& slot)
 {
     show_debug_message("Loading campaign data");
     show_debug_message("Loading owned regions");
-    ReadArray(SlotPath(slot, "/regown", ".cmp"), of(obj_ControlPanel)[region_owned_ceres], kRegions, kWithDefence);
+    ReadArray(SlotPath(slot, "/regown", ".cmp"), of(obj_ControlPanel)[region_owned_ceres], kRegions, kWithDefence, Regions(0));
     show_debug_message("Loading exploit levels");
-    ReadArray(SlotPath(slot, "/regexp", ".cmp"), of(obj_ControlPanel)[region_exploit_ceres], kRegions, kRegions);
+    ReadArray(SlotPath(slot, "/regexp", ".cmp"), of(obj_ControlPanel)[region_exploit_ceres], kRegions, kRegions, Regions(0));
     show_debug_message("Loading exploit levels");
-    ReadArray(SlotPath(slot, "/regexpper", ".cmp"), of(obj_ControlPanel)[region_exp_percent_ceres], kRegions, kWithDefence);
+    ReadArray(SlotPath(slot, "/regexpper", ".cmp"), of(obj_ControlPanel)[region_exp_percent_ceres], kRegions, kWithDefence,
+              Regions(0));
     show_debug_message("Loading exploit levels");
-    ReadArray(SlotPath(slot, "/regexpfac", ".cmp"), of(obj_ControlPanel)[region_exp_factor_ceres], kRegions, kWithDefence);
-    ReadArray(SlotPath(slot, "/regres", ".cmp"), of(obj_ControlPanel)[region_resources_ceres], kRegions, kRegions);
+    ReadArray(SlotPath(slot, "/regexpfac", ".cmp"), of(obj_ControlPanel)[region_exp_factor_ceres], kRegions, kWithDefence,
+              Regions(0));
+    ReadArray(SlotPath(slot, "/regres", ".cmp"), of(obj_ControlPanel)[region_resources_ceres], kRegions, kRegions, Regions(100));
     // Two bytes; Zuvaz's health counts its pips, 0 to 6 (a larger one would index past them).
     Value path = SlotPath(slot, "/regflt", ".cmp");
-    if (!OpenForReading(path, 2, 2)) return;
+    if (!OpenForReading(path, 2, 2, StartFloats)) return;
     Value points = file_bin_read_byte(file);
     Value health = file_bin_read_byte(file);
     file_bin_close(file);
     if (health > 6) {
+        StartFloats();
         SetAside(path);
         return;
     }

@@ -33,8 +33,18 @@ SCRIPT(load_header)
         RETURN(result);
     }
     show_debug_message("File found.");
-    // The six bytes the saver writes; a header cut short (its flags lost) or longer is damaged.
-    if (!OpenForReading(f_name, 6, 6)) RETURN(result);
+    // The saver writes six bytes; a header of four or five (written before the two flags were added) is
+    // read with the missing flags at 0. Shorter or longer is damaged, and gives the values of a header
+    // that names no campaign yet.
+    if (!OpenForReading(f_name, 4, 6, [] {
+            of(obj_ControlPanel)[campaign_current] = 0;
+            of(obj_ControlPanel)[header_region_unlocked] = 0;
+            of(obj_ControlPanel)[header_region_total] = 0;
+            of(obj_ControlPanel)[campaign_percent] = 0;
+            of(obj_ControlPanel)[CAMPAIGN_PERFECT] = 0;
+            global.EASY_DIFF = 0;
+        }))
+        RETURN(result);
     of(obj_ControlPanel)[campaign_current] = file_bin_read_byte(file);
     of(obj_ControlPanel)[header_region_unlocked] = file_bin_read_byte(file);
     of(obj_ControlPanel)[header_region_total] = file_bin_read_byte(file);

@@ -22,7 +22,15 @@ SCRIPT(save_ship_setup)
 SCRIPT(load_ship_setup)
 {
     show_debug_message("Loading ship setup");
-    if (!OpenForReading(SlotPath(of(obj_ControlPanel)[save_slot], "/shpset", ".shp"), 5, 5)) return;
+    // A damaged file gives the set-up of a new profile.
+    if (!OpenForReading(SlotPath(of(obj_ControlPanel)[save_slot], "/shpset", ".shp"), 5, 5, [] {
+            of(obj_Player_Info)[turret_gun_num] = 0;
+            of(obj_Player_Info)[secondary_num] = 0;
+            of(obj_Player_Info)[player_Ship] = 0;
+            of(obj_Player_Info)[equip_1_num] = 0;
+            of(obj_Player_Info)[equip_2_num] = 1;
+        }))
+        return;
     of(obj_Player_Info)[turret_gun_num] = file_bin_read_byte(file);
     of(obj_Player_Info)[secondary_num] = file_bin_read_byte(file);
     of(obj_Player_Info)[player_Ship] = file_bin_read_byte(file);

@@ -2,6 +2,8 @@
 #pragma once
 #include "runner/core/CommandLineOptions.h"
 
+#include <string>
+
 // The command line sets the switches once; a restart's command line names only the games ("-game",
 // "-exit"), so every game of the process runs as the first did.
 struct ProcessState {
@@ -9,6 +11,9 @@ struct ProcessState {
     bool showErrors = true;          // cleared by "-noerrors"
     bool returnToCallerGame = false; // the running game was started by another game that waits for its return
     bool displayLost = false;        // the window's display went away: the run ends, and every later game with it
+    // The test triggers (shell/TestTriggers.h), taken from the environment by the test runner's entry only:
+    // the shipped runner never reads them.
+    std::string testTriggers;
     // The command line's settings: each parse clears what a restart's line may drop; the rest hold for the
     // process.
     RunnerOptions options;

@@ -12,6 +12,7 @@
 
 #include "runner/files/FileNames.h"
 #include "runner/files/LoadSave.h"
+#include "runner/files/SaveArea.h"
 #include "runner/files/SaveGroup.h"
 
 namespace {
@@ -68,6 +69,14 @@ bool WriteAll(int fd, const void* data, size_t size)
     return true;
 }
 
+// False for a path of the save area while another game holds it (SaveArea.h).
+bool MayChange(const std::string& path, const std::string& area)
+{
+    if (area.empty() || !FileName_InFolder(path, area) || SaveArea_Claim(true)) return true;
+    errno = EBUSY;
+    return false;
+}
+
 // A new temporary file in the folder, open for writing; its name goes into `name`.
 int CreateTemporary(int folder, mode_t mode, std::string* name)
 {
@@ -87,6 +96,7 @@ int CreateTemporary(int folder, mode_t mode, std::string* name)
 
 bool FileReplace_MakeFolders(const std::string& path, const std::string& area)
 {
+    if (!MayChange(path, area)) return false;
     std::string leaf;
     int folder = FileReplace_OpenParent(path, area, &leaf, true);
     if (folder < 0) return false;
@@ -94,18 +104,28 @@ bool FileReplace_MakeFolders(const std::string& path, const std::string& area)
     return true;
 }
 
-bool FileReplace_Write(const std::string& path, const std::string& area, const void* data, size_t size, int* error)
+bool FileReplace_Write(const std::string& path, const std::string& area, const void* data, size_t size, int* error,
+                       bool* fileFault)
 {
     // A folder of its own below the save area is one save (a game's slot); the save area's own folder holds
     // files the game writes one by one.
     std::string folderPath = path.substr(0, path.find_last_of('/'));
-    bool grouped = !area.empty() && folderPath != area && FileName_InFolder(folderPath, area);
-    int failure = 0; // the first failing call's error
+    bool inArea = !area.empty() && FileName_InFolder(folderPath, area);
+    bool grouped = inArea && folderPath != area;
+    int failure = 0;     // the first failing call's error
+    bool ofFile = false; // it failed for the file's own sake
     auto failed = [&failure](int code) {
         if (failure == 0) failure = code != 0 ? code : EIO;
         return false;
     };
-    bool ok = FileName_PartsFit(path) || failed(ENAMETOOLONG);
+    // Another game holds the save area: it is theirs to write (SaveArea.h).
+    bool ok = !inArea || SaveArea_Claim(true) || failed(EBUSY);
+    if (ok && !FileName_PartsFit(path)) {
+        ofFile = true;
+        ok = failed(ENAMETOOLONG);
+    }
+    // A file of the area's own folder written after a save of this step counts only once the save is whole.
+    if (ok && inArea && !grouped) SaveGroup_EndWritten();
     std::string leaf;
     int folder = ok ? FileReplace_OpenParent(path, area, &leaf, true) : -1;
     if (ok && folder < 0) ok = failed(errno);
@@ -116,6 +136,8 @@ bool FileReplace_Write(const std::string& path, const std::string& area, const v
     if (ok && fstatat(folder, leaf.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISREG(old.st_mode)) ok = failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
         else if (faccessat(folder, leaf.c_str(), W_OK, 0) != 0) ok = failed(errno);
+        // A file that may not be written in a folder that may not be written either: the folder's fault.
+        ofFile = !ok && !(failure == EACCES && faccessat(folder, ".", W_OK, 0) != 0);
         mode = old.st_mode & 0777;
     } else if (ok && errno != ENOENT) {
         ok = failed(errno);
@@ -125,22 +147,27 @@ bool FileReplace_Write(const std::string& path, const std::string& area, const v
     if (ok && fd < 0) ok = failed(errno);
     if (fd >= 0) {
         if (mode != 0666) fchmod(fd, mode); // the umask applied at creation
-        if (!WriteAll(fd, data, size) || fdatasync(fd) != 0) ok = failed(errno);
+        struct stat placed;
+        if (!WriteAll(fd, data, size) || fdatasync(fd) != 0 || fstat(fd, &placed) != 0) ok = failed(errno);
         if (close(fd) != 0 && ok) ok = failed(errno);
+        if (ok) SaveGroup_Step();
         // The step's other files of this folder are kept whole with this one (SaveGroup.h).
-        if (ok && grouped && !SaveGroup_BeforeReplace(folder, folderPath, leaf)) ok = failed(errno);
+        if (ok && grouped && !SaveGroup_BeforeReplace(folder, folderPath, leaf, placed)) ok = failed(errno);
         if (ok && renameat(folder, temporary.c_str(), folder, leaf.c_str()) != 0) ok = failed(errno);
+        if (ok) SaveGroup_Step();
         if (!ok) unlinkat(folder, temporary.c_str(), 0);
     }
     // A file of a save that cannot be written puts the step's other files of that save back.
-    if (!ok && grouped) SaveGroup_MarkFailed(folderPath, failure);
+    if (!ok && grouped) SaveGroup_MarkFailed(folderPath, failure, ofFile);
     if (folder >= 0) close(folder);
     if (error) *error = failure;
+    if (fileFault) *fileFault = ofFile;
     return ok;
 }
 
 bool FileReplace_Rename(const std::string& from, const std::string& to, const std::string& area)
 {
+    if (!MayChange(from, area) || !MayChange(to, area)) return false;
     std::string fromLeaf, toLeaf;
     int source = FileReplace_OpenParent(from, area, &fromLeaf, false);
     int target = source >= 0 ? FileReplace_OpenParent(to, area, &toLeaf, false) : -1;

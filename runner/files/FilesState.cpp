@@ -22,7 +22,13 @@ void Files_Reset()
 
 void Files_SetFolders(const char* saveFolder, const char* gameFolder)
 {
-    g_Files.saveFolder = FolderForm(saveFolder);
+    std::string save = FolderForm(saveFolder);
+    if (save != g_Files.saveFolder) {
+        // Another save area: the last one's lock goes, and this one is taken when first written or tidied.
+        g_Files.areaClaim = SaveAreaClaim::Unasked;
+        g_Files.areaLock = FileLock();
+    }
+    g_Files.saveFolder = save;
     g_Files.gameFolder = FolderForm(gameFolder);
 }
 

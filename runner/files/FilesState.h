@@ -1,14 +1,18 @@
-// The file layer's state: the program and save folders, the working_directory text and the allow-lists.
+// The file layer's state: the program and save folders, the working_directory text, the allow-lists, the
+// open save groups and the save area's lock.
 //
 // Files_Reset (the library table's "file layer" row) assigns `g_Files` fresh; the shell hands the folders over
 // again in every start-up. The open save groups are ended by every game step's end, by the file
-// built-ins' shut-down and by Files_Reset. Kept outside: the save groups' name serial (it only grows, so no
-// pass's temporary names meet an earlier pass's) and a test seam, the machine id's file (MachineId.cpp,
-// Device_SetMachineIdFileTestSeam).
+// built-ins' shut-down and by Files_Reset; the reset's assignment lets the save area's lock go (the next
+// pass's start-up takes it again). Kept outside: the save groups' name serial (it only grows, so no
+// pass's temporary names meet an earlier pass's) and three test seams, the machine id's file (MachineId.cpp,
+// Device_SetMachineIdFileTestSeam), the refused hard links and the step hook of the saves (SaveGroup.cpp).
 #pragma once
 #include <string>
 #include <vector>
 
+#include "runner/files/FileLock.h"
+#include "runner/files/SaveArea.h"
 #include "runner/files/SaveGroupEntry.h"
 
 struct AllowListEntry {
@@ -26,6 +30,8 @@ struct FilesState {
     AllowList writeAllowList;
     std::vector<std::string> unsavedTold; // the files whose failed save the player was told of
     std::vector<SaveGroupEntry> saveGroups; // the open save groups (SaveGroup.h), in opening order
+    SaveAreaClaim areaClaim = SaveAreaClaim::Unasked; // whether this process holds the save area (SaveArea.h)
+    FileLock areaLock;                                // the area's lock while held
 };
 extern FilesState g_Files;
 

@@ -21,6 +21,7 @@
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/files/PlainFile.h"
+#include "runner/files/SaveArea.h"
 #include "runner/files/SaveGroup.h"
 
 namespace {
@@ -174,12 +175,26 @@ std::string LoadSave_WritablePath(const char* name, bool report)
     return FileName_PartsFit(path) ? path : std::string();
 }
 
-void LoadSave_SayNotSaved(const std::string& what, int error, bool folder)
+namespace {
+// Failures of the storage itself or of its permissions: the same for every folder of the save area.
+bool OfTheWholeArea(int error)
 {
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
+}
+}
+
+void LoadSave_SayNotSaved(const std::string& what, int error, bool folder, bool forAFilesSake)
+{
+    // Another game holds the save area: this one was told so once, when it found that out (SaveArea.h).
+    if (error == EBUSY && g_Files.areaClaim == SaveAreaClaim::HeldElsewhere) return;
+    // A save area that cannot be written is said once for all of its folders.
+    const std::string& area = g_Files.saveFolder;
+    bool whole = folder && !forAFilesSake && OfTheWholeArea(error) && !area.empty() && FileName_InFolder(what, area);
+    const std::string& subject = whole ? area : what;
     for (const std::string& told : g_Files.unsavedTold)
-        if (told == what) return;
-    g_Files.unsavedTold.push_back(what);
-    std::string text = "Could not save " + what + ": " + strerror(error != 0 ? error : EIO) +
+        if (told == subject) return;
+    g_Files.unsavedTold.push_back(subject);
+    std::string text = "Could not save " + subject + ": " + strerror(error != 0 ? error : EIO) +
                        (folder ? ". The files saved there before are kept." : ". The old file, if any, is kept.");
     Console_Output("%s\n", text.c_str());
     if (!g_Process.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
@@ -190,9 +205,12 @@ bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)
     std::string path = LoadSave_WritablePath(name);
     if (path.empty() || size < 0 || (size > 0 && !data)) return false;
     int error = 0;
-    bool written = FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size), &error);
-    // A file of a save folder is said with its save, once, when the step ends (SaveGroup.h).
-    if (!written && !SaveGroup_IsOpen(path.substr(0, path.find_last_of('/')))) LoadSave_SayNotSaved(path, error, false);
+    bool fileFault = false;
+    bool written = FileReplace_Write(path, g_Files.saveFolder, data, static_cast<size_t>(size), &error, &fileFault);
+    // A file of a save folder is said with its save, once, when the step ends (SaveGroup.h); a file that
+    // failed for its folder's sake is said with its folder, once.
+    std::string folder = path.substr(0, path.find_last_of('/'));
+    if (!written && !SaveGroup_IsOpen(folder)) LoadSave_SayNotSaved(fileFault ? path : folder, error, !fileFault);
     return written;
 }
 
@@ -205,6 +223,9 @@ bool LoadSave_SaveFileExists(const char* name) { return LoadSave_FileExists(Load
 bool LoadSave_DeleteSaveFile(const char* name)
 {
     std::string path = LoadSave_SavePath(name, false);
+    // Another game holds the save area: its files are its own (SaveArea.h).
+    if (!path.empty() && !g_Files.saveFolder.empty() && FileName_InFolder(path, g_Files.saveFolder) && !SaveArea_Claim(false))
+        return false;
     return !path.empty() && unlink(path.c_str()) == 0;
 }
 

@@ -15,12 +15,16 @@ uint8_t* LoadSave_ReadSaveFile(const char* name, int32_t* size);
 // part of it is longer than the system allows (the file could never be made).
 std::string LoadSave_WritablePath(const char* name, bool report = true);
 // Writes the bytes to the save-resolved path whole (FileReplace_Write: the old file stays until the new
-// one is complete; no link is followed inside the save area). False when refused or failed.
+// one is complete; no link is followed inside the save area). False when refused or failed (and while
+// another game holds the save area, SaveArea.h).
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size);
-// A save that could not be written (a file, or a save folder whose step's files were put back), said once a
-// pass with the reason, on the console and on screen (the error display's message box; the console alone in
-// head-less runs). The game goes on with the old files in place.
-void LoadSave_SayNotSaved(const std::string& what, int error, bool folder);
+// A save that could not be written (a file, or a save folder whose step's files were put back or that could
+// not be written), said once a pass with the reason, on the console and on screen (the error display's
+// message box; the console alone in head-less runs); a failure of the storage or its permissions (no room,
+// read-only, no permission) is said once for the whole save area, unless it was a file's own
+// (`forAFilesSake`: a read-only file in a folder that may be written). The game goes on with the old files
+// in place.
+void LoadSave_SayNotSaved(const std::string& what, int error, bool folder, bool forAFilesSake = false);
 bool LoadSave_FileExists(const char* resolvedName);
 bool LoadSave_BundleFileExists(const char* name);
 bool LoadSave_SaveFileExists(const char* name);

@@ -4,33 +4,49 @@
 //
 // Each file still goes through a temporary renamed over the old one (FileReplace.cpp), so a reader finds
 // the new file at once. Before the first file of a folder is replaced in a step, the folder gets a journal
-// (".~group-<process>-<n>.journal"), locked by its process while the group is open; before each file is
-// replaced for the first time in the step, its old copy is kept under a second name (a hard link,
-// ".~old-...") and the journal names it, or names the file as new. The end of the step removes the journal,
-// which is the moment the group counts as written, then the old copies. A start that finds a journal no
-// process holds locked (its process was killed in the middle of a group, whatever process has its id now)
-// puts every old copy back and removes the group's new files: the folder is as it was before the step. A
-// group in which a write failed is put back the same way at the end of its step, so that it never stays
-// half written.
+// (".~group-<process>-<n>.journal", SaveJournal.h), locked by its process while the group is open (a
+// process lock, which a forked process never shares); before each file is replaced, the journal names it,
+// its old copy (a hard link ".~old-...", or a copy where the file system has no hard links) or that it is
+// new, and the file the group puts in its place. The end of the step removes the journal, which is the
+// moment the group counts as written, then the old copies. A start that finds a journal no process holds
+// locked (its process was killed in the middle of a group) and that carries this game's mark for that
+// folder puts the folder back as it was before the step (SaveRollBack.h): every file the group placed gets
+// its old copy back or goes, and a file that took its name since (a later save) is kept. A group in which a
+// write failed is put back the same way at the end of its step, so that it never stays half written.
 #pragma once
 #include <string>
 
-// Called by the file replacement with the open folder of the target and the target's name in it, before
-// the new file is renamed over the old one. False when the old copy or the journal could not be written,
-// and the write must not go on.
-bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf);
-// A write into the folder failed (with that error number): the group is put back at its end, and the
-// failed save said once there.
-void SaveGroup_MarkFailed(const std::string& folderPath, int error);
+#include <sys/stat.h>
+
+// Called by the file replacement with the open folder of the target, the target's name in it and the new
+// file that is to take that name (`placed`), before it is renamed over the old one. False when the old copy
+// or the journal could not be written, and the write must not go on.
+bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf, const struct stat& placed);
+// A write into the folder failed (with that error number; `fileFault` when for the file's own sake, not the
+// folder's or the disk's): the group is put back at its end, and the failed save said once there.
+void SaveGroup_MarkFailed(const std::string& folderPath, int error, bool fileFault);
 // The end of a game step (and of a run): every open group is written (or put back when one of its writes
 // failed) and forgotten.
 void SaveGroup_EndStep();
+// Every open group none of whose writes failed is written now: a file of the save area's own folder that the
+// step writes after a save counts only once the save is whole. A failed group stays open to be put back at
+// the step's end.
+void SaveGroup_EndWritten();
 // True while the folder has an open group (tests).
 bool SaveGroup_IsOpen(const std::string& folderPath);
 
 // A start-up's tidying of the save area (every folder below it, never through a link, at most a few levels
-// deep): each folder with a journal gets its old files back, and the temporaries and old copies that a
-// killed process left are removed. The number of groups put back.
+// deep): each folder with a journal of this game's gets its old files back, and the temporaries and old
+// copies that a killed process left are removed. Only plain files are opened, never waiting on one; a
+// journal in the area's own folder (which holds no groups) or without the game's mark is never obeyed. The
+// number of groups put back.
 int SaveGroup_Recover(const std::string& area);
-// True for the names the file layer gives its own temporaries, old copies and journals (".~" first).
+// True for the names the file layer gives its own temporaries, old copies, journals and lock (".~" first).
 bool SaveGroup_IsOwnName(const char* leaf);
+// Tests: hard links refused (EPERM) as on a file system without them; false gives them back.
+void SaveGroup_RefuseHardLinksTestSeam(bool refuse);
+// Tests: `step` is called after each step of a save or a roll-back that changes the disk (a kill there is
+// what the tests try); null: none.
+void SaveGroup_SetStepTestSeam(void (*step)());
+// A step of a save that changed the disk (the file replacement's, a group's, a roll-back's).
+void SaveGroup_Step();

@@ -1,17 +1,23 @@
-// One open save group: a folder's writes of this step, with its journal of the old copies.
+// One open save group: a folder's writes of this step, with its journal of what each file was and became.
 #pragma once
 #include <set>
 #include <string>
 #include <vector>
 
+#include "runner/files/FileLock.h"
+#include "runner/files/SaveJournal.h"
+
 struct SaveGroupEntry {
-    std::string path;
+    std::string path;     // the folder, in full
+    std::string relative; // the folder below the save area, as the journal's mark names it
     int folder = -1;
-    int journal = -1;
+    FileLock journal; // locked while the group is open
     std::string journalName;
-    std::set<std::string> leaves;   // the files that joined the group
-    std::vector<std::string> kept;  // the old copies, removed once the group is written
-    std::vector<std::string> added; // files that were new to the folder
+    SaveJournalChain chain;
+    std::vector<SaveJournalEntry> entries; // as the journal holds them
+    std::set<std::string> leaves;          // the files that joined the group
+    std::vector<std::string> kept;         // the old copies, removed once the group is written
     bool failed = false;
-    int error = 0; // the first failed write's error number
+    int error = 0;          // the first failed write's error number
+    bool fileFault = false; // that write failed for its own file (not for the folder or the disk)
 };

@@ -13,6 +13,7 @@
 #include "runner/core/ThreadMark.h"
 #include "runner/core/Timing.h"
 #include "runner/files/FilesState.h"
+#include "runner/files/SaveArea.h"
 #include "runner/files/SaveGroup.h"
 #include "runner/services/platform/AchievementCache.h"
 #include "runner/instance/EventPerform.h"
@@ -107,9 +108,12 @@ void PublishGeneralInfo()
     g_Instance.builtins.newerDataFormat = g_Shell.general.frameClockOn();
     g_Instance.builtins.debugModeOff = !g_Shell.general.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
-    // A save that a killed process left half done is put back, and its temporaries go.
-    if (int restored = SaveGroup_Recover(g_Files.saveFolder))
-        Console_Output("Put back %d save%s left unfinished by the last run\n", restored, restored == 1 ? "" : "s");
+    // The save area is this game's while it runs (another game's, when it holds it: this one is told and
+    // saves nothing). A save that a killed process left half done is put back, and its temporaries go.
+    if (SaveArea_Claim(false)) {
+        if (int restored = SaveGroup_Recover(g_Files.saveFolder))
+            Console_Output("Put back %d save%s left unfinished by the last run\n", restored, restored == 1 ? "" : "s");
+    }
     // The built-ins were registered before the save folder was known: the cache is read now.
     AchievementCache_Load();
 }

@@ -1,7 +1,8 @@
-// Test triggers: read from VEXA_TEST_TRIGGER in test builds only.
+// Test triggers: taken from VEXA_TEST_TRIGGER by the test runner's entry only.
 #include "runner/shell/TestTriggers.h"
 
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/ProcessState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/StackTrace.h"
@@ -12,14 +13,11 @@
 #include <cstring>
 
 namespace {
-// The words of the variable; none in builds without triggers or after the first pass.
+// The words of the triggers; none in the shipped runner or after the first pass.
 std::string Words()
 {
-#ifdef VEXA_TEST_TRIGGERS
-    const char* value = getenv("VEXA_TEST_TRIGGER");
-    if (value && g_Shell.runner.firstPass) return std::string(",") + value + ",";
-#endif
-    return "";
+    if (g_Process.testTriggers.empty() || !g_Shell.runner.firstPass) return "";
+    return "," + g_Process.testTriggers + ",";
 }
 
 std::string TriggerEventName(int32_t, int32_t) { return "Create Event"; }
@@ -33,6 +31,12 @@ int Overflow(int depth)
     return Overflow(depth + 1) + frame[(depth + 1) % sizeof frame];
 }
 const char* TriggerObjectName(int32_t) { return "obj_TestTrigger"; }
+}
+
+void TestTrigger_TakeFromEnvironment()
+{
+    const char* value = getenv("VEXA_TEST_TRIGGER");
+    g_Process.testTriggers = value ? value : "";
 }
 
 bool TestTrigger_Active(const char* word)

@@ -185,8 +185,9 @@ TEST_F(FilesTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
     EXPECT_FALSE(written);
     EXPECT_EQ(Get(save_ + "/slot.sav"), old);
     int entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(save_)) entries += entry.exists() ? 1 : 0;
-    EXPECT_EQ(entries, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(save_))
+        entries += entry.exists() && entry.path().filename().string() != ".~area.lock" ? 1 : 0;
+    EXPECT_EQ(entries, 1) << "no temporary left";
 
     ASSERT_TRUE(LoadSave_WriteSaveFile("slot.sav", big.data(), int32_t(big.size())));
     EXPECT_EQ(Get(save_ + "/slot.sav"), big);

@@ -1,9 +1,6 @@
 // Save groups: a step's files of one save folder reach the disk whole or not at all, through kills, failed
 // writes and the next start's tidying.
-#include "FilesTestSupport.h"
-
-#include "runner/files/LoadSave.h"
-#include "runner/files/SaveGroup.h"
+#include "SaveSlotSupport.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -15,39 +12,6 @@
 #include <random>
 
 namespace {
-
-// A campaign slot as the game writes it: seventeen files into one folder, in one step.
-constexpr int kSlotFiles = 17;
-
-std::string SlotFile(int i) { return "Campaign/0/part" + std::to_string(i) + ".cmp"; }
-
-// Every file of the slot carries the generation's mark, so a mixed slot shows two marks.
-void WriteSlot(char generation)
-{
-    for (int i = 0; i < kSlotFiles; ++i) {
-        std::string bytes(64 + i, generation);
-        LoadSave_WriteSaveFile(SlotFile(i).c_str(), bytes.data(), int32_t(bytes.size()));
-    }
-}
-
-// The marks the slot's files hold ('?' for an empty, cut or missing file), and the folder's other names.
-std::string SlotMarks(const std::string& save, std::vector<std::string>* strays)
-{
-    std::string marks;
-    for (int i = 0; i < kSlotFiles; ++i) {
-        std::string path = save + "/" + SlotFile(i);
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes =
-            in && std::filesystem::is_regular_file(path) ? std::string(std::istreambuf_iterator<char>(in), {}) : "";
-        bool whole = bytes.size() == size_t(64 + i) && bytes.find_first_not_of(bytes[0]) == std::string::npos;
-        marks += whole ? bytes[0] : '?';
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(save + "/Campaign/0")) {
-        std::string name = entry.path().filename().string();
-        if (name.rfind("part", 0) != 0) strays->push_back(name);
-    }
-    return marks;
-}
 
 TEST_F(FilesTest, ASlotKilledAtAnyMomentOfItsSaveIsTheOldOrTheNewOneAtTheNextStart)
 {
@@ -132,8 +96,9 @@ TEST_F(FilesTest, AFailedWriteInASaveFolderPutsTheStepsOtherFilesOfItBack)
     EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'C'));
 }
 
-// What the start-up tidies: a journal of a dead process is rolled back, temporaries and old copies of dead
-// processes go, a live process's names and the player's own files stay, and a link is not followed.
+// What the start-up tidies: a journal this game wrote for a process that is dead is rolled back (a file the
+// group placed gets its old copy back, a file it added goes), temporaries and old copies of dead processes
+// go, a live process's names and the player's own files stay, and a link is not followed.
 TEST_F(FilesTest, TheStartUpPutsBackWhatADeadProcessLeftAndLeavesTheRestAlone)
 {
     // A process id that no longer runs.
@@ -146,9 +111,11 @@ TEST_F(FilesTest, TheStartUpPutsBackWhatADeadProcessLeftAndLeavesTheRestAlone)
     Put(slot + "/kept.cmp", "new");
     Put(slot + "/.~old-" + std::string(hex) + "-0", "old");
     Put(slot + "/added.cmp", "new file");
-    std::string journal = std::string("VXSG1\n") + "Kkept.cmp" + '\0' + ".~old-" + hex + "-0" + '\0' + "Nadded.cmp" + '\0' +
-                          "Kcut.cmp"; // the last entry was cut short by the kill
-    Put(slot + "/.~group-" + std::string(hex) + ".journal", journal);
+    SaveJournalEntry kept{'K', "kept.cmp", ".~old-" + std::string(hex) + "-0", PlacedNow(slot + "/kept.cmp")};
+    SaveJournalEntry added{'N', "added.cmp", "", PlacedNow(slot + "/added.cmp")};
+    std::string journal = MadeJournal("Campaign/0", {kept, added});
+    journal += "Kcut"; // the last entry was cut short by the kill
+    Put(slot + "/.~group-" + std::string(hex) + "-0.journal", journal);
     Put(slot + "/.~" + std::string(hex) + "-3.tmp", "half a file");
     snprintf(hex, sizeof hex, "%x", unsigned(getppid())); // a process that runs
     Put(slot + "/.~" + std::string(hex) + "-1.tmp", "another game's write in flight");

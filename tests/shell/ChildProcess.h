@@ -59,13 +59,16 @@ protected:
     }
 
     // Runs build/vexa with the arguments in the folder; extraEnv entries are "NAME=value", or "NAME" to
-    // leave the variable out.
+    // leave the variable out. A run given test triggers (VEXA_TEST_TRIGGER) runs the test runner
+    // (build/vexa_testing), which alone honours them, unless `shipped_` asks for the shipped one.
     // `whileRunning`, when given, is called with the child's id once it runs, before the wait.
     ChildResult Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {},
                     const std::function<void(pid_t)>& whileRunning = nullptr)
     {
         std::string outPath = (dir_ / ".stdout").string(), errPath = (dir_ / ".stderr").string();
-        std::string exe = VEXA_BINARY_DIR "/vexa";
+        bool triggers = false;
+        for (const std::string& extra : extraEnv) triggers = triggers || extra.rfind("VEXA_TEST_TRIGGER=", 0) == 0;
+        std::string exe = triggers && !shipped_ ? VEXA_BINARY_DIR "/vexa_testing" : VEXA_BINARY_DIR "/vexa";
         std::vector<std::string> argv = {exe};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> argp;
@@ -115,6 +118,7 @@ protected:
     std::string Path(const char* name) const { return (dir_ / name).string(); }
 
     std::filesystem::path dir_;
+    bool shipped_ = false; // runs with test triggers still run the shipped runner
 };
 
 inline int CountOf(const std::string& text, const std::string& what)

@@ -126,6 +126,20 @@ TEST_F(ProcessTest, OutputFilesAppendTheirConsolesLines)
     EXPECT_EQ(r.err, debug + out.substr(8));
 }
 
+// The shipped runner never reads the test triggers: its environment cannot make it fail or crash.
+TEST_F(ProcessTest, TheShippedRunnerIgnoresTheTestTriggers)
+{
+    WriteFile(dir_ / "game.win", EmptyForm());
+    shipped_ = true;
+    for (const char* trigger : {"VEXA_TEST_TRIGGER=fatal", "VEXA_TEST_TRIGGER=crash", "VEXA_TEST_TRIGGER=run=other.win"}) {
+        SCOPED_TRACE(trigger);
+        ChildResult r = Run({"-headless", "-game", "game.win"}, {trigger});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err.find("test trigger"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("other.win"), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(ProcessTest, HeadlessCrashPrintsOneLineAndEndsWithCodeOne)
 {
     WriteFile(dir_ / "game.win", EmptyForm());

@@ -19,6 +19,12 @@ bool IsNumber(std::string_view text) {
 
 bool Known(std::string_view cell) { return !cell.empty() && cell != "-"; }
 
+bool IsWhole(std::string_view text) {
+  long long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
 // Rows with as many cells as the header; the shape itself is reported by the table checks.
 std::vector<const AssetRow*> WholeRows(const AssetTable& table) {
   std::vector<const AssetRow*> rows;
@@ -28,7 +34,8 @@ std::vector<const AssetRow*> WholeRows(const AssetTable& table) {
 }
 
 // Placed instances: a row that runs creation code names its object; a position and a scale are given whole;
-// coordinates, scales and rotations are numbers.
+// coordinates, scales and rotations are numbers, and the coordinates whole ones (the data file keeps a
+// placed instance's position in whole pixels).
 void CheckInstances(const AssetTable& table, std::vector<std::string>& problems) {
   for (const AssetRow* row : WholeRows(table)) {
     std::string where = Where(table, row->line) + std::string(table.Cell(*row, "id")) + ": ";
@@ -41,6 +48,8 @@ void CheckInstances(const AssetTable& table, std::vector<std::string>& problems)
       std::string_view cell = table.Cell(*row, column);
       if (Known(cell) && !IsNumber(cell))
         problems.push_back(where + column + " '" + std::string(cell) + "' is not a number");
+      else if (Known(cell) && (column == std::string_view("x") || column == std::string_view("y")) && !IsWhole(cell))
+        problems.push_back(where + column + " '" + std::string(cell) + "' is not a whole number of pixels");
     }
   }
 }

@@ -51,6 +51,26 @@ std::pair<std::string, std::vector<std::string>> SlotOf(const std::string& entry
     return slot;
 }
 
+// Bones whose place the game's code reads as a part of the machine: a walker's base point, where its code
+// sets it down after every step (anywhere but its origin, it would carry the walker off a little each
+// time), and the centurion's head (the hit point it is shot through), arms, shield, power stand and blade,
+// over its body rather than below its feet.
+struct PlacedBone {
+    const char* sprite; // nullptr: any sprite
+    const char* bone;
+    double x, y;
+};
+constexpr PlacedBone kPlacedBones[] = {
+    {nullptr, "Base_Point", 0, 0},
+    {"spr_Miner_Centurion", "Head", 0, -92},
+    {"spr_Miner_Centurion", "Arm_O", 18, -72},
+    {"spr_Miner_Centurion", "Arm_I", -14, -72},
+    {"spr_Miner_Centurion", "Shield", 36, -50},
+    {"spr_Miner_Centurion", "Power_Stand", 0, -40},
+    {"spr_Miner_Centurion", "Sword", 40, -64},
+    {"spr_Miner_Centurion", "Sword_Point", 84, -64},
+};
+
 // The plain rig: the catalogue's names, each slot showing the sprite's placeholder over its frame.
 SkeletonRig PlainRig(const SkeletonNames& names)
 {
@@ -60,8 +80,11 @@ SkeletonRig PlainRig(const SkeletonNames& names)
         const std::string& bone = names.bones[size_t(k)];
         if (bone == "root") continue;
         // The listed bones stand one below the other on the vertical through the origin, spread over the
-        // sprite's height, so that each has a point of its own.
+        // sprite's height, so that each has a point of its own; those the code reads as parts, at their part.
         rig.bones.push_back({bone, "root", 0, double(names.height / 2 - names.height * (k + 1) / (count + 1))});
+        for (const PlacedBone& placed : kPlacedBones)
+            if (bone == placed.bone && (!placed.sprite || names.sprite == placed.sprite))
+                rig.bones.back().x = placed.x, rig.bones.back().y = placed.y;
     }
     RigRegion region{"region", std::clamp(names.width, 1, kSkeletonPageLimit), std::clamp(names.height, 1, kSkeletonPageLimit)};
     ArtImage image{names.sprite, region.width, region.height};

@@ -188,3 +188,36 @@ TEST(AuthoredArt, EveryShipsNoseLiesAheadOfItsThrustAndClearOfItsTurrets)
     }
     EXPECT_EQ(ships, 10);
 }
+
+// The walkers' base point, where their code sets them down after every step, stands at their origin (else
+// each step would carry them off), and the centurion's head, through which alone it is hurt, over its body.
+TEST(AuthoredArt, AWalkersBasePointIsItsOriginAndTheCenturionsHeadIsOverItsBody)
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    Catalogue catalogue = Catalogue_Of(loaded);
+    auto rigOf = [&](const char* sprite) {
+        const assettools::AssetRow& art = *catalogue.sprites.byIndex[size_t(catalogue.sprites.Find(sprite))];
+        SkeletonNames names;
+        names.sprite = sprite;
+        names.width = catalogue.sprites.Int(art, "width", 32);
+        names.height = catalogue.sprites.Int(art, "height", 32);
+        names.originY = catalogue.sprites.Int(art, "origin_y", 0);
+        for (const std::string& bone : Cell_Split(catalogue.sprites.Cell(art, "bones"), ';')) names.bones.push_back(bone);
+        return SkeletonArt_Rig(names);
+    };
+    auto boneOf = [](const SkeletonRig& rig, const char* name) {
+        for (const RigBone& bone : rig.bones)
+            if (bone.name == name) return bone;
+        ADD_FAILURE() << "no bone " << name;
+        return RigBone{};
+    };
+    for (const char* walker : {"spr_Miner_Centurion", "spr_Miner_Spider"}) {
+        RigBone base = boneOf(rigOf(walker), "Base_Point");
+        EXPECT_EQ(base.x, 0) << walker;
+        EXPECT_EQ(base.y, 0) << walker;
+    }
+    SkeletonRig centurion = rigOf("spr_Miner_Centurion");
+    int32_t height = catalogue.sprites.Int(*catalogue.sprites.byIndex[size_t(catalogue.sprites.Find("spr_Miner_Centurion"))], "height", 0);
+    RigBone head = boneOf(centurion, "Head");
+    EXPECT_LT(head.y, -height * 0.7); // near the top of the frame, which stands on the origin
+}

@@ -205,3 +205,34 @@ TEST_F(FrontEndTest, AnIdleMenuDrawsNothingAndAnActiveOneDrawsItsRows)
     for (const auto& args : texts) EXPECT_NE(args[0], "514");
     EXPECT_TRUE(CallsOf("draw_triangle").empty()); // a list that fits its rows has no arrows
 }
+
+// A menu text with a line of a million characters: the line is measured once, when the menu loads it, and
+// each frame draws only what a window can show of it, from its start.
+TEST_F(FrontEndTest, AVeryLongMenuLineIsMeasuredOnceAndDrawnAsFarAsItShows)
+{
+    Drawing();
+    const std::string longLine = std::string(1 << 20, 'W');
+    MenuFile("menu_base", {"First", longLine, "Last"});
+    SpyOn("draw_text");
+    SpyOn("string_width");
+    OnCreate([] { StartSettings(); });
+    Steps([&](int step) {
+        if (step != 1) return;
+        Value menu = instance_create(100, 50, obj_Menu_Base);
+        of(menu)[AM_ON] = 1;
+    });
+    RunCatalogue(4);
+    size_t drawn = 0, longest = 0, measured = 0;
+    bool fromItsStart = true;
+    for (const auto& args : CallsOf("draw_text")) {
+        if (args.size() < 3 || args[2].empty() || args[2][0] != 'W') continue;
+        ++drawn;
+        longest = std::max(longest, args[2].size());
+        fromItsStart = fromItsStart && longLine.compare(0, args[2].size(), args[2]) == 0;
+    }
+    for (const auto& args : CallsOf("string_width")) measured += !args.empty() && args[0].size() > 64 ? 1 : 0;
+    EXPECT_GE(drawn, 3u) << "drawn every frame";
+    EXPECT_LE(longest, 8192u);
+    EXPECT_TRUE(fromItsStart);
+    EXPECT_LE(measured, 10u) << "measured once, at the load, not each frame";
+}

@@ -28,6 +28,14 @@ std::string Listed(const std::vector<const Placed*>& things)
 }
 
 // What a door can close off: everything placed but the rock and the relays, whose place means nothing.
+// Whether the ship comes near the thing: its origin, or the top of its box (a machine standing on its floor
+// has its origin at its feet, inside its own body, where only its top can be come near).
+bool Near(const LayoutReach& reach, const std::vector<uint8_t>& reached, const Placed& thing)
+{
+    bool boxed = thing.box.right > thing.box.left && thing.box.bottom > thing.box.top;
+    return reach.Reaches(reached, thing.at) || (boxed && reach.Reaches(reached, {thing.box.Centre().x, thing.box.top}));
+}
+
 std::vector<const Placed*> Reachable(const Layout& layout)
 {
     std::vector<const Placed*> out;
@@ -129,7 +137,7 @@ std::vector<Fault> CheckDoors(const Layout& layout, const std::vector<DoorsHeldS
             for (const Placed* t : things) {
                 bool piece = false;
                 for (size_t s : shutting) piece = piece || Has(layout.doors[s].pieces, t->id);
-                if (!piece && narrow.Reaches(opened, t->at) && !narrow.Reaches(reached, t->at)) cut.push_back(t);
+                if (!piece && Near(narrow, opened, *t) && !Near(narrow, reached, *t)) cut.push_back(t);
             }
             return cut;
         };
@@ -141,7 +149,7 @@ std::vector<Fault> CheckDoors(const Layout& layout, const std::vector<DoorsHeldS
         }
         std::vector<const Placed*> tooNarrow;
         for (const Placed* t : cut)
-            if (!turning.Reaches(openedTurning, t->at)) tooNarrow.push_back(t);
+            if (!Near(turning, openedTurning, *t)) tooNarrow.push_back(t);
         if (cut.empty())
             fault(std::string("closes nothing off: shut, with every other door open") +
                   (holding ? " but those the room holds shut for it" : "") +

@@ -26,23 +26,17 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_4_a", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_8_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_8_a", {Check::Doors, Check::Standing}},
-    {"rm_Cer_6_c", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_5_d", {Check::Placement, Check::Doors}},
-    {"rm_Cer_6_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_11_a", {Check::Doors, Check::Standing}},
-    {"rm_Cer_7_a", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_4_b", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_12_e", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_12_d", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_11_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_12_c", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_12_f", {Check::Doors, Check::Standing}},
     {"rm_Cer_5_a", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_12_g", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_7_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_10_a", {Check::Doors}},
-    {"rm_Cer_12_a", {Check::Doors, Check::Standing}},
     {"rm_CPho_1", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_CPho_2", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_CPho_3", {Check::Placement, Check::Doors, Check::Standing}},
@@ -107,6 +101,26 @@ std::vector<double> AtOriginIn(const std::string& room)
     return ids;
 }
 
+// Doors whose places the design gives so that they can close nothing off, each with why. The picture still
+// marks them.
+struct ClosesNothing {
+    const char* room;
+    double id;
+    const char* reason;
+};
+const std::vector<ClosesNothing> kClosingNothingByDesign = {
+    {"rm_Cer_7_b", 116916, "stacked 128 pixels over piston 116915, as the design places it: shut, its ram stands in the lower piston's housing"},
+    {"rm_Cer_7_b", 116918, "stacked 128 pixels over piston 116917, as the design places it: shut, its ram stands in the lower piston's housing"},
+    {"rm_Cer_12_a", 109642, "its on and off zones answer only a switch's marker, and the design places no switch in the room: nothing moves it"},
+};
+
+bool ClosingNothingByDesign(const std::string& room, const Fault& fault)
+{
+    for (const ClosesNothing& c : kClosingNothingByDesign)
+        if (room == c.room && fault.check == Check::Doors && fault.id == c.id && fault.what.rfind("closes nothing off", 0) == 0) return true;
+    return false;
+}
+
 void WritePicture(const Layout& layout, const std::vector<Fault>& faults)
 {
     const char* folder = std::getenv("VEXA_LEVEL_PICTURES");
@@ -144,7 +158,7 @@ TEST_P(LevelLayout, HoldsTogether)
     for (Check check : {Check::Placement, Check::Doors, Check::Standing}) {
         std::string lines;
         for (const Fault& fault : faults)
-            if (fault.check == check) lines += "\n  " + Describe(fault);
+            if (fault.check == check && !ClosingNothingByDesign(room.name, fault)) lines += "\n  " + Describe(fault);
         bool expected = listed != kNotLaidOutYet.end() && listed->second.count(check);
         if (!lines.empty() && !expected) ADD_FAILURE() << room.name << " fails the " << CheckName(check) << " check:" << lines;
         if (!lines.empty() && expected) known += std::string("\n") + CheckName(check) + " (not laid out yet):" + lines;

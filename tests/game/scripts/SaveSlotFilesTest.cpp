@@ -69,7 +69,8 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(save))
-            if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), save).generic_string());
+            if (entry.is_regular_file() && entry.path().filename().string().rfind(".~", 0) != 0)
+                names.push_back(fs::relative(entry.path(), save).generic_string()); // not the file layer's own
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -327,6 +328,27 @@ TEST_F(SaveSlotFiles, ALoadInAFreshRunGivesBackEverySavedValue)
     EXPECT_EQ(result, "1");
 }
 
+// A header of four or five bytes (written before its flags) loads, the flags it lacks at 0.
+TEST_F(SaveSlotFiles, AShortHeaderLoadsWithItsMissingFlagsAtZero)
+{
+    for (const Bytes& header : {Bytes{2, 6, 18, 33}, Bytes{2, 6, 18, 33, 1}}) {
+        Write("Campaign/0/camphead16.chd", header);
+        std::string read;
+        RunStep([&] {
+            AsCreated();
+            of(obj_ControlPanel)[CAMPAIGN_PERFECT] = 7;
+            global.EASY_DIFF = 7;
+            read = CallScript("load_header").Text();
+            read += ":" + T(of(obj_ControlPanel)[campaign_current]) + "," +
+                   T(of(obj_ControlPanel)[header_region_unlocked]) + "," + T(of(obj_ControlPanel)[header_region_total]) +
+                   "," + T(of(obj_ControlPanel)[campaign_percent]) + "," + T(of(obj_ControlPanel)[CAMPAIGN_PERFECT]) +
+                   "," + T(global.EASY_DIFF);
+        });
+        EXPECT_EQ(read, header.size() == 4 ? "1:2,6,18,33,0,0" : "1:2,6,18,33,1,0") << header.size() << " bytes";
+        EXPECT_FALSE(fs::exists(save / "Campaign/0/camphead16.chd.damaged"));
+    }
+}
+
 TEST_F(SaveSlotFiles, XboxSavesNothingButStillLoads)
 {
     Write("Campaign/0/shpset16.shp", {9, 8, 7, 6, 5});
@@ -376,23 +398,37 @@ const DialogBackend kScriptedPlayer = {
 };
 
 // The slot's files with the lengths a save gives them: a region array's up to 27 once a defence mission is
-// won, every other file the one length its array or its fields have.
+// won, every other file the one length its array or its fields have; and the bytes of the values as the game
+// starts them (a header that names no campaign yet).
 struct SlotFileLength {
     const char* name;
     int length, longest;
+    Bytes start;
 };
 const SlotFileLength kSlotFileLengths[] = {
-    {"camphead16.chd", 6, 6},    {"regown16.cmp", 24, 27}, {"regexp16.cmp", 24, 24}, {"regexpper16.cmp", 24, 27},
-    {"regexpfac16.cmp", 24, 27}, {"regres16.cmp", 24, 24}, {"regflt16.cmp", 2, 2},   {"shpset16.shp", 5, 5},
-    {"ulkshp16.cmp", 8, 8},      {"ulkprm16.cmp", 16, 16}, {"ulksec16.cmp", 15, 15}, {"ulkfnd16.cmp", 1001, 1001},
-    {"tutim16.tut", 13, 13},     {"tutcmp16.tut", 7, 7},   {"tutfrst16.tut", 8, 8},  {"tuthng16.tut", 6, 6},
-    {"tutbit16.tut", 2, 2},
+    {"camphead16.chd", 4, 6, Repeat(6, 0)},
+    {"regown16.cmp", 24, 27, Repeat(24, 0)},
+    {"regexp16.cmp", 24, 24, Repeat(24, 0)},
+    {"regexpper16.cmp", 24, 27, Repeat(24, 0)},
+    {"regexpfac16.cmp", 24, 27, Repeat(24, 0)},
+    {"regres16.cmp", 24, 24, Repeat(24, 100)},
+    {"regflt16.cmp", 2, 2, {0, 6}},
+    {"shpset16.shp", 5, 5, {0, 0, 0, 0, 1}},
+    {"ulkshp16.cmp", 8, 8, With(Repeat(8, 0), {0})},
+    {"ulkprm16.cmp", 16, 16, With(Repeat(16, 0), {0, 1, 2, 6})},
+    {"ulksec16.cmp", 15, 15, With(Repeat(15, 0), {0, 1})},
+    {"ulkfnd16.cmp", 1001, 1001, Repeat(1001, 0)},
+    {"tutim16.tut", 13, 13, Repeat(13, 1)},
+    {"tutcmp16.tut", 7, 7, With(Repeat(7, 0), {0})},
+    {"tutfrst16.tut", 8, 8, {1, 1, 1, 1, 1, 0, 1, 1}},
+    {"tuthng16.tut", 6, 6, With(Repeat(6, 0), {0})},
+    {"tutbit16.tut", 2, 2, {0, 0}},
 };
 
 // Every slot file cut short or grown past its length, one at a time: the whole load takes it as damaged,
-// keeps it aside with its bytes as they were, reads the rest of the slot as it would without that file
-// (nothing of a cut file is taken, so no default is saved over what the player had), and asks once,
-// naming where the damaged file is kept; a region file of a won defence mission's length is the game's own.
+// reads the rest of the slot, gives what the file held its start values (never what another slot, or the
+// last load, left in them), asks once, naming where the damaged file is to be kept, and on the player's yes
+// keeps it there with its bytes as they were; a region file of a won defence mission's length is the game's own.
 TEST_F(SaveSlotFiles, EveryFixedLengthFileCutOrGrownIsKeptAsideAndTheLoadAsksOnce)
 {
     std::vector<std::string> failures;
@@ -412,15 +448,15 @@ TEST_F(SaveSlotFiles, EveryFixedLengthFileCutOrGrownIsKeptAsideAndTheLoadAsksOnc
             for (const auto& [name, bytes] : whole) Write("Campaign/0/" + name, bytes);
         };
         auto load = [] {
-            MarkEveryValue(7);
+            MarkEveryValue(7); // what the last load left
             std::string played = CallScript("load_game").Text();
             return played + "|" + Snapshot();
         };
         for (const SlotFileLength& f : kSlotFileLengths) {
             const std::string path = std::string("Campaign/0/") + f.name;
             restore();
-            fs::remove(save / path);
-            const std::string without = load();
+            Write(path, f.start);
+            const std::string started = load();
             for (int length : std::set<int>{0, f.length / 2, f.length - 1, f.longest + 1}) {
                 restore();
                 Bytes cut = whole[f.name];
@@ -429,7 +465,7 @@ TEST_F(SaveSlotFiles, EveryFixedLengthFileCutOrGrownIsKeptAsideAndTheLoadAsksOnc
                 size_t before = SpiedCalls().size();
                 std::string loaded = load();
                 std::string label = std::string(f.name) + " of " + std::to_string(length) + " bytes: ";
-                if (loaded != without) failures.push_back(label + "read otherwise than without it");
+                if (loaded != started) failures.push_back(label + "read otherwise than with its start values");
                 if (fs::exists(save / path)) failures.push_back(label + "still under its name");
                 if (Read(path + ".damaged") != cut) failures.push_back(label + "not kept as it was");
                 std::vector<std::string> asked;
@@ -452,14 +488,19 @@ TEST_F(SaveSlotFiles, EveryFixedLengthFileCutOrGrownIsKeptAsideAndTheLoadAsksOnc
     EXPECT_EQ(console.find("Error reading byte."), std::string::npos) << console;
 }
 
-// The player's choice over a damaged slot: "No" puts the damaged file back under its name and the load says
-// the slot is not to be played, so nothing saves over it; "Yes" plays on, and the next save writes the slot
-// whole while the backup stays. A second damage of the file is kept beside the first backup, never over it.
+// The player's choice over a damaged slot: "No" leaves the damaged file under its name, untouched, and the load
+// says the slot is not to be played, so nothing saves over it; "Yes" plays on with the file's values as the
+// game starts them (not another slot's), and the next save writes the slot whole while the backup stays. A
+// second damage of the file is kept beside the first backup, never over it.
 TEST_F(SaveSlotFiles, ADamagedSlotStaysAsItWasUntilThePlayerChoosesToContinueWithoutIt)
 {
     std::string left, played, again;
     RunStep([&] {
         AsCreated();
+        of(obj_ControlPanel)[save_slot] = 1;
+        MarkEveryValue(5);
+        CallScript("save_game"); // another slot, loaded before this one
+        of(obj_ControlPanel)[save_slot] = 0;
         MarkEveryValue(3);
         CallScript("save_game");
         SaveGroup_EndStep();
@@ -467,23 +508,69 @@ TEST_F(SaveSlotFiles, ADamagedSlotStaysAsItWasUntilThePlayerChoosesToContinueWit
         Write("Campaign/0/ulkprm16.cmp", Repeat(5, 1));
         g_questionAnswer = false;
         left = CallScript("load_game").Text();
-        left += "," + T(of(obj_ControlPanel)[primary_weapon_unlocked][0]); // not read from the cut file
-        EXPECT_EQ(Read("Campaign/0/ulkprm16.cmp"), Repeat(5, 1)) << "put back under its name";
+        EXPECT_EQ(Read("Campaign/0/ulkprm16.cmp"), Repeat(5, 1)) << "left under its name";
+        EXPECT_FALSE(fs::exists(save / "Campaign/0/ulkprm16.cmp.damaged"));
+        of(obj_ControlPanel)[save_slot] = 1;
+        CallScript("load_game");
+        of(obj_ControlPanel)[save_slot] = 0;
         g_questionAnswer = true;
         played = CallScript("load_game").Text();
+        played += "," + T(of(obj_ControlPanel)[primary_weapon_unlocked][3]) + "," +
+                  array_length_1d(of(obj_ControlPanel)[primary_weapon_unlocked]).Text();
         CallScript("save_game");
         SaveGroup_EndStep();
+        EXPECT_EQ(Read("Campaign/0/ulkprm16.cmp"), With(Repeat(16, 0), {0, 1, 2, 6})) << "saved with its start values";
+        EXPECT_EQ(Read("Campaign/0/ulkshp16.cmp"), Repeat(8, 3)) << "the rest of the slot as it was loaded";
         Write("Campaign/0/ulkprm16.cmp", Repeat(9, 2));
         again = CallScript("load_game").Text();
         Dialog_SetBackendTestSeam(nullptr);
     });
-    EXPECT_EQ(left, "0,3");
-    EXPECT_EQ(played, "1");
+    EXPECT_EQ(left, "0");
+    EXPECT_EQ(played, "1,0,16");
     EXPECT_EQ(again, "1");
     EXPECT_NE(console.find("Save slot 0 left as it was"), std::string::npos) << console;
     EXPECT_EQ(Read("Campaign/0/ulkprm16.cmp.damaged"), Repeat(5, 1));
     EXPECT_EQ(Read("Campaign/0/ulkprm16.cmp.damaged-2"), Repeat(9, 2));
     EXPECT_FALSE(fs::exists(save / "Campaign/0/ulkprm16.cmp")) << "the second damage is kept aside too";
+}
+
+// The game ended while it asks about a damaged slot (killed, or its display lost): no file was renamed, so
+// the next load finds the damaged file where it was and asks again.
+TEST_F(SaveSlotFiles, AQuestionCutShortLeavesEveryFileAsItWas)
+{
+    static const DialogBackend killedWhileAsking = {
+        [](const char*, const char*) {},
+        [](const char*, const char*) {
+            raise(SIGKILL);
+            return false;
+        },
+        [](const char*, const char*, char*, size_t) { return true; },
+        [](char*, char*, size_t) { return true; },
+        [](bool, const char*, const char*, const char*, const char*, char*, size_t) { return false; },
+    };
+    std::vector<std::string> before, after;
+    int status = 0;
+    RunStep([&] {
+        AsCreated();
+        MarkEveryValue(3);
+        CallScript("save_game");
+        SaveGroup_EndStep();
+        Write("Campaign/0/regexp16.cmp", Repeat(4, 3));
+        Write("Campaign/0/tutbit16.tut", {1});
+        before = SavedFiles();
+        pid_t game = fork();
+        if (game == 0) {
+            Dialog_SetBackendTestSeam(&killedWhileAsking);
+            CallScript("load_game");
+            _exit(0);
+        }
+        waitpid(game, &status, 0);
+        after = SavedFiles();
+    });
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the question was asked";
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Read("Campaign/0/regexp16.cmp"), Repeat(4, 3));
+    EXPECT_EQ(Read("Campaign/0/tutbit16.tut"), Bytes{1});
 }
 
 // Damaged slots as a player's disk can hold them, met outside a whole load (the hangar's ship set-up, the

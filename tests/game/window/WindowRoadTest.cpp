@@ -92,7 +92,9 @@ protected:
             // The sanitizer build's leak check at an orderly end passes over what the system's libraries keep.
             setenv("LSAN_OPTIONS", "suppressions=" VEXA_SYSTEM_LEAKS, 1);
             if (!freopen("run.log", "w", stdout) || !freopen("run.log", "a", stderr)) _exit(127);
-            execl(VEXA_RUNNER, VEXA_RUNNER, "-game", "data.win", nullptr);
+            // Only the test runner honours test triggers.
+            const char* runner = triggers.empty() ? VEXA_RUNNER : VEXA_TESTING_RUNNER;
+            execl(runner, runner, "-game", "data.win", nullptr);
         });
         window_ = Output("timeout 60 xdotool search --sync --onlyvisible --pid " + std::to_string(runner_) + " | head -1");
         ASSERT_FALSE(window_.empty()) << "no window";
@@ -360,8 +362,8 @@ TEST_F(WindowRoad, ARunnerWhoseDisplayGoesAwaySavesAndEndsWithAnErrorNotACrash)
     EXPECT_TRUE(fs::exists(SaveArea() / "settings" / "cv_settings.ini")) << Console();
 }
 
-// A quit signal while a message box is open (here the one that says a damaged slot file was kept aside, as
-// the main menu lists the slots): the box closes as cancelled, the Game End events save, and the process
+// A quit signal while a message box is open (here the one that says the record of found secrets could not be
+// read and was kept aside, as the front end starts): the box closes as cancelled, the Game End events save, and the process
 // ends with the signal's code; the same while the Code Error dialog of a fatal error is open.
 TEST_F(WindowRoad, AQuitSignalClosesAnOpenBoxAndTheGameEndsWithItsSaves)
 {
@@ -373,8 +375,9 @@ TEST_F(WindowRoad, AQuitSignalClosesAnOpenBoxAndTheGameEndsWithItsSaves)
     for (int signal : signals) {
         SCOPED_TRACE(signal);
         fs::remove_all(Home());
-        fs::create_directories(SaveArea() / "Campaign" / "0");
-        std::ofstream(SaveArea() / "Campaign" / "0" / "camphead16.chd", std::ios::binary) << "\x01\x02\x03";
+        // A record of found secrets that cannot be read: the front end says so in a box.
+        fs::create_directories(SaveArea());
+        std::ofstream(SaveArea() / "sec_test16.dat", std::ios::binary) << "\x01\x02\x03";
         StartRunner();
         ASSERT_TRUE(WaitForBox(60)) << Console();
         Pause(0.5);
@@ -385,7 +388,7 @@ TEST_F(WindowRoad, AQuitSignalClosesAnOpenBoxAndTheGameEndsWithItsSaves)
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << Console();
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << Console();
         EXPECT_TRUE(fs::exists(SaveArea() / "settings" / "cv_settings.ini")) << Console();
-        EXPECT_TRUE(fs::exists(SaveArea() / "Campaign" / "0" / "camphead16.chd.damaged"));
+        EXPECT_TRUE(fs::exists(SaveArea() / "sec_test16.dat.damaged"));
     }
     StartRunner("fatal");
     ASSERT_TRUE(WaitForBox(60)) << Console();

@@ -118,7 +118,8 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(save))
-            if (entry.is_regular_file()) names.push_back(std::filesystem::relative(entry.path(), save).generic_string());
+            if (entry.is_regular_file() && entry.path().filename().string().rfind(".~", 0) != 0) // not the file layer's own
+                names.push_back(std::filesystem::relative(entry.path(), save).generic_string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -1,0 +1,34 @@
+// Process locks on whole files (fcntl record locks), and the descriptor that holds one.
+#include "runner/files/FileLock.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0) close(fd_);
+        fd_ = other.Release();
+    }
+    return *this;
+}
+
+FileLock::~FileLock()
+{
+    if (fd_ >= 0) close(fd_);
+}
+
+int FileLock::Release()
+{
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+bool FileLock_Take(int fd)
+{
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return fcntl(fd, F_SETLK, &whole) == 0;
+}

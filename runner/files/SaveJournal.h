@@ -1,0 +1,53 @@
+// A save group's journal as bytes: what the group put in place of each file, entry by entry, each entry
+// marked with a digest keyed by the machine's id and chained to the one before, so that the start-up obeys
+// only a journal that this game wrote for that very folder (a journal copied in from elsewhere, or made up,
+// is never obeyed).
+#pragma once
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Enough of a file to tell the one a group put under a name from a file that took the name since.
+struct SaveFileIdentity {
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    uint64_t modified = 0; // nanoseconds since the epoch
+};
+SaveFileIdentity SaveFile_Identity(const struct stat& st);
+// The same file, as far as the folder's file system can tell: where inode numbers are not kept across
+// mounts (FAT, exFAT, user-space and network file systems) the size and the modification time alone.
+bool SaveFile_Same(const SaveFileIdentity& a, const SaveFileIdentity& b, bool inodesKept);
+// False for a folder on a file system whose inode numbers may change while the files stay.
+bool SaveFile_InodesKept(int folder);
+
+struct SaveJournalEntry {
+    // 'K' a file replaced, its old copy kept under `old`; 'N' a file new to the folder; 'R' a file the group
+    // replaced again (its first entry holds the old copy).
+    char kind = 'K';
+    std::string leaf;
+    std::string old;
+    SaveFileIdentity placed; // the file the group puts under the leaf's name
+};
+
+// The running digest of a journal being written or read: the key and the last record's mark.
+struct SaveJournalChain {
+    std::string key;
+    std::string last;
+};
+
+// The journal's first bytes for the folder (its path below the save area, "" for the area itself).
+std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder);
+// One entry's bytes, marked and chained.
+std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& entry);
+// The journal's entries, when its head carries this game's mark for the folder; the entries up to the first
+// one cut short (a kill while it was written) or not marked. False for a journal that is not this game's,
+// and for one with a marked entry that names anything but the group's own files.
+bool SaveJournal_Parse(const std::string& key, const std::string& folder, const std::string& bytes,
+                       std::vector<SaveJournalEntry>* entries);
+// The key the marks are made with: the machine's id, or where the system has none a key kept in the save
+// area's own folder (".~journal.key"); never logged.
+std::string SaveJournal_Key();
+// True for the kept key's name (the tidying leaves it).
+bool SaveJournal_IsKeyName(const char* leaf);
