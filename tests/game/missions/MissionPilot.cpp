@@ -84,7 +84,7 @@ double Pilot::Underside() const
 }
 
 double Pilot::Radius() const { return Carrying() ? 52 : 34; }
-double Pilot::SqueezeRadius() const { return Carrying() ? 44 : 24; }
+double Pilot::SqueezeRadius() const { return Carrying() ? 40 : 24; }
 
 double Pilot::GoTo(Point to, const FlightLimits& limits)
 {
