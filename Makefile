@@ -31,10 +31,15 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# What `make run` runs, and all it builds: the runner with the game linked in, the game's data file with its
+# program folder, and the sample's data file (the tests and benchmarks are built by `make test` and `make bench`).
+RUN_TARGETS = vexa game_data sample_data
+
 # Runs the runner on GAME_ARGS, else on the game's data file the build wrote, else on the sample game file.
 # With CI set it runs head-less on the sample, which needs none of the game's code; its first room's creation
 # code ends the run. (The game's file would end head-less too, at rm_Splash's creation code.)
-run: build
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	@if [ -n "$(GAME_ARGS)" ]; then $(BUILD)/vexa $(RUN_FLAGS) $(GAME_ARGS); \
 	elif [ -z "$(CI)" ] && [ -f "$(GAME_DATA)" ]; then $(BUILD)/vexa $(RUN_FLAGS) -game "$(GAME_DATA)"; \
 	elif [ -f "$(SAMPLE)" ]; then $(BUILD)/vexa $(RUN_FLAGS) -game "$(SAMPLE)"; \

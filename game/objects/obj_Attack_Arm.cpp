@@ -1,6 +1,7 @@
 // The attack arm: a saw machine that slides its body toward the ship's side of the joint, turns its arm
 // toward a ship in front of it, strikes when the ship comes close and cuts with its two discs.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(ARM_IN, CAN_ATTACK, CAN_MOVE, HAND_BACK, IS_ON, MACHINE_UP, PAUSED, PLAYER_BELOW, PLAYER_IN_ARC,
           PLAYER_IN_RANGE, arm_speed, attack_delay, attack_range, bone_map, current_angle, damage, desired_angle,
@@ -229,3 +230,6 @@ EVENT(obj_Attack_Arm, Draw)
     draw_shadow();
     draw_self();
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Attack_Arm, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,6 +1,7 @@
 // The booster: the ship flying through takes its thrust of 300; a burst along its axis and the boost
 // sound show it.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/BoosterShow.h"
 
 VARIABLES(boost_thrust, parsys_below, part_Boost, pemitt, player_Damage, s_emit);
@@ -33,3 +34,6 @@ EVENT(obj_Booster, Destroy)
     part_emitter_destroy(global.parsys_below, pemitt);
     audio_emitter_free(s_emit);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Booster, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

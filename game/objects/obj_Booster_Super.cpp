@@ -1,6 +1,7 @@
 // The super booster: thrust 450, its sound before a purple burst, after which the boost particles are
 // yellow again.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/BoosterShow.h"
 
 VARIABLES(boost_thrust, parsys_below, part_Boost, pemitt, player_Damage, s_emit);
@@ -35,3 +36,6 @@ EVENT(obj_Booster_Super, Destroy)
     part_emitter_destroy(global.parsys_below, pemitt);
     audio_emitter_free(s_emit);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Booster_Super, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,6 +1,7 @@
 // The buzz saw: a disc on a jointed piston arm that cuts over and over, throwing dirt while it cuts in,
 // and attacks once on a signal; four box pieces and a disc piece follow it.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/SkeletonMachine.h"
 
 #include <string>
@@ -98,3 +99,6 @@ EVENT(obj_BuzzSaw, Destroy)
     part_emitter_destroy(global.parsys_above, pemitt);
     audio_emitter_free(s_emit);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_BuzzSaw, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

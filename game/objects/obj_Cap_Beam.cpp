@@ -1,6 +1,7 @@
 // A capital ship's beam weapon: locks onto the nearest enemy within range and holds a green beam on it,
 // which stops at the first solid and wears down every enemy body across it.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(BEAM_ON, HAS_TARGET, PAUSED, beam_col_1, beam_col_2, beam_col_3, beam_col_x, beam_col_y, beam_dist,
           beam_p_x, beam_p_y, beam_sound, bullet_damage, check_dist, falloff, gun_range, my_damage, my_sound,
@@ -118,3 +119,6 @@ EVENT(obj_Cap_Beam, Draw)
     draw_set_colour(beam_col_3);
     draw_line_width(x, y, beam_p_x, beam_p_y, 1);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Cap_Beam, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,6 +1,7 @@
 // A capital ship turret's bullet: hurts the enemy bodies it strikes and explodes on solids and machine
 // parts, leaving a small explosion.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(EXP_ON, HIT_DIRT, buf_x, buf_y, bullet_damage, exp_type, falloff, last_x, last_y, my_damage, my_sound,
           parsys_below, pemitt, range, rate, s_emit, sound_impact);
@@ -71,3 +72,6 @@ EVENT(obj_Cap_Bullet, Destroy)
     if (EXP_ON) instance_create(x, y, exp_type);
     audio_emitter_free(s_emit);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Cap_Bullet, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,6 +1,7 @@
 // A capital ship's turret: picks an enemy within range at random and fires bursts of eight bullets at the
 // point where it stood when chosen.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(GUN_ON, HAS_TARGET, MUZZLE_FLASH, PAUSED, bullet_direction, bullet_type, fire_pattern, fire_spread,
           fire_rate, gun_range, gun_x, gun_y, my_sound, new_bullet, player_pos_x, player_pos_y, s_emit, shot_max,
@@ -122,3 +123,6 @@ EVENT(obj_Cap_Turret, Draw)
         MUZZLE_FLASH = 0;
     }
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Cap_Turret, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

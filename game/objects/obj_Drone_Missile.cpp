@@ -1,5 +1,6 @@
 // The guided drone missile: drops a waypoint where the player's ship is and flies a grid path to it; it
-// goes off as a bomb of the family, and where the player's shots have taken its health.
+// goes off as a bomb of the family, and where the player's shots have taken its health. Its waypoint and
+// path are its own: they go with it, and its path with its room.
 #include "game/objects/NoNumber.h"
 
 #include "game/kit/Kit.h"
@@ -25,4 +26,17 @@ EVENT(obj_Drone_Missile, Step)
     if (my_health > 0) return;
     instance_create(x, y, obj_BombExplo);
     instance_destroy();
+}
+
+// The waypoint would stay in the level for the drones to find, and the path for the rest of the run.
+EVENT(obj_Drone_Missile, Destroy)
+{
+    if (!shot::HoldsNoValue(target_wp) && instance_exists(target_wp)) WITH(target_wp) { instance_destroy(); }
+    if (path_exists(my_path)) path_delete(my_path);
+}
+
+// A room change removes the missile without its Destroy (its waypoint goes with the room).
+EVENT(obj_Drone_Missile, Room_End)
+{
+    if (path_exists(my_path)) path_delete(my_path);
 }

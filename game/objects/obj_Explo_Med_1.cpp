@@ -1,6 +1,7 @@
 // The medium explosion: a skeleton-animated blast with its own sound that adds its light a step later,
 // hides when its animation ends and stays two seconds more so that the sound plays out.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(s_emit);
 SCRIPTS(setup_audio);
@@ -31,3 +32,6 @@ EVENT(obj_Explo_Med_1, Animation_End)
 EVENT(obj_Explo_Med_1, Alarm, 1) { instance_destroy(); }
 
 EVENT(obj_Explo_Med_1, Destroy) { audio_emitter_free(s_emit); }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Explo_Med_1, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -3,6 +3,7 @@
 #include "game/objects/ExplosionBursts.h"
 
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(part_Explosion_Bit, s_emit);
 SCRIPTS(setup_audio);
@@ -23,3 +24,6 @@ EVENT(obj_Explosion_Small, Destroy)
     explosion::FreeEmitters();
     if (audio_emitter_exists(s_emit)) audio_emitter_free(s_emit);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Explosion_Small, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

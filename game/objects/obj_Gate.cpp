@@ -1,5 +1,6 @@
 // The race gate: a post of a racing chain that counts the ship's pass and switches on the next gate.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/RaceGate.h"
 
 VARIABLES(gate_On, s_emit);
@@ -31,3 +32,6 @@ EVENT(obj_Gate, Draw)
 }
 
 EVENT(obj_Gate, Destroy) { audio_emitter_free(s_emit); }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Gate, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,5 +1,6 @@
 // The small race gate (about half the height): a post of a racing chain that counts the ship's pass.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/RaceGate.h"
 
 VARIABLES(gate_On, objective_monitor_list, s_emit);
@@ -31,3 +32,6 @@ EVENT(obj_Gate_Small, Draw)
 }
 
 EVENT(obj_Gate_Small, Destroy) { audio_emitter_free(s_emit); }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Gate_Small, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

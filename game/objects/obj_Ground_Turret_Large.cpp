@@ -3,6 +3,7 @@
 #include "game/objects/GroundTurret.h"
 
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 #include <cmath>
 
@@ -235,3 +236,6 @@ EVENT(obj_Ground_Turret_Large, Draw)
         }
     }
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Ground_Turret_Large, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

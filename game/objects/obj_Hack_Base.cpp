@@ -1,6 +1,7 @@
 // The hacking base: a ship that lands on the pad and keeps still until the indicator has played through
 // switches on the base's targets, can point the arrow at a further target and ends the base's objective.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(HACK_ON, HACK_SUCCES, HACK_TRY, am_objective, falloff, hack, hack_sound, obj_target, oh_offest_x,
           oh_offest_y, oh_type, p_buf_x, p_buf_y, p_last_x, p_last_y, parent, range, rate, s_emit, target,
@@ -103,3 +104,6 @@ EVENT(obj_Hack_Base, Room_Start)
         arw_add(id);
     }
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Hack_Base, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,6 +1,7 @@
 // The hammer fist: a fist on an arm that strikes and holds for one second, rises for one, for ever,
 // throwing a spray of dirt from the fist at every strike.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/SkeletonMachine.h"
 
 VARIABLES(PARTICLES_ON, STATE, a, arm_speed, bone_col, bone_map, bone_name, finished_anim, parsys_above,
@@ -97,3 +98,6 @@ EVENT(obj_Hammer_Fist, Destroy)
     part_emitter_destroy(global.parsys_above, pemitt);
     audio_emitter_free(s_emit);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Hammer_Fist, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

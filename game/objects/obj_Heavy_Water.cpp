@@ -1,9 +1,10 @@
 // The heavy-water canister (and the brain box, its child): objective cargo that leaks vapour plumes as it
 // is damaged and loses the mission when its health runs out.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/RescueCargo.h"
 
-VARIABLES(PAUSED, num_leak, p_dist, parsys_below, part_Water_Plume, pemitt, plume_Angle);
+VARIABLES(PAUSED, num_leak, p_dist, parsys_below, part_Water_Plume, pemitt, plume_Angle, s_emit);
 SCRIPTS(draw_shadow);
 
 EVENT(obj_Heavy_Water, Create) { rescue_cargo::Create(); }
@@ -29,3 +30,6 @@ EVENT(obj_Heavy_Water, Draw)
     }
     part_type_direction(global.part_Water_Plume, 0, 360, 0, 0);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Heavy_Water, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

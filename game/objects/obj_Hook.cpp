@@ -22,6 +22,9 @@ EVENT(obj_Hook, Step)
 EVENT(obj_Hook, Collision_obj_Carried_Parent, 0)
 {
     if (!instance_exists(other.id)) return;
+    // A hook let go this frame (destroyed, or told to go) keeps its body to the frame's end: it takes nothing,
+    // or the cargo would count as carried with no hook to hold it or to clear the carried id.
+    if (!instance_exists(id) || detach) return;
     if (global.player_carrying == 0) {
         physics_joint_revolute_create(id, other.id, x, y, -20, 20, 1, 0, 0, 0, 0);
         global.player_carrying = 1;

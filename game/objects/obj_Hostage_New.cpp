@@ -1,9 +1,10 @@
 // The rescued hostage: objective cargo that drips blood as it is damaged and loses the mission when its
 // health runs out.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/RescueCargo.h"
 
-VARIABLES(PAUSED, num_leak, parsys_below, part_Hos_Blood, pemitt);
+VARIABLES(PAUSED, num_leak, parsys_below, part_Hos_Blood, pemitt, s_emit);
 SCRIPTS(draw_shadow);
 
 EVENT(obj_Hostage_New, Create) { rescue_cargo::Create(); }
@@ -28,3 +29,6 @@ EVENT(obj_Hostage_New, Draw)
         }
     }
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Hostage_New, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,8 +1,9 @@
 // The small ice lump: an 8-pixel pellet that a geyser throws; it shatters 30 steps after it was made.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/IceLump.h"
 
-VARIABLES();
+VARIABLES(snd_emitter);
 
 EVENT(obj_Ice_Lump_Small, Create) { ice_lump::Create(); }
 EVENT(obj_Ice_Lump_Small, Destroy) { ice_lump::Destroy(false); }
@@ -12,3 +13,6 @@ EVENT(obj_Ice_Lump_Small, Step) { ice_lump::Step(); }
 EVENT(obj_Ice_Lump_Small, Collision, obj_Player) {}
 EVENT(obj_Ice_Lump_Small, Collision, obj_Blockout_Col_Parent) {}
 EVENT(obj_Ice_Lump_Small, Draw) { ice_lump::Draw(); }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Ice_Lump_Small, Room_End) { snd_emitter = owned::FreeSoundEmitter(snd_emitter); }

@@ -1,6 +1,7 @@
 // The machine drill: drills over and over in its skeleton, a solid piece on its main body, and throws
 // dirt in a fan to one side during part of every cycle.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/SkeletonMachine.h"
 
 VARIABLES(DRILL_ON, bone_map, main_col, parsys_below, part_Dirt_Bit, pemitt, player_Damage, s_emit);
@@ -54,3 +55,6 @@ EVENT(obj_Machine_Drill, Destroy)
     part_emitter_destroy(global.parsys_below, pemitt);
     audio_emitter_free(s_emit);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Machine_Drill, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,6 +1,7 @@
 // The mine grinder: two grinding wheels of four teeth each turn in its skeleton; two fixed discs stand at
 // its base and eight tooth pieces follow the teeth, while a grinding sound loops.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/SkeletonMachine.h"
 
 VARIABLES(bone_map, falloff, grinder_disc_left, grinder_disc_right, range, rate, s_emit, tooth_l_b, tooth_l_l,
@@ -61,3 +62,6 @@ EVENT(obj_Mine_Grinder, Destroy)
     audio_emitter_free(s_emit);
     ds_map_destroy(bone_map);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Mine_Grinder, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -4,6 +4,7 @@
 #include "game/objects/TriggerSignals.h"
 
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(AM_OBJ, FORMATION_FULL, FREE, GUN_ON, HAS_SHIELD, IS_ALIVE, PAUSED, POD_SHIELD, SPAWNING, START_ON, STATE,
           bone_map, defend_point, falloff, hit, hit_count, hit_time, my_damage, my_health, objective_destroy,
@@ -191,3 +192,6 @@ EVENT(obj_Mine_Spawner, Alarm, 10)
 }
 
 EVENT(obj_Mine_Spawner, Alarm, 9) { START_ON = 0; }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Mine_Spawner, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

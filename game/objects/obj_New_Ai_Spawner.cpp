@@ -1,6 +1,7 @@
 // The spawn hatch: the visible, destructible display of the nearest AI mover spawner, which opens it for
 // each release; shot to pieces, it switches that spawner off and stays as a wreck.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(AM_ON, DEAD, DRAW_HEALTH, IDLE, IS_ALIVE, OPEN, STATE, falloff, hbar_height, hbar_inc, hbar_width,
           health_max, hx, hy, my_damage, my_health, parent, range, rate, s_emit, spawn_display, spawn_time);
@@ -81,3 +82,6 @@ EVENT(obj_New_Ai_Spawner, Draw)
         draw_rectangle(hx, hy, hx + my_health * hbar_inc, hy - hbar_height, false);
     }
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_New_Ai_Spawner, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

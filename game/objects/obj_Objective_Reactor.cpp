@@ -1,6 +1,7 @@
 // The reactor: fed one piece of hooked cargo it overloads, switches its targets off, advances the mission
 // tip and sends one radio line, then smokes as a wreck; it relays the trigger signals that reach it.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(AM_OBJ, CAN_DROP_U, CAN_TRIGGER, IS_DEAD, child_damage, collect_dialogue, collect_num, collect_text,
           current_tip, falloff, head_data, hit, local_head_data, my_damage, my_health, oh_offest_x, oh_offest_y,
@@ -119,3 +120,6 @@ EVENT(obj_Objective_Reactor, Animation_End)
         skeleton_animation_set("dead");
     }
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Objective_Reactor, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,6 +1,7 @@
 // The pulse guard: an electrified node that takes a point a step off the ship or a resource crate
 // touching it, with sparks and a spark sound that never overlaps the last.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(PAUSED, bg_sound, damage, falloff, my_health, parsys_above, part_Spark, pemitt_spark, range, rate, s_emit,
           spark, spark_sound);
@@ -71,3 +72,6 @@ EVENT(obj_Pulse_Guard, Destroy)
     if (audio_is_playing(spark_sound)) audio_stop_sound(spark_sound);
     audio_emitter_free(s_emit);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Pulse_Guard, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,6 +1,7 @@
 // The robot arm: opens and closes on a fixed rhythm, idles open with a stretch or pick-up now and then,
 // and reaches out to one side once on a signal; four pieces follow its segments.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 #include "game/objects/SkeletonMachine.h"
 
 VARIABLES(FACE_LEFT, STATE, ang, bone_col_3, bone_col_4, bone_col_5, bone_col_8, bone_map, finished_anim, my_sound,
@@ -121,3 +122,6 @@ EVENT(obj_Robot_Arm, Destroy)
     ds_map_destroy(bone_map);
     audio_emitter_free(s_emit);
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Robot_Arm, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,6 +1,7 @@
 // A secret: opens when the ship touches it, with a fanfare, stars and a pleased line for a new find or a
 // failure sound and a been-here line for one found before; recorded in the mission's secrets at room end.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(FOUND, HIT_PLAYER, PARTICLES_ON, PAUSED, STATE, collect_dialogue, collect_num, collect_text,
           fail_dialogue, fail_num, falloff, head_data, miss_size, mission_secrets_map, my_health, parsys_above,
@@ -117,6 +118,8 @@ EVENT(obj_Secret, Room_End)
 {
     if (!(of(obj_Objective_Controller)[player_failed] > 0.5) && static_cast<long long>(FOUND.Real()) > 0)
         ds_map_replace(of(obj_Score_Keeper)[mission_secrets_map], string(secret_num), FOUND);
+    // A room change removes it without its Destroy: its sound emitter goes here.
+    s_emit = owned::FreeSoundEmitter(s_emit);
 }
 
 EVENT(obj_Secret, Destroy)

@@ -1,5 +1,6 @@
 // An ambient sound marker: loops its sound from its position, heard louder as the listener comes closer.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(falloff, my_sound, range, rate, s_emit);
 
@@ -16,5 +17,10 @@ EVENT(obj_Snd_Ambient, Create)
 
 EVENT(obj_Snd_Ambient, Room_Start) { audio_play_sound_on(s_emit, my_sound, true, 1); }
 // Every voice of the sound stops, this marker's and any other.
-EVENT(obj_Snd_Ambient, Room_End) { audio_stop_sound(my_sound); }
+// A room change removes it without its Destroy: its sound emitter goes with the room too.
+EVENT(obj_Snd_Ambient, Room_End)
+{
+    audio_stop_sound(my_sound);
+    s_emit = owned::FreeSoundEmitter(s_emit);
+}
 EVENT(obj_Snd_Ambient, Destroy) { audio_emitter_free(s_emit); }

@@ -2,6 +2,7 @@
 #include "runner/core/MemoryManager.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/FailedAllocation.h"
 #include "runner/core/MemoryLog.h"
 #include "runner/core/MemoryPoison.h"
 #include "runner/core/MemoryPools.h"
@@ -125,9 +126,14 @@ void* AllocLocked(size_t size, bool clear)
         if (block && clear) std::memset(block, 0, blockSize);
     }
     if (!block) {
-        if (size > UINT32_MAX - sizeof(HeapHeader)) return nullptr;
-        auto* raw = static_cast<unsigned char*>(std::malloc(size + sizeof(HeapHeader)));
-        if (!raw) return nullptr;
+        // A failed block goes to the process's handler (installed by the shell, it ends the run).
+        auto* raw = size > UINT32_MAX - sizeof(HeapHeader)
+                        ? nullptr
+                        : static_cast<unsigned char*>(std::malloc(size + sizeof(HeapHeader)));
+        if (!raw) {
+            Memory_AllocationFailed(size);
+            return nullptr;
+        }
         HeapHeader h{static_cast<uint32_t>(size), kGuard1, kGuard2, 0};
         std::memcpy(raw, &h, sizeof h);
         g_heapTotal += size;

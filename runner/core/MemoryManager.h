@@ -12,7 +12,8 @@
 // Reads "-memlog <file>" from the whole command line text (may be null) and opens the log when asked.
 void MemoryManager_Init(const char* commandLine);
 
-// A block of at least `size` bytes, or null for size 0 or when the C heap fails; `clear` zeroes it.
+// A block of at least `size` bytes, or null for size 0 or when the C heap fails (after the process's handler
+// of failed allocations, runner/core/FailedAllocation.h, which ends the run when installed); `clear` zeroes it.
 // The source position identifies the call site; it is not recorded.
 void* MemoryManager_Alloc(size_t size, const char* file, int line, bool clear);
 // Grows a block (never shrinks it): the same block when it is already large enough, else a new cleared

@@ -1,7 +1,9 @@
 // Starting programs without a shell, threads, sleeping, and the out-of-memory end.
 #include "runner/shell/SystemSupport.h"
 
+#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/core/FailedAllocation.h"
 #include "runner/core/ProcessExit.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/core/ProcessState.h"
@@ -10,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <system_error>
@@ -134,8 +138,19 @@ void CThread::Join()
 
 void OutOfMemory(long long requestedSize)
 {
-    if (!g_Process.options.headless) Error_MessageBox("Out of Memory!");
+    // An allocation that fails while the end itself runs (the box, the shut-down) ends the process at once.
+    static std::atomic<bool> s_ending{false}; // kept: the process is ending out of memory
+    if (s_ending.exchange(true)) std::_Exit(255);
+    const ErrorDisplayHooks& display = g_CoreUpCalls.errorDisplay;
+    if (!g_Process.headless && !g_Process.options.headless && display.messageBox)
+        display.messageBox("Out of Memory!", "Fatal Memory Error");
     printf("Out of Memory allocating %lld bytes\n", requestedSize);
     fflush(stdout);
     Process_Exit(-1);
+}
+
+namespace {
+// Process start: a failed allocation, of an object or of a heap block, ends the run with the message above.
+[[maybe_unused]] const bool kOutOfMemoryInstalled = // kept: set once as the process starts
+    (Memory_SetFailedAllocationHandler([](size_t size) { OutOfMemory(static_cast<long long>(size)); }), true);
 }

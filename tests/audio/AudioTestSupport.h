@@ -197,19 +197,30 @@ protected:
         if (COggThread* thread = COggAudio_GetThread(source, &channel)) thread->FlushLog();
         return text;
     }
-    // Renders 10 ms at a time, giving the streaming threads time to refill between renders.
+    // Renders 10 ms at a time from the moment the stream plays, each render once the streaming thread has
+    // refilled what the last one used up. The loopback device moves only as it is rendered, so these waits
+    // change nothing of what it plays: they only give the thread its time. A render that did not wait for
+    // the start would hear the thread's scheduling (under load a thread can wait longer than a short bound
+    // for its turn, and the tone would begin that many renders late), and one that did not wait for the
+    // refills would hear the queue run dry. The bound only ends a thread that never answers.
     std::vector<int16_t> RenderStreamed(int32_t source, double seconds)
     {
+        constexpr double kStreamAnswer = 20.0;
         std::vector<int16_t> all;
         ALuint s = g_Audio.sources[size_t(source)];
+        WaitFor([&] {
+            ALint state = 0, queued = 0;
+            alGetSourcei(s, AL_SOURCE_STATE, &state);
+            alGetSourcei(s, AL_BUFFERS_QUEUED, &queued);
+            return (state == AL_PLAYING && queued > 0) || !ChannelActive(source);
+        }, kStreamAnswer);
         int32_t chunks = int32_t(seconds * 100);
         for (int32_t i = 0; i < chunks; ++i) {
             WaitFor([&] {
-                ALint processed = 0, queued = 0;
+                ALint processed = 0;
                 alGetSourcei(s, AL_BUFFERS_PROCESSED, &processed);
-                alGetSourcei(s, AL_BUFFERS_QUEUED, &queued);
-                return (processed == 0 && queued == 2) || !ChannelActive(source);
-            }, 0.05);
+                return processed == 0 || !ChannelActive(source);
+            }, kStreamAnswer);
             std::vector<int16_t> part = loopback_.render(kRate / 100);
             all.insert(all.end(), part.begin(), part.end());
         }

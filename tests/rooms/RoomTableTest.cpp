@@ -78,15 +78,31 @@ TEST_F(RoomTable, RoomsMadeAtRunTimeAreNamedByTheRoomCount)
     int32_t copy = Room_Duplicate(0);
     EXPECT_STREQ(Room_GetName(copy), "__newroom4");
     EXPECT_EQ(Room_Data(copy)->instanceRecords.size(), 1u);
+}
 
-    // An assigned room takes the source's records; no instance exists until the room is entered.
+// An assigned room is a template that takes copies of the source's records; its placed instances are made
+// when it is entered, once. Made by the copy itself, they would be live instances of a room nobody is in
+// (in the object lists, the id hash and the collision tree, so the running room's events and collisions
+// would meet them), and entering the room would make each of them a second time under the same id: once
+// from the records and once as a copy of the template's instances.
+TEST_F(RoomTable, AnAssignedRoomMakesItsPlacedInstancesWhenEnteredOnce)
+{
+    datafile::RoomDef source = Def("rm_a");
+    source.instances.resize(1);
+    source.instances[0].object = 0;
+    AddObject(0);
+    ASSERT_TRUE(Load({source, Def("rm_b")}));
     EXPECT_FALSE(Room_Assign(1, 9));
+    EXPECT_FALSE(Room_Assign(9, 0));
     EXPECT_TRUE(Room_Assign(1, 0));
     EXPECT_STREQ(Room_GetName(1), "rm_b");
+    EXPECT_EQ(Room_Data(1)->instanceRecords.size(), 1u);
     EXPECT_EQ(Room_Data(1)->Active().count, 0);
     EXPECT_EQ(Object_Get(0)->instances.count, 0);
     Enter(1);
-    EXPECT_EQ(RoomList_Active().count, 1);
+    ASSERT_EQ(RoomList_Active().count, 1);
+    EXPECT_EQ(RoomList_Active().head->id, 100001);
+    EXPECT_EQ(Object_Get(0)->instances.count, 1);
 }
 
 TEST_F(RoomTable, GotoChecksTheRoomAndTheOrderEnds)

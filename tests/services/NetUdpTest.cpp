@@ -80,11 +80,11 @@ TEST_F(NetUdp, ReceiveDropsDamagedRepeatedAndShortDatagrams)
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(got), size_t(size)), "body");
 
-    // The repeat is not delivered, but is queued for acknowledgement again.
-    int unacked = ReliableUdp_PeerUnacked(b_, "127.0.0.1", 5000);
+    // The repeat is neither delivered nor queued for acknowledgement again.
+    EXPECT_EQ(ReliableUdp_PeerUnacked(b_, "127.0.0.1", 5000), 1);
     EXPECT_EQ(ReliableUdp_Receive(b_, bytes, int(data.size()), "127.0.0.1", 5000, &size), nullptr);
     EXPECT_NE(errors_.text().find("Already received packet 7 from 127.0.0.1:5000\n"), std::string::npos);
-    EXPECT_EQ(ReliableUdp_PeerUnacked(b_, "127.0.0.1", 5000), unacked + 1);
+    EXPECT_EQ(ReliableUdp_PeerUnacked(b_, "127.0.0.1", 5000), 1);
 
     // Any byte after the first four changed fails the checksum.
     for (size_t at = 4; at < data.size(); ++at) {
@@ -98,6 +98,44 @@ TEST_F(NetUdp, ReceiveDropsDamagedRepeatedAndShortDatagrams)
     std::string odd = Reliable(9, 8, "");
     EXPECT_EQ(ReliableUdp_Receive(b_, reinterpret_cast<const uint8_t*>(odd.data()), 12, "127.0.0.1", 5000, &size), nullptr);
     EXPECT_NE(errors_.text().find("RELY: malformed packet from 127.0.0.1:5000 (unknown type).  discarding!\n"), std::string::npos);
+}
+
+// A datagram that came twice is acknowledged once. The list is numbered and kept like any datagram: lost
+// (a never acknowledges it here) it goes again unchanged, and once a acknowledges it nothing more goes.
+TEST_F(NetUdp, ARepeatIsAcknowledgedOnceAndALostListGoesAgainUntilAcknowledged)
+{
+    Net(F_NETWORK_Set_Config, {2, double(b_)});
+    std::string data = Reliable(1, 5, "body");
+    int size = 0;
+    for (int i = 0; i < 2; ++i)
+        ReliableUdp_Receive(b_, reinterpret_cast<const uint8_t*>(data.data()), int(data.size()), "127.0.0.1", PortOf(a_), &size);
+    FakeNow() += 1100000;
+    ASSERT_TRUE(PollUntil([&] { return CountType(3) == 1; })); // a is not reliable: the list arrives whole
+    const std::string list = events_.back().bytes;
+    ASSERT_EQ(list.size(), 12u + 4);
+    EXPECT_EQ(Net_ReadU32(reinterpret_cast<const uint8_t*>(list.data()) + 4), 2u);
+    EXPECT_EQ(Net_ReadU32(reinterpret_cast<const uint8_t*>(list.data()) + 12), 5u);
+    EXPECT_EQ(ReliableUdp_PendingCount(), 1);
+
+    FakeNow() += 3100000;
+    ASSERT_TRUE(PollUntil([&] { return CountType(3) == 2; }));
+    EXPECT_EQ(events_.back().bytes, list);
+
+    // a's acknowledgement of the list (its own list, numbered 900) ends b's resends.
+    uint8_t listId[4];
+    std::copy(list.begin() + 8, list.begin() + 12, listId);
+    std::string ack = Reliable(2, 900, std::string(reinterpret_cast<const char*>(listId), 4));
+    EXPECT_EQ(ReliableUdp_Receive(b_, reinterpret_cast<const uint8_t*>(ack.data()), int(ack.size()), "127.0.0.1", PortOf(a_), &size), nullptr);
+    EXPECT_EQ(ReliableUdp_PendingCount(), 0);
+    FakeNow() += 3100000;
+    for (int i = 0; i < 5; ++i) Network_Poll();
+    usleep(2000);
+    Network_Poll();
+    // Only b's acknowledgement of a's list (id 900) has gone since.
+    ASSERT_TRUE(PollUntil([&] { return CountType(3) == 3; }));
+    EXPECT_EQ(Net_ReadU32(reinterpret_cast<const uint8_t*>(events_.back().bytes.data()) + 12), 900u);
+    for (int i = 0; i < 5; ++i) Network_Poll();
+    EXPECT_EQ(CountType(3), 3);
 }
 
 TEST_F(NetUdp, The254thUnacknowledgedIdSendsTheListAtOnce)

@@ -20,6 +20,7 @@
 #include "tools/gamedata/SkeletonArt.h"
 #include "tools/gamedata/ArtShapes.h"
 #include "tools/gamedata/WallTiles.h"
+#include "tools/gamedata/ZoneMarkers.h"
 
 namespace gamedata {
 
@@ -48,6 +49,11 @@ std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side, bool backgrou
             image.width = std::max(1, walls.width);
             image.height = std::max(1, walls.height);
             image.rgba = walls.width > 0 ? std::move(walls.rgba) : std::vector<uint8_t>(4, 0);
+        } else if (image.name == kMarkerBackground) {
+            MarkerArt markers = ZoneMarkers_Art();
+            image.width = markers.width;
+            image.height = markers.height;
+            image.rgba = std::move(markers.rgba);
         } else if (image.name == kStarsBackground) {
             image.rgba.assign(size_t(image.width) * size_t(image.height) * 4, 0);
             ArtShapes_Stars(ArtCanvas{image.rgba.data(), image.width, image.width, image.height});

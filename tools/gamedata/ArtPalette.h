@@ -34,6 +34,9 @@ constexpr ArtColour kCellGlow{60, 230, 255, 255};
 
 // The HUD's pointer at the nearest objective and its marker there.
 constexpr ArtColour kObjectivePointer{60, 255, 120, 255};
+// The box of a zone the ship or its cargo is brought to (a touch objective, a drop-off, a stop zone): a
+// magenta like nothing else in a room.
+constexpr ArtColour kZoneMarker{240, 80, 240, 255};
 
 // The mission rooms' backdrop: a dark blue sky with a fixed scatter of grey-blue stars.
 constexpr ArtColour kSky{10, 12, 26, 255};

@@ -3,9 +3,10 @@
 // say what they are); those without an id take ids after the highest id the catalogue gives, in table
 // order; an absent position is the room's origin, an absent scale 1, rotation 0, colour white. A mission
 // room (one with a physics world) shows the star field as its background 0, tiled, in place of its colour,
-// and the tiles that draw its level geometry.
+// and the tiles that draw its level geometry; every room the tiles that mark its objective zones.
 #include "tools/gamedata/Placements.h"
 #include "tools/gamedata/WallTiles.h"
+#include "tools/gamedata/ZoneMarkers.h"
 
 #include "tools/datafile/RoomChunkWriter.h"
 #include "tools/gamedata/GameData.h"
@@ -49,6 +50,10 @@ void GameData_WriteRooms(datafile::DataFileWriter& file, const Catalogue& catalo
     std::vector<std::vector<datafile::RoomInstanceDef>> placed = Placements_Of(catalogue, code);
     std::vector<std::vector<datafile::RoomTileDef>> walls =
         WallTiles_Of(catalogue, catalogue.backgrounds.Find(kWallBackground), kFirstTileId);
+    int32_t nextTileId = kFirstTileId;
+    for (const std::vector<datafile::RoomTileDef>& tiles : walls) nextTileId += int32_t(tiles.size());
+    std::vector<std::vector<datafile::RoomTileDef>> markers =
+        ZoneMarkers_Of(catalogue, catalogue.backgrounds.Find(kMarkerBackground), nextTileId);
     int32_t backdrop = catalogue.backgrounds.Find(kMissionBackdrop);
     auto defs = rooms.Records<datafile::RoomDef>([&](datafile::RoomDef& d, const assettools::AssetRow& row, size_t i) {
         d.name = std::string(rooms.Cell(row, "name"));
@@ -64,6 +69,7 @@ void GameData_WriteRooms(datafile::DataFileWriter& file, const Catalogue& catalo
         if (rooms.Flag(row, "creation_code", false)) d.code = code.IndexOf("rux_Room_" + d.name + "_Create");
         d.instances = std::move(placed[i]);
         d.tiles = std::move(walls[i]);
+        d.tiles.insert(d.tiles.end(), markers[i].begin(), markers[i].end());
         if (d.physics && backdrop >= 0) {
             d.backgrounds[0].visible = true;
             d.backgrounds[0].index = backdrop;

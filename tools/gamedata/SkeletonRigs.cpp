@@ -130,6 +130,43 @@ SkeletonRig RetractableRig(double axis, double x1, double y1, double x2, double 
     return rig;
 }
 
+// The slide door: the panel on "Door" standing upright across the 128 pixels above the door's point (the
+// piece's box in the bone's frame, the bone turned up), sliding 128 pixels right along the door's axis to
+// its right place and back; the motor covers on their bones above the two places, their boxes' bottoms 128
+// pixels up, where the passage the panel closes has its roof. The lamp is red at the left, green at the
+// right.
+SkeletonRig SlideDoorRig()
+{
+    SkeletonRig rig;
+    constexpr double kTravel = 128, kCoverUp = 128 + 24;
+    rig.bones.push_back({"Door", "root", 0, 0, 90});
+    rig.bones.push_back({"Motor_Cover_L", "root", 0, -kCoverUp, 0});
+    rig.bones.push_back({"Motor_Cover_R", "root", kTravel, -kCoverUp, 0});
+    std::string track = AddRegion(rig, "track", kTravel + 26, 6, [](const ArtCanvas& c) {
+        c.Frame(0, 0, c.width, c.height, 2, kMachineFrame);
+    });
+    rig.slots.push_back({"track", "root", "track", {Shown("track", track, kTravel / 2, -kTravel + 3, kTravel + 26, 6)}});
+    std::string cover = AddRegion(rig, "cover", 52, 47, [](const ArtCanvas& c) { PaintFrame(c, kMachineFrame); });
+    rig.slots.push_back({"cover_l", "Motor_Cover_L", "cover_l", {Shown("cover_l", cover, 0, 0.5, 52, 47)}});
+    rig.slots.push_back({"cover_r", "Motor_Cover_R", "cover_r", {Shown("cover_r", cover, 0, 0.5, 52, 47)}});
+    std::string panel = AddRegion(rig, "panel", 132, 26, PaintPanel);
+    rig.slots.push_back({"panel", "Door", "panel", {Shown("panel", panel, 56, 1, 132, 26)}});
+    rig.slots.push_back(LampSlot(rig, "lamp", kTravel / 2, -kTravel + 14, 10, kOpenShutLamps));
+    struct Phase {
+        const char* name;
+        double from, to;
+        const char* lamp;
+    };
+    for (const Phase& phase : {Phase{"idle_left", 0, 0, "lamp_shut"}, Phase{"idle_right", 1, 1, "lamp_open"},
+                               Phase{"move_left", 1, 0, "lamp_shut"}, Phase{"move_right", 0, 1, "lamp_shut"}}) {
+        RigAnimation a{phase.name};
+        a.timelines.push_back(Keys(RigTimeline::Translate, "Door", {{0, kTravel * phase.from, 0}, {1, kTravel * phase.to, 0}}));
+        a.timelines.push_back(Keys(RigTimeline::Attachment, "lamp", Shows(phase.lamp)));
+        rig.animations.push_back(a);
+    }
+    return rig;
+}
+
 // The piston door: four leaves closing the 128 pixels along its vertical, two from each end, each on the
 // bone its piece follows (the piece's box runs from 7 behind the bone to 31 ahead of it, 10 across);
 // opening draws the leaves 64 pixels back into the housings at both ends.
@@ -363,7 +400,10 @@ SkeletonRig ConsoleRig(const SkeletonNames& names, ArtFonts fonts)
         c.Fill(0, 0, c.width, c.height, {14, 18, 30, 220});
         c.Frame(0, 0, c.width, c.height, 3, {120, 130, 150, 255});
     });
-    rig.slots.push_back({"panel", "root", "panel", {Shown("panel", panel, w / 2 - names.originX, h / 2 - names.originY, w, h)}});
+    // The title stands at the view's top edge, its origin 111 rows below the top of its frame: the panel
+    // fills the frame from the origin's row down, so that it shows whole in the view.
+    double below = h - names.originY;
+    rig.slots.push_back({"panel", "root", "panel", {Shown("panel", panel, w / 2 - names.originX, below / 2, w, below)}});
     const datafile::FontImage* font = fonts.button ? fonts.button : fonts.label;
     std::string title = AddRegion(rig, "title", 600, 150, [font](const ArtCanvas& c) {
         if (!font) return;
@@ -375,6 +415,43 @@ SkeletonRig ConsoleRig(const SkeletonNames& names, ArtFonts fonts)
     });
     // Above the main menu's rows (from 167 down), which come on where the title was.
     rig.slots.push_back({"Title", "root", "Title", {Shown("Title", title, 0, 80, 600, 150)}});
+    return rig;
+}
+
+// The after-action report: a panel at the map's right edge (its origin) that slides out to the left as it
+// opens, over the place its text is drawn (from 363 to 55 pixels left of the origin, from 208 above it),
+// and back as it closes, leaving the strip left of the origin in view; its button ("Button", the hit box's
+// top left corner) rides on it, on that strip. Switched off, it is dimmed.
+SkeletonRig ReportRig(const SkeletonNames& names, ArtFonts fonts)
+{
+    SkeletonRig rig;
+    double w = names.width, h = names.height;
+    constexpr double kSlide = 300, kButtonW = 58, kButtonH = 66;
+    rig.bones.push_back({"Panel", "root", 0, 0});
+    rig.bones.push_back({"Button", "Panel", -80, 60});
+    std::string panel = AddRegion(rig, "panel", 256, 256, [](const ArtCanvas& c) {
+        c.Fill(0, 0, c.width, c.height, {14, 18, 30, 230});
+        c.Frame(0, 0, c.width, c.height, 2, {120, 130, 150, 255});
+    });
+    rig.slots.push_back({"panel", "Panel", "panel", {Shown("panel", panel, w / 2 - names.originX, h / 2 - names.originY, w, h)}});
+    const datafile::FontImage* font = fonts.label ? fonts.label : fonts.button;
+    std::string button = AddRegion(rig, "button", kButtonW, kButtonH, [font](const ArtCanvas& c) {
+        PaintFrame(c, {60, 70, 90, 255});
+        if (font) c.Text((c.width - ArtCanvas_TextWidth("Report", *font)) / 2, c.height / 2 - 6, "Report", *font, {235, 235, 235, 255});
+    });
+    rig.slots.push_back({"button", "Button", "button", {Shown("button", button, kButtonW / 2, kButtonH / 2, kButtonW, kButtonH)}});
+    auto phase = [&](const char* name, double from, double to, const char* colour) {
+        rig.animations.push_back({name, {Keys(RigTimeline::Translate, "Panel", {{0, -kSlide * from, 0}, {1, -kSlide * to, 0}}),
+                                         Keys(RigTimeline::Colour, "panel", Shows(colour)),
+                                         Keys(RigTimeline::Colour, "button", Shows(colour))}});
+    };
+    phase("Off", 0, 0, "606060ff");
+    for (const char* suffix : {"", "_gp"}) {
+        phase(("idle_close" + std::string(suffix)).c_str(), 0, 0, kWhite);
+        phase(("open" + std::string(suffix)).c_str(), 0, 1, kWhite);
+        phase(("idle_open" + std::string(suffix)).c_str(), 1, 1, kWhite);
+        phase(("close" + std::string(suffix)).c_str(), 1, 0, kWhite);
+    }
     return rig;
 }
 
@@ -475,6 +552,7 @@ bool SkeletonRigs_Of(const SkeletonNames& names, ArtFonts fonts, SkeletonRig* ri
     else if (s == "spr_Retractable_Door_Left") *rig = RetractableRig(180, -10, -12, 122, 14);
     else if (s == "spr_Trapdoor") *rig = RetractableRig(180, 0, 0, 128, 27);
     else if (s == "spr_Piston_Door") *rig = PistonDoorRig();
+    else if (s == "spr_Slide_Door") *rig = SlideDoorRig();
     // The pistons' housings and rams: obj_Anim_Col_Piston_Large and obj_Anim_Col_Piston_Thin.
     else if (s == "spr_Piston")
         *rig = PistonRig(-31, -128, 32, 1, {{8, -128}, {32, -32}, {32, -10}, {0, 0}, {-32, -10}, {-32, -32}, {-8, -128}}, 128);
@@ -485,6 +563,7 @@ bool SkeletonRigs_Of(const SkeletonNames& names, ArtFonts fonts, SkeletonRig* ri
     else if (s == "spr_Laser_Trip") *rig = LaserRig();
     else if (s == "spr_Power") *rig = PowerRig();
     else if (s == "spr_Start_Console_New") *rig = ConsoleRig(names, fonts);
+    else if (s == "spr_Report") *rig = ReportRig(names, fonts);
     // The dispensers' bodies: (-27, -41)-(63, 1) and (-31, -42)-(63, 0).
     else if (s == "spr_Objective_Power_Dispenser") *rig = DispenserRig(-27, -41, 63, 1);
     else if (s == "spr_Objective_Uranium_Dispenser") *rig = DispenserRig(-31, -42, 63, 0);

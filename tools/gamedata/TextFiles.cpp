@@ -330,7 +330,10 @@ std::vector<TextFile> TextFiles_Of(const Catalogue& catalogue)
         {en + "objectives/sit_rep_ceres.txt", CeresObjectives("Mission: ")},
         {en + "objectives/sit_rep_mars.txt", MarsObjectives("Mission: ")},
         {en + "objectives/fail_rep_ceres.txt", CeresObjectives("Mission failed. Try again: ")},
-        {en + "objectives/after_rep_ceres.txt", CeresObjectives("Mission complete: ")},
+        // Line 0 (no mission) is also the report the map opens with at a campaign's start.
+        {en + "objectives/after_rep_ceres.txt",
+         "Campaign start: take the regions of the map one by one; each mission's report comes here." +
+             CeresObjectives("Mission complete: ")},
         {en + "campaign/names_ceres.txt", ByNode(std::size(kCeresNames), [](size_t node) { return std::string(kCeresNames[node - 1]); })},
         {en + "campaign/names_mars.txt", ByNode(std::size(kMars), [](size_t node) {
              return node <= 6 ? "Phobos site " + std::to_string(node) : "Mars site " + std::to_string(node - 6);

@@ -1,6 +1,7 @@
 // The first AI mover's record: its variables and state constants as made, what it undoes in its spawner
 // when it goes, and damage with death at the end of each step.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(AM_CHASER, AM_EVASIVE, AM_HUNTER, AM_MELEE, AM_RUNNER, AM_SCOUT, AM_SHIELD, ATTACK_PLAYER, BOBBLE,
           CAN_CHASE, CAN_FORM_UP, CHASE_SET, CHASING, DEAD, DEBUG_GUARD_HAS_AREA, DEMOVE, DESPAWN,
@@ -184,3 +185,6 @@ EVENT(obj_Ai_Mover, End_Step)
     if (collision_point(x, y, obj_Blockout_Col_Parent, true, true) != noone)
         show_debug_message("Ai Mover is on top of collision.");
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Ai_Mover, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

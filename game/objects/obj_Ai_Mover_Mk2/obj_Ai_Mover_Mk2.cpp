@@ -2,6 +2,7 @@
 // its spawner when it goes, the hum that starts a step after it, its place on the radar list, and the
 // plain mover's death.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(AM_CHASER, AM_EVASIVE, AM_HUNTER, AM_MELEE, AM_SCOUT, AM_SIGNALLER, ATTACK_PLAYER, CAN_CHASE, CAN_DODGE,
           CHASING, DEAD, DEMOVE, DESPAWN, DODGE, DODGE_STATE, DRAW_HEALTH, EVADE, FACE_RIGHT, EVADE_OUT, EXPLORE, GUARD,
@@ -171,3 +172,6 @@ EVENT(obj_Ai_Mover_Mk2, Alarm, 4) { ambient_loop = audio_play_sound_on(s_emit, a
 EVENT(obj_Ai_Mover_Mk2, User, 7) { ds_list_add(global.red_list, id); }
 
 EVENT(obj_Ai_Mover_Mk2, User, 9) { instance_destroy(); }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Ai_Mover_Mk2, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -1,5 +1,6 @@
 // The centurion's set-up, its objective entries, the damage its head hands on, its death and its drawing.
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(ALIVE, AM_OBJ, CAN_ATTACK, DEAD, IDLE, IS_ATTACKING, LEAN, MOVE_RIGHT, OBJ_POWER, OFF, ON_GROUND,
           ROAD_CLEAR, STATE, SWING_HIGH, TIPTOE, WALK, ang_to_p, arc_div, arc_num, attack_range, attack_time,
@@ -138,3 +139,6 @@ EVENT(obj_Miner_Centurion, Draw)
 }
 
 EVENT(obj_Miner_Centurion, Draw_GUI) {}
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Miner_Centurion, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

@@ -3,6 +3,7 @@
 #include "game/objects/obj_Miner_Pod/MinerPod.h"
 
 #include "game/kit/Kit.h"
+#include "game/objects/OwnedHandles.h"
 
 VARIABLES(DODGING, FLIP_CHECK, FREE, GUN_ON, GUN_READY, HAS_POWER_SHOT, HAS_SHIELD, IS_ALIVE, MUZZLE_FLASH, PATH_SET,
           PAUSED, PAUSE_SET, POWER_CHARGE, POWER_SHOT, SHIELD_ON, STATE, STUCK, bone_map, buf2_x, buf2_y, buf_x,
@@ -288,3 +289,6 @@ EVENT(obj_Miner_Pod, Draw)
         }
     }
 }
+
+// A room change removes it without its Destroy: its sound emitter goes here, and the sounds on it.
+EVENT(obj_Miner_Pod, Room_End) { s_emit = owned::FreeSoundEmitter(s_emit); }

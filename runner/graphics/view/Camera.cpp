@@ -345,9 +345,10 @@ CInstance* View_FindTarget(int32_t target)
         CInstance* instance = Instance_FindById(target);
         return instance && instance->IsLive() ? instance : nullptr;
     }
+    // A query over an object's instances: its descendants' count, as for with and instance_exists.
     CObject* object = Object_Get(target);
     if (!object) return nullptr;
-    for (CInstance* instance = object->instances.head; instance; instance = instance->objectNext)
-        if (instance->IsLive()) return instance;
+    for (FamilyInstanceList::Node* node = object->familyInstances.head; node; node = node->next)
+        if (node->value->IsLive()) return node->value;
     return nullptr;
 }

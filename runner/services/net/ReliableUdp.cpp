@@ -73,18 +73,20 @@ Peer& FindPeer(int32_t socketId, const char* address, int port)
     return peers.back();
 }
 
-// Records the id for acknowledgement; false for a repeat, which is acknowledged again all the same so that
-// a sender whose first acknowledgement was lost stops resending.
+// Records the id for acknowledgement; false for a repeat, which is not recorded again: a list that was lost
+// is itself resent until the sender acknowledges it, so one acknowledgement of an id is enough.
 bool CheckDuplicate(int32_t socketId, const char* address, int port, uint32_t id)
 {
     Peer& peer = FindPeer(socketId, address, port);
     peer.lastHeard = Timing_Now();
-    bool repeat = std::find(std::begin(peer.ring), std::end(peer.ring), id) != std::end(peer.ring);
-    if (repeat) Console_Output("Already received packet %d from %s:%d\n", int(id), address, port);
+    if (std::find(std::begin(peer.ring), std::end(peer.ring), id) != std::end(peer.ring)) {
+        Console_Output("Already received packet %d from %s:%d\n", int(id), address, port);
+        return false;
+    }
     peer.ring[peer.write] = id;
     peer.write = (peer.write + 1) % kReliableRing;
     if (peer.Unacked() >= kReliableRing - 1) SendAcks(peer);
-    return !repeat;
+    return true;
 }
 } // namespace
 

@@ -48,8 +48,8 @@ TEST_F(CampaignTest, MissionPopUpLocksWhatCannotBePaidAndNamesItsReward)
             if (reward == "primary") reward = Text(of(obj_ControlPanel)[primary_weapon_name][c.primary]) + " Turret";
             if (reward == "secondary") reward = Text(of(obj_ControlPanel)[secondary_weapon_name][c.secondary]);
             want.push_back({Text(c.missionLocked), Text(c.assaultLocked), Text(c.coinOffset), reward});
-            instance_destroy(popup);
-            instance_destroy(region);
+            WITH(popup) { instance_destroy(); }
+            WITH(region) { instance_destroy(); }
         }
         Value region = instance_create(600, 300, obj_Reg_Cer_4);
         of(region)[txt_mission_description] = 5;
@@ -259,8 +259,8 @@ TEST_F(CampaignTest, ExploitRiskTextFollowsTheLevel)
             Value popup = Open(region, obj_Campaign_Message_Exploit);
             risks.push_back(Text(of(popup)[txt_exploit_per]));
             exploitable.push_back(Real(of(popup)[EXPLOITABLE]));
-            instance_destroy(popup);
-            instance_destroy(region);
+            WITH(popup) { instance_destroy(); }
+            WITH(region) { instance_destroy(); }
         }
     });
     RunCatalogue(2);
@@ -346,7 +346,7 @@ TEST_F(CampaignTest, VictoryPopUpShowsTheCampaignsTextOpensMarsAndGrantsItsAchie
                 texts.push_back(Text(of(popup)[txt_victory_description]));
                 grants.push_back(CallsOf("steam_set_achievement").size() - before);
                 mars = Real(global.CAN_MARS);
-                instance_destroy(popup);
+                WITH(popup) { instance_destroy(); }
             }
             global.CAMP_MAP_ACTIVE = 0;
             Value popup = instance_create(0, 0, obj_Campaign_Message_Win);
@@ -412,8 +412,8 @@ TEST_F(CampaignTest, MissionPopUpDrawsItsCostsWithTheirSignsAndLockColours)
             }
             texts.push_back(drawn);
             colours.push_back(set);
-            instance_destroy(popup);
-            instance_destroy(region);
+            WITH(popup) { instance_destroy(); }
+            WITH(region) { instance_destroy(); }
         }
     });
     RunCatalogue(1);

@@ -119,7 +119,7 @@ TEST_F(CampaignTest, SelectionOpensThePopUpOfTheRegionsStateWithTheTutorialCues)
             WITH(obj_Campaign_Message_Mission) { instance_destroy(); }
             WITH(obj_Campaign_Message_Exploit) { instance_destroy(); }
             WITH(obj_Campaign_Message_Repair) { instance_destroy(); }
-            instance_destroy(region);
+            WITH(region) { instance_destroy(); }
         };
         global.CAMP_TUT_FIRST_TIME[4] = 1;
         global.CMP_MONITOR[1] = 0;
@@ -185,7 +185,7 @@ TEST_F(CampaignTest, DebugSwitchGivesEachRegionItsTestMission)
                 global.CAMP_DEBUG = debug;
                 Value region = Started(c.object, 600, 300);
                 (debug ? missions.first : missions.second) = Real(of(region)[mission]);
-                instance_destroy(region);
+                WITH(region) { instance_destroy(); }
             }
             got.push_back(missions);
         }
@@ -223,7 +223,7 @@ TEST_F(CampaignTest, TheProcessingPlantTakesAPressBesideTheOpenReportOnlyLeftOfA
             PressAt(region, press.x, press.y);
             opened.push_back(Real(instance_number(obj_Campaign_Message_Mission)));
             WITH(obj_Campaign_Message_Mission) { instance_destroy(); }
-            instance_destroy(region);
+            WITH(region) { instance_destroy(); }
         }
     });
     RunCatalogue(2);

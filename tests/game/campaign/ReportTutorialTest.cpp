@@ -40,7 +40,7 @@ TEST_F(CampaignTest, ReportPicksItsLineByTheMissionsOutcome)
             Value armed;
             WITH(report) { armed = alarm_get(0); }
             got.push_back({Text(of(report)[STATE]), text, Text(armed)});
-            instance_destroy(report);
+            WITH(report) { instance_destroy(); }
         }
     });
     RunCatalogue(2);
@@ -84,7 +84,7 @@ TEST_F(CampaignTest, ReportAnimationFollowsItsState)
                 next = Value(skeleton_animation_get()).Text();
             }
             got.push_back({next, Text(of(report)[TEXT_ON]), Text(of(report)[BUTTON_ON])});
-            instance_destroy(report);
+            WITH(report) { instance_destroy(); }
         }
     });
     RunCatalogue(2);

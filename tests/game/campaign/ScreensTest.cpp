@@ -48,14 +48,14 @@ TEST_F(CampaignTest, DefendScreenChoosesItsDefenceOnceAndShowsItsReportLine)
                         monitor = Real(global.CMP_MONITOR[3]);
                         firstTime = Real(global.CAMP_TUT_FIRST_TIME[1]);
                     }
-                    instance_destroy(screen);
+                    WITH(screen) { instance_destroy(); }
                 }
             }
             global.CAMP_DEBUG = 0;
             Value full = instance_create(0, 0, obj_Camp_Defend);
             fullX = Real(of(full)[miss_x1]);
             fullY = Real(of(full)[miss_y1]);
-            instance_destroy(full);
+            WITH(full) { instance_destroy(); }
             global.FULLSCREEN = 0;
             global.screen_centre_x = 640;
             global.screen_centre_y = 360;
@@ -130,7 +130,7 @@ TEST_F(CampaignTest, ExitConsoleStatusCheckFlashesThePipsAndEndsALostCampaign)
             got.push_back({Real(of(console)[ZUVAZ_ALIVE]), Real(of(console)[FLASH_ON]), Real(of(console)[pip_rate]),
                            Real(instance_number(obj_Camp_Game_Over))});
             WITH(obj_Camp_Game_Over) { instance_destroy(); }
-            instance_destroy(console);
+            WITH(console) { instance_destroy(); }
         }
         // The resource check: one owned region at level 2 yielding 2 (2 + 2 + 2 still to come), nothing
         // cheaper than 10 on offer.
@@ -154,7 +154,7 @@ TEST_F(CampaignTest, ExitConsoleStatusCheckFlashesThePipsAndEndsALostCampaign)
             resources.push_back({Real(of(console)[total_rp]), Real(of(console)[min_rp]), Real(instance_number(obj_Camp_Game_Over)),
                                  Real(global.CMP_MONITOR[5])});
             WITH(obj_Camp_Game_Over) { instance_destroy(); }
-            instance_destroy(console);
+            WITH(console) { instance_destroy(); }
         }
         // A cheaper mission on offer lowers the bar.
         of(offered)[OWNED] = 0;
@@ -210,12 +210,12 @@ TEST_F(CampaignTest, ExitConsoleOpensTheDefendScreenAtRoomStartAndTheVictoryOnce
         seen.defends = Real(instance_number(obj_Camp_Defend));
         seen.active = Real(global.CAMP_MAP_ACTIVE);
         WITH(obj_Camp_Defend) { instance_destroy(); }
-        instance_destroy(console);
+        WITH(console) { instance_destroy(); }
         of(obj_ControlPanel)[zuvaz_health] = 0; // lost: no defence
         console = Started(obj_Camp_Exit);
         seen.lostDefends = Real(instance_number(obj_Camp_Defend));
         WITH(obj_Camp_Game_Over) { instance_destroy(); }
-        instance_destroy(console);
+        WITH(console) { instance_destroy(); }
         of(obj_ControlPanel)[zuvaz_health] = 6;
         global.CAMP_MAP_ACTIVE = 1;
         console = Started(obj_Camp_Exit);

@@ -154,7 +154,7 @@ TEST_F(CampaignTest, SpottedShipsSurviveARestart)
         User(monitor, 0);
         savesAfterRepeat = spottedSaves();
         // The next run.
-        instance_destroy(monitor);
+        WITH(monitor) { instance_destroy(); }
         monitor = instance_create(28, 400, obj_Achievement_Monitor);
         kept = Real(ds_map_find_value(of(monitor)[ship_spotter], 3));
         other = Real(ds_map_find_value(of(monitor)[ship_spotter], 4));

@@ -223,6 +223,35 @@ TEST_F(CargoTest, AHookThatCarriesMarksASecondCargoButKeepsTheFirst)
     EXPECT_EQ(nearest, -4);
 }
 
+// A hook let go in the frame it touches a cargo (its body stays to the frame's end) takes nothing: no joint,
+// no cargo counted as carried with no hook to carry it.
+TEST_F(CargoTest, AHookLetGoInTheFrameItTouchesACargoTakesNothing)
+{
+    PhysicsWorld();
+    Value hook, crate;
+    double carrying = -1, carried = -1, hooks = -1;
+    int step = 0;
+    OnCreate([&] {
+        Stands();
+        global.player_carrying = 0;
+        global.carried_object_id = 0;
+        crate = instance_create(600, 212, obj_Supply_Crate);
+        hook = instance_create(600, 200, obj_Hook);
+        of(hook)[detach] = 1; // taken down in its first Step, before the world steps and meets the crate
+    });
+    OnStep([&] {
+        if (++step == 2) {
+            carrying = Real(global.player_carrying);
+            carried = Real(global.carried_object_id);
+            hooks = Count(obj_Hook);
+        }
+    });
+    RunCatalogue(3);
+    EXPECT_EQ(hooks, 0);
+    EXPECT_EQ(carrying, 0);
+    EXPECT_EQ(carried, 0);
+}
+
 // A chain head makes a link and a hook; taken down, all three go from the top, and the hook point rides
 // above its cargo and outlives it by one end step.
 TEST_F(CargoTest, AChainHeadComesDownLinkByLinkAndAHookPointRidesAboveItsCargo)

@@ -1,10 +1,11 @@
 // The authored art that shows the world as the game's code uses it: painted sprites that show each state
-// their frames stand for, the walls' tiles over the invisible solid bodies of the rooms, and the ships' rigs
-// with their noses ahead of the way they thrust.
+// their frames stand for, the walls' tiles over the invisible solid bodies of the rooms, the markers over
+// the boxes of their objective zones, and the ships' rigs with their noses ahead of the way they thrust.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "tools/gamedata/ArtPalette.h"
 #include "tools/gamedata/ArtShapes.h"
@@ -12,6 +13,7 @@
 #include "tools/gamedata/PlaceholderArt.h"
 #include "tools/gamedata/SkeletonArt.h"
 #include "tools/gamedata/WallTiles.h"
+#include "tools/gamedata/ZoneMarkers.h"
 
 using namespace gamedata;
 
@@ -56,23 +58,218 @@ const assettools::AssetTable kWallPlaced = assettools::AssetTable_Parse(
     "rm_A\t-\tobj_Zone\t100\t300\t-\t-\t-\n",
     "room_instances.tsv");
 
+void Index(KindRows& kind, const assettools::AssetTable* table)
+{
+    kind.table = table;
+    for (const assettools::AssetRow& row : table->rows) {
+        int32_t index = Cell_Int(table->Cell(row, "index"), 0);
+        kind.byIndex.resize(std::max(kind.byIndex.size(), size_t(index) + 1), nullptr);
+        kind.byIndex[size_t(index)] = &row;
+        kind.indexOf.emplace(std::string(table->Cell(row, "name")), index);
+    }
+}
+
 Catalogue WallCatalogue()
 {
     Catalogue c;
-    c.objects.table = &kWallObjects;
-    c.rooms.table = &kWallRooms;
-    for (KindRows* kind : {&c.objects, &c.rooms})
-        for (const assettools::AssetRow& row : kind->table->rows) {
-            int32_t index = Cell_Int(kind->table->Cell(row, "index"), 0);
-            kind->byIndex.resize(std::max(kind->byIndex.size(), size_t(index) + 1), nullptr);
-            kind->byIndex[size_t(index)] = &row;
-            kind->indexOf.emplace(std::string(kind->table->Cell(row, "name")), index);
-        }
+    Index(c.objects, &kWallObjects);
+    Index(c.rooms, &kWallRooms);
     c.placements = &kWallPlaced;
     return c;
 }
 
+// A skeleton sprite's catalogue names, as the data builder reads them.
+SkeletonNames SkeletonNamesOf(const Catalogue& catalogue, const char* sprite)
+{
+    const assettools::AssetRow& art = *catalogue.sprites.byIndex[size_t(catalogue.sprites.Find(sprite))];
+    SkeletonNames names;
+    names.sprite = sprite;
+    names.width = catalogue.sprites.Int(art, "width", 32);
+    names.height = catalogue.sprites.Int(art, "height", 32);
+    names.originX = catalogue.sprites.Int(art, "origin_x", 0);
+    names.originY = catalogue.sprites.Int(art, "origin_y", 0);
+    for (std::string cell : {"bones", "slots", "skins", "animations"})
+        for (const std::string& name : Cell_Split(catalogue.sprites.Cell(art, cell), ';'))
+            if (name != "-") {
+                if (cell == "bones") names.bones.push_back(name);
+                if (cell == "slots") names.slots.push_back(name);
+                if (cell == "skins") names.skins.push_back(name);
+                if (cell == "animations") names.animations.push_back(name);
+            }
+    return names;
+}
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+// Where a slot's attachment lies at the end of an animation: its bone's set-up place (and its parents'),
+// moved by the animation's last translate key of each; none for an unknown animation.
+Box PlacedAt(const SkeletonRig& rig, const std::string& slotName, const std::string& animation)
+{
+    const RigAnimation* played = nullptr;
+    for (const RigAnimation& a : rig.animations)
+        if (a.name == animation) played = &a;
+    auto offset = [&](const std::string& bone) {
+        std::pair<double, double> moved{0, 0};
+        if (played)
+            for (const RigTimeline& t : played->timelines)
+                if (t.kind == RigTimeline::Translate && t.target == bone && !t.keys.empty()) moved = {t.keys.back().x, t.keys.back().y};
+        return moved;
+    };
+    const RigSlot* slot = nullptr;
+    for (const RigSlot& s : rig.slots)
+        if (s.name == slotName) slot = &s;
+    if (!slot || slot->attachments.empty()) return {0, 0, 0, 0};
+    const RigAttachment& a = slot->attachments.front();
+    double x = a.x, y = a.y;
+    for (std::string bone = slot->bone; bone != "root";) {
+        const RigBone* found = nullptr;
+        for (const RigBone& b : rig.bones)
+            if (b.name == bone) found = &b;
+        if (!found) break;
+        auto [dx, dy] = offset(bone);
+        x += found->x + dx, y += found->y + dy;
+        bone = found->parent;
+    }
+    return {x - a.width / 2, y - a.height / 2, x + a.width / 2, y + a.height / 2};
+}
+
+// The zones as the catalogue gives them: the touch zone's 32 x 32 sprite about its middle, the stop zone's
+// sprite without a size, the drop-off without a sprite; and a trigger, which no marker shows.
+const assettools::AssetTable kZoneObjects = assettools::AssetTable_Parse(
+    "index\tname\tsprite\tmask\n"
+    "0\tobj_Objective_Touch\tspr_Objective_Touch\t-\n"
+    "1\tobj_APC_Complete\tspr_APC_Mission_Complete\t-\n"
+    "2\tobj_APC_Drop_Off\t-\t-\n"
+    "3\tobj_Trigger_On\tspr_Trigger_On\t-\n",
+    "objects.tsv");
+const assettools::AssetTable kZoneSprites = assettools::AssetTable_Parse(
+    "index\tname\twidth\theight\torigin_x\torigin_y\n"
+    "0\tspr_Objective_Touch\t32\t32\t16\t16\n"
+    "1\tspr_APC_Mission_Complete\t-\t-\t-\t-\n"
+    "2\tspr_Trigger_On\t32\t32\t0\t0\n",
+    "sprites.tsv");
+const assettools::AssetTable kZoneRooms = assettools::AssetTable_Parse("index\tname\n0\trm_A\n1\trm_B\n", "rooms.tsv");
+const assettools::AssetTable kZonePlaced = assettools::AssetTable_Parse(
+    "room\tid\tobject\tx\ty\tscale_x\tscale_y\trotation\n"
+    "rm_A\t-\tobj_Objective_Touch\t300\t200\t2\t1\t-\n"
+    "rm_A\t-\tobj_Trigger_On\t50\t50\t-\t-\t-\n"
+    "rm_B\t-\tobj_APC_Complete\t500\t300\t-\t-\t-\n"
+    "rm_B\t-\tobj_APC_Drop_Off\t700\t400\t-\t-\t-\n"
+    "rm_B\t-\tobj_Objective_Touch\t100\t100\t1\t6\t45\n",
+    "room_instances.tsv");
+
+Catalogue ZoneCatalogue()
+{
+    Catalogue c;
+    Index(c.objects, &kZoneObjects);
+    Index(c.sprites, &kZoneSprites);
+    Index(c.rooms, &kZoneRooms);
+    c.placements = &kZonePlaced;
+    return c;
+}
+
+// The box a rig's set-up pose covers: every slot's shown region, placed on its bone (the bounds box left out).
+struct Extent {
+    double left = 1e18, top = 1e18, right = -1e18, bottom = -1e18;
+};
+
+Extent SetUpBounds(const SkeletonRig& rig)
+{
+    struct Frame {
+        double x = 0, y = 0, angle = 0; // degrees, counter-clockwise on the screen
+    };
+    auto turn = [](double x, double y, double degrees) {
+        double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+        return std::pair<double, double>{x * c + y * s, -x * s + y * c};
+    };
+    std::function<Frame(const std::string&)> world = [&](const std::string& name) -> Frame {
+        for (const RigBone& bone : rig.bones)
+            if (bone.name == name) {
+                Frame parent = world(bone.parent);
+                auto [x, y] = turn(bone.x, bone.y, parent.angle);
+                return {parent.x + x, parent.y + y, parent.angle + bone.rotation};
+            }
+        return {};
+    };
+    Extent e;
+    for (const RigSlot& slot : rig.slots)
+        for (const RigAttachment& a : slot.attachments) {
+            if (a.name != slot.attachment || !a.box.empty() || a.region.empty()) continue;
+            Frame bone = world(slot.bone);
+            for (double cx : {-a.width / 2, a.width / 2})
+                for (double cy : {-a.height / 2, a.height / 2}) {
+                    auto [ax, ay] = turn(cx, cy, a.rotation);
+                    auto [bx, by] = turn(a.x + ax, a.y + ay, bone.angle);
+                    double x = bone.x + bx, y = bone.y + by;
+                    e = {std::min(e.left, x), std::min(e.top, y), std::max(e.right, x), std::max(e.bottom, y)};
+                }
+        }
+    return e;
+}
+
+// The box of an object's body in its own pixels: a circle (its centre the negated first point, its radius
+// the second point's x) or the points' bounds.
+Extent BodyBounds(const Catalogue& catalogue, const assettools::AssetRow& object)
+{
+    std::vector<std::pair<double, double>> points;
+    for (const std::string& pair : Cell_Split(catalogue.objects.Cell(object, "shape_points"), ';')) {
+        std::vector<std::string> xy = Cell_Split(pair, ',');
+        if (xy.size() == 2) points.emplace_back(Cell_Real(xy[0], 0), Cell_Real(xy[1], 0));
+    }
+    Extent e;
+    if (points.size() < 2) return e;
+    if (catalogue.objects.Cell(object, "shape") == "circle") {
+        double cx = -points[0].first, cy = -points[0].second, r = points[1].first;
+        return {cx - r, cy - r, cx + r, cy + r};
+    }
+    for (auto [x, y] : points) e = {std::min(e.left, x), std::min(e.top, y), std::max(e.right, x), std::max(e.bottom, y)};
+    return e;
+}
+
 } // namespace
+
+// The title and the after-action report where their code places them: the title's panel, at the top of
+// the 1280 x 720 view with its origin at (640, 0), shows whole in the view; the report's panel, at the
+// map's right edge, covers the place its text is drawn (from 363 to 55 pixels left of it, from 208 above
+// it) whenever the text shows, and its button lies on it and in the room in every pose.
+TEST(AuthoredArt, TheTitleAndReportPanelsLieWhereTheirCodeDrawsOnThem)
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    Catalogue catalogue = Catalogue_Of(loaded);
+    SkeletonRig title = SkeletonArt_Rig(SkeletonNamesOf(catalogue, "spr_Start_Console_New"));
+    Box console = PlacedAt(title, "panel", "screen1");
+    EXPECT_GE(console.top, 0);
+    EXPECT_LE(console.bottom, 720);
+    EXPECT_GE(console.left, -640);
+    EXPECT_LE(console.right, 640);
+
+    SkeletonNames reportNames = SkeletonNamesOf(catalogue, "spr_Report");
+    SkeletonRig report = SkeletonArt_Rig(reportNames);
+    const Box text{-363, -208, -55, -208 + 160};
+    for (const std::string& animation : reportNames.animations) {
+        SCOPED_TRACE(animation);
+        Box panel = PlacedAt(report, "panel", animation), button = PlacedAt(report, "button", animation);
+        bool open = animation.find("open") != std::string::npos;
+        if (open) {
+            EXPECT_LE(panel.left, text.left);
+            EXPECT_GE(panel.right, text.right);
+            EXPECT_LE(panel.top, text.top);
+            EXPECT_GE(panel.bottom, text.bottom);
+        } else {
+            EXPECT_GE(panel.left, -reportNames.originX - 1); // closed: at the edge, the strip in view
+        }
+        EXPECT_NEAR(button.right - button.left, 58, 1e-6);
+        EXPECT_NEAR(button.bottom - button.top, 66, 1e-6);
+        EXPECT_LE(button.right, 0);
+        EXPECT_GE(button.left, panel.left);
+        // Open, it lies below the text.
+        if (open) {
+            EXPECT_GE(button.top, text.bottom);
+        }
+    }
+}
 
 // Each state a painted sprite's frames stand for looks different: a barricade whole and broken, a lamp lit
 // and dark, a region that can be captured and one the fleet holds; a shot-down target's stand has none of
@@ -135,6 +332,110 @@ TEST(AuthoredArt, TheRoomsInvisibleSolidBodiesGetTilesOverTheirShapes)
     auto alpha = [&](int32_t x, int32_t y) { return art.rgba[(size_t(y) * size_t(art.width) + size_t(x)) * 4 + 3]; };
     EXPECT_EQ(alpha(2 * kWallCell + 32, 32), 255); // the circle's middle
     EXPECT_EQ(alpha(2 * kWallCell + 1, 1), 0);     // its cell's corner
+}
+
+// Each zone's marker covers the box the game tests: the touch zone's sprite box under its scale (and, turned,
+// the box about the turned rectangle), the stop zone's box widened 10 pixels each side, a small box about
+// the drop-off's point; a trigger gets none. The marker's tiles lie inside the box, a bracket in each
+// corner, numbered on from the first id.
+TEST(AuthoredArt, EachObjectiveZoneIsMarkedOverTheBoxItTests)
+{
+    Catalogue catalogue = ZoneCatalogue();
+    std::vector<std::vector<MarkerBox>> boxes = ZoneMarkers_Boxes(catalogue);
+    ASSERT_EQ(boxes.size(), 2u);
+    auto expectBox = [](const MarkerBox& b, double left, double top, double right, double bottom, const char* what) {
+        EXPECT_NEAR(b.left, left, 0.01) << what;
+        EXPECT_NEAR(b.top, top, 0.01) << what;
+        EXPECT_NEAR(b.right, right, 0.01) << what;
+        EXPECT_NEAR(b.bottom, bottom, 0.01) << what;
+    };
+    ASSERT_EQ(boxes[0].size(), 1u);
+    expectBox(boxes[0][0], 268, 184, 332, 216, "the touch zone scaled 2 x 1");
+    ASSERT_EQ(boxes[1].size(), 3u);
+    expectBox(boxes[1][0], 490, 300, 542, 332, "the stop zone");
+    expectBox(boxes[1][1], 684, 384, 716, 416, "the drop-off's point");
+    double reach = (16 + 96) * std::sqrt(0.5);
+    expectBox(boxes[1][2], 100 - reach, 100 - reach, 100 + reach, 100 + reach, "the touch zone turned 45 degrees");
+
+    std::vector<std::vector<datafile::RoomTileDef>> rooms = ZoneMarkers_Of(catalogue, 9, 700);
+    ASSERT_EQ(rooms.size(), 2u);
+    ASSERT_FALSE(rooms[0].empty());
+    int32_t id = 700;
+    bool cornerTopLeft = false, cornerBottomRight = false;
+    for (const std::vector<datafile::RoomTileDef>& tiles : rooms)
+        for (const datafile::RoomTileDef& t : tiles) {
+            EXPECT_EQ(t.background, 9);
+            EXPECT_EQ(t.depth, kMarkerDepth);
+            EXPECT_EQ(t.id, id++);
+        }
+    for (const datafile::RoomTileDef& t : rooms[0]) {
+        double x2 = t.x + t.width * t.xscale, y2 = t.y + t.height * t.yscale;
+        EXPECT_GE(t.x, 268);
+        EXPECT_GE(t.y, 184);
+        EXPECT_LE(x2, 332 + 1e-3);
+        EXPECT_LE(y2, 216 + 1e-3);
+        cornerTopLeft = cornerTopLeft || (t.x == 268 && t.y == 184 && t.width < 16);
+        cornerBottomRight = cornerBottomRight || (std::fabs(x2 - 332) < 1e-3 && std::fabs(y2 - 216) < 1e-3 && t.width < 16);
+    }
+    EXPECT_TRUE(cornerTopLeft);
+    EXPECT_TRUE(cornerBottomRight);
+    EXPECT_TRUE(ZoneMarkers_Of(catalogue, -1, 700)[0].empty()); // no markers' background, no tiles
+    MarkerArt art = ZoneMarkers_Art();
+    ASSERT_EQ(art.width * art.height * 4, int32_t(art.rgba.size()));
+    EXPECT_GT(CountColour(art.rgba, kZoneMarker), 100);
+    auto alpha = [&](int32_t x, int32_t y) { return art.rgba[(size_t(y) * size_t(art.width) + size_t(x)) * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0), 255);  // the top left bracket's corner
+    EXPECT_EQ(alpha(15, 15), 0); // clear inside it
+}
+
+// Every skeleton sprite has a size; one authored from its object's body or from its rig covers that body,
+// or its rig's set-up pose, rounded out to whole pixels about its origin.
+TEST(AuthoredArt, EverySkeletonSpriteHasTheSizeItsNotesSayItIsAuthoredFrom)
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    Catalogue catalogue = Catalogue_Of(loaded);
+    int fromBody = 0, fromRig = 0;
+    for (const assettools::AssetRow* row : catalogue.sprites.byIndex) {
+        if (!row || catalogue.sprites.Cell(*row, "kind") != "skeleton") continue;
+        std::string sprite(catalogue.sprites.Cell(*row, "name")), notes(catalogue.sprites.Cell(*row, "notes"));
+        int32_t w = catalogue.sprites.Int(*row, "width", -1), h = catalogue.sprites.Int(*row, "height", -1);
+        int32_t ox = catalogue.sprites.Int(*row, "origin_x", 0), oy = catalogue.sprites.Int(*row, "origin_y", 0);
+        EXPECT_TRUE(w > 0 && h > 0) << sprite << " has no size";
+        Extent e;
+        const std::string body = "the bounds of ", bodyEnd = "'s body";
+        size_t at = notes.find(body);
+        if (at != std::string::npos && notes.find(bodyEnd, at) != std::string::npos) {
+            std::string object = notes.substr(at + body.size(), notes.find(bodyEnd, at) - at - body.size());
+            int32_t index = catalogue.objects.Find(object);
+            ASSERT_GE(index, 0) << sprite << ": " << object;
+            e = BodyBounds(catalogue, *catalogue.objects.byIndex[size_t(index)]);
+            ++fromBody;
+        } else if (notes.find("the bounds of its rig's set-up pose") != std::string::npos) {
+            SkeletonNames names;
+            names.sprite = sprite;
+            names.width = w, names.height = h, names.originX = ox, names.originY = oy;
+            auto list = [&](const char* column) {
+                std::vector<std::string> items;
+                for (const std::string& item : Cell_Split(catalogue.sprites.Cell(*row, column), ';'))
+                    if (!item.empty() && item != "-") items.push_back(item);
+                return items;
+            };
+            names.bones = list("bones"), names.slots = list("slots"), names.skins = list("skins");
+            names.animations = list("animations");
+            SkeletonRig rig;
+            ASSERT_TRUE(SkeletonRigs_Of(names, {}, &rig)) << sprite << " has no rig of its own";
+            e = SetUpBounds(rig);
+            ++fromRig;
+        } else {
+            continue;
+        }
+        EXPECT_EQ(-ox, int32_t(std::floor(e.left + 1e-6))) << sprite;
+        EXPECT_EQ(-oy, int32_t(std::floor(e.top + 1e-6))) << sprite;
+        EXPECT_EQ(w - ox, int32_t(std::ceil(e.right - 1e-6))) << sprite;
+        EXPECT_EQ(h - oy, int32_t(std::ceil(e.bottom - 1e-6))) << sprite;
+    }
+    EXPECT_GT(fromBody, 0);
+    EXPECT_GT(fromRig, 0);
 }
 
 // Every ship a player flies: its hull over its body, the nose at the body's front (where the thrust,

@@ -1,8 +1,10 @@
 // The built game file run head-less on the game's code: it loads with no console error, every catalogue
 // name is found at its index, every object's events are the functions registered for it, and every room
-// can be entered in turn with its placed instances created and its room and instance creation code run.
+// can be entered in turn with its placed instances created, its room and instance creation code run, and
+// each of its objective zones under its marker.
 #include "tests/game/harness/GameHarness.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +13,7 @@
 #include "tests/game/data/LoadedEvents.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tools/gamedata/Placements.h"
+#include "tools/gamedata/ZoneMarkers.h"
 #include "runner/shell/ShellState.h"
 
 namespace {
@@ -21,6 +24,7 @@ constexpr int kFrameLimit = 2000;
 struct Visit {
     gamedata::Catalogue catalogue;
     std::vector<std::vector<datafile::RoomInstanceDef>> placed;
+    std::vector<std::vector<gamedata::MarkerBox>> markers;
     std::vector<int32_t> visited;
     std::set<std::string> roomCode;       // the rooms whose creation code the game compiles
     std::set<int32_t> roomsRan, placedRan; // rooms and placed instances whose creation code ran
@@ -119,6 +123,27 @@ void CheckEvents(Visit& v)
     if (expected != loaded) v.problems.push_back("the objects' events are not the registered functions");
 }
 
+// Each objective zone of the room lies under its marker: a marker's box holds the box the running game gives
+// the zone, about the same middle.
+void CheckMarkers(Visit& v, int32_t room)
+{
+    for (const datafile::RoomInstanceDef& d : v.placed[size_t(room)]) {
+        const assettools::AssetRow* object = v.catalogue.objects.byIndex[size_t(d.object)];
+        CInstance* zone = Instance_FindById(d.id);
+        if (!object || !zone || !gamedata::ZoneMarkers_Marks(v.catalogue.objects.Cell(*object, "name"))) continue;
+        zone->EnsureBoundingBox();
+        double left = zone->bboxLeft, top = zone->bboxTop, right = zone->bboxRight + 1, bottom = zone->bboxBottom + 1;
+        bool marked = false;
+        for (const gamedata::MarkerBox& m : v.markers[size_t(room)])
+            marked = marked || (m.left <= left + 1 && m.top <= top + 1 && m.right >= right - 1 && m.bottom >= bottom - 1 &&
+                                std::fabs((m.left + m.right) - (left + right)) <= 2 && std::fabs((m.top + m.bottom) - (top + bottom)) <= 2);
+        if (!marked)
+            v.problems.push_back(std::string(Room_GetName(room)) + ": zone " + std::to_string(d.id) + " has no marker over its box (" +
+                                 std::to_string(int(left)) + ", " + std::to_string(int(top)) + ")-(" + std::to_string(int(right)) + ", " +
+                                 std::to_string(int(bottom)) + ")");
+    }
+}
+
 void CheckRoom(Visit& v, int32_t room)
 {
     std::string name = Room_GetName(room);
@@ -136,6 +161,7 @@ void CheckRoom(Visit& v, int32_t room)
             v.problems.push_back(name + ": the creation code of instance " + std::to_string(d.id) + " did not run");
     }
     if (v.roomCode.count(name) && !v.roomsRan.count(room)) v.problems.push_back(name + ": its creation code did not run");
+    CheckMarkers(v, room);
 }
 
 // What the mission controller and the objective controller will make in their Create events (those
@@ -211,6 +237,7 @@ TEST_F(GameDataRun, LoadsCleanlyAndEveryRoomHoldsItsPlacedInstances)
     Visit visit;
     visit.catalogue = gamedata::Catalogue_Of(loaded);
     visit.placed = gamedata::Placements_Of(visit.catalogue, gamedata::CodeNames(CompiledNames()));
+    visit.markers = gamedata::ZoneMarkers_Boxes(visit.catalogue);
     for (const std::string& name : CompiledNames())
         if (name.rfind("rux_Room_", 0) == 0 && name.size() > 16 && name.substr(name.size() - 7) == "_Create")
             visit.roomCode.insert(name.substr(9, name.size() - 16));

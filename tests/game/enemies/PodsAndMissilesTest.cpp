@@ -120,6 +120,48 @@ TEST_F(Pods, AMissileWaitsForATargetAndStrandsWithoutAPath)
     EXPECT_EQ(where, 300);
 }
 
+// The drone missile's waypoint and path are its own: shot down, it takes both with it; still flying when
+// its room ends, its path goes (the waypoint goes with the room).
+TEST_F(Pods, ADroneMissileTakesItsWaypointAndPathWithItAndItsPathWithItsRoom)
+{
+    for (bool shotDown : {true, false}) {
+        SCOPED_TRACE(shotDown ? "shot down" : "room ended");
+        harness::The() = harness::State{};
+        console.clear();
+        Value missile, waypoint, path;
+        double flying = -1, pathAfter = -1, waypointsAfter = -1;
+        int creates = 0, frame = 0;
+        OnCreate([&] {
+            if (++creates > 1) {
+                pathAfter = Value(path_exists(path)).Real();
+                return;
+            }
+            Level(true, 900, 600);
+            missile = instance_create(300, 600, obj_Drone_Missile);
+            waypoint = of(missile)[target_wp];
+            path = of(missile)[my_path];
+        });
+        OnStep([&] {
+            if (creates > 1) return;
+            if (++frame == 2) {
+                flying = Value(of(missile)[path_index]).Real() == Value(path).Real() && instance_exists(waypoint) > 0.5;
+                if (shotDown) of(missile)[my_health] = 0;
+                else room_restart();
+            }
+            if (frame == 4) {
+                pathAfter = Value(path_exists(path)).Real();
+                waypointsAfter = Count(obj_WayPoint);
+            }
+        });
+        EXPECT_EQ(RunRoom(shotDown ? 5 : 4), 0) << console;
+        EXPECT_EQ(flying, 1);
+        EXPECT_EQ(pathAfter, 0);
+        if (shotDown) {
+            EXPECT_EQ(waypointsAfter, 0);
+        }
+    }
+}
+
 TEST_F(Pods, ALaunchedBoardingPodCallsOnTheRadioAndDocksAtTheNearestDockPoint)
 {
     StandIn(obj_Hud_LiveComm, {});

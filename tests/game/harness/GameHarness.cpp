@@ -36,17 +36,28 @@ void InstallSpies()
     }
 }
 
+// The test's own code runs as the harness instance: an `instance_destroy(x)` there (the built-in takes no
+// argument and ends its self) would end the harness, and with it the rest of the test, silently.
+static void CheckHarnessLives(const CInstance* self)
+{
+    if (self && self->marked)
+        ADD_FAILURE() << "the test's code destroyed the harness instance (instance_destroy takes no argument: "
+                         "WITH(x) { instance_destroy(); } ends x)";
+}
+
 void HarnessCreate(CInstance* self, CInstance* other)
 {
     kit::FunctionScope scope("rux_Object_obj_Harness_Create_0", self, other);
     InstallSpies();
     if (The().create) The().create();
+    CheckHarnessLives(self);
 }
 
 void HarnessStep(CInstance* self, CInstance* other)
 {
     kit::FunctionScope scope("rux_Object_obj_Harness_Step_0", self, other);
     if (The().step) The().step();
+    CheckHarnessLives(self);
 }
 
 void HarnessStandIn(CInstance* self, CInstance* other)
@@ -55,11 +66,32 @@ void HarnessStandIn(CInstance* self, CInstance* other)
     if (The().standIn) The().standIn();
 }
 
+void StandInForFunction(const std::string& name, CompiledFunction standIn) { The().functionStandIns[name] = standIn; }
+
+void ClearFunctionStandIns()
+{
+    The().functionStandIns.clear();
+    The().gameFunctions.clear();
+}
+
+CompiledFunction GameFunction(const std::string& name)
+{
+    auto found = The().gameFunctions.find(name);
+    return found == The().gameFunctions.end() ? nullptr : found->second;
+}
+
 void Fill(CompiledGameLink* link)
 {
     Game_FillLink(link);
     State& s = The();
     s.table.assign(link->functions, link->functions + link->functionCount);
+    for (CompiledFunctionRecord& record : s.table) {
+        auto standIn = s.functionStandIns.find(record.name);
+        if (standIn == s.functionStandIns.end()) continue;
+        if (record.function != standIn->second) s.gameFunctions[record.name] = record.function;
+        record.function = standIn->second;
+        record.loop = nullptr;
+    }
     s.table.push_back({"rux_Object_obj_Harness_Create_0", reinterpret_cast<CompiledFunction>(&HarnessCreate)});
     s.table.push_back({"rux_Object_obj_Harness_Step_0", reinterpret_cast<CompiledFunction>(&HarnessStep)});
     s.table.push_back({"rux_Object_obj_Harness_StandIn_0", reinterpret_cast<CompiledFunction>(&HarnessStandIn)});

@@ -74,8 +74,21 @@ struct State {
     std::function<void(datafile::RoomDef&)> roomFixture;
     std::map<int32_t, datafile::ObjectDef> objectRecords;
     std::vector<datafile::SpriteDef> sprites;
+    // Compiled functions of the game a test stands in for, by name: each run's link carries the stand-in in
+    // the function's row (its single form only, so that every pass calls it), and the game's own stays in
+    // `gameFunctions` for the stand-in to call.
+    std::map<std::string, CompiledFunction> functionStandIns;
+    std::map<std::string, CompiledFunction> gameFunctions;
 };
 State& The();
+
+// A test's stand-in for one of the game's compiled functions (an event or a script, by the name the runner
+// binds), from the next run on; ClearFunctionStandIns takes them all away again.
+void StandInForFunction(const std::string& name, CompiledFunction standIn);
+void ClearFunctionStandIns();
+// The game's own function behind a name a stand-in took (null when none did); an event's is called as
+// `reinterpret_cast<void (*)(CInstance*, CInstance*)>(function)(self, other)`.
+CompiledFunction GameFunction(const std::string& name);
 
 void Spy(ScriptValue& result, CInstance* self, CInstance* other, int argc, ScriptValue* args);
 
@@ -89,7 +102,8 @@ void HarnessStep(CInstance* self, CInstance* other);
 // The events a test gives a stand-in for a game object.
 void HarnessStandIn(CInstance* self, CInstance* other);
 
-// The game's link with the harness object's two events, and the stand-ins' one, after the game's own functions.
+// The game's link with the harness object's two events, and the stand-ins' one, after the game's own functions
+// (those a test stands in for replaced by theirs).
 void Fill(CompiledGameLink* link);
 
 // The seams every run of the runner inside this process needs, set and taken away together: a clock that

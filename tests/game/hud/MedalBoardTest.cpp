@@ -81,7 +81,7 @@ TEST_F(MedalBoardTest, EachRunIsMeasuredAgainstTheMedalTimesAndTheRecord)
             s.marsRecord = Value(ds_map_find_value(of(obj_ControlPanel)[mars_records], 2)).Real();
             s.ceresRecordTwo = Value(ds_map_find_value(of(obj_ControlPanel)[ceres_records], 2)).Real();
             seen.push_back(s);
-            instance_destroy(board);
+            WITH(board) { instance_destroy(); }
         }
     });
     RunCatalogue(1);
@@ -115,7 +115,7 @@ TEST_F(MedalBoardTest, MedalAchievementsAreTriedByTheCountsAfterTheRun)
         std::vector<std::string> names;
         for (size_t i = from; i < SpiedCalls().size(); ++i) names.push_back(SpiedCalls()[i].args.at(0));
         tried.push_back(names);
-        instance_destroy(board);
+        WITH(board) { instance_destroy(); }
         ds_map_replace(of(obj_ControlPanel)[medals], 20, 1);
         from = SpiedCalls().size();
         board = Board(0, 0, 200000); // no medal this time: six in the map

@@ -73,8 +73,8 @@ TEST_F(HudTest, RadarMapsPositionsByWholeDivisionAndShowsOnlyPointsInside)
                 plyX = Value(of(radar)[hn::ply_x]).Real();
                 plyY = Value(of(radar)[hn::ply_y]).Real();
             }
-            instance_destroy(radar);
-            instance_destroy(unit);
+            WITH(radar) { instance_destroy(); }
+            WITH(unit) { instance_destroy(); }
         }
     });
     RunCatalogue(1);

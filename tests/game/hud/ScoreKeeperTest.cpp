@@ -60,10 +60,10 @@ TEST_F(ScoreKeeperTest, TheFirstRunWritesAFreshRecordThatLaterRunsLoad)
         // A later run loads what the file holds.
         ds_map_replace(loaded, "5", 1);
         ds_map_secure_save(loaded, "sec_test16.dat");
-        instance_destroy(keeper);
+        WITH(keeper) { instance_destroy(); }
         keeper = instance_create(0, 0, obj_Score_Keeper);
         loadedFive = Value(ds_map_find_value(of(keeper)[secret_map], "5")).Real();
-        instance_destroy(keeper);
+        WITH(keeper) { instance_destroy(); }
         // A file the keeper cannot read is made again, the damaged one kept as a backup.
         std::ofstream(save / "sec_test16.dat") << "not a map";
         keeper = instance_create(0, 0, obj_Score_Keeper);

@@ -72,7 +72,7 @@ TEST_F(HudTest, TutorialBoxesShowThePageTextAndPictureOfTheirScheme)
                 s.pictures.push_back({a.at(0), a.at(2), a.at(3), a.at(4)});
             }
             shown.push_back(s);
-            instance_destroy(box);
+            WITH(box) { instance_destroy(); }
         }
     });
     RunCatalogue(1);

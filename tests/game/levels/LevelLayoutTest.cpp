@@ -26,22 +26,9 @@ const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_4_a", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_8_b", {Check::Doors, Check::Standing}},
     {"rm_Cer_8_a", {Check::Doors, Check::Standing}},
-    {"rm_Cer_5_d", {Check::Placement, Check::Doors}},
     {"rm_Cer_11_a", {Check::Doors, Check::Standing}},
     {"rm_Cer_4_b", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_e", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_d", {Check::Placement, Check::Doors, Check::Standing}},
     {"rm_Cer_11_b", {Check::Doors, Check::Standing}},
-    {"rm_Cer_12_c", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_f", {Check::Doors, Check::Standing}},
-    {"rm_Cer_5_a", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_12_g", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_10_a", {Check::Doors}},
-    {"rm_CPho_1", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_CPho_2", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_CPho_3", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_CPho_4", {Check::Standing}},
-    {"rm_CPho_5", {Check::Doors, Check::Standing}},
 };
 
 // Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission

@@ -1,18 +1,29 @@
 // The pilot's rule checked: the world's fingerprint sees what game code writes and not what the pilot reads,
 // and the first mission is not won with the ship's thrust cut or with its guns cut (the input never reaches
-// the game), where the same pilot wins it with both (CampaignTest.cpp).
-#include "tests/game/harness/GameHarness.h"
+// the game), where the same pilot wins it with both (CampaignTest.cpp); and each mission with a door puzzle
+// is not won with the doors unable to open (DoorsCut.h).
+#include "tests/game/harness/CatalogueHarness.h"
 
+#include "runner/instance/RoomInstances.h"
 #include "tests/game/missions/CampaignRun.h"
 #include "tests/game/missions/MissionTasks.h"
 #include "tests/game/missions/WorldGuard.h"
 
-class WorldGuard : public GameHarness {};
+class WorldGuard : public CatalogueHarness {};
 
 TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
 {
     using namespace kit;
-    OnStep([] {
+    PhysicsWorld(10);
+    Value a, b;
+    OnCreate([&] {
+        // Two bodies of the world (the hook's: dynamic, a plain Create).
+        a = instance_create(300, 300, obj_Hook);
+        b = instance_create(400, 300, obj_Hook);
+    });
+    int step = 0;
+    OnStep([&] {
+        if (++step != 2) return;
         const uint64_t start = pilot::WorldFingerprint();
         // Reading as the pilot reads changes nothing.
         CInstance* self = kit::g_Game.context.self;
@@ -21,6 +32,7 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
         pilot::GlobalReal("carried_object_id");
         pilot::ListedObjectives();
         pilot::BodyBox(self);
+        pilot::BodyBox(Instance_FindById(a.Int()));
         EXPECT_EQ(pilot::WorldFingerprint(), start) << "a read changed the fingerprint";
         // Each kind of write does.
         const std::vector<std::pair<const char*, std::function<void()>>> writes = {
@@ -28,8 +40,32 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
             {"a global", [] { SetGlobal("carried_object_id", 5); }},
             {"a position", [] { x = x + 1; }},
             {"an alarm", [] { kit::g_Game.context.self->SetAlarm(2, 7); }},
+            {"an image scale", [] { image_xscale = 2; }},
+            {"a depth", [] { depth = 7; }},
             {"a list", [] { ds_list_add(ds_list_create(), 1); }},
             {"a map", [] { ds_map_add(ds_map_create(), "k", 1); }},
+            {"a force", [&] { WITH(a) { physics_apply_force(x, y, 40, 0); } }},
+            {"a torque", [&] { WITH(a) { physics_apply_torque(30); } }},
+            {"a mass", [&] { WITH(a) { physics_mass_properties(9, 0, 0, 2); } }},
+            {"the gravity", [] { physics_world_gravity(0, 3); }},
+            {"a sensor fixture bound", [&] {
+                 Value fixture = physics_fixture_create();
+                 physics_fixture_set_box_shape(fixture, 4, 4);
+                 physics_fixture_set_sensor(fixture, true);
+                 physics_fixture_bind(fixture, b);
+             }},
+            {"a joint", [&] { physics_joint_distance_create(a, b, 300, 300, 400, 300, false); }},
+            {"the random generator reseeded", [] { random_set_seed(4321); }},
+            {"the room speed", [] { room_speed = 12; }},
+            {"a file written", [] {
+                 Value file = file_text_open_write("guard.txt");
+                 file_text_write_string(file, "seen");
+                 file_text_close(file);
+             }},
+            {"an INI changed", [] {
+                 ini_open("guard.ini");
+                 ini_write_real("section", "key", 1);
+             }},
             {"a room change", [] { room_goto(room); }},
         };
         for (const auto& [what, write] : writes) {
@@ -37,8 +73,9 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
             write();
             EXPECT_NE(pilot::WorldFingerprint(), before) << what << " was not seen";
         }
+        ini_close();
     });
-    Run(1);
+    RunCatalogue(3);
 }
 
 class CampaignRule : public pilot::CampaignHarness, public ::testing::WithParamInterface<pilot::Cut> {};
@@ -57,9 +94,82 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
     pilot::FlownMission run = runner.Fly(0, setup);
     std::printf("%s cut: %s after %d frames (%s)\n", setup.cut.thrust ? "thrust" : "guns", run.result.won ? "won" : "not won",
                 run.result.frames, run.result.stuck.c_str());
+    // A sitting that never reached the mission would be "not won" whatever was cut.
+    EXPECT_FALSE(run.result.missionRooms.empty()) << run.mission.name << " was never entered: " << run.result.stuck;
     EXPECT_FALSE(run.result.won) << run.mission.name << " was won with the " << (setup.cut.thrust ? "thrust" : "guns") << " cut";
     EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, false}, pilot::Cut{false, true}),
                          [](const ::testing::TestParamInfo<pilot::Cut>& info) { return info.param.thrust ? "Thrust" : "Guns"; });
+
+// The missions whose rooms open a door from a puzzle, in the campaign's order, each with the puzzle its doors
+// hold: with the doors unable to open (a door placed open opens once, as the room starts it), each must be lost. A mission
+// joins once its room's layout stands the doors across the way (before that they bar nothing, and the
+// mission is won all the same).
+struct DoorPuzzle {
+    const char* mission; // the first room
+    const char* puzzle;
+};
+
+const DoorPuzzle kDoorPuzzles[] = {
+    {"rm_Cer_6_c", "the hacking base's hack opens the hatch over the third vault's closet (the lever drops the "
+                   "emitter's shield before the first)"},
+    {"defence_1", "in rm_Cer_5_d the hacking base on the surface opens the piston door over the launch bay of the "
+                  "pod that must be shot"},
+    {"rm_Cer_6_a", "each power node shot drops the barrier of the guard post across the next carrier's tunnel"},
+    {"rm_Cer_7_a", "the hacking bases open the hatch into the tunnels and the piston door east; the east room's "
+                   "power node opens the hatch down to the centurion's arena"},
+    {"rm_Cer_12_e", "the reactor fed a canister drops the barriers of the three tunnels into the east, where the "
+                    "drills are; the power node powered and shot down opens the piston door to the second drill"},
+    {"rm_Cer_12_d", "the lever tipped over into its on zone opens the door up to the third vault's chamber"},
+    {"rm_Cer_12_c", "the lever tipped over into its on zone opens the two doors down to the first reactor; the on "
+                    "zone in the alcove opens the hatch over the second reactor"},
+    {"rm_Cer_12_b", "the wheel switch opens the west door and the hatches down to the computer's hall; the lever "
+                    "opens the trap door down to the databank's hacking base"},
+    {"rm_Cer_12_f", "the power node powered opens the two doors across the carrier's road to its pick-up zone"},
+    {"rm_Cer_5_a", "the hacking base opens the door to the first guard post's generator; the vault fed a power unit "
+                   "opens the two doors over the second's"},
+    {"defence_3", "in rm_Cer_12_g each cave's lever opens the piston door or drops the barriers before the power "
+                  "node that keeps an artillery piece's shield up"},
+    {"rm_Cer_7_b", "the switch wheel turned until its trigger piece meets each reactor area's trigger opens that "
+                   "area's piston door and lists its reactor, which then takes a uranium canister"},
+    {"rm_Cer_10_a", "each core reactor fed a canister opens its piston door of the passage under the core, the only "
+                    "way into the core's chamber (and drops the shields on its side); a cell in each vault opens the "
+                    "piston door of its closet"},
+    {"rm_Cer_12_a", "a power unit set on the unpowered node opens the hatch over the computer room"},
+    {"rm_CPho_1", "the vault fed a power unit opens the gate across the carrier's tunnel before its stop zone; the blue "
+                  "laser trip opens the door down to the dispenser"},
+    {"rm_CPho_2", "the lever holds open the door to the last solar plant's generator"},
+    {"rm_CPho_3", "the power node shot opens the door to the lower chamber's two headquarters"},
+    {"rm_CPho_5", "the power node shot opens the door to the south-east complex and its comms building"},
+};
+
+void PrintTo(const DoorPuzzle& row, std::ostream* out) { *out << row.mission; }
+
+class DoorsCutRule : public pilot::CampaignHarness, public ::testing::WithParamInterface<DoorPuzzle> {};
+
+TEST_P(DoorsCutRule, TheMissionIsNotWonWithTheDoorsCut)
+{
+#ifdef VEXA_MISSIONS_FIRST_ONLY
+    GTEST_SKIP() << "flown in the optimised build only";
+#endif
+    pilot::CampaignRunner runner(Harness());
+    size_t index = runner.IndexOfName(GetParam().mission);
+    ASSERT_LT(index, pilot::CampaignInOrder().size()) << GetParam().mission << " is no mission of the campaigns";
+    // The sitting the campaign wins, from the save the mission before it left (ctest runs this after that
+    // mission), with the doors cut.
+    ASSERT_TRUE(runner.EnsureBefore(index)) << runner.why;
+    pilot::SessionSetup setup = pilot::SessionOptions();
+    setup.cut.doors = true;
+    setup.stallLimit = 900;
+    pilot::FlownMission run = runner.Fly(index, setup);
+    std::printf("doors cut in %s (%s): %s after %d frames (%s)\n", GetParam().mission, GetParam().puzzle,
+                run.result.won ? "won" : "not won", run.result.frames, run.result.stuck.c_str());
+    EXPECT_FALSE(run.result.missionRooms.empty()) << GetParam().mission << " was never entered: " << run.result.stuck;
+    EXPECT_FALSE(run.result.won) << GetParam().mission << " was won with its doors unable to open";
+    EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, DoorsCutRule, ::testing::ValuesIn(kDoorPuzzles),
+                         [](const ::testing::TestParamInfo<DoorPuzzle>& info) { return std::string(info.param.mission); });

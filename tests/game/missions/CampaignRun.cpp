@@ -1,6 +1,8 @@
 // The campaign's runs: sittings from kept save areas, the checks of a win, and the playback.
 #include "tests/game/missions/CampaignRun.h"
 
+#include "tests/game/missions/DoorsCut.h"
+
 #include "runner/core/Console.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/rooms/RoomTable.h"
@@ -175,7 +177,9 @@ SessionResult CampaignRunner::Sit(CampaignSession& session, const std::vector<st
         },
         nullptr);
     g_MainLoopTestSeam.frameEnd = [] { g_sitting->Frame(); };
+    if (session.setup().cut.doors) DoorsCut_Install();
     harness_.run();
+    DoorsCut_Remove();
     g_MainLoopTestSeam.frameEnd = nullptr;
     Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; },
                                 &harness_.console);
@@ -190,9 +194,10 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
     // Runs that cannot be wins are kept apart, so that they never stand for the campaign's own.
     if (setup.cut.thrust) keep.folder += "-thrust-cut";
     if (setup.cut.guns) keep.folder += "-guns-cut";
+    if (setup.cut.doors) keep.folder += "-doors-cut";
     if (setup.develop) keep.folder += "-development";
     if (setup.seed >= 0) keep.folder += "-seed-" + std::to_string(setup.seed);
-    const bool chain = !setup.cut.thrust && !setup.cut.guns && !setup.develop && setup.seed < 0; // the campaign's own run
+    const bool chain = !setup.cut.thrust && !setup.cut.guns && !setup.cut.doors && !setup.develop && setup.seed < 0; // the campaign's own run
     std::error_code error;
     std::filesystem::create_directories(keep.folder, error);
     // The save area as the mission before left it (a first mission: none), kept with the recording.

@@ -67,9 +67,12 @@ public:
             return Status::Running;
         }
         // Over the deck, then down until the cargo under the ship meets it.
-        Box deck = BodyBox(base);
-        double hang = BodyBox(cargo).bottom - p.ShipAt().y; // from the ship down to the cargo's underside
+        Box deck = BodyBox(base), load = BodyBox(cargo);
+        double hang = load.bottom - p.ShipAt().y; // from the ship down to the cargo's underside
         Point over{(deck.left + deck.right) / 2, deck.top - hang - 60};
+        // A cargo that swung down wholly beside the deck and rests there is taken up and over it again.
+        bool beside = load.right < deck.left || load.left > deck.right;
+        if (phase_ == Phase::Lower && beside && load.bottom >= deck.top) phase_ = Phase::Travel;
         if (phase_ == Phase::Travel) {
             if (p.GoTo(over, gentle) < 24) phase_ = Phase::Lower;
             return Status::Running;

@@ -154,7 +154,9 @@ public:
 
 private:
     double pad_;
-    static constexpr double kQuietAbove = 20; // pixels over a dispenser's deck where the guns go quiet
+    // Pixels over a dispenser's deck where the guns go quiet: their push held a ship that fired down to 20 at
+    // about 27, neither down nor away, under the fire it answered.
+    static constexpr double kQuietAbove = 40;
     static constexpr int kBounceSteps = 150;  // steps on a deck that has not taken the landing
     static constexpr double kNearDispenser = 30; // pixels across from a dispenser's spot where the descent begins
     std::function<bool()> done_;

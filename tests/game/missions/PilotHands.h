@@ -1,7 +1,7 @@
 // The mission pilot's only way to act on the game: keys held or tapped, the mouse moved over a room point
 // and its buttons pressed, all reported to the runner's input layer as the window reports them. A cut
-// (test-only) drops the ship's thrust keys or its fire buttons before they reach the game, so that a run
-// shows which missions need them.
+// (test-only) drops the ship's thrust keys or its fire buttons before they reach the game, or leaves the
+// doors unable to open (DoorsCut.h), so that a run shows which missions need them.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -18,6 +18,7 @@ constexpr int32_t kEnter = 13, kEscape = 27, kSpace = 32, kLeft = 37, kUp = 38, 
 struct Cut {
     bool thrust = false; // the thrust keys never reach the game
     bool guns = false;   // nor do the fire buttons
+    bool doors = false;  // no door a puzzle opens can open (the hands are whole)
 };
 
 class Hands {

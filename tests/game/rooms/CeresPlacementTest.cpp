@@ -44,7 +44,8 @@ TEST_F(CeresPlacement, TheWiredMachinesStandInsideTheFrameAndOnTheGround)
     using namespace assets;
     // Feet: crates 15, power nodes and standing pistons 1, vaults and piston doors 64, guard posts 18, retractable
     // and slide doors 14, trap doors 27, the Centurion 1; -1 for logic and zones, which only have to be in the
-    // room, and for pistons hung from a roof and hatches over a shaft.
+    // room, for pistons hung from a roof and hatches over a shaft, and for the doors that stand across a way
+    // (the level layout test, tests/game/levels, checks what they close and what stands on what).
     const std::vector<PlacedRoom> rooms = {
         {rm_Cer_6_a, 2688, 3072,
          {{108528, 18}, {108529, 18}, {108530, 1}, {108531, 1}, {108509, -1}, {108510, -1}, {108783, 15}, {108839, 15},
@@ -59,8 +60,8 @@ TEST_F(CeresPlacement, TheWiredMachinesStandInsideTheFrameAndOnTheGround)
          {{109949, 64}, {109950, 64}, {109952, -1}, {109951, -1}, {109965, -1}, {109966, -1}, {109964, -1}, {109963, -1},
           {109954, -1}, {109934, -1}, {109971, 15}, {110210, 15}}},
         {rm_Cer_12_f, 3840, 2560,
-         {{111533, 14}, {111532, 14}, {111558, 18}, {111556, 1}, {111593, 64}, {111546, 14}, {111594, 64}, {111530, 27},
-          {111531, 27}, {111567, 1}, {111569, 1}, {111570, 1}, {111583, -1}, {111645, -1}, {111584, -1},
+         {{111533, -1}, {111532, -1}, {111558, -1}, {111556, 1}, {111593, 64}, {111546, -1}, {111594, 64}, {111530, -1},
+          {111531, -1}, {111567, -1}, {111569, -1}, {111570, -1}, {111583, -1}, {111645, -1}, {111584, -1},
           {111585, -1}, {111646, -1}, {111587, -1}, {111574, -1}, {111575, -1}, {111573, -1}, {111578, -1},
           {111579, -1}, {111595, -1}, {111596, -1}, {111597, -1}, {111598, -1}, {111599, -1}}},
     };

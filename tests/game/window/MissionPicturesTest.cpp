@@ -1,7 +1,7 @@
 // What the mission rooms show, read back from the drawn frame: in the start view of every mission room each
 // solid thing the ship can touch is drawn where it collides (the pixels inside its box differ from the room's
-// background, drawn once with everything but the background hidden), and the ship's nose lies ahead of the
-// way its thrust pushes, at eight headings.
+// background, drawn once with everything but the background hidden), every objective zone shows its marker
+// over its box, and the ship's nose lies ahead of the way its thrust pushes, at eight headings.
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/graphics/surface/Surface.h"
@@ -15,6 +15,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tools/gamedata/ArtPalette.h"
 #include "tools/gamedata/CatalogueRows.h"
+#include "tools/gamedata/ZoneMarkers.h"
 #include "runner/shell/ShellState.h"
 
 #include <cmath>
@@ -92,11 +93,14 @@ struct RoomCheck {
     RoomFrame bare;
 };
 
-// The mission camera held where it is (while the background is drawn alone) or let go again.
+// The mission camera held where it is (while the background is drawn alone, or where the test puts the view)
+// or let go again: the game's camera off, and view 0 no longer following the ship, as the mission rooms'
+// views do.
 void HoldCamera(bool hold)
 {
     using namespace kit;
     of(obj_ControlPanel)[CAMERA_ON] = hold ? 0 : 1;
+    view_object[0] = hold ? Value(noone) : Value(obj_Player);
 }
 
 void HideAll(RoomCheck& c)
@@ -247,6 +251,78 @@ TEST_F(MissionPictures, EverySolidThingInAMissionRoomsStartViewIsDrawnWhereItIs)
         return true;
     }, {}, [&](int inRoom) { return inRoom >= start - 2; });
     EXPECT_TRUE(undrawn.empty()) << ::testing::PrintToString(undrawn);
+}
+
+namespace {
+
+// The rooms with a zone the markers show, and each zone's box as the markers lay it.
+std::map<std::string, std::vector<gamedata::MarkerBox>> MarkedZones()
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    gamedata::Catalogue catalogue = gamedata::Catalogue_Of(loaded);
+    std::vector<std::vector<gamedata::MarkerBox>> boxes = gamedata::ZoneMarkers_Boxes(catalogue);
+    std::map<std::string, std::vector<gamedata::MarkerBox>> zones;
+    for (const std::string& room : MissionRooms()) {
+        int32_t index = catalogue.rooms.Find(room);
+        if (index >= 0 && !boxes[size_t(index)].empty()) zones[room] = boxes[size_t(index)];
+    }
+    return zones;
+}
+
+bool MarkerColour(uint32_t p)
+{
+    const gamedata::ArtColour m = gamedata::kZoneMarker;
+    return std::abs(int((p >> 16) & 0xFF) - m.r) < 24 && std::abs(int((p >> 8) & 0xFF) - m.g) < 24 &&
+           std::abs(int(p & 0xFF) - m.b) < 24;
+}
+
+} // namespace
+
+// Each objective zone of a mission room (a touch objective, a drop-off, a stop zone, a bomb target), the
+// camera held over it, shows its marker: the marker's colour along the box's edges.
+TEST_F(MissionPictures, EveryObjectiveZoneIsDrawnWhereItIs)
+{
+    using namespace kit;
+    std::map<std::string, std::vector<gamedata::MarkerBox>> zones = MarkedZones();
+    std::vector<std::string> rooms;
+    for (const auto& [room, boxes] : zones) rooms.push_back(room);
+    ASSERT_FALSE(rooms.empty());
+    std::vector<std::string> unseen;
+    size_t zone = 0;
+    Walk(rooms, [&](int inRoom) {
+        const std::string room = Room_GetName(Room_CurrentIndex());
+        const std::vector<gamedata::MarkerBox>& boxes = zones[room];
+        if (inRoom == 1) zone = 0;
+        if (inRoom < 5) return false;
+        // A zone every two frames: the view moved over it, then the frame read.
+        const gamedata::MarkerBox& box = boxes[zone];
+        if (inRoom % 2 == 1) {
+            HoldCamera(true);
+            view_xview[0] = std::floor((box.left + box.right) / 2 - Value(view_wview[0]).Real() / 2);
+            view_yview[0] = std::floor((box.top + box.bottom) / 2 - Value(view_hview[0]).Real() / 2);
+            return false;
+        }
+        RoomFrame f = ReadRoomFrame();
+        int marked = 0, edge = 0;
+        for (double t = 0.02; t < 1; t += 0.04) {
+            double xs[] = {box.left + 1, box.right - 2, box.left + (box.right - box.left) * t, box.left + (box.right - box.left) * t};
+            double ys[] = {box.top + (box.bottom - box.top) * t, box.top + (box.bottom - box.top) * t, box.top + 1, box.bottom - 2};
+            for (int k = 0; k < 4; ++k) {
+                int px = f.PixelX(xs[k]), py = f.PixelY(ys[k]);
+                if (px < 0 || py < 0 || px >= f.width || py >= f.height) continue;
+                ++edge;
+                marked += MarkerColour(f.At(px, py));
+            }
+        }
+        // The brackets and dashes cover well over a third of the edges (what stands in front hides some).
+        if (edge == 0 || marked * 4 < edge)
+            unseen.push_back(room + " zone " + std::to_string(zone) + " at " + std::to_string(int(box.left)) + "," +
+                             std::to_string(int(box.top)) + " (" + std::to_string(marked) + " of " + std::to_string(edge) + " edge points)");
+        if (++zone < boxes.size()) return false;
+        HoldCamera(false);
+        return true;
+    }, {}, [&](int inRoom) { return inRoom >= 4; });
+    EXPECT_TRUE(unseen.empty()) << ::testing::PrintToString(unseen);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "runner/graphics/view/CameraBuiltins.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "tests/instance/InstanceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,31 @@ TEST(ViewFollow, FollowRuleTable)
         View_Follow(c.target, 0, c.size, 10, c.border, 0, c.speed, -1, c.roomSize, 1000, &x, &y);
         EXPECT_FLOAT_EQ(x, c.expected) << c.target << " " << c.size << " " << c.border << " " << c.speed;
     }
+}
+
+class ViewTargets : public InstanceWorld {};
+
+// An object as a view's target is a query over its instances: the first live one of the object and of its
+// descendants (a view that follows the ship's parent follows whichever kind of ship is flown); an id is
+// that instance while it lives.
+TEST_F(ViewTargets, AnObjectTargetIsTheFirstLiveInstanceOfItsFamily)
+{
+    AddObject(0);
+    AddObject(1, 0);
+    EXPECT_EQ(View_FindTarget(0), nullptr);
+    CInstance* child = Create(1);
+    CInstance* own = Create(0);
+    EXPECT_EQ(View_FindTarget(0), child);
+    EXPECT_EQ(View_FindTarget(1), child);
+    child->marked = true;
+    EXPECT_EQ(View_FindTarget(0), own);
+    EXPECT_EQ(View_FindTarget(1), nullptr);
+    EXPECT_EQ(View_FindTarget(child->id), nullptr);
+    own->deactivated = true;
+    EXPECT_EQ(View_FindTarget(0), nullptr);
+    EXPECT_EQ(View_FindTarget(7), nullptr);
+    own->deactivated = false;
+    EXPECT_EQ(View_FindTarget(own->id), own);
 }
 
 } // namespace

@@ -1,7 +1,12 @@
-// The process layer: programs, threads and locks.
+// The process layer: programs, threads and locks, and the end of a run out of memory.
 #include <gtest/gtest.h>
 
+#include "runner/core/FailedAllocation.h"
+#include "runner/core/MemoryManager.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/SystemSupport.h"
+
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -91,6 +96,46 @@ TEST(SystemThreads, ThreadRunsAndTheLockIsRecursive)
     EXPECT_FALSE(thread.Running());
     EXPECT_EQ(counter, 1);
     EXPECT_STREQ(lock.Name(), "TestLock");
+}
+
+// No address space holds this much, so the allocation fails however the system commits memory.
+constexpr size_t kImpossibleSize = size_t(1) << 50;
+
+bool SanitizedAllocator()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+
+// Installed at process start, before any test runs: an object allocation and a heap block of the memory
+// manager that fail both end the process with the message and code -1 (255), head-less without a box.
+TEST(SystemOutOfMemory, AFailedAllocationOfEitherKindEndsTheRunWithItsSize)
+{
+    EXPECT_NE(Memory_FailedAllocationHandler(), nullptr);
+    if (SanitizedAllocator()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string said = "Out of Memory allocating " + std::to_string(kImpossibleSize) + " bytes\n";
+    EXPECT_EXIT(
+        {
+            g_Process.headless = true;
+            dup2(2, 1); // what the end prints on standard output, where the death test reads it
+            char* volatile block = new char[kImpossibleSize];
+            fprintf(stderr, "allocated %p\n", static_cast<void*>(block));
+        },
+        ::testing::ExitedWithCode(255), said);
+    EXPECT_EXIT(
+        {
+            g_Process.headless = true;
+            dup2(2, 1);
+            void* volatile block = MEMORY_ALLOC(kImpossibleSize, false);
+            fprintf(stderr, "allocated %p\n", block);
+        },
+        ::testing::ExitedWithCode(255), said);
 }
 
 } // namespace

@@ -1,8 +1,20 @@
-// The western mineral reserve (region 22): the uranium dispenser landed on, and a power unit from the power
-// dispenser (landed on for each) carried into each of the two powered drills' sockets.
+// The western mineral reserve (region 22): the uranium dispenser landed on and its canister let down onto
+// the reactor, whose signal drops the barriers; through the upper tunnel into the east, where the unpowered
+// node in the closet behind the middle tunnel is given a power unit and shot down, which opens the piston
+// door at the foot of the east shaft to the second drill; then a power unit from the power dispenser
+// (landed on for each) carried into each of the two powered drills' sockets.
+#include "tests/game/missions/FeedTask.h"
 #include "tests/game/missions/MissionPlan.h"
+#include "tests/game/missions/PowerNodeTask.h"
 
 MISSION_PLAN(rm_Cer_12_e)
 {
+    const double reactor = 111225, node = 111271, door = 111226;
     plan.Expect(rm_Cer_12_e, {{"obj_Objective_Uranium_Dispenser", 1}, {"obj_Powered_Drill", 2}});
+    // A reactor takes one canister: once fed it takes no more.
+    plan.In(rm_Cer_12_e)
+        .Then(Feed(reactor, [=] { return Real(Find(reactor), "CAN_DROP_U", 1) < 0.5; }))
+        .Then(PowerNode(node))
+        .Then(Destroy(node))
+        .Then(WaitUntil("the piston door open", [=] { return Real(Find(door), "STATE") > 0.5; }));
 }

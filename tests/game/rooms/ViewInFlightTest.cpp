@@ -1,0 +1,108 @@
+// The view in flight, as a player sees it: the ship of the strike mission rm_Cer_9_a dives to the room's
+// lower part and climbs back at full thrust with the keys, and every drawn frame shows it well inside the
+// view, which moves with it without jumps.
+#include "tests/game/harness/GameHarness.h"
+
+#include "runner/input/InputState.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/shell/ShellState.h"
+#include "tests/game/harness/TestVariables.h"
+#include "tests/game/rooms/Pilot.h"
+
+#include <cmath>
+
+namespace {
+
+struct ViewFlight : PilotControls {
+    int frame = 0, inRoom = 0, phase = 0;
+    bool jumped = false, spaceHeld = false;
+    int32_t lastRoom = -1;
+    double lastViewX = 0, lastViewY = 0, lastShipX = 0, lastShipY = 0;
+    int checked = 0, outside = 0, jumps = 0;
+    double fastestClimb = 0, lowest = 0;
+    std::string firstOutside, firstJump, trace;
+};
+ViewFlight* g_flight = nullptr;
+
+// The ship's angle folded into 0..360 (0 nose up, 180 nose down).
+double Heading(double rotation) { return std::fmod(std::fmod(rotation, 360.0) + 360.0, 360.0); }
+
+void ViewFlightFrame()
+{
+    using namespace kit;
+    ViewFlight& f = *g_flight;
+    if (++f.frame > 4000) g_Shell.runner.run = false;
+    if (f.spaceHeld) IO_OnKeyUp(vk_space), f.spaceHeld = false;
+    int32_t room = Room_CurrentIndex();
+    if (room != f.lastRoom) f.lastRoom = room, f.inRoom = 0;
+    ++f.inRoom;
+    if (!f.jumped) {
+        if (room == FrontEnd) g_Core.pendingRoom = rm_Cer_9_a, f.jumped = true;
+        return;
+    }
+    if (room != rm_Cer_9_a) return;
+    if (f.inRoom % 10 == 5) IO_OnKeyDown(vk_space, false), f.spaceHeld = true; // a tutorial message's dismissal
+    if (!instance_exists(obj_Player)) return PilotLetGo(f);
+    Value ship = instance_find(obj_Player, 0);
+    double x = Value(of(ship)[phy_position_x]).Real(), y = Value(of(ship)[phy_position_y]).Real();
+    double heading = Heading(Value(of(ship)[phy_rotation]).Real());
+    double vx = Value(view_xview[0]).Real(), vy = Value(view_yview[0]).Real();
+    double w = Value(view_wview[0]).Real(), h = Value(view_hview[0]).Real();
+    // What this frame drew: the ship's place in the view (its body reaches about 25 pixels from its
+    // centre), and how far the view moved against how far the ship did.
+    if (f.inRoom > 10) {
+        ++f.checked;
+        if (x - vx < 25 || x - vx > w - 25 || y - vy < 25 || y - vy > h - 25) {
+            if (!f.outside++) f.firstOutside = "frame " + std::to_string(f.inRoom) + " ship at " + std::to_string(int(x - vx)) + "," + std::to_string(int(y - vy)) + " in the view";
+        }
+        double viewStep = std::hypot(vx - f.lastViewX, vy - f.lastViewY), shipStep = std::hypot(x - f.lastShipX, y - f.lastShipY);
+        if (viewStep > shipStep + 30 && !f.jumps++)
+            f.firstJump = "frame " + std::to_string(f.inRoom) + ": the view moved " + std::to_string(int(viewStep)) + ", the ship " + std::to_string(int(shipStep));
+        if (f.phase == 3) f.fastestClimb = std::max(f.fastestClimb, f.lastShipY - y);
+    }
+    f.lastViewX = vx, f.lastViewY = vy, f.lastShipX = x, f.lastShipY = y;
+    f.lowest = std::max(f.lowest, y);
+    if (f.inRoom < 20) return;
+    // The flight: nose down, a dive with thrust, nose up, a climb with thrust to the top.
+    bool left = false, thrust = false;
+    switch (f.phase) {
+    case 0: // turning down
+        left = true;
+        if (std::fabs(heading - 180) < 8) f.phase = 1;
+        break;
+    case 1: // diving
+        thrust = true;
+        if (y > Value(room_height).Real() - 1300) f.phase = 2;
+        break;
+    case 2: // turning up, still falling
+        left = true;
+        if (heading < 8 || heading > 352) f.phase = 3;
+        break;
+    case 3: // climbing
+        thrust = true;
+        if (y < 500) f.phase = 4;
+        break;
+    default: g_Shell.runner.run = false;
+    }
+    PilotHold(f.left, left, vk_left);
+    PilotHold(f.thrust, thrust, vk_up);
+}
+
+} // namespace
+
+class ViewInFlight : public GameHarness {};
+
+TEST_F(ViewInFlight, ADivingAndClimbingShipStaysWellInsideTheViewThatMovesWithIt)
+{
+    Drawing();
+    ViewFlight flight;
+    g_flight = &flight;
+    g_MainLoopTestSeam.frameEnd = ViewFlightFrame;
+    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    g_flight = nullptr;
+    EXPECT_EQ(flight.phase, 4) << "lowest " << flight.lowest << "\n" << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    EXPECT_GT(flight.checked, 200);
+    EXPECT_GT(flight.fastestClimb, 14); // pixels a frame: faster than the camera alone keeps up with
+    EXPECT_EQ(flight.outside, 0) << flight.firstOutside;
+    EXPECT_EQ(flight.jumps, 0) << flight.firstJump;
+}
