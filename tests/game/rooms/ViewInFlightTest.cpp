@@ -7,11 +7,30 @@
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
 #include "tests/game/harness/TestVariables.h"
-#include "tests/game/rooms/Pilot.h"
 
 #include <cmath>
 
 namespace {
+
+// What the flight holds down.
+struct PilotControls {
+    bool thrust = false, left = false;
+};
+
+// A held key pressed or let go, only when it changes, as the window reports it.
+void PilotHold(bool& held, bool want, int vk)
+{
+    if (held == want) return;
+    if (want) IO_OnKeyDown(vk, false);
+    else IO_OnKeyUp(vk);
+    held = want;
+}
+
+void PilotLetGo(PilotControls& p)
+{
+    PilotHold(p.thrust, false, vk_up);
+    PilotHold(p.left, false, vk_left);
+}
 
 struct ViewFlight : PilotControls {
     int frame = 0, inRoom = 0, phase = 0;
