@@ -29,7 +29,9 @@ private:
     Point beyond_;
 };
 
-// A task on the instance of an object nearest a point, found once the task begins.
+// A task on the instance of an object placed nearest a point (by where the room put it: a moving target swung
+// close by is not the one meant), found once the task begins; none placed within reach of the point (the one
+// there already gone, shot in passing) and the task is done.
 class NearTask : public Task {
 public:
     NearTask(int32_t object, Point near, std::function<TaskPtr(double)> make)
@@ -40,7 +42,10 @@ public:
     Status Run(Pilot& p) override
     {
         if (!step_) {
-            CInstance* found = Nearest(object_, near_);
+            CInstance* found = nullptr;
+            double nearest = kReach;
+            for (CInstance* i : All(object_))
+                if (double d = Distance(Point{i->xstart, i->ystart}, near_); d <= nearest) nearest = d, found = i;
             if (!found) return Status::Done;
             step_ = make_(IdOf(found));
         }
@@ -48,6 +53,7 @@ public:
     }
 
 private:
+    static constexpr double kReach = 48;
     int32_t object_;
     Point near_;
     std::function<TaskPtr(double)> make_;
