@@ -1,4 +1,4 @@
-// The view in flight, as a player sees it: the ship of the strike mission rm_Cer_9_a dives to the room's
+// The view in flight, as a player sees it: the ship of the mission rm_Cer_4_a dives to the room's
 // lower part and climbs back at full thrust with the keys, and every drawn frame shows it well inside the
 // view, which moves with it without jumps.
 #include "tests/game/harness/GameHarness.h"
@@ -11,6 +11,10 @@
 #include <cmath>
 
 namespace {
+
+// The room flown: one open from the spawn straight down to its lower part and back (rm_Cer_9_a, laid out,
+// has rock under its home base).
+const int32_t kRoom = rm_Cer_4_a;
 
 // What the flight holds down.
 struct PilotControls {
@@ -56,10 +60,10 @@ void ViewFlightFrame()
     if (room != f.lastRoom) f.lastRoom = room, f.inRoom = 0;
     ++f.inRoom;
     if (!f.jumped) {
-        if (room == FrontEnd) g_Core.pendingRoom = rm_Cer_9_a, f.jumped = true;
+        if (room == FrontEnd) g_Core.pendingRoom = kRoom, f.jumped = true;
         return;
     }
-    if (room != rm_Cer_9_a) return;
+    if (room != kRoom) return;
     if (f.inRoom % 10 == 5) IO_OnKeyDown(vk_space, false), f.spaceHeld = true; // a tutorial message's dismissal
     if (!instance_exists(obj_Player)) return PilotLetGo(f);
     Value ship = instance_find(obj_Player, 0);
