@@ -108,9 +108,8 @@ void DoorAnimations(SkeletonRig& rig, const std::map<std::string, std::pair<doub
 }
 
 // A retractable door: the panel on "Door" where its piece lies (the piece's box in the bone's frame), the
-// track it runs along, and the lamp at its housing. Opening draws the panel 112 pixels back past its
-// housing, off the line it blocks: two doors placed housing to housing apart, their panels meeting in the
-// middle, part there (each the other way), as the rooms' double doors need.
+// track it runs along, and the lamp at its housing. Opening moves the panel 112 pixels along its length,
+// off the line it blocks.
 SkeletonRig RetractableRig(double axis, double x1, double y1, double x2, double y2)
 {
     SkeletonRig rig;
@@ -120,13 +119,13 @@ SkeletonRig RetractableRig(double axis, double x1, double y1, double x2, double 
     std::string track = AddRegion(rig, "track", length + travel, 6, [](const ArtCanvas& c) {
         c.Frame(0, 0, c.width, c.height, 2, kMachineFrame);
     });
-    double along = x1 - travel + (length + travel) / 2, across = (y1 + y2) / 2;
+    double along = x1 + (length + travel) / 2, across = (y1 + y2) / 2;
     rig.slots.push_back({"track", "root", "track", {Shown("track", track, along * dx - across * dy, along * dy + across * dx,
                                                           length + travel, 6, axis)}});
     std::string panel = AddRegion(rig, "panel", length, y2 - y1, PaintPanel);
     rig.slots.push_back({"panel", "Door", "panel", {Shown("panel", panel, (x1 + x2) / 2, (y1 + y2) / 2, length, y2 - y1)}});
     rig.slots.push_back(LampSlot(rig, "lamp", 0, 0, 10, kOpenShutLamps));
-    DoorAnimations(rig, {{"Door", {-travel * dx, -travel * dy}}});
+    DoorAnimations(rig, {{"Door", {travel * dx, travel * dy}}});
     return rig;
 }
 
