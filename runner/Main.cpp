@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     // Interrupt and termination signals end the runner as they end any program; the window library's own
     // handlers would turn them into quit requests that only a window sees (a user's own setting wins).
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+
     Game_InstallCompiledCode();
     Process_Exit(Runner_Main(argc, argv));
 }

@@ -115,6 +115,11 @@ int         Device_TexelAloneDraws();
 // switch of that test (on with every context; tests switch it off to draw the same frame both ways).
 int         Device_OffViewDraws();
 void        Device_SetOffViewCulling(bool on);
+// Whether positions of two values through a world-view-projection that only scales and moves them are placed
+// by that scale and offset (on with every context; tests switch it off to draw the same frame both ways), and
+// the draws that were since the context was made.
+void        Device_SetFlatPositions(bool on);
+int         Device_FlatDraws();
 void        Device_SetViewport(int x, int y, int width, int height, float minZ, float maxZ);
 // Reads a rectangle of the current target as 0xAARRGGBB pixels, top row first; false outside the target.
 bool        Device_ReadPixels(int x, int y, int width, int height, uint32_t* out);
@@ -141,9 +146,21 @@ bool        Device_UpdateTexture(DevTexture* texture, int level, int x, int y, i
 void        Device_SetTexture(int stage, DevTexture* texture);
 // Whether the texture's device object is gone (a lost default-pool texture).
 bool        Device_TextureLost(const DevTexture* texture);
-// Makes the device object of a lost texture again (its contents are undefined until updated).
+// Makes the device object of a lost texture again: a plain texture of 32-bit texels with one level gets the
+// pixels it held, a render target's contents are undefined until drawn.
 bool        Device_RestoreTexture(DevTexture* texture);
+// Reads a rectangle of a plain texture's level 0 (not a render target) as 0xAARRGGBB pixels, top row first;
+// false outside it.
+bool        Device_ReadTexture(DevTexture* texture, int x, int y, int width, int height, uint32_t* out);
 void        Device_GetTextureSize(const DevTexture* texture, int* width, int* height);
+// Copies a render target's colour whole onto another of the same size and format as a block transfer; false,
+// with nothing done, for anything else and while either is drawn in the window. Counted since the context was
+// made (tests read it).
+bool        Device_CopyTarget(DevTexture* from, DevTexture* to);
+int         Device_TargetCopies();
+// Whether a render target has its depth and stencil buffer yet: it gets one with the first draw that tests
+// them (tests read it).
+bool        Device_TargetHasDepth(const DevTexture* texture);
 // Render targets: null selects the back buffer.
 bool        Device_SetRenderTarget(DevTexture* target);
 DevTexture* Device_GetRenderTarget();

@@ -139,6 +139,7 @@ void Device_SimulateLost()
             if (bound == texture) bound = nullptr;
         if (g_Device.lastBound == texture) g_Device.lastBound = nullptr;
         if (g_Device.target == texture) Device_SetRenderTarget(nullptr);
+        DeviceTextures_KeepThroughLoss(texture);
         glDeleteTextures(1, &texture->name);
         glDeleteFramebuffers(1, &texture->framebuffer);
         glDeleteRenderbuffers(1, &texture->depthStencil);
@@ -185,7 +186,8 @@ void Device_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
     flags = DeviceContents_Clear(flags & 7, argb, z, stencil);
     if (flags == 0) return;
     if (!g_Device.target && DeviceWindow_RecordClear(flags, argb, z, stencil)) return;
-    DeviceClear_Run(flags, argb, z, stencil, g_Device.viewport);
+    flags = DeviceTargetDepth_Clear(flags, g_Device.viewport);
+    if (flags) DeviceClear_Run(flags, argb, z, stencil, g_Device.viewport);
 }
 
 bool Device_Present()
@@ -195,6 +197,7 @@ bool Device_Present()
     const bool swapped = DeviceWindow_Present();
     if (swapped) {
         DeviceBack_Resolve();
+        DeviceHeld_Swapping();
         SDL_GL_SwapWindow(g_Device.window);
     }
     DeviceHeld_Presented(swapped);

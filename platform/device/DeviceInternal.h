@@ -58,6 +58,13 @@ uint32_t DeviceContents_Clear(uint32_t flags, uint32_t argb, float z, uint32_t s
 // The bound target is known to hold only this colour (its draws counted first).
 bool     DeviceContents_Holds(uint32_t argb);
 
+// A render target's depth and stencil buffer (DeviceTargetDepth.cpp): made with the values its clears recorded;
+// Clear says which of a clear's flags still need running on the bound target (a whole clear of a target without
+// the buffer is only recorded), Drawing makes the buffer before a draw on the bound target that tests depth or
+// stencil.
+void     DeviceTargetDepth_Make(DevTexture* texture);
+uint32_t DeviceTargetDepth_Clear(uint32_t flags, const int viewport[4]);
+void     DeviceTargetDepth_Drawing();
 // Clears the viewport rectangle (GL coordinates) of the bound target, write masks ignored (DeviceContext.cpp).
 void DeviceClear_Run(uint32_t flags, uint32_t argb, float z, uint32_t stencil, const int viewport[4]);
 // The copy program (DeviceCopy.cpp): made on first use, false when it cannot be; the draw reads the texture
@@ -116,10 +123,14 @@ void DeviceHeld_Copied(DevTexture* source, const int viewport[4]);
 void DeviceHeld_Need(DevTexture* texture);
 void DeviceHeld_NeedAll();
 void DeviceHeld_Presenting();
+// Just before the swap (the probe of whether it keeps the back buffer reads the window here).
+void DeviceHeld_Swapping();
 void DeviceHeld_WindowChanging();
 void DeviceHeld_Presented(bool swapped);
 void DeviceHeld_Forget(const DevTexture* texture);
 void DeviceHeld_Reset();
+// Reads a plain texture's pixels before a loss drops its objects, for Device_RestoreTexture to give them back.
+void DeviceTextures_KeepThroughLoss(DevTexture* texture);
 // Sends one sampler state of a stage (-1: GL's default).
 void DeviceStates_SendSampler(int stage, int kind, int value);
 

@@ -37,6 +37,7 @@ struct DevTexture {
     bool      renderTarget = false;
     DevContents contents;         // render targets only
     uint64_t  generation = 0;     // a new number whenever what the texture holds may have changed
+    std::vector<uint32_t> keptThroughLoss;  // a plain texture's pixels while a loss has dropped its objects
 };
 
 // A discard lock moves to the next of a few stores instead of orphaning one, so that the driver neither
@@ -69,7 +70,10 @@ struct DeviceContext {
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
     int         offViewDraws = 0;   // draws left out, every vertex beyond one edge of the view (DeviceOffView.cpp)
+    int         targetCopies = 0;   // render targets copied onto others (DeviceTargetCopy.cpp)
     bool        cullOffView = true;
+    bool        flatPositions = true;  // positions of two values may go through a flat transform (DeviceShader.cpp)
+    int         flatDraws = 0;         // draws that did
     int         drawsMark = 0;      // drawCalls when the bound target's draws were last counted
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
     int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark
@@ -118,15 +122,27 @@ struct DevLightUniforms {
 };
 
 // Lighting off or on; texture use none, the texel alone or the texel times the vertex colour; alpha test off
-// or on; fog off, on depth (table fog) or on eye distance (vertex fog).
-enum : int { kLightingModes = 2, kTextureModes = 3, kAlphaModes = 2, kFogModes = 3 };
+// or on; fog off, on depth (table fog) or on eye distance (vertex fog); the position through the matrix or
+// by a scale and an offset.
+enum : int { kLightingModes = 2, kTextureModes = 3, kAlphaModes = 2, kFogModes = 3, kPositionModes = 2 };
+
+// The world-view-projection of the matrices' change number `serial`, as a flat transform when it is one: x and
+// y only scaled and moved, z and w constant, for a position of two values.
+struct DevFlatTransform {
+    uint64_t serial = 0;
+    bool     flat = false;
+    float    scaleOffsetDepthW[6] = {};  // m00, m11, m30, m31, then z (m32) and w (m33)
+};
 
 // One program of the fixed-function pipeline, made on first use; `seen` numbers say which matrices and
 // fragment states it holds, since uniforms belong to a program.
 struct DevShaderVariant {
     GLuint program = 0;
     bool   failed = false;
+    bool   position2D = false;  // places the position by a scale and an offset (DevFlatTransform)
+    bool   takesColour = true;  // reads the vertex colour
     GLint  wvp = -1, wv = -1, world = -1, adjust = -1, alphaFunc = -1, alphaRef = -1, fogColour = -1, fogRange = -1;
+    GLint  scaleOffset = -1, depthW = -1;
     DevLightUniforms lights;
     uint64_t matricesSeen = 0, statesSeen = 0;
     float adjustSeen[3] = {};
@@ -134,8 +150,9 @@ struct DevShaderVariant {
 
 // The fixed-function programs by mode (DeviceShader.cpp), with the serials of the matrices and states set.
 struct DevShaderPrograms {
-    DevShaderVariant variants[kLightingModes][kTextureModes][kAlphaModes][kFogModes];
+    DevShaderVariant variants[kLightingModes][kTextureModes][kAlphaModes][kFogModes][kPositionModes];
     uint64_t matricesSerial = 1, statesSerial = 1;
+    DevFlatTransform flat;
 };
 
 // The window's frame (DeviceWindowFrame.cpp): the clears of the back buffer and the copies onto it, recorded
@@ -204,16 +221,16 @@ struct DevDeclarationState {
 enum class DevHeld { None, Pending, InWindow, Saved };
 constexpr int DevKeptProofs = 3;
 
-// Whether the swap keeps the back buffer: each picture read back before a swap is read again after it, until
-// DevKeptProofs of them came back the same (or one did not, or no proof came in the most checks made, and then
+// Whether the swap keeps the back buffer: while a held target's picture is read back, the window is read just
+// before the swap and again after it, until DevKeptProofs of those came back the same (or one did not, and then
 // the read-back stays). A swap that exchanges buffers shows an earlier picture, which proves nothing only when
-// it is the same as this one: so only a picture unlike all those checked before counts.
+// it is the same as this one: so only a picture unlike all those checked before counts, and is checked.
 struct DevSwapProbe {
     int      proofs = 0;
     bool     lost = false;
-    bool     due = false;           // the picture read back for this frame's swap is to be checked after it
+    bool     due = false;           // this frame's swap is to be checked
     std::vector<uint64_t> checked;  // the hashes of the pictures checked
-    std::vector<uint32_t> after;
+    std::vector<uint32_t> before;   // the window read just before this frame's swap
 
     bool Keeps() const { return proofs >= DevKeptProofs && !lost; }
 };

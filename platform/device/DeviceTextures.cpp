@@ -37,13 +37,10 @@ bool MakeObjects(DevTexture* t)
     glBindTexture(GL_TEXTURE_2D, 0);
     g_Device.lastBound = nullptr;
     if (t->renderTarget) {
-        glGenRenderbuffers(1, &t->depthStencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, t->depthStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t->width, t->height);
+        // The depth and stencil buffer comes with the first draw that tests them (DeviceTargetDepth.cpp).
         glGenFramebuffers(1, &t->framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->name, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t->depthStencil);
         bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
         if (!complete) return false;
@@ -135,6 +132,35 @@ void Device_SetTexture(int stage, DevTexture* texture)
 
 bool Device_TextureLost(const DevTexture* texture) { return texture && texture->name == 0; }
 
+bool Device_ReadTexture(DevTexture* texture, int x, int y, int width, int height, uint32_t* out)
+{
+    if (!g_Device.gl || !texture || !texture->name || texture->renderTarget || !out || x < 0 || y < 0 || width <= 0 ||
+        height <= 0 || x + width > texture->width || y + height > texture->height)
+        return false;
+    // The texture's level 0 through a framebuffer of its own for the while of the read; its rows are the
+    // texture's, top row first.
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
+    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) glReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_BYTE, out);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
+    glDeleteFramebuffers(1, &framebuffer);
+    return complete;
+}
+
+void DeviceTextures_KeepThroughLoss(DevTexture* texture)
+{
+    // A plain texture's contents are kept through a loss (render targets' are not): read back before its
+    // objects go, and given to the objects made again.
+    texture->keptThroughLoss.clear();
+    if (texture->renderTarget || texture->format != DevFormat::ARGB8 || texture->levels != 1 || !texture->name) return;
+    texture->keptThroughLoss.resize(size_t(texture->width) * size_t(texture->height));
+    if (!Device_ReadTexture(texture, 0, 0, texture->width, texture->height, texture->keptThroughLoss.data()))
+        texture->keptThroughLoss.clear();
+}
+
 bool Device_RestoreTexture(DevTexture* texture)
 {
     if (!g_Device.gl || !texture || texture->name) return texture && texture->name;
@@ -142,6 +168,9 @@ bool Device_RestoreTexture(DevTexture* texture)
         DropObjects(texture);
         return false;
     }
+    std::vector<uint32_t> kept = std::move(texture->keptThroughLoss);
+    texture->keptThroughLoss = {};
+    if (!kept.empty()) Device_UpdateTexture(texture, 0, 0, 0, texture->width, texture->height, kept.data(), texture->width * 4);
     return true;
 }
 

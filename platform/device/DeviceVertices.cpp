@@ -188,7 +188,7 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
     const bool   inShadow = startVertex >= 0 && first + size_t(count) * stride <= source->shadow.size();
     if (inShadow && DeviceOffView_Beyond(source->shadow.data() + first, count, g_Device.sourceStride)) return;
     if (!g_Device.target) DeviceWindow_Drawing();
-    else DeviceHeld_Drawing();
+    else DeviceHeld_Drawing(), DeviceTargetDepth_Drawing();
     if (inShadow && DrawShared(type, primitiveCount, source->shadow.data() + first, g_Device.sourceStride)) return;
     glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
     if (type == DevPrim_QuadList) {
@@ -207,7 +207,7 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
     if (!Drawable(type, primitiveCount) || !vertices || stride <= 0) return;
     if (DeviceOffView_Beyond(static_cast<const uint8_t*>(vertices), VertexCount(type, primitiveCount), stride)) return;
     if (!g_Device.target) DeviceWindow_Drawing();
-    else DeviceHeld_Drawing();
+    else DeviceHeld_Drawing(), DeviceTargetDepth_Drawing();
     if (DrawShared(type, primitiveCount, static_cast<const uint8_t*>(vertices), stride)) return;
     size_t bytes = size_t(VertexCount(type, primitiveCount)) * size_t(stride);
     glBindBuffer(GL_ARRAY_BUFFER, g_Device.streamBuffer);

@@ -31,11 +31,6 @@ using Held = DevHeld;
 
 // Frames with no hold after a picture had to be moved into its texture.
 constexpr int kQuietFrames = 120;
-// Swaps found to keep the back buffer, each on a picture unlike every one checked before, before the
-// read-back is left out; and the swaps checked at most (a picture that never changes proves nothing, and
-// each check reads the window twice).
-constexpr int kKeptProofs = DevKeptProofs;
-constexpr size_t kMostChecks = 60;
 
 // The origin of the window's rows follows whether a target is drawn there.
 void SetOrigin()
@@ -82,28 +77,31 @@ uint64_t PictureHash(const uint32_t* pixels, size_t count)
     return hash;
 }
 
-// After a swap: the back buffer read again and compared with the picture read before it. A picture like
-// one checked before proves nothing either way worth a read of the window: it only counts as a check.
+// The window's whole picture as GL reads it (rows from the bottom).
+std::vector<uint32_t> ReadWindow()
+{
+    std::vector<uint32_t> pixels(size_t(g_Device.backWidth) * size_t(g_Device.backHeight));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, g_Device.backWidth, g_Device.backHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
+    return pixels;
+}
+
+// After a swap: the back buffer read again and compared with what it showed just before the swap. The
+// probe's reads go with each check.
 void CheckSwap()
 {
     DevSwapProbe& probe = g_Device.held.probe;
     probe.due = false;
-    if (g_Device.held.state != Held::Saved || g_Device.held.saved == 0 || !g_Device.held.texture) return;
-    const uint64_t hash = PictureHash(g_Device.held.pixels.data(), g_Device.held.saved);
-    const bool unlike = std::find(probe.checked.begin(), probe.checked.end(), hash) == probe.checked.end();
-    probe.checked.push_back(hash);
-    bool differs = false;
-    if (unlike) {
-        probe.after.resize(g_Device.held.saved);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, g_Device.held.texture->width, g_Device.held.texture->height, GL_BGRA, GL_UNSIGNED_BYTE, probe.after.data());
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
-        differs = std::memcmp(probe.after.data(), g_Device.held.pixels.data(), g_Device.held.saved * 4) != 0;
-    }
-    if (differs || (probe.checked.size() >= kMostChecks && probe.proofs + unlike < kKeptProofs))
-        probe.lost = true;
-    else if (unlike) ++probe.proofs;
-    if (probe.lost || probe.Keeps()) probe.after = {}, probe.checked = {};
+    std::vector<uint32_t> before = std::move(probe.before);
+    probe.before = {};
+    if (before.empty()) return;
+    const bool differs = ReadWindow() != before;
+    if (differs) probe.lost = true;
+    else ++probe.proofs;
+    if (probe.lost || probe.Keeps()) probe.checked = {};
+    // Once the swap is known to keep the back buffer the pictures are never read back again.
+    if (probe.Keeps()) g_Device.held.pixels = {}, g_Device.held.saved = 0;
 }
 
 } // namespace
@@ -188,7 +186,8 @@ bool DeviceHeld_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
     g_Device.held.kept = false;
     t->contents.known &= ~1u;  // the window does not hold the colour yet
     const uint32_t needed = DeviceContents_Clear(flags, argb, z, stencil);
-    if (needed & 6) DeviceClear_Run(needed & 6, argb, z, stencil, g_Device.viewport);
+    const uint32_t depthStencil = DeviceTargetDepth_Clear(needed & 6, g_Device.viewport);
+    if (depthStencil) DeviceClear_Run(depthStencil, argb, z, stencil, g_Device.viewport);
     g_Device.held.state = Held::InWindow;
     DrawIn(true);
     DeviceClear_Run(1, argb, z, stencil, g_Device.viewport);
@@ -260,6 +259,23 @@ void DeviceHeld_Presenting()
 void DeviceHeld_WindowChanging()
 {
     if (g_Device.held.kept) DeviceHeld_Need(g_Device.held.texture);
+}
+
+void DeviceHeld_Swapping()
+{
+    DevSwapProbe& probe = g_Device.held.probe;
+    if (!probe.due) return;
+    // The window as the swap finds it, unless a picture like it was checked already: that proves nothing
+    // either way worth a read of the window after the swap, and does not count, so that a screen that shows
+    // the same few pictures again and again neither proves nor uses up the checks.
+    probe.before = ReadWindow();
+    const uint64_t hash = PictureHash(probe.before.data(), probe.before.size());
+    if (std::find(probe.checked.begin(), probe.checked.end(), hash) != probe.checked.end()) {
+        probe.before = {};
+        probe.due = false;
+        return;
+    }
+    probe.checked.push_back(hash);
 }
 
 void DeviceHeld_Presented(bool swapped)

@@ -9,6 +9,7 @@
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/bitmap/Bitmap.h"
 #include "runner/graphics/bitmap/ImageDecode.h"
+#include "runner/graphics/texture/OpaqueDraw.h"
 #include "runner/graphics/texture/TexturePage.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ namespace {
 constexpr float kPi = 3.1415927f;
 
 uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+// The alpha the quad writers give a colour, as far as the opaque draw asks: 255 from an alpha of one up.
+uint32_t OpaqueAlpha(float alpha) { return alpha >= 1.0f ? 0xFF000000u : 0u; }
 
 } // namespace
 
@@ -111,6 +115,8 @@ void CBackground::DrawStretched(float x, float y, float w, float h, uint32_t col
 void CBackground::DrawPart(float left, float top, float w, float h, float x, float y, float xscale, float yscale,
                            uint32_t colour, float alpha) const
 {
+    OpaqueDrawScope opaque(entry ? OpaqueDraw_EntryPart(entry, left, top, w, h) : OpaqueDraw_TexturePart(texture, left, top, w, h),
+                           OpaqueAlpha(alpha));
     if (entry)
         TexturePageEntry_DrawPart(entry, left, top, w, h, x, y, xscale, yscale, 0, colour, alpha);
     else
@@ -130,6 +136,7 @@ void CBackground::DrawGeneral(float left, float top, float w, float h, float x, 
 void CBackground::DrawTiled(float x, float y, float xscale, float yscale, bool tileX, bool tileY, float areaLeft,
                             float areaTop, float areaWidth, float areaHeight, uint32_t colour, float alpha) const
 {
+    OpaqueDrawScope opaque(entry ? OpaqueDraw_Entry(entry) : OpaqueDraw_Texture(texture), OpaqueAlpha(alpha));
     if (entry)
         TexturePageEntry_DrawTiled(entry, 0, 0, x, y, xscale, yscale, tileX, tileY, areaLeft, areaTop, areaWidth, areaHeight,
                                    colour, alpha);

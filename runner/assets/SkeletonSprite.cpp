@@ -11,7 +11,6 @@
 #include "runner/ds/DSServices.h"
 #include "runner/graphics/DeviceTexture.h"
 #include "runner/graphics/TextureTable.h"
-#include "runner/graphics/bitmap/ImageDecode.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 #include <vector>
@@ -37,14 +36,10 @@ void CreatePageTexture(skel::AtlasPage& page, const std::string& path)
         png = file.data();
         size = file.size();
     }
+    // The page stays an encoded image until its texture is made: at its first draw where textures are made
+    // on first use.
     int32_t w = 0, h = 0;
-    const uint32_t* pixels = PNG_LoadScaled(png, size, &w, &h, false);
-    if (!pixels) {
-        PNG_Release();
-        return;
-    }
-    int id = Texture_Create(w, h, pixels, size_t(w) * size_t(h) * 4);
-    PNG_Release();
+    int id = Texture_CreateFromImage(png, size, &w, &h);
     if (id < 0) return;
     page.rendererObject = reinterpret_cast<void*>(intptr_t(id) + 1);
     page.width = g_EmbeddedPage.image ? g_EmbeddedPage.width : w;

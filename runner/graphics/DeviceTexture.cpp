@@ -17,6 +17,10 @@
 
 namespace {
 
+uint64_t s_Serials = 0; // kept: a serial that only grows, so no two states of a texture share one
+
+void Changed(DeviceTexture* record) { record->serial = ++s_Serials; }
+
 // Textures need the device: a run without one (head-less) says so once, not once per texture.
 void SayNoDevice()
 {
@@ -40,6 +44,12 @@ DevPool PoolOf(const DeviceTexture* record)
 }
 
 void SetDefaultPool(DeviceTexture* record) { GR_D3D_SetPoolFlags(record, g_TextureSettings.legacyInterface ? 1 : 0); }
+
+void FreePixels(DeviceTexture* record)
+{
+    std::free(record->pixelAlloc);
+    record->pixelAlloc = record->pixels = nullptr;
+}
 
 void AllocPixels(DeviceTexture* record)
 {
@@ -72,6 +82,10 @@ bool MakeFromImage(DeviceTexture* record, const uint8_t* data, size_t size, Page
     }
     DecodedImage& image = decoded ? decoded->image : own;
     record->kind = image.kind;
+    Changed(record);
+    if (decoded && decoded->opaqueFound) record->opaque = std::move(decoded->opaque);
+    else if (image.kind == TextureKind_ARGB8)
+        record->opaque = OpaqueTexels_Of(image.pixels.data(), image.width, image.height, size_t(image.width) * 4);
     // Storage made ahead has the format the header gives, which is the decoding's too; its size must match.
     int madeWidth = 0, madeHeight = 0;
     if (premade) Device_GetTextureSize(premade, &madeWidth, &madeHeight);
@@ -107,6 +121,15 @@ void Forget(DeviceTexture* record)
     GR_RenderTargets_Forget(record); // the render-target stack drops it too
 }
 
+// The opaque rectangles of 32-bit pixels uploaded whole.
+void FindOpaque(DeviceTexture* record, const uint8_t* pixels, int width, int height, size_t pitch)
+{
+    Changed(record);
+    record->opaque = record->kind == TextureKind_ARGB8 && !record->renderTarget
+                         ? OpaqueTexels_Of(pixels, width, height, pitch)
+                         : OpaqueTexels{};
+}
+
 void ReleaseDevice(DeviceTexture* record)
 {
     Device_ReleaseTexture(record->texture);
@@ -120,6 +143,7 @@ DeviceTexture* DeviceTexture_List() { return g_Graphics.deviceTextures; }
 void DeviceTexture_Init(DeviceTexture* record, int width, int height, int levels)
 {
     *record = DeviceTexture{};
+    Changed(record);
     record->packedSize = PackSize(width, height, levels);
     record->next = g_Graphics.deviceTextures;
     g_Graphics.deviceTextures = record;
@@ -188,7 +212,9 @@ DeviceTexture* GR_D3D_CreateTextureFromPixels(const uint32_t* pixels, int width,
     DeviceTexture* record = GR_D3D_CreateTexture(width, height, 0, TextureKind_ARGB8);
     if (!record) return nullptr;
     if (info) *info = TextureImageInfo{width, height, 32, 1, TextureKind_ARGB8, -1, TextureKind_ARGB8};
-    GR_D3D_UploadPixels(record, 0, width, height, pixels);
+    // Once on the device the pixels are read from there (and kept through a loss there): nothing writes part
+    // of such a texture from the processor's copy, which would only double its memory.
+    if (GR_D3D_UploadPixels(record, 0, width, height, pixels) && record->texture) FreePixels(record);
     return record;
 }
 
@@ -260,6 +286,11 @@ void DeviceTexture_ForgetSource(DeviceTexture* record)
     record->sourceSize = 0;
 }
 
+void DeviceTexture_Changed(DeviceTexture* record)
+{
+    if (record) Changed(record);
+}
+
 void SetupD3DTexture(DeviceTexture* record)
 {
     if (!record || record->texture || !Device_Exists()) return;
@@ -273,8 +304,10 @@ void SetupD3DTexture(DeviceTexture* record)
         Console_Output("SetupD3DTexture failed - %08x\n", 0x8876086Cu);
         return;
     }
-    if (record->pixels && !record->renderTarget)
+    if (record->pixels && !record->renderTarget) {
         SendPixels(record, record->pixels, record->Width(), record->Height(), record->Width() * BytesOfKind(record->kind));
+        FindOpaque(record, record->pixels, record->Width(), record->Height(), size_t(record->Width()) * 4);
+    }
 }
 
 void GR_D3D_EnsureTexture(DeviceTexture* record)
@@ -291,6 +324,13 @@ void GR_D3D_UnloadTexture(DeviceTexture* record)
 {
     if (!record || !g_TextureSettings.onDemand) return;
     Forget(record);
+    // A texture whose pixels live only on the device keeps them here until it is made again.
+    if (record->texture && !record->pixels && !record->source && !record->renderTarget) {
+        AllocPixels(record);
+        if (record->pixels &&
+            !Device_ReadTexture(record->texture, 0, 0, record->Width(), record->Height(), reinterpret_cast<uint32_t*>(record->pixels)))
+            FreePixels(record);
+    }
     ReleaseDevice(record);
 }
 
@@ -329,6 +369,9 @@ bool GR_D3D_UploadPixels(DeviceTexture* record, int level, int width, int height
                 std::memcpy(record->pixels + size_t(y) * tw * 4, src + size_t(y) * width * 4, size_t(std::min(width, tw)) * 4);
         }
     }
+    if (level != 0) record->opaque = OpaqueTexels{}, Changed(record);
+    else if (record->pixels) FindOpaque(record, record->pixels, tw, th, size_t(tw) * 4);
+    else FindOpaque(record, src, std::min(width, tw), std::min(height, th), size_t(width) * 4);
     if (g_TextureSettings.onDemand && !record->texture) SetupD3DTexture(record);
     if (!record->texture) return false;
     int levelW = std::max(1, tw >> level), levelH = std::max(1, th >> level);
@@ -342,6 +385,8 @@ bool GR_D3D_UploadPixels(DeviceTexture* record, int level, int width, int height
 bool GR_D3D_UpdatePixelsRect(DeviceTexture* record, int x, int y, int width, int height)
 {
     if (!record || !record->pixels) return false;
+    record->opaque = OpaqueTexels{};
+    Changed(record);
     if (!record->texture) return true;
     int tw = record->Width(), th = record->Height();
     int x0 = std::max(0, x), y0 = std::max(0, y);
@@ -374,6 +419,8 @@ void DeviceTexture_RestoreLost()
 {
     for (DeviceTexture* record = g_Graphics.deviceTextures; record; record = record->next) {
         if (!record->texture || !Device_TextureLost(record->texture)) continue;
+        // Pixels held only by the device come back with its objects.
+        if (!record->pixels && !record->source && !record->renderTarget && Device_RestoreTexture(record->texture)) continue;
         Device_ReleaseTexture(record->texture);
         record->texture = nullptr;
         SetupD3DTexture(record);

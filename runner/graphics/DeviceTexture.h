@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runner/graphics/texture/OpaqueTexels.h"
+
 struct DevTexture;
 struct PageDecodeJob;
 
@@ -21,6 +23,11 @@ struct DeviceTexture {
     size_t         sourceSize = 0;
     uint8_t*       ownedSource = nullptr;  // a copy of the image kept to re-create a lost texture
     bool           renderTarget = false;
+    // The opaque rectangles of what was uploaded whole (empty for render targets and after a partial write).
+    OpaqueTexels   opaque;
+    // A number of its own, new whenever the pixels may have changed: a record made at the place of a freed one
+    // never has the old one's.
+    uint64_t       serial = 0;
     DeviceTexture* next = nullptr;
 
     int Width() const { return int(packedSize & 0x1FFF) + 1; }
@@ -66,6 +73,8 @@ void           DeviceTexture_ForgetSource(DeviceTexture* record);
 bool           DeviceTexture_CanCreate();
 // Whether making a texture from an image decodes it at once (a device, textures not made on demand).
 bool           DeviceTexture_DecodesAtCreation();
+// The record's pixels may have changed outside this layer's uploads: it takes a new serial.
+void           DeviceTexture_Changed(DeviceTexture* record);
 void           SetupD3DTexture(DeviceTexture* record);
 void           GR_D3D_EnsureTexture(DeviceTexture* record);
 void           GR_D3D_PrefetchTexture(DeviceTexture* record);

@@ -23,6 +23,7 @@
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/shader/Shader.h"
 #include "runner/graphics/shapes3d/Primitive3D.h"
+#include "runner/graphics/surface/KeptPicture.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/texture/TexturePageTable.h"
 #include "runner/graphics/vertexbuffer/VertexFormat.h"
@@ -168,6 +169,8 @@ struct GraphicsState : GraphicsSettings {
     SurfaceTable       surfaces;
     SurfaceTargets     surfaceTargets;
     TargetStack        targets;
+    // The kept picture of a frame's first draws (the room's unmoving layers): freed with the surfaces.
+    KeptPictureState   keptPicture;
     // The debug overlay's open sections and font, put back by the graphics shut-down (its frame-rate
     // statistics run for the whole process), and its option word, which each graphics start-up takes from
     // the options ("-debug", the "Debug" option, "-audiodebug") and the debug built-ins change.

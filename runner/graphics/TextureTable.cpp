@@ -56,6 +56,17 @@ int Texture_Create(int width, int height, const void* data, size_t size)
     return Store(record, width, height);
 }
 
+int Texture_CreateFromImage(const void* data, size_t size, int32_t* width, int32_t* height)
+{
+    if (!data || size == 0) return -1;
+    TextureImageInfo info;
+    DeviceTexture* record = GR_D3D_CreateTextureFromMemory(data, size, &info, 6);
+    if (!record) return -1;
+    if (width) *width = info.width;
+    if (height) *height = info.height;
+    return Store(record, info.width, info.height);
+}
+
 int Texture_CreateFromBitmap(const CBitmap32* bitmap)
 {
     if (!bitmap || !bitmap->IsValid()) return -1;

@@ -18,6 +18,9 @@ struct Texture {
 int            Texture_Alloc();
 // Raw 32-bit pixels when size == width x height x 4, else an encoded image; -1 when nothing could be made.
 int            Texture_Create(int width, int height, const void* data, size_t size);
+// An encoded image (PNG or "RAW ") as a texture, the image kept (as a copy) to make it from; its size in
+// `width` and `height`; -1 for a bad image.
+int            Texture_CreateFromImage(const void* data, size_t size, int32_t* width, int32_t* height);
 // A texture of a bitmap's size and pixels; -1 for a null or empty bitmap.
 int            Texture_CreateFromBitmap(const CBitmap32* bitmap);
 int            Texture_AddDeviceTexture(DeviceTexture* record, int width, int height);

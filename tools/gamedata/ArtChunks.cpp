@@ -28,6 +28,10 @@ namespace {
 
 constexpr int32_t kSpriteSide = 32, kBackgroundSide = 256, kLabelPoints = 6, kButtonPoints = 14;
 constexpr const char* kStarsBackground = "bg_Stars";
+// Pages of at most this side (a larger image gets one of its own size), the fonts and the backgrounds each on
+// pages of their own: a screen then makes textures only for the few small pages it draws from.
+constexpr int32_t kPageBin = 512;
+constexpr int32_t kFontGroup = 1, kBackgroundGroup = 2;
 
 // The images of a kind, in index order; `first` gets each row's first image and `count` how many it has (a
 // painted sprite whose frames differ has one per frame, any other one for all its frames).
@@ -73,13 +77,18 @@ std::vector<ArtImage> ImagesOf(const KindRows& kind, int32_t side, bool backgrou
     return images;
 }
 
+// The entry of a packed image: its kept part on the page, where that lies in its frame, and the frame's size.
 datafile::TexturePageEntryDef EntryOf(const ArtImage& image)
 {
     datafile::TexturePageEntryDef e;
     e.sourceX = int16_t(image.x);
     e.sourceY = int16_t(image.y);
-    e.sourceWidth = e.targetWidth = e.boundingWidth = int16_t(image.width);
-    e.sourceHeight = e.targetHeight = e.boundingHeight = int16_t(image.height);
+    e.sourceWidth = e.targetWidth = int16_t(image.trimWidth);
+    e.sourceHeight = e.targetHeight = int16_t(image.trimHeight);
+    e.targetX = int16_t(image.trimX);
+    e.targetY = int16_t(image.trimY);
+    e.boundingWidth = int16_t(image.width);
+    e.boundingHeight = int16_t(image.height);
     e.page = int16_t(image.page);
     return e;
 }
@@ -169,13 +178,13 @@ std::vector<Font> FontsOf(const KindRows& fonts)
 
 // A page as PNG bytes; a process that builds again (the tests that run the catalogue's objects) reuses the
 // bytes of a page it has encoded before.
-const std::vector<uint8_t>& EncodedPage(int32_t side, const std::vector<uint8_t>& pixels)
+const std::vector<uint8_t>& EncodedPage(int32_t width, int32_t height, const std::vector<uint8_t>& pixels)
 {
     static std::unordered_map<size_t, std::vector<uint8_t>> encoded;
     size_t key = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size())) ^
-                 size_t(side);
+                 (size_t(width) << 32 | size_t(height));
     auto found = encoded.find(key);
-    if (found == encoded.end()) found = encoded.emplace(key, GameData_EncodePage(side, pixels)).first;
+    if (found == encoded.end()) found = encoded.emplace(key, GameData_EncodePage(width, height, pixels)).first;
     return found->second;
 }
 
@@ -185,7 +194,7 @@ const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontI
 {
     struct Packed {
         ArtPages pages;
-        std::vector<std::array<int32_t, 3>> places; // page, x, y of each image
+        std::vector<std::array<int32_t, 7>> places; // page, x, y and the kept part (x, y, width, height) of each image
     };
     static std::unordered_map<std::string, Packed> packed;
     auto hash = [](const std::vector<uint8_t>& bytes) {
@@ -196,7 +205,8 @@ const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontI
     for (const ArtImage& image : images) {
         key += image.name + "#" + std::to_string(image.frame) + "," + std::to_string(image.width) + "x" + std::to_string(image.height) + ":" +
                (image.rgba.empty() ? "" : hash(image.rgba)) + "," + std::to_string(int(image.look)) + "," +
-               std::to_string(image.originX) + "," + std::to_string(image.originY);
+               std::to_string(image.originX) + "," + std::to_string(image.originY) + "," + std::to_string(image.group) +
+               (image.trim ? ",trim" : "");
         for (const ArtZone& zone : image.zones)
             key += "," + std::to_string(zone.x1) + ":" + std::to_string(zone.y1) + ":" + std::to_string(zone.x2) + ":" +
                    std::to_string(zone.y2) + ":" + zone.label;
@@ -205,23 +215,24 @@ const ArtPages& PackedPages(std::vector<ArtImage>& images, const datafile::FontI
     auto found = packed.find(key);
     if (found == packed.end()) {
         Packed made;
-        made.pages = PlaceholderArt_Pack(images, 2048, ArtFonts{&label, &button});
-        for (const ArtImage& image : images) made.places.push_back({image.page, image.x, image.y});
+        made.pages = PlaceholderArt_Pack(images, kPageBin, ArtFonts{&label, &button});
+        for (const ArtImage& image : images)
+            made.places.push_back({image.page, image.x, image.y, image.trimX, image.trimY, image.trimWidth, image.trimHeight});
         return packed.emplace(std::move(key), std::move(made)).first->second.pages;
     }
     for (size_t i = 0; i < images.size(); ++i) {
-        images[i].page = found->second.places[i][0];
-        images[i].x = found->second.places[i][1];
-        images[i].y = found->second.places[i][2];
+        const std::array<int32_t, 7>& place = found->second.places[i];
+        images[i].page = place[0], images[i].x = place[1], images[i].y = place[2];
+        images[i].trimX = place[3], images[i].trimY = place[4], images[i].trimWidth = place[5], images[i].trimHeight = place[6];
     }
     return found->second.pages;
 }
 
 } // namespace
 
-std::vector<uint8_t> GameData_EncodePage(int32_t side, const std::vector<uint8_t>& rgba)
+std::vector<uint8_t> GameData_EncodePage(int32_t width, int32_t height, const std::vector<uint8_t>& rgba)
 {
-    return datafile::EncodeFastPng(side, side, rgba);
+    return datafile::EncodeFastPng(width, height, rgba);
 }
 
 void GameData_PlaceFonts(datafile::DataFileWriter& file, ArtChunks& chunks) { chunks.fonts = &file.chunk("FONT"); }
@@ -239,14 +250,19 @@ void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, 
 {
     std::vector<size_t> spriteFirst, spriteCount, backgroundFirst, backgroundCount;
     std::vector<ArtImage> images = ImagesOf(catalogue.sprites, kSpriteSide, false, catalogue, &spriteFirst, &spriteCount);
+    // A sprite's frames keep only their texels that are not clear: a particle's dot or a shot's spark is then
+    // a few texels to draw where its frame would be a square of them.
+    for (ArtImage& image : images) image.trim = true;
     size_t spriteImages = images.size();
     std::vector<ArtImage> backgrounds = ImagesOf(catalogue.backgrounds, kBackgroundSide, true, catalogue, &backgroundFirst, &backgroundCount);
+    for (ArtImage& image : backgrounds) image.group = kBackgroundGroup;
     images.insert(images.end(), backgrounds.begin(), backgrounds.end());
     size_t fontImages = images.size();
     std::vector<Font> fonts = FontsOf(catalogue.fonts);
     for (Font& font : fonts)
         if (font.def.present)
-            images.push_back({font.def.name, font.image.width, font.image.height, std::move(font.image.rgba)});
+            images.push_back({.name = font.def.name, .width = font.image.width, .height = font.image.height,
+                              .rgba = std::move(font.image.rgba), .group = kFontGroup});
     datafile::FontImage label, button;
     std::string error;
     if (!datafile::FontArt_Render(datafile::FontArt_FacePath(false), kLabelPoints, &label, &error) ||
@@ -297,8 +313,11 @@ void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, 
     // every record and the texts it names come before the bulk of the file.
     file.placeStrings();
     std::vector<datafile::TexturePageImageDef> textures;
-    for (const std::vector<uint8_t>& page : pages.pixels)
-        textures.push_back({0, encode ? encode(pages.size, page) : EncodedPage(pages.size, page)});
+    for (size_t p = 0; p < pages.pixels.size(); ++p) {
+        const int32_t w = pages.usedWidths[p], h = pages.usedHeights[p];
+        const std::vector<uint8_t> used = PlaceholderArt_UsedPart(pages, p);
+        textures.push_back({0, encode ? encode(w, h, used) : EncodedPage(w, h, used)});
+    }
     datafile::writeTextureChunk(file, textures);
 }
 

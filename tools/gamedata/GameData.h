@@ -45,10 +45,10 @@ struct ArtChunks {
 };
 ArtChunks GameData_PlaceArt(datafile::DataFileWriter& file);
 void GameData_PlaceFonts(datafile::DataFileWriter& file, ArtChunks& chunks);
-// A texture page (side x side RGBA pixels) as PNG bytes. Encoding is the slow part of a build; the default
+// A texture page (width x height RGBA pixels) as PNG bytes. Encoding is the slow part of a build; the default
 // keeps the pages this process has encoded, and a caller that builds in many processes can keep them longer.
-using PageEncoder = std::function<std::vector<uint8_t>(int32_t side, const std::vector<uint8_t>& rgba)>;
-std::vector<uint8_t> GameData_EncodePage(int32_t side, const std::vector<uint8_t>& rgba);
+using PageEncoder = std::function<std::vector<uint8_t>(int32_t width, int32_t height, const std::vector<uint8_t>& rgba)>;
+std::vector<uint8_t> GameData_EncodePage(int32_t width, int32_t height, const std::vector<uint8_t>& rgba);
 void GameData_WriteArt(datafile::DataFileWriter& file, const ArtChunks& chunks, const Catalogue& catalogue,
                        const PageEncoder& encode = {});
 

@@ -1,6 +1,7 @@
-// Shelf packing and drawing of placeholder images.
+// Packing and drawing of placeholder images.
 #include "tools/gamedata/PlaceholderArt.h"
 
+#include "tools/gamedata/ArtPacking.h"
 #include "tools/gamedata/ArtShapes.h"
 
 #include <algorithm>
@@ -76,6 +77,44 @@ void Draw(const ArtCanvas& c, const ArtImage& image, ArtFonts fonts)
     }
 }
 
+// The image drawn on its own and cut to the bounds of its texels that are not clear (one clear texel when it has
+// none); the cut is noted in the image.
+std::vector<uint8_t> Trimmed(ArtImage& image, ArtFonts fonts)
+{
+    const std::vector<uint8_t> whole = image.rgba.empty() ? PlaceholderArt_Image(image, fonts) : image.rgba;
+    int32_t x0 = image.width, y0 = image.height, x1 = 0, y1 = 0;
+    for (int32_t y = 0; y < image.height; ++y)
+        for (int32_t x = 0; x < image.width; ++x)
+            if (whole[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] != 0)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+    if (x1 <= x0) x0 = y0 = 0, x1 = y1 = 1;
+    image.trimX = x0, image.trimY = y0, image.trimWidth = x1 - x0, image.trimHeight = y1 - y0;
+    std::vector<uint8_t> part(size_t(image.trimWidth) * size_t(image.trimHeight) * 4, 0);
+    if (image.trimWidth == 1 && image.trimHeight == 1 && whole[3] == 0) return part;
+    for (int32_t y = 0; y < image.trimHeight; ++y)
+        std::copy_n(&whole[(size_t(y0 + y) * size_t(image.width) + size_t(x0)) * 4], size_t(image.trimWidth) * 4,
+                    &part[size_t(y) * size_t(image.trimWidth) * 4]);
+    return part;
+}
+
+// The ring of repeated edge texels a backdrop gets on its page.
+int32_t Ring(const ArtImage& image) { return image.look == ArtLook::Backdrop ? 1 : 0; }
+
+// Repeats the image's edge texels into the ring around it, corners too.
+void Extrude(uint8_t* page, int32_t stride, const ArtImage& image)
+{
+    auto at = [&](int32_t x, int32_t y) { return page + (size_t(y) * size_t(stride) + size_t(x)) * 4; };
+    const int32_t x0 = image.x, y0 = image.y, x1 = image.x + image.trimWidth - 1, y1 = image.y + image.trimHeight - 1;
+    for (int32_t y = y0; y <= y1; ++y) {
+        std::copy_n(at(x0, y), 4, at(x0 - 1, y));
+        std::copy_n(at(x1, y), 4, at(x1 + 1, y));
+    }
+    for (int32_t x = x0 - 1; x <= x1 + 1; ++x) {
+        std::copy_n(at(x, y0), 4, at(x, y0 - 1));
+        std::copy_n(at(x, y1), 4, at(x, y1 + 1));
+    }
+}
+
 } // namespace
 
 std::vector<uint8_t> PlaceholderArt_Image(const ArtImage& image, ArtFonts fonts)
@@ -89,43 +128,54 @@ ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize, Ar
 {
     ArtPages pages;
     pages.size = pageSize;
-    std::vector<size_t> order(images.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    for (ArtImage& image : images) {
-        image.width = std::clamp(image.width, 1, pageSize);
-        image.height = std::clamp(image.height, 1, pageSize);
-        if (image.rgba.size() != size_t(image.width) * size_t(image.height) * 4) image.rgba.clear(); // clamped
-    }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return images[a].height > images[b].height; });
-    int32_t page = -1, x = 0, y = 0, shelf = 0;
-    for (size_t i : order) {
+    std::vector<PackItem> items;
+    std::vector<std::vector<uint8_t>> cut(images.size());  // the kept part of each image that is cut
+    for (size_t i = 0; i < images.size(); ++i) {
         ArtImage& image = images[i];
-        if (page >= 0 && x + image.width > pageSize) {
-            x = 0;
-            y += shelf;
-            shelf = 0;
-        }
-        if (page < 0 || y + image.height > pageSize) {
-            pages.pixels.emplace_back(size_t(pageSize) * size_t(pageSize) * 4, uint8_t(0));
-            ++page;
-            x = y = shelf = 0;
-        }
-        image.page = page;
-        image.x = x;
-        image.y = y;
-        x += image.width;
-        shelf = std::max(shelf, image.height);
-        std::vector<uint8_t>& pixels = pages.pixels.back();
-        if (!image.rgba.empty()) {
-            for (int32_t v = 0; v < image.height; ++v)
-                std::copy_n(&image.rgba[size_t(v) * size_t(image.width) * 4], size_t(image.width) * 4,
-                            &pixels[(size_t(image.y + v) * size_t(pageSize) + size_t(image.x)) * 4]);
+        image.width = std::clamp(image.width, 1, kLargestImage);
+        image.height = std::clamp(image.height, 1, kLargestImage);
+        if (image.rgba.size() != size_t(image.width) * size_t(image.height) * 4) image.rgba.clear(); // clamped
+        image.trimX = image.trimY = 0, image.trimWidth = image.width, image.trimHeight = image.height;
+        if (image.trim) cut[i] = Trimmed(image, fonts);
+        const int32_t ring = Ring(image);
+        items.push_back({image.trimWidth + 2 * ring, image.trimHeight + 2 * ring, image.group});
+    }
+    PackResult packed = ArtPacking_Pack(items, pageSize);
+    for (const PackPage& page : packed.pages) {
+        pages.pixels.emplace_back(size_t(page.width) * size_t(page.height) * 4, uint8_t(0));
+        pages.widths.push_back(page.width);
+        pages.heights.push_back(page.height);
+        pages.usedWidths.push_back(page.usedWidth);
+        pages.usedHeights.push_back(page.usedHeight);
+    }
+    for (size_t i = 0; i < images.size(); ++i) {
+        ArtImage& image = images[i];
+        const int32_t ring = Ring(image);
+        image.page = packed.places[i].page;
+        image.x = packed.places[i].x + ring;
+        image.y = packed.places[i].y + ring;
+        std::vector<uint8_t>& pixels = pages.pixels[size_t(image.page)];
+        const int32_t stride = pages.widths[size_t(image.page)];
+        const std::vector<uint8_t>& own = image.trim ? cut[i] : image.rgba;
+        if (!own.empty()) {
+            for (int32_t v = 0; v < image.trimHeight; ++v)
+                std::copy_n(&own[size_t(v) * size_t(image.trimWidth) * 4], size_t(image.trimWidth) * 4,
+                            &pixels[(size_t(image.y + v) * size_t(stride) + size_t(image.x)) * 4]);
         } else {
-            Draw(ArtCanvas{&pixels[(size_t(image.y) * size_t(pageSize) + size_t(image.x)) * 4], pageSize, image.width, image.height},
+            Draw(ArtCanvas{&pixels[(size_t(image.y) * size_t(stride) + size_t(image.x)) * 4], stride, image.width, image.height},
                  image, fonts);
         }
+        if (ring) Extrude(pixels.data(), stride, image);
     }
     return pages;
+}
+
+std::vector<uint8_t> PlaceholderArt_UsedPart(const ArtPages& pages, size_t page)
+{
+    const size_t stride = size_t(pages.widths[page]), w = size_t(pages.usedWidths[page]), h = size_t(pages.usedHeights[page]);
+    std::vector<uint8_t> part(w * h * 4);
+    for (size_t y = 0; y < h; ++y) std::copy_n(&pages.pixels[page][y * stride * 4], w * 4, &part[y * w * 4]);
+    return part;
 }
 
 } // namespace gamedata

@@ -31,13 +31,23 @@ struct ArtImage {
     int32_t frame = 0, frames = 1; // the frame a painted image shows, of the sprite's frames
     std::vector<ArtZone> zones = {};
     std::string caption = {}; // words written across its middle, in the buttons' letters (a title card's)
-    // Where it was packed.
+    int32_t group = 0;        // images of different groups are packed on pages apart (ArtPacking.h)
+    // Packed cut to the texels that are not clear (a sprite's frame: drawn through its entry's offsets, a clear
+    // texel draws nothing under blending); an image of none keeps one clear texel.
+    bool trim = false;
+    // Where it was packed: the page and the place there of its first kept texel, which is (trimX, trimY) of
+    // the image, and the kept part's size.
     int32_t page = 0, x = 0, y = 0;
+    int32_t trimX = 0, trimY = 0, trimWidth = 0, trimHeight = 0;
 };
 
+// Pages of `size` x `size` (the bin), or of an image's own size where it is larger; each with how far its
+// images reach, which is all of it a data file needs to keep.
 struct ArtPages {
     int32_t size = 2048;
-    std::vector<std::vector<uint8_t>> pixels; // RGBA, size x size per page
+    std::vector<std::vector<uint8_t>> pixels; // RGBA, width x height per page
+    std::vector<int32_t> widths, heights;
+    std::vector<int32_t> usedWidths, usedHeights;
 };
 
 // The fonts of the words some images carry: small print in `label`, painted buttons, captions and key caps
@@ -47,9 +57,17 @@ struct ArtFonts {
     const datafile::FontImage* button = nullptr;
 };
 
-// Packs the images in shelves on as many pages as they need (largest first, ties by their order in the
-// list), clamping an image to the page size, and draws each one there (clipped to the image).
+// The largest side an image keeps (a larger one is clamped to it).
+constexpr int32_t kLargestImage = 2048;
+
+// Packs the images on as many pages as they need (ArtPacking.h: bins of `pageSize`, an image larger than that on
+// a page of its own size), clamping an image to kLargestImage, and draws each one there (clipped to the
+// image), cut to its texels that are not clear where it asks to be. A backdrop (a background) gets a ring of
+// one texel around it that repeats its edge, so that what a filter or a rounding takes from beside the image is
+// the image's own edge.
 ArtPages PlaceholderArt_Pack(std::vector<ArtImage>& images, int32_t pageSize = 2048, ArtFonts fonts = {});
+// A page cut to how far its images reach (RGBA, usedWidth x usedHeight).
+std::vector<uint8_t> PlaceholderArt_UsedPart(const ArtPages& pages, size_t page);
 
 // One placeholder drawn on its own: RGBA, width x height.
 std::vector<uint8_t> PlaceholderArt_Image(const ArtImage& image, ArtFonts fonts = {});

@@ -22,11 +22,16 @@ bool WriteWhole(const std::filesystem::path& path, const char* bytes, size_t siz
     return false;
 }
 
+// Authored: the runner's options for this game. Its texture pages are made when first drawn, not at load,
+// so that a screen holds only the pages it draws from.
+const char* const kOptions = "[Windows]\nCreateTexturesOnDemand=1\n";
+
 } // namespace
 
 std::vector<ProgramFile> ProgramFolder_Files(const Catalogue& catalogue)
 {
     std::vector<ProgramFile> files = TextFiles_Of(catalogue);
+    files.push_back({"options.ini", kOptions});
     for (ProgramFile& group : GameData_AudioGroupFiles()) files.push_back(std::move(group));
     for (ProgramFile& sound : GameData_StreamedSoundFiles(catalogue)) files.push_back(std::move(sound));
     return files;

@@ -45,10 +45,9 @@ road_start() {
     build=$(realpath "$1")
     runner=$build/vexa
     road_display
-    # The game's files beside a copy of its data file, so that its settings and saves start fresh.
+    # The game's files beside a copy of its data file (its options among them), so that its saves start fresh.
     rm -rf "$road_work/game" "$road_work/home"
     cp -r "$build/game" "$road_work/game"
-    rm -f "$road_work/game/options.ini"
     export XDG_DATA_HOME=$road_work/home
     (cd "$road_work/game" && exec env ${ROAD_ENV:-} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=none "$runner" \
         -game data.win ${ROAD_ARGS:-} >"$road_work/run.log" 2>&1) &

@@ -85,7 +85,15 @@ bool GR_D3D_ReadTextureRect(DeviceTexture* texture, int x, int y, int width, int
         return true;
     }
     const uint32_t* kept = KeptPixels(texture);
-    if (!kept) return false;
+    if (!kept) {
+        // Pixels kept only by the device are read from it.
+        GR_D3D_EnsureTexture(texture);
+        std::vector<uint32_t> part(size_t(cw) * ch);
+        if (!texture->texture || !Device_ReadTexture(texture->texture, x, y, cw, ch, part.data())) return false;
+        for (int row = 0; row < ch; ++row)
+            std::memcpy(out->data() + size_t(row) * width, part.data() + size_t(row) * cw, size_t(cw) * 4);
+        return true;
+    }
     for (int row = 0; row < ch; ++row)
         std::memcpy(out->data() + size_t(row) * width, kept + size_t(y + row) * texture->Width() + x, size_t(cw) * 4);
     return true;
@@ -100,6 +108,8 @@ bool GR_D3D_WriteTextureRect(const uint32_t* pixels, DeviceTexture* texture, int
     int cw = std::min(width, texture->Width() - x), ch = std::min(height, texture->Height() - y);
     if (cw <= 0 || ch <= 0) return false;
     GraphicsFlush();
+    texture->opaque = OpaqueTexels{};
+    DeviceTexture_Changed(texture);
     if (uint32_t* kept = KeptPixels(texture); kept && !texture->renderTarget)
         for (int row = 0; row < ch; ++row)
             std::memcpy(kept + size_t(y + row) * texture->Width() + x, pixels + size_t(row) * width, size_t(cw) * 4);

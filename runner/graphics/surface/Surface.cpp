@@ -8,6 +8,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/graphics/surface/KeptPicture.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/graphics/view/AppSurface.h"
@@ -159,6 +160,7 @@ int Surface_GetTexture(int id)
 
 void Surface_FreeAll()
 {
+    KeptPicture_Forget();
     for (std::list<Surface>& bucket : g_Graphics.surfaces.buckets)
         for (Surface& s : bucket) Surface_Release(s.id);
     for (std::list<Surface>& bucket : g_Graphics.surfaces.buckets) bucket.clear();

@@ -42,6 +42,10 @@ void PageDecodeQueue::Work()
         }
         hold.unlock();
         if (job.data) job.ok = TextureImage_Decode(job.data, job.size, &job.image, &job.reason);
+        if (job.ok && job.image.kind == TextureKind_ARGB8) {
+            job.opaque = OpaqueTexels_Of(job.image.pixels.data(), job.image.width, job.image.height, size_t(job.image.width) * 4);
+            job.opaqueFound = true;
+        }
         hold.lock();
         done_[i] = true;
         changed_.notify_all();

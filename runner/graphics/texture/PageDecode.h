@@ -1,6 +1,7 @@
 // Page images decoded ahead of their textures, spread over the processor's cores.
 #pragma once
 #include "runner/graphics/TextureImage.h"
+#include "runner/graphics/texture/OpaqueTexels.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -19,6 +20,8 @@ struct PageDecodeJob {
     bool         ok = false;
     const char*  reason = nullptr;
     DevTexture*  made = nullptr;  // device storage made for it ahead (DeviceTexture_MakePageStorage), or none
+    OpaqueTexels opaque;          // the image's opaque rectangles, found beside its decoding
+    bool         opaqueFound = false;
 };
 
 // How many threads decode together: the number of cores this thread may run on, at least 1.

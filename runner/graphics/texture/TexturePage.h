@@ -76,6 +76,16 @@ bool TexturePageEntry_DrawGeneral(TexturePageEntry* entry, float left, float top
                                   float x, float y, float xScale, float yScale, float angle, uint32_t c1,
                                   uint32_t c2, uint32_t c3, uint32_t c4, float alpha);
 // The view rectangle is (x, y, width, height) in room coordinates.
+// The view area of a tiled draw as the target shows it: its room rectangle and target pixels a room unit.
+struct TiledArea {
+    double x = 0, y = 0, width = 0, height = 0;
+    double unitX = 1, unitY = 1;
+};
+// Whether the entry's tiled form, both ways, leaves no pixel of the area uncovered: its tiles abut (the entry
+// untrimmed), reach a pixel past the area on every side, and each line where two meet keeps clear of the
+// pixel centres, so that every centre falls in one tile whatever the driver's rounding.
+bool TexturePageEntry_TiledCovers(const TexturePageEntry* entry, float x, float y, float xScale, float yScale,
+                                  float viewX, float viewY, float viewWidth, float viewHeight, const TiledArea& area);
 bool Texture_DrawTiled(int id, float xOrigin, float yOrigin, float x, float y, float xScale, float yScale,
                        bool tileX, bool tileY, float viewX, float viewY, float viewWidth, float viewHeight,
                        uint32_t colour, float alpha);

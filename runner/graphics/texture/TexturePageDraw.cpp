@@ -314,6 +314,68 @@ bool TexturePageEntry_DrawGeneral(TexturePageEntry* e, float left, float top, fl
     return true;
 }
 
+namespace {
+
+// Where the tiled form lays an entry's tiles: from (startX, startY), one every step, columns by rows.
+struct TileGrid {
+    float startX, startY, stepX, stepY;
+    int   columns, rows;
+};
+
+TileGrid GridOf(const TexturePageEntry* e, float x, float y, float xScale, float yScale, bool tileX, bool tileY,
+                float viewX, float viewY, float viewWidth, float viewHeight)
+{
+    TileGrid g{x, y, e->boundingWidth * xScale, e->boundingHeight * yScale, 1, 1};
+    if (tileX && g.stepX > 0) {
+        g.startX = viewX + std::fmod(x - viewX, g.stepX) - g.stepX;
+        g.columns = int((viewWidth + g.stepX - 1) / g.stepX + 2);
+    }
+    if (tileY && g.stepY > 0) {
+        g.startY = viewY + std::fmod(y - viewY, g.stepY) - g.stepY;
+        g.rows = int((viewHeight + g.stepY - 1) / g.stepY + 2);
+    }
+    return g;
+}
+
+// Whether a line drawn at `at` (room units) lies far enough from every pixel centre for its side of each centre
+// to be the same however the driver rounds it: a pixel's edges are `origin` plus whole multiples of 1 / unit.
+bool AwayFromCentres(float at, double origin, double unit)
+{
+    const double pixels = (double(at) - origin) * unit;
+    return std::fabs(pixels - std::floor(pixels) - 0.5) >= 1.0 / 32;
+}
+
+} // namespace
+
+bool TexturePageEntry_TiledCovers(const TexturePageEntry* e, float x, float y, float xScale, float yScale, float viewX,
+                                  float viewY, float viewWidth, float viewHeight, const TiledArea& area)
+{
+    if (!e || xScale < 0.0001f || yScale < 0.0001f || e->targetX != 0 || e->targetY != 0 ||
+        e->targetWidth != e->boundingWidth || e->targetHeight != e->boundingHeight || e->targetWidth <= 0 ||
+        e->targetHeight <= 0 || area.unitX <= 0 || area.unitY <= 0)
+        return false;
+    const TileGrid g = GridOf(e, x, y, xScale, yScale, true, true, viewX, viewY, viewWidth, viewHeight);
+    if (g.columns <= 0 || g.rows <= 0) return false;
+    const float w = e->targetWidth * xScale, h = e->targetHeight * yScale;
+    // The tiles reach a pixel past the area on every side.
+    const double mx = 1.0 / area.unitX, my = 1.0 / area.unitY;
+    if (double(g.startX) > area.x - mx || double(g.startY) > area.y - my ||
+        double(g.startX + (g.columns - 1) * g.stepX + w) < area.x + area.width + mx ||
+        double(g.startY + (g.rows - 1) * g.stepY + h) < area.y + area.height + my)
+        return false;
+    // Where two tiles meet, each tile's own edge (the one ends where its left corner plus its width falls, the
+    // next starts at its own corner) keeps clear of the pixel centres.
+    for (int col = 1; col < g.columns; ++col) {
+        const float end = (g.startX + float(col - 1) * g.stepX) + w, start = g.startX + float(col) * g.stepX;
+        if (!AwayFromCentres(end, area.x, area.unitX) || !AwayFromCentres(start, area.x, area.unitX)) return false;
+    }
+    for (int row = 1; row < g.rows; ++row) {
+        const float end = (g.startY + float(row - 1) * g.stepY) + h, start = g.startY + float(row) * g.stepY;
+        if (!AwayFromCentres(end, area.y, area.unitY) || !AwayFromCentres(start, area.y, area.unitY)) return false;
+    }
+    return true;
+}
+
 bool TexturePageEntry_DrawTiled(TexturePageEntry* e, float xOrigin, float yOrigin, float x, float y, float xScale,
                                 float yScale, bool tileX, bool tileY, float viewX, float viewY, float viewWidth,
                                 float viewHeight, uint32_t colour, float alpha)
@@ -324,18 +386,8 @@ bool TexturePageEntry_DrawTiled(TexturePageEntry* e, float xOrigin, float yOrigi
     if (!tileX && !tileY)
         return TexturePageEntry_DrawExt(e, xOrigin, yOrigin, x, y, xScale, yScale, 0, colour, alpha);
     FixTarget(e);
-    float stepX = e->boundingWidth * xScale, stepY = e->boundingHeight * yScale;
-    int columns = 1, rows = 1;
-    float startX = x, startY = y;
-    if (tileX && stepX > 0) {
-        startX = viewX + std::fmod(x - viewX, stepX) - stepX;
-        columns = int((viewWidth + stepX - 1) / stepX + 2);
-    }
-    if (tileY && stepY > 0) {
-        startY = viewY + std::fmod(y - viewY, stepY) - stepY;
-        rows = int((viewHeight + stepY - 1) / stepY + 2);
-    }
-    if (columns <= 0 || rows <= 0) return true;
+    const TileGrid g = GridOf(e, x, y, xScale, yScale, tileX, tileY, viewX, viewY, viewWidth, viewHeight);
+    if (g.columns <= 0 || g.rows <= 0) return true;
     uint32_t base = GR_ColourWithAlpha(colour, alpha);
     uint32_t c[4];
     for (int i = 0; i < 4; ++i) c[i] = TagTurned(base, i);
@@ -343,10 +395,10 @@ bool TexturePageEntry_DrawTiled(TexturePageEntry* e, float xOrigin, float yOrigi
     float u1 = (e->sourceX + e->sourceWidth) * t->oneOverWidth, v1 = (e->sourceY + e->sourceHeight) * t->oneOverHeight;
     float w = e->targetWidth * xScale, h = e->targetHeight * yScale;
     // One request per tile keeps every request far below the batch's vertex limit.
-    for (int row = 0; row < rows; ++row) {
-        float ty = startY + row * stepY + e->targetY * yScale;
-        for (int col = 0; col < columns; ++col) {
-            float tx = startX + col * stepX + e->targetX * xScale;
+    for (int row = 0; row < g.rows; ++row) {
+        float ty = g.startY + row * g.stepY + e->targetY * yScale;
+        for (int col = 0; col < g.columns; ++col) {
+            float tx = g.startX + col * g.stepX + e->targetX * xScale;
             Point p[4];
             Corners(tx, ty, 0, 0, w, h, 0, 1, p);
             EmitQuad(t->texture, p, u0, v0, u1, v1, c, kTiledCorners);

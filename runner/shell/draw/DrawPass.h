@@ -4,6 +4,7 @@
 // A room with layers is drawn layer by layer (runner/shell/draw/LayerDraw.h); one without, the older way:
 // the legacy backgrounds, the legacy tiles, the instances and the particle systems merged by depth.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "runner/rooms/ViewRect.h"
@@ -34,6 +35,7 @@ void DrawRoom_PerformEvent(const ViewRect& rect, int32_t type, int32_t subtype);
 bool DrawRoom_PerformEventChecked(const ViewRect& rect, int32_t type, int32_t subtype, bool clear);
 // The default drawing of an instance: its Draw event, else its sprite.
 void DrawRoom_DrawInstance(CInstance* instance, bool truncateImage);
-void DrawRoom_LegacyAll(const ViewRect& rect);
+// The merge of instances, tiles (from `firstTile` on) and particle systems.
+void DrawRoom_LegacyAll(const ViewRect& rect, size_t firstTile = 0);
 void DrawRoom_LegacyNoTiles(const ViewRect& rect);
 void DrawRoom_LegacyInstancesOnly();

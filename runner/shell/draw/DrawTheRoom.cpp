@@ -14,6 +14,7 @@
 #include "runner/instance/Object.h"
 #include "runner/effects/Particles.h"
 #include "runner/rooms/layers/Layer.h"
+#include "runner/shell/draw/KeptLayers.h"
 #include "runner/shell/draw/LayerDraw.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
@@ -84,13 +85,13 @@ void DrawBackgrounds(const CRoom& room, const ViewRect& rect, bool foregrounds)
     }
 }
 
-// The merge of instances, tiles (when given) and particle systems in decreasing depth.
-void LegacyMerge(const ViewRect& rect, const std::vector<RoomTile>* tiles, bool alwaysSetDepth)
+// The merge of instances, tiles (when given, from `firstTile` on) and particle systems in decreasing depth.
+void LegacyMerge(const ViewRect& rect, const std::vector<RoomTile>* tiles, bool alwaysSetDepth, size_t firstTile = 0)
 {
     CRoom* room = Room_Current();
     if (!room) return;
     CInstance* instance = DrawableFrom(room->Active().tail);
-    size_t tileIndex = 0;
+    size_t tileIndex = firstTile;
     auto nextTile = [&]() -> const RoomTile* {
         if (!tiles) return nullptr;
         while (tileIndex < tiles->size() && !(*tiles)[tileIndex].visible) ++tileIndex;
@@ -117,6 +118,21 @@ void LegacyMerge(const ViewRect& rect, const std::vector<RoomTile>* tiles, bool 
             ++tileIndex;
         }
     }
+}
+
+// The leading tiles, deeper than every instance and particle system, as the merge draws them; the depth they
+// leave set.
+void DrawLeadingTiles(const CRoom& room, const ViewRect& rect, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (room.tiles[i].visible) DrawTile(room.tiles[i], rect);
+}
+
+float LeadingTilesDepth(const CRoom& room, size_t count, float before)
+{
+    for (size_t i = count; i-- > 0;)
+        if (room.tiles[i].visible) return std::min(room.tiles[i].depth, kDepthLimit);
+    return before;
 }
 
 } // namespace
@@ -169,10 +185,10 @@ void DrawRoom_PerformEvent(const ViewRect& rect, int32_t type, int32_t subtype)
     DrawRoom_PerformEventChecked(rect, type, subtype, false);
 }
 
-void DrawRoom_LegacyAll(const ViewRect& rect)
+void DrawRoom_LegacyAll(const ViewRect& rect, size_t firstTile)
 {
     CRoom* room = Room_Current();
-    LegacyMerge(rect, room ? &room->tiles : nullptr, true);
+    LegacyMerge(rect, room ? &room->tiles : nullptr, true, firstTile);
 }
 
 void DrawRoom_LegacyNoTiles(const ViewRect& rect) { LegacyMerge(rect, nullptr, false); }
@@ -198,7 +214,12 @@ void DrawTheRoom(const ViewRect& rect)
     SetViewRect(rect);
     uint32_t flags = (g_Graphics.stateFlags.mode3D || g_Graphics.view.newerFormat) ? GR_Clear_Depth : 0u;
     if (room->showColour) flags |= GR_Clear_Colour;
-    if (flags) GR_D3D_Clear(room->colour | 0xFF000000u, 1.0f, 0, flags | GR_Clear_Depth | GR_Clear_Stencil);
+    // While the clear, the backgrounds behind and the leading tiles draw what they drew in the last frame, the
+    // picture kept of them stands for them (the clear's depth and stencil still run).
+    const KeptLayers layers = KeptLayers_Of(*room, rect, flags);
+    const bool putBack = layers.kept && KeptPicture_Put(layers.key);
+    const uint32_t cleared = putBack ? flags & ~uint32_t(GR_Clear_Colour) : flags;
+    if (flags) GR_D3D_Clear(room->colour | 0xFF000000u, 1.0f, 0, cleared | GR_Clear_Depth | GR_Clear_Stencil);
     DrawRoom_PerformEvent(rect, EVENT_DRAW, DRAW_BEGIN);
     if (Room_HasLayers(room)) {
         DrawRoom_Layers(rect);
@@ -206,10 +227,16 @@ void DrawTheRoom(const ViewRect& rect)
         return;
     }
     GR_SetDepth(12000.0f);
-    DrawBackgrounds(*room, rect, false);
+    if (putBack) {
+        GR_SetDepth(LeadingTilesDepth(*room, layers.tiles, 12000.0f));
+    } else {
+        DrawBackgrounds(*room, rect, false);
+        DrawLeadingTiles(*room, rect, layers.tiles);
+        if (layers.kept) KeptPicture_Drawn(layers.key);
+    }
     bool anyTile = !room->tiles.empty();
     bool anyInstance = room->Active().count != 0;
-    if (anyTile) DrawRoom_LegacyAll(rect);
+    if (anyTile) DrawRoom_LegacyAll(rect, layers.tiles);
     else if (anyInstance && ParticleMaxDepth() > kNoParticles) DrawRoom_LegacyNoTiles(rect);
     else if (anyInstance) DrawRoom_LegacyInstancesOnly();
     else DrawRoom_LegacyAll(rect);

@@ -30,13 +30,13 @@ inline std::vector<uint8_t> ReadWhole(const std::filesystem::path& path)
 
 // A kept file is a whole PNG of the page's size: its signature and header, and its end chunk last (a file
 // cut short by a full disk is encoded again).
-inline bool WholePage(const std::vector<uint8_t>& png, int32_t side)
+inline bool WholePage(const std::vector<uint8_t>& png, int32_t width, int32_t height)
 {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (png.size() < 8 + 25 + 12 || std::memcmp(png.data(), kSignature, 8) != 0) return false;
     if (std::memcmp(png.data() + 12, "IHDR", 4) != 0 || std::memcmp(png.data() + png.size() - 8, "IEND", 4) != 0) return false;
     auto word = [&](size_t at) { return uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 | uint32_t(png[at + 2]) << 8 | png[at + 3]; };
-    return word(16) == uint32_t(side) && word(20) == uint32_t(side);
+    return word(16) == uint32_t(width) && word(20) == uint32_t(height);
 }
 
 // The folder holds the pages of the last few catalogues; past that the oldest files go.
@@ -52,17 +52,17 @@ inline void TrimPages(const std::filesystem::path& folder, size_t keep)
     for (size_t i = 0; i + keep < files.size(); ++i) fs::remove(files[i].second, error);
 }
 
-inline std::vector<uint8_t> CachedPage(int32_t side, const std::vector<uint8_t>& rgba)
+inline std::vector<uint8_t> CachedPage(int32_t width, int32_t height, const std::vector<uint8_t>& rgba)
 {
     namespace fs = std::filesystem;
     std::error_code error;
     fs::path folder = fs::temp_directory_path(error) / ("vexa-game-pages-" + std::to_string(getuid()));
     size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(rgba.data()), rgba.size()));
     // "f": pages written for speed (the files of the earlier encoder hold the same pixels, slower to read).
-    fs::path kept = folder / ("f" + std::to_string(side) + "-" + std::to_string(rgba.size()) + "-" + std::to_string(hash) + ".png");
+    fs::path kept = folder / ("f" + std::to_string(width) + "x" + std::to_string(height) + "-" + std::to_string(hash) + ".png");
     std::vector<uint8_t> png = ReadWhole(kept);
-    if (WholePage(png, side)) return png;
-    png = gamedata::GameData_EncodePage(side, rgba);
+    if (WholePage(png, width, height)) return png;
+    png = gamedata::GameData_EncodePage(width, height, rgba);
     if (error) return png;
     fs::create_directories(folder, error);
     if (error) return png;

@@ -23,9 +23,9 @@ const Socket kSockets[] = {
     {assets::obj_Power_Vault, assets::obj_Power_Unit, 0, -24},
     {assets::obj_Powered_Drill, assets::obj_Power_Unit, -45, -35},
     // A cog machine (a reactor's child) takes cogs; a reactor takes fuel that touches its body: the canister
-    // let down onto the middle of its top.
+    // let down onto its top, the middle where there is room over it (its top reaches 37 pixels either way).
     {assets::obj_Cog_Machine, assets::obj_Cog, 0, -60},
-    {assets::obj_Objective_Reactor, assets::obj_Uranium, 1, -80},
+    {assets::obj_Objective_Reactor, assets::obj_Uranium, 1, -80, 28},
 };
 
 // Zones that take a cargo anywhere within their box: the marines' carrier is set down in its drop-off

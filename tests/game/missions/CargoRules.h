@@ -12,7 +12,9 @@ Point HookPointOf(const CInstance* cargo);
 // A drop-off that takes its cargo at a point of its own (where its code looks for the cargo).
 struct Socket {
     int32_t zone, cargo;
-    double dx, dy; // from the zone's origin
+    double dx, dy;     // from the zone's origin
+    double reach = 0;  // how far either way along the zone's top the point may lie (a body that takes its
+                       // cargo wherever the cargo touches it)
 };
 const Socket* SocketFor(const CInstance* zone);
 // The cargo object a drop-off takes (its socket's, or the marine carrier for the carrier's zones), or -1.

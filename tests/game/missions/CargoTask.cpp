@@ -54,9 +54,16 @@ public:
             // The cargo let down slowly through the drop-off's point, the ship held over the point (steered
             // by the cargo, a swinging cargo swings the more), from above; past it, up and down again.
             Point at{base->x + socket->dx, base->y + socket->dy}, middle = BodyBox(cargo).Centre(), ship = p.ShipAt();
-            Point above{at.x, at.y - (middle.y - ship.y) - 50};
+            Point above{at.x, at.y - (middle.y - ship.y) - 50}, travel = above;
+            if (socket->reach > 0) {
+                // Under a roof too low over the middle, the point along the top nearest the room the ship has;
+                // reached from that room, where the routes can go.
+                Point room = p.map.Free(above, p.Radius(), socket->reach + 60);
+                at.x = above.x = std::clamp(room.x, at.x - socket->reach, at.x + socket->reach);
+                if (p.map.Clearance(above) < p.Radius()) travel = room;
+            }
             if (phase_ == Phase::Travel) {
-                if (p.GoTo(above, gentle) < 24) phase_ = Phase::Lower, rising_ = false;
+                if (p.GoTo(travel, gentle) < 24) phase_ = Phase::Lower, rising_ = false;
                 return Status::Running;
             }
             if (Distance(middle, at) > 200) phase_ = Phase::Travel;

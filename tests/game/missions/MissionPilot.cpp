@@ -89,15 +89,16 @@ double Pilot::SqueezeRadius() const { return Carrying() ? 40 : 24; }
 double Pilot::GoTo(Point to, const FlightLimits& limits)
 {
     if (!ship_) return 1e9;
-    double radius = Radius();
     if (route_.empty() || Distance(to, routeTo_) > 32 || frame_ - routeAt_ >= kRouteEvery) {
-        std::vector<Point> fresh = map.Route(body_.at, to, radius);
+        double found = Radius();
+        std::vector<Point> fresh = map.Route(body_.at, to, found);
         // Where the only way is narrower than the room the routes like to keep (a broken barricade's
-        // posts, a door's opening with cargo below), through it at the ship's own size.
-        if (fresh.empty()) fresh = map.Route(body_.at, to, SqueezeRadius());
+        // posts, a door's opening with cargo below, a shaft too narrow for a cargo's usual berth), through
+        // it at the ship's own size, kept to the way's middle.
+        if (fresh.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius());
         // Where a door or a piston stands shut across the only way (a piston on its clock, a door its signal
         // is about to open), the way through it: the ship waits at it for it to open.
-        if (fresh.empty() && route_.empty()) fresh = map.Route(body_.at, to, SqueezeRadius(), true);
+        if (fresh.empty() && route_.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius(), true);
         // A way that was there a moment ago and is shut now (a piston on its clock, a door closing) is
         // flown on to the door, where the ship waits for it to open again, as a player would; and where a
         // longer way opened as it shut (two gates on one clock, one open while the other is shut), the ship
@@ -113,12 +114,14 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         if (!shutMeanwhile) {
             if (!sameGoal || fresh.empty() || length(body_.at, fresh, 0) + kDetour < length(body_.at, route_, leg_)) wayFrom_ = frame_;
             route_ = std::move(fresh);
+            routeRadius_ = found;
             leg_ = 0;
             sketch.Route(route_);
         }
         routeTo_ = to;
         routeAt_ = frame_;
     }
+    double radius = routeRadius_;
     if (route_.empty()) {
         // No way round: straight at it, as a player would try.
         flight.Towards(hands, ship_, to, limits);
@@ -129,7 +132,14 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         ++leg_;
     Point aim = route_[leg_];
     if (leg_ + 1 == route_.size()) {
-        flight.Towards(hands, ship_, aim, limits);
+        // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
+        // ship drawn back out on its way, before the cargo scrapes along them.
+        Point wanted = flight.Approach(ship_, aim, limits);
+        if (Carrying() && map.Clearance(body_.at) < radius) {
+            Point free = map.Free(body_.at, radius, 96);
+            wanted.x += (free.x - body_.at.x) * 2, wanted.y += (free.y - body_.at.y) * 2;
+        }
+        flight.Follow(hands, ship_, wanted, limits);
     } else {
         // Through a corner at a speed the turn allows: slower the sharper it is.
         Point next = route_[leg_ + 1];

@@ -75,6 +75,7 @@ private:
     size_t leg_ = 0;
     int32_t routeAt_ = -1000;
     int32_t wayFrom_ = -1000; // the frame the way now flown was taken up
+    double routeRadius_ = 0;  // the berth it was found for
 };
 
 } // namespace pilot

@@ -4,6 +4,7 @@
 #include "game/assets/AssetIndex.h"
 
 #include "tests/game/missions/BodyOutlines.h"
+#include "tests/game/missions/WheelSweep.h"
 
 #include "runner/instance/Instance.h"
 #include "runner/physics/PhysicsObject.h"
@@ -63,7 +64,9 @@ void RoomMap::Build(CInstance* ship)
     doorless_ = clearance_;
     outlines_.clear();
     if (!world || !ship || !ship->physics || !ship->physics->body) return;
-    for (const BodyOutline& body : ReadBodyOutlines(ship->physics->body)) {
+    std::vector<BodyOutline> bodies = ReadBodyOutlines(ship->physics->body);
+    for (BodyOutline& sweep : WheelSweeps()) bodies.push_back(std::move(sweep));
+    for (const BodyOutline& body : bodies) {
         // The enemy units and a unit's shield are no walls: the guns deal with them.
         if (IsUnit(body.owner)) continue;
         Box box = OutlineBox(body);

@@ -1,5 +1,6 @@
 // The pilot's map of a room and its routes: every fixed or driven body that the ship collides with (walls,
-// blockout, doors and barriers as they stand now) read from the room's physics world, kept as each grid
+// blockout, doors and barriers as they stand now) read from the room's physics world, with the round a
+// switch wheel's cradles sweep (WheelSweep.h), kept as each grid
 // cell's clearance (the distance to the nearest such body), and routes across it by A*, kept clear of the
 // walls by the ship's size and straightened where the way is clear.
 #pragma once

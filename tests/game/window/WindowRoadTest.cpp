@@ -56,9 +56,8 @@ protected:
         std::string pattern = (harness::RunFolderRoot() / "vexa_window_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        // The game's files copied, so that its settings and saves start fresh.
+        // The game's files copied (its options among them), so that its saves start fresh.
         fs::copy(VEXA_GAME_FOLDER, folder_ / "game", fs::copy_options::recursive);
-        fs::remove(folder_ / "game" / "options.ini");
         // The X server takes the first free display and writes its number down the pipe.
         int number[2];
         ASSERT_EQ(pipe(number), 0);
@@ -300,11 +299,16 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
     QuickClick(809, 545);
     // The launch button painted where the game tests the click, (1000, 625) to (1273, 720): a blue face
     // (dimmed while the hangar's tutorial talks) with its label in lighter letters; not beside it.
+    auto label = [&](const Picture& p) {
+        return p.Count(1060, 655, 1215, 690, [](int r, int g, int b) { return r > 40 && g > 40 && b > 40 && !(b > r + 10 && b > g); });
+    };
+    // The hangar's face may show a frame or two before its label on a loaded machine: both are waited for.
     ASSERT_TRUE(Until(24, [&](const Picture& p) { return p.Count(1006, 631, 1267, 714, blue) > 261 * 83 * 3 / 4; }))
         << "no launch button where the click is tested\n" << Console();
+    Until(5, [&](const Picture& p) { return label(p) > 40; });
     Picture hangar = Capture();
     int face = hangar.Count(1006, 631, 1267, 714, blue);
-    int letters = hangar.Count(1060, 655, 1215, 690, [](int r, int g, int b) { return r > 40 && g > 40 && b > 40 && !(b > r + 10 && b > g); });
+    int letters = label(hangar);
     EXPECT_GT(letters, 40) << "no label on the launch button (" << face << " face pixels)";
     EXPECT_LT(hangar.Count(960, 640, 995, 700, blue), 35 * 60 / 4) << "the button runs past the tested zone";
 
