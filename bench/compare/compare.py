@@ -6,8 +6,9 @@ beside this file; the runner runs its bench programs (bench_gamestep, bench_spri
 Rounds alternate the order of each pair, since whichever runs second tends to count more: LÖVE then the
 runner, the runner's sprites then the driver floor (each in a process of its own) in the first round, the
 reverse in the next (A B, B A, ...). The table gives each round's ratio runner / LÖVE and the absolute
-figures as context. The step rows are the body written with the game-code kit (the game's
-form) and, for context, the same body on the runner's own interface (the dispatch's share). The drawing's
+figures as context. The step rows are the body written with the game-code kit as a dense event (DENSE_EVENT:
+the Step pass runs it as one loop over the object's dense block) and, for context, the same body as a plain
+EVENT (the pass runs its loop form) and on the runner's own interface (the dispatch's share). The drawing's
 last row, for context, is the count the driver itself holds at 60 fps for the same sprites drawn straight
 on it with the least work a sprite (bench_spritedraw's BM_DriverFloorAt60), against LÖVE's.
 
@@ -115,8 +116,7 @@ def bench_json(cmd, env):
     return {b["name"]: b for b in data["benchmarks"]}
 
 
-def runner_step(build, count, direct=False):
-    name = "BM_GameStepDirect" if direct else "BM_GameStep"
+def runner_step(build, count, name="BM_GameStepDense"):
     found = bench_json([os.path.join(build, "bench/gamestep/bench_gamestep"),
                         "--benchmark_filter=%s/%d/" % (name, count)], runner_env())
     (b,) = found.values()
@@ -179,22 +179,25 @@ def main():
         swap = r % 2 == 1
         if not args.no_step:
             for n in steps:
+                def runner():
+                    return (runner_step(args.build, n), runner_step(args.build, n, "BM_GameStep"),
+                            runner_step(args.build, n, "BM_GameStepDirect"))
                 if swap:
-                    rmin, rmed = runner_step(args.build, n)
-                    dmin, dmed = runner_step(args.build, n, direct=True)
+                    (rmin, rmed), (kmin, kmed), (dmin, dmed) = runner()
                     lmin, lmed = love_step(n)
                 else:
                     lmin, lmed = love_step(n)
-                    rmin, rmed = runner_step(args.build, n)
-                    dmin, dmed = runner_step(args.build, n, direct=True)
+                    (rmin, rmed), (kmin, kmed), (dmin, dmed) = runner()
                 add("step %s, min ms" % fmt(n), rmin, lmin)
                 add("step %s, median ms" % fmt(n), rmed, lmed)
+                add("step %s, the body as a plain event (loop form), min ms" % fmt(n), kmin, lmin)
+                add("step %s, the body as a plain event (loop form), median ms" % fmt(n), kmed, lmed)
                 add("step %s, body on the runner's interface, min ms" % fmt(n), dmin, lmin)
                 add("step %s, body on the runner's interface, median ms" % fmt(n), dmed, lmed)
-                print("round %d step %d: runner %.4f / %.4f ms (interface body %.4f / %.4f), love %.4f / %.4f ms"
-                      % (r + 1, n, rmin, rmed, dmin, dmed, lmin, lmed), flush=True)
+                print("round %d step %d: runner %.4f / %.4f ms (loop form %.4f / %.4f, interface body %.4f / %.4f), "
+                      "love %.4f / %.4f ms" % (r + 1, n, rmin, rmed, kmin, kmed, dmin, dmed, lmin, lmed), flush=True)
             if len(steps) == 2:
-                for form in ("", ", body on the runner's interface"):
+                for form in ("", ", the body as a plain event (loop form)", ", body on the runner's interface"):
                     lo, hi = ("step %s%s, min ms" % (fmt(n), form) for n in steps)
                     rr, lr = rows[hi][-1][0] / rows[lo][-1][0], rows[hi][-1][1] / rows[lo][-1][1]
                     add("step %s -> %s growth%s (min)" % (fmt(steps[0]), fmt(steps[1]), form), rr, lr)

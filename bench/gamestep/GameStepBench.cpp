@@ -36,6 +36,9 @@ void MoverStepNothing(CInstance* self, CInstance* other);
 void MoverStepFrame(CInstance* self, CInstance* other);
 void MoverStepMoves(CInstance* self, CInstance* other);
 void MoverStepChecks(CInstance* self, CInstance* other);
+void MoverStepDense(CInstance* self, CInstance* other);
+void MoverStepDenseLoop(EventRange& range);
+const DenseForm* MoverStepDenseForm();
 void BindMoverNames();
 int32_t MoverGlobalSlots();
 int32_t MoverInstanceSlots();
@@ -62,10 +65,13 @@ const CompiledFunctionEntry kFunctions[] = {{"rux_Object_obj_Mover_Step_0", Move
                                             {"rux_Object_obj_Mover_Step_0", MoverStepMoves},
                                             {"rux_Object_obj_Mover_Step_0", MoverStepChecks},
                                             {"rux_Object_obj_Mover_Step_0", MoverStep},
-                                            {"rux_Object_obj_Mover_Step_0", MoverStepNothing, MoverStepNothingLoop}};
+                                            {"rux_Object_obj_Mover_Step_0", MoverStepNothing, MoverStepNothingLoop},
+                                            {"rux_Object_obj_Mover_Step_0", MoverStepDense, MoverStepDenseLoop,
+                                             MoverStepDenseForm()}};
 // KIT is the Step as EVENT makes it (the pass runs its loop form); SINGLE the same body called once an
-// instance, as before the loop form; LOOP_NOTHING an empty loop form.
-enum Body { KIT = 0, DIRECT = 1, NOTHING = 2, FRAME = 3, MOVES = 4, CHECKS = 5, SINGLE = 6, LOOP_NOTHING = 7 };
+// instance, as before the loop form; LOOP_NOTHING an empty loop form; DENSE the body as DENSE_EVENT makes it
+// (the pass runs its dense form over the object's dense block).
+enum Body { KIT = 0, DIRECT = 1, NOTHING = 2, FRAME = 3, MOVES = 4, CHECKS = 5, SINGLE = 6, LOOP_NOTHING = 7, DENSE = 8 };
 
 constexpr int kWarmup = 60;
 
@@ -157,6 +163,7 @@ void BM_GameStep(benchmark::State& state) { GameStep(state, KIT); }
 void BM_GameStepDirect(benchmark::State& state) { GameStep(state, DIRECT); }
 void BM_GameStepSingle(benchmark::State& state) { GameStep(state, SINGLE); }
 void BM_GameStepAtSlots(benchmark::State& state) { GameStep(state, KIT, int32_t(state.range(1))); }
+void BM_GameStepDense(benchmark::State& state) { GameStep(state, DENSE); }
 // The floor of a body compiled to a loop over a dense per-object array of its fields: the same body over
 // one array a field (the place and speeds as floats, the counter as a real), compared as the kit compares
 // (the difference against the tolerance), with no walk, event state, listeners or variable look-up.
@@ -197,6 +204,8 @@ void BM_GameStepParts(benchmark::State& state)
     GameStep(state, kParts[state.range(1)]);
 }
 BENCHMARK(BM_GameStep)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameStepDense)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameStepDirect)->Arg(10000)->Arg(100000)->Iterations(kWarmup + 600)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
 // The bench's Create and Step bodies, written with the game-code kit as game code writes it.
+#include "game/kit/DenseEvent.h"
 #include "game/kit/Kit.h"
 #include "runner/instance/VariableNames.h"
 
@@ -34,6 +35,20 @@ void MoverStep(CInstance* self, CInstance* other)
     EventRange one(self, other);
     MoverStepLoop(one);
 }
+
+// The same body as a dense event: its single call and loop form, and its dense form, which the Step pass
+// runs over the object's dense block.
+DENSE_EVENT(obj_Mover, Step, x, y, hspeed, vspeed, point)
+{
+    x += hspeed;
+    y += vspeed;
+    if (x < 0 || x > 1024) hspeed = -hspeed;
+    if (y < 0 || y > 768) vspeed = -vspeed;
+    point += 1;
+}
+void MoverStepDense(CInstance* self, CInstance* other) { rux_Object_obj_Mover_Step_0(self, other); }
+void MoverStepDenseLoop(EventRange& range) { rux_Object_obj_Mover_Step_0_loop(range); }
+const DenseForm* MoverStepDenseForm() { return &kit_dense_form_rux_Object_obj_Mover_Step_0; }
 
 // An empty loop form: the range's step, the event state and self for each instance, and the frame.
 void MoverStepNothingLoop(EventRange& range)

@@ -12,6 +12,7 @@ struct FieldRow {
     FieldWrite write = FieldWrite::Setter;
     uint8_t setter = 0;   // Setter: the row of the kit's field table whose setter writes it
     uint32_t partner = 0; // Move: the other coordinate's offset (x's for y, y's for x)
+    int8_t column = -1;   // the field's column of a dense row (x, y, hspeed, vspeed: 0 to 3), -1 for the others
 };
 
 } // namespace kit::detail

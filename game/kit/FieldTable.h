@@ -18,6 +18,7 @@ struct NamedField {
     FieldWrite write;
     uint32_t partner;
     void (*set)(CInstance* instance, float value);
+    int8_t column = -1; // its column of a dense row (runner/instance/DenseRow.h), for the place and speeds
 };
 
 // The instance's fields are plain floats at fixed places (the instance is not standard-layout, which
@@ -26,14 +27,14 @@ struct NamedField {
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 #define KIT_FIELD(member) static_cast<uint32_t>(offsetof(CInstance, member))
 inline constexpr NamedField kNamedFields[] = {
-    {"x", KIT_FIELD(x), FieldWrite::Move, KIT_FIELD(y), nullptr},
-    {"y", KIT_FIELD(y), FieldWrite::Move, KIT_FIELD(x), nullptr},
+    {"x", KIT_FIELD(x), FieldWrite::Move, KIT_FIELD(y), nullptr, 0},
+    {"y", KIT_FIELD(y), FieldWrite::Move, KIT_FIELD(x), nullptr, 1},
     {"xprevious", KIT_FIELD(xprevious), FieldWrite::Assign, 0, nullptr},
     {"yprevious", KIT_FIELD(yprevious), FieldWrite::Assign, 0, nullptr},
     {"xstart", KIT_FIELD(xstart), FieldWrite::Assign, 0, nullptr},
     {"ystart", KIT_FIELD(ystart), FieldWrite::Assign, 0, nullptr},
-    {"hspeed", KIT_FIELD(hspeed), FieldWrite::Setter, 0, Through<&CInstance::SetHSpeed>},
-    {"vspeed", KIT_FIELD(vspeed), FieldWrite::Setter, 0, Through<&CInstance::SetVSpeed>},
+    {"hspeed", KIT_FIELD(hspeed), FieldWrite::Setter, 0, Through<&CInstance::SetHSpeed>, 2},
+    {"vspeed", KIT_FIELD(vspeed), FieldWrite::Setter, 0, Through<&CInstance::SetVSpeed>, 3},
     {"direction", KIT_FIELD(direction), FieldWrite::Setter, 0, Through<&CInstance::SetDirection>},
     {"speed", KIT_FIELD(speed), FieldWrite::Setter, 0, Through<&CInstance::SetSpeed>},
     {"friction", KIT_FIELD(friction), FieldWrite::Assign, 0, nullptr},
@@ -51,10 +52,10 @@ inline constexpr size_t kNamedFieldCount = sizeof kNamedFields / sizeof kNamedFi
 // event passes' visit word and starts with the box's stale mark, the object index, the key of the variable
 // array in the slot's room, and where that room starts.
 struct InstancePlaces {
-    uint32_t visitWord, objectIndex, variableKey, variableSpace;
+    uint32_t visitWord, objectIndex, variableKey, variableSpace, motion;
 };
 inline constexpr InstancePlaces kInstancePlaces = {KIT_FIELD(bboxDirty), KIT_FIELD(object_index), KIT_FIELD(variableKey),
-                                                   static_cast<uint32_t>(INSTANCE_VARIABLE_SPACE_AT)};
+                                                   static_cast<uint32_t>(INSTANCE_VARIABLE_SPACE_AT), KIT_FIELD(x)};
 static_assert(KIT_FIELD(creation_) == KIT_FIELD(bboxDirty) + 1 && KIT_FIELD(marked) == KIT_FIELD(bboxDirty) + 6 &&
               KIT_FIELD(deactivated) == KIT_FIELD(bboxDirty) + 7);
 #undef KIT_FIELD

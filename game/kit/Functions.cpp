@@ -20,11 +20,11 @@ Table& TheTable()
 }
 } // namespace
 
-Registered::Registered(std::string name, CompiledFunction function, CompiledFunction loop)
+Registered::Registered(std::string name, CompiledFunction function, CompiledFunction loop, const DenseForm* dense)
 {
     Table& table = TheTable();
     name_ = table.names.emplace_back(std::move(name)).c_str();
-    table.records.push_back({name_, function, loop});
+    table.records.push_back({name_, function, loop, dense});
     table.sorted = false;
 }
 

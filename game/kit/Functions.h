@@ -35,7 +35,8 @@ namespace kit {
 // Adds a function to the table; the table is put in its fixed order when it is first read.
 class Registered {
 public:
-    Registered(std::string name, CompiledFunction function, CompiledFunction loop = nullptr);
+    Registered(std::string name, CompiledFunction function, CompiledFunction loop = nullptr,
+               const DenseForm* dense = nullptr);
     // The name it is registered under (the frame name of its calls).
     const char* Name() const { return name_; }
 
@@ -109,13 +110,13 @@ struct Script : CallForms<Script> {
 // The code namespace is the file's alone: the file's variables are also seen from outside, its helpers
 // are not.
 #define KIT_FILE_CODE KIT_FILE::kit_code
-#define KIT_IN_FILE(declaration) \
-    namespace kit::vars {        \
-    namespace {                  \
-    namespace KIT_FILE_CODE {    \
-    declaration;                 \
-    }                            \
-    }                            \
+#define KIT_IN_FILE(...)      \
+    namespace kit::vars {     \
+    namespace {               \
+    namespace KIT_FILE_CODE { \
+    __VA_ARGS__;              \
+    }                         \
+    }                         \
     }
 
 #define SCRIPT(name)                                                                                            \

@@ -5,6 +5,7 @@
 #include "game/assets/AssetIndex.h"
 #include "game/kit/Builtins.h"
 #include "game/kit/Declarations.h"
+#include "game/kit/DenseEvent.h"
 #include "game/kit/Functions.h"
 #include "game/kit/RunnerNames.h"
 #include "game/kit/Signals.h"

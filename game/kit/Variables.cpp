@@ -26,7 +26,7 @@ using detail::FieldRow;
 static_assert(detail::kBoxStaleAt == offsetof(CInstance, bboxDirty) && detail::kVisitWordAt == offsetof(CInstance, bboxDirty) &&
               detail::kObjectIndexAt == offsetof(CInstance, object_index) &&
               detail::kVariableKeyAt == offsetof(CInstance, variableKey) &&
-              detail::kVariableSpaceAt == INSTANCE_VARIABLE_SPACE_AT);
+              detail::kVariableSpaceAt == INSTANCE_VARIABLE_SPACE_AT && detail::kMotionAt == offsetof(CInstance, x));
 #pragma GCC diagnostic pop
 static_assert(std::is_same_v<decltype(CInstance::bboxDirty), bool> &&
               std::is_same_v<decltype(CInstance::variableKey), uint32_t>);
@@ -46,7 +46,7 @@ ScriptValue* detail::CellAndPlace(CInstance* instance, VariableName& name, Varia
     ScriptValue* cell = instance->GetVariableRef(SlotOf(name.SlotRef()));
     // Noted only for a cell of the array in the slot's room (a key says it is there), which every instance of
     // its key has at the same place.
-    if (instance->variableKey != 0) {
+    if ((instance->variableKey & ~kDenseRowMark) != 0) {
         const uintptr_t first = reinterpret_cast<uintptr_t>(instance->dense);
         const uintptr_t at = reinterpret_cast<uintptr_t>(cell);
         if (at >= first && at < first + sizeof(ScriptValue) * static_cast<size_t>(instance->DenseSize()))

@@ -14,6 +14,7 @@
 #include "game/kit/InstanceLayout.h"
 #include "game/kit/Value.h"
 #include "game/kit/VariableSlots.h"
+#include "runner/instance/DenseRow.h"
 #include "runner/instance/MoveNotes.h"
 
 class CInstance;
@@ -42,9 +43,20 @@ template <class T> T* AtPlace(CInstance* instance, uint32_t offset)
     return reinterpret_cast<T*>(reinterpret_cast<char*>(instance) + offset);
 }
 inline float* FieldAt(CInstance* instance, uint32_t offset) { return AtPlace<float>(instance, offset); }
+// The field's float where it lies: the instance's own, or the column of the dense row the instance holds
+// (the place and speeds only; the row mark is in the variable key).
+[[gnu::always_inline]] inline float* FieldIn(CInstance* instance, uint32_t offset, int8_t column)
+{
+    if (column >= 0 && (*AtPlace<const uint32_t>(instance, kVariableKeyAt) & kDenseRowMark)) [[unlikely]] {
+        const DenseRowPlace place = DenseRow_Read(AtPlace<char>(instance, kMotionAt));
+        return DenseChunk_Motion(place.chunk, static_cast<size_t>(column)) + place.row;
+    }
+    return FieldAt(instance, offset);
+}
+inline float* FieldPlace(CInstance* instance, const FieldRow* field) { return FieldIn(instance, field->offset, field->column); }
 inline double FieldReal(CInstance* instance, const FieldRow* field)
 {
-    return static_cast<double>(*FieldAt(instance, field->offset));
+    return static_cast<double>(*FieldPlace(instance, field));
 }
 // The write of a field through the instance's setter (the row's entry in the kit's field table).
 void SetThroughSetter(CInstance* instance, const FieldRow* field, float value);
@@ -62,11 +74,12 @@ void NoteMove(CInstance* instance);
 {
     switch (field->write) {
     case FieldWrite::Assign:
-        *FieldAt(instance, field->offset) = value;
+        *FieldPlace(instance, field) = value;
         return;
     case FieldWrite::Move: {
-        float* at = FieldAt(instance, field->offset);
-        const float partner = *FieldAt(instance, field->partner);
+        float* at = FieldPlace(instance, field);
+        // The other coordinate: x's column is 0 and y's 1.
+        const float partner = *FieldIn(instance, field->partner, static_cast<int8_t>(field->column ^ 1));
         if (value == *at && partner == partner) return;
         *at = value;
         MarkMoved(instance);
@@ -92,13 +105,18 @@ ScriptValue* CellAndPlace(CInstance* instance, VariableName& name, VariablePlace
 // than it, greater above by more than it or NaN. The tolerance is never negative (math_set_epsilon keeps it
 // in (0, 1)), and right - left is exactly -(left - right).
 enum class Order : uint8_t { Less, LessOrEqual, Greater, GreaterOrEqual };
-template <Order O> [[gnu::always_inline]] inline bool RealsIn(double left, double right)
+// Less is written as left - right below -epsilon, which is right - left above it exactly (a difference's
+// negation is exact, NaN compares false either way), so that against 0 it is one comparison of left itself.
+template <Order O> [[gnu::always_inline]] inline bool RealsWithin(double left, double right, double epsilon)
 {
-    const double epsilon = g_BuiltinSettings.mathEpsilon;
-    if constexpr (O == Order::Less) return right - left > epsilon;
+    if constexpr (O == Order::Less) return left - right < -epsilon;
     else if constexpr (O == Order::LessOrEqual) return left - right <= epsilon;
     else if constexpr (O == Order::Greater) return !(left - right <= epsilon);
-    else return !(right - left > epsilon);
+    else return !(left - right < -epsilon);
+}
+template <Order O> [[gnu::always_inline]] inline bool RealsIn(double left, double right)
+{
+    return RealsWithin<O>(left, right, g_BuiltinSettings.mathEpsilon);
 }
 // The same order of a comparison's result (-1, 0 or 1).
 template <Order O> bool ResultIn(int32_t compared)
@@ -132,6 +150,9 @@ public:
     // The same variable of another of self and other.
     constexpr InstanceVar(const InstanceVar& var, Who who) : name_(var.name_), who_(who) {}
     int32_t Slot() const { return SlotOf(name_->SlotRef()); }
+    VariableName& Name() const { return *name_; }
+    // Not a built-in variable (a dense body's names, game/kit/DenseEvent.h).
+    static constexpr int32_t DenseIndex() { return -1; }
     // The variable's own value in its instance; null when there is no such instance.
     ScriptValue* Ref() const
     {
@@ -242,6 +263,8 @@ public:
     constexpr BuiltinVar(const BuiltinVar& var, Who who) : builtin_(var.builtin_), who_(who) {}
     int32_t Id() const { return BuiltinVariableId(builtin_); }
     constexpr int32_t Index() const { return builtin_; }
+    // Its place in the kit's list (a dense body's names, game/kit/DenseEvent.h).
+    constexpr int32_t DenseIndex() const { return builtin_; }
 
     operator Value() const
     {

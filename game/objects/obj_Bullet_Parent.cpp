@@ -57,7 +57,7 @@ EVENT(obj_Bullet_Parent, Begin_Step)
     if (life_time < 0) instance_destroy();
 }
 
-EVENT(obj_Bullet_Parent, End_Step)
+DENSE_EVENT(obj_Bullet_Parent, End_Step, last_x, buf_x, last_y, buf_y, x, y)
 {
     last_x = buf_x;
     buf_x = x;

@@ -29,7 +29,7 @@ EVENT(obj_Cap_Bullet, Create)
     HIT_DIRT = 0;
 }
 
-EVENT(obj_Cap_Bullet, End_Step)
+DENSE_EVENT(obj_Cap_Bullet, End_Step, last_x, buf_x, last_y, buf_y, x, y)
 {
     last_x = buf_x;
     buf_x = x;

@@ -16,7 +16,7 @@ EVENT(obj_Cap_Ship_Bullet, Create)
     last_y = y;
 }
 
-EVENT(obj_Cap_Ship_Bullet, End_Step)
+DENSE_EVENT(obj_Cap_Ship_Bullet, End_Step, last_x, buf_x, last_y, buf_y, x, y)
 {
     last_x = buf_x;
     last_y = buf_y;

@@ -16,7 +16,7 @@ EVENT(obj_Miner_Turret_Destroyed, Create)
 EVENT(obj_Miner_Turret_Destroyed, Destroy) {}
 EVENT(obj_Miner_Turret_Destroyed, Step) {}
 
-EVENT(obj_Miner_Turret_Destroyed, End_Step)
+DENSE_EVENT(obj_Miner_Turret_Destroyed, End_Step, my_damage, hit)
 {
     if (my_damage > 0) hit = 1;
 }

@@ -34,4 +34,4 @@ EVENT(obj_Switch_Wheel, Step)
     last_rot = phy_rotation;
 }
 
-EVENT(obj_Switch_Wheel, End_Step) { BRAKE_ON = 1; }
+DENSE_EVENT(obj_Switch_Wheel, End_Step, BRAKE_ON) { BRAKE_ON = 1; }

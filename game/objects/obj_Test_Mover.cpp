@@ -99,7 +99,7 @@ EVENT(obj_Test_Mover, Step)
     }
 }
 
-EVENT(obj_Test_Mover, End_Step)
+DENSE_EVENT(obj_Test_Mover, End_Step, last_x, buf_x, last_y, buf_y, x, y)
 {
     last_x = buf_x;
     buf_x = x;

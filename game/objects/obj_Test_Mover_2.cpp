@@ -84,7 +84,7 @@ EVENT(obj_Test_Mover_2, Step)
     }
 }
 
-EVENT(obj_Test_Mover_2, End_Step)
+DENSE_EVENT(obj_Test_Mover_2, End_Step, last_x, buf_x, last_y, buf_y, x, y)
 {
     last_x = buf_x;
     buf_x = x;

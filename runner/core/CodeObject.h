@@ -7,6 +7,7 @@
 
 class CInstance;
 class EventRange;
+struct DenseForm;
 struct VMBuffer;
 
 // A compiled game function, called with self and other.
@@ -18,6 +19,7 @@ struct CompiledFunctionEntry {
     const char* name;
     CompiledFunction function;
     CompiledLoop loop = nullptr; // event handlers only
+    const DenseForm* dense = nullptr; // a step handler whose body is arithmetic on its own fields (runner/instance/DenseForm.h)
 };
 
 enum CodeKind : int32_t {

@@ -195,7 +195,7 @@ void Collision_RebuildTree()
     EnsureTree();
     for (CInstance* inst = RoomList_Active().head; inst; inst = inst->next) {
         if (!Held(inst)) continue;
-        if (inst->bboxDirty) inst->Compute_BoundingBox(true); // inserts it
+        if (inst->BoxStale()) inst->Compute_BoundingBox(true); // inserts it
         else InsertCurrent(inst);
     }
 }

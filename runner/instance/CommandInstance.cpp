@@ -3,6 +3,7 @@
 #include "runner/instance/CommandInstance.h"
 
 #include "runner/core/ErrorReport.h"
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventRoom.h"
@@ -57,6 +58,7 @@ void Command_DestroyInstance(CInstance* instance)
     instance->destroyPerformed = true; // before the event: a Destroy event that destroys itself does not recurse
     PerformEvent(instance, instance, EVENT_DESTROY, 0);
     instance->marked = true;
+    DenseBlock_NoteVisitChange(instance);
     ++g_Instance.destroyedCount;
 }
 

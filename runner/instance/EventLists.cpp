@@ -2,6 +2,7 @@
 #include "runner/instance/EventLists.h"
 
 #include "runner/instance/Event.h"
+#include "runner/instance/EventDense.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/Object.h"
 
@@ -178,6 +179,7 @@ void Object_BuildEventLists()
     Object_BuildSubtypeLists(EVENT_KEYPRESS, 128);
     Object_BuildSubtypeLists(EVENT_KEYRELEASE, 128);
     Object_BuildCollisionPairs();
+    EventDense_PrepareBlocks();
 }
 
 void Object_BuildCollisionPairs()

@@ -4,7 +4,9 @@
 #include "runner/core/CoreState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
+#include "runner/instance/DenseForm.h"
 #include "runner/instance/Event.h"
+#include "runner/instance/EventDense.h"
 #include "runner/instance/EventExecute.h"
 #include "runner/instance/EventRangeState.h"
 #include "runner/instance/EventVisit.h"
@@ -266,6 +268,22 @@ CInstance* RunLoop(CompiledLoop loop, ListedHandler h, ObjectInstanceList::Walk&
     return range.view.held;
 }
 
+// A row the dense form hands back, visited as the walk would visit it; the dense run goes on while the
+// handler's dense form still may.
+struct DenseVisit {
+    ListedHandler& h;
+    ListedRun& run;
+    const DenseForm* form;
+    int32_t objectIndex, type, subtype;
+};
+
+bool VisitHandedBack(void* context, CInstance* instance)
+{
+    DenseVisit& v = *static_cast<DenseVisit*>(context);
+    VisitListed(v.h, v.run, instance, v.objectIndex, v.type, v.subtype);
+    return LoopOf(v.h) && v.h.body->compiled->dense == v.form && Object_HandlersGeneration() == v.h.resolved;
+}
+
 } // namespace
 
 void Event_SetLoopForms(bool on) { g_LoopForms = on; }
@@ -284,7 +302,12 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
         ListedHandler h = ResolveListed(objectIndex, type, subtype);
         ListedRun run;
         ObjectInstanceList::Walk walk(object->instances);
-        // The loop form while it may run; once it may not, the rest of the walk one instance at a time.
+        // The dense form over the whole list when it may take it; then the loop form while it may run; once
+        // it may not, the rest of the walk one instance at a time.
+        if (LoopOf(h) && h.body->compiled->dense) {
+            DenseVisit visit{h, run, h.body->compiled->dense, objectIndex, type, subtype};
+            EventDense_Run(object, visit.form, walk, pass, VisitHandedBack, &visit);
+        }
         while (CompiledLoop loop = LoopOf(h)) {
             if (!run.entered()) run.Enter();
             CInstance* held = RunLoop(loop, h, walk, pass, objectIndex, type, subtype);

@@ -6,6 +6,7 @@
 #include "runner/instance/CollisionPass.h"
 #include "runner/instance/CollisionTree.h"
 #include "runner/instance/CollisionTreeMode.h"
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/InstancePool.h"
@@ -21,6 +22,11 @@
 static_assert(offsetof(CInstance, bboxDirty) + INSTANCE_HOT_GROUP_BYTES == sizeof(CInstance));
 static_assert(offsetof(CInstance, vspeed) + sizeof(float) == sizeof(CInstance));
 static_assert(offsetof(CInstance, bboxDirty) % 8 == 0);
+// The place and speeds follow the variable key in their fields' order, as MotionField reads them.
+static_assert(offsetof(CInstance, x) == offsetof(CInstance, variableKey) + sizeof(uint32_t) &&
+              offsetof(CInstance, y) == offsetof(CInstance, x) + sizeof(float) &&
+              offsetof(CInstance, hspeed) == offsetof(CInstance, x) + 2 * sizeof(float) &&
+              offsetof(CInstance, vspeed) == offsetof(CInstance, x) + 3 * sizeof(float));
 static_assert(offsetof(CInstance, bboxLeft) + 64 >= offsetof(CInstance, bboxDirty) &&
               offsetof(CInstance, objectNext) + sizeof(CInstance*) <= offsetof(CInstance, bboxDirty));
 #pragma GCC diagnostic pop
@@ -73,6 +79,8 @@ CInstance::~CInstance()
     ObjectTable_Remove(this);
     // While the instance is whole: freeing its variable array clears the instance's key of it.
     ReleaseVariables();
+    // What the base's destructor then walks is no instance's any more: its fields (the key, the row) are gone.
+    objectKind = OBJECT_KIND_PLAIN;
 }
 
 void* CInstance::operator new(size_t size) { return InstancePool_Allocate(size, 0); }
@@ -128,7 +136,7 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     direction = source.direction, speed = source.speed, friction = source.friction;
     gravity_direction = source.gravity_direction, gravity = source.gravity;
     hspeed = source.hspeed, vspeed = source.vspeed;
-    bboxDirty = source.bboxDirty;
+    bboxDirty = source.BoxStale();
     if (bboxDirty) Collision_NoteMoved(this);
     bboxLeft = source.bboxLeft, bboxTop = source.bboxTop, bboxRight = source.bboxRight, bboxBottom = source.bboxBottom;
     visible = source.visible, solid = source.solid, persistent = source.persistent;
@@ -148,6 +156,7 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     }
     marked = source.marked;
     deactivated = source.deactivated;
+    DenseBlock_NoteVisitChange(this);
     path_index = source.path_index;
     path_position = source.path_position, path_positionprevious = source.path_positionprevious;
     path_speed = source.path_speed, path_scale = source.path_scale, path_orientation = source.path_orientation;

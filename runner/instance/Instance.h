@@ -4,6 +4,7 @@
 
 #include "runner/instance/FamilyInstanceList.h"
 #include "runner/instance/InstanceState.h"
+#include "runner/instance/MotionField.h"
 #include "runner/instance/MoveNotes.h"
 #include "runner/instance/ObjectBase.h"
 
@@ -47,7 +48,14 @@ public:
 
     // Geometry and motion (InstanceGeometry.cpp).
     void Compute_BoundingBox(bool updateTree);
-    void EnsureBoundingBox() { if (bboxDirty) Compute_BoundingBox(true); }
+    void EnsureBoundingBox() { if (BoxStale()) Compute_BoundingBox(true); }
+    // Whether the box must be made again before it is read: a move since it was made, noted on the instance
+    // or (a move of the dense step) in its row.
+    bool BoxStale() const { return bboxDirty || (HasRow() && *RowStale()); }
+    // Whether the instance holds a row of its object's dense block (DenseBlock.h).
+    bool HasRow() const { return (variableKey & kDenseRowMark) != 0; }
+    // The row's place (the instance must hold one).
+    DenseRowPlace RowPlace() const { return DenseRow_Read(&x); }
     void SetImageXScale(float v);
     void SetImageYScale(float v);
     void SetImageAngle(float v);
@@ -186,14 +194,24 @@ public:
     bool deactivated = false;
     int32_t object_index = 0;
     // The key of the variable array the slot's room holds (its object's layout and size: VariableLayout's
-    // view), 0 when the instance has none there: instances of one key keep each variable at one place.
+    // view), 0 when the instance has none there: instances of one key keep each variable at one place. Its
+    // top bit is the dense row mark (DenseRow.h): while the instance holds a row, the next sixteen bytes say
+    // where, and the place and speeds are the row's.
     uint32_t variableKey = 0;
-    float x = 0, y = 0, hspeed = 0, vspeed = 0;
+    MotionField<0> x;
+    MotionField<1> y;
+    MotionField<2> hspeed;
+    MotionField<3> vspeed;
 
     // The slot's room for a variable block of `bytes`, or null when it has too little.
     inline void* VariableSpace(size_t bytes);
 
 private:
+    bool* RowStale() const
+    {
+        const DenseRowPlace place = RowPlace();
+        return DenseChunk_Stale(place.chunk) + place.row;
+    }
     void LeaveObjectLists();
     void TakeObjectFields(CObject* from);
 };

@@ -3,6 +3,7 @@
 #include "runner/instance/Instance.h"
 
 #include "runner/instance/CollisionTreeMode.h"
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
@@ -16,6 +17,9 @@ constexpr float kPi = 3.1415927410125732f;
 constexpr float kSnap = 0.0001f;
 
 float ToRadians(float degrees) { return static_cast<float>(degrees * (kPi / 180.0f)); }
+
+// A direction of 0 up to 360 as fmod leaves it: itself when it is already in range (the common case).
+float Wrap360(float d) { return d >= 0.0f && d < 360.0f ? d : std::fmod(d, 360.0f); }
 
 // Motion values within 0.0001 of an integer become that integer.
 float Snap(float v)
@@ -82,6 +86,7 @@ void CInstance::Compute_BoundingBox(bool updateTree)
     // A pose follows the frame, which changes without a move: a skeleton's box is never taken as current,
     // so every reader poses it again.
     bboxDirty = skeleton != nullptr;
+    if (HasRow()) *RowStale() = false;
     if (updateTree) Collision_UpdateTreeEntry(this);
 }
 
@@ -129,7 +134,7 @@ void CInstance::ComputeDirectionSpeed()
         float a = static_cast<float>(std::atan2(vspeed, hspeed) * (180.0f / kPi));
         direction = a > 0 ? 360.0f - a : -a;
     }
-    direction = std::fmod(Snap(direction), 360.0f);
+    direction = Wrap360(Snap(direction));
     speed = Snap(std::sqrt(static_cast<float>(hspeed * hspeed + vspeed * vspeed)));
     MarkMoved();
 }
@@ -230,6 +235,9 @@ void CInstance::SetObjectIndex(int32_t index, bool addToObjectLists)
 
 void CInstance::ChangeObject(int32_t index)
 {
+    // Another object's: the row goes now (the list keeps the instance until the change is applied, and the
+    // block is not used while it does).
+    if (HasRow()) DenseBlock_Of(this)->Leave(this);
     RoomList_QueueObjectChange(this);
     object_index = index;
     if (!previousObject) previousObject = object;

@@ -2,6 +2,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/SaveStream.h"
 #include "runner/core/ValueSave.h"
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/Instance.h"
 
 void CInstance::WriteToBuffer(SaveWriter& out)
@@ -16,8 +17,8 @@ void CInstance::WriteToBuffer(SaveWriter& out)
     out.WriteI32(mask_index);
     out.WriteF32(depth);
     out.WriteI32(precise);
-    for (float v : {x, y, xstart, ystart, xprevious, yprevious, direction, speed, friction, gravity_direction, gravity,
-                    hspeed, vspeed})
+    for (float v : {float(x), float(y), xstart, ystart, xprevious, yprevious, direction, speed, friction, gravity_direction, gravity,
+                    float(hspeed), float(vspeed)})
         out.WriteF32(v);
     for (int32_t v : {bboxLeft, bboxRight, bboxTop, bboxBottom}) out.WriteI32(v);
     out.WriteI32(visible);
@@ -66,13 +67,15 @@ bool CInstance::ReadFromBuffer(SaveReader& in, bool joinLists)
     mask_index = r.I32();
     depth = r.F32();
     precise = r.Flag();
-    float* motion[] = {&x, &y, &xstart, &ystart, &xprevious, &yprevious, &direction, &speed, &friction,
-                       &gravity_direction, &gravity, &hspeed, &vspeed};
+    x = r.F32(), y = r.F32();
+    float* motion[] = {&xstart, &ystart, &xprevious, &yprevious, &direction, &speed, &friction, &gravity_direction, &gravity};
     for (float* v : motion) *v = r.F32();
+    hspeed = r.F32(), vspeed = r.F32();
     bboxLeft = r.I32(), bboxRight = r.I32(), bboxTop = r.I32(), bboxBottom = r.I32();
     visible = r.Flag(), solid = r.Flag(), persistent = r.Flag();
     for (int32_t& a : alarm) a = r.I32();
     marked = r.Flag();
+    DenseBlock_NoteVisitChange(this);
     path_index = r.I32();
     path_position = r.F32(), path_positionprevious = r.F32(), path_speed = r.F32();
     path_scale = r.F32(), path_orientation = r.F32();

@@ -209,7 +209,10 @@ struct InstanceState {
     EventListState eventLists;
     // The grid search's queue: each reached cell once, in the order reached, with its column (held only while
     // a search runs, its buffer kept). Before the grids: a grid that goes at exit still makes its waiting paths.
-    std::vector<ReachedCell> reached;
+    // Never filled in advance: a search writes only the entries it reaches, so the pages of a large grid's
+    // queue that no search reaches are never touched (a zeroed queue made a room's first search pay for all).
+    std::unique_ptr<ReachedCell[]> reached;
+    size_t reachedSize = 0;
     std::vector<std::unique_ptr<CGrid>> grids;
 };
 extern InstanceState g_Instance;

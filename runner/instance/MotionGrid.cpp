@@ -154,8 +154,12 @@ void CGrid::Trace(CPath* path, int32_t xs, int32_t ys, int32_t xg, int32_t yg, b
     const int32_t v = vcells, lastColumn = hcells - 1, lastRow = vcells - 1;
     int32_t* cell = cells.data();
     const int32_t startCell = si * v + sj, goalCell = gi * v + gj;
-    if (g_Instance.reached.size() < cells.size()) g_Instance.reached.resize(cells.size());
-    ReachedCell* queue = g_Instance.reached.data();
+    if (g_Instance.reachedSize < cells.size()) {
+        g_Instance.reached.reset(); // the old buffer goes before the larger one is made
+        g_Instance.reached.reset(new ReachedCell[cells.size()]);
+        g_Instance.reachedSize = cells.size();
+    }
+    ReachedCell* queue = g_Instance.reached.get();
     size_t head = 0, tail = 0;
     cell[startCell] = 1;
     queue[tail++] = {startCell, si};

@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceState.h"
 
@@ -33,7 +34,7 @@ void FreeDense(QZObjectBase* object)
     object->dense = nullptr;
     object->denseLocal = nullptr;
     object->denseHead = nullptr;
-    if (object->objectKind == OBJECT_KIND_INSTANCE) static_cast<CInstance*>(object)->variableKey = 0;
+    if (object->objectKind == OBJECT_KIND_INSTANCE) static_cast<CInstance*>(object)->variableKey &= kDenseRowMark;
 }
 
 } // namespace
@@ -56,6 +57,9 @@ void QZObjectBase::ReleaseVariables()
 static void ReleaseCells(QZObjectBase* object)
 {
     ForEachVariable(object, VariableCells::Owned, [](int32_t, ScriptValue* cell) { Value_Free(cell); });
+    // A row's cells stay the row's, unset as a new instance's are.
+    DenseCellRef row[kDenseMaxCells];
+    for (int32_t c = 0, n = DenseBlock_RowCells(object, row); c < n; ++c) SetKind(row[c].cell, 1, object->defaultKind);
     if (object->sparse) {
         for (int32_t at = object->sparse->Next(-1); at >= 0; at = object->sparse->Next(at))
             VarCell_Return(object->sparse->At(at).value);
@@ -113,6 +117,7 @@ const ScriptValue* QZObjectBase::FindVariableSlot(int32_t n) const
 {
     if (slots) return &slots[n];
     if (static_cast<uint32_t>(n) < static_cast<uint32_t>(denseCount)) {
+        if (const ScriptValue* row = DenseBlock_RowCell(this, n)) return row;
         if (!dense) return nullptr;
         const int32_t place = DenseHead()->layout->placeOf[static_cast<size_t>(n)];
         return place < 0 ? nullptr : PlacedCell(place);
@@ -121,13 +126,17 @@ const ScriptValue* QZObjectBase::FindVariableSlot(int32_t n) const
 }
 
 // A key below denseCount: its place in the object's layout (given now when it has none), in the array (made
-// at the first such key, with the places given so far and a few spare) or in an extra chunk.
+// at the first such key, with the places given so far and a few spare) or in an extra chunk. An instance
+// holding a dense row keeps the row's keys there, and its array follows the row's layout.
 ScriptValue* QZObjectBase::PlacedSlot(int32_t n)
 {
+    if (ScriptValue* row = DenseBlock_RowCell(this, n)) return row;
     if (!dense) {
         const int32_t objectIndex =
             objectKind == OBJECT_KIND_INSTANCE ? static_cast<const CInstance*>(this)->object_index : -1;
-        VariableLayout* layout = VariableLayout_For(objectIndex, denseCount);
+        VariableLayout* rowLayout = DenseBlock_RowLayout(this);
+        if (rowLayout) ++rowLayout->refs;
+        VariableLayout* layout = rowLayout ? rowLayout : VariableLayout_For(objectIndex, denseCount);
         const int32_t place = VariableLayout_Place(layout, n);
         const int32_t size = VariableLayout_ArraySize(layout->placed);
         const size_t cells = sizeof(ScriptValue) * static_cast<size_t>(size);
@@ -140,8 +149,8 @@ ScriptValue* QZObjectBase::PlacedSlot(int32_t n)
         denseHead = new (static_cast<char*>(block) + cells) DenseHeader{layout, nullptr, 0, size, inSlot};
         SetKind(dense, size, defaultKind);
         const VariableLayout::View& view = VariableLayout_View(layout, size);
-        denseLocal = view.placeOf.data();
-        if (instance && inSlot) instance->variableKey = view.key;
+        denseLocal = (rowLayout ? view.rowPlaceOf : view.placeOf).data();
+        if (instance && inSlot) instance->variableKey = (instance->variableKey & kDenseRowMark) | view.key;
         return &dense[place];
     }
     DenseHeader* head = DenseHead();

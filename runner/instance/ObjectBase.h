@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runner/core/ScriptValue.h"
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/ObjectVarMap.h"
 #include "runner/instance/VariableLayout.h"
 
@@ -144,7 +145,8 @@ private:
 // the slot array to its capacity), for the walks that release or mark them.
 enum class VariableCells { Visible, Owned };
 
-// The one walk over an object's variable storage: visit(key, cell) for each cell, keyed by slot number.
+// The one walk over an object's variable storage: visit(key, cell) for each cell, keyed by slot number. An
+// instance holding a dense row has the row's keys there (its array's cells of them are unused meanwhile).
 template <typename Visit>
 void ForEachVariable(const QZObjectBase* object, VariableCells which, Visit&& visit)
 {
@@ -154,6 +156,11 @@ void ForEachVariable(const QZObjectBase* object, VariableCells which, Visit&& vi
         for (int32_t slot = 0; slot < end; ++slot) visit(slot, &object->slots[slot]);
         if (!owned) return;
     }
+    DenseCellRef row[kDenseMaxCells];
+    const int32_t rowCells = object->objectKind == OBJECT_KIND_INSTANCE ? DenseBlock_RowCells(object, row) : 0;
+    int32_t nextRow = 0;
+    if (owned)
+        for (; nextRow < rowCells; ++nextRow) visit(row[nextRow].slot, row[nextRow].cell);
     if (object->dense) {
         const VariableLayout* layout = object->DenseHead()->layout;
         if (owned) {
@@ -163,12 +170,17 @@ void ForEachVariable(const QZObjectBase* object, VariableCells which, Visit&& vi
                 if (ScriptValue* cell = object->PlacedCell(place))
                     visit(place < layout->placed ? layout->slotAt[static_cast<size_t>(place)] : -1, cell);
         } else {
-            // By key, as the keys' cells lay in one array before layouts; the visit may place new keys.
+            // By key, as the keys' cells lay in one array before layouts (the row's keys among them); the
+            // visit may place new keys.
             const std::vector<int32_t> keys = layout->slots;
-            for (int32_t slot : keys)
+            for (int32_t slot : keys) {
+                for (; nextRow < rowCells && row[nextRow].slot <= slot; ++nextRow) visit(row[nextRow].slot, row[nextRow].cell);
+                if (nextRow > 0 && row[nextRow - 1].slot == slot) continue;
                 if (ScriptValue* cell = object->PlacedCell(layout->placeOf[static_cast<size_t>(slot)])) visit(slot, cell);
+            }
         }
     }
+    for (; nextRow < rowCells; ++nextRow) visit(row[nextRow].slot, row[nextRow].cell);
     if (const ObjectVarMap* map = object->sparse)
         for (int32_t at = map->Next(-1); at >= 0; at = map->Next(at)) visit(map->At(at).key, map->At(at).value);
 }

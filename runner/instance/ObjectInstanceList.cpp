@@ -2,6 +2,11 @@
 #include "runner/instance/ObjectInstanceList.h"
 
 #include "runner/core/EventEpoch.h"
+#include "runner/instance/DenseBlock.h"
+
+ObjectInstanceList::ObjectInstanceList() = default;
+
+ObjectInstanceList::~ObjectInstanceList() { Clear(); }
 
 ObjectInstanceList::Walk::Walk(ObjectInstanceList& list) : list_(&list), outer_(list.walks)
 {
@@ -54,12 +59,17 @@ void ObjectInstanceList::Append(CInstance* instance)
     tail = instance;
     ++count;
     if (orderKept_) order_.push_back(instance);
+    if (dense) dense->Join(instance);
 }
 
 bool ObjectInstanceList::Remove(CInstance* instance)
 {
     if (instance->objectList != this) return false;
     if (walks) KeepWalks();
+    if (dense) {
+        if (instance->HasRow()) dense->Leave(instance);
+        else dense->NoteChange(); // an instance left out of the rows may have been what kept them from use
+    }
     if (orderKept_ && !order_.empty() && order_.back() == instance) order_.pop_back();
     else orderKept_ = false;
     if (instance->objectPrevious) instance->objectPrevious->objectNext = instance->objectNext;
@@ -79,6 +89,7 @@ void ObjectInstanceList::Clear()
     for (Walk* walk = walks; walk; walk = walk->outer_) walk->list_ = nullptr;
     walks = nullptr;
     while (CInstance* instance = head) {
+        if (dense && instance->HasRow()) dense->Leave(instance);
         head = instance->objectNext;
         instance->objectNext = instance->objectPrevious = nullptr;
         instance->objectList = nullptr;

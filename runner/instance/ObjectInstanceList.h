@@ -3,18 +3,24 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runner/instance/Instance.h"
 #include "runner/instance/WalkPlace.h"
 
+class DenseBlock;
+
 struct ObjectInstanceList {
     CInstance* head = nullptr;
     CInstance* tail = nullptr;
     int32_t count = 0;
+    // The object's dense block, when its steps have dense forms (EventDense.cpp): the listed instances' rows,
+    // in list order. Every append and removal gives a row or takes it back.
+    std::unique_ptr<DenseBlock> dense;
 
-    ObjectInstanceList() = default;
-    ~ObjectInstanceList() { Clear(); }
+    ObjectInstanceList();
+    ~ObjectInstanceList();
     ObjectInstanceList(const ObjectInstanceList&) = delete;
     ObjectInstanceList& operator=(const ObjectInstanceList&) = delete;
 

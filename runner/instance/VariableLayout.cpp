@@ -1,6 +1,8 @@
 // Per-object variable layouts: the registry by object and the places given to slots.
 #include "runner/instance/VariableLayout.h"
 
+#include "runner/instance/DenseRow.h"
+
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/Object.h"
 
@@ -11,9 +13,20 @@ namespace {
 // kept: only grows, so that a key of a view gone with its layout never names another
 uint32_t g_NextViewKey = 1;
 
+// The view's row places: its places without the slots a row holds (written in place: arrays point at them).
+void MakeRowPlaces(const VariableLayout& layout, VariableLayout::View& view)
+{
+    view.rowPlaceOf.resize(view.placeOf.size());
+    for (size_t slot = 0; slot < view.placeOf.size(); ++slot)
+        view.rowPlaceOf[slot] = slot < layout.inRow.size() && layout.inRow[slot] ? -1 : view.placeOf[slot];
+}
+
 } // namespace
 
-VariableLayout::VariableLayout(int32_t count) : slotCount(count), placeOf(static_cast<size_t>(count), -1) {}
+VariableLayout::VariableLayout(int32_t count)
+    : slotCount(count), placeOf(static_cast<size_t>(count), -1), inRow(static_cast<size_t>(count), false)
+{
+}
 
 VariableLayout* VariableLayout_For(int32_t objectIndex, int32_t slotCount)
 {
@@ -53,7 +66,10 @@ int32_t VariableLayout_Place(VariableLayout* layout, int32_t slot)
         layout->slotAt.push_back(slot);
         layout->slots.insert(std::lower_bound(layout->slots.begin(), layout->slots.end(), slot), slot);
         for (const auto& view : layout->views)
-            if (place < view->size) view->placeOf[static_cast<size_t>(slot)] = place;
+            if (place < view->size) {
+                view->placeOf[static_cast<size_t>(slot)] = place;
+                if (!layout->inRow[static_cast<size_t>(slot)]) view->rowPlaceOf[static_cast<size_t>(slot)] = place;
+            }
     }
     return place;
 }
@@ -65,12 +81,21 @@ const VariableLayout::View& VariableLayout_View(VariableLayout* layout, int32_t 
     auto view = std::make_unique<VariableLayout::View>();
     view->size = size;
     // The key never comes back: past the last one a view has none (0), and its arrays take the long way.
-    view->key = g_NextViewKey == UINT32_MAX ? 0 : g_NextViewKey++;
+    view->key = g_NextViewKey >= kDenseRowMark ? 0 : g_NextViewKey++;
     view->placeOf = layout->placeOf;
     for (int32_t& place : view->placeOf)
         if (place >= size) place = -1;
+    MakeRowPlaces(*layout, *view);
     layout->views.push_back(std::move(view));
     return *layout->views.back();
+}
+
+void VariableLayout_SetRowSlots(VariableLayout* layout, const std::vector<int32_t>& slots)
+{
+    layout->inRow.assign(layout->inRow.size(), false);
+    for (int32_t slot : slots)
+        if (slot >= 0 && static_cast<size_t>(slot) < layout->inRow.size()) layout->inRow[static_cast<size_t>(slot)] = true;
+    for (const auto& view : layout->views) MakeRowPlaces(*layout, *view);
 }
 
 void VariableLayout_Reset()

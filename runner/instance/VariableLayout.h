@@ -17,13 +17,18 @@ struct VariableLayout {
     std::vector<int32_t> placeOf; // by slot: its place, or -1
     std::vector<int32_t> slotAt;  // by place: its slot
     std::vector<int32_t> slots;   // the placed slots, ascending
+    // The slots the object's dense block keeps as columns (DenseBlock.h), by slot: an instance holding a row
+    // finds them in its row, never in its array.
+    std::vector<bool> inRow;
     // The places as an array of a given size sees them (-1 for a place past its end), one per size in use,
-    // and the view's key, which no other view of the process has (never 0): every array of one key keeps
-    // each of its variables at one place.
+    // and the view's key, which no other view of the process has (never 0, always below the dense row mark):
+    // every array of one key keeps each of its variables at one place. An instance that holds a row looks
+    // its slots up in rowPlaceOf, which leaves the row's slots out.
     struct View {
         int32_t size;
         uint32_t key;
         std::vector<int32_t> placeOf;
+        std::vector<int32_t> rowPlaceOf;
     };
     std::vector<std::unique_ptr<View>> views;
 };
@@ -38,6 +43,9 @@ int32_t VariableLayout_Placed(int32_t objectIndex, int32_t slotCount);
 int32_t VariableLayout_Place(VariableLayout* layout, int32_t slot);
 // The view of an array of `size` cells (valid while the layout lives).
 const VariableLayout::View& VariableLayout_View(VariableLayout* layout, int32_t size);
+// The slots an instance holding a row of the object's dense block finds in the row (the views' row places
+// leave them out); the slots must lie below the layout's slot count.
+void VariableLayout_SetRowSlots(VariableLayout* layout, const std::vector<int32_t>& slots);
 // Restart loop: the registry lets go of its layouts (each is freed once no instance holds it).
 void VariableLayout_Reset();
 

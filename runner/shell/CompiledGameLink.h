@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+struct DenseForm;
 struct StackTraceFrame;
 
 // One line of the variable-name or built-in-name table; the loader writes `id` (ended by a null name).
@@ -21,6 +22,7 @@ struct CompiledFunctionRecord {
     const char* name;
     CompiledFunction function; // cast back to its own signature by whoever calls it
     CompiledFunction loop = nullptr; // an event handler's loop form (CompiledLoop), or null
+    const DenseForm* dense = nullptr; // a step handler's dense form, or null
 };
 
 struct CompiledGameLink {

@@ -25,7 +25,8 @@ void BindCompiledFunctions()
     const CompiledGameLink* link = CompiledGame_Link();
     std::vector<LinkedFunction> table;
     for (int32_t i = 0; i < link->functionCount; ++i)
-        table.push_back({link->functions[i].name, link->functions[i].function, link->functions[i].loop});
+        table.push_back({link->functions[i].name, link->functions[i].function, link->functions[i].loop,
+                         link->functions[i].dense});
     Code_BindCompiledTable(table.data(), link->functionCount, link->functions != nullptr,
                            g_Shell.pass.codePrePass.codePresent);
 }

@@ -44,8 +44,9 @@ SKIP_NAMES = ("constinit",)
 MARKER = re.compile(r"//\s*(state|kept):\s*\S")
 ANONYMOUS = "(anonymous namespace)::"
 # What the game kit's declaration macros make in every file: VARIABLES' name caches and their members,
-# SCRIPTS' handles and the registration of each compiled function (constant once the program has started).
-KIT_MADE = ("kit::vars::", "kit::scripts::", "kit_registered_")
+# SCRIPTS' handles and the registration of each compiled function and its dense form (constant once the
+# program has started).
+KIT_MADE = ("kit::vars::", "kit::scripts::", "kit_registered_", "kit_dense_form_")
 PIECE = re.compile(r"\.\d+$")  # a piece of a global the compiler split
 ABI_TAG = re.compile(r"\[abi:\w+\]")
 EXTERN = re.compile(r"^extern\s+(?:thread_local\s+)?([\w:]+)\s*&?\s+(\w+)\s*;")

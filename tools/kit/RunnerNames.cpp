@@ -122,7 +122,14 @@ std::string RunnerNames_Header(const RunnerNames& names)
         h += "    static constexpr BuiltinVar " + names.variables[i] + "{" + std::to_string(i) + ", W};\n";
     h += "};\n} // namespace vars\n\nnamespace constants {\n";
     for (const RunnerConstant& c : names.constants) h += ConstantLine(c);
-    h += "} // namespace constants\n\n} // namespace kit\n";
+    h += "} // namespace constants\n\n";
+    // Every one of those names (and the kit's value type) as a member that nothing can be done with: a dense
+    // body's class derives from it, so the body sees none of them (game/kit/DenseEvent.h).
+    h += "namespace detail {\nstruct Hidden {};\nstruct RunnerNamesHidden {\n    static constexpr Hidden Value{};\n";
+    for (const std::string& f : names.functions) h += "    static constexpr Hidden " + f + "{};\n";
+    for (const std::string& v : names.variables) h += "    static constexpr Hidden " + v + "{};\n";
+    for (const RunnerConstant& c : names.constants) h += "    static constexpr Hidden " + c.name + "{};\n";
+    h += "};\n} // namespace detail\n\n} // namespace kit\n";
     return h;
 }
 
@@ -154,7 +161,7 @@ std::string RunnerNames_Layout(const RunnerNames& names)
             const kit::detail::NamedField& f = kit::detail::kNamedFields[i];
             if (std::string_view(f.name) != v) continue;
             row = "{" + std::to_string(f.offset) + ", FieldWrite::" + kWrites[static_cast<int>(f.write)] + ", " +
-                  std::to_string(i) + ", " + std::to_string(f.partner) + "}";
+                  std::to_string(i) + ", " + std::to_string(f.partner) + ", " + std::to_string(f.column) + "}";
         }
         h += "    " + row + ", // " + v + "\n";
     }
@@ -165,6 +172,7 @@ std::string RunnerNames_Layout(const RunnerNames& names)
     h += "inline constexpr uint32_t kObjectIndexAt = " + std::to_string(at.objectIndex) + ";\n";
     h += "inline constexpr uint32_t kVariableKeyAt = " + std::to_string(at.variableKey) + ";\n";
     h += "inline constexpr uint32_t kVariableSpaceAt = " + std::to_string(at.variableSpace) + ";\n";
+    h += "inline constexpr uint32_t kMotionAt = " + std::to_string(at.motion) + "; // x, y, hspeed, vspeed, or a dense row's place\n";
     h += "\n} // namespace kit::detail\n";
     return h;
 }

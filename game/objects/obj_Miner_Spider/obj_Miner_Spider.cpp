@@ -66,7 +66,7 @@ EVENT(obj_Miner_Spider, Room_Start)
 }
 
 // All the damage taken so far counts again in every End Step until the spider dies.
-EVENT(obj_Miner_Spider, End_Step)
+DENSE_EVENT(obj_Miner_Spider, End_Step, ALIVE, my_damage, my_health, hit, AM_ON, STATE)
 {
     if (ALIVE == 1 && my_damage > 0) {
         my_health -= my_damage;

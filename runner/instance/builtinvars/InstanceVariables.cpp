@@ -21,6 +21,9 @@ bool SetF(CInstance* self, int32_t, const ScriptValue* v)
     self->*F = Var_Float(v);
     return true;
 }
+// The place and speeds (MotionField): read wherever the instance keeps them.
+template <auto CInstance::*F>
+bool GetMotion(CInstance* self, int32_t, ScriptValue* out) { return self && Var_PutReal(out, float(self->*F)); }
 template <int32_t CInstance::*F>
 bool GetI(CInstance* self, int32_t, ScriptValue* out) { return self && Var_PutReal(out, self->*F); }
 template <int32_t CInstance::*F>
@@ -202,14 +205,14 @@ bool SetLayer(CInstance* self, int32_t, const ScriptValue* v)
 #define PHY_RO(name, which) {name, GetPhysics<which>, nullptr}
 
 const BuiltinVariableRow kInstanceRows[] = {
-    {"x", GetF<&CInstance::x>, SetX},
-    {"y", GetF<&CInstance::y>, SetY},
+    {"x", GetMotion<&CInstance::x>, SetX},
+    {"y", GetMotion<&CInstance::y>, SetY},
     {"xprevious", GetF<&CInstance::xprevious>, SetF<&CInstance::xprevious>},
     {"yprevious", GetF<&CInstance::yprevious>, SetF<&CInstance::yprevious>},
     {"xstart", GetF<&CInstance::xstart>, SetF<&CInstance::xstart>},
     {"ystart", GetF<&CInstance::ystart>, SetF<&CInstance::ystart>},
-    {"hspeed", GetF<&CInstance::hspeed>, SetThrough<&CInstance::SetHSpeed>},
-    {"vspeed", GetF<&CInstance::vspeed>, SetThrough<&CInstance::SetVSpeed>},
+    {"hspeed", GetMotion<&CInstance::hspeed>, SetThrough<&CInstance::SetHSpeed>},
+    {"vspeed", GetMotion<&CInstance::vspeed>, SetThrough<&CInstance::SetVSpeed>},
     {"direction", GetF<&CInstance::direction>, SetThrough<&CInstance::SetDirection>},
     {"speed", GetF<&CInstance::speed>, SetThrough<&CInstance::SetSpeed>},
     {"friction", GetF<&CInstance::friction>, SetF<&CInstance::friction>},

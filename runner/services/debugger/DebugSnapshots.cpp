@@ -130,8 +130,8 @@ void Debug_WriteInstance(ByteWriter& out, CInstance* in)
 {
     out.U32(uint32_t(in->id));
     out.U32(uint32_t(in->object_index));
-    for (float v : {in->x, in->y, in->direction, in->friction, in->gravity, in->gravity_direction, in->hspeed,
-                    in->vspeed, in->speed, in->xprevious, in->yprevious})
+    for (float v : {float(in->x), float(in->y), in->direction, in->friction, in->gravity, in->gravity_direction, float(in->hspeed),
+                    float(in->vspeed), in->speed, in->xprevious, in->yprevious})
         out.F32(v);
     out.U32(uint32_t(in->sprite_index));
     out.F32(in->image_alpha);

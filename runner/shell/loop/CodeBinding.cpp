@@ -13,7 +13,7 @@ void Code_BindCompiledTable(const LinkedFunction* table, int32_t count, bool com
     g_Shell.scriptFunctions.clear();
     for (int32_t i = 0; table && i < count; ++i) {
         g_Shell.codeFunctions.push_back({table[i].name, reinterpret_cast<CompiledFunction>(table[i].function),
-                                   reinterpret_cast<CompiledLoop>(table[i].loop)});
+                                   reinterpret_cast<CompiledLoop>(table[i].loop), table[i].dense});
         g_Shell.scriptFunctions.push_back({table[i].name, reinterpret_cast<CompiledScriptFunction>(table[i].function)});
     }
     CodeGameInfo game;

@@ -3,10 +3,13 @@
 #pragma once
 #include <cstdint>
 
+struct DenseForm;
+
 struct LinkedFunction {
     const char* name;
     void (*function)(); // the function's own signature, cast back by whoever calls it
     void (*loop)() = nullptr; // an event handler's loop form, or null
+    const DenseForm* dense = nullptr; // a step handler's dense form, or null
 };
 
 // Copies the table (the caller's may go away); compiled is false for a game without a compiled-code table.

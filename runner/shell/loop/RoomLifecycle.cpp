@@ -16,6 +16,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/instance/DenseBlock.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/EventPerform.h"
@@ -212,6 +213,7 @@ void Room_End(bool gameEnd)
         copy->CopyFrom(*instance, false);
         g_Shell.carried.push_back(std::move(copy));
         instance->marked = true;
+        DenseBlock_NoteVisitChange(instance);
     }
     room->PurgeDestroyed();
 

@@ -252,6 +252,7 @@ TEST(KitLayout, EachBuiltinVariablesRowIsItsFieldTableRow)
         EXPECT_EQ(row.offset, named->offset) << name;
         EXPECT_EQ(row.write, named->write) << name;
         EXPECT_EQ(row.partner, named->partner) << name;
+        EXPECT_EQ(row.column, named->column) << name;
         EXPECT_EQ(&kit::detail::kNamedFields[row.setter], named) << name;
     }
     EXPECT_EQ(fields, int32_t(kit::detail::kNamedFieldCount)) << "every field of the table is a built-in variable";

@@ -56,12 +56,12 @@ VEXA_BUILTIN(F_SetMotion)
 VEXA_BUILTIN(F_SetHSpeed)
 {
     float v = F(args, 0);
-    if (self) self->SetHSpeed(RelativeAmount(self->hspeed, v));
+    if (self) self->SetHSpeed(RelativeAmount(float(self->hspeed), v));
 }
 VEXA_BUILTIN(F_SetVSpeed)
 {
     float v = F(args, 0);
-    if (self) self->SetVSpeed(RelativeAmount(self->vspeed, v));
+    if (self) self->SetVSpeed(RelativeAmount(float(self->vspeed), v));
 }
 VEXA_BUILTIN(F_SetGravity)
 {

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "runner/instance/EventDense.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventRange.h"
 #include "runner/instance/RoomInstances.h"
@@ -368,8 +369,9 @@ TEST_P(RoomFlight, FliesWithPlayedInControls)
     EXPECT_GT(WalkTo(param, true), 0) << param.name << ": no ship was there to fly";
 }
 
-// The event passes run compiled handlers through their loop forms; the same walk with every handler called
-// once an instance must leave every instance in the same state after every frame. The road and a few steps
+// The event passes run compiled handlers through their loop forms, and the step handlers that have dense
+// forms over their objects' dense blocks; the same walk with every handler called once an instance (and no
+// dense block used) must leave every instance in the same state after every frame. The road and a few steps
 // of flight in the rooms that re-plan most (the spawners' movers), a start room and one of each campaign's;
 // built with VEXA_DISPATCH_ALL_ROOMS, every room of the walk. The looped walk runs with the range checks on:
 // no handler may leave the event state changed without moving the event epoch.
@@ -394,10 +396,15 @@ std::vector<uint64_t> RoomDispatch::WalkInChild(const WalkRoom& param, bool loop
         dir += loopForms ? "-looped" : "-single"; // of one length: the game keeps paths in its variables
         harness::OpenRun(dir, console);
         Event_SetLoopForms(loopForms);
+        Event_SetDenseForms(loopForms);
         EventRange_SetChecks(loopForms);
         std::vector<uint64_t> digests;
+        const uint64_t denseBefore = EventDense_RowsTaken();
         WalkTo(param, true, &digests, steps);
         EXPECT_EQ(EventRange_CheckMisses(), 0u) << param.name << ": handlers left the event state changed past its epoch";
+        if (loopForms)
+            std::printf("%s: the dense forms took %llu rows\n", param.name.c_str(),
+                        static_cast<unsigned long long>(EventDense_RowsTaken() - denseBefore));
         const bool ok = !::testing::Test::HasFailure();
         const size_t bytes = ok ? digests.size() * sizeof(uint64_t) : 0;
         for (size_t at = 0; at < bytes;) {
