@@ -121,7 +121,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         routeTo_ = to;
         routeAt_ = frame_;
     }
-    double radius = routeRadius_;
+    double radius = std::max(routeRadius_, Radius());
     if (route_.empty()) {
         // No way round: straight at it, as a player would try.
         flight.Towards(hands, ship_, to, limits);
