@@ -48,11 +48,15 @@ std::string LoadSave_SavePath(const char* name, bool report)
     // With no save folder every name would count as inside it: nothing is written.
     if (!save.empty()) {
         std::string working = WorkingFolder();
+        const std::string& program = g_Files.workingDirectory;
+        // A game started from a folder above its own (its program folder inside the working folder) keeps
+        // its names re-based from the program folder: where the player started it from never moves its saves.
+        bool programInside = program.size() > working.size() && FileName_InFolder(program, working);
         // The save folder is tested first: under a home working folder it lies inside the working folder.
         if (FileName_InFolder(full, save)) result = full;
-        else if (FileName_InFolder(full, working)) result = FileName_Join(save, FileName_After(full, working));
-        else if (FileName_InFolder(full, g_Files.workingDirectory))
-            result = FileName_Join(save, FileName_After(full, g_Files.workingDirectory));
+        else if (FileName_InFolder(full, working) && !(programInside && FileName_InFolder(full, program)))
+            result = FileName_Join(save, FileName_After(full, working));
+        else if (FileName_InFolder(full, program)) result = FileName_Join(save, FileName_After(full, program));
         else if (listed) return full;
         if (!result.empty() && result != save) {
             if (listed && report) Console_Output("Warning! Save location - redirected to: '%s'\n", result.c_str());

@@ -48,6 +48,22 @@ TEST_F(FilesTest, SaveResolutionTable)
     EXPECT_EQ(LoadSave_SavePath(nullptr), "");
 }
 
+// A game started from a folder above its own: its slot and settings names (the working_directory text in
+// front) land where they land when it is started from its own folder, so its saves are found either way.
+TEST_F(FilesTest, AGameStartedFromAboveItsFolderSavesWhereItSavesFromItsOwn)
+{
+    Files_SetWorkingDirectory((game_ + "/").c_str());
+    std::string name = game_ + "/Campaign/0/camphead16.chd";
+    std::filesystem::current_path(game_);
+    std::string fromItsOwn = LoadSave_SavePath(name.c_str());
+    EXPECT_EQ(fromItsOwn, save_ + "/Campaign/0/camphead16.chd");
+    std::filesystem::current_path(root_);
+    EXPECT_EQ(LoadSave_SavePath(name.c_str()), fromItsOwn);
+    // A name of the working folder outside the game's is re-based from the working folder as before.
+    EXPECT_EQ(LoadSave_SavePath("notes.txt"), save_ + "/notes.txt");
+    std::filesystem::current_path(work_);
+}
+
 TEST_F(FilesTest, BundleResolutionTable)
 {
     AllowList_Add(g_Files.readAllowList, (root_ + "/picked.txt").c_str(), false);

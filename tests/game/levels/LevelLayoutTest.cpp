@@ -23,12 +23,6 @@ namespace {
 // entry (the test fails while a passing check is still listed), and a room that passes all three leaves the
 // list. When every room is laid out this list is empty.
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
-    {"rm_Cer_4_a", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_8_b", {Check::Doors, Check::Standing}},
-    {"rm_Cer_8_a", {Check::Doors, Check::Standing}},
-    {"rm_Cer_11_a", {Check::Doors, Check::Standing}},
-    {"rm_Cer_4_b", {Check::Placement, Check::Doors, Check::Standing}},
-    {"rm_Cer_11_b", {Check::Doors, Check::Standing}},
 };
 
 // Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
@@ -99,6 +93,17 @@ const std::vector<ClosesNothing> kClosingNothingByDesign = {
     {"rm_Cer_7_b", 116916, "stacked 128 pixels over piston 116915, as the design places it: shut, its ram stands in the lower piston's housing"},
     {"rm_Cer_7_b", 116918, "stacked 128 pixels over piston 116917, as the design places it: shut, its ram stands in the lower piston's housing"},
     {"rm_Cer_12_a", 109642, "its on and off zones answer only a switch's marker, and the design places no switch in the room: nothing moves it"},
+    {"rm_Cer_8_a", 118209, "the lower of two windows in its wall, its tick-tock giving the upper one's piston (118210) the opposite phase: one window always stands open"},
+    {"rm_Cer_8_a", 118210, "the upper of two windows in its wall, opposite in phase to the lower one's piston (118209): one window always stands open"},
+    {"rm_Cer_8_a", 118211, "the upper of two windows in its wall, opposite in phase to the lower one's piston (118212): one window always stands open"},
+    {"rm_Cer_8_a", 118212, "the lower of two windows in its wall, opposite in phase to the upper one's piston (118211): one window always stands open"},
+    {"rm_Cer_8_a", 118231, "it crosses the upper tunnel over the middle base, beyond which the design places nothing"},
+    {"rm_Cer_11_a", 114751, "it meets piston 114752 across the crushers' shaft: alone it shuts half the shaft, and the pair over it stands opposite in phase"},
+    {"rm_Cer_11_a", 114752, "it meets piston 114751 across the crushers' shaft: alone it shuts half the shaft, and the pair over it stands opposite in phase"},
+    {"rm_Cer_11_a", 114753, "it meets piston 114754 across the crushers' shaft: alone it shuts half the shaft, and the pair under it stands opposite in phase"},
+    {"rm_Cer_11_a", 114754, "it meets piston 114753 across the crushers' shaft: alone it shuts half the shaft, and the pair under it stands opposite in phase"},
+    {"rm_Cer_4_a", 115493, "the way down from the central shaft, which the laser trip shuts behind the ship; door 115307, opened by power vault 115608, is the way back up between the same places"},
+    {"rm_Cer_4_a", 115307, "the way back up to the central shaft, opened by power vault 115608; door 115493, which the laser trip shuts behind the ship, is the way down between the same places"},
 };
 
 bool ClosingNothingByDesign(const std::string& room, const Fault& fault)

@@ -119,15 +119,24 @@ const DoorPuzzle kDoorPuzzles[] = {
     {"rm_Cer_9_a", "the blue trip opens the tunnel to the first target's cave; each target shot opens the doors down "
                    "to the next; the last opens door 113255, the way home"},
     {"rm_Cer_3_a", "piston 113393 on its clock is the only way down to the first canister's cave"},
+    {"rm_Cer_4_a", "the laser trip on the way down shuts the door in the tunnel's floor behind the ship; the way back "
+                   "up from the hacking base, to the Centurion and with the chip, is through the shield the hack drops "
+                   "and the door the vault fed a power unit opens"},
+    {"rm_Cer_8_b", "the lower hall's hacking base opens the hatch up to the chamber with a touch zone; the vault fed a "
+                   "power unit opens the piston doors before the den's and the pockets' touch zones"},
+    {"rm_Cer_8_a", "the lower hall's hacking base opens the piston door across the diagonal to the chip store"},
     {"rm_Cer_6_c", "the hacking base's hack opens the hatch over the third vault's closet (the lever drops the "
                    "emitter's shield before the first)"},
     {"defence_1", "in rm_Cer_5_d the hacking base on the surface opens the piston door over the launch bay of the "
                   "pod that must be shot"},
     {"rm_Cer_6_a", "each power node shot drops the barrier of the guard post across the next carrier's tunnel"},
+    {"rm_Cer_11_a", "the first observation post shot down opens the hatch down to the dispenser; the power source fed "
+                    "a power unit opens the door down to the second post's chamber"},
     {"rm_Cer_7_a", "the hacking bases open the hatch into the tunnels and the piston door east; the east room's "
                    "power node opens the hatch down to the centurion's arena"},
     {"rm_Cer_3_b", "the power node shot holds piston 113876 open, the only way on to the dispenser; the vault fed a "
                    "power unit opens door 113905 over the first canister"},
+    {"rm_Cer_4_b", "each power source shot drops the shield before a Command Centre's hall (or the way down to it)"},
     {"rm_Cer_12_e", "the reactor fed a canister drops the barriers of the three tunnels into the east, where the "
                     "drills are; the power node powered and shot down opens the piston door to the second drill"},
     {"rm_Cer_12_d", "the lever tipped over into its on zone opens the door up to the third vault's chamber"},

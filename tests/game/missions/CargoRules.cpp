@@ -45,6 +45,11 @@ const Socket* SocketFor(const CInstance* zone)
 {
     for (const Socket& socket : kSockets)
         if (InstanceOf(zone, socket.zone)) return &socket;
+    // A power source without power takes the power unit that touches its body (and only then: powered or
+    // dead it is something to shoot): the unit let down onto its top.
+    static const Socket kUnpowered{assets::obj_Power, assets::obj_Power_Unit, 3, -10};
+    if (InstanceOf(zone, assets::obj_Power) && Real(zone, "HAS_POWER", 1) < 0.5 && Real(zone, "IS_DEAD") < 0.5)
+        return &kUnpowered;
     return nullptr;
 }
 

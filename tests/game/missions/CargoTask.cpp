@@ -14,6 +14,15 @@ namespace {
 
 constexpr double kPulled = 26; // pixels from the ship to the chain's top (12 at rest) where a carry eases off
 
+// The point a ship comes down over a hook point from: 90 pixels over it, or lower where a roof leaves the
+// ship no room that high (a cargo put out under a low ceiling).
+Point Over(const Pilot& p, Point point)
+{
+    for (double up = 90; up > 24; up -= 6)
+        if (p.map.Clearance({point.x, point.y - up}) >= p.Radius()) return {point.x, point.y - up};
+    return {point.x, point.y - 24};
+}
+
 class CarryTask : public Task {
 public:
     CarryTask(double cargo, double drop) : cargo_(cargo), drop_(drop) {}
@@ -101,7 +110,7 @@ private:
         // held in name only) takes nothing more until it is let go.
         if (GlobalReal("player_carrying") > 0.5) return p.Release(), Status::Running;
         Point point = HookPointOf(cargo);
-        Point above{point.x, point.y - 90}, on{point.x, point.y - 19};
+        Point above = Over(p, point), on{point.x, point.y - 19};
         Point ship = p.ShipAt();
         bool over = std::fabs(ship.x - point.x) <= 20 && ship.y <= point.y;
         // The tries are counted over the point only, not on the way to it.
