@@ -1,4 +1,4 @@
-// The view in flight, as a player sees it: the ship of the mission rm_Cer_4_a dives to the room's
+// The view in flight, as a player sees it: the ship of the old draft of rm_Cer_4_a dives to the room's
 // lower part and climbs back at full thrust with the keys, and every drawn frame shows it well inside the
 // view, which moves with it without jumps.
 #include "tests/game/harness/GameHarness.h"
@@ -12,9 +12,9 @@
 
 namespace {
 
-// The room flown: one open from the spawn straight down to its lower part and back (rm_Cer_9_a, laid out,
-// has rock under its home base).
-const int32_t kRoom = rm_Cer_4_a;
+// The room flown: one open from the spawn straight down to its lower part and back, the old draft of
+// rm_Cer_4_a, which no mission offers and nobody lays out (the laid-out mission rooms have rock under their spawns).
+const int32_t kRoom = rm_Cer_4_a_OLD;
 
 // What the flight holds down.
 struct PilotControls {
