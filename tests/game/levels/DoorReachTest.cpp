@@ -58,3 +58,72 @@ TEST(DoorReach, TheShutWayIsJudgedSideOnAndTheOpenWayAtTheShipsTurningSize)
         EXPECT_EQ(faults[0].what.rfind(c.fault, 0), 0u) << c.gap << ": " << Describe(faults[0]);
     }
 }
+
+namespace {
+
+Door DrawnDoor(double id, double top, double bottom)
+{
+    Door door;
+    door.id = id;
+    door.name = "obj_Retractable_Door";
+    door.at = {300, top};
+    door.pieces = {id};
+    door.shut = {Block(296, top, 304, bottom, id)};
+    return door;
+}
+
+// The wall with a gap from y 100 to 300 closed by two doors that meet in the middle (a double door), each
+// the upper or lower half; `oneSignal` whether one trigger's queue names both.
+Layout DoubleDoor(bool oneSignal)
+{
+    Layout layout = WallWithGap(200);
+    layout.doors = {DrawnDoor(100100, 100, 200), DrawnDoor(100110, 200, 300)};
+    layout.placed = {{100100, -1, "obj_Retractable_Door", {300, 100}, ThingKind::Door, {}},
+                     {100110, -1, "obj_Retractable_Door", {300, 300}, ThingKind::Door, {}},
+                     {100200, -1, "obj_Target", {500, 200}, ThingKind::Other, {}}};
+    layout.links = {{100300, 100100}, {oneSignal ? 100300.0 : 100310.0, 100110}};
+    return layout;
+}
+
+// The right half reached two ways, through the wall's gap (y 150 to 250) and round under it (the wall
+// stopping at y 330, a floor over the lower way from x 310 to 520, a door across the lower way at x 450,
+// the way up to the right half at its far end): a door across each, a loop the ship could go round.
+Layout Loop()
+{
+    Layout layout;
+    layout.room = "drawn";
+    layout.width = 600, layout.height = 400;
+    layout.hasSpawn = true;
+    layout.spawn = {100, 200};
+    layout.rock = {Block(290, 0, 310, 150, 1), Block(290, 250, 310, 330, 2), Block(310, 310, 520, 330, 3)};
+    layout.doors = {DrawnDoor(100100, 150, 250)};
+    Door lower = DrawnDoor(100110, 330, 400);
+    lower.at = {450, 330};
+    lower.shut = {Block(446, 330, 454, 400, 100110)};
+    layout.doors.push_back(lower);
+    layout.placed = {{100100, -1, "obj_Retractable_Door", {300, 150}, ThingKind::Door, {}},
+                     {100110, -1, "obj_Retractable_Door", {450, 330}, ThingKind::Door, {}},
+                     {100200, -1, "obj_Target", {500, 200}, ThingKind::Other, {}},
+                     {100210, -1, "obj_Target", {490, 370}, ThingKind::Other, {}}};
+    return layout;
+}
+
+} // namespace
+
+// A door that alone closes nothing off is sound with the others one signal moves with it (the halves of a
+// double door), not with halves signalled apart; a door on a loop closes nothing off, unless the room holds
+// the loop's other door shut for it, as it plays.
+TEST(DoorReach, HalvesOfOneSignalCountTogetherAndALoopsDoorsAreCheckedWithTheOthersHeldShut)
+{
+    EXPECT_TRUE(CheckDoors(DoubleDoor(true)).empty());
+    std::vector<Fault> apart = CheckDoors(DoubleDoor(false));
+    ASSERT_EQ(apart.size(), 2u);
+    for (const Fault& f : apart) EXPECT_EQ(f.what.rfind("closes nothing off", 0), 0u) << Describe(f);
+
+    std::vector<Fault> loop = CheckDoors(Loop());
+    ASSERT_EQ(loop.size(), 2u);
+    for (const Fault& f : loop) EXPECT_EQ(f.what.rfind("closes nothing off", 0), 0u) << Describe(f);
+    for (const Fault& f : CheckDoors(Loop(), {{{100100}, {100110}}, {{100110}, {100100}}})) ADD_FAILURE() << "held: " << Describe(f);
+    // A shortcut, checked with every other door shut.
+    for (const Fault& f : CheckDoors(Loop(), {{{100100}, {}, true}, {{100110}, {}, true}})) ADD_FAILURE() << "shortcut: " << Describe(f);
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace levels {
@@ -79,37 +80,80 @@ std::vector<Fault> CheckPlacement(const Layout& layout, const std::vector<double
     return out;
 }
 
-std::vector<Fault> CheckDoors(const Layout& layout)
+std::vector<Fault> CheckDoors(const Layout& layout, const std::vector<DoorsHeldShut>& held)
 {
     std::vector<Fault> out;
     if (!layout.hasSpawn || layout.doors.empty()) return out;
     LayoutReach narrow(layout, kShipNarrow), turning(layout, kShipTurning);
-    const std::vector<bool> allOpen(layout.doors.size(), false);
-    const std::vector<uint8_t> openNarrow = narrow.From(allOpen), openTurning = turning.From(allOpen);
+    const size_t n = layout.doors.size();
+    const std::vector<uint8_t> openNarrow = narrow.From(std::vector<bool>(n, false));
     if (std::find(openNarrow.begin(), openNarrow.end(), 1) == openNarrow.end()) {
         out.push_back({Check::Doors, -4, "", {}, "the spawn at " + PointText(layout.spawn) + " has no room for the ship"});
         return out;
     }
+    auto indexOf = [&](double id) {
+        for (size_t d = 0; d < n; ++d)
+            if (layout.doors[d].id == id) return d;
+        return n;
+    };
+    // The doors one signal moves together: each door's fellows in a signaller's target queue.
+    std::vector<std::vector<size_t>> fellows(n);
+    for (const Link& a : layout.links) {
+        size_t d = indexOf(a.to);
+        if (!a.signal || d == n) continue;
+        for (const Link& b : layout.links)
+            if (b.signal && b.from == a.from && b.to != a.to && indexOf(b.to) < n) fellows[d].push_back(indexOf(b.to));
+    }
+    // Reaches by the doors shut, each worked out once.
+    std::map<std::vector<bool>, std::vector<uint8_t>> narrowBy, turningBy;
+    auto reach = [](std::map<std::vector<bool>, std::vector<uint8_t>>& by, const LayoutReach& r, const std::vector<bool>& shut)
+        -> const std::vector<uint8_t>& {
+        auto found = by.find(shut);
+        return found != by.end() ? found->second : by.emplace(shut, r.From(shut)).first->second;
+    };
     const std::vector<const Placed*> things = Reachable(layout);
-    std::vector<bool> reachedOpen(things.size());
-    for (size_t t = 0; t < things.size(); ++t) reachedOpen[t] = Near(narrow, openNarrow, *things[t]);
     const std::string frames = std::to_string(LevelVisit::kRestFrames);
-    for (size_t d = 0; d < layout.doors.size(); ++d) {
+    for (size_t d = 0; d < n; ++d) {
         const Door& door = layout.doors[d];
         auto fault = [&](const std::string& what) { out.push_back({Check::Doors, door.id, door.name, door.at, what}); };
         if (!door.shutSettled) fault("did not come to rest shut within " + frames + " frames (read as it stood)");
         if (!door.openSettled) fault("did not come to rest open within " + frames + " frames (read as it stood)");
-        std::vector<bool> shut(layout.doors.size(), false);
-        shut[d] = true;
-        const std::vector<uint8_t> reached = narrow.From(shut);
-        std::vector<const Placed*> cut, tooNarrow;
-        for (size_t t = 0; t < things.size(); ++t) {
-            if (!reachedOpen[t] || Has(door.pieces, things[t]->id) || Near(narrow, reached, *things[t])) continue;
-            cut.push_back(things[t]);
-            if (!Near(turning, openTurning, *things[t])) tooNarrow.push_back(things[t]);
+        std::vector<bool> base(n, false);
+        for (const DoorsHeldShut& h : held)
+            if (Has(h.doors, door.id)) {
+                for (double other : h.heldShut)
+                    if (size_t o = indexOf(other); o < n && o != d) base[o] = true;
+                if (h.allOthers) base.assign(n, true), base[d] = false;
+            }
+        const bool holding = std::find(base.begin(), base.end(), true) != base.end();
+        const std::vector<uint8_t>& opened = reach(narrowBy, narrow, base);
+        const std::vector<uint8_t>& openedTurning = reach(turningBy, turning, base);
+        // What shutting the door (and, where it alone closes nothing, its fellows) takes out of reach.
+        auto cutBy = [&](const std::vector<size_t>& shutting) {
+            std::vector<bool> shut = base;
+            for (size_t s : shutting) shut[s] = true;
+            const std::vector<uint8_t>& reached = reach(narrowBy, narrow, shut);
+            std::vector<const Placed*> cut;
+            for (const Placed* t : things) {
+                bool piece = false;
+                for (size_t s : shutting) piece = piece || Has(layout.doors[s].pieces, t->id);
+                if (!piece && Near(narrow, opened, *t) && !Near(narrow, reached, *t)) cut.push_back(t);
+            }
+            return cut;
+        };
+        std::vector<const Placed*> cut = cutBy({d});
+        if (cut.empty() && !fellows[d].empty()) {
+            std::vector<size_t> together = fellows[d];
+            together.push_back(d);
+            cut = cutBy(together);
         }
+        std::vector<const Placed*> tooNarrow;
+        for (const Placed* t : cut)
+            if (!Near(turning, openedTurning, *t)) tooNarrow.push_back(t);
         if (cut.empty())
-            fault("closes nothing off: shut, with every other door open, the ship still reaches all it reaches with them open");
+            fault(std::string("closes nothing off: shut, with every other door open") +
+                  (holding ? " but those the room holds shut for it" : "") +
+                  ", the ship still reaches all it reaches with it open");
         else if (!tooNarrow.empty())
             fault("open, it lets the ship by only side-on (no way " + Round(2 * kShipTurning) + " pixels wide) to " +
                   Listed(tooNarrow));
@@ -147,10 +191,11 @@ std::vector<Fault> CheckStanding(const Layout& layout)
     return out;
 }
 
-std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOriginByDesign)
+std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOriginByDesign,
+                               const std::vector<DoorsHeldShut>& held)
 {
     std::vector<Fault> out = CheckPlacement(layout, atOriginByDesign);
-    for (std::vector<Fault> more : {CheckDoors(layout), CheckStanding(layout)}) out.insert(out.end(), more.begin(), more.end());
+    for (std::vector<Fault> more : {CheckDoors(layout, held), CheckStanding(layout)}) out.insert(out.end(), more.begin(), more.end());
     return out;
 }
 

@@ -28,16 +28,28 @@ std::string Describe(const Fault& fault);
 // `atOriginByDesign`: the ids whose place the design itself gives as (0, 0).
 std::vector<Fault> CheckPlacement(const Layout& layout, const std::vector<double>& atOriginByDesign);
 
-// For each door: shut, with every other door open, something the ship reaches with them all open (a thing
-// placed in the room that is no rock and no relay, another door included) must be out of its reach; and
-// open, what it closed off must be within reach of the ship at its turning size.
-std::vector<Fault> CheckDoors(const Layout& layout);
+// Doors a room never has open while these doors matter, so checked shut with them: its last target shuts
+// the way down behind the ship as it opens the way home, say (a loop the ship goes round once). The room's
+// table says why.
+// A shortcut (a door beside a way the ship already has) is checked with every other door held shut.
+struct DoorsHeldShut {
+    std::vector<double> doors;    // the doors checked so
+    std::vector<double> heldShut; // the doors held shut meanwhile
+    bool allOthers = false;       // every other door of the room held shut
+};
+
+// For each door: shut, with every other door open (but those held shut for it), something the ship reaches
+// with it open (a thing placed in the room that is no rock and no relay, another door included) must be out
+// of its reach; and open, what it closed off must be within reach of the ship at its turning size. A door
+// that one signal moves with others (the two halves of a double door) may close it off only with them.
+std::vector<Fault> CheckDoors(const Layout& layout, const std::vector<DoorsHeldShut>& held = {});
 
 // Something solid (rock, or a body of another machine) within kStandGap pixels under each standing
 // machine's base, along its own down, at its middle or at either side of its base.
 constexpr double kStandGap = 8;
 std::vector<Fault> CheckStanding(const Layout& layout);
 
-std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOriginByDesign);
+std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOriginByDesign,
+                               const std::vector<DoorsHeldShut>& held = {});
 
 } // namespace levels

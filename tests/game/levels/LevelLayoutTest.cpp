@@ -23,12 +23,6 @@ namespace {
 // entry (the test fails while a passing check is still listed), and a room that passes all three leaves the
 // list. When every room is laid out this list is empty.
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
-    {"rm_Mar_2_a", {Check::Doors, Check::Standing}},
-    {"rm_Mar_2_b", {Check::Doors, Check::Standing}},
-    {"rm_Cer_9_a", {Check::Doors, Check::Standing}},
-    {"rm_Cer_3_a", {Check::Doors, Check::Standing}},
-    {"rm_Cer_3_b", {Check::Doors, Check::Standing}},
-    {"rm_Cer_3_c", {Check::Doors, Check::Standing}},
 };
 
 // Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
@@ -39,6 +33,46 @@ struct AtOrigin {
     const char* reason;
 };
 const std::vector<AtOrigin> kAtTheOriginByDesign = {};
+
+// Doors checked with others held shut, as the room plays them: each entry with why.
+struct HeldShut {
+    const char* room;
+    DoorsHeldShut doors;
+    const char* reason;
+};
+const std::vector<HeldShut> kDoorsHeldShut = {
+    {"rm_Cer_9_a", {{113214, 113215, 113216, 113212, 113213, 113233}, {113255, 113221}},
+     "until the last target goes, the way home is shut at both ends (door 113255 in its hall's ceiling, piston "
+     "door 113221 by the home base): the targets' doors are the only way down"},
+    {"rm_Cer_9_a", {{113255}, {113212, 113213}},
+     "the last target shuts the double hatch over its hall as it opens door 113255: that door is then the only "
+     "way out of the hall"},
+    {"rm_Cer_3_c", {{117172, 117171}, {117169}},
+     "until power node 117178 in the east cave is shot, shield 117169 keeps the short way home from it shut: "
+     "shields 117172 and 117171 are the only way there"},
+    {"rm_Cer_3_c", {{117169}, {}, true},
+     "shield 117169 opens a short way home from the east cave beside the long way the ship came"},
+    {"rm_Cer_3_c", {{117471}, {117484, 117168}},
+     "the clock opens one of the two crushers' ways into the far cave as it shuts the other (piston 117484's), "
+     "and until power node 117177 there is shot shield 117168 keeps the short way back from it shut"},
+    {"rm_Cer_3_c", {{117484}, {117471, 117168}},
+     "the clock opens one of the two crushers' ways into the far cave as it shuts the other (piston 117471's), "
+     "and until power node 117177 there is shot shield 117168 keeps the short way back from it shut"},
+    {"rm_Cer_3_c", {{117168}, {117471, 117484}},
+     "shield 117168 opens a short way back from the far cave beside the crushers' way in: it is the way there "
+     "with the crushers shut"},
+    {"rm_Cer_9_a", {{113221}, {}, true},
+     "piston door 113221, which the last target opens, is a short way home from the first target's cave beside "
+     "the long way the ship came: it is the way between them only with the long way shut"},
+};
+
+std::vector<DoorsHeldShut> HeldShutIn(const std::string& room)
+{
+    std::vector<DoorsHeldShut> held;
+    for (const HeldShut& h : kDoorsHeldShut)
+        if (room == h.room) held.push_back(h.doors);
+    return held;
+}
 
 std::vector<double> AtOriginIn(const std::string& room)
 {
@@ -109,7 +143,7 @@ TEST_P(LevelLayout, HoldsTogether)
     const LevelRoom& room = GetParam();
     Layout layout = VisitRooms({room}).front();
     ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems) << "\n" << console.substr(0, 3000);
-    const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name));
+    const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name), HeldShutIn(room.name));
     WritePicture(layout, faults);
     auto listed = kNotLaidOutYet.find(room.name);
     std::string known;

@@ -105,8 +105,14 @@ void LevelVisit::Sort(bool open)
     }
     for (BodyOutline& body : ReadOutlines()) {
         auto at = owner.find(body.owner);
-        if (at != owner.end()) (open ? layout_.doors[at->second].open : layout_.doors[at->second].shut).push_back(std::move(body));
-        else if (!open) layout_.rock.push_back(std::move(body));
+        if (at != owner.end()) {
+            (open ? layout_.doors[at->second].open : layout_.doors[at->second].shut).push_back(std::move(body));
+            continue;
+        }
+        // The enemy units the room has sent out by now, and a shield unit's shield, are no part of its layout.
+        CInstance* made = pilot::FindAsleep(body.owner);
+        if (pilot::InstanceOf(made, assets::obj_Ai_Parent) || pilot::InstanceOf(made, assets::obj_Anim_Col_Ai_Shield)) continue;
+        if (!open) layout_.rock.push_back(std::move(body));
     }
 }
 

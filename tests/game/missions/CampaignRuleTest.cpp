@@ -116,6 +116,12 @@ struct DoorPuzzle {
 };
 
 const DoorPuzzle kDoorPuzzles[] = {
+    {"rm_Mar_2_a", "the laser trip opens the piston door up to the third range; each vault fed a power unit opens "
+                   "its door or the hatch to the far range; in rm_Mar_2_b the trips and sockets open the doors of "
+                   "the maze and each vault fed a cell the hall of the next"},
+    {"rm_Cer_9_a", "the blue trip opens the tunnel to the first target's cave; each target shot opens the doors down "
+                   "to the next; the last opens door 113255, the way home"},
+    {"rm_Cer_3_a", "piston 113393 on its clock is the only way down to the first canister's cave"},
     {"rm_Cer_4_a", "the laser trip on the way down shuts the door in the tunnel's floor behind the ship; the way back "
                    "up from the hacking base, to the Centurion and with the chip, is through the shield the hack drops "
                    "and the door the vault fed a power unit opens"},
@@ -131,10 +137,13 @@ const DoorPuzzle kDoorPuzzles[] = {
                     "a power unit opens the door down to the second post's chamber"},
     {"rm_Cer_7_a", "the hacking bases open the hatch into the tunnels and the piston door east; the east room's "
                    "power node opens the hatch down to the centurion's arena"},
+    {"rm_Cer_3_b", "the power node shot holds piston 113876 open, the only way on to the dispenser; the vault fed a "
+                   "power unit opens door 113905 over the first canister"},
     {"rm_Cer_4_b", "each power source shot drops the shield before a Command Centre's hall (or the way down to it)"},
     {"rm_Cer_12_e", "the reactor fed a canister drops the barriers of the three tunnels into the east, where the "
                     "drills are; the power node powered and shot down opens the piston door to the second drill"},
     {"rm_Cer_12_d", "the lever tipped over into its on zone opens the door up to the third vault's chamber"},
+    {"rm_Cer_3_c", "each power node shot drops the shield or opens the piston door on the way to a canister"},
     {"rm_Cer_12_c", "the lever tipped over into its on zone opens the two doors down to the first reactor; the on "
                     "zone in the alcove opens the hatch over the second reactor"},
     {"rm_Cer_12_b", "the wheel switch opens the west door and the hatches down to the computer's hall; the lever "

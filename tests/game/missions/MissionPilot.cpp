@@ -14,9 +14,10 @@ namespace pilot {
 namespace {
 constexpr int32_t kMapEvery = 30;   // frames between readings of the room's bodies
 constexpr int32_t kRouteEvery = 30; // frames between fresh routes to the same place
+constexpr int32_t kWaitAtGate = 600; // frames the ship keeps to a way shut on it while a longer one is open
+constexpr double kDetour = 200;      // pixels longer a way must be to count as another way
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
 constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
-constexpr double kSqueezed = 40;    // the berth a cargo on the hook is given where the usual one finds no way
 } // namespace
 
 bool Pilot::Begin(int32_t room)
@@ -83,21 +84,44 @@ double Pilot::Underside() const
 }
 
 double Pilot::Radius() const { return Carrying() ? 52 : 34; }
+double Pilot::SqueezeRadius() const { return Carrying() ? 40 : 24; }
 
 double Pilot::GoTo(Point to, const FlightLimits& limits)
 {
     if (!ship_) return 1e9;
     if (route_.empty() || Distance(to, routeTo_) > 32 || frame_ - routeAt_ >= kRouteEvery) {
-        routeRadius_ = Radius();
-        route_ = map.Route(body_.at, to, routeRadius_);
-        // A cargo taken through a shaft too narrow for its usual berth: the ship kept to the shaft's middle.
-        if (route_.empty() && Carrying()) route_ = map.Route(body_.at, to, routeRadius_ = kSqueezed);
+        double found = Radius();
+        std::vector<Point> fresh = map.Route(body_.at, to, found);
+        // Where the only way is narrower than the room the routes like to keep (a broken barricade's
+        // posts, a door's opening with cargo below, a shaft too narrow for a cargo's usual berth), through
+        // it at the ship's own size, kept to the way's middle.
+        if (fresh.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius());
+        // Where a door or a piston stands shut across the only way (a piston on its clock, a door its signal
+        // is about to open), the way through it: the ship waits at it for it to open.
+        if (fresh.empty() && route_.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius(), true);
+        // A way that was there a moment ago and is shut now (a piston on its clock, a door closing) is
+        // flown on to the door, where the ship waits for it to open again, as a player would; and where a
+        // longer way opened as it shut (two gates on one clock, one open while the other is shut), the ship
+        // keeps to the way it is on for a while rather than turning about at each turn of the clock.
+        auto length = [](Point from, const std::vector<Point>& way, size_t first) {
+            double sum = 0;
+            for (size_t i = first; i < way.size(); ++i) sum += Distance(from, way[i]), from = way[i];
+            return sum;
+        };
+        bool sameGoal = !route_.empty() && Distance(to, routeTo_) <= 32;
+        bool shutMeanwhile = sameGoal && (fresh.empty() || (frame_ - wayFrom_ < kWaitAtGate &&
+                                                             length(body_.at, fresh, 0) > length(body_.at, route_, leg_) + kDetour));
+        if (!shutMeanwhile) {
+            if (!sameGoal || fresh.empty() || length(body_.at, fresh, 0) + kDetour < length(body_.at, route_, leg_)) wayFrom_ = frame_;
+            route_ = std::move(fresh);
+            routeRadius_ = found;
+            leg_ = 0;
+            sketch.Route(route_);
+        }
         routeTo_ = to;
         routeAt_ = frame_;
-        leg_ = 0;
-        sketch.Route(route_);
     }
-    double radius = routeRadius_;
+    double radius = std::max(routeRadius_, Radius());
     if (route_.empty()) {
         // No way round: straight at it, as a player would try.
         flight.Towards(hands, ship_, to, limits);

@@ -31,6 +31,8 @@ public:
     Point ShipAt() const { return body_.at; }
     // The radius the routes keep from walls: the ship's, and more with cargo on the hook.
     double Radius() const;
+    // The least room the ship needs: its hull's own reach (more with cargo), for ways no wider.
+    double SqueezeRadius() const;
     bool Carrying() const;
     // How far below its origin the ship's hull reaches as it is turned now (its body's outline).
     double Underside() const;
@@ -72,7 +74,8 @@ private:
     Point routeTo_;
     size_t leg_ = 0;
     int32_t routeAt_ = -1000;
-    double routeRadius_ = 0; // the berth it was found for
+    int32_t wayFrom_ = -1000; // the frame the way now flown was taken up
+    double routeRadius_ = 0;  // the berth it was found for
 };
 
 } // namespace pilot

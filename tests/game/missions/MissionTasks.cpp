@@ -26,6 +26,9 @@ public:
         // Done once gone, or dead where its wreck stays (a power node smokes on).
         if (!target || Real(target, "IS_DEAD") > 0.5) return p.Fire(false), Status::Done;
         Point at = CentreOf(target), ship = p.ShipAt();
+        // A cargo the hook took up on the way (flown low over it) is let go: it weighs the ship down and
+        // keeps it from the narrow ways.
+        if (p.Carrying()) p.Release();
         if (p.framesInRoom() - chosenAt_ >= 20 || !p.map.Built()) Choose(p, target), chosenAt_ = p.framesInRoom();
         double range = Distance(ship, at);
         bool clear = range < kReach && p.LineOfFire(ship, target);

@@ -41,6 +41,7 @@ public:
     void EndFrame();
 
     bool Held(int32_t vk) const;
+    bool Firing() const { return fireLeft_; } // the guns' button held
     const Cut& cut() const { return cut_; }
 
 private:

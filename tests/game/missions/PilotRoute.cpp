@@ -1,6 +1,8 @@
 // The pilot's room map: fixture outlines from the physics world turned into grid clearances, and A* routes.
 #include "tests/game/missions/PilotRoute.h"
 
+#include "game/assets/AssetIndex.h"
+
 #include "tests/game/missions/BodyOutlines.h"
 #include "tests/game/missions/WheelSweep.h"
 
@@ -17,6 +19,21 @@
 namespace pilot {
 
 namespace {
+
+// The pieces that doors, pistons and trap doors move (their leaves, panels and rams).
+bool IsDoorPiece(double owner)
+{
+    using namespace assets;
+    for (int32_t piece : {obj_Anim_Col_Door, obj_Anim_Door_Col_Large, obj_Anim_Col_Trap_Door, obj_Anim_Col_Piston_Large,
+                          obj_Anim_Col_Piston_Thin})
+        if (InstanceOf(owner, piece)) return true;
+    return false;
+}
+
+bool IsUnit(double owner)
+{
+    return InstanceOf(owner, assets::obj_Ai_Parent) || InstanceOf(owner, assets::obj_Anim_Col_Ai_Shield);
+}
 
 // A fingerprint of where the room's fixed and driven bodies stand, and how many there are.
 uint64_t Standing(b2World* world, int32_t width, int32_t height)
@@ -44,18 +61,24 @@ void RoomMap::Build(CInstance* ship)
     width_ = width;
     height_ = height;
     clearance_.assign(size_t(std::max(0, width_ * height_)), float(kFar));
+    doorless_ = clearance_;
     outlines_.clear();
     if (!world || !ship || !ship->physics || !ship->physics->body) return;
     std::vector<BodyOutline> bodies = ReadBodyOutlines(ship->physics->body);
     for (BodyOutline& sweep : WheelSweeps()) bodies.push_back(std::move(sweep));
     for (const BodyOutline& body : bodies) {
+        // The enemy units and a unit's shield are no walls: the guns deal with them.
+        if (IsUnit(body.owner)) continue;
         Box box = OutlineBox(body);
+        const bool door = IsDoorPiece(body.owner);
         int32_t x0 = std::max(0, int32_t((box.left - kFar) / kCell)), x1 = std::min(width_ - 1, int32_t((box.right + kFar) / kCell));
         int32_t y0 = std::max(0, int32_t((box.top - kFar) / kCell)), y1 = std::min(height_ - 1, int32_t((box.bottom + kFar) / kCell));
         for (int32_t cy = y0; cy <= y1; ++cy)
             for (int32_t cx = x0; cx <= x1; ++cx) {
+                float d = float(OutlineDistance(CentreOf(cx, cy), body));
                 float& cell = clearance_[size_t(Index(cx, cy))];
-                cell = std::min(cell, float(OutlineDistance(CentreOf(cx, cy), body)));
+                cell = std::min(cell, d);
+                if (!door) doorless_[size_t(Index(cx, cy))] = std::min(doorless_[size_t(Index(cx, cy))], d);
             }
         std::vector<Point> outline = body.points;
         if (body.radius > 0) {
@@ -73,48 +96,55 @@ void RoomMap::Build(CInstance* ship)
             double edge = std::min({c.x, c.y, RoomWidth() - c.x, RoomHeight() - c.y});
             float& cell = clearance_[size_t(Index(cx, cy))];
             cell = std::min(cell, float(std::max(0.0, edge)));
+            float& open = doorless_[size_t(Index(cx, cy))];
+            open = std::min(open, float(std::max(0.0, edge)));
         }
 }
 
-double RoomMap::Clearance(Point p) const
+double RoomMap::Clearance(Point p) const { return ClearanceIn(clearance_, p); }
+bool RoomMap::Clear(Point a, Point b, double radius) const { return ClearIn(clearance_, a, b, radius); }
+Point RoomMap::Free(Point p, double radius, double within) const { return FreeIn(clearance_, p, radius, within); }
+
+double RoomMap::ClearanceIn(const std::vector<float>& grid, Point p) const
 {
     int32_t cx = int32_t(std::floor(p.x / kCell)), cy = int32_t(std::floor(p.y / kCell));
     if (!Inside(cx, cy)) return 0;
-    return clearance_[size_t(Index(cx, cy))];
+    return grid[size_t(Index(cx, cy))];
 }
 
-bool RoomMap::Clear(Point a, Point b, double radius) const
+bool RoomMap::ClearIn(const std::vector<float>& grid, Point a, Point b, double radius) const
 {
     double d = Distance(a, b);
     int steps = std::max(1, int(d / (kCell / 2)));
     // The first point is where the ship is: a ship against a wall may still fly away from it.
     for (int k = 1; k <= steps; ++k) {
         double t = double(k) / steps;
-        if (Clearance({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}) < radius) return false;
+        if (ClearanceIn(grid, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}) < radius) return false;
     }
     return true;
 }
 
-Point RoomMap::Free(Point p, double radius, double within) const
+Point RoomMap::FreeIn(const std::vector<float>& grid, Point p, double radius, double within) const
 {
-    if (Clearance(p) >= radius) return p;
+    if (ClearanceIn(grid, p) >= radius) return p;
     Point best = p;
     double near = 1e300;
     int32_t reach = int32_t(within / kCell);
     int32_t px = int32_t(std::floor(p.x / kCell)), py = int32_t(std::floor(p.y / kCell));
     for (int32_t cy = py - reach; cy <= py + reach; ++cy)
         for (int32_t cx = px - reach; cx <= px + reach; ++cx) {
-            if (!Inside(cx, cy) || clearance_[size_t(Index(cx, cy))] < radius) continue;
+            if (!Inside(cx, cy) || grid[size_t(Index(cx, cy))] < radius) continue;
             double d = Distance(CentreOf(cx, cy), p);
             if (d < near) near = d, best = CentreOf(cx, cy);
         }
     return best;
 }
 
-std::vector<Point> RoomMap::Route(Point from, Point to, double radius) const
+std::vector<Point> RoomMap::Route(Point from, Point to, double radius, bool throughDoors) const
 {
     if (!Built()) return {to};
-    Point start = Free(from, radius), goal = Free(to, radius);
+    const std::vector<float>& grid = throughDoors ? doorless_ : clearance_;
+    Point start = FreeIn(grid, from, radius, 320), goal = FreeIn(grid, to, radius, 320);
     auto cell = [](Point p) { return std::pair<int32_t, int32_t>{int32_t(std::floor(p.x / kCell)), int32_t(std::floor(p.y / kCell))}; };
     auto [sx, sy] = cell(start);
     auto [gx, gy] = cell(goal);
@@ -141,7 +171,7 @@ std::vector<Point> RoomMap::Route(Point from, Point to, double radius) const
                 int32_t nx = cx + dx, ny = cy + dy;
                 if (!Inside(nx, ny)) continue;
                 int32_t next = Index(nx, ny);
-                float room = clearance_[size_t(next)];
+                float room = grid[size_t(next)];
                 if (room < radius && next != g) continue;
                 float step = (dx && dy ? 1.41421f : 1.0f) * float(1 + 3 * std::max(0.0, (roomy - room) / roomy));
                 float c = cost[size_t(at)] + step;
@@ -163,7 +193,7 @@ std::vector<Point> RoomMap::Route(Point from, Point to, double radius) const
     size_t i = 0;
     while (i < cells.size()) {
         size_t far = i;
-        while (far + 1 < cells.size() && Clear(here, cells[far + 1], radius)) ++far;
+        while (far + 1 < cells.size() && ClearIn(grid, here, cells[far + 1], radius)) ++far;
         route.push_back(cells[far]);
         here = cells[far];
         i = far + 1;

@@ -29,8 +29,9 @@ public:
     // Whether a ship of the radius can fly straight from a to b.
     bool Clear(Point a, Point b, double radius) const;
     // A route from a to b for a ship of the radius: the points to fly through, b last; empty when there is
-    // none. Where b itself has too little room, the route ends at the nearest cell that has.
-    std::vector<Point> Route(Point from, Point to, double radius) const;
+    // none. Where b itself has too little room, the route ends at the nearest cell that has. With
+    // `throughDoors`, the doors' and pistons' pieces count as open: the way as it stands once they open.
+    std::vector<Point> Route(Point from, Point to, double radius, bool throughDoors = false) const;
     // The nearest point to p with at least the clearance, searching out to `within`; p when there is none.
     Point Free(Point p, double radius, double within = 320) const;
     // The bodies read (for drawing): each fixture's outline in room pixels.
@@ -40,9 +41,13 @@ private:
     int32_t Index(int32_t cx, int32_t cy) const { return cy * width_ + cx; }
     bool Inside(int32_t cx, int32_t cy) const { return cx >= 0 && cy >= 0 && cx < width_ && cy < height_; }
     Point CentreOf(int32_t cx, int32_t cy) const { return {(cx + 0.5) * kCell, (cy + 0.5) * kCell}; }
+    double ClearanceIn(const std::vector<float>& grid, Point p) const;
+    bool ClearIn(const std::vector<float>& grid, Point a, Point b, double radius) const;
+    Point FreeIn(const std::vector<float>& grid, Point p, double radius, double within) const;
     int32_t width_ = 0, height_ = 0;
     uint64_t standing_ = 0; // where the fixed and driven bodies stood at the last reading
     std::vector<float> clearance_;
+    std::vector<float> doorless_; // the clearance with the doors' and pistons' pieces left out
     std::vector<std::vector<Point>> outlines_;
 };
 

@@ -1,26 +1,28 @@
-// The Mars weapon-test mission flown with the ship's own controls: a pilot that reads where the ship, the
-// targets and the touch objective are, and answers only with key and mouse events as the window would report
-// them (thrust, turn, the mouse's aim and the left button's fire), from the spawn of the first room, through
-// the second, to the success screen.
+// The Mars weapon-test mission flown with the ship's own controls, by the missions' pilot and the mission's
+// plan (tests/game/missions): it reads the world and answers only with key and mouse events as the window
+// would report them (thrust, turn, the mouse's aim and the left button's fire), from the spawn of the first
+// room, through both rooms' puzzles, to the success screen.
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/input/InputState.h"
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
-#include "tests/game/rooms/Pilot.h"
+#include "tests/game/missions/MissionPilot.h"
+#include "tests/game/missions/MissionPlan.h"
 #include "runner/shell/ShellState.h"
 
 #include <algorithm>
 
 namespace {
 
-struct Pilot : PilotControls {
+struct Pilot {
     std::vector<int32_t> rooms; // every room entered, in order
     int frame = 0, inRoom = 0;
     bool atTitle = false, jumped = false;
-    bool spaceHeld = false;
     int targetsAtStart[2] = {-1, -1};
     int framesIn[2] = {0, 0};
+    pilot::Pilot flyer;
+    pilot::MissionPlan plan = pilot::PlanFor(assets::rm_Mar_2_a);
 };
 Pilot* g_pilot = nullptr;
 
@@ -28,14 +30,13 @@ void PilotFrame()
 {
     using namespace kit;
     Pilot& p = *g_pilot;
-    if (++p.frame > 7000) g_Shell.runner.run = false;
-    if (p.spaceHeld) IO_OnKeyUp(vk_space), p.spaceHeld = false;
+    if (++p.frame > 12000) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (p.rooms.empty() || p.rooms.back() != room) {
         p.rooms.push_back(room);
         p.inRoom = 0;
-        PilotLetGo(p);
     }
+    p.flyer.hands.EndFrame();
     ++p.inRoom;
     if (!p.atTitle) {
         if (room != FrontEnd) return;
@@ -54,8 +55,10 @@ void PilotFrame()
     int stage = room == rm_Mar_2_a ? 0 : 1;
     ++p.framesIn[stage];
     if (p.inRoom == 2) p.targetsAtStart[stage] = instance_number(obj_Target).Int();
-    if (p.inRoom % 10 == 5) IO_OnKeyDown(vk_space, false), p.spaceHeld = true; // a tutorial message's dismissal
-    if (p.inRoom > 2) PilotFly(p);
+    if (p.inRoom > 2 && p.flyer.Begin(room)) {
+        p.plan.Run(p.flyer, room);
+        p.flyer.Defend();
+    }
 }
 
 } // namespace
@@ -65,6 +68,10 @@ class FlightThroughTheMission : public GameHarness {};
 TEST_F(FlightThroughTheMission, BothRoomsFlownWithKeysAndMouseToTheSuccessScreen)
 {
     using namespace kit;
+#ifdef VEXA_SANITIZE
+    // The campaign's test flies the same mission under the sanitizers, and the road's recording flies it too.
+    GTEST_SKIP() << "flown in the optimised build only";
+#endif
     Drawing();
     Pilot pilot;
     g_pilot = &pilot;

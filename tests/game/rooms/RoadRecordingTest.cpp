@@ -12,9 +12,11 @@
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"
-#include "tests/game/rooms/Pilot.h"
+#include "tests/game/missions/MissionPilot.h"
+#include "tests/game/missions/MissionPlan.h"
 #include "runner/shell/ShellState.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,14 +35,16 @@ struct RecordedEntry {
     bool operator==(const RecordedEntry&) const = default;
 };
 
-struct RecordedRoad : PilotControls {
+struct RecordedRoad {
     fs::path file;                                   // the recording, read or written
     std::vector<RecordedEntry> entries;                      // every room entered, in order
     std::vector<std::pair<std::string, long>> shots; // a screen's name, the frames recorded when it stands
     int frame = 0, inRoom = 0;
     PlayedInput input;
-    bool spaceHeld = false, succeeded = false, playback = false, vaultShot = false;
+    bool succeeded = false, playback = false, vaultShot = false;
     int firedInSecond = -1; // the room frame the pilot first fired in the second mission room
+    pilot::Pilot flyer;     // the missions' pilot, flying the mission's plan
+    pilot::MissionPlan plan = pilot::PlanFor(assets::rm_Mar_2_a);
 };
 RecordedRoad* g_recordedRoad = nullptr;
 
@@ -74,8 +78,10 @@ void RecordedRoadStep(RecordedRoad& r, int32_t room)
         // The second room's first messages are left up for its first picture, then dismissed as in the first;
         // its second picture is of the pilot's first shots after that.
         if (second && r.inRoom == 45) RecordedShot(r, "rm_Mar_2_b");
-        if (r.inRoom % 10 == 5 && (!second || r.inRoom > 60)) IO_OnKeyDown(vk_space, false), r.spaceHeld = true;
-        if (r.inRoom > 2) PilotFly(r);
+        if (r.inRoom > 2 && (!second || r.inRoom > 60) && r.flyer.Begin(room)) {
+            r.plan.Run(r.flyer, room);
+            r.flyer.Defend();
+        }
         // The first room's picture by its second power vault (empty, its lamp red), near the power node and
         // the shield barrier, once the ship is near enough for both to be in the view.
         if (!second && !r.vaultShot && instance_exists(obj_Player) && instance_exists(112880) &&
@@ -84,7 +90,7 @@ void RecordedRoadStep(RecordedRoad& r, int32_t room)
             RecordedShot(r, "rm_Mar_2_a_vault");
             r.vaultShot = true;
         }
-        if (second && r.inRoom > 60 && r.firing && r.firedInSecond < 0) r.firedInSecond = r.inRoom;
+        if (second && r.inRoom > 60 && r.flyer.hands.Firing() && r.firedInSecond < 0) r.firedInSecond = r.inRoom;
         if (second && r.firedInSecond > 0 && r.inRoom == r.firedInSecond + 20) RecordedShot(r, "rm_Mar_2_b_firing");
     } else if (room == rm_Success) {
         r.succeeded = true;
@@ -98,7 +104,7 @@ void RecordedRoadFrame()
 {
     using namespace kit;
     RecordedRoad& r = *g_recordedRoad;
-    if (++r.frame > 12000) g_Shell.runner.run = false;
+    if (++r.frame > 16000) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (r.entries.empty() || r.entries.back().room != room) {
         r.entries.push_back({room, r.frame});
@@ -112,8 +118,7 @@ void RecordedRoadFrame()
         return;
     }
     PlayedRelease(r.input);
-    if (r.spaceHeld) IO_OnKeyUp(vk_space), r.spaceHeld = false;
-    if (r.inRoom == 1) PilotLetGo(r);
+    r.flyer.hands.EndFrame();
     RecordedRoadStep(r, room);
 }
 

@@ -1,4 +1,4 @@
-// The view in flight, as a player sees it: the ship of the strike mission rm_Cer_9_a dives to the room's
+// The view in flight, as a player sees it: the ship of the old draft of rm_Cer_4_a dives to the room's
 // lower part and climbs back at full thrust with the keys, and every drawn frame shows it well inside the
 // view, which moves with it without jumps.
 #include "tests/game/harness/GameHarness.h"
@@ -7,11 +7,34 @@
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
 #include "tests/game/harness/TestVariables.h"
-#include "tests/game/rooms/Pilot.h"
 
 #include <cmath>
 
 namespace {
+
+// The room flown: one open from the spawn straight down to its lower part and back, the old draft of
+// rm_Cer_4_a, which no mission offers and nobody lays out (the laid-out mission rooms have rock under their spawns).
+const int32_t kRoom = rm_Cer_4_a_OLD;
+
+// What the flight holds down.
+struct PilotControls {
+    bool thrust = false, left = false;
+};
+
+// A held key pressed or let go, only when it changes, as the window reports it.
+void PilotHold(bool& held, bool want, int vk)
+{
+    if (held == want) return;
+    if (want) IO_OnKeyDown(vk, false);
+    else IO_OnKeyUp(vk);
+    held = want;
+}
+
+void PilotLetGo(PilotControls& p)
+{
+    PilotHold(p.thrust, false, vk_up);
+    PilotHold(p.left, false, vk_left);
+}
 
 struct ViewFlight : PilotControls {
     int frame = 0, inRoom = 0, phase = 0;
@@ -37,10 +60,10 @@ void ViewFlightFrame()
     if (room != f.lastRoom) f.lastRoom = room, f.inRoom = 0;
     ++f.inRoom;
     if (!f.jumped) {
-        if (room == FrontEnd) g_Core.pendingRoom = rm_Cer_9_a, f.jumped = true;
+        if (room == FrontEnd) g_Core.pendingRoom = kRoom, f.jumped = true;
         return;
     }
-    if (room != rm_Cer_9_a) return;
+    if (room != kRoom) return;
     if (f.inRoom % 10 == 5) IO_OnKeyDown(vk_space, false), f.spaceHeld = true; // a tutorial message's dismissal
     if (!instance_exists(obj_Player)) return PilotLetGo(f);
     Value ship = instance_find(obj_Player, 0);

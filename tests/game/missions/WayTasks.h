@@ -1,0 +1,18 @@
+// Tasks for the ways a room's puzzles open: a door passed that a laser trip opens (and something else may
+// shut again while the ship comes), and a task on a placed instance the catalogue gives no id of its own
+// (an authored target, a cell), found by its object nearest a point once the ship is in the room.
+#pragma once
+#include <cstdint>
+
+#include "tests/game/missions/MissionTasks.h"
+
+namespace pilot {
+
+// Flown into the trip's beam at `trip` while the door stands shut, through the open door to `beyond`.
+TaskPtr Through(Point trip, double door, Point beyond);
+// The instance of the object nearest the point destroyed with the guns.
+TaskPtr DestroyNear(int32_t object, Point near);
+// The cargo of the object nearest the point (where the room lays it) carried to the drop-off.
+TaskPtr CarryNear(int32_t object, Point near, double drop);
+
+} // namespace pilot
