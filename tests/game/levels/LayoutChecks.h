@@ -49,7 +49,7 @@ std::vector<Fault> CheckDoors(const Layout& layout, const std::vector<DoorsHeldS
 constexpr double kStandGap = 8;
 std::vector<Fault> CheckStanding(const Layout& layout);
 
-std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOriginByDesign,
-                               const std::vector<DoorsHeldShut>& held = {});
+// Every check at once; `atOrigin` lists the ids whose place at (0, 0) the design gives.
+std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOrigin, const std::vector<DoorsHeldShut>& held = {});
 
 } // namespace levels

@@ -32,7 +32,10 @@ bool IsDoorPiece(double owner)
 
 bool IsUnit(double owner)
 {
-    return InstanceOf(owner, assets::obj_Ai_Parent) || InstanceOf(owner, assets::obj_Anim_Col_Ai_Shield);
+    using namespace assets;
+    // The objective buildings (headquarters, observation posts) stand on their ground for good: walls.
+    if (InstanceOf(owner, obj_Objective_Miners_HQ)) return false;
+    return InstanceOf(owner, obj_Ai_Parent) || InstanceOf(owner, obj_Anim_Col_Ai_Shield);
 }
 
 // A fingerprint of where the room's fixed and driven bodies stand, and how many there are.

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Pilot {
+struct FlightRun {
     std::vector<int32_t> rooms; // every room entered, in order
     int frame = 0, inRoom = 0;
     bool atTitle = false, jumped = false;
@@ -24,12 +24,12 @@ struct Pilot {
     pilot::Pilot flyer;
     pilot::MissionPlan plan = pilot::PlanFor(assets::rm_Mar_2_a);
 };
-Pilot* g_pilot = nullptr;
+FlightRun* g_pilot = nullptr;
 
 void PilotFrame()
 {
     using namespace kit;
-    Pilot& p = *g_pilot;
+    FlightRun& p = *g_pilot;
     if (++p.frame > 12000) g_Shell.runner.run = false;
     int32_t room = Room_CurrentIndex();
     if (p.rooms.empty() || p.rooms.back() != room) {
@@ -73,7 +73,7 @@ TEST_F(FlightThroughTheMission, BothRoomsFlownWithKeysAndMouseToTheSuccessScreen
     GTEST_SKIP() << "flown in the optimised build only";
 #endif
     Drawing();
-    Pilot pilot;
+    FlightRun pilot;
     g_pilot = &pilot;
     g_MainLoopTestSeam.frameEnd = PilotFrame;
     RunFile(VEXA_BINARY_DIR "/game/data.win");
