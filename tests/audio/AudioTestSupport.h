@@ -179,6 +179,15 @@ protected:
         COggThread* thread = COggAudio_GetThread(source, &channel);
         return thread && thread->ChannelActive(channel);
     }
+    // The cycles the source's streaming thread has begun.
+    uint32_t StreamCycles(int32_t source)
+    {
+        int32_t channel = 0;
+        COggThread* thread = COggAudio_GetThread(source, &channel);
+        if (!thread) return 0;
+        std::lock_guard<std::mutex> guard(thread->lock);
+        return thread->cycles;
+    }
     // What a failed render needs to be read: the channel and its source's queue; what its thread logged is
     // printed to the console as the message is made.
     std::string StreamState(int32_t source)
@@ -216,10 +225,15 @@ protected:
         }, kStreamAnswer);
         int32_t chunks = int32_t(seconds * 100);
         for (int32_t i = 0; i < chunks; ++i) {
+            // With both blocks queued and unplayed the render goes on at once; with one, only once the thread
+            // has been round a whole cycle since (it queues the next block then, unless the stream has ended):
+            // rendered faster than it plays, the one block left could otherwise run dry before the thread woke.
+            uint32_t since = StreamCycles(source);
             WaitFor([&] {
-                ALint processed = 0;
+                ALint processed = 0, queued = 0;
                 alGetSourcei(s, AL_BUFFERS_PROCESSED, &processed);
-                return processed == 0 || !ChannelActive(source);
+                alGetSourcei(s, AL_BUFFERS_QUEUED, &queued);
+                return (processed == 0 && (queued >= 2 || StreamCycles(source) >= since + 2)) || !ChannelActive(source);
             }, kStreamAnswer);
             std::vector<int16_t> part = loopback_.render(kRate / 100);
             all.insert(all.end(), part.begin(), part.end());
