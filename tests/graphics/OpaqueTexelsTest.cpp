@@ -20,10 +20,12 @@ struct Texels {
     {
         return OpaqueTexels_Of(reinterpret_cast<const uint8_t*>(argb.data()), width, height, size_t(width) * 4);
     }
-    // The truth: every texel of the rectangle has alpha 255.
+    // The truth: every texel of the rectangle has alpha 255 (a rectangle reaching past the texture has
+    // texels that are not there, so it is not opaque).
     bool Opaque(int x0, int y0, int x1, int y1) const
     {
         if (x1 <= x0 || y1 <= y0) return false;
+        if (x0 < 0 || y0 < 0 || x1 > width || y1 > height) return false;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
                 if ((argb[size_t(y) * size_t(width) + size_t(x)] >> 24) != 0xFF) return false;
