@@ -201,10 +201,11 @@ protected:
         held.mouseX = now.mouseX, held.mouseY = now.mouseY;
         if (now.fire != held.fire) sight_.Button(1, now.fire, now.mouseX, now.mouseY);
         held.fire = now.fire;
-        if (now.dismiss) {
-            sight_.Key("space", true);
-            sight_.Key("space", false);
-        }
+        for (auto [tap, name] : {std::pair{now.dismiss, "space"}, std::pair{now.letGo, "Down"}})
+            if (tap) {
+                sight_.Key(name, true);
+                sight_.Key(name, false);
+            }
     }
 
     // Captures until `seen` holds (up to `seconds`), doing `between` after each capture that fails.
@@ -324,7 +325,7 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
     if (!std::getenv("VEXA_SIGHT_FLIGHT")) GTEST_SKIP() << "the sight pilot does not yet work the laid-out tutorial's puzzles";
     ASSERT_TRUE(Until(30, [](const Picture& p) { return Pilot_See(p).ship; }, [&] { QuickClick(1136, 672); }))
         << "the mission did not start\n" << Console();
-    SightPilot pilot(kFramesPerLook);
+    SightPilot pilot(kFramesPerLook, Way_FirstMissions(), VEXA_SOURCE_DIR "/game/assets");
     PilotHands held;
     int results = 0;
     std::string log;
