@@ -1,7 +1,7 @@
 // The sight pilot's development bench: the game in-process, its frame drawn on the application surface each
 // look and handed to the same pilot as the window test's, the pilot's keys and mouse played through the
 // runner's input layer, as fast as the machine allows. Behind VEXA_SIGHT_BENCH=1 (the window test is what
-// counts); VEXA_SIGHT_ROOM starts in another of the walkthrough's rooms, VEXA_SIGHT_DUMP names a folder for
+// counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another of the walkthrough's rooms, VEXA_SIGHT_DUMP names a folder for
 // a picture every 50 looks.
 #include "tests/game/harness/GameHarness.h"
 
@@ -97,7 +97,8 @@ void BenchFrame()
     int32_t room = Room_CurrentIndex();
     if (room != b.lastRoom) b.lastRoom = room, b.inRoom = 0;
     ++b.inRoom;
-    if (b.frame > 60000 || b.pilot->RoomsDone() >= b.rooms) {
+    static const int most = std::getenv("VEXA_SIGHT_LOOKS") ? std::atoi(std::getenv("VEXA_SIGHT_LOOKS")) : 20000;
+    if (b.looks > most || b.pilot->RoomsDone() >= b.rooms) {
         g_Shell.runner.run = false;
         return;
     }

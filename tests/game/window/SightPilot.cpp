@@ -186,30 +186,44 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         break;
     }
     case WayStep::Kind::Hook: {
-        // The cell seen nearest the place given; over it low, until its hook point meets the chain's top,
-        // then up: done once it hangs under the ship.
-        double cx = step.aim.x, cy = step.aim.y, best = 160;
+        // Landed still on the dispenser's left end (`at`) it hands out a cell on its pad (`aim`): up off it,
+        // over the cell and low, until its hook point meets the chain's top, then up: done once the cell
+        // hangs under the ship.
+        double cx = 0, cy = 0, best = 90;
+        bool cell = false;
         for (auto [x, y] : sight_.cells)
-            if (double d = std::hypot(x + viewX_ - step.aim.x, y + viewY_ - step.aim.y); d < best) best = d, cx = x + viewX_, cy = y + viewY_;
+            if (double d = std::hypot(x + viewX_ - step.aim.x, y + viewY_ - step.aim.y); d < best)
+                best = d, cx = x + viewX_, cy = y + viewY_, cell = true;
         double hx = 0, hy = 0;
         ++phaseLooks_;
+        auto next = [&](int phase) { phase_ = phase, phaseLooks_ = 0; };
         if (phase_ == 0) {
-            // Over the cell from above.
-            if (via_ < step.via.size()) {
-                Travel(hands, step, {});
-            } else if (flight_.Towards(hands, cx, cy - 90, {160, 40, 150}) < 16) {
-                phase_ = 1, phaseLooks_ = 0;
-            }
+            // Over the landing place.
+            if (Travel(hands, {WayStep::Kind::Go, {}, step.via, {step.at.x, step.at.y - 60}, {}, {}, false}, {}) ) next(cell ? 3 : 1);
         } else if (phase_ == 1) {
-            flight_.Towards(hands, cx, cy - 38, {60, 20, 80});
-            if (phaseLooks_ > 30) phase_ = 2, phaseLooks_ = 0;
+            // Down onto it slowly.
+            if (flight_.Towards(hands, step.at.x, step.at.y - 20, {50, 15, 60}) < 12 || phaseLooks_ > 40) next(2);
+        } else if (phase_ == 2) {
+            // Engine off, nose up: set down and still until the cell shows.
+            flight_.Follow(hands, 0, 0, {0, 0, 0});
+            hands.thrust = false;
+            if (cell && phaseLooks_ > 4) next(3);
+            else if (phaseLooks_ > 60) next(0);
+        } else if (phase_ == 3) {
+            if (flight_.Towards(hands, step.at.x, step.at.y - 80, {80, 25, 100}) < 16) next(cell ? 4 : 0);
+        } else if (phase_ == 4) {
+            if (!cell) next(0);
+            else if (flight_.Towards(hands, cx, cy - 90, {100, 25, 100}) < 12) next(5);
+        } else if (phase_ == 5) {
+            flight_.Towards(hands, cell ? cx : flight_.X(), (cell ? cy : flight_.Y() + 38) - 38, {50, 15, 60});
+            if (phaseLooks_ > 30) next(6);
         } else {
-            flight_.Towards(hands, cx, cy - 130, {80, 25, 100});
+            flight_.Towards(hands, flight_.X(), (cell ? cy : flight_.Y()) - 130, {80, 25, 100});
             if (CellUnderShip(&hx, &hy) && hy - flight_.Y() > 40) {
                 hang_ = hy - flight_.Y();
                 ended = true;
             } else if (phaseLooks_ > 30) {
-                phase_ = 0, phaseLooks_ = 0;
+                next(4);
                 hands.letGo = true;
             }
         }

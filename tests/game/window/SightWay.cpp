@@ -17,7 +17,11 @@ WayStep ShootClear(std::string name, std::vector<WayPoint> via, WayPoint from, W
     return {Kind::Shoot, std::move(name), std::move(via), from, aim, clear, true};
 }
 WayStep Wait(std::string name, std::vector<WayPoint> via, WayPoint at, WayBox door) { return {Kind::Wait, std::move(name), std::move(via), at, {}, door, true}; }
-WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint cell) { return {Kind::Hook, std::move(name), std::move(via), {}, cell, {}, false}; }
+// Landed on the dispenser's left end (`land`), a cell is handed out on its pad at `cell`.
+WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint land, WayPoint cell)
+{
+    return {Kind::Hook, std::move(name), std::move(via), land, cell, {}, false};
+}
 WayStep Carry(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint socket, WayBox opens)
 {
     return {Kind::Carry, std::move(name), std::move(via), above, socket, opens, true};
@@ -39,6 +43,23 @@ RoomWay Range()
         Shoot("the fifth target", {}, {1380, 1020}, {1568, 864}),
         Go("through the laser trip", {{1400, 1216}}, {1664, 1216}),
         Wait("the piston door", {}, {1664, 1120}, {1600, 950, 1650, 970}),
+        Go("up past the piston door", {{1664, 1000}, {1664, 840}}, {1900, 760}),
+        Shoot("the third hall's first target", {}, {2080, 1000}, {1952, 832}),
+        Shoot("the third hall's second target", {}, {2080, 1000}, {2048, 768}),
+        Shoot("the third hall's third target", {}, {2080, 1000}, {2176, 768}),
+        Shoot("the third hall's fourth target", {}, {2080, 1000}, {2272, 832}),
+        Hook("a cell from the dispenser", {{2100, 1200}}, {2122, 1357}, {2190, 1347}),
+        Carry("the cell into the first vault", {{2160, 1150}, {2200, 880}}, {2304, 880}, {2304, 1000}, {2440, 905, 2455, 1000}),
+        ShootClear("the shield's power node", {{2380, 950}, {2550, 950}, {2750, 960}}, {2900, 1000}, {3022, 1135},
+                   {2690, 1058, 2800, 1078}),
+        Hook("a second cell", {{2750, 950}, {2550, 950}, {2380, 950}, {2200, 1150}}, {2122, 1357}, {2190, 1347}),
+        Carry("the cell into the last vault",
+              {{2160, 1150}, {2380, 940}, {2550, 940}, {2745, 960}, {2745, 1150}, {2745, 1260}, {3000, 1260}, {3420, 1260}, {3420, 900}},
+              {3264, 880}, {3264, 1000}, {2720, 856, 2820, 872}),
+        Go("up through the hatch", {{3420, 900}, {3420, 1260}, {2745, 1260}, {2745, 1150}, {2768, 960}, {2768, 780}}, {3000, 650}),
+        Shoot("the far range's first target", {}, {3300, 650}, {3328, 480}),
+        Shoot("the far range's second target", {}, {3500, 650}, {3584, 560}),
+        Go("the touch zone", {}, {3776, 672}),
     };
     return way;
 }
