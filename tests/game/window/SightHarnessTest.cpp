@@ -2,7 +2,7 @@
 // look and handed to the same pilot as the window test's, the pilot's keys and mouse played through the
 // runner's input layer, as fast as the machine allows. Behind VEXA_SIGHT_BENCH=1 (the window test is what
 // counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another of the walkthrough's rooms, VEXA_SIGHT_DUMP names a folder for
-// a picture every 50 looks.
+// a picture every 50 looks (VEXA_SIGHT_EVERY: so many).
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/graphics/surface/Surface.h"
@@ -118,7 +118,8 @@ void BenchFrame()
     WindowPicture picture = BenchPicture();
     PilotHands hands = b.pilot->Look(picture);
     BenchPlay(b, hands);
-    if (b.looks % 50 == 0) {
+    static const int every = std::getenv("VEXA_SIGHT_EVERY") ? std::atoi(std::getenv("VEXA_SIGHT_EVERY")) : 50;
+    if (b.looks % every == 0) {
         b.log += Room_GetName(room) + std::string(": ") + b.pilot->Status() + "\n";
         if (const char* dump = std::getenv("VEXA_SIGHT_DUMP")) DumpPicture(picture, std::string(dump) + "/look" + std::to_string(b.looks) + ".ppm");
         if (std::getenv("VEXA_SIGHT_SAY")) std::fprintf(stderr, "%s: %s\n", Room_GetName(room), b.pilot->Status().c_str());

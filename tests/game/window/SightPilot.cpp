@@ -150,7 +150,8 @@ bool SightPilot::Travel(PilotHands& hands, const WayStep& step, const FlightPace
 {
     while (via_ < step.via.size()) {
         WayPoint v = step.via[via_];
-        if (flight_.Towards(hands, v.x, v.y, pace) > 50) return false;
+        // Close by: the way points mark narrow passages, whose rock is close on both sides.
+        if (flight_.Towards(hands, v.x, v.y, pace) > 24) return false;
         ++via_;
     }
     return flight_.Towards(hands, step.at.x, step.at.y, pace) < 40;
@@ -241,7 +242,9 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             ++phaseLooks_;
             // The cell's middle let down slowly through the socket, the ship over it; up and down again.
             double over = step.aim.x - (carried ? hx - flight_.X() : 0);
-            double down = phase_ == 1 ? step.aim.y - hang_ - 40 : step.aim.y - hang_ + 16;
+            // Never lower than clear of the socket's machine: its top stands about 20 pixels under the
+            // socket, the hull reaches about 18 under the ship's middle.
+            double down = std::min(phase_ == 1 ? step.aim.y - hang_ - 40 : step.aim.y - hang_ + 8, step.aim.y - 44);
             flight_.Towards(hands, over, down, {60, 20, 80});
             if (phase_ == 1 && phaseLooks_ > 12) phase_ = 2, phaseLooks_ = 0;
             if (phase_ == 2 && phaseLooks_ > 30) phase_ = 1, phaseLooks_ = 0;
