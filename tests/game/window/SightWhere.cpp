@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -54,20 +56,23 @@ ViewPlace Sight_Place(const WindowPicture& picture, const RockMap& map, double g
     // Rock and sky both in sight, enough of each to have edges to match.
     if (rock < 40 || coarse.size() - rock < 40) return place;
     int gx = int(std::lround(guessX)), gy = int(std::lround(guessY));
-    int best = -1 << 30, bx = gx, by = gy;
+    // The coarse places tried on a sparse grid of samples; the best few then pixel by pixel on a dense one
+    // (the sparse grid's peak may lie a step or two off the true place, and a second hill may stand as
+    // high as the first).
+    std::vector<std::tuple<int, int, int>> coarseBest; // score, x, y
     for (int oy = -reach; oy <= reach; oy += 4)
-        for (int ox = -reach; ox <= reach; ox += 4) {
-            int s = Score(coarse, map, gx + ox, gy + oy);
-            if (s > best) best = s, bx = gx + ox, by = gy + oy;
-        }
-    int cx = bx, cy = by;
-    best = -1 << 30;
-    // Round the best coarse place by more than the coarse step: the coarse score is only near its peak.
-    for (int oy = -7; oy <= 7; ++oy)
-        for (int ox = -7; ox <= 7; ++ox) {
-            int s = Score(fine, map, cx + ox, cy + oy);
-            if (s > best) best = s, bx = cx + ox, by = cy + oy;
-        }
+        for (int ox = -reach; ox <= reach; ox += 4) coarseBest.emplace_back(Score(coarse, map, gx + ox, gy + oy), gx + ox, gy + oy);
+    size_t keep = std::min<size_t>(3, coarseBest.size());
+    std::partial_sort(coarseBest.begin(), coarseBest.begin() + long(keep), coarseBest.end(), std::greater<>());
+    int best = -1 << 30, bx = gx, by = gy;
+    for (size_t k = 0; k < keep; ++k) {
+        auto [score, cx, cy] = coarseBest[k];
+        for (int oy = -9; oy <= 9; ++oy)
+            for (int ox = -9; ox <= 9; ++ox) {
+                int s = Score(fine, map, cx + ox, cy + oy);
+                if (s > best) best = s, bx = cx + ox, by = cy + oy;
+            }
+    }
     place.x = bx, place.y = by;
     place.agreement = (double(best) / double(fine.size()) + 1) / 2;
     place.found = place.agreement > 0.9;
