@@ -1,4 +1,4 @@
-// A pilot that flies the first missions by what the window shows, as a player who has studied the levels
+// A pilot that flies the missions it has walkthroughs for by what the window shows, as a player who has studied the levels
 // would. A reader can judge from this what it knows and what it reads.
 //
 // What it knows beforehand: each room's rock (RockMap: read from the catalogue's authored layout, the data
@@ -39,6 +39,8 @@ public:
     // What the last look made of the picture, for a failure's message.
     std::string Status() const;
     const PilotSight& Sight() const { return sight_; }
+    // The walkthrough's room the pilot is in (by the fades it has seen).
+    size_t Room() const { return room_; }
     // The rooms whose every step is done.
     size_t RoomsDone() const { return room_ + (room_ < rooms_.size() && step_ >= rooms_[room_].steps.size() ? 1 : 0); }
 

@@ -39,7 +39,8 @@ RoomWay Range()
         Shoot("the second target", {}, {850, 950}, {876, 702}),
         Shoot("the third target", {}, {850, 950}, {968, 741}),
         ShootClear("the barricade", {}, {1000, 960}, {1176, 960}, {1168, 905, 1184, 1015}),
-        Shoot("the fourth target", {{1250, 960}}, {1380, 1020}, {1440, 864}),
+        // Into the passage at its own height first: from above, the ship hangs on its top corner.
+        Shoot("the fourth target", {{1100, 960}, {1250, 960}}, {1380, 1020}, {1440, 864}),
         Shoot("the fifth target", {}, {1380, 1020}, {1568, 864}),
         Go("through the laser trip", {{1400, 1216}}, {1664, 1216}),
         Wait("the piston door", {}, {1664, 1120}, {1600, 950, 1650, 970}),

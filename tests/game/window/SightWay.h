@@ -36,5 +36,6 @@ struct RoomWay {
     std::vector<WayStep> steps;
 };
 
-// The rooms of the first two missions in the order they are flown.
+// The walkthroughs in the order their rooms are flown: so far the first mission's first room (the second
+// room's and the second mission's are not written yet).
 std::vector<RoomWay> Way_FirstMissions();
