@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runner/core/BuiltinRegistry.h"
-#include "runner/shell/FunctionRegistration.h"
+#include "runner/shell/gamefile/FunctionRegistration.h"
 
 namespace {
 
