@@ -68,7 +68,7 @@ def main():
            "Written by `make map` (tools/map/write_map.py); do not edit. Search it for a file, a built-in, a chunk tag",
            "or an event pass by name: each line names the file that holds it.", ""]
 
-    chunk_file = ROOT / "runner/shell/ChunkDispatch.cpp"
+    chunk_file = ROOT / "runner/shell/gamefile/ChunkDispatch.cpp"
     rows = CHUNK_ROW.findall(chunk_file.read_text()) if chunk_file.exists() else []
     step_file = ROOT / "runner/shell/loop/GameStep.cpp"
     match = PASSES.search(step_file.read_text()) if step_file.exists() else None
@@ -86,15 +86,15 @@ def main():
         calls = [f"`{c}` ({where[c]})" for c in inner.get(name, []) if c in where]
         return text + (" -> " + ", ".join(calls) if calls else "")
 
-    out += ["## Chunk loaders (runner/shell/ChunkDispatch.cpp, `kTable`, in walk order)", ""]
+    out += ["## Chunk loaders (runner/shell/gamefile/ChunkDispatch.cpp, `kTable`, in walk order)", ""]
     for tag, kind, loader in rows:
         text = f"- chunk {tag}: {kind}"
         if loader != "nullptr":
             text += ", loader " + described(loader)
         out.append(text)
-    table_file = ROOT / "runner/shell/PassReset.cpp"
+    table_file = ROOT / "runner/shell/LibraryTable.cpp"
     library = LIBRARY_ROW.findall(table_file.read_text()) if table_file.exists() else []
-    out += ["", "## Library table (runner/shell/PassReset.cpp, `kRows`, in reset order)", ""]
+    out += ["", "## Library table (runner/shell/LibraryTable.cpp, `kRows`, in reset order)", ""]
     for place, name, reset, shutdown, start_up, load in library:
         parts = [f"{column} `{fn}`" for column, fn in
                  (("pass reset", reset), ("start-up", start_up), ("load", load)) if fn and fn != "nullptr"]
