@@ -159,6 +159,8 @@ void Free_Objects()
 void Free_Particles() { Particle_Shutdown(); } // particle systems, types and shape textures
 void Free_Sprites() { Sprite_Shutdown(); } // sprites and their names
 void Free_TempDirectory() { TempDirectory_Clean(); }
+// Kept at its place in the shut-down's order, empty: the vertex formats go with the 3D tables in the graphics
+// shut-down (28), after the vertex buffers built on them.
 void Free_VertexFormats() {}
 void Free_FrameStats()          // print the frame statistics of a run that had a device
 {
@@ -170,6 +172,8 @@ void Free_Scripts() { Script_Free(); }
 void Free_BuiltinVariables() { Variable_FreeBuiltinTable(); }
 void Free_Fonts() { Font_Free(); }
 void Free_DrawingState() { Text_Shutdown(); } // the default font, the drawing font and colour back to their defaults
+// Kept at its place in the shut-down's order, empty: the client layer keeps no string list of its own (its texts
+// are held in `g_Services.steam`, which its reset puts back).
 void Free_SteamStrings() {}
 void Free_TextFiles() { BinaryFiles_CloseAll(); } // the binary files still open, written back
 void Free_Timelines() { TimeLine_Free(); }

@@ -123,7 +123,6 @@ bool Step_CodeLoad()
     PublishGeneralInfo();
     return true;
 }
-bool Step_CreateWindow() { return true; }     // the main window with the general information's size
 bool Step_InitGraphics()
 {
     // No window, no game: the process ends with code 1 (the window layer has said why).
@@ -180,7 +179,7 @@ const StartUpStep kStartUpSteps[] = {
     {nullptr, Step_MarkMainThread},
     {nullptr, Step_LoadGame},
     {"Get Resolution\n", Step_CodeLoad},
-    {"Create Window\n", Step_CreateWindow},
+    {"Create Window\n", Step_Nothing}, // the window is made by the graphics start-up, the next step
     {"Init Graphics\n", Step_InitGraphics},
     {"IO Init\n", Step_InitInput},
     {"Process Messages\n", Step_PumpMessages},
