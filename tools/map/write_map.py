@@ -12,7 +12,11 @@ SOURCE = {".cpp", ".h", ".py", ".sh"}
 BUILTIN_ROW = re.compile(r'^\s*\{"([a-z][a-z0-9_]*)",\s*[A-Za-z_][\w:]*\s*,', re.M)
 CHUNK_ROW = re.compile(r'^\s*\{"([A-Z0-9]{4})",\s*EntryKind::(\w+),\s*([\w:]+|nullptr)\}', re.M)
 # A row of the library table: place, name, pass reset, shut-down step, then the start-up and load resets.
-LIBRARY_ROW = re.compile(r'^\s*\{(\d+),\s*"([^"]+)",\s*(\w+),\s*(\w+)(?:,\s*(\w+))?(?:,\s*(\w+))?\}', re.M)
+# A row of the library table: {name, pass reset, shut-down steps, start-up reset, load reset}.
+LIBRARY_ROW = re.compile(r'^\s*\{"([^"]+)",\s*(\w+),\s*(\{\}|\w+)(?:,\s*(\w+))?(?:,\s*(\w+))?\}', re.M)
+# A library's shut-down steps: an array of {place, name, step}.
+SHUTDOWN_STEPS = re.compile(r'const ShutdownStep (\w+)\[\]\s*=\s*\{(.*?)\};', re.S)
+SHUTDOWN_STEP = re.compile(r'\{(\d+),\s*"[^"]*",\s*(\w+)\}')
 PASSES = re.compile(r'kPasses\[\]\)\(\)\s*=\s*\{(.*?)\};', re.S)
 
 
@@ -93,13 +97,13 @@ def main():
             text += ", loader " + described(loader)
         out.append(text)
     table_file = ROOT / "runner/shell/LibraryTable.cpp"
-    library = LIBRARY_ROW.findall(table_file.read_text()) if table_file.exists() else []
+    table_text = table_file.read_text() if table_file.exists() else ""
+    steps = {array: SHUTDOWN_STEP.findall(body) for array, body in SHUTDOWN_STEPS.findall(table_text)}
     out += ["", "## Library table (runner/shell/LibraryTable.cpp, `kRows`, in reset order)", ""]
-    for place, name, reset, shutdown, start_up, load in library:
+    for name, reset, shutdown, start_up, load in LIBRARY_ROW.findall(table_text):
         parts = [f"{column} `{fn}`" for column, fn in
                  (("pass reset", reset), ("start-up", start_up), ("load", load)) if fn and fn != "nullptr"]
-        if shutdown != "nullptr":
-            parts.append(f"shut-down `{shutdown}` ({place})")
+        parts += [f"shut-down `{fn}` ({place})" for place, fn in steps.get(shutdown, [])]
         out.append(f"- {name}: " + ", ".join(parts))
     out += ["", "## Event passes of a step (runner/shell/loop/GameStep.cpp, `kPasses`, in order)", ""]
     for n, name in enumerate(passes, 1):
