@@ -11,6 +11,7 @@
 #include "runner/shell/CrashHandlers.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/gamefile/GameRun.h"
+#include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"

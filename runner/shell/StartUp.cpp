@@ -24,6 +24,7 @@
 #include "runner/effects/Particles.h"
 #include "runner/shell/gamefile/GameFile.h"
 #include "runner/shell/gamefile/GameRun.h"
+#include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/gamefile/GeneralInfo.h"
 #include "runner/shell/saves/HighScore.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
