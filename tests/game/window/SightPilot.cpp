@@ -8,7 +8,8 @@
 #include "tests/game/window/SightWhere.h"
 
 namespace {
-constexpr int kShiplessForNewRoom = 12; // looks without a ship that mean the room was left
+constexpr int kShiplessForNewRoom = 12; // looks without a ship that mean the room began again
+constexpr int kShiplessForNextRoom = 2; // after its last step: the fade to the next room
 constexpr int kSure = 4;                // looks in a row a step's end must be seen
 } // namespace
 
@@ -81,9 +82,11 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         held_ = hands;
         return hands;
     }
-    if (shiplessLooks_ >= kShiplessForNewRoom && looks_ > shiplessLooks_ + 1) {
-        // Back in flight after a fade: the next room once this one's steps are done, else this one again.
-        if (room_ < rooms_.size() && step_ >= rooms_[room_].steps.size()) ++room_;
+    // Back in flight after a fade: the next room once this one's steps are done (a short fade), else this
+    // one again from its start (the ship lost: a longer wait).
+    bool worked = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
+    if (shiplessLooks_ >= (worked ? kShiplessForNextRoom : kShiplessForNewRoom) && looks_ > shiplessLooks_ + 1) {
+        if (worked) ++room_;
         EnterRoom();
     }
     shiplessLooks_ = 0;
