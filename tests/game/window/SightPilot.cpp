@@ -8,7 +8,7 @@
 #include "tests/game/window/SightWhere.h"
 
 namespace {
-constexpr int kShiplessForNewRoom = 12; // looks without a ship that mean the room began again
+constexpr int kShiplessForNewRoom = 12; // looks without a ship that mean a new ship
 constexpr int kShiplessForNextRoom = 2; // after its last step: the fade to the next room
 constexpr int kSure = 4;                // looks in a row a step's end must be seen
 } // namespace
@@ -22,6 +22,7 @@ SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std:
 void SightPilot::EnterRoom()
 {
     step_ = via_ = 0;
+    closest_ = 1e9, stuck_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
     placed_ = false;
     flight_.Lost();
@@ -31,7 +32,7 @@ void SightPilot::EnterRoom()
 void SightPilot::NextStep()
 {
     ++step_;
-    via_ = 0;
+    via_ = 0, closest_ = 1e9, stuck_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
 }
 
@@ -82,12 +83,21 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         held_ = hands;
         return hands;
     }
-    // Back in flight after a fade: the next room once this one's steps are done (a short fade), else this
-    // one again from its start (the ship lost: a longer wait).
+    // Back in flight after a fade: the next room once this one's steps are done (a short fade), else a new
+    // ship in this one (the ship lost: a longer wait).
     bool worked = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
     if (shiplessLooks_ >= (worked ? kShiplessForNextRoom : kShiplessForNewRoom) && looks_ > shiplessLooks_ + 1) {
-        if (worked) ++room_;
-        EnterRoom();
+        if (worked) {
+            ++room_;
+            EnterRoom();
+        } else {
+            // A new ship at the spawn, the room as it was: the step from its start, a carry from its hook
+            // (the cell went down with the ship).
+            if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
+            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = 0;
+            closest_ = 1e9;
+            placed_ = false;
+        }
     }
     shiplessLooks_ = 0;
     if (room_ >= rooms_.size()) {
@@ -154,8 +164,15 @@ bool SightPilot::Travel(PilotHands& hands, const WayStep& step, const FlightPace
     while (via_ < step.via.size()) {
         WayPoint v = step.via[via_];
         // Close by: the way points mark narrow passages, whose rock is close on both sides.
-        if (flight_.Towards(hands, v.x, v.y, pace) > 24) return false;
-        ++via_;
+        double d = flight_.Towards(hands, v.x, v.y, pace);
+        if (d <= 24) {
+            ++via_, closest_ = 1e9, stuck_ = 0;
+            continue;
+        }
+        // Hung on a corner (no nearer for some seconds): back to the way point before, and on again.
+        if (d < closest_ - 8) closest_ = d, stuck_ = 0;
+        else if (++stuck_ > 50 && via_ > 0) --via_, closest_ = 1e9, stuck_ = 0;
+        return false;
     }
     return flight_.Towards(hands, step.at.x, step.at.y, pace) < 40;
 }

@@ -70,6 +70,8 @@ private:
     int stepLooks_ = 0, sure_ = 0;       // looks on this step; looks in a row its end was seen
     int phase_ = 0, phaseLooks_ = 0;     // a hook's or a carry's phase
     double hang_ = 60;                   // how far under the ship the carried cell hangs
+    double closest_ = 1e9;               // the nearest the ship came to its way point
+    int stuck_ = 0;                      // looks since it came nearer
     PilotHands held_;
     std::string doing_;
 };
