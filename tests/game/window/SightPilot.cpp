@@ -256,7 +256,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         if (carried) hang_ = 0.8 * hang_ + 0.2 * (hy - flight_.Y());
         FlightPace gentle{130, 30, 100};
         if (phase_ == 0) {
-            if (Travel(hands, step, gentle) || (via_ >= step.via.size() && false)) phase_ = 1, phaseLooks_ = 0;
+            if (Travel(hands, step, gentle)) phase_ = 1, phaseLooks_ = 0;
         }
         if (phase_ >= 1) {
             ++phaseLooks_;
