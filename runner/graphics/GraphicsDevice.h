@@ -38,7 +38,6 @@ struct GraphicsDevice {
 // (runner/shell/Wiring.cpp); an absent hook answers the default noted beside it.
 struct GraphicsHooks {
     int  (*targetFrameRate)() = nullptr;                      // the main loop's frame rate (60), for present pacing
-    bool (*roomSize)(int32_t* width, int32_t* height) = nullptr; // the running room's size (false: no room)
     void (*setDrawEvents)(bool on) = nullptr;                 // draw_enable_drawevent switches the draw events
     // The debug overlay: the game's name and version for its panel (false: no general information), and
     // the audio overlays drawn through it (the sync-group panel when `syncGroup`).

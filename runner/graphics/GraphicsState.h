@@ -66,8 +66,6 @@ struct ViewState {
     bool  orthoView = false;
     int   viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
     float depth = 0;  // z of 2D drawing
-    // The newer data format: depth values are kept in 2D and views draw through cameras.
-    bool  newerFormat = false;
     float worldStack[GR_WorldStackSize][16] = {};
     int   worldTop = -1;
     bool operator==(const ViewState&) const = default;

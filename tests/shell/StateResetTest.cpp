@@ -9,6 +9,7 @@
 #include "runner/audio/OggThread.h"
 #include "runner/audio/legacy/Mp3Music.h"
 #include "runner/builtins/BuiltinsState.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/Random.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSState.h"
@@ -232,6 +233,10 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Shell.general.newBytecode = true;
         g_Shell.general.info.frameClockSwitch = 2; // frame-clock pacing
         g_Shell.general.info.gameSpeed = 30.0f + float(pass);
+        g_Core.game.frameClockOn = true; // the running game's facts the loader gave core
+        g_Core.game.gameSpeed = 30.0f + float(pass);
+        g_Core.game.controllersFeature = false;
+        g_Core.game.clock.SetFPS(45);
         g_Shell.general.info.gameSpeedRead = true;
         g_Shell.general.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
@@ -255,8 +260,11 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_Shell.iniSettings.physicsAssertionsReported);
         EXPECT_EQ(g_Shell.general.formatLevel, 0);
         const GeneralState& general = g_Shell.general;
-        EXPECT_FALSE(general.newBytecode || general.frameClockOn() || general.info.gameSpeedRead);
+        EXPECT_FALSE(general.newBytecode || g_Core.game.frameClockOn || general.info.gameSpeedRead);
         EXPECT_EQ(g_Shell.general.info.gameSpeed, 0.0f);
+        EXPECT_EQ(g_Core.game.gameSpeed, 0.0f);
+        EXPECT_TRUE(g_Core.game.controllersFeature);
+        EXPECT_EQ(g_Core.game.clock.rate, 0.0);
         EXPECT_TRUE(g_Shell.general.info.roomOrder.empty());
         EXPECT_STREQ(g_Shell.general.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());
