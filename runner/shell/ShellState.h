@@ -65,8 +65,7 @@ struct MainLoopState {
     int64_t frameStart = 0;       // microseconds
     int64_t secondStart = 0;
     int32_t frameCounter = 0;
-    int32_t framesPerSecond = 0;  // read by fps
-    int32_t targetFramesPerSecond = 0;
+    int32_t framesPerSecond = 0;  // read by fps (the target rate is core's, `g_Core.game.frameRate`)
     bool waitForDebugger = false;
     bool operator==(const MainLoopState&) const = default;
 };

@@ -223,7 +223,7 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Shell.pass.codePrePass.codePresent = true;
         g_Shell.pass.codePrePass.strings = ChunkBody{kFile, sizeof kFile, 8, 8, "STRG"};
         g_Shell.pass.codePrePass.stringCount = 2 + pass;
-        g_Shell.pass.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, 60, true}; // a debugger awaited
+        g_Shell.pass.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, true}; // a debugger awaited
         g_Shell.pass.stepClock = StepClock{5000, 16666};
         g_Shell.iniSettings.alternateSyncMethod = true; // the frame wait would stay off
         g_Shell.iniSettings.vertexBufferMethod = 2;
@@ -237,6 +237,7 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Core.game.gameSpeed = 30.0f + float(pass);
         g_Core.game.controllersFeature = false;
         g_Core.game.clock.SetFPS(45);
+        g_Core.game.frameRate = 60;
         g_Shell.general.info.gameSpeedRead = true;
         g_Shell.general.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
@@ -265,6 +266,7 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Core.game.gameSpeed, 0.0f);
         EXPECT_TRUE(g_Core.game.controllersFeature);
         EXPECT_EQ(g_Core.game.clock.rate, 0.0);
+        EXPECT_EQ(g_Core.game.frameRate, 0);
         EXPECT_TRUE(g_Shell.general.info.roomOrder.empty());
         EXPECT_STREQ(g_Shell.general.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());

@@ -136,7 +136,7 @@ int64_t MainLoop_Iteration()
     if (now < g_Shell.pass.mainLoop.frameStart) g_Shell.pass.mainLoop.frameStart = now;
     if (g_Core.game.frameClockOn) g_Core.game.clock.Tick();
     int32_t rate = MainLoop_TargetRate();
-    g_Shell.pass.mainLoop.targetFramesPerSecond = rate;
+    g_Core.game.frameRate = rate;
 
     int64_t elapsed = now - g_Shell.pass.mainLoop.frameStart;
     const bool realTimeClock = g_Core.game.frameClockOn && g_Core.game.clock.rate <= 0;

@@ -1,5 +1,6 @@
 // Mouse mapping through the views and back: side-by-side ports, rotated views, the fall-back to the room.
 #include "platform/window/Window.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"

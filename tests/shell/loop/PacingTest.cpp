@@ -108,7 +108,7 @@ TEST_F(PacingTest, IterationSleepsOnTheTimerAndSpinsTheRest)
         int64_t begun = PreciseClock::now;
         MainLoop_Iteration();
         EXPECT_EQ(room_.speed, c.pacedSpeed); // corrected in the room itself
-        EXPECT_EQ(g_Shell.pass.mainLoop.targetFramesPerSecond, c.pacedSpeed);
+        EXPECT_EQ(g_Core.game.frameRate, c.pacedSpeed);
         EXPECT_EQ(PreciseClock::blocks, c.blocks);
         // The frame starts when the wait is over: a few clock readings after it.
         EXPECT_GE(g_Shell.pass.mainLoop.frameStart - begun, c.wait);
@@ -158,7 +158,7 @@ TEST_F(PacingTest, FrameClockPacesTheNewerDataFormat)
         g_Shell.pass.mainLoop.frameStart = PreciseClock::now;
         MainLoop_Iteration();
         EXPECT_EQ(PreciseClock::blocks, c.blocks) << c.rate;
-        EXPECT_EQ(g_Shell.pass.mainLoop.targetFramesPerSecond, c.target) << c.rate;
+        EXPECT_EQ(g_Core.game.frameRate, c.target) << c.rate;
     }
     GeneralInfo_Reset();
     g_Core.game.clock = FrameClock{};
