@@ -3,7 +3,7 @@
 
 #include "runner/assets/Background.h"
 #include "runner/assets/BackgroundTable.h"
-#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
 
 using datafile::RoomDef;
 
