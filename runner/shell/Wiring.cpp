@@ -189,7 +189,6 @@ void Wire_Instance()
 // overlay shows of the game and the audio, and the frame's mouse (the views, the overlay's clicks).
 void Wire_Graphics()
 {
-    g_GraphicsHooks.setDrawEvents = [](bool on) { g_Shell.globals.drawEventEnabled = on; };
     g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {
         if (g_Shell.general.formatLevel == 0) return false;
         *name = g_Shell.general.info.gameName;

@@ -331,7 +331,8 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
     Runner_ResetStartUpTables();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_Shell.globals = RunnerGlobals{true, 70 + pass, false};
+        g_Shell.globals = RunnerGlobals{true, 70 + pass};
+        g_Graphics.drawEventsEnabled = false; // draw_enable_drawevent(false)
         RoomList_StepChanges().objectChanged.push_back(nullptr);
         RoomList_StepChanges().depthChanged.push_back(nullptr);
         ASSERT_GE(Path_Add(), 0);
@@ -348,7 +349,7 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         Runner_ResetStartUpTables();
         EXPECT_FALSE(g_Shell.globals.debuggerPaused);
         EXPECT_EQ(g_Shell.globals.stepCounter, 0);
-        EXPECT_TRUE(g_Shell.globals.drawEventEnabled);
+        EXPECT_TRUE(g_Graphics.drawEventsEnabled);
         EXPECT_TRUE(RoomList_StepChanges().objectChanged.empty());
         EXPECT_TRUE(RoomList_StepChanges().depthChanged.empty());
         EXPECT_EQ(Path_Count(), 0);

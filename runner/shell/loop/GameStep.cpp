@@ -1,5 +1,6 @@
 // The game step and what runs between its passes.
 #include "runner/services/net/NetworkTable.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/core/CoreState.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/steam/SteamState.h"
@@ -265,7 +266,7 @@ void DoAStep()
 
     DebugOverlay_BeginSection(0xFF00FFFFu, "Draw");
     room->PurgeDestroyed();
-    if (g_Shell.globals.drawEventEnabled) {
+    if (g_Graphics.drawEventsEnabled) {
         DrawRoom_WhenDrawing();
         UpdateActiveLists();
     }

@@ -1,5 +1,6 @@
 // The main loop: Run_Start, the frame pacing and the per-frame handling of the pending room code.
 #include "runner/shell/loop/MainLoop.h"
+#include "runner/graphics/GraphicsState.h"
 #include "runner/core/CoreState.h"
 
 #include "runner/files/SaveGroup.h"
@@ -182,7 +183,7 @@ int64_t MainLoop_Iteration()
         g_Profiler.EndStep();
         VirtualButtons_Draw();
         // A frame that ends with a switch to another room is not shown.
-        End_Frame(g_Core.pendingRoom < 0 && g_Shell.globals.drawEventEnabled);
+        End_Frame(g_Core.pendingRoom < 0 && g_Graphics.drawEventsEnabled);
 
         if (!g_Shell.runner.gameToRun.empty()) g_Core.pendingRoom = ROOM_ABORT_GAME;
         switch (g_Core.pendingRoom) {
