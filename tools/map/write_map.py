@@ -6,7 +6,7 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-FOLDERS = ["runner", "platform", "game/kit", "tools", "fuzz", "bench", "tests"]
+FOLDERS = ["program", "runner", "platform", "game/kit", "tools", "fuzz", "bench", "tests"]
 SOURCE = {".cpp", ".h", ".py", ".sh"}
 
 BUILTIN_ROW = re.compile(r'^\s*\{"([a-z][a-z0-9_]*)",\s*[A-Za-z_][\w:]*\s*,', re.M)

@@ -32,7 +32,7 @@ void BindCompiledFunctions()
 }
 
 // A chunk of a count and that many words (CODE entries, STRG strings): the count, when the words fit.
-bool CountedList(const ChunkBody& body, int32_t* count)
+bool CountedWordsFit(const ChunkBody& body, int32_t* count)
 {
     ChunkReader r(body);
     uint32_t n = r.u32(0);
@@ -63,11 +63,11 @@ void Code_Load()
             Console_Output("Code_Load()\n");
             g_Shell.pass.codePrePass.codePresent = true;
             g_Shell.pass.codePrePass.code = body;
-            corrupt |= !CountedList(body, &g_Shell.pass.codePrePass.codeCount);
+            corrupt |= !CountedWordsFit(body, &g_Shell.pass.codePrePass.codeCount);
         } else if (!strcmp(body.tag, "STRG")) {
             Console_Output("ID_STRG\n");
             g_Shell.pass.codePrePass.strings = body;
-            corrupt |= !CountedList(body, &g_Shell.pass.codePrePass.stringCount);
+            corrupt |= !CountedWordsFit(body, &g_Shell.pass.codePrePass.stringCount);
         } else if (!strcmp(body.tag, "VARI")) {
             Console_Output("VARI_Load()\n");
             g_Shell.pass.codePrePass.variables = body;

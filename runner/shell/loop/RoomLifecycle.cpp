@@ -84,7 +84,7 @@ void RunCode(CInstance* self, CCode* code)
 }
 
 // The placed instances of a fresh room get their Create event, then their own creation code.
-void CreatePlacedInstances(CRoom* room)
+void RunPlacedInstancesCreation(CRoom* room)
 {
     std::vector<int32_t> ids;
     ids.swap(room->idsToCreate);
@@ -171,7 +171,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
     carried.clear();
     Room_PrepareLayers(room);
 
-    if (fresh) CreatePlacedInstances(room);
+    if (fresh) RunPlacedInstancesCreation(room);
     room->PurgeDestroyed();
 
     if (gameStart) {

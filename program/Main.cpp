@@ -1,4 +1,4 @@
-// Process entry of the runner, with the game's compiled code linked in.
+// The program's entry, above the runner and the game: the runner with the game's compiled code linked in.
 #include "game/CompiledGame.h"
 #include "runner/core/ProcessExit.h"
 #include "runner/shell/RestartLoop.h"
