@@ -1,6 +1,7 @@
-// What instances ask of the libraries above them (sprites, rooms, views, the frame clock, physics, layers) and
-// the game options they read. The one table is filled by the wiring step (runner/shell/Wiring.cpp); an absent
-// hook answers "nothing there" or does nothing.
+// What instances ask of the libraries above them (sprites, skeletons, room changes, physics, layers) and
+// the game options they read (the running room's header and the frame clock are data: EventRoom.h, core's
+// RunningGame.h). The one table is filled by the wiring step (runner/shell/Wiring.cpp); an absent hook answers
+// "nothing there" or does nothing.
 #pragma once
 #include <cstdint>
 

@@ -58,7 +58,6 @@
 #include "runner/input/InputUpCalls.h"
 #include "runner/input/InputVariables.h"
 #include "runner/rooms/layers/Layer.h"
-#include "runner/core/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomCommands.h"
