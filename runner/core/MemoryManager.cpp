@@ -46,7 +46,7 @@ public:
 private:
     static uintptr_t ThreadId()
     {
-        static thread_local char t_anchor;
+        static thread_local char t_anchor; // kept: only its address is used, the thread's own mark
         return reinterpret_cast<uintptr_t>(&t_anchor);
     }
     const char* m_name;

@@ -33,7 +33,7 @@ void TempDirectory_Init()
         g_tempDirectory = buffer.data();
         g_ownFolder = true;
         // A fatal error ends the process without the shut-down; the folder still goes.
-        static bool registered = false;
+        static bool registered = false; // kept: the exit handler is the process's, registered once
         if (!registered) registered = atexit(TempDirectory_Clean) == 0;
     } else {
         g_tempDirectory = base;

@@ -357,7 +357,7 @@ void Debug_SendPauseState(ByteWriter& out, int32_t flags)
 
 ByteWriter& Debug_ReplyBuffer()
 {
-    static ByteWriter reply;
+    static ByteWriter reply; // kept: a cache of the reply's buffer, emptied before every reply
     return reply;
 }
 
