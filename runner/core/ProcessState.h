@@ -1,6 +1,8 @@
 // The process's record: what outlives every restart, the process's switches and the command line's settings.
 #pragma once
 #include "runner/core/CommandLineOptions.h"
+#include "runner/core/Console.h"
+#include "runner/core/ConsoleSinks.h"
 #include "runner/core/EventEpoch.h"
 #include "runner/core/profiler/ProfilerTree.h"
 
@@ -25,6 +27,10 @@ struct ProcessState {
     bool ownTempFolder = false;   // tempDirectory is a folder the runner made
     bool tempCleanAtExit = false; // the exit handler that removes it is registered
     std::string programPath;      // the program's own path, read once (shell/Directories.cpp)
+    // The consoles (core/Console.h) and where their lines go.
+    TConsole debugConsole{1};
+    TConsole outputConsole{0};
+    ConsoleSinks consoleSinks;
     // The profiler (core/profiler/Profiler.h): every shut-down stops it. Every sampling site tests the flag
     // before it samples; it is on only inside an enabled, unpaused frame.
     CProfiler profiler;

@@ -617,7 +617,8 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
 TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
 {
     const ErrorDisplayState display = g_Core.errorDisplay;
-    const ProcessState process = g_Process;
+    const RunnerOptions options = g_Process.options;
+    const bool headless = g_Process.headless, showErrors = g_Process.showErrors;
     Runner_ParseCommandLine({"runner", "-headless", "-noerrors"});
     Runner_ResetPassTables();
     std::vector<uint32_t> words(4, 0x84020001u);
@@ -655,7 +656,9 @@ TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
         EXPECT_FALSE(g_Process.showErrors);
     }
     g_Core.errorDisplay = display;
-    g_Process = process;
+    g_Process.options = options;
+    g_Process.headless = headless;
+    g_Process.showErrors = showErrors;
 }
 
 } // namespace
