@@ -27,6 +27,9 @@ struct ProcessState {
     bool ownTempFolder = false;   // tempDirectory is a folder the runner made
     bool tempCleanAtExit = false; // the exit handler that removes it is registered
     std::string programPath;      // the program's own path, read once (shell/Directories.cpp)
+    // The call gate's copy of whether the memory log is open (core/BuiltinRegistry.cpp), kept across
+    // Code_Function_Free as the log is.
+    bool memoryLogging = false;
     // The consoles (core/Console.h) and where their lines go.
     TConsole debugConsole{1};
     TConsole outputConsole{0};
