@@ -93,6 +93,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -243,6 +244,8 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Dialogs.dialog.mode = 3; // an asynchronous dialog left open
         g_Dialogs.dialog.requestId = 9;
         std::strcpy(g_Dialogs.dialog.password, "secret");
+        std::strcpy(g_Dialogs.dialog.text, "user#secret");
+        g_Dialogs.queue = {9, 10};
         g_Formats.findList = {"a.txt", "b.txt"}; // a file search left running
         g_Formats.findNext = 1;
         g_Formats.findActive = true;
@@ -267,7 +270,12 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Shell.actionParticles.types[0], 0);
         EXPECT_EQ(g_Dialogs.dialog.mode, 0);
         EXPECT_EQ(g_Dialogs.dialog.requestId, 0);
-        EXPECT_EQ(g_Dialogs.dialog.password[0], '\0');
+        // Both buffers wiped whole, not only their first bytes cleared.
+        EXPECT_EQ(std::string_view(g_Dialogs.dialog.password, sizeof g_Dialogs.dialog.password),
+                  std::string(sizeof g_Dialogs.dialog.password, '\0'));
+        EXPECT_EQ(std::string_view(g_Dialogs.dialog.text, sizeof g_Dialogs.dialog.text),
+                  std::string(sizeof g_Dialogs.dialog.text, '\0'));
+        EXPECT_TRUE(g_Dialogs.queue.empty());
         EXPECT_TRUE(g_Formats.findList.empty());
         EXPECT_EQ(g_Formats.findNext, 0u);
         EXPECT_FALSE(g_Formats.findActive);
