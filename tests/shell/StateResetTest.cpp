@@ -67,6 +67,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
 #include "runner/dialogs/DialogsState.h"
+#include "runner/formats/BufferAsync.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/formats/FormatsState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
@@ -249,6 +250,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Formats.findList = {"a.txt", "b.txt"}; // a file search left running
         g_Formats.findNext = 1;
         g_Formats.findActive = true;
+        g_Formats.legacy.stream.reset(tmpfile()); // a legacy file left open, and its group's options
+        g_Formats.legacy.state = TEXT_READ;
+        ASSERT_EQ(AsyncSaveLoad_SetOption("subtitle", "Saving", 0), 1);
         Runner_ResetPassTables();
         EXPECT_EQ(g_Shell.pass, ShellPassState{});
         const IniRunnerSettings ini;
@@ -279,6 +283,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_TRUE(g_Formats.findList.empty());
         EXPECT_EQ(g_Formats.findNext, 0u);
         EXPECT_FALSE(g_Formats.findActive);
+        EXPECT_EQ(g_Formats.legacy.stream, nullptr);
+        EXPECT_EQ(g_Formats.legacy.state, TEXT_CLOSED);
+        EXPECT_EQ(AsyncSaveLoad_Options().subtitle, nullptr);
     }
 }
 
