@@ -11,6 +11,7 @@
 #include "runner/builtins/BuiltinsState.h"
 #include "runner/core/Random.h"
 #include "runner/ds/DSHandles.h"
+#include "runner/ds/DSServices.h"
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/AsyncRequests.h"
@@ -107,6 +108,8 @@ void ChangeEveryState(int pass)
     g_DS.settings.releaseMode = true;
     DS_AllocStackSlot();
     DS_AllocGridSlot(2, 2);
+    // A map holding a nested list, and that list in its own table: the reset frees each once.
+    DS_MapAddListIndex(DS_CreateMap(), "nested", DS_CreateList());
     Buffer_Create(8, 1, 1);
     g_Instance.potential = PotentialSettings{90.0f + float(pass), 45, 7, false};
     g_Instance.passNumber = 40 + pass;
