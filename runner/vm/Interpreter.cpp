@@ -54,8 +54,7 @@ VMFrame* VM_CurrentFrame() { return g_VM.run.current; }
 
 void VM_ResetState()
 {
-    VMStrings_Reset();
-    VMState fresh;
+    VMState fresh; // the strings the table holds are released with the old state
     fresh.loop.budget = g_VM.loop.budget;           // a test's seam outlives the passes it runs
     fresh.program = std::move(g_VM.program);         // VM_ResetProgram's, as the breakpoints that name it
     fresh.breakpoints = g_VM.breakpoints;
