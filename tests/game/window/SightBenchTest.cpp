@@ -5,6 +5,7 @@
 // a picture every 50 looks (VEXA_SIGHT_EVERY: so many).
 #include "tests/game/harness/GameHarness.h"
 
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/input/IOState.h"
 #include "runner/rooms/Room.h"
@@ -102,7 +103,7 @@ void BenchFrame()
         g_Shell.runner.run = false;
         return;
     }
-    g_Shell.globals.drawEventEnabled = false;
+    g_Graphics.drawEventsEnabled = false;
     if (!b.launched) {
         if (room == b.first) b.launched = true;
         else {
@@ -111,7 +112,7 @@ void BenchFrame()
         }
     }
     if (b.frame % kBenchFramesPerLook == kBenchFramesPerLook - 1) {
-        g_Shell.globals.drawEventEnabled = true;
+        g_Graphics.drawEventsEnabled = true;
         return;
     }
     if (b.frame % kBenchFramesPerLook != 0) return;
@@ -152,6 +153,6 @@ TEST_F(SightBench, ThePilotThatSeesOnlyPixelsWorksTheWalkthrough)
     DrawingFilled();
     RunFile(VEXA_BINARY_DIR "/game/data.win");
     g_bench = nullptr;
-    g_Shell.globals.drawEventEnabled = true;
+    g_Graphics.drawEventsEnabled = true;
     EXPECT_GE(pilot.RoomsDone(), rooms) << pilot.Status() << "\n" << bench.log;
 }

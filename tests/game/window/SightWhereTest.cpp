@@ -3,6 +3,7 @@
 // the true place, and the place found is the view's own.
 #include "tests/game/harness/GameHarness.h"
 
+#include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/surface/Surface.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
@@ -66,7 +67,7 @@ void PlaceFrame()
     int32_t room = Room_CurrentIndex();
     if (room != r.lastRoom) r.lastRoom = room, r.inRoom = 0, r.place = 0;
     ++r.inRoom;
-    g_Shell.globals.drawEventEnabled = false;
+    g_Graphics.drawEventsEnabled = false;
     if (room != r.rooms[r.next]) {
         if ((r.launched || room == FrontEnd) && r.inRoom == 2) g_Core.pendingRoom = r.rooms[r.next];
         return;
@@ -83,7 +84,7 @@ void PlaceFrame()
         r.viewX = std::floor(cx - 640), r.viewY = std::floor(cy - 360);
         view_xview[0] = r.viewX;
         view_yview[0] = r.viewY;
-        g_Shell.globals.drawEventEnabled = true;
+        g_Graphics.drawEventsEnabled = true;
         return;
     }
     static RockMap map;
@@ -134,7 +135,7 @@ TEST_F(SightWhere, TheRockSeenPlacesTheViewOnTheRoomsMap)
     g_MainLoopTestSeam.frameEnd = PlaceFrame;
     RunFile(VEXA_BINARY_DIR "/game/data.win");
     g_place = nullptr;
-    g_Shell.globals.drawEventEnabled = true;
+    g_Graphics.drawEventsEnabled = true;
     EXPECT_EQ(run.next, run.checks.size()) << "not every room was reached\n" << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
     EXPECT_TRUE(run.misses.empty()) << ::testing::PrintToString(run.misses);
 }
