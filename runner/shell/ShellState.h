@@ -26,7 +26,6 @@
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
-#include "runner/shell/loop/FrameClock.h"
 
 class CInstance;
 struct CompiledFunctionEntry;
@@ -40,9 +39,9 @@ struct CompiledGameLinkDelete {
 
 // The library's other state (tools/filestate/filestate.py lists it), kept outside the record:
 // - kept across passes, by the process: the command line's settings (`g_Process.options`, the process
-//   record, which holds the display's loss too), the crash handlers' stack, the program's path, the temporary
-//   folder (`g_tempDirectory`, `g_ownFolder`), the quit signal's mark, the platform box's shared page and the
-//   compiled game's fill, set once by the program before the first pass;
+//   record, which holds the display's loss, the program's path and the temporary folder too), the crash
+//   handlers' stack, the quit signal's mark, the platform box's shared page and the compiled game's fill,
+//   set once by the program before the first pass;
 // - test seams (null, or the real call, in a run of the runner): the chunk loaders `g_testLoaders`, the draw
 //   passes' drawing `g_DrawPassTestSeam`, the main loop's frame end and game start (`g_MainLoopTestSeam`),
 //   the restart loop's frame `g_iteration`, the built-in name lookup `g_builtinLookup`, the extra pass reset
@@ -66,8 +65,7 @@ struct MainLoopState {
     int64_t frameStart = 0;       // microseconds
     int64_t secondStart = 0;
     int32_t frameCounter = 0;
-    int32_t framesPerSecond = 0;  // read by fps
-    int32_t targetFramesPerSecond = 0;
+    int32_t framesPerSecond = 0;  // read by fps (the target rate is core's, `g_Core.game.frameRate`)
     bool waitForDebugger = false;
     bool operator==(const MainLoopState&) const = default;
 };
@@ -132,10 +130,9 @@ struct ShellState {
     std::unique_ptr<IniFile> optionsIni;
     std::unique_ptr<CompiledGameLink, CompiledGameLinkDelete> link;
     std::vector<std::unique_ptr<CInstance>> carried; // owning copies of the persistent instances
-    // Put back by the start-ups of their own pass, which must run at that point: the game clock (Run_Start,
-    // once the general information has given the game speed), the compiled game's function tables (bound
-    // before every walk).
-    FrameClock gameClock;
+    // Put back by the start-ups of their own pass, which must run at that point: the compiled game's
+    // function tables (bound before every walk). (The game clock is core's, `g_Core.game.clock`: Run_Start
+    // sets it once the general information has given the game speed.)
     std::vector<CompiledFunctionEntry> codeFunctions;
     std::vector<CompiledScriptEntry> scriptFunctions;
 };

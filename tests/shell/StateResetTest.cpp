@@ -9,8 +9,10 @@
 #include "runner/audio/OggThread.h"
 #include "runner/audio/legacy/Mp3Music.h"
 #include "runner/builtins/BuiltinsState.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/Random.h"
 #include "runner/ds/DSHandles.h"
+#include "runner/ds/DSServices.h"
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/AsyncRequests.h"
@@ -67,6 +69,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
 #include "runner/dialogs/DialogsState.h"
+#include "runner/formats/BufferAsync.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/formats/FormatsState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
@@ -93,6 +96,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -105,6 +109,8 @@ void ChangeEveryState(int pass)
     g_DS.settings.releaseMode = true;
     DS_AllocStackSlot();
     DS_AllocGridSlot(2, 2);
+    // A map holding a nested list, and that list in its own table: the reset frees each once.
+    DS_MapAddListIndex(DS_CreateMap(), "nested", DS_CreateList());
     Buffer_Create(8, 1, 1);
     g_Instance.potential = PotentialSettings{90.0f + float(pass), 45, 7, false};
     g_Instance.passNumber = 40 + pass;
@@ -222,7 +228,7 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Shell.pass.codePrePass.codePresent = true;
         g_Shell.pass.codePrePass.strings = ChunkBody{kFile, sizeof kFile, 8, 8, "STRG"};
         g_Shell.pass.codePrePass.stringCount = 2 + pass;
-        g_Shell.pass.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, 60, true}; // a debugger awaited
+        g_Shell.pass.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, true}; // a debugger awaited
         g_Shell.pass.stepClock = StepClock{5000, 16666};
         g_Shell.iniSettings.alternateSyncMethod = true; // the frame wait would stay off
         g_Shell.iniSettings.vertexBufferMethod = 2;
@@ -232,6 +238,11 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Shell.general.newBytecode = true;
         g_Shell.general.info.frameClockSwitch = 2; // frame-clock pacing
         g_Shell.general.info.gameSpeed = 30.0f + float(pass);
+        g_Core.game.frameClockOn = true; // the running game's facts the loader gave core
+        g_Core.game.gameSpeed = 30.0f + float(pass);
+        g_Core.game.controllersFeature = false;
+        g_Core.game.clock.SetFPS(45);
+        g_Core.game.frameRate = 60;
         g_Shell.general.info.gameSpeedRead = true;
         g_Shell.general.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
@@ -243,9 +254,14 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Dialogs.dialog.mode = 3; // an asynchronous dialog left open
         g_Dialogs.dialog.requestId = 9;
         std::strcpy(g_Dialogs.dialog.password, "secret");
+        std::strcpy(g_Dialogs.dialog.text, "user#secret");
+        g_Dialogs.queue = {9, 10};
         g_Formats.findList = {"a.txt", "b.txt"}; // a file search left running
         g_Formats.findNext = 1;
         g_Formats.findActive = true;
+        g_Formats.legacy.stream.reset(tmpfile()); // a legacy file left open, and its group's options
+        g_Formats.legacy.state = TEXT_READ;
+        ASSERT_EQ(AsyncSaveLoad_SetOption("subtitle", "Saving", 0), 1);
         Runner_ResetPassTables();
         EXPECT_EQ(g_Shell.pass, ShellPassState{});
         const IniRunnerSettings ini;
@@ -255,8 +271,12 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_Shell.iniSettings.physicsAssertionsReported);
         EXPECT_EQ(g_Shell.general.formatLevel, 0);
         const GeneralState& general = g_Shell.general;
-        EXPECT_FALSE(general.newBytecode || general.frameClockOn() || general.info.gameSpeedRead);
+        EXPECT_FALSE(general.newBytecode || g_Core.game.frameClockOn || general.info.gameSpeedRead);
         EXPECT_EQ(g_Shell.general.info.gameSpeed, 0.0f);
+        EXPECT_EQ(g_Core.game.gameSpeed, 0.0f);
+        EXPECT_TRUE(g_Core.game.controllersFeature);
+        EXPECT_EQ(g_Core.game.clock.rate, 0.0);
+        EXPECT_EQ(g_Core.game.frameRate, 0);
         EXPECT_TRUE(g_Shell.general.info.roomOrder.empty());
         EXPECT_STREQ(g_Shell.general.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());
@@ -267,10 +287,18 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Shell.actionParticles.types[0], 0);
         EXPECT_EQ(g_Dialogs.dialog.mode, 0);
         EXPECT_EQ(g_Dialogs.dialog.requestId, 0);
-        EXPECT_EQ(g_Dialogs.dialog.password[0], '\0');
+        // Both buffers wiped whole, not only their first bytes cleared.
+        EXPECT_EQ(std::string_view(g_Dialogs.dialog.password, sizeof g_Dialogs.dialog.password),
+                  std::string(sizeof g_Dialogs.dialog.password, '\0'));
+        EXPECT_EQ(std::string_view(g_Dialogs.dialog.text, sizeof g_Dialogs.dialog.text),
+                  std::string(sizeof g_Dialogs.dialog.text, '\0'));
+        EXPECT_TRUE(g_Dialogs.queue.empty());
         EXPECT_TRUE(g_Formats.findList.empty());
         EXPECT_EQ(g_Formats.findNext, 0u);
         EXPECT_FALSE(g_Formats.findActive);
+        EXPECT_EQ(g_Formats.legacy.stream, nullptr);
+        EXPECT_EQ(g_Formats.legacy.state, TEXT_CLOSED);
+        EXPECT_EQ(AsyncSaveLoad_Options().subtitle, nullptr);
     }
 }
 
@@ -321,7 +349,8 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
     Runner_ResetStartUpTables();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_Shell.globals = RunnerGlobals{true, 70 + pass, false};
+        g_Shell.globals = RunnerGlobals{true, 70 + pass};
+        g_Graphics.drawEventsEnabled = false; // draw_enable_drawevent(false)
         RoomList_StepChanges().objectChanged.push_back(nullptr);
         RoomList_StepChanges().depthChanged.push_back(nullptr);
         ASSERT_GE(Path_Add(), 0);
@@ -338,7 +367,7 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         Runner_ResetStartUpTables();
         EXPECT_FALSE(g_Shell.globals.debuggerPaused);
         EXPECT_EQ(g_Shell.globals.stepCounter, 0);
-        EXPECT_TRUE(g_Shell.globals.drawEventEnabled);
+        EXPECT_TRUE(g_Graphics.drawEventsEnabled);
         EXPECT_TRUE(RoomList_StepChanges().objectChanged.empty());
         EXPECT_TRUE(RoomList_StepChanges().depthChanged.empty());
         EXPECT_EQ(Path_Count(), 0);
@@ -617,7 +646,8 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
 TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
 {
     const ErrorDisplayState display = g_Core.errorDisplay;
-    const ProcessState process = g_Process;
+    const RunnerOptions options = g_Process.options;
+    const bool headless = g_Process.headless, showErrors = g_Process.showErrors;
     Runner_ParseCommandLine({"runner", "-headless", "-noerrors"});
     Runner_ResetPassTables();
     std::vector<uint32_t> words(4, 0x84020001u);
@@ -655,7 +685,9 @@ TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
         EXPECT_FALSE(g_Process.showErrors);
     }
     g_Core.errorDisplay = display;
-    g_Process = process;
+    g_Process.options = options;
+    g_Process.headless = headless;
+    g_Process.showErrors = showErrors;
 }
 
 } // namespace
