@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The up-call table of docs/architecture.md against the code: each row's field count is the number of
-function fields of the table it names (a struct's function pointers and std::function members, with the
-fields of the structs it holds counted in), and the "N fields in all" line is their sum. Prints each row
+fields of the table it names (a struct's function pointers, std::function members and other members, with
+the fields of the structs it holds counted in), and the "N fields in all" line is their sum. Prints each row
 that differs and exits 1 when one does.
 
     check_upcall_counts.py [SOURCE_ROOT]
@@ -13,7 +13,7 @@ import sys
 STRUCT = re.compile(r'\bstruct\s+(\w+)\s*(?::[^{;]*)?\{', re.M)
 FUNCTION_FIELD = re.compile(r'\(\s*\*\s*\w+\s*\)\s*\(|\bstd::function\s*<')
 ROW = re.compile(r'^\|\s*`([^`]+)`\s*\(([^)]+)\)\s*\|\s*(\d+)\s*\|', re.M)
-TOTAL = re.compile(r'(\d+) fields in all')
+TOTAL = re.compile(r'(\d+)\s+fields\s+in\s+all')
 
 
 def strip_comments(text):
@@ -58,18 +58,21 @@ def read_structs(root):
                 if FUNCTION_FIELD.search(statement):
                     own += 1
                 else:
-                    first = re.match(r'(?:const\s+)?([\w:]+)\s+\w+\s*(?:=.*)?$', statement, re.S)
+                    first = re.match(r'(?:const\s+)?([\w:]+)[\s*&]+(?:const\s+)?\w+\s*(?:=.*)?$', statement, re.S)
                     if first:
-                        members.append(first.group(1).split('::')[-1])
+                        held = '*' not in statement and '&' not in statement
+                        members.append(first.group(1).split('::')[-1] if held else '*')
             structs.setdefault(m.group(1), (own, members))
     return structs, '\n'.join(texts)
 
 
 def count(structs, name, seen=()):
+    """A table's fields: its function fields, its other members (a pointer to a higher library's rows is a
+    field too), and the fields of the tables it holds."""
     if name not in structs or name in seen:
         return 0
     own, members = structs[name]
-    return own + sum(count(structs, t, seen + (name,)) for t in members)
+    return own + sum(count(structs, t, seen + (name,)) if t in structs else 1 for t in members)
 
 
 def fields_of(name, structs, text):
