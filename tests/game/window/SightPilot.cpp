@@ -271,6 +271,15 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         }
         ended = BoxClear(picture, step.box);
         if (ended) hands.letGo = true;
+        // The cell knocked off the hook on the way: back to the hook step for another.
+        uncarried_ = carried || ended ? 0 : uncarried_ + 1;
+        if (uncarried_ > 40 && step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook) {
+            --step_;
+            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = uncarried_ = 0;
+            closest_ = 1e9;
+            hands.letGo = true;
+            return;
+        }
         break;
     }
     }

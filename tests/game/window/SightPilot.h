@@ -72,6 +72,7 @@ private:
     double hang_ = 60;                   // how far under the ship the carried cell hangs
     double closest_ = 1e9;               // the nearest the ship came to its way point
     int stuck_ = 0;                      // looks since it came nearer
+    int uncarried_ = 0;                  // looks in a row a carry has seen no cell under the ship
     PilotHands held_;
     std::string doing_;
 };
