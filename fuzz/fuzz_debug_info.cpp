@@ -6,7 +6,7 @@
 #include "runner/core/Console.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/DebugLines.h"
-#include "runner/shell/GameFile.h"
+#include "runner/shell/gamefile/GameFile.h"
 #include "runner/vm/VMState.h"
 #include "runner/shell/ShellState.h"
 

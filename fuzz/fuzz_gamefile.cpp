@@ -7,8 +7,8 @@
 #include "runner/instance/TimeLine.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
-#include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
 #include "runner/rooms/RoomTable.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "runner/core/Constants.h"
 #include "runner/formats/IniFile.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/OptionsIni.h"
+#include "runner/shell/gamefile/OptionsIni.h"
 #include "runner/input/InputState.h"
 #include "runner/shell/ShellState.h"
 

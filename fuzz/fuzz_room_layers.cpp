@@ -9,7 +9,7 @@
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/rooms/RoomsUpCalls.h"
-#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
 
 #include <cstdint>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/Variables.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/shell/SavedGame.h"
+#include "runner/shell/saves/SavedGame.h"
 
 #include <cstdint>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "runner/graphics/TextureTable.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/MappedFile.h"
-#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
 
 #include <fcntl.h>
 #include <png.h>

@@ -4,7 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
 #include "runner/files/LoadSave.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 

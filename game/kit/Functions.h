@@ -26,7 +26,7 @@
 #include "game/kit/EventNames.h"
 #include "game/kit/ForEach.h"
 #include "game/kit/Value.h"
-#include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/gamefile/CompiledGameLink.h"
 
 class CInstance;
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/gamefile/CompiledGameLink.h"
 
 namespace kit {
 

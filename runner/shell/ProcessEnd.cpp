@@ -3,7 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/PassReset.h"
+#include "runner/shell/LibraryTable.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/Shutdown.h"
 #include "runner/shell/loop/RoomLifecycle.h"

@@ -4,7 +4,7 @@
 #include "runner/core/CodeObject.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Script.h"
-#include "runner/shell/SavedGame.h"
+#include "runner/shell/saves/SavedGame.h"
 
 ShellState g_Shell; // state: the shell's row, the other rows and steps each field names
 

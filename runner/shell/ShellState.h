@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "runner/shell/ChunkBody.h"
-#include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/GameFile.h"
-#include "runner/shell/GeneralInfo.h"
-#include "runner/shell/HighScore.h"
-#include "runner/shell/Language.h"
-#include "runner/shell/OptionsChunk.h"
-#include "runner/shell/OptionsIni.h"
+#include "runner/shell/gamefile/ChunkBody.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/shell/gamefile/GameFile.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/shell/saves/HighScore.h"
+#include "runner/shell/gamefile/Language.h"
+#include "runner/shell/gamefile/OptionsChunk.h"
+#include "runner/shell/gamefile/OptionsIni.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"

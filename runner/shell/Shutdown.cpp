@@ -1,5 +1,5 @@
 // End of the run, before the shut-down: the input, the sound hardware and the profiler's report. The
-// shut-down's own steps are rows of the library table (PassReset.cpp).
+// shut-down's own steps are rows of the library table (LibraryTable.cpp).
 #include "runner/shell/Shutdown.h"
 
 #include "runner/audio/SoundHardware.h"

@@ -3,7 +3,7 @@
 
 // Ends the input, stops the older sound layer's hardware, writes the profiler report when asked.
 void Runner_Finish();
-// Frees every subsystem: the library table's shut-down steps (PassReset.h), by their places.
+// Frees every subsystem: the library table's shut-down steps (LibraryTable.h), by their places.
 void Runner_Shutdown();
 // The same but the last steps, the device, the window and the window system: for a display that is gone.
 void Runner_ShutdownWithoutWindowSystem();

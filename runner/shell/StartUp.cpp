@@ -22,16 +22,17 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/effects/Particles.h"
-#include "runner/shell/GameFile.h"
-#include "runner/shell/GameRun.h"
-#include "runner/shell/GeneralInfo.h"
-#include "runner/shell/HighScore.h"
+#include "runner/shell/gamefile/GameFile.h"
+#include "runner/shell/gamefile/GameRun.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/shell/saves/HighScore.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/Directories.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/OptionsIni.h"
-#include "runner/shell/PassReset.h"
+#include "runner/shell/gamefile/OptionsIni.h"
+#include "runner/shell/LibraryTable.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/TempDirectory.h"
@@ -123,7 +124,6 @@ bool Step_CodeLoad()
     PublishGeneralInfo();
     return true;
 }
-bool Step_CreateWindow() { return true; }     // the main window with the general information's size
 bool Step_InitGraphics()
 {
     // No window, no game: the process ends with code 1 (the window layer has said why).
@@ -180,7 +180,7 @@ const StartUpStep kStartUpSteps[] = {
     {nullptr, Step_MarkMainThread},
     {nullptr, Step_LoadGame},
     {"Get Resolution\n", Step_CodeLoad},
-    {"Create Window\n", Step_CreateWindow},
+    {"Create Window\n", Step_Nothing}, // the window is made by the graphics start-up, the next step
     {"Init Graphics\n", Step_InitGraphics},
     {"IO Init\n", Step_InitInput},
     {"Process Messages\n", Step_PumpMessages},

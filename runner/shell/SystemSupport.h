@@ -15,6 +15,10 @@ bool Shell_Open(const char* file, const char* parameters, const char* folder);
 
 void Thread_Sleep(int milliseconds);
 
+// The runner's named thread and lock primitives. Kept for the code that wants a worker or a labelled lock of
+// the runner's own: the audio, HTTP and debugger workers run on std::thread and std::mutex directly, so
+// nothing of the runner starts a CThread or takes a CMutex today (tests/shell/support checks both).
+//
 // A worker thread: Start runs function(thread) on a new thread; running is cleared when it returns.
 class CThread {
 public:

@@ -6,7 +6,7 @@
 #include "runner/instance/CollisionPrecise.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
 #include "runner/assets/AssetDraw.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/graphics/texture/TexturePage.h"

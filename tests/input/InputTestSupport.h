@@ -12,7 +12,7 @@
 #include "runner/core/Constants.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/instance/AsyncPass.h"
-#include "runner/shell/PassReset.h"
+#include "runner/shell/LibraryTable.h"
 #include "runner/shell/Wiring.h"
 #include "runner/input/Gamepad.h"
 #include "runner/input/InputState.h"

@@ -6,7 +6,7 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/formats/IniFile.h"
-#include "runner/shell/OptionsIni.h"
+#include "runner/shell/gamefile/OptionsIni.h"
 #include "runner/input/InputState.h"
 #include "tests/shell/gamefile/LogCapture.h"
 

@@ -12,7 +12,7 @@
 #include "runner/effects/Particles.h"
 #include "runner/shell/Wiring.h"
 #include "runner/assets/SpriteTable.h"
-#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/rooms/layers/RoomLayerSet.h"
 #include "runner/shell/ShellState.h"

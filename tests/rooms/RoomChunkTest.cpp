@@ -1,7 +1,7 @@
 // The ROOM chunk: records read field by field, running copies built from them, corrupt chunks refused.
 #include "tests/rooms/RoomTestSupport.h"
 
-#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
 
 using datafile::RoomDef;
 

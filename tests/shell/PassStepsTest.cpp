@@ -8,7 +8,7 @@
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/PassReset.h"
+#include "runner/shell/LibraryTable.h"
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/loop/MainLoop.h"

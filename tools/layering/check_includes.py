@@ -73,11 +73,14 @@ def main():
                     continue
                 path = os.path.relpath(os.path.join(here, f), root)
                 mine = owner(path, folders)
-                if mine is None:
-                    continue
                 text = open(os.path.join(root, path), encoding='utf-8', errors='replace').read()
                 for header in INCLUDE.findall(text):
                     top = header.split('/', 1)[0]
+                    if mine is None:
+                        # A file of no library (none should stand there) still never reaches above the runner.
+                        if top not in TOP_FOLDERS:
+                            problems.append(f'{path}: includes {header}, above the runner and its platform layers')
+                        continue
                     theirs = owner(header, folders) if top in TOP_FOLDERS else top + '/'
                     if theirs is None or theirs == mine or theirs in reach[mine]:
                         continue

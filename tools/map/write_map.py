@@ -6,13 +6,17 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-FOLDERS = ["runner", "platform", "game/kit", "tools", "fuzz", "bench", "tests"]
+FOLDERS = ["program", "runner", "platform", "game/kit", "tools", "fuzz", "bench", "tests"]
 SOURCE = {".cpp", ".h", ".py", ".sh"}
 
 BUILTIN_ROW = re.compile(r'^\s*\{"([a-z][a-z0-9_]*)",\s*[A-Za-z_][\w:]*\s*,', re.M)
 CHUNK_ROW = re.compile(r'^\s*\{"([A-Z0-9]{4})",\s*EntryKind::(\w+),\s*([\w:]+|nullptr)\}', re.M)
 # A row of the library table: place, name, pass reset, shut-down step, then the start-up and load resets.
-LIBRARY_ROW = re.compile(r'^\s*\{(\d+),\s*"([^"]+)",\s*(\w+),\s*(\w+)(?:,\s*(\w+))?(?:,\s*(\w+))?\}', re.M)
+# A row of the library table: {name, pass reset, shut-down steps, start-up reset, load reset}.
+LIBRARY_ROW = re.compile(r'^\s*\{"([^"]+)",\s*(\w+),\s*(\{\}|\w+)(?:,\s*(\w+))?(?:,\s*(\w+))?\}', re.M)
+# A library's shut-down steps: an array of {place, name, step}.
+SHUTDOWN_STEPS = re.compile(r'const ShutdownStep (\w+)\[\]\s*=\s*\{(.*?)\};', re.S)
+SHUTDOWN_STEP = re.compile(r'\{(\d+),\s*"[^"]*",\s*(\w+)\}')
 PASSES = re.compile(r'kPasses\[\]\)\(\)\s*=\s*\{(.*?)\};', re.S)
 
 
@@ -68,7 +72,7 @@ def main():
            "Written by `make map` (tools/map/write_map.py); do not edit. Search it for a file, a built-in, a chunk tag",
            "or an event pass by name: each line names the file that holds it.", ""]
 
-    chunk_file = ROOT / "runner/shell/ChunkDispatch.cpp"
+    chunk_file = ROOT / "runner/shell/gamefile/ChunkDispatch.cpp"
     rows = CHUNK_ROW.findall(chunk_file.read_text()) if chunk_file.exists() else []
     step_file = ROOT / "runner/shell/loop/GameStep.cpp"
     match = PASSES.search(step_file.read_text()) if step_file.exists() else None
@@ -86,20 +90,20 @@ def main():
         calls = [f"`{c}` ({where[c]})" for c in inner.get(name, []) if c in where]
         return text + (" -> " + ", ".join(calls) if calls else "")
 
-    out += ["## Chunk loaders (runner/shell/ChunkDispatch.cpp, `kTable`, in walk order)", ""]
+    out += ["## Chunk loaders (runner/shell/gamefile/ChunkDispatch.cpp, `kTable`, in walk order)", ""]
     for tag, kind, loader in rows:
         text = f"- chunk {tag}: {kind}"
         if loader != "nullptr":
             text += ", loader " + described(loader)
         out.append(text)
-    table_file = ROOT / "runner/shell/PassReset.cpp"
-    library = LIBRARY_ROW.findall(table_file.read_text()) if table_file.exists() else []
-    out += ["", "## Library table (runner/shell/PassReset.cpp, `kRows`, in reset order)", ""]
-    for place, name, reset, shutdown, start_up, load in library:
+    table_file = ROOT / "runner/shell/LibraryTable.cpp"
+    table_text = table_file.read_text() if table_file.exists() else ""
+    steps = {array: SHUTDOWN_STEP.findall(body) for array, body in SHUTDOWN_STEPS.findall(table_text)}
+    out += ["", "## Library table (runner/shell/LibraryTable.cpp, `kRows`, in reset order)", ""]
+    for name, reset, shutdown, start_up, load in LIBRARY_ROW.findall(table_text):
         parts = [f"{column} `{fn}`" for column, fn in
                  (("pass reset", reset), ("start-up", start_up), ("load", load)) if fn and fn != "nullptr"]
-        if shutdown != "nullptr":
-            parts.append(f"shut-down `{shutdown}` ({place})")
+        parts += [f"shut-down `{fn}` ({place})" for place, fn in steps.get(shutdown, [])]
         out.append(f"- {name}: " + ", ".join(parts))
     out += ["", "## Event passes of a step (runner/shell/loop/GameStep.cpp, `kPasses`, in order)", ""]
     for n, name in enumerate(passes, 1):

@@ -7,7 +7,7 @@
 #include "runner/core/Timing.h"
 #include "runner/rooms/RoomCommands.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/shell/SavedGame.h"
+#include "runner/shell/saves/SavedGame.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "runner/assets/builtins/SpriteDrawBuiltins.h"
 #include "runner/assets/builtins/TextureBuiltins.h"
 #include "runner/graphics/builtins/GraphicsFamily.h"
-#include "runner/shell/builtins/TileBuiltins.h"
+#include "runner/rooms/builtins/TileBuiltins.h"
 
 void InitGraphicFamily()
 {

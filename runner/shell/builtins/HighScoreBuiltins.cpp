@@ -7,7 +7,7 @@
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/input/IOState.h"
-#include "runner/shell/HighScore.h"
+#include "runner/shell/saves/HighScore.h"
 #include "runner/shell/ShellState.h"
 
 #include <string>

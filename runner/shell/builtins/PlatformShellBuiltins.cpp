@@ -9,7 +9,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
-#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/SystemSupport.h"

@@ -23,7 +23,7 @@
 #include "runner/graphics/view/CameraBuiltins.h"
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"

@@ -24,9 +24,9 @@
 #include "runner/effects/Particles.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/scriptobj/GarbageCollector.h"
-#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
 #include "runner/rooms/layers/Layer.h"
-#include "runner/shell/OptionsChunk.h"
+#include "runner/shell/gamefile/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
@@ -36,7 +36,7 @@
 #include "runner/services/http/HttpRequests.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/shell/SavedGame.h"
+#include "runner/shell/saves/SavedGame.h"
 
 #include <cmath>
 

@@ -27,9 +27,9 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/ParticleEffects.h"
-#include "runner/shell/OptionsChunk.h"
+#include "runner/shell/gamefile/OptionsChunk.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/PassReset.h"
+#include "runner/shell/LibraryTable.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/Shutdown.h"
@@ -83,7 +83,7 @@ void RunCode(CInstance* self, CCode* code)
 }
 
 // The placed instances of a fresh room get their Create event, then their own creation code.
-void CreatePlacedInstances(CRoom* room)
+void RunPlacedInstancesCreation(CRoom* room)
 {
     std::vector<int32_t> ids;
     ids.swap(room->idsToCreate);
@@ -170,7 +170,7 @@ void Room_Start(int32_t roomIndex, bool gameStart)
     carried.clear();
     Room_PrepareLayers(room);
 
-    if (fresh) CreatePlacedInstances(room);
+    if (fresh) RunPlacedInstancesCreation(room);
     room->PurgeDestroyed();
 
     if (gameStart) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/gamefile/CompiledGameLink.h"
 
 namespace pilot {
 

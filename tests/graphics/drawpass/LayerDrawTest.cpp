@@ -17,7 +17,7 @@
 #include "runner/graphics/shader/Shader.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
-#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/draw/LayerDraw.h"
 #include "runner/rooms/layers/RoomLayerSet.h"

@@ -16,9 +16,9 @@
 #include "runner/scriptobj/Properties.h"
 #include "runner/scriptobj/ScriptObject.h"
 #include "runner/scriptobj/VariableList.h"
-#include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/GeneralInfo.h"
-#include "runner/shell/PassReset.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/shell/LibraryTable.h"
 #include "runner/shell/Wiring.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 

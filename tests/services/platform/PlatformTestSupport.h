@@ -14,7 +14,7 @@
 #include "runner/input/DeviceGui.h"
 #include "runner/input/VirtualButtons.h"
 #include "runner/services/platform/PlatformBuiltins.h"
-#include "runner/shell/PassReset.h"
+#include "runner/shell/LibraryTable.h"
 #include "runner/shell/builtins/PlatformShellBuiltins.h"
 #include "tests/ds/DSTestSupport.h"
 #include "tests/files/FilesTestSupport.h"

@@ -7,7 +7,7 @@
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/shell/builtins/GameControlBuiltins.h"
-#include "runner/shell/SavedGame.h"
+#include "runner/shell/saves/SavedGame.h"
 #include "tests/core/ValueTestSupport.h"
 #include "tests/rooms/RoomTestSupport.h"
 

@@ -1,9 +1,9 @@
 // The container walk and the dispatcher: unknown, empty, skipped and truncated chunks, the length check.
 #include <gtest/gtest.h>
 
-#include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/ChunkWalker.h"
-#include "runner/shell/GeneralInfo.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/shell/gamefile/ChunkWalker.h"
+#include "runner/shell/gamefile/GeneralInfo.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tests/shell/gamefile/LogCapture.h"
@@ -129,9 +129,9 @@ TEST_F(ChunkWalk, HeaderOnlyContainerWalksNothing)
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/graphics/DeviceTexture.h"
-#include "runner/shell/GameFile.h"
+#include "runner/shell/gamefile/GameFile.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/OptionsIni.h"
+#include "runner/shell/gamefile/OptionsIni.h"
 #include "runner/shell/ShellState.h"
 
 #include <filesystem>

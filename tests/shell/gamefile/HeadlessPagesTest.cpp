@@ -6,7 +6,7 @@
 #include "runner/graphics/GraphicsReset.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/texture/TexturePage.h"
-#include "runner/shell/ChunkDispatch.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
 #include "tools/datafile/ImageWriter.h"
 #include "tools/datafile/TexturePageChunkWriter.h"
 #include "tests/shell/gamefile/LogCapture.h"

@@ -5,8 +5,8 @@
 #include "runner/core/BuiltinVariables.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
-#include "runner/shell/ChunkDispatch.h"
-#include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/shell/gamefile/CompiledGameLink.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "runner/core/ProcessExit.h"
 #include "runner/core/Timing.h"
 #include "runner/graphics/surface/Surface.h"
-#include "runner/shell/PassReset.h"
+#include "runner/shell/LibraryTable.h"
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/ShellState.h"
 #include "runner/core/ProcessState.h"

@@ -14,7 +14,7 @@
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/rooms/RoomCommands.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/shell/SavedGame.h"
+#include "runner/shell/saves/SavedGame.h"
 
 using namespace actions;
 

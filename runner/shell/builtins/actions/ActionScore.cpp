@@ -12,7 +12,7 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/HighScore.h"
+#include "runner/shell/saves/HighScore.h"
 #include "runner/dialogs/DialogText.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/rooms/Room.h"

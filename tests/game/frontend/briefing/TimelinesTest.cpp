@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "runner/shell/CompiledGameLink.h"
+#include "runner/shell/gamefile/CompiledGameLink.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "tests/builtins/BuiltinTestSupport.h"
 
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/HighScore.h"
+#include "runner/shell/saves/HighScore.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "runner/rooms/Room.h"
