@@ -20,4 +20,4 @@ std::vector<std::string> AssetCheck_Catalogue(const AssetCatalogue& catalogue, b
 // animations. Rows of the wrong width are left to the table checks.
 void AssetCheck_Fields(const AssetCatalogue& catalogue, std::vector<std::string>& problems);
 
-}  // namespace assettools
+} // namespace assettools

@@ -14,4 +14,4 @@ namespace assettools {
 // not a C++ identifier, or that two kinds share, is a problem and no text is made.
 bool AssetHeader_Write(const AssetCatalogue& catalogue, std::string& header, std::vector<std::string>& problems);
 
-}  // namespace assettools
+} // namespace assettools

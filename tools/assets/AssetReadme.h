@@ -22,4 +22,4 @@ std::string AssetReadme_Section(const AssetCatalogue& catalogue, const AssetTabl
 // The README text with its section replaced; empty when the text has no section markers.
 std::string AssetReadme_Replace(std::string_view readme, std::string_view section);
 
-}  // namespace assettools
+} // namespace assettools

@@ -8,19 +8,19 @@
 namespace assettools {
 
 struct AssetRow {
-  int line = 0;                    // 1-based line in the file
-  std::vector<std::string> cells;  // as written, split on TAB
+    int line = 0; // 1-based line in the file
+    std::vector<std::string> cells; // as written, split on TAB
 };
 
 struct AssetTable {
-  std::string path;
-  std::vector<std::string> columns;
-  std::vector<AssetRow> rows;
+    std::string path;
+    std::vector<std::string> columns;
+    std::vector<AssetRow> rows;
 
-  // Position of a column, or -1 when the header has none of that name.
-  int Column(std::string_view name) const;
-  // The row's cell in that column; empty when the column or the cell is absent.
-  std::string_view Cell(const AssetRow& row, std::string_view column) const;
+    // Position of a column, or -1 when the header has none of that name.
+    int Column(std::string_view name) const;
+    // The row's cell in that column; empty when the column or the cell is absent.
+    std::string_view Cell(const AssetRow& row, std::string_view column) const;
 };
 
 // "file:line: " for a problem found at that line of the table.
@@ -35,4 +35,4 @@ AssetTable AssetTable_Parse(std::string_view text, const std::string& path);
 // Reads a table file; false (and the reason) when it cannot be read.
 bool AssetTable_Read(const std::string& path, AssetTable& out, std::string& error);
 
-}  // namespace assettools
+} // namespace assettools

@@ -20,4 +20,4 @@ std::set<std::string> CodeScan_Folder(const std::string& folder);
 // code that names no function or one the code does not define, and each code that two rows name.
 std::vector<std::string> CodeScan_Check(const AssetCatalogue& catalogue, const std::set<std::string>& codes);
 
-}  // namespace assettools
+} // namespace assettools

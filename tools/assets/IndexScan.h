@@ -11,9 +11,9 @@
 namespace assettools {
 
 struct StatedIndex {
-  std::string name;
-  int index = 0;
-  int line = 0;  // 1-based
+    std::string name;
+    int index = 0;
+    int line = 0; // 1-based
 };
 
 // Indices stated next to an asset-prefixed name, in backticks or not, in these forms:
@@ -30,4 +30,4 @@ std::vector<StatedIndex> IndexScan_Text(std::string_view text);
 // of that name at all.
 std::vector<std::string> IndexScan_Check(const AssetCatalogue& catalogue, const std::vector<ScanDocument>& documents);
 
-}  // namespace assettools
+} // namespace assettools

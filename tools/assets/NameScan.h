@@ -19,8 +19,8 @@ bool NameScan_IsWordChar(char c);
 std::map<std::string, int> NameScan_Text(std::string_view text);
 
 struct ScanDocument {
-  std::string path;
-  std::string text;
+    std::string path;
+    std::string text;
 };
 
 // Names found in the documents that are in no table and not in not_assets.txt, each as
@@ -28,4 +28,4 @@ struct ScanDocument {
 // as "script name (first path:line)"; sorted by name.
 std::vector<std::string> NameScan_Missing(const AssetCatalogue& catalogue, const std::vector<ScanDocument>& documents);
 
-}  // namespace assettools
+} // namespace assettools

@@ -15,4 +15,4 @@ namespace assettools {
 // A section starts at a line beginning with "# ".
 std::map<std::string, int> ScriptScan_Defined(std::string_view text);
 
-}  // namespace assettools
+} // namespace assettools

@@ -7,33 +7,36 @@
 namespace assettools {
 namespace {
 
-const AssetCatalogue& Game() {
-  static const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
-  return catalogue;
+const AssetCatalogue& Game()
+{
+    static const AssetCatalogue catalogue = AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    return catalogue;
 }
 
 // The cell of the row whose key column holds the key; "(no row)" when there is none.
-std::string CellOf(const char* kind, const char* key_column, const std::string& key, const char* column) {
-  const AssetTable* table = Game().Table(*AssetKind_Find(kind));
-  if (!table) return "(no table)";
-  for (const AssetRow& row : table->rows)
-    if (table->Cell(row, key_column) == key) return std::string(table->Cell(row, column));
-  return "(no row)";
+std::string CellOf(const char* kind, const char* key_column, const std::string& key, const char* column)
+{
+    const AssetTable* table = Game().Table(*AssetKind_Find(kind));
+    if (!table) return "(no table)";
+    for (const AssetRow& row : table->rows)
+        if (table->Cell(row, key_column) == key) return std::string(table->Cell(row, column));
+    return "(no row)";
 }
 
 struct Fact {
-  const char* kind;
-  const char* key;     // a name, or a placed instance's id
-  const char* column;
-  const char* value;
+    const char* kind;
+    const char* key; // a name, or a placed instance's id
+    const char* column;
+    const char* value;
 };
 
-class CatalogueFact : public ::testing::TestWithParam<Fact> {};
+class CatalogueFact : public ::testing::TestWithParam<Fact> { };
 
-TEST_P(CatalogueFact, Holds) {
-  const Fact& f = GetParam();
-  const char* key_column = std::string_view(f.kind) == "room instance" ? "id" : "name";
-  EXPECT_EQ(CellOf(f.kind, key_column, f.key, f.column), f.value) << f.kind << " " << f.key << " " << f.column;
+TEST_P(CatalogueFact, Holds)
+{
+    const Fact& f = GetParam();
+    const char* key_column = std::string_view(f.kind) == "room instance" ? "id" : "name";
+    EXPECT_EQ(CellOf(f.kind, key_column, f.key, f.column), f.value) << f.kind << " " << f.key << " " << f.column;
 }
 
 const Fact kFacts[] = {
@@ -76,25 +79,26 @@ INSTANTIATE_TEST_SUITE_P(Game, CatalogueFact, ::testing::ValuesIn(kFacts));
 
 // The enemy guns turn and push their shots; the runner makes a body only for an instance with a sprite, so
 // every physics object of the shots' family names one.
-TEST(CatalogueShots, EveryPhysicsShotOfTheEnemyFamilyHasASprite) {
-  const AssetTable& objects = *Game().Table(*AssetKind_Find("object"));
-  auto parentOf = [&](std::string_view name) -> std::string {
-    for (const AssetRow& row : objects.rows)
-      if (objects.Cell(row, "name") == name) return std::string(objects.Cell(row, "parent"));
-    return "-";
-  };
-  int shots = 0;
-  for (const AssetRow& row : objects.rows) {
-    std::string name(objects.Cell(row, "name"));
-    bool inFamily = false;
-    for (std::string up = parentOf(name); up != "-" && !inFamily; up = parentOf(up)) inFamily = up == "obj_Ai_Bullet_Parent";
-    if (!inFamily || objects.Cell(row, "physics") != "1") continue;
-    ++shots;
-    EXPECT_NE(objects.Cell(row, "sprite"), "-") << name;
-  }
-  EXPECT_GE(shots, 8);
+TEST(CatalogueShots, EveryPhysicsShotOfTheEnemyFamilyHasASprite)
+{
+    const AssetTable& objects = *Game().Table(*AssetKind_Find("object"));
+    auto parentOf = [&](std::string_view name) -> std::string {
+        for (const AssetRow& row : objects.rows)
+            if (objects.Cell(row, "name") == name) return std::string(objects.Cell(row, "parent"));
+        return "-";
+    };
+    int shots = 0;
+    for (const AssetRow& row : objects.rows) {
+        std::string name(objects.Cell(row, "name"));
+        bool inFamily = false;
+        for (std::string up = parentOf(name); up != "-" && !inFamily; up = parentOf(up))
+            inFamily = up == "obj_Ai_Bullet_Parent";
+        if (!inFamily || objects.Cell(row, "physics") != "1") continue;
+        ++shots;
+        EXPECT_NE(objects.Cell(row, "sprite"), "-") << name;
+    }
+    EXPECT_GE(shots, 8);
 }
 
-
-}  // namespace
-}  // namespace assettools
+} // namespace
+} // namespace assettools

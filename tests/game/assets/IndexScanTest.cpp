@@ -8,20 +8,21 @@ namespace assettools::testing {
 namespace {
 
 struct IndexCase {
-  const char* text;
-  int index;  // -1: no index stated
+    const char* text;
+    int index; // -1: no index stated
 };
 
-class IndexScanForm : public ::testing::TestWithParam<IndexCase> {};
+class IndexScanForm : public ::testing::TestWithParam<IndexCase> { };
 
-TEST_P(IndexScanForm, StatesTheIndexOrNone) {
-  std::vector<StatedIndex> found = IndexScan_Text(GetParam().text);
-  if (GetParam().index < 0) {
-    EXPECT_TRUE(found.empty()) << found.size() << " found, first " << (found.empty() ? "" : found[0].name);
-  } else {
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].index, GetParam().index);
-  }
+TEST_P(IndexScanForm, StatesTheIndexOrNone)
+{
+    std::vector<StatedIndex> found = IndexScan_Text(GetParam().text);
+    if (GetParam().index < 0) {
+        EXPECT_TRUE(found.empty()) << found.size() << " found, first " << (found.empty() ? "" : found[0].name);
+    } else {
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].index, GetParam().index);
+    }
 }
 
 const IndexCase kForms[] = {
@@ -53,22 +54,24 @@ const IndexCase kForms[] = {
 
 INSTANTIATE_TEST_SUITE_P(Forms, IndexScanForm, ::testing::ValuesIn(kForms));
 
-TEST(IndexScan, ReportsAnotherIndexAnIndexNotMarkedGivenAndANameNoTableHas) {
-  TableFolder folder;
-  folder.Write("sprites.tsv", Table("sprite", {Row("sprite", {{"index", "290"}, {"name", "spr_Head_Copilot"}}),
-                                               Row("sprite", {{"index", "793"}, {"name", "spr_Head_Hammer"},
-                                                              {"index_from", "assigned"}}),
-                                               Row("sprite", {{"index", "379"}, {"name", "spr_Highlight"},
-                                                              {"index_from", "given"}})}));
-  AssetCatalogue catalogue = folder.Load();
-  std::vector<ScanDocument> docs = {
-      {"a.md", "head 794 (`spr_Head_Copilot`).\nhead 793 (`spr_Head_Hammer`).\n`spr_Highlight` (sprite 379)\n"
-               "`spr_Unknown` (sprite 5)\n"}};
-  EXPECT_EQ(IndexScan_Check(catalogue, docs),
-            (std::vector<std::string>{"a.md:1: spr_Head_Copilot is stated as 794, the table has 290",
-                                      "a.md:2: spr_Head_Hammer is stated as 793, the table marks it assigned",
-                                      "a.md:4: spr_Unknown is stated as 5, no table has it"}));
+TEST(IndexScan, ReportsAnotherIndexAnIndexNotMarkedGivenAndANameNoTableHas)
+{
+    TableFolder folder;
+    folder.Write("sprites.tsv",
+                 Table("sprite",
+                       {Row("sprite", {{"index", "290"}, {"name", "spr_Head_Copilot"}}),
+                        Row("sprite", {{"index", "793"}, {"name", "spr_Head_Hammer"}, {"index_from", "assigned"}}),
+                        Row("sprite", {{"index", "379"}, {"name", "spr_Highlight"}, {"index_from", "given"}})}));
+    AssetCatalogue catalogue = folder.Load();
+    std::vector<ScanDocument> docs = {
+        {"a.md",
+         "head 794 (`spr_Head_Copilot`).\nhead 793 (`spr_Head_Hammer`).\n`spr_Highlight` (sprite 379)\n"
+         "`spr_Unknown` (sprite 5)\n"}};
+    EXPECT_EQ(IndexScan_Check(catalogue, docs),
+              (std::vector<std::string>{"a.md:1: spr_Head_Copilot is stated as 794, the table has 290",
+                                        "a.md:2: spr_Head_Hammer is stated as 793, the table marks it assigned",
+                                        "a.md:4: spr_Unknown is stated as 5, no table has it"}));
 }
 
-}  // namespace
-}  // namespace assettools::testing
+} // namespace
+} // namespace assettools::testing
