@@ -19,20 +19,20 @@ BENCHMARK(BM_ThreeClockReads);
 
 void BM_SampleAmongEightChildren(benchmark::State& state)
 {
-    g_Profiler.Start("unused-report.txt", 0);
-    g_Profiler.BeginFrame();
-    g_Profiler.BeginSample(PROFILE_SECTION, SECTION_HANDLE_STEP);
+    g_Process.profiler.Start("unused-report.txt", 0);
+    g_Process.profiler.BeginFrame();
+    g_Process.profiler.BeginSample(PROFILE_SECTION, SECTION_HANDLE_STEP);
     for (uint32_t id = 0; id < 8; ++id) {
-        g_Profiler.BeginSample(PROFILE_BUILTIN, id);
-        g_Profiler.EndSample();
+        g_Process.profiler.BeginSample(PROFILE_BUILTIN, id);
+        g_Process.profiler.EndSample();
     }
     uint32_t id = 0;
     for (auto _ : state) {
-        g_Profiler.BeginSample(PROFILE_BUILTIN, id);
-        g_Profiler.EndSample();
+        g_Process.profiler.BeginSample(PROFILE_BUILTIN, id);
+        g_Process.profiler.EndSample();
         id = (id + 1) & 7;
     }
-    g_Profiler.Stop();
+    g_Process.profiler.Stop();
 }
 BENCHMARK(BM_SampleAmongEightChildren);
 

@@ -14,6 +14,7 @@ namespace kit {
 namespace {
 std::vector<CompiledNameRecord>& Names()
 {
+    // kept: the link's built-in name table, made once from the kit's list of names
     static std::vector<CompiledNameRecord> names = [] {
         std::vector<CompiledNameRecord> table;
         for (const char* const* n = detail::kBuiltinFunctionNames; *n; ++n) table.push_back({*n, -1});

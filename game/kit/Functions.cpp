@@ -15,7 +15,7 @@ struct Table {
 };
 Table& TheTable()
 {
-    static Table table;
+    static Table table; // kept: every game function, registered by static initialisers before main
     return table;
 }
 } // namespace

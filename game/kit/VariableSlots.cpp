@@ -10,7 +10,9 @@
 namespace kit {
 
 // The declarations register themselves while the program starts, and the numbering and the link's table are
-// made from them once: constant in play (a library loaded late numbers again).
+// made from them once: constant in play (a library loaded late numbers again). They stay apart from the
+// process's record (g_Process): the declarations' static initialisers write them before main, in whatever
+// order the files' objects are made, before the record may be.
 namespace detail {
 int32_t kUserCount = 0; // kept: the declared names' count, made once from the declarations
 } // namespace detail

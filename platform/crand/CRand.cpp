@@ -5,7 +5,7 @@
 
 thread_local CRandState t_CRand; // state: seeded by the shell in every start-up
 
-void CRand_Seed(uint32_t seed) { t_CRand.state = seed; }
+void CRand_Seed(uint32_t seed) { t_CRand = CRandState{seed}; }
 
 int32_t CRand_Next()
 {

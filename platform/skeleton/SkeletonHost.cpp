@@ -7,6 +7,7 @@ namespace skel {
 
 namespace {
 HostHooks& installedHooks() {
+    // kept: an up-call table the wiring step fills alike every pass
     static HostHooks hooks{nullptr, nullptr, readFileFromDisk};
     return hooks;
 }

@@ -11,7 +11,9 @@
 
 namespace {
 
-pid_t g_watcher = 0; // kept: the process that set the handler; a process forked from it is not it
+// kept: the process that set the handler; a process forked from it is not it. Apart from g_Process: the
+// window layer lies below the runner's core, and the handler reads it.
+pid_t g_watcher = 0;
 
 // The handler's type: it takes the library's display (its address only) and never returns.
 using IOErrorHandler = int (*)(void* display);

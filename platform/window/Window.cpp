@@ -36,7 +36,7 @@ std::string NoWindowReason()
 // process then outlives its code and reads as a leak of an unloaded module, once per pass.
 void KeepGLDriverLoaded()
 {
-    static bool loaded = false;
+    static bool loaded = false; // kept: the driver stays loaded for the process
     if (!loaded) loaded = SDL_GL_LoadLibrary(nullptr) == 0;
 }
 

@@ -16,9 +16,8 @@ AssetsState& g_Assets = *new AssetsState; // state: Assets_Reset; the fonts the 
 
 void Assets_Reset()
 {
-    Sprite_FreeAll();
-    Background_DeleteAll();
-    // The text settings a game left go; the default font, made on first need, stays until the shut-down.
+    // The sprites and backgrounds go with the assignment, and the text settings a game left; the default
+    // font, made on first need, stays until the shut-down.
     AssetsState fresh;
     fresh.fonts = std::move(g_Assets.fonts);
     fresh.text.defaultFont = g_Assets.text.defaultFont;

@@ -22,7 +22,9 @@ struct FreeTypeFace {
 
 namespace {
 
-FT_Library g_FreeType = nullptr; // kept: the font library, set up once for the process
+// kept: the font library, set up once for the process. Apart from g_Process: its handle is of the font
+// library's own type, which core's record does not name.
+FT_Library g_FreeType = nullptr;
 
 // Cache textures never grow past this side, whatever the size asked for.
 constexpr int32_t kMaxCacheSide = 4096;

@@ -57,7 +57,7 @@ inline ScriptValue& CallEntry(const BuiltinFunctionEntry* entry, CInstance* self
     Value_Free(&result);
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
-    if (g_ProfilerFrameSampling) [[unlikely]] {
+    if (g_Process.profilerFrameSampling) [[unlikely]] {
         ProfileScope sample(PROFILE_BUILTIN, uint32_t(entry - g_Core.functions.entries));
         entry->function(result, self, other, argc, copied);
     } else {
@@ -108,10 +108,7 @@ inline void FillMissingArguments(ScriptValue* copied, int32_t argc, int32_t slot
     return result;
 }
 
-// Set while the memory log is open; kept across Code_Function_Free, as the log is.
-bool g_memoryLogging = false; // kept: the call gate's copy of the process's memory log switch
-
-int32_t InlineCount() { return g_ProfilerFrameSampling || g_memoryLogging ? 0 : g_Core.functions.count; }
+int32_t InlineCount() { return g_Process.profilerFrameSampling || g_Process.memoryLogging ? 0 : g_Core.functions.count; }
 
 // What the inline gate calls for a call it cannot hand to the function itself: the whole gate, given the
 // entry's number. With arguments, the inline gate has recorded the entry as running; without, the
@@ -264,12 +261,12 @@ int32_t Code_Function_Count() { return g_Core.functions.count; }
 
 void Code_Function_SetSampling(bool sampling)
 {
-    g_Core.functions.inlineCount = sampling || g_memoryLogging ? 0 : g_Core.functions.count;
+    g_Core.functions.inlineCount = sampling || g_Process.memoryLogging ? 0 : g_Core.functions.count;
 }
 
 void Code_Function_SetMemoryLogging(bool logging)
 {
-    g_memoryLogging = logging;
+    g_Process.memoryLogging = logging;
     g_Core.functions.inlineCount = InlineCount();
 }
 int32_t Code_Function_Capacity() { return g_Core.functions.capacity; }
@@ -316,7 +313,7 @@ ScriptValue& Code_CallBuiltinGate(CInstance* self, CInstance* other, ScriptValue
     result.kind = VALUE_UNDEFINED;
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
-    if (g_ProfilerFrameSampling) [[unlikely]] {
+    if (g_Process.profilerFrameSampling) [[unlikely]] {
         ProfileScope sample(PROFILE_BUILTIN, uint32_t(number));
         entry->function(result, self, other, argc, copied);
     } else {

@@ -1,26 +1,14 @@
 // Console: formats log lines and fans them out to the terminal, the console's file and a listener.
 #include "runner/core/Console.h"
 #include "runner/core/ConsoleLink.h"
+#include "runner/core/ProcessState.h"
 
 #include <cstdio>
 #include <mutex>
 #include <string>
 
-TConsole g_DebugConsole(1); // kept: the process's console
-TConsole g_OutputConsole(0); // kept: the process's console
-
 namespace {
-// The consoles' one state, the process's (a restart keeps its files, head-less mode and listeners).
-struct ConsoleState {
-    std::mutex lock; // worker threads log too; the lock keeps their lines whole
-    std::string debugFile;
-    std::string outputFile;
-    bool headless = false;
-    ConsoleListener listener = nullptr; // the test seam's
-    ConsoleListener linkListener = nullptr; // the debugger link's, which the wiring step sets
-    void* listenerUser = nullptr;
-};
-ConsoleState g_console; // kept: the process's console files and head-less mode
+ConsoleSinks& Sinks() { return g_Process.consoleSinks; }
 
 void AppendToFile(const std::string& path, const char* text)
 {
@@ -37,13 +25,13 @@ void TConsole::OutputV(const char* format, va_list args)
     if (!format) return;
     char line[kConsoleLineLimit];
     if (vsnprintf(line, sizeof line, format, args) < 0) return;
-    std::lock_guard<std::mutex> lock(g_console.lock);
-    FILE* terminal = g_console.headless ? stderr : stdout;
+    std::lock_guard<std::mutex> lock(Sinks().lock);
+    FILE* terminal = Sinks().headless ? stderr : stdout;
     fputs(line, terminal);
     fflush(terminal);
-    AppendToFile(debug_ ? g_console.debugFile : g_console.outputFile, line);
-    if (g_console.listener) g_console.listener(line, g_console.listenerUser);
-    if (g_console.linkListener) g_console.linkListener(line, nullptr);
+    AppendToFile(debug_ ? Sinks().debugFile : Sinks().outputFile, line);
+    if (Sinks().listener) Sinks().listener(line, Sinks().listenerUser);
+    if (Sinks().linkListener) Sinks().linkListener(line, nullptr);
 }
 
 void TConsole::Output(const char* format, ...)
@@ -54,13 +42,13 @@ void TConsole::Output(const char* format, ...)
     va_end(args);
 }
 
-void Console_OutputV(const char* format, va_list args) { g_DebugConsole.OutputV(format, args); }
+void Console_OutputV(const char* format, va_list args) { g_Process.debugConsole.OutputV(format, args); }
 
 void Console_Output(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    g_DebugConsole.OutputV(format, args);
+    g_Process.debugConsole.OutputV(format, args);
     va_end(args);
 }
 
@@ -68,20 +56,20 @@ void Console_GameOutput(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    g_OutputConsole.OutputV(format, args);
+    g_Process.outputConsole.OutputV(format, args);
     va_end(args);
 }
 
 void Console_SetDebugOutputFile(const char* path)
 {
-    std::lock_guard<std::mutex> lock(g_console.lock);
-    g_console.debugFile = path ? path : "";
+    std::lock_guard<std::mutex> lock(Sinks().lock);
+    Sinks().debugFile = path ? path : "";
 }
 
 void Console_SetGameOutputFile(const char* path)
 {
-    std::lock_guard<std::mutex> lock(g_console.lock);
-    g_console.outputFile = path ? path : "";
+    std::lock_guard<std::mutex> lock(Sinks().lock);
+    Sinks().outputFile = path ? path : "";
 }
 
 bool Console_SetOutputFile(const char* path)
@@ -97,19 +85,19 @@ bool Console_SetOutputFile(const char* path)
 
 void Console_SetHeadless(bool headless)
 {
-    std::lock_guard<std::mutex> lock(g_console.lock);
-    g_console.headless = headless;
+    std::lock_guard<std::mutex> lock(Sinks().lock);
+    Sinks().headless = headless;
 }
 
 void Console_SetListener(ConsoleListener listener)
 {
-    std::lock_guard<std::mutex> lock(g_console.lock);
-    g_console.linkListener = listener;
+    std::lock_guard<std::mutex> lock(Sinks().lock);
+    Sinks().linkListener = listener;
 }
 
 void Console_SetListenerTestSeam(ConsoleListener listener, void* user)
 {
-    std::lock_guard<std::mutex> lock(g_console.lock);
-    g_console.listener = listener;
-    g_console.listenerUser = user;
+    std::lock_guard<std::mutex> lock(Sinks().lock);
+    Sinks().listener = listener;
+    Sinks().listenerUser = user;
 }

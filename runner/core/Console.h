@@ -18,10 +18,8 @@ private:
     int debug_; // 1: the debug console ("-debugoutput"); 0: the output console ("-output")
 };
 
-// The runner's own log (start-up steps, loading, warnings).
-extern TConsole g_DebugConsole;
-// The game's messages and the error lines.
-extern TConsole g_OutputConsole;
+// The process keeps both (`g_Process.debugConsole`, `g_Process.outputConsole`): the runner's own log
+// (start-up steps, loading, warnings), and the game's messages and the error lines.
 
 constexpr int kConsoleLineLimit = 4096;
 

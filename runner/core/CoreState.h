@@ -17,14 +17,15 @@
 //
 // What stays outside the record, and why:
 // - The up-call table (`g_CoreUpCalls`, CoreUpCalls.h): the wiring step fills it after the reset.
-// - Kept by the process across passes: the consoles' state (Console.cpp: the files, head-less mode, the
-//   debugger link's listener, which the wiring step sets), the memory manager's lock and total
-//   (MemoryManager.cpp), the pools' state and the memory log's (MemoryPools.cpp, MemoryLog.cpp; the
-//   call gate's copy of whether the log is open, `g_memoryLogging` in BuiltinRegistry.cpp), the
-//   clock's (Timing.cpp; the main loop sets its sleep margin from each pass's options), the process's
-//   record (`g_Process`, ProcessState.h: "-headless", "-noerrors" and whether the running game returns to the
-//   game that started it, which the restart loop decides from the way the last game ended), the main
-//   thread's mark (ThreadMark.cpp), the profiler (profiler/Profiler.h), and the text writer's visit
+// - Kept by the process across passes: the process's record (`g_Process`, ProcessState.h: "-headless",
+//   "-noerrors" and whether the running game returns to the game that started it, which the restart loop
+//   decides from the way the last game ended; the consoles with their files, head-less mode and the debugger
+//   link's listener, which the wiring step sets; the call gate's copy of whether the memory log is open; the
+//   profiler), and apart from it, constant-initialised so that they hold whatever order the files' objects
+//   are made and destroyed in: the memory manager's lock and total (MemoryManager.cpp), the pools' state and
+//   the memory log's (MemoryPools.cpp, MemoryLog.cpp), the failed allocation's handler (FailedAllocation.cpp)
+//   and the clock's (Timing.cpp; the main loop sets its sleep margin from each pass's options); the main
+//   thread's mark (ThreadMark.cpp), and the text writer's visit
 //   counter (ValueText.cpp) and the event epoch (`g_EventEpoch`, EventEpoch.h), which only grow: an array's
 //   mark of an older walk, or a range's epoch of an older write, must never look current.
 // - Held only while a call runs, so never left to a next pass: the running built-in

@@ -6,7 +6,9 @@
 #include <new>
 
 namespace {
-// kept: the process's handler, installed once at process start (any thread may allocate)
+// kept: the process's handler, installed once at process start (any thread may allocate). Apart from
+// g_Process: the global operator new reads it from the first allocation to the last, so it is a constinit
+// atomic of its own.
 constinit std::atomic<FailedAllocationHandler> g_handler{nullptr};
 }
 

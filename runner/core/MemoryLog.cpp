@@ -55,7 +55,9 @@ struct MemoryLogState {
     const char* labels[kMaxLabels];
     int labelDepth;
 };
-constinit MemoryLogState g_log{}; // kept: the process's memory log
+// kept: the process's memory log. Apart from g_Process: constinit, as the memory manager's lock, so that
+// allocations before main and after the statics are destroyed still find it.
+constinit MemoryLogState g_log{};
 
 
 void PutU32(unsigned char* at, uint32_t value)

@@ -46,7 +46,7 @@ public:
 private:
     static uintptr_t ThreadId()
     {
-        static thread_local char t_anchor;
+        static thread_local char t_anchor; // kept: only its address is used, the thread's own mark
         return reinterpret_cast<uintptr_t>(&t_anchor);
     }
     const char* m_name;
@@ -55,7 +55,9 @@ private:
     int m_depth = 0;
 };
 
-NamedLock g_lock("MemoryManagerMutex"); // kept: the process's memory lock
+// kept: the process's memory lock. Apart from g_Process: constant-initialised (no constructor runs), so an
+// allocation of a static initialiser before main finds it ready, whatever order the files' objects are made in.
+constinit NamedLock g_lock("MemoryManagerMutex");
 
 struct LockGuard {
     LockGuard() { g_lock.Lock(); }
@@ -78,7 +80,7 @@ constexpr uint32_t kGuard2 = 0xC3A5E17B;
 constexpr uint32_t kOffsetMarkerBit = 0x80000000u;
 constexpr uint32_t kMaxOffset = 8191;
 
-size_t g_heapTotal; // kept: the process's heap total
+size_t g_heapTotal; // kept: the process's heap total; apart from g_Process, as the lock above
 
 unsigned char* HeaderOf(const void* block)
 {

@@ -24,6 +24,10 @@ void* MemoryManager_Realloc(void* block, size_t size, const char* file, int line
 void* MemoryManager_ReallocPtr(void** variable, size_t size, const char* file, int line);
 // Returns a block; null is ignored; a pointer the manager did not hand out goes to the C heap's free.
 void  MemoryManager_Free(void* block);
+// Frees an owned block (std::unique_ptr's deleter).
+struct MemoryManagerFree {
+    void operator()(void* block) const { MemoryManager_Free(block); }
+};
 // True for a guarded C-heap block (or a pointer with an offset marker into one); false for pool blocks.
 bool  MemoryManager_IsOwnBlock(const void* block);
 

@@ -47,7 +47,9 @@ struct PoolsState {
     size_t rangeCount;
     size_t rangeCapacity;
 };
-constinit PoolsState g_poolsState{}; // kept: the process's pools
+// kept: the process's pools. Apart from g_Process: constinit, as the memory manager's lock, so that
+// allocations before main and after the statics are destroyed still find it.
+constinit PoolsState g_poolsState{};
 
 int PoolForSize(size_t size)
 {

@@ -1,6 +1,10 @@
 // The process's record: what outlives every restart, the process's switches and the command line's settings.
 #pragma once
 #include "runner/core/CommandLineOptions.h"
+#include "runner/core/Console.h"
+#include "runner/core/ConsoleSinks.h"
+#include "runner/core/EventEpoch.h"
+#include "runner/core/profiler/ProfilerTree.h"
 
 #include <string>
 
@@ -17,6 +21,23 @@ struct ProcessState {
     // The command line's settings: each parse clears what a restart's line may drop; the rest hold for the
     // process.
     RunnerOptions options;
+    // The runner's temporary folder (shell/TempDirectory.cpp): made by every start-up, removed by every
+    // shut-down, and at exit by a handler registered once.
+    std::string tempDirectory;
+    bool ownTempFolder = false;   // tempDirectory is a folder the runner made
+    bool tempCleanAtExit = false; // the exit handler that removes it is registered
+    std::string programPath;      // the program's own path, read once (shell/Directories.cpp)
+    // The call gate's copy of whether the memory log is open (core/BuiltinRegistry.cpp), kept across
+    // Code_Function_Free as the log is.
+    bool memoryLogging = false;
+    // The consoles (core/Console.h) and where their lines go.
+    TConsole debugConsole{1};
+    TConsole outputConsole{0};
+    ConsoleSinks consoleSinks;
+    // The profiler (core/profiler/Profiler.h): every shut-down stops it. Every sampling site tests the flag
+    // before it samples; it is on only inside an enabled, unpaused frame.
+    CProfiler profiler;
+    EpochWord<bool> profilerFrameSampling = false;
 };
 extern ProcessState g_Process;
 

@@ -2,7 +2,7 @@
 #include "runner/core/ThreadMark.h"
 
 namespace {
-thread_local bool t_marked = false; // kept: the thread's own mark, set once
+thread_local bool t_marked = false; // kept: the thread's own mark, set once (one per thread: no record's field)
 }
 
 void Thread_MarkMain() { t_marked = true; }

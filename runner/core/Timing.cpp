@@ -24,7 +24,9 @@ struct TimingState {
     TimingClockFn clock = nullptr;
     TimingBlockFn block = nullptr;
 };
-constinit TimingState g_timing; // kept: the process's clock; the main loop sets its sleep margin every pass
+// kept: the process's clock; the main loop sets its sleep margin every pass. Apart from g_Process: constinit,
+// so the clock reads right whatever order the files' objects are made and destroyed in.
+constinit TimingState g_timing;
 
 int64_t SteadyMicros()
 {

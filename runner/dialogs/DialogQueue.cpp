@@ -207,9 +207,9 @@ int32_t CompleteDialog(HTTP_REQ_CONTEXT* base, void*, int32_t* asyncLoad)
 
 void Dialog_Reset()
 {
-    g_Dialogs.queue.clear();
-    Dialog_Wipe(&g_Dialogs.dialog, sizeof g_Dialogs.dialog);
-    g_Dialogs.caption = std::string();
+    // The open dialog's buffers are overwritten with zeros (stores to the record that lives on, never
+    // dropped), the queue and the caption freed.
+    g_Dialogs = DialogsState{};
 }
 
 int32_t Dialog_InputQueryAsync(const char* caption, const char* prompt, const char* defaultText)

@@ -10,8 +10,9 @@
 
 #include "runner/dialogs/Dialogs.h"
 
+// The reset assigns it fresh, which also wipes the dialog's buffers.
 struct DialogsState {
-    DialogState dialog;        // wiped by the reset, never only cleared
+    DialogState dialog{};      // zeros: the reset's assignment wipes it, never only clears it
     std::deque<int32_t> queue; // request ids, oldest first; the oldest is the dialog shown
     std::string caption;       // the question, input and asynchronous dialogs' caption
 };

@@ -63,14 +63,6 @@ template <typename T> T* Detach(DSHandleTable<T>& table, int32_t index)
     return item;
 }
 
-template <typename T> void ResetTable(DSHandleTable<T>& table, void (*freeOne)(int32_t))
-{
-    for (int32_t i = 0; i < table.count; ++i) freeOne(i);
-    MemoryManager_Free(table.slots);
-    MemoryManager_Free(table.serials);
-    table = DSHandleTable<T>();
-}
-
 } // namespace
 
 int32_t DS_AllocListSlot() { return AllocSlot(g_DS.handles.lists); }
@@ -126,22 +118,34 @@ CDS_Queue** DS_GetQueues(int32_t* count) { *count = g_DS.handles.queues.count; r
 CDS_Priority** DS_GetPriorities(int32_t* count) { *count = g_DS.handles.priorities.count; return g_DS.handles.priorities.slots; }
 CDS_Grid** DS_GetGrids(int32_t* count) { *count = g_DS.handles.grids.count; return g_DS.handles.grids.slots; }
 
-void DS_FreeList(int32_t index) { delete Detach(g_DS.handles.lists, index); }
+void DS_Delete(CDS_Map* map)
+{
+    map->Destroy();
+    delete map;
+}
+void DS_Delete(CDS_List* list) { delete list; }
+void DS_Delete(CDS_Stack* stack) { delete stack; }
+void DS_Delete(CDS_Queue* queue) { delete queue; }
+void DS_Delete(CDS_Grid* grid)
+{
+    grid->Free();
+    delete grid;
+}
+void DS_Delete(CDS_Priority* priority) { delete priority; }
+
+void DS_FreeList(int32_t index)
+{
+    if (CDS_List* list = Detach(g_DS.handles.lists, index)) DS_Delete(list);
+}
 
 void DS_FreeMap(int32_t index)
 {
-    if (CDS_Map* map = Detach(g_DS.handles.maps, index)) {
-        map->Destroy();
-        delete map;
-    }
+    if (CDS_Map* map = Detach(g_DS.handles.maps, index)) DS_Delete(map);
 }
 
 void DS_FreeGrid(int32_t index)
 {
-    if (CDS_Grid* grid = Detach(g_DS.handles.grids, index)) {
-        grid->Free();
-        delete grid;
-    }
+    if (CDS_Grid* grid = Detach(g_DS.handles.grids, index)) DS_Delete(grid);
 }
 
 void DS_FreeStack(int32_t index) { delete Detach(g_DS.handles.stacks, index); }
@@ -192,13 +196,4 @@ void DS_TagNested(ScriptValue* marked)
 
 void DS_ReportMissing() { Error_ReportRuntime("Data structure with index does not exist.", false); }
 
-void DS_ResetAll()
-{
-    ResetTable(g_DS.handles.lists, DS_FreeList);
-    ResetTable(g_DS.handles.maps, DS_FreeMap);
-    ResetTable(g_DS.handles.stacks, DS_FreeStack);
-    ResetTable(g_DS.handles.queues, DS_FreeQueue);
-    ResetTable(g_DS.handles.grids, DS_FreeGrid);
-    ResetTable(g_DS.handles.priorities, DS_FreePriority);
-    g_DS.handles = DSHandles{}; // every table empty, the serials from the start
-}
+void DS_ResetAll() { g_DS.handles = DSHandles{}; }

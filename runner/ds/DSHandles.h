@@ -1,7 +1,9 @@
 // Data-structure handle tables: one table per kind; game code holds indices into them, never the containers.
 #pragma once
 #include <cstdint>
+#include <utility>
 
+#include "runner/core/MemoryManager.h"
 #include "runner/core/ScriptValue.h"
 
 class CDS_List;
@@ -21,7 +23,18 @@ enum DSKind : int32_t {
     DS_KIND_PRIORITY = 6,
 };
 
+// Frees a container taken out of its table (a map's values and a grid's cells released first).
+void DS_Delete(CDS_Map* map);
+void DS_Delete(CDS_List* list);
+void DS_Delete(CDS_Stack* stack);
+void DS_Delete(CDS_Queue* queue);
+void DS_Delete(CDS_Grid* grid);
+void DS_Delete(CDS_Priority* priority);
+
 // capacity slots, of which 0 .. count-1 have been handed out; a null slot is empty. Grows by 16, never shrinks.
+// The table owns its containers and arrays: assigning a table frees what it held once it holds the new
+// contents, so that a structure nested in a freed one is looked up in the tables as they then stand (a
+// nested structure of the old table is no longer found there, and goes with its own table).
 template <typename T> struct DSHandleTable {
     int32_t capacity = 0;
     T** slots = nullptr;
@@ -29,9 +42,36 @@ template <typename T> struct DSHandleTable {
     // Per slot, the serial of the container stored there last (tells a reused index from the old one).
     uint32_t* serials = nullptr;
 
+    DSHandleTable() = default;
+    DSHandleTable(DSHandleTable&& other) noexcept { Take(other); }
+    DSHandleTable& operator=(DSHandleTable&& other) noexcept
+    {
+        if (this != &other) {
+            DSHandleTable old(std::move(*this));
+            Take(other);
+        }
+        return *this;
+    }
+    ~DSHandleTable()
+    {
+        for (int32_t i = 0; i < count; ++i)
+            if (T* item = std::exchange(slots[i], nullptr)) DS_Delete(item);
+        MemoryManager_Free(slots);
+        MemoryManager_Free(serials);
+    }
+
     T* Get(int32_t index) const { return (index >= 0 && index < count) ? slots[index] : nullptr; }
     bool InRange(int32_t index) const { return index >= 0 && index < count; }
     bool operator==(const DSHandleTable&) const = default;
+
+private:
+    void Take(DSHandleTable& other)
+    {
+        capacity = std::exchange(other.capacity, 0);
+        slots = std::exchange(other.slots, nullptr);
+        count = std::exchange(other.count, 0);
+        serials = std::exchange(other.serials, nullptr);
+    }
 };
 
 // The library's containers: one table per kind, and the serial the last stored container got.
@@ -91,5 +131,5 @@ void DS_TagNested(ScriptValue* marked);
 // The missing-structure report of every built-in that validates an index.
 void DS_ReportMissing();
 
-// Frees every structure, then assigns the tables fresh; the serials start again (part of DS_Reset).
+// Assigns the tables fresh, which frees every structure; the serials start again.
 void DS_ResetAll();

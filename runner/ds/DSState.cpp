@@ -1,14 +1,8 @@
 // The data-structure library's state record and its reset.
 #include "runner/ds/DSState.h"
 
-#include "runner/ds/DSHandles.h"
-#include "runner/ds/buffer/BufferTable.h"
+#include "runner/ds/buffer/IBuffer.h"
 
-DSState g_DS; // state: DS_Reset assigns each part fresh
+DSState& g_DS = *new DSState(); // state: DS_Reset assigns it fresh
 
-void DS_Reset()
-{
-    DS_ResetAll();
-    Buffer_ResetTable();
-    g_DS.settings = DSSettings{};
-}
+void DS_Reset() { g_DS = DSState{}; }

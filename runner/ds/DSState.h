@@ -1,13 +1,14 @@
 // The data-structure library's state record and its one reset.
 //
-// DS_Reset (the library table's "data structures and buffers" row) frees and assigns fresh each part of
-// `g_DS`: the containers' tables with their ids and serials (`handles`, DSHandles.h), the buffer table
+// DS_Reset (the library table's "data structures and buffers" row) assigns `g_DS` fresh, which frees all it
+// owns: the containers' tables with their ids and serials (`handles`, DSHandles.h), the buffer table
 // (`buffers`, buffer/BufferTable.h) and the settings. Held only while a call runs, so empty between calls:
 // a grid sort's context (`sort`, DSGrid.cpp) and the containers a text form's writer is inside
 // (`writePath`, DSTextForm.cpp). Outside it, constant in practice: the up-call table (`g_DSUpCalls`,
 // DSUpCalls.h), which the wiring step fills alike every pass.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runner/ds/DSHandles.h"
@@ -35,13 +36,15 @@ struct DSGridSort {
 struct DSState {
     DSSettings settings;
     DSHandles handles;
-    std::vector<IBuffer*> buffers; // the buffer table: its size is the table's capacity, a null slot empty
+    std::vector<std::unique_ptr<IBuffer>> buffers; // the buffer table: its size is the table's capacity, a null slot empty
     DSGridSort sort;
     // Structures being written on the current path: a marked value naming one of them is written as
     // unsupported.
     std::vector<const void*> writePath;
 };
-extern DSState g_DS;
+// Never destroyed: the containers it owns hold values whose release reaches other libraries' tables, which
+// may go first at process exit.
+extern DSState& g_DS;
 
 // Frees every container and buffer, forgets the save-area roots and puts the settings back to their start.
 void DS_Reset();

@@ -186,10 +186,8 @@ void ParticleEmitter_SetStream(int32_t system, int32_t emitter, int32_t type, in
 
 void Particle_ResetAll()
 {
-    ParticleType_DeleteAll();
-    ParticleSystem_DeleteAll();
-    // A new pass starts from a fresh state, without effect systems; the shape textures are the device's,
-    // made at its start-up and deleted at shut-down.
+    // A new pass starts from a fresh state, without types, systems or effect systems (the assignment frees
+    // the old ones); the shape textures are the device's, made at its start-up and deleted at shut-down.
     ParticleState fresh;
     std::copy(std::begin(g_Particles.shapeTextures), std::end(g_Particles.shapeTextures), fresh.shapeTextures);
     fresh.whiteTexture = g_Particles.whiteTexture;

@@ -80,7 +80,7 @@ bool MayChange(const std::string& path, const std::string& area)
 // A new temporary file in the folder, open for writing; its name goes into `name`.
 int CreateTemporary(int folder, mode_t mode, std::string* name)
 {
-    static unsigned counter = 0;
+    static unsigned counter = 0; // kept: a serial of the process that only grows, so no two temporaries share a name
     for (int attempt = 0; attempt < 16; ++attempt) {
         char text[64];
         std::snprintf(text, sizeof text, ".~%x-%x.tmp", unsigned(getpid()), counter++);

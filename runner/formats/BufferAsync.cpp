@@ -113,14 +113,13 @@ int32_t SubmitUngrouped(bool save)
     return AsyncSaveLoad_Submit(save, save ? &g_Formats.async.saves : &g_Formats.async.loads, "default", false);
 }
 
-void Replace(char** slot, const char* text)
+void Replace(std::unique_ptr<char, MemoryManagerFree>* slot, const char* text)
 {
-    MemoryManager_Free(*slot);
-    *slot = nullptr;
+    slot->reset();
     if (!text) return;
     size_t length = strlen(text);
-    *slot = static_cast<char*>(MEMORY_ALLOC(length + 1, false));
-    memcpy(*slot, text, length + 1);
+    slot->reset(static_cast<char*>(MEMORY_ALLOC(length + 1, false)));
+    memcpy(slot->get(), text, length + 1);
 }
 
 } // namespace
@@ -241,7 +240,5 @@ bool AsyncSaveLoad_GroupOpen() { return g_Formats.async.groupOpen; }
 
 void AsyncSaveLoad_Reset()
 {
-    MemoryManager_Free(g_Formats.async.options.subtitle);
-    MemoryManager_Free(g_Formats.async.options.slotTitle);
     g_Formats.async = AsyncSaveLoadPending();
 }

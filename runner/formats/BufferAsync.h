@@ -5,6 +5,9 @@
 // first asynchronous pass after it was submitted and reports with Other 72.
 #pragma once
 #include <cstdint>
+#include <memory>
+
+#include "runner/core/MemoryManager.h"
 
 // Queues a save of count bytes of the buffer from the offset; the request id, or -1 while a group is open
 // (and -1 when nothing was queued).
@@ -20,8 +23,8 @@ int32_t AsyncSaveLoad_SetOption(const char* option, const char* text, double num
 
 // The group options kept for the platform's save dialog (nothing on this platform reads them).
 struct AsyncSaveLoadOptions {
-    char* subtitle = nullptr;
-    char* slotTitle = nullptr;
+    std::unique_ptr<char, MemoryManagerFree> subtitle; // null until set
+    std::unique_ptr<char, MemoryManagerFree> slotTitle;
     bool showDialog = true;
     double savePadIndex = -1;
     double saveSlotSize = -1;

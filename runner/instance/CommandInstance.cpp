@@ -35,7 +35,7 @@ bool CheckObject(int32_t objectIndex, const char* message)
 
 const char* Command_FormatMessageNumber(const char* text, int32_t number)
 {
-    static char buffer[1024];
+    static char buffer[1024]; // kept: held only until the caller has used the text
     std::snprintf(buffer, sizeof buffer, "%s%d", text ? text : "", number);
     return buffer;
 }

@@ -4,6 +4,7 @@
 #include "runner/core/CoreState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
+#include "runner/core/ProcessState.h"
 #include "runner/instance/DenseForm.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventDense.h"
@@ -172,7 +173,7 @@ public:
         if (body) {
             g_Core.runtimeErrors.occurred = false;
             g_Core.execution.codeName = body->name;
-            if (g_ProfilerFrameSampling) [[unlikely]] {
+            if (g_Process.profilerFrameSampling) [[unlikely]] {
                 ProfileScope sample(PROFILE_CODE, uint32_t(body->index));
                 body->compiled->function(instance, instance);
             } else {
@@ -217,7 +218,7 @@ ListedHandler ResolveListed(int32_t objectIndex, int32_t type, int32_t subtype)
 // The handler's loop form when the rest of the walk may run through it, else null.
 CompiledLoop LoopOf(const ListedHandler& h)
 {
-    if (!g_LoopForms || !h.body || !h.body->compiled->loop || g_ProfilerFrameSampling) return nullptr;
+    if (!g_LoopForms || !h.body || !h.body->compiled->loop || g_Process.profilerFrameSampling) return nullptr;
     if (g_CurrentEvent.depth >= EVENT_MAX_DEPTH || g_Core.pendingRoom != ROOM_NONE) return nullptr;
     return h.body->compiled->loop;
 }

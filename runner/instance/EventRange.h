@@ -34,7 +34,7 @@ struct EventRangeView {
     // they were looked up, the profiler does not sample and the last handler left the nesting depth.
     bool MayRun() const
     {
-        return g_Core.pendingRoom == ROOM_NONE && g_HandlersGeneration == generation && !g_ProfilerFrameSampling &&
+        return g_Core.pendingRoom == ROOM_NONE && g_HandlersGeneration == generation && !g_Process.profilerFrameSampling &&
                g_CurrentEvent.depth == depth;
     }
     // The event state a single call of the handler runs under: the current event and the report's view of

@@ -79,6 +79,7 @@ struct Pool {
 // By slot size in lines.
 std::vector<Pool>& ThePools()
 {
+    // kept: a cache of spare instance slots for the process; never freed, as a slot may come back after exit
     static auto* pools = new std::vector<Pool>(SlotBytes(INSTANCE_POOL_MAX_SPACE) / kLine + 1);
     return *pools;
 }

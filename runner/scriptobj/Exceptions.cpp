@@ -30,7 +30,7 @@ void JS_FindExceptionHandler()
     g_ObjectModel.exception.handlerFrame = nullptr;
     // The exception's text may itself throw (an object without toString): that throw is not reported
     // again, the text stays empty.
-    static bool reporting = false;
+    static bool reporting = false; // kept: held only while the exception's text is made
     if (reporting) return;
     reporting = true;
     ScriptValue exception;

@@ -9,7 +9,9 @@ namespace {
 const int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 
 // A stack overflow leaves no stack for the handler: it runs on a stack of its own.
-alignas(16) char g_handlerStack[64 * 1024]; // kept: the process's crash handlers' stack
+// kept: the process's crash handlers' stack. Apart from g_Process: handed to the kernel once, it must stay
+// whole in signal context until the process ends, after the records' destructors too.
+alignas(16) char g_handlerStack[64 * 1024];
 
 // Runs on the faulting thread in signal context: only async-signal-safe calls.
 void Runner_CrashFilter(int)

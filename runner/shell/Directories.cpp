@@ -2,6 +2,7 @@
 #include "runner/shell/Directories.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/ProcessState.h"
 #include "runner/shell/ShellState.h"
 
 #include <cstdlib>
@@ -10,8 +11,6 @@
 #include <unistd.h>
 
 namespace {
-std::string g_exePath; // kept: the program's path
-
 // The application-data base: the XDG variable, else its default below the home folder.
 std::string AppDataBase(bool roaming)
 {
@@ -58,12 +57,12 @@ const std::string& Runner_GetSaveDirectory()
 
 const std::string& Runner_GetExePath()
 {
-    if (g_exePath.empty()) {
+    if (g_Process.programPath.empty()) {
         std::error_code error;
         std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-        if (!error) g_exePath = path.string();
+        if (!error) g_Process.programPath = path.string();
     }
-    return g_exePath;
+    return g_Process.programPath;
 }
 
 std::string Runner_FullPath(const std::string& path)

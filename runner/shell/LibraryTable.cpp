@@ -182,7 +182,7 @@ void Free_SoundTable() { Sound_FreeAll(); } // the older sound layer's table
 void Free_Profiler()
 {
     Debug_CloseLink();
-    g_Profiler.Stop();
+    g_Process.profiler.Stop();
 }
 void Free_Graphics() { Graphics_EndGame(); } // the white texture, textures, surfaces, device and window
 void Free_Window()

@@ -18,7 +18,9 @@
 #include <cstring>
 
 namespace {
-volatile sig_atomic_t g_quitSignal = 0; // kept: set in signal context; a signal between passes still ends the run
+// kept: set in signal context; a signal between passes still ends the run. Apart from g_Process: a signal
+// handler writes only a volatile sig_atomic_t of its own.
+volatile sig_atomic_t g_quitSignal = 0;
 
 // The platform box open now, shared with the processes forked from this one: the box's own process (forked
 // by the box's library) writes its id here, so that a quit signal can end it.
@@ -26,7 +28,8 @@ struct BoxWatch {
     volatile pid_t owner; // the process that shows the box; 0 while none is open
     volatile pid_t box;   // the box's process, once forked
 };
-BoxWatch* g_box = nullptr; // kept: mapped once by the process's signal set-up
+// kept: mapped once by the process's signal set-up. Apart from g_Process: the quit signal's handler reads it.
+BoxWatch* g_box = nullptr;
 
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 

@@ -40,9 +40,9 @@ struct CompiledGameLinkDelete {
 
 // The library's other state (tools/filestate/filestate.py lists it), kept outside the record:
 // - kept across passes, by the process: the command line's settings (`g_Process.options`, the process
-//   record, which holds the display's loss too), the crash handlers' stack, the program's path, the temporary
-//   folder (`g_tempDirectory`, `g_ownFolder`), the quit signal's mark, the platform box's shared page and the
-//   compiled game's fill, set once by the program before the first pass;
+//   record, which holds the display's loss, the program's path and the temporary folder too), the crash
+//   handlers' stack, the quit signal's mark, the platform box's shared page and the compiled game's fill,
+//   set once by the program before the first pass;
 // - test seams (null, or the real call, in a run of the runner): the chunk loaders `g_testLoaders`, the draw
 //   passes' drawing `g_DrawPassTestSeam`, the main loop's frame end and game start (`g_MainLoopTestSeam`),
 //   the restart loop's frame `g_iteration`, the built-in name lookup `g_builtinLookup`, the extra pass reset

@@ -12,7 +12,7 @@ void Finish_Input() { IO_End(); } // game pads, the recording or playback file, 
 void Finish_SoundHardware() { Sound_StopHardware(); } // the audio engine, its threads, the device
 void Finish_ProfilerReport() // the "-profiledump" report
 {
-    if (g_Profiler.started && g_Profiler.reportMode) Profiler_WriteReport();
+    if (g_Process.profiler.started && g_Process.profiler.reportMode) Profiler_WriteReport();
 }
 
 void (*const kFinishSteps[])() = {Finish_Input, Finish_SoundHardware, Finish_ProfilerReport};

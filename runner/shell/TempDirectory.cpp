@@ -1,16 +1,14 @@
 // The runner's temporary folder: made at start-up, removed with its contents at shut-down.
 #include "runner/shell/TempDirectory.h"
 
+#include "runner/core/ProcessState.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 namespace {
-std::string g_tempDirectory; // kept: the process's temporary folder
-// kept: the process's temporary folder
-bool g_ownFolder = false; // true when g_tempDirectory is a folder the runner made
-
 std::string SystemTempFolder()
 {
     for (const char* name : {"temp", "tmp", "TMPDIR"}) {
@@ -30,26 +28,25 @@ void TempDirectory_Init()
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (mkdtemp(buffer.data())) {
-        g_tempDirectory = buffer.data();
-        g_ownFolder = true;
+        g_Process.tempDirectory = buffer.data();
+        g_Process.ownTempFolder = true;
         // A fatal error ends the process without the shut-down; the folder still goes.
-        static bool registered = false;
-        if (!registered) registered = atexit(TempDirectory_Clean) == 0;
+        if (!g_Process.tempCleanAtExit) g_Process.tempCleanAtExit = atexit(TempDirectory_Clean) == 0;
     } else {
-        g_tempDirectory = base;
-        g_ownFolder = false;
+        g_Process.tempDirectory = base;
+        g_Process.ownTempFolder = false;
     }
 }
 
-const std::string& TempDirectory_Get() { return g_tempDirectory; }
+const std::string& TempDirectory_Get() { return g_Process.tempDirectory; }
 
 void TempDirectory_Clean()
 {
-    if (g_ownFolder) {
+    if (g_Process.ownTempFolder) {
         // remove_all does not follow links inside the folder, so nothing outside it is touched.
         std::error_code error;
-        std::filesystem::remove_all(g_tempDirectory, error);
+        std::filesystem::remove_all(g_Process.tempDirectory, error);
     }
-    g_tempDirectory.clear();
-    g_ownFolder = false;
+    g_Process.tempDirectory.clear();
+    g_Process.ownTempFolder = false;
 }

@@ -54,8 +54,7 @@ VMFrame* VM_CurrentFrame() { return g_VM.run.current; }
 
 void VM_ResetState()
 {
-    VMStrings_Reset();
-    VMState fresh;
+    VMState fresh; // the strings the table holds are released with the old state
     fresh.loop.budget = g_VM.loop.budget;           // a test's seam outlives the passes it runs
     fresh.program = std::move(g_VM.program);         // VM_ResetProgram's, as the breakpoints that name it
     fresh.breakpoints = g_VM.breakpoints;
@@ -189,8 +188,8 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
     f.locals = locals ? locals : NewLocals(code->localCount);
     f.ownsLocals = true;
     if (self) f.self = f.other = self;
-    if (profile && g_ProfilerFrameSampling) {
-        g_Profiler.BeginSample(PROFILE_CODE, static_cast<uint32_t>(code->index));
+    if (profile && g_Process.profilerFrameSampling) {
+        g_Process.profiler.BeginSample(PROFILE_CODE, static_cast<uint32_t>(code->index));
         r.profiled = true;
     }
 }
@@ -215,7 +214,7 @@ void VM_PopCallFrame(VMFrame& f)
     for (ScriptValue& a : r.calleeArguments) Value_Release(&a);
     g_ScriptArguments = r.arguments;
     g_StackTraceHead = r.trace.previous;
-    if (r.profiled && g_ProfilerFrameSampling) g_Profiler.EndSample();
+    if (r.profiled && g_Process.profilerFrameSampling) g_Process.profiler.EndSample();
     f.calls.pop_back();
 }
 

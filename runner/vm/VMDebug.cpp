@@ -105,7 +105,7 @@ void VM_PauseAtBreak(VMFrame& f)
     g_VM.debug.place = {&f, f.code, f.buffer, f.pc, VM_TotalDepth(f)};
     g_VM.debug.stepKind = VM_STEP_NONE;
     g_VM.debug.pauseRequested = false;
-    g_Profiler.SetPaused(true);
+    g_Process.profiler.SetPaused(true);
     g_VMUpCalls.debugPauseLoop();
     g_VM.debug.place = outer;
 }

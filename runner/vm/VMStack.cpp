@@ -36,36 +36,29 @@ uint32_t VMStrings_Add(RefString* holder)
     if (!g_VM.strings.free.empty()) {
         uint32_t handle = g_VM.strings.free.back();
         g_VM.strings.free.pop_back();
-        g_VM.strings.holders[handle] = holder;
+        g_VM.strings.holders[handle].reset(holder);
         return handle;
     }
-    g_VM.strings.holders.push_back(holder);
+    g_VM.strings.holders.emplace_back(holder);
     return static_cast<uint32_t>(g_VM.strings.holders.size() - 1);
 }
 
 RefString* VMStrings_Peek(uint32_t handle)
 {
-    return handle < g_VM.strings.holders.size() ? g_VM.strings.holders[handle] : nullptr;
+    return handle < g_VM.strings.holders.size() ? g_VM.strings.holders[handle].get() : nullptr;
 }
 
 RefString* VMStrings_Take(uint32_t handle)
 {
     RefString* holder = VMStrings_Peek(handle);
     if (!holder) return nullptr;
-    g_VM.strings.holders[handle] = nullptr;
+    (void)g_VM.strings.holders[handle].release(); // the caller takes the reference
     g_VM.strings.free.push_back(handle);
     --g_VM.strings.live;
     return holder;
 }
 
 size_t VMStrings_LiveCount() { return g_VM.strings.live; }
-
-void VMStrings_Reset()
-{
-    for (RefString* holder : g_VM.strings.holders)
-        if (holder) RefString_Release(holder);
-    g_VM.strings = VMState::Strings{};
-}
 
 namespace {
 

@@ -143,9 +143,9 @@ private:
     size_t top_ = 0;
 };
 
-// String handles: a process-wide table of holders; a handle is the index of its entry.
+// String handles: the vm's table of holders (g_VM.strings, which owns a reference of each and releases them
+// when the vm's reset assigns it fresh); a handle is the index of its entry. Take hands the reference over.
 uint32_t VMStrings_Add(RefString* holder);
 RefString* VMStrings_Take(uint32_t handle);
 RefString* VMStrings_Peek(uint32_t handle);
 size_t VMStrings_LiveCount();
-void VMStrings_Reset();

@@ -3,10 +3,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "runner/core/ScriptValue.h"
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMDebug.h"
@@ -43,8 +45,12 @@ struct VMState {
         QZObjectBase* self = nullptr;
         QZObjectBase* other = nullptr;
     } withheld;
+    // Releases a string the table holds (a reference of its own).
+    struct StringRelease {
+        void operator()(RefString* holder) const { RefString_Release(holder); }
+    };
     struct Strings {
-        std::vector<RefString*> holders;
+        std::vector<std::unique_ptr<RefString, StringRelease>> holders;
         std::vector<uint32_t> free;
         size_t live = 0;
     } strings;

@@ -202,8 +202,8 @@ TEST_F(BufferAsync, GroupOptions)
     };
     for (const Case& c : cases) EXPECT_EQ(AsyncSaveLoad_SetOption(c.option, c.text, c.number), c.result) << c.option;
     const AsyncSaveLoadOptions& o = AsyncSaveLoad_Options();
-    EXPECT_STREQ(o.subtitle, "Saving");
-    EXPECT_STREQ(o.slotTitle, "Slot 1");
+    EXPECT_STREQ(o.subtitle.get(), "Saving");
+    EXPECT_STREQ(o.slotTitle.get(), "Slot 1");
     EXPECT_FALSE(o.showDialog);
     EXPECT_EQ(o.savePadIndex, 2);
     EXPECT_EQ(o.saveSlotSize, 4096);

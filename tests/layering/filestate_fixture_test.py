@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The state check on a small tree compiled as the calling tree compiles: a record, the process's record, a
-kept cache and a constant pass; a variable in an anonymous namespace inside a named one, a state variable
+kept cache and a constant pass, and so do a function's own kept static and its constant one; a function's
+own static that says nothing fails, counted apart from the file-scope variables; a variable in an anonymous namespace inside a named one, a state variable
 outside the record of an enforced library and a second record fail; a state variable outside the record of
 a library not enforced is counted loose without failing.
 
@@ -49,6 +50,20 @@ int Use()
     g_text += kName;
     return g_visit.mark + g_visit.pass + static_cast<int>(g_text.size());
 }
+
+const char* Label(int i)
+{
+    static const char* const kLabels[] = {"a", "b"};
+    static char buffer[16]; // kept: held only until the caller has used the text
+    buffer[0] = kLabels[i & 1][0];
+    return buffer;
+}
+
+int Count()
+{
+    static int calls = 0;
+    return ++calls;
+}
 """,
     "runner/two/TwoState.h": "#pragma once\nstruct One { int a = 0; };\nstruct Two { int b = 0; };\n"
                              "extern One g_One;\nextern Two g_Two;\n",
@@ -57,10 +72,12 @@ int Use()
     "runner/other/Other.cpp": "int g_marked = 0; // state: its reset\n",
 }
 
-EXPECTED = """runner/demo (enforced): 6 (1 in records, 1 process, 1 kept, 3 loose)
+EXPECTED = """runner/demo (enforced): 6 (1 in records, 1 process, 1 kept, 3 loose); function-local statics: 2 (1 kept, 1 loose)
 runner/other: 1 (0 in records, 0 process, 0 kept, 1 loose)
 runner/two (enforced): 2 (2 in records, 0 process, 0 kept, 0 loose)
 file-scope mutable variables: 9 (3 in records, 1 process, 1 kept, 4 loose)
+function-local mutable statics: 2 (1 kept, 1 loose)
+runner/demo/Demo.cpp:45: Count()::calls is loose
 runner/demo/Demo.cpp:10: demo::gNested is loose
 runner/demo/Demo.cpp:6: g_count is loose
 runner/demo/Demo.cpp:23: g_text is loose

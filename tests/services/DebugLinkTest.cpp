@@ -40,7 +40,7 @@ protected:
         if (fd_ >= 0) close(fd_);
         Debug_CloseLink();
         Console_SetListener(nullptr);
-        g_Profiler.Stop();
+        g_Process.profiler.Stop();
     }
     // Reads what has arrived, serving the link between reads, until `n` bytes are there.
     bool Receive(size_t n, bool serve = true)
@@ -152,8 +152,8 @@ TEST_F(DebugLink, OnlyOneClientAndDisconnectRestoresPacing)
     Request(std::move(w));
     ASSERT_TRUE(Receive(8));
     EXPECT_FALSE(Debug_FramePacing());
-    g_Profiler.Start(nullptr, 0);
-    g_Profiler.SetEnabled(true);
+    g_Process.profiler.Start(nullptr, 0);
+    g_Process.profiler.SetEnabled(true);
 
     ConsoleCapture console;
     close(fd_);
@@ -165,7 +165,7 @@ TEST_F(DebugLink, OnlyOneClientAndDisconnectRestoresPacing)
     EXPECT_FALSE(Debug_IsConnected());
     EXPECT_NE(console.text.find("Debugger disconnected\n"), std::string::npos);
     EXPECT_TRUE(Debug_FramePacing());
-    EXPECT_FALSE(g_Profiler.enabled);
+    EXPECT_FALSE(g_Process.profiler.enabled);
 }
 
 TEST_F(DebugLink, KeepAliveThreadAnswersStatusWhileTheMainThreadSleeps)

@@ -28,30 +28,30 @@ protected:
     }
     void TearDown() override
     {
-        g_Profiler.Stop();
+        g_Process.profiler.Stop();
         Timing_SetClockTestSeam(nullptr);
         std::remove(path_.c_str());
     }
     void Sample(uint32_t group, uint32_t id, int64_t micros)
     {
-        g_Profiler.BeginSample(group, id);
+        g_Process.profiler.BeginSample(group, id);
         g_now += micros;
-        g_Profiler.EndSample();
+        g_Process.profiler.EndSample();
     }
     std::string path_;
 };
 
 TEST_F(Profiler, SampleUnderTwoParentsIsOneReportLine)
 {
-    g_Profiler.Start(path_.c_str(), 0);
-    g_Profiler.BeginFrame();
+    g_Process.profiler.Start(path_.c_str(), 0);
+    g_Process.profiler.BeginFrame();
     for (uint32_t parent : {SECTION_HANDLE_STEP, SECTION_HANDLE_ALARM}) {
-        g_Profiler.BeginSample(PROFILE_SECTION, parent);
+        g_Process.profiler.BeginSample(PROFILE_SECTION, parent);
         Sample(PROFILE_SECTION, SECTION_SPRITE_DRAW, 1000);
-        g_Profiler.EndSample();
+        g_Process.profiler.EndSample();
     }
-    g_Profiler.EndFrame();
-    EXPECT_EQ(g_Profiler.nodes.size(), 5u); // root, two parents, the sample under each
+    g_Process.profiler.EndFrame();
+    EXPECT_EQ(g_Process.profiler.nodes.size(), 5u); // root, two parents, the sample under each
     Profiler_WriteReport();
     std::ifstream file(path_);
     std::stringstream text;
@@ -69,28 +69,28 @@ TEST_F(Profiler, SampleUnderTwoParentsIsOneReportLine)
 
 TEST_F(Profiler, PausedFrameCountsNothingAndDebugDataOutsideAFrame)
 {
-    g_Profiler.Start(nullptr, 0);
+    g_Process.profiler.Start(nullptr, 0);
     ByteWriter none;
-    g_Profiler.WriteDebugData(none);
+    g_Process.profiler.WriteDebugData(none);
     EXPECT_EQ(none.bytes, (std::vector<uint8_t>{0, 0, 0, 0}));
 
-    g_Profiler.SetEnabled(true);
-    g_Profiler.SetPaused(true);
-    g_Profiler.BeginFrame();
-    EXPECT_FALSE(g_ProfilerFrameSampling);
-    g_Profiler.EndFrame();
-    EXPECT_EQ(g_Profiler.frameCount, 0);
+    g_Process.profiler.SetEnabled(true);
+    g_Process.profiler.SetPaused(true);
+    g_Process.profiler.BeginFrame();
+    EXPECT_FALSE(g_Process.profilerFrameSampling);
+    g_Process.profiler.EndFrame();
+    EXPECT_EQ(g_Process.profiler.frameCount, 0);
 
-    g_Profiler.SetPaused(false);
-    g_Profiler.BeginFrame();
+    g_Process.profiler.SetPaused(false);
+    g_Process.profiler.BeginFrame();
     Sample(PROFILE_BUILTIN, 3, 10);
     ByteWriter inside;
-    g_Profiler.WriteDebugData(inside);
+    g_Process.profiler.WriteDebugData(inside);
     EXPECT_EQ(inside.Size(), 4u);
-    g_Profiler.EndFrame();
-    EXPECT_EQ(g_Profiler.frameCount, 1);
+    g_Process.profiler.EndFrame();
+    EXPECT_EQ(g_Process.profiler.frameCount, 1);
     ByteWriter data;
-    g_Profiler.WriteDebugData(data);
+    g_Process.profiler.WriteDebugData(data);
     ReplyReader r(data.bytes);
     EXPECT_EQ(r.S32(), 1);
     r.F32();
@@ -108,18 +108,18 @@ TEST_F(Profiler, PausedFrameCountsNothingAndDebugDataOutsideAFrame)
     r.U32();
     r.U32();
     EXPECT_EQ(r.U32(), 1u); // the records follow
-    EXPECT_EQ(g_Profiler.frameCount, 0); // reset after
+    EXPECT_EQ(g_Process.profiler.frameCount, 0); // reset after
 }
 
 TEST_F(Profiler, UnopenableFilePrintsAndGoesOn)
 {
-    g_Profiler.Start("/nonexistent-folder/x/report.txt", 0);
+    g_Process.profiler.Start("/nonexistent-folder/x/report.txt", 0);
     ConsoleCapture console;
     Profiler_WriteReport();
     EXPECT_NE(console.text.find("...FAILED to open file\n"), std::string::npos);
-    g_Profiler.BeginFrame();
-    g_Profiler.EndFrame();
-    EXPECT_EQ(g_Profiler.frameCount, 1);
+    g_Process.profiler.BeginFrame();
+    g_Process.profiler.EndFrame();
+    EXPECT_EQ(g_Process.profiler.frameCount, 1);
 }
 
 } // namespace

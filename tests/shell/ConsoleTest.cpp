@@ -1,5 +1,6 @@
 // The two consoles: which file each appends to, the line limit, head-less output.
 #include "runner/core/Console.h"
+#include "runner/core/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_F(ConsoleTest, EachConsoleAppendsToItsOwnFile)
     Console_SetGameOutputFile(output.c_str());
     Console_Output("runner %d\n", 1);
     Console_GameOutput("game %s\n", "two");
-    g_DebugConsole.Output("%s", "three\n");
+    g_Process.debugConsole.Output("%s", "three\n");
     EXPECT_EQ(Slurp(debug), "runner 1\nthree\n");
     EXPECT_EQ(Slurp(output), "before\ngame two\n");
     EXPECT_EQ(heard_, "runner 1\ngame two\nthree\n");
@@ -59,7 +60,7 @@ TEST_F(ConsoleTest, LongLinesAreCutAndNullFormatsWriteNothing)
     Console_Output("%s", longLine.c_str());
     EXPECT_EQ(heard_, std::string(kConsoleLineLimit - 1, 'x'));
     heard_.clear();
-    g_OutputConsole.Output(nullptr);
+    g_Process.outputConsole.Output(nullptr);
     EXPECT_EQ(heard_, "");
 }
 

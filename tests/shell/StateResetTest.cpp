@@ -11,6 +11,7 @@
 #include "runner/builtins/BuiltinsState.h"
 #include "runner/core/Random.h"
 #include "runner/ds/DSHandles.h"
+#include "runner/ds/DSServices.h"
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/AsyncRequests.h"
@@ -67,6 +68,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
 #include "runner/dialogs/DialogsState.h"
+#include "runner/formats/BufferAsync.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/formats/FormatsState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
@@ -93,6 +95,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -105,6 +108,8 @@ void ChangeEveryState(int pass)
     g_DS.settings.releaseMode = true;
     DS_AllocStackSlot();
     DS_AllocGridSlot(2, 2);
+    // A map holding a nested list, and that list in its own table: the reset frees each once.
+    DS_MapAddListIndex(DS_CreateMap(), "nested", DS_CreateList());
     Buffer_Create(8, 1, 1);
     g_Instance.potential = PotentialSettings{90.0f + float(pass), 45, 7, false};
     g_Instance.passNumber = 40 + pass;
@@ -243,9 +248,14 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Dialogs.dialog.mode = 3; // an asynchronous dialog left open
         g_Dialogs.dialog.requestId = 9;
         std::strcpy(g_Dialogs.dialog.password, "secret");
+        std::strcpy(g_Dialogs.dialog.text, "user#secret");
+        g_Dialogs.queue = {9, 10};
         g_Formats.findList = {"a.txt", "b.txt"}; // a file search left running
         g_Formats.findNext = 1;
         g_Formats.findActive = true;
+        g_Formats.legacy.stream.reset(tmpfile()); // a legacy file left open, and its group's options
+        g_Formats.legacy.state = TEXT_READ;
+        ASSERT_EQ(AsyncSaveLoad_SetOption("subtitle", "Saving", 0), 1);
         Runner_ResetPassTables();
         EXPECT_EQ(g_Shell.pass, ShellPassState{});
         const IniRunnerSettings ini;
@@ -267,10 +277,18 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Shell.actionParticles.types[0], 0);
         EXPECT_EQ(g_Dialogs.dialog.mode, 0);
         EXPECT_EQ(g_Dialogs.dialog.requestId, 0);
-        EXPECT_EQ(g_Dialogs.dialog.password[0], '\0');
+        // Both buffers wiped whole, not only their first bytes cleared.
+        EXPECT_EQ(std::string_view(g_Dialogs.dialog.password, sizeof g_Dialogs.dialog.password),
+                  std::string(sizeof g_Dialogs.dialog.password, '\0'));
+        EXPECT_EQ(std::string_view(g_Dialogs.dialog.text, sizeof g_Dialogs.dialog.text),
+                  std::string(sizeof g_Dialogs.dialog.text, '\0'));
+        EXPECT_TRUE(g_Dialogs.queue.empty());
         EXPECT_TRUE(g_Formats.findList.empty());
         EXPECT_EQ(g_Formats.findNext, 0u);
         EXPECT_FALSE(g_Formats.findActive);
+        EXPECT_EQ(g_Formats.legacy.stream, nullptr);
+        EXPECT_EQ(g_Formats.legacy.state, TEXT_CLOSED);
+        EXPECT_EQ(AsyncSaveLoad_Options().subtitle, nullptr);
     }
 }
 
@@ -617,7 +635,8 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
 TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
 {
     const ErrorDisplayState display = g_Core.errorDisplay;
-    const ProcessState process = g_Process;
+    const RunnerOptions options = g_Process.options;
+    const bool headless = g_Process.headless, showErrors = g_Process.showErrors;
     Runner_ParseCommandLine({"runner", "-headless", "-noerrors"});
     Runner_ResetPassTables();
     std::vector<uint32_t> words(4, 0x84020001u);
@@ -655,7 +674,9 @@ TEST(StateReset, APassesOwnSettingsGoWhileTheProcessSwitchesStay)
         EXPECT_FALSE(g_Process.showErrors);
     }
     g_Core.errorDisplay = display;
-    g_Process = process;
+    g_Process.options = options;
+    g_Process.headless = headless;
+    g_Process.showErrors = showErrors;
 }
 
 } // namespace

@@ -359,15 +359,15 @@ TEST_F(ScriptObjectRun, ScriptFunctionCallsAreProfilerSamplesOfTheirCode)
     uint32_t key = (uint32_t{PROFILE_CODE} << 28) | (static_cast<uint32_t>(sampled->index) & 0x0FFFFFFFu);
     auto samples = [&] {
         int64_t calls = 0;
-        for (const ProfilerNode& n : g_Profiler.nodes)
+        for (const ProfilerNode& n : g_Process.profiler.nodes)
             if (n.key == key) calls += n.calls;
         return calls;
     };
     std::string path = ::testing::TempDir() + "callv_profile.txt";
-    g_Profiler.Start(path.c_str(), 0);
-    g_Profiler.BeginFrame();
-    ASSERT_TRUE(g_ProfilerFrameSampling);
-    int32_t before = g_Profiler.current;
+    g_Process.profiler.Start(path.c_str(), 0);
+    g_Process.profiler.BeginFrame();
+    ASSERT_TRUE(g_Process.profilerFrameSampling);
+    int32_t before = g_Process.profiler.current;
 
     g_Recursive = f;
     Code_Function_Add("t_function", [](ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) {
@@ -380,15 +380,15 @@ TEST_F(ScriptObjectRun, ScriptFunctionCallsAreProfilerSamplesOfTheirCode)
     TestCode code(a);
     EXPECT_EQ(Run(code), "5");
     EXPECT_EQ(samples(), 1);
-    EXPECT_EQ(g_Profiler.current, before); // the sample was ended
+    EXPECT_EQ(g_Process.profiler.current, before); // the sample was ended
 
     ScriptValue out = Value_MakeUndefined();
     EXPECT_EQ(JS_CallFunction(target, &out, f, 0, nullptr), 0);
     EXPECT_EQ(out.real, 5);
     EXPECT_EQ(samples(), 2);
-    EXPECT_EQ(g_Profiler.current, before);
-    g_Profiler.EndFrame();
-    g_Profiler.Stop();
+    EXPECT_EQ(g_Process.profiler.current, before);
+    g_Process.profiler.EndFrame();
+    g_Process.profiler.Stop();
     std::remove(path.c_str());
 }
 

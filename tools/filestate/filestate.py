@@ -12,8 +12,9 @@ in the source. Each is one of:
             the comment just above it
   loose     anything else; a `// state: <what puts it back>` definition outside a record is loose too
 A definition whose variable is constant at top level (`T* const`, a `const` object) is no variable and is
-not counted. Guard variables, vtables, type records, the compiler's own symbols, function-local statics and
-what the game kit's
+not counted. A function's own mutable static outlives every restart as a file-scope variable does: it is
+counted apart, and is kept (its reason at its definition, as above) or loose; it is never a record.
+Guard variables, vtables, type records, the compiler's own symbols and what the game kit's
 declaration macros make (VARIABLES' name caches, SCRIPTS' handles, the functions' registrations) are left out. The sanitizer
 tree's compiler splits a global into pieces (`name.0`, `name.1`) and tags a string's name (`[abi:cxx11]`):
 the pieces are counted once, under the plain name.
@@ -22,9 +23,10 @@ Every library fails the check on any loose variable and on more than one record.
 libraries not named fail only on a variable that says nothing at all (neither `// state:` nor `// kept:`).
 
 Usage: filestate.py <build folder> [--list] [--docs FILE] [--source FOLDER] [--enforce LIBRARY ...]
-Prints a line per library and the summary line; --list adds a line per variable; --docs checks that FILE
-holds the summary line as printed; --source reads another source tree than the tool's own, and --enforce
-enforces the named libraries instead of every one (both for the tool's own test). Exit status 1 when the
+Prints a line per library and the two summary lines (file-scope variables, functions' own statics); --list
+adds a line per variable; --docs checks that FILE holds both summary lines as printed; --source reads another
+source tree than the tool's own, and --enforce enforces the named libraries instead of every one (both for the
+tool's own test). Exit status 1 when the
 check fails (or the docs differ).
 """
 import collections
@@ -54,14 +56,19 @@ STRUCT = re.compile(r"^\s*struct\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{", re.M)
 
 
 def symbol_name(symbol):
-    """The variable's name as its definition spells it, or None for what is no file-scope variable."""
+    """The variable's name as its definition spells it (a function's own static as Function(...)::name), or
+    None for what is no variable of ours."""
     name = ABI_TAG.sub("", symbol.replace(ANONYMOUS, ""))
-    if name.startswith(SKIP_PREFIXES) or name in SKIP_NAMES or ")::" in name or "._" in name \
-            or name.startswith("std::"):
-        return None  # the compiler's own, or a function's own static (Function(...)::name)
+    if name.startswith(SKIP_PREFIXES) or name in SKIP_NAMES or "._" in name or name.startswith("std::"):
+        return None  # the compiler's own, or the standard library's
     if name.startswith(KIT_MADE):
         return None  # what the game kit's declarations make: names' caches, scripts, registrations
     return name
+
+
+def is_local(name):
+    """Whether the name is a function's own static (Function(...)::name)."""
+    return ")::" in name
 
 
 def variables(objects):
@@ -108,6 +115,40 @@ def definition(lines, name):
             continue
         return index
     return None
+
+
+def local_definition(lines, name):
+    """The line index of a function's own static: the first `static` definition of the name after the
+    function's own line (or anywhere, when the function's line is not found), or None."""
+    function = name[: name.index("(")]
+    function = re.sub(r"<.*>", "", function).rsplit("::", 1)[-1]
+    bare = name.rsplit("::", 1)[-1]
+    # static ... name, or the closing line of a type defined with it (} name)
+    pattern = re.compile(r"(\bstatic\b(?:[^=;{]|\{[^}]*\})*?|^\s*\}\s*)(?<![\w.>])" + re.escape(bare)
+                         + r"\s*(\[[^\]]*\]\s*)*(=|\{|;|\(|\)|//|$)")
+    opening = re.compile(r"(?<![\w.>])" + re.escape(function) + r"\s*\(")
+    start = next((i for i, line in enumerate(lines) if line and not line[0].isspace() and opening.search(line)), 0)
+    for first in (start, 0):
+        for index in range(first, len(lines)):
+            if pattern.search(lines[index]) and not lines[index].lstrip().startswith("//"):
+                return index
+    return None
+
+
+def is_constant_local(lines, index, name):
+    bare = name.rsplit("::", 1)[-1]
+    line = lines[index]
+    if line.lstrip().startswith("}"):  # the type was defined with the variable: its first line says const
+        opening = next((l for l in reversed(lines[:index]) if re.search(r"\bstatic\b", l)), "")
+        return bool(re.search(r"\bstatic\s+(constexpr|const)\b", opening))
+    start = line.index("static") + len("static")
+    prefix = line[start: start + re.search(r"(?<![\w.>])" + re.escape(bare) + r"\s*(\[|=|\{|;|\(|\)|//|$)",
+                                           line[start:]).start()]
+    prefix = re.sub(r"\{.*\}", "", re.sub(r"\(\s*\*", "*", prefix)).strip()  # R (*name)(...), struct {...} name
+    if prefix.endswith("const"):
+        return True  # T* const name
+    words = [w for w in prefix.split() if w not in ("inline", "thread_local", "static")]
+    return bool(words) and words[0] in ("const", "constexpr") and "*" not in prefix
 
 
 def is_constant(lines, index, name):
@@ -186,10 +227,11 @@ def sources(obj, root, folder):
 
 def locate(files, name, folder, cache):
     """(where, lines, index) of the variable's definition among the files, or of the first file."""
+    find = local_definition if is_local(name) else definition
     for path in files:
         if path not in cache:
             cache[path] = path.read_text(errors="replace").splitlines()
-        index = definition(cache[path], name)
+        index = find(cache[path], name)
         if index is not None:
             return path, cache[path], index
     return (files[0] if files else folder), [], None
@@ -199,6 +241,11 @@ def classify(lines, index, name, declared):
     """record, process, kept, loose (unexplained: not even a `// state:` note), or None for a constant."""
     if index is None:
         return "unexplained"
+    if is_local(name):
+        if is_constant_local(lines, index, name):
+            return None
+        kind = reason(lines, index)
+        return "kept" if kind == "kept" else "loose" if kind == "state" else "unexplained"
     if is_constant(lines, index, name):
         return None
     bare = name.rsplit("::", 1)[-1]
@@ -206,6 +253,10 @@ def classify(lines, index, name, declared):
         return declared[bare]
     kind = reason(lines, index)
     return "kept" if kind == "kept" else "loose" if kind == "state" else "unexplained"
+
+
+def local_figures(per):
+    return f"{sum(per.values())} ({per['kept']} kept, {per['loose'] + per['unexplained']} loose)"
 
 
 def figures(per):
@@ -233,10 +284,12 @@ def main():
     build = pathlib.Path(args[0] if args else "build")
     source = options.get("--source", pathlib.Path(__file__).resolve().parents[2])
     counts = collections.Counter()
+    local_counts = collections.Counter()
     failures = []
     cache = {}
     for library, root, folder in libraries(build, source):
         per = collections.Counter()
+        local = collections.Counter()
         declared = records(folder)
         seen = set()
         objects = sorted(root.rglob("*.o"))
@@ -254,25 +307,30 @@ def main():
                 where = f"{path.relative_to(source) if path.is_relative_to(source) else path}:" \
                         f"{index + 1 if index is not None else '?'}"
                 if listing:
-                    print(f"{where}\t{name}\t{kind}")
-                per[kind] += 1
+                    print(f"{where}\t{name}\t{kind}{' (function-local)' if is_local(name) else ''}")
+                (local if is_local(name) else per)[kind] += 1
                 if kind == "unexplained" or (held(library) and kind == "loose"):
                     failures.append(f"{where}: {name} is loose (gather it into its library's state record, "
                                     f"or say at its definition why it is a cache the process keeps, "
                                     f"// kept: ...)")
-        if per:
-            print(f"{library}{' (enforced)' if held(library) else ''}: {figures(per)}")
+        if per or local:
+            own = f"; function-local statics: {local_figures(local)}" if local else ""
+            print(f"{library}{' (enforced)' if held(library) else ''}: {figures(per)}{own}")
             if held(library) and per["record"] > 1:
                 failures.append(f"{library} has {per['record']} state records, not one")
         counts.update(per)
+        local_counts.update(local)
     summary = f"file-scope mutable variables: {figures(counts)}"
+    local_summary = f"function-local mutable statics: {local_figures(local_counts)}"
     print(summary)
+    print(local_summary)
     for line in failures:
         print(line)
     failed = bool(failures)
-    if docs is not None and summary not in docs.read_text():
-        print(f"{docs} does not say \"{summary}\"")
-        failed = True
+    for line in (summary, local_summary):
+        if docs is not None and line not in docs.read_text():
+            print(f"{docs} does not say \"{line}\"")
+            failed = True
     sys.exit(1 if failed else 0)
 
 

@@ -5,9 +5,6 @@
 #include "runner/core/ByteWriter.h"
 #include "runner/core/Timing.h"
 
-EpochWord<bool> g_ProfilerFrameSampling = false; // kept: the process's profiler
-CProfiler g_Profiler; // kept: the process's profiler; every shut-down stops it
-
 namespace {
 const char* const kSections[SECTION_COUNT] = {
     "HandleCollision", "Collision_Instance", "Compute_BoundingBox", "PreciseCollision", "HandleStep",
@@ -20,7 +17,7 @@ constexpr uint32_t kKeyCode(uint32_t key) { return (key >> 28) * 100000u + (key 
 // The flag every sampling site tests, and the call gate's copy of it.
 void SetFrameSampling(bool on)
 {
-    g_ProfilerFrameSampling = on;
+    g_Process.profilerFrameSampling = on;
     Code_Function_SetSampling(on);
 }
 }
@@ -88,12 +85,12 @@ void CProfiler::BeginFrame()
 
 void CProfiler::BeginStep()
 {
-    if (g_ProfilerFrameSampling) stepStart = Now();
+    if (g_Process.profilerFrameSampling) stepStart = Now();
 }
 
 void CProfiler::EndStep()
 {
-    if (!g_ProfilerFrameSampling) return;
+    if (!g_Process.profilerFrameSampling) return;
     lastStepTime = Now() - stepStart;
     totalStepTime += lastStepTime;
 }
@@ -158,7 +155,7 @@ void CProfiler::AppendRecords()
 void CProfiler::EndFrame()
 {
     inFrame = false;
-    if (!g_ProfilerFrameSampling) return;
+    if (!g_Process.profilerFrameSampling) return;
     ++frameCount;
     totalFrameTime += Now() - frameStart;
     if (debuggerMode) AppendRecords();

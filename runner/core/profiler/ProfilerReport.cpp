@@ -46,7 +46,7 @@ std::string Profiler_KeyName(uint32_t key)
 
 void Profiler_WriteReport()
 {
-    const CProfiler& p = g_Profiler;
+    const CProfiler& p = g_Process.profiler;
     Console_Output("Dumping profile data to %s\n", p.reportFile.c_str());
     FILE* file = std::fopen(p.reportFile.c_str(), "w");
     if (!file) {

@@ -12,7 +12,7 @@ int32_t Buffer_AllocIndex()
     for (size_t i = 0; i < g_DS.buffers.size(); ++i)
         if (!g_DS.buffers[i]) return static_cast<int32_t>(i);
     size_t first = g_DS.buffers.size();
-    g_DS.buffers.resize(first == 0 ? 32 : first * 2, nullptr);
+    g_DS.buffers.resize(first == 0 ? 32 : first * 2);
     return static_cast<int32_t>(first);
 }
 
@@ -25,39 +25,38 @@ int32_t Buffer_Create(int32_t size, int32_t type, int32_t alignment)
     }
     int32_t index = Buffer_AllocIndex();
     if (type == BUFFER_FAST)
-        g_DS.buffers[index] = new Buffer_Fast(size, type, alignment);
+        g_DS.buffers[index] = std::make_unique<Buffer_Fast>(size, type, alignment);
     else
-        g_DS.buffers[index] = new Buffer_Standard(size, type, alignment);
+        g_DS.buffers[index] = std::make_unique<Buffer_Standard>(size, type, alignment);
     return index;
 }
 
 int32_t Buffer_CreateEmpty()
 {
     int32_t index = Buffer_AllocIndex();
-    g_DS.buffers[index] = new Buffer_Standard();
+    g_DS.buffers[index] = std::make_unique<Buffer_Standard>();
     return index;
 }
 
 int32_t Buffer_CreateOver(void* memory, int32_t size, bool owns)
 {
     int32_t index = Buffer_AllocIndex();
-    auto* buffer = new Buffer_Standard();
+    auto buffer = std::make_unique<Buffer_Standard>();
     buffer->InitOverMemory(memory, size, BUFFER_FIXED, 1, owns);
-    g_DS.buffers[index] = buffer;
+    g_DS.buffers[index] = std::move(buffer);
     return index;
 }
 
 IBuffer* Buffer_Get(int32_t index)
 {
     if (index < 0 || static_cast<size_t>(index) >= g_DS.buffers.size()) return nullptr;
-    return g_DS.buffers[index];
+    return g_DS.buffers[index].get();
 }
 
 void Buffer_Delete(int32_t index)
 {
     if (index < 0 || static_cast<size_t>(index) >= g_DS.buffers.size()) return;
-    delete g_DS.buffers[index];
-    g_DS.buffers[index] = nullptr;
+    g_DS.buffers[index].reset();
 }
 
 int32_t Buffer_WriteValue(int32_t index, int32_t dataType, const ScriptValue* value)
@@ -74,9 +73,5 @@ int32_t Buffer_TableCapacity() { return static_cast<int32_t>(g_DS.buffers.size()
 
 void Buffer_ResetTable()
 {
-    for (IBuffer*& buffer : g_DS.buffers) {
-        delete buffer;
-        buffer = nullptr;
-    }
-    g_DS.buffers = std::vector<IBuffer*>(); // fresh: no capacity kept
+    g_DS.buffers = std::vector<std::unique_ptr<IBuffer>>(); // every buffer freed; fresh: no capacity kept
 }

@@ -47,7 +47,7 @@ FILE_BUILTIN(F_FileBinOpen)
     slot.inUse = true;
     slot.mode = mode;
     slot.name = name;
-    slot.file = file;
+    slot.file.reset(file);
     Value_SetReal(&result, index);
 }
 
@@ -64,8 +64,7 @@ FILE_BUILTIN(F_FileBinRewrite)
         slot->file->bytes.assign(1, 0);
         slot->file->position = 0;
     } else {
-        delete slot->file;
-        slot->file = LoadSaveFile_Open(slot->name.c_str(), "wb");
+        slot->file.reset(LoadSaveFile_Open(slot->name.c_str(), "wb"));
     }
     slot->mode = 1;
 }
@@ -77,13 +76,13 @@ FILE_BUILTIN(F_FileBinClose)
         Error_ReportRuntime("Trying to close unopened file.", false);
         return;
     }
-    LoadSaveFile_Close(slot->file);
+    LoadSaveFile_Close(slot->file.release());
     *slot = BinaryFileSlot();
 }
 
 FILE_BUILTIN(F_FileBinSeek)
 {
-    if (BinaryFileSlot* slot = OpenSlot(args)) LoadSaveFile_Seek(slot->file, Arg_GetInt64(args, 1), 0);
+    if (BinaryFileSlot* slot = OpenSlot(args)) LoadSaveFile_Seek(slot->file.get(), Arg_GetInt64(args, 1), 0);
 }
 
 FILE_BUILTIN(F_FileBinSize)
@@ -93,14 +92,14 @@ FILE_BUILTIN(F_FileBinSize)
 
 FILE_BUILTIN(F_FileBinPosition)
 {
-    if (BinaryFileSlot* slot = OpenSlot(args)) Value_SetReal(&result, double(LoadSaveFile_Tell(slot->file)));
+    if (BinaryFileSlot* slot = OpenSlot(args)) Value_SetReal(&result, double(LoadSaveFile_Tell(slot->file.get())));
 }
 
 FILE_BUILTIN(F_FileBinReadByte)
 {
     BinaryFileSlot* slot = OpenSlot(args);
     if (!slot) return;
-    int byte = slot->mode == 1 || LoadSaveFile_IsEOF(slot->file) ? -1 : LoadSaveFile_ReadChar(slot->file);
+    int byte = slot->mode == 1 || LoadSaveFile_IsEOF(slot->file.get()) ? -1 : LoadSaveFile_ReadChar(slot->file.get());
     if (byte < 0) {
         Error_ReportRuntime("Error reading byte.", false);
         byte = 0;
@@ -113,5 +112,5 @@ FILE_BUILTIN(F_FileBinWriteByte)
     BinaryFileSlot* slot = OpenSlot(args);
     if (!slot || slot->mode == 0) return;
     uint8_t byte = static_cast<uint8_t>(Arg_GetInt32(args, 1));
-    LoadSaveFile_Write(&byte, 1, 1, slot->file);
+    LoadSaveFile_Write(&byte, 1, 1, slot->file.get());
 }

@@ -9,27 +9,16 @@
 
 FormatsState g_Formats; // state: Formats_Reset
 
-namespace {
-void Drop(LoadSaveFile*& file)
-{
-    delete file;
-    file = nullptr;
-}
-}
+void LoadSaveFileDrop::operator()(LoadSaveFile* file) const { delete file; }
 
-void Formats_Reset()
-{
-    for (BinaryFileSlot& slot : g_Formats.binary) Drop(slot.file);
-    for (TextFileSlot& slot : g_Formats.text) Drop(slot.file);
-    if (g_Formats.legacy.stream) fclose(g_Formats.legacy.stream);
-    AsyncSaveLoad_Reset();
-    g_Formats = FormatsState();
-}
+// Every part owns what it holds: the assignment drops the files unwritten, closes the legacy stream and frees
+// the pending saves and loads.
+void Formats_Reset() { g_Formats = FormatsState(); }
 
 void BinaryFiles_CloseAll()
 {
     for (BinaryFileSlot& slot : g_Formats.binary) {
-        LoadSaveFile_Close(slot.file);
+        LoadSaveFile_Close(slot.file.release());
         slot = BinaryFileSlot();
     }
     SaveGroup_EndStep(); // the run's last writes are whole before the process may end

@@ -12,13 +12,25 @@
 
 struct LoadSaveFile;
 
+// Deletes a slot's file without writing it back (the closes write first, then release it to
+// LoadSaveFile_Close).
+struct LoadSaveFileDrop {
+    void operator()(LoadSaveFile* file) const;
+};
+using OwnedLoadSaveFile = std::unique_ptr<LoadSaveFile, LoadSaveFileDrop>;
+
+// Closes the legacy file's C stream.
+struct FileStreamClose {
+    void operator()(FILE* stream) const { fclose(stream); }
+};
+
 constexpr int32_t FILE_SLOT_COUNT = 32; // slots 1..31 are handed out
 
 struct BinaryFileSlot {
     bool inUse = false;
     int32_t mode = 0; // 0 read, 1 write, anything else read and write
     std::string name;
-    LoadSaveFile* file = nullptr;
+    OwnedLoadSaveFile file;
 };
 
 enum TextFileState : int32_t { TEXT_CLOSED = 0, TEXT_READ = 1, TEXT_WRITE = 2 };
@@ -26,7 +38,7 @@ enum TextFileState : int32_t { TEXT_CLOSED = 0, TEXT_READ = 1, TEXT_WRITE = 2 };
 struct TextFileSlot {
     TextFileState state = TEXT_CLOSED;
     std::string name;
-    LoadSaveFile* file = nullptr;
+    OwnedLoadSaveFile file;
 };
 
 // What the legacy file writes, held in memory until the close writes it whole (open_memstream's buffer).
@@ -36,10 +48,11 @@ struct LegacyImage {
     ~LegacyImage() { free(data); }
 };
 
-// The one unnumbered file: a C stream; while writing, a stream over `image` that the close writes to `name`.
+// The one unnumbered file: a C stream; while writing, a stream over `image` that the close writes to `name`
+// (the stream comes before the image, so an assignment closes it into the image before the image goes).
 struct LegacyFile {
     TextFileState state = TEXT_CLOSED;
-    FILE* stream = nullptr;
+    std::unique_ptr<FILE, FileStreamClose> stream;
     std::string name;
     std::unique_ptr<LegacyImage> image;
 };

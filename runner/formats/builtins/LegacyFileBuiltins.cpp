@@ -26,7 +26,7 @@ LegacyFile& Legacy() { return g_Formats.legacy; }
 // A written file replaces the old one only now, whole.
 void CloseLegacy()
 {
-    if (Legacy().stream) fclose(Legacy().stream);
+    Legacy().stream.reset(); // a written stream flushes into the image
     if (Legacy().state == TEXT_WRITE && Legacy().image && Legacy().image->size <= size_t(INT32_MAX))
         LoadSave_WriteSaveFile(Legacy().name.c_str(), Legacy().image->data, int32_t(Legacy().image->size));
     Legacy() = LegacyFile();
@@ -58,7 +58,7 @@ void OpenForWriting(const char* name, bool append, const char* error)
         std::string from = ReadPath(name);
         if (!from.empty() && LoadSave_ReadWholeFile(from, &old) && !old.empty()) fwrite(old.data(), 1, old.size(), stream);
     }
-    Legacy().stream = stream;
+    Legacy().stream.reset(stream);
     Legacy().state = TEXT_WRITE;
     Legacy().name = name;
     Legacy().image = std::move(image);
@@ -67,7 +67,7 @@ void OpenForWriting(const char* name, bool append, const char* error)
 // The stream of the legacy file open for writing, or null with the writes' error.
 FILE* WritingStream()
 {
-    if (Legacy().state == TEXT_WRITE) return Legacy().stream;
+    if (Legacy().state == TEXT_WRITE) return Legacy().stream.get();
     Error_ReportRuntime("File not opened for writing.", false);
     return nullptr;
 }
@@ -116,7 +116,7 @@ FILE_BUILTIN(F_FileOpenRead)
     std::string path = ReadPath(name);
     struct stat info;
     if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-    Legacy().stream = LoadSave_OpenFile(path.c_str(), "rb");
+    Legacy().stream.reset(LoadSave_OpenFile(path.c_str(), "rb"));
     Legacy().state = TEXT_READ;
 }
 
@@ -127,7 +127,7 @@ FILE_BUILTIN(F_FileClose) { CloseLegacy(); }
 FILE_BUILTIN(F_FileEof)
 {
     if (!Reading("File is not opened for reading.")) return;
-    FILE* stream = Legacy().stream;
+    FILE* stream = Legacy().stream.get();
     bool atEnd = true;
     if (stream) {
         int c = fgetc(stream);
@@ -140,20 +140,20 @@ FILE_BUILTIN(F_FileEof)
 FILE_BUILTIN(F_FileReadString)
 {
     if (!Reading("File not opened for reading.")) return;
-    FileResult_String(result, ReadLine(Legacy().stream, false));
+    FileResult_String(result, ReadLine(Legacy().stream.get(), false));
 }
 
 FILE_BUILTIN(F_FileReadln)
 {
     if (!Reading("File not opened for reading.")) return;
-    FileResult_String(result, ReadLine(Legacy().stream, true));
+    FileResult_String(result, ReadLine(Legacy().stream.get(), true));
 }
 
 FILE_BUILTIN(F_FileReadReal)
 {
     if (!Reading("File not opened for reading.")) return;
     double value = 0;
-    if (!Legacy().stream || fscanf(Legacy().stream, "%lf", &value) != 1) value = 0;
+    if (!Legacy().stream || fscanf(Legacy().stream.get(), "%lf", &value) != 1) value = 0;
     Value_SetReal(&result, value);
 }
 

@@ -35,7 +35,7 @@ template <typename Open> void OpenInSlot(ScriptValue& result, const char* name, 
     TextFileSlot& slot = g_Formats.text[index];
     slot.state = state;
     slot.name = name;
-    slot.file = file;
+    slot.file.reset(file);
     Value_SetReal(&result, index);
 }
 
@@ -95,18 +95,20 @@ FILE_BUILTIN(F_FileTextClose)
         Error_ReportRuntime("Trying to close text file that has not been opened.", false);
         return;
     }
-    LoadSaveFile_Close(slot->file);
+    LoadSaveFile_Close(slot->file.release());
     *slot = TextFileSlot();
 }
 
 FILE_BUILTIN(F_FileTextEof)
 {
-    if (TextFileSlot* slot = SlotIn(args, TEXT_READ)) Value_SetReal(&result, LoadSaveFile_IsEOF(slot->file) ? 1 : 0);
+    if (TextFileSlot* slot = SlotIn(args, TEXT_READ))
+        Value_SetReal(&result, LoadSaveFile_IsEOF(slot->file.get()) ? 1 : 0);
 }
 
 FILE_BUILTIN(F_FileTextEoln)
 {
-    if (TextFileSlot* slot = SlotIn(args, TEXT_READ)) Value_SetReal(&result, LoadSaveFile_IsEOL(slot->file) ? 1 : 0);
+    if (TextFileSlot* slot = SlotIn(args, TEXT_READ))
+        Value_SetReal(&result, LoadSaveFile_IsEOL(slot->file.get()) ? 1 : 0);
 }
 
 // Up to the next CR or LF, which stays unread; bytes of 255 are never part of the text.
@@ -115,10 +117,10 @@ FILE_BUILTIN(F_FileTextReadString)
     TextFileSlot* slot = SlotIn(args, TEXT_READ);
     if (!slot) return;
     std::string text;
-    while (!LoadSaveFile_IsEOF(slot->file)) {
-        int c = LoadSaveFile_ReadChar(slot->file);
+    while (!LoadSaveFile_IsEOF(slot->file.get())) {
+        int c = LoadSaveFile_ReadChar(slot->file.get());
         if (c == '\r' || c == '\n') {
-            LoadSaveFile_Seek(slot->file, -1, 1);
+            LoadSaveFile_Seek(slot->file.get(), -1, 1);
             break;
         }
         if (c != 255) text += char(c);
@@ -131,7 +133,7 @@ FILE_BUILTIN(F_FileTextReadln)
 {
     TextFileSlot* slot = SlotIn(args, TEXT_READ);
     if (!slot) return;
-    LoadSaveFile* file = slot->file;
+    LoadSaveFile* file = slot->file.get();
     int64_t start = file->position < file->Size() ? file->position : file->Size();
     const uint8_t* line = file->bytes.data() + start;
     const void* lineFeed = memchr(line, '\n', static_cast<size_t>(file->Size() - start));
@@ -148,13 +150,13 @@ FILE_BUILTIN(F_FileTextReadReal)
     TextFileSlot* slot = SlotIn(args, TEXT_READ);
     if (!slot) return;
     double value = 0;
-    LoadSaveFile_ReadReal(slot->file, &value);
+    LoadSaveFile_ReadReal(slot->file.get(), &value);
     Value_SetReal(&result, value);
 }
 
 FILE_BUILTIN(F_FileTextWriteString)
 {
-    if (TextFileSlot* slot = SlotIn(args, TEXT_WRITE)) LoadSaveFile_WriteText(slot->file, Arg_GetString(args, 1));
+    if (TextFileSlot* slot = SlotIn(args, TEXT_WRITE)) LoadSaveFile_WriteText(slot->file.get(), Arg_GetString(args, 1));
 }
 
 FILE_BUILTIN(F_FileTextWriteReal)
@@ -163,10 +165,10 @@ FILE_BUILTIN(F_FileTextWriteReal)
     if (!slot) return;
     char text[64];
     snprintf(text, sizeof text, "%g ", Arg_GetReal(args, 1));
-    LoadSaveFile_WriteText(slot->file, text);
+    LoadSaveFile_WriteText(slot->file.get(), text);
 }
 
 FILE_BUILTIN(F_FileTextWriteln)
 {
-    if (TextFileSlot* slot = SlotIn(args, TEXT_WRITE)) LoadSaveFile_WriteText(slot->file, "\r\n");
+    if (TextFileSlot* slot = SlotIn(args, TEXT_WRITE)) LoadSaveFile_WriteText(slot->file.get(), "\r\n");
 }

@@ -26,7 +26,9 @@ struct BuiltinImages {
     size_t         size = 0;
     size_t         total = 0;  // the images' bytes
 };
-BuiltinImages s_Images; // kept: the built-in image table, made once for the process
+// kept: the built-in image table, made once for the process. Apart from g_Process: of the graphics
+// library's own type, which core's record does not name.
+BuiltinImages s_Images;
 
 uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 

@@ -86,6 +86,7 @@ void Reactivate(CInstance* inst) { RoomList_SetActive(inst, true); }
 // The scratch list the collections fill, kept for the whole run.
 std::vector<CInstance*>& Scratch()
 {
+    // kept: a cache of the collections' list, filled afresh by every call
     static std::vector<CInstance*> list = [] {
         std::vector<CInstance*> v;
         v.reserve(32);

@@ -39,13 +39,14 @@ private:
 
 Pool<CLayer>& Layers()
 {
-    static Pool<CLayer> pool(32);
+    static Pool<CLayer> pool(32); // kept: a cache of spare layers for the process, as the elements'
     return pool;
 }
 
 // One pool per kind, with the first batch each kind starts with.
 Pool<CLayerElement>& Elements(int32_t kind)
 {
+    // kept: a cache of spare elements for the process; a pass's elements go back to it when freed
     static Pool<CLayerElement> pools[8] = {Pool<CLayerElement>(32), Pool<CLayerElement>(32),  Pool<CLayerElement>(256),
                                            Pool<CLayerElement>(32), Pool<CLayerElement>(64),  Pool<CLayerElement>(32),
                                            Pool<CLayerElement>(32), Pool<CLayerElement>(1024)};

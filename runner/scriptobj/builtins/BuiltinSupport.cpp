@@ -35,7 +35,7 @@ void Builtin_Get(QZObjectBase* object, ScriptValue* out, const char* name)
 
 ScriptValue* Builtin_Arg(int argc, ScriptValue* args, int i)
 {
-    static ScriptValue undefined;
+    static ScriptValue undefined; // kept: the missing argument's value, always undefined
     if (i < argc) return &args[i];
     undefined = Value_MakeUndefined();
     return &undefined;

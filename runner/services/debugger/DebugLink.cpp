@@ -137,13 +137,13 @@ void Debug_SetConnected(bool connected)
     Debug_ClearBreakpoints();
     Debug_SetPaused(false);
     g_Services.debugLink.framePacing = true;
-    g_Profiler.SetEnabled(false);
+    g_Process.profiler.SetEnabled(false);
     Debug_DropHandles();
 }
 
 void Debug_SetPaused(bool paused)
 {
-    g_Profiler.SetPaused(paused);
+    g_Process.profiler.SetPaused(paused);
     g_Services.debugLink.paused = paused;
     VM_SetStep(VM_STEP_NONE);
     VM_RequestPause(paused);
@@ -155,7 +155,7 @@ void Debug_SetStep(int32_t kind)
     // From the break the interpreter stands at; away from one, from no line at all.
     VM_SetStep(kind);
     g_Services.debugLink.paused = false;
-    g_Profiler.SetPaused(false);
+    g_Process.profiler.SetPaused(false);
 }
 
 void Debug_Tick()
@@ -240,7 +240,7 @@ void Debug_DestroyPingSocket()
 
 void Debug_StartKeepAlive()
 {
-    g_Profiler.SetPaused(true);
+    g_Process.profiler.SetPaused(true);
     if (g_Services.debugLink.keepAlive) return;
     g_Services.debugLink.keepAlive = new KeepAlive;
     g_Services.debugLink.keepAlive->thread = std::thread(ServeKeepAlive, g_Services.debugLink.keepAlive);
@@ -250,7 +250,7 @@ void Debug_StopKeepAlive()
 {
     KeepAlive* keep = g_Services.debugLink.keepAlive;
     if (!keep) return;
-    g_Profiler.SetPaused(false);
+    g_Process.profiler.SetPaused(false);
     {
         std::lock_guard<std::mutex> lock(keep->termMutex);
         keep->quit = true;
@@ -341,9 +341,9 @@ void Debug_SendUpdate(ByteWriter& out, uint32_t tag, int32_t flags)
     out.U32(HeapForDebugger(out));
     out.U64(0);
     Debug_WriteConsoleText(out);
-    g_Profiler.SetEnabled(flags & 1);
+    g_Process.profiler.SetEnabled(flags & 1);
     g_Services.debugLink.framePacing = !(flags & 2);
-    g_Profiler.WriteDebugData(out);
+    g_Process.profiler.WriteDebugData(out);
 }
 
 void Debug_SendPauseState(ByteWriter& out, int32_t flags)
@@ -357,7 +357,7 @@ void Debug_SendPauseState(ByteWriter& out, int32_t flags)
 
 ByteWriter& Debug_ReplyBuffer()
 {
-    static ByteWriter reply;
+    static ByteWriter reply; // kept: a cache of the reply's buffer, emptied before every reply
     return reply;
 }
 

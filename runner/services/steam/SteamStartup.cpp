@@ -187,7 +187,7 @@ bool Steam_IsInitialised() { return g_Services.steam.initialised; }
 
 CSteamInterfaces& Steam_Interfaces()
 {
-    static CSteamInterfaces none;
+    static CSteamInterfaces none; // kept: the interfaces without a client library, all empty
     return g_Services.steam.interfaces ? *g_Services.steam.interfaces : none;
 }
 

@@ -181,7 +181,7 @@ void Steam_OnUGCQueryCompleted(SteamUGCQueryCompleted_t* r, bool ioFailure, UgcR
         int32_t list = DS_CreateList();
         DS_MapAddListIndex(e.Map(), "results_list", list);
         for (uint32_t i = 0; i < r->numResults; ++i) {
-            static SteamUGCDetails_t details; // large: kept out of the stack
+            static SteamUGCDetails_t details; // kept: held only while a result is read (large: out of the stack)
             details = SteamUGCDetails_t{};
             if (!ugc->GetQueryUGCResult(r->query, i, &details)) continue;
             int32_t map = DS_CreateMap();

@@ -10,7 +10,9 @@
 #include <vector>
 
 namespace {
-CompiledGameLinkFill g_fill = nullptr; // kept: the compiled game's fill, set once by the program
+// kept: the compiled game's fill, set once by the program. Apart from g_Process: of the shell's link type,
+// which core's record does not name.
+CompiledGameLinkFill g_fill = nullptr;
 BuiltinIndexLookup g_builtinLookup = nullptr; // kept: test seam
 }
 

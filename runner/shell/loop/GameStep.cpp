@@ -112,7 +112,7 @@ static_assert(sizeof kPassSections / sizeof kPassSections[0] == sizeof kPasses /
 
 void RunPass(size_t n)
 {
-    if (g_ProfilerFrameSampling && kPassSections[n] != kNoSection) {
+    if (g_Process.profilerFrameSampling && kPassSections[n] != kNoSection) {
         ProfileScope sample(PROFILE_SECTION, kPassSections[n]);
         kPasses[n]();
     } else {

@@ -110,10 +110,10 @@ void Run_Start()
     MainLoop_Begin();
     if (!g_Process.options.profileDumpFile.empty()) {
         const RunnerOptions& options = g_Process.options;
-        g_Profiler.Start(ProfilerReportPath(options.profileDumpFile).c_str(), options.profileDumpSeconds);
-        g_Profiler.dataFileName = g_Shell.runner.dataFilePath;
+        g_Process.profiler.Start(ProfilerReportPath(options.profileDumpFile).c_str(), options.profileDumpSeconds);
+        g_Process.profiler.dataFileName = g_Shell.runner.dataFilePath;
     } else if (g_Shell.pass.mainLoop.waitForDebugger) {
-        g_Profiler.Start(nullptr, 0);
+        g_Process.profiler.Start(nullptr, 0);
     }
     if (g_Shell.pass.mainLoop.waitForDebugger) {
         g_Shell.globals.debuggerPaused = true;
@@ -128,7 +128,7 @@ int64_t MainLoop_Iteration()
         return kRateWithoutRoom;
     }
     MemoryManager_NextFrame();
-    g_Profiler.BeginFrame();
+    g_Process.profiler.BeginFrame();
 
     // A clock that went back moves the frame start with it rather than giving a negative wait.
     int64_t now = Timing_Now();
@@ -172,13 +172,13 @@ int64_t MainLoop_Iteration()
             countdown = 0;
         }
         Start_Frame();
-        g_Profiler.BeginStep();
+        g_Process.profiler.BeginStep();
         {
             ProfileScope sample(PROFILE_SECTION, SECTION_DO_A_STEP);
             DoAStep();
         }
         SaveGroup_EndStep(); // what the step wrote into each save folder is now written whole
-        g_Profiler.EndStep();
+        g_Process.profiler.EndStep();
         VirtualButtons_Draw();
         // A frame that ends with a switch to another room is not shown.
         End_Frame(g_Core.pendingRoom < 0 && g_Shell.globals.drawEventEnabled);
@@ -204,7 +204,7 @@ int64_t MainLoop_Iteration()
             break;
         }
     }
-    g_Profiler.EndFrame();
+    g_Process.profiler.EndFrame();
     {
         ProfileScope sample(PROFILE_SECTION, SECTION_TICK_DEBUGGER);
         Debug_Tick();

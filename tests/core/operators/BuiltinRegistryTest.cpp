@@ -446,20 +446,20 @@ TEST_F(BuiltinRegistryTest, CallsAreSampledOnlyWhileTheProfilerSamples)
     ScriptValue result = Value_MakeUndefined();
     auto sampledIds = [] {
         std::vector<uint32_t> ids;
-        for (const ProfilerNode& node : g_Profiler.nodes)
+        for (const ProfilerNode& node : g_Process.profiler.nodes)
             if (node.key >> 28 == PROFILE_BUILTIN && node.calls > 0) ids.push_back(node.key & 0x0FFFFFFFu);
         return ids;
     };
-    g_Profiler.Start(nullptr, 0);
-    g_Profiler.SetEnabled(true);
-    g_Profiler.BeginFrame();
-    ASSERT_TRUE(g_ProfilerFrameSampling);
+    g_Process.profiler.Start(nullptr, 0);
+    g_Process.profiler.SetEnabled(true);
+    g_Process.profiler.BeginFrame();
+    ASSERT_TRUE(g_Process.profilerFrameSampling);
     int32_t during = Code_Function_Add("during_frame", Noop, 0, 0) - 1;
     Code_CallBuiltin(nullptr, nullptr, result, 0, before, nullptr);
     Code_CallBuiltin(nullptr, nullptr, result, 0, during, nullptr);
     EXPECT_EQ(sampledIds(), (std::vector<uint32_t>{uint32_t(before), uint32_t(during)}));
-    g_Profiler.EndFrame();
-    g_Profiler.Stop();
+    g_Process.profiler.EndFrame();
+    g_Process.profiler.Stop();
     Code_CallBuiltin(nullptr, nullptr, result, 0, before, nullptr);
     EXPECT_TRUE(sampledIds().empty());
 }

@@ -208,7 +208,7 @@ TEST(EventEpoch, EveryWriteOfTheRangesStateMovesIt)
         {"the whole error state", [] { g_Core.runtimeErrors = RuntimeErrorState{}; }},
         {"the waiting room change", [] { g_Core.pendingRoom = ROOM_NONE; }},
         {"the handler generation", [] { Object_NoteHandlersChanged(); }},
-        {"the profiler's sampling", [] { g_ProfilerFrameSampling = false; }},
+        {"the profiler's sampling", [] { g_Process.profilerFrameSampling = false; }},
     };
     for (const auto& w : writes) {
         const uint64_t before = g_EventEpoch;
