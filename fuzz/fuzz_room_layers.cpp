@@ -3,12 +3,12 @@
 // fuzzed bytes. Rooms that load are entered with the newer data format on (layers copied, bound, instances
 // placed), unbound and freed.
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreState.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/rooms/layers/RoomLayerSet.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/rooms/RoomsUpCalls.h"
 #include "runner/shell/gamefile/ChunkDispatch.h"
 
 #include <cstdint>
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     body.offset = 0;
     body.size = file.size();
     std::memcpy(body.tag, "ROOM", 4);
-    g_RoomsUpCalls.frameClockOn = [] { return true; };
-    g_RoomsUpCalls.gameSpeed = [] { return 60.0f; };
+    g_Core.game.frameClockOn = true; // the newer data format at 60 frames per second
+    g_Core.game.gameSpeed = 60.0f;
     if (Room_Load(Chunk_ToDataChunk(body))) {
         for (int32_t i = 0; i < Room_Number() && i < 4; ++i) {
             if (!Room_Exists(i)) continue;

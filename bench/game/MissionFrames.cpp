@@ -6,6 +6,7 @@
 // `valgrind --tool=callgrind --instr-atstart=no --dump-after=MissionFrameEnd bench_mission_frames 5` with
 // the instrumentation switched on by `callgrind_control -i on` once "flying" is printed. Run by hand.
 #include <algorithm>
+#include "runner/graphics/GraphicsState.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ void FlightFrame()
     if (++f.limit > 20000) g_Shell.runner.run = false;
     gamedrive::Road_Frame(f.road, -1);
     const bool flying = Room_CurrentIndex() == ::assets::rm_Mar_2_a;
-    g_Shell.globals.drawEventEnabled = flying || Room_CurrentIndex() == ::assets::rm_Cutscene;
+    g_Graphics.drawEventsEnabled = flying || Room_CurrentIndex() == ::assets::rm_Cutscene;
     if (!flying) return;
     gamedrive::Road& r = f.road;
     gamedrive::Flight_Frame(r, f.flight);

@@ -3,6 +3,7 @@
 // with the process's memory and the game's open handles printed after each pass. Run by hand:
 // `bench_mission_soak [passes]` (20 by default; one pass costs about 20 s).
 #include <cstdio>
+#include "runner/graphics/GraphicsState.h"
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -124,7 +125,7 @@ void SoakFrame()
     if (!mission) gamedrive::Flight_Release(s.road, s.flight);
     // The road does the menus, the map and the hangar; the mission and the success screen are played here.
     gamedrive::Road_Frame(s.road, -1);
-    g_Shell.globals.drawEventEnabled = room == ::assets::rm_Cutscene;
+    g_Graphics.drawEventsEnabled = room == ::assets::rm_Cutscene;
     if (mission) SoakMission(s);
     else if (room == ::assets::rm_Success) {
         s.succeeded = true;

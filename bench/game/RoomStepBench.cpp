@@ -6,6 +6,7 @@
 // 30 fps frame. With VEXA_PERF_CONTROL naming perf's control fifo (`perf record -D -1 --control
 // fifo:PATH`), the timed steps alone are recorded: "enable" is written there as they start, "disable" after.
 #include <benchmark/benchmark.h>
+#include "runner/graphics/GraphicsState.h"
 
 #include <algorithm>
 #include <chrono>
@@ -51,7 +52,7 @@ void TimingFrame()
     int32_t room = Room_CurrentIndex();
     if (t.steps < 0 && room == t.target && t.road.launched) t.steps = 0;
     if (t.steps >= 0) {
-        g_Shell.globals.drawEventEnabled = false;
+        g_Graphics.drawEventsEnabled = false;
         if (t.steps > kWarmup) t.ms.push_back(std::chrono::duration<double, std::milli>(now - t.last).count());
         if (t.steps == kWarmup) {
             t.instances = gamedrive::Handles_Now().instances;
@@ -66,7 +67,7 @@ void TimingFrame()
     }
     if (t.road.frame > kRoadLimit) g_Shell.runner.run = false;
     // The road is walked without drawing but in the cutscene, whose draw moves it on.
-    g_Shell.globals.drawEventEnabled = room == ::assets::rm_Cutscene;
+    g_Graphics.drawEventsEnabled = room == ::assets::rm_Cutscene;
     gamedrive::Road_Frame(t.road, t.target);
 }
 

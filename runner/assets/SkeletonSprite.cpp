@@ -1,6 +1,7 @@
 // CSkeletonSprite: reading a skeleton from the data file's block or from files, the runtime's host hooks,
 // the listings into ds_lists and the frame rate that frame timing uses.
-#include "runner/instance/InstanceHooks.h"
+#include "runner/core/CoreState.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/assets/SkeletonSprite.h"
 
 #include "runner/assets/AssetFiles.h"
@@ -75,7 +76,7 @@ void Skeleton_InstallHostHooks() { skel::setHostHooks({CreatePageTexture, Dispos
 
 double Skeleton_FrameRate()
 {
-    if (g_Instance.builtins.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS) return g_InstanceHooks.variables.frameClockGetFPS();
+    if (g_Core.game.frameClockOn) return g_Core.game.clock.GetFPS();
     if (g_Instance.builtins.room) return g_Instance.builtins.room->speed;
     return 30;
 }

@@ -1,5 +1,6 @@
 // Sprite drawing operations over the textured quads of the texture-page layer.
 #include "runner/assets/SpriteDraw.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/assets/SkeletonForInstance.h"
 #include "runner/assets/SkeletonSprite.h"
@@ -20,7 +21,7 @@ constexpr float kPi = 3.1415927f;
 // A camera that is not plain 2D draws what the cull test would reject (newer data format only).
 bool DrawingThroughCamera()
 {
-    if (!g_Graphics.view.newerFormat) return false;
+    if (!g_Core.game.frameClockOn) return false;
     const CCamera* camera = g_CameraManager.GetActiveCamera();
     return camera && !camera->Is2D();
 }

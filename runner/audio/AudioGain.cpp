@@ -8,12 +8,11 @@
 
 #include "runner/audio/AudioEngine.h"
 #include "runner/audio/AudioState.h"
-#include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/OggAudio.h"
 #include "runner/audio/OggChannel.h"
 #include "runner/core/Console.h"
+#include "runner/instance/EventRoom.h"
 
-AudioUpCalls g_AudioUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
 namespace {
 bool Usable(const AudioVoice* voice) { return voice->active && voice->stopCounter == 0 && Audio_VoiceHasSource(voice); }
@@ -47,7 +46,7 @@ void Fade(AudioSoundAsset* sound)
 
 int32_t Audio_FadeFrames(int32_t milliseconds)
 {
-    int32_t fps = g_AudioUpCalls.frameRate ? g_AudioUpCalls.frameRate() : 0;
+    int32_t fps = Event_RoomFrameRate(); // fades count frames of the running room
     if (fps <= 0) fps = 30;
     int32_t step = 1000 / fps;
     if (step <= 0) step = 1;

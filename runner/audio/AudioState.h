@@ -6,7 +6,6 @@
 // Sound_ResetPass (the library table's "audio" row) stops the device, empties the tables, assigns `g_Audio`
 // fresh and puts the media control strings' devices and log back (Mci_ResetPass, platform/mci). The library's
 // other state, and why it stays outside:
-// - The up-call table (`g_AudioUpCalls`, AudioUpCalls.h): the wiring step fills it after the reset.
 // - Kept by the process: the next voice id (`g_AudioNextVoiceId`: ids rise across restarts).
 // - Test seams: the group-prepared hook (`g_PreparedHook`, AudioGroup.cpp), the capture operations (`g_Ops`,
 //   AudioRecorder.cpp) and the sound context a test provides (`g_SeamInstalled`, `g_SeamContext`,

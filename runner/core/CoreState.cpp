@@ -27,4 +27,5 @@ void Core_Reset()
     g_Core.errorDisplay.ending = false; // its settings stay: the command line's and the walk's
     g_Core.errorDisplay.lastError.clear();
     Random_Reset();
+    g_Core.game = RunningGame{};
 }

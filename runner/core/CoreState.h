@@ -9,6 +9,8 @@
 // silences nor names this game's errors) and the random generator (`random`, Random.cpp: seed 0).
 //
 // The record's fields set by others, and what puts them back:
+// - The shell's general-information loader: the running game's facts (`game`, RunningGame.h), which the
+//   shell's reset puts back with the general information and Core_Reset again with the game clock.
 // - The shell for every pass: `pendingRoom` and `codeExecutionEnabled` (the shell's row puts them back,
 //   then the command line, "-oldexec"), `constantsNoDllCalls` and the message boxes' game name (`gameName`,
 //   every start-up), `optionConstants` (the options chunk's defaults, run by the load column) and the error
@@ -43,6 +45,7 @@
 #include "runner/core/Constants.h"
 #include "runner/core/EventEpoch.h"
 #include "runner/core/Random.h"
+#include "runner/core/RunningGame.h"
 #include "runner/core/ScriptValue.h"
 
 class CCode;
@@ -136,6 +139,8 @@ struct CoreState {
     // Pending room change: ROOM_NONE, a room index, or one of the codes of GameState.h.
     EpochWord<int32_t> pendingRoom = -1;
     RandomState random = Random_MakeSeeded(0);
+    // The running game's facts (RunningGame.h): the general information's switches and the game clock.
+    RunningGame game;
 };
 extern CoreState g_Core;
 

@@ -2,6 +2,7 @@
 #include "runner/dialogs/DialogBackend.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/ProcessState.h"
 #include "runner/dialogs/DialogForm.h"
 #include "runner/dialogs/DialogWindow.h"
 #include "runner/dialogs/Dialogs.h"
@@ -110,7 +111,7 @@ int Dialog_ShowSdlBox(const SDL_MessageBoxData& data, int* pressed)
 const DialogBackend& Dialog_Backend()
 {
     if (g_testBackend) return *g_testBackend;
-    bool headless = g_DialogUpCalls.headless && g_DialogUpCalls.headless();
+    bool headless = g_Process.options.headless; // the command line's switch (core's process record)
     return headless ? kHeadlessDialogs : kSdlDialogs;
 }
 

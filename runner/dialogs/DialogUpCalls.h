@@ -1,11 +1,10 @@
-// The dialogs' one up-call table: what they ask of the process above them (the head-less switch, the end
-// of the run and its platform boxes, the test triggers). Filled by the wiring step; empty, the dialogs run
-// as in a process with none of these: not head-less, never ending, no trigger.
+// The dialogs' one up-call table: what they ask of the process above them (the end of the run and its
+// platform boxes, the test triggers). Filled by the wiring step; empty, the dialogs run as in a process with
+// none of these: never ending, no trigger. (The head-less switch is the process record's,
+// `g_Process.options.headless`.)
 #pragma once
 
 struct DialogUpCalls {
-    // The process runs head-less: every dialog answers its default at once.
-    bool (*headless)() = nullptr;
     // A box of the platform's own opens (false: the run is ending, show none) and closes.
     bool (*beginPlatformBox)() = nullptr;
     void (*endPlatformBox)() = nullptr;

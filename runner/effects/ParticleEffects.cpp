@@ -2,7 +2,8 @@
 #include "runner/effects/ParticleEffects.h"
 
 #include "runner/core/Random.h"
-#include "runner/instance/InstanceHooks.h"
+#include "runner/core/CoreState.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/effects/Particles.h"
@@ -182,8 +183,7 @@ void EnsureSystem(int32_t* index, float depth)
 double Effect_TimeFactor()
 {
     double s = g_Instance.builtins.room ? g_Instance.builtins.room->speed : 0;
-    if (g_Instance.builtins.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS)
-        s = std::trunc(g_InstanceHooks.variables.frameClockGetFPS());
+    if (g_Core.game.frameClockOn) s = std::trunc(g_Core.game.clock.GetFPS());
     double r = g_Instance.builtins.fps;
     if (!(s > 30 && r > 30)) return 1;
     return s / r <= 1.2 ? 30 / s : 30 / r;
@@ -191,7 +191,7 @@ double Effect_TimeFactor()
 
 void Effect_EnsureSystems()
 {
-    EnsureSystem(&g_Particles.effectBelow, g_Instance.builtins.newerDataFormat ? 50.0f : 100000.0f);
+    EnsureSystem(&g_Particles.effectBelow, g_Core.game.frameClockOn ? 50.0f : 100000.0f);
     EnsureSystem(&g_Particles.effectAbove, -100000.0f);
     if (g_Particles.effectsMade) return;
     for (int32_t& type : g_Particles.effectTypes) type = ParticleType_Create();

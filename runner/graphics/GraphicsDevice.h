@@ -37,9 +37,6 @@ struct GraphicsDevice {
 // The graphics library's one up-call table: what it needs of the shell above it. Filled by the wiring step
 // (runner/shell/Wiring.cpp); an absent hook answers the default noted beside it.
 struct GraphicsHooks {
-    int  (*targetFrameRate)() = nullptr;                      // the main loop's frame rate (60), for present pacing
-    bool (*roomSize)(int32_t* width, int32_t* height) = nullptr; // the running room's size (false: no room)
-    void (*setDrawEvents)(bool on) = nullptr;                 // draw_enable_drawevent switches the draw events
     // The debug overlay: the game's name and version for its panel (false: no general information), and
     // the audio overlays drawn through it (the sync-group panel when `syncGroup`).
     bool (*gameTitle)(const char** name, int32_t* major, int32_t* minor) = nullptr;

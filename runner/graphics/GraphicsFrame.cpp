@@ -1,6 +1,7 @@
 // The device frame: begin and end, present with its optional pacing, clear, transforms, viewport, render size
 // and reading back pixels.
 #include "runner/graphics/GraphicsDevice.h"
+#include "runner/core/CoreState.h"
 
 #include "platform/device/Device.h"
 #include "platform/window/Window.h"
@@ -42,7 +43,7 @@ void PacePresent()
     int64_t now = Timing_Now();
     d.olderPresent = d.previousPresent;
     if (d.previousPresent == -1) d.previousPresent = now;
-    int rate = g_GraphicsHooks.targetFrameRate ? g_GraphicsHooks.targetFrameRate() : 60;
+    int rate = g_Core.game.frameRate; // the main loop's
     int64_t period = rate > 0 ? int64_t(1000000 / rate) : 16666;
     int64_t wait = int64_t(double(period) - 0.9 * refresh - double(now - d.previousPresent) + double(d.drift));
     wait = std::clamp<int64_t>(wait, 0, 1000000);

@@ -15,10 +15,7 @@ void Graphics_Reset()
     TexturePage_Reset();
     // The drawing and view states, the texture global scale and the state cache's flags with the 3D mode (the
     // device's start-up resets the flags but keeps the 3D mode, so a new pass would start in the last game's).
-    // The data-format flag stays: the graphics start-up takes it from each file.
-    const bool newerFormat = g_Graphics.view.newerFormat;
     static_cast<GraphicsSettings&>(g_Graphics) = GraphicsSettings{};
-    g_Graphics.view.newerFormat = newerFormat;
     GR_ResetDrawState(); // drops a 2D primitive left half built too
     // A 3D primitive left half built: its vertices and its texture-page entry, which is the last file's.
     g_Primitive3D = Primitive3DState{};

@@ -66,8 +66,6 @@ struct ViewState {
     bool  orthoView = false;
     int   viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
     float depth = 0;  // z of 2D drawing
-    // The newer data format: depth values are kept in 2D and views draw through cameras.
-    bool  newerFormat = false;
     float worldStack[GR_WorldStackSize][16] = {};
     int   worldTop = -1;
     bool operator==(const ViewState&) const = default;
@@ -114,7 +112,7 @@ struct VectorSpriteAA {
 // The settings a game sets: Graphics_Reset assigns them fresh (but the data-format flag).
 struct GraphicsSettings {
     DrawState draw;
-    // The view state; the graphics start-up takes its data-format flag from each file, and the reset keeps it.
+    // The view state (the data format it follows is core's running-game fact, `g_Core.game.frameClockOn`).
     ViewState view;
     // The state cache's flags; the device's start-up and reset put them back but the 3D mode.
     GraphicsStateFlags stateFlags;
@@ -126,6 +124,8 @@ struct GraphicsSettings {
     bool cornerIdEnabled = false;
     // A run without a device said once that it makes no textures.
     bool saidNoDevice = false;
+    // draw_enable_drawevent: the draw events run (the shell's step and frame end read it; saved games keep it).
+    bool drawEventsEnabled = true;
     // The matrix_stack_ built-ins' stack, an identity matrix at its empty top (its registration empties it
     // too), and the planes frustum_update took from the view and projection, which frustum_test_sphere reads.
     float matrixStack[GR_WorldStackSize][16] = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};

@@ -4,9 +4,9 @@
 
 #include "platform/window/PadDevices.h"
 #include "runner/core/Console.h"
+#include "runner/core/CoreState.h"
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
-#include "runner/input/InputUpCalls.h"
 #include "runner/input/EventInput.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ GamepadTable& Pads() { return g_Input.gamepads; }
 
 bool ControllersOn()
 {
-    return Pads().controllersSupported && g_InputUpCalls.controllersFeature && g_InputUpCalls.controllersFeature();
+    return Pads().controllersSupported && g_Core.game.controllersFeature;
 }
 
 // `made` counts the pads made so far; the log names a pad by that number, never by its address.

@@ -4,6 +4,7 @@
 
 #include "platform/window/KeyTable.h"
 #include "platform/window/Window.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/input/Input.h"
@@ -226,5 +227,5 @@ bool Mouse_CheckButtonReleased(int32_t button, int32_t device) { return CheckBut
 void InitInputFunctions()
 {
     Code_Function_AddTable(kInputBuiltins);
-    if (!g_InputUpCalls.frameClockOn || !g_InputUpCalls.frameClockOn()) InitJoystickFunctions();
+    if (!g_Core.game.frameClockOn) InitJoystickFunctions();
 }

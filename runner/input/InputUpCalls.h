@@ -1,5 +1,5 @@
-// The input library's one up-call table: what input asks of the process above it ("options.ini", the general information's switches, the message pump and the
-// overlay draw). Filled by the wiring step; empty, input runs as in a process with none of these.
+// The input library's one up-call table: what input asks of the process above it ("options.ini", the message
+// pump and the overlay draw; the general information's switches are core's, `g_Core.game`). Filled by the wiring step; empty, input runs as in a process with none of these.
 #pragma once
 #include <cstdint>
 
@@ -9,9 +9,6 @@ struct OverlayVertex;
 struct InputUpCalls {
     // "options.ini", open for the pass (null without one).
     IniFile* (*optionsIni)() = nullptr;
-    // The general information's switches: its controller feature, and frame-clock pacing (newer files).
-    bool (*controllersFeature)() = nullptr;
-    bool (*frameClockOn)() = nullptr;
     // The runner's message pump; whether a quit request waits for it.
     void (*pumpMessages)() = nullptr;
     bool (*quitPosted)() = nullptr;

@@ -121,11 +121,10 @@ bool WhollyInside(CInstance* instance, const Box& area)
 // Views 0..7 that take part, with their rectangles.
 int32_t ViewRects(Box views[8], int32_t numbers[8])
 {
-    const EventRoomHooks& hooks = g_InstanceHooks.room;
     int32_t n = 0;
-    for (int32_t v = 0; v < 8 && hooks.viewRect; ++v) {
+    for (int32_t v = 0; v < 8; ++v) {
         int32_t r[4];
-        if (!hooks.viewRect(v, r)) continue;
+        if (!Event_ViewRect(v, r)) continue;
         views[n] = {r[0], r[1], r[2], r[3]};
         numbers[n++] = v;
     }

@@ -5,11 +5,13 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/ProcessState.h"
+#include "runner/core/ValueConversion.h"
 #include "runner/instance/DenseForm.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventDense.h"
 #include "runner/instance/EventExecute.h"
 #include "runner/instance/EventRangeState.h"
+#include "runner/instance/EventRoom.h"
 #include "runner/instance/EventVisit.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Instance.h"
@@ -17,6 +19,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 namespace {
 
@@ -77,7 +80,34 @@ CEvent* ResolveHandler(int32_t objectIndex, int32_t type, int32_t subtype, int32
 bool Event_CurrentRoom(EventRoomInfo* out)
 {
     *out = EventRoomInfo{};
-    return g_InstanceHooks.room.current && g_InstanceHooks.room.current(out);
+    const RoomVariableFields* room = g_Instance.builtins.room;
+    if (!room) return false;
+    out->persistent = room->persistent;
+    out->width = room->width;
+    out->height = room->height;
+    return true;
+}
+
+int32_t Event_RoomFrameRate()
+{
+    const RoomVariableFields* room = g_Instance.builtins.room;
+    if (!room) return 0;
+    const double rate = g_Core.game.frameClockOn ? g_Core.game.clock.GetFPS() : room->speed;
+    if (!(rate > 0)) return 0;
+    return rate >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(rate);
+}
+
+bool Event_ViewRect(int32_t index, int32_t rect[4])
+{
+    const RoomVariableFields* room = g_Instance.builtins.room;
+    if (!room || !room->viewsEnabled || index < 0 || index >= ROOM_SLOT_COUNT) return false;
+    const RoomView& view = room->views[index];
+    if (!view.visible) return false;
+    rect[0] = Real_ClampToInt32(view.xview);
+    rect[1] = Real_ClampToInt32(view.yview);
+    rect[2] = Real_ClampToInt32(double(view.xview) + view.wview);
+    rect[3] = Real_ClampToInt32(double(view.yview) + view.hview);
+    return true;
 }
 
 // The chain is walked once per object and event; the answer is kept until the handler generation changes.

@@ -1,5 +1,6 @@
-// What the event passes ask of the running room (part of the instance up-calls, InstanceHooks.h): whether a room runs,
-// its persistence and size, and the rectangles of its views. Without hooks no room is running.
+// What the event passes read of the running room: its header in the built-in variables' record
+// (`g_Instance.builtins.room`, which rooms set at room entry and clear at exit): whether a room runs, its
+// persistence and size, and the rectangles of its views.
 #pragma once
 #include <cstdint>
 
@@ -8,12 +9,11 @@ struct EventRoomInfo {
     int32_t width = 0, height = 0;
 };
 
-struct EventRoomHooks {
-    // Fills the running room's info; false when there is no current room.
-    bool (*current)(EventRoomInfo* out) = nullptr;
-    // The rectangle {left, top, right, bottom} of view 0..7; false when the view does not take part
-    // (views disabled or the view not visible).
-    bool (*viewRect)(int32_t view, int32_t rect[4]) = nullptr;
-};
 // The current room's info; false when no room is running.
 bool Event_CurrentRoom(EventRoomInfo* out);
+// The rectangle {left, top, right, bottom} of view 0..7; false when the view does not take part (no room,
+// views disabled or the view not visible).
+bool Event_ViewRect(int32_t view, int32_t rect[4]);
+// The frame rate the game runs at, in whole frames per second: the frame clock's in the newer data format,
+// else the running room's speed; 0 without a room (or for a rate of 0 or less).
+int32_t Event_RoomFrameRate();

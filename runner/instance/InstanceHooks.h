@@ -1,11 +1,11 @@
-// What instances ask of the libraries above them (sprites, rooms, views, the frame clock, physics, layers) and
-// the game options they read. The one table is filled by the wiring step (runner/shell/Wiring.cpp); an absent
-// hook answers "nothing there" or does nothing.
+// What instances ask of the libraries above them (sprites, skeletons, room changes, physics, layers) and
+// the game options they read (the running room's header and the frame clock are data: EventRoom.h, core's
+// RunningGame.h). The one table is filled by the wiring step (runner/shell/Wiring.cpp); an absent hook answers
+// "nothing there" or does nothing.
 #pragma once
 #include <cstdint>
 
 #include "runner/instance/CollisionPrecise.h"
-#include "runner/instance/EventRoom.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/MoveNotes.h"
 
@@ -54,9 +54,6 @@ struct BuiltinVariableHooks {
     void (*layerPlaceInstance)(CInstance* instance) = nullptr;              // a new instance of the room
     // Rooms: room = n.
     void (*gotoRoom)(int32_t room) = nullptr;
-    // Newer data format: the frame clock.
-    double (*frameClockGetFPS)() = nullptr;
-    void (*frameClockSetFPS)(double fps) = nullptr;
     // The graphics device's multisample levels (sum of 2, 4, 8, 16 available).
     int32_t (*displayAA)() = nullptr;
     // Size of a background; false when the index names none.
@@ -75,8 +72,6 @@ struct InstanceHooks {
     void (*physicsDestroyBody)(CInstance* instance) = nullptr;
     // The per-pixel tests on sprite masks.
     CollisionPreciseHooks precise;
-    // The running room, as the event passes see it.
-    EventRoomHooks room;
     BuiltinVariableHooks variables;
     // Skeleton sprites (assets): the instance's skeleton state made for its sprite (null when the sprite is
     // not a skeleton), freed; one loop's frame count; the box of its bounding polygons (false: none); a point

@@ -7,7 +7,7 @@
 #include "runner/physics/PhysicsJoint.h"
 #include "runner/physics/PhysicsObject.h"
 #include "runner/physics/PhysicsTargets.h"
-#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/physics/PhysicsWorld.h"
 
 #include <cstdio>

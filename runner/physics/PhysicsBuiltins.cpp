@@ -11,7 +11,7 @@
 #include "runner/physics/PhysicsObject.h"
 #include "runner/physics/PhysicsOverlap.h"
 #include "runner/physics/PhysicsTargets.h"
-#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/physics/ShapeCheck.h"
 
@@ -70,8 +70,10 @@ PHY_BUILTIN(F_WorldCreate)
     if (CPhysicsWorld* world = Physics_CurrentWorld()) {
         world->metresPerPixel = Physics_UsableScale(mpp);
         world->updateSpeed = Physics_RoomRate();
-    } else if (g_PhysicsUpCalls.adoptWorld) {
-        g_PhysicsUpCalls.adoptWorld(new CPhysicsWorld(mpp, Physics_RoomRate()));
+    } else {
+        // The running room takes the new world: it frees it with the room.
+        g_Instance.builtins.room->physicsWorld = new CPhysicsWorld(mpp, Physics_RoomRate());
+        g_Instance.builtins.room->physicsWorldOn = true;
     }
 }
 CPhysicsWorld* RoomThenWorld()

@@ -8,7 +8,7 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSList.h"
 #include "runner/ds/buffer/BufferTable.h"
-#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/physics/PhysicsWorld.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 // - The particles (`g_Particles`, particles/ParticleRecords.h): the "particles" row's Particle_ResetAll
 //   deletes every type and system and assigns the state fresh but the shape textures and the white texture,
 //   which the device's start-up makes and its shut-down deletes.
-// - The up-call table (`g_PhysicsUpCalls`, PhysicsUpCalls.h): the wiring step fills it after the reset.
+// - The running room's world is its header's (`g_Instance.builtins.room`, RoomWorld.h), owned by the room.
 // - Constant: the messages of a call without a world or a body (`PHYSICS_NO_WORLD`, `PHYSICS_NO_BODY`).
 #pragma once
 #include <cstdint>

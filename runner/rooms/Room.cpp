@@ -10,7 +10,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/rooms/RoomsUpCalls.h"
+#include "runner/core/CoreState.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/rooms/layers/RoomLayerSet.h"
 #include "runner/rooms/RoomTable.h"
@@ -292,15 +292,15 @@ void CRoom::CopyFrom(CRoom* source, bool createInstances)
     Clear();
     if (!source) return;
     static_cast<RoomVariableFields&>(*this) = static_cast<const RoomVariableFields&>(*source);
+    physicsWorld = nullptr; // the copy gets a world of its own below
     clearWindow = source->clearWindow;
     clearDisplayBuffer = source->clearDisplayBuffer;
     creationCodeText = source->creationCodeText;
     creationCodeIndex = source->creationCodeIndex;
     creationCode = source->creationCode;
-    physicsWorldOn = source->physicsWorldOn;
     gravityX = source->gravityX, gravityY = source->gravityY, metresPerPixel = source->metresPerPixel;
     roomFormat = source->roomFormat;
-    if (Rooms_FrameClockOn())
+    if (g_Core.game.frameClockOn)
         for (RoomView& view : views)
             view.camera = view.camera >= 0 ? Room_CameraCopy(view.camera) : -1;
     if (source->physicsWorld) physicsWorld = new CPhysicsWorld(*source->physicsWorld);

@@ -111,10 +111,8 @@ public:
     std::string creationCodeText;
     int32_t creationCodeIndex = -1;
     CCode* creationCode = nullptr;   // shared with the template (the code table owns it)
-    bool physicsWorldOn = false;
     float gravityX = 0, gravityY = 10, metresPerPixel = 0.1f;
     std::vector<int32_t> idsToCreate; // placed instances still to receive their Create event
-    CPhysicsWorld* physicsWorld = nullptr; // owned
     bool madeAtRunTime = false;
     bool hasRecord = false;
     int32_t roomFormat = 0;

@@ -2,11 +2,11 @@
 // offset and count checked against the file before it is read.
 #include "runner/rooms/Room.h"
 
+#include "runner/assets/PreciseCollision.h"
 #include "runner/core/CodeObject.h"
 #include "runner/instance/ChunkWords.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/instance/InstanceHooks.h"
-#include "runner/rooms/RoomsUpCalls.h"
+#include "runner/core/CoreState.h"
 #include "runner/rooms/layers/RoomLayerSet.h"
 
 namespace {
@@ -111,7 +111,7 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
         gravityY = real(80);
         metresPerPixel = real(84);
         if (physicsWorldOn) {
-            int32_t stepRate = Rooms_FrameClockOn() ? static_cast<int32_t>(g_RoomsUpCalls.gameSpeed()) : speed;
+            int32_t stepRate = g_Core.game.frameClockOn ? static_cast<int32_t>(g_Core.game.gameSpeed) : speed;
             physicsWorld = PhysicsWorld_CreateForRoom(metresPerPixel, stepRate, gravityX, gravityY);
         }
     }
@@ -133,7 +133,7 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
         slot.blend = 0xFFFFFF;
         slot.alpha = 1;
         int32_t bw = 0, bh = 0;
-        if (list.I(r, 9) != 0 && g_InstanceHooks.variables.backgroundSize && g_InstanceHooks.variables.backgroundSize(slot.index, &bw, &bh)) {
+        if (list.I(r, 9) != 0 && Background_Size(slot.index, &bw, &bh)) {
             if (bw > 0) slot.xscale = static_cast<float>(width) / static_cast<float>(bw);
             if (bh > 0) slot.yscale = static_cast<float>(height) / static_cast<float>(bh);
         }
@@ -153,7 +153,7 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
         view.hspeed = list.I(r, 11), view.vspeed = list.I(r, 12);
         view.object = list.I(r, 13);
         view.angle = 0;
-        if (Rooms_FrameClockOn()) view.camera = Room_CameraForView(view);
+        if (g_Core.game.frameClockOn) view.camera = Room_CameraForView(view);
     }
 
     if (!list.Open(recordOffset + 48, ROOM_INSTANCE_RECORD_SIZE / 4)) return false;

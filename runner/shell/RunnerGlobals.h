@@ -1,4 +1,5 @@
-// Game-wide runner values of the shell (pause, step counter, draw-event switch) and their defaults.
+// Game-wide runner values of the shell (pause, step counter) and their defaults; the draw-event switch is
+// graphics' (`g_Graphics.drawEventsEnabled`).
 #pragma once
 #include <cstdint>
 
@@ -7,7 +8,6 @@
 struct RunnerGlobals {
     bool debuggerPaused = false;
     int64_t stepCounter = 0;
-    bool drawEventEnabled = true;
 };
 
 // Sets the game-wide defaults above (and the run flag to 0) at start-up.

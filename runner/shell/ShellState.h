@@ -26,7 +26,6 @@
 #include "runner/shell/RunnerState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
-#include "runner/shell/loop/FrameClock.h"
 
 class CInstance;
 struct CompiledFunctionEntry;
@@ -66,8 +65,7 @@ struct MainLoopState {
     int64_t frameStart = 0;       // microseconds
     int64_t secondStart = 0;
     int32_t frameCounter = 0;
-    int32_t framesPerSecond = 0;  // read by fps
-    int32_t targetFramesPerSecond = 0;
+    int32_t framesPerSecond = 0;  // read by fps (the target rate is core's, `g_Core.game.frameRate`)
     bool waitForDebugger = false;
     bool operator==(const MainLoopState&) const = default;
 };
@@ -132,10 +130,9 @@ struct ShellState {
     std::unique_ptr<IniFile> optionsIni;
     std::unique_ptr<CompiledGameLink, CompiledGameLinkDelete> link;
     std::vector<std::unique_ptr<CInstance>> carried; // owning copies of the persistent instances
-    // Put back by the start-ups of their own pass, which must run at that point: the game clock (Run_Start,
-    // once the general information has given the game speed), the compiled game's function tables (bound
-    // before every walk).
-    FrameClock gameClock;
+    // Put back by the start-ups of their own pass, which must run at that point: the compiled game's
+    // function tables (bound before every walk). (The game clock is core's, `g_Core.game.clock`: Run_Start
+    // sets it once the general information has given the game speed.)
     std::vector<CompiledFunctionEntry> codeFunctions;
     std::vector<CompiledScriptEntry> scriptFunctions;
 };

@@ -106,7 +106,6 @@ void PublishGeneralInfo()
     Error_SetGameName(g_Instance.builtins.displayName.c_str()); // the caption of the runner's message boxes
     g_Instance.builtins.projectName = g_Shell.runner.projectName;
     g_Instance.builtins.saveDirectory = Runner_GetSaveDirectory();
-    g_Instance.builtins.newerDataFormat = g_Shell.general.frameClockOn();
     g_Instance.builtins.debugModeOff = !g_Shell.general.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
     // The save area is this game's while it runs (another game's, when it holds it: this one is told and

@@ -1,5 +1,6 @@
 // The wiring step: one function per lower library, each filling that library's up-call table.
 #include "runner/shell/Wiring.h"
+#include "runner/core/CoreState.h"
 
 #include "platform/window/Window.h"
 #include "runner/assets/SkeletonForInstance.h"
@@ -10,7 +11,6 @@
 #include "runner/assets/SpriteTable.h"
 #include "runner/audio/AudioDebugOverlay.h"
 #include "runner/audio/AudioSound.h"
-#include "runner/audio/AudioUpCalls.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Functions.h"
@@ -38,7 +38,7 @@
 #include "runner/input/IOState.h"
 #include "runner/effects/EffectsUpCalls.h"
 #include "runner/physics/InstanceBody.h"
-#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/physics/PhysicsVariables.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/dialogs/DialogUpCalls.h"
@@ -58,13 +58,11 @@
 #include "runner/input/InputUpCalls.h"
 #include "runner/input/InputVariables.h"
 #include "runner/rooms/layers/Layer.h"
-#include "runner/shell/loop/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomCommands.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/rooms/RoomDebugCode.h"
-#include "runner/rooms/RoomsUpCalls.h"
 #include "runner/core/ConsoleLink.h"
 #include "runner/vm/VMDebug.h"
 #include "runner/services/debugger/DebugLink.h"
@@ -74,52 +72,6 @@
 #include <string>
 
 namespace {
-
-// What the event passes see of the running room.
-bool CurrentRoomInfo(EventRoomInfo* out)
-{
-    CRoom* room = Room_Current();
-    if (!room) return false;
-    out->persistent = room->persistent;
-    out->width = room->width;
-    out->height = room->height;
-    return true;
-}
-
-bool ViewRect(int32_t index, int32_t rect[4])
-{
-    CRoom* room = Room_Current();
-    if (!room || !room->viewsEnabled || index < 0 || index >= ROOM_SLOT_COUNT) return false;
-    const RoomView& view = room->views[index];
-    if (!view.visible) return false;
-    rect[0] = Real_ClampToInt32(view.xview);
-    rect[1] = Real_ClampToInt32(view.yview);
-    rect[2] = Real_ClampToInt32(double(view.xview) + view.wview);
-    rect[3] = Real_ClampToInt32(double(view.yview) + view.hview);
-    return true;
-}
-
-bool CurrentRoomSize(int32_t* width, int32_t* height)
-{
-    CRoom* room = Room_Current();
-    if (!room) return false;
-    *width = room->width;
-    *height = room->height;
-    return true;
-}
-
-// The current room's physics world and its frame rate (the frame clock's in the newer data format).
-CPhysicsWorld* CurrentPhysicsWorld()
-{
-    CRoom* room = Room_Current();
-    return room ? room->physicsWorld : nullptr;
-}
-int32_t CurrentRoomRate()
-{
-    CRoom* room = Room_Current();
-    if (!room) return 0;
-    return Physics_WholeRate(g_Shell.general.frameClockOn() ? g_Shell.gameClock.GetFPS() : room->speed);
-}
 
 // The platform window: its messages go to the input state (instance/input), its requests to the graphics
 // device (a user resize) and the message pump (the window closed).
@@ -189,9 +141,7 @@ void Wire_Instance()
     InstanceHooks& hooks = g_InstanceHooks;
     hooks.spriteInfo = Sprite_InstanceInfo;
     hooks.precise = Sprite_PreciseTests();
-    hooks.room.current = CurrentRoomInfo;
-    hooks.room.viewRect = ViewRect;
-    hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, CurrentPhysicsWorld()); };
+    hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, Physics_CurrentWorld()); };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
     hooks.skeletonCreate = Skeleton_CreateForInstance; // skeleton sprites live in assets, above instances
     hooks.skeletonFree = Skeleton_FreeForInstance;
@@ -209,14 +159,12 @@ void Wire_Instance()
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
     variables.inputRows = Input_VariableRows();  // mouse_x .. keyboard_string
     variables.gotoRoom = Command_GotoRoom;       // room = n
-    variables.frameClockGetFPS = [] { return g_Shell.gameClock.GetFPS(); };
-    variables.frameClockSetFPS = [](double fps) { g_Shell.gameClock.SetFPS(fps); };
     variables.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
     variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t index, double* out) {
-        return Physics_GetIndexedVariable(self, which, index, CurrentPhysicsWorld(), CurrentRoomRate(), out);
+        return Physics_GetIndexedVariable(self, which, index, Physics_CurrentWorld(), Physics_RoomRate(), out);
     };
     variables.physicsSet = [](CInstance* self, PhysicsVariable which, double value) {
-        return Physics_SetVariable(self, which, CurrentPhysicsWorld(), CurrentRoomRate(), value);
+        return Physics_SetVariable(self, which, Physics_CurrentWorld(), Physics_RoomRate(), value);
     };
     // The layer and depth variables work on the running room's layers.
     variables.layerExists = [](int32_t id) { return Layer_GetByID(Room_Current(), id) != nullptr; };
@@ -240,9 +188,6 @@ void Wire_Instance()
 // overlay shows of the game and the audio, and the frame's mouse (the views, the overlay's clicks).
 void Wire_Graphics()
 {
-    g_GraphicsHooks.targetFrameRate = [] { return static_cast<int>(g_Shell.pass.mainLoop.targetFramesPerSecond); };
-    g_GraphicsHooks.roomSize = CurrentRoomSize;
-    g_GraphicsHooks.setDrawEvents = [](bool on) { g_Shell.globals.drawEventEnabled = on; };
     g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {
         if (g_Shell.general.formatLevel == 0) return false;
         *name = g_Shell.general.info.gameName;
@@ -258,39 +203,12 @@ void Wire_Graphics()
     };
 }
 
-// Audio fades count frames at the running room's rate.
-void Wire_Audio()
-{
-    g_AudioUpCalls.frameRate = CurrentRoomRate;
-}
-
-// Rooms and layers read the general information's frame clock and game speed.
-void Wire_Rooms()
-{
-    g_RoomsUpCalls.frameClockOn = [] { return g_Shell.general.frameClockOn(); };
-    g_RoomsUpCalls.gameSpeed = [] { return g_Shell.general.info.gameSpeed; };
-}
-
-// Physics built-ins: the running room, its world and its rate; physics_world_create gives a room its world.
-void Wire_Physics()
-{
-    g_PhysicsUpCalls.roomExists = [] { return Room_Current() != nullptr; };
-    g_PhysicsUpCalls.currentWorld = CurrentPhysicsWorld;
-    g_PhysicsUpCalls.roomRate = CurrentRoomRate;
-    g_PhysicsUpCalls.adoptWorld = [](CPhysicsWorld* world) {
-        CRoom* room = Room_Current();
-        if (!room || room->physicsWorld) return delete world;
-        room->physicsWorld = world;
-        room->physicsWorldOn = true;
-    };
-}
-
 // Particle systems live on dynamic layers of their depth in the newer data format.
 void Wire_Effects()
 {
     g_EffectsUpCalls.joinLayer = [](int32_t system, float depth) {
         CRoom* room = Room_Current();
-        if (!room || !g_Shell.general.frameClockOn()) return -1;
+        if (!room || !g_Core.game.frameClockOn) return -1;
         CLayerElement* element = Layer_NewParticleElement();
         element->system = system;
         int32_t id = Layer_AddElementAtDepth(room, int32_t(depth), element, true, true);
@@ -307,23 +225,19 @@ void Wire_DataStructures()
     g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
 }
 
-// Dialogs: the head-less switch, the end of the run with its platform boxes, the test triggers.
+// Dialogs: the end of the run with its platform boxes, the test triggers.
 void Wire_Dialogs()
 {
-    g_DialogUpCalls.headless = [] { return g_Process.options.headless; };
     g_DialogUpCalls.beginPlatformBox = Runner_BeginPlatformBox;
     g_DialogUpCalls.endPlatformBox = Runner_EndPlatformBox;
     g_DialogUpCalls.ending = Runner_Ending;
     g_DialogUpCalls.testTrigger = TestTrigger_Active;
 }
 
-// Input: "options.ini", the general information's controller feature
-// and pacing, the message pump and the draw pass's overlay.
+// Input: "options.ini", the message pump and the draw pass's overlay.
 void Wire_Input()
 {
     g_InputUpCalls.optionsIni = Runner_OptionsIni;
-    g_InputUpCalls.controllersFeature = [] { return (g_Shell.general.info.featureMask & 0x4) != 0; };
-    g_InputUpCalls.frameClockOn = [] { return g_Shell.general.frameClockOn(); };
     g_InputUpCalls.pumpMessages = Runner_PumpMessages;
     g_InputUpCalls.quitPosted = [] { return g_Shell.runner.quitPosted; };
     g_InputUpCalls.overlayTriangles = DrawPass_OverlayTriangles;
@@ -358,9 +272,6 @@ void Runner_WireUpCalls()
     Wire_Graphics();
     Wire_Assets();
     Wire_Skeleton();
-    Wire_Physics();
     Wire_Effects();
-    Wire_Audio();
-    Wire_Rooms();
     Wire_Debugger();
 }

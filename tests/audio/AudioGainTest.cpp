@@ -3,13 +3,13 @@
 
 #include "runner/audio/AudioGain.h"
 #include "runner/audio/AudioSound.h"
-#include "runner/audio/AudioUpCalls.h"
+#include "runner/instance/InstanceState.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/audio/AudioVoice.h"
 
 using namespace audiotest;
 
 namespace {
-int32_t g_Rate = 0;
 
 class AudioGainTest : public AudioTest {
 protected:
@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override
     {
-        g_AudioUpCalls.frameRate = nullptr;
+        g_Instance.builtins.room = nullptr;
         AudioTest::TearDown();
     }
     float SourceFloat(int32_t voiceId, ALenum what)
@@ -39,12 +39,13 @@ protected:
 
 TEST_F(AudioGainTest, FadesCountWholeFramesAtTheGameRate)
 {
-    g_AudioUpCalls.frameRate = [] { return g_Rate; };
+    RoomVariableFields room; // the running room's header: its speed
+    g_Instance.builtins.room = &room;
     const struct {
         int32_t rate, milliseconds, frames;
     } cases[] = {{60, 1000, 62}, {30, 10, 1}, {0, 1000, 30}, {2000, 100, 100}, {30, 0, 1}};
     for (auto c : cases) {
-        g_Rate = c.rate;
+        room.speed = c.rate;
         EXPECT_EQ(Audio_FadeFrames(c.milliseconds), c.frames) << c.rate << " " << c.milliseconds;
     }
 }

@@ -7,7 +7,8 @@
 #include <fstream>
 
 #include "runner/audio/AudioState.h"
-#include "runner/audio/AudioUpCalls.h"
+#include "runner/instance/InstanceState.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/files/FilesState.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
 #include "runner/audio/legacy/LegacySound.h"
@@ -38,7 +39,8 @@ protected:
         InitSoundFunctions();
         InitSoundResourceFunctions();
         InitRoomResourceFunctions(false);
-        g_AudioUpCalls.frameRate = [] { return 30; };
+        room_.speed = 30; // the running room's header
+        g_Instance.builtins.room = &room_;
         g_Process.headless = true;
     }
     void TearDown() override
@@ -46,10 +48,11 @@ protected:
         g_Core.errorDisplay = ErrorDisplayState{};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
-        g_AudioUpCalls.frameRate = nullptr;
+        g_Instance.builtins.room = nullptr;
         Code_Function_Free();
         AudioTest::TearDown();
     }
+    RoomVariableFields room_;
     // The older layer selected (bit clear) on the loopback device, with `sounds` read and prepared.
     void StartOlder(const std::vector<datafile::SoundDef>& sounds)
     {

@@ -1,6 +1,7 @@
 // Game pads: the pad object's threshold and dead zone, virtual SDL devices read through the built-ins with
 // the pad model's signs and ranges, and the asynchronous events of plugging and unplugging.
 #include "InputTestSupport.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/DSHandles.h"
@@ -63,7 +64,7 @@ protected:
         for (int index : attached_) SDL_JoystickDetachVirtual(index);
         InputTest::TearDown();
         g_Process.options.noDirectInput = false;
-        g_Shell.general.info.featureMask = ~uint64_t(0);
+        g_Core.game.controllersFeature = true;
     }
 
     // Attaches a virtual device and lets the window see the arrival; returns an SDL handle to drive it.
@@ -250,7 +251,7 @@ TEST_F(Gamepads, VibrationReachesTheControllerAtTheNextPoll)
 
 TEST_F(Gamepads, ControllersNeedTheirFeatureBit)
 {
-    g_Shell.general.info.featureMask = 0;
+    g_Core.game.controllersFeature = false;
     Attach(true);
     Step();
     EXPECT_EQ(Call("gamepad_is_connected", {0}), 0);

@@ -1,5 +1,6 @@
 // Mouse input: buttons and their checks, the wheel, and the position through the window and the views.
 #include "InputTestSupport.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/Camera.h"
@@ -150,12 +151,11 @@ TEST_F(Mouse, PositionIsTheWindowPositionWithoutARoom)
 
 TEST_F(Mouse, WithARoomAndNoViewsTheWindowScalesToTheRoom)
 {
-    const auto savedRoomSize = g_GraphicsHooks.roomSize;
+    RoomVariableFields* savedRoom = g_Instance.builtins.room;
     const int savedW = g_Window.clientWidth, savedH = g_Window.clientHeight;
-    g_GraphicsHooks.roomSize = [](int32_t* w, int32_t* h) {
-        *w = 1280, *h = 960;
-        return true;
-    };
+    RoomVariableFields room;
+    room.width = 1280, room.height = 960;
+    g_Instance.builtins.room = &room;
     g_Window.clientWidth = 640, g_Window.clientHeight = 480;
     Move(100, 50);
     Step();
@@ -167,7 +167,7 @@ TEST_F(Mouse, WithARoomAndNoViewsTheWindowScalesToTheRoom)
     EXPECT_EQ(g_Input.io.roomMouseY, 100);
     IO_MouseRoomPosition(0, &x, &y);
     EXPECT_EQ(x, 200);
-    g_GraphicsHooks.roomSize = savedRoomSize;
+    g_Instance.builtins.room = savedRoom;
     g_Window.clientWidth = savedW, g_Window.clientHeight = savedH;
 }
 

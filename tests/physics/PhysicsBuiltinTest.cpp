@@ -5,14 +5,19 @@
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/PhysicsBuiltins.h"
 #include "runner/physics/PhysicsJoint.h"
-#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/RoomWorld.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
-bool g_Room = true;
+// The running room (its header, with the test's world and a speed of 60), or none.
+void SetRoom(bool present)
+{
+    TestRoomHeader().speed = 60;
+    g_Instance.builtins.room = present ? &TestRoomHeader() : nullptr;
+}
 
 class PhysicsBuiltins : public PhysicsWorldTest {
 protected:
@@ -22,14 +27,11 @@ protected:
         Physics_Reset();
         int32_t n = 0;
         if (!Code_Function_Find("physics_world_create", &n)) InitPhysicsFunctions();
-        g_Room = true;
-        g_PhysicsUpCalls.roomExists = [] { return g_Room; };
-        g_PhysicsUpCalls.currentWorld = [] { return g_Room ? TestPhysicsWorld() : nullptr; };
-        g_PhysicsUpCalls.roomRate = [] { return 60; };
+        SetRoom(true);
     }
     void TearDown() override
     {
-        g_PhysicsUpCalls = PhysicsUpCalls{};
+        SetRoom(false);
         PhysicsWorldTest::TearDown();
         Physics_Reset();
     }
@@ -129,7 +131,7 @@ TEST_F(PhysicsBuiltins, EachFailureShowsItsMessage)
          "physics_joint_gear_create: An instance does not have an associated physics representation"},
     };
     for (const Case& c : cases) {
-        g_Room = c.room;
+        SetRoom(c.room);
         ClearErrors();
         Call(c.name, c.self, c.args);
         EXPECT_NE(Error().find(c.text), std::string::npos) << c.name << ": " << c.text;
@@ -145,7 +147,7 @@ TEST_F(PhysicsBuiltins, WorldCreateKeepsTheBodiesAndTorqueNeedsOnlyTheBody)
     EXPECT_EQ(BodyOf(box), before);
     EXPECT_FLOAT_EQ(world_->metresPerPixel, 0.05f);
 
-    g_Room = false;
+    SetRoom(false);
     Call("physics_apply_torque", box, {5});
     EXPECT_EQ(Error(), "");
     world_.reset(); // the world goes and its bodies with it

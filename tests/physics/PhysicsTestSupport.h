@@ -11,6 +11,7 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventLists.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/physics/PhysicsReset.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsFixture.h"
@@ -19,11 +20,14 @@
 #include "runner/physics/PhysicsWorld.h"
 #include "tests/instance/InstanceTestSupport.h"
 
-inline CPhysicsWorld*& TestPhysicsWorld()
+// The header of the room the tests run in (installed as the running room by the fixtures whose built-ins
+// need one); its world is the test's world.
+inline RoomVariableFields& TestRoomHeader()
 {
-    static CPhysicsWorld* world = nullptr;
-    return world;
+    static RoomVariableFields room;
+    return room;
 }
+inline CPhysicsWorld*& TestPhysicsWorld() { return TestRoomHeader().physicsWorld; }
 
 class PhysicsWorldTest : public InstanceWorld {
 protected:

@@ -1,13 +1,14 @@
 // Layers of rooms: the int-keyed hash across growth, depth order and merging, instances joining and leaving
 // layers, and a room's layer list read from its record, copied and bound at room start, unbound at its end.
 #include "tests/rooms/RoomTestSupport.h"
+#include "runner/core/CoreState.h"
 
 #include <map>
 #include <random>
 
 #include "runner/assets/Sprite.h"
 #include "runner/effects/EffectsUpCalls.h"
-#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/effects/Particles.h"
 #include "runner/shell/Wiring.h"
@@ -61,7 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        g_Shell.general.info.frameClockSwitch = 0;
+        g_Core.game.frameClockOn = false;
         RoomWorld::TearDown();
         Sprite_FreeAll();
     }
@@ -97,7 +98,7 @@ TEST_F(Layers, EqualDepthsKeepMakingOrderAndMovesGoAroundTheirDepth)
 
 TEST_F(Layers, DynamicLayersMergeMovingUpOnlyAndDestroyingALayerFreesItsInstances)
 {
-    g_Shell.general.info.frameClockSwitch = 2;
+    g_Core.game.frameClockOn = true;
     CInstance* first = Make(-10.7f);
     CInstance* second = Make(-10.2f);
     CInstance* deep = Make(5);
@@ -126,7 +127,7 @@ TEST_F(Layers, DynamicLayersMergeMovingUpOnlyAndDestroyingALayerFreesItsInstance
 
 TEST_F(Layers, TheOnlyInstanceMovesItsLayerAndLeavingDestroysIt)
 {
-    g_Shell.general.info.frameClockSwitch = 2;
+    g_Core.game.frameClockOn = true;
     CInstance* alone = Make(3);
     CInstance* pair1 = Make(8);
     CInstance* pair2 = Make(8);
@@ -147,7 +148,7 @@ TEST_F(Layers, TheOnlyInstanceMovesItsLayerAndLeavingDestroysIt)
 
 TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
 {
-    g_Shell.general.info.frameClockSwitch = 2;
+    g_Core.game.frameClockOn = true;
     const auto spriteInfo = g_InstanceHooks.spriteInfo;
     Runner_WireUpCalls();
     g_InstanceHooks.spriteInfo = spriteInfo;
@@ -164,7 +165,6 @@ TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
     // An instance made by the instance library is placed by its depth too.
     EXPECT_TRUE(RoomList_CreateInstanceDepth(0, 0, 7, 0)->onLayer);
     EXPECT_NE(Layer_FindAtDepth(room_, 7, true), nullptr);
-    g_PhysicsUpCalls = PhysicsUpCalls{};
     g_EffectsUpCalls = EffectsUpCalls{};
     Particle_ResetAll();
 }
@@ -172,7 +172,7 @@ TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
 // A system outlives its room: it leaves the ending room's layers and joins the next room's at its depth.
 TEST_F(Layers, ParticleSystemsLeaveAtRoomEndAndJoinTheNextRoom)
 {
-    g_Shell.general.info.frameClockSwitch = 2;
+    g_Core.game.frameClockOn = true;
     const auto spriteInfo = g_InstanceHooks.spriteInfo;
     Runner_WireUpCalls();
     g_InstanceHooks.spriteInfo = spriteInfo;
@@ -198,10 +198,9 @@ TEST_F(Layers, ParticleSystemsLeaveAtRoomEndAndJoinTheNextRoom)
     Room_UnbindLayers(next);
 
     // The older data format keeps systems off the layers.
-    g_Shell.general.info.frameClockSwitch = 0;
+    g_Core.game.frameClockOn = false;
     Room_PrepareLayers(next);
     EXPECT_EQ(ParticleSystem_Get(system)->layerElement, -1);
-    g_PhysicsUpCalls = PhysicsUpCalls{};
     g_EffectsUpCalls = EffectsUpCalls{};
     Particle_ResetAll();
 }
@@ -222,13 +221,13 @@ protected:
     {
         RoomWorld::SetUp();
         Layer_ResetPass();
-        g_Shell.general.info.frameClockSwitch = 2;
+        g_Core.game.frameClockOn = true;
         AddObject(0);
     }
     void TearDown() override
     {
         Room_UnbindLayers(Room_Current());
-        g_Shell.general.info.frameClockSwitch = 0;
+        g_Core.game.frameClockOn = false;
         RoomWorld::TearDown();
         Sprite_FreeAll();
     }

@@ -1,6 +1,8 @@
 // The ROOM chunk: records read field by field, running copies built from them, corrupt chunks refused.
 #include "tests/rooms/RoomTestSupport.h"
 
+#include "runner/assets/Background.h"
+#include "runner/assets/BackgroundTable.h"
 #include "runner/shell/gamefile/ChunkDispatch.h"
 
 using datafile::RoomDef;
@@ -11,10 +13,10 @@ class RoomChunk : public RoomWorld {};
 
 TEST_F(RoomChunk, ReadsSettingsBackgroundsViewsInstancesTilesAndCodes)
 {
-    g_InstanceHooks.variables.backgroundSize = [](int32_t index, int32_t* w, int32_t* h) {
-        *w = 640, *h = 360;
-        return index == 4;
-    };
+    // Background 4 of 640 by 360: a stretched slot of it is scaled to the room.
+    Background_DeleteAll();
+    for (int i = 0; i < 5; ++i) Background_AddEmpty();
+    Background_Get(4)->CreateColour(640, 360, 0, false);
     RoomDef hall = Def("rm_hall");
     hall.caption = "The Hall";
     hall.width = 1280, hall.height = 720, hall.speed = 60;
@@ -107,6 +109,7 @@ TEST_F(RoomChunk, ReadsSettingsBackgroundsViewsInstancesTilesAndCodes)
     EXPECT_EQ(running->tiles[0].blend, 0xFFFFFF);
     EXPECT_FLOAT_EQ(running->tiles[0].alpha, 64.0f / 255.0f);
     EXPECT_EQ(running->creationCode, room->creationCode);
+    Background_DeleteAll();
 }
 
 // Patches one word of the built file (at an offset from the first room record) and expects the load to fail.

@@ -7,7 +7,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/rooms/RoomsUpCalls.h"
+#include "runner/core/CoreState.h"
 #include "runner/shell/gamefile/ChunkDispatch.h"
 #include "runner/shell/gamefile/GeneralInfo.h"
 #include "tools/datafile/ObjectChunkWriter.h"
@@ -23,9 +23,8 @@ protected:
     {
         InstanceWorld::SetUp();
         Room_FreeAll();
-        // The frame clock as the wiring step gives it: the tests set the general information's switch.
-        g_RoomsUpCalls.frameClockOn = [] { return g_Shell.general.frameClockOn(); };
-        g_RoomsUpCalls.gameSpeed = [] { return g_Shell.general.info.gameSpeed; };
+        // The tests set the running game's frame-clock switch and game speed.
+        g_Core.game = RunningGame{};
         CodeGameInfo game;
         game.compiled = true; // creation code indices become code objects
         Code_SetGameInfo(game);
@@ -34,7 +33,7 @@ protected:
     {
         Room_FreeAll(); // rooms delete their instances before the instance subsystem goes
         g_InstanceHooks.variables = {};
-        g_RoomsUpCalls = {};
+        g_Core.game = RunningGame{};
         InstanceWorld::TearDown();
         Code_ResetCodeObjects();
     }

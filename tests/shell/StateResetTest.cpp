@@ -9,6 +9,7 @@
 #include "runner/audio/OggThread.h"
 #include "runner/audio/legacy/Mp3Music.h"
 #include "runner/builtins/BuiltinsState.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/Random.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSServices.h"
@@ -227,7 +228,7 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Shell.pass.codePrePass.codePresent = true;
         g_Shell.pass.codePrePass.strings = ChunkBody{kFile, sizeof kFile, 8, 8, "STRG"};
         g_Shell.pass.codePrePass.stringCount = 2 + pass;
-        g_Shell.pass.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, 60, true}; // a debugger awaited
+        g_Shell.pass.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, true}; // a debugger awaited
         g_Shell.pass.stepClock = StepClock{5000, 16666};
         g_Shell.iniSettings.alternateSyncMethod = true; // the frame wait would stay off
         g_Shell.iniSettings.vertexBufferMethod = 2;
@@ -237,6 +238,11 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Shell.general.newBytecode = true;
         g_Shell.general.info.frameClockSwitch = 2; // frame-clock pacing
         g_Shell.general.info.gameSpeed = 30.0f + float(pass);
+        g_Core.game.frameClockOn = true; // the running game's facts the loader gave core
+        g_Core.game.gameSpeed = 30.0f + float(pass);
+        g_Core.game.controllersFeature = false;
+        g_Core.game.clock.SetFPS(45);
+        g_Core.game.frameRate = 60;
         g_Shell.general.info.gameSpeedRead = true;
         g_Shell.general.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
@@ -265,8 +271,12 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_Shell.iniSettings.physicsAssertionsReported);
         EXPECT_EQ(g_Shell.general.formatLevel, 0);
         const GeneralState& general = g_Shell.general;
-        EXPECT_FALSE(general.newBytecode || general.frameClockOn() || general.info.gameSpeedRead);
+        EXPECT_FALSE(general.newBytecode || g_Core.game.frameClockOn || general.info.gameSpeedRead);
         EXPECT_EQ(g_Shell.general.info.gameSpeed, 0.0f);
+        EXPECT_EQ(g_Core.game.gameSpeed, 0.0f);
+        EXPECT_TRUE(g_Core.game.controllersFeature);
+        EXPECT_EQ(g_Core.game.clock.rate, 0.0);
+        EXPECT_EQ(g_Core.game.frameRate, 0);
         EXPECT_TRUE(g_Shell.general.info.roomOrder.empty());
         EXPECT_STREQ(g_Shell.general.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());
@@ -339,7 +349,8 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
     Runner_ResetStartUpTables();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_Shell.globals = RunnerGlobals{true, 70 + pass, false};
+        g_Shell.globals = RunnerGlobals{true, 70 + pass};
+        g_Graphics.drawEventsEnabled = false; // draw_enable_drawevent(false)
         RoomList_StepChanges().objectChanged.push_back(nullptr);
         RoomList_StepChanges().depthChanged.push_back(nullptr);
         ASSERT_GE(Path_Add(), 0);
@@ -356,7 +367,7 @@ TEST(StateReset, EveryStartUpStateIsFreshAfterEachOfTwoRestarts)
         Runner_ResetStartUpTables();
         EXPECT_FALSE(g_Shell.globals.debuggerPaused);
         EXPECT_EQ(g_Shell.globals.stepCounter, 0);
-        EXPECT_TRUE(g_Shell.globals.drawEventEnabled);
+        EXPECT_TRUE(g_Graphics.drawEventsEnabled);
         EXPECT_TRUE(RoomList_StepChanges().objectChanged.empty());
         EXPECT_TRUE(RoomList_StepChanges().depthChanged.empty());
         EXPECT_EQ(Path_Count(), 0);

@@ -1,6 +1,7 @@
 // Sprite and background drawing built-ins: they pick the frame, check the asset, fill in the defaults of the
 // short forms (white, scale 1, the draw alpha) and hand over to the sprite and background drawing code.
 #include "runner/assets/builtins/SpriteDrawBuiltins.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/assets/Background.h"
 #include "runner/assets/BackgroundTable.h"
@@ -165,7 +166,7 @@ struct BackgroundOrSprite {
 bool BackgroundArg(const ScriptValue* args, BackgroundOrSprite* out)
 {
     int32_t index = I(args, 0);
-    if (g_Graphics.view.newerFormat)
+    if (g_Core.game.frameClockOn)
         out->sprite = Sprite_Get(index);
     else
         out->background = Background_Get(index);

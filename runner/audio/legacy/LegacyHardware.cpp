@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "runner/audio/AudioState.h"
-#include "runner/audio/AudioUpCalls.h"
+#include "runner/instance/EventRoom.h"
 #include "runner/audio/SoundHardware.h"
 #include "runner/audio/WaveImage.h"
 #include "runner/audio/legacy/LegacySound.h"
@@ -78,7 +78,7 @@ bool IsCurrentMusic(const std::string& name) { return !g_Audio.music.current.emp
 // Steps per change: 1000 / frames per second milliseconds a frame, at least one frame.
 int32_t Steps(int32_t milliseconds)
 {
-    int32_t fps = g_AudioUpCalls.frameRate ? g_AudioUpCalls.frameRate() : 0;
+    int32_t fps = Event_RoomFrameRate();
     if (fps <= 0) fps = 30;
     int32_t perFrame = std::max(1000 / fps, 1);
     return std::max(milliseconds / perFrame, 1);

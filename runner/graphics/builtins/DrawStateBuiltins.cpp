@@ -1,5 +1,6 @@
 // Colour, alpha, blend and draw-state built-ins.
 #include "runner/graphics/builtins/DrawStateBuiltins.h"
+#include "runner/graphics/GraphicsState.h"
 
 #include "runner/core/ArgFetch.h"
 #include "runner/graphics/GraphicsDevice.h"
@@ -58,7 +59,7 @@ GFX_BUILTIN(F_DrawGetPixel) { Real(result, PixelThroughView(args) & 0xFFFFFF); }
 
 GFX_BUILTIN(F_DrawEnableDrawEvent)
 {
-    if (g_GraphicsHooks.setDrawEvents) g_GraphicsHooks.setDrawEvents(B(args, 0));
+    g_Graphics.drawEventsEnabled = B(args, 0);
 }
 
 GFX_BUILTIN(F_DrawEnableSwfAA) { g_Graphics.vectorSpriteAA.enabled = B(args, 0); }

@@ -1,5 +1,6 @@
 // The graphics and 3D family registrars and the parts this library supplies.
 #include "runner/graphics/builtins/GraphicsFamily.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/core/ArgFetch.h"
 #include "runner/graphics/DeviceTexture.h"
@@ -89,13 +90,13 @@ void InitGraphicFunctions()
 
 void Init3DFunctions()
 {
-    if (!g_Graphics.view.newerFormat) {
+    if (!g_Core.game.frameClockOn) {
         Run(k3DParts[Graphics3DPart_OlderModes]);
         Run(k3DParts[Graphics3DPart_OlderTransforms]);
         Run(k3DParts[Graphics3DPart_OlderModelsLights]);
     }
     Run(k3DParts[Graphics3DPart_Matrices]);
-    if (g_Graphics.view.newerFormat) {
+    if (g_Core.game.frameClockOn) {
         Run(k3DParts[Graphics3DPart_MatrixStack]);
         Run(k3DParts[Graphics3DPart_NewerGpuLights]);
     }

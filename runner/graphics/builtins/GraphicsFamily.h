@@ -29,6 +29,6 @@ enum Graphics3DPart : int {
 void GraphicsFamily_RegisterPart(GraphicsFamilyPart part);
 // The parts this library supplies, in part order.
 void InitGraphicFunctions();
-// The 3D family: the older half with the older data format (g_Graphics.view.newerFormat clear), the matrices always,
+// The 3D family: the older half with the older data format (g_Core.game.frameClockOn clear), the matrices always,
 // the newer half with the newer format.
 void Init3DFunctions();

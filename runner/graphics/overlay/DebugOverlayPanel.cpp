@@ -1,5 +1,6 @@
 // The overlay's information panel and the taps that show it, enable its toggles, switch them and close it.
 #include "runner/graphics/overlay/DebugOverlay.h"
+#include "runner/instance/EventRoom.h"
 
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/AppSurface.h"
@@ -32,13 +33,13 @@ float ScreenHeight()
 void MouseSpace(float* width, float* height)
 {
     const ViewMouseRecord& view = g_ViewMouse[0];
-    int32_t w = 0, h = 0;
+    EventRoomInfo room;
     if (view.active && view.portWidth > 0 && view.portHeight > 0) {
         *width = view.portWidth;
         *height = view.portHeight;
-    } else if (g_GraphicsHooks.roomSize && g_GraphicsHooks.roomSize(&w, &h) && w > 0 && h > 0) {
-        *width = float(w);
-        *height = float(h);
+    } else if (Event_CurrentRoom(&room) && room.width > 0 && room.height > 0) {
+        *width = float(room.width);
+        *height = float(room.height);
     } else {
         *width = float(g_GraphicsDevice.backWidth);
         *height = float(g_GraphicsDevice.backHeight);

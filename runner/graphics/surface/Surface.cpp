@@ -1,6 +1,7 @@
 // The surface table (128 buckets keyed by id), surface targets with their saved state levels, and the
 // drawing of surfaces as textures.
 #include "runner/graphics/surface/Surface.h"
+#include "runner/core/CoreState.h"
 
 #include "platform/device/Device.h"
 #include "runner/core/ErrorReport.h"
@@ -28,7 +29,7 @@ float Radians(float degrees) { return float(double(degrees) * 3.1415926535897932
 void SetArea(float x, float y, float w, float h, float angle)
 {
     // The newer data format points the default camera at the area instead of setting the view area.
-    if (g_Graphics.view.newerFormat)
+    if (g_Core.game.frameClockOn)
         Camera_SetDefaultView(x, y, w, h, angle);
     else
         GR_SetViewArea(x, y, w, h, angle);

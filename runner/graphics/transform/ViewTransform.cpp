@@ -1,5 +1,6 @@
 // The 2D view area, projections, the world transform and its stack, the viewport and the cull rectangle.
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
@@ -63,9 +64,7 @@ void AxisRotation(float* m, float x, float y, float z, float angle)
 
 void GR_ResetViewState()
 {
-    bool newer = g_Graphics.view.newerFormat;
     g_Graphics.view = ViewState{};
-    g_Graphics.view.newerFormat = newer;
 }
 
 bool GR_Set3DMode(bool on)
@@ -83,7 +82,7 @@ void GR_SetPerspective(bool on) { g_Graphics.stateFlags.perspective = on; }
 
 void GR_SetDepth(float z)
 {
-    const bool keepsDepth = g_Graphics.stateFlags.mode3D || g_Graphics.view.newerFormat;
+    const bool keepsDepth = g_Graphics.stateFlags.mode3D || g_Core.game.frameClockOn;
     g_Graphics.view.depth = keepsDepth ? std::clamp(z, -16000.0f, 16000.0f) : 0.0f;
 }
 

@@ -1,5 +1,6 @@
 // Cameras and the camera table: matrices, applying to the device, the per-frame follow update and scripts.
 #include "runner/graphics/view/Camera.h"
+#include "runner/instance/EventRoom.h"
 
 #include "runner/core/ScriptValue.h"
 #include "runner/graphics/GraphicsDevice.h"
@@ -129,10 +130,10 @@ void CCamera::Update()
         CInstance* instance = View_FindTarget(target);
         if (!instance) return;
         instance->EnsureBoundingBox();
-        int32_t roomW = 0, roomH = 0;
-        if (!g_GraphicsHooks.roomSize || !g_GraphicsHooks.roomSize(&roomW, &roomH)) return;
+        EventRoomInfo room;
+        if (!Event_CurrentRoom(&room)) return;
         View_Follow(std::floor(instance->x), std::floor(instance->y), viewWidth, viewHeight, borderX, borderY, speedX,
-                    speedY, roomW, roomH, &viewX, &viewY);
+                    speedY, room.width, room.height, &viewX, &viewY);
     } else if (!viewChanged) {
         return;
     }

@@ -1,5 +1,7 @@
 // Mouse mapping through the views, in both data formats (views by their own fields, or by their cameras).
 #include "runner/graphics/view/ViewMouse.h"
+#include "runner/instance/EventRoom.h"
+#include "runner/core/CoreState.h"
 
 #include "platform/window/Window.h"
 #include "runner/graphics/GraphicsDevice.h"
@@ -19,7 +21,11 @@ int Rint(double v) { return int(std::nearbyint(v)); }
 
 bool RoomSize(int32_t* width, int32_t* height)
 {
-    return g_GraphicsHooks.roomSize && g_GraphicsHooks.roomSize(width, height);
+    EventRoomInfo room;
+    if (!Event_CurrentRoom(&room)) return false;
+    *width = room.width;
+    *height = room.height;
+    return true;
 }
 
 // The picture's left and top offsets in the window.
@@ -56,7 +62,7 @@ bool Window_MouseToView(int view, int x, int y, int* roomX, int* roomY)
     double ax = 0, ay = 0;
     ToSurface(x, y, &ax, &ay);
     double px = double(int(ax) - int(r.portX)), py = double(int(ay) - int(r.portY));
-    if (g_Graphics.view.newerFormat) {
+    if (g_Core.game.frameClockOn) {
         CCamera* camera = g_CameraManager.GetCamera(r.cameraId);
         if (!camera) return false;
         float m[16];
@@ -97,7 +103,7 @@ void Window_MouseToViews(int x, int y, int* roomX, int* roomY)
             int mx = 0, my = 0;
             if (!Window_MouseToView(view, x, y, &mx, &my)) continue;
             bool inside;
-            if (g_Graphics.view.newerFormat) {
+            if (g_Core.game.frameClockOn) {
                 double ax = 0, ay = 0;
                 ToSurface(x, y, &ax, &ay);
                 int sx = int(ax), sy = int(ay);
@@ -183,7 +189,7 @@ void GR_RoomToScreen(int view, float x, float y, int* outX, int* outY)
     if (view < 0 || view >= VIEW_MOUSE_RECORDS) return;
     const ViewMouseRecord& r = g_ViewMouse[view];
     if (!r.active || r.viewWidth == 0 || r.viewHeight == 0) return;
-    if (g_Graphics.view.newerFormat) {
+    if (g_Core.game.frameClockOn) {
         CCamera* camera = g_CameraManager.GetCamera(r.cameraId);
         if (!camera) return;
         float m[16];

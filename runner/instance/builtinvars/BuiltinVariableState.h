@@ -8,6 +8,7 @@
 #include "runner/core/ScriptValue.h"
 
 class CInstance;
+class CPhysicsWorld;
 
 constexpr int32_t ROOM_SLOT_COUNT = 8; // background slots and views of a room
 
@@ -26,7 +27,8 @@ struct RoomView {
     int32_t object = -1, surfaceId = -1, camera = -1;
 };
 
-// The fields of the running room that the variables address.
+// The fields of the running room that the variables address, with its physics world: the running room's
+// header, which the libraries below rooms read through `g_Instance.builtins.room`.
 struct RoomVariableFields {
     std::string caption;
     bool hasCaption = false;
@@ -38,6 +40,10 @@ struct RoomVariableFields {
     RoomBackgroundSlot backgrounds[ROOM_SLOT_COUNT];
     bool viewsEnabled = false;
     RoomView views[ROOM_SLOT_COUNT];
+    // The room's physics world (owned by the room, CRoom), and whether the room has one: set by its record,
+    // or by physics_world_create in the running room.
+    CPhysicsWorld* physicsWorld = nullptr;
+    bool physicsWorldOn = false;
 };
 
 // The physics variables, in table order; the physics layer answers them by this number.
@@ -51,7 +57,6 @@ enum PhysicsVariable : int32_t {
 
 struct BuiltinVariableState {
     bool debugModeOff = false; // bit 0 of the general information's first byte
-    bool newerDataFormat = false;
     // Rooms: the running room is null when there is none.
     RoomVariableFields* room = nullptr;
     int32_t roomCurrent = 0, roomFirst = 0, roomLast = 0;

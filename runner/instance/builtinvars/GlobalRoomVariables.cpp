@@ -1,6 +1,7 @@
 // Global built-in variables of the running room: its fields, background slots and views (ids 126-168).
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
 
+#include "runner/core/CoreState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -30,8 +31,7 @@ bool SetRoomCaption(CInstance*, int32_t, const ScriptValue* v)
 
 bool GetRoomSpeed(CInstance*, int32_t, ScriptValue* out)
 {
-    if (g_Instance.builtins.newerDataFormat && g_InstanceHooks.variables.frameClockGetFPS)
-        return Var_PutReal(out, g_InstanceHooks.variables.frameClockGetFPS());
+    if (g_Core.game.frameClockOn) return Var_PutReal(out, g_Core.game.clock.GetFPS());
     return Var_PutReal(out, Room() ? Room()->speed : 30);
 }
 bool SetRoomSpeed(CInstance*, int32_t, const ScriptValue* v)
@@ -41,9 +41,9 @@ bool SetRoomSpeed(CInstance*, int32_t, const ScriptValue* v)
         Error_ReportRuntime("Trying to set the room speed to a value <= 0.", false);
         return false;
     }
-    if (g_Instance.builtins.newerDataFormat) {
-        if (g_InstanceHooks.variables.frameClockSetFPS) g_InstanceHooks.variables.frameClockSetFPS(d);
-        return g_InstanceHooks.variables.frameClockSetFPS != nullptr;
+    if (g_Core.game.frameClockOn) {
+        g_Core.game.clock.SetFPS(d);
+        return true;
     }
     if (!Room()) return false;
     Room()->speed = Real_TruncToInt32(d);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "runner/instance/Instance.h"
-#include "runner/rooms/RoomsUpCalls.h"
+#include "runner/core/CoreState.h"
 #include "runner/rooms/Room.h"
 
 namespace {
@@ -34,7 +34,7 @@ CLayerElement* Layer_AddInstance(CRoom* room, CLayer* layer, CInstance* instance
 
 void Layer_PlaceInstance(CRoom* room, CInstance* instance)
 {
-    if (!room || !instance || instance->onLayer || !Rooms_FrameClockOn()) return;
+    if (!room || !instance || instance->onLayer || !g_Core.game.frameClockOn) return;
     if (instance->layerId != -1) {
         Layer_AddInstance(room, Layer_GetByID(room, instance->layerId), instance);
         return;

@@ -6,7 +6,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/effects/Particles.h"
-#include "runner/rooms/RoomsUpCalls.h"
+#include "runner/core/CoreState.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/rooms/layers/TileSet.h"
 #include "runner/rooms/Room.h"
@@ -85,7 +85,7 @@ void Room_CopyLayers(CRoom* running, CRoom* loaded)
 
 void Room_PrepareLayers(CRoom* room)
 {
-    if (!room || !Rooms_FrameClockOn()) return;
+    if (!room || !g_Core.game.frameClockOn) return;
     if (room->layers) {
         int64_t now = Timing_Now();
         for (CLayer* layer = room->layers->head; layer; layer = layer->next) layer->clockStart = layer->clockLast = now;
@@ -107,7 +107,7 @@ void Room_UnbindLayers(CRoom* room)
 
 void Room_AdvanceLayers(CRoom* room)
 {
-    if (!room || !room->layers || !Rooms_FrameClockOn()) return;
+    if (!room || !room->layers || !g_Core.game.frameClockOn) return;
     int64_t now = Timing_Now();
     for (CLayer* layer = room->layers->head; layer; layer = layer->next) {
         int64_t delta = now - layer->clockLast;

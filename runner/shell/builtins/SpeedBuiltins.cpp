@@ -1,11 +1,12 @@
 // The game speed: the game clock's fixed rate, set and read in frames per second (type 0) or in
 // microseconds per frame (type 1).
 #include "runner/shell/builtins/MiscBuiltins.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/ErrorReport.h"
-#include "runner/shell/loop/FrameClock.h"
+#include "runner/core/FrameClock.h"
 #include "runner/shell/ShellState.h"
 
 namespace {
@@ -22,17 +23,17 @@ void F_GameSetSpeed(ScriptValue&, CInstance*, CInstance*, int, ScriptValue* args
         Error_Show("game_set_speed() - game time can't run backwards", false);
         return;
     }
-    if (value == 0) g_Shell.gameClock.SetFPS(0); // real time, whatever the type
-    else if (type == kSpeedFramesPerSecond) g_Shell.gameClock.SetFPS(value);
-    else if (type == kSpeedMicrosPerFrame) g_Shell.gameClock.SetFPS(kMicrosPerSecond / value);
+    if (value == 0) g_Core.game.clock.SetFPS(0); // real time, whatever the type
+    else if (type == kSpeedFramesPerSecond) g_Core.game.clock.SetFPS(value);
+    else if (type == kSpeedMicrosPerFrame) g_Core.game.clock.SetFPS(kMicrosPerSecond / value);
 }
 
 void F_GameGetSpeed(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue* args)
 {
     int32_t type = Arg_GetInt32(args, 0);
     double speed = 0;
-    if (g_Shell.gameClock.rate > 0) {
-        double fps = g_Shell.gameClock.GetFPS();
+    if (g_Core.game.clock.rate > 0) {
+        double fps = g_Core.game.clock.GetFPS();
         speed = type == kSpeedFramesPerSecond ? fps : kMicrosPerSecond / fps;
     }
     Value_SetReal(&result, speed);

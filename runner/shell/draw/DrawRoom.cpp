@@ -1,6 +1,7 @@
 // The room draw pass (DrawRoom): the application surface kept alive and sized, Pre-Draw, the views, Post-Draw,
 // the surface-stack check, the copy to the window, the GUI events and the cursor.
 #include "runner/shell/draw/DrawPass.h"
+#include "runner/core/CoreState.h"
 #include "runner/rooms/layers/Layer.h"
 
 #include "platform/window/Window.h"
@@ -103,7 +104,7 @@ void DrawViews(CRoom* room)
                            int(float(view.wport) * scale.sx), int(float(view.hport) * scale.sy));
         }
         CCamera* camera = nullptr;
-        if (g_Graphics.view.newerFormat) {
+        if (g_Core.game.frameClockOn) {
             g_CameraManager.SetActiveCamera(view.camera);
             camera = g_CameraManager.GetCamera(view.camera);
             if (camera) {
@@ -116,7 +117,7 @@ void DrawViews(CRoom* room)
         DrawTheRoom(CurrentViewRect());
         if (ownSurface) Surface_ResetTarget();
         g_AppView.viewScale = saved;
-        if (g_Graphics.view.newerFormat) {
+        if (g_Core.game.frameClockOn) {
             if (CCamera* active = g_CameraManager.GetActiveCamera()) active->EndView();
             g_CameraManager.SetActiveCamera(-1);
         }
@@ -146,10 +147,10 @@ void DrawRoom()
     if (!room) return;
     KeepApplicationSurface();
     bool saved3D = g_Graphics.stateFlags.mode3D;
-    if (g_Graphics.view.newerFormat) g_Graphics.stateFlags.mode3D = false;
+    if (g_Core.game.frameClockOn) g_Graphics.stateFlags.mode3D = false;
     const ViewRect window{0, 0, BackWidth(), BackHeight()};
     GR_SetViewport(0, 0, BackWidth(), BackHeight());
-    if (g_Graphics.view.newerFormat) Camera_SetDefaultView(0, 0, float(BackWidth()), float(BackHeight()), 0);
+    if (g_Core.game.frameClockOn) Camera_SetDefaultView(0, 0, float(BackWidth()), float(BackHeight()), 0);
     else GR_SetViewArea(0, 0, float(BackWidth()), float(BackHeight()), 0);
     g_AppView.viewScale = ViewScale{};
 
@@ -157,7 +158,7 @@ void DrawRoom()
     bool clearAsked = room->clearDisplayBuffer && AppSurfaceInUse();
     bool cleared = DrawRoom_PerformEventChecked(window, EVENT_DRAW, DRAW_PRE, clearAsked);
     bool deferredClear = clearAsked && !cleared;
-    if (g_Graphics.view.newerFormat) g_Graphics.stateFlags.mode3D = saved3D;
+    if (g_Core.game.frameClockOn) g_Graphics.stateFlags.mode3D = saved3D;
 
     bool intoSurface = AppSurfaceInUse() && Surface_SetTarget(0, g_AppSurface.id);
     Views_Update(room);
@@ -172,7 +173,7 @@ void DrawRoom()
         g_Instance.builtins.viewCurrent = 0;
         GraphicsFlush();
         GR_SetViewport(0, 0, g_AppSurface.width, g_AppSurface.height);
-        if (g_Graphics.view.newerFormat) Camera_SetDefaultView(0, 0, float(room->width), float(room->height), 0);
+        if (g_Core.game.frameClockOn) Camera_SetDefaultView(0, 0, float(room->width), float(room->height), 0);
         else GR_SetViewArea(0, 0, float(room->width), float(room->height), 0);
         DrawTheRoom(CurrentViewRect());
     }

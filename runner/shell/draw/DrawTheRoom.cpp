@@ -1,6 +1,7 @@
 // Drawing the room through one view: the clear, Draw Begin, the legacy backgrounds, tiles, instances and
 // particle systems merged by depth, Draw End; and the draw-event walks the whole pass uses.
 #include "runner/shell/draw/DrawPass.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/assets/AssetDraw.h"
 #include "runner/assets/SkeletonForInstance.h"
@@ -212,7 +213,7 @@ void DrawTheRoom(const ViewRect& rect)
     CRoom* room = Room_Current();
     if (!room) return;
     SetViewRect(rect);
-    uint32_t flags = (g_Graphics.stateFlags.mode3D || g_Graphics.view.newerFormat) ? GR_Clear_Depth : 0u;
+    uint32_t flags = (g_Graphics.stateFlags.mode3D || g_Core.game.frameClockOn) ? GR_Clear_Depth : 0u;
     if (room->showColour) flags |= GR_Clear_Colour;
     // While the clear, the backgrounds behind and the leading tiles draw what they drew in the last frame, the
     // picture kept of them stands for them (the clear's depth and stencil still run).

@@ -83,7 +83,6 @@ bool Runner_WindowActive() { return !Window_GetHandle() || g_Window.focus; }
 
 bool Graphics_StartGame()
 {
-    g_Graphics.view.newerFormat = g_Shell.general.frameClockOn();
     g_DebugOverlayOptions = uint32_t(g_Process.options.debugFlags); // "-debug", the "Debug" option, "-audiodebug"
     if (g_Process.options.headless) return true;
     const GeneralInfo& info = g_Shell.general.info;

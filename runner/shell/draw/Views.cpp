@@ -1,6 +1,7 @@
 // Views before drawing: following their instance, the mouse records and the view scale; the render size at
 // room start.
 #include "runner/shell/draw/DrawPass.h"
+#include "runner/core/CoreState.h"
 
 #include "platform/window/Window.h"
 #include "runner/graphics/GraphicsDevice.h"
@@ -38,7 +39,7 @@ void Views_Update(CRoom* room)
     }
     for (RoomView& view : room->views) {
         if (!view.visible) continue;
-        if (g_Graphics.view.newerFormat) {
+        if (g_Core.game.frameClockOn) {
             if (CCamera* camera = g_CameraManager.GetCamera(view.camera)) camera->Update();
         } else {
             FollowTarget(room, view);

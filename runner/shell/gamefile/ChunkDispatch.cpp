@@ -1,5 +1,6 @@
 // The chunk dispatcher: one constant table of tags, each with its loader; the library table empties what they fill.
 #include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/FontTable.h"
@@ -91,12 +92,12 @@ bool LoadTimeLines(const ChunkBody& body) { return TimeLine_Load(Chunk_ToDataChu
 
 bool LoadSprites(const ChunkBody& body)
 {
-    return Sprite_Load({body.file, body.fileSize, body.offset, body.size, g_Shell.general.frameClockOn()});
+    return Sprite_Load({body.file, body.fileSize, body.offset, body.size, g_Core.game.frameClockOn});
 }
 
 bool LoadBackgrounds(const ChunkBody& body)
 {
-    return Background_Load({body.file, body.fileSize, body.offset, body.size, g_Shell.general.frameClockOn()});
+    return Background_Load({body.file, body.fileSize, body.offset, body.size, g_Core.game.frameClockOn});
 }
 
 // The audio engine takes SOND and AUDO while the options' audio-engine bit is set; the older sound layer
@@ -154,7 +155,7 @@ bool LoadShaders(const ChunkBody& body) { return Shader_Load(body.file, body.fil
 
 bool LoadFonts(const ChunkBody& body)
 {
-    return Font_Load({body.file, body.fileSize, body.offset, body.size, g_Shell.general.frameClockOn()});
+    return Font_Load({body.file, body.fileSize, body.offset, body.size, g_Core.game.frameClockOn});
 }
 
 // Audio loaders pick the audio layer themselves (the options' new-audio flag), so one entry per tag.

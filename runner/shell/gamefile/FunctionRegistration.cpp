@@ -1,5 +1,6 @@
 // Built-in family registration: one step per family, in the order the built-in indices depend on.
 #include "runner/shell/gamefile/FunctionRegistration.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CompiledHooks.h"
@@ -50,19 +51,16 @@
 #include "runner/shell/ShellState.h"
 
 namespace {
-// The data format read from the general information decides which half of the 3D family exists.
-void Init3DFamily()
-{
-    g_Graphics.view.newerFormat = g_Shell.general.frameClockOn();
-    Init3DFunctions();
-}
+// The data format read from the general information (g_Core.game) decides which half of the 3D family
+// exists.
+void Init3DFamily() { Init3DFunctions(); }
 
 // The game family: the motion, planning, collision and instance built-ins (instance_create only for the
 // older data format), the layer form of creation and the grid drawing, then the room and game control
 // built-ins.
 void InitGameFunctions()
 {
-    InitInstanceGameFunctions(g_Shell.general.frameClockOn());
+    InitInstanceGameFunctions(g_Core.game.frameClockOn);
     InitInstanceLayerFunctions();
     InitMotionGridDrawFunctions();
     InitGameControlFunctions();
@@ -75,8 +73,8 @@ void InitResourceFamily()
     InitResourceFunctions(g_Shell.general.formatLevel);
     InitSoundResourceFunctions();
     InitResourceTableFunctions();
-    InitObjectResourceFunctions(g_Shell.general.frameClockOn());
-    InitRoomResourceFunctions(g_Shell.general.frameClockOn());
+    InitObjectResourceFunctions(g_Core.game.frameClockOn);
+    InitRoomResourceFunctions(g_Core.game.frameClockOn);
 }
 
 // The networking family, with the "-networkdebug" dumps switched as the command line asked.

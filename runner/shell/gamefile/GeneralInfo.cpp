@@ -2,6 +2,7 @@
 #include "runner/shell/gamefile/GeneralInfo.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/CoreState.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/vm/Interpreter.h"
@@ -70,6 +71,17 @@ bool GeneralInfo_Parse(const ChunkBody& body, GeneralInfo* info)
     return true;
 }
 
+namespace {
+// The facts lower libraries read of the general information, given to core's record (RunningGame.h).
+void PublishRunningGame()
+{
+    const GeneralInfo& info = g_Shell.general.info;
+    g_Core.game.frameClockOn = info.frameClockSwitch >= 2;
+    g_Core.game.gameSpeed = info.gameSpeed;
+    g_Core.game.controllersFeature = (info.featureMask & 0x4) != 0;
+}
+}
+
 bool GeneralInfo_ReadEarly(const ChunkBody& body, int32_t formatLevel)
 {
     GeneralInfo info;
@@ -78,6 +90,7 @@ bool GeneralInfo_ReadEarly(const ChunkBody& body, int32_t formatLevel)
     g_Shell.general.info = std::move(info);
     g_Shell.general.newBytecode = g_Shell.general.info.formatVersion >= 15;
     g_Shell.general.formatLevel = formatLevel;
+    PublishRunningGame();
     g_Instance.builtins.gameId = g_Shell.general.info.gameId;
     g_Shell.runner.projectName = g_Shell.general.info.projectName ? g_Shell.general.info.projectName : "";
     g_Shell.runner.generalFlags = g_Shell.general.info.infoFlags;
@@ -97,6 +110,7 @@ bool Runner_LoadGEN8(const ChunkBody& body)
     g_Shell.general.info = std::move(info);
     g_Shell.general.newBytecode = g_Shell.general.info.formatVersion >= 15;
     if (g_Shell.general.formatLevel == 0) g_Shell.general.formatLevel = 800;
+    PublishRunningGame();
     g_Instance.builtins.gameId = g_Shell.general.info.gameId;
     g_Shell.runner.generalFlags = g_Shell.general.info.infoFlags;
     if (g_Shell.general.info.infoFlags & kInfoFlagScriptObjects) {
@@ -115,4 +129,8 @@ bool Runner_LoadGEN7(const ChunkBody& body)
     return Runner_LoadGEN8(body);
 }
 
-void GeneralInfo_Reset() { g_Shell.general = GeneralState{}; }
+void GeneralInfo_Reset()
+{
+    g_Shell.general = GeneralState{};
+    PublishRunningGame();
+}

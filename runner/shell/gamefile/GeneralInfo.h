@@ -43,7 +43,6 @@ struct GeneralState {
     GeneralInfo info;
     bool newBytecode = false; // format version 15 or later
     int32_t formatLevel = 0;  // 800 for GEN8, 700 for GEN7 and GENL
-    bool frameClockOn() const { return info.frameClockSwitch >= 2; }
     bool debugMode() const { return (info.buildFlags & 1) == 0; }
 };
 

@@ -1,5 +1,7 @@
 // The game step and what runs between its passes.
 #include "runner/services/net/NetworkTable.h"
+#include "runner/graphics/GraphicsState.h"
+#include "runner/core/CoreState.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/steam/SteamState.h"
 #include "runner/shell/loop/GameStep.h"
@@ -31,7 +33,7 @@
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
 #include "runner/input/Input.h"
-#include "runner/shell/loop/FrameClock.h"
+#include "runner/core/FrameClock.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/services/http/HttpRequests.h"
 #include "runner/rooms/Room.h"
@@ -164,8 +166,8 @@ void MainLoop_ClearPendingLists()
 
 void MainLoop_AdvanceImageIndex(CInstance* instance)
 {
-    if (g_Shell.general.frameClockOn()) {
-        double rate = g_Shell.gameClock.GetFPS();
+    if (g_Core.game.frameClockOn) {
+        double rate = g_Core.game.clock.GetFPS();
         SpriteInfo sprite;
         if (Sprite_GetInfo(instance->sprite_index, &sprite) && rate != 0) {
             // Sprite speeds are in frames per second; without one the image steps once per frame.
@@ -191,7 +193,7 @@ bool HandleInstanceMovement(bool anyInstanceOnPath)
     CRoom* room = Room_Current();
     if (!room) return false;
     if (room->HasPhysicsWorld()) {
-        double rate = g_Shell.general.frameClockOn() ? g_Shell.gameClock.GetFPS() : room->speed;
+        double rate = g_Core.game.frameClockOn ? g_Core.game.clock.GetFPS() : room->speed;
         PhysicsWorldUpdate(room->physicsWorld, rate, anyInstanceOnPath);
         return true;
     }
@@ -264,7 +266,7 @@ void DoAStep()
 
     DebugOverlay_BeginSection(0xFF00FFFFu, "Draw");
     room->PurgeDestroyed();
-    if (g_Shell.globals.drawEventEnabled) {
+    if (g_Graphics.drawEventsEnabled) {
         DrawRoom_WhenDrawing();
         UpdateActiveLists();
     }

@@ -1,5 +1,7 @@
 // The main loop: Run_Start, the frame pacing and the per-frame handling of the pending room code.
 #include "runner/shell/loop/MainLoop.h"
+#include "runner/graphics/GraphicsState.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/files/SaveGroup.h"
 
@@ -25,7 +27,7 @@
 #include "runner/shell/ShellState.h"
 #include "runner/shell/TestTriggers.h"
 #include "runner/input/Input.h"
-#include "runner/shell/loop/FrameClock.h"
+#include "runner/core/FrameClock.h"
 #include "runner/shell/loop/GameStep.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/RoomLifecycle.h"
@@ -52,8 +54,8 @@ std::string ProfilerReportPath(const std::string& name)
 
 int32_t MainLoop_TargetRate()
 {
-    if (g_Shell.general.frameClockOn())
-        return g_Shell.gameClock.rate > 0 ? static_cast<int32_t>(g_Shell.gameClock.GetFPS()) : kRateWithoutRoom;
+    if (g_Core.game.frameClockOn)
+        return g_Core.game.clock.rate > 0 ? static_cast<int32_t>(g_Core.game.clock.GetFPS()) : kRateWithoutRoom;
     CRoom* room = Room_Current();
     if (!room) return kRateWithoutRoom;
     if (room->speed <= 0) room->speed = 1;
@@ -87,9 +89,9 @@ void Run_Start()
 {
     // The game clock of the newer data format runs at the general information's game speed; the room
     // speed variable reads and sets it then.
-    g_Shell.gameClock = FrameClock{};
+    g_Core.game.clock = FrameClock{};
     const GeneralState& general = g_Shell.general;
-    if (general.frameClockOn() && general.info.gameSpeedRead) g_Shell.gameClock.SetFPS(general.info.gameSpeed);
+    if (g_Core.game.frameClockOn && general.info.gameSpeedRead) g_Core.game.clock.SetFPS(general.info.gameSpeed);
     TestTrigger_GameStart();
     // "-debugger <port>": the game waits, paused, for a debugger on the loopback link.
     if (g_Process.options.debuggerPort >= 0 && !Debug_Server()) {
@@ -133,12 +135,12 @@ int64_t MainLoop_Iteration()
     // A clock that went back moves the frame start with it rather than giving a negative wait.
     int64_t now = Timing_Now();
     if (now < g_Shell.pass.mainLoop.frameStart) g_Shell.pass.mainLoop.frameStart = now;
-    if (g_Shell.general.frameClockOn()) g_Shell.gameClock.Tick();
+    if (g_Core.game.frameClockOn) g_Core.game.clock.Tick();
     int32_t rate = MainLoop_TargetRate();
-    g_Shell.pass.mainLoop.targetFramesPerSecond = rate;
+    g_Core.game.frameRate = rate;
 
     int64_t elapsed = now - g_Shell.pass.mainLoop.frameStart;
-    const bool realTimeClock = g_Shell.general.frameClockOn() && g_Shell.gameClock.rate <= 0;
+    const bool realTimeClock = g_Core.game.frameClockOn && g_Core.game.clock.rate <= 0;
     int64_t wait = realTimeClock ? 0 : MainLoop_FrameWait(rate, elapsed);
     if (Debug_FramePacing()) {
         if (g_Process.options.manualVSync || g_Shell.iniSettings.alternateSyncMethod) wait = 0;
@@ -181,7 +183,7 @@ int64_t MainLoop_Iteration()
         g_Process.profiler.EndStep();
         VirtualButtons_Draw();
         // A frame that ends with a switch to another room is not shown.
-        End_Frame(g_Core.pendingRoom < 0 && g_Shell.globals.drawEventEnabled);
+        End_Frame(g_Core.pendingRoom < 0 && g_Graphics.drawEventsEnabled);
 
         if (!g_Shell.runner.gameToRun.empty()) g_Core.pendingRoom = ROOM_ABORT_GAME;
         switch (g_Core.pendingRoom) {
@@ -218,7 +220,7 @@ int64_t MainLoop_Iteration()
         else g_Core.pendingRoom = ROOM_END_GAME;
     }
     if (g_MainLoopTestSeam.frameEnd) g_MainLoopTestSeam.frameEnd();
-    if (g_Shell.general.frameClockOn()) return static_cast<int64_t>(g_Shell.gameClock.GetFPS());
+    if (g_Core.game.frameClockOn) return static_cast<int64_t>(g_Core.game.clock.GetFPS());
     return MainLoop_TargetRate();
 }
 

@@ -27,6 +27,8 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/ParticleEffects.h"
+#include "runner/physics/InstanceBody.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/shell/gamefile/OptionsChunk.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"
@@ -64,8 +66,7 @@ void PlaceCarried(const CInstance& carried)
     CInstance* instance = Instance_FindById(carried.id);
     if (instance) {
         instance->CopyFrom(carried, true);
-        if (instance->object && instance->object->physics.uses && g_InstanceHooks.physicsCreateBody)
-            g_InstanceHooks.physicsCreateBody(instance);
+        if (instance->object && instance->object->physics.uses) Physics_CreateInstanceBody(instance, Physics_CurrentWorld());
     } else {
         instance = new CInstance(carried.x, carried.y, carried.id, carried.object_index, true);
         instance->CopyFrom(carried, true);

@@ -1,6 +1,7 @@
 // Saved games: writing the header, the globals and the running rooms; queueing a load from a file or a
 // buffer; applying it at the start of the next step.
 #include "runner/shell/saves/SavedGame.h"
+#include "runner/graphics/GraphicsState.h"
 
 #include "runner/core/Console.h"
 #include "runner/core/GameState.h"
@@ -62,7 +63,7 @@ void Game_SaveGlobals(SaveWriter& out)
     out.WriteString(CaptionText(s.captionHealth));
     out.WriteI32(s.cursorSprite);
     out.WriteI32(static_cast<int32_t>(g_Shell.globals.stepCounter));
-    out.WriteI32(g_Shell.globals.drawEventEnabled);
+    out.WriteI32(g_Graphics.drawEventsEnabled);
 }
 
 bool Game_LoadGlobals(SaveReader& in)
@@ -86,7 +87,7 @@ bool Game_LoadGlobals(SaveReader& in)
     ReadCaption(r, &s.captionHealth);
     s.cursorSprite = r.I32();
     g_Shell.globals.stepCounter = r.I32();
-    g_Shell.globals.drawEventEnabled = r.Flag();
+    g_Graphics.drawEventsEnabled = r.Flag();
     return !in.Failed();
 }
 

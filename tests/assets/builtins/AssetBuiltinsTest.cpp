@@ -2,6 +2,7 @@
 // backgrounds: frame choice, scale and rotation about the origin, alpha, tiling across the room, the
 // missing-asset and unsupported-kind reports, and texture values with their UV arrays.
 #include "tests/assets/AssetTestSupport.h"
+#include "runner/core/CoreState.h"
 #include "tests/core/CallByName.h"
 
 #include "runner/assets/Font.h"
@@ -90,7 +91,7 @@ protected:
     void TearDown() override
     {
         g_Instance.builtins.room = nullptr;
-        g_Graphics.view.newerFormat = false;
+        g_Core.game.frameClockOn = false;
         LoadedAssetsTest::TearDown();
     }
     void Clear() { GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All); }
@@ -182,7 +183,7 @@ TEST_F(AssetBuiltins, DrawBackgroundTiledCoversTheRoomThroughThePoint)
 
 TEST_F(AssetBuiltins, NewerFormatBackgroundsNameSprites)
 {
-    g_Graphics.view.newerFormat = true;
+    g_Core.game.frameClockOn = true;
     Call("draw_background", {N(0), N(8), N(8)});  // sprite 0's frame 0 at its origin: 0..16
     Expect({{{2, 2}, kGreen}, {{12, 12}, kRed}}, "sprite as background");
     Call("draw_background", {N(7), N(8), N(8)});

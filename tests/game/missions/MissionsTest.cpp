@@ -3,6 +3,7 @@
 // and its map read as placed: which regions can ever become reachable, and so which missions the map
 // offers. The missions themselves are flown by the campaign's played run (CampaignTest.cpp).
 #include "tests/game/harness/GameHarness.h"
+#include "runner/graphics/GraphicsState.h"
 
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/rooms/RoomTable.h"
@@ -76,7 +77,7 @@ void ReachFrame()
     int32_t room = Room_CurrentIndex();
     if (room != m.lastRoom) m.lastRoom = room, m.inRoom = 0;
     ++m.inRoom;
-    g_Shell.globals.drawEventEnabled = room == rm_Cutscene;
+    g_Graphics.drawEventsEnabled = room == rm_Cutscene;
     if (room == FrontEnd) TitleFrame(m.campaign, m.inRoom, m.input);
     else if (room == rm_Cutscene) {
         if (m.inRoom % 10 == 0) PlayedClick(m.input, 640, 360);
@@ -124,7 +125,7 @@ TEST_P(MissionsOffTheMap, AreThoseTheMapNeverOffers)
     Drawing();
     g_MainLoopTestSeam.frameEnd = ReachFrame;
     RunFile(VEXA_BINARY_DIR "/game/data.win");
-    g_Shell.globals.drawEventEnabled = true;
+    g_Graphics.drawEventsEnabled = true;
     g_reach = nullptr;
     ASSERT_TRUE(reach.read) << "the map was not reached";
     for (const MissionRow& row : MissionRows()) {

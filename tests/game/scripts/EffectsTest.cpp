@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/kit/Kit.h"
-#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/effects/EffectsState.h"
 

@@ -3,6 +3,7 @@
 // background, drawn once with everything but the background hidden), every objective zone shows its marker
 // over its box, and the ship's nose lies ahead of the way its thrust pushes, at eight headings.
 #include "tests/game/harness/GameHarness.h"
+#include "runner/graphics/GraphicsState.h"
 
 #include "runner/graphics/surface/Surface.h"
 #include "runner/instance/Instance.h"
@@ -185,14 +186,14 @@ void PictureFrame()
     if (room != r.lastRoom) r.lastRoom = room, r.inRoom = 0;
     ++r.inRoom;
     if (room != r.rooms[r.next] && r.ahead) r.ahead();
-    g_Shell.globals.drawEventEnabled = false;
+    g_Graphics.drawEventsEnabled = false;
     if (room == r.rooms[r.next]) {
         r.launched = true;
         if (r.inTarget(r.inRoom)) {
             if (++r.next < r.rooms.size()) g_Core.pendingRoom = r.rooms[r.next];
         } else {
             // Drawn only where the pictures are taken: most of a step's cost is the software renderer's.
-            g_Shell.globals.drawEventEnabled = r.drawNext ? r.drawNext(r.inRoom) : r.inRoom >= 3;
+            g_Graphics.drawEventsEnabled = r.drawNext ? r.drawNext(r.inRoom) : r.inRoom >= 3;
         }
     } else if (r.launched || room == FrontEnd) {
         // From the title (its persistent controllers made), and from a room the game went on to by itself
@@ -218,7 +219,7 @@ protected:
         g_MainLoopTestSeam.frameEnd = PictureFrame;
         RunFile(VEXA_BINARY_DIR "/game/data.win");
         g_pictures = nullptr;
-        g_Shell.globals.drawEventEnabled = true;
+        g_Graphics.drawEventsEnabled = true;
         EXPECT_FALSE(run.rooms.empty()) << "the game did not run\n" << console;
         EXPECT_EQ(run.next, run.rooms.size()) << "not every room was reached\n" << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
     }

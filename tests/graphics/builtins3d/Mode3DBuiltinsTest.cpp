@@ -1,5 +1,6 @@
 // 3D mode and state, primitive and shape built-ins: what each sets on the state cache, the view and the batch.
 #include "Builtins3DFixture.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/graphics/GraphicsStates.h"
 
@@ -57,7 +58,7 @@ TEST_F(Mode3DBuiltinsTest, StartingTwiceFlushesThePending2DBatchOnce)
 
 TEST_F(Mode3DBuiltinsTest, DepthIsClampedIn3DModeAndZeroIn2DModeOfTheOlderFormat)
 {
-    ASSERT_FALSE(g_Graphics.view.newerFormat);
+    ASSERT_FALSE(g_Core.game.frameClockOn);
     Call("d3d_start");
     Call("d3d_set_depth", {N(20000)});
     EXPECT_EQ(g_Graphics.view.depth, 16000.0f);

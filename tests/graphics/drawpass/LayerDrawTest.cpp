@@ -3,6 +3,7 @@
 // begin and end scripts, a forced draw depth against the depth buffer, a layer's own shader, and layers advancing
 // with the room step.
 #include "tests/graphics/drawpass/DrawPassSupport.h"
+#include "runner/core/CoreState.h"
 
 #include <algorithm>
 #include <string>
@@ -58,8 +59,8 @@ protected:
     void TearDown() override
     {
         Room_UnbindLayers(room_);
-        g_Shell.general.info.frameClockSwitch = 0;
-        g_Graphics.view.newerFormat = false;
+        g_Core.game.frameClockOn = false;
+        g_Core.game.frameClockOn = false;
         g_States.SetRenderState(GPURS_ZEnable, 0);
         Timing_SetClockTestSeam(nullptr);
         Layer_ResetPass();
@@ -88,7 +89,7 @@ protected:
     void StartRoom()
     {
         Timing_SetClockTestSeam([] { return Now(); });
-        g_Shell.general.info.frameClockSwitch = 2;
+        g_Core.game.frameClockOn = true;
         Room_PrepareLayers(room_);
     }
     static int64_t& Now()
@@ -243,7 +244,7 @@ TEST_F(LayerDraw, BeginAndEndScriptsRunAroundTheElementsWithTheDrawEvent)
 // those in front; a forced depth puts every layer on one side of it, and the layers keep their own depths.
 TEST_F(LayerDraw, AForcedDepthDrawsEveryLayerThereAndKeepsTheirOwn)
 {
-    g_Graphics.view.newerFormat = true;
+    g_Core.game.frameClockOn = true;
     g_States.SetRenderState(GPURS_ZEnable, 1);
     CLayerElement* front = Map(50, {1}, 1);    // the tile at cells (0, 0)
     CLayerElement* back = Map(100, {0, 1}, 2); // and at (1, 0)

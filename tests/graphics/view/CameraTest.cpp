@@ -32,17 +32,13 @@ protected:
         g_Process.showErrors = true;
         g_Process.headless = true;
         GR_ResetViewState();
+        room.width = 1000;
+        room.height = 800;
         g_Instance.builtins.room = &room;
-        g_GraphicsHooks.roomSize = [](int32_t* w, int32_t* h) {
-            *w = 1000;
-            *h = 800;
-            return true;
-        };
     }
     void TearDown() override
     {
         g_Instance.builtins.room = nullptr;
-        g_GraphicsHooks.roomSize = nullptr;
         g_CameraManager.Clear();
         Code_Function_Free();
     }

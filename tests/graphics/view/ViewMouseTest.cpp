@@ -1,5 +1,7 @@
 // Mouse mapping through the views and back: side-by-side ports, rotated views, the fall-back to the room.
 #include "platform/window/Window.h"
+#include "runner/instance/InstanceState.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/surface/Surface.h"
@@ -25,19 +27,18 @@ protected:
         g_GraphicsDevice.backHeight = 240;
         g_AppSurface.width = 640;
         g_AppSurface.height = 240;
-        g_GraphicsHooks.roomSize = [](int32_t* w, int32_t* h) {
-            *w = 2000;
-            *h = 1000;
-            return true;
-        };
+        room_.width = 2000;
+        room_.height = 1000;
+        g_Instance.builtins.room = &room_;
     }
     void TearDown() override
     {
         ViewMouse_ClearAll();
-        g_GraphicsHooks.roomSize = nullptr;
+        g_Instance.builtins.room = nullptr;
         g_GraphicsHooks.frameMouse = nullptr;
         g_AppSurface = ApplicationSurface{};
     }
+    RoomVariableFields room_; // the running room's header: its size
     static void SetView(int i, float vx, float vy, float vw, float vh, float px, float py, float pw, float ph,
                         float angle = 0)
     {
@@ -100,7 +101,7 @@ TEST_F(ViewMouse, WithoutViewsTheWindowScalesToTheRoom)
     Window_MouseToViews(320, 120, &x, &y);
     EXPECT_EQ(x, 1000);
     EXPECT_EQ(y, 500);
-    g_GraphicsHooks.roomSize = nullptr;  // no room: the window position as it is
+    g_Instance.builtins.room = nullptr;  // no room: the window position as it is
     g_GraphicsHooks.frameMouse = [](int device, int* x, int* y, bool*) {
         *x = 7, *y = 9;
         return device == 0;

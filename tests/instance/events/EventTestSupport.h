@@ -15,6 +15,7 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventRange.h"
 #include "runner/instance/EventRoom.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
@@ -28,9 +29,9 @@ inline std::vector<Handler>& TestHandlers()
     return handlers;
 }
 
-inline EventRoomInfo& TestRoom()
+inline RoomVariableFields& TestRoom()
 {
-    static EventRoomInfo room;
+    static RoomVariableFields room;
     return room;
 }
 
@@ -67,20 +68,16 @@ protected:
         game.functions = MakeFunctionTable(std::make_integer_sequence<int, kHandlerSlots>{});
         game.functionCount = kHandlerSlots;
         Code_SetGameInfo(game);
-        TestRoom() = EventRoomInfo{};
+        TestRoom() = RoomVariableFields{};
         TestRoom().width = 640;
         TestRoom().height = 480;
-        g_InstanceHooks.room = {};
-        g_InstanceHooks.room.current = [](EventRoomInfo* out) {
-            *out = TestRoom();
-            return true;
-        };
+        g_Instance.builtins.room = &TestRoom(); // the running room's header
         ResetEvents();
     }
     void TearDown() override
     {
         ResetEvents();
-        g_InstanceHooks.room = {};
+        g_Instance.builtins.room = nullptr;
         InstanceWorld::TearDown();
         Code_ResetCodeObjects();
     }

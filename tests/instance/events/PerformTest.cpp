@@ -154,7 +154,7 @@ TEST_F(Perform, PerformAllSkipsDeadInstancesAndNeedsARoom)
     g_Core.pendingRoom = 2;
     Event_PerformAll(EVENT_OTHER, 4);
     g_Core.pendingRoom = ROOM_NONE;
-    g_InstanceHooks.room = {};
+    g_Instance.builtins.room = nullptr; // no room running
     Event_PerformAll(EVENT_OTHER, 4);
     EXPECT_TRUE(ids.empty());
 }

@@ -13,7 +13,7 @@
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/physics/PhysicsBuiltins.h"
-#include "runner/physics/PhysicsUpCalls.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/physics/PhysicsWorld.h"
 
 #include <memory>
@@ -22,11 +22,13 @@
 
 namespace pwtest {
 
-inline CPhysicsWorld*& CurrentWorld()
+// The running room's header while a test runs: its world is the test's, its speed 60.
+inline RoomVariableFields& TestRoom()
 {
-    static CPhysicsWorld* world = nullptr;
-    return world;
+    static RoomVariableFields room;
+    return room;
 }
+inline CPhysicsWorld*& CurrentWorld() { return TestRoom().physicsWorld; }
 
 class ParticleWorldTest : public GfxTest {
 protected:
@@ -35,9 +37,8 @@ protected:
         GfxTest::SetUp();
         int32_t n = 0;
         if (!Code_Function_Find("physics_particle_create", &n)) InitPhysicsFunctions();
-        g_PhysicsUpCalls.roomExists = [] { return true; };
-        g_PhysicsUpCalls.currentWorld = [] { return CurrentWorld(); };
-        g_PhysicsUpCalls.roomRate = [] { return 60; };
+        TestRoom().speed = 60;
+        g_Instance.builtins.room = &TestRoom();
         world_ = std::make_unique<CPhysicsWorld>(0.1f, 60);
         CurrentWorld() = world_.get();
         Clear();
@@ -46,7 +47,7 @@ protected:
     {
         CurrentWorld() = nullptr;
         world_.reset();
-        g_PhysicsUpCalls = PhysicsUpCalls{};
+        g_Instance.builtins.room = nullptr;
         Sprite_FreeAll();
         if (texture_ >= 0) Texture_Delete(texture_);
         texture_ = -1;

@@ -1,11 +1,12 @@
 // The miscellaneous family: its registration order, performing events, alarms, the game speed and the
 // debug built-ins, called by name.
 #include "tests/shell/builtins/ShellBuiltinTestSupport.h"
+#include "runner/core/CoreState.h"
 
 #include "runner/instance/EventNames.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
-#include "runner/shell/loop/FrameClock.h"
+#include "runner/core/FrameClock.h"
 #include "tests/core/ValueTestSupport.h"
 #include "tests/instance/events/EventTestSupport.h"
 #include "runner/shell/ShellState.h"
@@ -34,7 +35,7 @@ protected:
     void TearDown() override
     {
         Code_Function_Free();
-        g_Shell.gameClock = FrameClock{};
+        g_Core.game.clock = FrameClock{};
         g_DebugOverlayOptions = 0;
         EventWorld::TearDown();
     }
@@ -138,9 +139,9 @@ TEST_F(MiscBuiltins, GameSpeedIsFramesPerSecondOrMicrosecondsPerFrame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        g_Shell.gameClock.SetFPS(0);
+        g_Core.game.clock.SetFPS(0);
         Call("game_set_speed", {Num(c.value), Num(c.type)});
-        EXPECT_DOUBLE_EQ(g_Shell.gameClock.rate, c.rate);
+        EXPECT_DOUBLE_EQ(g_Core.game.clock.rate, c.rate);
         EXPECT_DOUBLE_EQ(Real("game_get_speed", {Num(0)}), c.fps);
         EXPECT_DOUBLE_EQ(Real("game_get_speed", {Num(1)}), c.micros);
     }
@@ -149,10 +150,10 @@ TEST_F(MiscBuiltins, GameSpeedIsFramesPerSecondOrMicrosecondsPerFrame)
 TEST_F(MiscBuiltins, NegativeGameSpeedIsShownAndKeepsTheSpeed)
 {
     ErrorCapture capture;
-    g_Shell.gameClock.SetFPS(45);
+    g_Core.game.clock.SetFPS(45);
     Call("game_set_speed", {Num(-1), Num(0)});
     EXPECT_NE(capture.text().find("game_set_speed() - game time can't run backwards"), std::string::npos);
-    EXPECT_EQ(g_Shell.gameClock.rate, 45);
+    EXPECT_EQ(g_Core.game.clock.rate, 45);
     EXPECT_EQ(g_Core.pendingRoom, ROOM_NONE); // the game goes on
 }
 

@@ -1,6 +1,7 @@
 // Frame pacing on an injected clock: the frame wait, its split between the timer and the spin, the room
 // speed that paces, frames per second, the real frame rate, and the frame clock.
 #include <gtest/gtest.h>
+#include "runner/core/CoreState.h"
 
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/GameState.h"
@@ -12,7 +13,7 @@
 #include "runner/core/ProcessState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
-#include "runner/shell/loop/FrameClock.h"
+#include "runner/core/FrameClock.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
@@ -107,7 +108,7 @@ TEST_F(PacingTest, IterationSleepsOnTheTimerAndSpinsTheRest)
         int64_t begun = PreciseClock::now;
         MainLoop_Iteration();
         EXPECT_EQ(room_.speed, c.pacedSpeed); // corrected in the room itself
-        EXPECT_EQ(g_Shell.pass.mainLoop.targetFramesPerSecond, c.pacedSpeed);
+        EXPECT_EQ(g_Core.game.frameRate, c.pacedSpeed);
         EXPECT_EQ(PreciseClock::blocks, c.blocks);
         // The frame starts when the wait is over: a few clock readings after it.
         EXPECT_GE(g_Shell.pass.mainLoop.frameStart - begun, c.wait);
@@ -141,7 +142,7 @@ TEST_F(PacingTest, TheWaitAndTheStepOpenTheOverlaySections)
 TEST_F(PacingTest, FrameClockPacesTheNewerDataFormat)
 {
     room_.speed = 60; // not read with the frame clock
-    g_Shell.general.info.frameClockSwitch = 2;
+    g_Core.game.frameClockOn = true;
     struct Case {
         double rate;
         std::vector<int64_t> blocks;
@@ -152,15 +153,15 @@ TEST_F(PacingTest, FrameClockPacesTheNewerDataFormat)
         {0, {}, 60},    // real time: no wait at all
     };
     for (const Case& c : cases) {
-        g_Shell.gameClock.SetFPS(c.rate);
+        g_Core.game.clock.SetFPS(c.rate);
         PreciseClock::blocks.clear();
         g_Shell.pass.mainLoop.frameStart = PreciseClock::now;
         MainLoop_Iteration();
         EXPECT_EQ(PreciseClock::blocks, c.blocks) << c.rate;
-        EXPECT_EQ(g_Shell.pass.mainLoop.targetFramesPerSecond, c.target) << c.rate;
+        EXPECT_EQ(g_Core.game.frameRate, c.target) << c.rate;
     }
     GeneralInfo_Reset();
-    g_Shell.gameClock = FrameClock{};
+    g_Core.game.clock = FrameClock{};
 }
 
 TEST_F(PacingTest, ClockGoingBackStartsTheFrameAtOnce)

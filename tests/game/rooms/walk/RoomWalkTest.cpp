@@ -4,6 +4,7 @@
 // set up by the hangar's defaults). A runtime error, an error display or a crash fails the room's test with
 // the room, the step, and the report's object, event and game function.
 #include "tests/game/harness/GameHarness.h"
+#include "runner/graphics/GraphicsState.h"
 
 #include <csignal>
 #include <cstdio>
@@ -255,7 +256,7 @@ void WalkFrame()
     ++w.inRoom;
     if (w.steps < 0 && room == w.target && (w.fromStart || w.launched)) {
         w.steps = 0;
-        g_Shell.globals.drawEventEnabled = true;
+        g_Graphics.drawEventsEnabled = true;
     }
     if (w.steps >= 0) {
         if (w.fly) FlightFrame(w, room);
@@ -265,7 +266,7 @@ void WalkFrame()
     if (w.frame > kWalkRoadLimit) g_Shell.runner.run = false;
     // The road to the hangar is walked without drawing but in the cutscene, whose draw moves it on (the
     // road's rooms are drawn in their own walks): most of a step's cost is the software renderer's.
-    g_Shell.globals.drawEventEnabled = w.fromStart || room == ::assets::rm_Cutscene;
+    g_Graphics.drawEventsEnabled = w.fromStart || room == ::assets::rm_Cutscene;
     WalkRoad(w, room);
 }
 
@@ -330,9 +331,9 @@ int RoomWalk::WalkTo(const WalkRoom& param, bool fly, std::vector<uint64_t>* dig
 #endif
     Drawing();
     g_MainLoopTestSeam.frameEnd = WalkFrame;
-    g_Shell.globals.drawEventEnabled = true;
+    g_Graphics.drawEventsEnabled = true;
     int code = RunFile(VEXA_BINARY_DIR "/game/data.win");
-    g_Shell.globals.drawEventEnabled = true;
+    g_Graphics.drawEventsEnabled = true;
 #ifndef VEXA_SANITIZE
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) std::signal(signal, SIG_DFL);
 #endif

@@ -1,5 +1,6 @@
 // Which half of the 3D family exists with each data format (a program of its own: it empties the registry).
 #include <gtest/gtest.h>
+#include "runner/core/CoreState.h"
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/graphics/builtins/GraphicsFamily.h"
@@ -24,14 +25,14 @@ TEST(Register3DTest, EachDataFormatHasItsOwnHalfAndBothHaveTheMatrices)
 
     for (bool newerFormat : {false, true}) {
         Code_Function_Free();
-        g_Graphics.view.newerFormat = newerFormat;
+        g_Core.game.frameClockOn = newerFormat;
         Init3DFunctions();
         for (const char* name : older) EXPECT_EQ(Has(name), !newerFormat) << name << " newer " << newerFormat;
         for (const char* name : newer) EXPECT_EQ(Has(name), newerFormat) << name << " newer " << newerFormat;
         for (const char* name : always) EXPECT_TRUE(Has(name)) << name;
     }
     Code_Function_Free();
-    g_Graphics.view.newerFormat = false;
+    g_Core.game.frameClockOn = false;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// FrameClock: a clock that advances by a fixed frame rate, or by real time when it has none. One global
-// instance is the game clock (frame-clock pacing of the newer data format); layers keep their own.
+// FrameClock: a clock that advances by a fixed frame rate, or by real time when it has none. One of them
+// is the game clock (`g_Core.game.clock`, frame-clock pacing of the newer data format); layers keep their own.
 #pragma once
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // FrameClock over the runner's microsecond clock.
-#include "runner/shell/loop/FrameClock.h"
+#include "runner/core/FrameClock.h"
 
 #include "runner/core/Timing.h"
 
