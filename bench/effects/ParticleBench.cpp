@@ -41,7 +41,7 @@ void EnsureDevice()
 void BM_BaselinePoints(benchmark::State& state)
 {
     EnsureDevice();
-    DeviceTexture* texture = Texture_GetDeviceTexture(g_Particles.shapeTextures[1]);
+    DeviceTexture* texture = Texture_GetDeviceTexture(g_Effects.shapeTextures[1]);
     struct Point {
         float x, y, speed, direction;
     };

@@ -173,12 +173,12 @@ Handles Handles_Now()
     }
     for (const std::unique_ptr<AudioVoice>& voice : g_Audio.voices) h.voices += voice && voice->active;
     for (const std::unique_ptr<AudioEmitter>& emitter : g_Audio.emitters) h.emitters += emitter && emitter->active;
-    for (const std::unique_ptr<ParticleSystem>& system : g_Particles.systems) {
+    for (const std::unique_ptr<ParticleSystem>& system : g_Effects.systems) {
         if (!system) continue;
         ++h.particleSystems;
         for (const ParticleEmitter& emitter : system->emitters) h.particleEmitters += emitter.inUse;
     }
-    for (const std::unique_ptr<ParticleType>& type : g_Particles.types) h.particleTypes += type != nullptr;
+    for (const std::unique_ptr<ParticleType>& type : g_Effects.types) h.particleTypes += type != nullptr;
     return h;
 }
 

@@ -191,7 +191,7 @@ void BM_GameStepDenseFloor(benchmark::State& state)
         m.x.push_back(float(i % 1024)), m.y.push_back(float(i % 768));
         m.hspeed.push_back(float(i % 7) - 3), m.vspeed.push_back(float(i % 5) - 2), m.point.push_back(0);
     }
-    const double epsilon = g_BuiltinSettings.mathEpsilon;
+    const double epsilon = g_Builtins.mathEpsilon;
     TimePasses(state, [&] { DenseMoverStep(m, epsilon); });
 }
 // The kit body built up a part at a time, called once an instance (0 an empty handler, 1 the kit's frame

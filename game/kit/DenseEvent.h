@@ -237,7 +237,7 @@ template <class Body, class... B> [[gnu::always_inline]] inline size_t DenseLoop
 {
     if (!(binders.Resolve(run) && ...)) return 0;
     const size_t rows = run.rows;
-    const double eps = g_BuiltinSettings.mathEpsilon;
+    const double eps = g_Builtins.mathEpsilon;
     for (size_t first = 0; first < rows; first += kDenseChunkRows) {
         (binders.Enter(run.chunks[first / kDenseChunkRows]), ...);
         const auto count = static_cast<uint32_t>(rows - first < kDenseChunkRows ? rows - first : kDenseChunkRows);

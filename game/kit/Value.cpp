@@ -168,7 +168,7 @@ bool operator!(const Value& value) { return !static_cast<bool>(value); }
 
 int32_t detail::CompareAny(const Value& left, const Value& right)
 {
-    return Value_Compare(left.Raw(), right.Raw(), g_BuiltinSettings.mathEpsilon);
+    return Value_Compare(left.Raw(), right.Raw(), g_Builtins.mathEpsilon);
 }
 
 } // namespace kit

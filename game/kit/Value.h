@@ -119,7 +119,7 @@ inline int32_t Compare(const Value& left, const Value& right)
 {
     if (BothReal(left, right)) {
         const double d = left.Raw()->real - right.Raw()->real;
-        const double epsilon = g_BuiltinSettings.mathEpsilon;
+        const double epsilon = g_Builtins.mathEpsilon;
         const bool within = epsilon >= __builtin_fabs(d);
         const int32_t sign = d < 0 ? -1 : 1;
         return within ? 0 : sign;

@@ -14,7 +14,7 @@ namespace kit {
 // process's record (g_Process): the declarations' static initialisers write them before main, in whatever
 // order the files' objects are made, before the record may be.
 namespace detail {
-int32_t kUserCount = 0; // kept: the declared names' count, made once from the declarations
+int32_t userVariableCount = 0; // kept: the declared names' count, made once from the declarations
 } // namespace detail
 
 namespace {
@@ -41,7 +41,7 @@ void BindVariableSlots()
                 names.end());
     for (VariableName* d = g_declared; d; d = d->next_)
         d->slot_ = static_cast<int32_t>(std::lower_bound(names.begin(), names.end(), d->name_, Before) - names.begin());
-    detail::kUserCount = static_cast<int32_t>(names.size());
+    detail::userVariableCount = static_cast<int32_t>(names.size());
     g_table.clear();
     for (const char* name : names) g_table.push_back({name, -1});
     for (const char* const* b = detail::kBuiltinVariableNames; *b; ++b) g_table.push_back({*b, -1});
@@ -58,7 +58,7 @@ CompiledNameRecord* VariableNameTable()
 int32_t GlobalSlotCount()
 {
     BindVariableSlots();
-    return detail::kUserCount;
+    return detail::userVariableCount;
 }
 
 int32_t InstanceSlotCount() { return GlobalSlotCount(); }
@@ -67,12 +67,12 @@ int32_t SlotOfName(const char* name)
 {
     BindVariableSlots();
     if (!name) return -1;
-    auto end = g_table.begin() + detail::kUserCount;
+    auto end = g_table.begin() + detail::userVariableCount;
     auto at = std::lower_bound(g_table.begin(), end, name,
                                [](const CompiledNameRecord& r, const char* n) { return Before(r.name, n); });
     return at != end && strcmp(at->name, name) == 0 ? static_cast<int32_t>(at - g_table.begin()) : -1;
 }
 
-int32_t BuiltinVariableId(int32_t index) { return VariableNameTable()[detail::kUserCount + index].id; }
+int32_t BuiltinVariableId(int32_t index) { return VariableNameTable()[detail::userVariableCount + index].id; }
 
 } // namespace kit

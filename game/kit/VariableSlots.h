@@ -52,7 +52,7 @@ int32_t BuiltinVariableId(int32_t index);
 
 namespace detail {
 // The number of user variable names (after BindVariableSlots).
-extern int32_t kUserCount;
+extern int32_t userVariableCount;
 } // namespace detail
 
 } // namespace kit

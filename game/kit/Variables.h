@@ -116,7 +116,7 @@ template <Order O> [[gnu::always_inline]] inline bool RealsWithin(double left, d
 }
 template <Order O> [[gnu::always_inline]] inline bool RealsIn(double left, double right)
 {
-    return RealsWithin<O>(left, right, g_BuiltinSettings.mathEpsilon);
+    return RealsWithin<O>(left, right, g_Builtins.mathEpsilon);
 }
 // The same order of a comparison's result (-1, 0 or 1).
 template <Order O> bool ResultIn(int32_t compared)

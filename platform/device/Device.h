@@ -114,11 +114,11 @@ int         Device_TexelAloneDraws();
 // Draws left out because every vertex lay beyond one edge of the view, since the context was made, and the
 // switch of that test (on with every context; tests switch it off to draw the same frame both ways).
 int         Device_OffViewDraws();
-void        Device_SetOffViewCulling(bool on);
+void        Device_SetOffViewCullingTestSeam(bool on);
 // Whether positions of two values through a world-view-projection that only scales and moves them are placed
 // by that scale and offset (on with every context; tests switch it off to draw the same frame both ways), and
 // the draws that were since the context was made.
-void        Device_SetFlatPositions(bool on);
+void        Device_SetFlatPositionsTestSeam(bool on);
 int         Device_FlatDraws();
 void        Device_SetViewport(int x, int y, int width, int height, float minZ, float maxZ);
 // Reads a rectangle of the current target as 0xAARRGGBB pixels, top row first; false outside the target.

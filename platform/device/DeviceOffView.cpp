@@ -50,4 +50,4 @@ bool DeviceOffView_Beyond(const uint8_t* vertices, int count, int stride)
 }
 
 int  Device_OffViewDraws() { return g_Device.offViewDraws; }
-void Device_SetOffViewCulling(bool on) { g_Device.cullOffView = on; }
+void Device_SetOffViewCullingTestSeam(bool on) { g_Device.cullOffView = on; }

@@ -302,5 +302,5 @@ void DeviceGL_MultiplyMatrices(const float* a, const float* b, float* out)
 
 int Device_TexelAloneDraws() { return g_Device.texelAloneDraws; }
 
-void Device_SetFlatPositions(bool on) { g_Device.flatPositions = on; }
+void Device_SetFlatPositionsTestSeam(bool on) { g_Device.flatPositions = on; }
 int  Device_FlatDraws() { return g_Device.flatDraws; }

@@ -291,6 +291,6 @@ void Device_TranslateStages(const char* const sources[2], const size_t lengths[2
     }
 }
 
-void Device_SetTranslateTimeout(int milliseconds) { s_Child.timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs; }
+void Device_SetTranslateTimeoutTestSeam(int milliseconds) { s_Child.timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs; }
 
-void Device_SetTranslateChildHook(void (*hook)(bool vertex, const char* source, size_t length)) { s_Child.hook = hook; }
+void Device_SetTranslateChildHookTestSeam(void (*hook)(bool vertex, const char* source, size_t length)) { s_Child.hook = hook; }

@@ -16,5 +16,5 @@ void Device_TranslateStages(const char* const sources[2], const size_t lengths[2
 
 // Test seams: how long the parent waits for a child (0 puts back the default), and a hook the child calls
 // before it translates each stage.
-void Device_SetTranslateTimeout(int milliseconds);
-void Device_SetTranslateChildHook(void (*hook)(bool vertex, const char* source, size_t length));
+void Device_SetTranslateTimeoutTestSeam(int milliseconds);
+void Device_SetTranslateChildHookTestSeam(void (*hook)(bool vertex, const char* source, size_t length));

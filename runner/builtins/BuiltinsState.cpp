@@ -1,6 +1,6 @@
 // The built-in families' mutable state and its reset.
 #include "runner/builtins/BuiltinsState.h"
 
-BuiltinSettings g_BuiltinSettings; // state: Builtins_Reset assigns it fresh
+BuiltinsState g_Builtins; // state: Builtins_Reset assigns it fresh
 
-void Builtins_Reset() { g_BuiltinSettings = BuiltinSettings{}; }
+void Builtins_Reset() { g_Builtins = BuiltinsState{}; }

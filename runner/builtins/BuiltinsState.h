@@ -6,15 +6,15 @@
 constexpr double MATH_EPSILON_DEFAULT = 1e-10;
 
 // Everything the families keep between calls; Builtins_Reset assigns it fresh.
-struct BuiltinSettings {
+struct BuiltinsState {
     // Real-comparison tolerance: two reals are equal when their difference is at most this (written only by
     // math_set_epsilon).
     double mathEpsilon = MATH_EPSILON_DEFAULT;
     // 1 = local time, 0 = UTC; local at start.
     uint8_t dateTimeZone = 1;
-    bool operator==(const BuiltinSettings&) const = default;
+    bool operator==(const BuiltinsState&) const = default;
 };
-extern BuiltinSettings g_BuiltinSettings;
+extern BuiltinsState g_Builtins;
 
 // Back to the start: the default tolerance and local time.
 void Builtins_Reset();

@@ -95,7 +95,7 @@ void Text(ScriptValue& result, ScriptValue* args, const char* format)
         return;
     }
     time_t t = static_cast<time_t>(seconds);
-    if (g_BuiltinSettings.dateTimeZone == 0)
+    if (g_Builtins.dateTimeZone == 0)
         gmtime_r(&t, &tm);
     else
         localtime_r(&t, &tm);
@@ -167,11 +167,11 @@ VEXA_BUILTIN(F_DateValidTime)
 
 VEXA_BUILTIN(F_DateSetTimeZone)
 {
-    g_BuiltinSettings.dateTimeZone = Arg_GetInt32(args, 0) == 0 ? 1 : 0;
+    g_Builtins.dateTimeZone = Arg_GetInt32(args, 0) == 0 ? 1 : 0;
     SetReal(result, 0.0);
 }
 
-VEXA_BUILTIN(F_DateGetTimeZone) { SetReal(result, g_BuiltinSettings.dateTimeZone == 0 ? 1.0 : 0.0); }
+VEXA_BUILTIN(F_DateGetTimeZone) { SetReal(result, g_Builtins.dateTimeZone == 0 ? 1.0 : 0.0); }
 
 VEXA_BUILTIN(F_DateIncYear) { ShiftValue(result, args, Shift::Year); }
 VEXA_BUILTIN(F_DateIncMonth) { ShiftValue(result, args, Shift::Month); }

@@ -26,7 +26,7 @@ bool Date_Split(int64_t seconds, bool utc, DateFields* fields)
     if (seconds < 0) return false;
     time_t t = static_cast<time_t>(seconds);
     struct tm tm {};
-    bool ok = (utc || g_BuiltinSettings.dateTimeZone == 0) ? gmtime_r(&t, &tm) != nullptr : localtime_r(&t, &tm) != nullptr;
+    bool ok = (utc || g_Builtins.dateTimeZone == 0) ? gmtime_r(&t, &tm) != nullptr : localtime_r(&t, &tm) != nullptr;
     if (!ok) return false;
     fields->year = tm.tm_year + 1900;
     fields->month = tm.tm_mon + 1;
@@ -53,7 +53,7 @@ int64_t Date_Join(const DateFields& fields, bool utc)
     tm.tm_min = fields.minute;
     tm.tm_sec = fields.second;
     tm.tm_isdst = -1; // daylight saving as the library decides
-    time_t t = (utc || g_BuiltinSettings.dateTimeZone == 0) ? timegm(&tm) : mktime(&tm);
+    time_t t = (utc || g_Builtins.dateTimeZone == 0) ? timegm(&tm) : mktime(&tm);
     return t < 0 ? -1 : static_cast<int64_t>(t);
 }
 

@@ -52,7 +52,7 @@ VEXA_BUILTIN(F_MathSetEpsilon)
 {
     double e = Arg_GetReal(args, 0);
     if (!(e >= 0.0 && e < 1.0)) return; // negative, NaN and 1 or more change nothing
-    g_BuiltinSettings.mathEpsilon = e == 0.0 ? 1e-11 : e;
+    g_Builtins.mathEpsilon = e == 0.0 ? 1e-11 : e;
 }
 
-VEXA_BUILTIN(F_MathGetEpsilon) { Value_SetReal(&result, g_BuiltinSettings.mathEpsilon); }
+VEXA_BUILTIN(F_MathGetEpsilon) { Value_SetReal(&result, g_Builtins.mathEpsilon); }

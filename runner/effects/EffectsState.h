@@ -1,5 +1,5 @@
 // The effects library's state: the particle records (types: how a particle looks, moves and spawns; live
-// particles, emitters and systems) and its one state struct `g_Particles`, holding the two index tables,
+// particles, emitters and systems) and its one state struct `g_Effects`, holding the two index tables,
 // the shape textures and the ready-made effects' systems and types.
 //
 // Particle_ResetAll (the library table's "particles" row) deletes every type and system and assigns the
@@ -62,7 +62,7 @@ struct ParticleSystem {
     int32_t layerElement = -1;
 };
 
-struct ParticleState {
+struct EffectsState {
     std::vector<std::unique_ptr<ParticleType>> types;     // an empty slot is a deleted type
     std::vector<std::unique_ptr<ParticleSystem>> systems; // an empty slot is a deleted system
     int32_t shapeTextures[PT_SHAPE_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -72,7 +72,7 @@ struct ParticleState {
     bool effectsMade = false;
     int32_t effectTypes[35] = {};
 };
-extern ParticleState g_Particles;
+extern EffectsState g_Effects;
 
 // The record behind a valid index, else null.
 ParticleType* ParticleType_Get(int32_t index);

@@ -64,7 +64,7 @@ void LookUp(TypeSource& source, const ParticleType& t)
 {
     source.type = &t;
     source.sprite = Sprite_Exists(t.sprite) ? Sprite_Get(t.sprite) : nullptr;
-    source.texture = t.shape >= 0 && t.shape < PT_SHAPE_COUNT ? Texture_GetDeviceTexture(g_Particles.shapeTextures[t.shape])
+    source.texture = t.shape >= 0 && t.shape < PT_SHAPE_COUNT ? Texture_GetDeviceTexture(g_Effects.shapeTextures[t.shape])
                                                               : nullptr;
 }
 
@@ -124,7 +124,7 @@ void ParticleSystem_DrawIfAutomatic(int32_t system)
 double ParticleSystem_MaxDepth()
 {
     double best = kNoDepth;
-    for (const auto& s : g_Particles.systems)
+    for (const auto& s : g_Effects.systems)
         if (DrawsAutomatically(s.get()) && s->depth > best) best = s->depth;
     return best;
 }
@@ -132,15 +132,15 @@ double ParticleSystem_MaxDepth()
 double ParticleSystem_NextDepthBelow(double depth)
 {
     double best = kNoDepth;
-    for (const auto& s : g_Particles.systems)
+    for (const auto& s : g_Effects.systems)
         if (DrawsAutomatically(s.get()) && s->depth < depth && s->depth > best) best = s->depth;
     return best;
 }
 
 void ParticleSystem_DrawAtDepth(double depth)
 {
-    for (size_t i = 0; i < g_Particles.systems.size(); ++i) {
-        const ParticleSystem* s = g_Particles.systems[i].get();
+    for (size_t i = 0; i < g_Effects.systems.size(); ++i) {
+        const ParticleSystem* s = g_Effects.systems[i].get();
         if (DrawsAutomatically(s) && std::fabs(s->depth - depth) < 0.01) DrawSystem(*s);
     }
 }
@@ -148,9 +148,9 @@ void ParticleSystem_DrawAtDepth(double depth)
 void Particle_CreateTextures()
 {
     for (int32_t shape = 0; shape < PT_SHAPE_COUNT; ++shape) {
-        Texture_Delete(g_Particles.shapeTextures[shape]);
-        g_Particles.shapeTextures[shape] = GR_CreateBuiltinTexture(shape + 1);
+        Texture_Delete(g_Effects.shapeTextures[shape]);
+        g_Effects.shapeTextures[shape] = GR_CreateBuiltinTexture(shape + 1);
     }
-    Texture_Delete(g_Particles.whiteTexture);
-    g_Particles.whiteTexture = GR_CreateBuiltinTexture(0);
+    Texture_Delete(g_Effects.whiteTexture);
+    g_Effects.whiteTexture = GR_CreateBuiltinTexture(0);
 }

@@ -32,7 +32,7 @@ struct Recipe {
     T pick(T small, T medium, T large) const { return size == 0 ? small : size == 2 ? large : medium; }
     float speed(double v) const { return float(v * f); }
     int32_t life(double steps) const { return int32_t(std::nearbyint(steps / f)); }
-    int32_t type(int32_t set) const { return g_Particles.effectTypes[set + size]; }
+    int32_t type(int32_t set) const { return g_Effects.effectTypes[set + size]; }
 };
 
 int32_t RoomWidth() { return g_Instance.builtins.room ? g_Instance.builtins.room->width : 0; }
@@ -40,8 +40,8 @@ int32_t RoomHeight() { return g_Instance.builtins.room ? g_Instance.builtins.roo
 
 void Explosion(const Recipe& r)
 {
-    int32_t first = g_Particles.effectTypes[SET_EXPLOSION + 2 * r.size];
-    int32_t second = g_Particles.effectTypes[SET_EXPLOSION + 2 * r.size + 1];
+    int32_t first = g_Effects.effectTypes[SET_EXPLOSION + 2 * r.size];
+    int32_t second = g_Effects.effectTypes[SET_EXPLOSION + 2 * r.size + 1];
     float size = r.pick(0.1f, 0.3f, 0.4f);
     ParticleType_SetShape(first, 10);
     ParticleType_SetSize(first, size, size, r.speed(r.pick(0.05, 0.1, 0.2)), 0);
@@ -76,7 +76,7 @@ void RingOrEllipse(const Recipe& r, bool ellipse)
 
 void Firework(const Recipe& r)
 {
-    int32_t t = g_Particles.effectTypes[SET_FIREWORK + 1];
+    int32_t t = g_Effects.effectTypes[SET_FIREWORK + 1];
     ParticleType_SetShape(t, 8);
     ParticleType_SetSize(t, 0.1f, 0.2f, 0, 0);
     ParticleType_SetSpeed(t, r.speed(0.5), r.speed(r.pick(3, 6, 8)), 0, 0);
@@ -137,7 +137,7 @@ void Cloud(const Recipe& r)
 // Rain and snow fall across the whole room; the given position is not used.
 void Rain(const Recipe& r)
 {
-    int32_t t = g_Particles.effectTypes[SET_RAIN];
+    int32_t t = g_Effects.effectTypes[SET_RAIN];
     ParticleType_SetShape(t, 3);
     ParticleType_SetSize(t, 0.2f, 0.3f, 0, 0);
     ParticleType_SetOrientation(t, 0, 0, 0, 0, true);
@@ -155,7 +155,7 @@ void Rain(const Recipe& r)
 
 void Snow(const Recipe& r)
 {
-    int32_t t = g_Particles.effectTypes[SET_SNOW];
+    int32_t t = g_Effects.effectTypes[SET_SNOW];
     ParticleType_SetShape(t, 13);
     ParticleType_SetSize(t, 0.1f, 0.25f, 0, 0);
     ParticleType_SetAlpha1(t, 0.6f);
@@ -191,17 +191,17 @@ double Effect_TimeFactor()
 
 void Effect_EnsureSystems()
 {
-    EnsureSystem(&g_Particles.effectBelow, g_Core.game.frameClockOn ? 50.0f : 100000.0f);
-    EnsureSystem(&g_Particles.effectAbove, -100000.0f);
-    if (g_Particles.effectsMade) return;
-    for (int32_t& type : g_Particles.effectTypes) type = ParticleType_Create();
-    g_Particles.effectsMade = true;
+    EnsureSystem(&g_Effects.effectBelow, g_Core.game.frameClockOn ? 50.0f : 100000.0f);
+    EnsureSystem(&g_Effects.effectAbove, -100000.0f);
+    if (g_Effects.effectsMade) return;
+    for (int32_t& type : g_Effects.effectTypes) type = ParticleType_Create();
+    g_Effects.effectsMade = true;
 }
 
 void Effect_Create(bool below, int32_t kind, float x, float y, int32_t size, uint32_t colour)
 {
     Effect_EnsureSystems();
-    Recipe r{below ? g_Particles.effectBelow : g_Particles.effectAbove, x, y, size == 0 ? 0 : size == 2 ? 2 : 1,
+    Recipe r{below ? g_Effects.effectBelow : g_Effects.effectAbove, x, y, size == 0 ? 0 : size == 2 ? 2 : 1,
              colour, Effect_TimeFactor()};
     if (!ParticleSystem_Exists(r.system)) return;
     switch (kind) {
@@ -223,8 +223,8 @@ void Effect_Create(bool below, int32_t kind, float x, float y, int32_t size, uin
 
 void Effect_Clear()
 {
-    ParticleSystem_ClearParticles(g_Particles.effectBelow);
-    ParticleSystem_ClearParticles(g_Particles.effectAbove);
+    ParticleSystem_ClearParticles(g_Effects.effectBelow);
+    ParticleSystem_ClearParticles(g_Effects.effectAbove);
 }
 
-void Effect_ForgetTypes() { g_Particles.effectsMade = false; }
+void Effect_ForgetTypes() { g_Effects.effectsMade = false; }

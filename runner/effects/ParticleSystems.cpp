@@ -22,13 +22,13 @@ void LeaveLayer(ParticleSystem& s)
 
 ParticleSystem* ParticleSystem_Get(int32_t index)
 {
-    auto& systems = g_Particles.systems;
+    auto& systems = g_Effects.systems;
     return index >= 0 && size_t(index) < systems.size() ? systems[size_t(index)].get() : nullptr;
 }
 
 int32_t ParticleSystem_Create()
 {
-    auto& systems = g_Particles.systems;
+    auto& systems = g_Effects.systems;
     size_t slot = 0;
     while (slot < systems.size() && systems[slot]) ++slot;
     if (slot == systems.size()) systems.emplace_back();
@@ -44,21 +44,21 @@ void ParticleSystem_Delete(int32_t system)
     if (!s) return;
     LeaveLayer(*s);
     ParticleSystem_Clear(system);
-    g_Particles.systems[size_t(system)].reset();
+    g_Effects.systems[size_t(system)].reset();
 }
 
 bool ParticleSystem_Exists(int32_t system) { return ParticleSystem_Get(system) != nullptr; }
 
 void ParticleSystem_AttachLayerElements()
 {
-    auto& systems = g_Particles.systems;
+    auto& systems = g_Effects.systems;
     for (size_t i = 0; i < systems.size(); ++i)
         if (systems[i] && systems[i]->layerElement < 0) JoinLayer(int32_t(i), *systems[i]);
 }
 
 void ParticleSystem_DetachLayerElements()
 {
-    for (auto& system : g_Particles.systems)
+    for (auto& system : g_Effects.systems)
         if (system) LeaveLayer(*system);
 }
 
@@ -112,7 +112,7 @@ int32_t ParticleSystem_ParticleCount(int32_t system)
     return s ? int32_t(s->particles.size()) : 0;
 }
 
-void ParticleSystem_DeleteAll() { g_Particles.systems.clear(); }
+void ParticleSystem_DeleteAll() { g_Effects.systems.clear(); }
 
 namespace {
 // The emitter slot of a valid system and an index inside its array (in use or not).
@@ -188,19 +188,19 @@ void Particle_ResetAll()
 {
     // A new pass starts from a fresh state, without types, systems or effect systems (the assignment frees
     // the old ones); the shape textures are the device's, made at its start-up and deleted at shut-down.
-    ParticleState fresh;
-    std::copy(std::begin(g_Particles.shapeTextures), std::end(g_Particles.shapeTextures), fresh.shapeTextures);
-    fresh.whiteTexture = g_Particles.whiteTexture;
-    g_Particles = std::move(fresh);
+    EffectsState fresh;
+    std::copy(std::begin(g_Effects.shapeTextures), std::end(g_Effects.shapeTextures), fresh.shapeTextures);
+    fresh.whiteTexture = g_Effects.whiteTexture;
+    g_Effects = std::move(fresh);
 }
 
 void Particle_Shutdown()
 {
     Particle_ResetAll();
-    for (int32_t& id : g_Particles.shapeTextures) {
+    for (int32_t& id : g_Effects.shapeTextures) {
         Texture_Delete(id);
         id = -1;
     }
-    Texture_Delete(g_Particles.whiteTexture);
-    g_Particles.whiteTexture = -1;
+    Texture_Delete(g_Effects.whiteTexture);
+    g_Effects.whiteTexture = -1;
 }

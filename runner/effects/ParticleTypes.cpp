@@ -3,17 +3,17 @@
 #include "runner/effects/EffectsState.h"
 #include "runner/effects/Particles.h"
 
-ParticleState g_Particles; // state: Particle_ResetAll; the shape textures are made by every start-up
+EffectsState g_Effects; // state: Particle_ResetAll; the shape textures are made by every start-up
 
 ParticleType* ParticleType_Get(int32_t index)
 {
-    auto& types = g_Particles.types;
+    auto& types = g_Effects.types;
     return index >= 0 && size_t(index) < types.size() ? types[size_t(index)].get() : nullptr;
 }
 
 int32_t ParticleType_Create()
 {
-    auto& types = g_Particles.types;
+    auto& types = g_Effects.types;
     size_t slot = 0;
     while (slot < types.size() && types[slot]) ++slot;
     if (slot == types.size()) types.emplace_back();
@@ -30,7 +30,7 @@ void ParticleType_Delete(int32_t type)
 {
     if (!ParticleType_Get(type)) return;
     ParticleType_Clear(type);
-    g_Particles.types[size_t(type)].reset();
+    g_Effects.types[size_t(type)].reset();
 }
 
 bool ParticleType_Exists(int32_t type) { return ParticleType_Get(type) != nullptr; }
@@ -47,7 +47,7 @@ void ParticleType_Clear(int32_t type)
 
 void ParticleType_DeleteAll()
 {
-    g_Particles.types.clear();
+    g_Effects.types.clear();
     Effect_ForgetTypes();
 }
 

@@ -184,8 +184,8 @@ void ParticleSystem_Update(int32_t system)
 
 void ParticleSystem_UpdateAll()
 {
-    for (size_t i = 0; i < g_Particles.systems.size(); ++i) {
-        const ParticleSystem* s = g_Particles.systems[i].get();
+    for (size_t i = 0; i < g_Effects.systems.size(); ++i) {
+        const ParticleSystem* s = g_Effects.systems[i].get();
         if (s && s->automaticUpdate) ParticleSystem_Update(int32_t(i));
     }
 }

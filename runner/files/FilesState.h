@@ -6,7 +6,7 @@
 // built-ins' shut-down and by Files_Reset; the reset's assignment lets the save area's lock go (the next
 // pass's start-up takes it again). Kept outside: the save groups' name serial (it only grows, so no
 // pass's temporary names meet an earlier pass's) and three test seams, the machine id's file (MachineId.cpp,
-// Device_SetMachineIdFileTestSeam), the refused hard links and the step hook of the saves (SaveGroup.cpp).
+// MachineId_SetFileTestSeam), the refused hard links and the step hook of the saves (SaveGroup.cpp).
 #pragma once
 #include <string>
 #include <vector>

@@ -57,7 +57,7 @@ std::string OwnId()
 }
 }
 
-void Device_SetMachineIdFileTestSeam(const char* path) { g_idFile = path ? path : ""; }
+void MachineId_SetFileTestSeam(const char* path) { g_idFile = path ? path : ""; }
 
 std::string Device_GetMachineId()
 {

@@ -7,4 +7,4 @@
 // process. Never logged.
 std::string Device_GetMachineId();
 // Tests point the system file elsewhere (the path is copied; null: the system's own).
-void Device_SetMachineIdFileTestSeam(const char* path);
+void MachineId_SetFileTestSeam(const char* path);

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool g_DenseForms = true;    // kept: a test seam (Event_SetDenseForms) that the comparison of dispatches sets
+bool g_DenseForms = true;    // kept: a test seam (Event_SetDenseFormsTestSeam) that the comparison of dispatches sets
 uint64_t g_DenseRowsTaken = 0; // kept: a test seam's count, only grows
 
 // The dense form of the object's handler for a step event, or null.
@@ -114,5 +114,5 @@ bool EventDense_Run(CObject* object, const DenseForm* form, ObjectInstanceList::
     return true;
 }
 
-void Event_SetDenseForms(bool on) { g_DenseForms = on; }
+void Event_SetDenseFormsTestSeam(bool on) { g_DenseForms = on; }
 uint64_t EventDense_RowsTaken() { return g_DenseRowsTaken; }

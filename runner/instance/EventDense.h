@@ -25,5 +25,5 @@ bool EventDense_Run(CObject* object, const DenseForm* form, ObjectInstanceList::
 
 // Test seams: the dense forms off (the passes run loop forms and single calls alone), and the rows the dense
 // forms have taken since the process began.
-void Event_SetDenseForms(bool on);
+void Event_SetDenseFormsTestSeam(bool on);
 uint64_t EventDense_RowsTaken();

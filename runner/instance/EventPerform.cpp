@@ -226,7 +226,7 @@ private:
 
 namespace {
 
-bool g_LoopForms = true; // kept: a test seam (Event_SetLoopForms) that the comparison of both dispatches sets
+bool g_LoopForms = true; // kept: a test seam (Event_SetLoopFormsTestSeam) that the comparison of both dispatches sets
 
 // An object's handler for the walk's event, as last looked up.
 struct ListedHandler {
@@ -317,7 +317,7 @@ bool VisitHandedBack(void* context, CInstance* instance)
 
 } // namespace
 
-void Event_SetLoopForms(bool on) { g_LoopForms = on; }
+void Event_SetLoopFormsTestSeam(bool on) { g_LoopForms = on; }
 
 // The walk of Event_VisitListed with PerformEvent on each instance, the handler looked up once per object:
 // it is looked up again when the handler generation moves on, and an instance listed under an object it is

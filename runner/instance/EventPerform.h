@@ -21,7 +21,7 @@ void Event_PerformObject(CInstance* self, CInstance* other, int32_t objectIndex,
 void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass);
 // Whether Event_PerformListed runs compiled handlers through their loop forms (on unless set off); off,
 // every instance takes the single call. For tests that compare the two.
-void Event_SetLoopForms(bool on);
+void Event_SetLoopFormsTestSeam(bool on);
 // Performs on every live instance of the current room, in the room's depth order.
 void Event_PerformAll(int32_t type, int32_t subtype);
 // Runs one moment of a timeline on self; moments do not count towards the nesting depth.

@@ -32,7 +32,7 @@ bool EventRange_Renew(const EventRangeView& view, EpochMark& mark)
     return true;
 }
 
-void EventRange_SetChecks(bool on) { g_Checks = on; }
+void EventRange_SetChecksTestSeam(bool on) { g_Checks = on; }
 uint64_t EventRange_CheckMisses() { return g_CheckMisses; }
 
 CInstance* EventRange::NextInWalk()

@@ -67,7 +67,7 @@ bool EventRange_Renew(const EventRangeView& view, EpochMark& mark);
 // Test seam: with checks on, every handler takes the renewal, which counts each handler after which the
 // state is not the range's although the epoch stayed (a writer that did not move it), and otherwise goes on
 // as the range would without them.
-void EventRange_SetChecks(bool on);
+void EventRange_SetChecksTestSeam(bool on);
 uint64_t EventRange_CheckMisses();
 
 class EventRange {

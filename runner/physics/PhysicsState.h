@@ -3,7 +3,7 @@
 // Physics_Reset (the library table's "physics" row) assigns `g_Physics` fresh: fixtures first, then joints,
 // both numbered from 1 again. The room's world goes with its room. The library's other state, and what puts
 // it back:
-// - The particles (`g_Particles`, particles/ParticleRecords.h): the "particles" row's Particle_ResetAll
+// - The particles (`g_Effects`, particles/ParticleRecords.h): the "particles" row's Particle_ResetAll
 //   deletes every type and system and assigns the state fresh but the shape textures and the white texture,
 //   which the device's start-up makes and its shut-down deletes.
 // - The running room's world is its header's (`g_Instance.builtins.room`, RoomWorld.h), owned by the room.

@@ -13,7 +13,7 @@
 #include <string>
 
 namespace {
-RoomTableState& Rooms() { return g_RoomsState.table; }
+RoomTableState& Rooms() { return g_Rooms.table; }
 
 bool InTable(int32_t index) { return index >= 0 && index < static_cast<int32_t>(Rooms().rooms.size()); }
 

@@ -4,7 +4,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "runner/rooms/layers/Layer.h"
 
-RoomsState& g_RoomsState = *new RoomsState(); // state: Rooms_ResetPass, and the load column (Room_FreeAll)
+RoomsState& g_Rooms = *new RoomsState(); // state: Rooms_ResetPass, and the load column (Room_FreeAll)
 
 void Rooms_ResetPass()
 {

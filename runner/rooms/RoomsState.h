@@ -37,7 +37,7 @@ struct RoomsState {
 };
 // Lives until the process ends: an exit from inside the game (a fatal error) runs the static destructors
 // without the shut-down, and a destroyed table would leave the rooms it owns allocated and unreachable.
-extern RoomsState& g_RoomsState;
+extern RoomsState& g_Rooms;
 
 // The pass reset: every room freed, then the layers' state (the rooms give their layers back to the pools
 // first).

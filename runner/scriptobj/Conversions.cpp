@@ -7,7 +7,7 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/NumberToText.h"
-#include "runner/scriptobj/ObjectModelState.h"
+#include "runner/scriptobj/ScriptObjState.h"
 #include "runner/scriptobj/Properties.h"
 
 namespace {
@@ -40,7 +40,7 @@ int Modular(ScriptValue* value, double* out, int bits)
 }
 } // namespace
 
-void JS_SetWrapperConstructors(const JSWrapperConstructors& constructors) { g_ObjectModel.wrappers = constructors; }
+void JS_SetWrapperConstructors(const JSWrapperConstructors& constructors) { g_ScriptObj.wrappers = constructors; }
 
 bool JS_ToBoolean(const ScriptValue* value)
 {
@@ -181,9 +181,9 @@ int F_JS_ToObject(ScriptValue* out, ScriptValue* value)
 {
     JSNativeFn make = nullptr;
     switch (value->Kind()) {
-    case VALUE_REAL: case VALUE_INT32: case VALUE_INT64: make = g_ObjectModel.wrappers.number; break;
-    case VALUE_STRING: make = g_ObjectModel.wrappers.string; break;
-    case VALUE_BOOL: make = g_ObjectModel.wrappers.boolean; break;
+    case VALUE_REAL: case VALUE_INT32: case VALUE_INT64: make = g_ScriptObj.wrappers.number; break;
+    case VALUE_STRING: make = g_ScriptObj.wrappers.string; break;
+    case VALUE_BOOL: make = g_ScriptObj.wrappers.boolean; break;
     case VALUE_OBJECT: Value_Assign(out, value); return JS_STATUS_DONE;
     case VALUE_UNDEFINED: case VALUE_NULL: return JS_STATUS_FAILED;
     default:

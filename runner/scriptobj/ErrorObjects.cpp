@@ -3,7 +3,7 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/scriptobj/Exceptions.h"
-#include "runner/scriptobj/ObjectModelState.h"
+#include "runner/scriptobj/ScriptObjState.h"
 #include "runner/scriptobj/Properties.h"
 
 namespace {
@@ -14,7 +14,7 @@ const char* const kErrorNames[JS_ERROR_TYPES] = {"Error", "EvalError", "RangeErr
 
 void JS_MakeError(JSErrorType type, ScriptValue* out, int argc, ScriptValue* args)
 {
-    JS_MakeErrorObject(kErrorNames[type], g_ObjectModel.errorPrototypes[type], out, argc, args);
+    JS_MakeErrorObject(kErrorNames[type], g_ScriptObj.errorPrototypes[type], out, argc, args);
 }
 
 void JS_ThrowError(JSErrorType type, const char* message)
@@ -28,8 +28,8 @@ void JS_ThrowError(JSErrorType type, const char* message)
     Value_Free(&text);
 }
 
-void JS_SetErrorPrototype(JSErrorType type, QZObjectBase* prototype) { g_ObjectModel.errorPrototypes[type] = prototype; }
-QZObjectBase* JS_ErrorPrototype(JSErrorType type) { return g_ObjectModel.errorPrototypes[type]; }
+void JS_SetErrorPrototype(JSErrorType type, QZObjectBase* prototype) { g_ScriptObj.errorPrototypes[type] = prototype; }
+QZObjectBase* JS_ErrorPrototype(JSErrorType type) { return g_ScriptObj.errorPrototypes[type]; }
 
 void JS_MakeErrorObject(const char* name, QZObjectBase* prototype, ScriptValue* out, int argc, ScriptValue* args)
 {

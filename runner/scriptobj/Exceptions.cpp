@@ -7,8 +7,8 @@
 
 void JS_ResetExceptions()
 {
-    Value_Release(&g_ObjectModel.exception.pending);
-    g_ObjectModel.exception = JSExceptionState{};
+    Value_Release(&g_ScriptObj.exception.pending);
+    g_ScriptObj.exception = JSExceptionState{};
     for (int t = 0; t < JS_ERROR_TYPES; ++t) JS_SetErrorPrototype(static_cast<JSErrorType>(t), nullptr);
 }
 
@@ -16,9 +16,9 @@ void JS_Throw(const ScriptValue* value)
 {
     ScriptValue held;
     Value_CopyInto(&held, value);
-    Value_Release(&g_ObjectModel.exception.pending);
-    g_ObjectModel.exception.pending = held;
-    g_ObjectModel.exception.isPending = true;
+    Value_Release(&g_ScriptObj.exception.pending);
+    g_ScriptObj.exception.pending = held;
+    g_ScriptObj.exception.isPending = true;
     JS_FindExceptionHandler();
 }
 
@@ -26,20 +26,20 @@ void JS_FindExceptionHandler()
 {
     const ObjectModelHooks& hooks = ObjectModel_Hooks();
     if (hooks.findHandler && hooks.findHandler()) return;
-    g_ObjectModel.exception.unwinding = false;
-    g_ObjectModel.exception.handlerFrame = nullptr;
+    g_ScriptObj.exception.unwinding = false;
+    g_ScriptObj.exception.handlerFrame = nullptr;
     // The exception's text may itself throw (an object without toString): that throw is not reported
     // again, the text stays empty.
     static bool reporting = false; // kept: held only while the exception's text is made
     if (reporting) return;
     reporting = true;
     ScriptValue exception;
-    Value_CopyInto(&exception, &g_ObjectModel.exception.pending);
+    Value_CopyInto(&exception, &g_ScriptObj.exception.pending);
     ScriptValue text = Value_MakeUndefined();
     JS_ToString(&text, &exception);
-    g_ObjectModel.exception.unwinding = false;
-    Value_Release(&g_ObjectModel.exception.pending); // what the text's own throw left there
-    Value_CopyInto(&g_ObjectModel.exception.pending, &exception);
+    g_ScriptObj.exception.unwinding = false;
+    Value_Release(&g_ScriptObj.exception.pending); // what the text's own throw left there
+    Value_CopyInto(&g_ScriptObj.exception.pending, &exception);
     const char* t = text.Kind() == VALUE_STRING ? Value_GetStringText(&text) : nullptr;
     Code_RuntimeError("Unable to find a handler for exception %s", t ? t : "");
     Value_Free(&text);
@@ -49,6 +49,6 @@ void JS_FindExceptionHandler()
 
 void JS_FinishCatch()
 {
-    g_ObjectModel.exception.isPending = false;
-    g_ObjectModel.exception.handlerFrame = nullptr;
+    g_ScriptObj.exception.isPending = false;
+    g_ScriptObj.exception.handlerFrame = nullptr;
 }

@@ -1,12 +1,12 @@
 // Exceptions of the object model: the pending exception, throwing, the native error objects and the search
 // for a handler among the interpreter's frames.
 #pragma once
-#include "runner/scriptobj/ObjectModelState.h"
+#include "runner/scriptobj/ScriptObjState.h"
 #include "runner/scriptobj/ScriptObject.h"
 
 // The interpreter tests `unwinding` after every instruction it dispatches.
-inline JSExceptionState& JS_Exception() { return g_ObjectModel.exception; }
-inline bool JS_Unwinding() { return g_ObjectModel.exception.unwinding; }
+inline JSExceptionState& JS_Exception() { return g_ScriptObj.exception; }
+inline bool JS_Unwinding() { return g_ScriptObj.exception.unwinding; }
 void JS_ResetExceptions();
 
 // The pending exception becomes a copy of the value (the previous one released); then the handler is found.

@@ -8,7 +8,7 @@
 #include "runner/core/CodeObject.h"
 #include "runner/instance/Script.h"
 #include "runner/scriptobj/FunctionInternals.h"
-#include "runner/scriptobj/ObjectModelState.h"
+#include "runner/scriptobj/ScriptObjState.h"
 #include "runner/scriptobj/Properties.h"
 
 namespace {
@@ -17,7 +17,7 @@ template <typename Fn> void* RoutinePointer(Fn routine) { return reinterpret_cas
 
 void AddFunctionBase(QZObjectBase* f)
 {
-    if (g_ObjectModel.functionPrototype) JS_AddObject(f, "[[Prototype]]", g_ObjectModel.functionPrototype, 0);
+    if (g_ScriptObj.functionPrototype) JS_AddObject(f, "[[Prototype]]", g_ScriptObj.functionPrototype, 0);
     else JS_AddNull(f, "[[Prototype]]", 0);
     JS_AddString(f, "[[Class]]", "Function", 0);
     JS_AddBool(f, "[[Extensible]]", true, 0);
@@ -38,8 +38,8 @@ void AddPrototypeObject(QZObjectBase* owner)
 
 void JS_CreateObjectConstruct(ScriptValue& out, QZObjectBase*, QZObjectBase*, int, ScriptValue*) { JS_CreateObject(&out); }
 
-QZObjectBase* JS_FunctionPrototype() { return g_ObjectModel.functionPrototype; }
-void JS_SetFunctionPrototype(QZObjectBase* prototype) { g_ObjectModel.functionPrototype = prototype; }
+QZObjectBase* JS_FunctionPrototype() { return g_ScriptObj.functionPrototype; }
+void JS_SetFunctionPrototype(QZObjectBase* prototype) { g_ScriptObj.functionPrototype = prototype; }
 
 QZObjectBase* JS_CreateNativeFunction(JSNativeFn routine, int32_t length, bool constructible)
 {
@@ -104,7 +104,7 @@ QZObjectBase* JS_NewScriptFunction(CScript* script, QZObjectBase* scope)
     QZObjectBase* f = made.obj;
     // A plain object first: its prototype link and class give way to the function's.
     ScriptValue link = Value_MakeUndefined();
-    if (g_ObjectModel.functionPrototype) Value_SetObject(&link, g_ObjectModel.functionPrototype);
+    if (g_ScriptObj.functionPrototype) Value_SetObject(&link, g_ScriptObj.functionPrototype);
     else link.kind = VALUE_NULL;
     if (ScriptValue* entry = JS_FindInternal(f, "[[Prototype]]")) Value_Assign(entry, &link);
     if (ScriptValue* entry = JS_FindInternal(f, "[[Class]]")) Value_SetString(entry, "Function");

@@ -5,10 +5,10 @@
 #include "runner/instance/Variables.h"
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/NameKeyedObjects.h"
-#include "runner/scriptobj/ObjectModelState.h"
+#include "runner/scriptobj/ScriptObjState.h"
 #include "runner/scriptobj/ScriptObject.h"
 
-ObjectModelState g_ObjectModel; // state: ObjectModel_Reset and JS_ResetBuiltinObjectSet assign it fresh
+ScriptObjState g_ScriptObj; // state: ObjectModel_Reset and JS_ResetBuiltinObjectSet assign it fresh
 
 namespace {
 // Script objects and accessor pairs still registered; instances belong to the rooms, the global object to
@@ -23,11 +23,11 @@ void FreeScriptObjects()
 }
 } // namespace
 
-bool ObjectModel_Active() { return g_ObjectModel.active; }
+bool ObjectModel_Active() { return g_ScriptObj.active; }
 
 void ObjectModel_Start()
 {
-    g_ObjectModel.active = true;
+    g_ScriptObj.active = true;
     JS_NameKeyedObject(Variable_GlobalObject()); // made before the general information was read
 }
 
@@ -38,7 +38,7 @@ void ObjectModel_Reset()
     JS_FreeSpareLists();
     JS_ResetBuiltinObjects(); // the class text goes with the prototype
     JS_ResetExceptions();
-    JSBuiltinObjects builtins = g_ObjectModel.builtins; // the built-in objects' own row puts them back
-    g_ObjectModel = ObjectModelState{};                 // mode off, no shared objects
-    g_ObjectModel.builtins = builtins;
+    JSBuiltinObjects builtins = g_ScriptObj.builtins; // the built-in objects' own row puts them back
+    g_ScriptObj = ScriptObjState{};                 // mode off, no shared objects
+    g_ScriptObj.builtins = builtins;
 }

@@ -274,7 +274,7 @@ LibraryStep g_testReset = nullptr; // kept: test seam
 
 std::span<const LibraryRow> Runner_LibraryRows() { return kRows; }
 
-void Runner_SetTestPassReset(LibraryStep reset) { g_testReset = reset; }
+void Runner_SetPassResetTestSeam(LibraryStep reset) { g_testReset = reset; }
 
 void Runner_ResetPassTables()
 {

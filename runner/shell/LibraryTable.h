@@ -31,7 +31,7 @@ struct LibraryRow {
 std::span<const LibraryRow> Runner_LibraryRows();
 
 // Test seam: one more reset, run after the table's (tests only; null: none).
-void Runner_SetTestPassReset(LibraryStep reset);
+void Runner_SetPassResetTestSeam(LibraryStep reset);
 // Runs every library's reset in the table's order.
 void Runner_ResetPassTables();
 // Runs the start-up column in the table's order.

@@ -192,7 +192,7 @@ RefString* VM_NewStringBuffer(int64_t length)
     return RefString_CreateBuffer(static_cast<int32_t>(length));
 }
 
-double VM_Epsilon() { return g_BuiltinSettings.mathEpsilon; }
+double VM_Epsilon() { return g_Builtins.mathEpsilon; }
 
 namespace {
 

@@ -9,7 +9,7 @@ namespace {
 
 class MathBuiltins : public BuiltinTest {
 protected:
-    void TearDown() override { g_BuiltinSettings.mathEpsilon = 1e-10; }
+    void TearDown() override { g_Builtins.mathEpsilon = 1e-10; }
 };
 
 const double kNaN = std::nan("");
@@ -155,7 +155,7 @@ TEST_F(MathBuiltins, Epsilon)
         EXPECT_EQ(Real("math_get_epsilon", {}), 1e-11) << ignored;
     }
     Call("math_set_epsilon", {Num(0.001)});
-    EXPECT_EQ(g_BuiltinSettings.mathEpsilon, 0.001);
+    EXPECT_EQ(g_Builtins.mathEpsilon, 0.001);
 }
 
 TEST_F(MathBuiltins, Conversions)

@@ -37,12 +37,12 @@ protected:
 TEST_F(DrawTest, EveryShapeHasATextureFromTheBuiltinImages)
 {
     for (int32_t shape = 0; shape < PT_SHAPE_COUNT; ++shape) {
-        const Texture* t = Texture_Get(g_Particles.shapeTextures[shape]);
+        const Texture* t = Texture_Get(g_Effects.shapeTextures[shape]);
         ASSERT_NE(t, nullptr) << shape;
         EXPECT_EQ(t->width, 64);
         EXPECT_EQ(t->height, 64);
     }
-    EXPECT_NE(Texture_Get(g_Particles.whiteTexture), nullptr);
+    EXPECT_NE(Texture_Get(g_Effects.whiteTexture), nullptr);
 }
 
 TEST_F(DrawTest, AQuadIsSixVerticesAtTheTruncatedCentre)

@@ -60,7 +60,7 @@ TEST_F(EffectsTest, ASmallExplosionAtSixtyStepsMovesAtOneAndLivesTwentyToThirty)
 {
     Rate(60, 60);
     Effect_Create(false, 0, 100, 50, 0, 0x00FFFF);
-    int32_t above = g_Particles.effectAbove;
+    int32_t above = g_Effects.effectAbove;
     ASSERT_EQ(ParticleSystem_ParticleCount(above), 21);
     for (int i = 0; i < 20; ++i) {
         const Particle& p = Nth(above, size_t(i));
@@ -71,24 +71,24 @@ TEST_F(EffectsTest, ASmallExplosionAtSixtyStepsMovesAtOneAndLivesTwentyToThirty)
     EXPECT_EQ(Nth(above, 20).colour, 0u);  // the dark second type
     EXPECT_EQ(Nth(above, 20).life, 30);
     EXPECT_EQ(ParticleSystem_Get(above)->depth, -100000);
-    EXPECT_EQ(ParticleSystem_Get(g_Particles.effectBelow)->depth, 100000);
+    EXPECT_EQ(ParticleSystem_Get(g_Effects.effectBelow)->depth, 100000);
 }
 
 TEST_F(EffectsTest, UnknownKindsStillMakeTheSystemsAndTypesOnce)
 {
     Effect_Create(true, 12, 0, 0, 1, 0);
-    EXPECT_TRUE(ParticleSystem_Exists(g_Particles.effectBelow));
-    EXPECT_TRUE(ParticleSystem_Exists(g_Particles.effectAbove));
-    EXPECT_EQ(ParticleSystem_ParticleCount(g_Particles.effectBelow), 0);
-    EXPECT_EQ(g_Particles.types.size(), size_t(EF_TYPE_COUNT));
+    EXPECT_TRUE(ParticleSystem_Exists(g_Effects.effectBelow));
+    EXPECT_TRUE(ParticleSystem_Exists(g_Effects.effectAbove));
+    EXPECT_EQ(ParticleSystem_ParticleCount(g_Effects.effectBelow), 0);
+    EXPECT_EQ(g_Effects.types.size(), size_t(EF_TYPE_COUNT));
     Effect_Create(true, -1, 0, 0, 1, 0);
-    EXPECT_EQ(g_Particles.types.size(), size_t(EF_TYPE_COUNT));
+    EXPECT_EQ(g_Effects.types.size(), size_t(EF_TYPE_COUNT));
     // After every type is deleted they are made again; a deleted effect system is made again.
     ParticleType_DeleteAll();
-    ParticleSystem_Delete(g_Particles.effectAbove);
+    ParticleSystem_Delete(g_Effects.effectAbove);
     Effect_Create(false, 6, 0, 0, 0, 0);
-    EXPECT_EQ(g_Particles.types.size(), size_t(EF_TYPE_COUNT));
-    EXPECT_EQ(ParticleSystem_ParticleCount(g_Particles.effectAbove), 1);
+    EXPECT_EQ(g_Effects.types.size(), size_t(EF_TYPE_COUNT));
+    EXPECT_EQ(ParticleSystem_ParticleCount(g_Effects.effectAbove), 1);
 }
 
 TEST_F(EffectsTest, SizesPickTheirRecipesAndRainIgnoresThePosition)
@@ -101,16 +101,16 @@ TEST_F(EffectsTest, SizesPickTheirRecipesAndRainIgnoresThePosition)
     for (const Case& c : cases) {
         Effect_Clear();
         Effect_Create(true, c.kind, 5000, 5000, c.size, 0);
-        EXPECT_EQ(ParticleSystem_ParticleCount(g_Particles.effectBelow), c.count) << c.kind << " " << c.size;
+        EXPECT_EQ(ParticleSystem_ParticleCount(g_Effects.effectBelow), c.count) << c.kind << " " << c.size;
         if (c.kind != 10) continue;
-        for (const Particle& p : ParticleSystem_Get(g_Particles.effectBelow)->particles) {
+        for (const Particle& p : ParticleSystem_Get(g_Effects.effectBelow)->particles) {
             EXPECT_TRUE(p.x >= 0 && p.x < 240 && p.y >= -30 && p.y < -10) << p.x << "," << p.y;
         }
     }
     // A small star always starts at 0.4.
     Effect_Clear();
     Effect_Create(true, 6, 0, 0, 0, 0);
-    EXPECT_FLOAT_EQ(Nth(g_Particles.effectBelow, 0).size, 0.4f);
+    EXPECT_FLOAT_EQ(Nth(g_Effects.effectBelow, 0).size, 0.4f);
 }
 
 TEST_F(EffectsTest, AnEffectMadeBeforeARoomChangeIsGoneInTheNewRoom)
@@ -132,11 +132,11 @@ TEST_F(EffectsTest, AnEffectMadeBeforeARoomChangeIsGoneInTheNewRoom)
     Effect_Create(true, 9, 10, 10, 1, 0xFF);
     int32_t game = ParticleSystem_Create(); // game systems keep their particles
     ParticleSystem_CreateParticles(game, 0, 0, ParticleType_Create(), 3);
-    ASSERT_GT(ParticleSystem_ParticleCount(g_Particles.effectAbove), 0);
+    ASSERT_GT(ParticleSystem_ParticleCount(g_Effects.effectAbove), 0);
     Room_End(false);
     Room_Start(1, false);
-    EXPECT_EQ(ParticleSystem_ParticleCount(g_Particles.effectAbove), 0);
-    EXPECT_EQ(ParticleSystem_ParticleCount(g_Particles.effectBelow), 0);
+    EXPECT_EQ(ParticleSystem_ParticleCount(g_Effects.effectAbove), 0);
+    EXPECT_EQ(ParticleSystem_ParticleCount(g_Effects.effectBelow), 0);
     EXPECT_EQ(ParticleSystem_ParticleCount(game), 3);
     Rooms_ResetPass();
 }

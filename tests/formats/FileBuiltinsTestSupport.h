@@ -22,13 +22,13 @@ protected:
         g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
         Put(root_ + "/machine-id", "test-machine-0001\n");
         idFile_ = root_ + "/machine-id";
-        Device_SetMachineIdFileTestSeam(idFile_.c_str());
+        MachineId_SetFileTestSeam(idFile_.c_str());
         errors_ = std::make_unique<ErrorCapture>();
     }
     void TearDown() override
     {
         errors_.reset();
-        Device_SetMachineIdFileTestSeam(nullptr);
+        MachineId_SetFileTestSeam(nullptr);
         g_DSUpCalls = DSUpCalls();
         Formats_Reset();
         DS_Reset();

@@ -97,7 +97,7 @@ TEST_F(SecureMap, OnlyTheWritingMachineReadsAFile)
 
 TEST_F(SecureMap, WithoutASystemIdARandomIdIsKeptInTheSaveArea)
 {
-    Device_SetMachineIdFileTestSeam((root_ + "/no-such-file").c_str());
+    MachineId_SetFileTestSeam((root_ + "/no-such-file").c_str());
     std::string id = Device_GetMachineId();
     EXPECT_NE(id, "NOT SUPPORTED");
     EXPECT_EQ(id.size(), 32u);
@@ -109,7 +109,7 @@ TEST_F(SecureMap, WithoutASystemIdARandomIdIsKeptInTheSaveArea)
 
     // Once the system has an id of its own, that id wins.
     Put(idFile_, "system-id\n");
-    Device_SetMachineIdFileTestSeam(idFile_.c_str());
+    MachineId_SetFileTestSeam(idFile_.c_str());
     EXPECT_EQ(Device_GetMachineId(), "system-id");
 }
 

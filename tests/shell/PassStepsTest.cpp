@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         Runner_ResetPassTables();
-        Runner_SetMainLoopIteration(nullptr);
+        Runner_SetMainLoopIterationTestSeam(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_CoreUpCalls.errorDisplay = {};
         g_Shell.runner = RunnerProcessState{};
@@ -75,7 +75,7 @@ protected:
         room.name = "rm_a";
         datafile::writeRoomChunk(file, {room});
         ASSERT_TRUE(file.writeTo(Path("game.win")));
-        Runner_SetMainLoopIteration(OneFrame);
+        Runner_SetMainLoopIterationTestSeam(OneFrame);
         g_Shell.runner.arguments = {"vexa", "-noerrors", "-game", Path("game.win")};
         EXPECT_EQ(Runner_RunPasses(), 0);
     }

@@ -108,8 +108,8 @@ protected:
     void TearDown() override
     {
         Runner_ResetPassTables(); // what the last pass made goes with it
-        Runner_SetTestPassReset(nullptr);
-        Runner_SetMainLoopIteration(nullptr);
+        Runner_SetPassResetTestSeam(nullptr);
+        Runner_SetMainLoopIterationTestSeam(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_CoreUpCalls = {};
         g_Shell.runner = RunnerProcessState{};
@@ -125,7 +125,7 @@ protected:
 
 TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
 {
-    Runner_SetTestPassReset([] { g_table.clear(); });
+    Runner_SetPassResetTestSeam([] { g_table.clear(); });
     // One game with an object and a room that places it, under two names.
     datafile::DataFileWriter file;
     datafile::GeneralDef general;
@@ -142,7 +142,7 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     ASSERT_TRUE(file.writeTo(Path("second.win")));
     g_optionsIniPath = Path("options.ini");
     std::ofstream(g_optionsIniPath) << "[Windows]\nSleepMargin=40\n[DEFAULT]\nTrace=1\n";
-    Runner_SetMainLoopIteration(RecordingFrame);
+    Runner_SetMainLoopIterationTestSeam(RecordingFrame);
     g_Shell.runner.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
     EXPECT_EQ(Runner_RunPasses(), 0);
 

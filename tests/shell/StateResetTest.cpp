@@ -58,7 +58,7 @@
 #include "runner/services/net/NetSupport.h"
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/ObjectModel.h"
-#include "runner/scriptobj/ObjectModelState.h"
+#include "runner/scriptobj/ScriptObjState.h"
 #include "runner/scriptobj/Properties.h"
 #include "runner/shell/gamefile/GeneralInfo.h"
 #include "runner/shell/saves/HighScore.h"
@@ -103,8 +103,8 @@ namespace {
 // What a game may leave behind in each gathered state.
 void ChangeEveryState(int pass)
 {
-    g_BuiltinSettings.mathEpsilon = 0.5 + pass;
-    g_BuiltinSettings.dateTimeZone = 0;
+    g_Builtins.mathEpsilon = 0.5 + pass;
+    g_Builtins.dateTimeZone = 0;
     g_DS.settings.precision = 0.25 + pass;
     g_DS.settings.releaseMode = true;
     DS_AllocStackSlot();
@@ -120,7 +120,7 @@ void ChangeEveryState(int pass)
     g_Core.argumentRelative = true;
     JS_InitBuiltinObjects();
     JS_SetErrorPrototype(JS_TYPE_ERROR, JS_ObjectPrototype());
-    g_ObjectModel.active = true;
+    g_ScriptObj.active = true;
     Random_SetSeed(1234 + pass);
     Random_Next();
     Files_SetFolders("/tmp/save", "/tmp/game");
@@ -132,9 +132,9 @@ void ChangeEveryState(int pass)
     g_Assets.text.currentFont = 3 + pass; // a font of the last file
     Text_SetHAlign(2);
     Text_SetVAlign(1);
-    g_Particles.effectsMade = true;
-    g_Particles.effectTypes[0] = 5;
-    g_Particles.effectBelow = 1;
+    g_Effects.effectsMade = true;
+    g_Effects.effectTypes[0] = 5;
+    g_Effects.effectBelow = 1;
     g_VM.run.trace = true;
     g_VM.loop.branches = 4096;
     g_VM.loop.ranOut = true;
@@ -180,7 +180,7 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         ASSERT_NE(g_Instance.potential, PotentialSettings{});
         ASSERT_GE(g_Shell.pass.loadQueue.buffer, 0);
         Runner_ResetPassTables();
-        EXPECT_EQ(g_BuiltinSettings, BuiltinSettings{});
+        EXPECT_EQ(g_Builtins, BuiltinsState{});
         EXPECT_EQ(g_DS.settings, DSSettings{});
         EXPECT_EQ(g_DS.handles, DSHandles{}); // empty tables, serials from the start
         EXPECT_EQ(Buffer_TableCapacity(), 0);
@@ -194,7 +194,7 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(JS_ObjectPrototype(), nullptr);
         EXPECT_EQ(JS_FunctionPrototype(), nullptr);
         EXPECT_EQ(JS_ErrorPrototype(JS_TYPE_ERROR), nullptr);
-        EXPECT_EQ(g_ObjectModel.objectClass.Kind(), VALUE_UNDEFINED);
+        EXPECT_EQ(g_ScriptObj.objectClass.Kind(), VALUE_UNDEFINED);
         EXPECT_EQ(Random_GetSeed(), freshSeed);
         EXPECT_EQ(Random_Next(), freshDraw);
         EXPECT_TRUE(g_Files.gameFolder.empty() && g_Files.saveFolder.empty() && g_Files.workingDirectory.empty());
@@ -202,10 +202,10 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Assets.text.currentFont, TextState{}.currentFont);
         EXPECT_EQ(g_Assets.text.halign, 0);
         EXPECT_EQ(g_Assets.text.valign, 0);
-        EXPECT_FALSE(g_Particles.effectsMade);
-        EXPECT_EQ(g_Particles.effectTypes[0], 0);
-        EXPECT_EQ(g_Particles.effectBelow, -1);
-        EXPECT_TRUE(g_Particles.types.empty() && g_Particles.systems.empty());
+        EXPECT_FALSE(g_Effects.effectsMade);
+        EXPECT_EQ(g_Effects.effectTypes[0], 0);
+        EXPECT_EQ(g_Effects.effectBelow, -1);
+        EXPECT_TRUE(g_Effects.types.empty() && g_Effects.systems.empty());
         EXPECT_FALSE(g_VM.run.trace || g_VM.loop.ranOut);
         EXPECT_EQ(g_VM.loop.branches, 0u);
         EXPECT_TRUE(g_VM.strings.holders.empty() && g_VM.captured.empty());
@@ -246,9 +246,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         g_Shell.general.info.gameSpeedRead = true;
         g_Shell.general.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
-        g_RoomsState.layers.nextElementId = 40 + pass;
-        g_RoomsState.layers.highestLayerId = 7;
-        g_RoomsState.layers.globalTileMask = 0xFF;
+        g_Rooms.layers.nextElementId = 40 + pass;
+        g_Rooms.layers.highestLayerId = 7;
+        g_Rooms.layers.globalTileMask = 0xFF;
         g_Shell.actionParticles.system = 3;
         g_Shell.actionParticles.types[0] = 2;
         g_Dialogs.dialog.mode = 3; // an asynchronous dialog left open
@@ -280,9 +280,9 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_TRUE(g_Shell.general.info.roomOrder.empty());
         EXPECT_STREQ(g_Shell.general.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());
-        EXPECT_EQ(g_RoomsState.layers.nextElementId, LayerState{}.nextElementId);
-        EXPECT_EQ(g_RoomsState.layers.highestLayerId, LayerState{}.highestLayerId);
-        EXPECT_EQ(g_RoomsState.layers.globalTileMask, LayerState{}.globalTileMask);
+        EXPECT_EQ(g_Rooms.layers.nextElementId, LayerState{}.nextElementId);
+        EXPECT_EQ(g_Rooms.layers.highestLayerId, LayerState{}.highestLayerId);
+        EXPECT_EQ(g_Rooms.layers.globalTileMask, LayerState{}.globalTileMask);
         EXPECT_EQ(g_Shell.actionParticles.system, -1);
         EXPECT_EQ(g_Shell.actionParticles.types[0], 0);
         EXPECT_EQ(g_Dialogs.dialog.mode, 0);
@@ -597,8 +597,8 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         Mci_SendString("open \"last.mp3\" type mpegvideo alias MediaFile1", nullptr, 0);
         ASSERT_TRUE(g_Mci.cdOpen && !g_Mci.openAliases.empty());
         // script objects: an exception left pending
-        g_ObjectModel.exception.isPending = g_ObjectModel.exception.unwinding = true;
-        g_ObjectModel.exception.stackReset = 3;
+        g_ScriptObj.exception.isPending = g_ScriptObj.exception.unwinding = true;
+        g_ScriptObj.exception.stackReset = 3;
         // vm: the last game's code image
         g_VM.program.strings = {"last game"};
         g_VM.program.globalCount = 4;
@@ -630,8 +630,8 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         EXPECT_TRUE(g_Mci.openAliases.empty());
         EXPECT_TRUE(g_Mci.log.empty());
         EXPECT_EQ(g_Mci.script.size(), 1u); // a test's scripted answer stays
-        EXPECT_FALSE(g_ObjectModel.exception.isPending || g_ObjectModel.exception.unwinding);
-        EXPECT_EQ(g_ObjectModel.exception.stackReset, 0);
+        EXPECT_FALSE(g_ScriptObj.exception.isPending || g_ScriptObj.exception.unwinding);
+        EXPECT_EQ(g_ScriptObj.exception.stackReset, 0);
         EXPECT_TRUE(g_VM.program.strings.empty());
         EXPECT_EQ(g_VM.program.globalCount, 0);
         EXPECT_FALSE(g_VM.program.loaded);

@@ -21,7 +21,7 @@ class ConversionCompareTest : public OperatorTest {
 protected:
     void TearDown() override
     {
-        g_BuiltinSettings.mathEpsilon = MATH_EPSILON_DEFAULT;
+        g_Builtins.mathEpsilon = MATH_EPSILON_DEFAULT;
         OperatorTest::TearDown();
     }
     void Expect(const std::vector<ConversionCase>& cases)
@@ -138,7 +138,7 @@ TEST_F(ConversionCompareTest, TypedComparisonsUseTheEpsilon)
         {"bool and int64 unequal", Assembler().pushBool(true).pushLong(1).set(4, B, L), "4 bool 1"},
         {"bool and a string", Assembler().pushBool(true).pushS("").set(3, B, S), "4 bool 1"},
     });
-    g_BuiltinSettings.mathEpsilon = 1e-12;
+    g_Builtins.mathEpsilon = 1e-12;
     EXPECT_EQ(Peek(reals(3, 1, 1 + 1e-11)), "4 bool 0");
 }
 

@@ -89,7 +89,7 @@ struct RoomLayers {
     CLayerElement* lastFound = nullptr;
 };
 
-// The layers' state (g_RoomsState.layers) back to its start.
+// The layers' state (g_Rooms.layers) back to its start.
 void Layer_ResetPass();
 
 // Records from the pools, reset to their pool values; released ones go back.

@@ -20,7 +20,7 @@ void LayerBuiltin_Error(const char* text) { Error_Show(text, false); }
 
 CRoom* LayerBuiltin_Room()
 {
-    int32_t target = g_RoomsState.layers.targetRoom;
+    int32_t target = g_Rooms.layers.targetRoom;
     if (target != -1 && Room_Exists(target)) return Room_Data(target);
     return Room_Current();
 }

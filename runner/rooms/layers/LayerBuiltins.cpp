@@ -92,36 +92,36 @@ void AddSetterBuiltins(std::index_sequence<I...>, std::vector<BuiltinRegistratio
 LAYER_BUILTIN(SetTargetRoom)
 {
     (void)argc;
-    g_RoomsState.layers.targetRoom = Arg_GetInt32(args, 0);
+    g_Rooms.layers.targetRoom = Arg_GetInt32(args, 0);
     result = Value_MakeUndefined();
 }
 LAYER_BUILTIN(GetTargetRoom)
 {
     (void)argc, (void)args;
-    Value_SetReal(&result, g_RoomsState.layers.targetRoom);
+    Value_SetReal(&result, g_Rooms.layers.targetRoom);
 }
 LAYER_BUILTIN(ResetTargetRoom)
 {
     (void)argc, (void)args;
-    g_RoomsState.layers.targetRoom = -1;
+    g_Rooms.layers.targetRoom = -1;
     result = Value_MakeUndefined();
 }
 LAYER_BUILTIN(ForceDrawDepth)
 {
     result = Value_MakeUndefined();
     if (argc != 2) return LayerBuiltin_Error("layer_force_draw_depth() - takes two parameters");
-    g_RoomsState.layers.forceDepth = Arg_GetBool(args, 0);
-    g_RoomsState.layers.forcedDepth = Arg_GetInt32(args, 1);
+    g_Rooms.layers.forceDepth = Arg_GetBool(args, 0);
+    g_Rooms.layers.forcedDepth = Arg_GetInt32(args, 1);
 }
 LAYER_BUILTIN(IsDepthForced)
 {
     (void)argc, (void)args;
-    Value_SetReal(&result, g_RoomsState.layers.forceDepth ? 1 : 0);
+    Value_SetReal(&result, g_Rooms.layers.forceDepth ? 1 : 0);
 }
 LAYER_BUILTIN(GetForcedDepth)
 {
     (void)argc, (void)args;
-    Value_SetReal(&result, g_RoomsState.layers.forcedDepth);
+    Value_SetReal(&result, g_Rooms.layers.forcedDepth);
 }
 
 LAYER_BUILTIN(GetId)
@@ -248,7 +248,7 @@ LAYER_BUILTIN(AddInstance)
     if (holder != -1) Layer_RemoveInstanceByID(room, Layer_GetByID(room, holder), id);
     CLayerElement* e = Layer_TakeElement(LAYER_INSTANCE);
     e->instanceId = id;
-    e->id = g_RoomsState.layers.nextElementId++;
+    e->id = g_Rooms.layers.nextElementId++;
     Layer_AttachElement(room, layer, e);
 }
 LAYER_BUILTIN(RemoveInstance)

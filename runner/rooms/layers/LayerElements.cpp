@@ -94,7 +94,7 @@ void Layer_AttachElement(CRoom* room, CLayer* layer, CLayerElement* element)
 int32_t Layer_AddElement(CRoom* room, CLayer* layer, CLayerElement* element, bool bind)
 {
     if (!room || !layer || !element) return -1;
-    element->id = g_RoomsState.layers.nextElementId++;
+    element->id = g_Rooms.layers.nextElementId++;
     Layer_AttachElement(room, layer, element);
     if (bind) Layer_BindElement(room, layer, element);
     return element->id;

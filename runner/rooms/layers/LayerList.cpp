@@ -32,8 +32,8 @@ void LinkAfter(RoomLayers* layers, CLayer* layer, CLayer* after)
 CLayer* NewLayer(CRoom* room, int32_t depth)
 {
     CLayer* layer = Layer_TakeLayer();
-    layer->id = std::max(g_RoomsState.layers.highestLayerId, g_RoomsState.layers.highestLoadedLayerId) + 1;
-    g_RoomsState.layers.highestLayerId = layer->id;
+    layer->id = std::max(g_Rooms.layers.highestLayerId, g_Rooms.layers.highestLoadedLayerId) + 1;
+    g_Rooms.layers.highestLayerId = layer->id;
     layer->depth = depth;
     Room_InsertLayer(room, layer);
     return layer;

@@ -95,6 +95,6 @@ void Room_FreeLayers(CRoom* room)
 
 void Layer_ResetPass()
 {
-    delete g_RoomsState.layers.scriptInstance;
-    g_RoomsState.layers = LayerState{};
+    delete g_Rooms.layers.scriptInstance;
+    g_Rooms.layers = LayerState{};
 }

@@ -88,7 +88,7 @@ bool LoadInstances(CRoom* room, CLayer* layer, const Reader& r, size_t at)
     for (uint32_t i = 0; i < count; ++i) {
         CLayerElement* element = Layer_TakeElement(LAYER_INSTANCE);
         element->instanceId = r.I(at + 4 + 4 * size_t(i));
-        element->id = g_RoomsState.layers.nextElementId++;
+        element->id = g_Rooms.layers.nextElementId++;
         Layer_AttachElement(room, layer, element);
     }
     return true;
@@ -123,7 +123,7 @@ bool LoadAssets(CRoom* room, CLayer* layer, const Reader& r, size_t at)
         uint32_t colour = uint32_t(r.I(s + 24));
         element->blend = uint32_t(BlendOf(colour)), element->alpha = AlphaOf(colour);
         element->imageSpeed = r.F(s + 28), element->imageIndex = r.F(s + 32), element->angle = r.F(s + 36);
-        element->id = g_RoomsState.layers.nextElementId++;
+        element->id = g_Rooms.layers.nextElementId++;
         Layer_AttachElement(room, layer, element);
     }
     return true;
@@ -169,7 +169,7 @@ bool Room_LoadLayers(CRoom* room, const ChunkWords& words, uint32_t listOffset)
             return false;
         }
         Room_InsertLayer(room, layer);
-        g_RoomsState.layers.highestLoadedLayerId = std::max(g_RoomsState.layers.highestLoadedLayerId, layer->id);
+        g_Rooms.layers.highestLoadedLayerId = std::max(g_Rooms.layers.highestLoadedLayerId, layer->id);
         size_t data = size_t(at) + 36;
         if (type == 1) ok = LoadBackground(room, layer, r, data);
         else if (type == 2) ok = LoadInstances(room, layer, r, data);

@@ -166,12 +166,12 @@ TILEMAP_BUILTIN(SetGlobalMask)
 {
     (void)self;
     Value_SetReal(&result, -1);
-    if (LayerBuiltin_Count(argc, 1, "tilemap_set_global_mask")) g_RoomsState.layers.globalTileMask = Arg_GetUInt32(args, 0);
+    if (LayerBuiltin_Count(argc, 1, "tilemap_set_global_mask")) g_Rooms.layers.globalTileMask = Arg_GetUInt32(args, 0);
 }
 TILEMAP_BUILTIN(GetGlobalMask)
 {
     (void)self, (void)argc, (void)args;
-    Value_SetReal(&result, g_RoomsState.layers.globalTileMask);
+    Value_SetReal(&result, g_Rooms.layers.globalTileMask);
 }
 TILEMAP_BUILTIN(Set)
 {

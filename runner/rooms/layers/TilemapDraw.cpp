@@ -115,7 +115,7 @@ void Tilemap_Draw(const ViewRect& rect, const CLayer* layer, const CLayerElement
         y = layer->y + element->y;
         depth = g_Graphics.view.depth;
     }
-    const uint32_t mask = element->mask & g_RoomsState.layers.globalTileMask;
+    const uint32_t mask = element->mask & g_Rooms.layers.globalTileMask;
     const int32_t tw = set.tileWidth, th = set.tileHeight;
     int32_t c0 = 0, c1 = element->width, r0 = 0, r1 = element->height;
     if (!src.cropped) {

@@ -3,7 +3,7 @@
 
 #include "runner/instance/Variables.h"
 
-JSBuiltinObjects& JS_Builtins() { return g_ObjectModel.builtins; }
+JSBuiltinObjects& JS_Builtins() { return g_ScriptObj.builtins; }
 
 QZObjectBase* Builtin_Method(QZObjectBase* on, const char* name, JSNativeFn routine, int32_t length, uint32_t flags)
 {

@@ -6,7 +6,7 @@
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/Functions.h"
-#include "runner/scriptobj/ObjectModelState.h"
+#include "runner/scriptobj/ScriptObjState.h"
 #include "runner/scriptobj/Properties.h"
 
 constexpr uint32_t JS_ATTR_METHOD = VALUE_FLAG_CONFIGURABLE | VALUE_FLAG_WRITABLE; // 6

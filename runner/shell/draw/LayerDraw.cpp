@@ -110,7 +110,7 @@ bool Performs(const CInstance* instance, int32_t type, int32_t subtype)
 
 void Layer_RunScript(int32_t layerId, int32_t script, int32_t type, int32_t subtype)
 {
-    if (script == -1 || !g_RoomsState.layers.scriptInstance) return;
+    if (script == -1 || !g_Rooms.layers.scriptInstance) return;
     // event_object, event_type and event_number read the execution record; the current event follows it.
     const CurrentEvent saved = g_CurrentEvent;
     const int32_t savedObject = g_Core.execution.objectIndex, savedType = g_Core.execution.eventType,
@@ -119,7 +119,7 @@ void Layer_RunScript(int32_t layerId, int32_t script, int32_t type, int32_t subt
     g_CurrentEvent.type = g_Core.execution.eventType = type;
     g_CurrentEvent.number = g_Core.execution.eventNumber = subtype;
     ScriptValue result = Value_MakeReal(0);
-    CInstance* self = g_RoomsState.layers.scriptInstance;
+    CInstance* self = g_Rooms.layers.scriptInstance;
     Script_Perform(script, self, self, 0, &result, nullptr);
     Value_Release(&result);
     g_CurrentEvent.object = saved.object, g_CurrentEvent.type = saved.type, g_CurrentEvent.number = saved.number;
@@ -153,7 +153,7 @@ void DrawRoom_Layers(const ViewRect& rect)
     if (!room || !room->layers) return;
     for (CLayer* layer = room->layers->tail; layer; layer = layer->prev) {
         if (!layer->visible) continue;
-        GR_SetDepth(float(g_RoomsState.layers.forceDepth ? g_RoomsState.layers.forcedDepth : layer->depth));
+        GR_SetDepth(float(g_Rooms.layers.forceDepth ? g_Rooms.layers.forcedDepth : layer->depth));
         SetLayerShader(*layer);
         Layer_RunScript(layer->id, layer->beginScript, EVENT_DRAW, DRAW_NORMAL);
         for (CLayerElement* element = layer->head; element; element = element->next) DrawElement(rect, *layer, *element);

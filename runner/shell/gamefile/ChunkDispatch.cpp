@@ -238,7 +238,7 @@ DataChunk Chunk_ToDataChunk(const ChunkBody& body)
     return chunk;
 }
 
-bool Chunk_SetTestLoader(const char* tag, ChunkLoader loader)
+bool Chunk_SetLoaderTestSeam(const char* tag, ChunkLoader loader)
 {
     const ChunkEntry* e = tag ? FindEntry(tag) : nullptr;
     if (!e || e->kind != EntryKind::Owner) return false;
@@ -246,7 +246,7 @@ bool Chunk_SetTestLoader(const char* tag, ChunkLoader loader)
     return true;
 }
 
-void Chunk_ClearTestLoaders()
+void Chunk_ClearLoadersTestSeam()
 {
     for (ChunkLoader& loader : g_testLoaders) loader = nullptr;
 }

@@ -13,9 +13,9 @@ using ChunkLoader = bool (*)(const ChunkBody& body);
 
 // Test seam: replaces the loader of a tag a subsystem owns ("SPRT", "ROOM", ...); false for any other tag,
 // or for one the dispatcher reads itself (GEN8, OPTN, LANG, GLOB, TPAG) or always skips. Tests only.
-bool Chunk_SetTestLoader(const char* tag, ChunkLoader loader);
+bool Chunk_SetLoaderTestSeam(const char* tag, ChunkLoader loader);
 // Back to the table's own loaders.
-void Chunk_ClearTestLoaders();
+void Chunk_ClearLoadersTestSeam();
 
 struct DataChunk;
 // The chunk as the instance library's loaders read it (with the data file's format version).

@@ -224,4 +224,4 @@ int64_t MainLoop_Iteration()
     return MainLoop_TargetRate();
 }
 
-void Runner_SetMainLoopIteration(MainLoopIterationFunction iteration) { g_iteration = iteration; }
+void Runner_SetMainLoopIterationTestSeam(MainLoopIterationFunction iteration) { g_iteration = iteration; }

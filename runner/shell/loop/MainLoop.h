@@ -21,4 +21,4 @@ int64_t MainLoop_FrameWait(int32_t rate, int64_t elapsed);
 
 // Replaces the frame that the restart loop runs (tests of the restart loop; null: the real frame).
 using MainLoopIterationFunction = void (*)();
-void Runner_SetMainLoopIteration(MainLoopIterationFunction iteration);
+void Runner_SetMainLoopIterationTestSeam(MainLoopIterationFunction iteration);

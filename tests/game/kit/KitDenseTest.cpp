@@ -79,7 +79,7 @@ protected:
         mover.events = {{3, 0, kit::CodeIndexOf("rux_Object_obj_Kit_Dense_Step_0")}};
         ASSERT_GE(mover.events[0].codeIndex, 0);
         FixtureObject(kit_dense::kMover, mover);
-        Event_SetDenseForms(dense);
+        Event_SetDenseFormsTestSeam(dense);
         std::vector<int32_t> made;
         bool first = true;
         OnCreate([&] {
@@ -130,7 +130,7 @@ protected:
             }
         });
         EXPECT_EQ(Run(steps), 0) << console;
-        Event_SetDenseForms(true);
+        Event_SetDenseFormsTestSeam(true);
     }
 };
 

@@ -51,7 +51,7 @@ protected:
         walker.events = {{3, 0, kit::CodeIndexOf("rux_Object_obj_Kit_Walker_Step_0")}};
         ASSERT_GE(walker.events[0].codeIndex, 0);
         FixtureObject(w::kWalker, walker);
-        Event_SetLoopForms(GetParam());
+        Event_SetLoopFormsTestSeam(GetParam());
         bool made = false;
         OnCreate([&] {
             if (made) return;
@@ -64,7 +64,7 @@ protected:
             if (passedOver && w::step == 0) w::walkers.push_back(MakeWalker());
         });
         EXPECT_EQ(Run(steps), 0) << console;
-        Event_SetLoopForms(true);
+        Event_SetLoopFormsTestSeam(true);
     }
 
 private:

@@ -42,7 +42,7 @@ TEST(KitLink, TheLinkRecordCarriesEveryTable)
     EXPECT_STREQ(link.variableNames[kit::SlotOfName("mission_Keys")].name, "mission_Keys");
     int32_t names = 0;
     while (link.variableNames[names].name) ++names;
-    EXPECT_GT(names, kit::detail::kUserCount) << "the built-in variables follow the user ones";
+    EXPECT_GT(names, kit::detail::userVariableCount) << "the built-in variables follow the user ones";
     EXPECT_GT(link.globalSlotCount, kit::SlotOfName("mission_Keys"));
     EXPECT_GT(link.instanceSlotCount, kit::SlotOfName("mission_desc"));
     ASSERT_NE(link.builtinNames, nullptr);
@@ -155,11 +155,11 @@ TEST_F(GameHarness, FieldsAgainstNumbersAndFieldsCompareAndAddAsTheirValues)
         if (!first) return;
         first = false;
         CInstance* self = kit::g_Game.context.self;
-        const double kept = g_BuiltinSettings.mathEpsilon;
+        const double kept = g_Builtins.mathEpsilon;
         for (double epsilon : {kept, 0.5, 0.25})
             for (double f : fieldValues)
                 for (double n : numbers) {
-                    g_BuiltinSettings.mathEpsilon = epsilon;
+                    g_Builtins.mathEpsilon = epsilon;
                     self->x = float(f);
                     const kit::BuiltinVar& x = kit::vars::x;
                     const kit::Value xv(x), nv(n);
@@ -172,7 +172,7 @@ TEST_F(GameHarness, FieldsAgainstNumbersAndFieldsCompareAndAddAsTheirValues)
                             mismatches.push_back("compare " + std::to_string(k) + " x=" + std::to_string(f) + " n=" +
                                                  std::to_string(n) + " tolerance " + std::to_string(epsilon));
                 }
-        g_BuiltinSettings.mathEpsilon = kept;
+        g_Builtins.mathEpsilon = kept;
         self->SetPosition(5, 6);
         self->SetHSpeed(1.5f);
         self->SetVSpeed(-2.25f);

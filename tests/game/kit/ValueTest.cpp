@@ -61,9 +61,9 @@ TEST(KitValue, RealsCompareAsTheRunnersComparisonAtTheToleranceEdges)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const double kept = g_BuiltinSettings.mathEpsilon;
+    const double kept = g_Builtins.mathEpsilon;
     for (const double epsilon : {kept, 0.5}) {
-        g_BuiltinSettings.mathEpsilon = epsilon;
+        g_Builtins.mathEpsilon = epsilon;
         const double sides[] = {0, 1, -1, 1024, epsilon, -epsilon, 2 * epsilon, 1 + epsilon, nan, inf, -inf};
         for (const double a : sides)
             for (const double b : sides) {
@@ -76,7 +76,7 @@ TEST(KitValue, RealsCompareAsTheRunnersComparisonAtTheToleranceEdges)
                     EXPECT_EQ(got[k], expected[k]) << "operator " << k << " of " << a << " and " << b << ", tolerance " << epsilon;
             }
     }
-    g_BuiltinSettings.mathEpsilon = kept;
+    g_Builtins.mathEpsilon = kept;
 }
 
 TEST(KitValue, ArraysGrowOnWriteAndCopyOnWrite)

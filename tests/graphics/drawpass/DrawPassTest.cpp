@@ -193,7 +193,7 @@ DrawRecord g_Record;
 // Records the particle system once its quad is the batch in waiting.
 void NoteParticles()
 {
-    if (g_Batch.type < 0 || g_Batch.texture != Texture_GetDeviceTexture(g_Particles.shapeTextures[2])) return;
+    if (g_Batch.type < 0 || g_Batch.texture != Texture_GetDeviceTexture(g_Effects.shapeTextures[2])) return;
     g_Record.order.push_back("particles25");
     GraphicsFlush();
 }

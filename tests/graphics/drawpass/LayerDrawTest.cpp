@@ -142,7 +142,7 @@ TEST_F(LayerDraw, CellsAreMirroredFlippedAndRotated)
 TEST_F(LayerDraw, MasksHideTheBitsTheyClear)
 {
     CLayerElement* map = Map(0, {1 | kMirror, 1 | kFlip}, 2);
-    g_RoomsState.layers.globalTileMask = 0x7FFFF; // flags gone: both plain
+    g_Rooms.layers.globalTileMask = 0x7FFFF; // flags gone: both plain
     Picture plain = DrawFrame();
     EXPECT_EQ(RedQuarter(plain, 0, 0), 0);
     EXPECT_EQ(RedQuarter(plain, 1, 0), 0);
@@ -267,7 +267,7 @@ TEST_F(LayerDraw, AForcedDepthDrawsEveryLayerThereAndKeepsTheirOwn)
         {true, 60, green, green},   // both in front
     };
     for (const Case& c : cases) {
-        g_RoomsState.layers.forceDepth = c.force, g_RoomsState.layers.forcedDepth = c.depth;
+        g_Rooms.layers.forceDepth = c.force, g_Rooms.layers.forcedDepth = c.depth;
         Picture picture = DrawFrame();
         EXPECT_EQ(picture.At(6, 6), c.front) << c.force << " " << c.depth;
         EXPECT_EQ(picture.At(14, 6), c.back) << c.force << " " << c.depth;

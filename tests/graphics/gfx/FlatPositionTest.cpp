@@ -38,7 +38,7 @@ TEST_F(GfxFlatPosition, SpritesThroughAFlatViewDrawTheSameAsThroughTheMatrix)
             std::vector<uint32_t> pictures[2];
             int flat = 0;
             for (bool on : {true, false}) {
-                Device_SetFlatPositions(on);
+                Device_SetFlatPositionsTestSeam(on);
                 const int before = Device_FlatDraws();
                 GR_D3D_Clear(0xFF102030u, 1.0f, 0, GR_Clear_All);
                 if (inSurface) {
@@ -66,7 +66,7 @@ TEST_F(GfxFlatPosition, SpritesThroughAFlatViewDrawTheSameAsThroughTheMatrix)
                 pictures[on] = ReadWindowPixels();
                 if (on) flat = Device_FlatDraws() - before;
             }
-            Device_SetFlatPositions(true);
+            Device_SetFlatPositionsTestSeam(true);
             EXPECT_EQ(flat > 0, view.flat);
             int differing = 0;
             for (size_t i = 0; i < pictures[0].size(); ++i) differing += pictures[0][i] != pictures[1][i];

@@ -57,7 +57,7 @@ TEST_F(GfxOffView, DrawsBeyondTheViewLeaveEveryPixelAsDrawingThemDoes)
             std::vector<uint32_t> pictures[2];
             int left[2] = {};
             for (bool cull : {true, false}) {
-                Device_SetOffViewCulling(cull);
+                Device_SetOffViewCullingTestSeam(cull);
                 const int before = Device_OffViewDraws();
                 GR_D3D_Clear(0xFF102030u, 1.0f, 0, GR_Clear_All);
                 if (inSurface) {
@@ -76,7 +76,7 @@ TEST_F(GfxOffView, DrawsBeyondTheViewLeaveEveryPixelAsDrawingThemDoes)
                 pictures[cull] = ReadWindowPixels();
                 left[cull] = Device_OffViewDraws() - before;
             }
-            Device_SetOffViewCulling(true);
+            Device_SetOffViewCullingTestSeam(true);
             EXPECT_GT(left[1], 0);  // the shapes far beyond the edges were left out
             EXPECT_EQ(left[0], 0);
             EXPECT_NE(std::count(pictures[0].begin(), pictures[0].end(), 0xFF102030u), long(pictures[0].size()));

@@ -81,8 +81,8 @@ class ShaderIsolationTest : public ShaderGraphicsTest {
 protected:
     void TearDown() override
     {
-        Device_SetTranslateChildHook(nullptr);
-        Device_SetTranslateTimeout(0);
+        Device_SetTranslateChildHookTestSeam(nullptr);
+        Device_SetTranslateTimeoutTestSeam(0);
         ShaderGraphicsTest::TearDown();
     }
 };
@@ -139,8 +139,8 @@ TEST_F(ShaderIsolationTest, CrashingSourceFailsItsShaderAndTheNextStillCompiles)
 
 TEST_F(ShaderIsolationTest, HangingChildIsKilledAndTheNextShaderCompiles)
 {
-    Device_SetTranslateChildHook(HangOnMark);
-    Device_SetTranslateTimeout(300);
+    Device_SetTranslateChildHookTestSeam(HangOnMark);
+    Device_SetTranslateTimeoutTestSeam(300);
     // The vertex stage hangs, so the short limit never has to cover a real translation (slow under the
     // sanitizers on a loaded machine).
     std::string hanging = std::string(kVertex) + kHangMark;
@@ -154,7 +154,7 @@ TEST_F(ShaderIsolationTest, HangingChildIsKilledAndTheNextShaderCompiles)
     EXPECT_EQ(s->error, std::string(kDevCompilerStopped) + " (it ran out of time)\n");
     EXPECT_EQ(Compiled(0), 0);
     // A cold compiler under the sanitizers may need more than the short limit for a good pair.
-    Device_SetTranslateTimeout(0);
+    Device_SetTranslateTimeoutTestSeam(0);
     ShaderChunk next;
     next.Add("sh_good", kVertex, kFragment);
     next.Load();

@@ -88,7 +88,7 @@ protected:
     }
     void TearDown() override
     {
-        Event_SetDenseForms(true);
+        Event_SetDenseFormsTestSeam(true);
         g_MoveListeners &= ~MOVES_WATCHED;
         OnSingle() = nullptr;
         EventWorld::TearDown();
@@ -165,12 +165,12 @@ TEST_F(DenseStep, VisitsAsTheLoopFormDoesAndTakesWhatItMay)
          3},
     };
     for (const Case& c : cases) {
-        Event_SetDenseForms(true);
+        Event_SetDenseFormsTestSeam(true);
         const auto denseAfter = Step(c.count, c.unreal, c.change);
         const std::vector<Visit> denseVisits = Visits();
         g_MoveListeners &= ~MOVES_WATCHED;
         OnSingle() = nullptr;
-        Event_SetDenseForms(false);
+        Event_SetDenseFormsTestSeam(false);
         const auto loopAfter = Step(c.count, c.unreal, c.change);
         g_MoveListeners &= ~MOVES_WATCHED;
         OnSingle() = nullptr;

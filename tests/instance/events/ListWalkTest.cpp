@@ -239,10 +239,10 @@ TEST_F(ListWalkTest, TheRangeChecksCatchAStateChangedWithoutTheEpoch)
     });
     Object_BuildEventLists();
     for (int i = 0; i < 4; ++i) Create(0);
-    EventRange_SetChecks(true);
+    EventRange_SetChecksTestSeam(true);
     const uint64_t misses = EventRange_CheckMisses();
     HandleStep(STEP_NORMAL);
-    EventRange_SetChecks(false);
+    EventRange_SetChecksTestSeam(false);
     EXPECT_EQ(EventRange_CheckMisses() - misses, 1u);
     EXPECT_EQ(types, (std::vector<int32_t>{EVENT_STEP, 99, EVENT_STEP, EVENT_STEP}));
 }

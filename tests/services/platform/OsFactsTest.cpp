@@ -26,7 +26,7 @@ protected:
             if (s.set) setenv(s.name, s.value.c_str(), 1);
             else unsetenv(s.name);
         }
-        Device_SetMachineIdFileTestSeam(nullptr);
+        MachineId_SetFileTestSeam(nullptr);
         PlatformTest::TearDown();
     }
     struct Saved {
@@ -65,7 +65,7 @@ TEST_F(OsFactsTest, LanguageAndRegionComeFromTheLocale)
 
 TEST_F(OsFactsTest, TheMachineIdFallsBackToAPrivateIdInTheSaveAreaAndIsNeverUnsupported)
 {
-    Device_SetMachineIdFileTestSeam((root_ + "/no-such-id").c_str());
+    MachineId_SetFileTestSeam((root_ + "/no-such-id").c_str());
     std::string id = Device_GetMachineId();
     EXPECT_NE(id, "NOT SUPPORTED");
     EXPECT_EQ(id.size(), 32u);

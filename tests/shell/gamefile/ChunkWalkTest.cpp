@@ -26,9 +26,9 @@ protected:
     void SetUp() override
     {
         g_spriteCalls = 0;
-        ASSERT_TRUE(Chunk_SetTestLoader("SPRT", CountSprites));
+        ASSERT_TRUE(Chunk_SetLoaderTestSeam("SPRT", CountSprites));
     }
-    void TearDown() override { Chunk_ClearTestLoaders(); }
+    void TearDown() override { Chunk_ClearLoadersTestSeam(); }
 };
 
 std::vector<uint8_t> FileWith(const std::vector<std::pair<std::string, uint32_t>>& chunks)
@@ -44,10 +44,10 @@ std::vector<uint8_t> FileWith(const std::vector<std::pair<std::string, uint32_t>
 
 TEST_F(ChunkWalk, OnlyKnownTagsOfTheTableCanBeFilled)
 {
-    EXPECT_FALSE(Chunk_SetTestLoader("ABCD", CountSprites));
-    EXPECT_FALSE(Chunk_SetTestLoader("GEN8", CountSprites)); // read by the dispatcher itself
-    EXPECT_FALSE(Chunk_SetTestLoader("STRG", CountSprites)); // always skipped
-    EXPECT_TRUE(Chunk_SetTestLoader("ROOM", CountSprites));
+    EXPECT_FALSE(Chunk_SetLoaderTestSeam("ABCD", CountSprites));
+    EXPECT_FALSE(Chunk_SetLoaderTestSeam("GEN8", CountSprites)); // read by the dispatcher itself
+    EXPECT_FALSE(Chunk_SetLoaderTestSeam("STRG", CountSprites)); // always skipped
+    EXPECT_TRUE(Chunk_SetLoaderTestSeam("ROOM", CountSprites));
 }
 
 TEST_F(ChunkWalk, EmptyChunksAreSkippedWithoutTheirLoader)

@@ -396,9 +396,9 @@ std::vector<uint64_t> RoomDispatch::WalkInChild(const WalkRoom& param, bool loop
         harness::CloseRun(dir);
         dir += loopForms ? "-looped" : "-single"; // of one length: the game keeps paths in its variables
         harness::OpenRun(dir, console);
-        Event_SetLoopForms(loopForms);
-        Event_SetDenseForms(loopForms);
-        EventRange_SetChecks(loopForms);
+        Event_SetLoopFormsTestSeam(loopForms);
+        Event_SetDenseFormsTestSeam(loopForms);
+        EventRange_SetChecksTestSeam(loopForms);
         std::vector<uint64_t> digests;
         const uint64_t denseBefore = EventDense_RowsTaken();
         WalkTo(param, true, &digests, steps);

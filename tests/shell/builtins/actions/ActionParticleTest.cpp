@@ -132,15 +132,15 @@ TEST_F(ActionParticles, EffectsTakeSelfsPositionOnlyWithTheRelativeFlag)
         Particle_ResetAll();
         Action_SetRelative(c.relative);
         Call("action_effect", self, {Num(0), Num(10), Num(20), Num(0), Num(255), Num(1)});
-        const ParticleSystem* above = ParticleSystem_Get(g_Particles.effectAbove);
+        const ParticleSystem* above = ParticleSystem_Get(g_Effects.effectAbove);
         ASSERT_NE(above, nullptr);
         ASSERT_FALSE(above->particles.empty());
         EXPECT_FLOAT_EQ(above->particles[0].x, c.x) << c.relative;
         EXPECT_FLOAT_EQ(above->particles[0].y, c.y) << c.relative;
-        EXPECT_EQ(ParticleSystem_ParticleCount(g_Particles.effectBelow), 0);
+        EXPECT_EQ(ParticleSystem_ParticleCount(g_Effects.effectBelow), 0);
     }
     Call("action_effect", self, {Num(0), Num(0), Num(0), Num(0), Num(255), Num(0)});
-    EXPECT_GT(ParticleSystem_ParticleCount(g_Particles.effectBelow), 0);
+    EXPECT_GT(ParticleSystem_ParticleCount(g_Effects.effectBelow), 0);
 }
 
 TEST_F(ActionParticles, CdActionsAskTheMediaStrings)

@@ -38,7 +38,7 @@ struct JSBuiltinObjects {
 // - Caches kept by the process: the spare variable lists, the variable lists' entry blocks and their free list
 //   (`g_Blocks`, `g_Free`, VariableList.cpp) and the collector's visit counter (`g_Counter`,
 //   GarbageCollector.cpp), which only grows: the marks of surviving objects are compared with it.
-struct ObjectModelState {
+struct ScriptObjState {
     bool active = false; // name-keyed mode
     QZObjectBase* objectPrototype = nullptr;
     // "Object", the class of every plain object: one counted string they all share (a class is read or
@@ -50,4 +50,4 @@ struct ObjectModelState {
     JSExceptionState exception;
     JSBuiltinObjects builtins;
 };
-extern ObjectModelState g_ObjectModel;
+extern ScriptObjState g_ScriptObj;
