@@ -2,9 +2,10 @@
 """The up-call count check on a small tree: a table whose row gives the wrong count (its nested table's
 fields and a pointer to rows counted in) and a total that does not add up are reported; a right row is not."""
 import os
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from planted_tree import require, run_on_tree  # noqa: E402
 
 FILES = {
     'runner/low/LowUpCalls.h': '#pragma once\nstruct Rows;\nstruct Inner {\n    void (*a)() = nullptr;\n'
@@ -17,18 +18,8 @@ FILES = {
                             '## Next\n',
 }
 
-check = sys.argv[1]
-with tempfile.TemporaryDirectory() as root:
-    for path, text in FILES.items():
-        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-        with open(os.path.join(root, path), 'w') as f:
-            f.write(text)
-    run = subprocess.run([sys.executable, check, root], capture_output=True, text=True)
 expected = [
     'g_LowUpCalls (low): the notes say 3 fields, the code has 4',
     'the notes say 6 fields in all, the rows add up to 5',
 ]
-lines = run.stdout.splitlines()
-if run.returncode != 1 or lines != expected:
-    print(f'exit {run.returncode}, output:\n{run.stdout}{run.stderr}')
-    sys.exit(1)
+require(run_on_tree(sys.argv[1], FILES), 1, expected)

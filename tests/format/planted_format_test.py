@@ -3,9 +3,10 @@
 and a missing final newline are reported; a raw string's text, a switch's labels, a head continued over
 lines and a lambda in a list are not."""
 import os
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from planted_tree import require, run_on_tree  # noqa: E402
 
 FILES = {
     'Good.cpp': 'int F(int a,\n      int b) {\n    switch (a) {\n    case 1: return b;\n    }\n'
@@ -17,20 +18,11 @@ FILES = {
     'Open.cpp': 'int y;',
 }
 
-check = sys.argv[1]
-with tempfile.TemporaryDirectory() as root:
-    for path, text in FILES.items():
-        with open(os.path.join(root, path), 'w', newline='') as f:
-            f.write(text)
-    run = subprocess.run([sys.executable, check, root], capture_output=True, text=True)
-expected = sorted([
+expected = [
     'Two.cpp:3: indented 2 spaces from the line that opens its block, not 4',
     'Tab.h:2: a tab',
     'Blank.py:1: trailing blanks',
     'Crlf.sh: carriage returns (line ends must be LF)',
     'Open.cpp: no newline at the end',
-])
-lines = sorted(run.stdout.splitlines())
-if run.returncode != 1 or lines != expected:
-    print(f'exit {run.returncode}, output:\n{run.stdout}{run.stderr}')
-    sys.exit(1)
+]
+require(run_on_tree(sys.argv[1], FILES), 1, expected, any_order=True)

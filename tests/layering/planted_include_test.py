@@ -3,9 +3,10 @@
 and the game's are reported, as is a file of no library under runner/ that includes the game (a program's
 entry standing there), and the high one's include of the low one is not."""
 import os
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from planted_tree import require, run_on_tree  # noqa: E402
 
 FILES = {
     'runner/low/CMakeLists.txt': 'vexa_library(vexa_low)\n',
@@ -16,19 +17,9 @@ FILES = {
     'runner/Main.cpp': '#include "game/CompiledGame.h"\n#include "runner/high/High.h"\n',
 }
 
-check = sys.argv[1]
-with tempfile.TemporaryDirectory() as root:
-    for path, text in FILES.items():
-        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-        with open(os.path.join(root, path), 'w') as f:
-            f.write(text)
-    run = subprocess.run([sys.executable, check, root], capture_output=True, text=True)
 expected = [
     'runner/Main.cpp: includes game/CompiledGame.h, above the runner and its platform layers',
     'runner/low/Low.h: includes runner/high/High.h of vexa_high, which vexa_low does not build on',
     'runner/low/LowGame.h: includes game/kit/Kit.h of game/, which vexa_low does not build on',
 ]
-lines = run.stdout.splitlines()
-if run.returncode != 1 or lines != expected:
-    print(f'exit {run.returncode}, output:\n{run.stdout}{run.stderr}')
-    sys.exit(1)
+require(run_on_tree(sys.argv[1], FILES), 1, expected)

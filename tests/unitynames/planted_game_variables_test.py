@@ -3,9 +3,10 @@
 not listed alone is reported (a list over lines, a commented-out name ignored); a listed one, one that
 declares only its own names, and a file outside the batched folders are not."""
 import os
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from planted_tree import require, run_on_tree  # noqa: E402
 
 FILES = {
     'game/CMakeLists.txt': 'set(game_files_on_their_own\n  objects/obj_Alone.cpp # mouse_x\n'
@@ -21,14 +22,5 @@ FILES = {
 EXPECTED = ['game/objects/obj_Unlisted.cpp: declares mouse_x, score, built-in variables; '
             'list it in game_files_on_their_own (game/CMakeLists.txt)']
 
-check = sys.argv[1]
-with tempfile.TemporaryDirectory() as root:
-    for path, text in FILES.items():
-        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-        with open(os.path.join(root, path), 'w') as f:
-            f.write(text)
-    run = subprocess.run([sys.executable, check, root, os.path.join(root, 'tables/RunnerNameTables.cpp')],
-                         capture_output=True, text=True)
-if run.returncode != 1 or run.stdout.splitlines() != EXPECTED:
-    print(f'exit {run.returncode}, output:\n{run.stdout}{run.stderr}')
-    sys.exit(1)
+run = run_on_tree(sys.argv[1], FILES, lambda root: [os.path.join(root, 'tables/RunnerNameTables.cpp')])
+require(run, 1, EXPECTED)
