@@ -4,6 +4,7 @@
 // counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another of the walkthrough's rooms, VEXA_SIGHT_DUMP names a folder for
 // a picture every 50 looks (VEXA_SIGHT_EVERY: so many).
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/window/SurfacePicture.h"
 
 #include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/surface/Surface.h"
@@ -17,25 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-// The surface as the window shows it, the narrower test screen's columns stretched back to the view's 1280.
-WindowPicture BenchPicture()
-{
-    std::vector<uint32_t> argb;
-    int w = g_AppSurface.width, h = g_AppSurface.height;
-    Surface_ReadPixels(g_AppSurface.id, 0, 0, w, h, &argb);
-    WindowPicture picture;
-    picture.width = 1280;
-    picture.height = h;
-    picture.bgrx.resize(size_t(picture.width) * size_t(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            uint32_t p = argb[size_t(y) * size_t(w) + size_t(x * w / picture.width)];
-            uint8_t* out = &picture.bgrx[(size_t(y) * size_t(picture.width) + size_t(x)) * 4];
-            out[0] = uint8_t(p), out[1] = uint8_t(p >> 8), out[2] = uint8_t(p >> 16), out[3] = 255;
-        }
-    return picture;
-}
 
 void DumpPicture(const WindowPicture& picture, const std::string& path)
 {
@@ -116,7 +98,7 @@ void BenchFrame()
         return;
     }
     if (b.frame % kBenchFramesPerLook != 0) return;
-    WindowPicture picture = BenchPicture();
+    WindowPicture picture = SurfaceAsWindowPicture();
     PilotHands hands = b.pilot->Look(picture);
     BenchPlay(b, hands);
     static const int every = std::getenv("VEXA_SIGHT_EVERY") ? std::atoi(std::getenv("VEXA_SIGHT_EVERY")) : 50;

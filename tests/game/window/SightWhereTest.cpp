@@ -2,6 +2,7 @@
 // the way, the frame as the window shows it is matched against the room's known rock from a guess well off
 // the true place, and the place found is the view's own.
 #include "tests/game/harness/GameHarness.h"
+#include "tests/game/window/SurfacePicture.h"
 
 #include "runner/graphics/GraphicsState.h"
 #include "runner/graphics/surface/Surface.h"
@@ -16,26 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-// The application surface as the window would show it (blue, green, red, spare a pixel): the view's 1280
-// x 720 at a pixel a room pixel (the test screen is narrower: its columns are stretched back).
-WindowPicture SurfacePicture()
-{
-    std::vector<uint32_t> argb;
-    int w = g_AppSurface.width, h = g_AppSurface.height;
-    Surface_ReadPixels(g_AppSurface.id, 0, 0, w, h, &argb);
-    WindowPicture picture;
-    picture.width = 1280;
-    picture.height = h;
-    picture.bgrx.resize(size_t(picture.width) * size_t(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            uint32_t p = argb[size_t(y) * size_t(w) + size_t(x * w / picture.width)];
-            uint8_t* out = &picture.bgrx[(size_t(y) * size_t(picture.width) + size_t(x)) * 4];
-            out[0] = uint8_t(p), out[1] = uint8_t(p >> 8), out[2] = uint8_t(p >> 16), out[3] = 255;
-        }
-    return picture;
-}
 
 struct PlaceCheck {
     std::string room;
@@ -90,7 +71,7 @@ void PlaceFrame()
     static RockMap map;
     static std::string mapRoom;
     if (mapRoom != check.room) map = RockMap::Read(VEXA_SOURCE_DIR "/game/assets", check.room), mapRoom = check.room;
-    WindowPicture picture = SurfacePicture();
+    WindowPicture picture = SurfaceAsWindowPicture();
     if (const char* dump = std::getenv("VEXA_SIGHT_DUMP")) {
         std::string path = std::string(dump) + "/" + check.room + "_" + std::to_string(r.place) + ".ppm";
         if (FILE* f = std::fopen(path.c_str(), "wb")) {
