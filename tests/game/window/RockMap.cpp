@@ -37,7 +37,7 @@ std::vector<Row> ReadTable(const std::string& path)
     return rows;
 }
 
-double Number(const Row& row, const char* column, double otherwise)
+double CellNumber(const Row& row, const char* column, double otherwise)
 {
     auto it = row.find(column);
     if (it == row.end() || it->second.empty() || it->second == "-") return otherwise;
@@ -62,8 +62,8 @@ RockMap RockMap::Read(const std::string& assetsFolder, const std::string& room)
     RockMap map;
     for (const Row& row : ReadTable(assetsFolder + "/rooms.tsv"))
         if (row.count("name") && row.at("name") == room) {
-            map.width_ = int(Number(row, "width", 0));
-            map.height_ = int(Number(row, "height", 0));
+            map.width_ = int(CellNumber(row, "width", 0));
+            map.height_ = int(CellNumber(row, "height", 0));
         }
     if (map.width_ <= 0 || map.height_ <= 0) return RockMap{};
     map.cellsX_ = (map.width_ + kCell - 1) / kCell;
@@ -80,10 +80,10 @@ RockMap RockMap::Read(const std::string& assetsFolder, const std::string& room)
         if (!row.count("room") || row.at("room") != room || !row.count("object")) continue;
         auto shape = shapes.find(row.at("object"));
         if (shape == shapes.end() || shape->second.size() < 3) continue;
-        double x = Number(row, "x", 0), y = Number(row, "y", 0);
-        double sx = Number(row, "scale_x", 1), sy = Number(row, "scale_y", 1);
+        double x = CellNumber(row, "x", 0), y = CellNumber(row, "y", 0);
+        double sx = CellNumber(row, "scale_x", 1), sy = CellNumber(row, "scale_y", 1);
         // Turned anticlockwise on the screen (y down) by the placed rotation.
-        double turn = Number(row, "rotation", 0) * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
+        double turn = CellNumber(row, "rotation", 0) * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
         std::vector<std::pair<double, double>> placed;
         for (auto [px, py] : shape->second) {
             double ux = px * sx, uy = py * sy;
