@@ -3,7 +3,7 @@
 #include "game/CompiledGame.h"
 
 #include "game/kit/Builtins.h"
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 #include "game/kit/Signals.h"
 #include "game/kit/VariableSlots.h"
 #include "runner/core/StackTrace.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/kit/GameState.h"
+#include "game/kit/GameCodeState.h"
 #include "runner/core/StackTrace.h"
 
 class CInstance;

@@ -24,9 +24,9 @@
 // FILE_NAMES(global, hp) (or only the helpers with FILE_HELPERS) first.
 #pragma once
 #include "game/kit/ForEach.h"
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 #include "game/kit/RunnerNames.h"
-#include "game/kit/Variables.h"
+#include "game/kit/NamedVariables.h"
 
 #define KIT_VARIABLE_NAME(n) ::kit::VariableName kit_name_##n{#n};
 #define KIT_VARIABLE_BARE(n) [[maybe_unused]] constexpr ::kit::InstanceVar n{kit_name_##n};

@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "game/kit/Functions.h"
-#include "game/kit/Variables.h"
+#include "game/kit/GameFunctions.h"
+#include "game/kit/NamedVariables.h"
 #include "runner/instance/DenseForm.h"
 
 namespace kit::dense {

@@ -6,12 +6,12 @@
 #include "game/kit/Builtins.h"
 #include "game/kit/Declarations.h"
 #include "game/kit/DenseEvent.h"
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 #include "game/kit/RunnerNames.h"
 #include "game/kit/Signals.h"
 #include "game/kit/Value.h"
-#include "game/kit/Variables.h"
-#include "game/kit/With.h"
+#include "game/kit/NamedVariables.h"
+#include "game/kit/WithBlock.h"
 
 namespace kit::vars {
 inline constexpr int noone = -4;

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "game/kit/GameState.h"
+#include "game/kit/GameCodeState.h"
 #include "game/kit/RunnerNames.h"
-#include "game/kit/With.h"
+#include "game/kit/WithBlock.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"

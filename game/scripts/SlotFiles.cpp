@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/kit/GameState.h"
+#include "game/kit/GameCodeState.h"
 
 VARIABLES(a, db_filenum, f_name, f_size, file, save_slot);
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 #include "tools/gamedata/GameData.h"
 #include "tools/gamedata/ProgramFolder.h"
 

@@ -107,7 +107,7 @@ std::string RunnerNames_Header(const RunnerNames& names)
     std::string h;
     h += "// Written by kit_names from the runner's tables: every built-in function, built-in variable and\n"
          "// script constant under its own name. Do not edit.\n"
-         "#pragma once\n#include <cstdint>\n\n#include \"game/kit/Builtins.h\"\n#include \"game/kit/Variables.h\"\n\n";
+         "#pragma once\n#include <cstdint>\n\n#include \"game/kit/Builtins.h\"\n#include \"game/kit/NamedVariables.h\"\n\n";
     h += "namespace kit {\n\nnamespace detail {\nenum class BuiltinName : int32_t {\n";
     for (const std::string& f : names.functions) h += "    " + f + ",\n";
     h += "    Count\n};\nconstexpr int32_t kBuiltinVariableCount = " + std::to_string(names.variables.size()) + ";\n} // namespace detail\n\n";

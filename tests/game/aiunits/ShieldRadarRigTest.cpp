@@ -2,7 +2,7 @@
 // the steering rig, and the registered names of the collision events, which carry the partner's index.
 #include "tests/game/aiunits/AiUnitRoom.h"
 
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 #include "tools/gamedata/GameData.h"
 #include "tools/gamedata/ArtLooks.h"
 #include "tools/gamedata/PlaceholderArt.h"

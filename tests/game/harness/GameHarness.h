@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "game/CompiledGame.h"
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 #include "game/kit/VariableSlots.h"
 #include "tests/game/harness/TestVariables.h"
 #include "runner/core/CoreUpCalls.h"

@@ -1,6 +1,6 @@
 // The kit tests' own scripts, callable directly.
 #pragma once
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 
 DECLARE_SCRIPT(kit_test_Add)
 DECLARE_SCRIPT(kit_test_Caller)

@@ -5,7 +5,7 @@
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/rooms/RoomReaders.h"
 
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 #include "tests/game/rooms/CampaignRoomCodes.h"
 
 #include <cmath>

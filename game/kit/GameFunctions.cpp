@@ -1,5 +1,5 @@
 // The registered game functions in their fixed order, script arguments and direct script calls.
-#include "game/kit/Functions.h"
+#include "game/kit/GameFunctions.h"
 
 #include <algorithm>
 #include <cstring>

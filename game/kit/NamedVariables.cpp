@@ -1,6 +1,6 @@
 // Variables by slot and id: self's and other's slots, the global object's, built-ins through the
 // variable services, and other instances through the of-target services.
-#include "game/kit/Variables.h"
+#include "game/kit/NamedVariables.h"
 
 #include "game/kit/Context.h"
 #include "game/kit/FieldTable.h"

@@ -1,5 +1,5 @@
 // The with-block over With_Begin, With_Next and With_End on the kit's self and other.
-#include "game/kit/With.h"
+#include "game/kit/WithBlock.h"
 
 namespace kit {
 

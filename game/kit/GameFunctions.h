@@ -11,7 +11,7 @@
 //   ROOM_CREATE(rm_Menu) { ... }                     rux_Room_rm_Menu_Create
 //   INSTANCE_CREATE(rm_Menu, 100012) { ... }         rux_RoomCC_rm_Menu_100012_Create
 //
-// The named events without a number (EVENT(obj, Animation_End)) are listed in game/kit/EventNames.h.
+// The named events without a number (EVENT(obj, Animation_End)) are listed in game/kit/EventShortNames.h.
 //
 // Each links its stack-trace frame and makes its self and other current for the kit. An empty body is
 // still a registered function, so an empty event counts as a handler (and replaces an inherited one).
@@ -23,7 +23,7 @@
 #include "game/kit/CallForms.h"
 #include "game/kit/Context.h"
 #include "game/kit/EventLoop.h"
-#include "game/kit/EventNames.h"
+#include "game/kit/EventShortNames.h"
 #include "game/kit/ForEach.h"
 #include "game/kit/Value.h"
 #include "runner/shell/gamefile/CompiledGameLink.h"

@@ -1,5 +1,5 @@
 // The game's state record.
-#include "game/kit/GameState.h"
+#include "game/kit/GameCodeState.h"
 
 namespace kit {
 GameState g_Game; // state: its parts are put back by their own code (scopes, the game's load, a whole load)
