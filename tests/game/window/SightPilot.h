@@ -1,62 +1,78 @@
-// A pilot that flies a mission by what the window shows, as a new player would: it finds its ship by the
-// hull and the nose, the walls by their rock, the live targets by their red and white rings, the objective by
-// the HUD's pointer and marker, and its own motion by the stars going by; it answers only with keys and the
-// mouse: thrust, turn, aim at a target and hold the gun, and Space for a tutorial message. It reads nothing
-// of the game but the pixels.
+// A pilot that flies the missions it has walkthroughs for by what the window shows, as a player who has studied the levels
+// would. A reader can judge from this what it knows and what it reads.
+//
+// What it knows beforehand: each room's rock (RockMap: read from the catalogue's authored layout, the data
+// the level pictures are drawn from, before the flight), and a walkthrough written in the test (SightWay):
+// per room, where the ship starts, the order of the puzzle's steps and where each is in room coordinates
+// (the targets to shoot, the doors to wait at and their places, the dispenser, the vaults' sockets, the way
+// between them).
+//
+// What it sees, look by look, and only in the window's pixels: its ship (the hull and the nose, so its
+// heading), the rock (matched against the known rock map near where it thinks the view is: SightWhere, so
+// that it knows where it is and how fast it moves), live targets (their red and white rings), a power cell's
+// glow (so whether one hangs under the ship), whether a door's place is clear sky, a tutorial message (the
+// game waits for Space), and a screen with no ship (a fade, a result screen). It reads nothing of the running
+// game: no world, no instance, no variable, no debug channel.
+//
+// What it does: only what a player's hands can, through the window: thrust, turn left and right, the mouse
+// over what it aims at with the left button held to fire, Space for a message, Down to let the chain's load
+// go. It works the walkthrough's steps in order, each step's end read from the pixels, and moves on to the
+// next room's walkthrough when the screen has gone without a ship for a while after a room's last step.
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "tests/game/window/WindowPicture.h"
-
-// What the pilot holds down until its next look, and the one-off presses it asks for.
-struct PilotHands {
-    bool thrust = false, left = false, right = false, fire = false;
-    bool dismiss = false; // tap Space
-    int mouseX = 640, mouseY = 360;
-};
-
-// What one picture shows the pilot, in window pixels.
-struct PilotSight {
-    bool ship = false;
-    double shipX = 0, shipY = 0, headingX = 0, headingY = -1; // the heading: from the hull's middle to the nose
-    bool message = false;       // a tutorial message stands on the screen (the game waits for Space)
-    bool outOfFlight = false;   // no mission room: a light screen (a result screen) or a dark one (a fade)
-    bool resultScreen = false;  // the light grey of the screens between the missions
-    std::vector<std::pair<double, double>> targets;
-    bool pointer = false, marker = false;
-    double pointerX = 0, pointerY = 0, markerX = 0, markerY = 0;
-    std::vector<std::pair<int, int>> stars;
-    std::vector<std::pair<int, int>> walls; // wall pixels, one in every few
-};
-
-PilotSight Pilot_See(const WindowPicture& picture);
+#include "tests/game/window/RockMap.h"
+#include "tests/game/window/SightEyes.h"
+#include "tests/game/window/SightFlight.h"
+#include "tests/game/window/SightHands.h"
+#include "tests/game/window/SightWay.h"
 
 class SightPilot {
 public:
-    // The pilot looks once every so many frames.
-    explicit SightPilot(int framesPerLook) : framesPerLook_(framesPerLook) {}
+    // The pilot looks once every so many frames; it flies the rooms in order, their rock read from the
+    // catalogue folder.
+    SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder);
 
     // One look: what to hold until the next one.
     PilotHands Look(const WindowPicture& picture);
     // What the last look made of the picture, for a failure's message.
     std::string Status() const;
     const PilotSight& Sight() const { return sight_; }
+    // The walkthrough's room the pilot is in (by the fades it has seen).
+    size_t Room() const { return room_; }
+    // The rooms whose every step is done.
+    size_t RoomsDone() const { return room_ + (room_ < rooms_.size() && step_ >= rooms_[room_].steps.size() ? 1 : 0); }
 
 private:
-    void Track(const PilotSight& now);
-    void Fly(PilotHands& hands);
+    void EnterRoom();
+    void FindPlace(const WindowPicture& picture);
+    void Work(const WindowPicture& picture, PilotHands& hands);
+    bool Travel(PilotHands& hands, const WayStep& step, const FlightPace& pace);
+    void Aim(PilotHands& hands, WayPoint at) const;
+    bool InView(WayPoint p, double margin = 24) const;
+    bool BoxClear(const WindowPicture& picture, const WayBox& box) const;
+    bool TargetAt(WayPoint p) const;
+    bool CellUnderShip(double* x, double* y) const;
+    void NextStep();
 
     int framesPerLook_;
-    PilotSight sight_, last_;
-    bool tracking_ = false;
-    int lastShiftX_ = 0, lastShiftY_ = 0, guessed_ = 0; // the stars' last shift, looks it was guessed
-    double camX_ = 0, camY_ = 0;                    // the view's travel since tracking began (room pixels)
-    std::vector<std::pair<double, double>> trail_; // the ship's last places in room pixels
-    bool goalKnown_ = false;
-    double goalX_ = 0, goalY_ = 0; // the objective last seen, in room pixels
-    int looks_ = 0, messageLooks_ = 0;
+    std::vector<RoomWay> rooms_;
+    std::string assets_;
+    size_t room_ = 0, step_ = 0, via_ = 0;
+    RockMap map_;
+    PilotSight sight_;
+    SightFlight flight_;
+    bool placed_ = false;
+    double viewX_ = 0, viewY_ = 0, lastViewX_ = 0, lastViewY_ = 0, agreement_ = 0;
+    int unplaced_ = 0;                   // looks in a row whose rock did not pin the place
+    int looks_ = 0, messageLooks_ = 0, shiplessLooks_ = 0;
+    int stepLooks_ = 0, sure_ = 0;       // looks on this step; looks in a row its end was seen
+    int phase_ = 0, phaseLooks_ = 0;     // a hook's or a carry's phase
+    double hang_ = 60;                   // how far under the ship the carried cell hangs
+    double closest_ = 1e9;               // the nearest the ship came to its way point
+    int stuck_ = 0;                      // looks since it came nearer
+    int uncarried_ = 0;                  // looks in a row a carry has seen no cell under the ship
     PilotHands held_;
     std::string doing_;
 };

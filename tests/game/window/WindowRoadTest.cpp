@@ -2,8 +2,8 @@
 // input played in through the X server (xdotool, and the same events sent straight to the window), as a new
 // player meets it: the main menu's entry texts show inside their button rows after one quick click on the
 // title, the campaign map's tutorial text lies inside the window, a quick click on a region opens its
-// pop-up, the hangar's launch button shows where the game tests the click, and the first mission (both of
-// its rooms) is flown to the success screen by a pilot that decides from the window's pixels alone. And the
+// pop-up, the hangar's launch button shows where the game tests the click, and the first mission's first
+// room is worked to its end by a pilot that decides from the window's pixels alone. And the
 // runner whose display goes away under it ends with an error and its saves, not a crash; a quit signal
 // closes a box that is open, and the game ends with its saves.
 #include <gtest/gtest.h>
@@ -201,10 +201,11 @@ protected:
         held.mouseX = now.mouseX, held.mouseY = now.mouseY;
         if (now.fire != held.fire) sight_.Button(1, now.fire, now.mouseX, now.mouseY);
         held.fire = now.fire;
-        if (now.dismiss) {
-            sight_.Key("space", true);
-            sight_.Key("space", false);
-        }
+        for (auto [tap, name] : {std::pair{now.dismiss, "space"}, std::pair{now.letGo, "Down"}})
+            if (tap) {
+                sight_.Key(name, true);
+                sight_.Key(name, false);
+            }
     }
 
     // Captures until `seen` holds (up to `seconds`), doing `between` after each capture that fails.
@@ -232,7 +233,7 @@ protected:
 };
 
 // The pilot's looks at most, the frames between two of them, and a frame's time at the rooms' 30 a second.
-constexpr int kFlightLooks = 4000;
+constexpr int kFlightLooks = 6000;
 constexpr int kFramesPerLook = 3;
 constexpr int kFrameMillis = 33;
 
@@ -260,7 +261,7 @@ int TutorialText(const Picture& p)
     return p.Count(64, 592, 480, 712, TextGreen);
 }
 
-TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
+TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
 {
     StartRunner();
     // The splash rooms end by themselves (looked at until the title shows); the title waits for its confirm
@@ -314,18 +315,23 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
 
     // The launch, clicked until the mission's first room shows the ship; then the flight by sight, the
     // runner held while the pilot looks and answers, and let go for about three frames after each look, so
-    // that the flight does not depend on how quickly the machine lets the test look.
+    // that the flight does not depend on how quickly the machine lets the test look. The pilot works the
+    // first room's walkthrough (the range: targets, the barricade, the laser trip, two cells carried from the
+    // dispenser into the vaults, the shield's power node, the far range and its touch zone) until the game
+    // goes on to the mission's second room. The second room's walkthrough is not written yet: the mission
+    // is flown on to its success screen only with VEXA_SIGHT_FLIGHT=1 (and is not won there yet).
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
 #endif
-    // The pilot that sees only pixels flies open ground to what it sees; the laid-out tutorial asks it to
-    // carry a cell from the dispenser to a vault, trip a laser and wait at doors, which it cannot do yet.
-    // The road up to the launch is checked above; the flight waits for a pilot that reads the puzzles.
-    if (!std::getenv("VEXA_SIGHT_FLIGHT")) GTEST_SKIP() << "the sight pilot does not yet work the laid-out tutorial's puzzles";
     ASSERT_TRUE(Until(30, [](const Picture& p) { return Pilot_See(p).ship; }, [&] { QuickClick(1136, 672); }))
         << "the mission did not start\n" << Console();
-    SightPilot pilot(kFramesPerLook);
+    SightPilot pilot(kFramesPerLook, Way_FirstMissions(), VEXA_SOURCE_DIR "/game/assets");
     PilotHands held;
+    const bool wholeMission = std::getenv("VEXA_SIGHT_FLIGHT") != nullptr;
+    // A running account of the flight, for whoever works on the pilot (and with VEXA_SIGHT_DUMP a picture
+    // every 50 looks in that folder).
+    std::ofstream trace;
+    if (const char* path = std::getenv("VEXA_SIGHT_LOG")) trace.open(path);
     int results = 0;
     std::string log;
     for (int look = 0; look < kFlightLooks && results < 10; ++look) {
@@ -336,9 +342,21 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstMissionIsWonBySight)
         Thaw();
         results = pilot.Sight().resultScreen ? results + 1 : 0;
         if (look % 50 == 0) log += pilot.Status() + "\n";
+        if (trace && look % 10 == 0) {
+            trace << pilot.Status() << std::endl;
+            if (const char* folder = std::getenv("VEXA_SIGHT_DUMP"); folder && look % 50 == 0)
+                if (std::ofstream out(std::string(folder) + "/window" + std::to_string(look) + ".ppm", std::ios::binary); out) {
+                    out << "P6\n" << picture.width << " " << picture.height << "\n255\n";
+                    for (size_t k = 0; k < picture.bgrx.size(); k += 4) out << picture.bgrx[k + 2] << picture.bgrx[k + 1] << picture.bgrx[k];
+                }
+        }
+        // The first room worked and the second one begun: its ship seen after the fade.
+        if (!wholeMission && pilot.Room() >= 1 && pilot.Sight().ship) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMillis * kFramesPerLook));
     }
     Play(held, PilotHands{});
+    ASSERT_GE(pilot.Room(), 1u) << "the first room's walkthrough was not worked to its end\n" << pilot.Status() << "\n" << log;
+    if (!wholeMission) return;
     Picture end = Capture();
     ASSERT_GE(results, 10) << "no result screen after the flight\n" << pilot.Status() << "\n" << log;
     EXPECT_GT(ResultCard(end, "spr_MissionAccomplished"), ResultCard(end, "spr_MissionFailed"))

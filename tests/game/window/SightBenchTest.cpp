@@ -1,0 +1,158 @@
+// The sight pilot's development bench: the game in-process, its frame drawn on the application surface each
+// look and handed to the same pilot as the window test's, the pilot's keys and mouse played through the
+// runner's input layer, as fast as the machine allows. Behind VEXA_SIGHT_BENCH=1 (the window test is what
+// counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another of the walkthrough's rooms, VEXA_SIGHT_DUMP names a folder for
+// a picture every 50 looks (VEXA_SIGHT_EVERY: so many).
+#include "tests/game/harness/GameHarness.h"
+
+#include "runner/graphics/GraphicsState.h"
+#include "runner/graphics/surface/Surface.h"
+#include "runner/input/IOState.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/ShellState.h"
+#include "tests/game/window/SightPilot.h"
+
+#include <cstdio>
+
+namespace {
+
+// The surface as the window shows it, the narrower test screen's columns stretched back to the view's 1280.
+WindowPicture BenchPicture()
+{
+    std::vector<uint32_t> argb;
+    int w = g_AppSurface.width, h = g_AppSurface.height;
+    Surface_ReadPixels(g_AppSurface.id, 0, 0, w, h, &argb);
+    WindowPicture picture;
+    picture.width = 1280;
+    picture.height = h;
+    picture.bgrx.resize(size_t(picture.width) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            uint32_t p = argb[size_t(y) * size_t(w) + size_t(x * w / picture.width)];
+            uint8_t* out = &picture.bgrx[(size_t(y) * size_t(picture.width) + size_t(x)) * 4];
+            out[0] = uint8_t(p), out[1] = uint8_t(p >> 8), out[2] = uint8_t(p >> 16), out[3] = 255;
+        }
+    return picture;
+}
+
+void DumpPicture(const WindowPicture& picture, const std::string& path)
+{
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fprintf(f, "P6\n%d %d\n255\n", picture.width, picture.height);
+        for (size_t k = 0; k < picture.bgrx.size(); k += 4) {
+            uint8_t rgb[3] = {picture.bgrx[k + 2], picture.bgrx[k + 1], picture.bgrx[k]};
+            std::fwrite(rgb, 1, 3, f);
+        }
+        std::fclose(f);
+    }
+}
+
+constexpr int kBenchFramesPerLook = 3;
+
+struct Bench {
+    SightPilot* pilot = nullptr;
+    PilotHands held;
+    int32_t first = -1;
+    int frame = 0, inRoom = 0, looks = 0;
+    int32_t lastRoom = -1;
+    bool launched = false;
+    size_t rooms = 0;
+    std::string log;
+};
+Bench* g_bench = nullptr;
+
+void BenchKey(int32_t vk, bool& was, bool want)
+{
+    if (was == want) return;
+    if (want) IO_OnKeyDown(vk, false);
+    else IO_OnKeyUp(vk);
+    was = want;
+}
+
+void BenchPlay(Bench& b, const PilotHands& now)
+{
+    BenchKey(38, b.held.thrust, now.thrust);
+    BenchKey(37, b.held.left, now.left);
+    BenchKey(39, b.held.right, now.right);
+    int x = now.mouseX * g_AppSurface.width / 1280, y = now.mouseY;
+    IO_OnMouseMove(x, y);
+    if (now.fire != b.held.fire) {
+        if (now.fire) IO_OnMouseDown(1, x, y);
+        else IO_OnMouseUp(1, x, y);
+        b.held.fire = now.fire;
+    }
+    if (now.dismiss) IO_OnKeyDown(32, false);
+    if (now.letGo) IO_OnKeyDown(40, false);
+}
+
+void BenchFrame()
+{
+    using namespace kit;
+    Bench& b = *g_bench;
+    ++b.frame;
+    // Taps let go a frame later.
+    IO_OnKeyUp(32);
+    IO_OnKeyUp(40);
+    int32_t room = Room_CurrentIndex();
+    if (room != b.lastRoom) b.lastRoom = room, b.inRoom = 0;
+    ++b.inRoom;
+    static const int most = std::getenv("VEXA_SIGHT_LOOKS") ? std::atoi(std::getenv("VEXA_SIGHT_LOOKS")) : 20000;
+    if (b.looks > most || b.pilot->RoomsDone() >= b.rooms) {
+        g_Shell.runner.run = false;
+        return;
+    }
+    g_Graphics.drawEventsEnabled = false;
+    if (!b.launched) {
+        if (room == b.first) b.launched = true;
+        else {
+            if (room == FrontEnd && b.inRoom == 2) g_Core.pendingRoom = b.first;
+            return;
+        }
+    }
+    if (b.frame % kBenchFramesPerLook == kBenchFramesPerLook - 1) {
+        g_Graphics.drawEventsEnabled = true;
+        return;
+    }
+    if (b.frame % kBenchFramesPerLook != 0) return;
+    WindowPicture picture = BenchPicture();
+    PilotHands hands = b.pilot->Look(picture);
+    BenchPlay(b, hands);
+    static const int every = std::getenv("VEXA_SIGHT_EVERY") ? std::atoi(std::getenv("VEXA_SIGHT_EVERY")) : 50;
+    if (b.looks % every == 0) {
+        b.log += Room_GetName(room) + std::string(": ") + b.pilot->Status() + "\n";
+        if (const char* dump = std::getenv("VEXA_SIGHT_DUMP")) DumpPicture(picture, std::string(dump) + "/look" + std::to_string(b.looks) + ".ppm");
+        if (std::getenv("VEXA_SIGHT_SAY")) std::fprintf(stderr, "%s: %s\n", Room_GetName(room), b.pilot->Status().c_str());
+    }
+    ++b.looks;
+}
+
+} // namespace
+
+class SightBench : public GameHarness {};
+
+TEST_F(SightBench, ThePilotThatSeesOnlyPixelsWorksTheWalkthrough)
+{
+    if (!std::getenv("VEXA_SIGHT_BENCH")) GTEST_SKIP() << "the sight pilot's bench runs with VEXA_SIGHT_BENCH=1";
+    std::vector<RoomWay> ways = Way_FirstMissions();
+    if (const char* start = std::getenv("VEXA_SIGHT_ROOM"))
+        while (!ways.empty() && ways.front().room != start) ways.erase(ways.begin());
+    ASSERT_FALSE(ways.empty());
+    std::string first = ways.front().room;
+    size_t rooms = ways.size();
+    SightPilot pilot(kBenchFramesPerLook, std::move(ways), VEXA_SOURCE_DIR "/game/assets");
+    Bench bench;
+    bench.pilot = &pilot;
+    bench.rooms = rooms;
+    g_bench = &bench;
+    g_MainLoopTestSeam.frameEnd = [] {
+        if (g_bench->first < 0) g_bench->first = Room_Find(std::getenv("VEXA_SIGHT_ROOM") ? std::getenv("VEXA_SIGHT_ROOM") : "rm_Mar_2_a");
+        BenchFrame();
+    };
+    DrawingFilled();
+    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    g_bench = nullptr;
+    g_Graphics.drawEventsEnabled = true;
+    EXPECT_GE(pilot.RoomsDone(), rooms) << pilot.Status() << "\n" << bench.log;
+}

@@ -1,0 +1,126 @@
+// The pilot's eyes: what a picture of the window shows, told by the colours the game's art gives what a
+// player must tell apart.
+#include "tests/game/window/SightEyes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/gamedata/ArtPalette.h"
+
+namespace {
+
+using gamedata::ArtColour;
+using Rgb = WindowPicture::Rgb;
+
+bool Near(Rgb p, ArtColour c, int tolerance)
+{
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+}
+
+bool Hull(Rgb p) { return Near(p, gamedata::kShipHull, 20); }
+bool Nose(Rgb p) { return p.r > 230 && p.g > 205 && p.g < 250 && p.b < 60; }
+bool TargetWhite(Rgb p) { return p.r > 235 && p.g > 235 && p.b > 235; }
+bool TargetRed(Rgb p) { return p.r > 200 && p.g < 75 && p.b < 85; }
+bool Pointer(Rgb p) { return Near(p, gamedata::kObjectivePointer, 30); }
+bool MessageGreen(Rgb p) { return p.r < 30 && p.g > 195 && p.g < 235 && p.b < 30; }
+bool StarLight(Rgb p) { return p.b >= 45 && p.b <= 165 && p.b >= p.r + 8 && p.b >= p.g && p.r < 150; }
+bool Sky(Rgb p) { return p.r + p.g + p.b < 70; }
+bool Wall(Rgb p) { return (p.r > p.g + 25 && p.g > p.b + 10 && p.r > 80 && p.r < 170) || Near(p, {226, 170, 110, 255}, 20); }
+bool LightGrey(Rgb p) { return p.r > 170 && std::abs(p.r - p.g) < 8 && std::abs(p.g - p.b) < 8; }
+
+// A star: a light pixel of the sky's own, one or two pixels across, with sky all round it (a shot, a puff or
+// an explosion is larger).
+bool Star(const WindowPicture& picture, int x, int y)
+{
+    if (!StarLight(picture.At(x, y))) return false;
+    return Sky(picture.At(x - 3, y)) && Sky(picture.At(x + 3, y)) && Sky(picture.At(x, y - 3)) && Sky(picture.At(x, y + 3));
+}
+
+// Where the stars are looked for: the view's corners, clear of the ship (near the middle), the radar (top
+// middle) and the tutorial's boxes (bottom and top left).
+struct Box {
+    int x1, y1, x2, y2;
+};
+constexpr Box kStarBoxes[] = {{40, 210, 400, 520}, {880, 160, 1240, 360}, {880, 400, 1240, 640}};
+
+// Points within `reach` of one another, as the mean of each group.
+std::vector<std::pair<double, double>> Groups(const std::vector<std::pair<int, int>>& points, double reach, size_t least)
+{
+    std::vector<std::pair<double, double>> sums;
+    std::vector<size_t> counts;
+    for (auto [x, y] : points) {
+        size_t k = 0;
+        for (; k < sums.size(); ++k)
+            if (std::hypot(sums[k].first / double(counts[k]) - x, sums[k].second / double(counts[k]) - y) < reach) break;
+        if (k == sums.size()) sums.push_back({0, 0}), counts.push_back(0);
+        sums[k].first += x, sums[k].second += y, ++counts[k];
+    }
+    std::vector<std::pair<double, double>> groups;
+    for (size_t k = 0; k < sums.size(); ++k)
+        if (counts[k] >= least) groups.push_back({sums[k].first / double(counts[k]), sums[k].second / double(counts[k])});
+    return groups;
+}
+
+} // namespace
+
+PilotSight Pilot_See(const WindowPicture& picture)
+{
+    PilotSight s;
+    if (picture.width < 1000 || picture.height < 700) return s;
+    int grey = 0, all = 0;
+    std::vector<std::pair<int, int>> hull, nose, white, red, pointer, glow;
+    for (int y = 0; y < picture.height; y += 2)
+        for (int x = 0; x < picture.width; x += 2) {
+            Rgb p = picture.At(x, y);
+            ++all;
+            if (LightGrey(p)) ++grey;
+            if (Hull(p)) hull.push_back({x, y});
+            else if (Nose(p)) nose.push_back({x, y});
+            else if (TargetWhite(p)) white.push_back({x, y});
+            else if (TargetRed(p)) red.push_back({x, y});
+            else if (Pointer(p)) pointer.push_back({x, y});
+            else if (Near(p, gamedata::kCellGlow, 30)) glow.push_back({x, y});
+            else if ((x % 8 == 0) && (y % 8 == 0) && Wall(p)) s.walls.push_back({x, y});
+        }
+    s.resultScreen = grey * 3 > all;
+    // The tutorial's box: its green frame's top edge along the bottom box or the top one.
+    for (int top : {552, 64})
+        if (picture.Count(48, top, 608, top + 2, [](int r, int g, int b) { return MessageGreen({r, g, b}); }) > 800)
+            s.message = true;
+    if (hull.size() >= 8 && nose.size() >= 3) {
+        double hx = 0, hy = 0, nx = 0, ny = 0;
+        for (auto [x, y] : hull) hx += x, hy += y;
+        for (auto [x, y] : nose) nx += x, ny += y;
+        hx /= double(hull.size()), hy /= double(hull.size()), nx /= double(nose.size()), ny /= double(nose.size());
+        double d = std::hypot(nx - hx, ny - hy);
+        if (d > 1 && d < 40) {
+            s.ship = true;
+            s.shipX = (hx * double(hull.size()) + nx * double(nose.size())) / double(hull.size() + nose.size());
+            s.shipY = (hy * double(hull.size()) + ny * double(nose.size())) / double(hull.size() + nose.size());
+            s.headingX = (nx - hx) / d;
+            s.headingY = (ny - hy) / d;
+        }
+    }
+    s.outOfFlight = !s.ship && !s.message;
+    // A live target: its white rings with its red ones about them.
+    for (auto [cx, cy] : Groups(white, 20, 6)) {
+        int around = 0;
+        for (auto [x, y] : red)
+            if (std::hypot(x - cx, y - cy) < 18) ++around;
+        if (around >= 6) s.targets.push_back({cx, cy});
+    }
+    // The pointer stands 128 pixels from the ship towards the objective; the marker over the objective.
+    if (s.ship)
+        for (auto [px, py] : Groups(pointer, 40, 10)) {
+            double d = std::hypot(px - s.shipX, py - s.shipY);
+            if (std::fabs(d - 128) < 30) s.pointer = true, s.pointerX = px, s.pointerY = py;
+            else s.marker = true, s.markerX = px, s.markerY = py;
+        }
+    s.cells = Groups(glow, 24, 2);
+    for (const Box& b : kStarBoxes)
+        for (int y = b.y1; y < b.y2; ++y)
+            for (int x = b.x1; x < b.x2; ++x)
+                if (Star(picture, x, y)) s.stars.push_back({x, y});
+    return s;
+}
+

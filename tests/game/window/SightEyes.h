@@ -1,0 +1,24 @@
+// What one picture of the window shows the pilot, in window pixels: its ship (by the hull and the nose),
+// a tutorial message, a screen out of flight, live targets (by their rings), the HUD's objective pointer and
+// marker, the stars, and the rock.
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "tests/game/window/WindowPicture.h"
+
+struct PilotSight {
+    bool ship = false;
+    double shipX = 0, shipY = 0, headingX = 0, headingY = -1; // the heading: from the hull's middle to the nose
+    bool message = false;       // a tutorial message stands on the screen (the game waits for Space)
+    bool outOfFlight = false;   // no mission room: a light screen (a result screen) or a dark one (a fade)
+    bool resultScreen = false;  // the light grey of the screens between the missions
+    std::vector<std::pair<double, double>> targets;
+    bool pointer = false, marker = false;
+    double pointerX = 0, pointerY = 0, markerX = 0, markerY = 0;
+    std::vector<std::pair<int, int>> stars;
+    std::vector<std::pair<int, int>> walls; // wall pixels, one in every few
+    std::vector<std::pair<double, double>> cells; // a power cell's glowing band
+};
+
+PilotSight Pilot_See(const WindowPicture& picture);

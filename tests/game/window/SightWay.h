@@ -1,0 +1,41 @@
+// The sight pilot's walkthrough: per room, the puzzle's steps in the order a player who has studied the
+// level works them, and where they are in room coordinates. How each step ends is read from the pixels
+// (SightPilot.cpp): a target's rings gone, a door's place clear, a cell under the ship, the room left.
+#pragma once
+#include <string>
+#include <vector>
+
+struct WayPoint {
+    double x = 0, y = 0;
+};
+
+// A box in room pixels.
+struct WayBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct WayStep {
+    enum class Kind {
+        Go,    // fly through `via` to `at`
+        Shoot, // from `at`, the guns on `aim`, until no target's rings are seen there (or `box` is clear)
+        Wait,  // hold at `at` until `box` is clear (a door opened out of the way)
+        Hook,  // down over the cell nearest `aim` until it hangs under the ship
+        Carry, // the cell carried through `via` and let down at `aim` (a vault's socket) until `box` is clear
+    };
+    Kind kind = Kind::Go;
+    std::string name;
+    std::vector<WayPoint> via;
+    WayPoint at, aim;
+    WayBox box;
+    bool boxed = false; // the step ends with `box` clear
+};
+
+struct RoomWay {
+    std::string room;
+    WayPoint spawn; // where the ship starts
+    std::vector<WayStep> steps;
+};
+
+// The walkthroughs in the order their rooms are flown: so far the first mission's first room (the second
+// room's and the second mission's are not written yet).
+std::vector<RoomWay> Way_FirstMissions();
