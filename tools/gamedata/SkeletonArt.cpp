@@ -173,9 +173,20 @@ std::string TimelineKeys(const RigTimeline& t)
 
 std::string AnimationJson(const RigAnimation& a)
 {
-    std::string bones, slots;
-    auto add = [](std::string& group, const std::string& target, const std::string& kind, const std::string& keys) {
-        group += (group.empty() ? "" : ", ") + Quoted(target) + ": { " + Quoted(kind) + ": " + keys + " }";
+    // Each bone and slot is one member holding all of its timelines: a name given twice in an object keeps
+    // only the last of them when read.
+    std::vector<std::pair<std::string, std::string>> bones, slots;
+    auto add = [](std::vector<std::pair<std::string, std::string>>& group, const std::string& target,
+                  const std::string& kind, const std::string& keys) {
+        auto member = std::find_if(group.begin(), group.end(), [&](const auto& m) { return m.first == target; });
+        if (member == group.end()) member = group.insert(group.end(), {target, ""});
+        member->second += (member->second.empty() ? "" : ", ") + Quoted(kind) + ": " + keys;
+    };
+    auto joined = [](const std::vector<std::pair<std::string, std::string>>& group) {
+        std::string out;
+        for (const auto& [target, timelines] : group)
+            out += (out.empty() ? "" : ", ") + Quoted(target) + ": { " + timelines + " }";
+        return out;
     };
     bool lasts = false;
     for (const RigTimeline& t : a.timelines) {
@@ -187,8 +198,8 @@ std::string AnimationJson(const RigAnimation& a)
     // An animation lasts as long as its last key: one that holds still keys the root at its length.
     if (!lasts)
         add(bones, "root", "rotate", "[ { \"time\": 0, \"angle\": 0 }, { \"time\": " + Number(a.length) + ", \"angle\": 0 } ]");
-    std::string out = "{ \"bones\": { " + bones + " }";
-    if (!slots.empty()) out += ", \"slots\": { " + slots + " }";
+    std::string out = "{ \"bones\": { " + joined(bones) + " }";
+    if (!slots.empty()) out += ", \"slots\": { " + joined(slots) + " }";
     return out + " }";
 }
 

@@ -14,6 +14,10 @@
 #include "tools/gamedata/SkeletonArt.h"
 #include "tools/gamedata/WallTiles.h"
 #include "tools/gamedata/ZoneMarkers.h"
+#include "platform/skeleton/Animation.h"
+#include "platform/skeleton/Atlas.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonJson.h"
 
 using namespace gamedata;
 
@@ -441,6 +445,39 @@ TEST(AuthoredArt, EverySkeletonSpriteHasTheSizeItsNotesSayItIsAuthoredFrom)
 // Every ship a player flies: its hull over its body, the nose at the body's front (where the thrust,
 // applied along the ship's own up, pushes it), the exhausts at its back, and the turrets so far behind the
 // nose that their barrels (20 pixels long) cannot reach over it.
+// Every skeleton sprite's written skeleton, read back, keeps each of its rig's timelines: a slot keyed both
+// for its attachment and its colour keeps both (the shield barrier's "off" hides its shield that way).
+TEST(AuthoredArt, EverySkeletonReadBackKeepsAllOfItsRigsTimelines)
+{
+    assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");
+    Catalogue catalogue = Catalogue_Of(loaded);
+    int checked = 0;
+    for (const assettools::AssetRow* row : catalogue.sprites.byIndex) {
+        if (!row || catalogue.sprites.Cell(*row, "kind") != "skeleton") continue;
+        std::string sprite(catalogue.sprites.Cell(*row, "name"));
+        SkeletonNames names = SkeletonNamesOf(catalogue, sprite.c_str());
+        SkeletonRig rig = SkeletonArt_Rig(names);
+        auto [w, h] = SkeletonArt_PackPage(rig);
+        std::string error;
+        std::unique_ptr<skel::Atlas> atlas = skel::Atlas::createFromText(SkeletonArt_Atlas(rig, w, h), "", nullptr, &error);
+        ASSERT_TRUE(atlas) << sprite << ": " << error;
+        skel::SkeletonJson reader(*atlas);
+        std::unique_ptr<skel::SkeletonData> data = reader.readSkeletonData(SkeletonArt_Json(names, rig));
+        ASSERT_TRUE(data) << sprite << ": " << reader.error();
+        for (const RigAnimation& a : rig.animations) {
+            skel::Animation* read = data->findAnimation(a.name);
+            ASSERT_TRUE(read) << sprite << " " << a.name;
+            size_t keyed = 0;
+            for (const RigTimeline& t : a.timelines) keyed += !t.keys.empty();
+            // One that holds still gets a root key of its own at its length.
+            EXPECT_GE(read->timelines.size(), keyed) << sprite << " " << a.name;
+            EXPECT_LE(read->timelines.size(), keyed + 1) << sprite << " " << a.name;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST(AuthoredArt, EveryShipsNoseLiesAheadOfItsThrustAndClearOfItsTurrets)
 {
     assettools::AssetCatalogue loaded = assettools::AssetCatalogue_Load(VEXA_SOURCE_DIR "/game/assets");

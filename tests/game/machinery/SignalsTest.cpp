@@ -322,3 +322,52 @@ TEST_F(MachineTest, AShieldBarrierTurnsItsDirectionBoneToItsFacingWhenDrawn)
     EXPECT_NEAR(pieceY, boneY, 1e-3);
     EXPECT_TRUE(NoErrors()) << console;
 }
+
+
+// Drawn, the shield barrier shows its glowing shield while it is up and nothing of it once it has dropped:
+// the glow's pixels are counted in the barrier's drawing, up, while "turn_off" plays and in "off".
+TEST_F(MachineTest, AShieldBarrierStopsShowingItsShieldOnceItHasDropped)
+{
+    DrawingFilled();
+    Value barrier;
+    std::vector<std::string> attachments;
+    std::vector<int> glow;
+    OnCreate([&] {
+        Level();
+        barrier = instance_create(200, 200, obj_Shield_Barrier);
+        of(barrier)[face_dir] = 270;
+    });
+    // The pixels of the shield's light blue in the barrier drawn alone into a surface of its own.
+    auto glowing = [&] {
+        Value s = surface_create(400, 400);
+        surface_set_target(s);
+        draw_clear(0);
+        WITH(barrier) { draw_self(); }
+        surface_reset_target();
+        int n = 0;
+        for (int px = 0; px < 400; px += 4)
+            for (int py = 0; py < 400; py += 4) {
+                int32_t c = int32_t(Real(surface_getpixel(s, px, py)));
+                int r = c & 255, g = (c >> 8) & 255, b = (c >> 16) & 255;
+                n += b > 200 && g > 150 && r < 160;
+            }
+        surface_free(s);
+        return n;
+    };
+    OnStep([&] {
+        ++step;
+        if (step == 40) SignalAlarm(barrier, 9, 1);
+        if (step == 20 || step == 70 || step == 100 || step == 125) {
+            WITH(barrier) { attachments.push_back(Value(skeleton_attachment_get("shield")).Text()); }
+            attachments.back() += "/" + Animation(barrier);
+            glow.push_back(glowing());
+        }
+    });
+    ASSERT_EQ(RunCatalogue(126), 0) << console;
+    EXPECT_EQ(attachments, (std::vector<std::string>{"shield/on", "shield/turn_off", "/off", "/off"}));
+    ASSERT_EQ(glow.size(), 4u);
+    EXPECT_GT(glow[0], 20) << ::testing::PrintToString(glow);
+    EXPECT_EQ(glow[2], 0);
+    EXPECT_EQ(glow[3], 0);
+    EXPECT_TRUE(NoErrors()) << console;
+}
