@@ -19,18 +19,6 @@
 
 namespace {
 
-void DumpPicture(const WindowPicture& picture, const std::string& path)
-{
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fprintf(f, "P6\n%d %d\n255\n", picture.width, picture.height);
-        for (size_t k = 0; k < picture.bgrx.size(); k += 4) {
-            uint8_t rgb[3] = {picture.bgrx[k + 2], picture.bgrx[k + 1], picture.bgrx[k]};
-            std::fwrite(rgb, 1, 3, f);
-        }
-        std::fclose(f);
-    }
-}
-
 constexpr int kBenchFramesPerLook = 3;
 
 struct Bench {
@@ -104,7 +92,7 @@ void BenchFrame()
     static const int every = std::getenv("VEXA_SIGHT_EVERY") ? std::atoi(std::getenv("VEXA_SIGHT_EVERY")) : 50;
     if (b.looks % every == 0) {
         b.log += Room_GetName(room) + std::string(": ") + b.pilot->Status() + "\n";
-        if (const char* dump = std::getenv("VEXA_SIGHT_DUMP")) DumpPicture(picture, std::string(dump) + "/look" + std::to_string(b.looks) + ".ppm");
+        if (const char* dump = std::getenv("VEXA_SIGHT_DUMP")) WindowPicture_Save(picture, std::string(dump) + "/look" + std::to_string(b.looks) + ".ppm");
         if (std::getenv("VEXA_SIGHT_SAY")) std::fprintf(stderr, "%s: %s\n", Room_GetName(room), b.pilot->Status().c_str());
     }
     ++b.looks;

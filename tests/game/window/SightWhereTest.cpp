@@ -73,15 +73,7 @@ void PlaceFrame()
     if (mapRoom != check.room) map = RockMap::Read(VEXA_SOURCE_DIR "/game/assets", check.room), mapRoom = check.room;
     WindowPicture picture = SurfaceAsWindowPicture();
     if (const char* dump = std::getenv("VEXA_SIGHT_DUMP")) {
-        std::string path = std::string(dump) + "/" + check.room + "_" + std::to_string(r.place) + ".ppm";
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            std::fprintf(f, "P6\n%d %d\n255\n", picture.width, picture.height);
-            for (size_t k = 0; k < picture.bgrx.size(); k += 4) {
-                uint8_t rgb[3] = {picture.bgrx[k + 2], picture.bgrx[k + 1], picture.bgrx[k]};
-                std::fwrite(rgb, 1, 3, f);
-            }
-            std::fclose(f);
-        }
+        WindowPicture_Save(picture, std::string(dump) + "/" + check.room + "_" + std::to_string(r.place) + ".ppm");
     }
     // Guessed a good way off, as after a few looks of drift. Across, a pixel or three off: the test screen's
     // columns are stretched back to the view's width.

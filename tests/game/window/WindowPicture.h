@@ -1,9 +1,12 @@
 // A picture of a window as the X server holds it (blue, green, red and a spare byte a pixel, top row
-// first), and the pixel counts the window tests read it by.
+// first), the pixel counts the window tests read it by, and its copy to a picture file for whoever looks
+// into a flight.
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 struct WindowPicture {
@@ -30,3 +33,16 @@ struct WindowPicture {
         return n;
     }
 };
+
+// The picture written to `path` as a binary PPM (red, green, blue a pixel); nothing when it cannot be opened.
+inline void WindowPicture_Save(const WindowPicture& picture, const std::string& path)
+{
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fprintf(f, "P6\n%d %d\n255\n", picture.width, picture.height);
+        for (size_t k = 0; k < picture.bgrx.size(); k += 4) {
+            uint8_t rgb[3] = {picture.bgrx[k + 2], picture.bgrx[k + 1], picture.bgrx[k]};
+            std::fwrite(rgb, 1, 3, f);
+        }
+        std::fclose(f);
+    }
+}

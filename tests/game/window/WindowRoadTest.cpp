@@ -349,10 +349,7 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
         if (trace && look % 10 == 0) {
             trace << pilot.Status() << std::endl;
             if (const char* folder = std::getenv("VEXA_SIGHT_DUMP"); folder && look % 50 == 0)
-                if (std::ofstream out(std::string(folder) + "/window" + std::to_string(look) + ".ppm", std::ios::binary); out) {
-                    out << "P6\n" << picture.width << " " << picture.height << "\n255\n";
-                    for (size_t k = 0; k < picture.bgrx.size(); k += 4) out << picture.bgrx[k + 2] << picture.bgrx[k + 1] << picture.bgrx[k];
-                }
+                WindowPicture_Save(picture, std::string(folder) + "/window" + std::to_string(look) + ".ppm");
         }
         // The first room worked and the second one begun: its ship seen after the fade.
         if (!wholeMission && pilot.Room() >= 1 && pilot.Sight().ship) break;
