@@ -1,0 +1,15 @@
+// The pieces the rooms' walkthroughs are written with: one maker per kind of step, and each room's
+// walkthrough (a file of its own).
+#pragma once
+#include "tests/game/window/SightWay.h"
+
+WayStep Go(std::string name, std::vector<WayPoint> via, WayPoint at);
+WayStep Shoot(std::string name, std::vector<WayPoint> via, WayPoint from, WayPoint target);
+// A thing shot until its place is clear (a barricade, a shield's power node and what it holds up).
+WayStep ShootClear(std::string name, std::vector<WayPoint> via, WayPoint from, WayPoint aim, WayBox clear);
+WayStep Wait(std::string name, std::vector<WayPoint> via, WayPoint at, WayBox door);
+// Landed on the dispenser's left end (`land`), a cell is handed out on its pad at `cell`.
+WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint land, WayPoint cell);
+WayStep Carry(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint socket, WayBox opens);
+
+RoomWay Way_Mar2a();
