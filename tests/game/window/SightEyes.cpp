@@ -22,6 +22,7 @@ bool Nose(Rgb p) { return p.r > 230 && p.g > 205 && p.g < 250 && p.b < 60; }
 bool TargetWhite(Rgb p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 bool TargetRed(Rgb p) { return p.r > 200 && p.g < 75 && p.b < 85; }
 bool Pointer(Rgb p) { return Near(p, gamedata::kObjectivePointer, 30); }
+bool BarGreen(Rgb p) { return p.g > 240 && p.r < 40 && p.b < 40; }
 bool MessageGreen(Rgb p) { return p.r < 30 && p.g > 195 && p.g < 235 && p.b < 30; }
 bool StarLight(Rgb p) { return p.b >= 45 && p.b <= 165 && p.b >= p.r + 8 && p.b >= p.g && p.r < 150; }
 bool Sky(Rgb p) { return p.r + p.g + p.b < 70; }
@@ -68,7 +69,7 @@ PilotSight Pilot_See(const WindowPicture& picture)
     PilotSight s;
     if (picture.width < 1000 || picture.height < 700) return s;
     int grey = 0, all = 0;
-    std::vector<std::pair<int, int>> hull, nose, white, red, pointer, glow;
+    std::vector<std::pair<int, int>> hull, nose, white, red, pointer, glow, bar;
     for (int y = 0; y < picture.height; y += 2)
         for (int x = 0; x < picture.width; x += 2) {
             Rgb p = picture.At(x, y);
@@ -78,6 +79,7 @@ PilotSight Pilot_See(const WindowPicture& picture)
             else if (Nose(p)) nose.push_back({x, y});
             else if (TargetWhite(p)) white.push_back({x, y});
             else if (TargetRed(p)) red.push_back({x, y});
+            else if (BarGreen(p)) bar.push_back({x, y});
             else if (Pointer(p)) pointer.push_back({x, y});
             else if (Near(p, gamedata::kCellGlow, 30)) glow.push_back({x, y});
             else if ((x % 8 == 0) && (y % 8 == 0) && Wall(p)) s.walls.push_back({x, y});
@@ -117,6 +119,7 @@ PilotSight Pilot_See(const WindowPicture& picture)
             else s.marker = true, s.markerX = px, s.markerY = py;
         }
     s.cells = Groups(glow, 24, 2);
+    s.bars = Groups(bar, 30, 2);
     for (const Box& b : kStarBoxes)
         for (int y = b.y1; y < b.y2; ++y)
             for (int x = b.x1; x < b.x2; ++x)

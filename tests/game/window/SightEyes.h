@@ -1,6 +1,6 @@
 // What one picture of the window shows the pilot, in window pixels: its ship (by the hull and the nose),
-// a tutorial message, a screen out of flight, live targets (by their rings), the HUD's objective pointer and
-// marker, the stars, and the rock.
+// a tutorial message, a screen out of flight, live targets (by their rings), guns that fight (by their health
+// bars), the HUD's objective pointer and marker, the stars, and the rock.
 #pragma once
 #include <utility>
 #include <vector>
@@ -19,6 +19,7 @@ struct PilotSight {
     std::vector<std::pair<int, int>> stars;
     std::vector<std::pair<int, int>> walls; // wall pixels, one in every few
     std::vector<std::pair<double, double>> cells; // a power cell's glowing band
+    std::vector<std::pair<double, double>> bars;  // the green of a gun's health bar (shown while it fights)
 };
 
 PilotSight Pilot_See(const WindowPicture& picture);

@@ -11,6 +11,7 @@ namespace {
 constexpr int kShiplessForNewRoom = 12; // looks without a ship that mean a new ship
 constexpr int kShiplessForNextRoom = 2; // after its last step: the fade to the next room
 constexpr int kSure = 4;                // looks in a row a step's end must be seen
+constexpr int kGunUnseen = 60;          // looks at a gun's place without its bar that mean it is down
 } // namespace
 
 SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder)
@@ -23,6 +24,7 @@ void SightPilot::EnterRoom()
 {
     step_ = via_ = 0;
     closest_ = 1e9, stuck_ = 0;
+    gunSeen_ = false, gunUnseen_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
     placed_ = false;
     flight_.Lost();
@@ -33,6 +35,7 @@ void SightPilot::NextStep()
 {
     ++step_;
     via_ = 0, closest_ = 1e9, stuck_ = 0;
+    gunSeen_ = false, gunUnseen_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
 }
 
@@ -43,7 +46,9 @@ void SightPilot::FindPlace(const WindowPicture& picture)
     double guessX, guessY;
     int reach;
     if (!placed_) {
-        guessX = rooms_[room_].spawn.x - sight_.shipX, guessY = rooms_[room_].spawn.y - sight_.shipY;
+        const RoomWay& way = rooms_[room_];
+        WayPoint spawn = step_ >= way.respawnFrom ? way.respawn : way.spawn;
+        guessX = spawn.x - sight_.shipX, guessY = spawn.y - sight_.shipY;
         lastViewX_ = guessX, lastViewY_ = guessY;
         reach = 160;
     } else {
@@ -78,6 +83,8 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     messageLooks_ = 0;
     if (!sight_.ship) {
         doing_ = sight_.resultScreen ? "result screen" : "no ship";
+        // Gone out of flight with the ship down on the pad it was to land on: the landing was taken.
+        if (shiplessLooks_ == 0 && Landing() && phase_ >= 1 && OnDeck()) NextStep();
         ++shiplessLooks_;
         flight_.Lost();
         held_ = hands;
@@ -94,6 +101,9 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
             // A new ship at the spawn, the room as it was: the step from its start, a carry from its hook
             // (the cell went down with the ship).
             if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
+            // Where the room has moved its spawn, the way from there.
+            if (step_ > rooms_[room_].respawnFrom) step_ = rooms_[room_].respawnFrom;
+            gunSeen_ = false, gunUnseen_ = 0;
             via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = 0;
             closest_ = 1e9;
             placed_ = false;
@@ -145,6 +155,17 @@ bool SightPilot::TargetAt(WayPoint p) const
     return false;
 }
 
+// A gun in view whose health bar was seen this step and shows no more (or that never showed one while the
+// ship waited where it fights: one shot down before).
+bool SightPilot::GunDone(WayPoint p)
+{
+    bool bar = false;
+    for (auto [x, y] : sight_.bars)
+        if (std::hypot(x + viewX_ - p.x, y + viewY_ - p.y) < 60) bar = true;
+    if (bar) gunSeen_ = true;
+    return !bar && (gunSeen_ || ++gunUnseen_ > kGunUnseen);
+}
+
 // A cell's glow hanging under the ship: its room place.
 bool SightPilot::CellUnderShip(double* x, double* y) const
 {
@@ -181,9 +202,10 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
 {
     const RoomWay& way = rooms_[room_];
     if (step_ >= way.steps.size()) {
-        // The room's work done: hold still where the ship is until the game moves on.
+        // The room's work done: hold still where the ship is until the game moves on (on a pad it landed
+        // on, engine off).
         doing_ = "done";
-        flight_.Follow(hands, 0, 0);
+        if (way.steps.empty() || way.steps.back().kind != WayStep::Kind::Land) flight_.Follow(hands, 0, 0);
         return;
     }
     const WayStep& step = way.steps[step_];
@@ -203,6 +225,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         Aim(hands, step.aim);
         hands.fire = there && InView(step.aim);
         if (step.boxed) ended = there && BoxClear(picture, step.box);
+        else if (step.gun) ended = there && InView(step.aim, 40) && GunDone(step.aim);
         else ended = there && InView(step.aim, 40) && !TargetAt(step.aim);
         break;
     }
@@ -250,6 +273,10 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         }
         break;
     }
+    case WayStep::Kind::Land:
+        // Its end is the screen going out of flight with the ship down (Look).
+        WorkLanding(hands, step);
+        return;
     case WayStep::Kind::Carry: {
         double hx = 0, hy = 0;
         bool carried = CellUnderShip(&hx, &hy);
@@ -285,6 +312,39 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     sure_ = ended ? sure_ + 1 : 0;
     if (sure_ >= kSure) NextStep();
+}
+
+bool SightPilot::Landing() const
+{
+    return room_ < rooms_.size() && step_ < rooms_[room_].steps.size() && rooms_[room_].steps[step_].kind == WayStep::Kind::Land;
+}
+
+// The ship (the middle of what shows of it) down on the landing step's deck, slow.
+bool SightPilot::OnDeck() const
+{
+    const WayStep& step = rooms_[room_].steps[step_];
+    return std::hypot(flight_.X() - step.aim.x, flight_.Y() - step.aim.y) < 30 && std::hypot(flight_.SpeedX(), flight_.SpeedY()) < 40;
+}
+
+// Over the pad, then down onto it slowly, and the engine off once just above the deck: the hull settles on
+// it and keeps still. Knocked off it (a bounce, a hit), up over it and down again.
+void SightPilot::WorkLanding(PilotHands& hands, const WayStep& step)
+{
+    ++phaseLooks_;
+    auto next = [&](int phase) { phase_ = phase, phaseLooks_ = 0; };
+    double off = std::hypot(flight_.X() - step.aim.x, flight_.Y() - step.aim.y);
+    if (phase_ == 0) {
+        if (Travel(hands, step, {}) && std::hypot(flight_.SpeedX(), flight_.SpeedY()) < 30) next(1);
+    } else if (phase_ == 1) {
+        double left = flight_.Towards(hands, step.aim.x, step.aim.y - 6, {40, 10, 40});
+        if (left < 8 || phaseLooks_ > 80) next(2);
+        // The pad may take the landing as the hull meets it, before the engine is off.
+        else if (OnDeck()) phase_ = 2;
+    } else {
+        flight_.Follow(hands, 0, 0, {0, 0, 0});
+        hands.thrust = false;
+        if (off > 50) via_ = step.via.size(), next(0);
+    }
 }
 
 std::string SightPilot::Status() const

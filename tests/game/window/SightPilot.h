@@ -9,15 +9,17 @@
 //
 // What it sees, look by look, and only in the window's pixels: its ship (the hull and the nose, so its
 // heading), the rock (matched against the known rock map near where it thinks the view is: SightWhere, so
-// that it knows where it is and how fast it moves), live targets (their red and white rings), a power cell's
-// glow (so whether one hangs under the ship), whether a door's place is clear sky, a tutorial message (the
-// game waits for Space), and a screen with no ship (a fade, a result screen). It reads nothing of the running
-// game: no world, no instance, no variable, no debug channel.
+// that it knows where it is and how fast it moves), live targets (their red and white rings), a gun's
+// health bar (shown while the gun fights), a power cell's glow (so whether one hangs under the ship),
+// whether a door's place is clear sky, a tutorial message (the game waits for Space), and a screen with no
+// ship (a fade, a result screen). It reads nothing of the running game: no world, no instance, no
+// variable, no debug channel.
 //
 // What it does: only what a player's hands can, through the window: thrust, turn left and right, the mouse
 // over what it aims at with the left button held to fire, Space for a message, Down to let the chain's load
-// go. It works the walkthrough's steps in order, each step's end read from the pixels, and moves on to the
-// next room's walkthrough when the screen has gone without a ship for a while after a room's last step.
+// go, the engine off to set down on a pad. It works the walkthrough's steps in order, each step's end read
+// from the pixels, and moves on to the next room's walkthrough when the screen has gone without a ship for
+// a while after a room's last step.
 #pragma once
 #include <string>
 #include <vector>
@@ -54,7 +56,11 @@ private:
     bool BoxClear(const WindowPicture& picture, const WayBox& box) const;
     bool TargetAt(WayPoint p) const;
     bool CellUnderShip(double* x, double* y) const;
+    bool GunDone(WayPoint p);
     void NextStep();
+    bool Landing() const;
+    bool OnDeck() const;
+    void WorkLanding(PilotHands& hands, const WayStep& step);
 
     int framesPerLook_;
     std::vector<RoomWay> rooms_;
@@ -73,6 +79,8 @@ private:
     double closest_ = 1e9;               // the nearest the ship came to its way point
     int stuck_ = 0;                      // looks since it came nearer
     int uncarried_ = 0;                  // looks in a row a carry has seen no cell under the ship
+    bool gunSeen_ = false;               // the gun shot at showed its health bar this step
+    int gunUnseen_ = 0;                  // looks at its place without it
     PilotHands held_;
     std::string doing_;
 };

@@ -15,6 +15,12 @@ WayStep ShootClear(std::string name, std::vector<WayPoint> via, WayPoint from, W
 {
     return {Kind::Shoot, std::move(name), std::move(via), from, aim, clear, true};
 }
+WayStep ShootGun(std::string name, std::vector<WayPoint> via, WayPoint from, WayPoint gun)
+{
+    WayStep step{Kind::Shoot, std::move(name), std::move(via), from, gun, {}, false};
+    step.gun = true;
+    return step;
+}
 WayStep Wait(std::string name, std::vector<WayPoint> via, WayPoint at, WayBox door) { return {Kind::Wait, std::move(name), std::move(via), at, {}, door, true}; }
 WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint land, WayPoint cell)
 {
@@ -23,6 +29,11 @@ WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint land, WayPoin
 WayStep Carry(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint socket, WayBox opens)
 {
     return {Kind::Carry, std::move(name), std::move(via), above, socket, opens, true};
+}
+
+WayStep Land(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint deck)
+{
+    return {Kind::Land, std::move(name), std::move(via), above, deck, {}, false};
 }
 
 std::vector<RoomWay> Way_FirstMissions() { return {Way_Mar2a()}; }

@@ -17,10 +17,13 @@ struct WayBox {
 struct WayStep {
     enum class Kind {
         Go,    // fly through `via` to `at`
-        Shoot, // from `at`, the guns on `aim`, until no target's rings are seen there (or `box` is clear)
+        Shoot, // from `at`, the guns on `aim`, until no target's rings are seen there (or `box` is clear, or,
+               // for a gun, its health bar has gone)
         Wait,  // hold at `at` until `box` is clear (a door opened out of the way)
         Hook,  // down over the cell nearest `aim` until it hangs under the ship
         Carry, // the cell carried through `via` and let down at `aim` (a vault's socket) until `box` is clear
+        Land,  // through `via` to `at` over a pad, down onto it (`aim`: the ship's place on the deck), the
+               // engine off; ends when the screen goes out of flight with the ship at rest there
     };
     Kind kind = Kind::Go;
     std::string name;
@@ -28,14 +31,18 @@ struct WayStep {
     WayPoint at, aim;
     WayBox box;
     bool boxed = false; // the step ends with `box` clear
+    bool gun = false;   // what is shot is a gun, which shows its health bar while it fights
 };
 
 struct RoomWay {
     std::string room;
     WayPoint spawn; // where the ship starts
     std::vector<WayStep> steps;
+    // From step `respawnFrom` on, a lost ship comes back at `respawn` (a spawn point the room moves).
+    size_t respawnFrom = size_t(-1);
+    WayPoint respawn{};
 };
 
 // The walkthroughs in the order their rooms are flown: so far the first mission's first room (the second
-// room's and the second mission's are not written yet).
+// room's is not written yet).
 std::vector<RoomWay> Way_FirstMissions();
