@@ -1,8 +1,9 @@
 // The sight pilot's development bench: the game in-process, its frame drawn on the application surface each
 // look and handed to the same pilot as the window test's, the pilot's keys and mouse played through the
 // runner's input layer, as fast as the machine allows. Behind VEXA_SIGHT_BENCH=1 (the window test is what
-// counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another of the walkthrough's rooms, VEXA_SIGHT_DUMP names a folder for
-// a picture every 50 looks (VEXA_SIGHT_EVERY: so many).
+// counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another room with a walkthrough (and
+// flies to the end of its mission), VEXA_SIGHT_DUMP names a folder for a picture every 50 looks
+// (VEXA_SIGHT_EVERY: so many).
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/window/SurfacePicture.h"
 
@@ -105,9 +106,13 @@ class SightBench : public GameHarness {};
 TEST_F(SightBench, ThePilotThatSeesOnlyPixelsWorksTheWalkthrough)
 {
     if (!std::getenv("VEXA_SIGHT_BENCH")) GTEST_SKIP() << "the sight pilot's bench runs with VEXA_SIGHT_BENCH=1";
+    // The rooms from the one it starts in to the end of that room's mission.
     std::vector<RoomWay> ways = Way_FirstMissions();
-    if (const char* start = std::getenv("VEXA_SIGHT_ROOM"))
+    if (const char* start = std::getenv("VEXA_SIGHT_ROOM")) {
+        for (const RoomWay& way : Way_SecondMission())
+            if (way.room == start) ways = Way_SecondMission();
         while (!ways.empty() && ways.front().room != start) ways.erase(ways.begin());
+    }
     ASSERT_FALSE(ways.empty());
     std::string first = ways.front().room;
     size_t rooms = ways.size();

@@ -37,3 +37,4 @@ WayStep Land(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoi
 }
 
 std::vector<RoomWay> Way_FirstMissions() { return {Way_Mar2a()}; }
+std::vector<RoomWay> Way_SecondMission() { return {Way_Cer9a()}; }

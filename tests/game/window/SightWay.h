@@ -46,3 +46,5 @@ struct RoomWay {
 // The walkthroughs in the order their rooms are flown: so far the first mission's first room (the second
 // room's is not written yet).
 std::vector<RoomWay> Way_FirstMissions();
+// The second mission's: its one room.
+std::vector<RoomWay> Way_SecondMission();

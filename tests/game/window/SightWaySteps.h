@@ -17,3 +17,4 @@ WayStep Carry(std::string name, std::vector<WayPoint> via, WayPoint above, WayPo
 WayStep Land(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint deck);
 
 RoomWay Way_Mar2a();
+RoomWay Way_Cer9a();
