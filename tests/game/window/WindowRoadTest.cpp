@@ -226,6 +226,18 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // A flight by sight over the walkthrough's rooms: the runner held while the pilot looks and answers, and
+    // let go for about three frames after each look, so that the flight does not depend on how quickly the
+    // machine lets the test look. Flown until a result screen stands (or, `firstRoom`, until the second
+    // room shows its ship); whether the screen is the success one.
+    struct Flown {
+        size_t rooms = 0;
+        bool won = false;
+        std::string log;
+    };
+    Flown Fly(std::vector<RoomWay> ways, bool firstRoom);
+    int flights_ = 0;
+
     fs::path folder_;
     std::string display_, window_;
     pid_t xvfb_ = 0, runner_ = 0;
@@ -247,6 +259,44 @@ int ResultCard(const Picture& p, const char* card)
     return p.Count(0, 0, p.width, p.height, [&](int pr, int pg, int pb) {
         return std::abs(pr - r) < 6 && std::abs(pg - g) < 6 && std::abs(pb - b) < 6;
     });
+}
+
+WindowRoad::Flown WindowRoad::Fly(std::vector<RoomWay> ways, bool firstRoom)
+{
+    SightPilot pilot(kFramesPerLook, std::move(ways), VEXA_SOURCE_DIR "/game/assets");
+    PilotHands held;
+    // A running account of the flight, for whoever works on the pilot (and with VEXA_SIGHT_DUMP a picture
+    // every 50 looks in that folder).
+    int flights = ++flights_;
+    std::ofstream trace;
+    if (const char* path = std::getenv("VEXA_SIGHT_LOG")) trace.open(std::string(path) + (flights > 1 ? "." + std::to_string(flights) : ""));
+    Flown flown;
+    int results = 0;
+    for (int look = 0; look < kFlightLooks && results < 10; ++look) {
+        Freeze();
+        Picture picture = Capture();
+        PilotHands hands = pilot.Look(picture);
+        Play(held, hands);
+        Thaw();
+        results = pilot.Sight().resultScreen ? results + 1 : 0;
+        if (look % 50 == 0) flown.log += pilot.Status() + "\n";
+        if (trace && look % 10 == 0) {
+            trace << pilot.Status() << std::endl;
+            if (const char* folder = std::getenv("VEXA_SIGHT_DUMP"); folder && look % 50 == 0)
+                WindowPicture_Save(picture, std::string(folder) + "/window" + std::to_string(flights) + "-" + std::to_string(look) + ".ppm");
+        }
+        // The first room worked and the second one begun: its ship seen after the fade.
+        if (firstRoom && pilot.Room() >= 1 && pilot.Sight().ship) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMillis * kFramesPerLook));
+    }
+    Play(held, PilotHands{});
+    flown.rooms = pilot.RoomsDone();
+    flown.log += pilot.Status() + "\n";
+    if (results >= 10) {
+        Picture end = Capture();
+        flown.won = ResultCard(end, "spr_MissionAccomplished") > ResultCard(end, "spr_MissionFailed");
+    }
+    return flown;
 }
 
 // The main menu's rows: 294-pixel buttons from (405, 167), one every 29 pixels (the menu font's row and
@@ -313,55 +363,49 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     EXPECT_GT(letters, 40) << "no label on the launch button (" << face << " face pixels)";
     EXPECT_LT(hangar.Count(960, 640, 995, 700, blue), 35 * 60 / 4) << "the button runs past the tested zone";
 
-    // The launch, clicked until the mission's first room shows the ship; then the flight by sight, the
-    // runner held while the pilot looks and answers, and let go for about three frames after each look, so
-    // that the flight does not depend on how quickly the machine lets the test look. The pilot works the
-    // first room's walkthrough (the range: targets, the barricade, the laser trip, two cells carried from the
-    // dispenser into the vaults, the shield's power node, the far range and its touch zone) until the game
-    // goes on to the mission's second room. The flight is left to VEXA_SIGHT_FLIGHT: "room" flies the first
-    // room, any other value flies on to the success screen (not won there yet: the second room's walkthrough
-    // is not written). It is kept out of the default run because one flight in about ten still hangs (the
-    // pilot once sat still at a way point of the far range's hatch climb until the limit).
+    // The launch, clicked until the mission's first room shows the ship; then the flight by sight (Fly). The
+    // flight is left to VEXA_SIGHT_FLIGHT: "room" flies the first room (the range: targets, the barricade, the
+    // laser trip, two cells carried from the dispenser into the vaults, the shield's power node, the far range
+    // and its touch zone) until the game goes on to the mission's second room; "2" flies the first mission to
+    // its success screen, then the road from there to the second mission's launch and that mission to its
+    // success screen; any other value the first mission only (not won there yet: the second room's
+    // walkthrough is not written). It is kept out of the default run because one flight in about ten still
+    // hangs (the pilot once sat still at a way point of the far range's hatch climb until the limit).
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
 #endif
     const char* flight = std::getenv("VEXA_SIGHT_FLIGHT");
-    if (!flight) GTEST_SKIP() << "the flight by sight is flown with VEXA_SIGHT_FLIGHT=room (or =1 for the whole mission)";
+    if (!flight) GTEST_SKIP() << "the flight by sight is flown with VEXA_SIGHT_FLIGHT=room (or =1 for the whole mission, =2 for two)";
     ASSERT_TRUE(Until(30, [](const Picture& p) { return Pilot_See(p).ship; }, [&] { QuickClick(1136, 672); }))
         << "the mission did not start\n" << Console();
-    SightPilot pilot(kFramesPerLook, Way_FirstMissions(), VEXA_SOURCE_DIR "/game/assets");
-    PilotHands held;
     const bool wholeMission = std::string(flight) != "room";
-    // A running account of the flight, for whoever works on the pilot (and with VEXA_SIGHT_DUMP a picture
-    // every 50 looks in that folder).
-    std::ofstream trace;
-    if (const char* path = std::getenv("VEXA_SIGHT_LOG")) trace.open(path);
-    int results = 0;
-    std::string log;
-    for (int look = 0; look < kFlightLooks && results < 10; ++look) {
-        Freeze();
-        Picture picture = Capture();
-        PilotHands hands = pilot.Look(picture);
-        Play(held, hands);
-        Thaw();
-        results = pilot.Sight().resultScreen ? results + 1 : 0;
-        if (look % 50 == 0) log += pilot.Status() + "\n";
-        if (trace && look % 10 == 0) {
-            trace << pilot.Status() << std::endl;
-            if (const char* folder = std::getenv("VEXA_SIGHT_DUMP"); folder && look % 50 == 0)
-                WindowPicture_Save(picture, std::string(folder) + "/window" + std::to_string(look) + ".ppm");
-        }
-        // The first room worked and the second one begun: its ship seen after the fade.
-        if (!wholeMission && pilot.Room() >= 1 && pilot.Sight().ship) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMillis * kFramesPerLook));
-    }
-    Play(held, PilotHands{});
-    ASSERT_GE(pilot.Room(), 1u) << "the first room's walkthrough was not worked to its end\n" << pilot.Status() << "\n" << log;
+    Flown first = Fly(Way_FirstMissions(), !wholeMission);
+    ASSERT_GE(first.rooms, 1u) << "the first room's walkthrough was not worked to its end\n" << first.log;
     if (!wholeMission) return;
-    Picture end = Capture();
-    ASSERT_GE(results, 10) << "no result screen after the flight\n" << pilot.Status() << "\n" << log;
-    EXPECT_GT(ResultCard(end, "spr_MissionAccomplished"), ResultCard(end, "spr_MissionFailed"))
-        << "the mission was not won\n" << log;
+    ASSERT_TRUE(first.won) << "the first mission was not won\n" << first.log;
+    if (std::string(flight) != "2") return;
+
+    // The success screen clicked on until the map shows; the map's lessons read on; a quick click on the
+    // second region (the mine, west of the first) opens its pop-up; its launch, the hangar's, and the mission's
+    // room shows the ship.
+    EXPECT_TRUE(Until(30, [](const Picture& p) { return !Pilot_See(p).resultScreen; }, [&] { QuickClick(640, 360); }))
+        << "the success screen did not give way to the map\n" << Console();
+    Pause(1);
+    Until(20, [](const Picture& p) { return TutorialText(p) == 0; }, [&] { Key("space"); });
+    ASSERT_TRUE(Until(20, [&](const Picture& p) { return p.Count(650, 525, 880, 565, blue) > 230 * 40 * 3 / 4; }, [&] {
+        Key("space");
+        QuickClick(547, 311);
+    })) << "a quick click on the second region opened no pop-up\n" << Console();
+    QuickClick(809, 545);
+    ASSERT_TRUE(Until(24, [&](const Picture& p) { return p.Count(1006, 631, 1267, 714, blue) > 261 * 83 * 3 / 4; }))
+        << "no hangar after the second region's launch\n" << Console();
+    ASSERT_TRUE(Until(60, [](const Picture& p) { return Pilot_See(p).ship; }, [&] {
+        Key("space");
+        QuickClick(1136, 672);
+    })) << "the second mission did not start\n" << Console();
+    Flown second = Fly(Way_SecondMission(), false);
+    ASSERT_GE(second.rooms, 1u) << "the second mission's walkthrough was not worked to its end\n" << second.log;
+    EXPECT_TRUE(second.won) << "the second mission was not won\n" << second.log;
 }
 
 // The X server ended under a running game (a logout that kills the display first): the runner says so and
