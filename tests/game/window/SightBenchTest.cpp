@@ -69,7 +69,7 @@ void BenchFrame()
     if (room != b.lastRoom) b.lastRoom = room, b.inRoom = 0;
     ++b.inRoom;
     static const int most = std::getenv("VEXA_SIGHT_LOOKS") ? std::atoi(std::getenv("VEXA_SIGHT_LOOKS")) : 20000;
-    if (b.looks > most || b.pilot->RoomsDone() >= b.rooms) {
+    if (b.looks > most || b.pilot->RoomsDone() >= b.rooms || !b.pilot->Failure().empty()) {
         g_Shell.runner.run = false;
         return;
     }
@@ -124,5 +124,6 @@ TEST_F(SightBench, ThePilotThatSeesOnlyPixelsWorksTheWalkthrough)
     RunFile(VEXA_BINARY_DIR "/game/data.win");
     g_bench = nullptr;
     g_Graphics.drawEventsEnabled = true;
+    EXPECT_EQ(pilot.Failure(), "") << bench.log;
     EXPECT_GE(pilot.RoomsDone(), rooms) << pilot.Status() << "\n" << bench.log;
 }

@@ -11,6 +11,13 @@ namespace {
 constexpr int kShiplessForNewRoom = 12; // looks without a ship that mean a new ship
 constexpr int kShiplessForNextRoom = 2; // after its last step: the fade to the next room
 constexpr int kSure = 4;                // looks in a row a step's end must be seen
+constexpr int kStuckLooks = 50;         // looks no nearer to a way point that mean the ship is held
+constexpr int kBackLooks = 15;          // looks spent backing off from where it is held
+constexpr int kMostUnsticks = 8;        // ways out tried on a step before the flight gives up
+constexpr int kMostStepLooks = 1500;    // looks on one step (with the ship alive) before it gives up
+constexpr int kMostMessageLooks = 300;  // looks a message may stay up
+constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a result screen
+constexpr int kResultLooks = 10;        // looks in a row that make a result screen sure
 } // namespace
 
 SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder)
@@ -22,7 +29,8 @@ SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std:
 void SightPilot::EnterRoom()
 {
     step_ = via_ = 0;
-    closest_ = 1e9, stuck_ = 0;
+    back_way_.clear();
+    closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
     placed_ = false;
     flight_.Lost();
@@ -32,7 +40,8 @@ void SightPilot::EnterRoom()
 void SightPilot::NextStep()
 {
     ++step_;
-    via_ = 0, closest_ = 1e9, stuck_ = 0;
+    back_way_.clear();
+    via_ = 0, closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
 }
 
@@ -71,6 +80,7 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         // The game stands still under a message: let everything go and clear it.
         doing_ = "message";
         hands.dismiss = ++messageLooks_ % 3 == 1;
+        if (messageLooks_ > kMostMessageLooks) Fail("a message stayed up however often Space was pressed");
         flight_.Lost();
         held_ = hands;
         return hands;
@@ -79,6 +89,9 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     if (!sight_.ship) {
         doing_ = sight_.resultScreen ? "result screen" : "no ship";
         ++shiplessLooks_;
+        if (shiplessLooks_ > kMostShiplessLooks && !sight_.resultScreen) Fail("no ship seen for a long while");
+        resultLooks_ = sight_.resultScreen ? resultLooks_ + 1 : 0;
+        if (resultLooks_ > kResultLooks && RoomsDone() < rooms_.size()) Fail("a result screen before the walkthrough's end (the mission lost)");
         flight_.Lost();
         held_ = hands;
         return hands;
@@ -94,7 +107,8 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
             // A new ship at the spawn, the room as it was: the step from its start, a carry from its hook
             // (the cell went down with the ship).
             if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
-            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = 0;
+            WayBack();
+            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = unsticks_ = backLooks_ = 0;
             closest_ = 1e9;
             placed_ = false;
         }
@@ -158,23 +172,75 @@ bool SightPilot::CellUnderShip(double* x, double* y) const
     return false;
 }
 
-// Through the step's way points, then to its place; true once there.
-bool SightPilot::Travel(PilotHands& hands, const WayStep& step, const FlightPace& pace)
+void SightPilot::Fail(const std::string& why)
 {
-    while (via_ < step.via.size()) {
-        WayPoint v = step.via[via_];
+    if (failure_.empty()) failure_ = why + "; " + Status();
+}
+
+// No nearer to `goal` for some seconds: hung on a corner or sat on a ledge. Back to the way point before and
+// on again; with none before, up and away from the goal for a moment, then on again. So many tries on one
+// step and the flight gives up.
+void SightPilot::Unstick(WayPoint goal)
+{
+    closest_ = 1e9, stuck_ = 0;
+    if (++unsticks_ > kMostUnsticks) {
+        char text[160];
+        std::snprintf(text, sizeof text, "held short of the way point %.0f,%.0f after %d tries", goal.x, goal.y, kMostUnsticks);
+        Fail(text);
+        return;
+    }
+    if (via_ > 0) {
+        --via_;
+        return;
+    }
+    double dx = goal.x - flight_.X(), dy = goal.y - flight_.Y(), d = std::max(1.0, std::hypot(dx, dy));
+    back_ = {flight_.X() - 48 * dx / d, flight_.Y() - 64};
+    backLooks_ = kBackLooks;
+}
+
+// A new ship starts at the spawn: it flies the way the walkthrough's earlier steps went (their way points
+// and their places), which is open, the room being as the lost ship left it.
+void SightPilot::WayBack()
+{
+    back_way_.clear();
+    const RoomWay& way = rooms_[room_];
+    for (size_t s = 0; s < step_ && s < way.steps.size(); ++s) {
+        const WayStep& earlier = way.steps[s];
+        back_way_.insert(back_way_.end(), earlier.via.begin(), earlier.via.end());
+        // Over a landing place, not on it.
+        back_way_.push_back(earlier.kind == WayStep::Kind::Hook ? WayPoint{earlier.at.x, earlier.at.y - 60} : earlier.at);
+    }
+}
+
+// Through the way back (a new ship's) and the step's way points, then to its place; true once there
+// (within `near` of it).
+bool SightPilot::Travel(PilotHands& hands, const WayStep& step, const FlightPace& pace, double near)
+{
+    if (backLooks_ > 0) {
+        --backLooks_;
+        flight_.Towards(hands, back_.x, back_.y, pace);
+        return false;
+    }
+    // Coming no nearer for some seconds, short of where it goes: a way out tried.
+    auto held = [&](double d, WayPoint goal) {
+        if (d < closest_ - 8) closest_ = d, stuck_ = 0;
+        else if (++stuck_ > kStuckLooks) Unstick(goal);
+    };
+    while (!RouteDone(step)) {
+        WayPoint v = via_ < back_way_.size() ? back_way_[via_] : step.via[via_ - back_way_.size()];
         // Close by: the way points mark narrow passages, whose rock is close on both sides.
         double d = flight_.Towards(hands, v.x, v.y, pace);
         if (d <= 24) {
             ++via_, closest_ = 1e9, stuck_ = 0;
             continue;
         }
-        // Hung on a corner (no nearer for some seconds): back to the way point before, and on again.
-        if (d < closest_ - 8) closest_ = d, stuck_ = 0;
-        else if (++stuck_ > 50 && via_ > 0) --via_, closest_ = 1e9, stuck_ = 0;
+        held(d, v);
         return false;
     }
-    return flight_.Towards(hands, step.at.x, step.at.y, pace) < 40;
+    double d = flight_.Towards(hands, step.at.x, step.at.y, pace);
+    if (d < 40) return true;
+    if (d > near) held(d, step.at);
+    return false;
 }
 
 void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
@@ -188,7 +254,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     const WayStep& step = way.steps[step_];
     doing_ = step.name;
-    ++stepLooks_;
+    if (++stepLooks_ > kMostStepLooks) Fail("the step was not done in " + std::to_string(kMostStepLooks) + " looks");
     bool ended = false;
     switch (step.kind) {
     case WayStep::Kind::Go:
@@ -196,10 +262,10 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         break;
     case WayStep::Kind::Wait:
         Travel(hands, step, {});
-        ended = via_ >= step.via.size() && BoxClear(picture, step.box);
+        ended = RouteDone(step) && BoxClear(picture, step.box);
         break;
     case WayStep::Kind::Shoot: {
-        bool there = Travel(hands, step, {}) || (via_ >= step.via.size() && std::hypot(flight_.X() - step.at.x, flight_.Y() - step.at.y) < 160);
+        bool there = Travel(hands, step, {}, 160) || (RouteDone(step) && std::hypot(flight_.X() - step.at.x, flight_.Y() - step.at.y) < 160);
         Aim(hands, step.aim);
         hands.fire = there && InView(step.aim);
         if (step.boxed) ended = there && BoxClear(picture, step.box);
@@ -217,7 +283,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
                 best = d, cx = x + viewX_, cy = y + viewY_, cell = true;
         double hx = 0, hy = 0;
         ++phaseLooks_;
-        auto next = [&](int phase) { phase_ = phase, phaseLooks_ = 0; };
+        auto next = [&](int phase) { phase_ = phase, phaseLooks_ = 0, closest_ = 1e9, stuck_ = 0; };
         if (phase_ == 0) {
             // Over the landing place.
             if (Travel(hands, {WayStep::Kind::Go, {}, step.via, {step.at.x, step.at.y - 60}, {}, {}, false}, {}) ) next(cell ? 3 : 1);
@@ -275,6 +341,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         uncarried_ = carried || ended ? 0 : uncarried_ + 1;
         if (uncarried_ > 40 && step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook) {
             --step_;
+            back_way_.clear();
             via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = uncarried_ = 0;
             closest_ = 1e9;
             hands.letGo = true;

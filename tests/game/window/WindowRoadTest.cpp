@@ -353,9 +353,11 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
         }
         // The first room worked and the second one begun: its ship seen after the fade.
         if (!wholeMission && pilot.Room() >= 1 && pilot.Sight().ship) break;
+        if (!pilot.Failure().empty()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMillis * kFramesPerLook));
     }
     Play(held, PilotHands{});
+    ASSERT_EQ(pilot.Failure(), "") << log;
     ASSERT_GE(pilot.Room(), 1u) << "the first room's walkthrough was not worked to its end\n" << pilot.Status() << "\n" << log;
     if (!wholeMission) return;
     Picture end = Capture();
