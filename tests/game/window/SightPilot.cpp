@@ -11,6 +11,7 @@ namespace {
 constexpr int kShiplessForNewRoom = 12; // looks without a ship that mean a new ship
 constexpr int kShiplessForNextRoom = 2; // after its last step: the fade to the next room
 constexpr int kSure = 4;                // looks in a row a step's end must be seen
+constexpr int kSureGone = 30;           // looks in a row a moving target must be unseen where it moves
 constexpr int kStuckLooks = 50;         // looks no nearer to a way point that mean the ship is held
 constexpr int kBackLooks = 15;          // looks spent backing off from where it is held
 constexpr int kMostUnsticks = 8;        // ways out tried on a step before the flight gives up
@@ -152,6 +153,21 @@ bool SightPilot::BoxClear(const WindowPicture& picture, const WayBox& box) const
     return all > 20 && sky * 10 >= all * 7;
 }
 
+// A health bar's place shows its red and none of its green.
+bool SightPilot::BarDrained(const WindowPicture& picture, const WayBox& box) const
+{
+    int red = 0, green = 0;
+    for (double y = box.top; y <= box.bottom; ++y)
+        for (double x = box.left; x <= box.right; ++x) {
+            int px = int(x - viewX_), py = int(y - viewY_);
+            if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) return false;
+            auto [r, g, b] = picture.At(px, py);
+            red += r > 180 && g < 70 && b < 70;
+            green += g > 180 && r < 70 && b < 70;
+        }
+    return red > 10 && green == 0;
+}
+
 bool SightPilot::TargetAt(WayPoint p) const
 {
     for (auto [x, y] : sight_.targets)
@@ -266,9 +282,25 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         break;
     case WayStep::Kind::Shoot: {
         bool there = Travel(hands, step, {}, 160) || (RouteDone(step) && std::hypot(flight_.X() - step.at.x, flight_.Y() - step.at.y) < 160);
+        if (step.moving) {
+            // The nearest target seen where it moves about.
+            bool seen = false;
+            double best = 1e9;
+            WayPoint aim = step.aim;
+            for (auto [x, y] : sight_.targets) {
+                double tx = x + viewX_, ty = y + viewY_;
+                if (tx < step.box.left - 30 || tx > step.box.right + 30 || ty < step.box.top - 30 || ty > step.box.bottom + 30) continue;
+                if (double d = std::hypot(tx - flight_.X(), ty - flight_.Y()); d < best) best = d, aim = {tx, ty}, seen = true;
+            }
+            Aim(hands, aim);
+            hands.fire = there && seen;
+            ended = there && !seen && InView(step.aim, 40);
+            break;
+        }
         Aim(hands, step.aim);
         hands.fire = there && InView(step.aim);
-        if (step.boxed) ended = there && BoxClear(picture, step.box);
+        if (step.bar) ended = there && BarDrained(picture, step.box);
+        else if (step.boxed) ended = there && BoxClear(picture, step.box);
         else ended = there && InView(step.aim, 40) && !TargetAt(step.aim);
         break;
     }
@@ -351,7 +383,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     }
     sure_ = ended ? sure_ + 1 : 0;
-    if (sure_ >= kSure) NextStep();
+    if (sure_ >= (step.moving ? kSureGone : kSure)) NextStep();
 }
 
 std::string SightPilot::Status() const

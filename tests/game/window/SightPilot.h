@@ -60,6 +60,7 @@ private:
     bool InView(WayPoint p, double margin = 24) const;
     bool BoxClear(const WindowPicture& picture, const WayBox& box) const;
     bool TargetAt(WayPoint p) const;
+    bool BarDrained(const WindowPicture& picture, const WayBox& box) const;
     bool CellUnderShip(double* x, double* y) const;
     void NextStep();
 

@@ -15,6 +15,19 @@ WayStep ShootClear(std::string name, std::vector<WayPoint> via, WayPoint from, W
 {
     return {Kind::Shoot, std::move(name), std::move(via), from, aim, clear, true};
 }
+WayStep ShootMoving(std::string name, std::vector<WayPoint> via, WayPoint from, WayBox where)
+{
+    WayStep step{Kind::Shoot, std::move(name), std::move(via), from, {(where.left + where.right) / 2, (where.top + where.bottom) / 2}, where, false};
+    step.moving = true;
+    return step;
+}
+WayStep ShootBarGone(std::string name, std::vector<WayPoint> via, WayPoint from, WayPoint socket)
+{
+    // The bar: 42 pixels across, its bottom 14 under the socket's place.
+    WayStep step{Kind::Shoot, std::move(name), std::move(via), from, socket, {socket.x - 21, socket.y + 8, socket.x + 21, socket.y + 14}, false};
+    step.bar = true;
+    return step;
+}
 WayStep Wait(std::string name, std::vector<WayPoint> via, WayPoint at, WayBox door) { return {Kind::Wait, std::move(name), std::move(via), at, {}, door, true}; }
 WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint land, WayPoint cell)
 {
@@ -25,4 +38,4 @@ WayStep Carry(std::string name, std::vector<WayPoint> via, WayPoint above, WayPo
     return {Kind::Carry, std::move(name), std::move(via), above, socket, opens, true};
 }
 
-std::vector<RoomWay> Way_FirstMissions() { return {Way_Mar2a()}; }
+std::vector<RoomWay> Way_FirstMissions() { return {Way_Mar2a(), Way_Mar2b()}; }

@@ -17,7 +17,8 @@ struct WayBox {
 struct WayStep {
     enum class Kind {
         Go,    // fly through `via` to `at`
-        Shoot, // from `at`, the guns on `aim`, until no target's rings are seen there (or `box` is clear)
+        Shoot, // from `at`, the guns on `aim`, until no target's rings are seen there (or `box` is clear; or, for a
+               // moving one, no target is seen in `box`)
         Wait,  // hold at `at` until `box` is clear (a door opened out of the way)
         Hook,  // down over the cell nearest `aim` until it hangs under the ship
         Carry, // the cell carried through `via` and let down at `aim` (a vault's socket) until `box` is clear
@@ -28,6 +29,8 @@ struct WayStep {
     WayPoint at, aim;
     WayBox box;
     bool boxed = false; // the step ends with `box` clear
+    bool bar = false;    // a socket shot until its health bar in `box` shows no green, only its red
+    bool moving = false; // a shot target moves about inside `box`: aimed where it is seen, done once none is seen there
 };
 
 struct RoomWay {
