@@ -3,7 +3,7 @@
 // runner's input layer, as fast as the machine allows. Behind VEXA_SIGHT_BENCH=1 (the window test is what
 // counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another room with a walkthrough (and
 // flies to the end of its mission), VEXA_SIGHT_DUMP names a folder for a picture every 50 looks
-// (VEXA_SIGHT_EVERY: so many).
+// (VEXA_SIGHT_EVERY: so many; VEXA_SIGHT_FROM: from that look on).
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/window/SurfacePicture.h"
 
@@ -70,7 +70,7 @@ void BenchFrame()
     if (room != b.lastRoom) b.lastRoom = room, b.inRoom = 0;
     ++b.inRoom;
     static const int most = std::getenv("VEXA_SIGHT_LOOKS") ? std::atoi(std::getenv("VEXA_SIGHT_LOOKS")) : 20000;
-    if (b.looks > most || b.pilot->RoomsDone() >= b.rooms) {
+    if (b.looks > most || b.pilot->RoomsDone() >= b.rooms || !b.pilot->Failure().empty()) {
         g_Shell.runner.run = false;
         return;
     }
@@ -78,7 +78,11 @@ void BenchFrame()
     if (!b.launched) {
         if (room == b.first) b.launched = true;
         else {
-            if (room == FrontEnd && b.inRoom == 2) g_Core.pendingRoom = b.first;
+            if (room == FrontEnd && b.inRoom == 2) {
+                // The difficulty the window test's road picks (easy: walls do not hurt the ship).
+                global.EASY_DIFF = 1;
+                g_Core.pendingRoom = b.first;
+            }
             return;
         }
     }
@@ -93,7 +97,8 @@ void BenchFrame()
     static const int every = std::getenv("VEXA_SIGHT_EVERY") ? std::atoi(std::getenv("VEXA_SIGHT_EVERY")) : 50;
     if (b.looks % every == 0) {
         b.log += Room_GetName(room) + std::string(": ") + b.pilot->Status() + "\n";
-        if (const char* dump = std::getenv("VEXA_SIGHT_DUMP")) WindowPicture_Save(picture, std::string(dump) + "/look" + std::to_string(b.looks) + ".ppm");
+        static const int from = std::getenv("VEXA_SIGHT_FROM") ? std::atoi(std::getenv("VEXA_SIGHT_FROM")) : 0;
+        if (const char* dump = std::getenv("VEXA_SIGHT_DUMP"); dump && b.looks >= from) WindowPicture_Save(picture, std::string(dump) + "/look" + std::to_string(b.looks) + ".ppm");
         if (std::getenv("VEXA_SIGHT_SAY")) std::fprintf(stderr, "%s: %s\n", Room_GetName(room), b.pilot->Status().c_str());
     }
     ++b.looks;
@@ -129,5 +134,6 @@ TEST_F(SightBench, ThePilotThatSeesOnlyPixelsWorksTheWalkthrough)
     RunFile(VEXA_BINARY_DIR "/game/data.win");
     g_bench = nullptr;
     g_Graphics.drawEventsEnabled = true;
+    EXPECT_EQ(pilot.Failure(), "") << bench.log;
     EXPECT_GE(pilot.RoomsDone(), rooms) << pilot.Status() << "\n" << bench.log;
 }

@@ -12,6 +12,14 @@ constexpr int kShiplessForNewRoom = 12; // looks without a ship that mean a new 
 constexpr int kShiplessForNextRoom = 2; // after its last step: the fade to the next room
 constexpr int kSure = 4;                // looks in a row a step's end must be seen
 constexpr int kGunUnseen = 60;          // looks at a gun's place without its bar that mean it is down
+constexpr int kSureGone = 30;           // looks in a row a moving target must be unseen where it moves
+constexpr int kStuckLooks = 50;         // looks no nearer to a way point that mean the ship is held
+constexpr int kBackLooks = 15;          // looks spent backing off from where it is held
+constexpr int kMostUnsticks = 8;        // ways out tried on a step before the flight gives up
+constexpr int kMostStepLooks = 1500;    // looks on one step (with the ship alive) before it gives up
+constexpr int kMostMessageLooks = 300;  // looks a message may stay up
+constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a result screen
+constexpr int kResultLooks = 10;        // looks in a row that make a result screen sure
 } // namespace
 
 SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder)
@@ -23,7 +31,8 @@ SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std:
 void SightPilot::EnterRoom()
 {
     step_ = via_ = 0;
-    closest_ = 1e9, stuck_ = 0;
+    back_way_.clear();
+    closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
     placed_ = false;
@@ -34,7 +43,8 @@ void SightPilot::EnterRoom()
 void SightPilot::NextStep()
 {
     ++step_;
-    via_ = 0, closest_ = 1e9, stuck_ = 0;
+    back_way_.clear();
+    via_ = 0, closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
 }
@@ -76,6 +86,7 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         // The game stands still under a message: let everything go and clear it.
         doing_ = "message";
         hands.dismiss = ++messageLooks_ % 3 == 1;
+        if (messageLooks_ > kMostMessageLooks) Fail("a message stayed up however often Space was pressed");
         flight_.Lost();
         held_ = hands;
         return hands;
@@ -86,6 +97,9 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         // Gone out of flight with the ship down on the pad it was to land on: the landing was taken.
         if (shiplessLooks_ == 0 && Landing() && phase_ >= 1 && OnDeck()) NextStep();
         ++shiplessLooks_;
+        if (shiplessLooks_ > kMostShiplessLooks && !sight_.resultScreen) Fail("no ship seen for a long while");
+        resultLooks_ = sight_.resultScreen ? resultLooks_ + 1 : 0;
+        if (resultLooks_ > kResultLooks && RoomsDone() < rooms_.size()) Fail("a result screen before the walkthrough's end (the mission lost)");
         flight_.Lost();
         held_ = hands;
         return hands;
@@ -101,10 +115,9 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
             // A new ship at the spawn, the room as it was: the step from its start, a carry from its hook
             // (the cell went down with the ship).
             if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
-            // Where the room has moved its spawn, the way from there.
-            if (step_ > rooms_[room_].respawnFrom) step_ = rooms_[room_].respawnFrom;
+            WayBack();
             gunSeen_ = false, gunUnseen_ = 0;
-            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = 0;
+            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = unsticks_ = backLooks_ = 0;
             closest_ = 1e9;
             placed_ = false;
         }
@@ -148,6 +161,21 @@ bool SightPilot::BoxClear(const WindowPicture& picture, const WayBox& box) const
     return all > 20 && sky * 10 >= all * 7;
 }
 
+// A health bar's place shows its red and none of its green.
+bool SightPilot::BarDrained(const WindowPicture& picture, const WayBox& box) const
+{
+    int red = 0, green = 0;
+    for (double y = box.top; y <= box.bottom; ++y)
+        for (double x = box.left; x <= box.right; ++x) {
+            int px = int(x - viewX_), py = int(y - viewY_);
+            if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) return false;
+            auto [r, g, b] = picture.At(px, py);
+            red += r > 180 && g < 70 && b < 70;
+            green += g > 180 && r < 70 && b < 70;
+        }
+    return red > 10 && green == 0;
+}
+
 bool SightPilot::TargetAt(WayPoint p) const
 {
     for (auto [x, y] : sight_.targets)
@@ -179,23 +207,76 @@ bool SightPilot::CellUnderShip(double* x, double* y) const
     return false;
 }
 
-// Through the step's way points, then to its place; true once there.
-bool SightPilot::Travel(PilotHands& hands, const WayStep& step, const FlightPace& pace)
+void SightPilot::Fail(const std::string& why)
 {
-    while (via_ < step.via.size()) {
-        WayPoint v = step.via[via_];
+    if (failure_.empty()) failure_ = why + "; " + Status();
+}
+
+// No nearer to `goal` for some seconds: hung on a corner or sat on a ledge. Back to the way point before and
+// on again; with none before, up and away from the goal for a moment, then on again. So many tries on one
+// step and the flight gives up.
+void SightPilot::Unstick(WayPoint goal)
+{
+    closest_ = 1e9, stuck_ = 0;
+    if (++unsticks_ > kMostUnsticks) {
+        char text[160];
+        std::snprintf(text, sizeof text, "held short of the way point %.0f,%.0f after %d tries", goal.x, goal.y, kMostUnsticks);
+        Fail(text);
+        return;
+    }
+    if (via_ > 0) {
+        --via_;
+        return;
+    }
+    double dx = goal.x - flight_.X(), dy = goal.y - flight_.Y(), d = std::max(1.0, std::hypot(dx, dy));
+    back_ = {flight_.X() - 48 * dx / d, flight_.Y() - 64};
+    backLooks_ = kBackLooks;
+}
+
+// A new ship starts at the spawn: it flies the way the walkthrough's earlier steps went (their way points
+// and their places), which is open, the room being as the lost ship left it.
+void SightPilot::WayBack()
+{
+    back_way_.clear();
+    const RoomWay& way = rooms_[room_];
+    // Where the room has moved its spawn, the way from there: the steps' from the one that moved it.
+    for (size_t s = step_ >= way.respawnFrom ? way.respawnFrom : 0; s < step_ && s < way.steps.size(); ++s) {
+        const WayStep& earlier = way.steps[s];
+        back_way_.insert(back_way_.end(), earlier.via.begin(), earlier.via.end());
+        // Over a landing place, not on it.
+        back_way_.push_back(earlier.kind == WayStep::Kind::Hook ? WayPoint{earlier.at.x, earlier.at.y - 60} : earlier.at);
+    }
+}
+
+// Through the way back (a new ship's) and the step's way points, then to its place; true once there
+// (within `near` of it).
+bool SightPilot::Travel(PilotHands& hands, const WayStep& step, const FlightPace& pace, double near)
+{
+    if (backLooks_ > 0) {
+        --backLooks_;
+        flight_.Towards(hands, back_.x, back_.y, pace);
+        return false;
+    }
+    // Coming no nearer for some seconds, short of where it goes: a way out tried.
+    auto held = [&](double d, WayPoint goal) {
+        if (d < closest_ - 8) closest_ = d, stuck_ = 0;
+        else if (++stuck_ > kStuckLooks) Unstick(goal);
+    };
+    while (!RouteDone(step)) {
+        WayPoint v = via_ < back_way_.size() ? back_way_[via_] : step.via[via_ - back_way_.size()];
         // Close by: the way points mark narrow passages, whose rock is close on both sides.
         double d = flight_.Towards(hands, v.x, v.y, pace);
         if (d <= 24) {
             ++via_, closest_ = 1e9, stuck_ = 0;
             continue;
         }
-        // Hung on a corner (no nearer for some seconds): back to the way point before, and on again.
-        if (d < closest_ - 8) closest_ = d, stuck_ = 0;
-        else if (++stuck_ > 50 && via_ > 0) --via_, closest_ = 1e9, stuck_ = 0;
+        held(d, v);
         return false;
     }
-    return flight_.Towards(hands, step.at.x, step.at.y, pace) < 40;
+    double d = flight_.Towards(hands, step.at.x, step.at.y, pace);
+    if (d < 40) return true;
+    if (d > near) held(d, step.at);
+    return false;
 }
 
 void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
@@ -210,7 +291,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     const WayStep& step = way.steps[step_];
     doing_ = step.name;
-    ++stepLooks_;
+    if (++stepLooks_ > kMostStepLooks) Fail("the step was not done in " + std::to_string(kMostStepLooks) + " looks");
     bool ended = false;
     switch (step.kind) {
     case WayStep::Kind::Go:
@@ -218,13 +299,29 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         break;
     case WayStep::Kind::Wait:
         Travel(hands, step, {});
-        ended = via_ >= step.via.size() && BoxClear(picture, step.box);
+        ended = RouteDone(step) && BoxClear(picture, step.box);
         break;
     case WayStep::Kind::Shoot: {
-        bool there = Travel(hands, step, {}) || (via_ >= step.via.size() && std::hypot(flight_.X() - step.at.x, flight_.Y() - step.at.y) < 160);
+        bool there = Travel(hands, step, {}, 160) || (RouteDone(step) && std::hypot(flight_.X() - step.at.x, flight_.Y() - step.at.y) < 160);
+        if (step.moving) {
+            // The nearest target seen where it moves about.
+            bool seen = false;
+            double best = 1e9;
+            WayPoint aim = step.aim;
+            for (auto [x, y] : sight_.targets) {
+                double tx = x + viewX_, ty = y + viewY_;
+                if (tx < step.box.left - 30 || tx > step.box.right + 30 || ty < step.box.top - 30 || ty > step.box.bottom + 30) continue;
+                if (double d = std::hypot(tx - flight_.X(), ty - flight_.Y()); d < best) best = d, aim = {tx, ty}, seen = true;
+            }
+            Aim(hands, aim);
+            hands.fire = there && seen;
+            ended = there && !seen && InView(step.aim, 40);
+            break;
+        }
         Aim(hands, step.aim);
         hands.fire = there && InView(step.aim);
-        if (step.boxed) ended = there && BoxClear(picture, step.box);
+        if (step.bar) ended = there && BarDrained(picture, step.box);
+        else if (step.boxed) ended = there && BoxClear(picture, step.box);
         else if (step.gun) ended = there && InView(step.aim, 40) && GunDone(step.aim);
         else ended = there && InView(step.aim, 40) && !TargetAt(step.aim);
         break;
@@ -240,7 +337,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
                 best = d, cx = x + viewX_, cy = y + viewY_, cell = true;
         double hx = 0, hy = 0;
         ++phaseLooks_;
-        auto next = [&](int phase) { phase_ = phase, phaseLooks_ = 0; };
+        auto next = [&](int phase) { phase_ = phase, phaseLooks_ = 0, closest_ = 1e9, stuck_ = 0; };
         if (phase_ == 0) {
             // Over the landing place.
             if (Travel(hands, {WayStep::Kind::Go, {}, step.via, {step.at.x, step.at.y - 60}, {}, {}, false}, {}) ) next(cell ? 3 : 1);
@@ -302,6 +399,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         uncarried_ = carried || ended ? 0 : uncarried_ + 1;
         if (uncarried_ > 40 && step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook) {
             --step_;
+            back_way_.clear();
             via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = uncarried_ = 0;
             closest_ = 1e9;
             hands.letGo = true;
@@ -311,7 +409,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     }
     sure_ = ended ? sure_ + 1 : 0;
-    if (sure_ >= kSure) NextStep();
+    if (sure_ >= (step.moving ? kSureGone : kSure)) NextStep();
 }
 
 bool SightPilot::Landing() const
@@ -343,7 +441,7 @@ void SightPilot::WorkLanding(PilotHands& hands, const WayStep& step)
     } else {
         flight_.Follow(hands, 0, 0, {0, 0, 0});
         hands.thrust = false;
-        if (off > 50) via_ = step.via.size(), next(0);
+        if (off > 50) via_ = back_way_.size() + step.via.size(), next(0);
     }
 }
 

@@ -41,6 +41,9 @@ public:
     // What the last look made of the picture, for a failure's message.
     std::string Status() const;
     const PilotSight& Sight() const { return sight_; }
+    // Why the flight cannot go on (stuck short of a way point however it tries, a step or a message that
+    // never ends), or empty while it can: the flight should stop and say so.
+    const std::string& Failure() const { return failure_; }
     // The walkthrough's room the pilot is in (by the fades it has seen).
     size_t Room() const { return room_; }
     // The rooms whose every step is done.
@@ -50,11 +53,16 @@ private:
     void EnterRoom();
     void FindPlace(const WindowPicture& picture);
     void Work(const WindowPicture& picture, PilotHands& hands);
-    bool Travel(PilotHands& hands, const WayStep& step, const FlightPace& pace);
+    bool RouteDone(const WayStep& step) const { return via_ >= back_way_.size() + step.via.size(); }
+    void WayBack();
+    bool Travel(PilotHands& hands, const WayStep& step, const FlightPace& pace, double near = 40);
+    void Unstick(WayPoint goal);
+    void Fail(const std::string& why);
     void Aim(PilotHands& hands, WayPoint at) const;
     bool InView(WayPoint p, double margin = 24) const;
     bool BoxClear(const WindowPicture& picture, const WayBox& box) const;
     bool TargetAt(WayPoint p) const;
+    bool BarDrained(const WindowPicture& picture, const WayBox& box) const;
     bool CellUnderShip(double* x, double* y) const;
     bool GunDone(WayPoint p);
     void NextStep();
@@ -65,22 +73,28 @@ private:
     int framesPerLook_;
     std::vector<RoomWay> rooms_;
     std::string assets_;
-    size_t room_ = 0, step_ = 0, via_ = 0;
+    size_t room_ = 0, step_ = 0;
+    size_t via_ = 0;                     // the next point of the way back, then of the step's own way
+    std::vector<WayPoint> back_way_;     // a new ship's way from the spawn to where the lost one was
     RockMap map_;
     PilotSight sight_;
     SightFlight flight_;
     bool placed_ = false;
     double viewX_ = 0, viewY_ = 0, lastViewX_ = 0, lastViewY_ = 0, agreement_ = 0;
     int unplaced_ = 0;                   // looks in a row whose rock did not pin the place
-    int looks_ = 0, messageLooks_ = 0, shiplessLooks_ = 0;
+    int looks_ = 0, messageLooks_ = 0, shiplessLooks_ = 0, resultLooks_ = 0;
     int stepLooks_ = 0, sure_ = 0;       // looks on this step; looks in a row its end was seen
     int phase_ = 0, phaseLooks_ = 0;     // a hook's or a carry's phase
     double hang_ = 60;                   // how far under the ship the carried cell hangs
     double closest_ = 1e9;               // the nearest the ship came to its way point
     int stuck_ = 0;                      // looks since it came nearer
+    int unsticks_ = 0;                   // ways out tried on this step
+    int backLooks_ = 0;                  // looks left of backing off
+    WayPoint back_;                      // where it backs off to
     int uncarried_ = 0;                  // looks in a row a carry has seen no cell under the ship
     bool gunSeen_ = false;               // the gun shot at showed its health bar this step
     int gunUnseen_ = 0;                  // looks at its place without it
     PilotHands held_;
     std::string doing_;
+    std::string failure_;
 };

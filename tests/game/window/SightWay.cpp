@@ -21,6 +21,19 @@ WayStep ShootGun(std::string name, std::vector<WayPoint> via, WayPoint from, Way
     step.gun = true;
     return step;
 }
+WayStep ShootMoving(std::string name, std::vector<WayPoint> via, WayPoint from, WayBox where)
+{
+    WayStep step{Kind::Shoot, std::move(name), std::move(via), from, {(where.left + where.right) / 2, (where.top + where.bottom) / 2}, where, false};
+    step.moving = true;
+    return step;
+}
+WayStep ShootBarGone(std::string name, std::vector<WayPoint> via, WayPoint from, WayPoint socket)
+{
+    // The bar: 42 pixels across, its bottom 14 under the socket's place.
+    WayStep step{Kind::Shoot, std::move(name), std::move(via), from, socket, {socket.x - 21, socket.y + 8, socket.x + 21, socket.y + 14}, false};
+    step.bar = true;
+    return step;
+}
 WayStep Wait(std::string name, std::vector<WayPoint> via, WayPoint at, WayBox door) { return {Kind::Wait, std::move(name), std::move(via), at, {}, door, true}; }
 WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint land, WayPoint cell)
 {
@@ -36,5 +49,5 @@ WayStep Land(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoi
     return {Kind::Land, std::move(name), std::move(via), above, deck, {}, false};
 }
 
-std::vector<RoomWay> Way_FirstMissions() { return {Way_Mar2a()}; }
+std::vector<RoomWay> Way_FirstMissions() { return {Way_Mar2a(), Way_Mar2b()}; }
 std::vector<RoomWay> Way_SecondMission() { return {Way_Cer9a()}; }

@@ -17,8 +17,8 @@ struct WayBox {
 struct WayStep {
     enum class Kind {
         Go,    // fly through `via` to `at`
-        Shoot, // from `at`, the guns on `aim`, until no target's rings are seen there (or `box` is clear, or,
-               // for a gun, its health bar has gone)
+        Shoot, // from `at`, the guns on `aim`, until no target's rings are seen there (or `box` is clear; or, for a
+               // moving one, no target is seen in `box`; or, for a gun, its health bar has gone)
         Wait,  // hold at `at` until `box` is clear (a door opened out of the way)
         Hook,  // down over the cell nearest `aim` until it hangs under the ship
         Carry, // the cell carried through `via` and let down at `aim` (a vault's socket) until `box` is clear
@@ -31,7 +31,9 @@ struct WayStep {
     WayPoint at, aim;
     WayBox box;
     bool boxed = false; // the step ends with `box` clear
-    bool gun = false;   // what is shot is a gun, which shows its health bar while it fights
+    bool bar = false;    // a socket shot until its health bar in `box` shows no green, only its red
+    bool moving = false; // a shot target moves about inside `box`: aimed where it is seen, done once none is seen there
+    bool gun = false;    // what is shot is a gun, which shows its health bar while it fights
 };
 
 struct RoomWay {
@@ -43,8 +45,7 @@ struct RoomWay {
     WayPoint respawn{};
 };
 
-// The walkthroughs in the order their rooms are flown: so far the first mission's first room (the second
-// room's is not written yet).
+// The walkthroughs in the order their rooms are flown: the first mission's two rooms.
 std::vector<RoomWay> Way_FirstMissions();
 // The second mission's: its one room.
 std::vector<RoomWay> Way_SecondMission();

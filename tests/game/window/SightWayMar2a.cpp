@@ -33,7 +33,9 @@ RoomWay Way_Mar2a()
         Carry("the cell into the last vault",
               {{2160, 1150}, {2200, 880}, {2400, 930}, {2550, 940}, {2745, 960}, {2745, 1150}, {2745, 1265}, {3000, 1265}, {3420, 1265}, {3420, 900}},
               {3264, 880}, {3264, 1000}, {2720, 856, 2820, 872}),
-        Go("up through the hatch", {{3420, 900}, {3420, 1265}, {2745, 1265}, {2745, 1150}, {2768, 960}, {2768, 780}}, {3000, 650}),
+        // Up the hatch's shaft, then over the silver crate's stand (its pedestal stands where the far range
+        // begins).
+        Go("up through the hatch", {{3420, 900}, {3420, 1265}, {2745, 1265}, {2745, 1150}, {2768, 960}, {2768, 780}, {2768, 640}}, {2990, 540}),
         Shoot("the far range's first target", {}, {3300, 650}, {3328, 480}),
         Shoot("the far range's second target", {}, {3500, 650}, {3584, 560}),
         Go("the touch zone", {}, {3776, 672}),

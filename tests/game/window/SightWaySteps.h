@@ -7,6 +7,10 @@ WayStep Go(std::string name, std::vector<WayPoint> via, WayPoint at);
 WayStep Shoot(std::string name, std::vector<WayPoint> via, WayPoint from, WayPoint target);
 // A thing shot until its place is clear (a barricade, a shield's power node and what it holds up).
 WayStep ShootClear(std::string name, std::vector<WayPoint> via, WayPoint from, WayPoint aim, WayBox clear);
+// A target that moves up and down (or to and fro) inside `where`, shot from `from` wherever it is seen.
+WayStep ShootMoving(std::string name, std::vector<WayPoint> via, WayPoint from, WayBox where);
+// A power socket shot until its health bar (under `socket`) shows no green.
+WayStep ShootBarGone(std::string name, std::vector<WayPoint> via, WayPoint from, WayPoint socket);
 // A gun shot from where it fights the ship (in its reach and its arc) until its health bar goes.
 WayStep ShootGun(std::string name, std::vector<WayPoint> via, WayPoint from, WayPoint gun);
 WayStep Wait(std::string name, std::vector<WayPoint> via, WayPoint at, WayBox door);
@@ -17,4 +21,5 @@ WayStep Carry(std::string name, std::vector<WayPoint> via, WayPoint above, WayPo
 WayStep Land(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint deck);
 
 RoomWay Way_Mar2a();
+RoomWay Way_Mar2b();
 RoomWay Way_Cer9a();

@@ -233,6 +233,7 @@ protected:
     struct Flown {
         size_t rooms = 0;
         bool won = false;
+        std::string failure; // why the pilot gave up, if it did
         std::string log;
     };
     Flown Fly(std::vector<RoomWay> ways, bool firstRoom);
@@ -287,10 +288,12 @@ WindowRoad::Flown WindowRoad::Fly(std::vector<RoomWay> ways, bool firstRoom)
         }
         // The first room worked and the second one begun: its ship seen after the fade.
         if (firstRoom && pilot.Room() >= 1 && pilot.Sight().ship) break;
+        if (!pilot.Failure().empty()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMillis * kFramesPerLook));
     }
     Play(held, PilotHands{});
     flown.rooms = pilot.RoomsDone();
+    flown.failure = pilot.Failure();
     flown.log += pilot.Status() + "\n";
     if (results >= 10) {
         Picture end = Capture();
@@ -368,9 +371,9 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // laser trip, two cells carried from the dispenser into the vaults, the shield's power node, the far range
     // and its touch zone) until the game goes on to the mission's second room; "2" flies the first mission to
     // its success screen, then the road from there to the second mission's launch and that mission to its
-    // success screen; any other value the first mission only (not won there yet: the second room's
-    // walkthrough is not written). It is kept out of the default run because one flight in about ten still
-    // hangs (the pilot once sat still at a way point of the far range's hatch climb until the limit).
+    // success screen; any other value the first mission only. It is kept out of the default run because one
+    // flight in about ten still hangs (the pilot once sat still at a way point of the far range's hatch climb
+    // until the limit).
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
 #endif
@@ -380,6 +383,7 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
         << "the mission did not start\n" << Console();
     const bool wholeMission = std::string(flight) != "room";
     Flown first = Fly(Way_FirstMissions(), !wholeMission);
+    ASSERT_EQ(first.failure, "") << first.log;
     ASSERT_GE(first.rooms, 1u) << "the first room's walkthrough was not worked to its end\n" << first.log;
     if (!wholeMission) return;
     ASSERT_TRUE(first.won) << "the first mission was not won\n" << first.log;
@@ -404,6 +408,7 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
         QuickClick(1136, 672);
     })) << "the second mission did not start\n" << Console();
     Flown second = Fly(Way_SecondMission(), false);
+    ASSERT_EQ(second.failure, "") << second.log;
     ASSERT_GE(second.rooms, 1u) << "the second mission's walkthrough was not worked to its end\n" << second.log;
     EXPECT_TRUE(second.won) << "the second mission was not won\n" << second.log;
 }
