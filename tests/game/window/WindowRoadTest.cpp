@@ -319,9 +319,9 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // first room's walkthrough (the range: targets, the barricade, the laser trip, two cells carried from the
     // dispenser into the vaults, the shield's power node, the far range and its touch zone) until the game
     // goes on to the mission's second room. The flight is left to VEXA_SIGHT_FLIGHT: "room" flies the first
-    // room, any other value flies on to the success screen (not won there yet: the second room's walkthrough
-    // is not written). It is kept out of the default run because one flight in about ten still hangs (the
-    // pilot once sat still at a way point of the far range's hatch climb until the limit).
+    // room, any other value flies on through the second (the maze: trips, sockets, three cells into its
+    // vaults, thirteen targets) to the success screen. A flight that cannot go on stops with the pilot's
+    // reason.
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
 #endif
