@@ -18,7 +18,7 @@ constexpr int kMostUnsticks = 8;        // ways out tried on a step before the f
 constexpr int kMostStepLooks = 1500;    // looks on one step (with the ship alive) before it gives up
 constexpr int kMostMessageLooks = 300;  // looks a message may stay up
 constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a result screen
-constexpr int kMostHiddenLooks = 40;   // looks the ship may be drawn over before it counts as gone
+constexpr int kMostHiddenLooks = 150;  // looks the ship may be drawn over before it counts as gone
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
 } // namespace
@@ -103,7 +103,7 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     if (sight_.ship && !hidden) seen_ = sight_;
     if (!sight_.ship) {
         doing_ = sight_.resultScreen ? "result screen" : "no ship";
-        ++shiplessLooks_;
+        ++shiplessLooks_, ++unseenLooks_;
         if (shiplessLooks_ > kMostShiplessLooks && !sight_.resultScreen) Fail("no ship seen for a long while");
         resultLooks_ = sight_.resultScreen ? resultLooks_ + 1 : 0;
         // In the last room the screen ends the walkthrough (the last target's end may not have been made
@@ -117,11 +117,13 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     // Back in flight after a fade: the next room once this one's steps are done (a short fade), else a new
     // ship in this one (the ship lost: a longer wait).
     bool worked = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
-    if (shiplessLooks_ >= (worked ? kShiplessForNextRoom : kShiplessForNewRoom) && looks_ > shiplessLooks_ + 1) {
-        if (worked) {
-            ++room_;
-            EnterRoom();
-        } else {
+    if (worked && shiplessLooks_ >= kShiplessForNextRoom && looks_ > shiplessLooks_ + 1) {
+        ++room_;
+        EnterRoom();
+    } else if (!worked && !hidden && unseenLooks_ >= kShiplessForNewRoom && looks_ > unseenLooks_ + 1 && room_ < rooms_.size()) {
+        // A ship long unseen: the same one if the view is still where it was (it was drawn over), else a
+        // new one at the spawn.
+        if (!placed_ || !Sight_Place(picture, map_, viewX_, viewY_, 80).found) {
             // A new ship at the spawn, the room as it was: the step from its start, a carry from its hook
             // (the cell went down with the ship).
             if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
@@ -132,6 +134,7 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         }
     }
     shiplessLooks_ = 0;
+    unseenLooks_ = hidden ? unseenLooks_ + 1 : 0;
     // A cross-fade can show a ship all through: the next room told by its rock, once this one's is not seen.
     if (worked && room_ + 1 < rooms_.size() && unplaced_ >= kUnplacedForNextRoom && looks_ % 5 == 0) {
         const RoomWay& next = rooms_[room_ + 1];

@@ -81,6 +81,7 @@ private:
     double viewX_ = 0, viewY_ = 0, lastViewX_ = 0, lastViewY_ = 0, agreement_ = 0;
     int unplaced_ = 0;                   // looks in a row whose rock did not pin the place
     int looks_ = 0, messageLooks_ = 0, shiplessLooks_ = 0, resultLooks_ = 0;
+    int unseenLooks_ = 0;                // looks since the ship was last seen (drawn over or gone)
     int stepLooks_ = 0, sure_ = 0;       // looks on this step; looks in a row its end was seen
     int phase_ = 0, phaseLooks_ = 0;     // a hook's or a carry's phase
     double hang_ = 60;                   // how far under the ship the carried cell hangs

@@ -44,8 +44,9 @@ RoomWay Way_Mar2b()
         Hook("the third cell", {}, {2150, 983}, {2150, 983}),
         Carry("the cell into the last vault", {{2254, 1018}, {2250, 1322}, {2178, 1366}, {1662, 1474}, {1694, 1618}, {2222, 1622}},
               {2240, 1590}, {2240, 1640}, {1950, 1792, 2030, 1808}),
-        // Down out of the pocket over the vault first: a ledge stands east of it.
-        Shoot("the lower hall's target", {{2240, 1620}}, {2500, 1640}, {2640, 1640}),
+        // Out of the pocket over the vault first (a ledge stands east of it), over the vault's top, not
+        // behind it.
+        Shoot("the lower hall's target", {{2240, 1585}, {2330, 1600}}, {2500, 1640}, {2640, 1640}),
         Go("down into the bottom hall", {{2006, 1698}}, {2000, 1900}),
         Shoot("the bottom hall's first target", {}, {2100, 1960}, {1990, 2000}),
         Shoot("the bottom hall's second target", {}, {2100, 1960}, {2250, 2060}),
