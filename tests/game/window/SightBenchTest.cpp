@@ -31,6 +31,7 @@ struct Bench {
     bool launched = false;
     size_t rooms = 0;
     std::string log;
+    std::string end; // the room the game was in when the bench stopped
 };
 Bench* g_bench = nullptr;
 
@@ -71,6 +72,7 @@ void BenchFrame()
     ++b.inRoom;
     static const int most = std::getenv("VEXA_SIGHT_LOOKS") ? std::atoi(std::getenv("VEXA_SIGHT_LOOKS")) : 20000;
     if (b.looks > most || b.pilot->RoomsDone() >= b.rooms || !b.pilot->Failure().empty()) {
+        b.end = Room_GetName(room);
         g_Shell.runner.run = false;
         return;
     }

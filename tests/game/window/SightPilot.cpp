@@ -19,7 +19,9 @@ constexpr int kMostUnsticks = 8;        // ways out tried on a step before the f
 constexpr int kMostStepLooks = 1500;    // looks on one step (with the ship alive) before it gives up
 constexpr int kMostMessageLooks = 300;  // looks a message may stay up
 constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a result screen
-constexpr int kResultLooks = 10;        // looks in a row that make a result screen sure
+constexpr int kMostHiddenLooks = 150;  // looks the ship may be drawn over before it counts as gone
+constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
+constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
 } // namespace
 
 SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder)
@@ -92,14 +94,29 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         return hands;
     }
     messageLooks_ = 0;
+    // The ship drawn over (passing behind a machine) while the level is still in view: it is where the
+    // view keeps it, where it was last seen in the window, for a few seconds.
+    bool hidden = false;
+    bool roomDone = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
+    if (!sight_.ship && !sight_.outOfFlight && !roomDone && placed_ && shiplessLooks_ == 0 && hiddenLooks_ < kMostHiddenLooks &&
+        room_ < rooms_.size()) {
+        sight_.ship = true;
+        sight_.shipX = seen_.shipX, sight_.shipY = seen_.shipY, sight_.headingX = seen_.headingX, sight_.headingY = seen_.headingY;
+        hidden = true;
+    }
+    hiddenLooks_ = hidden ? hiddenLooks_ + 1 : 0;
+    if (sight_.ship && !hidden) seen_ = sight_;
     if (!sight_.ship) {
         doing_ = sight_.resultScreen ? "result screen" : "no ship";
         // Gone out of flight with the ship down on the pad it was to land on: the landing was taken.
         if (shiplessLooks_ == 0 && Landing() && phase_ >= 1 && OnDeck()) NextStep();
-        ++shiplessLooks_;
+        ++shiplessLooks_, ++unseenLooks_;
         if (shiplessLooks_ > kMostShiplessLooks && !sight_.resultScreen) Fail("no ship seen for a long while");
         resultLooks_ = sight_.resultScreen ? resultLooks_ + 1 : 0;
-        if (resultLooks_ > kResultLooks && RoomsDone() < rooms_.size()) Fail("a result screen before the walkthrough's end (the mission lost)");
+        // In the last room the screen ends the walkthrough (the last target's end may not have been made
+        // sure before the game went on): the screen says whether it was won. Before, the mission was lost.
+        if (resultLooks_ > kResultLooks && room_ + 1 == rooms_.size()) step_ = rooms_[room_].steps.size();
+        else if (resultLooks_ > kResultLooks && RoomsDone() < rooms_.size()) Fail("a result screen before the last room (the mission lost)");
         flight_.Lost();
         held_ = hands;
         return hands;
@@ -107,11 +124,13 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     // Back in flight after a fade: the next room once this one's steps are done (a short fade), else a new
     // ship in this one (the ship lost: a longer wait).
     bool worked = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
-    if (shiplessLooks_ >= (worked ? kShiplessForNextRoom : kShiplessForNewRoom) && looks_ > shiplessLooks_ + 1) {
-        if (worked) {
-            ++room_;
-            EnterRoom();
-        } else {
+    if (worked && shiplessLooks_ >= kShiplessForNextRoom && looks_ > shiplessLooks_ + 1) {
+        ++room_;
+        EnterRoom();
+    } else if (!worked && !hidden && unseenLooks_ >= kShiplessForNewRoom && looks_ > unseenLooks_ + 1 && room_ < rooms_.size()) {
+        // A ship long unseen: the same one if the view is still where it was (it was drawn over), else a
+        // new one at the spawn.
+        if (!placed_ || !Sight_Place(picture, map_, viewX_, viewY_, 80).found) {
             // A new ship at the spawn, the room as it was: the step from its start, a carry from its hook
             // (the cell went down with the ship).
             if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
@@ -123,12 +142,31 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         }
     }
     shiplessLooks_ = 0;
+    unseenLooks_ = hidden ? unseenLooks_ + 1 : 0;
+    // A cross-fade can show a ship all through: the next room told by its rock, once this one's is not seen.
+    if (worked && room_ + 1 < rooms_.size() && unplaced_ >= kUnplacedForNextRoom && looks_ % 5 == 0) {
+        const RoomWay& next = rooms_[room_ + 1];
+        if (nextMapRoom_ != room_ + 1) nextMap_ = RockMap::Read(assets_, next.room), nextMapRoom_ = room_ + 1;
+        if (Sight_Place(picture, nextMap_, next.spawn.x - sight_.shipX, next.spawn.y - sight_.shipY, 160).found) {
+            ++room_;
+            EnterRoom();
+        }
+    }
     if (room_ >= rooms_.size()) {
         doing_ = "no walkthrough left";
         held_ = hands;
         return hands;
     }
     FindPlace(picture);
+    if (hidden && unplaced_ > 0) {
+        // Not the level after all (a fade begins): no ship.
+        doing_ = "no ship";
+        hiddenLooks_ = kMostHiddenLooks;
+        ++shiplessLooks_;
+        flight_.Lost();
+        held_ = hands;
+        return hands;
+    }
     flight_.Seen(viewX_ + sight_.shipX, viewY_ + sight_.shipY, sight_.headingX, sight_.headingY);
     Work(picture, hands);
     held_ = hands;
@@ -213,8 +251,8 @@ void SightPilot::Fail(const std::string& why)
 }
 
 // No nearer to `goal` for some seconds: hung on a corner or sat on a ledge. Back to the way point before and
-// on again; with none before, up and away from the goal for a moment, then on again. So many tries on one
-// step and the flight gives up.
+// on again; with none before, back towards where the step before ended, or up and away from the goal, for a
+// moment, then on again. So many tries on one step and the flight gives up.
 void SightPilot::Unstick(WayPoint goal)
 {
     closest_ = 1e9, stuck_ = 0;
@@ -226,6 +264,14 @@ void SightPilot::Unstick(WayPoint goal)
     }
     if (via_ > 0) {
         --via_;
+        return;
+    }
+    // Back to where the step before ended (the ship came from there), else up and away from the goal.
+    const RoomWay& way = rooms_[room_];
+    if (step_ > 0 && unsticks_ % 2 == 1) {
+        const WayStep& before = way.steps[step_ - 1];
+        back_ = before.kind == WayStep::Kind::Hook ? WayPoint{before.at.x, before.at.y - 60} : before.at;
+        backLooks_ = 2 * kBackLooks;
         return;
     }
     double dx = goal.x - flight_.X(), dy = goal.y - flight_.Y(), d = std::max(1.0, std::hypot(dx, dy));

@@ -77,12 +77,17 @@ private:
     size_t via_ = 0;                     // the next point of the way back, then of the step's own way
     std::vector<WayPoint> back_way_;     // a new ship's way from the spawn to where the lost one was
     RockMap map_;
+    RockMap nextMap_;                    // the next room's, read once this room is done
+    size_t nextMapRoom_ = size_t(-1);
     PilotSight sight_;
+    PilotSight seen_;                    // the last look that saw the ship
+    int hiddenLooks_ = 0;                // looks in a row the ship has been taken as drawn over
     SightFlight flight_;
     bool placed_ = false;
     double viewX_ = 0, viewY_ = 0, lastViewX_ = 0, lastViewY_ = 0, agreement_ = 0;
     int unplaced_ = 0;                   // looks in a row whose rock did not pin the place
     int looks_ = 0, messageLooks_ = 0, shiplessLooks_ = 0, resultLooks_ = 0;
+    int unseenLooks_ = 0;                // looks since the ship was last seen (drawn over or gone)
     int stepLooks_ = 0, sure_ = 0;       // looks on this step; looks in a row its end was seen
     int phase_ = 0, phaseLooks_ = 0;     // a hook's or a carry's phase
     double hang_ = 60;                   // how far under the ship the carried cell hangs

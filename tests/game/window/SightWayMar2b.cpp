@@ -31,7 +31,8 @@ RoomWay Way_Mar2b()
                    {1216, 930}, {1216, 1056}, {1170, 1042, 1260, 1068}),
         ShootBarGone("the west chamber's socket", {{1218, 1110}}, {1300, 1420}, {1200, 1536}),
         Hook("the first cell", {}, {1440, 1520}, {1440, 1520}),
-        Carry("the cell into the first vault", {{1426, 1174}, {1610, 1162}}, {1632, 1080}, {1632, 1128}, {1610, 1018, 1700, 1036}),
+        // Up the column beside the vault, under its shelf, then over the vault's top: the cell swings in.
+        Carry("the cell into the first vault", {{1426, 1174}, {1540, 1105}}, {1632, 1060}, {1632, 1128}, {1610, 1018, 1700, 1036}),
         Go("up through the first vault's hatch", {{1666, 1006}}, {1650, 960}),
         Shoot("the first vault's hall's first target", {}, {1760, 950}, {1700, 900}),
         Shoot("the first vault's hall's second target", {}, {1760, 950}, {1840, 900}),
@@ -43,7 +44,9 @@ RoomWay Way_Mar2b()
         Hook("the third cell", {}, {2150, 983}, {2150, 983}),
         Carry("the cell into the last vault", {{2254, 1018}, {2250, 1322}, {2178, 1366}, {1662, 1474}, {1694, 1618}, {2222, 1622}},
               {2240, 1590}, {2240, 1640}, {1950, 1792, 2030, 1808}),
-        Shoot("the lower hall's target", {}, {2500, 1640}, {2640, 1640}),
+        // Out of the pocket over the vault first (a ledge stands east of it), over the vault's top, not
+        // behind it.
+        Shoot("the lower hall's target", {{2240, 1585}, {2330, 1600}}, {2500, 1640}, {2640, 1640}),
         Go("down into the bottom hall", {{2006, 1698}}, {2000, 1900}),
         Shoot("the bottom hall's first target", {}, {2100, 1960}, {1990, 2000}),
         Shoot("the bottom hall's second target", {}, {2100, 1960}, {2250, 2060}),

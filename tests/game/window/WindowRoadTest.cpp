@@ -370,10 +370,11 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // flight is left to VEXA_SIGHT_FLIGHT: "room" flies the first room (the range: targets, the barricade, the
     // laser trip, two cells carried from the dispenser into the vaults, the shield's power node, the far range
     // and its touch zone) until the game goes on to the mission's second room; "2" flies the first mission to
-    // its success screen, then the road from there to the second mission's launch and that mission to its
-    // success screen; any other value the first mission only. It is kept out of the default run because one
-    // flight in about ten still hangs (the pilot once sat still at a way point of the far range's hatch climb
-    // until the limit).
+    // its success screen, then the road from there to the second mission's launch and that mission (the mine:
+    // the blue trip, four armoured targets, the guns on the way home, the landing on the home base) to its
+    // success screen; any other value flies on through the second room (the maze: trips, sockets, three cells
+    // into its vaults, thirteen targets) to the first mission's success screen. A flight that cannot go on
+    // stops with the pilot's reason.
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
 #endif
