@@ -338,8 +338,22 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
                 if (tx < step.box.left - 30 || tx > step.box.right + 30 || ty < step.box.top - 30 || ty > step.box.bottom + 30) continue;
                 if (double d = std::hypot(tx - flight_.X(), ty - flight_.Y()); d < best) best = d, aim = {tx, ty}, seen = true;
             }
+            // Led by where it goes: its speed from the last look, over a shot's flight (shots cross about
+            // 600 pixels a second).
+            double dt = framesPerLook_ / 30.0;
+            if (seen && movingSeen_ && std::hypot(aim.x - movingX_, aim.y - movingY_) < 40) {
+                double lead = std::hypot(aim.x - flight_.X(), aim.y - flight_.Y()) / 600;
+                WayPoint ahead{aim.x + (aim.x - movingX_) / dt * lead, aim.y + (aim.y - movingY_) / dt * lead};
+                movingX_ = aim.x, movingY_ = aim.y;
+                aim = ahead;
+            } else {
+                movingX_ = aim.x, movingY_ = aim.y;
+            }
+            movingSeen_ = seen;
             Aim(hands, aim);
-            hands.fire = there && seen;
+            // Fired only from close to its place: the guns' kick pushes the ship off it, and from elsewhere
+            // the rock may stand between.
+            hands.fire = seen && RouteDone(step) && std::hypot(flight_.X() - step.at.x, flight_.Y() - step.at.y) < 50;
             ended = there && !seen && InView(step.aim, 40);
             break;
         }

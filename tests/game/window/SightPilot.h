@@ -93,6 +93,8 @@ private:
     int unsticks_ = 0;                   // ways out tried on this step
     int backLooks_ = 0;                  // looks left of backing off
     WayPoint back_;                      // where it backs off to
+    bool movingSeen_ = false;            // a moving target seen at the last look, and where
+    double movingX_ = 0, movingY_ = 0;
     int uncarried_ = 0;                  // looks in a row a carry has seen no cell under the ship
     PilotHands held_;
     std::string doing_;
