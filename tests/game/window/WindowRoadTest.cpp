@@ -318,20 +318,19 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // that the flight does not depend on how quickly the machine lets the test look. The pilot works the
     // first room's walkthrough (the range: targets, the barricade, the laser trip, two cells carried from the
     // dispenser into the vaults, the shield's power node, the far range and its touch zone) until the game
-    // goes on to the mission's second room. The flight is left to VEXA_SIGHT_FLIGHT: "room" flies the first
-    // room, any other value flies on through the second (the maze: trips, sockets, three cells into its
-    // vaults, thirteen targets) to the success screen. A flight that cannot go on stops with the pilot's
-    // reason.
+    // goes on to the mission's second room, in every run (about five minutes of the clock). With
+    // VEXA_SIGHT_FLIGHT set (other than "room") it flies on through the second room (the maze: trips,
+    // sockets, three cells into its vaults, thirteen targets) to the success screen. A flight that cannot go
+    // on stops with the pilot's reason.
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
 #endif
     const char* flight = std::getenv("VEXA_SIGHT_FLIGHT");
-    if (!flight) GTEST_SKIP() << "the flight by sight is flown with VEXA_SIGHT_FLIGHT=room (or =1 for the whole mission)";
     ASSERT_TRUE(Until(30, [](const Picture& p) { return Pilot_See(p).ship; }, [&] { QuickClick(1136, 672); }))
         << "the mission did not start\n" << Console();
     SightPilot pilot(kFramesPerLook, Way_FirstMissions(), VEXA_SOURCE_DIR "/game/assets");
     PilotHands held;
-    const bool wholeMission = std::string(flight) != "room";
+    const bool wholeMission = flight && std::string(flight) != "room";
     // A running account of the flight, for whoever works on the pilot (and with VEXA_SIGHT_DUMP a picture
     // every 50 looks in that folder).
     std::ofstream trace;
