@@ -15,7 +15,7 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSState.h"
 #include "runner/effects/EffectsState.h"
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/RestartLoop.h"

@@ -48,9 +48,10 @@
 #include "runner/services/net/NetworkTable.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/services/steam/SteamState.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
 #include "runner/dialogs/Dialogs.h"
-#include "runner/shell/gamefile/GameFile.h"
+#include "runner/gamefile/GameFile.h"
+#include "runner/gamefile/GameFileState.h"
 #include "runner/shell/saves/HighScore.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -241,6 +242,7 @@ const ShutdownStep kWindowSystemSteps[] = {{30, "window system", Free_WindowSyst
 const LibraryRow kRows[] = {
     // name, pass reset, shut-down steps, start-up reset, load reset
     {"shell", ResetShellState, {}, StartUp_Shell},
+    {"data file", GameFile_ResetPass, {}}, // the general information and "options.ini"'s settings of the last file
     {"interaction settings", Interaction_Reset, {}},
     {"dialogs", Dialog_Reset, {}}, // the queue only; the request list drops its records with the instances
     {"rooms", Reset_Rooms, kRoomSteps, nullptr, Free_Rooms}, // before the instances: rooms delete the instances they hold;

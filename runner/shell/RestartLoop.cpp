@@ -9,8 +9,8 @@
 #include "runner/shell/AtSignFiles.h"
 #include "runner/shell/CommandLine.h"
 #include "runner/shell/CrashHandlers.h"
-#include "runner/shell/Directories.h"
-#include "runner/shell/gamefile/GameRun.h"
+#include "runner/gamefile/Directories.h"
+#include "runner/shell/gameload/GameRun.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/core/ProcessState.h"
@@ -21,6 +21,7 @@
 #include "runner/shell/ShellState.h"
 #include "runner/shell/Shutdown.h"
 #include "runner/shell/StartUp.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <cstdio>
 
@@ -38,7 +39,7 @@ void ProbeDataWin()
     std::string path = exe.substr(0, cut + 1) + "data.win";
     // Tested without opening it: a pipe of that name would wait for a writer. The load refuses what is no
     // plain file.
-    if (access(path.c_str(), R_OK) == 0) g_Shell.runner.dataFilePath = path;
+    if (access(path.c_str(), R_OK) == 0) g_GameFile.paths.dataFilePath = path;
 }
 
 void SetNextArguments(std::vector<std::string> tokens)
@@ -70,7 +71,7 @@ void Runner_BuildRestartCommandLine()
         g_Shell.runner.restart = true;
         g_Shell.runner.gameToRun.clear();
         g_Shell.runner.gameToReturnTo.clear();
-        g_Shell.runner.saveDirectory = g_Shell.runner.requestedSaveFolder;
+        g_GameFile.paths.saveDirectory = g_Shell.runner.requestedSaveFolder;
         g_Shell.runner.requestedSaveFolder.clear();
     } else if (!g_Process.options.exitGame.empty()) {
         g_Core.errorDisplay.ending = false;
@@ -79,8 +80,8 @@ void Runner_BuildRestartCommandLine()
         g_Process.returnToCallerGame = false;
         g_Shell.runner.restart = true;
         g_Process.options.exitGame.clear();
-        g_Shell.runner.saveDirectory.clear();
-        g_Shell.runner.projectName.clear();
+        g_GameFile.paths.saveDirectory.clear();
+        g_GameFile.paths.projectName.clear();
     }
 }
 
@@ -93,9 +94,9 @@ void Runner_RunPass()
     Runner_ParseCommandLine(g_Shell.runner.arguments);
     g_Core.codeExecutionEnabled = g_Process.options.codeExecution; // "-oldexec" runs no code at all
     if (g_Process.options.headless) Runner_InstallCrashHandlers();
-    std::string& dataFilePath = g_Shell.runner.dataFilePath;
+    std::string& dataFilePath = g_GameFile.paths.dataFilePath;
     if (!dataFilePath.empty()) dataFilePath = Runner_FullPath(dataFilePath);
-    if (g_Shell.runner.firstPass) Runner_TidyProgramFolder(g_Shell.runner.dataFilePath);
+    if (g_Shell.runner.firstPass) Runner_TidyProgramFolder(g_GameFile.paths.dataFilePath);
     g_Shell.runner.passLive = true;
     if (!Runner_InitSubsystems()) return;
 

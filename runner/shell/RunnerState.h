@@ -1,4 +1,5 @@
-// The shell's run and restart state (`g_Shell.runner`): the command line, the data file, the run and restart flags.
+// The shell's run and restart state (`g_Shell.runner`): the command line, the run and restart flags
+// (the data file's paths are the data-file library's, `g_GameFile.paths`).
 #pragma once
 #include <string>
 #include <vector>
@@ -6,12 +7,6 @@
 struct RunnerProcessState {
     std::string commandLine;              // the whole command line as text (the restart text between passes)
     std::vector<std::string> arguments;   // the same, one token each; what the next parse reads
-    std::string dataFilePath;             // empty: none
-    std::string workingDirectory;         // set from the data file by the loader
-    std::string gameDirectory;            // cached by Runner_GetGameDirectory; dropped every pass
-    std::string saveDirectory;            // cached by Runner_GetSaveDirectory
-    std::string projectName;              // the save-folder name of the general information
-    unsigned generalFlags = 0;            // the general information's flags word
     bool run = false;                     // the main loop continues while set
     bool restart = true;                  // another pass of the restart loop is wanted
     bool firstPass = true;                // cleared at the end of every pass

@@ -4,7 +4,8 @@
 #include "runner/shell/CommandLine.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/ShellState.h"
-#include "tests/shell/gamefile/LogCapture.h"
+#include "runner/gamefile/GameFileState.h"
+#include "tests/gamefile/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST_F(CommandLineTest, OptionsSetTheirStateAndValuesAreTakenInOrder)
     EXPECT_TRUE(o.sleepMarginGiven);
     EXPECT_EQ(o.profileDumpFile, "p.txt");
     EXPECT_EQ(o.profileDumpSeconds, 120);
-    EXPECT_EQ(g_Shell.runner.dataFilePath, "g.win");
+    EXPECT_EQ(g_GameFile.paths.dataFilePath, "g.win");
     EXPECT_EQ(o.argumentList.size(), 32u); // values are arguments too
     EXPECT_EQ(o.argumentList[0], "vexa");
 
@@ -89,10 +90,10 @@ TEST_F(CommandLineTest, DebugActsOnlyBeforeADataFileIsNamed)
 {
     Runner_ParseCommandLine({"vexa", "-debug", "-game", "g.win"});
     EXPECT_EQ(g_Process.options.debugFlags, kDebugFlagDebug);
-    g_Shell.runner.dataFilePath.clear();
+    g_GameFile.paths.dataFilePath.clear();
     Runner_ParseCommandLine({"vexa", "-game", "g.win", "-debug"});
     EXPECT_EQ(g_Process.options.debugFlags, 0);
-    g_Shell.runner.dataFilePath = "/beside/data.win"; // the probe found one
+    g_GameFile.paths.dataFilePath = "/beside/data.win"; // the probe found one
     Runner_ParseCommandLine({"vexa", "-debug"});
     EXPECT_EQ(g_Process.options.debugFlags, 0);
 }
@@ -110,7 +111,7 @@ TEST_F(CommandLineTest, LaunchTextAndMissingValues)
     }
     // A value-taking option at the end reads nothing past the line.
     Runner_ParseCommandLine({"vexa", "-game"});
-    EXPECT_EQ(g_Shell.runner.dataFilePath, "");
+    EXPECT_EQ(g_GameFile.paths.dataFilePath, "");
     Runner_ParseCommandLine({"vexa", "-profiledump", "only-file"});
     EXPECT_EQ(g_Process.options.profileDumpFile, "");
     // A value is never an option itself.
@@ -126,7 +127,7 @@ TEST_F(CommandLineTest, ArgumentListAndTokensStayWithinTheirLimits)
     many.push_back(std::string(5000, 'g'));
     Runner_ParseCommandLine(many);
     EXPECT_EQ(g_Process.options.argumentList.size(), kMaxArguments);
-    EXPECT_EQ(g_Shell.runner.dataFilePath, std::string(kMaxTokenLength, 'g')); // parsing goes on past the list's end
+    EXPECT_EQ(g_GameFile.paths.dataFilePath, std::string(kMaxTokenLength, 'g')); // parsing goes on past the list's end
     EXPECT_EQ(Runner_SplitCommandLine(std::string(5000, 'x').c_str())[0].size(), kMaxTokenLength);
 }
 

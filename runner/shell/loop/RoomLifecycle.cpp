@@ -29,7 +29,7 @@
 #include "runner/effects/ParticleEffects.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/RoomWorld.h"
-#include "runner/shell/gamefile/OptionsChunk.h"
+#include "runner/gamefile/OptionsChunk.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -44,6 +44,7 @@
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/services/extensions/ExtensionPackages.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <memory>
 #include <vector>
@@ -253,8 +254,8 @@ void Game_Start()
     Object_BuildEventLists();
     ResetGameWideState();
     if (g_MainLoopTestSeam.gameStart) g_MainLoopTestSeam.gameStart();
-    Runner_SetCursorVisible(g_Shell.gameOptions.showCursor != 0);
-    g_Window.allowFullscreenSwitch = g_Shell.gameOptions.altEnterFullScreen != 0;
+    Runner_SetCursorVisible(g_GameFile.walk.options.showCursor != 0);
+    g_Window.allowFullscreenSwitch = g_GameFile.walk.options.altEnterFullScreen != 0;
     GR_SetInterpolation(g_GraphicsDevice.defaultInterpolation);
 
     Room_FreeRunning();

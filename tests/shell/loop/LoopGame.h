@@ -22,7 +22,7 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/Variables.h"
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/RestartLoop.h"

@@ -9,7 +9,7 @@
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
