@@ -68,6 +68,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/Interpreter.h"
+#include "runner/core/ProcessState.h"
 
 
 namespace {
@@ -75,9 +76,9 @@ namespace {
 void ResetShellState()
 {
     Shell_ResetState();
-    g_Shell.runner.quitPosted = false; // a quit posted to the last pass's window went with that window
-    g_Shell.runner.gameEnded = false;
-    g_Shell.runner.run = false;
+    g_Process.run.quitPosted = false; // a quit posted to the last pass's window went with that window
+    g_Process.run.gameEnded = false;
+    g_Process.run.run = false;
     g_Core.pendingRoom = ROOM_NONE;
     g_Core.codeExecutionEnabled = true; // until the pass's command line says "-oldexec"
 }
@@ -189,7 +190,7 @@ void Free_Graphics() { Graphics_EndGame(); } // the white texture, textures, sur
 void Free_Window()
 {
     // The window goes, and with it a quit request posted to it.
-    g_Shell.runner.quitPosted = false;
+    g_Process.run.quitPosted = false;
 }
 void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 

@@ -5,10 +5,11 @@
 #include "runner/instance/Variables.h"
 #include "runner/shell/ShellState.h"
 #include "runner/gamefile/GameFileState.h"
+#include "runner/core/ProcessState.h"
 
 void Runner_InitCaptionTexts()
 {
-    g_Shell.runner.run = false;
+    g_Process.run.run = false;
     g_Shell.globals = RunnerGlobals{};
 }
 

@@ -1,8 +1,10 @@
 // The shell's one state record, `g_Shell`, and its reset.
 //
-// The record holds the pass's own state, the process's run and restart state, the high scores, the
-// interaction and action settings, the carried instances and the compiled game's tables. The data file and
-// what is read from it are the data-file library's (`g_GameFile`, runner/gamefile/GameFileState.h).
+// The record holds the pass's own state, the high scores, the interaction and action settings, the run's
+// step counter, the carried instances and the compiled game's tables, each part put back by one assignment
+// in its own column. The process's run and restart state is the process's (`g_Process.run`,
+// core/ProcessRun.h); the data file and what is read from it are the data-file library's (`g_GameFile`,
+// runner/gamefile/GameFileState.h).
 //
 // Shell_ResetState, the first row of the library table, deletes a buffer the queued load made, then assigns
 // the pass's own state `g_Shell.pass` fresh. The other fields are put back by the rows, start-ups and
@@ -16,7 +18,6 @@
 
 #include "runner/shell/saves/HighScore.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/RunnerState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 
@@ -75,12 +76,15 @@ struct ShellPassState {
     bool operator==(const ShellPassState&) const = default;
 };
 
+// The compiled game's function table in the two forms its users call it.
+struct CompiledTables {
+    std::vector<CompiledFunctionEntry> code;
+    std::vector<CompiledScriptEntry> scripts;
+};
+
 // The shell's record. The pass's own state comes first; each other field says what puts it back.
 struct ShellState {
     ShellPassState pass; // the shell's row assigns it fresh
-    // The process's run and restart state, kept across passes: the shell's row clears the run and quit
-    // flags.
-    RunnerProcessState runner;
     // Pass resets: the interaction settings (Interaction_Reset), the actions' particle slots (Action_Reset).
     InteractionState interaction;
     ActionParticleState actionParticles;
@@ -90,11 +94,10 @@ struct ShellState {
     HighScoreState highScores;
     // Shut-down step: the instances carried to the next room.
     std::vector<std::unique_ptr<CInstance>> carried; // owning copies of the persistent instances
-    // Put back by the start-ups of their own pass, which must run at that point: the compiled game's
-    // function tables (bound before every walk). (The game clock is core's, `g_Core.game.clock`: Run_Start
-    // sets it once the general information has given the game speed.)
-    std::vector<CompiledFunctionEntry> codeFunctions;
-    std::vector<CompiledScriptEntry> scriptFunctions;
+    // The compiled game's function tables, assigned fresh when they are bound before every walk
+    // (Code_BindCompiledTable). (The game clock is core's, `g_Core.game.clock`: Run_Start sets it once the
+    // general information has given the game speed.)
+    CompiledTables compiled;
 };
 extern ShellState g_Shell;
 

@@ -129,7 +129,7 @@ bool Step_InitGraphics()
 {
     // No window, no game: the process ends with code 1 (the window layer has said why).
     if (Runner_InitGraphics()) return true;
-    g_Shell.runner.gameFailed = true;
+    g_Process.run.gameFailed = true;
     return false;
 }
 bool Step_InitInput()                           // input start-up: tables, window hooks, game pads
@@ -167,7 +167,7 @@ bool Step_CreateErrorForm()
 bool Step_PrepareGame()
 {
     // A game that cannot be loaded or prepared never runs; the process reports it in its exit code.
-    g_Shell.runner.gameFailed = !PrepareGame();
+    g_Process.run.gameFailed = !PrepareGame();
     return true;
 }
 

@@ -240,7 +240,7 @@ void Wire_Input()
 {
     g_InputUpCalls.optionsIni = Runner_OptionsIni;
     g_InputUpCalls.pumpMessages = Runner_PumpMessages;
-    g_InputUpCalls.quitPosted = [] { return g_Shell.runner.quitPosted; };
+    g_InputUpCalls.quitPosted = [] { return g_Process.run.quitPosted; };
     g_InputUpCalls.overlayTriangles = DrawPass_OverlayTriangles;
 }
 

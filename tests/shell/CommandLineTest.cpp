@@ -23,7 +23,8 @@ protected:
     static void Reset()
     {
         g_Process.options = RunnerOptions{};
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Core.errorDisplay = ErrorDisplayState{};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;

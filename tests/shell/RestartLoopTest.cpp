@@ -92,7 +92,7 @@ void RecordingFrame()
     Debug_ArmBreakpoints(); // as a debugger leaves it
     std::remove(g_optionsIniPath.c_str()); // only the first game has an "options.ini"
     g_passes.push_back(record);
-    g_Shell.runner.run = false;
+    g_Process.run.run = false;
 }
 
 class RestartLoopTest : public ChildFolder {
@@ -100,7 +100,8 @@ protected:
     void SetUp() override
     {
         ChildFolder::SetUp();
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         g_passes.clear();
         g_table.clear();
@@ -113,7 +114,8 @@ protected:
         Runner_SetMainLoopIterationTestSeam(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_CoreUpCalls = {};
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
@@ -144,7 +146,7 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     g_optionsIniPath = Path("options.ini");
     std::ofstream(g_optionsIniPath) << "[Windows]\nSleepMargin=40\n[DEFAULT]\nTrace=1\n";
     Runner_SetMainLoopIterationTestSeam(RecordingFrame);
-    g_Shell.runner.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
+    g_Process.run.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
     EXPECT_EQ(Runner_RunPasses(), 0);
 
     ASSERT_EQ(g_passes.size(), 2u);
@@ -167,43 +169,43 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     EXPECT_EQ(g_passes[0].restarted, 0);
     EXPECT_EQ(g_passes[1].restarted, 1);
     EXPECT_EQ(g_passes[1].arguments, (std::vector<std::string>{"-game", Path("second.win")}));
-    EXPECT_EQ(g_Shell.runner.commandLine, "-game \"" + Path("second.win") + "\"");
+    EXPECT_EQ(g_Process.run.commandLine, "-game \"" + Path("second.win") + "\"");
     EXPECT_NE(log_.find("RunnerLoadGame: " + Path("second.win")), std::string::npos);
     // After the last pass the pass's texts are gone.
     EXPECT_EQ(g_GameFile.paths.dataFilePath, "");
     EXPECT_EQ(g_GameFile.paths.workingDirectory, "");
     EXPECT_EQ(g_GameFile.paths.gameDirectory, "");
-    EXPECT_FALSE(g_Shell.runner.restart);
+    EXPECT_FALSE(g_Process.run.restart);
 }
 
 TEST_F(RestartLoopTest, RestartCommandLineCases)
 {
     // Nothing asked: the process ends after this pass (a pass clears the flag when it starts).
-    g_Shell.runner.restart = false;
+    g_Process.run.restart = false;
     Runner_BuildRestartCommandLine();
-    EXPECT_FALSE(g_Shell.runner.restart);
+    EXPECT_FALSE(g_Process.run.restart);
 
     // A game asked to run another and come back.
-    g_Shell.runner.gameToRun = "/g/other game.win";
-    g_Shell.runner.gameToReturnTo = "/g/menu.win";
-    g_Shell.runner.requestedSaveFolder = "/save/menu/";
+    g_Process.run.gameToRun = "/g/other game.win";
+    g_Process.run.gameToReturnTo = "/g/menu.win";
+    g_Process.run.requestedSaveFolder = "/save/menu/";
     Runner_BuildRestartCommandLine();
-    EXPECT_TRUE(g_Shell.runner.restart);
-    EXPECT_EQ(g_Shell.runner.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
-    EXPECT_EQ(g_Shell.runner.arguments,
+    EXPECT_TRUE(g_Process.run.restart);
+    EXPECT_EQ(g_Process.run.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
+    EXPECT_EQ(g_Process.run.arguments,
               (std::vector<std::string>{"-game", "/g/other game.win", "-exit", "/g/menu.win"}));
     EXPECT_TRUE(g_Process.returnToCallerGame);
     EXPECT_EQ(g_GameFile.paths.saveDirectory, "/save/menu/");
-    EXPECT_TRUE(g_Shell.runner.gameToRun.empty() && g_Shell.runner.gameToReturnTo.empty());
+    EXPECT_TRUE(g_Process.run.gameToRun.empty() && g_Process.run.gameToReturnTo.empty());
 
     // "-exit" alone: back to that game, with the error ending and the save folder cleared.
-    g_Shell.runner.restart = false;
+    g_Process.run.restart = false;
     g_Process.options.exitGame = "/g/menu.win";
     g_Core.errorDisplay.ending = true;
     g_GameFile.paths.projectName = "Other";
     Runner_BuildRestartCommandLine();
-    EXPECT_TRUE(g_Shell.runner.restart);
-    EXPECT_EQ(g_Shell.runner.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
+    EXPECT_TRUE(g_Process.run.restart);
+    EXPECT_EQ(g_Process.run.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
     EXPECT_FALSE(g_Process.returnToCallerGame);
     EXPECT_FALSE(g_Core.errorDisplay.ending);
     EXPECT_EQ(g_GameFile.paths.saveDirectory, "");

@@ -308,25 +308,25 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
 // chunks (the load column), the high scores (the start-up column).
 TEST(StateReset, TheShellsRowLeavesWhatOtherRowsAndTheProcessKeep)
 {
-    const RunnerProcessState runner = g_Shell.runner;
+    const ProcessRunState runner = g_Process.run;
     const std::string firstDataPath = g_GameFile.paths.firstDataPath;
     static const uint8_t kFile[16] = {};
     Runner_ResetPassTables();
     HighScore_Init();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_Shell.runner.run = g_Shell.runner.quitPosted = g_Shell.runner.gameEnded = true;
-        g_Shell.runner.commandLine = "runner -game next.win";
-        g_Shell.runner.arguments = {"runner", "-game", "next.win"};
-        g_Shell.runner.firstPass = false;
+        g_Process.run.run = g_Process.run.quitPosted = g_Process.run.gameEnded = true;
+        g_Process.run.commandLine = "runner -game next.win";
+        g_Process.run.arguments = {"runner", "-game", "next.win"};
+        g_Process.run.firstPass = false;
         g_GameFile.paths.firstDataPath = "first.win";
         g_GameFile.walk.chunks.globalInitCodes = {4, 5};
         g_GameFile.walk.chunks.texturePages = ChunkBody{kFile, sizeof kFile, 8, 8, "TPAG"};
         HighScore_Add("last game", 700 + pass);
         Runner_ResetPassTables();
-        EXPECT_FALSE(g_Shell.runner.run || g_Shell.runner.quitPosted || g_Shell.runner.gameEnded);
-        EXPECT_EQ(g_Shell.runner.commandLine, "runner -game next.win");
-        EXPECT_EQ(g_Shell.runner.arguments.size(), 3u);
+        EXPECT_FALSE(g_Process.run.run || g_Process.run.quitPosted || g_Process.run.gameEnded);
+        EXPECT_EQ(g_Process.run.commandLine, "runner -game next.win");
+        EXPECT_EQ(g_Process.run.arguments.size(), 3u);
         EXPECT_EQ(Runner_Restarted(), 1);
         EXPECT_EQ(g_GameFile.paths.firstDataPath, "first.win");
         EXPECT_EQ(g_GameFile.walk.chunks.globalInitCodes, (std::vector<int32_t>{4, 5}));
@@ -337,7 +337,7 @@ TEST(StateReset, TheShellsRowLeavesWhatOtherRowsAndTheProcessKeep)
         EXPECT_EQ(g_GameFile.walk.chunks.texturePages.size, 0u);
         HighScore_Init();
     }
-    g_Shell.runner = runner;
+    g_Process.run = runner;
     g_GameFile.paths.firstDataPath = firstDataPath;
 }
 

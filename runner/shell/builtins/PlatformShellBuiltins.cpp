@@ -14,6 +14,7 @@
 #include "runner/shell/ShellState.h"
 #include "runner/shell/SystemSupport.h"
 #include "runner/gamefile/GameFileState.h"
+#include "runner/shell/RestartLoop.h"
 
 namespace {
 #define SHELL_BUILTIN(name) void name([[maybe_unused]] ScriptValue& result, CInstance*, CInstance*, [[maybe_unused]] int argc, \
@@ -102,9 +103,9 @@ SHELL_BUILTIN(F_PlayerRun)
     std::string gamePath = LoadSave_BundlePath(game);
     std::string savePath = LoadSave_SavePath(folder);
     if (gamePath.empty() || savePath.empty()) return;
-    g_Shell.runner.gameToRun = gamePath;
-    g_Shell.runner.requestedSaveFolder = savePath;
-    g_Shell.runner.gameToReturnTo = g_GameFile.paths.dataFilePath;
+    g_Process.run.gameToRun = gamePath;
+    g_Process.run.requestedSaveFolder = savePath;
+    g_Process.run.gameToReturnTo = g_GameFile.paths.dataFilePath;
 }
 SHELL_BUILTIN(F_PlayerRestarted) { Value_SetReal(&result, Runner_Restarted()); }
 SHELL_BUILTIN(F_PlayerLaunchArgs) { Value_SetString(&result, g_Process.options.launchText.c_str()); }

@@ -102,11 +102,11 @@ void Run_Start()
             Console_Output("Debugger link could not open port %d\n", g_Process.options.debuggerPort);
         g_Shell.pass.mainLoop.waitForDebugger = Debug_Server() != nullptr;
     }
-    if (!g_Shell.runner.run) {
-        g_Shell.runner.run = true;
+    if (!g_Process.run.run) {
+        g_Process.run.run = true;
         Game_Start();
     }
-    g_Shell.runner.run = true;
+    g_Process.run.run = true;
     g_Shell.globals.debuggerPaused = false;
     if (g_Shell.pass.mainLoop.waitForDebugger) Debug_SetPaused(true);
     Timing_SetSleepMargin(Runner_SleepMargin());
@@ -149,7 +149,7 @@ int64_t MainLoop_Iteration()
         Timing_Wait(wait);
     }
     // A quit request pumped during the wait ends the frame before its step.
-    if (!g_Shell.runner.run) return kRateWithoutRoom;
+    if (!g_Process.run.run) return kRateWithoutRoom;
 
     g_Shell.pass.mainLoop.frameStart = Timing_Now();
     MainLoopState& loop = g_Shell.pass.mainLoop;
@@ -186,11 +186,11 @@ int64_t MainLoop_Iteration()
         // A frame that ends with a switch to another room is not shown.
         End_Frame(g_Core.pendingRoom < 0 && g_Graphics.drawEventsEnabled);
 
-        if (!g_Shell.runner.gameToRun.empty()) g_Core.pendingRoom = ROOM_ABORT_GAME;
+        if (!g_Process.run.gameToRun.empty()) g_Core.pendingRoom = ROOM_ABORT_GAME;
         switch (g_Core.pendingRoom) {
         case ROOM_END_GAME:
         case ROOM_ABORT_GAME:
-            g_Shell.runner.run = false;
+            g_Process.run.run = false;
             return kRateWithoutRoom;
         case ROOM_RESTART_GAME:
             Game_End();

@@ -118,7 +118,7 @@ void RunRoomCreationCode(CRoom* room)
     Runner_ResetPassTables();
     Runner_Finish();
     Runner_Shutdown();
-    g_Shell.runner.passLive = false;
+    g_Process.run.passLive = false;
     Process_Exit(0);
 }
 
@@ -135,7 +135,7 @@ void ResetGameWideState()
 
 int32_t Room_CarriedCount() { return static_cast<int32_t>(g_Shell.carried.size()); }
 
-void Room_FreeCarried() { g_Shell.carried.clear(); }
+void Room_FreeCarried() { g_Shell.carried = decltype(g_Shell.carried){}; }
 
 void Room_Start(int32_t roomIndex, bool gameStart)
 {

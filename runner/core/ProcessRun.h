@@ -1,10 +1,11 @@
-// The shell's run and restart state (`g_Shell.runner`): the command line, the run and restart flags
-// (the data file's paths are the data-file library's, `g_GameFile.paths`).
+// The process's run and restart state (`g_Process.run`): the command line, the run and restart flags, a
+// launch request. It outlives every pass; the shell's row of the pass reset clears the run and quit flags
+// and the Game End mark (the data file's paths are the data-file library's, `g_GameFile.paths`).
 #pragma once
 #include <string>
 #include <vector>
 
-struct RunnerProcessState {
+struct ProcessRunState {
     std::string commandLine;              // the whole command line as text (the restart text between passes)
     std::vector<std::string> arguments;   // the same, one token each; what the next parse reads
     bool run = false;                     // the main loop continues while set
@@ -20,5 +21,3 @@ struct RunnerProcessState {
     std::string requestedSaveFolder;
 };
 
-// The restarted state as a game reads it: 0 during the first pass of the process, 1 in every later pass.
-int Runner_Restarted();
