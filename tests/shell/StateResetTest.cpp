@@ -93,6 +93,7 @@
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/steam/SteamState.h"
 #include "runner/gamefile/GameFileState.h"
+#include "runner/shell/RestartLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -305,7 +306,8 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
 
 // The shell's row puts back the pass's own part of the shell's record and leaves the rest to the rows and
 // steps that own it: the process's restart state but its run and quit flags, the first data path, the walk's
-// chunks (the load column), the high scores (the start-up column).
+// chunks, options and languages (the load column, which keeps the options a restart keeps), the high scores
+// (the start-up column).
 TEST(StateReset, TheShellsRowLeavesWhatOtherRowsAndTheProcessKeep)
 {
     const ProcessRunState runner = g_Process.run;
@@ -322,6 +324,14 @@ TEST(StateReset, TheShellsRowLeavesWhatOtherRowsAndTheProcessKeep)
         g_GameFile.paths.firstDataPath = "first.win";
         g_GameFile.walk.chunks.globalInitCodes = {4, 5};
         g_GameFile.walk.chunks.texturePages = ChunkBody{kFile, sizeof kFile, 8, 8, "TPAG"};
+        GameOptions& options = g_GameFile.walk.options;
+        options.newAudio = options.instanceRTree = 1; // kept across restarts
+        options.showCursor = 0;
+        options.windowColour = 5 + pass;
+        options.constantNames = {"LIMIT"};
+        options.versionMajor = 3;
+        g_GameFile.walk.languages.entryNames = {"hello"};
+        g_GameFile.walk.languages.current = 0;
         HighScore_Add("last game", 700 + pass);
         Runner_ResetPassTables();
         EXPECT_FALSE(g_Process.run.run || g_Process.run.quitPosted || g_Process.run.gameEnded);
@@ -335,10 +345,20 @@ TEST(StateReset, TheShellsRowLeavesWhatOtherRowsAndTheProcessKeep)
         Runner_ResetLoadTables();
         EXPECT_TRUE(g_GameFile.walk.chunks.globalInitCodes.empty());
         EXPECT_EQ(g_GameFile.walk.chunks.texturePages.size, 0u);
+        const GameOptions& fresh = g_GameFile.walk.options;
+        EXPECT_EQ(fresh.newAudio, 1);
+        EXPECT_EQ(fresh.instanceRTree, 1);
+        EXPECT_EQ(fresh.showCursor, 1);
+        EXPECT_EQ(fresh.windowColour, 0xFFFFFF);
+        EXPECT_TRUE(fresh.constantNames.empty());
+        EXPECT_EQ(fresh.versionMajor, 0);
+        EXPECT_TRUE(g_GameFile.walk.languages.entryNames.empty());
+        EXPECT_EQ(g_GameFile.walk.languages.current, -1);
         HighScore_Init();
     }
     g_Process.run = runner;
     g_GameFile.paths.firstDataPath = firstDataPath;
+    g_GameFile.walk.options = GameOptions{};
 }
 
 // What the start-up column puts back before each start-up: the run's step counter and flags, the step's
