@@ -28,7 +28,7 @@ struct ProcessState {
     std::string tempDirectory;
     bool ownTempFolder = false;   // tempDirectory is a folder the runner made
     bool tempCleanAtExit = false; // the exit handler that removes it is registered
-    std::string programPath;      // the program's own path, read once (shell/Directories.cpp)
+    std::string programPath;      // the program's own path, read once (gamefile/Directories.cpp)
     // The call gate's copy of whether the memory log is open (core/BuiltinRegistry.cpp), kept across
     // Code_Function_Free as the log is.
     bool memoryLogging = false;
