@@ -134,7 +134,8 @@ bool KeepFunctions(const ChunkBody& body)
 bool FinishCode()
 {
     if (!g_VM.program.loaded) return true;
-    if (g_GameFile.walk.chunks.functions.size && !VM_LoadFunctionChunk(Chunk_ToDataChunk(g_GameFile.walk.chunks.functions))) return false;
+    const ChunkBody& functions = g_GameFile.walk.chunks.functions;
+    if (functions.size && !VM_LoadFunctionChunk(Chunk_ToDataChunk(functions))) return false;
     const ChunkBody& lines = g_GameFile.loaded.debugInfo.codeObjects;
     if (lines.size && !VM_LoadDebugInfo(lines.file, lines.fileSize, lines.offset, lines.size))
         Console_Output("The debug information does not match the code; it is left out\n");

@@ -22,8 +22,9 @@ void Runner_SetCompiledGameLink(CompiledGameLinkFill fill) { g_fill = fill; }
 void CompiledGame_LinkLoad()
 {
     g_GameFile.loaded.link.reset(new CompiledGameLink());
-    if (g_fill) g_fill(g_GameFile.loaded.link.get());
-    if (g_GameFile.loaded.link->functionCount < 0 || !g_GameFile.loaded.link->functions) g_GameFile.loaded.link->functionCount = 0;
+    CompiledGameLink* link = g_GameFile.loaded.link.get();
+    if (g_fill) g_fill(link);
+    if (link->functionCount < 0 || !link->functions) link->functionCount = 0;
 }
 
 const CompiledGameLink* CompiledGame_Link()

@@ -134,7 +134,8 @@ bool RunnerLoadGame()
         read = g_GameFile.loaded.data.file.Open(source);
         MemoryManager_PopContext();
         if (read)
-            Console_Output("Loaded File %s(%d)\n", source.c_str(), static_cast<int>(g_GameFile.loaded.data.file.size()));
+            Console_Output("Loaded File %s(%d)\n", source.c_str(),
+                           static_cast<int>(g_GameFile.loaded.data.file.size()));
         else Console_Output("FAILED to load File %s\n", source.c_str());
         g_GameFile.loaded.data.data = g_GameFile.loaded.data.file.data();
         g_GameFile.loaded.data.size = g_GameFile.loaded.data.file.size();

@@ -88,7 +88,8 @@ bool GeneralInfo_ReadEarly(const ChunkBody& body, int32_t formatLevel)
     g_GameFile.pass.general.formatLevel = formatLevel;
     GeneralInfo_Publish();
     g_Instance.builtins.gameId = g_GameFile.pass.general.info.gameId;
-    g_GameFile.paths.projectName = g_GameFile.pass.general.info.projectName ? g_GameFile.pass.general.info.projectName : "";
+    const char* projectName = g_GameFile.pass.general.info.projectName;
+    g_GameFile.paths.projectName = projectName ? projectName : "";
     g_GameFile.paths.generalFlags = g_GameFile.pass.general.info.infoFlags;
     if (g_GameFile.pass.general.info.infoFlags & kInfoFlagNoDllBuiltins) g_Process.options.noDllBuiltins = true;
     return true;

@@ -133,7 +133,8 @@ bool Option_Load(const ChunkBody& body)
     CVariableList_SetUnsetMarker(g_GameFile.walk.options.unsetVariableValue != 0); // absent name-keyed variables
     // The constants' prepare step defines these names once the walk is over.
     g_Core.optionConstants.clear();
-    for (size_t i = 0; i < g_GameFile.walk.options.constantNames.size(); ++i)
-        g_Core.optionConstants.push_back({g_GameFile.walk.options.constantNames[i], g_GameFile.walk.options.constantValues[i]});
+    const GameOptions& options = g_GameFile.walk.options;
+    for (size_t i = 0; i < options.constantNames.size(); ++i)
+        g_Core.optionConstants.push_back({options.constantNames[i], options.constantValues[i]});
     return true;
 }

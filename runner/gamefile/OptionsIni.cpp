@@ -47,7 +47,8 @@ void Runner_ReadOptionsIni(IniFile& ini)
     static const char* const kOrientations[] = {"OrientLandscape", "OrientLandscapeFlipped", "OrientPortrait",
                                                 "OrientPortraitFlipped"};
     // The orientation lock does nothing on this platform; the values are kept.
-    for (int i = 0; i < 4; ++i) g_GameFile.pass.iniSettings.orientation[i] = ini.ReadInt("DEFAULT", kOrientations[i], 1) != 0;
+    for (int i = 0; i < 4; ++i)
+        g_GameFile.pass.iniSettings.orientation[i] = ini.ReadInt("DEFAULT", kOrientations[i], 1) != 0;
     if (ini.ReadInt("DEFAULT", "Debug", 0) != 0) {
         g_Process.options.debugFlags = kDebugFlagDebug;
         g_GameFile.pass.iniSettings.physicsAssertionsReported = true;

@@ -243,7 +243,9 @@ const ShutdownStep kWindowSystemSteps[] = {{30, "window system", Free_WindowSyst
 const LibraryRow kRows[] = {
     // name, pass reset, shut-down steps, start-up reset, load reset
     {"shell", ResetShellState, {}, StartUp_Shell},
-    {"data file", GameFile_ResetPass, {}}, // the general information and "options.ini"'s settings of the last file
+    // The general information and "options.ini"'s settings of the last file; before a walk, the walk's options,
+    // languages and kept chunks; at the shut-down, the loaded file.
+    {"data file", GameFile_ResetPass, kGameDataSteps, nullptr, Chunk_ResetWalk},
     {"interaction settings", Interaction_Reset, {}},
     {"dialogs", Dialog_Reset, {}}, // the queue only; the request list drops its records with the instances
     {"rooms", Reset_Rooms, kRoomSteps, nullptr, Free_Rooms}, // before the instances: rooms delete the instances they hold;
@@ -266,8 +268,6 @@ const LibraryRow kRows[] = {
     {"built-in families", Builtins_Reset, {}},
     {"core", Core_Reset, kCoreSteps}, // the rooms' creation codes live in its code objects
     {"bytecode", ResetBytecode, {}, nullptr, VM_ResetProgram}, // after the code objects, which point at its buffers
-    {"data-file walk", nullptr, {}, nullptr, Chunk_ResetWalk}, // the options, languages and kept chunks
-    {"game data", nullptr, kGameDataSteps},
     {"window", nullptr, kWindowSteps, Window_ResetState},
     {"window system", nullptr, kWindowSystemSteps},
 };

@@ -104,7 +104,8 @@ bool Step_LoadGame()
 // after the project, so it is known only once the pre-pass has read the general information.
 void PublishGeneralInfo()
 {
-    g_Instance.builtins.displayName = g_GameFile.pass.general.info.displayName ? g_GameFile.pass.general.info.displayName : "";
+    const char* displayName = g_GameFile.pass.general.info.displayName;
+    g_Instance.builtins.displayName = displayName ? displayName : "";
     Error_SetGameName(g_Instance.builtins.displayName.c_str()); // the caption of the runner's message boxes
     g_Instance.builtins.projectName = g_GameFile.paths.projectName;
     g_Instance.builtins.saveDirectory = Runner_GetSaveDirectory();

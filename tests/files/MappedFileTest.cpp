@@ -12,7 +12,10 @@
 
 namespace {
 
-std::string Bytes(const MappedFile& file) { return std::string(reinterpret_cast<const char*>(file.data()), file.size()); }
+std::string Bytes(const MappedFile& file)
+{
+    return std::string(reinterpret_cast<const char*>(file.data()), file.size());
+}
 
 TEST(MappedFileMove, TheMappingChangesHandsAndTheOldHolderIsEmpty)
 {

@@ -12,8 +12,9 @@ void Code_BindCompiledTable(const LinkedFunction* table, int32_t count, bool com
     g_Shell.compiled = CompiledTables{};
     for (int32_t i = 0; table && i < count; ++i) {
         g_Shell.compiled.code.push_back({table[i].name, reinterpret_cast<CompiledFunction>(table[i].function),
-                                   reinterpret_cast<CompiledLoop>(table[i].loop), table[i].dense});
-        g_Shell.compiled.scripts.push_back({table[i].name, reinterpret_cast<CompiledScriptFunction>(table[i].function)});
+                                         reinterpret_cast<CompiledLoop>(table[i].loop), table[i].dense});
+        g_Shell.compiled.scripts.push_back(
+            {table[i].name, reinterpret_cast<CompiledScriptFunction>(table[i].function)});
     }
     CodeGameInfo game;
     game.functions = g_Shell.compiled.code.data();
