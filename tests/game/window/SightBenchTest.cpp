@@ -14,6 +14,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 #include "tests/game/window/SightPilot.h"
 
 #include <cstdio>
@@ -73,7 +74,7 @@ void BenchFrame()
     static const int most = std::getenv("VEXA_SIGHT_LOOKS") ? std::atoi(std::getenv("VEXA_SIGHT_LOOKS")) : 20000;
     if (b.looks > most || b.pilot->RoomsDone() >= b.rooms || !b.pilot->Failure().empty()) {
         b.end = Room_GetName(room);
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     g_Graphics.drawEventsEnabled = false;

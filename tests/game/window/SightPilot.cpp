@@ -33,11 +33,12 @@ SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std:
 void SightPilot::EnterRoom()
 {
     step_ = via_ = 0;
-    back_way_.clear();
+    wayBack_.clear();
     closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
     placed_ = false;
+    unplaced_ = 0;
     flight_.Lost();
     map_ = room_ < rooms_.size() ? RockMap::Read(assets_, rooms_[room_].room) : RockMap{};
 }
@@ -45,7 +46,7 @@ void SightPilot::EnterRoom()
 void SightPilot::NextStep()
 {
     ++step_;
-    back_way_.clear();
+    wayBack_.clear();
     via_ = 0, closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
@@ -97,8 +98,8 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     // The ship drawn over (passing behind a machine) while the level is still in view: it is where the
     // view keeps it, where it was last seen in the window, for a few seconds.
     bool hidden = false;
-    bool roomDone = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
-    if (!sight_.ship && !sight_.outOfFlight && !roomDone && placed_ && shiplessLooks_ == 0 && hiddenLooks_ < kMostHiddenLooks &&
+    const bool worked = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
+    if (!sight_.ship && !sight_.outOfFlight && !worked && placed_ && shiplessLooks_ == 0 && hiddenLooks_ < kMostHiddenLooks &&
         room_ < rooms_.size()) {
         sight_.ship = true;
         sight_.shipX = seen_.shipX, sight_.shipY = seen_.shipY, sight_.headingX = seen_.headingX, sight_.headingY = seen_.headingY;
@@ -123,7 +124,6 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     }
     // Back in flight after a fade: the next room once this one's steps are done (a short fade), else a new
     // ship in this one (the ship lost: a longer wait).
-    bool worked = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
     if (worked && shiplessLooks_ >= kShiplessForNextRoom && looks_ > shiplessLooks_ + 1) {
         ++room_;
         EnterRoom();
@@ -144,7 +144,7 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     shiplessLooks_ = 0;
     unseenLooks_ = hidden ? unseenLooks_ + 1 : 0;
     // A cross-fade can show a ship all through: the next room told by its rock, once this one's is not seen.
-    if (worked && room_ + 1 < rooms_.size() && unplaced_ >= kUnplacedForNextRoom && looks_ % 5 == 0) {
+    if (room_ + 1 < rooms_.size() && step_ >= rooms_[room_].steps.size() && unplaced_ >= kUnplacedForNextRoom && looks_ % 5 == 0) {
         const RoomWay& next = rooms_[room_ + 1];
         if (nextMapRoom_ != room_ + 1) nextMap_ = RockMap::Read(assets_, next.room), nextMapRoom_ = room_ + 1;
         if (Sight_Place(picture, nextMap_, next.spawn.x - sight_.shipX, next.spawn.y - sight_.shipY, 160).found) {
@@ -283,14 +283,14 @@ void SightPilot::Unstick(WayPoint goal)
 // and their places), which is open, the room being as the lost ship left it.
 void SightPilot::WayBack()
 {
-    back_way_.clear();
+    wayBack_.clear();
     const RoomWay& way = rooms_[room_];
     // Where the room has moved its spawn, the way from there: the steps' from the one that moved it.
     for (size_t s = step_ >= way.respawnFrom ? way.respawnFrom : 0; s < step_ && s < way.steps.size(); ++s) {
         const WayStep& earlier = way.steps[s];
-        back_way_.insert(back_way_.end(), earlier.via.begin(), earlier.via.end());
+        wayBack_.insert(wayBack_.end(), earlier.via.begin(), earlier.via.end());
         // Over a landing place, not on it.
-        back_way_.push_back(earlier.kind == WayStep::Kind::Hook ? WayPoint{earlier.at.x, earlier.at.y - 60} : earlier.at);
+        wayBack_.push_back(earlier.kind == WayStep::Kind::Hook ? WayPoint{earlier.at.x, earlier.at.y - 60} : earlier.at);
     }
 }
 
@@ -309,7 +309,7 @@ bool SightPilot::Travel(PilotHands& hands, const WayStep& step, const FlightPace
         else if (++stuck_ > kStuckLooks) Unstick(goal);
     };
     while (!RouteDone(step)) {
-        WayPoint v = via_ < back_way_.size() ? back_way_[via_] : step.via[via_ - back_way_.size()];
+        WayPoint v = via_ < wayBack_.size() ? wayBack_[via_] : step.via[via_ - wayBack_.size()];
         // Close by: the way points mark narrow passages, whose rock is close on both sides.
         double d = flight_.Towards(hands, v.x, v.y, pace);
         if (d <= 24) {
@@ -359,8 +359,22 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
                 if (tx < step.box.left - 30 || tx > step.box.right + 30 || ty < step.box.top - 30 || ty > step.box.bottom + 30) continue;
                 if (double d = std::hypot(tx - flight_.X(), ty - flight_.Y()); d < best) best = d, aim = {tx, ty}, seen = true;
             }
+            // Led by where it goes: its speed from the last look, over a shot's flight (shots cross about
+            // 600 pixels a second).
+            double dt = framesPerLook_ / 30.0;
+            if (seen && movingSeen_ && std::hypot(aim.x - movingX_, aim.y - movingY_) < 40) {
+                double lead = std::hypot(aim.x - flight_.X(), aim.y - flight_.Y()) / 600;
+                WayPoint ahead{aim.x + (aim.x - movingX_) / dt * lead, aim.y + (aim.y - movingY_) / dt * lead};
+                movingX_ = aim.x, movingY_ = aim.y;
+                aim = ahead;
+            } else {
+                movingX_ = aim.x, movingY_ = aim.y;
+            }
+            movingSeen_ = seen;
             Aim(hands, aim);
-            hands.fire = there && seen;
+            // Fired only from close to its place: the guns' kick pushes the ship off it, and from elsewhere
+            // the rock may stand between.
+            hands.fire = seen && RouteDone(step) && std::hypot(flight_.X() - step.at.x, flight_.Y() - step.at.y) < 50;
             ended = there && !seen && InView(step.aim, 40);
             break;
         }
@@ -445,7 +459,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         uncarried_ = carried || ended ? 0 : uncarried_ + 1;
         if (uncarried_ > 40 && step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook) {
             --step_;
-            back_way_.clear();
+            wayBack_.clear();
             via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = uncarried_ = 0;
             closest_ = 1e9;
             hands.letGo = true;
@@ -487,7 +501,7 @@ void SightPilot::WorkLanding(PilotHands& hands, const WayStep& step)
     } else {
         flight_.Follow(hands, 0, 0, {0, 0, 0});
         hands.thrust = false;
-        if (off > 50) via_ = back_way_.size() + step.via.size(), next(0);
+        if (off > 50) via_ = wayBack_.size() + step.via.size(), next(0);
     }
 }
 

@@ -19,7 +19,9 @@
 // over what it aims at with the left button held to fire, Space for a message, Down to let the chain's load
 // go, the engine off to set down on a pad. It works the walkthrough's steps in order, each step's end read
 // from the pixels, and moves on to the next room's walkthrough when the screen has gone without a ship for
-// a while after a room's last step.
+// a while after a room's last step (or shows the next room's rock). A ship held short of a way point backs
+// off and goes on; a new ship flies the earlier steps' way back from the spawn; a flight that cannot go on
+// (held however it tries, a step or a message that never ends) stops with the reason (Failure).
 #pragma once
 #include <string>
 #include <vector>
@@ -53,7 +55,7 @@ private:
     void EnterRoom();
     void FindPlace(const WindowPicture& picture);
     void Work(const WindowPicture& picture, PilotHands& hands);
-    bool RouteDone(const WayStep& step) const { return via_ >= back_way_.size() + step.via.size(); }
+    bool RouteDone(const WayStep& step) const { return via_ >= wayBack_.size() + step.via.size(); }
     void WayBack();
     bool Travel(PilotHands& hands, const WayStep& step, const FlightPace& pace, double near = 40);
     void Unstick(WayPoint goal);
@@ -75,7 +77,7 @@ private:
     std::string assets_;
     size_t room_ = 0, step_ = 0;
     size_t via_ = 0;                     // the next point of the way back, then of the step's own way
-    std::vector<WayPoint> back_way_;     // a new ship's way from the spawn to where the lost one was
+    std::vector<WayPoint> wayBack_;     // a new ship's way from the spawn to where the lost one was
     RockMap map_;
     RockMap nextMap_;                    // the next room's, read once this room is done
     size_t nextMapRoom_ = size_t(-1);
@@ -96,6 +98,8 @@ private:
     int unsticks_ = 0;                   // ways out tried on this step
     int backLooks_ = 0;                  // looks left of backing off
     WayPoint back_;                      // where it backs off to
+    bool movingSeen_ = false;            // a moving target seen at the last look, and where
+    double movingX_ = 0, movingY_ = 0;
     int uncarried_ = 0;                  // looks in a row a carry has seen no cell under the ship
     bool gunSeen_ = false;               // the gun shot at showed its health bar this step
     int gunUnseen_ = 0;                  // looks at its place without it

@@ -14,7 +14,9 @@ RoomWay Way_Mar2b()
 {
     RoomWay way{"rm_Mar_2_b", {462, 866}, {}};
     way.steps = {
-        ShootMoving("the moving target in the shaft by the start hall", {}, {860, 560}, {945, 300, 975, 870}),
+        // From the shaft's mouth at the hall's top, where the whole shaft is in sight (from the hall the
+        // ledge beside the shaft hides its lower half).
+        ShootMoving("the moving target in the shaft by the start hall", {{860, 560}}, {955, 560}, {945, 300, 975, 870}),
         Go("through the blue trip at the shaft's top", {}, {930, 628}),
         // Down the hall, not the shaft: the red trip across the shaft would shut the door again.
         Wait("the door at the shaft's foot", {{800, 720}}, {880, 930}, {952, 915, 968, 990}),

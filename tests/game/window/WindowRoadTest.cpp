@@ -366,23 +366,22 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     EXPECT_GT(letters, 40) << "no label on the launch button (" << face << " face pixels)";
     EXPECT_LT(hangar.Count(960, 640, 995, 700, blue), 35 * 60 / 4) << "the button runs past the tested zone";
 
-    // The launch, clicked until the mission's first room shows the ship; then the flight by sight (Fly). The
-    // flight is left to VEXA_SIGHT_FLIGHT: "room" flies the first room (the range: targets, the barricade, the
-    // laser trip, two cells carried from the dispenser into the vaults, the shield's power node, the far range
-    // and its touch zone) until the game goes on to the mission's second room; "2" flies the first mission to
-    // its success screen, then the road from there to the second mission's launch and that mission (the mine:
-    // the blue trip, four armoured targets, the guns on the way home, the landing on the home base) to its
-    // success screen; any other value flies on through the second room (the maze: trips, sockets, three cells
-    // into its vaults, thirteen targets) to the first mission's success screen. A flight that cannot go on
-    // stops with the pilot's reason.
+    // The launch, clicked until the mission's first room shows the ship; then the flight by sight (Fly): the
+    // first room (the range: targets, the barricade, the laser trip, two cells carried from the dispenser into
+    // the vaults, the shield's power node, the far range and its touch zone) until the game goes on to the
+    // mission's second room, in every run (about five minutes of the clock). With VEXA_SIGHT_FLIGHT set
+    // (other than "room") it flies on through the second room (the maze: trips, sockets, three cells into its
+    // vaults, thirteen targets) to the success screen; with "2", then the road from there to the second
+    // mission's launch and that mission (the mine: the blue trip, four armoured targets, the guns on the way
+    // home, the landing on the home base) to its success screen. A flight that cannot go on stops with the
+    // pilot's reason.
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
 #endif
     const char* flight = std::getenv("VEXA_SIGHT_FLIGHT");
-    if (!flight) GTEST_SKIP() << "the flight by sight is flown with VEXA_SIGHT_FLIGHT=room (or =1 for the whole mission, =2 for two)";
     ASSERT_TRUE(Until(30, [](const Picture& p) { return Pilot_See(p).ship; }, [&] { QuickClick(1136, 672); }))
         << "the mission did not start\n" << Console();
-    const bool wholeMission = std::string(flight) != "room";
+    const bool wholeMission = flight && std::string(flight) != "room";
     Flown first = Fly(Way_FirstMissions(), !wholeMission);
     ASSERT_EQ(first.failure, "") << first.log;
     ASSERT_GE(first.rooms, 1u) << "the first room's walkthrough was not worked to its end\n" << first.log;
