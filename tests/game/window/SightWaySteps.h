@@ -14,6 +14,8 @@ WayStep ShootBarGone(std::string name, std::vector<WayPoint> via, WayPoint from,
 WayStep Wait(std::string name, std::vector<WayPoint> via, WayPoint at, WayBox door);
 // Landed on the dispenser's left end (`land`), a cell is handed out on its pad at `cell`.
 WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint land, WayPoint cell);
+// A cell lying on a floor near `cell`, hooked from above.
+WayStep HookLoose(std::string name, std::vector<WayPoint> via, WayPoint cell);
 WayStep Carry(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint socket, WayBox opens);
 
 RoomWay Way_Mar2a();
