@@ -390,12 +390,19 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         // Landed still on the dispenser's left end (`at`) it hands out a cell on its pad (`aim`): up off it,
         // over the cell and low, until its hook point meets the chain's top, then up: done once the cell
         // hangs under the ship.
-        double cx = 0, cy = 0, best = 90;
+        double cx = 0, cy = 0, best = step.loose ? 240 : 90;
         bool cell = false;
         for (auto [x, y] : sight_.cells)
             if (double d = std::hypot(x + viewX_ - step.aim.x, y + viewY_ - step.aim.y); d < best)
                 best = d, cx = x + viewX_, cy = y + viewY_, cell = true;
         double hx = 0, hy = 0;
+        // A cell lying about may have been caught on the way (the chain hangs under the ship): then it is
+        // carried already.
+        if (step.loose && CellUnderShip(&hx, &hy) && hy - flight_.Y() > 40 && phase_ == 0) {
+            hang_ = hy - flight_.Y();
+            ended = true;
+            break;
+        }
         ++phaseLooks_;
         auto next = [&](int phase) { phase_ = phase, phaseLooks_ = 0, closest_ = 1e9, stuck_ = 0; };
         if (phase_ == 0) {

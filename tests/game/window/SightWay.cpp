@@ -39,6 +39,12 @@ WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint land, WayPoin
 {
     return {Kind::Hook, std::move(name), std::move(via), land, cell, {}, false};
 }
+WayStep HookLoose(std::string name, std::vector<WayPoint> via, WayPoint cell)
+{
+    WayStep step{Kind::Hook, std::move(name), std::move(via), cell, cell, {}, false};
+    step.loose = true;
+    return step;
+}
 WayStep Carry(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint socket, WayBox opens)
 {
     return {Kind::Carry, std::move(name), std::move(via), above, socket, opens, true};

@@ -32,6 +32,7 @@ struct WayStep {
     WayBox box;
     bool boxed = false; // the step ends with `box` clear
     bool bar = false;    // a socket shot until its health bar in `box` shows no green, only its red
+    bool loose = false;  // a hooked cell lies about (it may have been pushed off its place), not on a dispenser
     bool moving = false; // a shot target moves about inside `box`: aimed where it is seen, done once none is seen there
     bool gun = false;    // what is shot is a gun, which shows its health bar while it fights
 };

@@ -16,6 +16,8 @@ WayStep ShootGun(std::string name, std::vector<WayPoint> via, WayPoint from, Way
 WayStep Wait(std::string name, std::vector<WayPoint> via, WayPoint at, WayBox door);
 // Landed on the dispenser's left end (`land`), a cell is handed out on its pad at `cell`.
 WayStep Hook(std::string name, std::vector<WayPoint> via, WayPoint land, WayPoint cell);
+// A cell lying on a floor near `cell`, hooked from above.
+WayStep HookLoose(std::string name, std::vector<WayPoint> via, WayPoint cell);
 WayStep Carry(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint socket, WayBox opens);
 // From over a pad (`above`) down onto it, the ship at rest at `deck`.
 WayStep Land(std::string name, std::vector<WayPoint> via, WayPoint above, WayPoint deck);
