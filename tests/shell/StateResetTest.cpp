@@ -35,7 +35,6 @@
 #include "runner/instance/With.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/input/InputState.h"
-#include "runner/input/InputState.h"
 #include "runner/physics/PhysicsFixture.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/files/FilesState.h"
@@ -399,7 +398,7 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
         g_Input.io.mouseX = 40 + pass;
         g_Input.io.noDirectInput = true;
         g_Input.io.livePointers[0].state = IO_POINTER_DOWN;
-        g_Input.doubleClick = true;
+        g_Input.io.doubleClick = true;
         Runner_ResetPassTables();
         EXPECT_EQ(g_Input.io.keyHeld[65], 1);
         EXPECT_EQ(g_Input.io.mouseX, 40 + pass);
@@ -412,7 +411,7 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
         EXPECT_EQ(g_Input.io.mouseX, fresh.mouseX);
         EXPECT_EQ(g_Input.io.noDirectInput, fresh.noDirectInput);
         EXPECT_EQ(g_Input.io.livePointers[0].state, 0u);
-        EXPECT_FALSE(g_Input.doubleClick);
+        EXPECT_FALSE(g_Input.io.doubleClick);
     }
 }
 
