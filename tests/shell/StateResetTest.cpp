@@ -193,7 +193,7 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(JS_ObjectPrototype(), nullptr);
         EXPECT_EQ(JS_FunctionPrototype(), nullptr);
         EXPECT_EQ(JS_ErrorPrototype(JS_TYPE_ERROR), nullptr);
-        EXPECT_EQ(g_ScriptObj.objectClass.Kind(), VALUE_UNDEFINED);
+        EXPECT_EQ(g_ScriptObj.objectClass.value.Kind(), VALUE_UNDEFINED);
         EXPECT_EQ(Random_GetSeed(), freshSeed);
         EXPECT_EQ(Random_Next(), freshDraw);
         EXPECT_TRUE(g_Files.gameFolder.empty() && g_Files.saveFolder.empty() && g_Files.workingDirectory.empty());
@@ -637,6 +637,33 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         Mci_Reset();
     }
     g_Instance.options = options;
+}
+
+// The script objects' record holds two values with references, the plain objects' class text and the
+// pending exception: the pass reset releases both along with the objects.
+TEST(StateReset, TheScriptObjectRecordReleasesTheValuesItHeld)
+{
+    Runner_ResetPassTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ScriptValue object = Value_MakeUndefined();
+        JS_CreateObject(&object); // the class text is made with the first plain object
+        ScriptValue classText, thrown = Value_MakeUndefined();
+        Value_CopyInto(&classText, &g_ScriptObj.objectClass.value);
+        ASSERT_EQ(classText.Kind(), VALUE_STRING);
+        Value_InitString(&thrown, "the last game's exception");
+        Value_CopyInto(&JS_Exception().pending.value, &thrown);
+        JS_Exception().isPending = true;
+        ASSERT_EQ(thrown.str->refCount, 2);
+        Runner_ResetPassTables();
+        EXPECT_EQ(classText.str->refCount, 1); // only this test's copy: the object and the record let go
+        EXPECT_EQ(thrown.str->refCount, 1);
+        EXPECT_EQ(g_ScriptObj.objectClass.value.Kind(), VALUE_UNDEFINED);
+        EXPECT_EQ(JS_Exception().pending.value.Kind(), VALUE_UNDEFINED);
+        EXPECT_FALSE(JS_Exception().isPending);
+        Value_Free(&classText);
+        Value_Free(&thrown);
+    }
 }
 
 // What a game's pass leaves that only its own pass may see: the "options.ini" trace and sleep margin, the
