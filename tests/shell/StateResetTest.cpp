@@ -72,6 +72,9 @@
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/formats/FormatsState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/rooms/RoomsState.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/saves/SavedGame.h"
 #include "runner/vm/Breakpoints.h"
@@ -637,6 +640,59 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         Mci_Reset();
     }
     g_Instance.options = options;
+}
+
+// Rooms as a game leaves them: two templates in the order, the first entered and current, the layer
+// scripts' instance made.
+void LeaveRooms()
+{
+    ASSERT_EQ(Room_Add(), 0);
+    ASSERT_EQ(Room_Duplicate(0), 1);
+    Room_SetOrder({0, 1});
+    Room_SetLastTileID(70);
+    auto* running = new CRoom();
+    running->CopyFrom(Room_Data(0), true);
+    Room_SetRunning(0, running);
+    Room_SetCurrent(0, running);
+    ASSERT_EQ(g_Instance.builtins.room, running);
+    g_Rooms.layers.scriptInstance.reset(new CInstance(0.0f, 0.0f, 0, -1, false));
+    g_Rooms.layers.nextElementId = 12;
+}
+
+void ExpectNoRooms()
+{
+    EXPECT_EQ(Room_Number(), 0);
+    EXPECT_EQ(Room_RunningCount(), 0);
+    EXPECT_EQ(Room_Current(), nullptr);
+    EXPECT_EQ(Room_CurrentIndex(), -1);
+    EXPECT_TRUE(Room_Order().empty());
+    EXPECT_EQ(Room_GetLastTileID(), 0);
+    EXPECT_EQ(g_Instance.builtins.room, nullptr); // instance reads no room that is gone
+}
+
+// The rooms' record owns its rooms and the layer scripts' instance: the load column lets go of every room
+// and leaves the layers' state to the pass, the pass reset lets go of both (the sanitizer run checks that
+// nothing they held is left behind).
+TEST(StateReset, TheRoomsRecordLetsGoOfItsRoomsAtTheLoadAndOfEverythingAtThePass)
+{
+    Runner_ResetPassTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        LeaveRooms();
+        Runner_ResetLoadTables();
+        ExpectNoRooms();
+        EXPECT_EQ(g_Instance.builtins.roomCurrent, -1); // the pass reset gives instance's own fresh values
+        EXPECT_EQ(g_Instance.builtins.roomFirst, -1);
+        EXPECT_EQ(g_Instance.builtins.roomLast, -1);
+        EXPECT_NE(g_Rooms.layers.scriptInstance, nullptr);
+        EXPECT_EQ(g_Rooms.layers.nextElementId, 12);
+
+        LeaveRooms();
+        Runner_ResetPassTables();
+        ExpectNoRooms();
+        EXPECT_EQ(g_Rooms.layers.scriptInstance, nullptr);
+        EXPECT_EQ(g_Rooms.layers.nextElementId, LayerState{}.nextElementId);
+    }
 }
 
 // The script objects' record holds two values with references, the plain objects' class text and the
