@@ -481,6 +481,49 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
     }
 }
 
+// Core's record owns its tables' texts and values, and the pass reset assigns it whole: a string constant's
+// value is released, the fields the start-up and the walk set are back at their start values, and a code
+// object the table does not own (an event's) stays on the live list until its owner deletes it.
+TEST(StateReset, TheCoreRecordIsAssignedWholeAndTheLiveCodeListOutlivesIt)
+{
+    Runner_ResetPassTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ScriptValue text = Value_MakeUndefined();
+        Value_InitString(&text, "the last game's constant");
+        Code_Constant_Add("LAST_GAME_TEXT", &text);
+        ASSERT_EQ(text.str->refCount, 2);
+        Variable_RegisterBuiltin("last_game_variable", LeaveCoreVariable, nullptr);
+        Code_SetGameInfo(CodeGameInfo{nullptr, 0, false, true});
+        const int32_t listed = Code_ListedCount();
+        Code_AddCodeObject(0, 0);
+        auto* eventsOwn = new CCode(1, 0);
+        ASSERT_EQ(Code_ListedCount(), listed + 2);
+        g_Core.constantsNoDllCalls = true;
+        g_Core.optionConstants = {{"LAST_GAME_OPTION", "1"}};
+        g_Core.errorDisplay.abortOnEveryError = true;
+        Error_SetGameName("last game");
+        Error_CreateForm();
+        Runner_ResetPassTables();
+        EXPECT_EQ(text.str->refCount, 1);
+        EXPECT_EQ(Code_Constant_Count(), 0);
+        EXPECT_EQ(Variable_BuiltinEntry(0), nullptr);
+        EXPECT_FALSE(g_Core.variables.entries[0].name); // the name went with its entry
+        EXPECT_EQ(g_Core.functions.entries.get(), nullptr);
+        EXPECT_EQ(Code_CodeObjectCount(), 0);
+        EXPECT_EQ(Code_FirstListed(), eventsOwn); // the table's object went, the event's stays listed
+        EXPECT_EQ(Code_ListedCount(), listed + 1);
+        EXPECT_FALSE(g_Core.constantsNoDllCalls);
+        EXPECT_TRUE(g_Core.optionConstants.empty());
+        EXPECT_FALSE(g_Core.errorDisplay.abortOnEveryError);
+        EXPECT_TRUE(g_Core.gameName.empty());
+        EXPECT_FALSE(g_Core.errorForm.created);
+        delete eventsOwn;
+        EXPECT_EQ(Code_ListedCount(), listed);
+        Value_Free(&text);
+    }
+}
+
 // The graphics settings a game sets: the texture global scale, the drawing colour, alpha and circle precision,
 // the view state, the vertex-buffer method, the 3D mode with the state cache's flags, the lights, a 3D
 // primitive left half built, and the surface ids.
