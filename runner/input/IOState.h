@@ -17,6 +17,7 @@ struct PointerRecord {
     uint32_t state = 0; // top bit set while down
     int32_t x = 0, y = 0;
     int32_t spare = 0, spare2 = 0;
+    bool operator==(const PointerRecord&) const = default;
 };
 
 // The key map's start: every key maps to itself.
@@ -35,6 +36,7 @@ struct IOKeys {
     int32_t lastKey = 0;                           // keyboard_lastkey
     uint16_t lastChar = 0;                         // keyboard_lastchar
     std::u16string typed;                          // keyboard_string, at most IO_TEXT_LIMIT units
+    bool operator==(const IOKeys&) const = default;
 };
 
 struct IOState {
@@ -70,6 +72,7 @@ struct IOState {
     PointerRecord pointerUp;
     std::string stringBuffer; // keyboard_string's UTF-8 form, valid until the next read
     bool doubleClick = false; // device_mouse_dbclick_enable's setting; nothing reads it
+    bool operator==(const IOState&) const = default;
 };
 
 // Forgets all keyboard and mouse input (both copies).

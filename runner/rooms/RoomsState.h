@@ -25,6 +25,7 @@ struct RoomTableState {
     int32_t lastTileId = 0;
     CRoom* current = nullptr;      // one of the running rooms, or none
     int32_t currentIndex = -1;
+    bool operator==(const RoomTableState&) const = default;
 };
 
 // Deletes the layer scripts' instance (LayerPool.cpp).
@@ -42,6 +43,7 @@ struct LayerState {
     bool forceDepth = false;
     int32_t forcedDepth = 0;
     std::unique_ptr<CInstance, LayerInstanceDelete> scriptInstance; // self and other of layer scripts (newer data format)
+    bool operator==(const LayerState&) const = default;
 };
 
 // The pass reset assigns the whole record fresh; the shut-down and the load column assign the table fresh
@@ -50,6 +52,7 @@ struct LayerState {
 struct RoomsState {
     RoomTableState table;
     LayerState layers;
+    bool operator==(const RoomsState&) const = default;
 };
 // Lives until the process ends: an exit from inside the game (a fatal error) runs the static destructors
 // without the shut-down, and a destroyed table would leave the rooms it owns allocated and unreachable.

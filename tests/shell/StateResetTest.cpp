@@ -415,6 +415,7 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
         EXPECT_EQ(g_Input.io.noDirectInput, fresh.noDirectInput);
         EXPECT_EQ(g_Input.io.livePointers[0].state, 0u);
         EXPECT_FALSE(g_Input.io.doubleClick);
+        EXPECT_TRUE(g_Input.io == fresh); // and every other field
     }
 }
 
@@ -727,14 +728,14 @@ TEST(StateReset, TheRoomsRecordLetsGoOfItsRoomsAtTheLoadAndOfEverythingAtThePass
         EXPECT_EQ(g_Instance.builtins.roomCurrent, -1); // the pass reset gives instance's own fresh values
         EXPECT_EQ(g_Instance.builtins.roomFirst, -1);
         EXPECT_EQ(g_Instance.builtins.roomLast, -1);
+        EXPECT_TRUE(g_Rooms.table == RoomTableState{});
         EXPECT_NE(g_Rooms.layers.scriptInstance, nullptr);
         EXPECT_EQ(g_Rooms.layers.nextElementId, 12);
 
         LeaveRooms();
         Runner_ResetPassTables();
         ExpectNoRooms();
-        EXPECT_EQ(g_Rooms.layers.scriptInstance, nullptr);
-        EXPECT_EQ(g_Rooms.layers.nextElementId, LayerState{}.nextElementId);
+        EXPECT_TRUE(g_Rooms == RoomsState{});
     }
 }
 
