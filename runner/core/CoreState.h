@@ -11,9 +11,9 @@
 // random generator (`random`, Random.cpp: seed 0) and the running game's facts with the game clock (`game`).
 //
 // The record's fields set by others, each set again after the reset in every pass:
-// - The shell's general-information loader: the running game's facts (`game`, RunningGame.h), which the
-//   shell's reset puts back with the general information too.
-// - The shell for every pass: `pendingRoom` and `codeExecutionEnabled` (the shell's row puts them back as
+// - The data file's general-information loader (gamefile/GeneralInfo.cpp): the running game's facts (`game`,
+//   RunningGame.h), which the data file's row also publishes from the fresh general information.
+// - The shell and the data file for every pass: `pendingRoom` and `codeExecutionEnabled` (the shell's row puts them back as
 //   well, then the command line, "-oldexec"), `constantsNoDllCalls` and the message boxes' game name
 //   (`gameName`, every start-up), `optionConstants` (the options chunk's defaults) and the error display's
 //   abort-on-every-error setting (both put back by the load column and set by every walk); the error form
