@@ -36,7 +36,6 @@ struct ErrorDisplayHooks {
     // The modal error dialog over the prepared dialog text; true when the user chose "Abort".
     bool (*showDialog)(const char* text, bool mayContinue) = nullptr;
     void (*clearInput)() = nullptr;
-    void (*postQuit)() = nullptr;
     int (*messageBox)(const char* text, const char* caption) = nullptr;
 };
 

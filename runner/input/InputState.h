@@ -1,9 +1,8 @@
 // The input library's state, one record: the keyboard and mouse state, the game pads, the recording or
 // playback file, the virtual buttons and the double-click switch. The pads, the file and the buttons are
 // made by the input start-up (IO_Init) and freed by the pass's finish (IO_End); the rest goes back with the
-// start-up reset. The library's other globals: its up-call table `g_InputUpCalls` (InputUpCalls.h, the
-// wiring step), the process's first-update flag (IOState.cpp, once per process) and the virtual buttons'
-// draw seam (VirtualButtons.h, tests only).
+// start-up reset. The library's other globals: the process's first-update flag (IOState.cpp, once per
+// process) and the virtual buttons' draw seam (VirtualButtons.h, tests only).
 #pragma once
 
 #include "runner/input/Gamepad.h"

@@ -74,7 +74,7 @@ namespace {
 void ResetShellState()
 {
     Shell_ResetState();
-    g_Shell.runner.quitPosted = false; // a quit posted to the last pass's window went with that window
+    g_Core.quitPosted = false; // a quit posted to the last pass's window went with that window
     g_Shell.runner.gameEnded = false;
     g_Shell.runner.run = false;
     g_Core.pendingRoom = ROOM_NONE;
@@ -188,7 +188,7 @@ void Free_Graphics() { Graphics_EndGame(); } // the white texture, textures, sur
 void Free_Window()
 {
     // The window goes, and with it a quit request posted to it.
-    g_Shell.runner.quitPosted = false;
+    g_Core.quitPosted = false;
 }
 void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 

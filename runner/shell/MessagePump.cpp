@@ -1,5 +1,6 @@
 // The message pump: the window's messages, then quit requests (a closed window, a termination signal).
 #include "runner/shell/MessagePump.h"
+#include "runner/core/CoreState.h"
 
 #include "platform/window/Window.h"
 #include "runner/shell/ProcessEnd.h"
@@ -12,14 +13,14 @@ void Runner_PumpMessages()
 {
     if (SDL_WasInit(SDL_INIT_EVENTS)) Window_PumpEvents(); // keys, mouse and pads reach the live input state
     // A termination signal ends the game as a closed window does.
-    if (Runner_QuitSignal()) g_Shell.runner.quitPosted = true;
-    if (g_Shell.runner.quitPosted) {
-        g_Shell.runner.quitPosted = false;
+    if (Runner_QuitSignal()) g_Core.quitPosted = true;
+    if (g_Core.quitPosted) {
+        g_Core.quitPosted = false;
         g_Shell.runner.run = false;
     }
 }
 
-void Runner_PostQuit() { g_Shell.runner.quitPosted = true; }
+void Runner_PostQuit() { g_Core.quitPosted = true; }
 
 void Runner_InitCommonControls() { IO_ClearLivePointers(); }
 

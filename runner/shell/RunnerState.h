@@ -15,7 +15,6 @@ struct RunnerProcessState {
     bool run = false;                     // the main loop continues while set
     bool restart = true;                  // another pass of the restart loop is wanted
     bool firstPass = true;                // cleared at the end of every pass
-    bool quitPosted = false;              // a quit request waits for the next message pump
     bool gameFailed = false;              // the last pass could not load or prepare its game
     bool passLive = false;                // from the subsystems' start-up to the end of the shut-down
     bool gameEnded = false;               // the pass's Game End has run (it runs once, however the pass ends)

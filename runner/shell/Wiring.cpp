@@ -55,7 +55,6 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TestTriggers.h"
 #include "runner/input/Input.h"
-#include "runner/input/InputUpCalls.h"
 #include "runner/input/InputVariables.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/loop/MainLoop.h"
@@ -118,7 +117,6 @@ void Wire_Core()
     display.leaveFullScreen = GR_D3D_LeaveFullscreen; // a dialog never opens behind a full-screen window
     display.showDialog = Runner_ShowErrorDialog;
     display.clearInput = IO_Clear;
-    display.postQuit = Runner_PostQuit;
     display.messageBox = Runner_ShowMessageBox;
 
     g_CoreUpCalls.pumpMessages = Runner_PumpMessages; // the frame wait spins through the message pump
@@ -159,7 +157,6 @@ void Wire_Instance()
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
     variables.inputRows = Input_VariableRows();  // mouse_x .. keyboard_string
     variables.gotoRoom = Command_GotoRoom;       // room = n
-    variables.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
     variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t index, double* out) {
         return Physics_GetIndexedVariable(self, which, index, Physics_CurrentWorld(), Physics_RoomRate(), out);
     };
@@ -188,13 +185,6 @@ void Wire_Instance()
 // overlay shows of the game and the audio, and the frame's mouse (the views, the overlay's clicks).
 void Wire_Graphics()
 {
-    g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {
-        if (g_Shell.general.formatLevel == 0) return false;
-        *name = g_Shell.general.info.gameName;
-        *major = g_Shell.gameOptions.versionMajor;
-        *minor = g_Shell.gameOptions.versionMinor;
-        return true;
-    };
     g_GraphicsHooks.audioOverlay = Audio_DrawDebugOverlay;
     g_GraphicsHooks.frameMouse = [](int device, int* x, int* y, bool* leftReleased) {
         if (!IO_GetDeviceMouse(device, x, y)) return false;
@@ -234,15 +224,6 @@ void Wire_Dialogs()
     g_DialogUpCalls.testTrigger = TestTrigger_Active;
 }
 
-// Input: "options.ini", the message pump and the draw pass's overlay.
-void Wire_Input()
-{
-    g_InputUpCalls.optionsIni = Runner_OptionsIni;
-    g_InputUpCalls.pumpMessages = Runner_PumpMessages;
-    g_InputUpCalls.quitPosted = [] { return g_Shell.runner.quitPosted; };
-    g_InputUpCalls.overlayTriangles = DrawPass_OverlayTriangles;
-}
-
 // Sprites and backgrounds added from an http or https address download through the HTTP service.
 void Wire_Assets() { g_AssetUrlGet = Http_AssetUrlGet; }
 
@@ -268,7 +249,6 @@ void Runner_WireUpCalls()
     Wire_Instance();
     Wire_DataStructures();
     Wire_Dialogs();
-    Wire_Input();
     Wire_Graphics();
     Wire_Assets();
     Wire_Skeleton();

@@ -314,7 +314,7 @@ TEST(StateReset, TheShellsRowLeavesWhatOtherRowsAndTheProcessKeep)
     HighScore_Init();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_Shell.runner.run = g_Shell.runner.quitPosted = g_Shell.runner.gameEnded = true;
+        g_Shell.runner.run = g_Core.quitPosted = g_Shell.runner.gameEnded = true;
         g_Shell.runner.commandLine = "runner -game next.win";
         g_Shell.runner.arguments = {"runner", "-game", "next.win"};
         g_Shell.runner.firstPass = false;
@@ -323,7 +323,7 @@ TEST(StateReset, TheShellsRowLeavesWhatOtherRowsAndTheProcessKeep)
         g_Shell.walk.texturePages = ChunkBody{kFile, sizeof kFile, 8, 8, "TPAG"};
         HighScore_Add("last game", 700 + pass);
         Runner_ResetPassTables();
-        EXPECT_FALSE(g_Shell.runner.run || g_Shell.runner.quitPosted || g_Shell.runner.gameEnded);
+        EXPECT_FALSE(g_Shell.runner.run || g_Core.quitPosted || g_Shell.runner.gameEnded);
         EXPECT_EQ(g_Shell.runner.commandLine, "runner -game next.win");
         EXPECT_EQ(g_Shell.runner.arguments.size(), 3u);
         EXPECT_EQ(Runner_Restarted(), 1);

@@ -112,6 +112,7 @@ void Option_SetDefaults()
     g_Shell.gameOptions.constantNames.clear();
     g_Shell.gameOptions.constantValues.clear();
     g_Shell.gameOptions.versionMajor = g_Shell.gameOptions.versionMinor = 0;
+    g_Core.game.versionMajor = g_Core.game.versionMinor = 0;
     g_Core.optionConstants.clear();
 }
 
@@ -134,6 +135,8 @@ bool Option_Load(const ChunkBody& body)
     }
     if (g_Process.options.inAWindow) o.fullScreen = 0;
     g_Shell.gameOptions = std::move(o);
+    g_Core.game.versionMajor = g_Shell.gameOptions.versionMajor;
+    g_Core.game.versionMinor = g_Shell.gameOptions.versionMinor;
     CVariableList_SetUnsetMarker(g_Shell.gameOptions.unsetVariableValue != 0); // absent name-keyed variables
     // The constants' prepare step defines these names once the walk is over.
     g_Core.optionConstants.clear();
