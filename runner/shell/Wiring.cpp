@@ -93,20 +93,11 @@ void Wire_Window()
     Window_SetHooks(hooks);
 }
 
-// Script core: asset names for asset_get_index and the callable names, the names and the dialogs of the
-// error report, and the message pump of the frame wait.
+// Script core: the callable names of scripts, the names and the dialogs of the error report, and the
+// message pump of the frame wait.
 void Wire_Core()
 {
-    ResourceNameLookups& names = g_CoreUpCalls.names;
-    names.sprite = Sprite_Find;
-    names.object = Object_Find;
-    names.sound = Sound_FindInEitherTable;
-    names.background = Background_Find;
-    names.path = Path_Find;
-    names.font = Font_Find;
-    names.timeline = TimeLine_Find;
-    names.script = Script_Find;
-    names.room = Room_Find;
+    g_CoreUpCalls.scriptFind = Script_Find; // the callable names of scripts
 
     ErrorNameLookups& errorNames = g_CoreUpCalls.errorNames;
     errorNames.eventDisplayName = [](int32_t type, int32_t subtype) { return std::string(Event_Name(type, subtype)); };
