@@ -15,8 +15,9 @@ struct ProcessState {
     bool showErrors = true;          // cleared by "-noerrors"
     bool returnToCallerGame = false; // the running game was started by another game that waits for its return
     bool displayLost = false;        // the window's display went away: the run ends, and every later game with it
-    // The test triggers (shell/TestTriggers.h), taken from the environment by the test runner's entry only:
-    // the shipped runner never reads them.
+    // The test triggers (shell/TestTriggers.h), taken from the environment by the test runner's entry only
+    // (the shipped runner never reads them) and cleared when the first pass ends: they act in the first
+    // game only.
     std::string testTriggers;
     // The command line's settings: each parse clears what a restart's line may drop; the rest hold for the
     // process.
@@ -40,6 +41,13 @@ struct ProcessState {
     EpochWord<bool> profilerFrameSampling = false;
 };
 extern ProcessState g_Process;
+
+// True when the word is among the test triggers.
+inline bool Process_TestTrigger(const char* word)
+{
+    return !g_Process.testTriggers.empty() &&
+           ("," + g_Process.testTriggers + ",").find(std::string(",") + word + ",") != std::string::npos;
+}
 
 // DLL calls are allowed unless "-steam" or the general information's flag forbids them, or the game was
 // started by another game that waits for its return.

@@ -120,6 +120,7 @@ int Runner_RunPasses()
     do {
         Runner_RunPass();
         g_Shell.runner.firstPass = false;
+        g_Process.testTriggers.clear(); // the triggers act in the first game only
     } while (g_Shell.runner.restart);
     // Ended by a signal: the code says so, as it would had the signal ended the process.
     if (Runner_QuitSignal()) return 128 + Runner_QuitSignal();

@@ -14,11 +14,7 @@
 
 namespace {
 // The words of the triggers; none in the shipped runner or after the first pass.
-std::string Words()
-{
-    if (g_Process.testTriggers.empty() || !g_Shell.runner.firstPass) return "";
-    return "," + g_Process.testTriggers + ",";
-}
+std::string Words() { return g_Process.testTriggers.empty() ? "" : "," + g_Process.testTriggers + ","; }
 
 std::string TriggerEventName(int32_t, int32_t) { return "Create Event"; }
 
@@ -39,11 +35,6 @@ void TestTrigger_TakeFromEnvironment()
     g_Process.testTriggers = value ? value : "";
 }
 
-bool TestTrigger_Active(const char* word)
-{
-    return Words().find(std::string(",") + word + ",") != std::string::npos;
-}
-
 std::string TestTrigger_Value(const char* word)
 {
     std::string words = Words();
@@ -61,9 +52,9 @@ void TestTrigger_GameStart()
         g_Shell.runner.gameToRun = run;
         g_Shell.runner.gameToReturnTo = TestTrigger_Value("return");
     }
-    if (TestTrigger_Active("crash")) raise(SIGSEGV);
-    if (TestTrigger_Active("overflow")) Overflow(0);
-    if (TestTrigger_Active("fatal")) {
+    if (Process_TestTrigger("crash")) raise(SIGSEGV);
+    if (Process_TestTrigger("overflow")) Overflow(0);
+    if (Process_TestTrigger("fatal")) {
         g_CoreUpCalls.errorNames = {TriggerEventName, TriggerObjectName, nullptr};
         g_Core.execution = {};
         g_Core.execution.codeName = "rux_Object_obj_TestTrigger_Create_0";

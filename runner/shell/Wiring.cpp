@@ -206,13 +206,12 @@ void Wire_DataStructures()
     g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
 }
 
-// Dialogs: the end of the run with its platform boxes, the test triggers.
+// Dialogs: the end of the run with its platform boxes.
 void Wire_Dialogs()
 {
     g_DialogUpCalls.beginPlatformBox = Runner_BeginPlatformBox;
     g_DialogUpCalls.endPlatformBox = Runner_EndPlatformBox;
     g_DialogUpCalls.ending = Runner_Ending;
-    g_DialogUpCalls.testTrigger = TestTrigger_Active;
 }
 
 // Sprites and backgrounds added from an http or https address download through the HTTP service.
