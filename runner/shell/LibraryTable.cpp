@@ -3,6 +3,8 @@
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/Shutdown.h"
 
+#include "platform/window/Window.h"
+
 #include "runner/assets/AssetsReset.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/FontTable.h"
@@ -75,6 +77,7 @@ void ResetShellState()
 {
     Shell_ResetState();
     g_Core.quitPosted = false; // a quit posted to the last pass's window went with that window
+    Window_TakeQuitRequest();
     g_Shell.runner.gameEnded = false;
     g_Shell.runner.run = false;
     g_Core.pendingRoom = ROOM_NONE;
@@ -189,6 +192,7 @@ void Free_Window()
 {
     // The window goes, and with it a quit request posted to it.
     g_Core.quitPosted = false;
+    Window_TakeQuitRequest();
 }
 void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 

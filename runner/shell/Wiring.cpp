@@ -72,8 +72,8 @@
 
 namespace {
 
-// The platform window: its messages go to the input state (instance/input), its requests to the graphics
-// device (a user resize) and the message pump (the window closed).
+// The platform window: its messages go to the input state, its requests to the graphics device (a user
+// resize, Alt+Enter) and the end of the game (a lost display); its quit and pause requests wait in its state.
 void Wire_Window()
 {
     WindowHooks hooks;
@@ -85,8 +85,6 @@ void Wire_Window()
     hooks.mouseWheel = IO_OnWheel;
     hooks.deviceChange = Gamepad_OnDeviceChange;
     hooks.resized = GR_OnWindowResized;
-    hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
-    hooks.pauseRequest = PauseEvent_Signal; // os_is_paused (platform services)
     hooks.toggleFullscreen = [] { Window_SetFullscreen(!Window_GetFullscreen()); };
     // The display went away: the game ends with its saves before the window ends the process.
     hooks.displayLost = Runner_EndWithoutDisplay;

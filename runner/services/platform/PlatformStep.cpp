@@ -1,6 +1,8 @@
 // The platform service step, the pause latch behind os_is_paused, and the script callback queue.
 #include "runner/services/platform/PlatformStep.h"
 
+#include "platform/window/Window.h"
+
 #include <vector>
 
 #include "runner/core/Console.h"
@@ -16,6 +18,7 @@
 void PlatformStep_Reset()
 {
     g_Services.pauseEvent = PauseEventState{};
+    Window_TakePauseRequest(); // one the last pass's window left goes with it
     std::lock_guard<std::recursive_mutex> hold(g_Services.callbacks.lock);
     g_Services.callbacks.queue = -1;
 }
@@ -26,10 +29,9 @@ void PlatformServices_Step()
     PauseEvent_Update();
 }
 
-void PauseEvent_Signal() { g_Services.pauseEvent.pending = true; }
-
 void PauseEvent_Update()
 {
+    if (Window_TakePauseRequest()) g_Services.pauseEvent.pending = true;
     if (g_Services.pauseEvent.pending) {
         Console_Output("Pause event has been registered for this frame\n");
         g_Services.pauseEvent.paused = true;
