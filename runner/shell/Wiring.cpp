@@ -23,7 +23,6 @@
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/vm/Interpreter.h"
-#include "runner/ds/DSUpCalls.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
@@ -197,13 +196,6 @@ void Wire_Effects()
     g_EffectsUpCalls.leaveLayer = [](int32_t element) { Layer_RemoveElementByID(Room_Current(), element, true); };
 }
 
-// Data structures: secure map files carry a map's JSON form, which the file family makes.
-void Wire_DataStructures()
-{
-    g_DSUpCalls.encodeMapJson = Json_EncodeDsMap;
-    g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
-}
-
 // Dialogs: the end of the run with its platform boxes.
 void Wire_Dialogs()
 {
@@ -235,7 +227,6 @@ void Runner_WireUpCalls()
     Wire_Window();
     Wire_Core();
     Wire_Instance();
-    Wire_DataStructures();
     Wire_Dialogs();
     Wire_Graphics();
     Wire_Assets();
