@@ -15,8 +15,7 @@
 //   then the command line, "-oldexec"), `constantsNoDllCalls` and the message boxes' game name (`gameName`,
 //   every start-up), `optionConstants` (the options chunk's defaults, run by the load column) and the error
 //   display's abort-on-every-error setting (every walk); the error form (`errorForm`) is made afresh by every
-//   start-up; the quit request (`quitPosted`): the shell's row and the window's shut-down clear it, since a
-//   quit posted to a pass's window goes with that window.
+//   start-up.
 //
 // What stays outside the record, and why:
 // - The up-call table (`g_CoreUpCalls`, CoreUpCalls.h): the wiring step fills it after the reset.
@@ -137,9 +136,6 @@ struct CoreState {
     ErrorDisplayState errorDisplay;
     ErrorForm errorForm;
     std::string gameName;                        // the message boxes' caption
-    // A quit request waits for the next message pump: a closed window, a termination signal or an error
-    // that ends the game posts it; the pump takes it and ends the main loop.
-    bool quitPosted = false;
     // Pending room change: ROOM_NONE, a room index, or one of the codes of GameState.h.
     EpochWord<int32_t> pendingRoom = -1;
     RandomState random = Random_MakeSeeded(0);

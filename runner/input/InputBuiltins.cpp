@@ -66,7 +66,7 @@ void WaitFor(bool (*done)())
     if (g_Process.options.headless) return;
     for (;;) {
         Window_PumpEvents();
-        if (g_Core.quitPosted || Window_QuitRequested()) return;
+        if (g_Process.run.quitPosted || Window_QuitRequested()) return;
         PumpMessages();
         if (done()) return;
         SDL_Delay(50);

@@ -14,7 +14,11 @@
 
 namespace {
 // The words of the triggers; none in the shipped runner or after the first pass.
-std::string Words() { return g_Process.testTriggers.empty() ? "" : "," + g_Process.testTriggers + ","; }
+std::string Words()
+{
+    if (g_Process.testTriggers.empty() || !g_Process.run.firstPass) return "";
+    return "," + g_Process.testTriggers + ",";
+}
 
 std::string TriggerEventName(int32_t, int32_t) { return "Create Event"; }
 
@@ -49,8 +53,8 @@ void TestTrigger_GameStart()
 {
     std::string run = TestTrigger_Value("run");
     if (!run.empty()) {
-        g_Shell.runner.gameToRun = run;
-        g_Shell.runner.gameToReturnTo = TestTrigger_Value("return");
+        g_Process.run.gameToRun = run;
+        g_Process.run.gameToReturnTo = TestTrigger_Value("return");
     }
     if (Process_TestTrigger("crash")) raise(SIGSEGV);
     if (Process_TestTrigger("overflow")) Overflow(0);

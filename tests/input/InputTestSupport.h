@@ -14,7 +14,7 @@
 #include "runner/instance/AsyncPass.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/Wiring.h"
-#include "runner/shell/gamefile/OptionsIni.h"
+#include "runner/gamefile/OptionsIni.h"
 #include "runner/input/Gamepad.h"
 #include "runner/input/InputState.h"
 #include "runner/input/Input.h"

@@ -4,10 +4,10 @@
 #include "tests/shell/loop/LoopGame.h"
 
 #include "platform/window/Window.h"
-#include "runner/core/CoreState.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <SDL.h>
 
@@ -20,7 +20,7 @@ TEST_F(LoopGame, GameStartAppliesTheCursorOptionAndAWindowlessRunNeverFreezes)
     int32_t steps = 0;
     int32_t a = AddObject("obj_A", {{kStep, kStepNormal, Code([&](CInstance*, CInstance*) {
                                          if (++steps == 1) log.push_back("cursor " + std::to_string(Window_GetCursor()));
-                                         if (steps == 3) g_Shell.runner.run = false;
+                                         if (steps == 3) g_Process.run.run = false;
                                      })}});
     AddRoom("rm_first", {Placed(a, 100001)});
 
@@ -44,17 +44,17 @@ TEST(MessagePump, AClosedWindowEndsTheLoopAtTheNextPumpOnce)
     const std::pair<const char*, SDL_Event> cases[] = {{"the system's quit", quit}, {"the close button", close}, {"Alt+F4", altF4}};
     for (const auto& [what, event] : cases) {
         SCOPED_TRACE(what);
-        g_Shell.runner.run = true;
+        g_Process.run.run = true;
         Window_Proc(event);
-        EXPECT_TRUE(g_Shell.runner.run) << "the request waits for the pump";
+        EXPECT_TRUE(g_Process.run.run) << "the request waits for the pump";
         Runner_PumpMessages();
-        EXPECT_FALSE(g_Shell.runner.run);
-        EXPECT_FALSE(g_Core.quitPosted);
-        g_Shell.runner.run = true;
+        EXPECT_FALSE(g_Process.run.run);
+        EXPECT_FALSE(g_Process.run.quitPosted);
+        g_Process.run.run = true;
         Runner_PumpMessages(); // taken once: the next pump leaves the loop running
-        EXPECT_TRUE(g_Shell.runner.run);
+        EXPECT_TRUE(g_Process.run.run);
     }
-    g_Shell.runner.run = false;
+    g_Process.run.run = false;
 }
 
 } // namespace
