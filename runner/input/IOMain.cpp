@@ -38,11 +38,8 @@ void IO_Init(IniFile* optionsIni)
 
 void IO_End()
 {
-    Gamepad_Shutdown();
+    g_Input.devices = InputDevices{}; // the pads, then the file closed, then the buttons
     PadDevices_Shutdown();
-    g_Input.gamepads.controllersSupported = false;
-    IO_CloseRecording();
-    VirtualButtons_Free();
 }
 
 void IO_Update()
