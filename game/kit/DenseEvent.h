@@ -288,14 +288,5 @@ template <class Body, class... B> [[gnu::always_inline]] inline size_t DenseLoop
     static const ::kit::Registered kit_registered_##symbol(name, reinterpret_cast<CompiledFunction>(&symbol),  \
                                                            reinterpret_cast<CompiledFunction>(&symbol##_loop), \
                                                            &kit_dense_form_##symbol);                          \
-    void symbol(CInstance* self, CInstance* other)                                                              \
-    {                                                                                                           \
-        ::EventRange one(self, other);                                                                          \
-        symbol##_loop(one);                                                                                     \
-    }                                                                                                           \
-    void symbol##_loop(::EventRange& range)                                                                     \
-    {                                                                                                           \
-        ::kit::LoopScope scope(kit_registered_##symbol.Name(), range);                                         \
-        scope.Run([] { ::kit::vars::KIT_FILE_CODE::kit_body_##symbol(); });                                      \
-    }                                                                                                           \
+    KIT_EVENT_ENTRIES(symbol)                                                                                   \
     void ::kit::vars::KIT_FILE_CODE::kit_dense_##symbol::Body(int KIT_FOR_EACH(KIT_DENSE_PARAM, __VA_ARGS__))

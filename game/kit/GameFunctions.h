@@ -161,6 +161,11 @@ struct Script : CallForms<Script> {
     void symbol##_loop(::EventRange& range);                                                                    \
     static const ::kit::Registered kit_registered_##symbol(name, reinterpret_cast<CompiledFunction>(&symbol),  \
                                                            reinterpret_cast<CompiledFunction>(&symbol##_loop)); \
+    KIT_EVENT_ENTRIES(symbol)                                                                                   \
+    inline void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
+// The two entries of a registered event: the single call (a range of one) and the loop the pass runs, which
+// runs the body once an instance in the range.
+#define KIT_EVENT_ENTRIES(symbol)                                                                               \
     void symbol(CInstance* self, CInstance* other)                                                              \
     {                                                                                                           \
         ::EventRange one(self, other);                                                                          \
@@ -170,8 +175,7 @@ struct Script : CallForms<Script> {
     {                                                                                                           \
         ::kit::LoopScope scope(kit_registered_##symbol.Name(), range);                                         \
         scope.Run([] { ::kit::vars::KIT_FILE_CODE::kit_body_##symbol(); });                                      \
-    }                                                                                                           \
-    inline void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
+    }
 #define MOMENT(timeline, moment) KIT_CODE(Timeline_##timeline##_##moment)
 #define ROOM_CREATE(room) KIT_CODE(rux_Room_##room##_Create)
 #define INSTANCE_CREATE(room, id) KIT_CODE(rux_RoomCC_##room##_##id##_Create)
