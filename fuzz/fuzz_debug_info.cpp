@@ -6,16 +6,17 @@
 #include "runner/core/Console.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/DebugLines.h"
-#include "runner/shell/gamefile/GameFile.h"
+#include "runner/gamefile/GameFile.h"
 #include "runner/vm/VMState.h"
 #include "runner/shell/ShellState.h"
+#include "runner/gamefile/GameFileState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool quiet = (Console_SetListenerTestSeam([](const char*, void*) {}, nullptr), true);
     (void)quiet;
     DebugInfo_Load(data, size);
-    const ChunkBody& lines = g_Shell.debugInfo.codeObjects;
+    const ChunkBody& lines = g_GameFile.loaded.debugInfo.codeObjects;
     if (lines.size) {
         g_VM.program.entries.resize(4);
         if (VM_LoadDebugInfo(lines.file, lines.fileSize, lines.offset, lines.size)) {
@@ -33,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     VM_ResetProgram();
-    g_Shell.debugInfo = DebugInfoTables{};
+    g_GameFile.loaded.debugInfo = DebugInfoTables{};
     return 0;
 }

@@ -7,9 +7,10 @@
 #include "runner/instance/TimeLine.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/shell/gameload/GameRun.h"
 
 #include <cstdint>
 #include <cstring>

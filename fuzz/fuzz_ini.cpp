@@ -7,9 +7,10 @@
 #include "runner/core/Constants.h"
 #include "runner/formats/IniFile.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/gamefile/OptionsIni.h"
+#include "runner/gamefile/OptionsIni.h"
 #include "runner/input/InputState.h"
 #include "runner/shell/ShellState.h"
+#include "runner/gamefile/GameFileState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     VirtualButtons_Free();
     Runner_ReadOptionsIni(ini);
     g_Process.options = RunnerOptions{};
-    g_Shell.iniSettings = IniRunnerSettings{};
+    g_GameFile.pass.iniSettings = IniRunnerSettings{};
 
     // Lookups of what was read (a name read twice finds its newest section), and edits of the first section.
     for (const IniSection& section : ini.Sections()) {

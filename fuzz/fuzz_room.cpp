@@ -4,7 +4,7 @@
 #include "runner/instance/InstanceReset.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
 
 #include <cstdint>
 #include <cstring>

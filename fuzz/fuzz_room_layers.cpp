@@ -9,7 +9,7 @@
 #include "runner/rooms/layers/RoomLayerSet.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
 
 #include <cstdint>
 #include <cstring>

@@ -11,8 +11,9 @@
 #include "runner/files/FileNames.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveResolve.h"
-#include "runner/shell/Directories.h"
+#include "runner/gamefile/Directories.h"
 #include "runner/shell/ShellState.h"
+#include "runner/gamefile/GameFileState.h"
 
 namespace {
 std::string g_Root;
@@ -31,9 +32,9 @@ void SetUpOnce()
 // The save folder a project name gives: "<root>/save/<one folder>/".
 std::string SaveFolderOf(const std::string& project)
 {
-    g_Shell.runner.saveDirectory.clear();
-    g_Shell.runner.projectName = project;
-    g_Shell.runner.generalFlags = 0;
+    g_GameFile.paths.saveDirectory.clear();
+    g_GameFile.paths.projectName = project;
+    g_GameFile.paths.generalFlags = 0;
     std::string folder = Runner_GetSaveDirectory();
     std::string base = g_Root + "/save/";
     if (project.empty()) return folder;

@@ -1,6 +1,6 @@
 // The game's compiled code as the runner links it: the link record's fill and its installation.
 #pragma once
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 
 // Fills the link record: functions, name tables, slot counts, call-stack head.
 void Game_FillLink(CompiledGameLink* link);

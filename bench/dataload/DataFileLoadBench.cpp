@@ -14,7 +14,8 @@
 #include "runner/graphics/TextureTable.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/MappedFile.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
+#include "runner/shell/gameload/GameRun.h"
 
 #include <fcntl.h>
 #include <png.h>

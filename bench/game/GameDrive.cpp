@@ -15,7 +15,7 @@
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSState.h"
 #include "runner/effects/EffectsState.h"
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/RestartLoop.h"
@@ -24,6 +24,7 @@
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/gamefile/GameFileState.h"
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/harness/TestVariables.h"
 
@@ -65,11 +66,12 @@ int Run(const std::string& dataFile, const std::function<void()>& frame, std::st
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_MainLoopTestSeam.gameStart = [] { g_Process.headless = true; }; // errors to the console, no dialog
     g_MainLoopTestSeam.frameEnd = [] { g_frame(); };
-    g_Shell.runner = RunnerProcessState{};
+    g_Process.run = ProcessRunState{};
+    g_GameFile.paths = GameFilePaths{};
     g_Process.options = RunnerOptions{};
     g_Process.options.sleepMargin = 0;  // the whole wait to the clock's block, as "-sleepmargin 0" would do
     g_Process.options.sleepMarginGiven = true;
-    g_Shell.runner.arguments = {"vexa", "-game", dataFile};
+    g_Process.run.arguments = {"vexa", "-game", dataFile};
     int code = 0;
     try {
         code = Runner_RunPasses();

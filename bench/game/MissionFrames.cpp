@@ -16,6 +16,7 @@
 #include "bench/game/GameDrive.h"
 #include "runner/shell/ShellState.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/core/ProcessState.h"
 
 // Called at the end of each measured frame; kept out of line so that a profiler can name it.
 extern "C" __attribute__((noinline)) void MissionFrameEnd() { asm volatile(""); }
@@ -37,7 +38,7 @@ Frames* g_frames = nullptr;
 void FlightFrame()
 {
     Frames& f = *g_frames;
-    if (++f.limit > 20000) g_Shell.runner.run = false;
+    if (++f.limit > 20000) g_Process.run.run = false;
     gamedrive::Road_Frame(f.road, -1);
     const bool flying = Room_CurrentIndex() == ::assets::rm_Mar_2_a;
     g_Graphics.drawEventsEnabled = flying || Room_CurrentIndex() == ::assets::rm_Cutscene;
@@ -51,7 +52,7 @@ void FlightFrame()
     } else if (r.inRoom > kSettle) {
         f.millis.push_back(std::chrono::duration<double, std::milli>(now - f.last).count());
         MissionFrameEnd();
-        if (int(f.millis.size()) >= f.frames) g_Shell.runner.run = false;
+        if (int(f.millis.size()) >= f.frames) g_Process.run.run = false;
     }
     f.last = std::chrono::steady_clock::now();
 }

@@ -17,6 +17,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void SoakFrame()
 {
     using namespace kit;
     Soak& s = *g_soak;
-    if (++s.limit > s.passes * 8000 + 6000) g_Shell.runner.run = false;
+    if (++s.limit > s.passes * 8000 + 6000) g_Process.run.run = false;
     if (s.limit == 1) TraceInstall();
     int32_t room = Room_CurrentIndex();
     if (room != s.road.room) s.rooms += std::string(room >= 0 && Room_GetName(room) ? Room_GetName(room) : "(none)") + " ";
@@ -138,7 +139,7 @@ void SoakFrame()
         g_pass = s.done + 1;
         // The console's lines are this program's own keeping, not the game's: only the last ones are kept.
         if (s.console && s.console->size() > 3000) s.console->erase(0, s.console->size() - 3000);
-        if (s.done >= s.passes) g_Shell.runner.run = false;
+        if (s.done >= s.passes) g_Process.run.run = false;
     }
 }
 

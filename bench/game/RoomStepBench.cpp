@@ -18,6 +18,7 @@
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 namespace {
 
@@ -61,11 +62,11 @@ void TimingFrame()
         t.last = std::chrono::steady_clock::now();
         if (++t.steps > kWarmup + kTimedSteps || room != t.target) {
             PerfControl("disable");
-            g_Shell.runner.run = false;
+            g_Process.run.run = false;
         }
         return;
     }
-    if (t.road.frame > kRoadLimit) g_Shell.runner.run = false;
+    if (t.road.frame > kRoadLimit) g_Process.run.run = false;
     // The road is walked without drawing but in the cutscene, whose draw moves it on.
     g_Graphics.drawEventsEnabled = room == ::assets::rm_Cutscene;
     gamedrive::Road_Frame(t.road, t.target);

@@ -4,8 +4,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
 #include "runner/files/LoadSave.h"
+#include "runner/shell/gameload/GameRun.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 
 #include <cstdio>

@@ -8,7 +8,7 @@
 #include "game/kit/CallForms.h"
 #include "game/kit/Context.h"
 #include "game/kit/Value.h"
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 
 namespace kit {
 

@@ -26,7 +26,7 @@
 #include "game/kit/EventShortNames.h"
 #include "game/kit/ForEach.h"
 #include "game/kit/Value.h"
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 
 class CInstance;
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 
 namespace kit {
 

@@ -4,6 +4,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/ConsoleSinks.h"
 #include "runner/core/EventEpoch.h"
+#include "runner/core/ProcessRun.h"
 #include "runner/core/profiler/ProfilerTree.h"
 
 #include <string>
@@ -15,6 +16,7 @@ struct ProcessState {
     bool showErrors = true;          // cleared by "-noerrors"
     bool returnToCallerGame = false; // the running game was started by another game that waits for its return
     bool displayLost = false;        // the window's display went away: the run ends, and every later game with it
+    ProcessRunState run;             // the command line, the run and restart flags, a launch request
     // The test triggers (shell/TestTriggers.h), taken from the environment by the test runner's entry only:
     // the shipped runner never reads them.
     std::string testTriggers;
@@ -26,7 +28,7 @@ struct ProcessState {
     std::string tempDirectory;
     bool ownTempFolder = false;   // tempDirectory is a folder the runner made
     bool tempCleanAtExit = false; // the exit handler that removes it is registered
-    std::string programPath;      // the program's own path, read once (shell/Directories.cpp)
+    std::string programPath;      // the program's own path, read once (gamefile/Directories.cpp)
     // The call gate's copy of whether the memory log is open (core/BuiltinRegistry.cpp), kept across
     // Code_Function_Free as the log is.
     bool memoryLogging = false;

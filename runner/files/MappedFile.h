@@ -11,6 +11,23 @@ public:
     ~MappedFile() { Close(); }
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
+    // The mapping changes hands; a mapping the target held goes first.
+    MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(other.size_)
+    {
+        other.data_ = nullptr;
+        other.size_ = 0;
+    }
+    MappedFile& operator=(MappedFile&& other) noexcept
+    {
+        if (this != &other) {
+            Close();
+            data_ = other.data_;
+            size_ = other.size_;
+            other.data_ = nullptr;
+            other.size_ = 0;
+        }
+        return *this;
+    }
 
     // Maps the regular file of a path as given (no resolution); false when it cannot be opened or mapped.
     // An empty file maps to no bytes (size 0) and is not a failure.

@@ -5,6 +5,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/ShellState.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +39,7 @@ struct OptionEntry {
 const OptionEntry kOptions[] = {
     {"-debug", 0, [](const std::string*) {
          // Only while no data file is named: the "data.win" probe and "-game" both switch it off.
-         if (g_Shell.runner.dataFilePath.empty()) g_Process.options.debugFlags = kDebugFlagDebug;
+         if (g_GameFile.paths.dataFilePath.empty()) g_Process.options.debugFlags = kDebugFlagDebug;
      }},
     {"-trace", 0, [](const std::string*) { g_Process.options.trace = true; }},
     {"-ext", 0, [](const std::string*) { g_Process.options.dllCallsOff = true; }},
@@ -46,7 +47,7 @@ const OptionEntry kOptions[] = {
     {"-oldexec", 0, [](const std::string*) { g_Process.options.codeExecution = false; }},
     {"-noaudio", 0, [](const std::string*) { g_Process.options.audioOff = true; }},
     {"-inawindow", 0, [](const std::string*) { g_Process.options.inAWindow = true; }},
-    {"-game", 1, [](const std::string* v) { g_Shell.runner.dataFilePath = v[0]; }},
+    {"-game", 1, [](const std::string* v) { g_GameFile.paths.dataFilePath = v[0]; }},
     {"-exit", 1, [](const std::string* v) { g_Process.options.exitGame = v[0]; }},
     {"-dir", 1, [](const std::string* v) { g_Process.options.directory = v[0]; }},
     {"-record", 1, [](const std::string* v) { g_Process.options.record = true; g_Process.options.recordFile = v[0]; }},

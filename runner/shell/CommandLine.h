@@ -10,5 +10,5 @@ std::vector<std::string> Runner_SplitCommandLine(const char* text);
 // Joins tokens into command-line text, quoting each token that holds a blank.
 std::string Runner_JoinCommandLine(const std::vector<std::string>& tokens);
 
-// Parses the tokens into g_Process.options and the data-file path of g_Shell.runner (the program path may come first).
+// Parses the tokens into g_Process.options and the data-file path of g_Process.run (the program path may come first).
 void Runner_ParseCommandLine(const std::vector<std::string>& tokens);

@@ -48,9 +48,10 @@
 #include "runner/services/net/NetworkTable.h"
 #include "runner/services/platform/PlatformBuiltins.h"
 #include "runner/services/steam/SteamState.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
 #include "runner/dialogs/Dialogs.h"
-#include "runner/shell/gamefile/GameFile.h"
+#include "runner/gamefile/GameFile.h"
+#include "runner/gamefile/GameFileState.h"
 #include "runner/shell/saves/HighScore.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -67,6 +68,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/Interpreter.h"
+#include "runner/core/ProcessState.h"
 
 
 namespace {
@@ -74,9 +76,9 @@ namespace {
 void ResetShellState()
 {
     Shell_ResetState();
-    g_Shell.runner.quitPosted = false; // a quit posted to the last pass's window went with that window
-    g_Shell.runner.gameEnded = false;
-    g_Shell.runner.run = false;
+    g_Process.run.quitPosted = false; // a quit posted to the last pass's window went with that window
+    g_Process.run.gameEnded = false;
+    g_Process.run.run = false;
     g_Core.pendingRoom = ROOM_NONE;
     g_Core.codeExecutionEnabled = true; // until the pass's command line says "-oldexec"
 }
@@ -188,7 +190,7 @@ void Free_Graphics() { Graphics_EndGame(); } // the white texture, textures, sur
 void Free_Window()
 {
     // The window goes, and with it a quit request posted to it.
-    g_Shell.runner.quitPosted = false;
+    g_Process.run.quitPosted = false;
 }
 void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 
@@ -241,6 +243,9 @@ const ShutdownStep kWindowSystemSteps[] = {{30, "window system", Free_WindowSyst
 const LibraryRow kRows[] = {
     // name, pass reset, shut-down steps, start-up reset, load reset
     {"shell", ResetShellState, {}, StartUp_Shell},
+    // The general information and "options.ini"'s settings of the last file; before a walk, the walk's options,
+    // languages and kept chunks; at the shut-down, the loaded file.
+    {"data file", GameFile_ResetPass, kGameDataSteps, nullptr, Chunk_ResetWalk},
     {"interaction settings", Interaction_Reset, {}},
     {"dialogs", Dialog_Reset, {}}, // the queue only; the request list drops its records with the instances
     {"rooms", Reset_Rooms, kRoomSteps, nullptr, Free_Rooms}, // before the instances: rooms delete the instances they hold;
@@ -263,8 +268,6 @@ const LibraryRow kRows[] = {
     {"built-in families", Builtins_Reset, {}},
     {"core", Core_Reset, kCoreSteps}, // the rooms' creation codes live in its code objects
     {"bytecode", ResetBytecode, {}, nullptr, VM_ResetProgram}, // after the code objects, which point at its buffers
-    {"data-file walk", nullptr, {}, nullptr, Chunk_ResetWalk}, // the options, languages and kept chunks
-    {"game data", nullptr, kGameDataSteps},
     {"window", nullptr, kWindowSteps, Window_ResetState},
     {"window system", nullptr, kWindowSystemSteps},
 };

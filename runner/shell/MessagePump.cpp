@@ -5,6 +5,7 @@
 #include "runner/shell/ProcessEnd.h"
 #include "runner/shell/ShellState.h"
 #include "runner/input/Input.h"
+#include "runner/core/ProcessState.h"
 
 #include <SDL.h>
 
@@ -12,14 +13,14 @@ void Runner_PumpMessages()
 {
     if (SDL_WasInit(SDL_INIT_EVENTS)) Window_PumpEvents(); // keys, mouse and pads reach the live input state
     // A termination signal ends the game as a closed window does.
-    if (Runner_QuitSignal()) g_Shell.runner.quitPosted = true;
-    if (g_Shell.runner.quitPosted) {
-        g_Shell.runner.quitPosted = false;
-        g_Shell.runner.run = false;
+    if (Runner_QuitSignal()) g_Process.run.quitPosted = true;
+    if (g_Process.run.quitPosted) {
+        g_Process.run.quitPosted = false;
+        g_Process.run.run = false;
     }
 }
 
-void Runner_PostQuit() { g_Shell.runner.quitPosted = true; }
+void Runner_PostQuit() { g_Process.run.quitPosted = true; }
 
 void Runner_InitCommonControls() { IO_ClearLivePointers(); }
 

@@ -108,8 +108,8 @@ void Runner_EndPlatformBox()
 
 void Runner_EndGame()
 {
-    if (g_Shell.runner.gameEnded) return;
-    g_Shell.runner.gameEnded = true;
+    if (g_Process.run.gameEnded) return;
+    g_Process.run.gameEnded = true;
     Game_End();
 }
 
@@ -118,7 +118,7 @@ namespace {
 // Game End when asked, the end of the run, the shut-down with or without the window system's steps.
 void EndPassBeforeLeaving(bool gameEnd, bool windowSystem)
 {
-    g_Shell.runner.passLive = false;
+    g_Process.run.passLive = false;
     if (gameEnd) Runner_EndGame();
     Room_FreeCarried();
     Runner_Finish();
@@ -129,7 +129,7 @@ void EndPassBeforeLeaving(bool gameEnd, bool windowSystem)
 
 int Runner_EndRunBeforeExit(int code)
 {
-    if (!g_Shell.runner.passLive) return code;
+    if (!g_Process.run.passLive) return code;
     // Asked to end from outside (a fatal error's dialog closed by the signal): the game's end saves first.
     bool quit = Runner_QuitSignal() != 0;
     EndPassBeforeLeaving(quit, true);
@@ -140,5 +140,5 @@ void Runner_EndWithoutDisplay()
 {
     g_Process.displayLost = true;
     Console_Output("The window's display went away; the game ends\n");
-    if (g_Shell.runner.passLive) EndPassBeforeLeaving(true, false);
+    if (g_Process.run.passLive) EndPassBeforeLeaving(true, false);
 }

@@ -9,8 +9,8 @@
 #include "runner/shell/AtSignFiles.h"
 #include "runner/shell/CommandLine.h"
 #include "runner/shell/CrashHandlers.h"
-#include "runner/shell/Directories.h"
-#include "runner/shell/gamefile/GameRun.h"
+#include "runner/gamefile/Directories.h"
+#include "runner/shell/gameload/GameRun.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/core/ProcessState.h"
@@ -21,12 +21,13 @@
 #include "runner/shell/ShellState.h"
 #include "runner/shell/Shutdown.h"
 #include "runner/shell/StartUp.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <cstdio>
 
 #include <unistd.h>
 
-int Runner_Restarted() { return g_Shell.runner.firstPass ? 0 : 1; }
+int Runner_Restarted() { return g_Process.run.firstPass ? 0 : 1; }
 
 namespace {
 // A "data.win" beside the executable is the data file unless "-game" names another.
@@ -38,13 +39,13 @@ void ProbeDataWin()
     std::string path = exe.substr(0, cut + 1) + "data.win";
     // Tested without opening it: a pipe of that name would wait for a writer. The load refuses what is no
     // plain file.
-    if (access(path.c_str(), R_OK) == 0) g_Shell.runner.dataFilePath = path;
+    if (access(path.c_str(), R_OK) == 0) g_GameFile.paths.dataFilePath = path;
 }
 
 void SetNextArguments(std::vector<std::string> tokens)
 {
-    g_Shell.runner.arguments = std::move(tokens);
-    g_Shell.runner.commandLine = Runner_JoinCommandLine(g_Shell.runner.arguments);
+    g_Process.run.arguments = std::move(tokens);
+    g_Process.run.commandLine = Runner_JoinCommandLine(g_Process.run.arguments);
 }
 
 // The restart text names each game in double quotes; the next pass reads the tokens themselves, so a
@@ -54,53 +55,53 @@ std::string QuotedOption(const char* option, const std::string& path) { return s
 
 void Runner_BuildRestartCommandLine()
 {
-    if (!g_Shell.runner.gameToRun.empty()) {
-        std::vector<std::string> tokens = {"-game", g_Shell.runner.gameToRun};
-        std::string text = QuotedOption("-game", g_Shell.runner.gameToRun);
-        if (!g_Shell.runner.gameToReturnTo.empty()) {
+    if (!g_Process.run.gameToRun.empty()) {
+        std::vector<std::string> tokens = {"-game", g_Process.run.gameToRun};
+        std::string text = QuotedOption("-game", g_Process.run.gameToRun);
+        if (!g_Process.run.gameToReturnTo.empty()) {
             tokens.push_back("-exit");
-            tokens.push_back(g_Shell.runner.gameToReturnTo);
-            text += " " + QuotedOption("-exit", g_Shell.runner.gameToReturnTo);
+            tokens.push_back(g_Process.run.gameToReturnTo);
+            text += " " + QuotedOption("-exit", g_Process.run.gameToReturnTo);
             printf("%s\n", text.c_str());
             fflush(stdout);
             g_Process.returnToCallerGame = true;
         }
-        g_Shell.runner.arguments = std::move(tokens);
-        g_Shell.runner.commandLine = text;
-        g_Shell.runner.restart = true;
-        g_Shell.runner.gameToRun.clear();
-        g_Shell.runner.gameToReturnTo.clear();
-        g_Shell.runner.saveDirectory = g_Shell.runner.requestedSaveFolder;
-        g_Shell.runner.requestedSaveFolder.clear();
+        g_Process.run.arguments = std::move(tokens);
+        g_Process.run.commandLine = text;
+        g_Process.run.restart = true;
+        g_Process.run.gameToRun.clear();
+        g_Process.run.gameToReturnTo.clear();
+        g_GameFile.paths.saveDirectory = g_Process.run.requestedSaveFolder;
+        g_Process.run.requestedSaveFolder.clear();
     } else if (!g_Process.options.exitGame.empty()) {
         g_Core.errorDisplay.ending = false;
-        g_Shell.runner.arguments = {"-game", g_Process.options.exitGame};
-        g_Shell.runner.commandLine = QuotedOption("-game", g_Process.options.exitGame);
+        g_Process.run.arguments = {"-game", g_Process.options.exitGame};
+        g_Process.run.commandLine = QuotedOption("-game", g_Process.options.exitGame);
         g_Process.returnToCallerGame = false;
-        g_Shell.runner.restart = true;
+        g_Process.run.restart = true;
         g_Process.options.exitGame.clear();
-        g_Shell.runner.saveDirectory.clear();
-        g_Shell.runner.projectName.clear();
+        g_GameFile.paths.saveDirectory.clear();
+        g_GameFile.paths.projectName.clear();
     }
 }
 
 void Runner_RunPass()
 {
-    g_Shell.runner.restart = false;
-    g_Shell.runner.gameFailed = false;
+    g_Process.run.restart = false;
+    g_Process.run.gameFailed = false;
     Runner_ResetPassTables();
     ProbeDataWin();
-    Runner_ParseCommandLine(g_Shell.runner.arguments);
+    Runner_ParseCommandLine(g_Process.run.arguments);
     g_Core.codeExecutionEnabled = g_Process.options.codeExecution; // "-oldexec" runs no code at all
     if (g_Process.options.headless) Runner_InstallCrashHandlers();
-    std::string& dataFilePath = g_Shell.runner.dataFilePath;
+    std::string& dataFilePath = g_GameFile.paths.dataFilePath;
     if (!dataFilePath.empty()) dataFilePath = Runner_FullPath(dataFilePath);
-    if (g_Shell.runner.firstPass) Runner_TidyProgramFolder(g_Shell.runner.dataFilePath);
-    g_Shell.runner.passLive = true;
+    if (g_Process.run.firstPass) Runner_TidyProgramFolder(g_GameFile.paths.dataFilePath);
+    g_Process.run.passLive = true;
     if (!Runner_InitSubsystems()) return;
 
     Runner_StartUp();
-    while (g_Shell.runner.run) {
+    while (g_Process.run.run) {
         IO_CopyPointerRecords(); // the snapshot the virtual buttons read
         MainLoop_Iteration();
         Runner_PumpMessages();
@@ -109,9 +110,9 @@ void Runner_RunPass()
     Runner_Finish();
     Runner_PostQuit();
     Runner_Shutdown();
-    g_Shell.runner.passLive = false;
+    g_Process.run.passLive = false;
     Runner_BuildRestartCommandLine();
-    if (Runner_QuitSignal()) g_Shell.runner.restart = false; // asked to end: no next game
+    if (Runner_QuitSignal()) g_Process.run.restart = false; // asked to end: no next game
     Runner_FreeCaptionTexts();
 }
 
@@ -119,11 +120,11 @@ int Runner_RunPasses()
 {
     do {
         Runner_RunPass();
-        g_Shell.runner.firstPass = false;
-    } while (g_Shell.runner.restart);
+        g_Process.run.firstPass = false;
+    } while (g_Process.run.restart);
     // Ended by a signal: the code says so, as it would had the signal ended the process.
     if (Runner_QuitSignal()) return 128 + Runner_QuitSignal();
-    return g_Shell.runner.gameFailed ? 1 : 0;
+    return g_Process.run.gameFailed ? 1 : 0;
 }
 
 int Runner_Main(int argc, char** argv)
@@ -132,7 +133,7 @@ int Runner_Main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) tokens.push_back(argv[i] ? argv[i] : "");
     SetNextArguments(std::move(tokens));
     Runner_InstallQuitSignals();
-    MemoryManager_Init(g_Shell.runner.commandLine.c_str());
+    MemoryManager_Init(g_Process.run.commandLine.c_str());
     int code = Runner_RunPasses();
     MemoryManager_Shutdown();
     return code;

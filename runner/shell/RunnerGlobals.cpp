@@ -4,19 +4,21 @@
 #include "runner/instance/ObjectBase.h"
 #include "runner/instance/Variables.h"
 #include "runner/shell/ShellState.h"
+#include "runner/gamefile/GameFileState.h"
+#include "runner/core/ProcessState.h"
 
 void Runner_InitCaptionTexts()
 {
-    g_Shell.runner.run = false;
+    g_Process.run.run = false;
     g_Shell.globals = RunnerGlobals{};
 }
 
 void Runner_FreeCaptionTexts()
 {
     // The queued saved-game name goes here when its owner exists.
-    g_Shell.runner.dataFilePath.clear();
-    g_Shell.runner.workingDirectory.clear();
-    g_Shell.runner.gameDirectory.clear();
+    g_GameFile.paths.dataFilePath.clear();
+    g_GameFile.paths.workingDirectory.clear();
+    g_GameFile.paths.gameDirectory.clear();
     // The global object and the script objects waiting in the free pool end with the pass.
     Variable_ResetGlobals();
     QZObjectBase_FreePool();

@@ -12,6 +12,4 @@ void Shell_ResetState()
 {
     Game_ClearQueuedLoad();
     g_Shell.pass = ShellPassState{};
-    g_Shell.iniSettings = IniRunnerSettings{}; // a restarted game reads its own "options.ini", or has none
-    GeneralInfo_Reset();
 }

@@ -1,12 +1,14 @@
 // The shell's one state record, `g_Shell`, and its reset.
 //
-// The record holds the pass's own state, the process's run and restart state, the game data and the tables
-// read from it, the general information, the "options.ini" settings, the high scores, the interaction and
-// action settings, the carried instances, the game clock and the compiled game's tables.
+// The record holds the pass's own state, the high scores, the interaction and action settings, the run's
+// step counter, the carried instances and the compiled game's tables, each part put back by one assignment
+// in its own column. The process's run and restart state is the process's (`g_Process.run`,
+// core/ProcessRun.h); the data file and what is read from it are the data-file library's (`g_GameFile`,
+// runner/gamefile/GameFileState.h).
 //
 // Shell_ResetState, the first row of the library table, deletes a buffer the queued load made, then assigns
-// the pass's own state `g_Shell.pass`, the "options.ini" settings and the general information fresh. The
-// other fields are put back by the rows, start-ups and shut-down steps each field's comment names.
+// the pass's own state `g_Shell.pass` fresh. The other fields are put back by the rows, start-ups and
+// shut-down steps each field's comment names.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -14,51 +16,23 @@
 #include <string>
 #include <vector>
 
-#include "runner/shell/gamefile/ChunkBody.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
-#include "runner/shell/gamefile/GameFile.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
 #include "runner/shell/saves/HighScore.h"
-#include "runner/shell/gamefile/Language.h"
-#include "runner/shell/gamefile/OptionsChunk.h"
-#include "runner/shell/gamefile/OptionsIni.h"
 #include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/RunnerState.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 
 class CInstance;
 struct CompiledFunctionEntry;
-struct CompiledGameLink;
 struct CompiledScriptEntry;
-
-// Deletes the compiled game's link where its type is whole (its header's names clash with the code objects').
-struct CompiledGameLinkDelete {
-    void operator()(CompiledGameLink* link) const;
-};
 
 // The library's other state (tools/filestate/filestate.py lists it), kept outside the record:
 // - kept across passes, by the process: the command line's settings (`g_Process.options`, the process
 //   record, which holds the display's loss, the program's path and the temporary folder too), the crash
-//   handlers' stack, the quit signal's mark, the platform box's shared page and the compiled game's fill,
-//   set once by the program before the first pass;
-// - test seams (null, or the real call, in a run of the runner): the chunk loaders `g_testLoaders`, the draw
-//   passes' drawing `g_DrawPassTestSeam`, the main loop's frame end and game start (`g_MainLoopTestSeam`),
-//   the restart loop's frame `g_iteration`, the built-in name lookup `g_builtinLookup`, the extra pass reset
-//   `g_testReset` and the priority call `g_setNice`.
+//   handlers' stack, the quit signal's mark and the platform box's shared page;
+// - test seams (null, or the real call, in a run of the runner): the draw passes' drawing
+//   `g_DrawPassTestSeam`, the main loop's frame end and game start (`g_MainLoopTestSeam`), the restart
+//   loop's frame `g_iteration`, the extra pass reset `g_testReset` and the priority call `g_setNice`.
 // The input library (runner/input) keeps its own.
-
-// What the code pre-pass keeps of the bytecode chunks (each empty when the file has none).
-struct CodePrePass {
-    bool codePresent = false;
-    ChunkBody code;          // CODE: a count and the entry offsets
-    int32_t codeCount = 0;
-    ChunkBody strings;       // STRG: a count and the string offsets
-    int32_t stringCount = 0;
-    ChunkBody variables;     // VARI
-    int32_t variableWords = 0;
-    bool operator==(const CodePrePass&) const = default;
-};
 
 // The main loop's frame timing and the frames counted per second.
 struct MainLoopState {
@@ -97,20 +71,20 @@ struct ShellPassState {
     // The value of "-debugger" when it is refused, told once the whole line is read (by then "-headless" has
     // chosen where the console goes).
     std::optional<std::string> refusedDebuggerPort;
-    CodePrePass codePrePass; // read by Code_Load, used by the walk's code chunk
     MainLoopState mainLoop;
     StepClock stepClock;
     bool operator==(const ShellPassState&) const = default;
 };
 
+// The compiled game's function table in the two forms its users call it.
+struct CompiledTables {
+    std::vector<CompiledFunctionEntry> code;
+    std::vector<CompiledScriptEntry> scripts;
+};
+
 // The shell's record. The pass's own state comes first; each other field says what puts it back.
 struct ShellState {
     ShellPassState pass; // the shell's row assigns it fresh
-    // The process's run and restart state, kept across passes: the shell's row clears the run and quit
-    // flags, each pass's end the data-file texts (Runner_FreeCaptionTexts).
-    RunnerProcessState runner;
-    GeneralState general;          // the shell's row; the code pre-pass reads it again
-    IniRunnerSettings iniSettings; // the shell's row; each start-up reads the "options.ini" beside its file
     // Pass resets: the interaction settings (Interaction_Reset), the actions' particle slots (Action_Reset).
     InteractionState interaction;
     ActionParticleState actionParticles;
@@ -118,26 +92,14 @@ struct ShellState {
     // (HighScore_Init).
     RunnerGlobals globals;
     HighScoreState highScores;
-    // Load resets (Chunk_ResetWalk): the walk's own chunks, the data file's options (back to their defaults,
-    // but those kept across restarts), the languages.
-    WalkState walk;
-    GameOptions gameOptions;
-    LanguageTable languages;
-    // Shut-down steps: the game data, its debug tables, the open "options.ini" and the compiled game's link
-    // (the game data's step), the instances carried to the next room (their own step).
-    LoadedGameData gameData;
-    DebugInfoTables debugInfo;
-    std::unique_ptr<IniFile> optionsIni;
-    std::unique_ptr<CompiledGameLink, CompiledGameLinkDelete> link;
+    // Shut-down step: the instances carried to the next room.
     std::vector<std::unique_ptr<CInstance>> carried; // owning copies of the persistent instances
-    // Put back by the start-ups of their own pass, which must run at that point: the compiled game's
-    // function tables (bound before every walk). (The game clock is core's, `g_Core.game.clock`: Run_Start
-    // sets it once the general information has given the game speed.)
-    std::vector<CompiledFunctionEntry> codeFunctions;
-    std::vector<CompiledScriptEntry> scriptFunctions;
+    // The compiled game's function tables, assigned fresh when they are bound before every walk
+    // (Code_BindCompiledTable). (The game clock is core's, `g_Core.game.clock`: Run_Start sets it once the
+    // general information has given the game speed.)
+    CompiledTables compiled;
 };
 extern ShellState g_Shell;
 
-// Deletes a buffer the queued load made, then assigns `g_Shell.pass`, the "options.ini" settings and the
-// general information fresh.
+// Deletes a buffer the queued load made, then assigns `g_Shell.pass` fresh.
 void Shell_ResetState();

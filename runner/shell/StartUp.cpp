@@ -22,16 +22,16 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/effects/Particles.h"
-#include "runner/shell/gamefile/GameFile.h"
-#include "runner/shell/gamefile/GameRun.h"
+#include "runner/gamefile/GameFile.h"
+#include "runner/shell/gameload/GameRun.h"
 #include "runner/shell/loop/MainLoop.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/shell/saves/HighScore.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
-#include "runner/shell/Directories.h"
+#include "runner/gamefile/Directories.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/gamefile/OptionsIni.h"
+#include "runner/gamefile/OptionsIni.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
@@ -43,6 +43,8 @@
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/input/Input.h"
 #include "runner/shell/loop/GameStep.h"
+#include "runner/gamefile/GameFileState.h"
+#include "runner/gamefile/PrepareAssets.h"
 
 #include <cstdlib>
 
@@ -93,7 +95,7 @@ bool Step_MarkMainThread()
 bool Step_LoadGame()
 {
     if (RunnerLoadGame()) {
-        Variable_InitWorkingDirectory(g_Shell.gameData.source.c_str());
+        Variable_InitWorkingDirectory(g_GameFile.loaded.data.source.c_str());
         Files_SetWorkingDirectory(g_Instance.builtins.workingDirectory.c_str());
     }
     return true;
@@ -102,11 +104,12 @@ bool Step_LoadGame()
 // after the project, so it is known only once the pre-pass has read the general information.
 void PublishGeneralInfo()
 {
-    g_Instance.builtins.displayName = g_Shell.general.info.displayName ? g_Shell.general.info.displayName : "";
+    const char* displayName = g_GameFile.pass.general.info.displayName;
+    g_Instance.builtins.displayName = displayName ? displayName : "";
     Error_SetGameName(g_Instance.builtins.displayName.c_str()); // the caption of the runner's message boxes
-    g_Instance.builtins.projectName = g_Shell.runner.projectName;
+    g_Instance.builtins.projectName = g_GameFile.paths.projectName;
     g_Instance.builtins.saveDirectory = Runner_GetSaveDirectory();
-    g_Instance.builtins.debugModeOff = !g_Shell.general.debugMode();
+    g_Instance.builtins.debugModeOff = !g_GameFile.pass.general.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
     // The save area is this game's while it runs (another game's, when it holds it: this one is told and
     // saves nothing). A save that a killed process left half done is put back, and its temporaries go.
@@ -127,7 +130,7 @@ bool Step_InitGraphics()
 {
     // No window, no game: the process ends with code 1 (the window layer has said why).
     if (Runner_InitGraphics()) return true;
-    g_Shell.runner.gameFailed = true;
+    g_Process.run.gameFailed = true;
     return false;
 }
 bool Step_InitInput()                           // input start-up: tables, window hooks, game pads
@@ -165,7 +168,7 @@ bool Step_CreateErrorForm()
 bool Step_PrepareGame()
 {
     // A game that cannot be loaded or prepared never runs; the process reports it in its exit code.
-    g_Shell.runner.gameFailed = !PrepareGame();
+    g_Process.run.gameFailed = !PrepareGame();
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace {
 // The words of the triggers; none in the shipped runner or after the first pass.
 std::string Words()
 {
-    if (g_Process.testTriggers.empty() || !g_Shell.runner.firstPass) return "";
+    if (g_Process.testTriggers.empty() || !g_Process.run.firstPass) return "";
     return "," + g_Process.testTriggers + ",";
 }
 
@@ -58,8 +58,8 @@ void TestTrigger_GameStart()
 {
     std::string run = TestTrigger_Value("run");
     if (!run.empty()) {
-        g_Shell.runner.gameToRun = run;
-        g_Shell.runner.gameToReturnTo = TestTrigger_Value("return");
+        g_Process.run.gameToRun = run;
+        g_Process.run.gameToReturnTo = TestTrigger_Value("return");
     }
     if (TestTrigger_Active("crash")) raise(SIGSEGV);
     if (TestTrigger_Active("overflow")) Overflow(0);

@@ -18,7 +18,7 @@
 #include "runner/services/http/AssetDownload.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/extensions/ExtensionPackages.h"
-#include "runner/shell/Directories.h"
+#include "runner/gamefile/Directories.h"
 #include "runner/core/Console.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ValueConversion.h"
@@ -43,14 +43,14 @@
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/dialogs/DialogUpCalls.h"
 #include "runner/dialogs/ErrorDialog.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/ProcessEnd.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
-#include "runner/shell/gamefile/OptionsIni.h"
+#include "runner/gamefile/OptionsIni.h"
 #include "runner/shell/ShellState.h"
-#include "runner/shell/gamefile/OptionsChunk.h"
+#include "runner/gamefile/OptionsChunk.h"
 #include "runner/formats/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TestTriggers.h"
@@ -68,6 +68,7 @@
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugStructure.h"
 #include "runner/shell/ShellState.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <string>
 
@@ -189,10 +190,10 @@ void Wire_Instance()
 void Wire_Graphics()
 {
     g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {
-        if (g_Shell.general.formatLevel == 0) return false;
-        *name = g_Shell.general.info.gameName;
-        *major = g_Shell.gameOptions.versionMajor;
-        *minor = g_Shell.gameOptions.versionMinor;
+        if (g_GameFile.pass.general.formatLevel == 0) return false;
+        *name = g_GameFile.pass.general.info.gameName;
+        *major = g_GameFile.walk.options.versionMajor;
+        *minor = g_GameFile.walk.options.versionMinor;
         return true;
     };
     g_GraphicsHooks.audioOverlay = Audio_DrawDebugOverlay;
@@ -239,7 +240,7 @@ void Wire_Input()
 {
     g_InputUpCalls.optionsIni = Runner_OptionsIni;
     g_InputUpCalls.pumpMessages = Runner_PumpMessages;
-    g_InputUpCalls.quitPosted = [] { return g_Shell.runner.quitPosted; };
+    g_InputUpCalls.quitPosted = [] { return g_Process.run.quitPosted; };
     g_InputUpCalls.overlayTriangles = DrawPass_OverlayTriangles;
 }
 

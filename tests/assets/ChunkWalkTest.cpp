@@ -6,12 +6,13 @@
 #include "runner/instance/CollisionPrecise.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
 #include "runner/assets/AssetDraw.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/shell/Wiring.h"
 #include "runner/shell/draw/DrawPass.h"
+#include "runner/shell/gameload/GameRun.h"
 
 using namespace assettest;
 

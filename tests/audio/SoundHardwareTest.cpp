@@ -10,11 +10,12 @@
 #include "runner/files/FilesState.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Constants.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
-#include "runner/shell/gamefile/FunctionRegistration.h"
-#include "runner/shell/gamefile/GameRun.h"
+#include "runner/gamefile/ChunkDispatch.h"
+#include "runner/shell/gameload/FunctionRegistration.h"
+#include "runner/shell/gameload/GameRun.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/Wiring.h"
+#include "runner/gamefile/PrepareAssets.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 
 #include <cstdio>

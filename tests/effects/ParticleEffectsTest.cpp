@@ -5,11 +5,11 @@
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/ParticleEffects.h"
-#include "runner/shell/gamefile/ChunkBody.h"
+#include "runner/gamefile/ChunkBody.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/rooms/RoomsState.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
 

@@ -6,7 +6,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSMap.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/ShellState.h"
 

@@ -6,9 +6,9 @@
 #include "runner/graphics/surface/Surface.h"
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/formats/IniFile.h"
-#include "runner/shell/gamefile/OptionsIni.h"
+#include "runner/gamefile/OptionsIni.h"
 #include "runner/input/InputState.h"
-#include "tests/shell/gamefile/LogCapture.h"
+#include "tests/gamefile/LogCapture.h"
 
 #include <unistd.h>
 

@@ -13,7 +13,7 @@
 #include "runner/effects/Particles.h"
 #include "runner/shell/Wiring.h"
 #include "runner/assets/SpriteTable.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/rooms/layers/RoomLayerSet.h"
 #include "runner/shell/ShellState.h"

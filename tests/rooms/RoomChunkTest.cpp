@@ -3,7 +3,8 @@
 
 #include "runner/assets/Background.h"
 #include "runner/assets/BackgroundTable.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
+#include "runner/shell/gameload/GameRun.h"
 
 using datafile::RoomDef;
 

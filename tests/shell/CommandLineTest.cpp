@@ -4,7 +4,8 @@
 #include "runner/shell/CommandLine.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/ShellState.h"
-#include "tests/shell/gamefile/LogCapture.h"
+#include "runner/gamefile/GameFileState.h"
+#include "tests/gamefile/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@ protected:
     static void Reset()
     {
         g_Process.options = RunnerOptions{};
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Core.errorDisplay = ErrorDisplayState{};
         g_Process.headless = false; // the switches as no command line set them
         g_Process.showErrors = true;
@@ -72,7 +74,7 @@ TEST_F(CommandLineTest, OptionsSetTheirStateAndValuesAreTakenInOrder)
     EXPECT_TRUE(o.sleepMarginGiven);
     EXPECT_EQ(o.profileDumpFile, "p.txt");
     EXPECT_EQ(o.profileDumpSeconds, 120);
-    EXPECT_EQ(g_Shell.runner.dataFilePath, "g.win");
+    EXPECT_EQ(g_GameFile.paths.dataFilePath, "g.win");
     EXPECT_EQ(o.argumentList.size(), 32u); // values are arguments too
     EXPECT_EQ(o.argumentList[0], "vexa");
 
@@ -89,10 +91,10 @@ TEST_F(CommandLineTest, DebugActsOnlyBeforeADataFileIsNamed)
 {
     Runner_ParseCommandLine({"vexa", "-debug", "-game", "g.win"});
     EXPECT_EQ(g_Process.options.debugFlags, kDebugFlagDebug);
-    g_Shell.runner.dataFilePath.clear();
+    g_GameFile.paths.dataFilePath.clear();
     Runner_ParseCommandLine({"vexa", "-game", "g.win", "-debug"});
     EXPECT_EQ(g_Process.options.debugFlags, 0);
-    g_Shell.runner.dataFilePath = "/beside/data.win"; // the probe found one
+    g_GameFile.paths.dataFilePath = "/beside/data.win"; // the probe found one
     Runner_ParseCommandLine({"vexa", "-debug"});
     EXPECT_EQ(g_Process.options.debugFlags, 0);
 }
@@ -110,7 +112,7 @@ TEST_F(CommandLineTest, LaunchTextAndMissingValues)
     }
     // A value-taking option at the end reads nothing past the line.
     Runner_ParseCommandLine({"vexa", "-game"});
-    EXPECT_EQ(g_Shell.runner.dataFilePath, "");
+    EXPECT_EQ(g_GameFile.paths.dataFilePath, "");
     Runner_ParseCommandLine({"vexa", "-profiledump", "only-file"});
     EXPECT_EQ(g_Process.options.profileDumpFile, "");
     // A value is never an option itself.
@@ -126,7 +128,7 @@ TEST_F(CommandLineTest, ArgumentListAndTokensStayWithinTheirLimits)
     many.push_back(std::string(5000, 'g'));
     Runner_ParseCommandLine(many);
     EXPECT_EQ(g_Process.options.argumentList.size(), kMaxArguments);
-    EXPECT_EQ(g_Shell.runner.dataFilePath, std::string(kMaxTokenLength, 'g')); // parsing goes on past the list's end
+    EXPECT_EQ(g_GameFile.paths.dataFilePath, std::string(kMaxTokenLength, 'g')); // parsing goes on past the list's end
     EXPECT_EQ(Runner_SplitCommandLine(std::string(5000, 'x').c_str())[0].size(), kMaxTokenLength);
 }
 

@@ -12,6 +12,7 @@
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/loop/MainLoop.h"
+#include "runner/gamefile/GameFileState.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
@@ -36,7 +37,7 @@ void OneFrame()
     GR_SetColour(0x0000FF);
     GR_SetAlpha(0.25f);
     GR_SetBlendMode(1);
-    g_Shell.runner.run = false;
+    g_Process.run.run = false;
 }
 
 class PassSteps : public ChildFolder {
@@ -44,7 +45,8 @@ protected:
     void SetUp() override
     {
         ChildFolder::SetUp();
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         g_first = FirstFrame{};
         Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &log_);
@@ -55,7 +57,8 @@ protected:
         Runner_SetMainLoopIterationTestSeam(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_CoreUpCalls.errorDisplay = {};
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
@@ -76,7 +79,7 @@ protected:
         datafile::writeRoomChunk(file, {room});
         ASSERT_TRUE(file.writeTo(Path("game.win")));
         Runner_SetMainLoopIterationTestSeam(OneFrame);
-        g_Shell.runner.arguments = {"vexa", "-noerrors", "-game", Path("game.win")};
+        g_Process.run.arguments = {"vexa", "-noerrors", "-game", Path("game.win")};
         EXPECT_EQ(Runner_RunPasses(), 0);
     }
     std::string log_;

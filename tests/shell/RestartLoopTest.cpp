@@ -9,16 +9,17 @@
 #include "runner/ds/ValueCompare.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionPlan.h"
-#include "runner/shell/Directories.h"
-#include "runner/shell/gamefile/GameRun.h"
+#include "runner/gamefile/Directories.h"
+#include "runner/shell/gameload/GameRun.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/gamefile/OptionsIni.h"
+#include "runner/gamefile/OptionsIni.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/RestartLoop.h"
 #include "runner/shell/ShellState.h"
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/Interpreter.h"
+#include "runner/gamefile/GameFileState.h"
 #include "tests/core/CallByName.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 #include "tools/datafile/ObjectChunkWriter.h"
@@ -91,7 +92,7 @@ void RecordingFrame()
     Debug_ArmBreakpoints(); // as a debugger leaves it
     std::remove(g_optionsIniPath.c_str()); // only the first game has an "options.ini"
     g_passes.push_back(record);
-    g_Shell.runner.run = false;
+    g_Process.run.run = false;
 }
 
 class RestartLoopTest : public ChildFolder {
@@ -99,7 +100,8 @@ protected:
     void SetUp() override
     {
         ChildFolder::SetUp();
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         g_passes.clear();
         g_table.clear();
@@ -112,7 +114,8 @@ protected:
         Runner_SetMainLoopIterationTestSeam(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_CoreUpCalls = {};
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
@@ -143,7 +146,7 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     g_optionsIniPath = Path("options.ini");
     std::ofstream(g_optionsIniPath) << "[Windows]\nSleepMargin=40\n[DEFAULT]\nTrace=1\n";
     Runner_SetMainLoopIterationTestSeam(RecordingFrame);
-    g_Shell.runner.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
+    g_Process.run.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
     EXPECT_EQ(Runner_RunPasses(), 0);
 
     ASSERT_EQ(g_passes.size(), 2u);
@@ -166,67 +169,67 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     EXPECT_EQ(g_passes[0].restarted, 0);
     EXPECT_EQ(g_passes[1].restarted, 1);
     EXPECT_EQ(g_passes[1].arguments, (std::vector<std::string>{"-game", Path("second.win")}));
-    EXPECT_EQ(g_Shell.runner.commandLine, "-game \"" + Path("second.win") + "\"");
+    EXPECT_EQ(g_Process.run.commandLine, "-game \"" + Path("second.win") + "\"");
     EXPECT_NE(log_.find("RunnerLoadGame: " + Path("second.win")), std::string::npos);
     // After the last pass the pass's texts are gone.
-    EXPECT_EQ(g_Shell.runner.dataFilePath, "");
-    EXPECT_EQ(g_Shell.runner.workingDirectory, "");
-    EXPECT_EQ(g_Shell.runner.gameDirectory, "");
-    EXPECT_FALSE(g_Shell.runner.restart);
+    EXPECT_EQ(g_GameFile.paths.dataFilePath, "");
+    EXPECT_EQ(g_GameFile.paths.workingDirectory, "");
+    EXPECT_EQ(g_GameFile.paths.gameDirectory, "");
+    EXPECT_FALSE(g_Process.run.restart);
 }
 
 TEST_F(RestartLoopTest, RestartCommandLineCases)
 {
     // Nothing asked: the process ends after this pass (a pass clears the flag when it starts).
-    g_Shell.runner.restart = false;
+    g_Process.run.restart = false;
     Runner_BuildRestartCommandLine();
-    EXPECT_FALSE(g_Shell.runner.restart);
+    EXPECT_FALSE(g_Process.run.restart);
 
     // A game asked to run another and come back.
-    g_Shell.runner.gameToRun = "/g/other game.win";
-    g_Shell.runner.gameToReturnTo = "/g/menu.win";
-    g_Shell.runner.requestedSaveFolder = "/save/menu/";
+    g_Process.run.gameToRun = "/g/other game.win";
+    g_Process.run.gameToReturnTo = "/g/menu.win";
+    g_Process.run.requestedSaveFolder = "/save/menu/";
     Runner_BuildRestartCommandLine();
-    EXPECT_TRUE(g_Shell.runner.restart);
-    EXPECT_EQ(g_Shell.runner.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
-    EXPECT_EQ(g_Shell.runner.arguments,
+    EXPECT_TRUE(g_Process.run.restart);
+    EXPECT_EQ(g_Process.run.commandLine, "-game \"/g/other game.win\" -exit \"/g/menu.win\"");
+    EXPECT_EQ(g_Process.run.arguments,
               (std::vector<std::string>{"-game", "/g/other game.win", "-exit", "/g/menu.win"}));
     EXPECT_TRUE(g_Process.returnToCallerGame);
-    EXPECT_EQ(g_Shell.runner.saveDirectory, "/save/menu/");
-    EXPECT_TRUE(g_Shell.runner.gameToRun.empty() && g_Shell.runner.gameToReturnTo.empty());
+    EXPECT_EQ(g_GameFile.paths.saveDirectory, "/save/menu/");
+    EXPECT_TRUE(g_Process.run.gameToRun.empty() && g_Process.run.gameToReturnTo.empty());
 
     // "-exit" alone: back to that game, with the error ending and the save folder cleared.
-    g_Shell.runner.restart = false;
+    g_Process.run.restart = false;
     g_Process.options.exitGame = "/g/menu.win";
     g_Core.errorDisplay.ending = true;
-    g_Shell.runner.projectName = "Other";
+    g_GameFile.paths.projectName = "Other";
     Runner_BuildRestartCommandLine();
-    EXPECT_TRUE(g_Shell.runner.restart);
-    EXPECT_EQ(g_Shell.runner.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
+    EXPECT_TRUE(g_Process.run.restart);
+    EXPECT_EQ(g_Process.run.arguments, (std::vector<std::string>{"-game", "/g/menu.win"}));
     EXPECT_FALSE(g_Process.returnToCallerGame);
     EXPECT_FALSE(g_Core.errorDisplay.ending);
-    EXPECT_EQ(g_Shell.runner.saveDirectory, "");
-    EXPECT_EQ(g_Shell.runner.projectName, "");
+    EXPECT_EQ(g_GameFile.paths.saveDirectory, "");
+    EXPECT_EQ(g_GameFile.paths.projectName, "");
     EXPECT_EQ(g_Process.options.exitGame, "");
 }
 
 TEST_F(RestartLoopTest, GameAndSaveFolders)
 {
-    g_Shell.runner.dataFilePath = "/games/vexa/data.win";
+    g_GameFile.paths.dataFilePath = "/games/vexa/data.win";
     EXPECT_EQ(Runner_GetGameDirectory(), "/games/vexa/");
-    g_Shell.runner.dataFilePath = "C:\\games\\data.win";
+    g_GameFile.paths.dataFilePath = "C:\\games\\data.win";
     EXPECT_EQ(Runner_GetGameDirectory(), "/games/vexa/"); // cached for the pass
-    g_Shell.runner.gameDirectory.clear();
+    g_GameFile.paths.gameDirectory.clear();
     EXPECT_EQ(Runner_GetGameDirectory(), "C:\\games/");
 
     EXPECT_EQ(Runner_GetSaveDirectory(), ""); // no project name yet: nothing cached
     setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
-    g_Shell.runner.projectName = "RezuzadVexa";
+    g_GameFile.paths.projectName = "RezuzadVexa";
     EXPECT_EQ(Runner_GetSaveDirectory(), Path("data") + "/RezuzadVexa/");
     EXPECT_NE(log_.find("SavePrePend = " + Path("data") + "/RezuzadVexa/\n"), std::string::npos);
-    g_Shell.runner.saveDirectory.clear();
-    g_Shell.runner.generalFlags = kGeneralFlagRoamingSave;
+    g_GameFile.paths.saveDirectory.clear();
+    g_GameFile.paths.generalFlags = kGeneralFlagRoamingSave;
     EXPECT_EQ(Runner_GetSaveDirectory(), Path("config") + "/RezuzadVexa/");
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
@@ -245,8 +248,8 @@ TEST_F(RestartLoopTest, HostileProjectNamesStayOneFolderBelowTheBase)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_Shell.runner.saveDirectory.clear();
-        g_Shell.runner.projectName = c.name;
+        g_GameFile.paths.saveDirectory.clear();
+        g_GameFile.paths.projectName = c.name;
         EXPECT_EQ(Runner_GetSaveDirectory(), Path("data") + "/" + c.folder + "/");
     }
     unsetenv("XDG_DATA_HOME");

@@ -60,9 +60,9 @@
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/ScriptObjState.h"
 #include "runner/scriptobj/Properties.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/shell/saves/HighScore.h"
-#include "runner/shell/gamefile/OptionsIni.h"
+#include "runner/gamefile/OptionsIni.h"
 #include "runner/shell/CommandLine.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"
@@ -92,6 +92,8 @@
 #include "runner/services/platform/AchievementCache.h"
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/steam/SteamState.h"
+#include "runner/gamefile/GameFileState.h"
+#include "runner/shell/RestartLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -225,26 +227,26 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
     static const uint8_t kFile[16] = {};
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_Shell.pass.codePrePass.codePresent = true;
-        g_Shell.pass.codePrePass.strings = ChunkBody{kFile, sizeof kFile, 8, 8, "STRG"};
-        g_Shell.pass.codePrePass.stringCount = 2 + pass;
+        g_GameFile.pass.codePrePass.codePresent = true;
+        g_GameFile.pass.codePrePass.strings = ChunkBody{kFile, sizeof kFile, 8, 8, "STRG"};
+        g_GameFile.pass.codePrePass.stringCount = 2 + pass;
         g_Shell.pass.mainLoop = MainLoopState{1000, 900, 12, 30 + pass, true}; // a debugger awaited
         g_Shell.pass.stepClock = StepClock{5000, 16666};
-        g_Shell.iniSettings.alternateSyncMethod = true; // the frame wait would stay off
-        g_Shell.iniSettings.vertexBufferMethod = 2;
-        g_Shell.iniSettings.orientation[1] = false;
-        g_Shell.iniSettings.physicsAssertionsReported = true;
-        g_Shell.general.formatLevel = 800;
-        g_Shell.general.newBytecode = true;
-        g_Shell.general.info.frameClockSwitch = 2; // frame-clock pacing
-        g_Shell.general.info.gameSpeed = 30.0f + float(pass);
+        g_GameFile.pass.iniSettings.alternateSyncMethod = true; // the frame wait would stay off
+        g_GameFile.pass.iniSettings.vertexBufferMethod = 2;
+        g_GameFile.pass.iniSettings.orientation[1] = false;
+        g_GameFile.pass.iniSettings.physicsAssertionsReported = true;
+        g_GameFile.pass.general.formatLevel = 800;
+        g_GameFile.pass.general.newBytecode = true;
+        g_GameFile.pass.general.info.frameClockSwitch = 2; // frame-clock pacing
+        g_GameFile.pass.general.info.gameSpeed = 30.0f + float(pass);
         g_Core.game.frameClockOn = true; // the running game's facts the loader gave core
         g_Core.game.gameSpeed = 30.0f + float(pass);
         g_Core.game.controllersFeature = false;
         g_Core.game.clock.SetFPS(45);
         g_Core.game.frameRate = 60;
-        g_Shell.general.info.gameSpeedRead = true;
-        g_Shell.general.info.roomOrder = {3, 1};
+        g_GameFile.pass.general.info.gameSpeedRead = true;
+        g_GameFile.pass.general.info.roomOrder = {3, 1};
         g_Dialogs.caption = "last game";
         g_Rooms.layers.nextElementId = 40 + pass;
         g_Rooms.layers.highestLayerId = 7;
@@ -265,20 +267,20 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
         Runner_ResetPassTables();
         EXPECT_EQ(g_Shell.pass, ShellPassState{});
         const IniRunnerSettings ini;
-        EXPECT_EQ(g_Shell.iniSettings.alternateSyncMethod, ini.alternateSyncMethod);
-        EXPECT_EQ(g_Shell.iniSettings.vertexBufferMethod, ini.vertexBufferMethod);
-        EXPECT_TRUE(g_Shell.iniSettings.orientation[1]);
-        EXPECT_FALSE(g_Shell.iniSettings.physicsAssertionsReported);
-        EXPECT_EQ(g_Shell.general.formatLevel, 0);
-        const GeneralState& general = g_Shell.general;
+        EXPECT_EQ(g_GameFile.pass.iniSettings.alternateSyncMethod, ini.alternateSyncMethod);
+        EXPECT_EQ(g_GameFile.pass.iniSettings.vertexBufferMethod, ini.vertexBufferMethod);
+        EXPECT_TRUE(g_GameFile.pass.iniSettings.orientation[1]);
+        EXPECT_FALSE(g_GameFile.pass.iniSettings.physicsAssertionsReported);
+        EXPECT_EQ(g_GameFile.pass.general.formatLevel, 0);
+        const GeneralState& general = g_GameFile.pass.general;
         EXPECT_FALSE(general.newBytecode || g_Core.game.frameClockOn || general.info.gameSpeedRead);
-        EXPECT_EQ(g_Shell.general.info.gameSpeed, 0.0f);
+        EXPECT_EQ(g_GameFile.pass.general.info.gameSpeed, 0.0f);
         EXPECT_EQ(g_Core.game.gameSpeed, 0.0f);
         EXPECT_TRUE(g_Core.game.controllersFeature);
         EXPECT_EQ(g_Core.game.clock.rate, 0.0);
         EXPECT_EQ(g_Core.game.frameRate, 0);
-        EXPECT_TRUE(g_Shell.general.info.roomOrder.empty());
-        EXPECT_STREQ(g_Shell.general.info.displayName, kDefaultDisplayName);
+        EXPECT_TRUE(g_GameFile.pass.general.info.roomOrder.empty());
+        EXPECT_STREQ(g_GameFile.pass.general.info.displayName, kDefaultDisplayName);
         EXPECT_TRUE(g_Dialogs.caption.empty());
         EXPECT_EQ(g_Rooms.layers.nextElementId, LayerState{}.nextElementId);
         EXPECT_EQ(g_Rooms.layers.highestLayerId, LayerState{}.highestLayerId);
@@ -304,40 +306,59 @@ TEST(StateReset, EveryShellStateIsFreshAfterEachOfTwoRestarts)
 
 // The shell's row puts back the pass's own part of the shell's record and leaves the rest to the rows and
 // steps that own it: the process's restart state but its run and quit flags, the first data path, the walk's
-// chunks (the load column), the high scores (the start-up column).
+// chunks, options and languages (the load column, which keeps the options a restart keeps), the high scores
+// (the start-up column).
 TEST(StateReset, TheShellsRowLeavesWhatOtherRowsAndTheProcessKeep)
 {
-    const RunnerProcessState runner = g_Shell.runner;
-    const std::string firstDataPath = g_Shell.gameData.firstDataPath;
+    const ProcessRunState runner = g_Process.run;
+    const std::string firstDataPath = g_GameFile.paths.firstDataPath;
     static const uint8_t kFile[16] = {};
     Runner_ResetPassTables();
     HighScore_Init();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        g_Shell.runner.run = g_Shell.runner.quitPosted = g_Shell.runner.gameEnded = true;
-        g_Shell.runner.commandLine = "runner -game next.win";
-        g_Shell.runner.arguments = {"runner", "-game", "next.win"};
-        g_Shell.runner.firstPass = false;
-        g_Shell.gameData.firstDataPath = "first.win";
-        g_Shell.walk.globalInitCodes = {4, 5};
-        g_Shell.walk.texturePages = ChunkBody{kFile, sizeof kFile, 8, 8, "TPAG"};
+        g_Process.run.run = g_Process.run.quitPosted = g_Process.run.gameEnded = true;
+        g_Process.run.commandLine = "runner -game next.win";
+        g_Process.run.arguments = {"runner", "-game", "next.win"};
+        g_Process.run.firstPass = false;
+        g_GameFile.paths.firstDataPath = "first.win";
+        g_GameFile.walk.chunks.globalInitCodes = {4, 5};
+        g_GameFile.walk.chunks.texturePages = ChunkBody{kFile, sizeof kFile, 8, 8, "TPAG"};
+        GameOptions& options = g_GameFile.walk.options;
+        options.newAudio = options.instanceRTree = 1; // kept across restarts
+        options.showCursor = 0;
+        options.windowColour = 5 + pass;
+        options.constantNames = {"LIMIT"};
+        options.versionMajor = 3;
+        g_GameFile.walk.languages.entryNames = {"hello"};
+        g_GameFile.walk.languages.current = 0;
         HighScore_Add("last game", 700 + pass);
         Runner_ResetPassTables();
-        EXPECT_FALSE(g_Shell.runner.run || g_Shell.runner.quitPosted || g_Shell.runner.gameEnded);
-        EXPECT_EQ(g_Shell.runner.commandLine, "runner -game next.win");
-        EXPECT_EQ(g_Shell.runner.arguments.size(), 3u);
+        EXPECT_FALSE(g_Process.run.run || g_Process.run.quitPosted || g_Process.run.gameEnded);
+        EXPECT_EQ(g_Process.run.commandLine, "runner -game next.win");
+        EXPECT_EQ(g_Process.run.arguments.size(), 3u);
         EXPECT_EQ(Runner_Restarted(), 1);
-        EXPECT_EQ(g_Shell.gameData.firstDataPath, "first.win");
-        EXPECT_EQ(g_Shell.walk.globalInitCodes, (std::vector<int32_t>{4, 5}));
-        EXPECT_EQ(g_Shell.walk.texturePages.size, 8u);
+        EXPECT_EQ(g_GameFile.paths.firstDataPath, "first.win");
+        EXPECT_EQ(g_GameFile.walk.chunks.globalInitCodes, (std::vector<int32_t>{4, 5}));
+        EXPECT_EQ(g_GameFile.walk.chunks.texturePages.size, 8u);
         EXPECT_EQ(HighScore_Value(1), 700 + pass);
         Runner_ResetLoadTables();
-        EXPECT_TRUE(g_Shell.walk.globalInitCodes.empty());
-        EXPECT_EQ(g_Shell.walk.texturePages.size, 0u);
+        EXPECT_TRUE(g_GameFile.walk.chunks.globalInitCodes.empty());
+        EXPECT_EQ(g_GameFile.walk.chunks.texturePages.size, 0u);
+        const GameOptions& fresh = g_GameFile.walk.options;
+        EXPECT_EQ(fresh.newAudio, 1);
+        EXPECT_EQ(fresh.instanceRTree, 1);
+        EXPECT_EQ(fresh.showCursor, 1);
+        EXPECT_EQ(fresh.windowColour, 0xFFFFFF);
+        EXPECT_TRUE(fresh.constantNames.empty());
+        EXPECT_EQ(fresh.versionMajor, 0);
+        EXPECT_TRUE(g_GameFile.walk.languages.entryNames.empty());
+        EXPECT_EQ(g_GameFile.walk.languages.current, -1);
         HighScore_Init();
     }
-    g_Shell.runner = runner;
-    g_Shell.gameData.firstDataPath = firstDataPath;
+    g_Process.run = runner;
+    g_GameFile.paths.firstDataPath = firstDataPath;
+    g_GameFile.walk.options = GameOptions{};
 }
 
 // What the start-up column puts back before each start-up: the run's step counter and flags, the step's

@@ -12,7 +12,7 @@
 #include "runner/core/BuiltinVariables.h"
 #include "runner/core/ConstantTable.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
-#include "runner/shell/gamefile/FunctionRegistration.h"
+#include "runner/shell/gameload/FunctionRegistration.h"
 
 namespace kittools {
 

@@ -72,7 +72,7 @@ def main():
            "Written by `make map` (tools/map/write_map.py); do not edit. Search it for a file, a built-in, a chunk tag",
            "or an event pass by name: each line names the file that holds it.", ""]
 
-    chunk_file = ROOT / "runner/shell/gamefile/ChunkDispatch.cpp"
+    chunk_file = ROOT / "runner/gamefile/ChunkDispatch.cpp"
     rows = CHUNK_ROW.findall(chunk_file.read_text()) if chunk_file.exists() else []
     step_file = ROOT / "runner/shell/loop/GameStep.cpp"
     match = PASSES.search(step_file.read_text()) if step_file.exists() else None
@@ -90,7 +90,7 @@ def main():
         calls = [f"`{c}` ({where[c]})" for c in inner.get(name, []) if c in where]
         return text + (" -> " + ", ".join(calls) if calls else "")
 
-    out += ["## Chunk loaders (runner/shell/gamefile/ChunkDispatch.cpp, `kTable`, in walk order)", ""]
+    out += ["## Chunk loaders (runner/gamefile/ChunkDispatch.cpp, `kTable`, in walk order)", ""]
     for tag, kind, loader in rows:
         text = f"- chunk {tag}: {kind}"
         if loader != "nullptr":

@@ -9,10 +9,12 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/SystemSupport.h"
+#include "runner/gamefile/GameFileState.h"
+#include "runner/shell/RestartLoop.h"
 
 namespace {
 #define SHELL_BUILTIN(name) void name([[maybe_unused]] ScriptValue& result, CInstance*, CInstance*, [[maybe_unused]] int argc, \
@@ -83,7 +85,7 @@ SHELL_BUILTIN(F_OpenURLExt) { OpenUrlCommon(result, argc, args, false); }
 
 SHELL_BUILTIN(F_GetConfig)
 {
-    const char* name = g_Shell.general.info.configName;
+    const char* name = g_GameFile.pass.general.info.configName;
     Value_SetString(&result, name ? name : "");
 }
 
@@ -101,9 +103,9 @@ SHELL_BUILTIN(F_PlayerRun)
     std::string gamePath = LoadSave_BundlePath(game);
     std::string savePath = LoadSave_SavePath(folder);
     if (gamePath.empty() || savePath.empty()) return;
-    g_Shell.runner.gameToRun = gamePath;
-    g_Shell.runner.requestedSaveFolder = savePath;
-    g_Shell.runner.gameToReturnTo = g_Shell.runner.dataFilePath;
+    g_Process.run.gameToRun = gamePath;
+    g_Process.run.requestedSaveFolder = savePath;
+    g_Process.run.gameToReturnTo = g_GameFile.paths.dataFilePath;
 }
 SHELL_BUILTIN(F_PlayerRestarted) { Value_SetReal(&result, Runner_Restarted()); }
 SHELL_BUILTIN(F_PlayerLaunchArgs) { Value_SetString(&result, g_Process.options.launchText.c_str()); }

@@ -23,13 +23,14 @@
 #include "runner/graphics/view/CameraBuiltins.h"
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/input/InputGraphics.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <cstring>
 
@@ -85,7 +86,7 @@ bool Graphics_StartGame()
 {
     g_DebugOverlayOptions = uint32_t(g_Process.options.debugFlags); // "-debug", the "Debug" option, "-audiodebug"
     if (g_Process.options.headless) return true;
-    const GeneralInfo& info = g_Shell.general.info;
+    const GeneralInfo& info = g_GameFile.pass.general.info;
     Console_Output("GR_D3D_Init()\n");
     g_TextureSettings.compress = g_Process.options.compressTextures; // "-compresstextures"
     if (!Graphics_Init(info.windowWidth, info.windowHeight, info.infoFlags)) return false;

@@ -9,18 +9,18 @@
 
 void Code_BindCompiledTable(const LinkedFunction* table, int32_t count, bool compiled, bool hasCodeChunk)
 {
-    g_Shell.codeFunctions.clear();
-    g_Shell.scriptFunctions.clear();
+    g_Shell.compiled = CompiledTables{};
     for (int32_t i = 0; table && i < count; ++i) {
-        g_Shell.codeFunctions.push_back({table[i].name, reinterpret_cast<CompiledFunction>(table[i].function),
-                                   reinterpret_cast<CompiledLoop>(table[i].loop), table[i].dense});
-        g_Shell.scriptFunctions.push_back({table[i].name, reinterpret_cast<CompiledScriptFunction>(table[i].function)});
+        g_Shell.compiled.code.push_back({table[i].name, reinterpret_cast<CompiledFunction>(table[i].function),
+                                         reinterpret_cast<CompiledLoop>(table[i].loop), table[i].dense});
+        g_Shell.compiled.scripts.push_back(
+            {table[i].name, reinterpret_cast<CompiledScriptFunction>(table[i].function)});
     }
     CodeGameInfo game;
-    game.functions = g_Shell.codeFunctions.data();
-    game.functionCount = static_cast<int32_t>(g_Shell.codeFunctions.size());
+    game.functions = g_Shell.compiled.code.data();
+    game.functionCount = static_cast<int32_t>(g_Shell.compiled.code.size());
     game.compiled = compiled;
     game.hasCodeChunk = hasCodeChunk;
     Code_SetGameInfo(game);
-    Script_SetCompiledTable(g_Shell.scriptFunctions.data(), static_cast<int32_t>(g_Shell.scriptFunctions.size()));
+    Script_SetCompiledTable(g_Shell.compiled.scripts.data(), static_cast<int32_t>(g_Shell.compiled.scripts.size()));
 }

@@ -26,9 +26,9 @@
 #include "runner/effects/Particles.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/scriptobj/GarbageCollector.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/rooms/layers/Layer.h"
-#include "runner/shell/gamefile/OptionsChunk.h"
+#include "runner/gamefile/OptionsChunk.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
@@ -39,6 +39,7 @@
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/saves/SavedGame.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <cmath>
 
@@ -239,7 +240,7 @@ void DoAStep()
     DebugOverlay_EndSection();
 
     // While the window is inactive and the game freezes then, input is read but no time passes.
-    if (g_Shell.gameOptions.freezeOnLostFocus && !Runner_WindowActive()) return;
+    if (g_GameFile.walk.options.freezeOnLostFocus && !Runner_WindowActive()) return;
 
     CRoom* room = Room_Current();
     if (!room) return;

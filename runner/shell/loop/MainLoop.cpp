@@ -19,10 +19,10 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/core/ProcessState.h"
-#include "runner/shell/gamefile/OptionsIni.h"
+#include "runner/gamefile/OptionsIni.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/TestTriggers.h"
@@ -33,6 +33,7 @@
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <cstdlib>
 
@@ -90,7 +91,7 @@ void Run_Start()
     // The game clock of the newer data format runs at the general information's game speed; the room
     // speed variable reads and sets it then.
     g_Core.game.clock = FrameClock{};
-    const GeneralState& general = g_Shell.general;
+    const GeneralState& general = g_GameFile.pass.general;
     if (g_Core.game.frameClockOn && general.info.gameSpeedRead) g_Core.game.clock.SetFPS(general.info.gameSpeed);
     TestTrigger_GameStart();
     // "-debugger <port>": the game waits, paused, for a debugger on the loopback link.
@@ -101,11 +102,11 @@ void Run_Start()
             Console_Output("Debugger link could not open port %d\n", g_Process.options.debuggerPort);
         g_Shell.pass.mainLoop.waitForDebugger = Debug_Server() != nullptr;
     }
-    if (!g_Shell.runner.run) {
-        g_Shell.runner.run = true;
+    if (!g_Process.run.run) {
+        g_Process.run.run = true;
         Game_Start();
     }
-    g_Shell.runner.run = true;
+    g_Process.run.run = true;
     g_Shell.globals.debuggerPaused = false;
     if (g_Shell.pass.mainLoop.waitForDebugger) Debug_SetPaused(true);
     Timing_SetSleepMargin(Runner_SleepMargin());
@@ -113,7 +114,7 @@ void Run_Start()
     if (!g_Process.options.profileDumpFile.empty()) {
         const RunnerOptions& options = g_Process.options;
         g_Process.profiler.Start(ProfilerReportPath(options.profileDumpFile).c_str(), options.profileDumpSeconds);
-        g_Process.profiler.dataFileName = g_Shell.runner.dataFilePath;
+        g_Process.profiler.dataFileName = g_GameFile.paths.dataFilePath;
     } else if (g_Shell.pass.mainLoop.waitForDebugger) {
         g_Process.profiler.Start(nullptr, 0);
     }
@@ -143,12 +144,12 @@ int64_t MainLoop_Iteration()
     const bool realTimeClock = g_Core.game.frameClockOn && g_Core.game.clock.rate <= 0;
     int64_t wait = realTimeClock ? 0 : MainLoop_FrameWait(rate, elapsed);
     if (Debug_FramePacing()) {
-        if (g_Process.options.manualVSync || g_Shell.iniSettings.alternateSyncMethod) wait = 0;
+        if (g_Process.options.manualVSync || g_GameFile.pass.iniSettings.alternateSyncMethod) wait = 0;
         DebugOverlayScope section(0xFF804040u, "TimingWait");
         Timing_Wait(wait);
     }
     // A quit request pumped during the wait ends the frame before its step.
-    if (!g_Shell.runner.run) return kRateWithoutRoom;
+    if (!g_Process.run.run) return kRateWithoutRoom;
 
     g_Shell.pass.mainLoop.frameStart = Timing_Now();
     MainLoopState& loop = g_Shell.pass.mainLoop;
@@ -185,11 +186,11 @@ int64_t MainLoop_Iteration()
         // A frame that ends with a switch to another room is not shown.
         End_Frame(g_Core.pendingRoom < 0 && g_Graphics.drawEventsEnabled);
 
-        if (!g_Shell.runner.gameToRun.empty()) g_Core.pendingRoom = ROOM_ABORT_GAME;
+        if (!g_Process.run.gameToRun.empty()) g_Core.pendingRoom = ROOM_ABORT_GAME;
         switch (g_Core.pendingRoom) {
         case ROOM_END_GAME:
         case ROOM_ABORT_GAME:
-            g_Shell.runner.run = false;
+            g_Process.run.run = false;
             return kRateWithoutRoom;
         case ROOM_RESTART_GAME:
             Game_End();

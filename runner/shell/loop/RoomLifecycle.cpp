@@ -29,7 +29,7 @@
 #include "runner/effects/ParticleEffects.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/RoomWorld.h"
-#include "runner/shell/gamefile/OptionsChunk.h"
+#include "runner/gamefile/OptionsChunk.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/RunnerGlobals.h"
@@ -44,6 +44,7 @@
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/services/extensions/ExtensionPackages.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <memory>
 #include <vector>
@@ -117,7 +118,7 @@ void RunRoomCreationCode(CRoom* room)
     Runner_ResetPassTables();
     Runner_Finish();
     Runner_Shutdown();
-    g_Shell.runner.passLive = false;
+    g_Process.run.passLive = false;
     Process_Exit(0);
 }
 
@@ -134,7 +135,7 @@ void ResetGameWideState()
 
 int32_t Room_CarriedCount() { return static_cast<int32_t>(g_Shell.carried.size()); }
 
-void Room_FreeCarried() { g_Shell.carried.clear(); }
+void Room_FreeCarried() { g_Shell.carried = decltype(g_Shell.carried){}; }
 
 void Room_Start(int32_t roomIndex, bool gameStart)
 {
@@ -253,8 +254,8 @@ void Game_Start()
     Object_BuildEventLists();
     ResetGameWideState();
     if (g_MainLoopTestSeam.gameStart) g_MainLoopTestSeam.gameStart();
-    Runner_SetCursorVisible(g_Shell.gameOptions.showCursor != 0);
-    g_Window.allowFullscreenSwitch = g_Shell.gameOptions.altEnterFullScreen != 0;
+    Runner_SetCursorVisible(g_GameFile.walk.options.showCursor != 0);
+    g_Window.allowFullscreenSwitch = g_GameFile.walk.options.altEnterFullScreen != 0;
     GR_SetInterpolation(g_GraphicsDevice.defaultInterpolation);
 
     Room_FreeRunning();

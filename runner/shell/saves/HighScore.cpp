@@ -37,11 +37,17 @@ uint32_t Word(const std::vector<uint8_t>& in, size_t at)
 bool Valid(int place) { return place >= 1 && place <= kHighScorePlaces; }
 }
 
-void HighScore_Init()
+namespace {
+// Every place empty, named with the default empty-place name.
+HighScoreState FreshTable()
 {
-    g_Shell.highScores = HighScoreState{};
-    HighScore_Clear();
+    HighScoreState table;
+    for (HighScorePlace& p : table.places) p = HighScorePlace{table.emptyName, 0};
+    return table;
 }
+}
+
+void HighScore_Init() { g_Shell.highScores = FreshTable(); }
 
 void HighScore_Clear()
 {

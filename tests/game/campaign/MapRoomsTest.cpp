@@ -5,6 +5,7 @@
 
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <map>
 
@@ -29,7 +30,7 @@ void TourFrame()
 {
     using namespace kit;
     Tour& t = *g_tour;
-    if (++t.frame > 900) g_Shell.runner.run = false;
+    if (++t.frame > 900) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (!t.atTitle) {
         if (room != FrontEnd) return;
@@ -37,7 +38,7 @@ void TourFrame()
     }
     if (t.entered == 0) {
         if (t.next >= t.script.size()) {
-            g_Shell.runner.run = false;
+            g_Process.run.run = false;
             return;
         }
         t.setups[t.next]();

@@ -15,6 +15,7 @@
 #include "tools/gamedata/Placements.h"
 #include "tools/gamedata/ZoneMarkers.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ void StandIns()
 void VisitFrame()
 {
     Visit& v = *g_visit;
-    if (++v.total >= kFrameLimit) g_Shell.runner.run = false;
+    if (++v.total >= kFrameLimit) g_Process.run.run = false;
     if (!v.checkedTables) {
         v.checkedTables = true;
         harness::InstallSpies(); // from the first room's second frame: no harness instance does it here
@@ -223,7 +224,7 @@ void VisitFrame()
     v.visited.push_back(room);
     CheckRoom(v, room);
     int32_t next = room == Room_Last() ? ROOM_NONE : Room_Next(room);
-    if (next == ROOM_NONE) g_Shell.runner.run = false;
+    if (next == ROOM_NONE) g_Process.run.run = false;
     else g_Core.pendingRoom = next;
 }
 

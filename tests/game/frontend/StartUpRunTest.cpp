@@ -6,6 +6,7 @@
 #include "runner/input/InputState.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void BootFrame()
     int32_t room = Room_CurrentIndex();
     b.rooms.push_back(room);
     int frame = int(b.rooms.size());
-    if (frame > 400) g_Shell.runner.run = false;
+    if (frame > 400) g_Process.run.run = false;
     if (room == FrontEnd && !b.frontEndFrame) {
         b.frontEndFrame = frame;
         Value title = instance_find(obj_Start_Menu, 0);
@@ -71,7 +72,7 @@ void BootFrame()
         for (int32_t object : {obj_Player_Info, obj_ControlPanel, obj_Objective_Controller, obj_Score_Keeper, obj_Music_Player,
                                obj_Message_Handler, obj_Achievement_Monitor})
             b.controllers[object] = Value(instance_number(object)).Real();
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
     }
 }
 

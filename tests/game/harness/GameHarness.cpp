@@ -3,6 +3,8 @@
 
 #include "runner/shell/Shutdown.h"
 #include "runner/shell/ShellState.h"
+#include "runner/gamefile/GameFileState.h"
+#include "runner/core/ProcessState.h"
 
 namespace harness {
 
@@ -184,7 +186,7 @@ void GameHarness::SetUp()
     Runner_SetCompiledGameLink(harness::Fill);
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_MainLoopTestSeam.frameEnd = [] {
-        if (++harness::The().frames >= harness::The().steps) g_Shell.runner.run = false;
+        if (++harness::The().frames >= harness::The().steps) g_Process.run.run = false;
     };
     dir = harness::RunFolderRoot() /
           ("vexa-game-" + RunFolderName() + "-" + std::to_string(getpid()));
@@ -200,7 +202,8 @@ void GameHarness::TearDown()
     Runner_SetCompiledGameLink(nullptr);
     g_CoreUpCalls.errorDisplay = {};
     g_MainLoopTestSeam = MainLoopTestSeam{};
-    g_Shell.runner = RunnerProcessState{};
+    g_Process.run = ProcessRunState{};
+    g_GameFile.paths = GameFilePaths{};
     g_Process.options = RunnerOptions{};
     g_Core.errorDisplay = {};
     g_Process.headless = false; // the switches as no command line set them
@@ -289,7 +292,8 @@ int GameHarness::RunFile(const std::string& path)
         g_MainLoopTestSeam.gameStart = [] {
             g_Process.options.headless = false; // no head-less end after the first room code
         };
-    g_Shell.runner = RunnerProcessState{};
+    g_Process.run = ProcessRunState{};
+    g_GameFile.paths = GameFilePaths{};
     g_Process.options = RunnerOptions{};
     // The frame wait's margin is spun through the window's message pump until the clock reaches the end of
     // the frame; the harness's clock moves 50 us a reading, so a margin would be some 200 pumps a frame
@@ -304,10 +308,10 @@ int GameHarness::RunFile(const std::string& path)
     if (drawing_)
         std::ofstream(std::filesystem::path(file).parent_path() / "options.ini") << "[Windows]\nCreateTexturesOnDemand=1\n";
     if (drawing_)
-        g_Shell.runner.arguments = {"vexa", "-game", file};
+        g_Process.run.arguments = {"vexa", "-game", file};
     else
-        g_Shell.runner.arguments = {"vexa", "-headless", "-game", file};
-    g_Shell.runner.arguments.insert(g_Shell.runner.arguments.end(), arguments.begin(), arguments.end());
+        g_Process.run.arguments = {"vexa", "-headless", "-game", file};
+    g_Process.run.arguments.insert(g_Process.run.arguments.end(), arguments.begin(), arguments.end());
     try {
         return Runner_RunPasses();
     } catch (const harness::ProcessEnded& ended) {

@@ -32,7 +32,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/Variables.h"
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/RestartLoop.h"

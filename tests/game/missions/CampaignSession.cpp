@@ -13,6 +13,7 @@
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shell/ShellState.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/core/ProcessState.h"
 #include "tests/game/missions/DefenceRoad.h"
 #include "tests/game/missions/WorldGuard.h"
 
@@ -49,7 +50,7 @@ void CampaignSession::Stop(const std::string& why)
 {
     if (!why.empty() && result_.stuck.empty()) result_.stuck = why;
     Sketch();
-    g_Shell.runner.run = false;
+    g_Process.run.run = false;
 }
 
 void CampaignSession::Sketch()

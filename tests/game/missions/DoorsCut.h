@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 
 namespace pilot {
 

@@ -13,6 +13,7 @@
 #include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/RoomReaders.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <set>
 
@@ -72,7 +73,7 @@ void ReachFrame()
 {
     using namespace kit;
     MapReach& m = *g_reach;
-    if (++m.frame > 3000) g_Shell.runner.run = false;
+    if (++m.frame > 3000) g_Process.run.run = false;
     PlayedRelease(m.input);
     int32_t room = Room_CurrentIndex();
     if (room != m.lastRoom) m.lastRoom = room, m.inRoom = 0;
@@ -102,7 +103,7 @@ void ReachFrame()
         for (int32_t index = 0; index < Room_Number(); ++index)
             if (const char* name = Room_GetName(index)) m.rooms.insert(name);
         m.read = true;
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/CampaignRoomCodes.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <algorithm>
 #include <map>
@@ -152,7 +153,7 @@ void CampaignFrame()
     using namespace kit;
     CampaignTour& t = *g_campaign;
     if (++t.frame > 1200 || t.next >= t.rooms.size()) {
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     int32_t room = Room_CurrentIndex();
@@ -305,7 +306,7 @@ void MarsMapFrame()
     using namespace kit;
     MarsMapRead& m = *g_marsMap;
     if (++m.frame > 600 || m.read) {
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     int32_t room = Room_CurrentIndex();

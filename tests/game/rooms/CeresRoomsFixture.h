@@ -8,6 +8,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <functional>
 #include <string>
@@ -40,11 +41,11 @@ inline CeresTour*& CeresTourNow()
 inline void CeresTourFrame()
 {
     CeresTour& t = *CeresTourNow();
-    if (++t.frames > t.frameLimit) g_Shell.runner.run = false;
+    if (++t.frames > t.frameLimit) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (t.rooms.empty() || t.rooms.back() != room) t.rooms.push_back(room);
     if (t.everyFrame && t.everyFrame(room)) {
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     if (!t.atTitle) {
@@ -53,7 +54,7 @@ inline void CeresTourFrame()
     }
     if (!t.jumped) {
         if (t.next >= t.stops.size()) {
-            g_Shell.runner.run = false;
+            g_Process.run.run = false;
             return;
         }
         if (t.stops[t.next].before) t.stops[t.next].before();

@@ -8,6 +8,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/RoomReaders.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <algorithm>
 #include <functional>
@@ -33,7 +34,7 @@ void Ceres3Frame()
 {
     using namespace kit;
     Ceres3Tour& t = *g_ceres3;
-    if (++t.frames > 2500) g_Shell.runner.run = false;
+    if (++t.frames > 2500) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (!t.atTitle) {
         t.atTitle = room == FrontEnd;
@@ -41,7 +42,7 @@ void Ceres3Frame()
     }
     if (!t.jumped) {
         if (t.next >= t.stops.size()) {
-            g_Shell.runner.run = false;
+            g_Process.run.run = false;
             return;
         }
         g_Core.pendingRoom = t.stops[t.next].room;

@@ -7,6 +7,7 @@
 
 #include "tests/game/harness/TestVariables.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <functional>
 #include <string>
@@ -34,7 +35,7 @@ inline Tour* g_tour = nullptr;
 inline void TourFrame()
 {
     Tour& t = *g_tour;
-    if (++t.frames > 2000) g_Shell.runner.run = false;
+    if (++t.frames > 2000) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (!t.atTitle) {
         t.atTitle = room == assets::FrontEnd;
@@ -42,7 +43,7 @@ inline void TourFrame()
     }
     if (t.next >= t.stops.size()) {
         t.done = true;
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     Stop& stop = t.stops[t.next];

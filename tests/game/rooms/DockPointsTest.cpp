@@ -7,6 +7,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <cmath>
 #include <map>
@@ -30,7 +31,7 @@ void DockFrame()
     using namespace kit;
     DockTour& t = *g_dock;
     if (++t.frame > 2400 || t.dockedFrame >= 0) {
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     int32_t room = Room_CurrentIndex();

@@ -8,6 +8,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <functional>
 #include <map>
@@ -30,7 +31,7 @@ inline Tour* g_tour = nullptr;
 inline void TourFrame()
 {
     Tour& t = *g_tour;
-    if (++t.total > 400 * int(t.rooms.size() + 1)) g_Shell.runner.run = false;
+    if (++t.total > 400 * int(t.rooms.size() + 1)) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (!t.atTitle) {
         if (room != assets::FrontEnd) return;
@@ -43,7 +44,7 @@ inline void TourFrame()
     t.read(room, ++t.inRoom);
     if (t.inRoom < t.frames) return;
     t.inRoom = 0;
-    if (++t.next >= t.rooms.size()) g_Shell.runner.run = false;
+    if (++t.next >= t.rooms.size()) g_Process.run.run = false;
     else g_Core.pendingRoom = t.rooms[t.next];
 }
 

@@ -10,6 +10,7 @@
 #include "tests/game/missions/MissionPilot.h"
 #include "tests/game/missions/MissionPlan.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void PilotFrame()
 {
     using namespace kit;
     FlightRun& p = *g_pilot;
-    if (++p.frame > 12000) g_Shell.runner.run = false;
+    if (++p.frame > 12000) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (p.rooms.empty() || p.rooms.back() != room) {
         p.rooms.push_back(room);
@@ -48,7 +49,7 @@ void PilotFrame()
         return;
     }
     if (room == rm_Success) {
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     if (room != rm_Mar_2_a && room != rm_Mar_2_b) return;

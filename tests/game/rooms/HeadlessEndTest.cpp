@@ -4,6 +4,7 @@
 
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ TEST_F(HeadlessGame, EndsWithCodeZeroOnceTheSplashRoomsCodeHasRun)
     g_headlessRooms = &rooms;
     g_MainLoopTestSeam.frameEnd = [] {
         g_headlessRooms->push_back(Room_CurrentIndex());
-        if (g_headlessRooms->size() > 200) g_Shell.runner.run = false; // a run that would not end
+        if (g_headlessRooms->size() > 200) g_Process.run.run = false; // a run that would not end
     };
-    g_Shell.runner.arguments = {"vexa", "-headless", "-game", VEXA_BINARY_DIR "/game/data.win"};
+    g_Process.run.arguments = {"vexa", "-headless", "-game", VEXA_BINARY_DIR "/game/data.win"};
     int code = -1;
     try {
         code = Runner_RunPasses();

@@ -9,6 +9,7 @@
 #include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/RoomReaders.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <functional>
 #include <map>
@@ -75,7 +76,7 @@ void MarsFrame()
 {
     using namespace kit;
     MarsTour& t = *g_mars;
-    if (++t.frame > 1500) g_Shell.runner.run = false;
+    if (++t.frame > 1500) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (t.rooms.empty() || t.rooms.back() != room) {
         t.rooms.push_back(room);
@@ -88,7 +89,7 @@ void MarsFrame()
     }
     if (!t.jumped) {
         if (t.next >= t.script.size()) {
-            g_Shell.runner.run = false;
+            g_Process.run.run = false;
             return;
         }
         t.setups[t.next]();
@@ -97,7 +98,7 @@ void MarsFrame()
         return;
     }
     if (room == rm_Success && t.winEach) {
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     if (room != rm_Mar_2_a && room != rm_Mar_2_b) return;
@@ -230,7 +231,7 @@ void NetworkFrame()
 {
     using namespace kit;
     NetworkRun& n = *g_network;
-    if (++n.frames > 600) g_Shell.runner.run = false;
+    if (++n.frames > 600) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (!n.atTitle) {
         n.atTitle = room == FrontEnd;
@@ -259,7 +260,7 @@ void NetworkFrame()
         r.shows112845 = NetworkAlarm(112845);
         n.reads.push_back(r);
         n.inRoom = 2;
-        if (n.reads.size() == 3) g_Shell.runner.run = false;
+        if (n.reads.size() == 3) g_Process.run.run = false;
         return;
     }
     if (at >= 0 && at % 2 == 0 && size_t(at / 2) < volleys[volley].size()) NetworkShoot({volleys[volley][size_t(at / 2)]});

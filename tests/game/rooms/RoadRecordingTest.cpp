@@ -15,6 +15,7 @@
 #include "tests/game/missions/MissionPilot.h"
 #include "tests/game/missions/MissionPlan.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -67,7 +68,7 @@ void RecordedRoadStep(RecordedRoad& r, int32_t room)
         if (r.succeeded) {
             // Back on the map: it is left standing a while, then the road ends.
             if (r.inRoom == 75) RecordedShot(r, "rm_Camp_Ceres_after_mission");
-            if (r.inRoom == 120) g_Shell.runner.run = false;
+            if (r.inRoom == 120) g_Process.run.run = false;
         } else if (r.inRoom >= 10 && r.inRoom % 6 == 0 && !PlayedMissionPopUp(r.input)) {
             PlayedFirstRegion(r.input);
         }
@@ -104,7 +105,7 @@ void RecordedRoadFrame()
 {
     using namespace kit;
     RecordedRoad& r = *g_recordedRoad;
-    if (++r.frame > 16000) g_Shell.runner.run = false;
+    if (++r.frame > 16000) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (r.entries.empty() || r.entries.back().room != room) {
         r.entries.push_back({room, r.frame});
@@ -113,7 +114,7 @@ void RecordedRoadFrame()
     ++r.inRoom;
     if (r.playback) {
         // Played back: the road is over once the recording's frames are, and a little more.
-        if (room == rm_Camp_Ceres && r.succeeded && r.inRoom == 120) g_Shell.runner.run = false;
+        if (room == rm_Camp_Ceres && r.succeeded && r.inRoom == 120) g_Process.run.run = false;
         if (room == rm_Success) r.succeeded = true;
         return;
     }

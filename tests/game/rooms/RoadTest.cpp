@@ -11,6 +11,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/rooms/PlayedInput.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ void RoadFrame()
 {
     using namespace kit;
     Road& r = *g_road;
-    if (++r.frame > 4000) g_Shell.runner.run = false;
+    if (++r.frame > 4000) g_Process.run.run = false;
     PlayedRelease(r.input);
     int32_t room = Room_CurrentIndex();
     if (r.rooms.empty() || r.rooms.back() != room) {
@@ -46,7 +47,7 @@ void RoadFrame()
     else if (room == rm_Cutscene) {
         if (r.inRoom % 10 == 0) PlayedClick(r.input, 640, 360);
     } else if (room == rm_Camp_Ceres) {
-        if (r.succeeded) g_Shell.runner.run = false;
+        if (r.succeeded) g_Process.run.run = false;
         else RoadMap(r);
     } else if (room == rm_Main_Screen) {
         if (r.inRoom % 10 == 0) PlayedClick(r.input, 1136, 672); // the launch button

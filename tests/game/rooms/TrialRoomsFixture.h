@@ -10,6 +10,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "tests/game/harness/TestVariables.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <functional>
 #include <map>
@@ -98,7 +99,7 @@ inline std::vector<double> GateChain()
 inline void TourFrame()
 {
     Tour& t = *g_tour;
-    if (++t.frames > 3000) g_Shell.runner.run = false;
+    if (++t.frames > 3000) g_Process.run.run = false;
     int32_t room = Room_CurrentIndex();
     if (room != t.lastRoom) {
         t.lastRoom = room;
@@ -119,7 +120,7 @@ inline void TourFrame()
         }
         if (t.jumped) return;
         if (t.next >= t.stops.size()) {
-            g_Shell.runner.run = false;
+            g_Process.run.run = false;
             return;
         }
         g_Core.pendingRoom = t.stops[t.next].room;

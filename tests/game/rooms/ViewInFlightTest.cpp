@@ -6,6 +6,7 @@
 #include "runner/input/InputState.h"
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 #include "tests/game/harness/TestVariables.h"
 
 #include <cmath>
@@ -54,7 +55,7 @@ void ViewFlightFrame()
 {
     using namespace kit;
     ViewFlight& f = *g_flight;
-    if (++f.frame > 4000) g_Shell.runner.run = false;
+    if (++f.frame > 4000) g_Process.run.run = false;
     if (f.spaceHeld) IO_OnKeyUp(vk_space), f.spaceHeld = false;
     int32_t room = Room_CurrentIndex();
     if (room != f.lastRoom) f.lastRoom = room, f.inRoom = 0;
@@ -105,7 +106,7 @@ void ViewFlightFrame()
         thrust = true;
         if (y < 500) f.phase = 4;
         break;
-    default: g_Shell.runner.run = false;
+    default: g_Process.run.run = false;
     }
     PilotHold(f.left, left, vk_left);
     PilotHold(f.thrust, thrust, vk_up);

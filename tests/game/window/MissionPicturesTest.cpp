@@ -18,6 +18,7 @@
 #include "tools/gamedata/CatalogueRows.h"
 #include "tools/gamedata/ZoneMarkers.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <cmath>
 #include <set>
@@ -179,7 +180,7 @@ void PictureFrame()
     if (++r.frame == 1)
         for (const std::string& name : r.names) r.rooms.push_back(Room_Find(name.c_str()));
     if (r.frame > 20000 || r.next >= r.rooms.size()) {
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     int32_t room = Room_CurrentIndex();

@@ -13,6 +13,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 #include "tests/game/window/SightPilot.h"
 
 #include <cstdio>
@@ -70,7 +71,7 @@ void BenchFrame()
     ++b.inRoom;
     static const int most = std::getenv("VEXA_SIGHT_LOOKS") ? std::atoi(std::getenv("VEXA_SIGHT_LOOKS")) : 20000;
     if (b.looks > most || b.pilot->RoomsDone() >= b.rooms) {
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     g_Graphics.drawEventsEnabled = false;

@@ -10,6 +10,7 @@
 #include "runner/rooms/RoomTable.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/RunnerGlobals.h"
+#include "runner/core/ProcessState.h"
 #include "tests/game/window/RockMap.h"
 #include "tests/game/window/SightWhere.h"
 
@@ -42,7 +43,7 @@ void PlaceFrame()
     if (++r.frame == 1)
         for (const PlaceCheck& c : r.checks) r.rooms.push_back(Room_Find(c.room.c_str()));
     if (r.frame > 6000 || r.next >= r.rooms.size()) {
-        g_Shell.runner.run = false;
+        g_Process.run.run = false;
         return;
     }
     int32_t room = Room_CurrentIndex();

@@ -20,7 +20,7 @@
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
 

@@ -18,7 +18,7 @@
 #include "runner/graphics/shader/Shader.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/draw/LayerDraw.h"
 #include "runner/rooms/layers/RoomLayerSet.h"

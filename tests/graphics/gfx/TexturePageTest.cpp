@@ -7,7 +7,8 @@
 #include "runner/graphics/bitmap/Bitmap32.h"
 #include "runner/graphics/texture/PageDecode.h"
 #include "runner/graphics/texture/TexturePage.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/ChunkDispatch.h"
+#include "runner/shell/gameload/GameRun.h"
 #include "tools/datafile/TexturePageChunkWriter.h"
 
 #include <cmath>

@@ -16,10 +16,11 @@
 #include "runner/scriptobj/Properties.h"
 #include "runner/scriptobj/ScriptObject.h"
 #include "runner/scriptobj/VariableList.h"
-#include "runner/shell/gamefile/ChunkDispatch.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/ChunkDispatch.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/Wiring.h"
+#include "runner/shell/gameload/GameRun.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 
 using namespace datafile;

@@ -1,6 +1,6 @@
 // The layer and tile built-ins through the call gate: layer look-ups, instances on layers, elements, the
 // count message, the target room, tile words and tile-map cells.
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/rooms/layers/LayerBuiltinSupport.h"
 #include "runner/rooms/Room.h"

@@ -22,7 +22,7 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/Variables.h"
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/RestartLoop.h"
@@ -31,6 +31,7 @@
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/shell/loop/RoomLifecycle.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/gamefile/GameFileState.h"
 #include "tools/datafile/ExtensionChunkWriter.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 #include "tools/datafile/ObjectChunkWriter.h"
@@ -163,7 +164,7 @@ protected:
         // would not end by itself.
         g_MainLoopTestSeam = MainLoopTestSeam{};
         g_MainLoopTestSeam.frameEnd = [] {
-            if (++loopgame::RunState::frames >= loopgame::RunState::frameLimit) g_Shell.runner.run = false;
+            if (++loopgame::RunState::frames >= loopgame::RunState::frameLimit) g_Process.run.run = false;
         };
         Console_SetListenerTestSeam([](const char* text, void* self) { *static_cast<std::string*>(self) += text; }, &console);
         dir = std::filesystem::temp_directory_path() /
@@ -188,7 +189,8 @@ protected:
         g_InstanceHooks = InstanceHooks{};
         TimeLine_Free();
         g_MainLoopTestSeam = MainLoopTestSeam{};
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         g_Core.errorDisplay = {};
         g_Process.headless = false; // the switches as no command line set them
@@ -250,13 +252,14 @@ protected:
         datafile::writeRoomChunk(file, rooms);
         std::string path = (dir / "game.win").string();
         EXPECT_TRUE(file.writeTo(path));
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         loopgame::RunState::frames = 0;
-        g_Shell.runner.arguments = {"vexa"};
-        if (!windowed) g_Shell.runner.arguments.push_back("-headless");
-        g_Shell.runner.arguments.insert(g_Shell.runner.arguments.end(), options.begin(), options.end());
-        g_Shell.runner.arguments.insert(g_Shell.runner.arguments.end(), {"-game", path});
+        g_Process.run.arguments = {"vexa"};
+        if (!windowed) g_Process.run.arguments.push_back("-headless");
+        g_Process.run.arguments.insert(g_Process.run.arguments.end(), options.begin(), options.end());
+        g_Process.run.arguments.insert(g_Process.run.arguments.end(), {"-game", path});
         try {
             return Runner_RunPasses();
         } catch (const loopgame::ProcessEnded& ended) {

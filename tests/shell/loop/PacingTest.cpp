@@ -9,7 +9,7 @@
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/gamefile/GeneralInfo.h"
+#include "runner/gamefile/GeneralInfo.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/ShellState.h"
@@ -17,6 +17,7 @@
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/gamefile/GameFileState.h"
 
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ protected:
         Timing_SetBlockTestSeam(PreciseClock::Block);
         g_CoreUpCalls.pumpMessages = nullptr;
         Timing_SetSleepMargin(10);
-        g_Shell.runner.run = true;
+        g_Process.run.run = true;
         g_Core.pendingRoom = ROOM_NONE;
         Room_SetCurrent(0, &room_);
         MainLoop_Begin();
@@ -55,7 +56,8 @@ protected:
         Room_SetCurrent(-1, nullptr);
         Timing_SetClockTestSeam(nullptr);
         Timing_SetBlockTestSeam(nullptr);
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         g_Shell.pass.mainLoop = MainLoopState{};
     }
@@ -207,7 +209,7 @@ TEST_F(PacingTest, QuitDuringTheWaitEndsTheFrameBeforeItsStep)
     MainLoop_Iteration();
     int64_t steps = g_Shell.globals.stepCounter;
     int32_t counted = g_Shell.pass.mainLoop.frameCounter;
-    g_CoreUpCalls.pumpMessages = [] { g_Shell.runner.run = false; };
+    g_CoreUpCalls.pumpMessages = [] { g_Process.run.run = false; };
     MainLoop_Iteration();
     g_CoreUpCalls.pumpMessages = nullptr;
     EXPECT_EQ(g_Shell.globals.stepCounter, steps);

@@ -2,7 +2,7 @@
 #include "tests/shell/loop/LoopGame.h"
 
 #include "runner/graphics/draw/PngWriter.h"
-#include "runner/shell/Directories.h"
+#include "runner/gamefile/Directories.h"
 
 #include <cstdlib>
 

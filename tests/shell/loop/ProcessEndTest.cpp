@@ -6,6 +6,7 @@
 #include "runner/core/RuntimeError.h"
 #include "runner/shell/ProcessEnd.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 #include <sys/resource.h>
 
@@ -97,7 +98,7 @@ TEST_F(LoopGame, AFatalErrorEndsThePassInOrderBeforeTheProcessLeaves)
             Process_SetExitTestSeam(nullptr);
             // Runs at the process's exit, before the static destructors: the pass is over by then.
             std::atexit([] {
-                if (!g_Shell.runner.passLive && Room_Number() == 0) fprintf(stderr, "the pass was shut down\n");
+                if (!g_Process.run.passLive && Room_Number() == 0) fprintf(stderr, "the pass was shut down\n");
             });
             Run({}, true);
         },

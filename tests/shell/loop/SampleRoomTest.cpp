@@ -13,6 +13,7 @@
 #include "runner/core/ProcessState.h"
 #include "runner/shell/loop/LoopTestSeam.h"
 #include "runner/rooms/RoomTable.h"
+#include "runner/gamefile/GameFileState.h"
 #include "tools/sample/SampleGame.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ struct SampleRun {
             shot->second.height = g_AppSurface.height;
             Surface_ReadPixels(g_AppSurface.id, 0, 0, g_AppSurface.width, g_AppSurface.height, &shot->second.pixels);
         }
-        if (frames >= shots.rbegin()->first) g_Shell.runner.run = false;
+        if (frames >= shots.rbegin()->first) g_Process.run.run = false;
     }
 };
 
@@ -71,7 +72,8 @@ protected:
         Process_SetExitTestSeam(nullptr);
         Console_SetListenerTestSeam(nullptr, nullptr);
         g_MainLoopTestSeam = MainLoopTestSeam{};
-        g_Shell.runner = RunnerProcessState{};
+        g_Process.run = ProcessRunState{};
+        g_GameFile.paths = GameFilePaths{};
         g_Process.options = RunnerOptions{};
         SampleRun::shots.clear();
     }
@@ -97,7 +99,7 @@ Ink InkIn(const Shot& shot, int top, int bottom)
 TEST_F(SampleRoomTest, FirstRoomShowsItsBackgroundRocksFallingShipsAndTitle)
 {
     SampleRun::shots = {{3, {}}, {40, {}}, {200, {}}};
-    g_Shell.runner.arguments = {"vexa", "-game", VEXA_BINARY_DIR "/sample/data.win"};
+    g_Process.run.arguments = {"vexa", "-game", VEXA_BINARY_DIR "/sample/data.win"};
     int code = -1;
     try {
         code = Runner_RunPasses();

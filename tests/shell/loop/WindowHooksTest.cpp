@@ -4,6 +4,7 @@
 
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST_F(LoopGame, GameStartAppliesTheCursorOptionAndAWindowlessRunNeverFreezes)
     int32_t steps = 0;
     int32_t a = AddObject("obj_A", {{kStep, kStepNormal, Code([&](CInstance*, CInstance*) {
                                          if (++steps == 1) log.push_back("cursor " + std::to_string(Window_GetCursor()));
-                                         if (steps == 3) g_Shell.runner.run = false;
+                                         if (steps == 3) g_Process.run.run = false;
                                      })}});
     AddRoom("rm_first", {Placed(a, 100001)});
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "runner/shell/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/CompiledGameLink.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "tests/game/rooms/PlayedInput.h"
 #include "tools/gamedata/CatalogueRows.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/ProcessState.h"
 
 namespace {
 
@@ -260,10 +261,10 @@ void WalkFrame()
     }
     if (w.steps >= 0) {
         if (w.fly) FlightFrame(w, room);
-        if (++w.steps >= w.stepLimit) g_Shell.runner.run = false;
+        if (++w.steps >= w.stepLimit) g_Process.run.run = false;
         return;
     }
-    if (w.frame > kWalkRoadLimit) g_Shell.runner.run = false;
+    if (w.frame > kWalkRoadLimit) g_Process.run.run = false;
     // The road to the hangar is walked without drawing but in the cutscene, whose draw moves it on (the
     // road's rooms are drawn in their own walks): most of a step's cost is the software renderer's.
     g_Graphics.drawEventsEnabled = w.fromStart || room == ::assets::rm_Cutscene;

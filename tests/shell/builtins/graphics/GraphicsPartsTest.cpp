@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runner/core/BuiltinRegistry.h"
-#include "runner/shell/gamefile/FunctionRegistration.h"
+#include "runner/shell/gameload/FunctionRegistration.h"
 
 namespace {
 
