@@ -577,6 +577,7 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         g_Primitive3D.texture = 3;
         g_Primitive3D.entry = &lastFileEntry;
         g_Primitive3D.count = 2;
+        g_Graphics.pages.tpag.push_back(&lastFileEntry); // the last file's texture-page table
         Surface_Create(16, 16, -1); // the last game's surfaces, freed by its shut-down
         Surface_Create(16, 16, -1);
         Surface_FreeAll();
@@ -590,7 +591,7 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_Graphics.view.orthoView);
         EXPECT_EQ(g_Graphics.view.worldTop, -1);
         EXPECT_EQ(g_Graphics.view.areaWidth, 0.0f);
-        EXPECT_EQ(g_Batch.method, BatchState{}.method);
+        EXPECT_EQ(g_Graphics.vertexBufferMethod.value, VertexBufferMethod{}.value);
         EXPECT_FALSE(g_Graphics.stateFlags.mode3D);
         EXPECT_FALSE(g_Graphics.stateFlags.fogOn);
         EXPECT_EQ(g_Graphics, GraphicsState{});
@@ -599,6 +600,7 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Primitive3D.texture, -1);
         EXPECT_EQ(g_Primitive3D.entry, nullptr);
         EXPECT_EQ(g_Primitive3D.count, 0);
+        EXPECT_TRUE(g_Graphics.pages.tpag.empty());
         EXPECT_EQ(Surface_Create(16, 16, -1), firstSurface); // the new game's surfaces are numbered afresh
         Surface_FreeAll();
     }

@@ -1,6 +1,8 @@
 // The platform service step, the pause latch behind os_is_paused, and the script callback queue.
 #include "runner/services/platform/PlatformStep.h"
 
+#include "platform/window/Window.h"
+
 #include <vector>
 
 #include "runner/core/Console.h"
@@ -13,11 +15,19 @@
 #include "runner/services/platform/PlatformBuiltins.h"
 
 
+ScriptCallbackQueue& ScriptCallbackQueue::operator=(ScriptCallbackQueue&& fresh) noexcept
+{
+    if (this == &fresh) return *this;
+    std::lock_guard<std::recursive_mutex> hold(lock);
+    queue = fresh.queue;
+    return *this;
+}
+
 void PlatformStep_Reset()
 {
     g_Services.pauseEvent = PauseEventState{};
-    std::lock_guard<std::recursive_mutex> hold(g_Services.callbacks.lock);
-    g_Services.callbacks.queue = -1;
+    Window_TakePauseRequest(); // one the last pass's window left goes with it
+    g_Services.callbacks = ScriptCallbackQueue{};
 }
 
 void PlatformServices_Step()
@@ -26,10 +36,9 @@ void PlatformServices_Step()
     PauseEvent_Update();
 }
 
-void PauseEvent_Signal() { g_Services.pauseEvent.pending = true; }
-
 void PauseEvent_Update()
 {
+    if (Window_TakePauseRequest()) g_Services.pauseEvent.pending = true;
     if (g_Services.pauseEvent.pending) {
         Console_Output("Pause event has been registered for this frame\n");
         g_Services.pauseEvent.paused = true;

@@ -12,12 +12,16 @@ struct PauseEventState {
 struct ScriptCallbackQueue {
     int32_t queue = -1; // a ds_queue of records: script index, argument count n, n arguments; -1: none
     std::recursive_mutex lock; // "comsruxcallbacks": held by whoever appends a record and by the runner
+
+    // Assigning it fresh takes the queue under the lock, which stays.
+    ScriptCallbackQueue() = default;
+    ScriptCallbackQueue& operator=(ScriptCallbackQueue&& fresh) noexcept;
 };
 
 // Once per game step, right after the input update.
 void PlatformServices_Step();
-// The window lost activation to a window of another application (or to none).
-void PauseEvent_Signal();
+// The pause event: the window lost activation to a window of another application (or to none) since the
+// last step (Window_TakePauseRequest).
 void PauseEvent_Update();
 // Once per frame in the asynchronous pass, before the finished requests are delivered.
 void ScriptCallbacks_Run();
