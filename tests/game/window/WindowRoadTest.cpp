@@ -320,8 +320,9 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // dispenser into the vaults, the shield's power node, the far range and its touch zone) until the game
     // goes on to the mission's second room, in every run (about five minutes of the clock). With
     // VEXA_SIGHT_FLIGHT set (other than "room") it flies on through the second room (the maze: trips,
-    // sockets, three cells into its vaults, thirteen targets) to the success screen. A flight that cannot go
-    // on stops with the pilot's reason.
+    // sockets, three cells into its vaults, thirteen targets) to the success screen; that flight is not won
+    // every time yet (the ship can slip behind the first vault's body). A flight that cannot go on stops with
+    // the pilot's reason.
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
 #endif
